@@ -1,0 +1,54 @@
+# Shared settings for every target of the project.
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+function(ovrin_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# A static library made of every source below one top-level folder. New files are
+# picked up without editing a list. Includes are written from the tree's root:
+# #include "platform/core/NotificationCenter.h".
+function(ovrin_library target dir)
+  cmake_parse_arguments(ARG "" "" "LINK;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.c)
+  foreach(pattern IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
+  list(FILTER sources INCLUDE REGEX "\\.(cpp|c)$")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_LINK})
+    ovrin_warnings(${target})
+    target_precompile_headers(${target} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_LINK})
+  endif()
+endfunction()
+
+# One GoogleTest program made of every test source in a folder, registered with ctest.
+function(ovrin_test target dir)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ovrin_test_support ${ARG_LINK})
+  ovrin_warnings(${target})
+  target_precompile_headers(${target} PRIVATE <QtCore/QtCore> <QtWidgets/QtWidgets> <gtest/gtest.h>)
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OVRIN_RESOURCES=${OVRIN_RESOURCE_DIR}"
+    TIMEOUT 1200)
+endfunction()
+
+# Compile definitions seen by a library of ovrin_library() and by everything using it.
+function(ovrin_definitions target)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_compile_definitions(${target} INTERFACE ${ARGN})
+  else()
+    target_compile_definitions(${target} PUBLIC ${ARGN})
+  endif()
+endfunction()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace platform {
+
+// Application life cycle, posted through the notification centre under these names.
+inline const QString kAppDidFinishLaunchingNotification = QStringLiteral("UIApplicationDidFinishLaunchingNotification");
+inline const QString kAppDidBecomeActiveNotification = QStringLiteral("UIApplicationDidBecomeActiveNotification");
+inline const QString kAppWillResignActiveNotification = QStringLiteral("UIApplicationWillResignActiveNotification");
+inline const QString kAppDidEnterBackgroundNotification = QStringLiteral("UIApplicationDidEnterBackgroundNotification");
+inline const QString kAppWillEnterForegroundNotification = QStringLiteral("UIApplicationWillEnterForegroundNotification");
+
+class AppState : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Active, Background };
+
+    static AppState& shared();
+
+    State state() const { return m_state; }
+    bool isActive() const { return m_state == State::Active; }
+
+    // Follows the window system's application state (called once at start-up).
+    void followApplicationState();
+
+    // Drive the life cycle; the app shell calls finishLaunching, tests call all of them.
+    void finishLaunching();
+    void becomeActive();
+    void resignActive();
+    void enterBackground();
+
+private:
+    AppState() = default;
+    void moveTo(State next);
+    State m_state = State::Inactive;
+    bool m_following = false;
+};
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace platform {
+
+// Posted on the main thread with the monitor as sender whenever reachability changes.
+inline const QString kReachabilityChangedNotification = QStringLiteral("kNetworkReachabilityChangedNotification");
+
+// General internet reachability, from the system's network information. Where the
+// system offers none, the network counts as reachable. Tests simulate changes.
+class Reachability : public QObject {
+    Q_OBJECT
+public:
+    static Reachability& shared();
+
+    void start();
+    bool isReachable() const;
+    // Overrides the system's answer (tests, and "airplane mode" in the developer pages).
+    void simulate(bool reachable);
+    // Back to the system's answer.
+    void clearSimulation();
+
+private:
+    Reachability() = default;
+    void changed();
+    bool systemReachable() const;
+
+    bool m_started = false;
+    int m_simulated = -1;   // -1 follow the system, 0 unreachable, 1 reachable
+    bool m_last = true;
+};
+
+} // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/core/Resources.h"
+
+#include "platform/core/Log.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace platform {
+namespace {
+QString& rootRef() {
+    static QString root;
+    return root;
+}
+QHash<QString, QString>& indexRef() {
+    static QHash<QString, QString> index;
+    return index;
+}
+bool& indexedRef() {
+    static bool indexed = false;
+    return indexed;
+}
+void buildIndex() {
+    indexRef().clear();
+    QDirIterator it(Resources::root(), QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    while (it.hasNext()) {
+        it.next();
+        const QString file = it.fileName();
+        // The first file of a name wins; deeper duplicates (per-language folders) are
+        // reached through pathOf().
+        if (!indexRef().contains(file))
+            indexRef().insert(file, it.filePath());
+    }
+    indexedRef() = true;
+}
+} // namespace
+
+QString Resources::root() {
+    QString& root = rootRef();
+    if (root.isEmpty()) {
+        const QStringList candidates = {
+            qEnvironmentVariable("OVRIN_RESOURCES"),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/resources"),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../resources"),
+            QStringLiteral(OVRIN_SOURCE_RESOURCES),
+        };
+        for (const QString& c : candidates) {
+            if (!c.isEmpty() && QFileInfo(c).isDir()) {
+                root = QFileInfo(c).canonicalFilePath();
+                break;
+            }
+        }
+    }
+    return root;
+}
+
+void Resources::setRoot(const QString& path) {
+    rootRef() = path;
+    indexedRef() = false;
+}
+
+QString Resources::path(const QString& name, const QString& type) {
+    if (!indexedRef())
+        buildIndex();
+    const QString file = type.isEmpty() ? name : name + QLatin1Char('.') + type;
+    const QString found = indexRef().value(file);
+    if (found.isNull())
+        Log::warn(QStringLiteral("resources"), QStringLiteral("missing resource %1").arg(file));
+    return found;
+}
+
+QString Resources::pathOf(const QString& relative) {
+    const QString full = root() + QLatin1Char('/') + relative;
+    if (QFileInfo::exists(full))
+        return full;
+    Log::warn(QStringLiteral("resources"), QStringLiteral("missing resource %1").arg(relative));
+    return QString();
+}
+
+QByteArray Resources::read(const QString& name, const QString& type, bool* found) {
+    const QString p = path(name, type);
+    QFile f(p);
+    const bool ok = !p.isNull() && f.open(QIODevice::ReadOnly);
+    if (found)
+        *found = ok;
+    return ok ? f.readAll() : QByteArray();
+}
+
+QStringList Resources::list(const QString& folder, const QString& type) {
+    QStringList out;
+    QDirIterator it(root() + QLatin1Char('/') + folder, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        if (type.isEmpty() || it.fileInfo().suffix() == type)
+            out.append(it.filePath());
+    }
+    out.sort();
+    return out;
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace platform {
+
+// The persistent key-value store of the app (strings, numbers, bools, data, maps and
+// lists), kept in a file in the data folder. Keys are used exactly as given.
+class UserDefaults {
+public:
+    static UserDefaults& standard();
+
+    QVariant object(const QString& key) const;
+    bool contains(const QString& key) const;
+    QString string(const QString& key) const;          // null when absent
+    qint64 integer(const QString& key) const;          // 0 when absent
+    double number(const QString& key) const;           // 0 when absent
+    bool boolean(const QString& key) const;            // false when absent
+    QByteArray data(const QString& key) const;
+    QVariantMap map(const QString& key) const;
+    QVariantList list(const QString& key) const;
+
+    void set(const QString& key, const QVariant& value);  // an invalid value removes the key
+    void remove(const QString& key);
+    void synchronize();
+    QStringList keys() const;
+
+    QString filePath() const;
+
+private:
+    UserDefaults() = default;
+    QSettings& settings() const;
+
+    mutable std::unique_ptr<QSettings> m_settings;
+    mutable int m_generation = -1;
+};
+
+} // namespace platform

@@ -1,0 +1,126 @@
+#include "platform/core/AppState.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DeviceProfile.h"
+#include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/Reachability.h"
+#include "platform/core/Resources.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(AppState, LifeCycleIsPostedInOrderWithoutRepeats) {
+    QObject owner;
+    QStringList seen;
+    for (const QString& name : {kAppDidBecomeActiveNotification, kAppWillResignActiveNotification,
+                                kAppDidEnterBackgroundNotification, kAppWillEnterForegroundNotification})
+        NotificationCenter::defaultCenter().addObserver(&owner, name, [&](const Notification& n) { seen << n.name; });
+    auto& state = AppState::shared();
+    state.becomeActive();
+    state.becomeActive();
+    state.enterBackground();
+    state.becomeActive();
+    EXPECT_EQ(seen, (QStringList{kAppDidBecomeActiveNotification, kAppWillResignActiveNotification,
+                                 kAppDidEnterBackgroundNotification, kAppWillEnterForegroundNotification,
+                                 kAppDidBecomeActiveNotification}));
+    EXPECT_TRUE(state.isActive());
+}
+
+TEST(Reachability, SimulatedChangesArePostedOnceWithTheMonitorAsSender) {
+    auto& reach = Reachability::shared();
+    QObject owner;
+    QList<bool> seen;
+    NotificationCenter::defaultCenter().addObserver(&owner, kReachabilityChangedNotification,
+        [&](const Notification& n) { seen << n.userInfo.value("reachable").toBool(); }, &reach);
+    EXPECT_TRUE(reach.isReachable());
+    reach.simulate(false);
+    reach.simulate(false);
+    EXPECT_FALSE(reach.isReachable());
+    reach.simulate(true);
+    EXPECT_EQ(seen, (QList<bool>{false, true}));
+}
+
+TEST(Resources, FindsByNameAndTypeAndReportsMissingOnes) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("routes/deep");
+    QFile f(dir.path() + "/routes/deep/Router.geojson");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"([{"url":"/app/main"}])");
+    f.close();
+    const QString previous = Resources::root();
+    Resources::setRoot(dir.path());
+
+    bool found = false;
+    EXPECT_EQ(Resources::read("Router", "geojson", &found), R"([{"url":"/app/main"}])");
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(Resources::path("Region", "geojson").isNull());
+    EXPECT_TRUE(Resources::read("Region", "geojson", &found).isEmpty());
+    EXPECT_FALSE(found);
+    Resources::setRoot(previous);
+}
+
+TEST(Log, SecretsNeverReachTheLine) {
+    static QStringList lines;
+    lines.clear();
+    Log::setSink([](const QString& line) { lines << line; });
+    Log::info("net", R"(body {"token":"abc.def","symbol":"EURUSD","password": "hunter2"})");
+    Log::info("net", "Authorization: Bearer eyJhbGciOi and data=AAAA&stamp=BBBB&page=2");
+    Log::request("POST", QUrl("https://front.example/user/login?password=hunter2&token=t"), 200);
+    Log::setSink(nullptr);
+    const QString all = lines.join('\n');
+    for (const char* secret : {"abc.def", "hunter2", "eyJhbGciOi", "AAAA", "BBBB"})
+        EXPECT_FALSE(all.contains(secret)) << secret << " leaked: " << all.toStdString();
+    EXPECT_TRUE(all.contains("EURUSD"));
+    EXPECT_TRUE(all.contains("page=2"));
+    EXPECT_TRUE(all.contains("POST https://front.example/user/login -> 200"));
+}
+
+TEST(Clock, FreezeAndAdvance) {
+    const QDateTime at = QDateTime::fromString("2026-03-01T08:00:00Z", Qt::ISODate);
+    Clock::freeze(at);
+    Clock::advance(90'000);
+    EXPECT_EQ(Clock::now(), at.addSecs(90));
+    Clock::reset();
+    EXPECT_LE(std::llabs(Clock::nowMs() - QDateTime::currentMSecsSinceEpoch()), 1000);
+}
+
+TEST(DeviceProfile, DefaultPhoneAndItsLandscapeTurn) {
+    const DeviceProfile& phone = DeviceProfile::current();
+    EXPECT_EQ(phone.screenSize, QSizeF(390, 844));
+    const DeviceProfile side = phone.rotated();
+    EXPECT_EQ(side.screenSize, QSizeF(844, 390));
+    EXPECT_TRUE(side.landscape);
+    EXPECT_EQ(side.rotated().screenSize, phone.screenSize);
+    EXPECT_EQ(side.rotated().safeArea, phone.safeArea);
+}
+
+namespace {
+struct Interceptor {
+    virtual ~Interceptor() = default;
+    virtual QString name() const = 0;
+};
+struct LoginInterceptor : Interceptor {
+    QString name() const override { return "login"; }
+};
+struct Screen {
+    virtual ~Screen() = default;
+};
+} // namespace
+
+TEST(TypeRegistry, CreatesByNameOnlyAsTheRegisteredKind) {
+    auto& registry = TypeRegistry::shared();
+    registry.add<Interceptor, LoginInterceptor>("OVRINLoginInterceptorzqv", {"ovrin_interceptorOpenURL"});
+    auto made = registry.create<Interceptor>("OVRINLoginInterceptorzqv");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->name(), "login");
+    EXPECT_FALSE(registry.create<Screen>("OVRINLoginInterceptorzqv"));
+    EXPECT_FALSE(registry.create<Interceptor>("OVRINNoSuchClasszqv"));
+    EXPECT_TRUE(registry.offers("OVRINLoginInterceptorzqv", "ovrin_interceptorOpenURL"));
+    EXPECT_FALSE(registry.offers("OVRINLoginInterceptorzqv", "ovrin_handleURL"));
+    registry.remove("OVRINLoginInterceptorzqv");
+}

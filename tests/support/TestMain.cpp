@@ -1,0 +1,39 @@
+#include "platform/core/AppPaths.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DeviceProfile.h"
+#include "platform/core/Reachability.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Every test starts with an empty data folder (user defaults, caches, keychain
+// namespace), the real clock, the default device and a reachable network.
+class FreshState : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        m_dir = std::make_unique<QTemporaryDir>();
+        platform::AppPaths::setDataDir(m_dir->path());
+        platform::Clock::reset();
+        platform::DeviceProfile::setCurrent(platform::DeviceProfile{});
+        platform::Reachability::shared().clearSimulation();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        QCoreApplication::processEvents();
+        m_dir.reset();
+    }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ovrin-tests"));
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
+    return RUN_ALL_TESTS();
+}

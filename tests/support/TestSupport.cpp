@@ -1,0 +1,31 @@
+#include "support/TestSupport.h"
+
+#include "platform/core/AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace testing_support {
+
+bool spinUntil(const std::function<bool()>& condition, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return condition();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!condition())
+            QThread::usleep(200);
+    }
+    return true;
+}
+
+void spinFor(int milliseconds) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+QString testDataDir() { return platform::AppPaths::dataDir(); }
+
+} // namespace testing_support

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace testing_support {
+
+// Turns the event loop until the condition holds or the timeout passes; returns whether
+// it held.
+bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// Turns the event loop for a while.
+void spinFor(int milliseconds);
+// The fresh data folder of the running test.
+QString testDataDir();
+
+} // namespace testing_support
