@@ -37,6 +37,10 @@ function(ovrin_test target dir)
   target_link_libraries(${target} PRIVATE ovrin_test_support ${ARG_LINK})
   ovrin_warnings(${target})
   target_precompile_headers(${target} PRIVATE <QtCore/QtCore> <QtWidgets/QtWidgets> <gtest/gtest.h>)
+  ovrin_register_test(${target})
+endfunction()
+
+function(ovrin_register_test target)
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OVRIN_RESOURCES=${OVRIN_RESOURCE_DIR}"
