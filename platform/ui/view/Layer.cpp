@@ -1,0 +1,209 @@
+#include "platform/ui/view/Layer.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QWidget>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// The part of the path between two fractions of its length, as open polylines.
+QPainterPath trimmed(const QPainterPath& path, double from, double to) {
+    const QList<QPolygonF> polys = path.toSubpathPolygons();
+    double total = 0;
+    for (const QPolygonF& poly : polys) {
+        for (int i = 1; i < poly.size(); ++i)
+            total += QLineF(poly[i - 1], poly[i]).length();
+    }
+    QPainterPath out;
+    if (total <= 0 || to <= from)
+        return out;
+    const double start = from * total, end = to * total;
+    double walked = 0;
+    for (const QPolygonF& poly : polys) {
+        bool open = false;
+        for (int i = 1; i < poly.size(); ++i) {
+            const QLineF seg(poly[i - 1], poly[i]);
+            const double len = seg.length();
+            const double a = walked, b = walked + len;
+            walked = b;
+            if (b < start || a > end || len <= 0) {
+                open = false;
+                continue;
+            }
+            const double t0 = std::max(0.0, (start - a) / len);
+            const double t1 = std::min(1.0, (end - a) / len);
+            if (!open) {
+                out.moveTo(seg.pointAt(t0));
+                open = true;
+            }
+            out.lineTo(seg.pointAt(t1));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void Layer::setFrame(const QRectF& frame) {
+    m_frame = frame;
+    setNeedsDisplay();
+}
+
+void Layer::setOpacity(double opacity) {
+    m_opacity = std::clamp(opacity, 0.0, 1.0);
+    setNeedsDisplay();
+}
+
+void Layer::setHidden(bool hidden) {
+    m_hidden = hidden;
+    setNeedsDisplay();
+}
+
+void Layer::setNeedsDisplay() {
+    if (auto* w = qobject_cast<QWidget*>(parent()))
+        w->update();
+}
+
+void ShapeLayer::setPath(const QPainterPath& path) {
+    m_path = path;
+    setNeedsDisplay();
+}
+
+void ShapeLayer::setStrokeColor(const QColor& color) {
+    m_stroke = color;
+    setNeedsDisplay();
+}
+
+void ShapeLayer::setFillColor(const QColor& color) {
+    m_fill = color;
+    setNeedsDisplay();
+}
+
+void ShapeLayer::setLineWidth(double width) {
+    m_lineWidth = std::max(0.0, width);
+    setNeedsDisplay();
+}
+
+void ShapeLayer::setLineDashPattern(const QList<double>& pattern) {
+    m_dash = pattern;
+    setNeedsDisplay();
+}
+
+void ShapeLayer::setLineCap(Qt::PenCapStyle cap) {
+    m_cap = cap;
+    setNeedsDisplay();
+}
+
+void ShapeLayer::setLineJoin(Qt::PenJoinStyle join) {
+    m_join = join;
+    setNeedsDisplay();
+}
+
+void ShapeLayer::setStrokeStart(double value) {
+    m_strokeStart = std::clamp(value, 0.0, 1.0);
+    setNeedsDisplay();
+}
+
+void ShapeLayer::setStrokeEnd(double value) {
+    m_strokeEnd = std::clamp(value, 0.0, 1.0);
+    setNeedsDisplay();
+}
+
+void ShapeLayer::draw(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_fill.alpha() > 0)
+        painter.fillPath(m_path, m_fill);
+    if (m_stroke.alpha() == 0 || m_lineWidth <= 0)
+        return;
+    QPen pen(m_stroke, m_lineWidth, Qt::SolidLine, m_cap, m_join);
+    if (!m_dash.isEmpty()) {
+        // The pen measures dashes in line widths.
+        QList<qreal> pattern;
+        for (double d : m_dash)
+            pattern.append(std::max(0.0, d) / m_lineWidth);
+        if (pattern.size() % 2)
+            pattern += pattern;
+        pen.setDashPattern(pattern);
+    }
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    if (m_strokeStart <= 0 && m_strokeEnd >= 1)
+        painter.drawPath(m_path);
+    else
+        painter.drawPath(trimmed(m_path, m_strokeStart, m_strokeEnd));
+}
+
+void GradientLayer::setType(Type type) {
+    m_type = type;
+    setNeedsDisplay();
+}
+
+void GradientLayer::setColors(const QList<QColor>& colors) {
+    m_colors = colors;
+    setNeedsDisplay();
+}
+
+void GradientLayer::setLocations(const QList<double>& locations) {
+    m_locations = locations;
+    setNeedsDisplay();
+}
+
+void GradientLayer::setStartPoint(const QPointF& point) {
+    m_start = point;
+    setNeedsDisplay();
+}
+
+void GradientLayer::setEndPoint(const QPointF& point) {
+    m_end = point;
+    setNeedsDisplay();
+}
+
+void GradientLayer::setCornerRadius(double radius) {
+    m_radius = std::max(0.0, radius);
+    setNeedsDisplay();
+}
+
+QGradientStops GradientLayer::stops() const {
+    QGradientStops stops;
+    const int n = int(m_colors.size());
+    for (int i = 0; i < n; ++i) {
+        double at = i < m_locations.size() ? m_locations[i] : (n == 1 ? 0.0 : double(i) / (n - 1));
+        stops.append({std::clamp(at, 0.0, 1.0), m_colors[i]});
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const QGradientStop& a, const QGradientStop& b) { return a.first < b.first; });
+    return stops;
+}
+
+void GradientLayer::draw(QPainter& painter) const {
+    if (m_colors.isEmpty())
+        return;
+    const QSizeF size = frame().size();
+    const QPointF start(m_start.x() * size.width(), m_start.y() * size.height());
+    const QPointF end(m_end.x() * size.width(), m_end.y() * size.height());
+    QBrush brush;
+    if (m_type == Type::Radial) {
+        QRadialGradient g(start, QLineF(start, end).length());
+        g.setStops(stops());
+        brush = QBrush(g);
+    } else {
+        QLinearGradient g(start, end);
+        g.setStops(stops());
+        brush = QBrush(g);
+    }
+    const QRectF r(QPointF(0, 0), size);
+    if (m_radius > 0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath p;
+        p.addRoundedRect(r, m_radius, m_radius);
+        painter.fillPath(p, brush);
+    } else {
+        painter.fillRect(r, brush);
+    }
+}
+
+} // namespace platform

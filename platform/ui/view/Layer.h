@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QColor>
+#include <QGradientStops>
+#include <QList>
+#include <QObject>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+
+namespace platform {
+
+// Something a view draws beneath its subviews, above its background, at a fixed frame
+// in the view's coordinates: a shape, a gradient. A view keeps its layers in order,
+// the first drawn first; a layer belongs to the view it was added to.
+class Layer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double opacity READ opacity WRITE setOpacity)
+public:
+    explicit Layer(QObject* parent = nullptr) : QObject(parent) {}
+
+    QRectF frame() const { return m_frame; }
+    void setFrame(const QRectF& frame);
+    double opacity() const { return m_opacity; }
+    void setOpacity(double opacity);
+    bool isHidden() const { return m_hidden; }
+    void setHidden(bool hidden);
+
+    // Draws the layer with the painter's origin at the frame's top-left corner.
+    virtual void draw(QPainter& painter) const = 0;
+
+    // Repaints the view that holds the layer.
+    void setNeedsDisplay();
+
+private:
+    QRectF m_frame;
+    double m_opacity = 1.0;
+    bool m_hidden = false;
+};
+
+// A path filled and stroked; the stroke may be dashed and drawn only between
+// strokeStart and strokeEnd (fractions of the path's length), which animate.
+class ShapeLayer : public Layer {
+    Q_OBJECT
+    Q_PROPERTY(double strokeStart READ strokeStart WRITE setStrokeStart)
+    Q_PROPERTY(double strokeEnd READ strokeEnd WRITE setStrokeEnd)
+    Q_PROPERTY(QColor strokeColor READ strokeColor WRITE setStrokeColor)
+    Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor)
+public:
+    explicit ShapeLayer(QObject* parent = nullptr) : Layer(parent) {}
+
+    QPainterPath path() const { return m_path; }
+    void setPath(const QPainterPath& path);
+    QColor strokeColor() const { return m_stroke; }
+    void setStrokeColor(const QColor& color);
+    QColor fillColor() const { return m_fill; }
+    void setFillColor(const QColor& color);
+    double lineWidth() const { return m_lineWidth; }
+    void setLineWidth(double width);
+    // Painted length, gap, painted length, ... in points; empty for a solid line.
+    QList<double> lineDashPattern() const { return m_dash; }
+    void setLineDashPattern(const QList<double>& pattern);
+    void setLineCap(Qt::PenCapStyle cap);
+    void setLineJoin(Qt::PenJoinStyle join);
+    double strokeStart() const { return m_strokeStart; }
+    void setStrokeStart(double value);
+    double strokeEnd() const { return m_strokeEnd; }
+    void setStrokeEnd(double value);
+
+    void draw(QPainter& painter) const override;
+
+private:
+    QPainterPath m_path;
+    QColor m_stroke = Qt::transparent;
+    QColor m_fill = Qt::transparent;
+    double m_lineWidth = 1;
+    QList<double> m_dash;
+    Qt::PenCapStyle m_cap = Qt::FlatCap;
+    Qt::PenJoinStyle m_join = Qt::MiterJoin;
+    double m_strokeStart = 0;
+    double m_strokeEnd = 1;
+};
+
+// A linear or radial gradient filling the frame. Points are in unit coordinates of
+// the frame: (0, 0) top-left, (1, 1) bottom-right.
+class GradientLayer : public Layer {
+    Q_OBJECT
+public:
+    enum class Type { Linear, Radial };
+    explicit GradientLayer(QObject* parent = nullptr) : Layer(parent) {}
+
+    Type type() const { return m_type; }
+    void setType(Type type);
+    QList<QColor> colors() const { return m_colors; }
+    void setColors(const QList<QColor>& colors);
+    // Stop positions 0..1, one per colour; empty spreads the colours evenly.
+    QList<double> locations() const { return m_locations; }
+    void setLocations(const QList<double>& locations);
+    QPointF startPoint() const { return m_start; }
+    void setStartPoint(const QPointF& point);
+    // For a radial gradient the end point gives the radius (its distance from the start).
+    QPointF endPoint() const { return m_end; }
+    void setEndPoint(const QPointF& point);
+    double cornerRadius() const { return m_radius; }
+    void setCornerRadius(double radius);
+
+    QGradientStops stops() const;
+    void draw(QPainter& painter) const override;
+
+private:
+    Type m_type = Type::Linear;
+    QList<QColor> m_colors;
+    QList<double> m_locations;
+    QPointF m_start{0.5, 0};
+    QPointF m_end{0.5, 1};
+    double m_radius = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,158 @@
+#include "platform/ui/view/ViewEffect.h"
+
+#include "platform/ui/view/View.h"
+
+#include <QPainter>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+QTransform centred(const QTransform& t, const QSizeF& size) {
+    const double cx = size.width() / 2, cy = size.height() / 2;
+    return QTransform::fromTranslate(-cx, -cy) * t * QTransform::fromTranslate(cx, cy);
+}
+
+// One box pass along rows (horizontal) or columns over premultiplied ARGB pixels.
+void boxPass(QImage& image, int r, bool horizontal) {
+    const int w = image.width(), h = image.height();
+    const int lines = horizontal ? h : w;
+    const int len = horizontal ? w : h;
+    const int window = 2 * r + 1;
+    std::vector<quint32> line(len);
+    for (int l = 0; l < lines; ++l) {
+        auto at = [&](int i) -> quint32& {
+            return horizontal ? reinterpret_cast<quint32*>(image.scanLine(l))[i]
+                              : reinterpret_cast<quint32*>(image.scanLine(i))[l];
+        };
+        for (int i = 0; i < len; ++i)
+            line[i] = at(i);
+        int sum[4] = {0, 0, 0, 0};
+        auto add = [&](int i, int sign) {
+            if (i < 0 || i >= len)
+                return;
+            const quint32 p = line[i];
+            sum[0] += sign * int(p >> 24);
+            sum[1] += sign * int((p >> 16) & 0xff);
+            sum[2] += sign * int((p >> 8) & 0xff);
+            sum[3] += sign * int(p & 0xff);
+        };
+        for (int i = -r; i <= r; ++i)
+            add(i, 1);
+        for (int i = 0; i < len; ++i) {
+            at(i) = (quint32(sum[0] / window) << 24) | (quint32(sum[1] / window) << 16)
+                    | (quint32(sum[2] / window) << 8) | quint32(sum[3] / window);
+            add(i - r, -1);
+            add(i + r + 1, 1);
+        }
+    }
+}
+
+} // namespace
+
+void blurImage(QImage& image, double radius) {
+    if (radius <= 0.5 || image.isNull())
+        return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Three box passes of this size approach a gaussian of sigma radius / 2.
+    const double sigma = radius / 2;
+    const int r = std::max(1, int(std::lround((std::sqrt(12 * sigma * sigma / 3 + 1) - 1) / 2)));
+    for (int pass = 0; pass < 3; ++pass) {
+        boxPass(image, r, true);
+        boxPass(image, r, false);
+    }
+}
+
+ViewEffect::ViewEffect(View* view) : QGraphicsEffect(view), m_view(view) {}
+
+QRectF ViewEffect::boundingRectFor(const QRectF& rect) const {
+    QRectF r = rect;
+    const Shadow& s = m_view->m_shadow;
+    if (s.opacity > 0) {
+        const double spread = s.radius * 2 + 1;
+        r |= rect.translated(s.offset).adjusted(-spread, -spread, spread, spread);
+    }
+    if (!m_view->m_transform.isIdentity())
+        r = centred(m_view->m_transform, m_view->size()).mapRect(r) | rect;
+    return r;
+}
+
+void ViewEffect::draw(QPainter* painter) {
+    const View* v = m_view;
+    const bool clip = (v->m_clips && v->m_cornerRadius > 0) || !v->m_maskPath.isEmpty();
+    const Shadow& s = v->m_shadow;
+    const bool shadow = s.opacity > 0 && s.color.alpha() > 0;
+
+    painter->save();
+    if (!v->m_transform.isIdentity()) {
+        painter->setTransform(centred(v->m_transform, v->size()), true);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    painter->setOpacity(painter->opacity() * v->m_alpha);
+    if (!clip && !shadow) {
+        drawSource(painter);
+        painter->restore();
+        return;
+    }
+
+    QPoint offset;
+    const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+    if (pixmap.isNull()) {
+        painter->restore();
+        return;
+    }
+    const double dpr = pixmap.devicePixelRatio();
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+
+    if (clip) {
+        QPainterPath path = v->m_clips && v->m_cornerRadius > 0 ? v->outlinePath() : QPainterPath();
+        if (!v->m_maskPath.isEmpty())
+            path = path.isEmpty() ? v->m_maskPath : path.intersected(v->m_maskPath);
+        QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
+        mask.setDevicePixelRatio(dpr);
+        mask.fill(Qt::transparent);
+        {
+            QPainter mp(&mask);
+            mp.setRenderHint(QPainter::Antialiasing);
+            mp.translate(-offset);
+            mp.fillPath(path, Qt::black);
+        }
+        QPainter ip(&image);
+        ip.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        ip.drawImage(0, 0, mask);
+    }
+
+    if (shadow) {
+        const int pad = int(std::ceil(s.radius * 2 * dpr)) + 2;
+        QImage shade(image.width() + 2 * pad, image.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+        shade.fill(Qt::transparent);
+        {
+            QPainter sp(&shade);
+            sp.setRenderHint(QPainter::Antialiasing);
+            if (!s.path.isEmpty()) {
+                sp.translate(pad, pad);
+                sp.scale(dpr, dpr);
+                sp.translate(-offset);
+                sp.fillPath(s.path, s.color);
+            } else {
+                sp.drawImage(pad, pad, image);
+                sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                sp.fillRect(shade.rect(), s.color);
+            }
+        }
+        blurImage(shade, s.radius * dpr);
+        shade.setDevicePixelRatio(dpr);
+        painter->save();
+        painter->setOpacity(painter->opacity() * s.opacity);
+        painter->drawImage(QPointF(offset) + s.offset - QPointF(pad / dpr, pad / dpr), shade);
+        painter->restore();
+    }
+    painter->drawImage(offset, image);
+    painter->restore();
+}
+
+} // namespace platform
