@@ -157,6 +157,14 @@ bool StompParser::feedImpl(QByteArrayView data, void* context, Sink sink) {
         if (used < 0)
             return false;
         m_buffer.remove(0, used);
+    } else {
+        // Heart-beats waiting in front of nothing else are done with.
+        const char* b = m_buffer.constData();
+        qsizetype skip = 0;
+        const qsizetype n = m_buffer.size();
+        while (skip < n && (b[skip] == '\n' || (b[skip] == '\r' && skip + 1 < n && b[skip + 1] == '\n')))
+            skip += b[skip] == '\r' ? 2 : 1;
+        m_buffer.remove(0, skip);
     }
     if (m_buffer.size() > m_maxFrameSize)
         return fail(QStringLiteral("frame larger than %1 bytes").arg(m_maxFrameSize));
