@@ -1,0 +1,165 @@
+#include "sandbox/SandboxServer.h"
+
+#include "platform/core/Log.h"
+#include "sandbox/control/ControlApi.h"
+#include "sandbox/market/MarketSimulator.h"
+#include "sandbox/stomp/StompBroker.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpSocket>
+#include <QUrl>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+namespace sandbox {
+
+const QStringList& SandboxServer::socketPaths() {
+    static const QStringList paths{kMarketPath, QStringLiteral("/webSocket/front"), QStringLiteral("/webSocket/im")};
+    return paths;
+}
+
+SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
+    : QObject(parent),
+      m_options(options),
+      m_http(new HttpServer(this)),
+      m_sockets(new QWebSocketServer(QStringLiteral("ovrin-sandbox"), QWebSocketServer::NonSecureMode, this)),
+      m_fixtures(options.fixturesDir),
+      m_web(options.webRoot) {
+    for (const QString& path : socketPaths()) {
+        auto* broker = new StompBroker(path, this);
+        broker->setHeartBeat(options.heartBeat);
+        m_brokers.insert(path, broker);
+    }
+    m_market = new MarketSimulator(marketBroker(), options.seed, this);
+    m_market->setInterval(options.tickIntervalMs);
+    m_market->setQuoteGroups(QStringList{QString()} + options.quoteGroups);
+
+    m_sockets->setSupportedSubprotocols({QStringLiteral("v12.stomp"), QStringLiteral("v11.stomp"),
+                                         QStringLiteral("v10.stomp")});
+    connect(m_sockets, &QWebSocketServer::newConnection, this, [this] {
+        while (QWebSocket* socket = m_sockets->nextPendingConnection()) {
+            StompBroker* target = broker(socket->requestUrl().path());
+            if (target && m_brokersRunning)
+                target->accept(socket);
+            else
+                socket->deleteLater();
+        }
+    });
+
+    m_http->setRequestHandler([this](HttpRequest& request) { return handle(request); });
+    m_http->setUpgradeHandler(
+        [this](QTcpSocket* socket, const HttpRequest& request) { return upgrade(socket, request); });
+
+    registerControlApi(*this);
+    registerApi();
+}
+
+SandboxServer::~SandboxServer() = default;
+
+void SandboxServer::registerApi() {
+    // The app's endpoints register here, one function per area.
+}
+
+bool SandboxServer::start(QString* error) {
+    if (!m_http->listen(m_options.port)) {
+        if (error)
+            *error = m_http->errorString();
+        return false;
+    }
+    if (m_options.market)
+        m_market->start(m_options.tickIntervalMs);
+    return true;
+}
+
+quint16 SandboxServer::port() const { return m_http->port(); }
+
+QByteArray SandboxServer::portsLine() const {
+    const QJsonObject ports{{QStringLiteral("http"), int(port())}, {QStringLiteral("ws"), int(port())}};
+    return QJsonDocument(ports).toJson(QJsonDocument::Compact);
+}
+
+void SandboxServer::stopBrokers() {
+    m_brokersRunning = false;
+    for (StompBroker* broker : std::as_const(m_brokers))
+        broker->dropAll(StompBroker::DropMode::Abort);
+}
+
+void SandboxServer::startBrokers() { m_brokersRunning = true; }
+
+void SandboxServer::reset() {
+    m_faults.clear();
+    m_brokersRunning = true;
+    for (StompBroker* broker : std::as_const(m_brokers)) {
+        broker->setSilent(false);
+        broker->setRefusal({});
+        broker->setHeartBeat(m_options.heartBeat);
+    }
+    m_market->setQuoteGroups(QStringList{QString()} + m_options.quoteGroups);
+    if (m_options.market)
+        m_market->start(m_options.tickIntervalMs);
+    else
+        m_market->stop();
+}
+
+HttpReply SandboxServer::handle(HttpRequest& request) {
+    if (m_options.verbose)
+        platform::Log::request(QString::fromLatin1(request.method), QUrl(request.path));
+
+    if (request.path.startsWith(kControlPrefix))
+        return m_control.dispatch(request);
+
+    HttpReply reply;
+    const std::optional<HttpFault> fault = m_faults.take(request);
+    if (fault) {
+        reply.delayMs = fault->delayMs;
+        switch (fault->kind) {
+        case HttpFault::Kind::Close:
+            reply.action = HttpReply::Action::Close;
+            return reply;
+        case HttpFault::Kind::Drop:
+            reply.action = HttpReply::Action::Drop;
+            return reply;
+        case HttpFault::Kind::Status:
+            reply.response = HttpResponse::text(fault->status, fault->body.value_or(HttpResponse::reasonPhrase(fault->status)),
+                                                fault->contentType.isEmpty() ? "text/plain; charset=utf-8"
+                                                                              : fault->contentType);
+            return reply;
+        case HttpFault::Kind::Delay:
+        case HttpFault::Kind::Body:
+            break;
+        }
+    }
+
+    bool pathKnown = false;
+    if (m_api.match(request.method, request.path, &pathKnown) || pathKnown) {
+        reply.response = m_api.dispatch(request);
+    } else if (const QString file = m_fixtures.fileFor(request.method, request.path); !file.isEmpty()) {
+        const HttpRoute fixture{"*", request.path, [this](HttpRequest& r) {
+                                    return m_fixtures.respond(r.method, r.path).value_or(HttpResponse::error(404));
+                                }};
+        reply.response = m_api.run(request, fixture);
+    } else {
+        reply.response = m_web.respond(request.path);
+    }
+
+    if (fault && fault->kind == HttpFault::Kind::Body) {
+        // By default a reply cut off in the middle of its JSON.
+        reply.response.body = fault->body.value_or(QByteArrayLiteral("{\"code\":200,\"msg\":\"success\",\"data\":{"));
+        reply.response.status = fault->status;
+        if (!fault->contentType.isEmpty())
+            reply.response.contentType = fault->contentType;
+    }
+    return reply;
+}
+
+std::optional<HttpResponse> SandboxServer::upgrade(QTcpSocket* socket, const HttpRequest& request) {
+    if (!m_brokers.contains(request.path))
+        return HttpResponse::error(404);
+    if (!m_brokersRunning)
+        return HttpResponse::error(503);
+    m_sockets->handleConnection(socket);
+    return std::nullopt;
+}
+
+} // namespace sandbox

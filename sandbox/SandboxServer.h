@@ -1,0 +1,82 @@
+#pragma once
+
+#include "sandbox/SandboxOptions.h"
+#include "sandbox/content/FixtureStore.h"
+#include "sandbox/content/StaticFiles.h"
+#include "sandbox/control/HttpFaults.h"
+#include "sandbox/http/HttpRouter.h"
+#include "sandbox/http/HttpServer.h"
+
+#include <QMap>
+#include <QObject>
+
+class QWebSocketServer;
+
+namespace sandbox {
+
+class MarketSimulator;
+class StompBroker;
+
+// The local back end on one loopback port. A request is answered, in this order, by the
+// control endpoints under "/__sandbox/" (never faulted), by a route of the API table, by a
+// canned fixture, or by a file of the web root. WebSocket upgrades on the socket paths go
+// to that path's STOMP broker.
+//
+// Endpoints of the app are added to api() by registration functions, one per area,
+// called from registerApi(); they reach the brokers and the market through this object.
+class SandboxServer : public QObject {
+    Q_OBJECT
+public:
+    static const QStringList& socketPaths(); // "/webSocket/market", "/webSocket/front", "/webSocket/im"
+    static inline const QString kMarketPath = QStringLiteral("/webSocket/market");
+    static inline const QString kControlPrefix = QStringLiteral("/__sandbox/");
+
+    explicit SandboxServer(const SandboxOptions& options = {}, QObject* parent = nullptr);
+    ~SandboxServer() override;
+
+    bool start(QString* error = nullptr);
+    quint16 port() const;
+    // The line printed on start: {"http":port,"ws":port}.
+    QByteArray portsLine() const;
+
+    const SandboxOptions& options() const { return m_options; }
+    HttpRouter& api() { return m_api; }
+    HttpRouter& control() { return m_control; }
+    HttpFaults& faults() { return m_faults; }
+    FixtureStore& fixtures() { return m_fixtures; }
+    StaticFiles& web() { return m_web; }
+    HttpServer& http() { return *m_http; }
+    StompBroker* broker(const QString& path) const { return m_brokers.value(path); }
+    StompBroker* marketBroker() const { return broker(kMarketPath); }
+    MarketSimulator& market() { return *m_market; }
+
+    // A stopped broker side cuts every socket and refuses new upgrades (503) until started.
+    void stopBrokers();
+    void startBrokers();
+    bool brokersRunning() const { return m_brokersRunning; }
+
+    // Back to the state after start: no faults, brokers running, speaking and accepting,
+    // heart-beats and market as the options say.
+    void reset();
+
+    // Answers one request (the HTTP server's handler).
+    HttpReply handle(HttpRequest& request);
+
+private:
+    void registerApi();
+    std::optional<HttpResponse> upgrade(QTcpSocket* socket, const HttpRequest& request);
+
+    SandboxOptions m_options;
+    HttpServer* m_http;
+    QWebSocketServer* m_sockets;
+    QMap<QString, StompBroker*> m_brokers;
+    MarketSimulator* m_market;
+    HttpRouter m_api;
+    HttpRouter m_control;
+    HttpFaults m_faults;
+    FixtureStore m_fixtures;
+    StaticFiles m_web;
+    bool m_brokersRunning = true;
+};
+
+} // namespace sandbox

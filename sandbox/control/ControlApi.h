@@ -1,0 +1,28 @@
+#pragma once
+
+namespace sandbox {
+
+class SandboxServer;
+
+// The endpoints under "/__sandbox/" through which tests look into the sandbox and inject
+// faults. Arguments come as a JSON object body, a form or the query.
+//
+//   GET  ping                     the ports
+//   *    echo                     the request as received (method, headers, params, parts)
+//   POST reset                    no faults, brokers running, market as started
+//   GET|POST|DELETE faults        list, add ({action, path, method, delayMs, status, body,
+//                                 contentType, count}) or clear the HTTP faults
+//   GET  stomp                    brokers, sessions and subscriptions
+//   POST stomp/drop               {path, mode: abort|close|error, message} cut connections
+//   POST stomp/stop|start|restart the broker side as a whole
+//   POST stomp/silence            {path, on} send nothing at all (heart-beats included)
+//   POST stomp/refuse             {path, message} answer CONNECT with ERROR; empty: accept
+//   POST stomp/heart-beat         {path, send, receive} the offer for later CONNECTs
+//   POST stomp/raw                {path, text} a raw (malformed) text message to every session
+//   POST stomp/publish            {path, destination, body, headers} a MESSAGE to subscribers
+//   GET|POST market               state and prices; set {running, intervalMs, groups}
+//   POST market/step              {count} move and publish now
+//   POST market/trade-result      {userId, body} on the user's topic
+void registerControlApi(SandboxServer& server);
+
+} // namespace sandbox

@@ -1,0 +1,98 @@
+#include "sandbox/control/HttpFaults.h"
+
+#include <QJsonValue>
+
+namespace sandbox {
+namespace {
+
+const QList<QPair<QString, HttpFault::Kind>>& kindNames() {
+    static const QList<QPair<QString, HttpFault::Kind>> names{
+        {QStringLiteral("close"), HttpFault::Kind::Close},   {QStringLiteral("drop"), HttpFault::Kind::Drop},
+        {QStringLiteral("delay"), HttpFault::Kind::Delay},   {QStringLiteral("status"), HttpFault::Kind::Status},
+        {QStringLiteral("body"), HttpFault::Kind::Body},
+    };
+    return names;
+}
+
+} // namespace
+
+bool HttpFault::matches(const HttpRequest& request) const {
+    if (!method.isEmpty() && method.compare(request.method, Qt::CaseInsensitive) != 0)
+        return false;
+    if (path == QLatin1String("*"))
+        return true;
+    if (path.endsWith(QLatin1String("/*"))) {
+        const QStringView base = QStringView(path).chopped(2);
+        return request.path.startsWith(base)
+               && (request.path.size() == base.size() || request.path.at(base.size()) == u'/');
+    }
+    return request.path == path;
+}
+
+std::optional<HttpFault> HttpFault::fromJson(const QJsonObject& json, QString* error) {
+    HttpFault fault;
+    const QString action = json.value(QStringLiteral("action")).toString();
+    bool known = false;
+    for (const auto& [name, kind] : kindNames())
+        if (name == action) {
+            fault.kind = kind;
+            known = true;
+        }
+    if (!known) {
+        *error = QStringLiteral("action must be close, drop, delay, status or body");
+        return std::nullopt;
+    }
+    fault.path = json.value(QStringLiteral("path")).toString(QStringLiteral("*"));
+    fault.method = json.value(QStringLiteral("method")).toString().toLatin1().toUpper();
+    fault.delayMs = json.value(QStringLiteral("delayMs")).toInt(0);
+    fault.status = json.value(QStringLiteral("status")).toInt(fault.kind == Kind::Body ? 200 : 500);
+    if (json.contains(QStringLiteral("body")))
+        fault.body = json.value(QStringLiteral("body")).toString().toUtf8();
+    fault.contentType = json.value(QStringLiteral("contentType")).toString().toLatin1();
+    fault.count = json.value(QStringLiteral("count")).toInt(-1);
+    if (fault.delayMs < 0 || fault.status < 100 || fault.status > 599 || fault.count == 0) {
+        *error = QStringLiteral("delayMs must not be negative, status must be 100 to 599, count not 0");
+        return std::nullopt;
+    }
+    if (fault.kind == Kind::Delay && fault.delayMs == 0) {
+        *error = QStringLiteral("a delay needs delayMs");
+        return std::nullopt;
+    }
+    return fault;
+}
+
+QJsonObject HttpFault::toJson() const {
+    QJsonObject json{{QStringLiteral("path"), path}, {QStringLiteral("delayMs"), delayMs},
+                     {QStringLiteral("status"), status}, {QStringLiteral("count"), count}};
+    for (const auto& [name, k] : kindNames())
+        if (k == kind)
+            json.insert(QStringLiteral("action"), name);
+    if (!method.isEmpty())
+        json.insert(QStringLiteral("method"), QString::fromLatin1(method));
+    if (body)
+        json.insert(QStringLiteral("body"), QString::fromUtf8(*body));
+    if (!contentType.isEmpty())
+        json.insert(QStringLiteral("contentType"), QString::fromLatin1(contentType));
+    return json;
+}
+
+void HttpFaults::add(const HttpFault& fault) { m_rules.append(fault); }
+
+void HttpFaults::clear() { m_rules.clear(); }
+
+QList<HttpFault> HttpFaults::rules() const { return m_rules; }
+
+std::optional<HttpFault> HttpFaults::take(const HttpRequest& request) {
+    for (qsizetype i = 0; i < m_rules.size(); ++i) {
+        HttpFault& rule = m_rules[i];
+        if (!rule.matches(request))
+            continue;
+        const HttpFault applied = rule;
+        if (rule.count > 0 && --rule.count == 0)
+            m_rules.removeAt(i);
+        return applied;
+    }
+    return std::nullopt;
+}
+
+} // namespace sandbox

@@ -1,0 +1,217 @@
+#include "sandbox/http/HttpConnection.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace sandbox {
+namespace {
+
+bool headerHasToken(const QByteArray& value, const QByteArray& token) {
+    for (const QByteArray& item : value.split(','))
+        if (item.trimmed().compare(token, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+HttpConnection::HttpConnection(QTcpSocket* socket, HttpServer* server)
+    : QObject(server), m_socket(socket), m_server(server) {
+    connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
+    connect(m_socket, &QTcpSocket::disconnected, this, [this] {
+        m_state = State::Closed;
+        deleteLater();
+    });
+    m_server->m_connections.insert(this);
+}
+
+HttpConnection::~HttpConnection() {
+    m_server->m_connections.remove(this);
+    if (m_socket)
+        m_socket->deleteLater();
+}
+
+void HttpConnection::abort() {
+    if (m_state == State::Closed || !m_socket)
+        return;
+    m_state = State::Closed;
+    m_socket->abort();
+    deleteLater();
+}
+
+void HttpConnection::onReadyRead() {
+    while (m_socket) {
+        if (m_state == State::Header) {
+            if (!readHeader())
+                return;
+        } else if (m_state == State::Body) {
+            if (!readBody())
+                return;
+            process();
+        } else {
+            return; // answering (later requests wait), dropped or closed
+        }
+    }
+}
+
+// Looks at the buffered bytes without taking them, so that a WebSocket upgrade can be
+// handed over with its request still unread.
+bool HttpConnection::readHeader() {
+    const qint64 available = m_socket->bytesAvailable();
+    if (available <= 0)
+        return false;
+    const QByteArray head = m_socket->peek(qMin<qint64>(available, HttpServer::kMaxHeaderBytes + 4));
+    const qsizetype end = head.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (head.size() >= HttpServer::kMaxHeaderBytes)
+            failAndClose(431);
+        return false;
+    }
+
+    m_request = HttpRequest{};
+    m_request.peer = m_socket->peerAddress();
+    const QList<QByteArray> lines = head.left(end).split('\n');
+    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+    if (requestLine.size() != 3 || !requestLine[2].startsWith("HTTP/1.") || !m_request.setTarget(requestLine[1])) {
+        failAndClose(400);
+        return false;
+    }
+    m_request.method = requestLine[0];
+    m_request.version = requestLine[2];
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0) {
+            failAndClose(400);
+            return false;
+        }
+        m_request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+
+    const QByteArray connection = m_request.header("Connection");
+    m_keepAlive = m_request.version == "HTTP/1.1" ? !headerHasToken(connection, "close")
+                                                  : headerHasToken(connection, "keep-alive");
+
+    if (headerHasToken(m_request.header("Upgrade"), "websocket") && headerHasToken(connection, "upgrade")) {
+        handOver();
+        return false;
+    }
+
+    m_socket->read(end + 4);
+    if (m_request.hasHeader("Transfer-Encoding")) {
+        failAndClose(501);
+        return false;
+    }
+    bool ok = true;
+    const QByteArray length = m_request.header("Content-Length");
+    m_bodyLength = length.isEmpty() ? 0 : length.toLongLong(&ok);
+    if (!ok || m_bodyLength < 0) {
+        failAndClose(400);
+        return false;
+    }
+    if (m_bodyLength > HttpServer::kMaxBodyBytes) {
+        failAndClose(413);
+        return false;
+    }
+    if (m_bodyLength > 0 && headerHasToken(m_request.header("Expect"), "100-continue"))
+        m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+    m_request.body.reserve(m_bodyLength);
+    m_state = State::Body;
+    return true;
+}
+
+bool HttpConnection::readBody() {
+    const qint64 missing = m_bodyLength - m_request.body.size();
+    if (missing > 0)
+        m_request.body += m_socket->read(missing);
+    return m_request.body.size() == m_bodyLength;
+}
+
+void HttpConnection::process() {
+    m_state = State::Answering;
+    HttpReply reply;
+    if (!m_request.parseBody())
+        reply = HttpResponse::error(400);
+    else if (m_server->requestHandler())
+        reply = m_server->requestHandler()(m_request);
+    else
+        reply = HttpResponse::error(404);
+
+    if (reply.delayMs <= 0) {
+        finish(reply);
+        return;
+    }
+    m_delay = new QTimer(this);
+    m_delay->setSingleShot(true);
+    connect(m_delay, &QTimer::timeout, this, [this, reply] {
+        m_delay->deleteLater();
+        m_delay = nullptr;
+        finish(reply);
+        // Requests that came in meanwhile are still buffered.
+        QMetaObject::invokeMethod(this, &HttpConnection::onReadyRead, Qt::QueuedConnection);
+    });
+    m_delay->start(reply.delayMs);
+}
+
+void HttpConnection::finish(const HttpReply& reply) {
+    if (m_state != State::Answering)
+        return;
+    switch (reply.action) {
+    case HttpReply::Action::Close:
+        abort();
+        return;
+    case HttpReply::Action::Drop:
+        m_state = State::Dropped;
+        return;
+    case HttpReply::Action::Respond:
+        break;
+    }
+    const bool head = m_request.method == "HEAD";
+    HttpResponse response = reply.response;
+    QByteArray bytes = response.serialize(m_keepAlive);
+    if (head)
+        bytes.chop(response.body.size());
+    m_socket->write(bytes);
+    m_request = HttpRequest{};
+    if (!m_keepAlive) {
+        close();
+        return;
+    }
+    m_state = State::Header;
+}
+
+void HttpConnection::failAndClose(int status) {
+    m_keepAlive = false;
+    m_socket->write(HttpResponse::error(status).serialize(false));
+    close();
+}
+
+void HttpConnection::close() {
+    m_state = State::Closed;
+    m_socket->disconnectFromHost(); // after the pending bytes are written
+}
+
+void HttpConnection::handOver() {
+    const HttpServer::UpgradeHandler& upgrade = m_server->upgradeHandler();
+    QTcpSocket* socket = m_socket;
+    if (!upgrade) {
+        failAndClose(404);
+        return;
+    }
+    disconnect(socket, nullptr, this, nullptr);
+    m_socket = nullptr;
+    socket->setParent(nullptr);
+    if (std::optional<HttpResponse> refusal = upgrade(socket, m_request)) {
+        m_socket = socket;
+        connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+        m_socket->readAll();
+        m_keepAlive = false;
+        m_socket->write(refusal->serialize(false));
+        close();
+        return;
+    }
+    m_state = State::Closed;
+    deleteLater();
+}
+
+} // namespace sandbox

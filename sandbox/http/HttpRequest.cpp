@@ -1,0 +1,178 @@
+#include "sandbox/http/HttpRequest.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+
+namespace sandbox {
+namespace {
+
+// Adds a value; a name given twice collects its values into a list.
+void addParam(QVariantMap& params, const QString& name, const QVariant& value) {
+    auto it = params.find(name);
+    if (it == params.end()) {
+        params.insert(name, value);
+        return;
+    }
+    QVariantList list = it->typeId() == QMetaType::QVariantList ? it->toList() : QVariantList{*it};
+    list.append(value);
+    *it = list;
+}
+
+QString decodeFormComponent(QByteArray text) {
+    text.replace('+', ' ');
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(text));
+}
+
+void addFormFields(QVariantMap& params, const QByteArray& text) {
+    for (const QByteArray& pair : text.split('&')) {
+        if (pair.isEmpty())
+            continue;
+        const qsizetype eq = pair.indexOf('=');
+        const QByteArray name = eq < 0 ? pair : pair.left(eq);
+        const QByteArray value = eq < 0 ? QByteArray() : pair.mid(eq + 1);
+        addParam(params, decodeFormComponent(name), decodeFormComponent(value));
+    }
+}
+
+// The value of one parameter of a header value: boundary of "multipart/form-data;
+// boundary=xyz", name of "form-data; name=\"file\"".
+QByteArray headerParameter(const QByteArray& value, const QByteArray& name) {
+    for (QByteArray item : value.split(';')) {
+        item = item.trimmed();
+        const qsizetype eq = item.indexOf('=');
+        if (eq < 0 || item.left(eq).trimmed().toLower() != name)
+            continue;
+        QByteArray v = item.mid(eq + 1).trimmed();
+        if (v.size() >= 2 && v.startsWith('"') && v.endsWith('"'))
+            v = v.mid(1, v.size() - 2);
+        return v;
+    }
+    return {};
+}
+
+} // namespace
+
+QByteArray HttpRequest::header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+bool HttpRequest::hasHeader(const QByteArray& name) const {
+    for (const auto& entry : headers)
+        if (entry.first.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QByteArray HttpRequest::mediaType() const {
+    const QByteArray type = header("Content-Type");
+    const qsizetype semi = type.indexOf(';');
+    return (semi < 0 ? type : type.left(semi)).trimmed().toLower();
+}
+
+QJsonValue HttpRequest::json() const {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QJsonValue(QJsonValue::Undefined);
+    if (doc.isObject())
+        return doc.object();
+    if (doc.isArray())
+        return doc.array();
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+bool HttpRequest::setTarget(const QByteArray& requestTarget) {
+    if (!requestTarget.startsWith('/'))
+        return false;
+    target = requestTarget;
+    const qsizetype mark = requestTarget.indexOf('?');
+    const QByteArray rawPath = mark < 0 ? requestTarget : requestTarget.left(mark);
+    path = QString::fromUtf8(QByteArray::fromPercentEncoding(rawPath));
+    query = QUrlQuery(mark < 0 ? QString() : QString::fromUtf8(requestTarget.mid(mark + 1)));
+    return true;
+}
+
+bool HttpRequest::parseBody() {
+    params.clear();
+    parts.clear();
+    const qsizetype mark = target.indexOf('?');
+    if (mark >= 0)
+        addFormFields(params, target.mid(mark + 1));
+    if (body.isEmpty())
+        return true;
+
+    const QByteArray type = mediaType();
+    if (type == "application/x-www-form-urlencoded") {
+        addFormFields(params, body);
+        return true;
+    }
+    if (type == "application/json") {
+        const QJsonValue value = json();
+        if (value.isUndefined())
+            return false;
+        if (value.isObject()) {
+            const QVariantMap fields = value.toObject().toVariantMap();
+            for (auto it = fields.begin(); it != fields.end(); ++it)
+                params.insert(it.key(), it.value());
+        }
+        return true;
+    }
+    if (type == "multipart/form-data") {
+        const QByteArray boundary = headerParameter(header("Content-Type"), "boundary");
+        if (boundary.isEmpty() || !parseMultipart(body, boundary, &parts))
+            return false;
+        for (const MultipartPart& part : std::as_const(parts))
+            if (!part.isFile)
+                addParam(params, part.name, QString::fromUtf8(part.data));
+        return true;
+    }
+    return true;
+}
+
+bool parseMultipart(const QByteArray& body, const QByteArray& boundary, QList<MultipartPart>* parts) {
+    const QByteArray delimiter = "--" + boundary;
+    qsizetype pos = body.indexOf(delimiter);
+    if (pos < 0)
+        return false;
+    while (true) {
+        pos += delimiter.size();
+        if (body.mid(pos, 2) == "--")
+            return true; // closing delimiter
+        if (body.mid(pos, 2) != "\r\n")
+            return false;
+        pos += 2;
+        const qsizetype headerEnd = body.indexOf("\r\n\r\n", pos);
+        if (headerEnd < 0)
+            return false;
+        MultipartPart part;
+        for (const QByteArray& line : body.mid(pos, headerEnd - pos).split('\n')) {
+            const QByteArray trimmed = line.trimmed();
+            const qsizetype colon = trimmed.indexOf(':');
+            if (colon <= 0)
+                continue;
+            const QByteArray name = trimmed.left(colon).trimmed();
+            const QByteArray value = trimmed.mid(colon + 1).trimmed();
+            part.headers.append({name, value});
+            if (name.compare("Content-Disposition", Qt::CaseInsensitive) == 0) {
+                part.name = QString::fromUtf8(headerParameter(value, "name"));
+                part.isFile = value.contains("filename=");
+                part.fileName = QString::fromUtf8(headerParameter(value, "filename"));
+            } else if (name.compare("Content-Type", Qt::CaseInsensitive) == 0) {
+                part.contentType = value;
+            }
+        }
+        const qsizetype dataStart = headerEnd + 4;
+        const qsizetype next = body.indexOf("\r\n" + delimiter, dataStart);
+        if (next < 0)
+            return false;
+        part.data = body.mid(dataStart, next - dataStart);
+        parts->append(part);
+        pos = next + 2;
+    }
+}
+
+} // namespace sandbox

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrlQuery>
+#include <QVariantMap>
+
+namespace sandbox {
+
+// One part of a multipart/form-data body.
+struct MultipartPart {
+    QString name;
+    QString fileName;
+    bool isFile = false; // the part named a file name (may be empty)
+    QByteArray contentType;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray data;
+};
+
+// One request as the HTTP server received it, whole (the body included).
+struct HttpRequest {
+    QByteArray method;  // upper case, as sent
+    QByteArray target;  // the request target: path and query, as sent
+    QString path;       // decoded path, without the query
+    QUrlQuery query;
+    QByteArray version; // "HTTP/1.1"
+    QList<QPair<QByteArray, QByteArray>> headers; // in the order sent, names as sent
+    QByteArray body;
+    QHostAddress peer;
+
+    // The request's parameters: the query, then the fields of a form or JSON object body
+    // (which win). Filled by parseBody(); middlewares may replace them (a decrypted
+    // envelope, for instance) before the handler reads them.
+    QVariantMap params;
+    // The parts of a multipart/form-data body; plain fields of it are also in params.
+    QList<MultipartPart> parts;
+    // Values middlewares hand on to handlers (the signed-in user, for instance).
+    QVariantMap context;
+
+    // First header of that name, case-insensitive; empty when absent.
+    QByteArray header(const QByteArray& name) const;
+    bool hasHeader(const QByteArray& name) const;
+    // The media type of the body without its parameters, lower case.
+    QByteArray mediaType() const;
+    // The body parsed as JSON; undefined when it is not JSON.
+    QJsonValue json() const;
+
+    // Takes the request target apart into path and query; false when it is not an
+    // absolute path.
+    bool setTarget(const QByteArray& requestTarget);
+    // Fills params and parts from the query and the body. Returns false when the body
+    // does not match its declared content type.
+    bool parseBody();
+};
+
+// Splits a multipart body at the boundary; false when the body is not well formed.
+bool parseMultipart(const QByteArray& body, const QByteArray& boundary, QList<MultipartPart>* parts);
+
+} // namespace sandbox

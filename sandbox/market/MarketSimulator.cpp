@@ -1,0 +1,141 @@
+#include "sandbox/market/MarketSimulator.h"
+
+#include "sandbox/stomp/StompBroker.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace sandbox {
+namespace {
+
+qint64 powerOfTen(int exponent) {
+    qint64 value = 1;
+    while (exponent-- > 0)
+        value *= 10;
+    return value;
+}
+
+// round(numerator / denominator) for positive values
+qint64 divideRounded(qint64 numerator, qint64 denominator) { return (numerator + denominator / 2) / denominator; }
+
+const QList<platform::StompHeader>& jsonHeaders() {
+    static const QList<platform::StompHeader> headers{{"content-type", "application/json;charset=UTF-8"}};
+    return headers;
+}
+
+} // namespace
+
+MarketSimulator::MarketSimulator(StompBroker* broker, quint64 seed, QObject* parent)
+    : QObject(parent), m_broker(broker), m_random(seed) {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (const MarketSymbol& symbol : marketSymbols()) {
+        m_index.insert(symbol.code, m_quotes.size());
+        m_quotes.append(Quote{&symbol, symbol.startBid, symbol.startBid + symbol.spread, now});
+    }
+    connect(&m_timer, &QTimer::timeout, this, &MarketSimulator::step);
+}
+
+void MarketSimulator::start(int intervalMs) { m_timer.start(qMax(1, intervalMs)); }
+
+void MarketSimulator::stop() { m_timer.stop(); }
+
+void MarketSimulator::move(Quote& quote) {
+    const MarketSymbol& symbol = *quote.symbol;
+    // A random step around a slow pull back to the starting price, so that prices wander
+    // but stay plausible over a long run.
+    const qint64 pull = (symbol.startBid - quote.bid) / 200;
+    const qint64 delta = std::llround(m_normal(m_random) * double(symbol.volatility)) + pull;
+    quote.bid = qMax(quote.bid + delta, symbol.spread);
+    quote.ask = quote.bid + symbol.spread;
+    quote.time = QDateTime::currentMSecsSinceEpoch();
+}
+
+void MarketSimulator::step() {
+    for (Quote& quote : m_quotes)
+        move(quote);
+    ++m_steps;
+    publish();
+}
+
+int MarketSimulator::publish() {
+    if (m_broker->connectedCount() == 0)
+        return 0;
+    int sent = 0;
+    for (const Quote& quote : std::as_const(m_quotes)) {
+        const QByteArray body = tickBody(quote);
+        for (const QString& group : std::as_const(m_groups))
+            sent += m_broker->publish(tickTopic(group, *quote.symbol), body, jsonHeaders());
+    }
+    for (const Rate& rate : rates()) {
+        const QByteArray body = rateBody(rate);
+        for (const QString& group : std::as_const(m_groups))
+            sent += m_broker->publish(rateTopic(group, rate.currency), body, jsonHeaders());
+    }
+    return sent;
+}
+
+int MarketSimulator::publishToUser(const QString& userId, const QByteArray& body) {
+    return m_broker->publish(userTopic(userId), body, jsonHeaders());
+}
+
+std::optional<MarketSimulator::Quote> MarketSimulator::quote(const QString& code) const {
+    const auto it = m_index.constFind(code);
+    if (it == m_index.cend())
+        return std::nullopt;
+    return m_quotes.at(*it);
+}
+
+QList<MarketSimulator::Quote> MarketSimulator::quotes() const { return m_quotes; }
+
+QList<MarketSimulator::Rate> MarketSimulator::rates() const {
+    QList<Rate> out;
+    for (const RateSource& source : rateSources()) {
+        if (source.symbol.isEmpty()) {
+            out.append({source.currency, QStringLiteral("1"), QStringLiteral("1")});
+            continue;
+        }
+        const std::optional<Quote> q = quote(source.symbol);
+        if (!q)
+            continue;
+        if (!source.inverted) {
+            out.append({source.currency, q->askText(), q->bidText()});
+            continue;
+        }
+        // 1 / price, worked in whole points so that the text carries no binary noise.
+        const qint64 scale = powerOfTen(kRateDigits + q->symbol->digits);
+        out.append({source.currency, pointsToText(divideRounded(scale, q->bid), kRateDigits),
+                    pointsToText(divideRounded(scale, q->ask), kRateDigits)});
+    }
+    return out;
+}
+
+QByteArray MarketSimulator::tickBody(const Quote& quote) {
+    QByteArray body;
+    body.reserve(96);
+    body += "{\"s\":\"" + quote.symbol->code.toLatin1() + "\",\"t\":" + QByteArray::number(quote.time)
+            + ",\"a\":\"" + quote.askText().toLatin1() + "\",\"b\":\"" + quote.bidText().toLatin1() + "\"}";
+    return body;
+}
+
+QByteArray MarketSimulator::rateBody(const Rate& rate) {
+    return "{\"c\":\"" + rate.currency.toLatin1() + "\",\"a\":\"" + rate.ask.toLatin1() + "\",\"b\":\""
+           + rate.bid.toLatin1() + "\"}";
+}
+
+// Ticks: "/topic/latest_quotation/<category>.<symbol>"; rates: "/topic/exchange_rate/<currency>".
+// A quote group G moves them under "/topic/latest_quotation_G/..." and "/topic/exchange_rate_G/...".
+QString MarketSimulator::tickTopic(const QString& group, const MarketSymbol& symbol) {
+    const QString base = group.isEmpty() ? QStringLiteral("/topic/latest_quotation/")
+                                         : QStringLiteral("/topic/latest_quotation_%1/").arg(group);
+    return base + symbol.category + u'.' + symbol.code;
+}
+
+QString MarketSimulator::rateTopic(const QString& group, const QString& currency) {
+    const QString base = group.isEmpty() ? QStringLiteral("/topic/exchange_rate/")
+                                         : QStringLiteral("/topic/exchange_rate_%1/").arg(group);
+    return base + currency;
+}
+
+QString MarketSimulator::userTopic(const QString& userId) { return QStringLiteral("/topic/login_") + userId; }
+
+} // namespace sandbox

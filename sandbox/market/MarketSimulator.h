@@ -1,0 +1,86 @@
+#pragma once
+
+#include "sandbox/market/MarketSymbols.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <optional>
+#include <random>
+
+namespace sandbox {
+
+class StompBroker;
+
+// The simulated market: a seeded random walk per symbol. Every step moves each symbol
+// once and publishes its tick and the exchange rates on the market broker. The same seed
+// gives the same prices, step for step.
+class MarketSimulator : public QObject {
+    Q_OBJECT
+public:
+    struct Quote {
+        const MarketSymbol* symbol = nullptr;
+        qint64 bid = 0; // points
+        qint64 ask = 0;
+        qint64 time = 0; // ms since 1970 of the last move
+        QString bidText() const { return pointsToText(bid, symbol->digits); }
+        QString askText() const { return pointsToText(ask, symbol->digits); }
+    };
+    struct Rate {
+        QString currency;
+        QString ask;
+        QString bid;
+    };
+
+    static constexpr int kRateDigits = 8; // digits of rates taken as 1 / price
+
+    MarketSimulator(StompBroker* broker, quint64 seed, QObject* parent = nullptr);
+
+    void start(int intervalMs);
+    void stop();
+    void setInterval(int intervalMs) { m_timer.setInterval(qMax(1, intervalMs)); }
+    bool isRunning() const { return m_timer.isActive(); }
+    int interval() const { return m_timer.interval(); }
+
+    // Ticks and rates go out on the topics without a quote group (the group "") and on
+    // the topics of each further group listed.
+    void setQuoteGroups(const QStringList& groups) { m_groups = groups; }
+    const QStringList& quoteGroups() const { return m_groups; }
+
+    // Moves every symbol once and publishes.
+    void step();
+    // Publishes the current prices of every symbol and every rate; returns the number of
+    // MESSAGE frames that went out.
+    int publish();
+    // Sends a body on the per-user topic (trade results); returns the frames sent.
+    int publishToUser(const QString& userId, const QByteArray& body);
+
+    std::optional<Quote> quote(const QString& code) const;
+    QList<Quote> quotes() const;
+    QList<Rate> rates() const;
+    quint64 steps() const { return m_steps; }
+
+    // The tick of one quote as its JSON body: {"s":"EURUSD","t":...,"a":"1.08532","b":"1.08520"}.
+    static QByteArray tickBody(const Quote& quote);
+    static QByteArray rateBody(const Rate& rate);
+
+    // Topics of the market socket.
+    static QString tickTopic(const QString& group, const MarketSymbol& symbol);
+    static QString rateTopic(const QString& group, const QString& currency);
+    static QString userTopic(const QString& userId);
+
+private:
+    void move(Quote& quote);
+
+    StompBroker* m_broker;
+    std::mt19937_64 m_random;
+    std::normal_distribution<double> m_normal{0.0, 1.0};
+    QList<Quote> m_quotes;
+    QHash<QString, qsizetype> m_index;
+    QStringList m_groups{QString()};
+    QTimer m_timer;
+    quint64 m_steps = 0;
+};
+
+} // namespace sandbox

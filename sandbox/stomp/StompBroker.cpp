@@ -1,0 +1,98 @@
+#include "sandbox/stomp/StompBroker.h"
+
+#include "sandbox/stomp/StompSession.h"
+
+#include <QMetaMethod>
+#include <QWebSocket>
+
+namespace sandbox {
+
+StompBroker::StompBroker(QString path, QObject* parent) : QObject(parent), m_path(std::move(path)) {}
+
+StompBroker::~StompBroker() {
+    const QSet<StompSession*> sessions = m_sessions;
+    m_sessions.clear();
+    for (StompSession* session : sessions) {
+        session->disconnect(this);
+        delete session;
+    }
+}
+
+void StompBroker::accept(QWebSocket* socket) {
+    auto* session = new StompSession(socket, this, "s-" + QByteArray::number(++m_sessionCounter));
+    m_sessions.insert(session);
+}
+
+void StompBroker::remove(StompSession* session) {
+    if (m_sessions.remove(session)) {
+        emit sessionClosed(QString::fromUtf8(session->id()));
+        session->deleteLater();
+    }
+}
+
+bool StompBroker::watchesFrames() const {
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&StompBroker::frameReceived);
+    return isSignalConnected(signal);
+}
+
+int StompBroker::publish(const QString& destination, const QByteArray& body,
+                         const QList<platform::StompHeader>& headers) {
+    int sent = 0;
+    const QSet<StompSession*> sessions = m_sessions; // a session may close while we write
+    for (StompSession* session : sessions) {
+        if (!session->isConnected())
+            continue;
+        for (const StompSession::Subscription& sub : session->subscriptions()) {
+            if (!sub.pattern.matches(destination))
+                continue;
+            session->deliver(sub, destination, body, headers, m_scratch);
+            ++sent;
+        }
+    }
+    return sent;
+}
+
+bool StompBroker::hasSubscriber(const QString& destination) const {
+    for (const StompSession* session : m_sessions)
+        for (const StompSession::Subscription& sub : session->subscriptions())
+            if (session->isConnected() && sub.pattern.matches(destination))
+                return true;
+    return false;
+}
+
+void StompBroker::dropAll(DropMode mode, const QString& message) {
+    const QSet<StompSession*> sessions = m_sessions;
+    for (StompSession* session : sessions) {
+        switch (mode) {
+        case DropMode::Abort: session->abort(); break;
+        case DropMode::Close: session->close(); break;
+        case DropMode::Error:
+            session->fail(message.isEmpty() ? QByteArrayLiteral("connection dropped") : message.toUtf8());
+            break;
+        }
+    }
+}
+
+int StompBroker::sendRaw(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    const QSet<StompSession*> sessions = m_sessions;
+    for (StompSession* session : sessions)
+        session->sendRaw(bytes);
+    return int(m_sessions.size());
+}
+
+int StompBroker::connectedCount() const {
+    int count = 0;
+    for (const StompSession* session : m_sessions)
+        count += session->isConnected() ? 1 : 0;
+    return count;
+}
+
+QJsonArray StompBroker::describe() const {
+    QJsonArray sessions;
+    for (const StompSession* session : m_sessions)
+        sessions.append(session->describe());
+    return sessions;
+}
+
+} // namespace sandbox

@@ -1,0 +1,242 @@
+#include "sandbox/stomp/StompSession.h"
+
+#include "sandbox/stomp/StompBroker.h"
+
+#include <QJsonArray>
+#include <QWebSocket>
+
+using platform::StompFrame;
+using platform::StompFrameView;
+using platform::StompHeader;
+using platform::StompHeartBeat;
+
+namespace sandbox {
+namespace {
+
+QByteArray owned(QByteArrayView view) { return view.toByteArray(); }
+
+// A peer heard from within twice its interval is alive.
+constexpr int kSilenceFactor = 2;
+
+} // namespace
+
+StompSession::StompSession(QWebSocket* socket, StompBroker* broker, QByteArray id)
+    : QObject(broker), m_socket(socket), m_broker(broker), m_id(std::move(id)) {
+    m_socket->setParent(this);
+    connect(m_socket, &QWebSocket::textMessageReceived, this,
+            [this](const QString& text) { onBytes(text.toUtf8()); });
+    connect(m_socket, &QWebSocket::binaryMessageReceived, this,
+            [this](const QByteArray& bytes) { onBytes(bytes); });
+    connect(m_socket, &QWebSocket::disconnected, this, [this] {
+        m_heartBeatTimer.stop();
+        m_silenceTimer.stop();
+        m_broker->remove(this);
+    });
+    connect(&m_heartBeatTimer, &QTimer::timeout, this, [this] { sendBytes(QByteArrayLiteral("\n")); });
+    m_silenceTimer.setSingleShot(true);
+    connect(&m_silenceTimer, &QTimer::timeout, this, [this] {
+        // Nothing came from the client, not even a heart-beat: it is gone.
+        m_socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("heart-beat timeout"));
+        m_socket->abort();
+    });
+}
+
+StompSession::~StompSession() = default;
+
+QJsonObject StompSession::describe() const {
+    QJsonArray subscriptions;
+    for (const Subscription& sub : m_subscriptions)
+        subscriptions.append(QJsonObject{{QStringLiteral("id"), QString::fromUtf8(sub.id)},
+                                         {QStringLiteral("destination"), sub.pattern.text()}});
+    return QJsonObject{{QStringLiteral("session"), QString::fromUtf8(m_id)},
+                       {QStringLiteral("connected"), m_connected},
+                       {QStringLiteral("subscriptions"), subscriptions}};
+}
+
+void StompSession::onBytes(QByteArrayView bytes) {
+    if (m_closing)
+        return;
+    if (m_silenceTimer.interval() > 0 && m_connected)
+        m_silenceTimer.start();
+    const bool ok = m_parser.feed(bytes, [this](const StompFrameView& frame) {
+        if (!m_closing)
+            handle(frame);
+    });
+    if (!ok && !m_closing)
+        fail("malformed frame", m_parser.errorString().toUtf8());
+}
+
+void StompSession::handle(const StompFrameView& frame) {
+    if (m_broker->watchesFrames())
+        emit m_broker->frameReceived(QString::fromUtf8(m_id), frame.toFrame());
+
+    const QByteArrayView command = frame.command;
+    if (command == "CONNECT" || command == "STOMP") {
+        onConnect(frame);
+        return;
+    }
+    if (!m_connected) {
+        fail("not connected", "The first frame must be CONNECT.", owned(frame.header("receipt")));
+        return;
+    }
+    if (command == "SUBSCRIBE") {
+        onSubscribe(frame);
+    } else if (command == "UNSUBSCRIBE") {
+        onUnsubscribe(frame);
+    } else if (command == "SEND") {
+        onSend(frame);
+    } else if (command == "ACK" || command == "NACK") {
+        if (frame.header("id").isEmpty()) {
+            fail("missing id", owned(command) + " needs an id header.", owned(frame.header("receipt")));
+            return;
+        }
+        receipt(frame); // subscriptions are acknowledged automatically
+    } else if (command == "DISCONNECT") {
+        receipt(frame);
+        close();
+    } else if (command == "BEGIN" || command == "COMMIT" || command == "ABORT") {
+        fail("transactions are not supported", {}, owned(frame.header("receipt")));
+    } else {
+        fail("unknown command", owned(command), owned(frame.header("receipt")));
+    }
+}
+
+void StompSession::onConnect(const StompFrameView& frame) {
+    if (m_connected) {
+        fail("already connected", {}, owned(frame.header("receipt")));
+        return;
+    }
+    const QList<QByteArray> versions = owned(frame.header("accept-version")).split(',');
+    if (!versions.contains("1.2")) {
+        StompFrame error("ERROR", {{"version", "1.2"}, {"content-type", "text/plain"},
+                                   {"message", "Supported protocol versions are 1.2"}});
+        send(error);
+        close();
+        return;
+    }
+    if (!m_broker->refusal().isEmpty()) {
+        fail(m_broker->refusal().toUtf8());
+        return;
+    }
+    const StompHeartBeat ours = m_broker->heartBeat();
+    const StompHeartBeat theirs = StompHeartBeat::parse(frame.header("heart-beat"));
+    m_connected = true;
+    send(StompFrame("CONNECTED", {{"version", "1.2"},
+                                  {"heart-beat", ours.toHeader()},
+                                  {"server", "ovrin-sandbox/1.0"},
+                                  {"session", m_id}}));
+    if (const int every = StompHeartBeat::sendInterval(ours, theirs); every > 0)
+        m_heartBeatTimer.start(every);
+    if (const int expect = StompHeartBeat::receiveInterval(ours, theirs); expect > 0)
+        m_silenceTimer.start(expect * kSilenceFactor);
+}
+
+void StompSession::onSubscribe(const StompFrameView& frame) {
+    const QByteArray id = owned(frame.header("id"));
+    const QString destination = QString::fromUtf8(frame.header("destination"));
+    if (id.isEmpty() || destination.isEmpty()) {
+        fail("SUBSCRIBE needs destination and id", {}, owned(frame.header("receipt")));
+        return;
+    }
+    for (const Subscription& sub : m_subscriptions)
+        if (sub.id == id) {
+            fail("subscription id already in use", id, owned(frame.header("receipt")));
+            return;
+        }
+    const QByteArrayView ack = frame.header("ack");
+    m_subscriptions.push_back({id, DestinationPattern(destination), ack.isEmpty() ? "auto" : owned(ack)});
+    receipt(frame);
+}
+
+void StompSession::onUnsubscribe(const StompFrameView& frame) {
+    const QByteArrayView id = frame.header("id");
+    if (id.isEmpty()) {
+        fail("UNSUBSCRIBE needs an id", {}, owned(frame.header("receipt")));
+        return;
+    }
+    std::erase_if(m_subscriptions, [&](const Subscription& sub) { return sub.id == id; });
+    receipt(frame);
+}
+
+void StompSession::onSend(const StompFrameView& frame) {
+    const QString destination = QString::fromUtf8(frame.header("destination"));
+    if (destination.isEmpty()) {
+        fail("SEND needs a destination", {}, owned(frame.header("receipt")));
+        return;
+    }
+    QList<StompHeader> headers;
+    for (const auto& header : frame) {
+        if (header.name == "destination" || header.name == "receipt" || header.name == "content-length"
+            || header.name == "transaction")
+            continue;
+        headers.append({owned(header.name), owned(header.value)});
+    }
+    receipt(frame);
+    m_broker->publish(destination, owned(frame.body), headers);
+}
+
+void StompSession::receipt(const StompFrameView& frame) {
+    const QByteArrayView id = frame.header("receipt");
+    if (!id.isEmpty())
+        send(StompFrame("RECEIPT", {{"receipt-id", owned(id)}}));
+}
+
+void StompSession::deliver(const Subscription& subscription, const QString& destination, const QByteArray& body,
+                           const QList<StompHeader>& headers, QByteArray& scratch) {
+    if (!m_connected || m_closing || m_broker->isSilent())
+        return;
+    StompFrame frame("MESSAGE");
+    frame.headers.reserve(headers.size() + 4);
+    frame.headers.append({"destination", destination.toUtf8()});
+    frame.headers.append({"message-id", m_broker->nextMessageId()});
+    frame.headers.append({"subscription", subscription.id});
+    frame.headers.append(headers);
+    frame.headers.append({"content-length", QByteArray::number(body.size())});
+    frame.body = body;
+    scratch.clear();
+    frame.encodeTo(scratch);
+    m_socket->sendTextMessage(QString::fromUtf8(scratch));
+}
+
+void StompSession::sendRaw(const QByteArray& text) {
+    if (!m_closing)
+        m_socket->sendTextMessage(QString::fromUtf8(text));
+}
+
+void StompSession::send(const StompFrame& frame) { sendBytes(frame.encode()); }
+
+void StompSession::sendBytes(const QByteArray& bytes) {
+    if (m_closing || m_broker->isSilent())
+        return;
+    m_socket->sendTextMessage(QString::fromUtf8(bytes));
+}
+
+void StompSession::fail(const QByteArray& message, const QByteArray& detail, const QByteArray& receiptId) {
+    if (m_closing)
+        return;
+    StompFrame error("ERROR",
+                     {{"message", message}, {"content-type", "text/plain"},
+                      {"content-length", QByteArray::number(detail.size())}},
+                     detail);
+    if (!receiptId.isEmpty())
+        error.setHeader("receipt-id", receiptId);
+    send(error);
+    close();
+}
+
+void StompSession::abort() {
+    m_closing = true;
+    m_socket->abort();
+}
+
+void StompSession::close() {
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_connected = false;
+    m_heartBeatTimer.stop();
+    m_silenceTimer.stop();
+    m_socket->close(QWebSocketProtocol::CloseCodeNormal);
+}
+
+} // namespace sandbox
