@@ -37,11 +37,16 @@ bool readJsonValue(bool& out, const QJsonValue& v) {
     }
 }
 
+// Doubles outside the 64-bit range have no integer value (converting them is undefined).
+static bool fitsInt64(double d) {
+    return d >= -9223372036854775808.0 && d < 9223372036854775808.0;
+}
+
 bool readJsonValue(qint64& out, const QJsonValue& v) {
     switch (v.type()) {
     case QJsonValue::Double: {
         const double d = v.toDouble();
-        if (!std::isfinite(d)) return false;
+        if (!fitsInt64(d)) return false;
         out = static_cast<qint64>(d);
         return true;
     }
@@ -52,7 +57,7 @@ bool readJsonValue(qint64& out, const QJsonValue& v) {
         const qint64 i = s.toLongLong(&ok);
         if (ok) { out = i; return true; }
         const double d = s.toDouble(&ok);
-        if (ok && std::isfinite(d)) { out = static_cast<qint64>(d); return true; }
+        if (ok && fitsInt64(d)) { out = static_cast<qint64>(d); return true; }
         return false;
     }
     default: return false;

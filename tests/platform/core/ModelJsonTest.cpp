@@ -73,6 +73,13 @@ TEST(ModelJson, MissingNullAndWrongShapedValuesKeepDefaults) {
     EXPECT_FALSE(m.tradable);
     EXPECT_FALSE(m.leverage.has_value());
     EXPECT_FALSE(m.lastClose);
+
+    // Integers too large for 64 bits have no value to take, as number or as text.
+    for (const char* text : {R"({"digits": 1e30})", R"({"digits": "666666666666666666666666666666"})",
+                             R"({"digits": -1e19})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(modelFromJson<SymbolModel>(QJsonDocument::fromJson(text).object()).digits, 2);
+    }
 }
 
 TEST(ModelJson, ArchiveToTextAndBackIncludingDerivedFields) {
