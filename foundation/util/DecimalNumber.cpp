@@ -1,0 +1,689 @@
+#include "foundation/util/DecimalNumber.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+using U128 = unsigned __int128;
+using u64 = std::uint64_t;
+using i64 = std::int64_t;
+
+constexpr std::array<U128, 39> makePow10() {
+    std::array<U128, 39> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}
+constexpr auto kPow10 = makePow10();
+constexpr U128 kLimit = kPow10[38];  // first value with 39 digits
+constexpr u64 kPow19 = 10000000000000000000ULL;
+
+// 256-bit unsigned integer, least significant word first: the room a product of two
+// coefficients or a scaled dividend needs.
+struct U256 {
+    u64 w[4] = {0, 0, 0, 0};
+    constexpr U256() = default;
+    constexpr U256(U128 x) : w{u64(x), u64(x >> 64), 0, 0} {}
+    constexpr bool fits128() const { return (w[2] | w[3]) == 0; }
+    constexpr U128 low128() const { return (U128(w[1]) << 64) | w[0]; }
+    constexpr bool isZero() const { return (w[0] | w[1] | w[2] | w[3]) == 0; }
+    int bitLength() const {
+        for (int i = 3; i >= 0; --i)
+            if (w[i])
+                return 64 * i + 64 - std::countl_zero(w[i]);
+        return 0;
+    }
+};
+
+constexpr int compare(const U256& a, const U256& b) {
+    for (int i = 3; i >= 0; --i)
+        if (a.w[i] != b.w[i])
+            return a.w[i] < b.w[i] ? -1 : 1;
+    return 0;
+}
+
+constexpr U256 add(const U256& a, const U256& b) {
+    U256 r;
+    u64 carry = 0;
+    for (int i = 0; i < 4; ++i) {
+        const U128 s = U128(a.w[i]) + b.w[i] + carry;
+        r.w[i] = u64(s);
+        carry = u64(s >> 64);
+    }
+    return r;
+}
+
+// a - b for a >= b.
+constexpr U256 sub(const U256& a, const U256& b) {
+    U256 r;
+    u64 borrow = 0;
+    for (int i = 0; i < 4; ++i) {
+        const u64 x = a.w[i], y = b.w[i];
+        const u64 d = x - y;
+        r.w[i] = d - borrow;
+        borrow = (x < y) || (d < borrow);
+    }
+    return r;
+}
+
+// a x b, the caller knowing that it fits.
+constexpr U256 mul(const U256& a, U128 b) {
+    const u64 b0 = u64(b), b1 = u64(b >> 64);
+    U256 r;
+    u64 carry = 0;
+    for (int i = 0; i < 4; ++i) {
+        const U128 p = U128(a.w[i]) * b0 + carry;
+        r.w[i] = u64(p);
+        carry = u64(p >> 64);
+    }
+    if (b1) {
+        carry = 0;
+        for (int i = 0; i < 3; ++i) {
+            const U128 p = U128(a.w[i]) * b1 + r.w[i + 1] + carry;
+            r.w[i + 1] = u64(p);
+            carry = u64(p >> 64);
+        }
+    }
+    return r;
+}
+
+constexpr std::array<U256, 78> makePow10Wide() {
+    std::array<U256, 78> p{};
+    p[0] = U256(1);
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = mul(p[i - 1], 10);
+    return p;
+}
+constexpr auto kPow10Wide = makePow10Wide();
+
+// (hi:lo) / d for hi < d; the remainder goes to *rem.
+inline u64 divWide(u64 hi, u64 lo, u64 d, u64* rem) {
+#if defined(__x86_64__)
+    u64 q, r;
+    __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d));
+    *rem = r;
+    return q;
+#else
+    const U128 n = (U128(hi) << 64) | lo;
+    *rem = u64(n % d);
+    return u64(n / d);
+#endif
+}
+
+// a /= d, returning the remainder.
+inline u64 divSmall(U256& a, u64 d) {
+    u64 rem = 0;
+    int i = 3;
+    while (i >= 0 && a.w[i] == 0)
+        --i;
+    for (; i >= 0; --i)
+        a.w[i] = divWide(rem, a.w[i], d, &rem);
+    return rem;
+}
+
+// a /= v; whether the remainder is not zero.
+bool divLarge(U256& a, U128 v) {
+    if ((v >> 64) == 0)
+        return divSmall(a, u64(v)) != 0;
+    // Long division in base 2^64 with a two-word divisor.
+    const u64 v1 = u64(v >> 64), v0 = u64(v);
+    const int s = std::countl_zero(v1);
+    const u64 vn1 = s ? (v1 << s) | (v0 >> (64 - s)) : v1;
+    const u64 vn0 = v0 << s;
+    u64 un[5];
+    un[4] = s ? a.w[3] >> (64 - s) : 0;
+    for (int i = 3; i > 0; --i)
+        un[i] = s ? (a.w[i] << s) | (a.w[i - 1] >> (64 - s)) : a.w[i];
+    un[0] = a.w[0] << s;
+    U256 q;
+    constexpr U128 base = U128(1) << 64;
+    for (int j = 2; j >= 0; --j) {
+        const U128 num = (U128(un[j + 2]) << 64) | un[j + 1];
+        U128 qhat = num / vn1;
+        U128 rhat = num - qhat * vn1;
+        while (qhat >= base || qhat * vn0 > ((rhat << 64) | un[j])) {
+            --qhat;
+            rhat += vn1;
+            if (rhat >= base)
+                break;
+        }
+        // un[j..j+2] -= qhat x vn
+        const u64 qd = u64(qhat);
+        u64 borrow = 0, carry = 0;
+        const u64 vn[2] = {vn0, vn1};
+        for (int i = 0; i < 2; ++i) {
+            const U128 p = U128(qd) * vn[i] + carry;
+            carry = u64(p >> 64);
+            const u64 x = un[i + j], y = u64(p);
+            const u64 d = x - y;
+            un[i + j] = d - borrow;
+            borrow = (x < y) || (d < borrow);
+        }
+        const u64 x = un[j + 2];
+        const u64 d = x - carry;
+        un[j + 2] = d - borrow;
+        borrow = (x < carry) || (d < borrow);
+        q.w[j] = qd;
+        if (borrow) {
+            // qhat was one too large: add the divisor back.
+            q.w[j] -= 1;
+            u64 c = 0;
+            for (int i = 0; i < 2; ++i) {
+                const U128 t = U128(un[i + j]) + vn[i] + c;
+                un[i + j] = u64(t);
+                c = u64(t >> 64);
+            }
+            un[j + 2] += c;
+        }
+    }
+    a = q;
+    return (un[0] | un[1]) != 0;
+}
+
+inline int digits128(U128 x) {
+    if (x == 0)
+        return 0;
+    const u64 hi = u64(x >> 64);
+    const int bits = hi ? 128 - std::countl_zero(hi) : 64 - std::countl_zero(u64(x));
+    const int t = (bits * 1233) >> 12;
+    return t + (x >= kPow10[t]);
+}
+
+inline int digits256(const U256& x) {
+    if (x.fits128())
+        return digits128(x.low128());
+    const int t = (x.bitLength() * 1233) >> 12;
+    return t + (compare(x, kPow10Wide[t]) >= 0);
+}
+
+// x x 10^n, the caller knowing that it fits.
+inline U256 shiftUp(U256 x, int n) {
+    while (n > 38) {
+        x = mul(x, kPow10[38]);
+        n -= 38;
+    }
+    return n > 0 ? mul(x, kPow10[n]) : x;
+}
+
+// x /= 10^n; whether a non-zero remainder was dropped.
+bool divPow10(U256& x, int n) {
+    bool sticky = false;
+    while (n >= 19 && !x.isZero()) {
+        sticky |= divSmall(x, kPow19) != 0;
+        n -= 19;
+    }
+    if (n > 0 && !x.isZero())
+        sticky |= divSmall(x, u64(kPow10[n])) != 0;
+    return sticky;
+}
+
+// What was dropped below the last kept digit, relative to half a unit of it.
+enum class Rest { Exact, Below, Half, Above };
+
+inline Rest classify(unsigned digit, bool sticky) {
+    if (digit > 5)
+        return Rest::Above;
+    if (digit == 5)
+        return sticky ? Rest::Above : Rest::Half;
+    return (digit || sticky) ? Rest::Below : Rest::Exact;
+}
+
+inline bool roundsAway(Rest rest, bool negative, bool odd, DecimalNumber::RoundingMode mode) {
+    if (rest == Rest::Exact)
+        return false;
+    switch (mode) {
+    case DecimalNumber::Down: return negative;
+    case DecimalNumber::Up: return !negative;
+    case DecimalNumber::Bankers: return rest == Rest::Above || (rest == Rest::Half && odd);
+    case DecimalNumber::Plain:
+    default: return rest != Rest::Below;
+    }
+}
+
+// x / 10^k for 1 <= k <= 39 with the dropped rest.
+inline U128 dropDigits(U128 x, int k, bool sticky, Rest* rest) {
+    const int p = k - 1;
+    U128 q1;
+    if ((x >> 64) == 0 && p <= 19) {
+        const u64 y = u64(x), d = u64(kPow10[p]);
+        q1 = y / d;
+        sticky |= (y % d) != 0;
+    } else {
+        q1 = x / kPow10[p];
+        sticky |= (x - q1 * kPow10[p]) != 0;
+    }
+    const U128 q = q1 / 10;
+    *rest = classify(unsigned(q1 - q * 10), sticky);
+    return q;
+}
+
+template <class Ch>
+inline bool isDigit(Ch c) { return c >= Ch('0') && c <= Ch('9'); }
+template <class Ch>
+inline bool isBlank(Ch c) {
+    return c == Ch(' ') || c == Ch('\t') || c == Ch('\n') || c == Ch('\r') || c == Ch('\v') || c == Ch('\f');
+}
+
+// Digits of x (< 10^38) into out; returns how many.
+int writeDigits(U128 x, char* out) {
+    char tmp[40];
+    int n = 0;
+    auto put = [&](u64 v, int minWidth) {
+        int written = 0;
+        while (v || written < minWidth) {
+            tmp[n++] = char('0' + v % 10);
+            v /= 10;
+            ++written;
+        }
+    };
+    if ((x >> 64) == 0) {
+        put(u64(x), 1);
+    } else {
+        const U128 hi = x / kPow19;
+        put(u64(x - hi * kPow19), 19);
+        put(u64(hi), 1);
+    }
+    for (int i = 0; i < n; ++i)
+        out[i] = tmp[n - 1 - i];
+    return n;
+}
+
+} // namespace
+
+// Arithmetic kernels, friends of the value type.
+struct DecimalMath {
+    static DecimalNumber make(U128 c, i64 exp, bool negative) {
+        DecimalNumber r;
+        if (c == 0)
+            return r;
+        r.m_coefficient = c;
+        r.m_exponent = int(exp);
+        r.m_negative = negative;
+        return r;
+    }
+
+    // c x 10^exp rounded by the mode to 38 digits and to no exponent below floorExp.
+    // sticky: non-zero digits below c's last one were already dropped (only when c has
+    // more than 38 digits).
+    static DecimalNumber finish(bool negative, U256 c, i64 exp, bool sticky,
+                                DecimalNumber::RoundingMode mode, i64 floorExp = DecimalNumber::minExponent) {
+        const int nd = digits256(c);
+        const i64 k = std::max<i64>(nd - DecimalNumber::maxDigits, floorExp - exp);
+        Rest rest = Rest::Exact;
+        U128 q;
+        if (k <= 0) {
+            q = c.low128();
+        } else if (k > nd) {
+            rest = (nd > 0 || sticky) ? Rest::Below : Rest::Exact;
+            q = 0;
+            exp += k;
+        } else {
+            if (c.fits128()) {
+                q = dropDigits(c.low128(), int(k), sticky, &rest);
+            } else {
+                sticky |= divPow10(c, int(k) - 1);
+                rest = classify(unsigned(divSmall(c, 10)), sticky);
+                q = c.low128();
+            }
+            exp += k;
+        }
+        if (roundsAway(rest, negative, (q & 1) != 0, mode)) {
+            if (++q == kLimit) {
+                q = kPow10[37];
+                ++exp;
+            }
+        }
+        if (q == 0)
+            return DecimalNumber();
+        if (exp > DecimalNumber::maxExponent) {
+            while (exp > DecimalNumber::maxExponent && q < kPow10[37]) {
+                q *= 10;
+                --exp;
+            }
+            if (exp > DecimalNumber::maxExponent)
+                return DecimalNumber::notANumber();
+        }
+        return make(q, exp, negative);
+    }
+
+    // a + b with b's sign given, so that subtracting is adding the negation.
+    static DecimalNumber addSigned(const DecimalNumber& a, const DecimalNumber& b, bool bNegative,
+                                   DecimalNumber::RoundingMode mode) {
+        if (a.m_nan || b.m_nan)
+            return DecimalNumber::notANumber();
+        if (b.m_coefficient == 0)
+            return a;
+        if (a.m_coefficient == 0) {
+            DecimalNumber r = b;
+            r.m_negative = bNegative;
+            return r;
+        }
+        // x has the larger exponent.
+        U128 cx = a.m_coefficient, cy = b.m_coefficient;
+        i64 ex = a.m_exponent, ey = b.m_exponent;
+        bool nx = a.m_negative, ny = bNegative;
+        if (ex < ey) {
+            std::swap(cx, cy);
+            std::swap(ex, ey);
+            std::swap(nx, ny);
+        }
+        const i64 d = ex - ey;
+        const int dx = digits128(cx);
+        if (dx + d <= DecimalNumber::maxDigits) {
+            cx *= kPow10[d];
+            if (nx == ny) {
+                const U128 s = cx + cy;
+                if (s < kLimit)
+                    return make(s, ey, nx);
+                return finish(nx, U256(s), ey, false, mode);
+            }
+            return cx >= cy ? make(cx - cy, ey, nx) : make(cy - cx, ey, ny);
+        }
+        U256 wx, wy;
+        i64 exp;
+        if (dx + d <= 76) {
+            wx = shiftUp(U256(cx), int(d));
+            wy = U256(cy);
+            exp = ey;
+        } else {
+            // y lies wholly below x's 41st digit: only its top digits and whether
+            // anything else is there can change how x rounds.
+            const int s = 41 - dx;
+            const i64 m = d - s;
+            U128 yInt = 0;
+            bool sticky = true;
+            if (m < 39) {
+                yInt = cy / kPow10[m];
+                sticky = (cy - yInt * kPow10[m]) != 0;
+            }
+            wx = shiftUp(U256(cx), s);
+            exp = ex - s;
+            if (sticky) {
+                wx = mul(wx, 10);
+                wy = U256(yInt * 10 + 1);
+                --exp;
+            } else {
+                wy = U256(yInt);
+            }
+        }
+        if (nx == ny)
+            return finish(nx, add(wx, wy), exp, false, mode);
+        const int order = compare(wx, wy);
+        if (order == 0)
+            return DecimalNumber();
+        return order > 0 ? finish(nx, sub(wx, wy), exp, false, mode)
+                         : finish(ny, sub(wy, wx), exp, false, mode);
+    }
+
+    static DecimalNumber multiply(const DecimalNumber& a, const DecimalNumber& b, DecimalNumber::RoundingMode mode) {
+        if (a.m_nan || b.m_nan)
+            return DecimalNumber::notANumber();
+        if (a.m_coefficient == 0 || b.m_coefficient == 0)
+            return DecimalNumber();
+        const bool negative = a.m_negative != b.m_negative;
+        const i64 exp = i64(a.m_exponent) + b.m_exponent;
+        if ((a.m_coefficient >> 64) == 0 && (b.m_coefficient >> 64) == 0) {
+            const U128 p = U128(u64(a.m_coefficient)) * u64(b.m_coefficient);
+            if (p < kLimit && exp >= DecimalNumber::minExponent && exp <= DecimalNumber::maxExponent)
+                return make(p, exp, negative);
+            return finish(negative, U256(p), exp, false, mode);
+        }
+        return finish(negative, mul(U256(a.m_coefficient), b.m_coefficient), exp, false, mode);
+    }
+
+    static DecimalNumber divide(const DecimalNumber& a, const DecimalNumber& b, DecimalNumber::RoundingMode mode) {
+        if (a.m_nan || b.m_nan || b.m_coefficient == 0)
+            return DecimalNumber::notANumber();
+        if (a.m_coefficient == 0)
+            return DecimalNumber();
+        // Scale the dividend so that the quotient has 39 or 40 digits: enough to round.
+        const int s = 39 + digits128(b.m_coefficient) - digits128(a.m_coefficient);
+        U256 n = shiftUp(U256(a.m_coefficient), s);
+        const bool sticky = divLarge(n, b.m_coefficient);
+        return finish(a.m_negative != b.m_negative, n, i64(a.m_exponent) - b.m_exponent - s, sticky, mode);
+    }
+
+    static DecimalNumber rounded(const DecimalNumber& a, int scale, DecimalNumber::RoundingMode mode) {
+        if (a.m_nan || a.m_coefficient == 0 || a.m_exponent >= -i64(scale))
+            return a;
+        return finish(a.m_negative, U256(a.m_coefficient), a.m_exponent, false, mode,
+                      std::max<i64>(-i64(scale), DecimalNumber::minExponent));
+    }
+
+    template <class Ch>
+    static DecimalNumber parse(const Ch* s, qsizetype n, qsizetype* consumed) {
+        qsizetype i = 0;
+        while (i < n && isBlank(s[i]))
+            ++i;
+        bool negative = false;
+        if (i < n && (s[i] == Ch('-') || s[i] == Ch('+')))
+            negative = s[i++] == Ch('-');
+        U128 acc = 0;
+        int kept = 0;         // significant digits in acc
+        int extra = 0;        // significant digits beyond the 38 kept
+        unsigned roundDigit = 0;
+        bool sticky = false;
+        bool any = false;
+        i64 exp = 0;
+        auto take = [&](unsigned d, bool fraction) {
+            if (kept == 0 && d == 0) {
+                if (fraction)
+                    --exp;
+            } else if (kept < DecimalNumber::maxDigits) {
+                acc = acc * 10 + d;
+                ++kept;
+                if (fraction)
+                    --exp;
+            } else {
+                if (extra++ == 0)
+                    roundDigit = d;
+                else
+                    sticky |= d != 0;
+                if (!fraction)
+                    ++exp;
+            }
+        };
+        for (; i < n && isDigit(s[i]); ++i, any = true)
+            take(unsigned(s[i] - Ch('0')), false);
+        if (i < n && s[i] == Ch('.')) {
+            qsizetype j = i + 1;
+            for (; j < n && isDigit(s[j]); ++j, any = true)
+                take(unsigned(s[j] - Ch('0')), true);
+            if (any)
+                i = j;
+        }
+        if (!any) {
+            if (consumed)
+                *consumed = 0;
+            return DecimalNumber::notANumber();
+        }
+        if (i < n && (s[i] == Ch('e') || s[i] == Ch('E'))) {
+            qsizetype j = i + 1;
+            bool expNegative = false;
+            if (j < n && (s[j] == Ch('-') || s[j] == Ch('+')))
+                expNegative = s[j++] == Ch('-');
+            if (j < n && isDigit(s[j])) {
+                i64 e = 0;
+                for (; j < n && isDigit(s[j]); ++j)
+                    if (e < 1000000000)
+                        e = e * 10 + (s[j] - Ch('0'));
+                exp += expNegative ? -e : e;
+                i = j;
+            }
+        }
+        if (consumed)
+            *consumed = i;
+        if (extra)
+            return finish(negative, add(mul(U256(acc), 10), U256(roundDigit)), exp - 1, sticky, DecimalNumber::Plain);
+        if (acc == 0)
+            return DecimalNumber();
+        if (exp >= DecimalNumber::minExponent && exp <= DecimalNumber::maxExponent)
+            return make(acc, exp, negative);
+        return finish(negative, U256(acc), exp, false, DecimalNumber::Plain);
+    }
+
+    // The coefficient without trailing zeros.
+    static void strip(U128& c, int& exp) {
+        if ((c >> 64) == 0) {
+            u64 x = u64(c);
+            while (x % 10 == 0) {
+                x /= 10;
+                ++exp;
+            }
+            c = x;
+            return;
+        }
+        while (c % 10 == 0) {
+            c /= 10;
+            ++exp;
+        }
+    }
+};
+
+DecimalNumber::DecimalNumber(qint64 value)
+    : m_coefficient(value < 0 ? U128(0 - quint64(value)) : U128(quint64(value))), m_negative(value < 0) {}
+
+DecimalNumber DecimalNumber::notANumber() {
+    DecimalNumber r;
+    r.m_nan = true;
+    return r;
+}
+
+DecimalNumber DecimalNumber::fromString(QStringView text, qsizetype* consumed) {
+    return DecimalMath::parse(text.utf16(), text.size(), consumed);
+}
+
+DecimalNumber DecimalNumber::fromLatin1(const char* text, qsizetype length, qsizetype* consumed) {
+    return DecimalMath::parse(text, length, consumed);
+}
+
+DecimalNumber DecimalNumber::add(const DecimalNumber& other, RoundingMode mode) const {
+    return DecimalMath::addSigned(*this, other, other.m_negative, mode);
+}
+
+DecimalNumber DecimalNumber::subtract(const DecimalNumber& other, RoundingMode mode) const {
+    return DecimalMath::addSigned(*this, other, !other.m_negative, mode);
+}
+
+DecimalNumber DecimalNumber::multiply(const DecimalNumber& other, RoundingMode mode) const {
+    return DecimalMath::multiply(*this, other, mode);
+}
+
+DecimalNumber DecimalNumber::divide(const DecimalNumber& other, RoundingMode mode) const {
+    return DecimalMath::divide(*this, other, mode);
+}
+
+DecimalNumber DecimalNumber::rounded(int scale, RoundingMode mode) const {
+    return DecimalMath::rounded(*this, scale, mode);
+}
+
+QString DecimalNumber::toString() const {
+    if (m_nan)
+        return QStringLiteral("NaN");
+    if (m_coefficient == 0)
+        return QStringLiteral("0");
+    U128 c = m_coefficient;
+    int exp = m_exponent;
+    DecimalMath::strip(c, exp);
+    char digits[40];
+    const int nd = writeDigits(c, digits);
+    const int sign = m_negative ? 1 : 0;
+    qsizetype length;
+    if (exp >= 0)
+        length = sign + nd + exp;
+    else if (nd + exp > 0)
+        length = sign + nd + 1;
+    else
+        length = sign + 2 + (-exp);
+    QString out(length, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(out.data());
+    if (sign)
+        *p++ = u'-';
+    if (exp >= 0) {
+        for (int i = 0; i < nd; ++i)
+            *p++ = char16_t(digits[i]);
+        for (int i = 0; i < exp; ++i)
+            *p++ = u'0';
+    } else if (nd + exp > 0) {
+        const int whole = nd + exp;
+        for (int i = 0; i < whole; ++i)
+            *p++ = char16_t(digits[i]);
+        *p++ = u'.';
+        for (int i = whole; i < nd; ++i)
+            *p++ = char16_t(digits[i]);
+    } else {
+        *p++ = u'0';
+        *p++ = u'.';
+        for (int i = 0; i < -exp - nd; ++i)
+            *p++ = u'0';
+        for (int i = 0; i < nd; ++i)
+            *p++ = char16_t(digits[i]);
+    }
+    return out;
+}
+
+QString DecimalNumber::toString(int scale, RoundingMode mode) const {
+    if (m_nan)
+        return QStringLiteral("NaN");
+    const DecimalNumber r = rounded(scale, mode);
+    if (r.m_nan)
+        return QStringLiteral("NaN");
+    const int fraction = std::max(scale, 0);
+    char digits[40];
+    int nd = 0;
+    int exp = 0;
+    if (r.m_coefficient != 0) {
+        nd = writeDigits(r.m_coefficient, digits);
+        exp = r.m_exponent;  // >= -fraction after rounding
+    }
+    const int sign = r.m_negative ? 1 : 0;
+    const int whole = nd + exp;  // integer digits (with zeros from a positive exponent)
+    const qsizetype length = sign + std::max(whole, 1) + (fraction ? 1 + fraction : 0);
+    QString out(length, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(out.data());
+    if (sign)
+        *p++ = u'-';
+    if (whole <= 0) {
+        *p++ = u'0';
+    } else {
+        const int shown = std::min(whole, nd);
+        for (int i = 0; i < shown; ++i)
+            *p++ = char16_t(digits[i]);
+        for (int i = shown; i < whole; ++i)
+            *p++ = u'0';
+    }
+    if (fraction) {
+        *p++ = u'.';
+        int written = 0;
+        for (int i = whole; i < 0 && written < fraction; ++i, ++written)
+            *p++ = u'0';
+        for (int i = std::max(whole, 0); i < nd; ++i, ++written)
+            *p++ = char16_t(digits[i]);
+        for (; written < fraction; ++written)
+            *p++ = u'0';
+    }
+    return out;
+}
+
+std::string DecimalNumber::coefficientDigits() const {
+    char digits[40];
+    if (m_coefficient == 0)
+        return "0";
+    return std::string(digits, std::size_t(writeDigits(m_coefficient, digits)));
+}
+
+bool DecimalNumber::operator==(const DecimalNumber& other) const {
+    if (m_nan || other.m_nan)
+        return m_nan == other.m_nan;
+    U128 a = m_coefficient, b = other.m_coefficient;
+    int ea = m_exponent, eb = other.m_exponent;
+    if (a == 0 || b == 0)
+        return a == b;
+    DecimalMath::strip(a, ea);
+    DecimalMath::strip(b, eb);
+    return a == b && ea == eb && m_negative == other.m_negative;
+}
