@@ -1,0 +1,212 @@
+#pragma once
+
+// One sender, many listeners of one listener interface:
+//
+//   GCDMulticastDelegate<QZRUserManagerDelegate> m_delegates;
+//   m_delegates.addDelegate(screen, DelegateQueue::Main);
+//   m_delegates.forwardInvocation(&QZRUserManagerDelegate::userInfoDidChange, info);
+//
+// Listeners are held weakly. A listener is a QObject that implements the interface (the
+// interface itself need not be a QObject); the list watches the QObject, so a listener
+// that is destroyed is skipped from then on, never called, also in the middle of a
+// delivery and also by a queued delivery still on its way. Its entry is dropped at the
+// next message. A listener that is not a QObject cannot be watched and is not added.
+//
+// Delivery is synchronous on the sender's thread for listeners added without a queue
+// (each has been called before forwardInvocation returns), or on a later turn of the main
+// loop for listeners added with the main queue. Arguments are copied once per message,
+// so a queued delivery gets the values as they were sent. Adding, removing and sending
+// happen on one thread.
+
+#include "platform/core/Log.h"
+#include "platform/core/MainQueue.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+
+enum class DelegateQueue {
+    None,   // synchronous, on the sender's thread; as a removal argument: any queue
+    Main,   // the main queue
+};
+
+template <class Listener>
+struct GCDMulticastDelegateNode {
+    GCDMulticastDelegateNode(QObject* object, Listener* listener, DelegateQueue queue)
+        : m_object(object), m_listener(listener), m_queue(queue) {}
+
+    // The listener, or null once it is destroyed or the node was removed.
+    Listener* delegate() const { return m_object ? m_listener : nullptr; }
+    QObject* delegateObject() const { return m_object.data(); }
+    void clearDelegate() {
+        m_object.clear();
+        m_listener = nullptr;
+    }
+    DelegateQueue delegateQueue() const { return m_queue; }
+
+private:
+    QPointer<QObject> m_object;
+    Listener* m_listener;
+    DelegateQueue m_queue;
+};
+
+// A cursor over the list as it was when the enumerator was made. Nodes removed since
+// then are passed over; nodes added since then are not seen.
+template <class Listener>
+class GCDMulticastDelegateEnumerator {
+public:
+    using Node = GCDMulticastDelegateNode<Listener>;
+
+    explicit GCDMulticastDelegateEnumerator(QList<std::shared_ptr<Node>> nodes)
+        : m_delegateNodes(std::move(nodes)), m_numNodes(quint64(m_delegateNodes.size())) {}
+
+    quint64 count() const { return m_numNodes; }
+    template <class T>
+    quint64 countOfClass() const {
+        quint64 n = 0;
+        for (const auto& node : m_delegateNodes)
+            n += dynamic_cast<T*>(node->delegate()) != nullptr;
+        return n;
+    }
+
+    // The next live listener and its queue; false at the end.
+    bool getNextDelegate(Listener** delegate, DelegateQueue* queue = nullptr) {
+        return next([](Listener*) { return true; }, delegate, queue);
+    }
+    // The same, returning only listeners of type T (or derived from it).
+    template <class T>
+    bool getNextDelegateOfClass(T** delegate, DelegateQueue* queue = nullptr) {
+        Listener* found = nullptr;
+        const bool ok = next([](Listener* l) { return dynamic_cast<T*>(l) != nullptr; }, &found, queue);
+        if (ok && delegate)
+            *delegate = dynamic_cast<T*>(found);
+        return ok;
+    }
+
+private:
+    template <class Accept>
+    bool next(Accept accept, Listener** delegate, DelegateQueue* queue) {
+        while (m_currentNodeIndex < m_numNodes) {
+            const auto& node = m_delegateNodes[qsizetype(m_currentNodeIndex++)];
+            Listener* listener = node->delegate();
+            if (listener && accept(listener)) {
+                if (delegate)
+                    *delegate = listener;
+                if (queue)
+                    *queue = node->delegateQueue();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QList<std::shared_ptr<Node>> m_delegateNodes;
+    quint64 m_numNodes;
+    quint64 m_currentNodeIndex = 0;
+};
+
+template <class Listener>
+class GCDMulticastDelegate {
+public:
+    using Node = GCDMulticastDelegateNode<Listener>;
+
+    GCDMulticastDelegate() = default;
+    GCDMulticastDelegate(const GCDMulticastDelegate&) = delete;
+    GCDMulticastDelegate& operator=(const GCDMulticastDelegate&) = delete;
+    ~GCDMulticastDelegate() { removeAllDelegates(); }
+
+    // Appends a listener; the same one may be added more than once. A null listener, or
+    // one that is not a QObject, is not added.
+    template <class T>
+    void addDelegate(T* delegate, DelegateQueue queue = DelegateQueue::None) {
+        static_assert(std::is_base_of_v<Listener, T>, "the delegate must implement the listener interface");
+        if (!delegate)
+            return;
+        QObject* object = nullptr;
+        if constexpr (std::is_base_of_v<QObject, T>)
+            object = static_cast<QObject*>(delegate);
+        else
+            object = dynamic_cast<QObject*>(delegate);
+        if (!object) {
+            platform::Log::warn(QStringLiteral("multicast"), QStringLiteral("a listener must be a QObject; not added"));
+            return;
+        }
+        m_delegateNodes.append(std::make_shared<Node>(object, static_cast<Listener*>(delegate), queue));
+    }
+
+    // Removes every entry of the listener with this queue; DelegateQueue::None removes
+    // every entry of the listener.
+    void removeDelegate(const Listener* delegate, DelegateQueue queue) {
+        if (!delegate)
+            return;
+        for (qsizetype i = m_delegateNodes.size() - 1; i >= 0; --i) {
+            const auto& node = m_delegateNodes[i];
+            if (node->delegate() == delegate && (queue == DelegateQueue::None || node->delegateQueue() == queue)) {
+                node->clearDelegate();
+                m_delegateNodes.removeAt(i);
+            }
+        }
+    }
+    void removeDelegate(const Listener* delegate) { removeDelegate(delegate, DelegateQueue::None); }
+
+    void removeAllDelegates() {
+        for (const auto& node : m_delegateNodes)
+            node->clearDelegate();
+        m_delegateNodes.clear();
+    }
+
+    // Entries, destroyed listeners not yet dropped included.
+    quint64 count() const { return quint64(m_delegateNodes.size()); }
+    // Live listeners of type T (or derived from it).
+    template <class T>
+    quint64 countOfClass() const {
+        return GCDMulticastDelegateEnumerator<Listener>(m_delegateNodes).template countOfClass<T>();
+    }
+
+    GCDMulticastDelegateEnumerator<Listener> delegateEnumerator() const {
+        return GCDMulticastDelegateEnumerator<Listener>(m_delegateNodes);
+    }
+
+    // Sends one message of the interface to every live listener, in the order they were
+    // added. Results of the listeners are discarded. Listeners added or removed while the
+    // message is delivered: an added one is not called for this message, a removed one is
+    // not called any more.
+    template <class Method, class... Args>
+    void forwardInvocation(Method method, Args&&... args) {
+        static_assert(std::is_member_function_pointer_v<Method>);
+        const auto nodes = m_delegateNodes;
+        std::shared_ptr<std::tuple<std::decay_t<Args>...>> arguments;
+        bool metGone = false;
+        for (const auto& node : nodes) {
+            Listener* listener = node->delegate();
+            if (!listener) {
+                metGone = true;
+                continue;
+            }
+            if (!arguments)
+                arguments = std::make_shared<std::tuple<std::decay_t<Args>...>>(std::forward<Args>(args)...);
+            if (node->delegateQueue() == DelegateQueue::None) {
+                call(listener, method, *arguments);
+            } else {
+                platform::MainQueue::async([object = QPointer<QObject>(node->delegateObject()), listener, method,
+                                            arguments] {
+                    if (object)
+                        call(listener, method, *arguments);
+                });
+            }
+        }
+        if (metGone)
+            m_delegateNodes.removeIf([](const std::shared_ptr<Node>& node) { return !node->delegate(); });
+    }
+
+private:
+    template <class Method, class Tuple>
+    static void call(Listener* listener, Method method, const Tuple& arguments) {
+        std::apply([&](const auto&... a) { (listener->*method)(a...); }, arguments);
+    }
+
+    QList<std::shared_ptr<Node>> m_delegateNodes;
+};

@@ -1,0 +1,221 @@
+#include "foundation/util/GCDMulticastDelegate.h"
+#include "foundation/util/ZQHProxy.h"
+
+#include "support/TestSupport.h"
+
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+
+using testing_support::spinFor;
+using testing_support::spinUntil;
+
+namespace {
+class TickListener {
+public:
+    virtual ~TickListener() = default;
+    virtual void didReceiveTick(const QString& symbol, double bid) = 0;
+    virtual int unreadCount() { return 0; }
+};
+
+class Listener : public QObject, public TickListener {
+public:
+    Listener(QString name, QStringList* log) : m_name(std::move(name)), m_log(log) {}
+    void didReceiveTick(const QString& symbol, double bid) override {
+        m_log->append(QStringLiteral("%1:%2:%3").arg(m_name, symbol).arg(bid));
+        if (onTick)
+            onTick();
+    }
+    int unreadCount() override {
+        m_log->append(m_name + ":unread");
+        return 7;
+    }
+    std::function<void()> onTick;
+
+private:
+    QString m_name;
+    QStringList* m_log;
+};
+
+class ChartListener : public Listener {
+public:
+    using Listener::Listener;
+};
+
+// Implements the interface but is no QObject, so it cannot be watched.
+class PlainListener : public TickListener {
+public:
+    void didReceiveTick(const QString&, double) override { ++calls; }
+    int calls = 0;
+};
+
+class Multicast : public ::testing::Test {
+protected:
+    void tick(const QString& symbol = "EURUSD", double bid = 1.5) {
+        delegates.forwardInvocation(&TickListener::didReceiveTick, symbol, bid);
+    }
+    QStringList log;
+    GCDMulticastDelegate<TickListener> delegates;
+};
+} // namespace
+
+TEST_F(Multicast, SynchronousDeliveryReachesEveryListenerInOrderBeforeReturning) {
+    Listener a("a", &log), b("b", &log);
+    delegates.addDelegate(&a);
+    delegates.addDelegate(&b);
+    delegates.addDelegate(&a);   // twice: called twice
+    tick();
+    EXPECT_EQ(log, (QStringList{"a:EURUSD:1.5", "b:EURUSD:1.5", "a:EURUSD:1.5"}));
+    EXPECT_EQ(delegates.count(), 3u);
+
+    delegates.removeDelegate(&a);   // both entries
+    EXPECT_EQ(delegates.count(), 1u);
+    log.clear();
+    tick();
+    EXPECT_EQ(log, QStringList{"b:EURUSD:1.5"});
+}
+
+TEST_F(Multicast, MainQueueDeliveryWaitsForTheMainLoopAndKeepsTheSentValues) {
+    Listener a("a", &log);
+    delegates.addDelegate(&a, DelegateQueue::Main);
+    QString symbol = "XAUUSD";
+    delegates.forwardInvocation(&TickListener::didReceiveTick, symbol, 2.0);
+    symbol = "changed";
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(spinUntil([&] { return !log.isEmpty(); }, 1000));
+    EXPECT_EQ(log, QStringList{"a:XAUUSD:2"});
+}
+
+TEST_F(Multicast, RemovalByQueueTakesOnlyThatQueuesEntries) {
+    Listener a("a", &log);
+    delegates.addDelegate(&a, DelegateQueue::Main);
+    delegates.addDelegate(&a);
+    delegates.removeDelegate(&a, DelegateQueue::Main);
+    ASSERT_EQ(delegates.count(), 1u);
+    tick();
+    EXPECT_EQ(log, QStringList{"a:EURUSD:1.5"});   // the synchronous entry is left
+    spinFor(20);
+    EXPECT_EQ(log.size(), 1);
+
+    delegates.removeDelegate(nullptr);
+    delegates.removeDelegate(&a, DelegateQueue::None);   // none: every entry
+    EXPECT_EQ(delegates.count(), 0u);
+}
+
+TEST_F(Multicast, NullAndUnwatchableListenersAreNotAdded) {
+    delegates.addDelegate(static_cast<Listener*>(nullptr));
+    PlainListener plain;
+    delegates.addDelegate(&plain);
+    EXPECT_EQ(delegates.count(), 0u);
+    tick();   // an empty list accepts every message
+    EXPECT_EQ(plain.calls, 0);
+}
+
+TEST_F(Multicast, DestroyedListenerIsSkippedAndDroppedAtTheNextMessage) {
+    Listener a("a", &log);
+    auto* b = new Listener("b", &log);
+    delegates.addDelegate(&a);
+    delegates.addDelegate(b);
+    delete b;
+    EXPECT_EQ(delegates.count(), 2u);   // still counted until a message walks the list
+    tick();
+    EXPECT_EQ(log, QStringList{"a:EURUSD:1.5"});
+    EXPECT_EQ(delegates.count(), 1u);
+}
+
+TEST_F(Multicast, ListenerDestroyedMidDeliveryIsNeverCalled) {
+    Listener first("first", &log);
+    auto* second = new Listener("second", &log);
+    auto* third = new Listener("third", &log);
+    Listener last("last", &log);
+    delegates.addDelegate(&first);
+    delegates.addDelegate(second);
+    delegates.addDelegate(third, DelegateQueue::Main);
+    delegates.addDelegate(&last);
+    // The first listener's reaction destroys two listeners further down the list.
+    first.onTick = [&] {
+        delete second;
+        delete third;
+        first.onTick = nullptr;
+    };
+    tick();
+    EXPECT_EQ(log, (QStringList{"first:EURUSD:1.5", "last:EURUSD:1.5"}));
+    EXPECT_EQ(delegates.count(), 2u);
+    spinFor(20);
+    EXPECT_EQ(log.size(), 2);
+}
+
+TEST_F(Multicast, ListenerDestroyedBeforeItsQueuedDeliveryIsNotCalled) {
+    auto* a = new Listener("a", &log);
+    delegates.addDelegate(a, DelegateQueue::Main);
+    tick();
+    delete a;
+    spinFor(20);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(Multicast, ChangesDuringDeliveryApplyFromTheNextMessage) {
+    Listener a("a", &log), b("b", &log), added("added", &log);
+    delegates.addDelegate(&a);
+    delegates.addDelegate(&b);
+    a.onTick = [&] {
+        delegates.removeDelegate(&b);
+        delegates.addDelegate(&added);
+        a.onTick = nullptr;
+    };
+    tick("EURUSD", 1);
+    // A removed listener is not called again, an added one not yet.
+    EXPECT_EQ(log, QStringList{"a:EURUSD:1"});
+    tick("EURUSD", 2);
+    EXPECT_EQ(log, (QStringList{"a:EURUSD:1", "a:EURUSD:2", "added:EURUSD:2"}));
+}
+
+TEST_F(Multicast, ResultsOfListenersAreDiscarded) {
+    Listener a("a", &log);
+    delegates.addDelegate(&a);
+    delegates.forwardInvocation(&TickListener::unreadCount);
+    EXPECT_EQ(log, QStringList{"a:unread"});
+}
+
+TEST_F(Multicast, CountsAndEnumeratorOverASnapshot) {
+    Listener a("a", &log);
+    ChartListener chart("chart", &log);
+    auto* gone = new ChartListener("gone", &log);
+    delegates.addDelegate(&a, DelegateQueue::Main);
+    delegates.addDelegate(gone);
+    auto enumerator = delegates.delegateEnumerator();
+    delegates.addDelegate(&chart);
+    delete gone;
+
+    EXPECT_EQ(delegates.countOfClass<ChartListener>(), 1u);
+    EXPECT_EQ(delegates.countOfClass<Listener>(), 2u);
+    EXPECT_EQ(enumerator.count(), 2u);   // the gone node still counts in the snapshot
+
+    TickListener* next = nullptr;
+    DelegateQueue queue = DelegateQueue::None;
+    ASSERT_TRUE(enumerator.getNextDelegate(&next, &queue));
+    EXPECT_EQ(next, static_cast<TickListener*>(&a));
+    EXPECT_EQ(queue, DelegateQueue::Main);
+    EXPECT_FALSE(enumerator.getNextDelegate(&next));   // gone skipped, chart added later
+
+    auto byClass = delegates.delegateEnumerator();
+    ChartListener* found = nullptr;
+    ASSERT_TRUE(byClass.getNextDelegateOfClass(&found));
+    EXPECT_EQ(found, &chart);
+    EXPECT_FALSE(byClass.getNextDelegateOfClass(&found));
+
+    delegates.removeAllDelegates();
+    EXPECT_EQ(delegates.count(), 0u);
+}
+
+TEST(ZQHProxy, ForwardsWhileTheTargetLivesAndDropsAfterwards) {
+    QStringList log;
+    auto* target = new Listener("t", &log);
+    ZQHProxy<Listener> proxy(target);
+    proxy.forwardInvocation(&Listener::didReceiveTick, QStringLiteral("US30"), 3.0);
+    EXPECT_EQ(log, QStringList{"t:US30:3"});
+    delete target;
+    EXPECT_EQ(proxy.target(), nullptr);
+    proxy.forwardInvocation(&Listener::didReceiveTick, QStringLiteral("US30"), 4.0);
+    EXPECT_EQ(log.size(), 1);
+}
