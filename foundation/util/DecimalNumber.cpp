@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -114,12 +115,92 @@ inline u64 divWide(u64 hi, u64 lo, u64 d, u64* rem) {
 #endif
 }
 
+// Division by 10^k (k <= 19) with a precomputed reciprocal instead of a hardware divide
+// (Moeller and Granlund, "Improved division by invariant integers").
+struct Pow10Divisor {
+    u64 d = 0;      // 10^k shifted so that its top bit is set
+    u64 v = 0;      // floor((2^128 - 1) / d) - 2^64
+    int shift = 0;
+};
+
+constexpr std::array<Pow10Divisor, 20> makePow10Divisors() {
+    std::array<Pow10Divisor, 20> t{};
+    for (std::size_t k = 1; k < t.size(); ++k) {
+        const u64 p = u64(kPow10[k]);
+        int shift = 0;
+        while (!((p << shift) >> 63))
+            ++shift;
+        t[k].shift = shift;
+        t[k].d = p << shift;
+        t[k].v = u64(~U128(0) / t[k].d - (U128(1) << 64));
+    }
+    return t;
+}
+constexpr auto kPow10Divisors = makePow10Divisors();
+
+// (u1:u0) / D.d for u1 < D.d.
+inline u64 divPreinv(u64 u1, u64 u0, const Pow10Divisor& D, u64* rem) {
+    U128 q = U128(D.v) * u1;
+    q += (U128(u1) << 64) | u0;
+    u64 q1 = u64(q >> 64) + 1;
+    const u64 q0 = u64(q);
+    u64 r = u0 - q1 * D.d;
+    if (r > q0) {
+        --q1;
+        r += D.d;
+    }
+    if (r >= D.d) {
+        ++q1;
+        r -= D.d;
+    }
+    *rem = r;
+    return q1;
+}
+
+// One word of a long division by 10^k: (r:word) / 10^k for r < 10^k.
+inline u64 divWordPow10(u64& r, u64 word, const Pow10Divisor& D) {
+    u64 rem;
+    u64 q;
+    if (D.shift == 0)
+        q = divPreinv(r, word, D, &rem);
+    else
+        q = divPreinv((r << D.shift) | (word >> (64 - D.shift)), word << D.shift, D, &rem);
+    r = rem >> D.shift;
+    return q;
+}
+
+// x / 10^k (1 <= k <= 19) with the remainder in *rem.
+inline U128 divmodPow10(U128 x, int k, u64* rem) {
+    const Pow10Divisor& D = kPow10Divisors[std::size_t(k)];
+    u64 r = 0;
+    const u64 hi = divWordPow10(r, u64(x >> 64), D);
+    const u64 lo = divWordPow10(r, u64(x), D);
+    *rem = r;
+    return (U128(hi) << 64) | lo;
+}
+
+// a /= 10^k (1 <= k <= 19), returning the remainder.
+inline u64 divSmallPow10(U256& a, int k) {
+    const Pow10Divisor& D = kPow10Divisors[std::size_t(k)];
+    u64 r = 0;
+    int i = 3;
+    while (i >= 0 && a.w[i] == 0)
+        --i;
+    for (; i >= 0; --i)
+        a.w[i] = divWordPow10(r, a.w[i], D);
+    return r;
+}
+
 // a /= d, returning the remainder.
 inline u64 divSmall(U256& a, u64 d) {
     u64 rem = 0;
     int i = 3;
     while (i >= 0 && a.w[i] == 0)
         --i;
+    if (i >= 0 && a.w[i] < d) {
+        rem = a.w[i];
+        a.w[i--] = 0;
+    }
     for (; i >= 0; --i)
         a.w[i] = divWide(rem, a.w[i], d, &rem);
     return rem;
@@ -213,11 +294,11 @@ inline U256 shiftUp(U256 x, int n) {
 bool divPow10(U256& x, int n) {
     bool sticky = false;
     while (n >= 19 && !x.isZero()) {
-        sticky |= divSmall(x, kPow19) != 0;
+        sticky |= divSmallPow10(x, 19) != 0;
         n -= 19;
     }
     if (n > 0 && !x.isZero())
-        sticky |= divSmall(x, u64(kPow10[n])) != 0;
+        sticky |= divSmallPow10(x, n) != 0;
     return sticky;
 }
 
@@ -244,20 +325,42 @@ inline bool roundsAway(Rest rest, bool negative, bool odd, DecimalNumber::Roundi
     }
 }
 
-// x / 10^k for 1 <= k <= 39 with the dropped rest.
-inline U128 dropDigits(U128 x, int k, bool sticky, Rest* rest) {
-    const int p = k - 1;
-    U128 q1;
-    if ((x >> 64) == 0 && p <= 19) {
-        const u64 y = u64(x), d = u64(kPow10[p]);
-        q1 = y / d;
-        sticky |= (y % d) != 0;
-    } else {
-        q1 = x / kPow10[p];
-        sticky |= (x - q1 * kPow10[p]) != 0;
+// remainder / 10^p for p <= 18, with constant divisors the compiler turns into multiplications.
+inline u64 divPow10Small(u64 x, int p, u64* rem) {
+    switch (p) {
+#define OVRIN_POW10_CASE(n, v) case n: *rem = x % v##ULL; return x / v##ULL;
+    OVRIN_POW10_CASE(1, 10) OVRIN_POW10_CASE(2, 100) OVRIN_POW10_CASE(3, 1000)
+    OVRIN_POW10_CASE(4, 10000) OVRIN_POW10_CASE(5, 100000) OVRIN_POW10_CASE(6, 1000000)
+    OVRIN_POW10_CASE(7, 10000000) OVRIN_POW10_CASE(8, 100000000) OVRIN_POW10_CASE(9, 1000000000)
+    OVRIN_POW10_CASE(10, 10000000000) OVRIN_POW10_CASE(11, 100000000000)
+    OVRIN_POW10_CASE(12, 1000000000000) OVRIN_POW10_CASE(13, 10000000000000)
+    OVRIN_POW10_CASE(14, 100000000000000) OVRIN_POW10_CASE(15, 1000000000000000)
+    OVRIN_POW10_CASE(16, 10000000000000000) OVRIN_POW10_CASE(17, 100000000000000000)
+    OVRIN_POW10_CASE(18, 1000000000000000000)
+#undef OVRIN_POW10_CASE
+    default: *rem = 0; return x;
     }
-    const U128 q = q1 / 10;
-    *rest = classify(unsigned(q1 - q * 10), sticky);
+}
+
+// The rest of a division by 10^k (k <= 19) relative to half a unit.
+inline Rest restOf(u64 remainder, int k, bool sticky) {
+    u64 below;
+    const u64 digit = divPow10Small(remainder, k - 1, &below);
+    return classify(unsigned(digit), sticky || below != 0);
+}
+
+// x / 10^k for k >= 1 with the dropped rest.
+inline U128 dropDigits(U128 x, int k, bool sticky, Rest* rest) {
+    while (k > 19) {
+        // The rounding digit lies above the 19 dropped here.
+        u64 r;
+        x = divmodPow10(x, 19, &r);
+        sticky |= r != 0;
+        k -= 19;
+    }
+    u64 r;
+    const U128 q = divmodPow10(x, k, &r);
+    *rest = restOf(r, k, sticky);
     return q;
 }
 
@@ -268,27 +371,43 @@ inline bool isBlank(Ch c) {
     return c == Ch(' ') || c == Ch('\t') || c == Ch('\n') || c == Ch('\r') || c == Ch('\v') || c == Ch('\f');
 }
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Digits of x (< 10^38) into out; returns how many.
 int writeDigits(U128 x, char* out) {
     char tmp[40];
-    int n = 0;
+    char* const end = tmp + sizeof tmp;
+    char* p = end;
     auto put = [&](u64 v, int minWidth) {
-        int written = 0;
-        while (v || written < minWidth) {
-            tmp[n++] = char('0' + v % 10);
-            v /= 10;
-            ++written;
+        char* const stop = p - minWidth;
+        while (v >= 100) {
+            const u64 pair = v % 100;
+            v /= 100;
+            p -= 2;
+            std::memcpy(p, kDigitPairs + 2 * pair, 2);
         }
+        if (v >= 10) {
+            p -= 2;
+            std::memcpy(p, kDigitPairs + 2 * v, 2);
+        } else if (v > 0) {
+            *--p = char('0' + v);
+        }
+        while (p > stop)
+            *--p = '0';
     };
     if ((x >> 64) == 0) {
         put(u64(x), 1);
     } else {
-        const U128 hi = x / kPow19;
-        put(u64(x - hi * kPow19), 19);
+        u64 lo;
+        const U128 hi = divmodPow10(x, 19, &lo);  // < 10^19
+        put(lo, 19);
         put(u64(hi), 1);
     }
-    for (int i = 0; i < n; ++i)
-        out[i] = tmp[n - 1 - i];
+    const int n = int(end - p);
+    std::memcpy(out, p, std::size_t(n));
     return n;
 }
 
@@ -324,9 +443,12 @@ struct DecimalMath {
         } else {
             if (c.fits128()) {
                 q = dropDigits(c.low128(), int(k), sticky, &rest);
+            } else if (k <= 19) {
+                rest = restOf(divSmallPow10(c, int(k)), int(k), sticky);
+                q = c.low128();
             } else {
                 sticky |= divPow10(c, int(k) - 1);
-                rest = classify(unsigned(divSmall(c, 10)), sticky);
+                rest = classify(unsigned(divSmallPow10(c, 1)), sticky);
                 q = c.low128();
             }
             exp += k;
@@ -462,8 +584,9 @@ struct DecimalMath {
         bool negative = false;
         if (i < n && (s[i] == Ch('-') || s[i] == Ch('+')))
             negative = s[i++] == Ch('-');
-        U128 acc = 0;
-        int kept = 0;         // significant digits in acc
+        u64 acc64 = 0;        // the first 19 significant digits
+        U128 acc = 0;         // all of them once there are more
+        int kept = 0;         // significant digits read into acc64 / acc
         int extra = 0;        // significant digits beyond the 38 kept
         unsigned roundDigit = 0;
         bool sticky = false;
@@ -474,7 +597,13 @@ struct DecimalMath {
                 if (fraction)
                     --exp;
             } else if (kept < DecimalNumber::maxDigits) {
-                acc = acc * 10 + d;
+                if (kept < 19) {
+                    acc64 = acc64 * 10 + d;
+                } else {
+                    if (kept == 19)
+                        acc = acc64;
+                    acc = acc * 10 + d;
+                }
                 ++kept;
                 if (fraction)
                     --exp;
@@ -517,6 +646,8 @@ struct DecimalMath {
         }
         if (consumed)
             *consumed = i;
+        if (kept <= 19)
+            acc = acc64;
         if (extra)
             return finish(negative, add(mul(U256(acc), 10), U256(roundDigit)), exp - 1, sticky, DecimalNumber::Plain);
         if (acc == 0)
@@ -537,8 +668,12 @@ struct DecimalMath {
             c = x;
             return;
         }
-        while (c % 10 == 0) {
-            c /= 10;
+        for (;;) {
+            u64 r;
+            const U128 q = divmodPow10(c, 1, &r);
+            if (r)
+                break;
+            c = q;
             ++exp;
         }
     }
