@@ -1,0 +1,117 @@
+#include "app/config/OVRINLocalizedzqv.h"
+
+#include "app/config/NSBundle+Language.h"
+#include "platform/core/UserDefaults.h"
+
+namespace {
+struct Language {
+    const char* code;
+    const char* name;
+};
+// Names are written in their own language.
+const Language kLanguages[] = {
+    {"en", "English"},
+    {"zh-Hans", "简体中文"},
+    {"zh-Hant-TW", "繁體中文"},
+    {"vi", "Tiếng Việt"},
+    {"ja", "日本語"},
+    {"th", "แบบไทย"},
+    {"de", "Deutsch"},
+    {"it", "Italiano"},
+    {"es", "Español"},
+    {"hi", "हिंदी"},
+    {"ms", "Melayu"},
+    {"ko", "한국인"},
+    {"pt-PT", "Português"},
+};
+} // namespace
+
+OVRINLocalizedzqv& OVRINLocalizedzqv::sharedInstance() {
+    static OVRINLocalizedzqv* instance = [] {
+        auto* created = new OVRINLocalizedzqv;
+        created->initLanguage();
+        return created;
+    }();
+    return *instance;
+}
+
+QList<QVariantMap> OVRINLocalizedzqv::languages() {
+    QList<QVariantMap> list;
+    for (const Language& l : kLanguages)
+        list.append({{QStringLiteral("code"), QString::fromUtf8(l.code)},
+                     {QStringLiteral("name"), QString::fromUtf8(l.name)}});
+    return list;
+}
+
+void OVRINLocalizedzqv::initLanguage() {
+    const QString current = currentLanguage();
+    if (!current.isEmpty())
+        ::setLanguage(current);
+    else
+        ovrin_resetSystemLanguage();
+}
+
+QString OVRINLocalizedzqv::currentLanguage() const {
+    return platform::UserDefaults::standard().string(kAppLanguageKey);
+}
+
+void OVRINLocalizedzqv::setLanguage(const QString& code) {
+    if (code == currentLanguage())
+        return;
+    ::setLanguage(code);
+    auto& defaults = platform::UserDefaults::standard();
+    defaults.set(kAppLanguageKey, code);
+    defaults.synchronize();
+}
+
+QString OVRINLocalizedzqv::languageCodeForLocale(const QLocale& locale) {
+    const QString bare = QLocale::languageToCode(locale.language());
+    if (bare == QLatin1String("zh")) {
+        const bool traditional = locale.script() == QLocale::TraditionalChineseScript ||
+                                 locale.territory() == QLocale::Taiwan ||
+                                 locale.territory() == QLocale::HongKong ||
+                                 locale.territory() == QLocale::Macau;
+        // With no script given, Taiwan, Hong Kong and Macau read Traditional; a locale
+        // that names Simplified script keeps it.
+        if (traditional && locale.script() != QLocale::SimplifiedChineseScript)
+            return QStringLiteral("zh-Hant-TW");
+        return QStringLiteral("zh-Hans");
+    }
+    for (const Language& l : kLanguages) {
+        if (bare == QLatin1String(l.code))
+            return bare;
+    }
+    for (const Language& l : kLanguages) {
+        const QString code = QString::fromUtf8(l.code);
+        if (code.section(QLatin1Char('-'), 0, 0) == bare)
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
+void OVRINLocalizedzqv::ovrin_resetSystemLanguage() {
+    // The device's current locale; QLocale::setDefault stands in for changing it.
+    setLanguage(languageCodeForLocale(QLocale()));
+}
+
+QString OVRINLocalizedzqv::ovrin_currentLanguageName() const {
+    const QString current = currentLanguage();
+    for (const Language& l : kLanguages) {
+        if (current == QLatin1String(l.code))
+            return QString::fromUtf8(l.name);
+    }
+    return QStringLiteral("");
+}
+
+QString OVRINLocalizedzqv::ovrin_currentLiveChatGroupId() const {
+    const QString current = currentLanguage();
+    if (current.startsWith(QLatin1String("vi")))
+        return QStringLiteral("2");
+    if (current.startsWith(QLatin1String("ja")))
+        return QStringLiteral("3");
+    if (current.startsWith(QLatin1String("th")))
+        return QStringLiteral("4");
+    if (current.startsWith(QLatin1String("zh")))
+        return QStringLiteral("5");
+    return QStringLiteral("1");
+}

@@ -1,0 +1,167 @@
+#include "app/config/NSBundle+Language.h"
+#include "app/config/OVRINBundleExzqv.h"
+#include "app/config/OVRINLocalizedzqv.h"
+#include "platform/core/Resources.h"
+#include "platform/core/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject tableOf(const QString& code) {
+    QFile file(platform::Resources::root() + "/" + code + ".lproj/Localizable.json");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QStringList languageCodes() {
+    QStringList codes;
+    for (const auto& l : OVRINLocalizedzqv::languages())
+        codes.append(l.value("code").toString());
+    return codes;
+}
+
+// Each test sets the device language it needs and starts the language as at launch.
+class Language : public ::testing::Test {
+protected:
+    void SetUp() override { m_saved = QLocale(); }
+    void TearDown() override {
+        QLocale::setDefault(m_saved);
+        ::setLanguage(QString());
+    }
+    void launchOnDevice(const char* locale) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        OVRINLocalizedzqv::sharedInstance().initLanguage();
+    }
+    QLocale m_saved;
+};
+
+} // namespace
+
+TEST_F(Language, EveryLanguageHasATableWithTheSameKeysAsEnglish) {
+    const QJsonObject english = tableOf("en");
+    ASSERT_FALSE(english.isEmpty());
+    const QStringList keys = english.keys();
+    const QSet<QString> englishKeys(keys.begin(), keys.end());
+    QStringList problems;
+    for (const QString& code : languageCodes()) {
+        const QJsonObject table = tableOf(code);
+        if (table.isEmpty()) {
+            problems << code + ": no table";
+            continue;
+        }
+        for (const QString& key : englishKeys) {
+            if (!table.contains(key) || table.value(key).toString().trimmed().isEmpty())
+                problems << code + ": missing " + key;
+        }
+        for (const QString& key : table.keys()) {
+            if (!englishKeys.contains(key))
+                problems << code + ": key not in English " + key;
+        }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+TEST_F(Language, EnglishHasEveryKeyTheAppLooksUp) {
+    const QJsonObject english = tableOf("en");
+    const QStringList used = {
+        "Net_Error", "Account_Restricted", "Account_Restricted_Desc", "Setting_Service_Title", "Btn_Cancel",
+        "Btn_Confirm", "Btn_IKnow", "Btn_Save", "Load_Loading", "Region_Japan", "Login_Msg_Phone_InValid",
+        "Msg_Successful", "Msg_Failed", "Msg_CopySuccess", "Tab_Home", "Tab_Markets", "Tab_Trade_For_Ovrin",
+        "Tab_Community_For_Ovrin", "Tab_Me", "Setting_Title", "Switch_To_Demo_Account",
+        "LaunchGuide_Skip", "Loading_JumpTo_Detail", "Float_Window", "Float_Window_Close",
+        "Float_Window_Delete", "Float_Window_Max_Tip", "Poster_Share_To", "Poster_Unshare", "Deal_Share_More",
+    };
+    for (const QString& key : used)
+        EXPECT_TRUE(english.contains(key)) << key.toStdString();
+}
+
+TEST_F(Language, FirstLaunchTakesTheDeviceLanguageWhenThereIsATable) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ja_JP", "ja"},      {"zh_CN", "zh-Hans"},   {"zh_SG", "zh-Hans"}, {"zh_TW", "zh-Hant-TW"},
+        {"zh_HK", "zh-Hant-TW"}, {"pt_PT", "pt-PT"},  {"pt_BR", "pt-PT"},   {"de_AT", "de"},
+        {"ko_KR", "ko"},      {"hi_IN", "hi"},        {"ms_MY", "ms"},      {"fr_FR", "en"},
+        {"en_GB", "en"},      {"vi_VN", "vi"},        {"th_TH", "th"},
+    };
+    for (const auto& [locale, expected] : cases) {
+        platform::UserDefaults::standard().remove(kAppLanguageKey);
+        launchOnDevice(locale);
+        EXPECT_EQ(platform::UserDefaults::standard().string(kAppLanguageKey), expected) << locale;
+        const QString japan = tableOf(expected).value("Region_Japan").toString();
+        EXPECT_EQ(NSLocalizedString("Region_Japan"), japan) << locale;
+    }
+}
+
+TEST_F(Language, TheStoredChoiceWinsOverTheDeviceLanguage) {
+    platform::UserDefaults::standard().set(kAppLanguageKey, "de");
+    launchOnDevice("ja_JP");
+    EXPECT_EQ(OVRINLocalizedzqv::sharedInstance().currentLanguage(), "de");
+    EXPECT_EQ(NSLocalizedString("Btn_Cancel"), "Abbrechen");
+    EXPECT_EQ(OVRINLocalizedzqv::sharedInstance().ovrin_currentLanguageName(), "Deutsch");
+}
+
+TEST_F(Language, ChangingTheLanguageReReadsEveryText) {
+    launchOnDevice("en_US");
+    auto& language = OVRINLocalizedzqv::sharedInstance();
+    for (const QString& code : languageCodes()) {
+        language.setLanguage(code);
+        EXPECT_EQ(platform::UserDefaults::standard().string(kAppLanguageKey), code);
+        const QJsonObject table = tableOf(code);
+        for (auto it = table.begin(); it != table.end(); ++it)
+            EXPECT_EQ(NSLocalizedString(it.key()), it.value().toString()) << code.toStdString() << " " << it.key().toStdString();
+    }
+}
+
+TEST_F(Language, ChoosingTheCurrentLanguageTouchesNothing) {
+    launchOnDevice("en_US");
+    auto& language = OVRINLocalizedzqv::sharedInstance();
+    language.setLanguage("ja");
+    const auto bundle = OVRINBundleExzqv::mainBundle().languageBundle();
+    ASSERT_TRUE(bundle);
+    // Only a real change writes: a value planted behind the store's back survives.
+    platform::UserDefaults::standard().set(kAppLanguageKey, "ja");
+    language.setLanguage("ja");
+    EXPECT_EQ(OVRINBundleExzqv::mainBundle().languageBundle(), bundle);
+}
+
+TEST_F(Language, AStoredCodeWithoutFolderFallsBackToTheNormalLookup) {
+    platform::UserDefaults::standard().set(kAppLanguageKey, "fr");
+    launchOnDevice("ja_JP");
+    EXPECT_FALSE(OVRINBundleExzqv::mainBundle().languageBundle());
+    // The normal lookup follows the device language.
+    EXPECT_EQ(NSLocalizedString("Region_Japan"), tableOf("ja").value("Region_Japan").toString());
+    EXPECT_EQ(OVRINLocalizedzqv::sharedInstance().ovrin_currentLanguageName(), "");
+}
+
+TEST_F(Language, AMissingKeyShowsTheKeyOrTheGivenDefault) {
+    launchOnDevice("en_US");
+    EXPECT_EQ(NSLocalizedString("No_Such_Key_Anywhere"), "No_Such_Key_Anywhere");
+    EXPECT_EQ(OVRINBundleExzqv::mainBundle().localizedStringForKey("No_Such_Key_Anywhere", "Fallback"), "Fallback");
+    EXPECT_EQ(OVRINBundleExzqv::mainBundle().localizedStringForKey("Btn_Cancel", "Fallback"), "Cancel");
+    EXPECT_EQ(OVRINBundleExzqv::mainBundle().localizedStringForKey("Btn_Cancel", QString(), "NoSuchTable"), "Btn_Cancel");
+}
+
+TEST_F(Language, LanguagesAndLiveChatGroups) {
+    const auto list = OVRINLocalizedzqv::languages();
+    ASSERT_EQ(list.size(), 13);
+    EXPECT_EQ(list.first().value("code").toString(), "en");
+    EXPECT_EQ(list.at(1).value("name").toString(), QString::fromUtf8("简体中文"));
+    EXPECT_EQ(list.last().value("code").toString(), "pt-PT");
+
+    launchOnDevice("en_US");
+    auto& language = OVRINLocalizedzqv::sharedInstance();
+    const std::pair<const char*, const char*> groups[] = {
+        {"en", "1"}, {"zh-Hans", "5"}, {"zh-Hant-TW", "5"}, {"vi", "2"}, {"ja", "3"},
+        {"th", "4"}, {"pt-PT", "1"}, {"ko", "1"}, {"de", "1"},
+    };
+    for (const auto& [code, group] : groups) {
+        language.setLanguage(code);
+        EXPECT_EQ(language.ovrin_currentLiveChatGroupId(), group) << code;
+    }
+}
