@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/network/HttpRequest.h"
+#include "platform/network/HttpResponse.h"
+
+#include <QObject>
+#include <QPointer>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QHttpMultiPart;
+class QNetworkRequest;
+
+namespace platform {
+
+class HttpClient;
+
+// A request on its way. Cancelling may be done from any thread; the completion then
+// comes with Error::Cancelled, unless it has already come.
+class HttpTask : public std::enable_shared_from_this<HttpTask> {
+public:
+    void cancel();
+    bool isCancelled() const { return m_cancelled; }
+    bool isFinished() const { return m_finished; }
+
+private:
+    friend class HttpClient;
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<bool> m_finished{false};
+    bool m_timedOut = false;               // main thread only
+    QPointer<QNetworkReply> m_reply;       // main thread only
+};
+
+// HTTP on QNetworkAccessManager. Requests may be made from any thread; they go out from
+// the main thread, and progress and the completion always come on the main thread,
+// the completion exactly once. Standard certificate checks apply; redirects are followed
+// unless they lead from https to http. Create the client on the main thread.
+class HttpClient : public QObject {
+    Q_OBJECT
+public:
+    using Completion = std::function<void(const HttpResponse& response)>;
+    // Bytes done and expected so far (upload progress for bodies, download for GET);
+    // total is -1 while unknown.
+    using Progress = std::function<void(qint64 completed, qint64 total)>;
+
+    explicit HttpClient(QObject* parent = nullptr);
+    // Outstanding requests are aborted; their completions are not called.
+    ~HttpClient() override;
+
+    std::shared_ptr<HttpTask> send(HttpRequest request, Completion completion, Progress progress = {});
+    // A multipart/form-data POST: the parameters as fields (flattened like a query), then
+    // the file parts.
+    std::shared_ptr<HttpTask> upload(HttpRequest request, QList<HttpFilePart> files, Completion completion,
+                                     Progress progress = {});
+
+    // Headers sent with every request: "Accept-Language" from the system's languages and
+    // "User-Agent" from the device profile at first, changed on the main thread. An empty
+    // value removes the header.
+    void setDefaultHeader(const QByteArray& name, const QByteArray& value);
+    HttpHeaders defaultHeaders() const { return m_defaultHeaders; }
+
+    static QByteArray systemAcceptLanguage();
+    static QByteArray deviceUserAgent();
+
+private:
+    void start(const std::shared_ptr<HttpTask>& task, const HttpRequest& request,
+               const QList<HttpFilePart>* files, Completion completion, Progress progress);
+    QNetworkRequest networkRequest(const HttpRequest& request, const QUrl& url) const;
+    QHttpMultiPart* multipart(const HttpRequest& request, const QList<HttpFilePart>& files) const;
+    void finish(const std::shared_ptr<HttpTask>& task, QNetworkReply* reply, int timeoutMs,
+                const Completion& completion);
+
+    QNetworkAccessManager* m_manager;
+    HttpHeaders m_defaultHeaders;
+};
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+#include <optional>
+
+namespace platform {
+
+enum class HttpMethod { Get, Post, Put, Delete };
+
+// How the parameters of a POST or PUT become its body. GET and DELETE always carry them
+// in the query string.
+enum class HttpBodyEncoding {
+    Form,   // application/x-www-form-urlencoded, UTF-8
+    Json,   // application/json
+};
+
+using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    QUrl url;
+    QVariantMap parameters;
+    HttpBodyEncoding bodyEncoding = HttpBodyEncoding::Form;
+    // For this request only, over the client's default headers of the same name.
+    HttpHeaders headers;
+    // The request fails when nothing moves in either direction for this long.
+    int timeoutMs = 30000;
+
+    static QByteArray methodName(HttpMethod method);
+    // "GET", "POST", "PUT" or "DELETE", compared exactly; anything else gives none.
+    static std::optional<HttpMethod> methodFromName(QStringView name);
+
+    // Percent-encoded "key=value" pairs joined by "&", keys in order; nested maps become
+    // key[sub]=..., lists key[]=..., a null value a bare key, booleans 1 and 0.
+    static QByteArray queryString(const QVariantMap& parameters);
+    // The same pairs, unencoded, as they go into multipart fields.
+    static QList<QPair<QString, QString>> queryPairs(const QVariantMap& parameters);
+    static QByteArray jsonBody(const QVariantMap& parameters);
+
+    // The address with the parameters appended to its query (GET and DELETE).
+    QUrl urlWithQuery() const;
+    bool carriesParametersInUrl() const { return method == HttpMethod::Get || method == HttpMethod::Delete; }
+};
+
+// One part of a multipart upload that carries a file's bytes.
+struct HttpFilePart {
+    QString name = QStringLiteral("file");
+    QString fileName;
+    QByteArray mimeType;
+    QByteArray data;
+};
+
+} // namespace platform

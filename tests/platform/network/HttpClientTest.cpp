@@ -1,0 +1,275 @@
+#include "HttpTestServer.h"
+#include "platform/network/HttpClient.h"
+#include "support/TestSupport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testing_support::spinUntil;
+
+namespace {
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    // Sends and waits for the completion; the response, and how many completions came.
+    HttpResponse run(HttpRequest request, HttpClient::Progress progress = {}) {
+        std::optional<HttpResponse> result;
+        int calls = 0;
+        client.send(std::move(request), [&](const HttpResponse& r) { result = r; ++calls; }, std::move(progress));
+        EXPECT_TRUE(spinUntil([&] { return result.has_value(); }));
+        testing_support::spinFor(20);
+        EXPECT_EQ(calls, 1);
+        return result.value_or(HttpResponse{});
+    }
+
+    HttpTestServer server;
+    HttpClient client;
+};
+
+HttpRequest request(HttpMethod method, const QUrl& url, QVariantMap parameters = {}) {
+    HttpRequest r;
+    r.method = method;
+    r.url = url;
+    r.parameters = std::move(parameters);
+    return r;
+}
+
+} // namespace
+
+TEST(HttpRequest, SerialisesParametersLikeAFormOrQuery) {
+    struct Case {
+        const char* name;
+        QVariantMap parameters;
+        QByteArray expected;
+    };
+    const QList<Case> cases = {
+        {"plain", {{"a", 1}}, "a=1"},
+        {"sorted keys", {{"b", "2"}, {"a", "1"}}, "a=1&b=2"},
+        {"reserved characters escaped", {{"q", "a b&c=d/e?f+g:h#i"}}, "q=a%20b%26c%3Dd/e?f%2Bg%3Ah%23i"},
+        {"unicode", {{"name", QString::fromUtf8("é")}}, "name=%C3%A9"},
+        {"numbers and booleans", {{"d", 0.1}, {"i", qint64(12)}, {"t", true}, {"f", false}}, "d=0.1&f=0&i=12&t=1"},
+        {"null is a bare key", {{"n", QVariant()}, {"x", "1"}}, "n&x=1"},
+        {"nested map", {{"user", QVariantMap{{"name", "x"}, {"age", 3}}}}, "user%5Bage%5D=3&user%5Bname%5D=x"},
+        {"list", {{"ids", QVariantList{1, 2}}}, "ids%5B%5D=1&ids%5B%5D=2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HttpRequest::queryString(c.parameters), c.expected);
+    }
+    EXPECT_EQ(HttpRequest::methodFromName(u"DELETE"), HttpMethod::Delete);
+    EXPECT_FALSE(HttpRequest::methodFromName(u"PATCH"));
+    EXPECT_FALSE(HttpRequest::methodFromName(u"get"));
+}
+
+TEST_F(HttpClientTest, EachMethodCarriesItsParametersWhereTheyBelong) {
+    struct Case {
+        HttpMethod method;
+        HttpBodyEncoding encoding;
+        QByteArray method_name;
+        QByteArray target;
+        QByteArray body;
+        QByteArray contentType;
+    };
+    const QList<Case> cases = {
+        {HttpMethod::Get, HttpBodyEncoding::Form, "GET", "/api?x=0&a=1&b=two%20words", "", ""},
+        {HttpMethod::Delete, HttpBodyEncoding::Form, "DELETE", "/api?x=0&a=1&b=two%20words", "", ""},
+        {HttpMethod::Post, HttpBodyEncoding::Form, "POST", "/api?x=0", "a=1&b=two%20words",
+         "application/x-www-form-urlencoded"},
+        {HttpMethod::Put, HttpBodyEncoding::Form, "PUT", "/api?x=0", "a=1&b=two%20words",
+         "application/x-www-form-urlencoded"},
+        {HttpMethod::Post, HttpBodyEncoding::Json, "POST", "/api?x=0", R"({"a":1,"b":"two words"})",
+         "application/json"},
+        {HttpMethod::Put, HttpBodyEncoding::Json, "PUT", "/api?x=0", R"({"a":1,"b":"two words"})",
+         "application/json"},
+        {HttpMethod::Get, HttpBodyEncoding::Json, "GET", "/api?x=0&a=1&b=two%20words", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.method_name + " " + c.contentType).toStdString());
+        server.requests.clear();
+        HttpRequest r = request(c.method, server.url("/api?x=0"), {{"a", 1}, {"b", "two words"}});
+        r.bodyEncoding = c.encoding;
+        r.headers = {{"X-Request", "only-this-one"}};
+        const HttpResponse response = run(r);
+        EXPECT_TRUE(response.isSuccess()) << response.errorString.toStdString();
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.body, "{}");
+        EXPECT_EQ(response.header("x-test"), "yes");
+        ASSERT_EQ(server.requests.size(), 1);
+        const RecordedRequest& seen = server.requests.first();
+        EXPECT_EQ(seen.method, c.method_name);
+        EXPECT_EQ(seen.target, c.target);
+        EXPECT_EQ(seen.body, c.body);
+        if (!c.contentType.isEmpty()) {
+            EXPECT_EQ(seen.header("Content-Type"), c.contentType);
+        }
+        EXPECT_EQ(seen.header("X-Request"), "only-this-one");
+        EXPECT_TRUE(seen.header("User-Agent").startsWith("Ovrin/")) << seen.header("User-Agent").toStdString();
+        EXPECT_TRUE(seen.header("User-Agent").contains("; iOS 17.5; Scale/3.00)"));
+        EXPECT_FALSE(seen.header("Accept-Language").isEmpty());
+    }
+}
+
+TEST_F(HttpClientTest, DefaultHeadersApplyToLaterRequestsAndUnsafeHeadersAreNotSent) {
+    client.setDefaultHeader("X-Default", "d");
+    HttpRequest r = request(HttpMethod::Get, server.url("/h"));
+    r.headers = {{"X-Injected", "a\r\nX-Evil: 1"}, {"User-Agent", "custom"}};
+    EXPECT_TRUE(run(r).isSuccess());
+    const RecordedRequest& seen = server.requests.last();
+    EXPECT_EQ(seen.header("X-Default"), "d");
+    EXPECT_EQ(seen.header("User-Agent"), "custom");
+    EXPECT_TRUE(seen.header("X-Injected").isEmpty());
+    EXPECT_TRUE(seen.header("X-Evil").isEmpty());
+
+    client.setDefaultHeader("X-Default", "");
+    EXPECT_TRUE(run(request(HttpMethod::Get, server.url("/h"))).isSuccess());
+    EXPECT_TRUE(server.requests.last().header("X-Default").isEmpty());
+}
+
+TEST_F(HttpClientTest, StatusOutsideTwoHundredsIsAFailureThatStillShowsTheAnswer) {
+    server.handler = [](const RecordedRequest& r) {
+        CannedReply reply;
+        if (r.path() == "/missing") {
+            reply.status = 404;
+            reply.body = R"({"code":404})";
+        } else {
+            reply.contentType = "text/html";
+            reply.body = "<html>ok</html>";
+        }
+        return reply;
+    };
+    const HttpResponse missing = run(request(HttpMethod::Get, server.url("/missing")));
+    EXPECT_EQ(missing.error, HttpResponse::Error::HttpStatus);
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.body, R"({"code":404})");
+    EXPECT_FALSE(missing.isSuccess());
+
+    const HttpResponse html = run(request(HttpMethod::Get, server.url("/page")));
+    EXPECT_TRUE(html.isSuccess());
+    EXPECT_EQ(html.body, "<html>ok</html>");
+    EXPECT_EQ(html.header("Content-Type"), "text/html");
+}
+
+TEST_F(HttpClientTest, MultipartUploadCarriesFieldsAndFileWithProgress) {
+    const QByteArray data(768 * 1024, 'p');
+    QList<std::pair<qint64, qint64>> progress;
+    std::optional<HttpResponse> result;
+    HttpRequest r = request(HttpMethod::Get, server.url("/common/upload"), {{"type", "avatar"}, {"n", 2}});
+    client.upload(r, {HttpFilePart{"file", "upload.png", "image/png", data}},
+                  [&](const HttpResponse& response) { result = response; },
+                  [&](qint64 done, qint64 total) { progress.append({done, total}); });
+    ASSERT_TRUE(spinUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(result->isSuccess()) << result->errorString.toStdString();
+
+    ASSERT_EQ(server.requests.size(), 1);
+    const RecordedRequest& seen = server.requests.first();
+    EXPECT_EQ(seen.method, "POST");
+    EXPECT_EQ(seen.target, "/common/upload");
+    EXPECT_TRUE(seen.header("Content-Type").startsWith("multipart/form-data; boundary="));
+    EXPECT_TRUE(seen.body.contains("Content-Disposition: form-data; name=\"type\"\r\n\r\navatar\r\n"));
+    EXPECT_TRUE(seen.body.contains("Content-Disposition: form-data; name=\"n\"\r\n\r\n2\r\n"));
+    EXPECT_TRUE(seen.body.contains("form-data; name=\"file\"; filename=\"upload.png\""));
+    EXPECT_TRUE(seen.body.contains("Content-Type: image/png"));
+    EXPECT_TRUE(seen.body.contains(data));
+
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last().first, progress.last().second);
+    EXPECT_EQ(progress.last().second, seen.body.size());
+    for (qsizetype i = 1; i < progress.size(); ++i)
+        EXPECT_LE(progress[i - 1].first, progress[i].first);
+}
+
+TEST_F(HttpClientTest, PartNamesCannotBreakOutOfTheirHeader) {
+    std::optional<HttpResponse> result;
+    client.upload(request(HttpMethod::Post, server.url("/u")),
+                  {HttpFilePart{"fi\"le", "a\"\r\nX-Evil: 1.png", "image/png", "x"}},
+                  [&](const HttpResponse& response) { result = response; });
+    ASSERT_TRUE(spinUntil([&] { return result.has_value(); }));
+    const QByteArray body = server.requests.first().body;
+    EXPECT_TRUE(body.contains("name=\"fi%22le\"; filename=\"a%22%0D%0AX-Evil: 1.png\""));
+    EXPECT_FALSE(body.contains("\r\nX-Evil"));
+}
+
+TEST_F(HttpClientTest, TimeoutNetworkErrorAndDroppedConnection) {
+    server.handler = [](const RecordedRequest& r) {
+        CannedReply reply;
+        reply.silent = r.path() == "/silent";
+        reply.drop = r.path() == "/drop";
+        return reply;
+    };
+    HttpRequest slow = request(HttpMethod::Get, server.url("/silent"));
+    slow.timeoutMs = 150;
+    QElapsedTimer clock;
+    clock.start();
+    const HttpResponse timedOut = run(slow);
+    EXPECT_EQ(timedOut.error, HttpResponse::Error::Timeout);
+    EXPECT_GE(clock.elapsed(), 140);
+    EXPECT_TRUE(timedOut.body.isEmpty());
+
+    const HttpResponse dropped = run(request(HttpMethod::Get, server.url("/drop")));
+    EXPECT_EQ(dropped.error, HttpResponse::Error::Network);
+    EXPECT_EQ(dropped.status, 0);
+
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    const HttpResponse refused =
+        run(request(HttpMethod::Post, QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)), {{"a", 1}}));
+    EXPECT_EQ(refused.error, HttpResponse::Error::Network);
+    EXPECT_FALSE(refused.errorString.isEmpty());
+}
+
+TEST_F(HttpClientTest, CancelEndsWithCancelledExactlyOnce) {
+    server.handler = [](const RecordedRequest&) {
+        CannedReply reply;
+        reply.delayMs = 150;
+        return reply;
+    };
+    std::optional<HttpResponse> result;
+    int calls = 0;
+    auto task = client.send(request(HttpMethod::Get, server.url("/slow")), [&](const HttpResponse& r) {
+        result = r;
+        ++calls;
+    });
+    ASSERT_TRUE(spinUntil([&] { return !server.requests.isEmpty(); }));
+    task->cancel();
+    task->cancel();
+    ASSERT_TRUE(spinUntil([&] { return result.has_value(); }));
+    testing_support::spinFor(250);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(result->error, HttpResponse::Error::Cancelled);
+    EXPECT_TRUE(task->isFinished());
+
+    // Cancelling after the completion changes nothing.
+    const HttpResponse done = run(request(HttpMethod::Get, server.url("/slow")));
+    EXPECT_TRUE(done.isSuccess());
+}
+
+TEST_F(HttpClientTest, CompletionComesOnTheMainThreadWhenCalledFromAnother) {
+    std::atomic<bool> onMain{false};
+    std::atomic<int> calls{0};
+    std::atomic<bool> cancelledOnMain{false};
+    QThread* worker = QThread::create([&] {
+        client.send(request(HttpMethod::Post, server.url("/t"), {{"a", 1}}), [&](const HttpResponse& r) {
+            onMain = QThread::currentThread() == qApp->thread() && r.isSuccess();
+            ++calls;
+        });
+        // Cancelled before it could start: it never goes out.
+        auto task = client.send(request(HttpMethod::Get, server.url("/never")), [&](const HttpResponse& r) {
+            cancelledOnMain = QThread::currentThread() == qApp->thread() && r.error == HttpResponse::Error::Cancelled;
+            ++calls;
+        });
+        task->cancel();
+    });
+    worker->start();
+    ASSERT_TRUE(spinUntil([&] { return calls == 2; }));
+    worker->wait();
+    delete worker;
+    EXPECT_TRUE(onMain);
+    EXPECT_TRUE(cancelledOnMain);
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.requests.first().body, "a=1");
+}
