@@ -26,6 +26,11 @@ void AppState::followApplicationState() {
     });
 }
 
+void AppState::setIdleTimerDisabled(bool disabled) {
+    m_idleTimerDisabled = disabled;
+    emit idleTimerDisabledChanged(disabled);
+}
+
 void AppState::finishLaunching() {
     NotificationCenter::defaultCenter().post(kAppDidFinishLaunchingNotification, this);
 }

@@ -31,11 +31,20 @@ public:
     void resignActive();
     void enterBackground();
 
+    // While true the phone keeps its screen on (the system's idle timer is off).
+    bool isIdleTimerDisabled() const { return m_idleTimerDisabled; }
+    // Every set is announced, also one that keeps the value, so watchers can insist.
+    void setIdleTimerDisabled(bool disabled);
+
+signals:
+    void idleTimerDisabledChanged(bool disabled);
+
 private:
     AppState() = default;
     void moveTo(State next);
     State m_state = State::Inactive;
     bool m_following = false;
+    bool m_idleTimerDisabled = false;
 };
 
 } // namespace platform

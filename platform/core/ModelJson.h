@@ -128,6 +128,9 @@ QJsonValue toJsonValue(const QList<E>& v) {
     return array;
 }
 
+// A model whose fields follow from others finishes its mapping in a member
+//   void didReadJson(const QJsonObject& object);
+// called after the declared fields have been read.
 template <Model T>
 void readModel(T& model, const QJsonObject& object) {
     forEachField(model, [&](const char*, const char* key, auto& value) {
@@ -135,6 +138,8 @@ void readModel(T& model, const QJsonObject& object) {
         if (it != object.constEnd())
             readJsonValue(value, *it);
     });
+    if constexpr (requires { model.didReadJson(object); })
+        model.didReadJson(object);
 }
 
 template <Model T>
