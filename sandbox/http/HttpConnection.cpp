@@ -143,6 +143,7 @@ void HttpConnection::process() {
     }
     m_delay = new QTimer(this);
     m_delay->setSingleShot(true);
+    m_delay->setTimerType(Qt::PreciseTimer);
     connect(m_delay, &QTimer::timeout, this, [this, reply] {
         m_delay->deleteLater();
         m_delay = nullptr;

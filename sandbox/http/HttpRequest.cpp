@@ -105,31 +105,27 @@ bool HttpRequest::parseBody() {
     if (body.isEmpty())
         return true;
 
+    // Fields of the body win over query fields of the same name.
+    QVariantMap fields;
     const QByteArray type = mediaType();
     if (type == "application/x-www-form-urlencoded") {
-        addFormFields(params, body);
-        return true;
-    }
-    if (type == "application/json") {
+        addFormFields(fields, body);
+    } else if (type == "application/json") {
         const QJsonValue value = json();
         if (value.isUndefined())
             return false;
-        if (value.isObject()) {
-            const QVariantMap fields = value.toObject().toVariantMap();
-            for (auto it = fields.begin(); it != fields.end(); ++it)
-                params.insert(it.key(), it.value());
-        }
-        return true;
-    }
-    if (type == "multipart/form-data") {
+        if (value.isObject())
+            fields = value.toObject().toVariantMap();
+    } else if (type == "multipart/form-data") {
         const QByteArray boundary = headerParameter(header("Content-Type"), "boundary");
         if (boundary.isEmpty() || !parseMultipart(body, boundary, &parts))
             return false;
         for (const MultipartPart& part : std::as_const(parts))
             if (!part.isFile)
-                addParam(params, part.name, QString::fromUtf8(part.data));
-        return true;
+                addParam(fields, part.name, QString::fromUtf8(part.data));
     }
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        params.insert(it.key(), it.value());
     return true;
 }
 

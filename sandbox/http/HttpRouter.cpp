@@ -27,7 +27,8 @@ const HttpRoute* HttpRouter::match(const QByteArray& method, const QString& path
         if (!route.matchesPath(path))
             continue;
         known = true;
-        if (route.method != "*" && route.method != method)
+        // HEAD is answered like GET, without the body.
+        if (route.method != "*" && route.method != method && !(method == "HEAD" && route.method == "GET"))
             continue;
         const qsizetype rank = route.isPrefix() ? route.path.size() : std::numeric_limits<qsizetype>::max();
         if (rank > bestRank) {

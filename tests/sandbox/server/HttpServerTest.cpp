@@ -1,0 +1,323 @@
+#include "HttpClient.h"
+
+#include "sandbox/SandboxServer.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sandbox;
+using sandbox_test::fetch;
+using sandbox_test::RawConnection;
+using sandbox_test::Reply;
+
+namespace {
+
+class SandboxHttp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SandboxOptions options;
+        options.port = 0;
+        options.market = false;
+        options.fixturesDir = m_fixtures.path();
+        options.webRoot = m_web.path();
+        m_server = std::make_unique<SandboxServer>(options);
+        ASSERT_TRUE(m_server->start());
+    }
+
+    QUrl url(const QString& path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path)); }
+    quint16 port() const { return m_server->port(); }
+
+    static void write(const QTemporaryDir& dir, const QString& relative, const QByteArray& content) {
+        const QString path = dir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QTemporaryDir m_fixtures;
+    QTemporaryDir m_web;
+    std::unique_ptr<SandboxServer> m_server;
+};
+
+// A stand-in for the request envelope that later plugs in: takes "data" apart into the
+// parameters and turns away requests without a bearer token on paths below /user/.
+class EnvelopeLike : public HttpMiddleware {
+public:
+    std::optional<HttpResponse> before(HttpRequest& request, const HttpRoute& route) override {
+        ++calls;
+        lastRoute = route.path;
+        if (request.path.startsWith(QLatin1String("/user/")) && !request.header("Authorization").startsWith("Bearer "))
+            return HttpResponse::failure(401, QStringLiteral("login required"));
+        if (request.params.contains(QStringLiteral("data"))) {
+            const QString data = request.params.take(QStringLiteral("data")).toString();
+            for (const QString& pair : data.split(u';'))
+                request.params.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+        }
+        request.context.insert(QStringLiteral("user"), QStringLiteral("u1"));
+        return std::nullopt;
+    }
+    int calls = 0;
+    QString lastRoute;
+};
+
+HttpResponse echoParams(HttpRequest& request) {
+    return HttpResponse::envelope(QJsonObject{{QStringLiteral("params"), QJsonObject::fromVariantMap(request.params)},
+                                              {QStringLiteral("user"), request.context.value("user").toString()}});
+}
+
+} // namespace
+
+TEST_F(SandboxHttp, RouteTableAnswersInTheEnvelopeAndTellsMissingFromWrongMethod) {
+    m_server->api().get(QStringLiteral("/front/thing"), [](HttpRequest&) {
+        return HttpResponse::envelope(QJsonArray{1, 2});
+    });
+    m_server->api().post(QStringLiteral("/front/thing"), [](HttpRequest&) { return HttpResponse::failure(1001, "no"); });
+    m_server->api().get(QStringLiteral("/files/*"), [](HttpRequest& r) { return HttpResponse::envelope(r.path); });
+
+    const Reply list = fetch("GET", url("/front/thing"));
+    EXPECT_EQ(list.status, 200);
+    EXPECT_EQ(list.headers.value("content-type"), "application/json;charset=UTF-8");
+    EXPECT_EQ(list.json(), (QJsonObject{{"code", 200}, {"msg", "success"}, {"data", QJsonArray{1, 2}}}));
+
+    const QJsonObject failure = fetch("POST", url("/front/thing")).json();
+    EXPECT_EQ(failure.value("code").toInt(), 1001);
+    EXPECT_EQ(failure.value("msg").toString(), "no");
+    EXPECT_TRUE(failure.value("data").isNull());
+
+    EXPECT_EQ(fetch("PUT", url("/front/thing")).status, 405);
+    EXPECT_EQ(fetch("GET", url("/front/nothing")).status, 404);
+    EXPECT_EQ(fetch("GET", url("/files/a/b")).json().value("data").toString(), "/files/a/b");
+    EXPECT_EQ(fetch("GET", url("/filesx")).status, 404);
+}
+
+TEST_F(SandboxHttp, ParametersComeFromQueryFormJsonAndMultipart) {
+    struct Case {
+        const char* name;
+        QByteArray target, body, contentType;
+        QJsonObject params;
+    };
+    const QList<Case> cases{
+        {"query", "/__sandbox/echo?a=1&b=x%20y&c=p+q", {}, {}, {{"a", "1"}, {"b", "x y"}, {"c", "p q"}}},
+        {"form wins over query", "/__sandbox/echo?a=1", "a=2&n=%E4%BD%A0", "application/x-www-form-urlencoded",
+         {{"a", "2"}, {"n", QString::fromUtf8("你")}}},
+        {"repeated names", "/__sandbox/echo", "k=1&k=2", "application/x-www-form-urlencoded",
+         {{"k", QJsonArray{"1", "2"}}}},
+        {"json object", "/__sandbox/echo", R"({"a":[1,2],"b":{"c":true}})", "application/json",
+         {{"a", QJsonArray{1, 2}}, {"b", QJsonObject{{"c", true}}}}},
+    };
+    for (const Case& c : cases) {
+        const Reply reply = fetch("POST", url(QString::fromLatin1(c.target)), c.body, c.contentType);
+        EXPECT_EQ(reply.json().value("data").toObject().value("params").toObject(), c.params) << c.name;
+    }
+    EXPECT_EQ(fetch("POST", url("/__sandbox/echo"), "{not json", "application/json").status, 400);
+}
+
+TEST_F(SandboxHttp, MultipartBodyArrivesWholeWithItsParts) {
+    QByteArray file(300 * 1024, '\0');
+    for (qsizetype i = 0; i < file.size(); ++i)
+        file[i] = char(i * 7 % 251); // binary, with CR LF and dashes inside
+    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart field;
+    field.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"uploadType\""));
+    field.setBody("AVATAR");
+    QHttpPart upload;
+    upload.setHeader(QNetworkRequest::ContentDispositionHeader,
+                     QStringLiteral("form-data; name=\"file\"; filename=\"upload.png\""));
+    upload.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/png"));
+    upload.setBody(file);
+    multi->append(field);
+    multi->append(upload);
+
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkReply* reply = manager.post(QNetworkRequest(url("/__sandbox/echo")), multi);
+    multi->setParent(reply);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+    const QJsonObject data = QJsonDocument::fromJson(reply->readAll()).object().value("data").toObject();
+    delete reply;
+
+    EXPECT_EQ(data.value("params").toObject(), (QJsonObject{{"uploadType", "AVATAR"}}));
+    const QJsonArray parts = data.value("parts").toArray();
+    ASSERT_EQ(parts.size(), 2);
+    const QJsonObject part = parts.at(1).toObject();
+    EXPECT_EQ(part.value("name").toString(), "file");
+    EXPECT_EQ(part.value("fileName").toString(), "upload.png");
+    EXPECT_EQ(part.value("contentType").toString(), "image/png");
+    EXPECT_EQ(part.value("size").toInt(), file.size());
+    EXPECT_EQ(part.value("sha1").toString(),
+              QString::fromLatin1(QCryptographicHash::hash(file, QCryptographicHash::Sha1).toHex()));
+}
+
+TEST_F(SandboxHttp, MiddlewareRunsBeforeRoutesAndFixturesButNotControl) {
+    auto middleware = std::make_shared<EnvelopeLike>();
+    m_server->api().addMiddleware(middleware);
+    m_server->api().post(QStringLiteral("/front/form"), echoParams);
+    m_server->api().get(QStringLiteral("/user/info"), echoParams);
+    write(m_fixtures, "front/canned.json", R"({"code":200,"msg":"ok","data":1})");
+
+    const QJsonObject data =
+        fetch("POST", url("/front/form"), "data=a%3D1%3Bb%3D2&plain=3", "application/x-www-form-urlencoded")
+            .json()
+            .value("data")
+            .toObject();
+    EXPECT_EQ(data.value("params").toObject(), (QJsonObject{{"a", "1"}, {"b", "2"}, {"plain", "3"}}));
+    EXPECT_EQ(data.value("user").toString(), "u1");
+
+    EXPECT_EQ(fetch("GET", url("/user/info")).json().value("code").toInt(), 401);
+    EXPECT_EQ(fetch("GET", url("/user/info"), {}, {}, {{"Authorization", "Bearer t"}}).json().value("code").toInt(),
+              200);
+
+    EXPECT_EQ(fetch("GET", url("/front/canned")).json().value("msg").toString(), "ok");
+    EXPECT_EQ(middleware->lastRoute, "/front/canned");
+
+    const int before = middleware->calls;
+    fetch("GET", url("/__sandbox/ping"));
+    EXPECT_EQ(middleware->calls, before);
+}
+
+TEST_F(SandboxHttp, FixturesAreServedByPathAndNeverFromOutsideTheirFolder) {
+    write(m_fixtures, "front/common/banner.json", R"({"code":200,"msg":"success","data":[{"id":1}]})");
+    write(m_fixtures, "front/common/banner.PUT.json", R"({"code":200,"msg":"put","data":null})");
+    write(m_web, "secret.json", R"({"code":200,"msg":"outside","data":null})");
+    m_server->api().get(QStringLiteral("/front/common/routed"), [](HttpRequest&) { return HttpResponse::envelope(7); });
+    write(m_fixtures, "front/common/routed.json", R"({"code":200,"msg":"fixture","data":null})");
+
+    const Reply banner = fetch("GET", url("/front/common/banner?type=START"));
+    EXPECT_EQ(banner.status, 200);
+    EXPECT_EQ(banner.json().value("data").toArray().first().toObject().value("id").toInt(), 1);
+    EXPECT_EQ(banner.headers.value("content-type"), "application/json;charset=UTF-8");
+    EXPECT_EQ(fetch("PUT", url("/front/common/banner")).json().value("msg").toString(), "put");
+    EXPECT_EQ(fetch("POST", url("/front/common/banner")).json().value("msg").toString(), "success");
+    EXPECT_EQ(fetch("GET", url("/front/common/routed")).json().value("data").toInt(), 7);
+
+    // A path that climbs out of the fixtures (raw, as a client could send it).
+    const QString escape = QStringLiteral("/../%1/secret").arg(QFileInfo(m_web.path()).fileName());
+    RawConnection raw(port());
+    raw.send("GET " + escape.toUtf8() + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    const QList<QByteArray> answers = raw.responses(1);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(sandbox_test::statusOf(answers.first()), 404);
+    EXPECT_FALSE(answers.first().contains("outside"));
+}
+
+TEST_F(SandboxHttp, WebRootServesPagesWithTheirTypes) {
+    write(m_web, "index.html", "<h1>root</h1>");
+    write(m_web, "protocol/client.html", "<p>agreement</p>");
+    write(m_web, "invite/info/index.html", "<p>invite</p>");
+    write(m_web, "js/bridge.js", "window.x = 1;");
+    write(m_fixtures, "outside.txt", "fixture text");
+    ASSERT_TRUE(QFile::link(m_fixtures.filePath("outside.txt"), m_web.filePath("link.txt")));
+
+    struct Case {
+        QString path;
+        int status;
+        QByteArray body, type;
+    };
+    const QList<Case> cases{
+        {"/", 200, "<h1>root</h1>", "text/html; charset=utf-8"},
+        {"/protocol/client.html", 200, "<p>agreement</p>", "text/html; charset=utf-8"},
+        {"/invite/info", 200, "<p>invite</p>", "text/html; charset=utf-8"},
+        {"/js/bridge.js", 200, "window.x = 1;", "text/javascript; charset=utf-8"},
+        {"/missing.html", 404, {}, {}},
+        {"/link.txt", 404, {}, {}}, // a link out of the web root is not followed
+    };
+    for (const Case& c : cases) {
+        const Reply reply = fetch("GET", url(c.path));
+        EXPECT_EQ(reply.status, c.status) << c.path.toStdString();
+        if (c.status == 200) {
+            EXPECT_EQ(reply.body, c.body) << c.path.toStdString();
+            EXPECT_EQ(reply.headers.value("content-type"), c.type) << c.path.toStdString();
+        }
+    }
+}
+
+TEST_F(SandboxHttp, KeepAliveAnswersPipelinedRequestsInOrderAndCloseEndsTheConnection) {
+    m_server->api().get(QStringLiteral("/slow"), [](HttpRequest&) { return HttpResponse::envelope("slow"); });
+    m_server->api().get(QStringLiteral("/fast"), [](HttpRequest&) { return HttpResponse::envelope("fast"); });
+    HttpFault slow;
+    slow.kind = HttpFault::Kind::Delay;
+    slow.path = QStringLiteral("/slow");
+    slow.delayMs = 150;
+    m_server->faults().add(slow);
+
+    RawConnection raw(port());
+    raw.send("GET /slow HTTP/1.1\r\nHost: x\r\n\r\nGET /fast HTTP/1.1\r\nHost: x\r\n\r\n"
+             "POST /__sandbox/echo HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc");
+    const QList<QByteArray> answers = raw.responses(3);
+    ASSERT_EQ(answers.size(), 3);
+    EXPECT_TRUE(sandbox_test::bodyOf(answers[0]).contains("\"slow\""));
+    EXPECT_TRUE(sandbox_test::bodyOf(answers[1]).contains("\"fast\""));
+    EXPECT_TRUE(sandbox_test::bodyOf(answers[2]).contains("\"body\":\"abc\""));
+    EXPECT_TRUE(answers[0].contains("Connection: keep-alive"));
+    EXPECT_TRUE(raw.isOpen());
+
+    raw.send("GET /fast HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    ASSERT_EQ(raw.responses(1).size(), 1);
+    EXPECT_TRUE(raw.waitClosed());
+
+    RawConnection old(port());
+    old.send("HEAD /fast HTTP/1.0\r\n\r\n");
+    EXPECT_TRUE(old.waitClosed());
+    EXPECT_TRUE(old.received().startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(old.received().endsWith("\r\n\r\n")); // HEAD: headers only
+}
+
+TEST_F(SandboxHttp, ExpectContinueGetsItsInterimAnswer) {
+    RawConnection raw(port());
+    raw.send("POST /__sandbox/echo HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\nExpect: 100-continue\r\n\r\n");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return raw.received().startsWith("HTTP/1.1 100 Continue\r\n\r\n"); }));
+    raw.send("hello");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return raw.received().contains("\"body\":\"hello\""); }));
+}
+
+TEST_F(SandboxHttp, BrokenRequestsAreRefusedAndTheConnectionClosed) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int status;
+    };
+    const QList<Case> cases{
+        {"request line", "GARBAGE\r\n\r\n", 400},
+        {"target", "GET nopath HTTP/1.1\r\n\r\n", 400},
+        {"header without colon", "GET / HTTP/1.1\r\nBroken\r\n\r\n", 400},
+        {"length", "POST / HTTP/1.1\r\nContent-Length: ten\r\n\r\n", 400},
+        {"chunked body", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 501},
+        {"too large body", "POST / HTTP/1.1\r\nContent-Length: 999999999999\r\n\r\n", 413},
+        {"endless header", "GET / HTTP/1.1\r\nX: " + QByteArray(HttpServer::kMaxHeaderBytes, 'a'), 431},
+    };
+    for (const Case& c : cases) {
+        RawConnection raw(port());
+        raw.send(c.bytes);
+        const QList<QByteArray> answers = raw.responses(1);
+        ASSERT_EQ(answers.size(), 1) << c.name;
+        EXPECT_EQ(sandbox_test::statusOf(answers.first()), c.status) << c.name;
+        EXPECT_TRUE(raw.waitClosed()) << c.name;
+    }
+}
+
+TEST_F(SandboxHttp, UpgradesOnlyOnSocketPathsOfARunningBroker) {
+    const QByteArray upgrade = "GET %1 HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    auto answer = [&](const QByteArray& path) {
+        RawConnection raw(port());
+        raw.send(QByteArray(upgrade).replace("%1", path));
+        testing_support::spinUntil([&] { return raw.received().contains("\r\n\r\n"); });
+        return raw.received();
+    };
+    EXPECT_TRUE(answer("/webSocket/market").startsWith("HTTP/1.1 101"));
+    EXPECT_TRUE(answer("/webSocket/im").startsWith("HTTP/1.1 101"));
+    EXPECT_TRUE(answer("/webSocket/other").startsWith("HTTP/1.1 404"));
+    m_server->stopBrokers();
+    EXPECT_TRUE(answer("/webSocket/market").startsWith("HTTP/1.1 503"));
+    m_server->startBrokers();
+    EXPECT_TRUE(answer("/webSocket/front").startsWith("HTTP/1.1 101"));
+}

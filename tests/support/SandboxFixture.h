@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QProcess>
+#include <QStringList>
+#include <QUrl>
+
+namespace testing_support {
+
+// Runs the built ovrin-sandbox for a test: starts it on a free port, gives its addresses,
+// injects faults through its control endpoints and stops it. Control calls wait for their
+// answer on a local event loop.
+//
+//   SandboxFixture sandbox;
+//   ASSERT_TRUE(sandbox.start());
+//   sandbox.useForDeployment();              // the app's base URLs point at it
+//   sandbox.addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/front/*"}});
+class SandboxFixture {
+public:
+    // Arguments after the defaults ("--port 0 --tick-interval 100"); a later one wins.
+    explicit SandboxFixture(QStringList arguments = {});
+    ~SandboxFixture();
+    SandboxFixture(const SandboxFixture&) = delete;
+    SandboxFixture& operator=(const SandboxFixture&) = delete;
+
+    static QString binaryPath();
+
+    bool start(int timeoutMs = 10000);
+    // Stops the process (terminate, then kill); safe to call twice.
+    void stop();
+    bool isRunning() const;
+
+    quint16 port() const { return m_port; }
+    QByteArray portsLine() const { return m_portsLine; }
+    QString frontDomain() const; // "http://127.0.0.1:port"
+    QString socketBase() const;  // "ws://127.0.0.1:port"
+    QUrl httpUrl(const QString& path = {}) const;
+    QUrl wsUrl(const QString& path) const; // e.g. "/webSocket/market"
+    // Points the deployment's base URLs (front, web, socket) at this sandbox.
+    void useForDeployment() const;
+    // What the process wrote to stderr so far.
+    QString errorOutput();
+
+    // A call of a control endpoint below "/__sandbox/"; the envelope's data, or an undefined
+    // value when the call failed.
+    QJsonValue control(const QByteArray& method, const QString& path, const QJsonObject& args = {}) const;
+
+    bool reset() const;
+    bool addHttpFault(const QJsonObject& rule) const;
+    bool clearHttpFaults() const;
+    // mode "abort", "close" or "error"; an empty path means every socket path.
+    bool dropSockets(const QString& mode = QStringLiteral("abort"), const QString& path = {}) const;
+    bool stopBroker() const;
+    bool startBroker() const;
+    bool restartBroker() const;
+    bool setSilent(bool on, const QString& path = {}) const;
+    bool refuseConnect(const QString& message, const QString& path = {}) const;
+    bool setHeartBeat(int sendMs, int receiveMs, const QString& path = {}) const;
+    bool sendRaw(const QString& text, const QString& path = {}) const;
+    // MESSAGE frames delivered, or -1 on failure.
+    int publish(const QString& destination, const QJsonValue& body, const QString& path = {}) const;
+    int publishTradeResult(const QString& userId, const QJsonObject& body) const;
+    bool setMarket(bool running, int intervalMs = 0) const;
+    // The sessions of one socket path, with their subscriptions.
+    QJsonArray sessions(const QString& path) const;
+
+private:
+    bool call(const QByteArray& method, const QString& path, const QJsonObject& args = {}) const;
+
+    QStringList m_arguments;
+    QProcess m_process;
+    quint16 m_port = 0;
+    QByteArray m_portsLine;
+    QByteArray m_stderr;
+};
+
+} // namespace testing_support
