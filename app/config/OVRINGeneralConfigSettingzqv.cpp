@@ -1,0 +1,142 @@
+#include "app/config/OVRINGeneralConfigSettingzqv.h"
+
+#include "app/config/ConfigHooks.h"
+#include "app/config/OVRINBundleExzqv.h"
+#include "app/config/OVRINCommonSwitchManagerzqv.h"
+#include "app/config/OVRINScreenBrightManagerzqv.h"
+#include "foundation/util/UIColor+ILHexStringColor.h"
+#include "platform/core/AppState.h"
+#include "platform/core/DeploymentConfig.h"
+#include "platform/core/DeviceProfile.h"
+#include "platform/core/UserDefaults.h"
+
+#include <QColor>
+
+using platform::DeploymentConfig;
+using platform::UserDefaults;
+
+QString OVRINGeneralConfigSettingzqv::ovrin_appType() { return QStringLiteral("OVRIN"); }
+
+QVariantMap OVRINGeneralConfigSettingzqv::settingConfig() {
+    return {
+        {QStringLiteral("appType"), ovrin_appType()},
+        {QStringLiteral("appstoreID"), DeploymentConfig::string(QStringLiteral("appstoreID"))},
+        {QStringLiteral("minPwdLength"), 8},
+        {QStringLiteral("maxPwdLength"), 24},
+        {QStringLiteral("phoneLength"), 3},
+        {QStringLiteral("frontDomain"), DeploymentConfig::string(QStringLiteral("frontDomain"))},
+        {QStringLiteral("market_socketUrl"), DeploymentConfig::string(QStringLiteral("market_socketUrl"))},
+        {QStringLiteral("webDomain"), DeploymentConfig::string(QStringLiteral("webDomain"))},
+    };
+}
+
+QVariantMap OVRINGeneralConfigSettingzqv::defaultRegionConfig() {
+    return {
+        {QStringLiteral("code"), QStringLiteral("JP")},
+        {QStringLiteral("desc"), NSLocalizedString(QStringLiteral("Region_Japan"))},
+        {QStringLiteral("phoneCode"), QStringLiteral("81")},
+    };
+}
+
+QVariantMap OVRINGeneralConfigSettingzqv::themeConfig() {
+    static const std::pair<const char*, const char*> colours[] = {
+        {"themeMainColor", "121212"},
+        {"themeAuxiliaryColor", "006EFF"},
+        {"themeTextColor", "FFFFFF"},
+        {"redColor", "E83861"},
+        {"blueColor", "4479FC"},
+        {"greenColor", "22B759"},
+        {"blackColor", "22242A"},
+        {"darkColor", "808080"},
+        {"goldenColor", "f3bd4f"},
+        {"backgroundColor", "ffffff"},
+        {"lightBackgroundColor", "F8F8F8"},
+        {"darkBackgroundColor", "f5f6f8"},
+        {"disableColor", "C0C0C0"},
+        {"titleColor", "121212"},
+        {"subTitleColor", "6F6F6F"},
+        {"lightTitleColor", "A6A6A6"},
+        {"navigationBackgroundColor", "FFFFFF"},
+        {"navigationBackgroundColor_gray", "F4F9FF"},
+        {"navigationTitleColor", "2c2e3a"},
+        {"tabbarBackgroundColor", "FFFFFF"},
+        {"tabbarTitleColor", "A6A6A6"},
+        {"tabbarTitleSelectColor", "121212"},
+        {"increasePriceColor", "22B759"},
+        {"decreasePriceColor", "E83861"},
+        {"zeroPriceColor", "22242A"},
+        {"separatorColor_new", "EEEEEE"},
+        {"errorTipColor", "E83861"},
+        {"btn_normal_backgroundColor", "2A54FF"},
+        {"btn_select_backgroundColor", "2A54FF"},
+        {"btn_normal_titleColor", "ffffff"},
+        {"btn_select_titleColor", "ffffff"},
+    };
+    QVariantMap table;
+    table.insert(QStringLiteral("xPadding"), 15.0);
+    table.insert(QStringLiteral("separatorHeight"), 1.0 / platform::DeviceProfile::current().scale);
+    for (const auto& [name, hex] : colours)
+        table.insert(QString::fromLatin1(name), colorWithHexString(QString::fromLatin1(hex)));
+    table.insert(QStringLiteral("separatorColor"), QColor::fromRgbF(0, 0, 0, 0.1f));
+    return table;
+}
+
+QString OVRINGeneralConfigSettingzqv::ovrin_localSelectCacheRegion() {
+    return UserDefaults::standard().string(kRegionCommonSelectCodeCacheKey);
+}
+void OVRINGeneralConfigSettingzqv::ovrin_updateLocalSelectRegion(const QString& codes) {
+    UserDefaults::standard().set(kRegionCommonSelectCodeCacheKey, codes);
+}
+QString OVRINGeneralConfigSettingzqv::ovrin_localSelectCacheBank() {
+    return UserDefaults::standard().string(kBankCommonSelectIdCacheKey);
+}
+void OVRINGeneralConfigSettingzqv::ovrin_updateLocalSelectBank(const QString& ids) {
+    UserDefaults::standard().set(kBankCommonSelectIdCacheKey, ids);
+}
+QString OVRINGeneralConfigSettingzqv::ovrin_old_localSelectCacheBank() {
+    return UserDefaults::standard().string(kOldBankCommonSelectIdCacheKey);
+}
+void OVRINGeneralConfigSettingzqv::ovrin_old_updateLocalSelectBank(const QString& ids) {
+    UserDefaults::standard().set(kOldBankCommonSelectIdCacheKey, ids);
+}
+
+bool OVRINGeneralConfigSettingzqv::ovrin_enableScreenBright() {
+    const auto& defaults = UserDefaults::standard();
+    return !defaults.contains(kSettingScreenBrightKey) ||
+           defaults.string(kSettingScreenBrightKey) == QLatin1String("ENABLE");
+}
+
+void OVRINGeneralConfigSettingzqv::ovrin_updateScreenBright(bool on) {
+    UserDefaults::standard().set(kSettingScreenBrightKey,
+                                 on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE"));
+    auto& app = platform::AppState::shared();
+    auto& watch = OVRINScreenBrightManagerzqv::sharedManager();
+    if (on) {
+        app.setIdleTimerDisabled(true);
+        watch.startNotifing();
+    } else {
+        watch.endNotifing();
+        app.setIdleTimerDisabled(false);
+    }
+}
+
+bool OVRINGeneralConfigSettingzqv::enableQuickOpen() { return OVRINCommonSwitchManagerzqv::switchForType(101); }
+
+void OVRINGeneralConfigSettingzqv::updateQuickOpen(bool on) {
+    OVRINCommonSwitchManagerzqv::ovrin_updateSwitchForType(101, on, nullptr);
+}
+
+bool OVRINGeneralConfigSettingzqv::ovrin_enableQuickClose() { return OVRINCommonSwitchManagerzqv::switchForType(102); }
+
+void OVRINGeneralConfigSettingzqv::ovrin_updateQuickClose(bool on) {
+    OVRINCommonSwitchManagerzqv::ovrin_updateSwitchForType(102, on, nullptr);
+}
+
+void OVRINGeneralConfigSettingzqv::ovrin_enableQuickFollow(const std::function<void(bool)>& block) {
+    if (block)
+        block(ConfigHooks::currentAutoFollowFlag());
+}
+
+void OVRINGeneralConfigSettingzqv::ovrin_updateQuickFollow(bool on, std::function<void()> completionBlock) {
+    OVRINCommonSwitchManagerzqv::ovrin_updateSwitchForType(100, on, std::move(completionBlock));
+}
