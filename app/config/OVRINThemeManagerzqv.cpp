@@ -1,0 +1,143 @@
+#include "app/config/OVRINThemeManagerzqv.h"
+
+#include "app/config/OVRINGeneralConfigSettingzqv.h"
+#include "foundation/util/UIColor+ILHexStringColor.h"
+#include "platform/core/UserDefaults.h"
+
+#include <memory>
+
+namespace {
+using Theme = OVRINThemeManagerzqv;
+
+struct ColourProperty {
+    const char* name;
+    QColor Theme::*member;
+};
+const ColourProperty kColours[] = {
+    {"themeMainColor", &Theme::themeMainColor},
+    {"themeAuxiliaryColor", &Theme::themeAuxiliaryColor},
+    {"themeTextColor", &Theme::themeTextColor},
+    {"redColor", &Theme::redColor},
+    {"blueColor", &Theme::blueColor},
+    {"greenColor", &Theme::greenColor},
+    {"blackColor", &Theme::blackColor},
+    {"darkColor", &Theme::darkColor},
+    {"goldenColor", &Theme::goldenColor},
+    {"backgroundColor", &Theme::backgroundColor},
+    {"lightBackgroundColor", &Theme::lightBackgroundColor},
+    {"darkBackgroundColor", &Theme::darkBackgroundColor},
+    {"disableColor", &Theme::disableColor},
+    {"titleColor", &Theme::titleColor},
+    {"subTitleColor", &Theme::subTitleColor},
+    {"lightTitleColor", &Theme::lightTitleColor},
+    {"navigationBackgroundColor", &Theme::navigationBackgroundColor},
+    {"navigationBackgroundColor_gray", &Theme::navigationBackgroundColor_gray},
+    {"navigationTitleColor", &Theme::navigationTitleColor},
+    {"tabbarBackgroundColor", &Theme::tabbarBackgroundColor},
+    {"tabbarTitleColor", &Theme::tabbarTitleColor},
+    {"tabbarTitleSelectColor", &Theme::tabbarTitleSelectColor},
+    {"increasePriceColor", &Theme::increasePriceColor},
+    {"decreasePriceColor", &Theme::decreasePriceColor},
+    {"zeroPriceColor", &Theme::zeroPriceColor},
+    {"separatorColor", &Theme::separatorColor},
+    {"separatorColor_new", &Theme::separatorColor_new},
+    {"errorTipColor", &Theme::errorTipColor},
+    {"btn_normal_backgroundColor", &Theme::btn_normal_backgroundColor},
+    {"btn_select_backgroundColor", &Theme::btn_select_backgroundColor},
+    {"btn_normal_titleColor", &Theme::btn_normal_titleColor},
+    {"btn_select_titleColor", &Theme::btn_select_titleColor},
+};
+
+const QString kIncrease = QStringLiteral("increasePriceColor");
+const QString kDecrease = QStringLiteral("decreasePriceColor");
+
+std::unique_ptr<Theme>& sharedRef() {
+    static std::unique_ptr<Theme> shared;
+    return shared;
+}
+
+std::unique_ptr<Theme> makeShared() {
+    auto theme = std::make_unique<Theme>(Theme::ovrin_themeManagerFormConfingSetting());
+    theme->selectIndex = static_cast<quint64>(
+        platform::UserDefaults::standard().integer(kThemeRiseFallDefaultIndexKey));
+    theme->ovrin_updateDefaultThemeRiseFallColor();
+    return theme;
+}
+} // namespace
+
+OVRINThemeManagerzqv& OVRINThemeManagerzqv::sharedManager() {
+    auto& shared = sharedRef();
+    if (!shared)
+        shared = makeShared();
+    return *shared;
+}
+
+void OVRINThemeManagerzqv::replaceSharedManager() { sharedRef() = makeShared(); }
+
+OVRINThemeManagerzqv OVRINThemeManagerzqv::ovrin_themeManagerFormConfingSetting() {
+    const QVariantMap table = OVRINGeneralConfigSettingzqv::themeConfig();
+    Theme theme;
+    theme.xPadding = table.value(QStringLiteral("xPadding")).toDouble();
+    theme.separatorHeight = table.value(QStringLiteral("separatorHeight")).toDouble();
+    for (const ColourProperty& p : kColours)
+        theme.*(p.member) = table.value(QLatin1String(p.name)).value<QColor>();
+    return theme;
+}
+
+const QList<QVariantMap>& OVRINThemeManagerzqv::riseFallArray() const {
+    if (m_riseFallArray.isEmpty()) {
+        const QColor green = colorWithHexString(QStringLiteral("22B759"));
+        const QColor red = colorWithHexString(QStringLiteral("E83861"));
+        const QColor blue = colorWithHexString(QStringLiteral("4479FC"));
+        m_riseFallArray = {
+            {{kIncrease, green}, {kDecrease, red}},
+            {{kIncrease, red}, {kDecrease, green}},
+            {{kIncrease, blue}, {kDecrease, red}},
+            {{kIncrease, red}, {kDecrease, blue}},
+        };
+    }
+    return m_riseFallArray;
+}
+
+void OVRINThemeManagerzqv::ovrin_updateDefaultThemeRiseFallColor() {
+    const QList<QVariantMap>& schemes = riseFallArray();
+    if (selectIndex >= static_cast<quint64>(schemes.size()))
+        return;
+    const QVariantMap& scheme = schemes.at(static_cast<qsizetype>(selectIndex));
+    if (scheme.value(kIncrease).canConvert<QColor>())
+        increasePriceColor = scheme.value(kIncrease).value<QColor>();
+    if (scheme.value(kDecrease).canConvert<QColor>())
+        decreasePriceColor = scheme.value(kDecrease).value<QColor>();
+}
+
+void OVRINThemeManagerzqv::ovrin_updateAndSaveRiseFallSelectIndex(quint64 index) {
+    if (index == selectIndex)
+        return;
+    selectIndex = index;
+    ovrin_updateDefaultThemeRiseFallColor();
+    platform::UserDefaults::standard().set(kThemeRiseFallDefaultIndexKey, static_cast<qint64>(index));
+}
+
+void OVRINThemeManagerzqv::ovrin_applyDefaultTheme() {
+    const Theme& theme = sharedManager();
+    BarAppearance& look = BarAppearance::standard();
+    look.navigationBar.backgroundColor = theme.navigationBackgroundColor;
+    look.navigationBar.barTintColor = theme.navigationBackgroundColor;
+    look.navigationBar.tintColor = theme.navigationTitleColor;
+    look.navigationBar.hairlineColor = QColor();
+    look.navigationBar.translucent = false;
+    look.barButtonItem.titleFontSize = 16;
+    look.barButtonItem.titleColor = theme.navigationTitleColor;
+    look.tabBarItem.selectedTitleColor = theme.tabbarTitleSelectColor;
+    look.tabBarItem.titleColor = theme.tabbarTitleColor;
+    look.tabBar.barTintColor = theme.tabbarBackgroundColor;
+    look.tabBar.hairlineColor = colorWithHexString(QStringLiteral("E9EAEC"));
+    look.tabBar.backgroundColor = theme.tabbarBackgroundColor;
+    look.tabBar.translucent = true;
+    look.applied = true;
+}
+
+BarAppearance& BarAppearance::standard() {
+    static BarAppearance appearance;
+    return appearance;
+}
