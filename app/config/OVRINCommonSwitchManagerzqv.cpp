@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <mutex>
 
 namespace {
 const QString kEnable = QStringLiteral("ENABLE");
@@ -14,6 +15,11 @@ const QString kEnable = QStringLiteral("ENABLE");
 std::unique_ptr<OVRINCommonSwitchManagerzqv>& sharedRef() {
     static std::unique_ptr<OVRINCommonSwitchManagerzqv> shared;
     return shared;
+}
+// The shared instance is made once, also when first asked for from two threads.
+std::recursive_mutex& sharedMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
 }
 
 bool entryEnabled(const QJsonValue& entry, const QString& key, bool* matched) {
@@ -43,6 +49,7 @@ bool enabelForKey(const ConfigAnswer& answer, const QString& key) {
 }
 
 OVRINCommonSwitchManagerzqv& OVRINCommonSwitchManagerzqv::sharedManager() {
+    std::lock_guard lock(sharedMutex());
     auto& shared = sharedRef();
     if (!shared)
         shared = std::make_unique<OVRINCommonSwitchManagerzqv>();
@@ -50,6 +57,7 @@ OVRINCommonSwitchManagerzqv& OVRINCommonSwitchManagerzqv::sharedManager() {
 }
 
 void OVRINCommonSwitchManagerzqv::replaceSharedManager() {
+    std::lock_guard lock(sharedMutex());
     sharedRef().reset();
     sharedRef() = std::make_unique<OVRINCommonSwitchManagerzqv>();
 }

@@ -7,11 +7,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <mutex>
 
 namespace {
 std::unique_ptr<OVRINFrontConfigManagerzqv>& sharedRef() {
     static std::unique_ptr<OVRINFrontConfigManagerzqv> shared;
     return shared;
+}
+// The shared instance is made once, also when first asked for from two threads.
+std::recursive_mutex& sharedMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
 }
 
 bool isConfigKey(qint64 type) { return type < 3; }
@@ -19,6 +25,7 @@ bool isTextKey(qint64 type) { return type >= 3 && type <= 109; }
 } // namespace
 
 OVRINFrontConfigManagerzqv& OVRINFrontConfigManagerzqv::sharedManager() {
+    std::lock_guard lock(sharedMutex());
     auto& shared = sharedRef();
     if (!shared)
         shared = std::make_unique<OVRINFrontConfigManagerzqv>();
@@ -26,6 +33,7 @@ OVRINFrontConfigManagerzqv& OVRINFrontConfigManagerzqv::sharedManager() {
 }
 
 void OVRINFrontConfigManagerzqv::replaceSharedManager() {
+    std::lock_guard lock(sharedMutex());
     sharedRef().reset();
     sharedRef() = std::make_unique<OVRINFrontConfigManagerzqv>();
 }

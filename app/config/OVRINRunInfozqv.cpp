@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <mutex>
 
 using platform::NotificationCenter;
 
@@ -17,16 +18,25 @@ std::unique_ptr<OVRINRunInfozqv>& sharedRef() {
     static std::unique_ptr<OVRINRunInfozqv> shared;
     return shared;
 }
+// The shared instance is made once, also when first asked for from two threads.
+std::recursive_mutex& sharedMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
 } // namespace
 
 OVRINRunInfozqv& OVRINRunInfozqv::sharedManager() {
+    std::lock_guard lock(sharedMutex());
     auto& shared = sharedRef();
     if (!shared)
         shared = std::make_unique<OVRINRunInfozqv>();
     return *shared;
 }
 
-void OVRINRunInfozqv::replaceSharedManager() { sharedRef() = std::make_unique<OVRINRunInfozqv>(); }
+void OVRINRunInfozqv::replaceSharedManager() {
+    std::lock_guard lock(sharedMutex());
+    sharedRef() = std::make_unique<OVRINRunInfozqv>();
+}
 
 OVRINRunInfozqv::OVRINRunInfozqv() { ovrin_config(); }
 

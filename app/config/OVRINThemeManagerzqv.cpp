@@ -5,6 +5,7 @@
 #include "platform/core/UserDefaults.h"
 
 #include <memory>
+#include <mutex>
 
 namespace {
 using Theme = OVRINThemeManagerzqv;
@@ -55,6 +56,11 @@ std::unique_ptr<Theme>& sharedRef() {
     static std::unique_ptr<Theme> shared;
     return shared;
 }
+// The shared instance is made once, also when first asked for from two threads.
+std::recursive_mutex& sharedMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
 
 std::unique_ptr<Theme> makeShared() {
     auto theme = std::make_unique<Theme>(Theme::ovrin_themeManagerFormConfingSetting());
@@ -66,13 +72,17 @@ std::unique_ptr<Theme> makeShared() {
 } // namespace
 
 OVRINThemeManagerzqv& OVRINThemeManagerzqv::sharedManager() {
+    std::lock_guard lock(sharedMutex());
     auto& shared = sharedRef();
     if (!shared)
         shared = makeShared();
     return *shared;
 }
 
-void OVRINThemeManagerzqv::replaceSharedManager() { sharedRef() = makeShared(); }
+void OVRINThemeManagerzqv::replaceSharedManager() {
+    std::lock_guard lock(sharedMutex());
+    sharedRef() = makeShared();
+}
 
 OVRINThemeManagerzqv OVRINThemeManagerzqv::ovrin_themeManagerFormConfingSetting() {
     const QVariantMap table = OVRINGeneralConfigSettingzqv::themeConfig();
