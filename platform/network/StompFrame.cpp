@@ -40,10 +40,6 @@ QMap<QString, QString> StompFrame::headerMap() const {
     return map;
 }
 
-bool StompFrame::escapesHeaders(QByteArrayView command) {
-    return command != "CONNECT" && command != "CONNECTED";
-}
-
 static void appendEscaped(QByteArray& out, QByteArrayView text) {
     for (char c : text) {
         switch (c) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <cstring>
 
 namespace platform {
 
@@ -44,8 +45,14 @@ struct StompFrame {
     QByteArray encode() const;
     void encodeTo(QByteArray& out) const;
 
-    // Whether header values of frames with this command are escaped.
-    static bool escapesHeaders(QByteArrayView command);
+    // Whether header values of frames with this command are escaped (all but CONNECT and
+    // CONNECTED). Asked for every frame parsed, so sizes come first.
+    static bool escapesHeaders(QByteArrayView command) {
+        if (command.size() != 7 && command.size() != 9)
+            return true;
+        return std::memcmp(command.data(), "CONNECT", 7) != 0 ||
+               (command.size() == 9 && std::memcmp(command.data() + 7, "ED", 2) != 0);
+    }
     static QByteArray escape(QByteArrayView text);
 
     bool operator==(const StompFrame&) const = default;

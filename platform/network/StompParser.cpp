@@ -1,8 +1,11 @@
 #include "platform/network/StompParser.h"
 
+#include <QtAlgorithms>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__AVX2__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -10,42 +13,35 @@ namespace platform {
 
 namespace {
 
-// Header lines are short: a 16-byte scan for the few bytes that matter beats calling
-// memchr once per byte kind.
-inline const char* findEither(const char* p, const char* end, char a, char b) {
+// Where the line feeds, colons and backslashes of a 64-byte block are, one bit per byte:
+// a frame's lines are found by walking these bits rather than by a search per line.
+constexpr int kBlock = 64;
+
+inline quint64 structuralBits(const char* p) {
 #if defined(__SSE2__)
-    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b);
-    while (end - p >= 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)));
-        if (m)
-            return p + __builtin_ctz(static_cast<unsigned>(m));
-        p += 16;
-    }
+    const __m128i lf = _mm_set1_epi8('\n'), colon = _mm_set1_epi8(':'), slash = _mm_set1_epi8('\\');
+    auto mask = [&](int i) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, colon)),
+                                         _mm_cmpeq_epi8(x, slash));
+        return quint64(quint32(_mm_movemask_epi8(hit)));
+    };
+    return mask(0) | mask(1) << 16 | mask(2) << 32 | mask(3) << 48;
+#else
+    quint64 bits = 0;
+    for (int i = 0; i < kBlock; ++i)
+        bits |= (p[i] == '\n' || p[i] == ':' || p[i] == '\\') ? quint64(1) << i : 0;
+    return bits;
 #endif
-    for (; p < end; ++p)
-        if (*p == a || *p == b)
-            return p;
-    return end;
 }
 
-inline const char* findAnyOf3(const char* p, const char* end, char a, char b, char c) {
-#if defined(__SSE2__)
-    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), vc = _mm_set1_epi8(c);
-    while (end - p >= 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)),
-                                         _mm_cmpeq_epi8(x, vc));
-        const int m = _mm_movemask_epi8(hit);
-        if (m)
-            return p + __builtin_ctz(static_cast<unsigned>(m));
-        p += 16;
-    }
-#endif
-    for (; p < end; ++p)
-        if (*p == a || *p == b || *p == c)
-            return p;
-    return end;
+// The same for the last, shorter stretch of the bytes; nothing past `end` is read.
+inline quint64 structuralBits(const char* p, const char* end) {
+    if (Q_LIKELY(end - p >= kBlock))
+        return structuralBits(p);
+    alignas(16) char tail[kBlock] = {};
+    std::memcpy(tail, p, size_t(end - p));
+    return structuralBits(tail);
 }
 
 inline const char* find(const char* p, const char* end, char c) {
@@ -54,19 +50,28 @@ inline const char* find(const char* p, const char* end, char c) {
 }
 
 bool parseContentLength(QByteArrayView text, qsizetype limit, qsizetype& out) {
-    text = text.trimmed();
-    if (text.isEmpty())
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && *p == ' ')
+        ++p;
+    while (end > p && end[-1] == ' ')
+        --end;
+    if (p == end)
         return false;
     qsizetype value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
+    for (; p < end; ++p) {
+        if (*p < '0' || *p > '9')
             return false;
-        value = value * 10 + (c - '0');
+        value = value * 10 + (*p - '0');
         if (value > limit)
             return false;
     }
     out = value;
     return true;
+}
+
+inline bool isContentLength(QByteArrayView name) {
+    return name.size() == 14 && std::memcmp(name.data(), "content-length", 14) == 0;
 }
 
 // Appends the unescaped text; false on an escape the protocol does not define.
@@ -190,97 +195,61 @@ qsizetype StompParser::parse(const char* data, qsizetype size, void* context, Si
             return size;
 
         const char* const frameStart = p;
-        const char* nl = find(p, end, '\n');
-        if (!nl)
-            return frameStart - data;
-        const char* commandEnd = nl[-1] == '\r' ? nl - 1 : nl;
-        const QByteArrayView command(p, commandEnd - p);
-        const bool escapes = StompFrame::escapesHeaders(command);
-        p = nl + 1;
-
         m_headers.clear();
         m_escaped.clear();
         m_unescaped.clear();
+        QByteArrayView command;
+        bool escapes = true;
         qsizetype contentLength = -1;
 
-        for (;;) {
-            if (p >= end)
+        // Walk the lines of the command and the headers up to the blank line, a block of
+        // bytes at a time; a line may run on into the next block.
+        const char* lineStart = p;
+        const char* colon = nullptr;
+        bool hasBackslash = false;
+        const char* bodyStart = nullptr;
+        for (const char* block = p; !bodyStart; block += kBlock) {
+            if (block >= end)
                 return frameStart - data;
-            if (*p == '\n') {
-                ++p;
-                break;
-            }
-            if (*p == '\r') {
-                if (p + 1 >= end)
-                    return frameStart - data;
-                if (p[1] == '\n') {
-                    p += 2;
+            quint64 bits = structuralBits(block, end);
+            while (bits) {
+                const char* at = block + qCountTrailingZeroBits(bits);
+                bits &= bits - 1;
+                if (*at == ':') {
+                    colon = colon ? colon : at;
+                    continue;
+                }
+                if (Q_UNLIKELY(*at == '\\')) {
+                    hasBackslash = true;
+                    continue;
+                }
+                const char* lineEnd = (at > lineStart && at[-1] == '\r') ? at - 1 : at;
+                if (Q_UNLIKELY(command.isNull())) {
+                    command = QByteArrayView(lineStart, lineEnd - lineStart);
+                    escapes = StompFrame::escapesHeaders(command);
+                } else if (lineEnd == lineStart) {
+                    bodyStart = at + 1;
                     break;
+                } else if (Q_LIKELY(colon && colon < lineEnd && colon > lineStart && !(escapes && hasBackslash))) {
+                    const QByteArrayView name(lineStart, colon - lineStart);
+                    const QByteArrayView value(colon + 1, lineEnd - colon - 1);
+                    if (name.size() == 14 && contentLength < 0 && isContentLength(name) &&
+                        !parseContentLength(value, m_maxFrameSize, contentLength))
+                        return fail(QStringLiteral("invalid content-length")), -1;
+                    m_headers.push_back({name, value});
+                } else if (!addHeader(lineStart, lineEnd, colon, escapes && hasBackslash, contentLength)) {
+                    return -1;
                 }
+                lineStart = at + 1;
+                colon = nullptr;
+                hasBackslash = false;
             }
-
-            QByteArrayView name, value;
-            const char* lineFeed = nullptr;
-            bool plain = false;
-            if (escapes) {
-                // Fast path: a line with nothing to unescape.
-                const char* hit = findAnyOf3(p, end, ':', '\n', '\\');
-                if (hit == end)
-                    return frameStart - data;
-                if (*hit == '\n')
-                    return fail(QStringLiteral("header line without a colon")), -1;
-                if (*hit == ':') {
-                    const char* v = hit + 1;
-                    const char* stop = findEither(v, end, '\n', '\\');
-                    if (stop == end)
-                        return frameStart - data;
-                    if (*stop == '\n') {
-                        plain = true;
-                        lineFeed = stop;
-                        const char* valueEnd = (stop > v && stop[-1] == '\r') ? stop - 1 : stop;
-                        name = QByteArrayView(p, hit - p);
-                        value = QByteArrayView(v, valueEnd - v);
-                    }
-                }
-            }
-            if (!plain) {
-                lineFeed = find(p, end, '\n');
-                if (!lineFeed)
-                    return frameStart - data;
-                const char* lineEnd = lineFeed[-1] == '\r' ? lineFeed - 1 : lineFeed;
-                const char* colon = find(p, lineEnd, ':');
-                if (!colon)
-                    return fail(QStringLiteral("header line without a colon")), -1;
-                name = QByteArrayView(p, colon - p);
-                value = QByteArrayView(colon + 1, lineEnd - colon - 1);
-                if (escapes) {
-                    Escaped e{qsizetype(m_headers.size()), qsizetype(m_unescaped.size()), 0, 0, 0};
-                    if (!unescapeInto(name, m_unescaped))
-                        return fail(QStringLiteral("undefined escape sequence in a header")), -1;
-                    e.nameSize = qsizetype(m_unescaped.size()) - e.nameOffset;
-                    e.valueOffset = qsizetype(m_unescaped.size());
-                    if (!unescapeInto(value, m_unescaped))
-                        return fail(QStringLiteral("undefined escape sequence in a header")), -1;
-                    e.valueSize = qsizetype(m_unescaped.size()) - e.valueOffset;
-                    m_escaped.push_back(e);
-                    // Views into the scratch text are set once the header block is complete,
-                    // as it may still move; these hold for the checks below.
-                    name = QByteArrayView(m_unescaped.data() + e.nameOffset, e.nameSize);
-                    value = QByteArrayView(m_unescaped.data() + e.valueOffset, e.valueSize);
-                }
-            }
-            if (name.isEmpty())
-                return fail(QStringLiteral("header without a name")), -1;
-            if (contentLength < 0 && name == "content-length" &&
-                !parseContentLength(value, m_maxFrameSize, contentLength))
-                return fail(QStringLiteral("invalid content-length")), -1;
-            m_headers.push_back({name, value});
-            p = lineFeed + 1;
         }
         for (const Escaped& e : m_escaped)
             m_headers[size_t(e.header)] = {QByteArrayView(m_unescaped.data() + e.nameOffset, e.nameSize),
                                            QByteArrayView(m_unescaped.data() + e.valueOffset, e.valueSize)};
 
+        p = bodyStart;
         const char* bodyEnd;
         if (contentLength >= 0) {
             if (contentLength > m_maxFrameSize - (p - frameStart))
@@ -303,6 +272,36 @@ qsizetype StompParser::parse(const char* data, qsizetype size, void* context, Si
         const StompFrameView frame{command, m_headers.data(), qsizetype(m_headers.size()), body};
         sink(context, frame);
     }
+}
+
+bool StompParser::addHeader(const char* line, const char* lineEnd, const char* colon, bool unescape,
+                            qsizetype& contentLength) {
+    if (!colon || colon >= lineEnd)
+        return fail(QStringLiteral("header line without a colon"));
+    if (colon == line)
+        return fail(QStringLiteral("header without a name"));
+    QByteArrayView name(line, colon - line);
+    QByteArrayView value(colon + 1, lineEnd - colon - 1);
+    if (unescape) {
+        Escaped e{qsizetype(m_headers.size()), qsizetype(m_unescaped.size()), 0, 0, 0};
+        if (!unescapeInto(name, m_unescaped))
+            return fail(QStringLiteral("undefined escape sequence in a header"));
+        e.nameSize = qsizetype(m_unescaped.size()) - e.nameOffset;
+        e.valueOffset = qsizetype(m_unescaped.size());
+        if (!unescapeInto(value, m_unescaped))
+            return fail(QStringLiteral("undefined escape sequence in a header"));
+        e.valueSize = qsizetype(m_unescaped.size()) - e.valueOffset;
+        m_escaped.push_back(e);
+        // Views into the scratch text are set once the header block is complete, as it
+        // may still move; these hold for the check below.
+        name = QByteArrayView(m_unescaped.data() + e.nameOffset, e.nameSize);
+        value = QByteArrayView(m_unescaped.data() + e.valueOffset, e.valueSize);
+    }
+    if (contentLength < 0 && isContentLength(name) &&
+        !parseContentLength(value, m_maxFrameSize, contentLength))
+        return fail(QStringLiteral("invalid content-length"));
+    m_headers.push_back({name, value});
+    return true;
 }
 
 } // namespace platform

@@ -73,6 +73,8 @@ private:
     // Parses whole frames from the start of the bytes; returns how many bytes they took,
     // or -1 on a malformed frame.
     qsizetype parse(const char* data, qsizetype size, void* context, Sink sink);
+    bool addHeader(const char* line, const char* lineEnd, const char* colon, bool unescape,
+                   qsizetype& contentLength);
     bool fail(const QString& error);
 
     struct Escaped {
