@@ -1,6 +1,7 @@
 #include "foundation/util/NSData+JSON.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonDocument>
 
 std::optional<QJsonValue> qj_objectFromJSONData(const QByteArray& data) {

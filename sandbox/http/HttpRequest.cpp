@@ -1,5 +1,6 @@
 #include "sandbox/http/HttpRequest.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
