@@ -1,0 +1,120 @@
+#include "platform/ui/list/NestedScrollCoordinator.h"
+
+#include "platform/ui/list/ScrollView.h"
+
+namespace platform {
+
+namespace {
+constexpr double kEpsilon = 0.5;
+}
+
+NestedScrollCoordinator::NestedScrollCoordinator(ScrollView* outer, QObject* parent)
+    : QObject(parent ? parent : outer), m_outer(outer) {
+    if (!outer)
+        return;
+    outer->m_nested = this;
+    connect(outer, &ScrollView::contentOffsetChanged, this, &NestedScrollCoordinator::outerScrolled);
+}
+
+NestedScrollCoordinator::~NestedScrollCoordinator() {
+    if (m_outer && m_outer->m_nested == this)
+        m_outer->m_nested = nullptr;
+    for (const auto& inner : std::as_const(m_inners)) {
+        if (inner && inner->m_nested == this)
+            inner->m_nested = nullptr;
+    }
+}
+
+void NestedScrollCoordinator::setPinnedOffset(double offset) {
+    m_pinned = offset;
+    outerScrolled();
+}
+
+void NestedScrollCoordinator::addInner(ScrollView* inner) {
+    if (!inner || inner == m_outer || inners().contains(inner))
+        return;
+    m_inners.append(inner);
+    inner->m_nested = this;
+    connect(inner, &ScrollView::contentOffsetChanged, this, [this, inner] { innerScrolled(inner); });
+    if (!m_current)
+        m_current = inner;
+    innerScrolled(inner);
+}
+
+void NestedScrollCoordinator::removeInner(ScrollView* inner) {
+    if (!inner)
+        return;
+    m_inners.removeAll(inner);
+    disconnect(inner, nullptr, this, nullptr);
+    if (inner->m_nested == this)
+        inner->m_nested = nullptr;
+    if (m_current == inner)
+        m_current = m_inners.isEmpty() ? nullptr : m_inners.first();
+}
+
+QList<ScrollView*> NestedScrollCoordinator::inners() const {
+    QList<ScrollView*> result;
+    for (const auto& inner : m_inners) {
+        if (inner)
+            result.append(inner);
+    }
+    return result;
+}
+
+void NestedScrollCoordinator::setCurrentInner(ScrollView* inner) {
+    if (inner && !inners().contains(inner))
+        return;
+    m_current = inner;
+    outerScrolled();
+}
+
+bool NestedScrollCoordinator::isScrolledDown(const ScrollView* inner) {
+    return inner->contentOffset().y() > inner->minimumContentOffset().y() + kEpsilon;
+}
+
+void NestedScrollCoordinator::setOffsetY(ScrollView* view, double y) {
+    view->setContentOffset(QPointF(view->contentOffset().x(), y));
+}
+
+void NestedScrollCoordinator::outerScrolled() {
+    if (m_adjusting || !m_outer)
+        return;
+    m_adjusting = true;
+    const double y = m_outer->contentOffset().y();
+    if (m_current && isScrolledDown(m_current)) {
+        // The page's list is scrolled: the outer list stays pinned.
+        if (std::abs(y - m_pinned) > 0.01)
+            setOffsetY(m_outer, m_pinned);
+    } else if (y > m_pinned) {
+        setOffsetY(m_outer, m_pinned);
+    }
+    // With the header in sight every inner list shows its top.
+    if (m_outer->contentOffset().y() < m_pinned - kEpsilon) {
+        for (ScrollView* inner : inners()) {
+            if (isScrolledDown(inner))
+                setOffsetY(inner, inner->minimumContentOffset().y());
+        }
+    }
+    m_adjusting = false;
+}
+
+void NestedScrollCoordinator::innerScrolled(ScrollView* inner) {
+    if (m_adjusting || !m_outer || !inner)
+        return;
+    if (inner->isTracking() || inner->isDragging())
+        m_current = inner;
+    m_adjusting = true;
+    const double top = inner->minimumContentOffset().y();
+    const double y = inner->contentOffset().y();
+    const double outerY = m_outer->contentOffset().y();
+    if (y > top && outerY < m_pinned - kEpsilon) {
+        // The header is still in sight: the outer list takes the upward movement.
+        setOffsetY(inner, top);
+    } else if (y < top && outerY > m_outer->minimumContentOffset().y() + kEpsilon) {
+        // Pulled down while the outer list can still go down: the outer list takes it.
+        setOffsetY(inner, top);
+    }
+    m_adjusting = false;
+}
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+namespace platform {
+
+class ScrollView;
+
+// Makes an outer vertical list and the vertical lists inside it scroll as one piece, as
+// a screen with a header, a bar pinned under it and pages of lists below does:
+// moving the content up first moves the outer list until it reaches the pinned offset
+// (the header has scrolled away), then the inner list under the finger; moving it down
+// first brings the inner list back to its top, then moves the outer list.
+//
+// The finger drives both lists at once (their pans are recognised together); after
+// every change of either offset the coordinator holds back the one that must not move.
+// A fling hands its remaining speed over the same way. Lifted beyond the top of the
+// outer list, an inner list may still be pulled down (to show its refresh control).
+//
+// The coordinator is a child of the outer list unless given another parent.
+class NestedScrollCoordinator : public QObject {
+    Q_OBJECT
+public:
+    explicit NestedScrollCoordinator(ScrollView* outer, QObject* parent = nullptr);
+    ~NestedScrollCoordinator() override;
+
+    ScrollView* outer() const { return m_outer; }
+    // The outer list's vertical offset at which the inner lists take over.
+    double pinnedOffset() const { return m_pinned; }
+    void setPinnedOffset(double offset);
+
+    void addInner(ScrollView* inner);
+    void removeInner(ScrollView* inner);
+    QList<ScrollView*> inners() const;
+    // The inner list that keeps the outer one pinned while it is scrolled (the page on
+    // screen). The first added, until set; a list being dragged becomes the current one.
+    ScrollView* currentInner() const { return m_current; }
+    void setCurrentInner(ScrollView* inner);
+
+private:
+    void outerScrolled();
+    void innerScrolled(ScrollView* inner);
+    static bool isScrolledDown(const ScrollView* inner);
+    static void setOffsetY(ScrollView* view, double y);
+
+    QPointer<ScrollView> m_outer;
+    QList<QPointer<ScrollView>> m_inners;
+    QPointer<ScrollView> m_current;
+    double m_pinned = 0;
+    bool m_adjusting = false;
+};
+
+} // namespace platform
