@@ -29,8 +29,11 @@ std::optional<SandboxOptions> SandboxOptions::parse(const QStringList& arguments
                                       QStringLiteral("dir"), options.fixturesDir);
     const QCommandLineOption webRoot(QStringLiteral("web-root"), QStringLiteral("Folder of the H5 test pages."),
                                      QStringLiteral("dir"), options.webRoot);
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
+                                     QStringLiteral("Folder for stored files (uploads); default: a temporary one."),
+                                     QStringLiteral("dir"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Log every request."));
-    parser.addOptions({port, seed, tick, noMarket, groups, heartBeat, fixtures, webRoot, verbose});
+    parser.addOptions({port, seed, tick, noMarket, groups, heartBeat, fixtures, webRoot, dataDir, verbose});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return std::nullopt;
@@ -68,6 +71,7 @@ std::optional<SandboxOptions> SandboxOptions::parse(const QStringList& arguments
         options.quoteGroups = parser.value(groups).split(u',', Qt::SkipEmptyParts);
     options.fixturesDir = parser.value(fixtures);
     options.webRoot = parser.value(webRoot);
+    options.dataDir = parser.value(dataDir);
     options.verbose = parser.isSet(verbose);
     return options;
 }

@@ -1,6 +1,9 @@
 #include "sandbox/SandboxServer.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/api/ApiControl.h"
+#include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/CommonApi.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
@@ -8,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -58,7 +62,19 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
 SandboxServer::~SandboxServer() = default;
 
 void SandboxServer::registerApi() {
+    m_envelope = std::make_shared<ApiEnvelope>();
+    m_api.addMiddleware(m_envelope);
+    registerApiControl(*this);
     // The app's endpoints register here, one function per area.
+    registerCommonApi(*this);
+}
+
+QString SandboxServer::dataDir() const {
+    if (!m_options.dataDir.isEmpty())
+        return m_options.dataDir;
+    if (!m_tempDataDir)
+        m_tempDataDir = std::make_unique<QTemporaryDir>();
+    return m_tempDataDir->path();
 }
 
 bool SandboxServer::start(QString* error) {

@@ -9,11 +9,14 @@
 
 #include <QMap>
 #include <QObject>
+#include <memory>
 
+class QTemporaryDir;
 class QWebSocketServer;
 
 namespace sandbox {
 
+class ApiEnvelope;
 class MarketSimulator;
 class StompBroker;
 
@@ -49,6 +52,11 @@ public:
     StompBroker* broker(const QString& path) const { return m_brokers.value(path); }
     StompBroker* marketBroker() const { return broker(kMarketPath); }
     MarketSimulator& market() { return *m_market; }
+    // The request envelope run before every API handler, with the signed-in sessions.
+    ApiEnvelope& envelope() { return *m_envelope; }
+    // Where the sandbox keeps what it stores (uploaded files): --data-dir, or a temporary
+    // folder removed when the sandbox ends.
+    QString dataDir() const;
 
     // A stopped broker side cuts every socket and refuses new upgrades (503) until started.
     void stopBrokers();
@@ -76,6 +84,8 @@ private:
     HttpFaults m_faults;
     FixtureStore m_fixtures;
     StaticFiles m_web;
+    std::shared_ptr<ApiEnvelope> m_envelope;
+    mutable std::unique_ptr<QTemporaryDir> m_tempDataDir;
     bool m_brokersRunning = true;
 };
 

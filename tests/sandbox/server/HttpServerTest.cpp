@@ -48,8 +48,8 @@ protected:
     std::unique_ptr<SandboxServer> m_server;
 };
 
-// A stand-in for the request envelope that later plugs in: takes "data" apart into the
-// parameters and turns away requests without a bearer token on paths below /user/.
+// A middleware of the test's own: takes "sealed" apart into the parameters and turns away
+// requests without a bearer token on paths below /user/.
 class EnvelopeLike : public HttpMiddleware {
 public:
     std::optional<HttpResponse> before(HttpRequest& request, const HttpRoute& route) override {
@@ -57,8 +57,8 @@ public:
         lastRoute = route.path;
         if (request.path.startsWith(QLatin1String("/user/")) && !request.header("Authorization").startsWith("Bearer "))
             return HttpResponse::failure(401, QStringLiteral("login required"));
-        if (request.params.contains(QStringLiteral("data"))) {
-            const QString data = request.params.take(QStringLiteral("data")).toString();
+        if (request.params.contains(QStringLiteral("sealed"))) {
+            const QString data = request.params.take(QStringLiteral("sealed")).toString();
             for (const QString& pair : data.split(u';'))
                 request.params.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
         }
@@ -160,12 +160,12 @@ TEST_F(SandboxHttp, MultipartBodyArrivesWholeWithItsParts) {
 TEST_F(SandboxHttp, MiddlewareRunsBeforeRoutesAndFixturesButNotControl) {
     auto middleware = std::make_shared<EnvelopeLike>();
     m_server->api().addMiddleware(middleware);
-    m_server->api().post(QStringLiteral("/front/form"), echoParams);
+    m_server->api().get(QStringLiteral("/front/form"), echoParams);
     m_server->api().get(QStringLiteral("/user/info"), echoParams);
     write(m_fixtures, "front/canned.json", R"({"code":200,"msg":"ok","data":1})");
 
     const QJsonObject data =
-        fetch("POST", url("/front/form"), "data=a%3D1%3Bb%3D2&plain=3", "application/x-www-form-urlencoded")
+        fetch("GET", url("/front/form?sealed=a%3D1%3Bb%3D2&plain=3"))
             .json()
             .value("data")
             .toObject();
@@ -185,18 +185,18 @@ TEST_F(SandboxHttp, MiddlewareRunsBeforeRoutesAndFixturesButNotControl) {
 }
 
 TEST_F(SandboxHttp, FixturesAreServedByPathAndNeverFromOutsideTheirFolder) {
-    write(m_fixtures, "front/common/banner.json", R"({"code":200,"msg":"success","data":[{"id":1}]})");
-    write(m_fixtures, "front/common/banner.PUT.json", R"({"code":200,"msg":"put","data":null})");
+    write(m_fixtures, "front/demo/canned.json", R"({"code":200,"msg":"success","data":[{"id":1}]})");
+    write(m_fixtures, "front/demo/canned.PUT.json", R"({"code":200,"msg":"put","data":null})");
     write(m_web, "secret.json", R"({"code":200,"msg":"outside","data":null})");
     m_server->api().get(QStringLiteral("/front/common/routed"), [](HttpRequest&) { return HttpResponse::envelope(7); });
     write(m_fixtures, "front/common/routed.json", R"({"code":200,"msg":"fixture","data":null})");
 
-    const Reply banner = fetch("GET", url("/front/common/banner?type=START"));
+    const Reply banner = fetch("GET", url("/front/demo/canned?type=START"));
     EXPECT_EQ(banner.status, 200);
     EXPECT_EQ(banner.json().value("data").toArray().first().toObject().value("id").toInt(), 1);
     EXPECT_EQ(banner.headers.value("content-type"), "application/json;charset=UTF-8");
-    EXPECT_EQ(fetch("PUT", url("/front/common/banner")).json().value("msg").toString(), "put");
-    EXPECT_EQ(fetch("POST", url("/front/common/banner")).json().value("msg").toString(), "success");
+    EXPECT_EQ(fetch("PUT", url("/front/demo/canned")).json().value("msg").toString(), "put");
+    EXPECT_EQ(fetch("POST", url("/front/demo/canned")).json().value("msg").toString(), "success");
     EXPECT_EQ(fetch("GET", url("/front/common/routed")).json().value("data").toInt(), 7);
 
     // A path that climbs out of the fixtures (raw, as a client could send it).

@@ -1,0 +1,60 @@
+#include "sandbox/api/ApiControl.h"
+
+#include "sandbox/SandboxServer.h"
+#include "sandbox/api/ApiEnvelope.h"
+
+#include <QJsonObject>
+
+namespace sandbox {
+namespace {
+
+QJsonObject argsOf(const HttpRequest& request) {
+    const QJsonValue json = request.json();
+    if (json.isObject())
+        return json.toObject();
+    return QJsonObject::fromVariantMap(request.params);
+}
+
+bool flag(const QJsonValue& value) {
+    if (value.isBool())
+        return value.toBool();
+    if (value.isDouble())
+        return value.toDouble() != 0;
+    const QString text = value.toString().toLower();
+    return text == QLatin1String("true") || text == QLatin1String("1");
+}
+
+} // namespace
+
+void registerApiControl(SandboxServer& server) {
+    HttpRouter& control = server.control();
+    const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("api/");
+    ApiEnvelope* envelope = &server.envelope();
+
+    control.post(prefix + QStringLiteral("session"), [envelope](HttpRequest& request) {
+        const QJsonObject args = argsOf(request);
+        const QString userId = args.value(QStringLiteral("userId")).toVariant().toString();
+        if (userId.isEmpty())
+            return HttpResponse::failure(400, QStringLiteral("userId is required"));
+        const QString token = envelope->sessions().issue(userId, flag(args.value(QStringLiteral("restricted"))));
+        return HttpResponse::envelope(QJsonObject{{QStringLiteral("token"), token}});
+    });
+    control.del(prefix + QStringLiteral("session"), [envelope](HttpRequest& request) {
+        envelope->sessions().revoke(argsOf(request).value(QStringLiteral("token")).toString());
+        return HttpResponse::envelope(QJsonValue::Null);
+    });
+    control.post(prefix + QStringLiteral("restrict"), [envelope](HttpRequest& request) {
+        const QJsonObject args = argsOf(request);
+        envelope->sessions().setRestricted(args.value(QStringLiteral("userId")).toVariant().toString(),
+                                           flag(args.value(QStringLiteral("restricted"))));
+        return HttpResponse::envelope(QJsonValue::Null);
+    });
+    control.get(prefix + QStringLiteral("requests"),
+                [envelope](HttpRequest&) { return HttpResponse::envelope(envelope->recent()); });
+    control.del(prefix + QStringLiteral("requests"), [envelope](HttpRequest&) {
+        envelope->clearRecent();
+        return HttpResponse::envelope(QJsonValue::Null);
+    });
+}
+
+} // namespace sandbox
