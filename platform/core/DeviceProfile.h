@@ -23,6 +23,7 @@ struct DeviceProfile {
     QString appBuild = QStringLiteral("100");
     QString bundleIdentifier = QStringLiteral("com.ovrin.app");
     bool landscape = false;
+    int feedbackSupportLevel = 2;         // haptics: 0 none, 1 basic, 2 impact feedbacks
 
     bool hasNotch() const { return safeArea.bottom() > 0; }
     // The same device turned on its side: width and height swapped, insets rotated.

@@ -1,0 +1,127 @@
+#include "foundation/util/KeyChainManager.h"
+#include "foundation/util/NSString+MD5Hash.h"
+#include "foundation/util/UUIDManager.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/DeviceProfile.h"
+#include "platform/core/Keychain.h"
+#include "platform/core/Log.h"
+
+#include <QJsonValue>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+QStringList g_lines;
+void capture(const QString& line) { g_lines << line; }
+
+// Runs against the session's secret service; the test run provides an unlocked keyring.
+class KeychainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_lines.clear();
+        platform::Log::setSink(&capture);
+    }
+    void TearDown() override {
+        platform::Log::setSink(nullptr);
+        if (qEnvironmentVariableIsSet("GNOME_KEYRING_CONTROL")) {
+            EXPECT_TRUE(platform::Keychain::shared().isPersistent());
+        }
+    }
+};
+
+bool isCurrentForm(const QString& id) {
+    static const QRegularExpression form(
+        QStringLiteral("^[0-9A-F]{8}_[0-9A-F]{4}_[0-9A-F]{4}_[0-9A-F]{4}_[0-9A-F]{12}$"));
+    return form.match(id).hasMatch();
+}
+} // namespace
+
+TEST_F(KeychainTest, ItemAttributes) {
+    const QVariantMap query = KeyChainManager::getKeychainQuery("session.token");
+    EXPECT_EQ(query.value("class").toString(), "genericPassword");
+    EXPECT_EQ(query.value("service").toString(), "session.token");
+    EXPECT_EQ(query.value("account").toString(), "session.token");
+    EXPECT_EQ(query.value("accessible").toString(), "afterFirstUnlock");
+    EXPECT_FALSE(query.contains("data"));
+}
+
+TEST_F(KeychainTest, SavesLoadsReplacesAndDeletesValues) {
+    EXPECT_FALSE(KeyChainManager::load("k").isValid());
+
+    const QVariant values[] = {QVariant("A1B2"), QVariant(42), QVariant(true),
+                               QVariant(QVariantMap{{"user", "u1"}, {"n", 2}}), QVariant(QVariantList{"a", 1})};
+    for (const QVariant& value : values) {
+        SCOPED_TRACE(value.typeName());
+        KeyChainManager::save("k", value);
+        const QVariant loaded = KeyChainManager::load("k");
+        EXPECT_EQ(loaded.toJsonValue(), value.toJsonValue());
+        if (value.typeId() == QMetaType::QString) {
+            EXPECT_EQ(loaded.typeId(), QMetaType::QString);   // a text stays a text
+        }
+    }
+    // Kept in the platform keychain under the key, readable by a later start.
+    EXPECT_TRUE(platform::Keychain::shared().read("k").has_value());
+
+    KeyChainManager::delete_("k");
+    EXPECT_FALSE(KeyChainManager::load("k").isValid());
+    EXPECT_FALSE(platform::Keychain::shared().read("k").has_value());
+    KeyChainManager::delete_("k");   // deleting nothing is harmless
+}
+
+TEST_F(KeychainTest, UnreadableDataGivesNoneAndALogLine) {
+    ASSERT_TRUE(platform::Keychain::shared().write("broken", QByteArray("\x01garbage")));
+    EXPECT_FALSE(KeyChainManager::load("broken").isValid());
+    ASSERT_FALSE(g_lines.isEmpty());
+    EXPECT_TRUE(g_lines.last().contains("Unarchive of broken failed: "));
+    platform::Keychain::shared().remove("broken");
+}
+
+TEST_F(KeychainTest, DeviceIdKey) {
+    EXPECT_EQ(UUIDManager::uuidKey(), qj_md5String("com.ovrin.app.uuid"));
+    EXPECT_EQ(UUIDManager::uuidKey().size(), 32);
+    EXPECT_EQ(UUIDManager::zqh_md5String("abc"), "900150983cd24fb0d6963f7d28e17f72");
+
+    platform::DeviceProfile device;
+    device.bundleIdentifier = "";
+    platform::DeviceProfile::setCurrent(device);
+    EXPECT_EQ(UUIDManager::uuidKey(), qj_md5String(".uuid"));
+}
+
+TEST_F(KeychainTest, DeviceIdIsMadeOnceAndKept) {
+    const QString first = UUIDManager::UUID();
+    EXPECT_TRUE(isCurrentForm(first)) << first.toStdString();
+    EXPECT_EQ(UUIDManager::UUID(), first);
+    EXPECT_EQ(KeyChainManager::load(UUIDManager::uuidKey()).toString(), first);
+
+    // The id lives in the keychain of this installation, not in the process: a restart
+    // (the data folder opened again) reads the same id.
+    platform::AppPaths::setDataDir(platform::AppPaths::dataDir());
+    EXPECT_EQ(UUIDManager::UUID(), first);
+
+    UUIDManager::deleteUUID();
+    EXPECT_FALSE(KeyChainManager::load(UUIDManager::uuidKey()).isValid());
+    const QString second = UUIDManager::UUID();
+    EXPECT_TRUE(isCurrentForm(second));
+    EXPECT_NE(second, first);
+    UUIDManager::deleteUUID();
+}
+
+TEST_F(KeychainTest, OlderFormIsReplacedOnce) {
+    const QString old = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
+    KeyChainManager::save(UUIDManager::uuidKey(), old);
+    const QString fresh = UUIDManager::UUID();
+    EXPECT_TRUE(isCurrentForm(fresh));
+    EXPECT_NE(QString(fresh).replace('_', '-'), old);
+    EXPECT_EQ(UUIDManager::UUID(), fresh);   // replaced once, then kept
+    UUIDManager::deleteUUID();
+}
+
+TEST_F(KeychainTest, SavingAnEmptyIdChangesNothing) {
+    UUIDManager::saveUUID("");
+    EXPECT_FALSE(KeyChainManager::load(UUIDManager::uuidKey()).isValid());
+    UUIDManager::saveUUID("AAAA_BBBB");
+    UUIDManager::saveUUID("");
+    UUIDManager::saveUUID(QString());
+    EXPECT_EQ(KeyChainManager::load(UUIDManager::uuidKey()).toString(), "AAAA_BBBB");
+    UUIDManager::deleteUUID();
+}
