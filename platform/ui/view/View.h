@@ -140,6 +140,7 @@ public:
     // Called after the constraints of the subviews are resolved; also set by screens
     // that place subviews by hand.
     void setLayoutCallback(std::function<void(View*)> callback) { m_layoutCallback = std::move(callback); }
+    const std::function<void(View*)>& layoutCallback() const { return m_layoutCallback; }
 
     // The natural size of the content; -1 in an axis where there is none.
     virtual QSize intrinsicContentSize() const { return QSize(-1, -1); }
