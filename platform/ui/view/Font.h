@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+enum class FontWeight { UltraLight, Thin, Light, Regular, Medium, Semibold, Bold, Heavy, Black };
+
+// Fonts by size in points (one point is one logical pixel here) and weight, and fonts
+// by the names the app uses ("Roboto-Medium"). Fonts shipped in the resources' fonts
+// folder are loaded on first use; a name that is not available falls back to the
+// system font of the weight its name suggests.
+class Fonts {
+public:
+    static QFont system(double size, FontWeight weight = FontWeight::Regular);
+    static QFont bold(double size) { return system(size, FontWeight::Bold); }
+    static QFont italic(double size, FontWeight weight = FontWeight::Regular);
+    // Digits of equal width, for prices that change in place.
+    static QFont monospacedDigits(double size, FontWeight weight = FontWeight::Regular);
+    static QFont named(const QString& name, double size);
+    // Whether the named font is really there (not the fallback).
+    static bool isAvailable(const QString& name);
+
+    static double size(const QFont& font);
+    static QFont withSize(const QFont& font, double size);
+    static QFont withWeight(const QFont& font, FontWeight weight);
+
+    // The weight a font name suggests ("-Medium" -> Medium, "Bold" -> Bold).
+    static FontWeight weightOfName(const QString& name);
+    static QFont::Weight qtWeight(FontWeight weight);
+};
+
+} // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/ui/view/AttributedString.h"
+
+#include <QColor>
+#include <QFont>
+#include <QSizeF>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QTextLayout;
+
+namespace platform {
+
+// What the text takes where its attributes say nothing.
+struct TextStyle {
+    QFont font;
+    QColor color = Qt::black;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int maxLines = 1;  // 0: as many as needed
+    LineBreakMode lineBreakMode = LineBreakMode::TruncateTail;
+    double fontScale = 1.0;  // fonts drawn smaller to fit
+};
+
+// Attributed text broken into lines for a width: measures it, draws it, finds the
+// character or link under a point. Lines past maxLines are dropped and the last one is
+// truncated as the line-break mode says. Inline images take the room their bounds give.
+class TextLayout {
+public:
+    // width <= 0: no width limit (one line per paragraph).
+    TextLayout(const AttributedString& text, const TextStyle& style, double width);
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
+
+    // The size of the lines kept, rounded up to whole points.
+    QSizeF size() const { return m_size; }
+    int lineCount() const;
+    bool isTruncated() const { return m_truncated; }
+    double width() const { return m_width; }
+
+    // Draws the lines with the first line's top at rect's top; the alignment places each
+    // line within rect's width.
+    void draw(QPainter& painter, const QRectF& rect) const;
+    // The character under the point (rect as given to draw), -1 when none.
+    int characterIndexAt(const QPointF& point, const QRectF& rect) const;
+    QString linkAt(const QPointF& point, const QRectF& rect) const;
+
+    static QSizeF measure(const AttributedString& text, const TextStyle& style, double width);
+
+private:
+    struct Paragraph;
+    struct Line;
+    void build();
+    std::unique_ptr<QTextLayout> elidedLine(const Paragraph& p, int from) const;
+    double lineX(const Line& line, double rectWidth) const;
+
+    AttributedString m_text;
+    TextStyle m_style;
+    double m_width;
+    std::vector<std::unique_ptr<Paragraph>> m_paragraphs;
+    std::vector<Line> m_lines;
+    QSizeF m_size;
+    bool m_truncated = false;
+};
+
+} // namespace platform
