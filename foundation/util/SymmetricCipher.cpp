@@ -32,6 +32,7 @@ const EVP_CIPHER* cipherFor(SymmetricAlgorithm algorithm) {
     case SymmetricAlgorithm::Aes128Ecb: return EVP_aes_128_ecb();
     case SymmetricAlgorithm::Aes256Ecb: return EVP_aes_256_ecb();
     case SymmetricAlgorithm::DesCbc: return desCbc();
+    case SymmetricAlgorithm::TripleDesEcb: return EVP_des_ede3_ecb();
     }
     return nullptr;
 }
@@ -47,12 +48,13 @@ int symmetricKeySize(SymmetricAlgorithm algorithm) {
     case SymmetricAlgorithm::Aes128Ecb: return 16;
     case SymmetricAlgorithm::Aes256Ecb: return 32;
     case SymmetricAlgorithm::DesCbc: return 8;
+    case SymmetricAlgorithm::TripleDesEcb: return 24;
     }
     return 0;
 }
 
 QByteArray symmetricCrypt(SymmetricAlgorithm algorithm, bool encrypt, const QByteArray& key,
-                          const QByteArray& iv, const QByteArray& input) {
+                          const QByteArray& iv, const QByteArray& input, bool pkcs7Padding) {
     const EVP_CIPHER* cipher = cipherFor(algorithm);
     if (!cipher || key.size() != EVP_CIPHER_get_key_length(cipher))
         return QByteArray();
@@ -66,6 +68,8 @@ QByteArray symmetricCrypt(SymmetricAlgorithm algorithm, bool encrypt, const QByt
     const auto* v = ivLength > 0 ? reinterpret_cast<const unsigned char*>(iv.constData()) : nullptr;
     if (EVP_CipherInit_ex2(ctx.get(), cipher, k, v, encrypt ? 1 : 0, nullptr) != 1)
         return QByteArray();
+    if (!pkcs7Padding)
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
     // Room for the input and one more block, as the padding may add.
     QByteArray out(input.size() + EVP_CIPHER_get_block_size(cipher), Qt::Uninitialized);
     auto* o = reinterpret_cast<unsigned char*>(out.data());

@@ -1,0 +1,144 @@
+#include "foundation/network/OVRINBaseNetServicezqv.h"
+
+#include "foundation/network/OVRINNetworkApplicationJSONManager.h"
+#include "foundation/network/OVRINNetworkHooks.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainQueue.h"
+
+namespace {
+
+void showAccountRestrictedAlert() {
+    OVRINAccountRestrictedAlertzqv alert;
+    alert.title = OVRINNetworkHooks::localized(QStringLiteral("Account_Restricted"));
+    alert.content = OVRINNetworkHooks::localized(QStringLiteral("Account_Restricted_Desc"));
+    alert.serviceTitle = OVRINNetworkHooks::localized(QStringLiteral("Setting_Service_Title"));
+    alert.serviceLink = QStringLiteral("tradix://qvx/app/service");
+    alert.cancelTitle = OVRINNetworkHooks::localized(QStringLiteral("Btn_Cancel"));
+    OVRINNetworkHooks::presentAccountRestrictedAlert(alert);
+}
+
+} // namespace
+
+void OVRINBaseNetServicezqv::load() {
+    static const bool loaded = [] {
+        ZQHNetWorkManager::sharedInstance().setLogEnable(false);
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+QString OVRINBaseNetServicezqv::appendPathWithSuffix(const QString& suffixPath) {
+    return pathWithDomain(OVRINNetworkHooks::currentFrontDomain(), suffixPath);
+}
+
+QString OVRINBaseNetServicezqv::pathWithDomain(const QString& domain, const QString& suffixPath) {
+    return OVRINNetworkConfig::urlWithDomian(domain, suffixPath);
+}
+
+ZQHHeaderDic OVRINBaseNetServicezqv::ovrin_generateRequestHeader() {
+    ZQHHeaderDic headers = OVRINNetworkConfig::requestGeneralDeviceInfoHeaderFiled();
+    headers.insert(OVRINNetworkConfig::requestAppAccountHeaderFiled(OVRINNetworkHooks::currentToken()));
+    return headers;
+}
+
+ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl(const QString& url, const QVariantMap& parms, const QString& method,
+                                                 const OVRINModelClass& modelClass, Completion onCompletionBlock) {
+    if (url.isEmpty())
+        return failWithoutAddress(modelClass, onCompletionBlock);
+    const bool encrypt = method == QLatin1String("POST") || method == QLatin1String("PUT");
+    return doRequestWithUrl_encryptMethod(url, parms, ovrin_generateRequestHeader(), method, modelClass,
+                                          encrypt ? OVRINEncryptMethodForm : OVRINEncryptMethodNone,
+                                          std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptParms(const QString& url, const QVariantMap& parms,
+                                                              const ZQHHeaderDic& headFiled, const QString& method,
+                                                              const OVRINModelClass& modelClass, bool encryptParms,
+                                                              Completion onCompletionBlock) {
+    return doRequestWithUrl_encryptMethod(url, parms, headFiled, method, modelClass,
+                                          encryptParms ? OVRINEncryptMethodForm : OVRINEncryptMethodNone,
+                                          std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptMethod(const QString& url, const QVariantMap& parms,
+                                                               const ZQHHeaderDic& headFiled, const QString& method,
+                                                               const OVRINModelClass& modelClass,
+                                                               unsigned encryptMethod, Completion onCompletionBlock) {
+    load();
+    if (url.isEmpty())
+        return failWithoutAddress(modelClass, onCompletionBlock);
+    auto completion = [modelClass, onCompletionBlock = std::move(onCompletionBlock)](
+                          const std::optional<QByteArray>& responseObject, const std::optional<ZQHNetError>& error) {
+        parseOCResponseObject(responseObject, modelClass, error, onCompletionBlock);
+    };
+    if (encryptMethod == OVRINEncryptMethodJson) {
+        ZQHHeaderDic headers = headFiled;
+        headers.insert(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
+        headers.insert(QStringLiteral("Accept"), QStringLiteral("application/json"));
+        return OVRINNetworkApplicationJSONManager::sharedInstance().requestWithUrl(
+            url, OVRINNetworkConfig::encryptRequestArgument(parms, OVRINEncryptMethodJson), headers, method, {},
+            std::move(completion));
+    }
+    const QVariantMap sent =
+        encryptMethod == OVRINEncryptMethodForm ? OVRINNetworkConfig::encryptRequestArgument(parms) : parms;
+    return ZQHNetWorkManager::sharedInstance().requestWithUrl(url, sent, headFiled, method, {}, std::move(completion));
+}
+
+ZQHTask OVRINBaseNetServicezqv::doEncryptRequestWithUrl(const QString& url, const QVariantMap& parms,
+                                                        const QString& method, const OVRINModelClass& modelClass,
+                                                        Completion onCompletionBlock) {
+    return doRequestWithUrl_encryptMethod(url, parms, ovrin_generateRequestHeader(), method, modelClass,
+                                          OVRINEncryptMethodForm, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINBaseNetServicezqv::doNoneParseRequestWithUrl(const QString& url, const QVariantMap& parms,
+                                                          const ZQHHeaderDic& headFiled, const QString& method,
+                                                          bool encryptParms,
+                                                          ZQHNetWorkManager::Completion onCompletionBlock) {
+    load();
+    const QVariantMap sent = encryptParms ? OVRINNetworkConfig::encryptRequestArgument(parms) : parms;
+    return ZQHNetWorkManager::sharedInstance().requestWithUrl(url, sent, headFiled, method, {},
+                                                              std::move(onCompletionBlock));
+}
+
+// A request without address is a fault of the caller; it still hears back, as after a
+// transport failure.
+ZQHTask OVRINBaseNetServicezqv::failWithoutAddress(const OVRINModelClass& modelClass,
+                                                   const Completion& onCompletionBlock) {
+    platform::Log::error(QStringLiteral("network"), QStringLiteral("url can not be nil"));
+    platform::MainQueue::async([modelClass, onCompletionBlock] {
+        parseOCResponseObject(std::nullopt, modelClass,
+                              ZQHNetError{platform::HttpResponse::Error::Network, 0, QStringLiteral("no address")},
+                              onCompletionBlock);
+    });
+    return nullptr;
+}
+
+void OVRINBaseNetServicezqv::parseOCResponseObject(const std::optional<QByteArray>& responseObject,
+                                                   const OVRINModelClass& modelClass,
+                                                   const std::optional<ZQHNetError>& error,
+                                                   const Completion& onCompletionBlock) {
+    OVRINResponseResultzqv result = OVRINResponseResultzqv::responseResultWithOCResponseObject(responseObject, error);
+    if (modelClass) {
+        if (const QJsonValue* payload = result.responseDataAs<QJsonValue>())
+            if (payload->isObject() || payload->isArray())
+                result.responseData = modelClass.map(*payload);
+    }
+    if (result.responseCode == kAccountRestrictedCode)
+        platform::MainQueue::async(showAccountRestrictedAlert);
+    if (!onCompletionBlock)
+        return;
+    if (platform::MainQueue::isMainThread())
+        onCompletionBlock(result);
+    else
+        platform::MainQueue::async([onCompletionBlock, result] { onCompletionBlock(result); });
+}
+
+QVariantMap OVRINBaseNetServicezqv::assembleAccountWithParms(const QVariantMap& parms) {
+    QVariantMap out;
+    const QString accountId = OVRINNetworkHooks::currentAccountIdentifier();
+    if (!accountId.isEmpty())
+        out.insert(QStringLiteral("accountId"), accountId);
+    out.insert(parms);
+    return out;
+}

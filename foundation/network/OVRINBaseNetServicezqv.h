@@ -1,0 +1,73 @@
+#pragma once
+
+#include "foundation/network/OVRINNetworkConfig.h"
+#include "foundation/network/OVRINResponseResultzqv.h"
+#include "foundation/network/ZQHNetWorkManager.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+
+// Base of every network service. A service names a path, a verb, parameters and the model
+// type it expects; the base builds the address from the front domain, adds the device and
+// session headers, encrypts the parameters of POST and PUT, sends through the HTTP manager,
+// turns the reply into the response envelope (mapping the payload onto the model type),
+// raises the account-restricted alert for code 540 and calls the completion on the main
+// thread. Every request returns its task, which callers may keep to cancel.
+class OVRINBaseNetServicezqv {
+public:
+    using Completion = std::function<void(const OVRINResponseResultzqv& result)>;
+
+    // Account restricted: the one app-wide alert is raised for every such reply.
+    static constexpr qint64 kAccountRestrictedCode = 540;
+
+    // Turns the diagnostics of the shared plain manager off. Done by the first request.
+    static void load();
+
+    // The front domain of the run information joined with the path.
+    static QString appendPathWithSuffix(const QString& suffixPath);
+    static QString pathWithDomain(const QString& domain, const QString& suffixPath);
+    // "GeneralParam", then "Authorization" for the session's token.
+    static ZQHHeaderDic ovrin_generateRequestHeader();
+
+    // The standard request: common headers; POST and PUT encrypted as form text, GET and
+    // DELETE with their parameters in the query.
+    static ZQHTask doRequestWithUrl(const QString& url, const QVariantMap& parms, const QString& method,
+                                    const OVRINModelClass& modelClass, Completion onCompletionBlock);
+    template <class Model = void>
+    static ZQHTask doRequestWithUrl(const QString& url, const QVariantMap& parms, const QString& method,
+                                    Completion onCompletionBlock) {
+        return doRequestWithUrl(url, parms, method, OVRINModelClass::of<Model>(), std::move(onCompletionBlock));
+    }
+    // Encrypted as form text when the flag is set.
+    static ZQHTask doRequestWithUrl_encryptParms(const QString& url, const QVariantMap& parms,
+                                                 const ZQHHeaderDic& headFiled, const QString& method,
+                                                 const OVRINModelClass& modelClass, bool encryptParms,
+                                                 Completion onCompletionBlock);
+    // The general request: method 0 as given, 1 encrypted form text, 2 encrypted JSON body
+    // through the JSON manager (15 s).
+    static ZQHTask doRequestWithUrl_encryptMethod(const QString& url, const QVariantMap& parms,
+                                                  const ZQHHeaderDic& headFiled, const QString& method,
+                                                  const OVRINModelClass& modelClass, unsigned encryptMethod,
+                                                  Completion onCompletionBlock);
+    // Encrypted as form text whatever the verb.
+    static ZQHTask doEncryptRequestWithUrl(const QString& url, const QVariantMap& parms, const QString& method,
+                                           const OVRINModelClass& modelClass, Completion onCompletionBlock);
+    // Through the plain manager; the completion gets the manager's answer unparsed.
+    static ZQHTask doNoneParseRequestWithUrl(const QString& url, const QVariantMap& parms,
+                                             const ZQHHeaderDic& headFiled, const QString& method, bool encryptParms,
+                                             ZQHNetWorkManager::Completion onCompletionBlock);
+
+    // Builds the envelope, maps the payload, schedules the 540 alert and delivers on the
+    // main thread.
+    static void parseOCResponseObject(const std::optional<QByteArray>& responseObject,
+                                      const OVRINModelClass& modelClass, const std::optional<ZQHNetError>& error,
+                                      const Completion& onCompletionBlock);
+
+    // The parameters with `accountId` of the current trading account in front (the given
+    // ones win).
+    static QVariantMap assembleAccountWithParms(const QVariantMap& parms);
+
+private:
+    static ZQHTask failWithoutAddress(const OVRINModelClass& modelClass, const Completion& onCompletionBlock);
+};

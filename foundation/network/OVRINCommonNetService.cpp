@@ -1,0 +1,163 @@
+#include "foundation/network/OVRINCommonNetService.h"
+
+#include "foundation/network/OVRINNetworkHooks.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+QString status(bool on) { return on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE"); }
+
+// Uploads carry the session like every other call of a signed-in user.
+ZQHHeaderDic uploadHeaders() {
+    return OVRINNetworkConfig::requestAppAccountHeaderFiled(OVRINNetworkHooks::currentToken());
+}
+
+} // namespace
+
+QString OVRINCommonNetService::joinedList(const QStringList& items) {
+    QString text;
+    for (const QString& item : items)
+        text += item + u',';
+    if (text.endsWith(u','))
+        text.chop(1);
+    return text;
+}
+
+QString OVRINCommonNetService::menuType(qint64 type) {
+    static const QStringList types{QStringLiteral("INDEX"), QStringLiteral("MINE"), QStringLiteral("MINE_SERVICE")};
+    return type >= 0 && type < types.size() ? types.at(type) : QString();
+}
+
+ZQHTask OVRINCommonNetService::getCommonSwitchWithType(const QString& type, Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/switch/getSwitch")),
+                            {{QStringLiteral("type"), type}}, QStringLiteral("GET"), {}, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::getCommonSwitchWithTypes(const QStringList& types, Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/switch/getSwitchList")),
+                            {{QStringLiteral("types"), joinedList(types)}}, QStringLiteral("GET"), {},
+                            std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::updateCommonSwitchWithType(const QString& type, bool on, Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/switch/updateSwitch")),
+                            {{QStringLiteral("type"), type}, {QStringLiteral("status"), status(on)}},
+                            QStringLiteral("PUT"), {}, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::updateCommonSwitchListWithTypes(const QString& types, bool on,
+                                                               Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/switch/updateSwitchList")),
+                            {{QStringLiteral("types"), types}, {QStringLiteral("status"), status(on)}},
+                            QStringLiteral("PUT"), {}, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::profitPostList(qint64 pageNo, qint64 pageSize, const OVRINModelClass& modelClass,
+                                              Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/profitPost")),
+                            {{QStringLiteral("pageNo"), QString::number(pageNo)},
+                             {QStringLiteral("pageSize"), QString::number(pageSize)}},
+                            QStringLiteral("GET"), modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::updateFCMToken(const QString& token, Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/fcmToken")),
+                            {{QStringLiteral("token"), token}}, QStringLiteral("PUT"), {},
+                            std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::requestBannerWithType(const QString& type, const OVRINModelClass& modelClass,
+                                                     Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/banner")),
+                            {{QStringLiteral("type"), type}}, QStringLiteral("GET"), modelClass,
+                            std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::getRegionCodeListWithModelClass(const OVRINModelClass& modelClass,
+                                                               Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/region/code")), {}, QStringLiteral("GET"),
+                            modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::getServieSupportListWithModelClass(const OVRINModelClass& modelClass,
+                                                                  Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/support")), {},
+                            QStringLiteral("GET"), modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::getFrontConfig(const QStringList& keys, const OVRINModelClass& modelClass,
+                                              Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/config")),
+                            {{QStringLiteral("keys"), joinedList(keys)}}, QStringLiteral("GET"), modelClass,
+                            std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::ovrin_getFrontConfigText(const QStringList& keys, const OVRINModelClass& modelClass,
+                                                        Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/text")),
+                            {{QStringLiteral("keys"), joinedList(keys)}}, QStringLiteral("GET"), modelClass,
+                            std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::checkVersionUpdateWithModelClass(const OVRINModelClass& modelClass,
+                                                                Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/update")), {},
+                            QStringLiteral("GET"), modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::startAppWithModelClass(const OVRINModelClass& modelClass,
+                                                      Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/start")), {}, QStringLiteral("PUT"),
+                            modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::getCommonMenuWithModelClass(const OVRINModelClass& modelClass, qint64 type,
+                                                           Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/menu")),
+                            {{QStringLiteral("type"), menuType(type)}}, QStringLiteral("GET"), modelClass,
+                            std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::surveySubmit(const QVariantMap& parms, Completion onCompletionBlock) {
+    return doRequestWithUrl_encryptMethod(appendPathWithSuffix(QStringLiteral("/front/survey/submit")), parms,
+                                          ovrin_generateRequestHeader(), QStringLiteral("POST"), {},
+                                          OVRINEncryptMethodJson, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::doUploadImage(const QImage& image, const QString& type, double compression,
+                                             const OVRINModelClass& modelClass, Progress onProgressBlock,
+                                             Completion onCompletionBlock) {
+    load();
+    QByteArray jpeg;
+    if (!image.isNull()) {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG", qBound(0, int(compression * 100 + 0.5), 100));
+    }
+    const QVariantMap fields{{kUploadTypeField, type.isNull() ? QStringLiteral("") : type}};
+    return ZQHNetWorkManager::sharedInstance().doUploadWithUrl(
+        appendPathWithSuffix(kUploadPath), jpeg, fields, uploadHeaders(), std::move(onProgressBlock),
+        [modelClass, onCompletionBlock = std::move(onCompletionBlock)](const std::optional<QByteArray>& responseObject,
+                                                                       const std::optional<ZQHNetError>& error) {
+            parseOCResponseObject(responseObject, modelClass, error, onCompletionBlock);
+        });
+}
+
+ZQHTask OVRINCommonNetService::doUploadDataWithPath(const QString& path, const QString& type,
+                                                    Progress onProgressBlock, Completion onCompletionBlock) {
+    load();
+    const QVariantMap fields{{kUploadTypeField, type.isNull() ? QStringLiteral("") : type}};
+    const QVariantMap part{{QStringLiteral("name"), QStringLiteral("file")},
+                           {QStringLiteral("fileName"), QFileInfo(path).fileName()},
+                           {QStringLiteral("mimeType"), QStringLiteral("audio/amr")}};
+    return ZQHNetWorkManager::sharedInstance().doUploadWithUrl(
+        appendPathWithSuffix(kUploadPath), QUrl::fromLocalFile(path), fields, part, uploadHeaders(),
+        std::move(onProgressBlock),
+        [onCompletionBlock = std::move(onCompletionBlock)](const std::optional<QByteArray>& responseObject,
+                                                           const std::optional<ZQHNetError>& error) {
+            parseOCResponseObject(responseObject, {}, error, onCompletionBlock);
+        });
+}

@@ -1,0 +1,14 @@
+#include "foundation/network/OVRINNetworkApplicationJSONManager.h"
+
+OVRINNetworkApplicationJSONManager::OVRINNetworkApplicationJSONManager() {
+    setRequestSerializer(platform::HttpBodyEncoding::Json);
+}
+
+OVRINNetworkApplicationJSONManager& OVRINNetworkApplicationJSONManager::sharedInstance() {
+    static OVRINNetworkApplicationJSONManager* manager = [] {
+        auto* m = new OVRINNetworkApplicationJSONManager;
+        m->setTimeOutInterval(kJsonTimeout);
+        return m;
+    }();
+    return *manager;
+}

@@ -1,0 +1,123 @@
+#include "foundation/network/OVRINNetworkConfig.h"
+
+#include "foundation/network/OVRINDESEncryptorzqv.h"
+#include "foundation/network/OVRINNetworkHooks.h"
+#include "foundation/util/AppDelegate.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ModelJson.h"
+#include "platform/core/NotificationCenter.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QUrl>
+#include <optional>
+
+namespace {
+
+const QString kGeneralParam = QStringLiteral("GeneralParam");
+const QString kAuthorization = QStringLiteral("Authorization");
+
+// The device header's cache slot. A reset may come from any thread.
+struct HeaderSlot {
+    QMutex mutex;
+    std::optional<ZQHHeaderDic> header;
+};
+HeaderSlot& headerSlot() {
+    static HeaderSlot slot;
+    return slot;
+}
+
+QString formValueText(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Double:
+    case QMetaType::Float: return platform::jsonNumberText(value.toDouble());
+    case QMetaType::QString:
+        // Letters, digits, "-._~/?" stay; everything else goes as %XX of its UTF-8 bytes.
+        return QString::fromLatin1(QUrl::toPercentEncoding(value.toString(), "/?"));
+    default: return value.toString();
+    }
+}
+
+} // namespace
+
+void OVRINNetworkConfig::load() {
+    static const bool loaded = [] {
+        // Owned by the application object, so the observer lives as long as the process.
+        platform::NotificationCenter::defaultCenter().addObserver(
+            nullptr, kIDFADidChangeNotification, [](const platform::Notification&) { reset(); });
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+void OVRINNetworkConfig::reset() {
+    HeaderSlot& slot = headerSlot();
+    QMutexLocker lock(&slot.mutex);
+    slot.header.reset();
+}
+
+void OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled() { reset(); }
+
+ZQHHeaderDic OVRINNetworkConfig::requestGeneralDeviceInfoHeaderFiled() {
+    load();
+    HeaderSlot& slot = headerSlot();
+    {
+        QMutexLocker lock(&slot.mutex);
+        if (slot.header)
+            return *slot.header;
+    }
+    // Built outside the lock: the device information may ask the keychain.
+    const QVariantMap info = OVRINNetworkHooks::currentDeviceInfoConfig();
+    const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(info)).toJson(QJsonDocument::Compact);
+    const ZQHHeaderDic header{{kGeneralParam, QString::fromUtf8(json)}};
+    QMutexLocker lock(&slot.mutex);
+    slot.header = header;
+    return header;
+}
+
+ZQHHeaderDic OVRINNetworkConfig::requestAppAccountHeaderFiled(const QString& token) {
+    return {{kAuthorization, token.isEmpty() ? QString() : QStringLiteral("Bearer ") + token}};
+}
+
+QString OVRINNetworkConfig::requestArgumentText(const QVariantMap& parms, unsigned method) {
+    if (method == OVRINEncryptMethodForm) {
+        QString text;
+        for (auto it = parms.cbegin(); it != parms.cend(); ++it) {
+            const QString pair = it.key() + u'=' + formValueText(it.value());
+            if (text.size() < 2)
+                text = pair;
+            else
+                text += u'&' + pair;
+        }
+        return text;
+    }
+    if (method == OVRINEncryptMethodJson)
+        return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(parms)).toJson(QJsonDocument::Compact));
+    return QString();
+}
+
+QString OVRINNetworkConfig::currentStamp() { return QString::number(platform::Clock::nowMs()); }
+
+QVariantMap OVRINNetworkConfig::encryptRequestArgument(const QVariantMap& parms) {
+    return encryptRequestArgument(parms, OVRINEncryptMethodForm);
+}
+
+QVariantMap OVRINNetworkConfig::encryptRequestArgument(const QVariantMap& parms, unsigned method) {
+    return encryptRequestArgumentString(requestArgumentText(parms, method));
+}
+
+QVariantMap OVRINNetworkConfig::encryptRequestArgumentString(const QString& parms) {
+    const QString stamp = currentStamp();
+    const QByteArray data = OVRINDESEncryptorzqv::encyptPostData(parms.toUtf8(), stamp);
+    return {{QStringLiteral("data"), QString::fromUtf8(data)}, {QStringLiteral("stamp"), stamp}};
+}
+
+QString OVRINNetworkConfig::urlWithDomian(const QString& domain, const QString& suffixPath) {
+    if (domain.isEmpty() || suffixPath.isEmpty())
+        return QString();
+    if (suffixPath.startsWith(u'/'))
+        return domain + suffixPath;
+    return domain + u'/' + suffixPath;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundation/network/ZQHNetWorkManager.h"
+
+#include <QString>
+#include <QVariantMap>
+
+// How the parameters of a POST or PUT are turned into the encrypted body.
+enum OVRINEncryptMethod : unsigned {
+    OVRINEncryptMethodNone = 0, // parameters sent as they are
+    OVRINEncryptMethodForm = 1, // the form text of the parameters, encrypted
+    OVRINEncryptMethodJson = 2, // the JSON text of the parameters, encrypted
+};
+
+// The envelope every call to the back end carries: the device header "GeneralParam", the
+// "Authorization" header with the session token, and the encrypted body {data, stamp}
+// that hides the real parameters of a POST or PUT; and the address rule.
+class OVRINNetworkConfig {
+public:
+    // Starts following "kIDFADidChangeNotification", which empties the device header's
+    // cache. Done by the first request; calling it again does nothing.
+    static void load();
+    static void reset();
+
+    // {"GeneralParam": compact JSON of the device information}, built once and kept until
+    // a reset.
+    static ZQHHeaderDic requestGeneralDeviceInfoHeaderFiled();
+    // Empties the cache (the app rebuild after a language change).
+    static void resetGeneralDeviceInfoHeaderFiled();
+    // {"Authorization": "Bearer " + token}, the empty value without a token.
+    static ZQHHeaderDic requestAppAccountHeaderFiled(const QString& token);
+
+    // {data, stamp}: the parameter text for the method (form text when none is given),
+    // encrypted with a key made from the current time's stamp.
+    static QVariantMap encryptRequestArgument(const QVariantMap& parms);
+    static QVariantMap encryptRequestArgument(const QVariantMap& parms, unsigned method);
+    static QVariantMap encryptRequestArgumentString(const QString& parms);
+
+    // The text that is encrypted: "k=v" pairs joined with "&" (values percent-encoded) for
+    // method 1, compact JSON for method 2, the empty text otherwise.
+    static QString requestArgumentText(const QVariantMap& parms, unsigned method);
+    // Milliseconds since 1970 as plain decimal digits.
+    static QString currentStamp();
+
+    // The domain followed by the path ("/" put in front when missing); a null text when
+    // either is empty.
+    static QString urlWithDomian(const QString& domain, const QString& suffixPath);
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+
+class QWidget;
+
+// The account-restricted alert as the network layer asks for it: texts already localised,
+// the first button opening `serviceLink` through the router, the second only closing.
+struct OVRINAccountRestrictedAlertzqv {
+    QString title;
+    QString content;
+    QString serviceTitle;
+    QString serviceLink;
+    QString cancelTitle;
+};
+
+// What the network layer asks of the layers above it. The app installs these at
+// start-up:
+//   deviceInfoConfig   the device dictionary of the "GeneralParam" header
+//   frontDomain        the front domain of the run information
+//   token              the session token of the signed-in user
+//   currentAccountId   the current trading account's identifier
+//   localizedString    the text of a key in the app's language
+//   showAccountRestrictedAlert  the standard alert over the top page
+// and for the upload helper, over the view it was given:
+//   selectImages       the photo picker (sender, most images, avatar mode, straight to
+//                      the album, result); a cancelled picker calls nothing
+//   showUploadProgress the determinate progress HUD with "Uploading..." in white
+//   hideUploadProgress hides that HUD at once
+//   dismissLoading     hides the view's loading indicator
+//   showMessage        a short text notice over the view
+//   storeImage         keeps an uploaded image in the image caches under its address
+// Until installed: an empty device dictionary, the deployment's front domain, nobody
+// signed in, no account, the key itself as text, the alert only logged, and no screens.
+struct OVRINNetworkHooks {
+    std::function<QVariantMap()> deviceInfoConfig;
+    std::function<QString()> frontDomain;
+    std::function<QString()> token;
+    std::function<QString()> currentAccountId;
+    std::function<QString(const QString& key)> localizedString;
+    std::function<void(const OVRINAccountRestrictedAlertzqv&)> showAccountRestrictedAlert;
+
+    using ImagesCompletion = std::function<void(const QList<QImage>& images)>;
+    std::function<void(QWidget* sender, int maxSelect, bool isAvatar, bool directToAlbum, ImagesCompletion)>
+        selectImages;
+    std::function<void(QWidget* view, qint64 completed, qint64 total)> showUploadProgress;
+    std::function<void(QWidget* view)> hideUploadProgress;
+    std::function<void(QWidget* view)> dismissLoading;
+    std::function<void(QWidget* view, const QString& message)> showMessage;
+    std::function<void(const QImage& image, const QString& address)> storeImage;
+
+    static OVRINNetworkHooks& shared();
+
+    static QVariantMap currentDeviceInfoConfig();
+    static QString currentFrontDomain();
+    static QString currentToken();
+    static QString currentAccountIdentifier();
+    static QString localized(const QString& key);
+    static void presentAccountRestrictedAlert(const OVRINAccountRestrictedAlertzqv& alert);
+};

@@ -1,0 +1,257 @@
+#include "foundation/socket/OVRINWebSocketzqv.h"
+
+#include "platform/core/AppState.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainQueue.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/Reachability.h"
+#include "platform/network/StompClient.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <limits>
+
+namespace {
+
+const QString kCategory = QStringLiteral("socket");
+int g_defaultBaseDelayMs = OVRINWebSocketzqv::kReconnectBaseDelayMs;
+
+// Host and path: a query may carry credentials.
+QString where(const QString& url) {
+    const QUrl u(url);
+    return u.host() + u.path();
+}
+
+} // namespace
+
+void OVRINWebSocketzqv::setDefaultReconnectBaseDelay(int milliseconds) { g_defaultBaseDelayMs = qMax(0, milliseconds); }
+
+int OVRINWebSocketzqv::defaultReconnectBaseDelay() { return g_defaultBaseDelayMs; }
+
+OVRINWebSocketzqv::OVRINWebSocketzqv(const QString& socketUrl, const std::optional<Headers>& headers,
+                                     ConnectBlock connectBlock)
+    : m_socketUrl(socketUrl),
+      m_socketHeaderDic(headers),
+      m_connectBlock(std::move(connectBlock)),
+      m_baseDelayMs(g_defaultBaseDelayMs) {
+    ovrin_createAndConnectWebSocket();
+    addNotification();
+}
+
+OVRINWebSocketzqv::~OVRINWebSocketzqv() {
+    platform::NotificationCenter::defaultCenter().removeObserver(&m_context);
+    releaseClient();
+}
+
+bool OVRINWebSocketzqv::connected() const { return m_stompClient && m_stompClient->isConnected(); }
+
+void OVRINWebSocketzqv::ovrin_createAndConnectWebSocket() {
+    if (m_heldDisconnected || connected() || m_isConnecting)
+        return;
+
+    // The previous client is closed by now; it goes without a goodbye.
+    if (m_stompClient) {
+        QObject::disconnect(m_stompClient, nullptr, &m_context, nullptr);
+        m_stompClient->deleteLater();
+        m_stompClient = nullptr;
+    }
+    auto* client = new platform::StompClient(QUrl(m_socketUrl), m_socketHeaderDic.value_or(Headers{}), true);
+    m_stompClient = client;
+    QObject::connect(client, &platform::StompClient::disconnected, &m_context,
+                     [this, client](const QString& error) { websocketDidDisconnect(client, error); });
+
+    platform::Log::debug(kCategory, QStringLiteral("connecting %1").arg(where(m_socketUrl)));
+    m_isConnecting = true;
+    const QPointer<QObject> alive(&m_context);
+    client->connectWithHeaders(
+        m_socketHeaderDic.value_or(Headers{}),
+        [this, alive, client](const std::optional<platform::StompFrame>& frame, const QString& error) {
+            if (!alive || client != m_stompClient)
+                return;
+            m_isConnecting = false;
+            unSubscribeeAll();
+            const bool isConnected = connected();
+            platform::Log::debug(kCategory, QStringLiteral("%1 %2").arg(
+                                                where(m_socketUrl),
+                                                error.isNull() ? QStringLiteral("connected") : QStringLiteral("not connected: ") + error));
+            if (m_onStatusChangeBlock)
+                m_onStatusChangeBlock(isConnected, error);
+            if (!alive)
+                return;
+            if (m_connectBlock) {
+                const Headers headers = frame ? frame->headerMap() : Headers{};
+                const QString body = frame ? QString::fromUtf8(frame->body) : QString();
+                m_connectBlock(this, headers, body, error);
+                if (!alive)
+                    return;
+            }
+            if (error.isNull() && connected())
+                m_reConnectTime = 0;
+        });
+}
+
+void OVRINWebSocketzqv::addNotification() {
+    m_reachability = &platform::Reachability::shared();
+    m_reachability->start();
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.addObserver(&m_context, platform::kAppDidBecomeActiveNotification,
+                       [this](const platform::Notification&) { scheduleReconnect(); });
+    center.addObserver(&m_context, platform::kReachabilityChangedNotification,
+                       [this](const platform::Notification& n) { ovrin_handleReachlibityChange(n.sender); });
+}
+
+void OVRINWebSocketzqv::ovrin_handleReachlibityChange(const void* sender) {
+    if (!m_reachability || sender != m_reachability)
+        return;
+    if (m_reachability->isReachable() && !connected())
+        scheduleReconnect();
+}
+
+void OVRINWebSocketzqv::websocketDidDisconnect(platform::StompClient* client, const QString& error) {
+    if (client != m_stompClient)
+        return;
+    const QPointer<QObject> alive(&m_context);
+    unSubscribeeAll();
+    if (m_onStatusChangeBlock)
+        m_onStatusChangeBlock(false, error);
+    if (alive)
+        scheduleReconnect();
+}
+
+void OVRINWebSocketzqv::reconnect() {
+    m_heldDisconnected = false;
+    scheduleReconnect();
+}
+
+void OVRINWebSocketzqv::scheduleReconnect() {
+    if (m_heldDisconnected)
+        return;
+    if (!m_reachability || !m_reachability->isReachable())
+        return;
+    if (connected())
+        return;
+    m_reConnectTime *= 2;
+    const QPointer<QObject> alive(&m_context);
+    auto attempt = [this, alive] {
+        if (alive)
+            ovrin_createAndConnectWebSocket();
+    };
+    if (m_scheduler) {
+        m_scheduler(m_reConnectTime, std::move(attempt));
+    } else {
+        const double delay = m_reConnectTime * m_baseDelayMs;
+        platform::MainQueue::after(int(qMin<double>(delay, std::numeric_limits<int>::max())), std::move(attempt),
+                                   &m_context);
+    }
+    if (m_reConnectTime == 0)
+        m_reConnectTime = 1;
+}
+
+void OVRINWebSocketzqv::disconnect() {
+    m_heldDisconnected = true;
+    unSubscribeeAll();
+    releaseClient();
+    m_isConnecting = false;
+    if (m_onStatusChangeBlock)
+        m_onStatusChangeBlock(false, QString());
+}
+
+void OVRINWebSocketzqv::releaseClient() {
+    platform::StompClient* client = std::exchange(m_stompClient, nullptr);
+    if (!client)
+        return;
+    QObject::disconnect(client, nullptr, &m_context, nullptr);
+    client->disconnectFromServer([client] { client->deleteLater(); });
+}
+
+QString OVRINWebSocketzqv::subscribeTo(const QString& topic, MessageHandler messageHandler) {
+    return subscribeTo(topic, Headers{}, std::move(messageHandler));
+}
+
+QString OVRINWebSocketzqv::subscribeTo(const QString& topic, const Headers& headers, MessageHandler messageHandler) {
+    if (!connected()) {
+        scheduleReconnect();
+        return QString();
+    }
+    if (const auto task = ovrin_subTaskWithTopic(topic)) {
+        const QString identifier = task->taskIdentifer + u'#' + QString::number(++m_nextCaller);
+        task->reference();
+        task->subscribers.append({identifier, std::move(messageHandler)});
+        return identifier;
+    }
+
+    auto holder = std::make_shared<std::weak_ptr<OVRINSubscribeTaskzqv>>();
+    const QPointer<QObject> alive(&m_context);
+    const platform::StompSubscription sub = m_stompClient->subscribe(
+        topic, headers, [this, alive, holder](const platform::StompFrame& frame) {
+            const std::shared_ptr<OVRINSubscribeTaskzqv> task = holder->lock();
+            if (!task)
+                return;
+            const Headers messageHeaders = frame.headerMap();
+            const QString body = QString::fromUtf8(frame.body);
+            const QList<OVRINSubscribeTaskzqv::Subscriber> subscribers = task->subscribers;
+            for (const auto& s : subscribers) {
+                // A handler may release its own or another caller's share, or the wrapper.
+                if (!alive)
+                    return;
+                if (s.handler && task->holds(s.identifier))
+                    s.handler(this, messageHeaders, body);
+            }
+        });
+    if (!sub.isValid())
+        return QString();
+    auto task = std::make_shared<OVRINSubscribeTaskzqv>(topic, sub);
+    task->subscribers.append({task->taskIdentifer, std::move(messageHandler)});
+    *holder = task;
+    m_subTaskArray.append(task);
+    platform::Log::debug(kCategory, QStringLiteral("subscribed %1 on %2").arg(topic, where(m_socketUrl)));
+    return task->taskIdentifer;
+}
+
+void OVRINWebSocketzqv::unSubscribe(const QString& identifier) {
+    if (identifier.isEmpty())
+        return;
+    const std::shared_ptr<OVRINSubscribeTaskzqv> task = ovrin_subTaskWithTaskIdentifer(identifier);
+    if (!task)
+        return;
+    task->removeSubscriber(identifier);
+    task->cancleReference();
+    if (task->count <= 0) {
+        task->stompSubTask.unsubscribe();
+        m_subTaskArray.removeOne(task);
+        platform::Log::debug(kCategory, QStringLiteral("unsubscribed %1").arg(task->topic));
+    }
+}
+
+void OVRINWebSocketzqv::unSubscribeeAll() {
+    if (m_subTaskArray.isEmpty())
+        return;
+    const auto tasks = std::exchange(m_subTaskArray, {});
+    for (const auto& task : tasks) {
+        task->subscribers.clear();
+        task->stompSubTask.unsubscribe();
+    }
+}
+
+void OVRINWebSocketzqv::sendTo(const QString& destination, const Headers& headers, const QString& body) {
+    if (m_stompClient)
+        m_stompClient->send(destination, headers, body.toUtf8());
+}
+
+std::shared_ptr<OVRINSubscribeTaskzqv> OVRINWebSocketzqv::ovrin_subTaskWithTopic(const QString& topic) const {
+    if (topic.isNull())
+        return nullptr;
+    for (const auto& task : m_subTaskArray)
+        if (task->topic == topic)
+            return task;
+    return nullptr;
+}
+
+std::shared_ptr<OVRINSubscribeTaskzqv> OVRINWebSocketzqv::ovrin_subTaskWithTaskIdentifer(const QString& identifier) const {
+    if (identifier.isNull())
+        return nullptr;
+    for (const auto& task : m_subTaskArray)
+        if (task->holds(identifier))
+            return task;
+    return nullptr;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "foundation/socket/OVRINSubscribeTaskzqv.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace platform {
+class StompClient;
+class Reachability;
+} // namespace platform
+
+// One STOMP 1.2 connection over one WebSocket to one URL, kept up by itself: it reconnects
+// with a doubling delay after a loss, when the app becomes active and when the network
+// becomes reachable again. Callers of the same topic share one server subscription by
+// reference counting, and each caller's handler receives the topic's messages.
+// Subscriptions do not survive a reconnection: owners subscribe again in their connect
+// callback. Everything runs on the main thread.
+class OVRINWebSocketzqv {
+public:
+    using Headers = QMap<QString, QString>;
+    // After every connection attempt: the CONNECTED (or ERROR) frame's headers and body, and
+    // the error, null on success.
+    using ConnectBlock = std::function<void(OVRINWebSocketzqv* socket, const Headers& headers, const QString& body,
+                                            const QString& error)>;
+    using MessageHandler = OVRINSubscribeTaskzqv::MessageHandler;
+    using StatusChangeBlock = std::function<void(bool connected, const QString& error)>;
+
+    // Runs a connection attempt after the delay of the schedule, in seconds.
+    using Scheduler = std::function<void(double delaySeconds, std::function<void()> attempt)>;
+
+    // The unit of the reconnect schedule (attempts after 0, 2, 4, 8 ... units).
+    static constexpr int kReconnectBaseDelayMs = 1000;
+    // Sets the unit for wrappers made from now on (tests shorten it).
+    static void setDefaultReconnectBaseDelay(int milliseconds);
+    static int defaultReconnectBaseDelay();
+
+    // Stores the arguments, starts the first connection attempt and registers the
+    // reconnect triggers.
+    OVRINWebSocketzqv(const QString& socketUrl, const std::optional<Headers>& headers, ConnectBlock connectBlock);
+    ~OVRINWebSocketzqv();
+    OVRINWebSocketzqv(const OVRINWebSocketzqv&) = delete;
+    OVRINWebSocketzqv& operator=(const OVRINWebSocketzqv&) = delete;
+
+    bool connected() const;
+
+    // The caller's subscription identifier, or a null text when not connected (which
+    // starts a reconnection). A topic already subscribed gains a reference and a further
+    // handler under an identifier of its own. An "id" among the headers becomes the STOMP
+    // subscription id.
+    QString subscribeTo(const QString& topic, MessageHandler messageHandler);
+    QString subscribeTo(const QString& topic, const Headers& headers, MessageHandler messageHandler);
+    // Releases one caller's share; the last one sends UNSUBSCRIBE.
+    void unSubscribe(const QString& identifier);
+    void unSubscribeeAll();
+
+    // SEND with "destination" and "content-length"; dropped while the socket is closed.
+    void sendTo(const QString& destination, const Headers& headers, const QString& body);
+
+    // Ends the connection and stays disconnected until reconnect() is called.
+    void disconnect();
+    // A new connection attempt by the reconnect schedule.
+    void reconnect();
+
+    void setOnStatusChangeBlock(StatusChangeBlock block) { m_onStatusChangeBlock = std::move(block); }
+
+    QString socketUrl() const { return m_socketUrl; }
+    std::optional<Headers> socketHeaderDic() const { return m_socketHeaderDic; }
+    const QList<std::shared_ptr<OVRINSubscribeTaskzqv>>& subTaskArray() const { return m_subTaskArray; }
+    double reConnectTime() const { return m_reConnectTime; }
+    bool isConnecting() const { return m_isConnecting; }
+    int reconnectBaseDelay() const { return m_baseDelayMs; }
+    void setReconnectBaseDelay(int milliseconds) { m_baseDelayMs = qMax(0, milliseconds); }
+    // Replaces the main-loop timer that runs scheduled attempts (tests run them by hand);
+    // an empty one goes back to the timer.
+    void setReconnectScheduler(Scheduler scheduler) { m_scheduler = std::move(scheduler); }
+
+    std::shared_ptr<OVRINSubscribeTaskzqv> ovrin_subTaskWithTopic(const QString& topic) const;
+    // The task one of whose callers holds the identifier.
+    std::shared_ptr<OVRINSubscribeTaskzqv> ovrin_subTaskWithTaskIdentifer(const QString& identifier) const;
+
+private:
+    void ovrin_createAndConnectWebSocket();
+    void addNotification();
+    void ovrin_handleReachlibityChange(const void* sender);
+    void websocketDidDisconnect(platform::StompClient* client, const QString& error);
+    // The schedule itself; explicit disconnects hold it.
+    void scheduleReconnect();
+    void releaseClient();
+
+    QString m_socketUrl;
+    std::optional<Headers> m_socketHeaderDic;
+    ConnectBlock m_connectBlock;
+    StatusChangeBlock m_onStatusChangeBlock;
+    QList<std::shared_ptr<OVRINSubscribeTaskzqv>> m_subTaskArray;
+    platform::StompClient* m_stompClient = nullptr;
+    double m_reConnectTime = 0;
+    platform::Reachability* m_reachability = nullptr;
+    bool m_isConnecting = false;
+    bool m_heldDisconnected = false;
+    int m_baseDelayMs;
+    Scheduler m_scheduler;
+    quint64 m_nextCaller = 0;
+    // Scheduled work, observers and client signals are tied to it and end with the wrapper.
+    QObject m_context;
+};

@@ -1,0 +1,316 @@
+#include "foundation/socket/OVRINWebSocketzqv.h"
+#include "platform/core/AppState.h"
+#include "platform/core/Reachability.h"
+#include "support/SandboxFixture.h"
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <memory>
+
+using testing_support::SandboxFixture;
+using testing_support::spinFor;
+using testing_support::spinUntil;
+
+namespace {
+
+const QString kPath = QStringLiteral("/webSocket/front");
+const QString kTopic = QStringLiteral("/topic/notice");
+
+// The schedule's requests, run by hand: nothing waits for real delays.
+struct ManualSchedule {
+    QList<double> delays;
+    QList<std::function<void()>> attempts;
+
+    OVRINWebSocketzqv::Scheduler scheduler() {
+        return [this](double delay, std::function<void()> attempt) {
+            delays.append(delay);
+            attempts.append(std::move(attempt));
+        };
+    }
+    // Runs the oldest request that has not run yet.
+    void runNext() {
+        if (!attempts.isEmpty())
+            attempts.takeFirst()();
+    }
+};
+
+struct Received {
+    QString body;
+    QMap<QString, QString> headers;
+};
+
+class SocketWrapper : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_sandbox = std::make_unique<SandboxFixture>(QStringList{QStringLiteral("--no-market")});
+        ASSERT_TRUE(s_sandbox->start()) << s_sandbox->errorOutput().toStdString();
+    }
+    static void TearDownTestSuite() { s_sandbox.reset(); }
+    void SetUp() override {
+        ASSERT_TRUE(sandbox().reset());
+        platform::AppState::shared().becomeActive();
+    }
+    void TearDown() override { m_socket.reset(); }
+
+    static SandboxFixture& sandbox() { return *s_sandbox; }
+    QString url() const { return sandbox().wsUrl(kPath).toString(); }
+
+    // A wrapper whose owner subscribes to the topic again after every connection, as the
+    // stream owners do.
+    void makeOwner() {
+        m_socket = std::make_unique<OVRINWebSocketzqv>(
+            url(), std::nullopt,
+            [this](OVRINWebSocketzqv* socket, const QMap<QString, QString>& headers, const QString&,
+                   const QString& error) {
+                m_connects.append(error);
+                m_connectedHeaders = headers;
+                if (error.isNull() && socket->connected())
+                    m_ownerId = socket->subscribeTo(kTopic, [this](OVRINWebSocketzqv*, const QMap<QString, QString>& h,
+                                                                   const QString& body) {
+                        m_owner.append({body, h});
+                    });
+            });
+        m_socket->setReconnectScheduler(m_schedule.scheduler());
+        m_socket->setOnStatusChangeBlock([this](bool connected, const QString& error) {
+            m_status.append({connected, error});
+        });
+    }
+
+    int subscriptionsOnServer() const {
+        int count = 0;
+        for (const QJsonValue& session : sandbox().sessions(kPath))
+            count += session.toObject().value("subscriptions").toArray().size();
+        return count;
+    }
+    int publish(const QString& body) { return sandbox().publish(kTopic, body, kPath); }
+
+    static std::unique_ptr<SandboxFixture> s_sandbox;
+    std::unique_ptr<OVRINWebSocketzqv> m_socket;
+    ManualSchedule m_schedule;
+    QStringList m_connects;
+    QMap<QString, QString> m_connectedHeaders;
+    QList<std::pair<bool, QString>> m_status;
+    QString m_ownerId;
+    QList<Received> m_owner;
+};
+
+std::unique_ptr<SandboxFixture> SocketWrapper::s_sandbox;
+
+} // namespace
+
+TEST_F(SocketWrapper, ConnectsAndDeliversTheTopicToTheOwnersHandler) {
+    makeOwner();
+    ASSERT_TRUE(spinUntil([&] { return m_socket->connected() && subscriptionsOnServer() == 1; }));
+    EXPECT_EQ(m_connects, QStringList{QString()});
+    EXPECT_EQ(m_connectedHeaders.value("version"), "1.2");
+    EXPECT_EQ(m_status, (QList<std::pair<bool, QString>>{{true, QString()}}));
+    EXPECT_EQ(m_socket->reConnectTime(), 0);
+
+    EXPECT_EQ(publish(R"({"n":1})"), 1);
+    ASSERT_TRUE(spinUntil([&] { return m_owner.size() == 1; }));
+    EXPECT_EQ(m_owner.first().body, R"({"n":1})");
+    EXPECT_EQ(m_owner.first().headers.value("destination"), kTopic);
+
+    // What the wrapper sends reaches the subscribers of the destination.
+    m_socket->sendTo(kTopic, {{"x-kind", "echo"}}, QStringLiteral("sent"));
+    ASSERT_TRUE(spinUntil([&] { return m_owner.size() == 2; }));
+    EXPECT_EQ(m_owner.last().body, "sent");
+    EXPECT_EQ(m_owner.last().headers.value("x-kind"), "echo");
+}
+
+TEST_F(SocketWrapper, SubscribersOfOneTopicShareOneServerSubscriptionAndAllReceive) {
+    makeOwner();
+    ASSERT_TRUE(spinUntil([&] { return subscriptionsOnServer() == 1; }));
+    QStringList second, third;
+    const QString idSecond = m_socket->subscribeTo(kTopic, [&](OVRINWebSocketzqv*, const auto&, const QString& body) {
+        second << body;
+    });
+    const QString idThird = m_socket->subscribeTo(kTopic, {{"id", "ignored"}}, [&](OVRINWebSocketzqv*, const auto&,
+                                                                                  const QString& body) { third << body; });
+    ASSERT_FALSE(idSecond.isEmpty());
+    EXPECT_NE(idSecond, m_ownerId);
+    EXPECT_NE(idSecond, idThird);
+    ASSERT_EQ(m_socket->subTaskArray().size(), 1);
+    EXPECT_EQ(m_socket->subTaskArray().first()->count, 3);
+    spinFor(100);
+    EXPECT_EQ(subscriptionsOnServer(), 1);
+
+    publish("a");
+    ASSERT_TRUE(spinUntil([&] { return m_owner.size() == 1 && second.size() == 1 && third.size() == 1; }));
+
+    // Releasing a share keeps the server subscription until the last one goes.
+    m_socket->unSubscribe(m_ownerId);
+    m_socket->unSubscribe(idSecond);
+    spinFor(100);
+    EXPECT_EQ(subscriptionsOnServer(), 1);
+    publish("b");
+    ASSERT_TRUE(spinUntil([&] { return third.size() == 2; }));
+    EXPECT_EQ(m_owner.size(), 1);
+    EXPECT_EQ(second.size(), 1);
+
+    // Unknown and empty identifiers change nothing; releasing twice neither.
+    m_socket->unSubscribe(QString());
+    m_socket->unSubscribe(QStringLiteral("sub-999"));
+    m_socket->unSubscribe(idSecond);
+    EXPECT_EQ(m_socket->subTaskArray().first()->count, 1);
+
+    m_socket->unSubscribe(idThird);
+    EXPECT_TRUE(m_socket->subTaskArray().isEmpty());
+    EXPECT_TRUE(spinUntil([&] { return subscriptionsOnServer() == 0; }));
+    m_socket->unSubscribeeAll(); // nothing left: sends nothing
+}
+
+TEST_F(SocketWrapper, ReconnectScheduleDoublesWithoutCapAndResetsAfterAConnection) {
+    ASSERT_TRUE(sandbox().stopBroker());
+    makeOwner();
+    // The first attempt fails; its close asks for the first retry, at once.
+    ASSERT_TRUE(spinUntil([&] { return m_schedule.delays.size() == 1; }));
+    EXPECT_EQ(m_connects.size(), 1);
+    EXPECT_FALSE(m_connects.first().isEmpty());
+    // Completion first, then the close: the status is told twice.
+    ASSERT_EQ(m_status.size(), 2);
+    EXPECT_FALSE(m_status[0].first);
+    EXPECT_FALSE(m_status[1].first);
+
+    // Nine more calls while disconnected and reachable: subscribing starts reconnecting.
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(m_socket->subscribeTo(kTopic, {}).isNull());
+    EXPECT_EQ(m_schedule.delays, (QList<double>{0, 2, 4, 8, 16, 32, 64, 128, 256, 512}));
+
+    ASSERT_TRUE(sandbox().startBroker());
+    m_schedule.runNext();
+    ASSERT_TRUE(spinUntil([&] { return m_socket->connected() && subscriptionsOnServer() == 1; }));
+    EXPECT_EQ(m_socket->reConnectTime(), 0);
+    // Attempts still queued find the connection and do nothing.
+    while (!m_schedule.attempts.isEmpty())
+        m_schedule.runNext();
+    spinFor(100);
+    EXPECT_EQ(m_connects.size(), 2);
+
+    // After a loss the schedule starts again at once.
+    m_schedule.delays.clear();
+    ASSERT_TRUE(sandbox().dropSockets(QStringLiteral("abort"), kPath));
+    ASSERT_TRUE(spinUntil([&] { return m_schedule.delays.size() == 1; }));
+    EXPECT_EQ(m_schedule.delays.first(), 0);
+    EXPECT_FALSE(m_socket->connected());
+    EXPECT_TRUE(m_socket->subTaskArray().isEmpty());
+}
+
+TEST_F(SocketWrapper, EveryKindOfDropEndsInANewConnectionWhereTheOwnerSubscribesAgain) {
+    makeOwner();
+    ASSERT_TRUE(spinUntil([&] { return subscriptionsOnServer() == 1; }));
+    for (const QString& mode : {QStringLiteral("abort"), QStringLiteral("close"), QStringLiteral("error")}) {
+        const QString oldId = m_ownerId;
+        const int connects = int(m_connects.size());
+        m_schedule.delays.clear();
+        ASSERT_TRUE(sandbox().dropSockets(mode, kPath)) << mode.toStdString();
+        ASSERT_TRUE(spinUntil([&] { return !m_schedule.attempts.isEmpty(); })) << mode.toStdString();
+        EXPECT_TRUE(m_socket->subTaskArray().isEmpty()) << mode.toStdString();
+        m_schedule.runNext();
+        ASSERT_TRUE(spinUntil([&] { return m_socket->connected() && subscriptionsOnServer() == 1; }))
+            << mode.toStdString();
+        EXPECT_EQ(m_connects.size(), connects + 1);
+        // An identifier of the old connection means nothing on the new one.
+        m_socket->unSubscribe(oldId == m_ownerId ? QStringLiteral("stale") : oldId);
+        EXPECT_EQ(m_socket->subTaskArray().size(), 1);
+
+        const qsizetype before = m_owner.size();
+        publish(mode);
+        ASSERT_TRUE(spinUntil([&] { return m_owner.size() == before + 1; })) << mode.toStdString();
+        EXPECT_EQ(m_owner.last().body, mode);
+    }
+}
+
+TEST_F(SocketWrapper, RefusedConnectionReportsTheErrorThenRetries) {
+    ASSERT_TRUE(sandbox().refuseConnect(QStringLiteral("maintenance"), kPath));
+    makeOwner();
+    ASSERT_TRUE(spinUntil([&] { return m_schedule.delays.size() == 1; }));
+    ASSERT_EQ(m_connects.size(), 1);
+    EXPECT_TRUE(m_connects.first().contains("maintenance")) << m_connects.first().toStdString();
+    ASSERT_GE(m_status.size(), 2);
+    EXPECT_EQ(m_status[0], (std::pair<bool, QString>{false, m_connects.first()}));
+    EXPECT_FALSE(m_status[1].first);
+    EXPECT_FALSE(m_status[1].second.isEmpty());
+
+    ASSERT_TRUE(sandbox().refuseConnect(QString(), kPath));
+    m_schedule.runNext();
+    EXPECT_TRUE(spinUntil([&] { return m_socket->connected(); }));
+}
+
+TEST_F(SocketWrapper, ReachabilityAndAppActivationStartReconnecting) {
+    makeOwner();
+    ASSERT_TRUE(spinUntil([&] { return m_socket->connected(); }));
+
+    // Unreachable: neither the loss nor a subscribe schedules anything.
+    platform::Reachability::shared().simulate(false);
+    ASSERT_TRUE(sandbox().dropSockets(QStringLiteral("abort"), kPath));
+    ASSERT_TRUE(spinUntil([&] { return !m_socket->connected(); }));
+    spinFor(200);
+    EXPECT_TRUE(m_socket->subscribeTo(kTopic, {}).isNull());
+    platform::AppState::shared().resignActive();
+    platform::AppState::shared().becomeActive();
+    EXPECT_TRUE(m_schedule.delays.isEmpty());
+
+    // Reachable again: the change asks for an attempt.
+    platform::Reachability::shared().simulate(true);
+    ASSERT_EQ(m_schedule.delays.size(), 1);
+    EXPECT_EQ(m_schedule.delays.first(), 0);
+
+    // The app becoming active asks again, one step further on the schedule.
+    platform::AppState::shared().resignActive();
+    platform::AppState::shared().becomeActive();
+    ASSERT_EQ(m_schedule.delays.size(), 2);
+    EXPECT_EQ(m_schedule.delays.last(), 2);
+
+    m_schedule.runNext();
+    ASSERT_TRUE(spinUntil([&] { return m_socket->connected() && subscriptionsOnServer() == 1; }));
+    // Becoming active while connected asks for nothing.
+    platform::AppState::shared().resignActive();
+    platform::AppState::shared().becomeActive();
+    EXPECT_EQ(m_schedule.delays.size(), 2);
+}
+
+TEST_F(SocketWrapper, ExplicitDisconnectStaysDisconnectedUntilReconnect) {
+    makeOwner();
+    ASSERT_TRUE(spinUntil([&] { return subscriptionsOnServer() == 1; }));
+    m_status.clear();
+    m_socket->disconnect();
+    EXPECT_FALSE(m_socket->connected());
+    EXPECT_TRUE(m_socket->subTaskArray().isEmpty());
+    EXPECT_EQ(m_status, (QList<std::pair<bool, QString>>{{false, QString()}}));
+    ASSERT_TRUE(spinUntil([&] { return sandbox().sessions(kPath).isEmpty(); }));
+
+    // The closed socket, the app becoming active, a subscribe and a reachability change
+    // bring no connection.
+    platform::AppState::shared().resignActive();
+    platform::AppState::shared().becomeActive();
+    EXPECT_TRUE(m_socket->subscribeTo(kTopic, {}).isNull());
+    platform::Reachability::shared().simulate(false);
+    platform::Reachability::shared().simulate(true);
+    spinFor(300);
+    EXPECT_TRUE(m_schedule.delays.isEmpty());
+    EXPECT_TRUE(sandbox().sessions(kPath).isEmpty());
+    EXPECT_EQ(m_connects.size(), 1);
+
+    m_socket->reconnect();
+    ASSERT_EQ(m_schedule.delays.size(), 1);
+    m_schedule.runNext();
+    ASSERT_TRUE(spinUntil([&] { return m_socket->connected() && subscriptionsOnServer() == 1; }));
+    EXPECT_EQ(m_connects.size(), 2);
+}
+
+TEST_F(SocketWrapper, TheDefaultScheduleRunsOnTheMainLoopInScaledUnits) {
+    OVRINWebSocketzqv::setDefaultReconnectBaseDelay(20);
+    ASSERT_TRUE(sandbox().stopBroker());
+    int attempts = 0;
+    OVRINWebSocketzqv socket(url(), std::nullopt,
+                             [&](OVRINWebSocketzqv*, const auto&, const QString&, const QString&) { ++attempts; });
+    OVRINWebSocketzqv::setDefaultReconnectBaseDelay(OVRINWebSocketzqv::kReconnectBaseDelayMs);
+    EXPECT_EQ(socket.reconnectBaseDelay(), 20);
+    // 0, then 2, 4 units of 20 ms: three more attempts within a fraction of a second.
+    ASSERT_TRUE(spinUntil([&] { return attempts >= 4; }, 10000));
+    ASSERT_TRUE(sandbox().startBroker());
+    EXPECT_TRUE(spinUntil([&] { return socket.connected(); }, 10000));
+}

@@ -1,0 +1,181 @@
+#include "sandbox/SandboxServer.h"
+#include "sandbox/api/ApiEnvelope.h"
+#include "support/TestSupport.h"
+
+#include <QHttpMultiPart>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sandbox;
+
+namespace {
+
+struct Answer {
+    int status = 0;
+    QByteArray body;
+    QByteArray contentType;
+    QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+};
+
+// The app-wide endpoints of an in-process sandbox whose data folder is the test's own.
+class CommonEndpoints : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SandboxOptions options;
+        options.port = 0;
+        options.market = false;
+        options.dataDir = m_data.path();
+        m_server = std::make_unique<SandboxServer>(options);
+        ASSERT_TRUE(m_server->start());
+        m_network.setProxy(QNetworkProxy::NoProxy);
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()); }
+
+    Answer wait(QNetworkReply* reply) {
+        EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+        Answer answer;
+        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.body = reply->readAll();
+        answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        delete reply;
+        return answer;
+    }
+    Answer get(const QString& target) { return wait(m_network.get(QNetworkRequest(QUrl(base() + target)))); }
+    Answer upload(const QString& type, const QByteArray& file, const QString& token) {
+        auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        QHttpPart field;
+        field.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"uploadType\""));
+        field.setBody(type.toUtf8());
+        multi->append(field);
+        if (!file.isNull()) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QStringLiteral("form-data; name=\"file\"; filename=\"upload.png\""));
+            part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/png"));
+            part.setBody(file);
+            multi->append(part);
+        }
+        QNetworkRequest request(QUrl(base() + "/common/upload"));
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toLatin1());
+        QNetworkReply* reply = m_network.post(request, multi);
+        multi->setParent(reply);
+        return wait(reply);
+    }
+
+    QTemporaryDir m_data;
+    std::unique_ptr<SandboxServer> m_server;
+    QNetworkAccessManager m_network;
+};
+
+} // namespace
+
+TEST_F(CommonEndpoints, BannersAndMenusByTypeWithPicturesServedHere) {
+    struct Case {
+        QString path, type;
+        qsizetype count;
+    };
+    const QList<Case> cases{{"banner", "START", 1}, {"banner", "INDEX", 3},      {"banner", "MINE", 2},
+                            {"banner", "OTHER", 0}, {"menu", "INDEX", 8},        {"menu", "MINE", 5},
+                            {"menu", "MINE_SERVICE", 3}, {"menu", "", 0}};
+    for (const Case& c : cases) {
+        const QJsonObject answer = get("/front/common/" + c.path + "?type=" + c.type).json();
+        EXPECT_EQ(answer.value("code").toInt(), 200);
+        EXPECT_EQ(answer.value("data").toArray().size(), c.count) << c.path.toStdString() << " " << c.type.toStdString();
+    }
+    const QJsonObject banner = get("/front/common/banner?type=INDEX").json().value("data").toArray().first().toObject();
+    const QJsonObject menu = get("/front/common/menu?type=INDEX").json().value("data").toArray().first().toObject();
+    EXPECT_EQ(menu.keys(), (QStringList{"icon", "link", "menu", "menuName"}));
+    EXPECT_TRUE(menu.value("link").toString().startsWith("ovrin://qvx/"));
+
+    for (const QString& address : {banner.value("img").toString(), menu.value("icon").toString()}) {
+        ASSERT_TRUE(address.startsWith(base() + "/assets/")) << address.toStdString();
+        const Answer picture = get(address.mid(base().size()));
+        EXPECT_EQ(picture.contentType, "image/png");
+        QImage image;
+        EXPECT_TRUE(image.loadFromData(picture.body, "PNG")) << address.toStdString();
+        EXPECT_FALSE(image.isNull());
+    }
+    EXPECT_EQ(get("/assets/banner/../x.png").status, 404);
+    EXPECT_EQ(get("/assets/other/a.png").status, 404);
+}
+
+TEST_F(CommonEndpoints, ProfitPostsComeInPagesAndBadPagesAreRefused) {
+    QSet<QString> seen;
+    bool more = true;
+    int page = 0;
+    while (more) {
+        const QJsonObject data = get(QStringLiteral("/front/common/profitPost?pageNo=%1&pageSize=20").arg(++page))
+                                     .json()
+                                     .value("data")
+                                     .toObject();
+        more = data.value("haveNext").toBool();
+        for (const QJsonValue& post : data.value("list").toArray()) {
+            const QJsonObject p = post.toObject();
+            seen.insert(p.value("closeTime").toString());
+            EXPECT_TRUE(p.value("openDirection").toString() == "BUY" || p.value("openDirection").toString() == "SELL");
+            EXPECT_TRUE(p.value("profilePhoto").toString().startsWith(base()));
+            EXPECT_GT(p.value("profit").toString().toDouble(), 0);
+        }
+        ASSERT_LE(page, 10);
+    }
+    EXPECT_EQ(page, 3);
+    EXPECT_EQ(seen.size(), 45);
+    for (const char* bad : {"pageNo=0", "pageNo=x", "pageSize=0", "pageSize=1000"})
+        EXPECT_EQ(get(QStringLiteral("/front/common/profitPost?") + bad).json().value("code").toInt(), 400) << bad;
+}
+
+TEST_F(CommonEndpoints, UploadsAreStoredUnderTheDataFolderAndServedBack) {
+    const QString token = m_server->envelope().sessions().issue("u-9");
+    QByteArray jpeg("\xFF\xD8\xFF\xE0", 4);
+    jpeg.append(QByteArray(5000, 'j'));
+
+    const QJsonObject stored = upload("PROFILE_PHOTO", jpeg, token).json();
+    ASSERT_EQ(stored.value("code").toInt(), 200) << stored.value("msg").toString().toStdString();
+    const QString address = stored.value("data").toArray().first().toString();
+    ASSERT_TRUE(address.startsWith(base() + "/uploads/"));
+    EXPECT_TRUE(address.endsWith(".jpg"));
+    const QString name = address.section(u'/', -1);
+    EXPECT_TRUE(QFile::exists(m_data.filePath("uploads/" + name)));
+    const Answer served = get("/uploads/" + name);
+    EXPECT_EQ(served.body, jpeg);
+    EXPECT_EQ(served.contentType, "image/jpeg");
+
+    struct Case {
+        const char* name;
+        QString type;
+        QByteArray file;
+        QString token;
+        int code;
+    };
+    const QList<Case> refused{{"signed out", "PROFILE_PHOTO", jpeg, "", 401},
+                              {"unknown type", "SELFIE", jpeg, token, 400},
+                              {"no type", "", jpeg, token, 400},
+                              {"no file", "FEED_BACK", QByteArray(), token, 400},
+                              {"empty file", "FEED_BACK", QByteArray(""), token, 400}};
+    for (const Case& c : refused)
+        EXPECT_EQ(upload(c.type, c.file, c.token).json().value("code").toInt(), c.code) << c.name;
+
+    EXPECT_EQ(get("/uploads/absent.jpg").status, 404);
+    EXPECT_EQ(get("/uploads/%2E%2E/%2E%2E/etc/passwd").status, 404);
+}
+
+TEST_F(CommonEndpoints, VersionCheckAnswersWhatTheControlSets) {
+    const QJsonObject first = get("/front/common/update").json().value("data").toObject();
+    EXPECT_EQ(first.keys(), (QStringList{"currentVersion", "info", "minVersion", "url"}));
+    EXPECT_TRUE(first.value("url").toString().startsWith("https://apps.apple.com/app/id"));
+
+    QNetworkRequest request(QUrl(base() + "/__sandbox/api/version"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    wait(m_network.post(request, R"({"currentVersion":"2.0.0","minVersion":"1.5.0"})"));
+    const QJsonObject later = get("/front/common/update").json().value("data").toObject();
+    EXPECT_EQ(later.value("currentVersion").toString(), "2.0.0");
+    EXPECT_EQ(later.value("minVersion").toString(), "1.5.0");
+    EXPECT_EQ(later.value("info").toString(), first.value("info").toString());
+}
