@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/ui/view/AttributedString.h"
+#include "platform/ui/view/TextLayout.h"
+#include "platform/ui/view/View.h"
+
+#include <QMarginsF>
+#include <memory>
+
+namespace platform {
+
+// Read-only text: plain or attributed, on one line or several, truncated or shrunk to
+// fit, drawn inside optional insets and centred vertically in the label's bounds.
+//
+// The label's font is the widget font (system 17 until set). Its intrinsic size is the
+// size of its text plus the insets; a label of several lines (numberOfLines != 1) wraps
+// at preferredMaxLayoutWidth for its intrinsic width and answers heightForWidth, so a
+// constrained label gets the height its text needs at the width it is given.
+// Touches pass through to the view beneath, except on a link, which is reported by
+// linkTapped.
+class Label : public View {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+public:
+    explicit Label(QWidget* parent = nullptr);
+    Label(const QString& text, QWidget* parent = nullptr);
+    ~Label() override;
+
+    QString text() const { return m_text.string(); }
+    // Plain text drawn with the label's font, colour and alignment.
+    void setText(const QString& text);
+    const AttributedString& attributedText() const { return m_text; }
+    // Attributes the runs leave unset come from the label.
+    void setAttributedText(const AttributedString& text);
+
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
+    Qt::Alignment textAlignment() const { return m_alignment; }
+    void setTextAlignment(Qt::Alignment alignment);
+    // 0: as many lines as the text needs.
+    int numberOfLines() const { return m_lines; }
+    void setNumberOfLines(int lines);
+    LineBreakMode lineBreakMode() const { return m_breakMode; }
+    void setLineBreakMode(LineBreakMode mode);
+
+    // Draws the text with a smaller font, down to minimumScaleFactor of its size, rather
+    // than truncate it.
+    bool adjustsFontSizeToFitWidth() const { return m_shrink; }
+    void setAdjustsFontSizeToFitWidth(bool adjusts);
+    double minimumScaleFactor() const { return m_minimumScale; }
+    void setMinimumScaleFactor(double factor);
+
+    QMarginsF edgeInsets() const { return m_insets; }
+    void setEdgeInsets(const QMarginsF& insets);
+    // The width a multi-line label wraps at for its intrinsic size; 0 for none.
+    double preferredMaxLayoutWidth() const { return m_preferredWidth; }
+    void setPreferredMaxLayoutWidth(double width);
+
+    // The rectangle the text is drawn in, for the current bounds.
+    QRectF textRect() const;
+    // The scale the font is drawn at in the current bounds (1 unless shrunk).
+    double currentFontScale() const;
+    bool isTruncated() const;
+    // The link under a point in the label's coordinates, or a null string.
+    QString linkAt(const QPointF& point) const;
+
+    QSize intrinsicContentSize() const override;
+    QSize sizeThatFits(const QSize& size) const override;
+    bool hasHeightForWidth() const override { return m_lines != 1; }
+    int heightForWidth(int width) const override;
+
+signals:
+    void linkTapped(const QString& link);
+
+protected:
+    void drawContent(QPainter& painter) override;
+    bool hasContent() const override { return !m_text.isEmpty(); }
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TextStyle style(double scale) const;
+    // The size of the text (without insets) laid out in the given width (<= 0: unlimited).
+    QSizeF textSize(double width, double scale = 1.0) const;
+    const TextLayout& layoutFor(const QRectF& rect) const;
+    void textChanged();
+
+    AttributedString m_text;
+    QColor m_textColor = Qt::black;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    int m_lines = 1;
+    LineBreakMode m_breakMode = LineBreakMode::TruncateTail;
+    bool m_shrink = false;
+    double m_minimumScale = 0;
+    QMarginsF m_insets;
+    double m_preferredWidth = 0;
+    bool m_hasLinks = false;
+    QString m_pressedLink;
+
+    // The layout drawn last, kept while the text, style and size stay the same.
+    mutable std::unique_ptr<TextLayout> m_layout;
+    mutable QSizeF m_layoutSize{-1, -1};
+    mutable double m_layoutScale = 1;
+    mutable QSize m_intrinsic{-2, -2};
+};
+
+} // namespace platform
