@@ -1,0 +1,147 @@
+#include "platform/ui/view/GradientView.h"
+#include "platform/ui/view/Layer.h"
+#include "platform/ui/view/View.h"
+
+#include <QPainterPath>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// Runs of painted pixels along row y: (start, length) pairs.
+QList<QPair<int, int>> runsAlongRow(const QImage& image, int y) {
+    QList<QPair<int, int>> runs;
+    int start = -1;
+    for (int x = 0; x <= image.width(); ++x) {
+        const bool ink = x < image.width() && qAlpha(image.pixel(x, y)) > 127;
+        if (ink && start < 0)
+            start = x;
+        if (!ink && start >= 0) {
+            runs.append({start, x - start});
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+ShapeLayer* horizontalDash(View& view, const QList<double>& pattern) {
+    auto* line = new ShapeLayer;
+    QPainterPath path;
+    path.moveTo(0, view.height() / 2.0);
+    path.lineTo(view.width(), view.height() / 2.0);
+    line->setPath(path);
+    line->setLineWidth(view.height());
+    line->setStrokeColor(Qt::black);
+    line->setLineDashPattern(pattern);
+    line->setFrame(QRectF(view.rect()));
+    view.addLayer(line);
+    return line;
+}
+
+} // namespace
+
+TEST(Drawing, ADashedLineOf100PointsWithDash4Gap2Shows17Dashes) {
+    View view;
+    view.resize(100, 1);
+    horizontalDash(view, {4, 2});
+    const auto runs = runsAlongRow(view.renderToImage(), 0);
+    ASSERT_EQ(runs.size(), 17);
+    EXPECT_EQ(runs.first(), qMakePair(0, 4));
+    EXPECT_EQ(runs.at(1), qMakePair(6, 4));
+    EXPECT_EQ(runs.last(), qMakePair(96, 4));
+}
+
+TEST(Drawing, AnOddDashPatternRepeatsItself) {
+    View view;
+    view.resize(30, 2);
+    horizontalDash(view, {3});  // 3 on, 3 off
+    const auto runs = runsAlongRow(view.renderToImage(), 1);
+    ASSERT_EQ(runs.size(), 5);
+    EXPECT_EQ(runs.at(1), qMakePair(6, 3));
+}
+
+TEST(Drawing, TheStrokeIsDrawnBetweenStrokeStartAndStrokeEnd) {
+    View view;
+    view.resize(100, 4);
+    ShapeLayer* line = horizontalDash(view, {});
+    line->setStrokeEnd(0.5);
+    auto runs = runsAlongRow(view.renderToImage(), 2);
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs.first(), qMakePair(0, 50));
+    line->setStrokeStart(0.25);
+    line->setStrokeEnd(1.0);
+    runs = runsAlongRow(view.renderToImage(), 2);
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs.first(), qMakePair(25, 75));
+    line->setStrokeEnd(0.2);  // ends before it starts: nothing
+    EXPECT_TRUE(runsAlongRow(view.renderToImage(), 2).isEmpty());
+}
+
+TEST(Drawing, LinearGradientsRunInTheirDirection) {
+    const struct {
+        const char* name;
+        QPointF end;
+        QPoint nearStart, nearEnd;
+    } cases[] = {
+        {"left to right", {1, 0}, {1, 50}, {98, 50}},
+        {"top to bottom", {0, 1}, {50, 1}, {50, 98}},
+        {"diagonal", {1, 1}, {1, 1}, {98, 98}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GradientView view;
+        view.resize(100, 100);
+        view.setColors({QColor(255, 0, 0), QColor(0, 0, 255)});
+        view.setDirection(QPointF(0, 0), c.end);
+        const QImage image = view.renderToImage();
+        EXPECT_GT(image.pixelColor(c.nearStart).red(), 240);
+        EXPECT_GT(image.pixelColor(c.nearEnd).blue(), 240);
+        const QColor middle = image.pixelColor(50, 50);
+        EXPECT_NEAR(middle.red(), 128, 20);
+        EXPECT_NEAR(middle.blue(), 128, 20);
+    }
+}
+
+TEST(Drawing, RadialGradientsFadeOutFromTheStartPoint) {
+    GradientView view;
+    view.resize(100, 100);
+    view.gradientLayer()->setType(GradientLayer::Type::Radial);
+    view.setColors({Qt::white, Qt::black});
+    view.setDirection(QPointF(0.5, 0.5), QPointF(1, 0.5));
+    const QImage image = view.renderToImage();
+    EXPECT_GT(image.pixelColor(50, 50).red(), 245);
+    EXPECT_NEAR(image.pixelColor(75, 50).red(), 128, 15);
+    EXPECT_LT(image.pixelColor(99, 50).red(), 10);
+    EXPECT_LT(image.pixelColor(2, 2).red(), 10);  // outside the radius the last colour
+}
+
+TEST(Drawing, AGradientViewFollowsItsSize) {
+    GradientView view;
+    view.setColors({Qt::red, Qt::red});
+    view.resize(50, 20);
+    view.layoutIfNeeded();
+    view.resize(200, 20);
+    view.layoutIfNeeded();
+    EXPECT_EQ(view.gradientLayer()->frame(), QRectF(0, 0, 200, 20));
+    EXPECT_EQ(view.renderToImage().pixelColor(190, 10), QColor(Qt::red));
+}
+
+TEST(Drawing, RenderingAViewDrawsItsSubviewsCornersAndBorder) {
+    View card;
+    card.resize(100, 60);
+    card.setBackgroundColor(Qt::white);
+    card.setCornerRadius(20);
+    card.setBorder(2, Qt::blue);
+    auto* badge = new View;
+    badge->setBackgroundColor(Qt::red);
+    badge->setFrame(QRect(40, 20, 20, 20));
+    card.addSubview(badge);
+
+    const QImage image = card.renderToImage(2.0);
+    EXPECT_EQ(image.size(), QSize(200, 120));
+    EXPECT_EQ(image.pixelColor(100, 60), QColor(Qt::red));    // the subview
+    EXPECT_EQ(image.pixelColor(40, 60), QColor(Qt::white));   // the background
+    EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0);             // outside the rounded corner
+    EXPECT_EQ(image.pixelColor(100, 1), QColor(Qt::blue));    // the border along the top
+}
