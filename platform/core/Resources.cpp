@@ -71,6 +71,12 @@ QString Resources::path(const QString& name, const QString& type) {
     return found;
 }
 
+bool Resources::contains(const QString& name, const QString& type) {
+    if (!indexedRef())
+        buildIndex();
+    return indexRef().contains(type.isEmpty() ? name : name + QLatin1Char('.') + type);
+}
+
 QString Resources::pathOf(const QString& relative) {
     const QString full = root() + QLatin1Char('/') + relative;
     if (QFileInfo::exists(full))

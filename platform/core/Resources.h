@@ -16,6 +16,9 @@ public:
 
     // Full path of "name.type", or a null string when absent.
     static QString path(const QString& name, const QString& type);
+    // Whether "name.type" is present; a missing one is not reported (for lookups that try
+    // several names).
+    static bool contains(const QString& name, const QString& type);
     // Full path of a relative path below the root, or null when absent.
     static QString pathOf(const QString& relative);
     static QByteArray read(const QString& name, const QString& type, bool* found = nullptr);

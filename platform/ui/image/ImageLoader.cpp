@@ -1,0 +1,138 @@
+#include "platform/ui/image/ImageLoader.h"
+
+#include "platform/network/HttpClient.h"
+#include "platform/ui/image/ImageCache.h"
+#include "platform/ui/image/Images.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace platform {
+
+struct ImageLoader::Pending {
+    QList<QPair<quint64, Completion>> waiters;
+    std::shared_ptr<HttpTask> task;
+};
+
+ImageLoader& ImageLoader::shared() {
+    static QPointer<ImageLoader> loader;
+    if (!loader)
+        loader = new ImageLoader(QCoreApplication::instance());
+    return *loader;
+}
+
+ImageLoader::ImageLoader(QObject* parent) : QObject(parent), m_client(new HttpClient(this)) {}
+
+int ImageLoader::pendingDownloads() const {
+    int n = 0;
+    for (const auto& p : m_pending)
+        n += p->task ? 1 : 0;
+    return n;
+}
+
+quint64 ImageLoader::load(const QUrl& url, Completion completion) {
+    if (!url.isValid() || url.isEmpty() || url.isRelative()) {
+        if (completion)
+            completion({{}, ImageSource::None, QStringLiteral("no usable address")});
+        return 0;
+    }
+    const QString key = cacheKey(url);
+    ImageCache& cache = ImageCache::shared();
+    if (auto image = cache.memoryImage(key)) {
+        if (completion)
+            completion({*image, ImageSource::Memory, QString()});
+        return 0;
+    }
+    const quint64 id = m_nextId++;
+    m_keyOfLoad.insert(id, key);
+    if (auto it = m_pending.find(key); it != m_pending.end()) {
+        (*it)->waiters.append({id, std::move(completion)});
+        return id;
+    }
+    auto pending = std::make_shared<Pending>();
+    pending->waiters.append({id, std::move(completion)});
+    m_pending.insert(key, pending);
+
+    const double scale = Images::scaleOfName(url.fileName());
+    if (auto data = cache.diskData(key))
+        decodeAndFinish(key, *data, scale, ImageSource::Disk, false);
+    else
+        startDownload(key, url);
+    return id;
+}
+
+void ImageLoader::cancel(quint64 id) {
+    const QString key = m_keyOfLoad.take(id);
+    if (key.isNull())
+        return;
+    const auto it = m_pending.find(key);
+    if (it == m_pending.end())
+        return;
+    std::shared_ptr<Pending> pending = *it;
+    pending->waiters.removeIf([id](const auto& w) { return w.first == id; });
+    if (!pending->waiters.isEmpty())
+        return;
+    m_pending.erase(it);
+    if (pending->task)
+        pending->task->cancel();
+}
+
+void ImageLoader::startDownload(const QString& key, const QUrl& url) {
+    HttpRequest request;
+    request.url = url;
+    auto pending = m_pending.value(key);
+    pending->task = m_client->send(request, [this, key, url](const HttpResponse& response) {
+        const auto current = m_pending.value(key);
+        if (!current || response.error == HttpResponse::Error::Cancelled)
+            return;
+        current->task.reset();
+        if (!response.isSuccess()) {
+            const QString error = response.error == HttpResponse::Error::HttpStatus
+                                      ? QStringLiteral("HTTP status %1").arg(response.status)
+                                      : response.errorString;
+            finish(key, {{}, ImageSource::None, error});
+            return;
+        }
+        decodeAndFinish(key, response.body, Images::scaleOfName(url.fileName()), ImageSource::Network, true);
+    });
+}
+
+void ImageLoader::decodeAndFinish(const QString& key, const QByteArray& data, double scale, ImageSource source,
+                                  bool store) {
+    // The loader lives as long as the application, which waits for the pool when it ends.
+    QThreadPool::globalInstance()->start([this, key, data, scale, source, store] {
+        const AnimatedImage image = Images::decode(data, scale);
+        QMetaObject::invokeMethod(
+            this,
+            [this, key, data, image, source, store] {
+                ImageCache& cache = ImageCache::shared();
+                if (image.isNull()) {
+                    if (source == ImageSource::Disk)
+                        cache.remove(key);
+                    finish(key, {{}, ImageSource::None, QStringLiteral("the data is not a picture")});
+                    return;
+                }
+                cache.storeInMemory(key, image);
+                if (store)
+                    cache.storeOnDisk(key, data);
+                finish(key, {image, source, QString()});
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ImageLoader::finish(const QString& key, const ImageLoadResult& result) {
+    const std::shared_ptr<Pending> pending = m_pending.take(key);
+    if (!pending)
+        return;
+    for (const auto& [id, completion] : std::as_const(pending->waiters)) {
+        // A completion may cancel loads that have not been told yet.
+        if (!m_keyOfLoad.remove(id))
+            continue;
+        if (completion)
+            completion(result);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/ui/image/AnimatedImage.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class HttpClient;
+class HttpTask;
+
+// Where a loaded picture came from.
+enum class ImageSource { None, Memory, Disk, Network };
+
+struct ImageLoadResult {
+    AnimatedImage image;
+    ImageSource source = ImageSource::None;
+    QString error;  // empty on success
+    bool isSuccess() const { return !image.isNull(); }
+};
+
+// Loads pictures by address: from the memory cache at once, else from the disk cache,
+// else over HTTP, decoding away from the main thread. Downloaded bytes go to the disk
+// cache and decoded pictures to the memory cache. Loads of the same address share one
+// download. A picture whose file name ends in "@2x" or "@3x" gets that pixel ratio.
+// Main thread only; completions run on the main thread.
+class ImageLoader : public QObject {
+    Q_OBJECT
+public:
+    using Completion = std::function<void(const ImageLoadResult& result)>;
+
+    static ImageLoader& shared();
+
+    // A memory hit completes inside the call. Returns an id for cancel (0 when the load
+    // already completed). A cancelled load never completes; the download stops when no
+    // load waits for it any more.
+    quint64 load(const QUrl& url, Completion completion);
+    void cancel(quint64 id);
+    // Downloads in progress.
+    int pendingDownloads() const;
+
+    static QString cacheKey(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
+
+private:
+    explicit ImageLoader(QObject* parent);
+    struct Pending;
+    void startDownload(const QString& key, const QUrl& url);
+    void decodeAndFinish(const QString& key, const QByteArray& data, double scale, ImageSource source, bool store);
+    void finish(const QString& key, const ImageLoadResult& result);
+
+    HttpClient* m_client;
+    QHash<QString, std::shared_ptr<Pending>> m_pending;
+    QHash<quint64, QString> m_keyOfLoad;
+    quint64 m_nextId = 1;
+};
+
+} // namespace platform

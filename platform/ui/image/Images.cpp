@@ -1,0 +1,192 @@
+#include "platform/ui/image/Images.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QHash>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Frames shorter than this are shown for kDefaultFrameMs, as browsers do.
+constexpr int kShortestFrameMs = 11;
+constexpr int kDefaultFrameMs = 100;
+
+struct Found {
+    QString path;
+    double scale = 1;
+};
+
+Found findNamed(const QString& name) {
+    const int dot = int(name.lastIndexOf(QLatin1Char('.')));
+    if (dot > 0) {
+        const QString base = name.left(dot), type = name.mid(dot + 1);
+        if (Resources::contains(base, type))
+            return {Resources::path(base, type), Images::scaleOfName(name)};
+    }
+    static const QList<QPair<QString, QString>> variants{
+        {QStringLiteral("@2x"), QStringLiteral("png")}, {QStringLiteral("@3x"), QStringLiteral("png")},
+        {QString(), QStringLiteral("png")},             {QString(), QStringLiteral("svg")},
+        {QString(), QStringLiteral("gif")},             {QStringLiteral("@2x"), QStringLiteral("gif")},
+        {QString(), QStringLiteral("jpg")},             {QStringLiteral("@2x"), QStringLiteral("jpg")},
+        {QString(), QStringLiteral("jpeg")},            {QString(), QStringLiteral("webp")},
+    };
+    for (const auto& [suffix, type] : variants) {
+        if (Resources::contains(name + suffix, type))
+            return {Resources::path(name + suffix, type), Images::scaleOfName(name + suffix + '.' + type)};
+    }
+    return {};
+}
+
+// Vector pictures are rendered for 2x screens (decoding may run on any thread, so the
+// screen is not asked).
+constexpr double kVectorScale = 2.0;
+
+bool isSvg(const QByteArray& data) {
+    const QByteArray head = data.left(512).trimmed();
+    return head.startsWith("<svg") || (head.startsWith("<?xml") && data.left(2048).contains("<svg"));
+}
+
+AnimatedImage decodeSvg(const QByteArray& data, double scale) {
+    QSvgRenderer renderer(data);
+    if (!renderer.isValid())
+        return {};
+    QSizeF size = renderer.defaultSize();
+    if (size.isEmpty())
+        size = renderer.viewBoxF().size();
+    if (size.isEmpty())
+        return {};
+    QImage image((size * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p);
+    }
+    image.setDevicePixelRatio(scale);
+    return AnimatedImage::still(image);
+}
+
+QHash<QString, AnimatedImage>& namedCache() {
+    static QHash<QString, AnimatedImage> cache;
+    return cache;
+}
+
+} // namespace
+
+double Images::scaleOfName(const QString& fileName) {
+    const int dot = int(fileName.lastIndexOf(QLatin1Char('.')));
+    const QString base = dot > 0 ? fileName.left(dot) : fileName;
+    if (base.endsWith(QLatin1String("@3x")))
+        return 3;
+    if (base.endsWith(QLatin1String("@2x")))
+        return 2;
+    return 1;
+}
+
+AnimatedImage Images::decode(const QByteArray& data, double scale) {
+    if (data.isEmpty())
+        return {};
+    scale = scale > 0 ? scale : 1.0;
+    // Vector pictures are rendered sharp enough for the screen whatever the scale asked.
+    if (isSvg(data))
+        return decodeSvg(data, std::max(scale, kVectorScale));
+    QByteArray bytes = data;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    AnimatedImage out;
+    const bool animated = reader.supportsAnimation();
+    for (;;) {
+        QImage frame;
+        if (!reader.read(&frame))
+            break;
+        frame.setDevicePixelRatio(scale);
+        out.frames.append(frame);
+        out.durationsMs.append(reader.nextImageDelay());
+        if (!animated)
+            break;
+    }
+    if (out.frames.size() > 1) {
+        for (int& delay : out.durationsMs) {
+            if (delay < kShortestFrameMs)
+                delay = kDefaultFrameMs;
+        }
+    } else if (!out.frames.isEmpty()) {
+        out.durationsMs = {0};
+    }
+    // The reader answers -1 for a picture that loops for ever.
+    const int loops = reader.loopCount();
+    out.loopCount = loops < 0 ? 0 : loops;
+    return out;
+}
+
+AnimatedImage Images::animatedNamed(const QString& name) {
+    if (name.isEmpty())
+        return {};
+    auto& cache = namedCache();
+    const auto it = cache.constFind(name);
+    if (it != cache.cend())
+        return *it;
+    const Found found = findNamed(name);
+    AnimatedImage image;
+    if (found.path.isEmpty()) {
+        Log::warn(QStringLiteral("ui"), QStringLiteral("no image named %1").arg(name));
+    } else {
+        QFile file(found.path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray data = file.readAll();
+            image = decode(data, found.scale);
+        }
+        if (image.isNull())
+            Log::warn(QStringLiteral("ui"), QStringLiteral("could not decode image %1").arg(found.path));
+    }
+    // Misses are remembered too: a screen asks for the same name again and again.
+    cache.insert(name, image);
+    return image;
+}
+
+QImage Images::named(const QString& name) {
+    return animatedNamed(name).firstFrame();
+}
+
+bool Images::exists(const QString& name) {
+    return !findNamed(name).path.isEmpty();
+}
+
+QImage Images::tinted(const QImage& image, const QColor& color) {
+    if (image.isNull())
+        return image;
+    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(QRect(QPoint(0, 0), out.size()), color);
+    return out;
+}
+
+QImage Images::solid(const QColor& color, const QSizeF& size) {
+    QImage image(QSize(std::max(1, int(std::ceil(size.width()))), std::max(1, int(std::ceil(size.height())))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return image;
+}
+
+QImage Images::resized(const QImage& image, const QSizeF& size) {
+    if (image.isNull() || size.isEmpty())
+        return QImage();
+    const double dpr = image.devicePixelRatio();
+    QImage out = image.scaled((size * dpr).toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
+                              Qt::SmoothTransformation);
+    out.setDevicePixelRatio(dpr);
+    return out;
+}
+
+} // namespace platform

@@ -1,0 +1,368 @@
+#include "platform/core/Resources.h"
+#include "platform/ui/image/ImageCache.h"
+#include "platform/ui/image/ImageLoader.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
+#include "support/SandboxFixture.h"
+#include "support/TestSupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+using namespace platform;
+using testing_support::SandboxFixture;
+using testing_support::spinUntil;
+
+namespace {
+
+// Two 4 x 4 frames, red for 100 ms then blue for 200 ms, looping for ever.
+const unsigned char kTwoFrameGif[] = {
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x04, 0x00, 0x04, 0x00, 0xf1, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0x00,
+    0xff, 0x00, 0xff, 0x00, 0xff, 0xff, 0xff, 0x21, 0xff, 0x0b, 0x4e, 0x45, 0x54, 0x53, 0x43, 0x41, 0x50, 0x45,
+    0x32, 0x2e, 0x30, 0x03, 0x01, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x0a, 0x00, 0x00, 0x00, 0x2c, 0x00,
+    0x00, 0x00, 0x00, 0x04, 0x00, 0x04, 0x00, 0x00, 0x02, 0x0a, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x00, 0x01,
+    0x02, 0x05, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x14, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x04, 0x00,
+    0x04, 0x00, 0x00, 0x02, 0x0a, 0x4c, 0x98, 0x30, 0x61, 0xc2, 0x84, 0x09, 0x13, 0x26, 0x05, 0x00, 0x3b};
+
+QByteArray gifBytes() {
+    return QByteArray(reinterpret_cast<const char*>(kTwoFrameGif), sizeof(kTwoFrameGif));
+}
+
+QByteArray pngBytes(const QSize& size, const QColor& color) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return data;
+}
+
+const QByteArray kSvg = QByteArrayLiteral(
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\"><rect width=\"30\" height=\"20\" "
+    "fill=\"#00ff00\"/></svg>");
+
+// A resource folder of its own for the test, put back afterwards.
+class ResourceFolder {
+public:
+    ResourceFolder() : m_previous(Resources::root()) { Resources::setRoot(m_dir.path()); }
+    ~ResourceFolder() { Resources::setRoot(m_previous); }
+    void add(const QString& name, const QByteArray& data) {
+        QDir(m_dir.path()).mkpath(QFileInfo(name).path());
+        QFile f(m_dir.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(data);
+        f.close();
+        Resources::setRoot(m_dir.path());  // index again
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// One load, waited for.
+ImageLoadResult loadNow(const QUrl& url) {
+    std::optional<ImageLoadResult> result;
+    ImageLoader::shared().load(url, [&](const ImageLoadResult& r) { result = r; });
+    EXPECT_TRUE(spinUntil([&] { return result.has_value(); }, 10000)) << url.toString().toStdString();
+    return result.value_or(ImageLoadResult{});
+}
+
+class RemoteImages : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sandbox = new SandboxFixture;
+        ASSERT_TRUE(sandbox->start()) << sandbox->errorOutput().toStdString();
+    }
+    static void TearDownTestSuite() {
+        delete sandbox;
+        sandbox = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(sandbox->clearHttpFaults());
+        ImageCache::shared().clearMemory();
+    }
+    static QUrl url(const QString& path) { return sandbox->httpUrl(path); }
+    static SandboxFixture* sandbox;
+};
+SandboxFixture* RemoteImages::sandbox = nullptr;
+
+} // namespace
+
+TEST(Images, DecodesStillAnimatedAndVectorPictures) {
+    const AnimatedImage png = Images::decode(pngBytes(QSize(8, 6), Qt::red));
+    ASSERT_EQ(png.frames.size(), 1);
+    EXPECT_EQ(png.firstFrame().size(), QSize(8, 6));
+    EXPECT_FALSE(png.isAnimated());
+
+    const AnimatedImage gif = Images::decode(gifBytes());
+    ASSERT_EQ(gif.frames.size(), 2);
+    EXPECT_EQ(gif.durationsMs, (QList<int>{100, 200}));
+    EXPECT_EQ(gif.frames[0].pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(gif.frames[1].pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(gif.loopCount, 0);
+    EXPECT_EQ(gif.frameIndexAt(50), 0);
+    EXPECT_EQ(gif.frameIndexAt(150), 1);
+    EXPECT_EQ(gif.frameIndexAt(350), 0);  // looped
+
+    const AnimatedImage svg = Images::decode(kSvg);
+    ASSERT_FALSE(svg.isNull());
+    EXPECT_EQ(svg.firstFrame().deviceIndependentSize(), QSizeF(30, 20));
+    EXPECT_EQ(svg.firstFrame().devicePixelRatio(), 2.0);
+    EXPECT_EQ(svg.firstFrame().pixelColor(30, 20), QColor(0, 255, 0));
+
+    EXPECT_TRUE(Images::decode(QByteArrayLiteral("<html>not a picture</html>")).isNull());
+    EXPECT_TRUE(Images::decode(QByteArray()).isNull());
+}
+
+TEST(Images, NamedPicturesComeFromTheResourcesWithTheirScale) {
+    ResourceFolder resources;
+    resources.add(QStringLiteral("images/test_named_flag@2x.png"), pngBytes(QSize(40, 20), Qt::red));
+    resources.add(QStringLiteral("images/test_named_icon.svg"), kSvg);
+    resources.add(QStringLiteral("test_named_loading.gif"), gifBytes());
+
+    const QImage flag = Images::named(QStringLiteral("test_named_flag"));
+    ASSERT_FALSE(flag.isNull());
+    EXPECT_EQ(flag.devicePixelRatio(), 2.0);
+    EXPECT_EQ(flag.deviceIndependentSize(), QSizeF(20, 10));
+
+    EXPECT_EQ(Images::named(QStringLiteral("test_named_icon")).deviceIndependentSize(), QSizeF(30, 20));
+    EXPECT_EQ(Images::animatedNamed(QStringLiteral("test_named_loading")).frames.size(), 2);
+    EXPECT_EQ(Images::animatedNamed(QStringLiteral("test_named_loading.gif")).frames.size(), 2);
+    EXPECT_TRUE(Images::exists(QStringLiteral("test_named_flag")));
+
+    EXPECT_TRUE(Images::named(QStringLiteral("test_named_missing")).isNull());
+    EXPECT_FALSE(Images::exists(QStringLiteral("test_named_missing")));
+}
+
+TEST(Images, TintingKeepsTheShapeInTheNewColour) {
+    QImage icon(10, 10, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 10; ++y)
+            icon.setPixelColor(x, y, QColor(0, 0, 0, 128));
+    const QImage tinted = Images::tinted(icon, QColor(255, 0, 0));
+    EXPECT_EQ(tinted.pixelColor(2, 2).red(), 255);
+    EXPECT_NEAR(tinted.pixelColor(2, 2).alpha(), 128, 1);
+    EXPECT_EQ(tinted.pixelColor(7, 2).alpha(), 0);
+
+    const QImage solid = Images::solid(QColor(1, 2, 3), QSizeF(3, 2));
+    EXPECT_EQ(solid.size(), QSize(3, 2));
+    EXPECT_EQ(solid.pixelColor(2, 1), QColor(1, 2, 3));
+}
+
+TEST(ImageView, ContentModesPlaceThePicture) {
+    ImageView view(Images::solid(Qt::red, QSizeF(40, 20)));
+    view.resize(100, 100);
+    EXPECT_EQ(view.intrinsicContentSize(), QSize(40, 20));
+    const struct {
+        ContentMode mode;
+        QRectF rect;
+    } cases[] = {
+        {ContentMode::ScaleToFill, {0, 0, 100, 100}},     {ContentMode::ScaleAspectFit, {0, 25, 100, 50}},
+        {ContentMode::ScaleAspectFill, {-50, 0, 200, 100}}, {ContentMode::Center, {30, 40, 40, 20}},
+        {ContentMode::TopLeft, {0, 0, 40, 20}},            {ContentMode::BottomRight, {60, 80, 40, 20}},
+        {ContentMode::Top, {30, 0, 40, 20}},
+    };
+    for (const auto& c : cases) {
+        view.setContentMode(c.mode);
+        EXPECT_EQ(view.imageRect(), c.rect) << int(c.mode);
+    }
+    view.setContentMode(ContentMode::Center);
+    const QImage drawn = view.renderToImage();
+    EXPECT_EQ(drawn.pixelColor(50, 50), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(10, 10).alpha(), 0);
+
+    view.setTintColor(Qt::blue);
+    EXPECT_EQ(view.renderToImage().pixelColor(50, 50), QColor(Qt::blue));
+}
+
+TEST(ImageView, PlaysTheFramesOfAnAnimatedPictureWhileShown) {
+    ImageView view;
+    view.resize(4, 4);
+    view.setAnimatedImage(Images::decode(gifBytes()));
+    EXPECT_FALSE(view.isAnimating());
+    view.show();
+    EXPECT_TRUE(view.isAnimating());
+    EXPECT_EQ(view.currentFrameIndex(), 0);
+    ASSERT_TRUE(spinUntil([&] { return view.currentFrameIndex() == 1; }, 2000));
+    EXPECT_EQ(view.renderToImage().pixelColor(1, 1), QColor(Qt::blue));
+    view.hide();
+    EXPECT_FALSE(view.isAnimating());
+}
+
+TEST(ImageCache, KeepsPicturesInMemoryWithinTheLimit) {
+    ImageCache& cache = ImageCache::shared();
+    const qint64 limit = cache.memoryLimitBytes();
+    cache.clearMemory();
+    cache.setMemoryLimitBytes(100 * 1024);
+    const AnimatedImage big = AnimatedImage::still(Images::solid(Qt::red, QSizeF(100, 100)));  // 40 KB
+    cache.storeInMemory(QStringLiteral("a"), big);
+    cache.storeInMemory(QStringLiteral("b"), big);
+    EXPECT_TRUE(cache.memoryImage(QStringLiteral("a")).has_value());  // a is now the most recent
+    cache.storeInMemory(QStringLiteral("c"), big);
+    EXPECT_TRUE(cache.isInMemory(QStringLiteral("a")));
+    EXPECT_FALSE(cache.isInMemory(QStringLiteral("b")));
+    EXPECT_TRUE(cache.isInMemory(QStringLiteral("c")));
+    cache.setMemoryLimitBytes(limit);
+    cache.clearMemory();
+}
+
+TEST(ImageCache, StoresBytesOnDiskUnderTheDigestOfTheAddress) {
+    ImageCache& cache = ImageCache::shared();
+    const QString key = QStringLiteral("https://cdn.example.test/../../etc/passwd?x=1");
+    ASSERT_TRUE(cache.storeOnDisk(key, QByteArrayLiteral("bytes")));
+    const QFileInfo file(cache.diskPath(key));
+    EXPECT_TRUE(file.exists());
+    EXPECT_EQ(file.dir().dirName(), QStringLiteral("ImageCache"));
+    EXPECT_TRUE(file.absoluteFilePath().startsWith(QDir(testing_support::testDataDir()).absolutePath()));
+    EXPECT_EQ(file.fileName().size(), 40);  // hex SHA-1, nothing of the address
+    EXPECT_EQ(cache.diskData(key), QByteArrayLiteral("bytes"));
+
+    // Too old: gone.
+    cache.setMaxDiskAgeSeconds(-1);
+    EXPECT_FALSE(cache.diskData(key).has_value());
+    EXPECT_FALSE(QFileInfo::exists(file.absoluteFilePath()));
+    cache.setMaxDiskAgeSeconds(7 * 24 * 3600);
+}
+
+TEST(ImageCache, TrimmingRemovesTheOldestBeyondTheSizeLimit) {
+    ImageCache& cache = ImageCache::shared();
+    const qint64 limit = cache.maxDiskBytes();
+    const QByteArray kb(1024, 'x');
+    for (const char* key : {"one", "two", "three"}) {
+        cache.storeOnDisk(QString::fromLatin1(key), kb);
+        QFile f(cache.diskPath(QString::fromLatin1(key)));
+        f.open(QIODevice::ReadWrite);
+        static int age = 300;
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-(age -= 100)), QFileDevice::FileModificationTime);
+    }
+    cache.setMaxDiskBytes(2048);
+    cache.trimDisk();
+    EXPECT_FALSE(cache.diskData(QStringLiteral("one")).has_value());
+    EXPECT_TRUE(cache.diskData(QStringLiteral("two")).has_value());
+    EXPECT_TRUE(cache.diskData(QStringLiteral("three")).has_value());
+    cache.setMaxDiskBytes(limit);
+}
+
+TEST_F(RemoteImages, ComesFromTheNetworkThenTheDiskThenMemory) {
+    const QUrl address = url(QStringLiteral("/images/square.png"));
+    const ImageLoadResult first = loadNow(address);
+    ASSERT_TRUE(first.isSuccess()) << first.error.toStdString();
+    EXPECT_EQ(first.source, ImageSource::Network);
+    EXPECT_EQ(first.image.firstFrame().size(), QSize(24, 24));
+    EXPECT_EQ(first.image.firstFrame().pixelColor(20, 20), QColor(0, 122, 255));
+    EXPECT_TRUE(QFileInfo::exists(ImageCache::shared().diskPath(ImageLoader::cacheKey(address))));
+
+    // In memory now: answered inside the call.
+    bool answered = false;
+    ImageSource source = ImageSource::None;
+    const quint64 id = ImageLoader::shared().load(address, [&](const ImageLoadResult& r) {
+        answered = true;
+        source = r.source;
+    });
+    EXPECT_EQ(id, 0u);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(source, ImageSource::Memory);
+
+    // The back end failing does not matter once the bytes are on disk.
+    ImageCache::shared().clearMemory();
+    ASSERT_TRUE(sandbox->addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/images/*"}}));
+    const ImageLoadResult fromDisk = loadNow(address);
+    EXPECT_EQ(fromDisk.source, ImageSource::Disk);
+    EXPECT_EQ(fromDisk.image.firstFrame().size(), QSize(24, 24));
+}
+
+TEST_F(RemoteImages, ScaleFramesAndVectorsFollowTheFile) {
+    const ImageLoadResult retina = loadNow(url(QStringLiteral("/images/square@2x.png")));
+    ASSERT_TRUE(retina.isSuccess()) << retina.error.toStdString();
+    EXPECT_EQ(retina.image.firstFrame().devicePixelRatio(), 2.0);
+    EXPECT_EQ(retina.image.firstFrame().deviceIndependentSize(), QSizeF(24, 24));
+
+    const ImageLoadResult gif = loadNow(url(QStringLiteral("/images/frames.gif")));
+    ASSERT_TRUE(gif.isSuccess()) << gif.error.toStdString();
+    EXPECT_EQ(gif.image.frames.size(), 3);
+    EXPECT_EQ(gif.image.durationsMs, (QList<int>{50, 50, 50}));
+
+    const ImageLoadResult svg = loadNow(url(QStringLiteral("/images/bar.svg")));
+    ASSERT_TRUE(svg.isSuccess()) << svg.error.toStdString();
+    EXPECT_EQ(svg.image.firstFrame().deviceIndependentSize(), QSizeF(20, 10));
+}
+
+TEST_F(RemoteImages, FailuresAreReportedAndNothingIsKept) {
+    const QUrl missing = url(QStringLiteral("/images/none.png"));
+    const ImageLoadResult notFound = loadNow(missing);
+    EXPECT_FALSE(notFound.isSuccess());
+    EXPECT_TRUE(notFound.error.contains(QStringLiteral("404"))) << notFound.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ImageCache::shared().diskPath(ImageLoader::cacheKey(missing))));
+
+    const QUrl page = url(QStringLiteral("/index.html"));
+    const ImageLoadResult notPicture = loadNow(page);
+    EXPECT_FALSE(notPicture.isSuccess());
+    EXPECT_FALSE(ImageCache::shared().isInMemory(ImageLoader::cacheKey(page)));
+
+    const ImageLoadResult relative = loadNow(QUrl(QStringLiteral("images/x.png")));
+    EXPECT_FALSE(relative.isSuccess());
+}
+
+TEST_F(RemoteImages, LoadsOfOneAddressShareADownloadAndCancelledOnesNeverAnswer) {
+    ASSERT_TRUE(sandbox->addHttpFault({{"action", "delay"}, {"delayMs", 300}, {"path", "/images/*"}}));
+    const QUrl address = url(QStringLiteral("/images/square.png"));
+    ImageCache::shared().remove(ImageLoader::cacheKey(address));
+    int answers = 0, cancelledAnswers = 0;
+    ImageLoader::shared().load(address, [&](const ImageLoadResult& r) { answers += r.isSuccess(); });
+    const quint64 dropped = ImageLoader::shared().load(address, [&](const ImageLoadResult&) { ++cancelledAnswers; });
+    ImageLoader::shared().load(address, [&](const ImageLoadResult& r) { answers += r.isSuccess(); });
+    EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 1);
+    ImageLoader::shared().cancel(dropped);
+    ASSERT_TRUE(spinUntil([&] { return answers == 2; }, 5000));
+    testing_support::spinFor(50);
+    EXPECT_EQ(cancelledAnswers, 0);
+
+    // Cancelling every load stops the download.
+    const QUrl other = url(QStringLiteral("/images/frames.gif"));
+    ImageCache::shared().remove(ImageLoader::cacheKey(other));
+    bool called = false;
+    const quint64 only = ImageLoader::shared().load(other, [&](const ImageLoadResult&) { called = true; });
+    EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 1);
+    ImageLoader::shared().cancel(only);
+    EXPECT_EQ(ImageLoader::shared().pendingDownloads(), 0);
+    testing_support::spinFor(500);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(RemoteImages, AnImageViewShowsThePlaceholderUntilThePictureArrives) {
+    ASSERT_TRUE(sandbox->addHttpFault({{"action", "delay"}, {"delayMs", 200}, {"path", "/images/*"}}));
+    const QUrl address = url(QStringLiteral("/images/square.png"));
+    ImageCache::shared().remove(ImageLoader::cacheKey(address));
+    const QImage placeholder = Images::solid(Qt::gray, QSizeF(10, 10));
+    ImageView view;
+    std::optional<ImageLoadResult> done;
+    view.setImageUrl(address, placeholder, [&](const ImageLoadResult& r) { done = r; });
+    EXPECT_EQ(view.image().cacheKey(), placeholder.cacheKey());
+    ASSERT_TRUE(spinUntil([&] { return done.has_value(); }, 5000));
+    EXPECT_EQ(view.image().size(), QSize(24, 24));
+    EXPECT_EQ(view.intrinsicContentSize(), QSize(24, 24));
+
+    // Another address replaces a load in progress; a failed one leaves the placeholder.
+    ImageView second;
+    int calls = 0;
+    second.setImageUrl(url(QStringLiteral("/images/frames.gif")), placeholder, [&](const ImageLoadResult&) { ++calls; });
+    second.setImageUrl(url(QStringLiteral("/images/gone.png")), placeholder, [&](const ImageLoadResult&) { ++calls; });
+    ASSERT_TRUE(spinUntil([&] { return calls == 1; }, 5000));
+    testing_support::spinFor(300);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(second.image().cacheKey(), placeholder.cacheKey());
+
+    // In memory: shown at once, without the placeholder.
+    ImageView third;
+    third.setImageUrl(address, placeholder);
+    EXPECT_EQ(third.image().size(), QSize(24, 24));
+}
