@@ -13,8 +13,9 @@
 // ---- sizes --------------------------------------------------------------------------
 
 // The size of the text laid out in the font within the maximum size, lines wrapped at
-// word boundaries (a word wider than the line is broken). A width or height of 0 or less
-// sets no limit in that direction; lines beyond the height are not counted.
+// word boundaries (a word wider than the line is broken), in whole points as a label
+// takes it. A width or height of 0 or less sets no limit in that direction; lines beyond
+// the height are not counted.
 QSizeF boundingRectWithfont(const QString& text, const QFont& font, const QSizeF& maxTextSize);
 // The same with `lineSpacing` points between the lines.
 QSizeF boundingRectWithfont(const QString& text, const QFont& font, const QSizeF& maxTextSize, double lineSpacing);

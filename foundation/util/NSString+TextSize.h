@@ -1,6 +1,7 @@
 #pragma once
 
-// Text sizes in a font, for laying out labels by hand.
+// Text sizes in a font, for laying out labels by hand: the sizes a label showing the text
+// takes (see TextMeasure.h), in whole points.
 
 #include <QFont>
 #include <QSizeF>
@@ -19,7 +20,7 @@ enum class NSLineBreakMode {
 // The size of the text without wrapping (line ends still start lines), width and height
 // each rounded up to a whole point.
 QSizeF qj_sizeWithFont(const QString& text, const QFont& font);
-// The size within the maximum, lines wrapped at word boundaries; not rounded.
+// The size within the maximum, lines wrapped at word boundaries.
 QSizeF qj_sizeWithFont(const QString& text, const QFont& font, const QSizeF& constrainedToSize);
 // The same with the given line-break mode: clipping and truncating modes keep every
 // paragraph on one line.
@@ -37,7 +38,7 @@ QSizeF sizeWithFont(const QString& text, const QFont& font, const QSizeF& constr
 
 // The height of `numberOfLine` lines of text in the font (rounded up); 0 for 0 lines.
 double qj_heightWithFont(const QFont& font, qint64 numberOfLine);
-// The same for a font with extra line spacing (the text attributes), not rounded.
+// The same for a font with extra line spacing (the text attributes).
 double qj_heightWithAttribute(const QFont& font, double lineSpacing, qint64 numberOfLine);
 // n - 1 carriage returns: a text whose height is that of n lines; "" for n of 1 or less.
 QString stringWithNumerOfLine(qint64 numberOfLine);

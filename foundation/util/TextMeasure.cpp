@@ -1,59 +1,64 @@
 #include "foundation/util/TextMeasure.h"
 
+#include "platform/ui/view/AttributedString.h"
+#include "platform/ui/view/TextLayout.h"
+
 #include <QFontMetricsF>
-#include <QTextLayout>
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 namespace {
-constexpr double kUnlimited = std::numeric_limits<double>::max() / 4;
-
-double limitOf(double value) { return value > 0 ? value : kUnlimited; }
-
-QStringList paragraphsOf(const QString& text) {
+QString withLineFeeds(const QString& text) {
     QString unified = text;
     unified.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     unified.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return unified.split(QLatin1Char('\n'));
+    return unified;
+}
+
+// Empty lines hold a zero-width space, so that they are a line high and keep the
+// paragraph's spacing like any other line.
+QString withEmptyLinesHeld(const QString& text) {
+    const QChar zeroWidth(0x200B);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.isEmpty())
+            line = zeroWidth;
+    return lines.join(QLatin1Char('\n'));
 }
 } // namespace
 
 QSizeF measureText(const QString& text, const QFont& font, const QSizeF& maxSize, const TextMeasureOptions& options) {
-    const double maxWidth = limitOf(maxSize.width());
-    const double maxHeight = limitOf(maxSize.height());
-    const double lineHeight = QFontMetricsF(font).lineSpacing();
+    const double maxWidth = maxSize.width() > 0 ? maxSize.width() : 0;
+    const QFontMetricsF metrics(font);
+    const double lineHeight = metrics.ascent() + metrics.descent();
 
+    platform::TextStyle style;
+    style.font = font;
+    style.maxLines = 0;
+    platform::ParagraphStyle paragraph;
+    paragraph.lineSpacing = options.lineSpacing;
+    paragraph.lineBreakMode =
+        options.wrap == TextWrap::Character ? platform::LineBreakMode::CharWrap : platform::LineBreakMode::WordWrap;
+    style.lineBreakMode = paragraph.lineBreakMode;
+
+    QString shown = withLineFeeds(text);
+    double width = options.wrap == TextWrap::None ? 0 : maxWidth;
     if (options.singleLine) {
-        QString flat = text;
-        flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        return QSizeF(std::min(maxWidth, QFontMetricsF(font).horizontalAdvance(flat)), lineHeight);
+        shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        style.maxLines = 1;
+        width = 0;
+    } else if (maxSize.height() > 0) {
+        // Lines are equally high in one font: as many as fit, at least one.
+        const double step = lineHeight + options.lineSpacing;
+        const int fit = step > 0 ? int(std::floor((maxSize.height() + options.lineSpacing) / step + 1e-9)) : 1;
+        style.maxLines = std::max(1, fit);
     }
+    shown = withEmptyLinesHeld(shown);
 
-    QTextOption textOption;
-    textOption.setWrapMode(options.wrap == TextWrap::Word        ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                           : options.wrap == TextWrap::Character ? QTextOption::WrapAnywhere
-                                                                 : QTextOption::NoWrap);
-    double width = 0, height = 0;
-    int lines = 0;
-    bool full = false;
-    for (const QString& paragraph : paragraphsOf(text)) {
-        if (full)
-            break;
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(textOption);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(options.wrap == TextWrap::None ? kUnlimited : maxWidth);
-            const double top = lines == 0 ? 0 : height + options.lineSpacing;
-            if (lines > 0 && top + lineHeight > maxHeight + 1e-9) {
-                full = true;
-                break;
-            }
-            width = std::max(width, std::min(maxWidth, line.naturalTextWidth()));
-            height = top + lineHeight;
-            ++lines;
-        }
-        layout.endLayout();
-    }
-    return QSizeF(width, height);
+    platform::TextAttributes attributes;
+    attributes.paragraphStyle = paragraph;
+    QSizeF size = platform::TextLayout::measure(platform::AttributedString(shown, attributes), style, width);
+    if (maxWidth > 0)
+        size.setWidth(std::min(size.width(), std::ceil(maxWidth - 0.01)));
+    return size;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 // The size a plain text takes in one font, the measuring behind the text-size helpers.
-// "\r", "\n" and "\r\n" end lines. Sizes are in points, not rounded.
+// It is the platform's text layout, so that a size measured here is the size a label
+// showing the text takes. "\r", "\n" and "\r\n" end lines. Sizes are in points, rounded
+// up to whole points as the layout rounds them.
 
 #include <QFont>
 #include <QSizeF>
@@ -20,5 +22,6 @@ struct TextMeasureOptions {
 };
 
 // A maximum width or height of 0 or less sets no limit in that direction. Lines below
-// the maximum height are not counted; the first line always is.
+// the maximum height are not counted; the first line always is. An empty text is one
+// empty line high.
 QSizeF measureText(const QString& text, const QFont& font, const QSizeF& maxSize, const TextMeasureOptions& options);
