@@ -1,0 +1,10 @@
+#include "ui/input/NSString+Common.h"
+
+#include "app/config/ConfigHooks.h"
+
+QString appendUserID(const QString& key) {
+    QString userId = ConfigHooks::currentUserId();
+    if (userId.isEmpty())
+        userId = QStringLiteral("UNLOGIN");
+    return QStringLiteral("%1_%2").arg(key, userId);
+}
