@@ -1,0 +1,45 @@
+#include "ui/base/UIViewController+Jump.h"
+
+#include "app/config/OVRINRunInfozqv.h"
+#include "foundation/util/NSString+Base64.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "ui/base/KitHooks.h"
+
+namespace {
+// The type of the live customer chat in the customer-service list.
+constexpr qint64 kLiveChatServiceType = 8;
+
+QString encoded(const QString& value) {
+    return value.isNull() ? QString(QLatin1String("")) : qj_stringByURLEncode(value);
+}
+} // namespace
+
+void ovrin_gotoWebViewController(platform::ViewController* controller, const QString& url, const QString& title) {
+    const QString link = QStringLiteral("tradix") + QStringLiteral("://") + QStringLiteral("qvx") +
+                         QStringLiteral("/app/browser");
+    KitHooks::openURLString(link, controller, {{QStringLiteral("url"), encoded(url)},
+                                               {QStringLiteral("title"), encoded(title)}});
+}
+
+void ovrin_gotoDefaultCustomServiceController(platform::ViewController* controller) {
+    Q_UNUSED(controller);
+    KitHooks::openURLString(QStringLiteral("ovrin://qvx/app/service"), nullptr);
+}
+
+void gotoLiveChat(platform::ViewController* controller) {
+    Q_UNUSED(controller);
+    auto& runInfo = OVRINRunInfozqv::sharedManager();
+    if (const auto service = runInfo.ovrin_serviceModelWithType(kLiveChatServiceType)) {
+        KitHooks::presentLiveChat(service->info);
+        return;
+    }
+    runInfo.syncServiceList();
+}
+
+void ovrin_jumpToLoginControllerAndCloseBlock(platform::ViewController* controller, std::function<void()> closeBlock) {
+    platform::ViewController::Ptr login = KitHooks::loginController(std::move(closeBlock));
+    platform::NavigationController* nav = controller ? controller->navigationController() : nullptr;
+    // Without a stack to push on, the page is let go at once and its callback runs.
+    if (login && nav)
+        nav->pushViewController(login, true);
+}
