@@ -7,7 +7,8 @@
 #include "platform/core/ModelJson.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/controller/NavigationController.h"
-#include "platform/ui/controller/Window.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/input/NSString+Extension.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -22,13 +23,6 @@ const QString kLog = QStringLiteral("router");
 QHash<std::type_index, std::function<QStringList(platform::ViewController&, const QVariantMap&)>>& parameterSetters() {
     static QHash<std::type_index, std::function<QStringList(platform::ViewController&, const QVariantMap&)>> setters;
     return setters;
-}
-
-// A text usable as a link: not empty and not one of the texts other layers write for
-// "nothing".
-bool isEffective(const QString& text) {
-    return !text.isEmpty() && text != QLatin1String("null") && text != QLatin1String("nil")
-           && text != QLatin1String("NULL") && text != QLatin1String("NSNull");
 }
 
 // A parameter's text in a link: JSON for lists and maps, the plain text otherwise.
@@ -204,8 +198,7 @@ platform::NavigationController* OVRINRouterzqv::ovrin_navigationControllerFromCo
 }
 
 platform::ViewController* OVRINRouterzqv::currentViewController() {
-    platform::Window* window = platform::Window::keyWindow();
-    return window ? window->topMostViewController() : nullptr;
+    return CommonKit::currentViewController();
 }
 
 QVariantMap OVRINRouterzqv::queryDicFromURL(const QUrl& url) {
