@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/ui/controller/ViewController.h"
+
+#include <QPointer>
+#include <concepts>
+
+namespace platform {
+
+class TabBar;
+class TabBarController;
+class TabBarItem;
+
+// Optional answers and notices of a tab bar controller's delegate, for taps on tabs.
+class TabBarControllerDelegate {
+public:
+    virtual ~TabBarControllerDelegate() = default;
+    virtual bool tabBarControllerShouldSelect(TabBarController& tabs, ViewController* controller) {
+        (void)tabs, (void)controller;
+        return true;
+    }
+    virtual void tabBarControllerDidSelect(TabBarController& tabs, ViewController* controller) {
+        (void)tabs, (void)controller;
+    }
+};
+
+// Screens side by side, one shown at a time, chosen with the tab bar along the bottom.
+// Each screen's tabBarItem is its tab. The tab bar hides while the selected tab is a
+// navigation controller showing a screen pushed with hidesBottomBarWhenPushed.
+class TabBarController : public ViewController {
+    Q_OBJECT
+public:
+    TabBarController();
+    ~TabBarController() override;
+
+    QList<Ptr> viewControllers() const { return m_tabs; }
+    void setViewControllers(const QList<Ptr>& controllers);
+    // Puts a new screen in the tab at the index (its own tabBarItem becomes the tab).
+    void replaceViewController(int index, const Ptr& controller);
+
+    int selectedIndex() const { return m_selected; }
+    void setSelectedIndex(int index);
+    ViewController* selectedViewController() const;
+    void setSelectedViewController(ViewController* controller);
+    // Selects the first tab whose item has the tag; false when none has it.
+    bool selectItemWithTag(int tag);
+    TabBarItem* itemWithTag(int tag) const;
+
+    TabBar* tabBar();
+    bool isTabBarHidden() const;
+
+    template <class D>
+        requires std::derived_from<D, QObject> && std::derived_from<D, TabBarControllerDelegate>
+    void setDelegate(D* delegate) {
+        m_delegate = delegate;
+        m_delegateObject = delegate;
+    }
+    void setDelegate(std::nullptr_t) {
+        m_delegate = nullptr;
+        m_delegateObject = nullptr;
+    }
+    TabBarControllerDelegate* delegate() const { return m_delegateObject ? m_delegate : nullptr; }
+
+    ViewController* childViewControllerForStatusBarStyle() const override { return selectedViewController(); }
+
+    // Reads the selected screen's wish for the tab bar again (navigation controllers
+    // call it when their stack changes).
+    void updateTabBarVisibility(bool animated);
+
+signals:
+    void selectedIndexChanged(int index);
+
+protected:
+    void loadView() override;
+    void viewDidLayoutSubviews() override;
+    QList<ViewController*> childrenForAppearance() const override;
+
+private:
+    void onTabTapped(int index);
+    void show(int index);
+    void layoutContent();
+    void refreshItems();
+    bool wantsTabBarHidden() const;
+
+    QList<Ptr> m_tabs;
+    int m_selected = -1;
+    TabBar* m_tabBar = nullptr;
+    View* m_container = nullptr;
+    bool m_tabBarHidden = false;
+    TabBarControllerDelegate* m_delegate = nullptr;
+    QPointer<QObject> m_delegateObject;
+};
+
+} // namespace platform

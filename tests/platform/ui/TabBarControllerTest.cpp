@@ -1,0 +1,170 @@
+#include "ControllerTestSupport.h"
+
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/TabBar.h"
+#include "platform/ui/controller/TabBarController.h"
+#include "platform/ui/controller/TabBarItem.h"
+#include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/view/View.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+
+using namespace platform;
+using namespace uitest;
+
+namespace {
+
+QImage square(const QColor& color) {
+    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.fillRect(QRect(2, 2, 20, 20), color);
+    return image;
+}
+
+class TabsTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        const QStringList names{"Home", "Markets", "Trade", "Community", "Me"};
+        const QList<int> tags{103, 100, 101, 104, 102};
+        for (int i = 0; i < names.size(); ++i) {
+            auto root = screen(names.at(i), journal);
+            roots.append(root);
+            auto nav = std::make_shared<NavigationController>(root);
+            nav->tabBarItem()->setTitle(" " + names.at(i) + " ");
+            nav->tabBarItem()->setImage(square(Qt::black));
+            nav->tabBarItem()->setSelectedImage(square(Qt::red));
+            nav->tabBarItem()->setSelectedImageKeepsColors(true);
+            nav->tabBarItem()->setTag(tags.at(i));
+            navs.append(nav);
+        }
+        tabs = std::make_shared<TabBarController>();
+        tabs->setViewControllers({navs.begin(), navs.end()});
+        showRoot(tabs);
+        journal.take();
+    }
+    QList<std::shared_ptr<LoggingScreen>> roots;
+    QList<ViewController::Ptr> navs;
+    std::shared_ptr<TabBarController> tabs;
+};
+
+TEST_F(TabsTest, SelectingATabSwapsTheScreensWithTheirLifeCycle) {
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    EXPECT_EQ(tabs->tabBar()->geometry(), QRect(0, 844 - 49 - 34, 390, 49 + 34));
+    tabs->setSelectedIndex(1);
+    EXPECT_EQ(journal.take(), QStringList({"Markets.didLoad", "Markets.willAppear", "Home.willDisappear",
+                                           "Home.didDisappear", "Markets.didAppear"}));
+    EXPECT_FALSE(roots.at(0)->view()->isVisible());
+    EXPECT_TRUE(roots.at(1)->view()->isVisible());
+    // An index out of range changes nothing.
+    tabs->setSelectedIndex(7);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+}
+
+TEST_F(TabsTest, SelectByTagAndFindItems) {
+    EXPECT_TRUE(tabs->selectItemWithTag(104));
+    EXPECT_EQ(tabs->selectedIndex(), 3);
+    EXPECT_FALSE(tabs->selectItemWithTag(105));
+    EXPECT_EQ(tabs->selectedIndex(), 3);
+    ASSERT_TRUE(tabs->itemWithTag(102));
+    EXPECT_EQ(tabs->itemWithTag(102)->title(), " Me ");
+    EXPECT_EQ(tabs->itemWithTag(99), nullptr);
+}
+
+class VetoDelegate : public QObject, public TabBarControllerDelegate {
+public:
+    QStringList seen;
+    bool tradeAllowed = false;
+    bool tabBarControllerShouldSelect(TabBarController&, ViewController* c) override {
+        auto* nav = qobject_cast<NavigationController*>(c);
+        return tradeAllowed || nav->viewControllers().first()->objectName() != "Trade";
+    }
+    void tabBarControllerDidSelect(TabBarController& tabs, ViewController*) override {
+        seen << QString::number(tabs.selectedIndex());
+    }
+};
+
+TEST_F(TabsTest, TappingTabsAsksTheDelegateAndReTappingGoesBackToTheRoot) {
+    VetoDelegate delegate;
+    tabs->setDelegate(&delegate);
+    ScreenDriver driver(window.get());
+    driver.tap(tabs->tabBar()->buttonAt(2));
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    driver.tap(tabs->tabBar()->buttonAt(1));
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_EQ(delegate.seen, QStringList({"1"}));
+
+    auto nav = std::static_pointer_cast<NavigationController>(navs.at(1));
+    nav->pushViewController(screen("Detail", journal), false);
+    driver.tap(tabs->tabBar()->buttonAt(1));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return nav->viewControllers().size() == 1; }));
+}
+
+TEST_F(TabsTest, HidesBottomBarWhenPushedHidesTheTabBarUntilPoppedBack) {
+    auto nav = std::static_pointer_cast<NavigationController>(navs.at(0));
+    auto detail = screen("Detail", journal);
+    detail->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(detail, false);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    EXPECT_FALSE(tabs->tabBar()->isVisible());
+    EXPECT_EQ(detail->view()->mapTo(window.get(), QPoint(0, detail->view()->height())).y(), 844);
+    EXPECT_EQ(detail->safeAreaInsets().bottom(), 34);
+    // Screens pushed above it keep the bar hidden.
+    nav->pushViewController(screen("More", journal), false);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    nav->popToRootViewController(false);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+    EXPECT_TRUE(tabs->tabBar()->isVisible());
+    // A translucent tab bar keeps the screen's content above it through the safe area.
+    EXPECT_EQ(roots.at(0)->safeAreaInsets().bottom(), 49 + 34);
+}
+
+TEST_F(TabsTest, BadgesShowAsDotsAndNumbers) {
+    TabBarItem* me = tabs->itemWithTag(102);
+    TabBarItem* trade = tabs->itemWithTag(101);
+    const QRect meRect = tabs->tabBar()->buttonAt(4)->geometry();
+    const QImage before = tabs->tabBar()->renderToImage();
+    me->setShowsBadgeDot(true);
+    trade->setBadgeValue("3");
+    const QImage after = tabs->tabBar()->renderToImage();
+    auto redPixels = [](const QImage& image, const QRect& area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+            }
+        return count;
+    };
+    EXPECT_EQ(redPixels(before, meRect), 0);
+    EXPECT_GT(redPixels(after, meRect), 20);
+    EXPECT_GT(redPixels(after, tabs->tabBar()->buttonAt(2)->geometry()), 100);
+    me->setShowsBadgeDot(false);
+    EXPECT_EQ(redPixels(tabs->tabBar()->renderToImage(), meRect), 0);
+}
+
+TEST_F(TabsTest, ReplacingATabsRootKeepsItsPushedScreens) {
+    auto nav = std::static_pointer_cast<NavigationController>(navs.at(4));
+    tabs->setSelectedIndex(4);
+    auto pushed = screen("Settings", journal);
+    nav->pushViewController(pushed, false);
+    auto signedIn = screen("SignedInMe", journal);
+    auto stack = nav->viewControllers();
+    stack[0] = signedIn;
+    nav->setViewControllers(stack, false);
+    EXPECT_EQ(nav->topViewController(), pushed.get());
+    EXPECT_EQ(nav->viewControllers().first().get(), signedIn.get());
+    // Replacing a whole tab gives it the new screen's item.
+    auto other = std::make_shared<NavigationController>(screen("Other", journal));
+    other->tabBarItem()->setTag(555);
+    tabs->replaceViewController(4, other);
+    EXPECT_EQ(tabs->itemWithTag(102), nullptr);
+    ASSERT_TRUE(tabs->itemWithTag(555));
+    EXPECT_EQ(tabs->selectedViewController(), other.get());
+    EXPECT_EQ(nav->parentViewController(), nullptr);
+}
+
+} // namespace
