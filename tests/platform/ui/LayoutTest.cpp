@@ -2,6 +2,7 @@
 #include "platform/ui/view/Constraint.h"
 #include "platform/ui/view/View.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
