@@ -7,6 +7,7 @@
 #include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/controller/Transition.h"
 #include "platform/ui/controller/TransitionRunner.h"
+#include "platform/ui/list/ScrollView.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/View.h"
@@ -374,22 +375,23 @@ TEST_F(NavigationTest, BackSwipeCanBeTurnedOffPerScreen) {
 TEST_F(NavigationTest, BackSwipeYieldsToHorizontalScrollingNotAtItsLeftEdge) {
     auto b = screen("B", journal);
     nav->pushViewController(b, false);
-    // A scroll view of our own kind names its offset and content size.
-    auto* strip = new View(b->view());
+    auto* strip = new ScrollView(b->view());
     strip->setGeometry(0, 200, 390, 120);
     strip->show();
-    strip->setProperty("contentSize", QSizeF(1200, 120));
-    strip->setProperty("contentOffset", QPointF(1, 0));
+    strip->setContentSize(QSizeF(1200, 120));
+    strip->setContentOffset(QPointF(300, 0));
     ScreenDriver driver(window.get());
-    driver.swipe(QPointF(100, 260), QPointF(300, 260), 100, 10);
+    // Scrolled sideways: the drag moves the list, not the screen.
+    driver.swipe(QPointF(100, 260), QPointF(300, 260), 300, 10, 200);
     EXPECT_EQ(nav->topViewController(), b.get());
+    EXPECT_LT(strip->contentOffset().x(), 300);
     // Elsewhere on the screen the swipe works.
     auto c = screen("C", journal);
     nav->pushViewController(c, false);
     driver.swipe(QPointF(100, 600), QPointF(300, 600), 100, 10);
     EXPECT_EQ(nav->topViewController(), b.get());
-    // At its left edge the strip lets the screen go.
-    strip->setProperty("contentOffset", QPointF(0, 0));
+    // At its left edge the list lets the screen go.
+    strip->setContentOffset(QPointF(0, 0));
     driver.swipe(QPointF(100, 260), QPointF(300, 260), 100, 10);
     EXPECT_EQ(nav->topViewController(), a.get());
 
