@@ -1,0 +1,229 @@
+#include "platform/ui/view/TextView.h"
+
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/TextLayout.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <cmath>
+
+namespace platform {
+
+TextView::TextView(QWidget* parent) : TextInput(parent), m_editor(new QPlainTextEdit(this)) {
+    QWidget::setFont(Fonts::system(17));
+    m_editor->setFrameShape(QFrame::NoFrame);
+    m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_editor->document()->setDocumentMargin(0);
+    m_editor->viewport()->setAutoFillBackground(false);
+    applyStyle();
+    attachEditor(m_editor);
+    connect(m_editor, &QPlainTextEdit::textChanged, this, &TextView::documentChanged);
+    connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (m_reverting)
+            return;
+        const QTextCursor c = m_editor->textCursor();
+        m_cursor = c.position();
+        m_anchor = c.anchor();
+        if (TextViewDelegate* d = delegate(); d && isEditing())
+            d->didChangeSelection(*this);
+    });
+}
+
+TextView::~TextView() = default;
+
+void TextView::applyStyle() {
+    QPalette p = m_editor->palette();
+    p.setColor(QPalette::Base, Qt::transparent);
+    p.setColor(QPalette::Window, Qt::transparent);
+    p.setColor(QPalette::Text, m_textColor);
+    p.setColor(QPalette::PlaceholderText, m_placeholderColor);
+    m_editor->setPalette(p);
+    m_editor->setFont(font());
+    m_editor->setPlaceholderText(m_placeholder);
+    QTextOption option = m_editor->document()->defaultTextOption();
+    option.setAlignment(m_alignment);
+    m_editor->document()->setDefaultTextOption(option);
+    m_editor->setReadOnly(!m_editable);
+    // A text that cannot be edited is still selected with the mouse, without a caret.
+    m_editor->setFocusPolicy(m_editable ? Qt::StrongFocus : Qt::NoFocus);
+    m_editor->setTextInteractionFlags(m_editable ? Qt::TextEditorInteraction
+                                                 : Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TextView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        m_editor->setFont(font());
+        invalidateIntrinsicContentSize();
+    }
+    TextInput::changeEvent(event);
+}
+
+void TextView::setText(const QString& text) {
+    if (m_text == text && m_editor->toPlainText() == text)
+        return;
+    m_text = text;
+    m_reverting = true;
+    m_editor->setPlainText(text);
+    m_editor->moveCursor(QTextCursor::End);
+    m_reverting = false;
+    m_cursor = m_anchor = int(text.size());
+    invalidateIntrinsicContentSize();
+}
+
+void TextView::insertText(const QString& text) {
+    if (m_editable)
+        m_editor->insertPlainText(text);
+}
+
+void TextView::deleteBackward() {
+    if (!m_editable)
+        return;
+    QTextCursor c = m_editor->textCursor();
+    if (c.hasSelection())
+        c.removeSelectedText();
+    else
+        c.deletePreviousChar();
+    m_editor->setTextCursor(c);
+}
+
+void TextView::documentChanged() {
+    if (m_reverting)
+        return;
+    const QString now = m_editor->toPlainText();
+    if (now == m_text)
+        return;
+    const TextChange change = textChangeBetween(m_text, now, m_editor->textCursor().position());
+    if (TextViewDelegate* d = delegate(); d && !d->shouldChangeText(*this, change)) {
+        revert();
+        return;
+    }
+    m_text = now;
+    const QTextCursor c = m_editor->textCursor();
+    m_cursor = c.position();
+    m_anchor = c.anchor();
+    invalidateIntrinsicContentSize();
+    QPointer<TextView> self(this);
+    if (TextViewDelegate* d = delegate())
+        d->didChange(*this);
+    if (self)
+        sendActions(ControlEvent::EditingChanged);
+}
+
+void TextView::revert() {
+    m_reverting = true;
+    m_editor->setPlainText(m_text);
+    QTextCursor c(m_editor->document());
+    const int size = int(m_text.size());
+    c.setPosition(std::clamp(m_anchor, 0, size));
+    c.setPosition(std::clamp(m_cursor, 0, size), QTextCursor::KeepAnchor);
+    m_editor->setTextCursor(c);
+    m_reverting = false;
+}
+
+void TextView::setPlaceholder(const QString& placeholder) {
+    m_placeholder = placeholder;
+    m_editor->setPlaceholderText(placeholder);
+}
+
+void TextView::setPlaceholderColor(const QColor& color) {
+    m_placeholderColor = color;
+    applyStyle();
+}
+
+void TextView::setTextColor(const QColor& color) {
+    m_textColor = color;
+    applyStyle();
+}
+
+void TextView::setTextAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment & Qt::AlignHorizontal_Mask;
+    applyStyle();
+}
+
+void TextView::setEditable(bool editable) {
+    m_editable = editable;
+    applyStyle();
+    if (!editable)
+        resignFirstResponder();
+}
+
+void TextView::setTextContainerInset(const QMarginsF& inset) {
+    m_inset = inset;
+    setNeedsLayout();
+    invalidateIntrinsicContentSize();
+}
+
+QPair<int, int> TextView::selectedRange() const {
+    const QTextCursor c = m_editor->textCursor();
+    return {c.selectionStart(), c.selectionEnd() - c.selectionStart()};
+}
+
+void TextView::setSelectedRange(int start, int length) {
+    const int size = int(m_text.size());
+    start = std::clamp(start, 0, size);
+    length = std::clamp(length, 0, size - start);
+    QTextCursor c(m_editor->document());
+    c.setPosition(start);
+    c.setPosition(start + length, QTextCursor::KeepAnchor);
+    m_editor->setTextCursor(c);
+}
+
+int TextView::contentHeightForWidth(int width) const {
+    TextStyle style;
+    style.font = font();
+    style.maxLines = 0;
+    style.lineBreakMode = LineBreakMode::WordWrap;
+    const double room = std::max(1.0, width - m_inset.left() - m_inset.right());
+    // An empty view is one line high, as the caret is.
+    const QString text = m_text.isEmpty() || m_text.endsWith(QLatin1Char('\n')) ? m_text + QLatin1Char(' ') : m_text;
+    const QSizeF size = TextLayout::measure(AttributedString(text), style, room);
+    return int(std::ceil(size.height() + m_inset.top() + m_inset.bottom() - 0.001));
+}
+
+int TextView::contentHeight() const {
+    return contentHeightForWidth(width());
+}
+
+QSize TextView::sizeThatFits(const QSize& size) const {
+    const int width = size.width() > 0 && size.width() < QWIDGETSIZE_MAX ? size.width() : this->width();
+    return QSize(width, contentHeightForWidth(width));
+}
+
+void TextView::layoutSubviews() {
+    TextInput::layoutSubviews();
+    m_editor->setGeometry(QRectF(rect()).marginsRemoved(m_inset).toAlignedRect());
+}
+
+bool TextView::shouldBeginEditing() {
+    if (!m_editable)
+        return false;
+    TextViewDelegate* d = delegate();
+    return !d || d->shouldBeginEditing(*this);
+}
+
+bool TextView::shouldEndEditing() {
+    TextViewDelegate* d = delegate();
+    return !d || d->shouldEndEditing(*this);
+}
+
+void TextView::editingBegan() {
+    QPointer<TextView> self(this);
+    if (TextViewDelegate* d = delegate())
+        d->didBeginEditing(*this);
+    if (self)
+        sendActions(ControlEvent::EditingDidBegin);
+}
+
+void TextView::editingEnded() {
+    QPointer<TextView> self(this);
+    if (TextViewDelegate* d = delegate())
+        d->didEndEditing(*this);
+    if (self)
+        sendActions(ControlEvent::EditingDidEnd);
+}
+
+} // namespace platform
