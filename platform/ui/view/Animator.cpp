@@ -1,5 +1,7 @@
 #include "platform/ui/view/Animator.h"
 
+#include "platform/ui/controller/TransitionRunner.h"
+
 #include <QHash>
 #include <QTimer>
 #include <QTransform>
@@ -116,7 +118,7 @@ Animator* Animator::start() {
         return m_completed ? nullptr : this;
     m_started = true;
     QPointer<Animator> self(this);
-    if (m_delay > 0)
+    if (effectiveDuration(m_delay) > 0)
         QTimer::singleShot(m_delay, this, &Animator::begin);
     else
         begin();
@@ -142,7 +144,7 @@ void Animator::begin() {
         if (t.name != kPathProperty)
             t.from = t.target->property(t.name.constData());
     }
-    if (m_duration == 0 || m_tracks.empty()) {
+    if (effectiveDuration(m_duration) == 0 || m_tracks.empty()) {
         apply(1.0);
         finish(true);
         return;
@@ -192,6 +194,11 @@ double Animator::springValue(double t, double seconds, double damping, double ve
 }
 
 QVariant Animator::interpolate(const QVariant& from, const QVariant& to, double e) {
+    // The ends are the values given, exactly.
+    if (e == 1.0)
+        return to;
+    if (e == 0.0 && from.isValid())
+        return from;
     const int type = to.metaType().id();
     switch (type) {
     case QMetaType::Double:

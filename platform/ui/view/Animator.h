@@ -26,8 +26,9 @@ namespace platform {
 // start values; any other rests at the end values. Starting an animation of a property
 // takes that property away from an animation already running on it; an animation left
 // with nothing to animate, stopped, or whose objects are all gone, completes with
-// finished = false. A duration of 0 sets the end values at once and completes inside
-// start(). The animator deletes itself once completed.
+// finished = false. A duration of 0, or animations switched off (Animations), sets the
+// end values at once and completes inside start(). The animator deletes itself once
+// completed.
 class Animator : public QObject {
     Q_OBJECT
 public:

@@ -18,6 +18,7 @@ namespace {
 constexpr double kTapSlop = 5;
 // How far a quick drag carries on, in seconds of its speed.
 constexpr double kCarry = 0.25;
+constexpr double kFurthestAngle = 1.25;  // radians from the front
 
 } // namespace
 
@@ -279,12 +280,13 @@ void WheelPicker::drawContent(QPainter& painter) {
         painter.save();
         painter.setClipRect(area);
         // Rows sit on a cylinder seen from the front: squeezed and faded towards the edges.
-        const int reach = int(std::ceil(radius * M_PI / 2 / m_rowHeight)) + 1;
+        const int reach = int(std::ceil(radius * kFurthestAngle / m_rowHeight)) + 1;
         const int first = std::max(0, int(std::floor(c.offset)) - reach);
         const int last = std::min(int(c.rows.size()) - 1, int(std::ceil(c.offset)) + reach);
         for (int i = first; i <= last; ++i) {
             const double angle = (i - c.offset) * m_rowHeight / radius;
-            if (std::abs(angle) >= M_PI / 2)
+            // Rows turned further away than this are too thin to read.
+            if (std::abs(angle) >= kFurthestAngle)
                 continue;
             const double y = centre + radius * std::sin(angle);
             const double squeeze = std::cos(angle);

@@ -1,3 +1,4 @@
+#include "platform/ui/controller/Animations.h"
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Layer.h"
 #include "platform/ui/view/View.h"
@@ -62,6 +63,15 @@ TEST(Animation, AZeroDurationAppliesTheValuesInsideStart) {
     EXPECT_EQ(running, nullptr);
     EXPECT_EQ(s.box->alpha(), 0.5);
     EXPECT_EQ(s.finished, true);
+}
+
+TEST(Animation, WithAnimationsSwitchedOffEverythingHappensInsideStart) {
+    Scene s;
+    Animations::setEnabled(false);
+    Animator::with(500).delay(200).alpha(s.box, 0.3).repeat(3, true).completion(s.done()).start();
+    Animations::setEnabled(true);
+    EXPECT_EQ(s.finished, true);
+    EXPECT_EQ(s.box->alpha(), 0.3);
 }
 
 TEST(Animation, ANewAnimationOfAPropertyTakesItOver) {
