@@ -101,6 +101,25 @@ TEST_F(OverlayTest, CentredAlertOverADimmedBackdropAndTheScreenStaysOnScreen) {
     EXPECT_EQ(journal.take(), QStringList({"willHide", "didHide", "dismissComplete"}));
 }
 
+TEST_F(OverlayTest, SecondAlertStacksAboveTheFirstAndLeavesItWorking) {
+    auto* first = new Popup(300, 120);
+    auto lower = present(first, AlertPresentationController::Style::Alert);
+    auto* second = new Popup(280, 100);
+    auto upper = std::make_shared<AlertPresentationController>(second);
+    upper->setViewDidHideHandler([this](QWidget*) { journal.add("upper.didHide"); });
+    // Shown from the top-most screen: the first alert.
+    window->topMostViewController()->presentViewController(upper, false);
+    EXPECT_EQ(upper->presentingViewController(), lower.get());
+    journal.take();
+    upper->dismiss(false);
+    EXPECT_EQ(journal.take(), QStringList({"upper.didHide"}));
+    EXPECT_EQ(page->presentedViewController(), lower.get());
+    EXPECT_TRUE(WidgetFinder::isShown(first));
+    lower->setBackgroundTapDismissalEnabled(true);
+    driver->tap(QPointF(10, 800));
+    EXPECT_EQ(journal.take(), QStringList({"willHide", "didHide", "dismissComplete"}));
+}
+
 TEST_F(OverlayTest, DismissingFromOutsideRunsNoCompleteHandler) {
     auto presenter = present(new Popup(300, 100), AlertPresentationController::Style::Alert);
     journal.take();

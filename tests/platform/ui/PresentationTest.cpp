@@ -138,8 +138,8 @@ TEST_F(PresentationTest, AnimatedPresentationCoversFromTheBottomAndQueuesADismis
     EXPECT_FALSE(presented);
     EXPECT_TRUE(window->isPresentationTransitioning());
     EXPECT_TRUE(b->isBeingPresented());
-    testing_support::spinFor(60);
-    EXPECT_GT(b->view()->y(), 0);
+    // It starts below the bottom edge.
+    EXPECT_EQ(b->view()->y(), 844);
     // A dismissal asked for meanwhile runs after the presentation.
     b->dismissViewController(true, [&] { dismissed = true; });
     ASSERT_TRUE(testing_support::spinUntil([&] { return dismissed; }));
@@ -261,6 +261,22 @@ TEST_F(PresentationTest, TopMostWalkGoesThroughTabsNavigationAndPresented) {
     auto empty = std::make_shared<TabBarController>();
     window->setRootViewController(empty);
     EXPECT_EQ(window->topMostViewController(), nullptr);
+}
+
+TEST_F(PresentationTest, SeeThroughChainDismissedFromBelowLetsEveryScreenDisappear) {
+    auto b = screen("B", journal);
+    auto c = screen("C", journal);
+    b->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+    c->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+    a->presentViewController(b, false);
+    b->presentViewController(c, false);
+    EXPECT_EQ(b->appearance(), ViewController::Appearance::Appeared);
+    journal.take();
+    a->dismissViewController(false);
+    // The screen below never left, so it does not come back.
+    EXPECT_EQ(journal.take(), QStringList({"C.willDisappear", "B.willDisappear", "B.didDisappear", "C.didDisappear"}));
+    EXPECT_EQ(a->appearance(), ViewController::Appearance::Appeared);
+    EXPECT_EQ(window->topPresentedViewController(), a.get());
 }
 
 } // namespace
