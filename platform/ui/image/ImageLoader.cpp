@@ -1,5 +1,7 @@
 #include "platform/ui/image/ImageLoader.h"
 
+#include "platform/core/AppState.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/network/HttpClient.h"
 #include "platform/ui/image/ImageCache.h"
 #include "platform/ui/image/Images.h"
@@ -22,7 +24,11 @@ ImageLoader& ImageLoader::shared() {
     return *loader;
 }
 
-ImageLoader::ImageLoader(QObject* parent) : QObject(parent), m_client(new HttpClient(this)) {}
+ImageLoader::ImageLoader(QObject* parent) : QObject(parent), m_client(new HttpClient(this)) {
+    // The disk cache is kept within its age and size while the app is away.
+    NotificationCenter::defaultCenter().addObserver(this, kAppDidEnterBackgroundNotification,
+                                                    [](const Notification&) { ImageCache::shared().trimDisk(); });
+}
 
 int ImageLoader::pendingDownloads() const {
     int n = 0;

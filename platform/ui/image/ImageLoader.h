@@ -28,6 +28,7 @@ struct ImageLoadResult {
 // else over HTTP, decoding away from the main thread. Downloaded bytes go to the disk
 // cache and decoded pictures to the memory cache. Loads of the same address share one
 // download. A picture whose file name ends in "@2x" or "@3x" gets that pixel ratio.
+// When the app goes to the background the disk cache is trimmed to its limits.
 // Main thread only; completions run on the main thread.
 class ImageLoader : public QObject {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include "platform/core/AppState.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/image/ImageCache.h"
 #include "platform/ui/image/ImageLoader.h"
@@ -245,7 +246,10 @@ TEST(ImageCache, TrimmingRemovesTheOldestBeyondTheSizeLimit) {
         f.setFileTime(QDateTime::currentDateTime().addSecs(-(age -= 100)), QFileDevice::FileModificationTime);
     }
     cache.setMaxDiskBytes(2048);
-    cache.trimDisk();
+    // Done when the app goes to the background.
+    ImageLoader::shared();
+    AppState::shared().enterBackground();
+    AppState::shared().becomeActive();
     EXPECT_FALSE(cache.diskData(QStringLiteral("one")).has_value());
     EXPECT_TRUE(cache.diskData(QStringLiteral("two")).has_value());
     EXPECT_TRUE(cache.diskData(QStringLiteral("three")).has_value());
