@@ -4,6 +4,7 @@
 #include "sandbox/api/ApiControl.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/CommonApi.h"
+#include "sandbox/api/ConfigApi.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
@@ -67,6 +68,7 @@ void SandboxServer::registerApi() {
     registerApiControl(*this);
     // The app's endpoints register here, one function per area.
     registerCommonApi(*this);
+    registerConfigApi(*this);
 }
 
 QString SandboxServer::dataDir() const {

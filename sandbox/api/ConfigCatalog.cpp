@@ -1,0 +1,241 @@
+#include "sandbox/api/ConfigCatalog.h"
+
+#include <QHash>
+#include <QJsonDocument>
+
+namespace sandbox::ConfigCatalog {
+namespace {
+
+QString jsonText(const QJsonValue& value) {
+    if (value.isArray())
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+}
+
+QJsonArray paragraphs(std::initializer_list<const char*> lines) {
+    QJsonArray list;
+    for (const char* line : lines)
+        list.append(QString::fromUtf8(line));
+    return list;
+}
+
+// A run of the copy-order sheet's rule line: its text and whether it is highlighted.
+QJsonObject segment(const char* text, bool highlight) {
+    QJsonObject part{{"text", QString::fromUtf8(text)}};
+    if (highlight)
+        part.insert("color", "#E83861");
+    return part;
+}
+
+QJsonArray bonusTypes(const char* trade, const char* deposit, const char* cashback) {
+    return QJsonArray{QJsonObject{{"type", "TRADE_BONUS"}, {"desc", QString::fromUtf8(trade)}},
+                      QJsonObject{{"type", "DEPOSIT_BONUS"}, {"desc", QString::fromUtf8(deposit)}},
+                      QJsonObject{{"type", "CASHBACK"}, {"desc", QString::fromUtf8(cashback)}}};
+}
+
+using Texts = QHash<QString, QString>; // language -> text
+
+// The front texts. Values are texts: rule lists and structured values are sent as the JSON
+// text of the list or object, prose as it is.
+const QHash<QString, Texts>& texts() {
+    static const QHash<QString, Texts> table = [] {
+        QHash<QString, Texts> t;
+        t["followOrderRule"] = {
+            {"en", jsonText(paragraphs({
+                       "Geniuses are ranked by the return of their live account over the last 30 days.",
+                       "Only accounts with at least 20 closed trades and a balance above 500 USD are listed.",
+                       "Followers pay 10% of the profit of each followed order to the genius."}))},
+            {"zh", jsonText(paragraphs({"高手按其真实账户近30天的收益率排名。",
+                                        "仅展示平仓交易不少于20笔且余额高于500美元的账户。",
+                                        "跟随者需将每笔跟单盈利的10%支付给高手。"}))},
+            {"ja", jsonText(paragraphs({"達人は過去30日間のリアル口座の収益率で順位付けされます。",
+                                        "決済済み取引が20件以上、残高が500USDを超える口座のみ掲載されます。",
+                                        "フォロワーはコピーした注文の利益の10%を達人に支払います。"}))},
+        };
+        t["profitRankingRule"] = {
+            {"en", jsonText(paragraphs({"The profit ranking is updated every hour.",
+                                        "Profit is the sum of closed positions in USD, after swaps and commission."}))},
+            {"zh", jsonText(paragraphs({"盈利榜每小时更新一次。", "盈利为已平仓订单以美元计的总和，已扣除隔夜利息和佣金。"}))},
+            {"ja", jsonText(paragraphs({"利益ランキングは1時間ごとに更新されます。",
+                                        "利益はスワップと手数料を差し引いた決済済みポジションのUSD合計です。"}))},
+        };
+        t["followOrderPartRule"] = {
+            {"en", jsonText(QJsonArray{segment("Followed orders copy the genius's trades at ", false),
+                                       segment("your chosen ratio", true),
+                                       segment("; you can stop following at any time.", false)})},
+            {"zh", jsonText(QJsonArray{segment("跟单将按", false), segment("您选择的比例", true),
+                                       segment("复制高手的交易，您可随时停止跟单。", false)})},
+            {"ja", jsonText(QJsonArray{segment("コピー注文は", false), segment("選択した比率", true),
+                                       segment("で達人の取引を複製します。いつでも停止できます。", false)})},
+        };
+        t["openAccountLeverageText"] = {
+            {"en", "Leverage up to 1:500 for currency pairs and 1:100 for metals. Higher leverage increases risk."},
+            {"zh", "货币对最高1:500杠杆，贵金属最高1:100。杠杆越高，风险越大。"},
+            {"ja", "通貨ペアは最大1:500、貴金属は最大1:100のレバレッジ。レバレッジが高いほどリスクも高まります。"},
+        };
+        t["bonusRule"] = {
+            {"en", "Bonuses are credited to your live account and can be used as margin.\n"
+                   "A bonus cannot be withdrawn; profits made with it can.\n"
+                   "A withdrawal before the required volume is traded cancels the bonus."},
+            {"zh", "赠金将发放至您的真实账户，可用作保证金。\n赠金本身不可提取，使用赠金获得的盈利可以提取。\n"
+                   "在完成所需交易量前出金，赠金将被取消。"},
+            {"ja", "ボーナスはリアル口座に付与され、証拠金として使用できます。\nボーナス自体は出金できませんが、"
+                   "ボーナスで得た利益は出金できます。\n必要取引量の達成前に出金するとボーナスは取り消されます。"},
+        };
+        t["friendHelpRule"] = {
+            {"en", jsonText(paragraphs({"Share your link with friends; each new friend who signs up helps once.",
+                                        "Collect 5 helps within 48 hours to receive the reward."}))},
+            {"zh", jsonText(paragraphs({"将链接分享给好友，每位新注册好友可助力一次。", "48小时内集满5次助力即可获得奖励。"}))},
+            {"ja", jsonText(paragraphs({"リンクを友達に共有し、新規登録した友達1人につき1回応援できます。",
+                                        "48時間以内に5回の応援を集めると報酬を受け取れます。"}))},
+        };
+        t["bonusTypeDesc"] = {
+            {"en", jsonText(bonusTypes("Credited after trading the required lots.",
+                                       "A share of your deposit, credited at once.",
+                                       "Part of the spread paid back on every closed lot."))},
+            {"zh", jsonText(bonusTypes("完成指定手数交易后发放。", "按入金金额比例即时发放。", "每平仓一手返还部分点差。"))},
+            {"ja", jsonText(bonusTypes("規定ロットの取引後に付与されます。", "入金額の一定割合を即時付与します。",
+                                       "決済1ロットごとにスプレッドの一部を還元します。"))},
+        };
+        t["inviterRewardRule"] = {
+            {"en", "You receive 50 USD for each invited friend who deposits at least 100 USD and trades 1 lot "
+                   "within 30 days of signing up."},
+            {"zh", "每位受邀好友在注册后30天内入金至少100美元并交易1手，您即可获得50美元。"},
+            {"ja", "招待した友達が登録後30日以内に100USD以上入金し1ロット取引するごとに、50USDを受け取れます。"},
+        };
+        t["inviteSuccessText"] = {
+            {"en", "Your friend has joined. Your reward is on its way."},
+            {"zh", "您的好友已加入，奖励即将到账。"},
+            {"ja", "友達が参加しました。報酬がまもなく届きます。"},
+        };
+        t["inviteSuccessRewardRule"] = {
+            {"en", jsonText(QJsonObject{{"reward", "50"}, {"currency", "USD"}, {"minDeposit", "100"},
+                                        {"minLots", "1"}, {"days", 30}})},
+        };
+        return t;
+    }();
+    return table;
+}
+
+const QList<Switch> kSwitches = {
+    {"AUTO_FOLLOW_ORDER", false},
+    {"OPEN_QUICK_ORDER", false},
+    {"OPEN_QUICK_CLOSE", false},
+    {"TRADE_DATA", false},
+    {"MARKET_ALARM", true},
+    {"MARKET_FLUCTUATION_PUSH_MESSAGE", true},
+    {"LIVING_PUSH_MESSAGE", true},
+    {"NEWS_ANALYSIS_PUSH_MESSAGE", true},
+    {"AUTO_FOLLOW_ORDER_PUSH_MESSAGE", true},
+    {"RED_PACKAGE_REMIND_PUSH_MESSAGE", true},
+    {"NOT_RECEIVE_BONUS_REMIND_PUSH_MESSAGE", true},
+    {"NEWS_ANALYSIS_SEND_EMAIL", false},
+    {"RED_PACKAGE_REMIND_EMAIL", true},
+    {"INVITE_PROGRESS_REMIND_EMAIL", true},
+    {"ACTIVITY_REMIND_EMAIL", false},
+    {"SYSTEM_NOTIFICATION_EMAIL", true},
+    {"FRONT_NOTICE", true},
+    {"FRONT_MESSAGE_SYSTEM", true},
+    {"FRONT_MESSAGE_QUOTATION", true},
+    {"FRONT_MESSAGE_BONUS", true},
+};
+
+const QList<Country> kCountries = {
+    {"AE", "United Arab Emirates", "971"}, {"AR", "Argentina", "54"},   {"AT", "Austria", "43"},
+    {"AU", "Australia", "61"},             {"BR", "Brazil", "55"},      {"CH", "Switzerland", "41"},
+    {"CN", "China", "86"},                 {"DE", "Germany", "49"},     {"ES", "Spain", "34"},
+    {"FR", "France", "33"},                {"GB", "United Kingdom", "44"}, {"HK", "Hong Kong", "852"},
+    {"ID", "Indonesia", "62"},             {"IN", "India", "91"},       {"IT", "Italy", "39"},
+    {"JP", "Japan", "81"},                 {"KR", "South Korea", "82"}, {"MY", "Malaysia", "60"},
+    {"NL", "Netherlands", "31"},           {"PH", "Philippines", "63"}, {"PT", "Portugal", "351"},
+    {"SE", "Sweden", "46"},                {"SG", "Singapore", "65"},   {"TH", "Thailand", "66"},
+    {"TW", "Taiwan", "886"},               {"US", "United States", "1"}, {"VN", "Vietnam", "84"},
+};
+
+QJsonObject channel(const QString& assetBase, const char* type, const char* name, const char* info, const char* appLink,
+                    const char* webLink, const char* rewardMoney = "") {
+    return QJsonObject{{"contactType", type},
+                       {"contactTypeName", QString::fromUtf8(name)},
+                       {"icon", assetBase + QStringLiteral("/menu/service-%1.png").arg(QString::fromLatin1(type).toLower())},
+                       {"info", QString::fromUtf8(info)},
+                       {"appLink", appLink},
+                       {"webLink", webLink},
+                       {"rewardMoney", rewardMoney}};
+}
+
+} // namespace
+
+const QList<Switch>& switches() { return kSwitches; }
+
+bool isSwitch(const QString& type) {
+    return std::any_of(kSwitches.begin(), kSwitches.end(), [&](const Switch& s) { return s.type == type; });
+}
+
+bool switchEnabledByDefault(const QString& type) {
+    for (const Switch& s : kSwitches) {
+        if (s.type == type)
+            return s.enabledByDefault;
+    }
+    return false;
+}
+
+QJsonValue configValue(const QString& key) {
+    if (key == QLatin1String("liveDisplaySwitch"))
+        return QStringLiteral("ENABLE");
+    if (key == QLatin1String("followerRewardRule")) {
+        const QJsonArray tiers{
+            QJsonObject{{"minFollowers", 0}, {"maxFollowers", 49}, {"rewardRate", "0.05"}},
+            QJsonObject{{"minFollowers", 50}, {"maxFollowers", 199}, {"rewardRate", "0.08"}},
+            QJsonObject{{"minFollowers", 200}, {"maxFollowers", QJsonValue()}, {"rewardRate", "0.10"}},
+        };
+        return jsonText(tiers);
+    }
+    if (key == QLatin1String("inviteReward")) {
+        return jsonText(QJsonObject{{"inviterReward", "50"}, {"inviteeReward", "20"}, {"currency", "USD"},
+                                    {"minDeposit", "100"}, {"minLots", "1"}});
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+QString text(const QString& key, const QString& language) {
+    const auto entry = texts().constFind(key);
+    if (entry == texts().constEnd())
+        return QString();
+    const auto inLanguage = entry->constFind(language);
+    return inLanguage != entry->constEnd() ? *inLanguage : entry->value(QStringLiteral("en"));
+}
+
+QStringList textKeys() { return texts().keys(); }
+
+const QList<Country>& countries() { return kCountries; }
+
+Country country(const QString& code) {
+    for (const Country& c : kCountries) {
+        if (c.code == code)
+            return c;
+    }
+    return {};
+}
+
+QString defaultRegionCode() { return QStringLiteral("GB"); }
+
+QJsonArray supportChannels(const QString& regionCode, const QString& assetBase) {
+    QJsonArray list{
+        channel(assetBase, "LIVE_CHAT", "Online service", "24/5 live chat", "", ""),
+        channel(assetBase, "EMAIL", "Email", "support@ovrin.example", "mailto:support@ovrin.example", ""),
+        channel(assetBase, "WHATSAPP", "WhatsApp", "+44 20 3000 0000", "whatsapp://send?phone=442030000000",
+                "https://wa.me/442030000000"),
+    };
+    if (regionCode == QLatin1String("JP") || regionCode == QLatin1String("TH") || regionCode == QLatin1String("TW"))
+        list.append(channel(assetBase, "LINE", "LINE", "@ovrin", "line://ti/p/@ovrin", "https://line.me/R/ti/p/@ovrin"));
+    else if (regionCode == QLatin1String("VN"))
+        list.append(channel(assetBase, "ZALO", "Zalo", "Ovrin Vietnam", "zalo://", "https://zalo.me/ovrin"));
+    else
+        list.append(channel(assetBase, "FACEBOOK_MESSENGER", "Messenger", "Ovrin", "fb-messenger://user/ovrin",
+                            "https://m.me/ovrin"));
+    list.append(channel(assetBase, "OFFICIAL_GROUP", "Official group", "Join the traders' group", "tg://resolve?domain=ovrin",
+                        "https://t.me/ovrin", "10"));
+    return list;
+}
+
+} // namespace sandbox::ConfigCatalog
