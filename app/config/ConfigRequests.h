@@ -15,9 +15,9 @@ struct ConfigAnswer {
 };
 
 // The server calls the configuration managers make (switches, front texts, region,
-// customer-service list). The network layer installs the implementation over the common
-// and region services at start-up; until one is installed every call fails as a
-// transport failure would (code 500). Answers arrive on the main thread.
+// customer-service list), through the common and region network services unless another
+// implementation is installed (a stand-in server in tests). Answers arrive on the main
+// thread; the payload is left raw.
 class ConfigRequests {
 public:
     using Completion = std::function<void(const ConfigAnswer&)>;
@@ -38,6 +38,7 @@ public:
     virtual void getUserRegion(Completion completion) = 0;
 
     static ConfigRequests& shared();
+    // Null returns to the network services.
     static void install(std::shared_ptr<ConfigRequests> requests);
 
     // Keys and types are joined with "," and no trailing ","; an empty list gives "".

@@ -48,6 +48,10 @@ bool enabelForKey(const ConfigAnswer& answer, const QString& key) {
     return false;
 }
 
+bool enabelForKey(const OVRINResponseResultzqv& result, const QString& key) {
+    return enabelForKey(ConfigAnswer{result.responseCode, result.responseMessage, result.responseJson()}, key);
+}
+
 OVRINCommonSwitchManagerzqv& OVRINCommonSwitchManagerzqv::sharedManager() {
     std::lock_guard lock(sharedMutex());
     auto& shared = sharedRef();

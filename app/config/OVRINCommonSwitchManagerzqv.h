@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigRequests.h"
 #include "app/config/OVRINCommonSwitchResultModelzqv.h"
+#include "foundation/network/OVRINResponseResultzqv.h"
 
 #include <QList>
 #include <QObject>
@@ -10,6 +11,9 @@
 // The state of one switch in a switch answer: the first object whose "type" is the key
 // decides, on only for the status "ENABLE"; a failed answer or a missing key is off.
 bool enabelForKey(const ConfigAnswer& answer, const QString& key);
+// The same on a network service's envelope whose payload was left raw (per-symbol
+// subscription answers, for instance).
+bool enabelForKey(const OVRINResponseResultzqv& result, const QString& key);
 
 // The user's on/off preferences kept on the server. States are loaded at creation and at
 // every sign-in, cleared at sign-out, answered from memory and changed on the server first.

@@ -3,14 +3,20 @@
 #include "app/config/ConfigHooks.h"
 #include "app/config/OVRINBundleExzqv.h"
 #include "app/config/OVRINCommonSwitchManagerzqv.h"
+#include "app/config/OVRINLocalizedzqv.h"
 #include "app/config/OVRINScreenBrightManagerzqv.h"
+#include "foundation/util/AppDelegate.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
+#include "foundation/util/UUIDManager.h"
+#include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/AppState.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QColor>
+#include <QLocale>
+#include <cmath>
 
 using platform::DeploymentConfig;
 using platform::UserDefaults;
@@ -79,6 +85,49 @@ QVariantMap OVRINGeneralConfigSettingzqv::themeConfig() {
         table.insert(QString::fromLatin1(name), colorWithHexString(QString::fromLatin1(hex)));
     table.insert(QStringLiteral("separatorColor"), QColor::fromRgbF(0, 0, 0, 0.1f));
     return table;
+}
+
+QString OVRINGeneralConfigSettingzqv::networkLocale(const QString& languageCode) {
+    if (languageCode.isEmpty())
+        return QStringLiteral("");
+    if (languageCode == QLatin1String("zh-Hant-TW"))
+        return languageCode;
+    return languageCode.section(QLatin1Char('-'), 0, 0);
+}
+
+double OVRINGeneralConfigSettingzqv::zoneOffsetHours(const QDateTime& at) {
+    return std::round(at.offsetFromUtc() / 3600.0 * 10) / 10;
+}
+
+QVariantMap OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig() {
+    auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
+    const platform::DeviceProfile& device = platform::DeviceProfile::current();
+    const QString deviceId = text(UUIDManager::UUID());
+    const AppDelegate* app = AppDelegate::shared();
+    const QLocale system;   // the device's current locale
+    const QString region = system.territory() == QLocale::AnyTerritory ? QString()
+                                                                        : QLocale::territoryToCode(system.territory());
+    return {
+        {QStringLiteral("appType"), ovrin_appType()},
+        {QStringLiteral("apiVersion"), QStringLiteral("14")},
+        {QStringLiteral("appVersion"), text(ZQHDeviceInfo::appVersion())},
+        {QStringLiteral("os"), QStringLiteral("IOS")},
+        {QStringLiteral("osVersion"), text(device.systemVersion)},
+        {QStringLiteral("deviceId"), deviceId},
+        {QStringLiteral("aliasId"), deviceId},
+        {QStringLiteral("origin"), QStringLiteral("IOS")},
+        {QStringLiteral("appChannel"), QStringLiteral("appstore")},
+        {QStringLiteral("channel"), QStringLiteral("appstore")},
+        {QStringLiteral("manufacturer"), QStringLiteral("Apple")},
+        {QStringLiteral("model"), text(ZQHDeviceInfo::phoneModel())},
+        {QStringLiteral("zoneOffset"), zoneOffsetHours(QDateTime::currentDateTime())},
+        {QStringLiteral("locale"), networkLocale(OVRINLocalizedzqv::sharedInstance().currentLanguage())},
+        {QStringLiteral("sysRegion"), text(region)},
+        {QStringLiteral("idfa"), text(app ? app->idfa() : QString())},
+        {QStringLiteral("idfv"), text(app ? app->idfv() : QString())},
+        // The attribution service runs no device identifier of its own here.
+        {QStringLiteral("adid"), QStringLiteral("")},
+    };
 }
 
 QString OVRINGeneralConfigSettingzqv::ovrin_localSelectCacheRegion() {

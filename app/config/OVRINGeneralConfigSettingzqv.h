@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -23,6 +24,15 @@ public:
     static QVariantMap defaultRegionConfig();
     // The theme's two metrics (numbers) and 32 colours (QColor), keyed by property name.
     static QVariantMap themeConfig();
+    // The device, app, language, time zone and advertising identifiers, as the request
+    // header "GeneralParam" carries them (18 entries; a missing value is the empty text).
+    // Built anew on each call.
+    static QVariantMap ovrin_networkDeviceInfoConfig();
+    // The app's language code as the server takes it: the part before the first "-",
+    // except "zh-Hant-TW", which is sent whole.
+    static QString networkLocale(const QString& languageCode);
+    // The local time zone's offset from UTC in hours, rounded to one decimal place.
+    static double zoneOffsetHours(const QDateTime& at);
 
     static void reset() {}
 

@@ -74,6 +74,18 @@ TEST(SwitchAnswer, IsReadByKeyWithExactStatus) {
         EXPECT_EQ(enabelForKey(answer, key), expected) << key;
 }
 
+TEST(SwitchAnswer, IsReadFromANetworkEnvelopeToo) {
+    const auto envelope = [](const char* body) {
+        return OVRINResponseResultzqv::responseResultWithOCResponseObject(QByteArray(body), std::nullopt);
+    };
+    const auto single = envelope(R"({"code":200,"msg":"success","data":{"type":"MARKET_ALARM","status":"ENABLE"}})");
+    EXPECT_TRUE(enabelForKey(single, "MARKET_ALARM"));
+    EXPECT_FALSE(enabelForKey(single, "TRADE_DATA"));
+    EXPECT_FALSE(enabelForKey(envelope(R"({"code":401,"msg":"Please sign in","data":{"type":"MARKET_ALARM","status":"ENABLE"}})"),
+                              "MARKET_ALARM"));
+    EXPECT_FALSE(enabelForKey(envelope("<html>busy</html>"), "MARKET_ALARM"));
+}
+
 TEST_F(SwitchManager, LoadsEveryKnownSwitchInOneRequestAtCreation) {
     server->user = "u1";
     server->switchStatus["u1"] = {{"OPEN_QUICK_ORDER", "ENABLE"}, {"FRONT_NOTICE", "ENABLE"}, {"TRADE_DATA", "DISABLE"}};
