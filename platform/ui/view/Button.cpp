@@ -67,6 +67,7 @@ std::optional<T> Button::resolve(std::optional<T> Values::*field) const {
 }
 
 void Button::contentChanged() {
+    m_intrinsic.reset();
     invalidateIntrinsicContentSize();
     update();
 }
@@ -181,8 +182,11 @@ void Button::setTitleLineBreakMode(LineBreakMode mode) {
 }
 
 void Button::stateDidChange() {
-    // Titles and images may differ by state, and with them the natural size.
-    invalidateIntrinsicContentSize();
+    // Titles and images may differ by state, and with them the natural size; a touch
+    // that only highlights the button leaves the layout alone.
+    const std::optional<QSize> before = std::exchange(m_intrinsic, std::nullopt);
+    if (!before || intrinsicContentSize() != *before)
+        invalidateIntrinsicContentSize();
 }
 
 void Button::changeEvent(QEvent* event) {
@@ -290,6 +294,8 @@ QRectF Button::imageRectForContentRect(const QRectF& contentRect) const {
 }
 
 QSize Button::intrinsicContentSize() const {
+    if (m_intrinsic)
+        return *m_intrinsic;
     const QSizeF image = imageSize(QSizeF());
     const QSizeF title = titleSize();
     const bool both = title.width() > 0 && image.width() > 0;
@@ -303,7 +309,8 @@ QSize Button::intrinsicContentSize() const {
     const QImage background = currentBackgroundImage();
     if (!background.isNull())
         content = content.expandedTo(background.deviceIndependentSize());
-    return ceilSize(content.expandedTo(QSizeF(0, 0)));
+    m_intrinsic = ceilSize(content.expandedTo(QSizeF(0, 0)));
+    return *m_intrinsic;
 }
 
 QSize Button::sizeThatFits(const QSize&) const {

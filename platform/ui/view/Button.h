@@ -137,6 +137,7 @@ private:
     LineBreakMode m_titleBreak = LineBreakMode::TruncateMiddle;
     bool m_adjustHighlighted = true;
     bool m_adjustDisabled = true;
+    mutable std::optional<QSize> m_intrinsic;
 };
 
 } // namespace platform

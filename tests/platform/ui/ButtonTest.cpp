@@ -1,4 +1,5 @@
 #include "platform/ui/view/Button.h"
+#include "platform/ui/view/Constraint.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/TextLayout.h"
 
@@ -265,4 +266,25 @@ TEST(Button, ActionsAreRemovedByIdOrByEvent) {
     EXPECT_EQ(c, 2);
     b->removeActions(ControlEvent::TouchDown);
     EXPECT_FALSE(b->hasActions(ControlEvent::TouchUpInside));
+}
+
+TEST(Button, AStateWithALongerTitleGrowsAConstrainedButton) {
+    View root;
+    root.resize(390, 200);
+    auto* b = new Button(QStringLiteral("Follow"));
+    b->setTitle(QStringLiteral("Following the trader"), ControlState::Selected);
+    root.addSubview(b);
+    makeConstraints(b, [](ConstraintMaker& m) {
+        m.left().equalTo(10);
+        m.top().equalTo(10);
+    });
+    root.layoutIfNeeded();
+    const int plain = b->width();
+    EXPECT_EQ(plain, b->intrinsicContentSize().width());
+    b->setHighlighted(true);
+    EXPECT_FALSE(root.needsLayout());  // same size: nothing to lay out
+    b->setHighlighted(false);
+    b->setSelected(true);
+    root.layoutIfNeeded();
+    EXPECT_GT(b->width(), plain);
 }
