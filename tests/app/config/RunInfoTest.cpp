@@ -4,10 +4,13 @@
 #include "app/config/OVRINRunInfozqv.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/core/Resources.h"
 #include "platform/core/UserDefaults.h"
 #include "support/TestSupport.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using platform::NotificationCenter;
@@ -185,4 +188,26 @@ TEST_F(RunInfo, ServiceModelWithTypeOnAnEmptyListIsNone) {
     };
     for (const auto& [contact, type] : types)
         EXPECT_EQ(platform::modelFromJson<OVRINServiceModelzqv>(QJsonObject{{"contactType", contact}}).u_type, type) << contact;
+}
+
+TEST(RegionResource, HasOneWellFormedEntryPerCountry) {
+    bool found = false;
+    const QJsonDocument doc = QJsonDocument::fromJson(platform::Resources::read("Region", "geojson", &found));
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(doc.isArray());
+    const QList<OVRINRegionModelzqv> regions = platform::modelsFromJson<OVRINRegionModelzqv>(doc.array());
+    EXPECT_GT(regions.size(), 200);
+    const QRegularExpression code("^[A-Z]{2}$"), digits("^[0-9]{1,4}$");
+    QSet<QString> codes;
+    for (const OVRINRegionModelzqv& r : regions) {
+        EXPECT_TRUE(code.match(r.code).hasMatch()) << r.code.toStdString();
+        EXPECT_TRUE(digits.match(r.phoneCode).hasMatch()) << r.code.toStdString();
+        EXPECT_FALSE(r.desc.isEmpty()) << r.code.toStdString();
+        EXPECT_FALSE(codes.contains(r.code)) << r.code.toStdString();
+        codes.insert(r.code);
+    }
+    const std::pair<const char*, const char*> samples[] = {{"JP", "81"}, {"VN", "84"}, {"US", "1"}, {"AE", "971"}, {"PS", "970"}};
+    for (const auto& [country, phone] : samples)
+        EXPECT_EQ(OVRINRunInfozqv::phoneCodeFromRegionResource(country), phone) << country;
+    EXPECT_TRUE(OVRINRunInfozqv::phoneCodeFromRegionResource("ZZ").isNull());
 }
