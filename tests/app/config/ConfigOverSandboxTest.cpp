@@ -11,6 +11,7 @@
 #include "app/config/OVRINRunInfozqv.h"
 #include "foundation/network/OVRINNetworkConfig.h"
 #include "foundation/network/OVRINNetworkHooks.h"
+#include "foundation/util/AppDelegate.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "support/SandboxFixture.h"
@@ -220,8 +221,15 @@ TEST_F(ConfigOverSandbox, TheDeviceHeaderCarriesTheLanguageAndRegionTheServerRea
         const int expected = it.key() == "zoneOffset" ? QMetaType::Double : QMetaType::QString;
         EXPECT_EQ(it.value().typeId(), expected) << it.key().toStdString();
     }
+    EXPECT_EQ(device.value("idfa"), "");   // no application delegate yet
     OVRINLocalizedzqv::sharedInstance().setLanguage("pt-PT");
-    EXPECT_EQ(OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig().value("locale"), "pt");
+    AppDelegate app;
+    app.setIdfa("6D92078A-8246-4BA4-AE5B-76104861E7DC");
+    app.setIdfv("0F6C1B0E-2D0B-4C59-9F27-2C3F4B0C9A11");
+    device = OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig();
+    EXPECT_EQ(device.value("locale"), "pt");
+    EXPECT_EQ(device.value("idfa"), "6D92078A-8246-4BA4-AE5B-76104861E7DC");
+    EXPECT_EQ(device.value("idfv"), "0F6C1B0E-2D0B-4C59-9F27-2C3F4B0C9A11");
 
     // What the back end received with a request.
     sandbox->control("DELETE", "api/requests");
