@@ -4,6 +4,7 @@
 #include "sandbox/api/ApiControl.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/CommonApi.h"
+#include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/market/MarketSimulator.h"
@@ -68,6 +69,7 @@ void SandboxServer::registerApi() {
     registerApiControl(*this);
     // The app's endpoints register here, one function per area.
     registerCommonApi(*this);
+    registerKitTestApi(*this);
     registerConfigApi(*this);
 }
 

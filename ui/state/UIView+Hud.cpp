@@ -1,0 +1,109 @@
+#include "ui/state/UIView+Hud.h"
+
+#include "app/config/OVRINBundleExzqv.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/view/ActivityIndicator.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/ProgressHUD.h"
+#include "ui/state/KitDelay.h"
+
+#include <QPointer>
+
+namespace {
+
+void whiteText(platform::ProgressHUD* hud, const QString& text) {
+    hud->label()->setText(text);
+    hud->label()->setTextColor(Qt::white);
+    hud->setNeedsLayout();
+}
+
+void whiteSpinner(platform::ProgressHUD* hud) {
+    hud->indicator()->setColor(Qt::white);
+    hud->indicator()->setStyle(platform::ActivityIndicator::Style::Large);
+}
+
+void hideLater(platform::ProgressHUD* hud) {
+    QPointer<platform::ProgressHUD> guard(hud);
+    KitDelay::after(kHudAutoHideMs, [guard] {
+        if (guard)
+            guard->hideAnimated(true);
+    }, hud);
+}
+
+} // namespace
+
+platform::ProgressHUD* hudForView(QWidget* view) {
+    if (!view)
+        return nullptr;
+    if (platform::ProgressHUD* hud = platform::ProgressHUD::forView(view))
+        return hud;
+    platform::ProgressHUD* hud = platform::ProgressHUD::showAddedTo(view, true);
+    hud->bezelView()->setBackgroundColor(QColor(0, 0, 0, 204));
+    whiteSpinner(hud);
+    return hud;
+}
+
+void showHUDMessage(QWidget* view, const QString& message) {
+    platform::ProgressHUD* hud = hudForView(view);
+    if (!hud)
+        return;
+    hud->setMode(platform::ProgressHUD::Mode::Text);
+    hud->label()->setFont(platform::Fonts::system(12, platform::FontWeight::Medium));
+    hud->label()->setAdjustsFontSizeToFitWidth(true);
+    hud->label()->setNumberOfLines(0);
+    hud->setMargin(13);
+    whiteText(hud, message);
+    hud->bezelView()->setCornerRadius(4);
+    hud->bezelView()->setClipsToBounds(true);
+    hud->layoutIfNeeded();
+    hideLater(hud);
+}
+
+void showHUDSuccess(QWidget* view, const std::optional<QString>& message) {
+    platform::ProgressHUD* hud = hudForView(view);
+    if (!hud)
+        return;
+    auto* mark = new platform::ImageView(
+        platform::Images::tinted(platform::Images::named(QStringLiteral("hud_CheckMark")), Qt::white));
+    hud->setCustomView(mark);
+    hud->setMode(platform::ProgressHUD::Mode::CustomView);
+    hud->setSquare(true);
+    if (message)
+        whiteText(hud, *message);
+    hideLater(hud);
+}
+
+void showHUDLoading(QWidget* view) {
+    platform::ProgressHUD* hud = hudForView(view);
+    if (!hud)
+        return;
+    whiteText(hud, NSLocalizedString(QStringLiteral("Load_Loading")));
+    whiteSpinner(hud);
+}
+
+void showHUDLoading(QWidget* view, const std::optional<QString>& message) {
+    platform::ProgressHUD* hud = hudForView(view);
+    if (!hud)
+        return;
+    whiteSpinner(hud);
+    if (message)
+        whiteText(hud, *message);
+}
+
+void dismissHUDLoading(QWidget* view) { dismissHUDLoadingAnimated(view, false); }
+
+void dismissHUDLoadingAnimated(QWidget* view, bool animated) {
+    if (platform::ProgressHUD* hud = platform::ProgressHUD::forView(view))
+        hud->hideAnimated(animated);
+}
+
+namespace UIViewHud {
+
+void showHUDMessage(const QString& message) { ::showHUDMessage(platform::Window::keyWindow(), message); }
+
+void dismissHUDLoading() { ::dismissHUDLoading(platform::Window::keyWindow()); }
+
+} // namespace UIViewHud

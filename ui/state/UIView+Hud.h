@@ -1,0 +1,33 @@
+#pragma once
+
+// The app's progress HUD over a view: a white spinner with a loading text while a request
+// runs, a message that hides itself after two seconds, and a check mark with a message
+// after a success. Calls on a view that already has a HUD change that HUD in place.
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+class ProgressHUD;
+}
+
+// Seconds a message or success HUD stays before it hides.
+inline constexpr int kHudAutoHideMs = 2000;
+
+// The view's HUD, made and shown (dark box, solid colour) when it has none.
+platform::ProgressHUD* hudForView(QWidget* view);
+void showHUDMessage(QWidget* view, const QString& message);
+void showHUDSuccess(QWidget* view, const std::optional<QString>& message = std::nullopt);
+// The spinner with the localised loading text.
+void showHUDLoading(QWidget* view);
+void showHUDLoading(QWidget* view, const std::optional<QString>& message);
+void dismissHUDLoading(QWidget* view);
+void dismissHUDLoadingAnimated(QWidget* view, bool animated);
+
+// The same on the key window, for code without a view at hand.
+namespace UIViewHud {
+void showHUDMessage(const QString& message);
+void dismissHUDLoading();
+} // namespace UIViewHud
