@@ -1,7 +1,6 @@
 #include "ui/base/UIViewController+Jump.h"
 
 #include "app/config/OVRINRunInfozqv.h"
-#include "foundation/util/NSString+Base64.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/base/KitHooks.h"
 
@@ -9,16 +8,15 @@ namespace {
 // The type of the live customer chat in the customer-service list.
 constexpr qint64 kLiveChatServiceType = 8;
 
-QString encoded(const QString& value) {
-    return value.isNull() ? QString(QLatin1String("")) : qj_stringByURLEncode(value);
-}
+// The router percent-encodes what it joins into the link; values go to it as they are.
+QString orEmpty(const QString& value) { return value.isNull() ? QString(QLatin1String("")) : value; }
 } // namespace
 
 void ovrin_gotoWebViewController(platform::ViewController* controller, const QString& url, const QString& title) {
     const QString link = QStringLiteral("tradix") + QStringLiteral("://") + QStringLiteral("qvx") +
                          QStringLiteral("/app/browser");
-    KitHooks::openURLString(link, controller, {{QStringLiteral("url"), encoded(url)},
-                                               {QStringLiteral("title"), encoded(title)}});
+    KitHooks::openURLString(link, controller, {{QStringLiteral("url"), orEmpty(url)},
+                                               {QStringLiteral("title"), orEmpty(title)}});
 }
 
 void ovrin_gotoDefaultCustomServiceController(platform::ViewController* controller) {

@@ -89,8 +89,8 @@ TEST_F(StandardJumps, WebPageGoesThroughTheBrowserRoute) {
     EXPECT_EQ(opened[0].url, QStringLiteral("tradix://qvx/app/browser"));
     EXPECT_EQ(opened[0].from, screen.get());
     EXPECT_EQ(opened[0].parms.value(QStringLiteral("url")).toString(),
-              QStringLiteral("https%3A//h5.example.com/a%20b?x%3D1%26y%3D%E4%B8%AD"));
-    EXPECT_EQ(opened[0].parms.value(QStringLiteral("title")).toString(), QStringLiteral("Rules%20%26%20terms"));
+              QStringLiteral("https://h5.example.com/a b?x=1&y=中"));
+    EXPECT_EQ(opened[0].parms.value(QStringLiteral("title")).toString(), QStringLiteral("Rules & terms"));
 
     ovrin_gotoWebViewController(screen.get(), QStringLiteral("https://h5.example.com"), QString());
     ASSERT_EQ(opened.size(), 2);
