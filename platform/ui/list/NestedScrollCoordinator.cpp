@@ -16,14 +16,9 @@ NestedScrollCoordinator::NestedScrollCoordinator(ScrollView* outer, QObject* par
     connect(outer, &ScrollView::contentOffsetChanged, this, &NestedScrollCoordinator::outerScrolled);
 }
 
-NestedScrollCoordinator::~NestedScrollCoordinator() {
-    if (m_outer && m_outer->m_nested == this)
-        m_outer->m_nested = nullptr;
-    for (const auto& inner : std::as_const(m_inners)) {
-        if (inner && inner->m_nested == this)
-            inner->m_nested = nullptr;
-    }
-}
+// The lists hold the coordinator by a guarded pointer: nothing to undo on either side,
+// also while the outer list is being destroyed with the coordinator as its child.
+NestedScrollCoordinator::~NestedScrollCoordinator() = default;
 
 void NestedScrollCoordinator::setPinnedOffset(double offset) {
     m_pinned = offset;
@@ -110,8 +105,9 @@ void NestedScrollCoordinator::innerScrolled(ScrollView* inner) {
     if (y > top && outerY < m_pinned - kEpsilon) {
         // The header is still in sight: the outer list takes the upward movement.
         setOffsetY(inner, top);
-    } else if (y < top && outerY > m_outer->minimumContentOffset().y() + kEpsilon) {
-        // Pulled down while the outer list can still go down: the outer list takes it.
+    } else if (y < top && (!m_innerPullsDownAtTop || outerY > m_outer->minimumContentOffset().y() + kEpsilon)) {
+        // Pulled down: the outer list takes it while it can still go down; at its top
+        // the inner list stays put unless it may be pulled (to refresh).
         setOffsetY(inner, top);
     }
     m_adjusting = false;

@@ -16,8 +16,9 @@ class ScrollView;
 //
 // The finger drives both lists at once (their pans are recognised together); after
 // every change of either offset the coordinator holds back the one that must not move.
-// A fling hands its remaining speed over the same way. Lifted beyond the top of the
-// outer list, an inner list may still be pulled down (to show its refresh control).
+// A fling hands its remaining speed over the same way. With the outer list at its top,
+// pulling further down moves nothing, unless the inner lists may be pulled down there
+// (to show their own refresh controls under the pinned bar).
 //
 // The coordinator is a child of the outer list unless given another parent.
 class NestedScrollCoordinator : public QObject {
@@ -38,6 +39,10 @@ public:
     // screen). The first added, until set; a list being dragged becomes the current one.
     ScrollView* currentInner() const { return m_current; }
     void setCurrentInner(ScrollView* inner);
+    // Whether an inner list may be pulled down beyond its top once the outer list is at
+    // its own top. Off by default.
+    bool innerPullsDownAtTop() const { return m_innerPullsDownAtTop; }
+    void setInnerPullsDownAtTop(bool pulls) { m_innerPullsDownAtTop = pulls; }
 
 private:
     void outerScrolled();
@@ -49,6 +54,7 @@ private:
     QList<QPointer<ScrollView>> m_inners;
     QPointer<ScrollView> m_current;
     double m_pinned = 0;
+    bool m_innerPullsDownAtTop = false;
     bool m_adjusting = false;
 };
 

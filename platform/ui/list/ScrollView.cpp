@@ -389,11 +389,19 @@ void ScrollView::onPan() {
         finishMotion(false);
         m_dragging = true;
         m_dragStartOffset = m_offset;
-        m_lastTranslation = m_pan->translation();
         showIndicators();
         QPointer<ScrollView> guard(this);
         if (ScrollViewDelegate* d = delegate())
             d->scrollViewWillBeginDragging(*this);
+        if (!guard || !m_dragging)
+            return;
+        // Only the movement that started the drag is left out; the rest moves the content.
+        const QPointF t = m_pan->translation();
+        const double length = std::hypot(t.x(), t.y());
+        m_lastTranslation = length > PanGestureRecognizer::kHysteresis ? t * (PanGestureRecognizer::kHysteresis / length) : t;
+        const QPointF excess = t - m_lastTranslation;
+        m_lastTranslation = t;
+        applyDrag(-excess);
         break;
     }
     case GestureRecognizer::State::Changed: {

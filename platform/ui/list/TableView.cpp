@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QVariantAnimation>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace platform {
@@ -25,6 +26,7 @@ constexpr int kChangeMs = 250;
 constexpr double kGroupedHeaderGap = 18;
 constexpr double kGroupedFooterGap = 8;
 constexpr double kFallbackRowHeight = 44;
+constexpr double kTapSlop = 10;
 
 int headerSlot(int section, bool header) { return section * 2 + (header ? 0 : 1); }
 } // namespace
@@ -1149,6 +1151,7 @@ void TableView::mousePressEvent(QMouseEvent* event) {
     if (!cell)
         return;
     m_pressed = path;
+    m_pressPoint = event->position();
     cell->setHighlighted(true);
 }
 
@@ -1161,7 +1164,9 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
     if (!cell)
         return;
     cell->setHighlighted(false);
-    if (cell->geometry().contains(event->position().toPoint()))
+    // A touch that wandered off is not a tap, even when nothing took it as a drag.
+    const QPointF moved = event->position() - m_pressPoint;
+    if (cell->geometry().contains(event->position().toPoint()) && std::hypot(moved.x(), moved.y()) <= kTapSlop)
         selectByTap(path);
 }
 

@@ -288,6 +288,7 @@ private:
 
     IndexPath m_selected;
     IndexPath m_pressed;
+    QPointF m_pressPoint;
     bool m_pressSwallowed = false;
 
     TableSwipe* m_swipe = nullptr;

@@ -192,7 +192,8 @@ void TableViewCell::setHighlighted(bool highlighted, bool) {
 
 void TableViewCell::setSeparatorInset(const QMargins& inset) {
     m_separatorInset = inset;
-    setNeedsLayout();
+    if (m_separator && !m_separator->isHidden())
+        m_separator->setGeometry(inset.left(), height() - 1, std::max(0, width() - inset.left() - inset.right()), 1);
 }
 
 void TableViewCell::prepareForReuse() {
