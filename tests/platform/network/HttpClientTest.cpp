@@ -2,6 +2,7 @@
 #include "platform/network/HttpClient.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
