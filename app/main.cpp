@@ -1,9 +1,9 @@
+#include "app/shell/ShellAppDelegate.h"
 #include "platform/core/AppState.h"
-#include "platform/core/DeviceProfile.h"
 #include "platform/core/Reachability.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QObject>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -13,11 +13,17 @@ int main(int argc, char** argv) {
     platform::AppState::shared().followApplicationState();
     platform::Reachability::shared().start();
 
-    const auto& device = platform::DeviceProfile::current();
-    QWidget window;
-    window.setWindowTitle(device.appName);
-    window.setFixedSize(device.screenSize.toSize());
-    window.show();
+    ShellAppDelegate delegate;
+    delegate.didFinishLaunchingWithOptions({});
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            delegate.applicationDidBecomeActive();
+    });
+    // Links given on the command line open like outside links.
+    for (const QString& argument : QApplication::arguments().mid(1)) {
+        if (argument.contains(QStringLiteral("://")))
+            delegate.openURL(QUrl(argument));
+    }
 
     platform::AppState::shared().finishLaunching();
     return app.exec();

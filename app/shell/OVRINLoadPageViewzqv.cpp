@@ -1,0 +1,77 @@
+#include "app/shell/OVRINLoadPageViewzqv.h"
+
+#include "app/config/OVRINBundleExzqv.h"
+#include "app/config/OVRINThemeManagerzqv.h"
+#include "app/router/OVRINRouterzqv.h"
+#include "platform/core/MainQueue.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/view/Animator.h"
+#include "platform/ui/view/Button.h"
+#include "ui/controls/UIButton+Init.h"
+
+#include <QPointer>
+
+OVRINLoadPageViewzqv::OVRINLoadPageViewzqv(const OVRINBannerModelzqv& model, const QImage& image, QWidget* parent)
+    : platform::View(parent), m_model(model) {
+    setObjectName(QStringLiteral("launchAdvertisement"));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
+    m_imageView = new platform::ImageView(image);
+    m_imageView->setContentMode(platform::ContentMode::ScaleAspectFill);
+    addSubview(m_imageView);
+
+    QFont font;
+    font.setPixelSize(13);
+    m_imageButton = createButtonWithText(QString(), QColor(Qt::transparent), font, [this](platform::Button*) { openDetail(); });
+    m_imageButton->setObjectName(QStringLiteral("launchAdImage"));
+    addSubview(m_imageButton);
+    m_skipButton = createButtonWithText(NSLocalizedString(QStringLiteral("LaunchGuide_Skip")), QColor(Qt::white), font,
+                                        [this](platform::Button*) { hide(); });
+    m_skipButton->setObjectName(QStringLiteral("launchAdSkip"));
+    m_skipButton->setBackgroundColor(QColor(0, 0, 0, 100));
+    addSubview(m_skipButton);
+    m_detailButton = createButtonWithText(NSLocalizedString(QStringLiteral("Loading_JumpTo_Detail")) + QStringLiteral(" >"),
+                                          QColor(Qt::white), font, [this](platform::Button*) { openDetail(); });
+    m_detailButton->setObjectName(QStringLiteral("launchAdDetail"));
+    m_detailButton->setBackgroundColor(QColor(0, 0, 0, 100));
+    addSubview(m_detailButton);
+
+    QPointer<OVRINLoadPageViewzqv> self(this);
+    platform::MainQueue::after(kShowMs, [self] {
+        if (self)
+            self->hide();
+    }, this);
+}
+
+void OVRINLoadPageViewzqv::layoutSubviews() {
+    platform::View::layoutSubviews();
+    const QRect all(0, 0, width(), height());
+    m_imageView->setGeometry(all);
+    m_imageButton->setGeometry(all);
+    m_skipButton->setGeometry(width() - 76, 54, 60, 28);
+    m_detailButton->setGeometry((width() - 180) / 2, height() - 110, 180, 40);
+}
+
+void OVRINLoadPageViewzqv::hide() {
+    if (m_hiding)
+        return;
+    m_hiding = true;
+    QPointer<OVRINLoadPageViewzqv> self(this);
+    platform::Animator::with(kFadeMs)
+        .alpha(this, 0)
+        .completion([self](bool) {
+            if (!self)
+                return;
+            self->setParent(nullptr);
+            self->deleteLater();
+            platform::NotificationCenter::defaultCenter().post(kLaunchAdDisappearNotification);
+        })
+        .start();
+}
+
+void OVRINLoadPageViewzqv::openDetail() {
+    const QString link = m_model.link;
+    hide();
+    if (!link.isEmpty())
+        OVRINRouterzqv::openURLString(link, OVRINRouterzqv::currentViewController());
+}

@@ -1,0 +1,70 @@
+#include "app/shell/OVRINLoadViewControllerzqv.h"
+
+#include "app/config/OVRINThemeManagerzqv.h"
+#include "app/shell/OVRINBannerModelzqv.h"
+#include "app/shell/OVRINLoadPageViewzqv.h"
+#include "foundation/network/OVRINCommonNetService.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/view/View.h"
+
+std::shared_ptr<OVRINLoadViewControllerzqv>
+OVRINLoadViewControllerzqv::loadViewControllerWithLanuchOptions(const QVariantMap& options, CompleteBlock block) {
+    auto controller = std::make_shared<OVRINLoadViewControllerzqv>();
+    controller->launchOptions = options;
+    controller->completeDidplayBlock = std::move(block);
+    return controller;
+}
+
+void OVRINLoadViewControllerzqv::viewDidLoad() {
+    view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
+    ovrin_onLoadConfigFinshed();
+    ovrin_requestLatestPage();
+}
+
+void OVRINLoadViewControllerzqv::ovrin_onLoadConfigFinshed() {
+    platform::Window* window = platform::Window::keyWindow();
+    if (!window || window->rootViewController().get() != this)
+        return;
+    // The hand-over replaces this controller as root; keep it alive until done here.
+    const Ptr keep = sharedFromThis();
+    ovrin_showMainTab();
+    ovrin_showAdPage();
+}
+
+void OVRINLoadViewControllerzqv::ovrin_showMainTab() {
+    if (!completeDidplayBlock)
+        return;
+    CompleteBlock block = std::move(completeDidplayBlock);
+    completeDidplayBlock = nullptr;
+    block(launchOptions);
+}
+
+void OVRINLoadViewControllerzqv::ovrin_showAdPage() {
+    const auto model = OVRINBannerModelzqv::ovrin_cachedLaunchModel();
+    if (!model)
+        return;
+    const QImage image = OVRINBannerModelzqv::cachedImage();
+    if (image.isNull())
+        return;
+    platform::Window* window = platform::Window::keyWindow();
+    if (!window || !window->rootViewController())
+        return;
+    platform::View* host = window->rootViewController()->view();
+    auto* ad = new OVRINLoadPageViewzqv(*model, image);
+    host->addSubview(ad);
+    ad->setGeometry(0, 0, host->width(), host->height());
+    ad->raise();
+    ad->show();
+}
+
+void OVRINLoadViewControllerzqv::ovrin_requestLatestPage() {
+    OVRINCommonNetService::requestBannerWithType<OVRINBannerModelzqv>(
+        QStringLiteral("START"), [](const OVRINResponseResultzqv& result) {
+            if (!result.isSuccess())
+                return;
+            const auto* list = result.responseDataAs<QList<OVRINBannerModelzqv>>();
+            if (!list || list->isEmpty())
+                return;
+            list->last().cache();
+        });
+}

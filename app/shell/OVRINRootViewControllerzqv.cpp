@@ -1,0 +1,180 @@
+#include "app/shell/OVRINRootViewControllerzqv.h"
+
+#include "app/config/OVRINBundleExzqv.h"
+#include "app/config/OVRINThemeManagerzqv.h"
+#include "app/shell/OVRINShellHooks.h"
+#include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/TabBar.h"
+#include "platform/ui/controller/TabBarItem.h"
+#include "platform/ui/image/Images.h"
+
+namespace {
+
+struct TabSpec {
+    const char* page;       // class of the root page; empty: chosen by state
+    const char* titleKey;
+    const char* image;
+    int tag;
+};
+
+constexpr TabSpec kTabs[] = {
+    {"OVRINHomeViewControllerzqv", "Tab_Home", "iocn_home", OVRINRootViewControllerzqv::kTagHome},
+    {"OVRINQuotationViewControllerzqv", "Tab_Markets", "iocn_markets", OVRINRootViewControllerzqv::kTagMarkets},
+    {"", "Tab_Trade_For_Ovrin", "iocn_trade", OVRINRootViewControllerzqv::kTagTrade},
+    {"OVRINCommunityViewControllerzqv", "Tab_Community_For_Ovrin", "iocn_community",
+     OVRINRootViewControllerzqv::kTagCommunity},
+    {"", "Tab_Me", "iocn_me", OVRINRootViewControllerzqv::kTagMe},
+};
+
+constexpr int kTradePosition = 2;   // third from the end
+constexpr int kMePosition = 4;      // the last
+constexpr double kBadgeDotHeight = 8;
+
+QString tabTitle(const char* key) {
+    return QStringLiteral("%1%2%3").arg(QStringLiteral(" "), NSLocalizedString(QLatin1String(key)), QStringLiteral(" "));
+}
+
+} // namespace
+
+OVRINRootViewControllerzqv::OVRINRootViewControllerzqv() {
+    ovrin_onInitRootControllers();
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.addObserver(this, kClosePositionChangedNotification, [this](const platform::Notification& n) {
+        ovrin_handleClosePositionChanged(n.userInfo.value(QStringLiteral("hasUnread")).toBool());
+    });
+}
+
+OVRINRootViewControllerzqv::~OVRINRootViewControllerzqv() {
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+platform::ViewController::Ptr OVRINRootViewControllerzqv::pageOfClass(const QString& className, const QString& title) {
+    if (auto page = platform::TypeRegistry::shared().create<platform::ViewController>(className))
+        return platform::ViewController::Ptr(page.release());
+    return std::make_shared<OVRINShellPlaceholderViewControllerzqv>(title.trimmed(), className);
+}
+
+platform::ViewController::Ptr OVRINRootViewControllerzqv::ovrin_tradeTabViewController() {
+    const bool trading = OVRINShellHooks::signedIn() && OVRINShellHooks::hasAccount();
+    return pageOfClass(trading ? QStringLiteral("OVRINTradeViewControllerzqv")
+                               : QStringLiteral("OVRINTradeUnloginViewControllerzqv"),
+                       NSLocalizedString(QStringLiteral("Tab_Trade_For_Ovrin")));
+}
+
+platform::ViewController::Ptr OVRINRootViewControllerzqv::ovrin_userTabViewController() {
+    return pageOfClass(OVRINShellHooks::signedIn() ? QStringLiteral("OVRINUserViewControllerzqv")
+                                                   : QStringLiteral("OVRINMineUnloginViewControllerzqv"),
+                       NSLocalizedString(QStringLiteral("Tab_Me")));
+}
+
+void OVRINRootViewControllerzqv::ovrin_onInitRootControllers() {
+    QList<Ptr> stacks;
+    for (const TabSpec& spec : kTabs) {
+        Ptr page;
+        if (spec.tag == kTagTrade)
+            page = ovrin_tradeTabViewController();
+        else if (spec.tag == kTagMe)
+            page = ovrin_userTabViewController();
+        else
+            page = pageOfClass(QLatin1String(spec.page), NSLocalizedString(QLatin1String(spec.titleKey)));
+        auto nav = std::make_shared<platform::NavigationController>(page);
+        const QString image = QLatin1String(spec.image);
+        auto* item = nav->tabBarItem();
+        item->setTitle(tabTitle(spec.titleKey));
+        item->setImage(platform::Images::named(image + QStringLiteral("_disabled")));
+        item->setSelectedImage(platform::Images::named(image + QStringLiteral("_selected")));
+        item->setSelectedImageKeepsColors(true);
+        item->setTag(spec.tag);
+        stacks.append(nav);
+    }
+    setViewControllers(stacks);
+
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, kUserLoginStateChangeNotification, [this](const platform::Notification&) { ovrin_handleLoginStatueChanged(); });
+
+    if (auto* me = ovrin_tabBarItemWithTag(kTagMe)) {
+        me->setBadgeDotSize(kBadgeDotHeight);
+        me->setShowsBadgeDot(false);
+    }
+    applyAppearance();
+}
+
+void OVRINRootViewControllerzqv::applyAppearance() {
+    const auto& theme = OVRINThemeManagerzqv::sharedManager();
+    platform::TabBarAppearance look = tabBar()->appearance();
+    look.backgroundColor = theme.tabbarBackgroundColor.isValid() ? theme.tabbarBackgroundColor : QColor(Qt::white);
+    look.shadowColor = QColor(0xE9, 0xEA, 0xEC);
+    if (theme.tabbarTitleColor.isValid())
+        look.titleColor = theme.tabbarTitleColor;
+    if (theme.tabbarTitleSelectColor.isValid())
+        look.selectedTitleColor = theme.tabbarTitleSelectColor;
+    tabBar()->setAppearance(look);
+    tabBar()->setTranslucent(false);
+}
+
+platform::NavigationController* OVRINRootViewControllerzqv::navigationAt(int index) const {
+    const auto tabs = viewControllers();
+    if (index < 0 || index >= tabs.size())
+        return nullptr;
+    return qobject_cast<platform::NavigationController*>(tabs[index].get());
+}
+
+platform::ViewController* OVRINRootViewControllerzqv::rootPageAt(int index) const {
+    auto* nav = navigationAt(index);
+    if (!nav || nav->viewControllers().isEmpty())
+        return nullptr;
+    return nav->viewControllers().first().get();
+}
+
+void OVRINRootViewControllerzqv::replaceRoot(int index, const Ptr& page) {
+    auto* nav = navigationAt(index);
+    if (!nav)
+        return;
+    QList<Ptr> stack = nav->viewControllers();
+    if (stack.isEmpty())
+        stack.append(page);
+    else
+        stack[0] = page;
+    nav->setViewControllers(stack, false);
+}
+
+void OVRINRootViewControllerzqv::ovrin_handleLoginStatueChanged() {
+    const Ptr me = ovrin_userTabViewController();
+    const Ptr trade = ovrin_tradeTabViewController();
+    replaceRoot(kMePosition, me);
+    replaceRoot(kTradePosition, trade);
+}
+
+void OVRINRootViewControllerzqv::ovrin_handleAccountStatusChanged() {
+    platform::ViewController* first = rootPageAt(kTradePosition);
+    if (!first)
+        return;
+    const bool isTrading = first->objectName() == QStringLiteral("OVRINTradeViewControllerzqv")
+                           || QString::fromLatin1(first->metaObject()->className()) == QStringLiteral("OVRINTradeViewControllerzqv");
+    if (isTrading == OVRINShellHooks::hasAccount())
+        return;
+    replaceRoot(kTradePosition, ovrin_tradeTabViewController());
+}
+
+void OVRINRootViewControllerzqv::ovrin_handleClosePositionChanged(bool hasUnread) {
+    if (auto* trade = ovrin_tabBarItemWithTag(kTagTrade)) {
+        trade->setBadgeDotSize(kBadgeDotHeight);
+        trade->setShowsBadgeDot(hasUnread);
+    }
+}
+
+void OVRINRootViewControllerzqv::ovrin_userManagerOnUnReadMessageCountChanged(qint64 unreadSum) {
+    if (auto* me = ovrin_tabBarItemWithTag(kTagMe))
+        me->setShowsBadgeDot(unreadSum != 0);
+}
+
+void OVRINRootViewControllerzqv::ovrin_selectWithTabItemTag(int tag) {
+    selectItemWithTag(tag);
+}
+
+platform::TabBarItem* OVRINRootViewControllerzqv::ovrin_tabBarItemWithTag(int tag) const {
+    return itemWithTag(tag);
+}

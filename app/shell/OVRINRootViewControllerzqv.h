@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/config/ConfigNotifications.h"
+#include "platform/ui/controller/TabBarController.h"
+
+#include <QString>
+
+namespace platform {
+class NavigationController;
+}
+
+inline const QString kClosePositionChangedNotification = QStringLiteral("kClosePositionChangedNotification");
+
+// The window's root after the launch screen: five tabs (Home, Markets, Trade, Community,
+// Me), each a navigation stack, identified by their item tags. The Trade and Me root pages
+// follow the sign-in and account state; pages pushed above them stay when they change.
+// Root pages are made by class name through the router's registry; a page whose class is
+// not registered yet is a plain titled page.
+class OVRINRootViewControllerzqv : public platform::TabBarController {
+    Q_OBJECT
+public:
+    enum Tag { kTagMarkets = 100, kTagTrade = 101, kTagMe = 102, kTagHome = 103, kTagCommunity = 104 };
+
+    OVRINRootViewControllerzqv();
+    ~OVRINRootViewControllerzqv() override;
+
+    void ovrin_onInitRootControllers();
+    static platform::ViewController::Ptr ovrin_tradeTabViewController();
+    static platform::ViewController::Ptr ovrin_userTabViewController();
+    // A new root page of the class, or a plain titled page when it is not registered.
+    static platform::ViewController::Ptr pageOfClass(const QString& className, const QString& title);
+
+    void ovrin_selectWithTabItemTag(int tag);
+    platform::TabBarItem* ovrin_tabBarItemWithTag(int tag) const;
+
+    void ovrin_handleLoginStatueChanged();
+    void ovrin_handleAccountStatusChanged();
+    // `hasUnread`: the closed-position unread manager has unread results.
+    void ovrin_handleClosePositionChanged(bool hasUnread);
+    // `unreadSum`: the user manager's five unread counters added up.
+    void ovrin_userManagerOnUnReadMessageCountChanged(qint64 unreadSum);
+
+    // The root page of the navigation stack at the position, or null.
+    platform::ViewController* rootPageAt(int index) const;
+
+private:
+    platform::NavigationController* navigationAt(int index) const;
+    void replaceRoot(int index, const platform::ViewController::Ptr& page);
+    void applyAppearance();
+};

@@ -1,0 +1,8 @@
+#include "app/shell/OVRINShellRegistration.h"
+
+#include "app/router/OVRINRouterzqv.h"
+#include "app/shell/OVRINAppTabHandlerzqv.h"
+
+void ovrin_registerShellClasses() {
+    OVRINRouterzqv::registerClass<OVRINAppTabHandlerzqv>(QStringLiteral("OVRINAppTabHandlerzqv"));
+}

@@ -1,0 +1,291 @@
+#include "app/shell/ShellAppDelegate.h"
+
+#include "app/config/OVRINAnalyticszqv.h"
+#include "app/config/OVRINCommonSwitchManagerzqv.h"
+#include "app/config/OVRINFrontConfigManagerzqv.h"
+#include "app/config/OVRINLocalizedzqv.h"
+#include "app/config/OVRINRunInfozqv.h"
+#include "app/config/OVRINThemeManagerzqv.h"
+#include "app/router/OVRINRouterRegistration.h"
+#include "app/router/OVRINRouterzqv.h"
+#include "app/shell/OVRINLoadViewControllerzqv.h"
+#include "app/shell/OVRINRootViewControllerzqv.h"
+#include "app/shell/OVRINShellHooks.h"
+#include "app/shell/OVRINShellRegistration.h"
+#include "foundation/network/OVRINCommonNetService.h"
+#include "platform/core/DeploymentConfig.h"
+#include "platform/core/Log.h"
+#include "platform/sdk/AttributionService.h"
+#include "platform/sdk/CustomerChatWidget.h"
+#include "platform/sdk/LocalNotifier.h"
+#include "platform/sdk/PushMessagingService.h"
+#include "platform/sdk/SocialPlatforms.h"
+#include "ui/base/KitHooks.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString kAlarmLink = QStringLiteral("ovrin://qvx/market/alarm/detail");
+const QString kDepositArrivedLink = QStringLiteral("ovrin://qvx/deposit/arrived");
+const QString kChatLink = QStringLiteral("ovrin://qvx/app/im/chat/detail");
+const QString kLocalIdentifier = QStringLiteral("LOCATION_NOTIFICATION");
+constexpr int kLocalDelayMs = 250;
+constexpr int kBadgeSoundAlert = 7;
+
+QPointer<ShellAppDelegate> g_shell;
+
+QString linkOf(const QVariantMap& userInfo) {
+    return userInfo.value(QStringLiteral("aps")).toMap().value(QStringLiteral("link")).toString();
+}
+
+bool isLocalCopy(const QVariantMap& userInfo) {
+    return userInfo.value(QStringLiteral("isLocal")).toString() == QStringLiteral("1");
+}
+
+void postLocalCopy(const QVariantMap& userInfo) {
+    const QVariantMap alert = userInfo.value(QStringLiteral("aps")).toMap().value(QStringLiteral("alert")).toMap();
+    QVariantMap copy = userInfo;
+    copy.insert(QStringLiteral("isLocal"), QStringLiteral("1"));
+    ShellAppDelegate::ovrin_pushLocalNotificationWithName(alert.value(QStringLiteral("title")).toString(),
+                                                          alert.value(QStringLiteral("body")).toString(), copy);
+}
+
+QString config(const char* key) {
+    return platform::DeploymentConfig::string(QLatin1String(key));
+}
+
+} // namespace
+
+ShellAppDelegate::ShellAppDelegate(QObject* parent) : AppDelegate(parent) {
+    if (!g_shell)
+        g_shell = this;
+}
+
+ShellAppDelegate::~ShellAppDelegate() {
+    if (m_window)
+        m_window->setRootViewController(nullptr);
+}
+
+ShellAppDelegate* ShellAppDelegate::sharedShell() {
+    return g_shell;
+}
+
+void ShellAppDelegate::step(const QString& name) {
+    m_steps.append(name);
+    platform::Log::debug(QStringLiteral("launch"), name);
+}
+
+bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions) {
+    // Outside services.
+    QPointer<ShellAppDelegate> self(this);
+    AttributionService::shared().start(config("attributionAppToken"), config("attributionEnvironment"),
+                                       [self](const QString& deviceId) {
+                                           if (self)
+                                               self->attributionChanged(deviceId);
+                                       });
+    AttributionService::shared().trackLaunch();
+    OVRINAnalyticszqv::setTracker([](const AttributionEvent& event) {
+        AttributionService::shared().trackEvent({event.token, event.callbackParameters});
+    });
+    OVRINAnalyticszqv::logEvent(QStringLiteral("start"));
+    step(QStringLiteral("attribution"));
+
+    CustomerChatWidget::shared().setAccountNumber(config("customerChatAccount"));
+    CustomerChatWidget::shared().setDelegate(
+        [] { platform::Log::debug(QStringLiteral("launch"), QStringLiteral("customer chat message")); },
+        [self](const QUrl& url) {
+            if (self)
+                self->handleURL(url);
+        });
+    step(QStringLiteral("customer chat"));
+    step(QStringLiteral("skeleton placeholders"));
+
+    PushMessagingService::shared().configure([self](const QString& token) {
+        if (self)
+            self->pushTokenReceived(token);
+    });
+    step(QStringLiteral("push messaging"));
+
+    SocialPlatforms::shared().appEventsLaunched();
+    SocialPlatforms::shared().appEventsActivated();
+    SocialPlatforms::shared().setAutoLogAppEvents(true);
+    step(QStringLiteral("app events"));
+
+    // Configuration singletons, in this order.
+    OVRINShellHooks::run(OVRINShellHooks::shared().createQuoteSettings, "quote settings");
+    step(QStringLiteral("quote settings"));
+    OVRINRunInfozqv::sharedManager().initConfig();
+    step(QStringLiteral("run information"));
+    OVRINLocalizedzqv::sharedInstance().initLanguage();
+    step(QStringLiteral("language"));
+    OVRINFrontConfigManagerzqv::sharedManager();
+    step(QStringLiteral("front configuration"));
+    OVRINCommonSwitchManagerzqv::sharedManager();
+    step(QStringLiteral("server switches"));
+    OVRINThemeManagerzqv::ovrin_applyDefaultTheme();
+    step(QStringLiteral("theme"));
+    OVRINShellHooks::run(OVRINShellHooks::shared().createIntroducerManager, "introducer manager");
+    OVRINShellHooks::run(OVRINShellHooks::shared().createBonusInfoManager, "bonus information manager");
+    step(QStringLiteral("introducer and bonus managers"));
+
+    // The window with the launch screen; its hand-over runs while the window is set up.
+    m_window = std::make_unique<platform::Window>();
+    m_window->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
+    step(QStringLiteral("window"));
+    auto launch = OVRINLoadViewControllerzqv::loadViewControllerWithLanuchOptions(
+        launchOptions, [self](const QVariantMap& options) {
+            if (self)
+                self->handOver(options);
+        });
+    m_window->makeKey();
+    m_window->setRootViewController(launch);
+    m_window->makeKeyAndVisible();
+    launch->loadViewIfNeeded();
+    return true;
+}
+
+void ShellAppDelegate::handOver(const QVariantMap& launchOptions) {
+    if (m_started)
+        return;
+    m_started = true;
+    step(QStringLiteral("root tab bar"));
+    m_window->setRootViewController(std::make_shared<OVRINRootViewControllerzqv>());
+    onStartService(launchOptions);
+    step(QStringLiteral("floating windows"));
+    if (m_toJumpUrl.isValid()) {
+        const QString text = m_toJumpUrl.toString(QUrl::FullyEncoded);
+        m_toJumpUrl = QUrl();
+        OVRINRouterzqv::openURLString(text, nullptr);
+    }
+}
+
+void ShellAppDelegate::onStartService(const QVariantMap&) {
+    auto& hooks = OVRINShellHooks::shared();
+    if (OVRINShellHooks::signedIn())
+        OVRINShellHooks::run(hooks.refreshToken, "token refresh");
+    step(QStringLiteral("token refresh"));
+    OVRINShellHooks::run(hooks.connectMarketSocket, "market socket");
+    step(QStringLiteral("market socket"));
+    OVRINShellHooks::run(hooks.configQuotationManager, "quotation manager");
+    step(QStringLiteral("quotation manager"));
+    OVRINShellHooks::run(hooks.configTradeAccountManager, "trading-account manager");
+    step(QStringLiteral("trading-account manager"));
+    OVRINCommonNetService::startAppWithModelClass(OVRINModelClass{}, [](const OVRINResponseResultzqv& result) {
+        platform::Log::debug(QStringLiteral("launch"), QStringLiteral("start report answered %1").arg(result.responseCode));
+    });
+    step(QStringLiteral("start report"));
+    step(QStringLiteral("customer service"));
+
+    ovrin_registerRouterClasses();
+    ovrin_registerShellClasses();
+    OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
+    KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
+        return OVRINRouterzqv::openURLString(url, from, parms);
+    };
+    step(QStringLiteral("route table"));
+
+    ovrin_registeNotifications();
+    step(QStringLiteral("notifications"));
+
+    SocialPlatforms::Facebook facebook;
+    facebook.appId = config("facebookAppId");
+    facebook.appSecret = platform::DeploymentConfig::secret(QStringLiteral("facebookAppSecret"));
+    facebook.displayName = QStringLiteral("Ovrin-iOS-Login");
+    SocialPlatforms::shared().registerFacebook(facebook);
+    SocialPlatforms::Google google;
+    google.clientId = config("googleClientId");
+    const QStringList reversed = [&] {
+        QStringList parts = google.clientId.split(QLatin1Char('.'));
+        std::reverse(parts.begin(), parts.end());
+        return parts;
+    }();
+    google.redirectUrl = reversed.join(QLatin1Char('.')) + QStringLiteral(":/oauthredirect");
+    SocialPlatforms::shared().registerGoogle(google);
+    step(QStringLiteral("social sign-in"));
+}
+
+void ShellAppDelegate::ovrin_registeNotifications() {
+    LocalNotifier::shared().requestAuthorization(kBadgeSoundAlert);
+    PushMessagingService::shared().registerForRemoteNotifications();
+}
+
+void ShellAppDelegate::pushTokenReceived(const QString& token) {
+    OVRINCommonNetService::updateFCMToken(token, [](const OVRINResponseResultzqv& result) {
+        platform::Log::debug(QStringLiteral("push"), result.isSuccess() ? QStringLiteral("push token uploaded")
+                                                                        : QStringLiteral("push token upload failed"));
+    });
+}
+
+void ShellAppDelegate::ovrin_pushLocalNotificationWithName(const QString& title, const QString& content,
+                                                           const QVariantMap& userInfo) {
+    LocalNotifier::shared().add({kLocalIdentifier, title, content, userInfo, kLocalDelayMs});
+}
+
+void ShellAppDelegate::didReceiveRemoteNotification(const QVariantMap& userInfo) {
+    const QString link = linkOf(userInfo);
+    if (link.startsWith(kChatLink))
+        ovrin_handleWithURLString(link);
+}
+
+NotificationPresentation ShellAppDelegate::willPresentNotification(const QVariantMap& userInfo) {
+    const QString link = linkOf(userInfo);
+    if (link.startsWith(kAlarmLink)) {
+        if (isLocalCopy(userInfo))
+            return NotificationPresentation::AlertAndBadge;
+        ovrin_handleWithURLString(link);
+        postLocalCopy(userInfo);
+        return NotificationPresentation::None;
+    }
+    if (link.startsWith(kDepositArrivedLink)) {
+        ovrin_handleWithURLString(link);
+        return NotificationPresentation::None;
+    }
+    if (link.startsWith(kChatLink)) {
+        if (isLocalCopy(userInfo))
+            return NotificationPresentation::AlertAndBadge;
+        postLocalCopy(userInfo);
+        return NotificationPresentation::None;
+    }
+    return NotificationPresentation::AlertAndBadge;
+}
+
+void ShellAppDelegate::didReceiveNotificationResponse(const QVariantMap& userInfo) {
+    QString link = linkOf(userInfo);
+    if (link.startsWith(kAlarmLink))
+        link += QStringLiteral("&detailFlag=1");
+    ovrin_handleWithURLString(link);
+}
+
+bool ShellAppDelegate::openURL(const QUrl& url) {
+    if (url.toString(QUrl::FullyEncoded).startsWith(QStringLiteral("ovrin://")))
+        handleURL(url);
+    return true;
+}
+
+bool ShellAppDelegate::continueWebBrowsingActivity(const QUrl& webpageUrl) {
+    ovrin_handleWithURLString(webpageUrl.toString(QUrl::FullyEncoded));
+    return true;
+}
+
+void ShellAppDelegate::ovrin_handleWithURLString(const QString& text) {
+    handleURL(QUrl(text));
+}
+
+void ShellAppDelegate::handleURL(const QUrl& url) {
+    const bool tabsShown = m_window && dynamic_cast<OVRINRootViewControllerzqv*>(m_window->rootViewController().get());
+    if (tabsShown)
+        OVRINRouterzqv::openURLString(url.toString(QUrl::FullyEncoded), nullptr);
+    else
+        m_toJumpUrl = url;
+}
+
+void ShellAppDelegate::applicationDidBecomeActive() {
+    requestTracking();
+}
+
+void ShellAppDelegate::ovrin_onMTAccountManagerCurrentAccountChanged() {
+    auto& hooks = OVRINShellHooks::shared();
+    if (hooks.updateQuoteGroup && hooks.currentQuoteGroup)
+        hooks.updateQuoteGroup(hooks.currentQuoteGroup());
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "foundation/util/AppDelegate.h"
+#include "platform/ui/controller/Window.h"
+
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+#include <memory>
+
+// What the system shows of a notification that arrives while the app is in front.
+enum class NotificationPresentation { None = 0, AlertAndBadge = 5 };
+
+// The application delegate of the shell: starts the outside services, creates the
+// configuration singletons in order, shows the launch screen, and at its hand-over
+// installs the root tab bar and runs the start services. Push notifications and outside
+// links become router opens; a link that arrives before the tab bar is held until then.
+class ShellAppDelegate : public AppDelegate {
+    Q_OBJECT
+public:
+    explicit ShellAppDelegate(QObject* parent = nullptr);
+    ~ShellAppDelegate() override;
+    static ShellAppDelegate* sharedShell();
+
+    bool didFinishLaunchingWithOptions(const QVariantMap& launchOptions);
+    void onStartService(const QVariantMap& launchOptions);
+    void ovrin_registeNotifications();
+
+    platform::Window* window() const { return m_window.get(); }
+    QUrl toJumpUrl() const { return m_toJumpUrl; }
+
+    // Push handling. The payload is the notification's user info.
+    void didReceiveRemoteNotification(const QVariantMap& userInfo);
+    NotificationPresentation willPresentNotification(const QVariantMap& userInfo);
+    void didReceiveNotificationResponse(const QVariantMap& userInfo);
+    void pushTokenReceived(const QString& token);
+    // Posts a local notification (see LocalNotifier).
+    static void ovrin_pushLocalNotificationWithName(const QString& title, const QString& content,
+                                                    const QVariantMap& userInfo);
+
+    // Outside links.
+    bool openURL(const QUrl& url);
+    bool continueWebBrowsingActivity(const QUrl& webpageUrl);
+    void ovrin_handleWithURLString(const QString& text);
+    void handleURL(const QUrl& url);
+
+    void applicationDidBecomeActive();
+    void ovrin_onMTAccountManagerCurrentAccountChanged();
+
+    // The steps of start-up as they ran, for diagnostics.
+    QStringList launchSteps() const { return m_steps; }
+
+private:
+    void step(const QString& name);
+    void handOver(const QVariantMap& launchOptions);
+
+    std::unique_ptr<platform::Window> m_window;
+    QUrl m_toJumpUrl;
+    QStringList m_steps;
+    bool m_started = false;
+};

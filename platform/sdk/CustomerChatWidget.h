@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+// Stand-in for the customer-chat widget: configured with the account number; tells its
+// delegate when a message arrives and when the chat asks to open a link.
+class CustomerChatWidget {
+public:
+    static CustomerChatWidget& shared();
+
+    void setAccountNumber(const QString& number) { m_account = number; }
+    QString accountNumber() const { return m_account; }
+    void setDelegate(std::function<void()> onMessage, std::function<void(const QUrl&)> onOpenURL);
+
+    // What the widget does when the chat receives a message or a link is tapped in it.
+    void deliverMessage();
+    void openLink(const QUrl& url);
+
+private:
+    QString m_account;
+    std::function<void()> m_onMessage;
+    std::function<void(const QUrl&)> m_onOpenURL;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Stand-in for the social share-and-login service: the platforms registered with it and
+// the social network's app-events client (launch, activation, automatic event logging).
+class SocialPlatforms {
+public:
+    struct Facebook {
+        QString appId;
+        QByteArray appSecret;   // kept in memory only, never logged
+        QString displayName;
+    };
+    struct Google {
+        QString clientId;
+        QString clientSecret;
+        QString redirectUrl;
+    };
+
+    static SocialPlatforms& shared();
+
+    void registerFacebook(const Facebook& facebook);
+    void registerGoogle(const Google& google);
+    const Facebook& facebook() const { return m_facebook; }
+    const Google& google() const { return m_google; }
+    bool isRegistered() const { return m_registered; }
+
+    // App events.
+    void appEventsLaunched() { ++m_launches; }
+    void appEventsActivated() { ++m_activations; }
+    void setAutoLogAppEvents(bool on) { m_autoLog = on; }
+    bool autoLogAppEvents() const { return m_autoLog; }
+    int launches() const { return m_launches; }
+
+private:
+    Facebook m_facebook;
+    Google m_google;
+    bool m_registered = false;
+    bool m_autoLog = false;
+    int m_launches = 0;
+    int m_activations = 0;
+};
