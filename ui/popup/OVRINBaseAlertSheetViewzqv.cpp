@@ -1,6 +1,7 @@
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/MainQueue.h"
 #include "platform/ui/controller/Window.h"
 #include "ui/helpers/CommonKit.h"
 
@@ -119,9 +120,12 @@ void OVRINBaseAlertGroupzqv::remove(OVRINBaseAlertSheetViewzqv* view) {
     tasks.removeIf([view](const QPointer<OVRINBaseAlertSheetViewzqv>& entry) { return !entry || entry == view; });
     if (tasks.isEmpty())
         return;
-    OVRINBaseAlertSheetViewzqv* first = tasks.first();
-    if (!first->presenter())
-        first->show();
+    // The page that showed the hidden view is free once this turn's dismissal has ended.
+    QPointer<OVRINBaseAlertSheetViewzqv> first = tasks.first();
+    platform::MainQueue::async([first] {
+        if (first && !first->presenter() && shared().m_tasks.contains(first))
+            first->show();
+    });
 }
 
 QList<OVRINBaseAlertSheetViewzqv*> OVRINBaseAlertGroupzqv::tasks() const {

@@ -11,6 +11,7 @@
 #include "platform/ui/image/Images.h"
 #include "platform/ui/overlay/OverlayLayer.h"
 #include "platform/ui/view/Animator.h"
+#include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -135,9 +136,7 @@ void OVRINCommonToastViewzqv::ovrin_setupViews() {
 
     // Off screen above the top edge, as tall as its content needs.
     const int width = int(s);
-    resize(width, 1);
-    layoutIfNeeded();
-    const int height = std::max(sizeHint().height(), 45 + 30);
+    const int height = std::max(platform::AutoLayout::fittingSize(this, width, std::nullopt).height(), 45 + 30);
     setGeometry(0, -height, width, height);
 
     QPointer<OVRINCommonToastViewzqv> self(this);
