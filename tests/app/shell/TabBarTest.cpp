@@ -1,0 +1,179 @@
+#include "app/router/OVRINRouterRegistration.h"
+#include "app/router/OVRINRouterzqv.h"
+#include "app/shell/OVRINRootViewControllerzqv.h"
+#include "app/shell/OVRINShellHooks.h"
+#include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
+#include "app/shell/OVRINShellRegistration.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/controller/Animations.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/TabBar.h"
+#include "platform/ui/controller/TabBarItem.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/testing/ScreenRender.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Root = OVRINRootViewControllerzqv;
+
+class TabBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Animations::setEnabled(false);
+        OVRINShellHooks::shared() = OVRINShellHooks{};
+        ovrin_registerRouterClasses();
+        ovrin_registerShellClasses();
+        OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
+        window = std::make_unique<platform::Window>();
+        root = std::make_shared<Root>();
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        testing_support::spinFor(10);
+    }
+    void TearDown() override {
+        window.reset();
+        root.reset();
+        OVRINShellHooks::shared() = OVRINShellHooks{};
+        platform::Animations::setEnabled(true);
+    }
+    int selectedTag() const { return root->selectedViewController()->tabBarItem()->tag(); }
+    platform::NavigationController* nav(int index) const {
+        return qobject_cast<platform::NavigationController*>(root->viewControllers()[index].get());
+    }
+    QString rootClass(int index) const {
+        auto* page = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(root->rootPageAt(index));
+        return page ? page->standsInFor() : QString();
+    }
+    bool open(const QString& link) { return OVRINRouterzqv::openURLString(link, nullptr); }
+
+    std::unique_ptr<platform::Window> window;
+    std::shared_ptr<Root> root;
+};
+
+TEST_F(TabBarTest, FiveTabsInOrderWithTagsPaddedTitlesAndSignedOutPages) {
+    const QList<int> tags = {103, 100, 101, 104, 102};
+    ASSERT_EQ(root->viewControllers().size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const auto* item = root->viewControllers()[i]->tabBarItem();
+        EXPECT_EQ(item->tag(), tags[i]);
+        EXPECT_TRUE(item->title().startsWith(' ') && item->title().endsWith(' ')) << item->title().toStdString();
+        EXPECT_GT(item->title().trimmed().size(), 0);
+    }
+    EXPECT_EQ(rootClass(0), "OVRINHomeViewControllerzqv");
+    EXPECT_EQ(rootClass(1), "OVRINQuotationViewControllerzqv");
+    EXPECT_EQ(rootClass(2), "OVRINTradeUnloginViewControllerzqv");
+    EXPECT_EQ(rootClass(3), "OVRINCommunityViewControllerzqv");
+    EXPECT_EQ(rootClass(4), "OVRINMineUnloginViewControllerzqv");
+    EXPECT_FALSE(root->ovrin_tabBarItemWithTag(102)->showsBadgeDot());
+    EXPECT_EQ(root->ovrin_tabBarItemWithTag(105), nullptr);
+}
+
+TEST_F(TabBarTest, TappingTabsSwitchesAndEachTabIsRendered) {
+    QDir().mkpath("/tmp/renders");
+    platform::ScreenDriver driver(window.get());
+    testing_support::spinFor(20);
+    EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), "/tmp/renders/shell-launch.png"));
+    const char* names[] = {"home", "markets", "trade", "community", "me"};
+    for (int i = 4; i >= 0; --i) {
+        driver.tap(root->tabBar()->buttonAt(i));
+        testing_support::spinFor(20);
+        EXPECT_EQ(root->selectedIndex(), i);
+        EXPECT_TRUE(platform::ScreenRender::savePng(window.get(),
+                                                    QStringLiteral("/tmp/renders/shell-tab-%1.png").arg(names[i])));
+    }
+}
+
+TEST_F(TabBarTest, TagSelectionAndBadges) {
+    root->ovrin_selectWithTabItemTag(104);
+    EXPECT_EQ(root->selectedIndex(), 3);
+    root->ovrin_selectWithTabItemTag(105);
+    EXPECT_EQ(root->selectedIndex(), 3);
+
+    const struct { qint64 sum; bool dot; } unread[] = {{0, false}, {1, true}, {7, true}, {0, false}};
+    for (const auto& c : unread) {
+        root->ovrin_userManagerOnUnReadMessageCountChanged(c.sum);
+        EXPECT_EQ(root->ovrin_tabBarItemWithTag(102)->showsBadgeDot(), c.dot) << c.sum;
+    }
+    platform::NotificationCenter::defaultCenter().post(kClosePositionChangedNotification, nullptr, {{"hasUnread", true}});
+    EXPECT_TRUE(root->ovrin_tabBarItemWithTag(101)->showsBadgeDot());
+    EXPECT_EQ(root->ovrin_tabBarItemWithTag(101)->badgeDotSize(), 8);
+    platform::NotificationCenter::defaultCenter().post(kClosePositionChangedNotification, nullptr, {{"hasUnread", false}});
+    EXPECT_FALSE(root->ovrin_tabBarItemWithTag(101)->showsBadgeDot());
+}
+
+TEST_F(TabBarTest, SignInSwapsTabRootsAndKeepsPushedPages) {
+    bool signedIn = false, account = false;
+    OVRINShellHooks::shared().isLogin = [&] { return signedIn; };
+    OVRINShellHooks::shared().hasTradeAccount = [&] { return account; };
+    root->ovrin_selectWithTabItemTag(102);
+    auto pushed = std::make_shared<platform::ViewController>();
+    nav(4)->pushViewController(pushed, false);
+
+    signedIn = true;
+    platform::NotificationCenter::defaultCenter().post(kUserLoginStateChangeNotification);
+    EXPECT_EQ(rootClass(4), "OVRINUserViewControllerzqv");
+    EXPECT_EQ(rootClass(2), "OVRINTradeUnloginViewControllerzqv");   // no account yet
+    ASSERT_EQ(nav(4)->viewControllers().size(), 2);
+    EXPECT_EQ(nav(4)->topViewController(), pushed.get());
+
+    account = true;
+    root->ovrin_handleAccountStatusChanged();
+    EXPECT_EQ(rootClass(2), "OVRINTradeViewControllerzqv");
+
+    signedIn = false;
+    platform::NotificationCenter::defaultCenter().post(kUserLoginStateChangeNotification);
+    EXPECT_EQ(rootClass(4), "OVRINMineUnloginViewControllerzqv");
+    EXPECT_EQ(nav(4)->topViewController(), pushed.get());
+}
+
+TEST_F(TabBarTest, AppMainLinksSelectTabsByName) {
+    const struct { const char* link; int tag; } cases[] = {
+        {"ovrin://qvx/app/main?tab=trade", 101},
+        {"ovrin://qvx/app/main?tab=mine", 102},
+        {"ovrin://qvx/app/main?tab=home", 103},
+        {"ovrin://qvx/app/main?tab=community", 104},
+        {"ovrin://qvx/app/main?tab=nonsense", 100},
+        {"ovrin://qvx/app/main?tab=mine", 102},
+        {"ovrin://qvx/app/main", 100},
+        {"tradix://qvx/app/main?tab=trade&type=hold", 101},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(open(QString::fromLatin1(c.link))) << c.link;
+        testing_support::spinFor(5);
+        EXPECT_EQ(selectedTag(), c.tag) << c.link;
+    }
+}
+
+TEST_F(TabBarTest, SameTabPopsToRootAndPresentedPageIsDismissed) {
+    root->ovrin_selectWithTabItemTag(101);
+    nav(2)->pushViewController(std::make_shared<platform::ViewController>(), false);
+    nav(2)->pushViewController(std::make_shared<platform::ViewController>(), false);
+    ASSERT_TRUE(open("ovrin://qvx/app/main?tab=trade"));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return nav(2)->viewControllers().size() == 1; }));
+
+    auto presented = std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>());
+    nav(2)->topViewController()->presentViewController(presented, false);
+    testing_support::spinFor(5);
+    ASSERT_NE(nav(2)->topViewController()->presentedViewController(), nullptr);
+    ASSERT_TRUE(open("ovrin://qvx/app/main?tab=mine"));
+    testing_support::spinFor(5);
+    EXPECT_EQ(nav(2)->topViewController()->presentedViewController(), nullptr);
+    EXPECT_EQ(selectedTag(), 102);
+}
+
+TEST_F(TabBarTest, WithoutATabBarTheHandlerInstallsANewOne) {
+    window->setRootViewController(std::make_shared<platform::ViewController>());
+    ASSERT_TRUE(open("ovrin://qvx/app/main?tab=community"));
+    auto* fresh = dynamic_cast<Root*>(window->rootViewController().get());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->selectedViewController()->tabBarItem()->tag(), 104);
+}
+
+} // namespace
