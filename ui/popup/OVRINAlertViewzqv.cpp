@@ -107,7 +107,8 @@ void OVRINAlertViewzqv::ovrin_setupViews() {
         ovrin_add(this, m_titleLabel);
         ovrin_makeLayouts(m_titleLabel, [](platform::ConstraintMaker& make) {
             make.centerX().equalTo(0);
-            make.left().greaterThanOrEqualTo(20);
+            make.left().equalTo(20);
+            make.right().equalTo(-20);
             make.top().equalTo(25);
         });
     }

@@ -12,7 +12,11 @@ QSizeF screenSize() { return platform::DeviceProfile::current().screenSize; }
 double shorterSide() { return std::min(screenSize().width(), screenSize().height()); }
 } // namespace
 
-OVRINBaseAlertSheetViewzqv::OVRINBaseAlertSheetViewzqv(QWidget* parent) : platform::View(parent) { adaptWidth(); }
+OVRINBaseAlertSheetViewzqv::OVRINBaseAlertSheetViewzqv(QWidget* parent) : platform::View(parent) {
+    // Made with no height: the presenter then takes the height from the view's layout.
+    setGeometry(0, 0, 0, 0);
+    adaptWidth();
+}
 
 double OVRINBaseAlertSheetViewzqv::widthAdaptePercent() const { return shorterSide() < 400 ? 0.91 : 0.8; }
 
