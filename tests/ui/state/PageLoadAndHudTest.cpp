@@ -1,0 +1,129 @@
+// The page-load overlay and the HUD as screens use them on their views.
+
+#include "../KitManualClock.h"
+#include "../KitScreenFixture.h"
+
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/view/ActivityIndicator.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/ProgressHUD.h"
+#include "ui/base/OVRINBaseViewControllerzqv.h"
+#include "ui/state/OVRINPageLoadViewzqv.h"
+#include "ui/state/UIView+Hud.h"
+#include "ui/state/UIView+PageLoad.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PageStates : public kittest::KitScreenFixture {
+protected:
+    platform::View* host() { return screen->view(); }
+};
+
+} // namespace
+
+TEST_F(PageStates, LoadingThenEmptyReusesTheOverlayAndDismissOnANeverUsedHostIsHarmless) {
+    auto* other = new platform::View;
+    host()->addSubview(other);
+    ovrin_dismissLoadingView(other);
+    EXPECT_EQ(ovrin_attachedPageLoadView(other), nullptr);
+
+    ovrin_displayLoadingView(host());
+    OVRINPageLoadViewzqv* overlay = ovrin_attachedPageLoadView(host());
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->indicatorView()->isHidden());
+    EXPECT_TRUE(overlay->textLable()->isHidden());
+    EXPECT_EQ(overlay->geometry(), host()->rect());
+
+    ovrin_displayPageLoading(host(), OVRINPageLoadConfigzqv::emptyConfig());
+    EXPECT_EQ(ovrin_attachedPageLoadView(host()), overlay);
+    EXPECT_TRUE(overlay->indicatorView()->isHidden());
+    EXPECT_FALSE(overlay->indicatorView()->isAnimating());
+    EXPECT_FALSE(overlay->imageView()->isHidden());
+    EXPECT_FALSE(overlay->textLable()->isHidden());
+    EXPECT_TRUE(overlay->retryButton()->isHidden());
+}
+
+TEST_F(PageStates, ATitledButtonRemovesTheOverlayFirstThenRunsTheCallbackOnce) {
+    int runs = 0;
+    bool attachedWhenRun = true;
+    auto config = OVRINPageLoadConfigzqv::emptyConfig([&] {
+        ++runs;
+        attachedWhenRun = ovrin_attachedPageLoadView(host()) != nullptr;
+    });
+    config->buttonTitle = QStringLiteral("Open a position");
+    ovrin_displayPageLoading(host(), config);
+    OVRINPageLoadViewzqv* overlay = ovrin_attachedPageLoadView(host());
+    ASSERT_FALSE(overlay->retryButton()->isHidden());
+    driver->tap(overlay->retryButton());
+    settle();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(attachedWhenRun);
+    EXPECT_EQ(ovrin_attachedPageLoadView(host()), nullptr);
+}
+
+TEST_F(PageStates, OffsetMovesTheGroupAndTheOverlayTakesTheHostsBackground) {
+    host()->setBackgroundColor(QColor("#F7F7F7"));
+    auto config = OVRINPageLoadConfigzqv::failedConfig();
+    config->offsetY = -50;
+    ovrin_displayPageLoading(host(), config);
+    OVRINPageLoadViewzqv* overlay = ovrin_attachedPageLoadView(host());
+    EXPECT_EQ(overlay->backgroundColor(), QColor("#F7F7F7"));
+    EXPECT_EQ(overlay->contentView()->geometry().center().y() - overlay->rect().center().y(), -50);
+    ovrin_displayPageLoading(host(), OVRINPageLoadConfigzqv::failedConfig());
+    EXPECT_NEAR(overlay->contentView()->geometry().center().y(), overlay->rect().center().y(), 1);
+}
+
+TEST_F(PageStates, TheBaseScreenShowsTheLoadingOverlayWhenItHasNoListAndHidesIt) {
+    auto base = std::make_shared<OVRINBaseViewControllerzqv>();
+    show(base);
+    EXPECT_EQ(base->pageNo, 1u);
+    EXPECT_TRUE(base->skeletons().isEmpty());
+    base->showSkeleton();
+    ASSERT_NE(ovrin_attachedPageLoadView(base->view()), nullptr);
+    EXPECT_TRUE(ovrin_attachedPageLoadView(base->view())->config()->isLoading);
+    base->hiddenSkeleton();
+    EXPECT_EQ(ovrin_attachedPageLoadView(base->view()), nullptr);
+}
+
+TEST_F(PageStates, AMessageReplacesTheSpinnerInPlaceAndHidesItselfTwoSecondsLater) {
+    kittest::KitManualClock clock;
+    dismissHUDLoading(host());
+    EXPECT_EQ(platform::ProgressHUD::forView(host()), nullptr);
+
+    showHUDLoading(host());
+    platform::ProgressHUD* hud = platform::ProgressHUD::forView(host());
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->mode(), platform::ProgressHUD::Mode::Indeterminate);
+    EXPECT_EQ(hud->indicator()->color(), QColor(Qt::white));
+
+    showHUDMessage(host(), QStringLiteral("Saved"));
+    EXPECT_EQ(platform::ProgressHUD::forView(host()), hud);
+    EXPECT_EQ(hud->mode(), platform::ProgressHUD::Mode::Text);
+    EXPECT_EQ(hud->label()->text(), "Saved");
+    EXPECT_EQ(hud->bezelView()->cornerRadius(), 4);
+
+    clock.advance(1999);
+    EXPECT_EQ(platform::ProgressHUD::forView(host()), hud);
+    clock.advance(1);
+    EXPECT_EQ(platform::ProgressHUD::forView(host()), nullptr);
+}
+
+TEST_F(PageStates, SuccessWithoutTextAndTheKeyWindowMessage) {
+    kittest::KitManualClock clock;
+    showHUDSuccess(host());
+    platform::ProgressHUD* hud = platform::ProgressHUD::forView(host());
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->mode(), platform::ProgressHUD::Mode::CustomView);
+    EXPECT_TRUE(hud->label()->text().isEmpty());
+    dismissHUDLoading(host());
+    EXPECT_EQ(platform::ProgressHUD::forView(host()), nullptr);
+
+    UIViewHud::showHUDMessage(QStringLiteral("Copied"));
+    EXPECT_NE(platform::ProgressHUD::forView(window.get()), nullptr);
+    EXPECT_EQ(platform::ProgressHUD::forView(host()), nullptr);
+    clock.advance(2000);
+    EXPECT_EQ(platform::ProgressHUD::forView(window.get()), nullptr);
+}
