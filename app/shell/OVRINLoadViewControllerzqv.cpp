@@ -5,6 +5,7 @@
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "platform/ui/controller/Window.h"
+#include "platform/ui/overlay/OverlayLayer.h"
 #include "platform/ui/view/View.h"
 
 std::shared_ptr<OVRINLoadViewControllerzqv>
@@ -49,9 +50,9 @@ void OVRINLoadViewControllerzqv::ovrin_showAdPage() {
     platform::Window* window = platform::Window::keyWindow();
     if (!window || !window->rootViewController())
         return;
-    platform::View* host = window->rootViewController()->view();
-    auto* ad = new OVRINLoadPageViewzqv(*model, image);
-    host->addSubview(ad);
+    // Over the current root and its tab bar: the window's overlay layer holds it.
+    QWidget* host = window->overlayLayer();
+    auto* ad = new OVRINLoadPageViewzqv(*model, image, host);
     ad->setGeometry(0, 0, host->width(), host->height());
     ad->raise();
     ad->show();

@@ -17,7 +17,7 @@ void OVRINShellPlaceholderViewControllerzqv::viewDidLoad() {
     m_label = new platform::Label(title());
     m_label->setObjectName(QStringLiteral("placeholderTitle"));
     m_label->setTextAlignment(Qt::AlignCenter);
-    m_label->setTextColor(theme.themeTextColor);
+    m_label->setTextColor(theme.subTitleColor);
     view()->addSubview(m_label);
 }
 

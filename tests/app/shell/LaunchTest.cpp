@@ -127,7 +127,7 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
 
     // The next launch lays the cached banner over the tab bar; skip hides it once.
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-    auto* ad = rootOf()->view()->findChild<OVRINLoadPageViewzqv*>();
+    auto* ad = delegate->window()->findChild<OVRINLoadPageViewzqv*>();
     ASSERT_NE(ad, nullptr);
     int gone = 0;
     platform::NotificationCenter::defaultCenter().addObserver(ad, kLaunchAdDisappearNotification,
@@ -137,7 +137,7 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
     platform::ScreenRender::savePng(delegate->window(), "/tmp/renders/shell-launch-ad.png");
     ad->hide();
     ad->hide();
-    EXPECT_TRUE(testing_support::spinUntil([&] { return rootOf()->view()->findChild<OVRINLoadPageViewzqv*>() == nullptr; }));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>() == nullptr; }));
     EXPECT_EQ(gone, 1);
 }
 
@@ -146,7 +146,7 @@ TEST_F(LaunchTest, ABannerWithoutItsPictureShowsNothing) {
     defaults.set(kLaunchBannerModelKey, QVariantMap{{"img", "http://127.0.0.1:1/x.png"}, {"link", ""}});
     defaults.remove(kLaunchBannerImageKey);
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-    EXPECT_EQ(rootOf()->view()->findChild<OVRINLoadPageViewzqv*>(), nullptr);
+    EXPECT_EQ(delegate->window()->findChild<OVRINLoadPageViewzqv*>(), nullptr);
 }
 
 } // namespace
