@@ -233,6 +233,7 @@ TEST_F(Popups, ToastStylesPickTheirIconsAndTheSubtitleAreaOnlyWithASubtitle) {
 
 TEST_F(Popups, RendersAnAlertAndAToast) {
     QDir().mkpath(QStringLiteral("/tmp/renders"));
+    screen->view()->setBackgroundColor(Qt::white);
     OVRINAlertViewzqv* view = OVRINAlertViewzqv::viewWithTitle(
         QStringLiteral("Close position"), QStringLiteral("Close EURUSD buy 0.10 lots at market price? This cannot be undone."),
         QStringLiteral("cannot be undone"), Qt::AlignHCenter,

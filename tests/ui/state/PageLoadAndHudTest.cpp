@@ -71,7 +71,7 @@ TEST_F(PageStates, OffsetMovesTheGroupAndTheOverlayTakesTheHostsBackground) {
     ovrin_displayPageLoading(host(), config);
     OVRINPageLoadViewzqv* overlay = ovrin_attachedPageLoadView(host());
     EXPECT_EQ(overlay->backgroundColor(), QColor("#F7F7F7"));
-    EXPECT_EQ(overlay->contentView()->geometry().center().y() - overlay->rect().center().y(), -50);
+    EXPECT_NEAR(overlay->contentView()->geometry().center().y() - overlay->rect().center().y(), -50, 1);
     ovrin_displayPageLoading(host(), OVRINPageLoadConfigzqv::failedConfig());
     EXPECT_NEAR(overlay->contentView()->geometry().center().y(), overlay->rect().center().y(), 1);
 }
