@@ -6,6 +6,7 @@
 #include "app/config/OVRINLocalizedzqv.h"
 #include "app/config/OVRINRunInfozqv.h"
 #include "app/config/OVRINThemeManagerzqv.h"
+#include "app/developer/OVRINDeveloperRegistration.h"
 #include "app/router/OVRINRouterRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
@@ -179,6 +180,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
 
     ovrin_registerRouterClasses();
     ovrin_registerShellClasses();
+    ovrin_registerDeveloperClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);
