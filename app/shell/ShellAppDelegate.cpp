@@ -214,8 +214,12 @@ void ShellAppDelegate::ovrin_registeNotifications() {
 
 void ShellAppDelegate::pushTokenReceived(const QString& token) {
     OVRINCommonNetService::updateFCMToken(token, [](const OVRINResponseResultzqv& result) {
-        platform::Log::debug(QStringLiteral("push"), result.isSuccess() ? QStringLiteral("push token uploaded")
-                                                                        : QStringLiteral("push token upload failed"));
+        if (result.isSuccess())
+            platform::Log::debug(QStringLiteral("push"), QStringLiteral("push token uploaded"));
+        else
+            platform::Log::info(QStringLiteral("push"), QStringLiteral("push token upload failed (%1 %2)")
+                                                           .arg(result.responseCode)
+                                                           .arg(result.responseMessage));
     });
 }
 
