@@ -1,5 +1,6 @@
 #include "app/router/OVRINRouterRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
+#include "app/shell/OVRINAppHandlerzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
@@ -174,6 +175,35 @@ TEST_F(TabBarTest, WithoutATabBarTheHandlerInstallsANewOne) {
     auto* fresh = dynamic_cast<Root*>(window->rootViewController().get());
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->selectedViewController()->tabBarItem()->tag(), 104);
+}
+
+TEST_F(TabBarTest, RebuildsLandOnMarketsOrOnTheSettingsPageOverMe) {
+    const struct { const char* what; bool fromMarkets; int tag; int depth; } cases[] = {
+        {"colour from markets", true, 100, 1},
+        {"colour elsewhere", false, 102, 2},
+        {"language", false, 102, 2},
+    };
+    for (const auto& c : cases) {
+        platform::ViewController* old = window->rootViewController().get();
+        if (QLatin1String(c.what) == QLatin1String("language"))
+            OVRINAppHandlerzqv::ovrin_onChangeAppLanguage();
+        else
+            OVRINAppHandlerzqv::ovrin_onChangeAppRiseFallColor(c.fromMarkets);
+        // The old tab bar stays while the loading overlay shows.
+        testing_support::spinFor(300);
+        EXPECT_EQ(window->rootViewController().get(), old) << c.what;
+        ASSERT_TRUE(testing_support::spinUntil([&] { return window->rootViewController().get() != old; }, 3000)) << c.what;
+        auto* fresh = dynamic_cast<Root*>(window->rootViewController().get());
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(fresh->selectedViewController()->tabBarItem()->tag(), c.tag) << c.what;
+        auto* stack = qobject_cast<platform::NavigationController*>(fresh->selectedViewController());
+        ASSERT_EQ(stack->viewControllers().size(), c.depth) << c.what;
+        if (c.depth == 2) {
+            auto* settings = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(stack->topViewController());
+            ASSERT_NE(settings, nullptr);
+            EXPECT_EQ(settings->standsInFor(), "OVRINSettingViewControllerzqv");
+        }
+    }
 }
 
 } // namespace

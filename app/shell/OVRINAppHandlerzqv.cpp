@@ -1,0 +1,72 @@
+#include "app/shell/OVRINAppHandlerzqv.h"
+
+#include "app/config/OVRINFrontConfigManagerzqv.h"
+#include "app/config/OVRINGeneralConfigSettingzqv.h"
+#include "app/config/OVRINRunInfozqv.h"
+#include "app/shell/OVRINRootViewControllerzqv.h"
+#include "app/shell/OVRINShellHooks.h"
+#include "foundation/network/OVRINNetworkConfig.h"
+#include "platform/core/MainQueue.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/NavigationItem.h"
+#include "platform/ui/controller/Window.h"
+#include "ui/state/UIView+Hud.h"
+
+#include <QPointer>
+
+namespace {
+
+// Shows the new tab bar after the loading overlay; pushes the settings page over the
+// selected tab when asked.
+void replaceRootLater(const std::shared_ptr<OVRINRootViewControllerzqv>& root, bool pushSettings) {
+    platform::Window* window = platform::Window::keyWindow();
+    if (!window)
+        return;
+    showHUDLoading(window);
+    QPointer<platform::Window> target(window);
+    platform::MainQueue::async([root, pushSettings, target] {
+        platform::MainQueue::after(OVRINAppHandlerzqv::kRebuildDelayMs, [root, pushSettings, target] {
+            if (!target)
+                return;
+            target->setRootViewController(root);
+            if (pushSettings) {
+                auto* nav = qobject_cast<platform::NavigationController*>(root->selectedViewController());
+                if (nav) {
+                    auto settings = OVRINRootViewControllerzqv::pageOfClass(QStringLiteral("OVRINSettingViewControllerzqv"),
+                                                                            QStringLiteral("Settings"));
+                    settings->setHidesBottomBarWhenPushed(true);
+                    if (platform::ViewController* top = nav->topViewController())
+                        top->navigationItem()->setTitle(QString());
+                    nav->pushViewController(settings, false);
+                }
+            }
+            dismissHUDLoading(target);
+        });
+    });
+}
+
+} // namespace
+
+void OVRINAppHandlerzqv::reset() {
+    OVRINRunInfozqv::sharedManager().reset();
+    OVRINGeneralConfigSettingzqv::reset();
+    OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
+    OVRINShellHooks::run(OVRINShellHooks::shared().resetQuotationManager, "quotation manager reset");
+    OVRINShellHooks::run(OVRINShellHooks::shared().resetIntroducerManager, "introducer reset");
+}
+
+void OVRINAppHandlerzqv::ovrin_onChangeAppLanguage() {
+    reset();
+    OVRINFrontConfigManagerzqv::sharedManager().config();
+    auto root = std::make_shared<OVRINRootViewControllerzqv>();
+    root->setSelectedIndex(int(root->viewControllers().size()) - 1);
+    replaceRootLater(root, true);
+}
+
+void OVRINAppHandlerzqv::ovrin_onChangeAppRiseFallColor(bool fromMarkets) {
+    OVRINShellHooks::run(OVRINShellHooks::shared().resetIntroducerManager, "introducer reset");
+    auto root = std::make_shared<OVRINRootViewControllerzqv>();
+    root->ovrin_selectWithTabItemTag(fromMarkets ? OVRINRootViewControllerzqv::kTagMarkets
+                                                 : OVRINRootViewControllerzqv::kTagMe);
+    replaceRootLater(root, !fromMarkets);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// Rebuilds the app's screens after a language or rise/fall colour change: resets the
+// configuration that depends on them, makes a new root tab bar and, after a one-second
+// loading overlay, puts it in place, landing on the settings page or the Markets tab.
+class OVRINAppHandlerzqv {
+public:
+    static constexpr int kRebuildDelayMs = 1000;
+
+    static void reset();
+    static void ovrin_onChangeAppLanguage();
+    // `fromMarkets`: the change was made while the Markets position was selected.
+    static void ovrin_onChangeAppRiseFallColor(bool fromMarkets);
+};
