@@ -9,6 +9,14 @@ OverlayLayer::OverlayLayer(QWidget* parent) : View(parent) {
     hide();
 }
 
+OverlayLayer::~OverlayLayer() {
+    // The views still shown go down with the layer: their departures need no new mask.
+    for (QObject* child : children())
+        if (child)
+            disconnect(child, &QObject::destroyed, this, nullptr);
+    m_refreshing = true;
+}
+
 QList<QWidget*> OverlayLayer::shownViews() const {
     QList<QWidget*> shown;
     for (QWidget* w : subviews()) {
@@ -62,7 +70,7 @@ void OverlayLayer::refresh(const QObject* leaving) {
     // Touches reach the layer only on its views: the mask is their union.
     QRegion region;
     for (QObject* child : children()) {
-        if (child == leaving || !child->isWidgetType())
+        if (!child || child == leaving || !child->isWidgetType())
             continue;
         auto* w = static_cast<QWidget*>(child);
         if (!w->isHidden() && !w->isWindow())

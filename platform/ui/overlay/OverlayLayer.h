@@ -12,6 +12,7 @@ class OverlayLayer : public View {
     Q_OBJECT
 public:
     explicit OverlayLayer(QWidget* parent = nullptr);
+    ~OverlayLayer() override;
 
     // The views shown in the layer, back to front.
     QList<QWidget*> shownViews() const;

@@ -13,6 +13,7 @@
 #include "platform/ui/view/View.h"
 #include "support/TestSupport.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -424,3 +425,18 @@ TEST_F(OverlayTest, HapticsReachTheHookOnly) {
 }
 
 } // namespace
+
+TEST(OverlayLayerTeardown, GoesDownWithTheViewsStillOnIt) {
+    auto* layer = new OverlayLayer;
+    layer->resize(390, 844);
+    QPointer<View> first = new View;
+    QPointer<View> second = new View;
+    first->setGeometry(16, 60, 358, 60);
+    second->setGeometry(16, 200, 358, 60);
+    layer->addSubview(first);
+    layer->addSubview(second);
+    EXPECT_FALSE(layer->isHidden());
+    delete layer;
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(second.isNull());
+}
