@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ui/view/Label.h"
+#include "ui/list/OVRINBaseTableViewCellzqv.h"
+
+// A chart period cell: a short centred title, outlined in the title colour while selected
+// and light grey otherwise.
+class OVRINKlineTypeCellzqv : public OVRINBaseCollectionViewCellzqv {
+    Q_OBJECT
+public:
+    explicit OVRINKlineTypeCellzqv(QWidget* parent = nullptr);
+
+    platform::Label* textLabel();
+    void setSelected(bool selected) override;
+
+protected:
+    void ovrin_onInitViews() override;
+
+private:
+    void applyLook();
+
+    platform::Label* m_textLabel = nullptr;
+};
