@@ -195,3 +195,29 @@ TEST_F(LabelledInput, ErrorTurnsTheLineRedShakesAndFocusClearsIt) {
 }
 
 } // namespace
+
+#include "app/config/OVRINBundleExzqv.h"
+#include "ui/input/OVRINNomalInputTableViewCellzqv.h"
+
+namespace {
+
+TEST_F(LabelledInput, TableRowHoldsTheInputInsetWithTheCurrentPasswordPlaceholder) {
+    auto* cell = OVRINBaseTableViewCellzqv::make<OVRINNomalInputTableViewCellzqv>();
+    screen->view()->addSubview(cell);
+    cell->setGeometry(0, 400, 375, 61);
+    cell->layoutIfNeeded();
+    settle();
+    cell->contentView()->layoutIfNeeded();
+    OVRINNomalInputViewzqv* row = cell->normalInputView();
+    EXPECT_EQ(row->parentWidget(), cell->contentView());
+    EXPECT_EQ(row->geometry().left(), 20);
+    EXPECT_EQ(row->geometry().right() + 1, cell->contentView()->width() - 20);
+    EXPECT_EQ(cell->selectionStyle(), platform::TableViewCell::SelectionStyle::None);
+    const QString placeholder = NSLocalizedString(QStringLiteral("Pwd_Edit_Old_PlaceHolder"));
+    EXPECT_NE(placeholder, QStringLiteral("Pwd_Edit_Old_PlaceHolder"));
+    EXPECT_EQ(row->textField()->attributedPlaceholder().string(), placeholder);
+    EXPECT_EQ(row->textField()->attributedPlaceholder().attributesAt(0).foregroundColor,
+              OVRINThemeManagerzqv::sharedManager().subTitleColor);
+}
+
+} // namespace

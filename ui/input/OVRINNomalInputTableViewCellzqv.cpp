@@ -1,0 +1,30 @@
+#include "ui/input/OVRINNomalInputTableViewCellzqv.h"
+
+#include "app/config/OVRINBundleExzqv.h"
+#include "app/config/OVRINThemeManagerzqv.h"
+#include "platform/ui/view/Font.h"
+#include "ui/helpers/FutureCommon.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+
+OVRINNomalInputViewzqv* OVRINNomalInputTableViewCellzqv::normalInputView() {
+    if (!m_normalInputView) {
+        m_normalInputView = new OVRINNomalInputViewzqv;
+        platform::TextAttributes attributes;
+        attributes.withFont(platform::Fonts::system(13)).withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor);
+        m_normalInputView->textField()->setAttributedPlaceholder(
+            toAttrWith(NSLocalizedString(QStringLiteral("Pwd_Edit_Old_PlaceHolder")), attributes));
+    }
+    return m_normalInputView;
+}
+
+void OVRINNomalInputTableViewCellzqv::ovrin_onInitViews() {
+    OVRINNomalInputViewzqv* input = normalInputView();
+    ovrin_add(contentView(), input);
+    ovrin_makeLayouts(input, [this](platform::ConstraintMaker& make) {
+        make.top().bottom().equalTo(contentView());
+        make.left().equalTo(contentView()).offset(20);
+        make.right().equalTo(contentView()).offset(-20);
+    });
+    setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+}
