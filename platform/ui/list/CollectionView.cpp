@@ -9,10 +9,13 @@
 #include <QMouseEvent>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
 namespace {
+constexpr double kTapSlop = 10;
+
 QString viewKey(const QString& kind, const QString& identifier) {
     return kind + QLatin1Char('/') + identifier;
 }
@@ -490,6 +493,7 @@ void CollectionView::mousePressEvent(QMouseEvent* event) {
     const IndexPath path = indexPathForItem(event->position() + contentOffset());
     if (CollectionViewCell* cell = m_cells.value(path)) {
         m_pressed = path;
+        m_pressPoint = event->position();
         cell->setHighlighted(true);
     }
 }
@@ -501,7 +505,9 @@ void CollectionView::mouseReleaseEvent(QMouseEvent* event) {
     if (!path.isValid() || !cell)
         return;
     cell->setHighlighted(false);
-    if (cell->geometry().contains(event->position().toPoint()))
+    // A touch that wandered off is not a tap, even when nothing took it as a drag.
+    const QPointF moved = event->position() - m_pressPoint;
+    if (cell->geometry().contains(event->position().toPoint()) && std::hypot(moved.x(), moved.y()) <= kTapSlop)
         selectByTap(path);
 }
 

@@ -163,6 +163,7 @@ private:
     bool m_allowsSelection = true;
     IndexPath m_selected;
     IndexPath m_pressed;
+    QPointF m_pressPoint;
 };
 
 } // namespace platform

@@ -263,8 +263,9 @@ void ScrollView::positionContentView() {
 
 void ScrollView::layoutSubviews() {
     View::layoutSubviews();
-    clampContentOffset();
+    // Content first (a list learns its size here), then the offset is kept in range.
     updateContent();
+    clampContentOffset();
 }
 
 // ---- indicators --------------------------------------------------------------------

@@ -165,6 +165,13 @@ TEST_F(TableViewTest, OnlyCellsOfRowsInSightAreAliveWhileScrollingEndToEnd) {
     EXPECT_LE(alive.size(), 22);
 }
 
+TEST_F(TableViewTest, AnOffsetSetBeforeTheFirstLayoutIsKept) {
+    rows.sections = {Rows::numbered(1000)};
+    show(TableView::Style::Plain, [this] { table->setContentOffset(QPointF(0, 2200)); });
+    EXPECT_EQ(table->contentOffset().y(), 2200);
+    EXPECT_EQ(table->indexPathsForVisibleRows().first(), IndexPath(0, 50));
+}
+
 TEST_F(TableViewTest, CellsAreReusedByIdentifierAndMadeFromRegisteredClasses) {
     TypeRegistry::shared().add<TableViewCell, OtherCell>(QStringLiteral("test.OtherCell"));
     TypeRegistry::shared().add<TableHeaderFooterView, Header>(QStringLiteral("test.Header"));
