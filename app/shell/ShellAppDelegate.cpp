@@ -1,8 +1,10 @@
 #include "app/shell/ShellAppDelegate.h"
 
 #include "app/config/OVRINAnalyticszqv.h"
+#include "app/config/OVRINBundleExzqv.h"
 #include "app/config/OVRINCommonSwitchManagerzqv.h"
 #include "app/config/OVRINFrontConfigManagerzqv.h"
+#include "app/config/OVRINGeneralConfigSettingzqv.h"
 #include "app/config/OVRINLocalizedzqv.h"
 #include "app/config/OVRINRunInfozqv.h"
 #include "app/config/OVRINThemeManagerzqv.h"
@@ -14,6 +16,7 @@
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/AttributionService.h"
@@ -78,6 +81,11 @@ void ShellAppDelegate::step(const QString& name) {
 }
 
 bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions) {
+    // What the network layer needs of the layers above it, before the first request.
+    auto& network = OVRINNetworkHooks::shared();
+    network.deviceInfoConfig = [] { return OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig(); };
+    network.localizedString = [](const QString& key) { return NSLocalizedString(key); };
+
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
     AttributionService::shared().start(config("attributionAppToken"), config("attributionEnvironment"),
