@@ -554,7 +554,9 @@ void TableView::layoutContent() {
     if (width() <= 0 || height() <= 0)
         return;
 
-    const QSet<TableViewCell*> before(m_cells.cbegin(), m_cells.cend());
+    // A cell counts as arriving unless it already showed the same row: a cell that left
+    // the screen and came back for another row in this same pass arrives again.
+    const QHash<IndexPath, TableViewCell*> before = m_cells;
     QList<IndexPath> wanted;
     double top = visibleTop();
     double bottom = top + height();
@@ -600,7 +602,7 @@ void TableView::layoutContent() {
         QRectF r(0, m_geometry.rowTop(path), width(), m_geometry.rowHeight(path));
         r = m_reorder->adjustedRect(path, r);
         placeCell(cell, path, r);
-        if (!before.contains(cell))
+        if (before.value(path) != cell)
             appeared.append({path, cell});
     }
     for (const Leaving& l : std::as_const(m_leaving)) {

@@ -271,6 +271,28 @@ TEST_F(ScrollViewTest, AtTheLeftEdgeARightwardDragIsSharedWithAnEnclosingPan) {
     EXPECT_LT(scroll->contentOffset().x(), 390);
 }
 
+// Refuses to let the scroll view's drags begin, as a screen may while something else
+// owns the finger.
+class Refusing : public QObject, public GestureRecognizerDelegate {
+public:
+    int asked = 0;
+    bool gestureShouldBegin(GestureRecognizer&) override {
+        ++asked;
+        return false;
+    }
+};
+
+TEST_F(ScrollViewTest, AGestureDelegateMayStopTheDrag) {
+    Refusing refusing;
+    scroll->setGestureDelegate(&refusing);
+    slowDrag({200, 600}, {200, 300});
+    EXPECT_GT(refusing.asked, 0);
+    EXPECT_EQ(scroll->contentOffset().y(), 0);
+    scroll->setGestureDelegate(nullptr);
+    slowDrag({200, 600}, {200, 300});
+    EXPECT_GT(scroll->contentOffset().y(), 200);
+}
+
 TEST_F(ScrollViewTest, IndicatorsShowWhileMovingAndFadeAfterwards) {
     Animations::setEnabled(false);
     driver->press({200, 600});

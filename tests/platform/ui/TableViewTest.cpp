@@ -58,6 +58,7 @@ public:
     double headerHeight = TableView::AutomaticDimension;
     QStringList journal;
     int cellRequests = 0;
+    int displayed = 0;   // will-display calls less did-end-displaying calls
     bool movable = false;
     QList<int> rowsWithActions;
     TableView* table = nullptr;
@@ -78,6 +79,8 @@ public:
     double heightForHeader(TableView& t, int section) override {
         return headerHeight >= 0 ? headerHeight : TableViewDelegate::heightForHeader(t, section);
     }
+    void willDisplayCell(TableView&, TableViewCell&, const IndexPath&) override { ++displayed; }
+    void didEndDisplayingCell(TableView&, TableViewCell&, const IndexPath&) override { --displayed; }
     bool canMoveRow(TableView&, const IndexPath&) override { return movable; }
     void moveRow(TableView&, const IndexPath& from, const IndexPath& to) override {
         journal << QStringLiteral("move %1 -> %2").arg(from.row).arg(to.row);
@@ -159,6 +162,7 @@ TEST_F(TableViewTest, OnlyCellsOfRowsInSightAreAliveWhileScrollingEndToEnd) {
         TableViewCell* first = table->cellForRow(paths.first());
         ASSERT_EQ(first->textLabel()->text(), QStringLiteral("Row %1").arg(paths.first().row));
         ASSERT_EQ(first->geometry(), QRect(0, paths.first().row * 44 - int(y), 390, 44));
+        ASSERT_EQ(rows.displayed, paths.size());
     }
     EXPECT_LE(table->createdCellCount(), 22);
     const QList<TableViewCell*> alive = table->findChildren<TableViewCell*>();
