@@ -1,7 +1,7 @@
 #include "platform/ui/list/CollectionView.h"
 
 #include "platform/core/Log.h"
-#include "platform/ui/controller/Animations.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/list/CollectionFlowLayout.h"
 #include "platform/ui/list/CollectionReusableView.h"
 #include "platform/ui/list/CollectionViewCell.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/TypeRegistry.h"
 #include "platform/ui/list/CollectionViewDataSource.h"
 #include "platform/ui/list/CollectionViewDelegate.h"
 #include "platform/ui/list/CollectionViewLayout.h"

@@ -1,6 +1,7 @@
 #include "platform/ui/list/TableView.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/gesture/PanGestureRecognizer.h"
 #include "platform/ui/list/ScrollPhysics.h"
@@ -106,10 +107,8 @@ void TableView::setTableHeaderView(QWidget* view) {
         }
     }
     if (m_loaded) {
-        const double before = m_geometry.tableHeaderHeight();
         m_geometry.setTableHeaderHeight(view ? measureHeaderFooter(view) : 0);
         updateContentSize();
-        Q_UNUSED(before);
     }
     updateContent();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/TypeRegistry.h"
 #include "platform/ui/list/IndexPath.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/list/TableGeometry.h"
