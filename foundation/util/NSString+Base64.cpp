@@ -1,6 +1,7 @@
 #include "foundation/util/NSString+Base64.h"
 
 #include "foundation/util/Base64Codec.h"
+#include "foundation/util/HexDigit.h"
 #include "foundation/util/NSData+Base64.h"
 
 #include <QStringDecoder>
@@ -19,16 +20,6 @@ bool keptInQuery(char c) {
            c == '_' || c == '~' || c == '/' || c == '?';
 }
 
-int hexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
 } // namespace
 
 QString qj_base64EncodedString(const QString& text) {
@@ -89,7 +80,7 @@ QString qj_stringByURLDecode(const QString& text) {
         }
         if (i + 2 >= text.size())
             return QString();
-        const int high = hexDigit(text.at(i + 1)), low = hexDigit(text.at(i + 2));
+        const int high = hexDigitValue(text.at(i + 1)), low = hexDigitValue(text.at(i + 2));
         if (high < 0 || low < 0)
             return QString();
         bytes += char(high * 16 + low);

@@ -1,5 +1,6 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 
+#include "foundation/util/HexDigit.h"
 #include "foundation/util/NSString+hx_StringTansformer.h"
 #include "platform/core/Log.h"
 
@@ -14,16 +15,6 @@ void formatHint() {
                                        "case-insensitive."));
 }
 
-int hexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
 } // namespace
 
 QColor colorWithHexString(const QString& hex) {
@@ -74,11 +65,11 @@ QColor hx_colorWith8BitRed(int red, int green, int blue, double alpha) {
 quint32 hx_hexValueToUnsigned(const QString& text) {
     qsizetype i = 0;
     if (text.size() > 2 && text[0] == QLatin1Char('0') &&
-        (text[1] == QLatin1Char('x') || text[1] == QLatin1Char('X')) && hexDigit(text[2]) >= 0)
+        (text[1] == QLatin1Char('x') || text[1] == QLatin1Char('X')) && hexDigitValue(text[2]) >= 0)
         i = 2;
     quint64 value = 0;
     for (; i < text.size(); ++i) {
-        const int digit = hexDigit(text[i]);
+        const int digit = hexDigitValue(text[i]);
         if (digit < 0)
             break;
         value = std::min<quint64>(value * 16 + quint64(digit), std::numeric_limits<quint32>::max());

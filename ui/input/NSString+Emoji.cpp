@@ -1,5 +1,7 @@
 #include "ui/input/NSString+Emoji.h"
 
+#include "foundation/util/HexDigit.h"
+
 QString emojiEncode(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -18,16 +20,6 @@ QString emojiEncode(const QString& text) {
 }
 
 namespace {
-int digitValue(QChar c) {
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
 
 // The value of `count` digits of the base at the position, or -1.
 int digits(const QString& text, qsizetype at, int count, int base) {
@@ -35,7 +27,7 @@ int digits(const QString& text, qsizetype at, int count, int base) {
         return -1;
     int value = 0;
     for (int k = 0; k < count; ++k) {
-        const int digit = digitValue(text.at(at + k));
+        const int digit = hexDigitValue(text.at(at + k));
         if (digit < 0 || digit >= base)
             return -1;
         value = value * base + digit;
