@@ -2,6 +2,7 @@
 
 #include "platform/core/AppPaths.h"
 
+#include <QDir>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -27,5 +28,13 @@ void spinFor(int milliseconds) {
 }
 
 QString testDataDir() { return platform::AppPaths::dataDir(); }
+
+QString renderPath(const QString& fileName) {
+    QString dir = qEnvironmentVariable("OVRIN_RENDER_DIR");
+    if (dir.isEmpty())
+        dir = testDataDir();
+    QDir().mkpath(dir);
+    return QDir(dir).filePath(fileName);
+}
 
 } // namespace testing_support

@@ -12,5 +12,8 @@ bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 void spinFor(int milliseconds);
 // The fresh data folder of the running test.
 QString testDataDir();
+// Where a test saves a picture for a person to look at: the folder OVRIN_RENDER_DIR names,
+// else the test's own data folder.
+QString renderPath(const QString& fileName);
 
 } // namespace testing_support

@@ -61,9 +61,8 @@ TEST_F(LaunchTest, StartUpRunsItsStepsInOrderAndHandsOverBeforeReturning) {
     EXPECT_TRUE(testing_support::spinUntil([&] {
         return sandbox.control("GET", "api/common").toObject().value("starts").toInt() >= 1;
     }));
-    QDir().mkpath("/tmp/renders");
     testing_support::spinFor(50);
-    EXPECT_TRUE(platform::ScreenRender::savePng(delegate->window(), "/tmp/renders/shell-after-launch.png"));
+    EXPECT_TRUE(platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath("shell-after-launch.png")));
 }
 
 TEST_F(LaunchTest, LinksBeforeTheTabBarAreHeldAndOnlyTheLatestOpensOnce) {
@@ -133,8 +132,7 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
     platform::NotificationCenter::defaultCenter().addObserver(ad, kLaunchAdDisappearNotification,
                                                               [&](const platform::Notification&) { ++gone; });
     testing_support::spinFor(20);
-    QDir().mkpath("/tmp/renders");
-    platform::ScreenRender::savePng(delegate->window(), "/tmp/renders/shell-launch-ad.png");
+    platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath("shell-launch-ad.png"));
     ad->hide();
     ad->hide();
     EXPECT_TRUE(testing_support::spinUntil([&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>() == nullptr; }));

@@ -77,17 +77,16 @@ TEST_F(TabBarTest, FiveTabsInOrderWithTagsPaddedTitlesAndSignedOutPages) {
 }
 
 TEST_F(TabBarTest, TappingTabsSwitchesAndEachTabIsRendered) {
-    QDir().mkpath("/tmp/renders");
     platform::ScreenDriver driver(window.get());
     testing_support::spinFor(20);
-    EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), "/tmp/renders/shell-launch.png"));
+    EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath("shell-launch.png")));
     const char* names[] = {"home", "markets", "trade", "community", "me"};
     for (int i = 4; i >= 0; --i) {
         driver.tap(root->tabBar()->buttonAt(i));
         testing_support::spinFor(20);
         EXPECT_EQ(root->selectedIndex(), i);
         EXPECT_TRUE(platform::ScreenRender::savePng(window.get(),
-                                                    QStringLiteral("/tmp/renders/shell-tab-%1.png").arg(names[i])));
+                                                    testing_support::renderPath(QStringLiteral("shell-tab-%1.png").arg(names[i]))));
     }
 }
 

@@ -257,8 +257,8 @@ TEST_F(Buttons, PictureOfTheKitsControls) {
     ASSERT_FALSE(picture.isNull());
     // The accent-filled button shows its colour in the middle of its left part.
     EXPECT_EQ(picture.pixelColor(2 * 30, 2 * 104), OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor);
-    if (qEnvironmentVariableIsSet("OVRIN_KEEP_RENDERS"))
-        QFile::copy(path, qEnvironmentVariable("OVRIN_KEEP_RENDERS") + QStringLiteral("/kit-controls.png"));
+    if (qEnvironmentVariableIsSet("OVRIN_RENDER_DIR"))
+        QFile::copy(path, testing_support::renderPath(QStringLiteral("kit-controls.png")));
 }
 
 } // namespace

@@ -81,8 +81,8 @@ TEST_F(InputForm, RendersTheFormAsShown) {
     // The red underline of the failed input runs under its field, at scale 2.
     const QRect line = idNumber->lineView()->geometry().translated(idNumber->geometry().topLeft());
     EXPECT_EQ(picture.pixelColor(2 * (line.left() + 100), 2 * line.top()), QColor(Qt::red));
-    if (qEnvironmentVariableIsSet("OVRIN_KEEP_RENDERS"))
-        QFile::copy(path, qEnvironmentVariable("OVRIN_KEEP_RENDERS") + QStringLiteral("/kit2-form.png"));
+    if (qEnvironmentVariableIsSet("OVRIN_RENDER_DIR"))
+        QFile::copy(path, testing_support::renderPath(QStringLiteral("kit2-form.png")));
 }
 
 } // namespace

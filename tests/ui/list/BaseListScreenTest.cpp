@@ -247,9 +247,8 @@ TEST_F(BaseListScreen, AFailedLaterPageKeepsTheRowsAndShowsTheServersMessage) {
 
 TEST_F(BaseListScreen, RendersAPagedList) {
     answered([&] { list->load(); });
-    QDir().mkpath(QStringLiteral("/tmp/renders"));
-    EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), QStringLiteral("/tmp/renders/kit-list.png")));
+    EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-list.png"))));
     setList(0, 0);
     answered([&] { list->load(); });
-    EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), QStringLiteral("/tmp/renders/kit-base-screen.png")));
+    EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-base-screen.png"))));
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/view/Label.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/popup/OVRINCommonToastViewzqv.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -232,7 +233,6 @@ TEST_F(Popups, ToastStylesPickTheirIconsAndTheSubtitleAreaOnlyWithASubtitle) {
 }
 
 TEST_F(Popups, RendersAnAlertAndAToast) {
-    QDir().mkpath(QStringLiteral("/tmp/renders"));
     screen->view()->setBackgroundColor(Qt::white);
     OVRINAlertViewzqv* view = OVRINAlertViewzqv::viewWithTitle(
         QStringLiteral("Close position"), QStringLiteral("Close EURUSD buy 0.10 lots at market price? This cannot be undone."),
@@ -240,7 +240,7 @@ TEST_F(Popups, RendersAnAlertAndAToast) {
         {OVRINAlertActionzqv::actionWithTitle("Cancel", 0), OVRINAlertActionzqv::actionWithTitle("Confirm", 1)});
     view->showAlertViewStyleOnParentController(nullptr);
     settle();
-    EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), QStringLiteral("/tmp/renders/kit-alert.png")));
+    EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-alert.png"))));
     driver->tap(view->buttons().first());
     settle();
 
@@ -249,7 +249,7 @@ TEST_F(Popups, RendersAnAlertAndAToast) {
                                            QStringLiteral("XAUUSD sell 0.50 lots closed at 2331.45, profit +125.30 USD"))
         ->show();
     settle();
-    EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), QStringLiteral("/tmp/renders/kit-toast.png")));
+    EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-toast.png"))));
     clock.advance(2000);
     settle();
 }
