@@ -1,0 +1,74 @@
+#include "ui/popup/OVRINCommonMenuCellzqv.h"
+
+#include "app/config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIColor+ILHexStringColor.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/view/Font.h"
+#include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+
+#include <QUrl>
+
+void OVRINCommonMenuCellzqv::ovrin_onInitViews() {
+    m_iconImageView = new platform::ImageView;
+    ovrin_add(contentView(), m_iconImageView);
+    ovrin_makeLayouts(m_iconImageView, [this](platform::ConstraintMaker& make) {
+        make.size().equalTo(QSize(20, 20));
+        make.left().equalTo(contentView()).offset(15);
+        make.centerY().equalTo(contentView());
+    });
+
+    m_avatarImageView = new platform::ImageView;
+    m_avatarImageView->setCornerRadius(12);
+    m_avatarImageView->setHidden(true);
+    ovrin_add(contentView(), m_avatarImageView);
+    ovrin_makeLayouts(m_avatarImageView, [this](platform::ConstraintMaker& make) {
+        make.size().equalTo(QSize(24, 24));
+        make.right().equalTo(contentView()).offset(-15);
+        make.centerY().equalTo(contentView());
+    });
+
+    m_dotView = new platform::View;
+    m_dotView->setBackgroundColor(colorWithHexString(QStringLiteral("04CF66")));
+    m_dotView->setCornerRadius(3);
+    m_dotView->setHidden(true);
+    ovrin_add(contentView(), m_dotView);
+    ovrin_makeLayouts(m_dotView, [this](platform::ConstraintMaker& make) {
+        make.size().equalTo(QSize(6, 6));
+        make.right().equalTo(m_avatarImageView);
+        make.bottom().equalTo(m_avatarImageView);
+    });
+
+    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(15),
+                                             OVRINThemeManagerzqv::sharedManager().titleColor,
+                                             Qt::AlignLeft | Qt::AlignVCenter);
+    ovrin_add(contentView(), m_titleLabel);
+    ovrin_makeLayouts(m_titleLabel, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(platform::anchors(m_iconImageView).right).offset(5);
+        make.centerY().equalTo(contentView());
+    });
+}
+
+void OVRINCommonMenuCellzqv::setModel(OVRINCommonMenuDataModelzqv::Ptr model) {
+    m_model = std::move(model);
+    if (!m_model || !m_titleLabel)
+        return;
+    m_titleLabel->setText(m_model->title);
+    m_iconImageView->setImage(m_model->image);
+    const bool hasAvatar = !m_model->avatar.isNull() || !m_model->avatarUrl.isEmpty();
+    m_avatarImageView->setHidden(!hasAvatar);
+    m_dotView->setHidden(!hasAvatar);
+    if (!m_model->avatar.isNull())
+        m_avatarImageView->setImage(m_model->avatar);
+    else if (hasAvatar)
+        m_avatarImageView->setImageUrl(QUrl(m_model->avatarUrl), platform::Images::named(QStringLiteral("qzr_avatar_default")));
+}
+
+void OVRINCommonMenuCellzqv::setBlackStyle(bool blackStyle) {
+    m_blackStyle = blackStyle;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    if (m_titleLabel)
+        m_titleLabel->setTextColor(blackStyle ? QColor(Qt::white) : theme.titleColor);
+    setOvrin_background(contentView(), blackStyle ? colorWithHexString(QStringLiteral("414969")) : theme.backgroundColor);
+}
