@@ -1,5 +1,11 @@
 #include "ui/list/OVRINCellClasseszqv.h"
 
+#include "ui/list/OVRINBaseContainerTableViewCellzqv.h"
+#include "ui/list/OVRINBaseShadowTableViewCellzqv.h"
+#include "ui/list/OVRINEmptyTableViewCellzqv.h"
+#include "ui/list/OVRINItemSwitchTableViewCellzqv.h"
+#include "ui/list/OVRINItemTableViewCellzqv.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -7,9 +13,27 @@
 namespace {
 
 struct Classes {
+    Classes();
     QMutex mutex;
     QHash<QString, OVRINCellClasseszqv::Maker> makers;
 };
+
+template <class T>
+void addKitCell(QHash<QString, OVRINCellClasseszqv::Maker>& makers) {
+    makers.insert(cellID<T>(), [](platform::TableViewCell::Style style, const QString& identifier) {
+        return static_cast<platform::TableViewCell*>(OVRINBaseTableViewCellzqv::make<T>(style, identifier));
+    });
+}
+
+// The kit's own cells can be named by rows from the start.
+Classes::Classes() {
+    addKitCell<OVRINBaseTableViewCellzqv>(makers);
+    addKitCell<OVRINItemTableViewCellzqv>(makers);
+    addKitCell<OVRINItemSwitchTableViewCellzqv>(makers);
+    addKitCell<OVRINBaseShadowTableViewCellzqv>(makers);
+    addKitCell<OVRINBaseContainerTableViewCellzqv>(makers);
+    addKitCell<OVRINEmptyTableViewCellzqv>(makers);
+}
 
 Classes& classes() {
     static Classes shared;

@@ -3,6 +3,7 @@
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewDataSource.h"
 #include "ui/list/OVRINCellClasseszqv.h"
+#include "ui/list/OVRINItemSwitchTableViewCellzqv.h"
 #include "ui/list/OVRINItemTableViewCellzqv.h"
 #include "ui/list/OVRINRowItemzqv.h"
 #include "ui/list/OVRINSectionItemzqv.h"
@@ -100,6 +101,13 @@ TEST(RowItems, RegisteredCellIsDequeuedAsItIsOtherwiseOneOfTheClassIsMade) {
     EXPECT_EQ(cell->reuseIdentifier(), QStringLiteral("ValueCell"));
     EXPECT_EQ(cell->selectionStyle(), SelectionStyle::None);
     EXPECT_EQ(cell->builds, 1);
+
+    // The kit's cells are known without being added.
+    OVRINRowItemzqv settings(4, QStringLiteral("OVRINItemSwitchTableViewCellzqv"));
+    std::unique_ptr<platform::TableViewCell> switchRow(settings.ovrin_reuseCellInTableView(&table));
+    auto* switchCell = qobject_cast<OVRINItemSwitchTableViewCellzqv*>(switchRow.get());
+    ASSERT_NE(switchCell, nullptr);
+    EXPECT_NE(switchCell->aSwitch, nullptr);
 
     // A made-up class name makes nothing.
     OVRINRowItemzqv unknown(3, QStringLiteral("NoSuchCell"));
