@@ -2,6 +2,7 @@
 
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationItem.h"
+#include "platform/ui/image/Images.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -24,14 +25,6 @@ QColor& defaultTintRef() {
 bool& defaultTranslucentRef() {
     static bool translucent = true;
     return translucent;
-}
-
-QImage tinted(const QImage& image, const QColor& color) {
-    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&out);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(out.rect(), color);
-    return out;
 }
 
 QSizeF pointSize(const QImage& image) {
@@ -77,7 +70,7 @@ protected:
             x += 13;
         } else {
             const QSizeF s = pointSize(indicator);
-            p.drawImage(QRectF(QPointF(x, (height() - s.height()) / 2), s), tinted(indicator, color));
+            p.drawImage(QRectF(QPointF(x, (height() - s.height()) / 2), s), Images::tinted(indicator, color));
             x += s.width();
         }
         if (!text().isEmpty()) {
@@ -131,7 +124,7 @@ protected:
         if (!m_item->image().isNull()) {
             const QSizeF s = pointSize(m_item->image());
             p.drawImage(QRectF(QPointF((width() - s.width()) / 2, (height() - s.height()) / 2), s),
-                        tinted(m_item->image(), color));
+                        Images::tinted(m_item->image(), color));
             return;
         }
         p.setPen(color);

@@ -1,6 +1,7 @@
 #include "platform/ui/controller/TabBar.h"
 
 #include "platform/ui/controller/TabBarItem.h"
+#include "platform/ui/image/Images.h"
 
 #include <QAbstractButton>
 #include <QPainter>
@@ -16,14 +17,6 @@ TabBarAppearance& defaultAppearanceRef() {
 bool& defaultTranslucentRef() {
     static bool translucent = true;
     return translucent;
-}
-
-QImage tinted(const QImage& image, const QColor& color) {
-    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&out);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(out.rect(), color);
-    return out;
 }
 
 // One tab: image above title, with the item's badge at the image's top-right corner.
@@ -60,7 +53,7 @@ protected:
                 s = s.scaled(30, 30, Qt::KeepAspectRatio);
             const double top = hasTitle ? 5 : (TabBar::kHeight - s.height()) / 2;
             imageRect = QRectF(QPointF((width() - s.width()) / 2, top), s);
-            p.drawImage(imageRect, original ? image : tinted(image, color));
+            p.drawImage(imageRect, original ? image : Images::tinted(image, color));
         }
         if (hasTitle) {
             p.setPen(color);
