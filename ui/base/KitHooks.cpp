@@ -33,3 +33,33 @@ platform::ViewController::Ptr KitHooks::loginController(std::function<void()> de
     }
     return make(std::move(deallocBlock));
 }
+
+platform::ViewController::Ptr KitHooks::shareLinkController(const QString& title, const QImage& image,
+                                                            const QString& link, std::function<void()> completion) {
+    const auto& make = shared().makeShareLinkController;
+    if (!make) {
+        platform::Log::warn(QStringLiteral("ui"), QStringLiteral("no link-share page to show"));
+        return nullptr;
+    }
+    return make(title, image, link, std::move(completion));
+}
+
+platform::ViewController::Ptr KitHooks::shareSnapController(platform::View* snapView, double saveButtonRightMargin) {
+    const auto& make = shared().makeShareSnapController;
+    if (!make) {
+        platform::Log::warn(QStringLiteral("ui"), QStringLiteral("no snapshot-share page to show"));
+        return nullptr;
+    }
+    return make(snapView, saveButtonRightMargin);
+}
+
+void KitHooks::startQuickTranscation(const QString& symbolCode, int side, const QString& lots,
+                                     const QString& takeProfit, const QString& stopLoss, bool pending,
+                                     const QString& version) {
+    const auto& start = shared().quickTranscation;
+    if (!start) {
+        platform::Log::warn(QStringLiteral("ui"), QStringLiteral("no order entry for %1").arg(symbolCode));
+        return;
+    }
+    start(symbolCode, side, lots, takeProfit, stopLoss, pending, version);
+}

@@ -1,12 +1,14 @@
 #pragma once
 
 // What the UI kit asks of the layers above it, which the app installs at start-up: the
-// router, the live customer chat and the login page. Until installed, links are refused
-// (logged, answered false), the chat is only logged and no login page is made.
+// router, the live customer chat, the login page, the two share pages and the quick order
+// entry. Until installed, links are refused (logged, answered false), the chat and the
+// order entry are only logged and no page is made.
 
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/view/View.h"
 
+#include <QImage>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -20,9 +22,30 @@ struct KitHooks {
     // A new login page that runs the callback when it is destroyed (after it was closed).
     std::function<platform::ViewController::Ptr(std::function<void()> deallocBlock)> makeLoginController;
 
+    // A new link-share page (title, picture or a null image, link) that runs the callback
+    // after the user has shared.
+    std::function<platform::ViewController::Ptr(const QString& title, const QImage& image, const QString& link,
+                                                 std::function<void()> completion)>
+        makeShareLinkController;
+    // A new snapshot-share page for a picture of the view, its save button this many points
+    // from the right edge.
+    std::function<platform::ViewController::Ptr(platform::View* snapView, double saveButtonRightMargin)>
+        makeShareSnapController;
+    // Starts an order on the symbol: side 0 buy, 1 sell; empty take-profit or stop-loss
+    // texts mean none; version names the page that asks.
+    std::function<void(const QString& symbolCode, int side, const QString& lots, const QString& takeProfit,
+                       const QString& stopLoss, bool pending, const QString& version)>
+        quickTranscation;
+
     static KitHooks& shared();
 
     static bool openURLString(const QString& url, platform::ViewController* from, const QVariantMap& parms = {});
     static void presentLiveChat(const QString& info);
     static platform::ViewController::Ptr loginController(std::function<void()> deallocBlock);
+    static platform::ViewController::Ptr shareLinkController(const QString& title, const QImage& image,
+                                                             const QString& link, std::function<void()> completion);
+    static platform::ViewController::Ptr shareSnapController(platform::View* snapView, double saveButtonRightMargin);
+    static void startQuickTranscation(const QString& symbolCode, int side, const QString& lots,
+                                      const QString& takeProfit, const QString& stopLoss, bool pending,
+                                      const QString& version);
 };
