@@ -13,6 +13,7 @@ NestedScrollCoordinator::NestedScrollCoordinator(ScrollView* outer, QObject* par
     if (!outer)
         return;
     outer->m_nested = this;
+    outer->m_outerOf = this;
     connect(outer, &ScrollView::contentOffsetChanged, this, &NestedScrollCoordinator::outerScrolled);
 }
 
@@ -42,7 +43,7 @@ void NestedScrollCoordinator::removeInner(ScrollView* inner) {
     m_inners.removeAll(inner);
     disconnect(inner, nullptr, this, nullptr);
     if (inner->m_nested == this)
-        inner->m_nested = nullptr;
+        inner->m_nested = inner->m_outerOf;
     if (m_current == inner)
         m_current = m_inners.isEmpty() ? nullptr : m_inners.first();
 }
@@ -64,7 +65,31 @@ void NestedScrollCoordinator::setCurrentInner(ScrollView* inner) {
 }
 
 bool NestedScrollCoordinator::isScrolledDown(const ScrollView* inner) {
-    return inner->contentOffset().y() > inner->minimumContentOffset().y() + kEpsilon;
+    if (inner->contentOffset().y() > inner->minimumContentOffset().y() + kEpsilon)
+        return true;
+    // An inner list that is the outer list of a further coordinator counts as scrolled
+    // while the list its coordinator keeps pinned is.
+    const NestedScrollCoordinator* below = inner->m_outerOf;
+    return below && below->m_current && below->m_current != inner && isScrolledDown(below->m_current);
+}
+
+NestedScrollCoordinator* NestedScrollCoordinator::enclosing() const {
+    NestedScrollCoordinator* above = m_outer ? m_outer->m_nested.data() : nullptr;
+    return above && above != this && above->m_inners.contains(m_outer) ? above : nullptr;
+}
+
+bool NestedScrollCoordinator::outerPinned() const {
+    if (!m_outer || m_outer->contentOffset().y() < m_pinned - kEpsilon)
+        return false;
+    const NestedScrollCoordinator* above = enclosing();
+    return !above || above->outerPinned();
+}
+
+bool NestedScrollCoordinator::outerAtTop() const {
+    if (!m_outer || m_outer->contentOffset().y() > m_outer->minimumContentOffset().y() + kEpsilon)
+        return false;
+    const NestedScrollCoordinator* above = enclosing();
+    return !above || above->outerAtTop();
 }
 
 void NestedScrollCoordinator::setOffsetY(ScrollView* view, double y) {
@@ -84,13 +109,18 @@ void NestedScrollCoordinator::outerScrolled() {
         setOffsetY(m_outer, m_pinned);
     }
     // With the header in sight every inner list shows its top.
-    if (m_outer->contentOffset().y() < m_pinned - kEpsilon) {
+    if (!outerPinned()) {
         for (ScrollView* inner : inners()) {
-            if (isScrolledDown(inner))
+            if (inner->contentOffset().y() > inner->minimumContentOffset().y() + kEpsilon)
                 setOffsetY(inner, inner->minimumContentOffset().y());
         }
     }
     m_adjusting = false;
+    // Inner lists that are outer lists themselves pass it on to theirs.
+    for (ScrollView* inner : inners()) {
+        if (NestedScrollCoordinator* below = inner->m_outerOf; below && below != this)
+            below->outerScrolled();
+    }
 }
 
 void NestedScrollCoordinator::innerScrolled(ScrollView* inner) {
@@ -101,11 +131,10 @@ void NestedScrollCoordinator::innerScrolled(ScrollView* inner) {
     m_adjusting = true;
     const double top = inner->minimumContentOffset().y();
     const double y = inner->contentOffset().y();
-    const double outerY = m_outer->contentOffset().y();
-    if (y > top && outerY < m_pinned - kEpsilon) {
+    if (y > top && !outerPinned()) {
         // The header is still in sight: the outer list takes the upward movement.
         setOffsetY(inner, top);
-    } else if (y < top && (!m_innerPullsDownAtTop || outerY > m_outer->minimumContentOffset().y() + kEpsilon)) {
+    } else if (y < top && (!m_innerPullsDownAtTop || !outerAtTop())) {
         // Pulled down: the outer list takes it while it can still go down; at its top
         // the inner list stays put unless it may be pulled (to refresh).
         setOffsetY(inner, top);

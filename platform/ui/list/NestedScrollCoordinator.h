@@ -20,6 +20,10 @@ class ScrollView;
 // pulling further down moves nothing, unless the inner lists may be pulled down there
 // (to show their own refresh controls under the pinned bar).
 //
+// Coordinators chain: when the outer list of one is an inner list of another (a pager
+// that is a page of an outer pager), its inner lists move only once the enclosing outer
+// list is pinned too, and they come back to their top before the enclosing one moves down.
+//
 // The coordinator is a child of the outer list unless given another parent.
 class NestedScrollCoordinator : public QObject {
     Q_OBJECT
@@ -48,6 +52,12 @@ private:
     void outerScrolled();
     void innerScrolled(ScrollView* inner);
     static bool isScrolledDown(const ScrollView* inner);
+    // The coordinator that holds this one's outer list as an inner list, if any.
+    NestedScrollCoordinator* enclosing() const;
+    // The outer list is pinned, and so is every enclosing one.
+    bool outerPinned() const;
+    // The outer list is at its top, and so is every enclosing one.
+    bool outerAtTop() const;
     static void setOffsetY(ScrollView* view, double y);
 
     QPointer<ScrollView> m_outer;

@@ -346,22 +346,27 @@ bool ScrollView::gestureShouldReceiveTouch(GestureRecognizer& gesture, QWidget* 
 bool ScrollView::gestureShouldRecognizeSimultaneously(GestureRecognizer& gesture, GestureRecognizer& other) {
     if (&gesture == m_pan) {
         auto* otherScroll = qobject_cast<ScrollView*>(other.view());
-        if (otherScroll && &other == otherScroll->m_pan) {
-            // An outer list and its inner lists move together; the coordinator decides
-            // which of them keeps the movement.
-            if (m_nested && m_nested == otherScroll->m_nested)
-                return true;
-        } else if (qobject_cast<PanGestureRecognizer*>(&other) && other.view() && other.view()->isAncestorOf(this)) {
-            // At the left edge a rightward drag also goes to the enclosing pan (the back
-            // swipe of a navigation stack), so the screen can follow the finger out.
-            const QPointF t = m_pan->translation();
-            if (m_offset.x() <= minimumContentOffset().x() + 0.5 && t.x() > 0 && std::abs(t.x()) > std::abs(t.y()))
-                return true;
-        }
+        // An outer list and its inner lists move together; the coordinator decides
+        // which of them keeps the movement.
+        if (otherScroll && &other == otherScroll->m_pan && m_nested && m_nested == otherScroll->m_nested)
+            return true;
+        // At the left edge a rightward drag also goes to the enclosing pans: the back
+        // swipe of a navigation stack, so the screen can follow the finger out, and the
+        // pages of an enclosing pager, so the finger turns back to its previous page.
+        if (qobject_cast<PanGestureRecognizer*>(&other) && other.view() && other.view()->isAncestorOf(this)
+            && isPanBackAction(gesture))
+            return true;
     }
     if (GestureRecognizerDelegate* d = gestureDelegate())
         return d->gestureShouldRecognizeSimultaneously(gesture, other);
     return false;
+}
+
+bool ScrollView::isPanBackAction(const GestureRecognizer& gesture) const {
+    if (&gesture != m_pan)
+        return false;
+    const QPointF t = m_pan->translation();
+    return m_offset.x() <= minimumContentOffset().x() + 0.5 && t.x() > 0 && std::abs(t.x()) > std::abs(t.y());
 }
 
 void ScrollView::onTouchDown() {

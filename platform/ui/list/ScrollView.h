@@ -31,8 +31,8 @@ class ScrollIndicator;
 // to the nearest page. A drag begins only along an axis the view can scroll, so that a
 // sideways swipe over a vertical list goes to whatever is behind it (a back swipe, an
 // outer pager). At the left edge, a rightward drag is shared with the pans of enclosing
-// views that are not scroll views (the navigation back swipe), so that the screen can
-// follow the finger out.
+// views (the navigation back swipe, an outer pager's pages), so that the screen can
+// follow the finger out or turn back to the outer previous page.
 class ScrollView : public View, public GestureRecognizerDelegate {
     Q_OBJECT
     Q_PROPERTY(QPointF contentOffset READ contentOffset WRITE setContentOffset NOTIFY contentOffsetChanged)
@@ -97,6 +97,10 @@ public:
     void stopScrolling();
 
     PanGestureRecognizer* panGestureRecognizer() const { return m_pan; }
+    // Whether the gesture is this view's own pan dragging rightwards while the content
+    // rests at its left edge: the drag that the back swipe of a navigation stack may
+    // share, so that the screen follows the finger out.
+    bool isPanBackAction(const GestureRecognizer& gesture) const;
     // The indicators, while they exist (created when first needed).
     QWidget* verticalScrollIndicator() const;
     QWidget* horizontalScrollIndicator() const;
@@ -208,6 +212,8 @@ private:
     GestureRecognizerDelegate* m_gestureDelegate = nullptr;
     QPointer<QObject> m_gestureDelegateObject;
     QPointer<NestedScrollCoordinator> m_nested;
+    // The coordinator this view is the outer list of (it may be an inner list of another).
+    QPointer<NestedScrollCoordinator> m_outerOf;
 
     // Drag.
     bool m_tracking = false;

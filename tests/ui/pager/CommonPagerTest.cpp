@@ -1,0 +1,364 @@
+#include "app/config/OVRINThemeManagerzqv.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/gesture/TapGestureRecognizer.h"
+#include "platform/ui/list/NestedScrollCoordinator.h"
+#include "platform/ui/testing/ScreenRender.h"
+#include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/Font.h"
+#include "support/TestSupport.h"
+#include "ui/KitManualClock.h"
+#include "ui/KitScreenFixture.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/pager/CategoryDotTitleView.h"
+#include "ui/pager/CategoryIndicatorLineView.h"
+#include "ui/pager/CategoryTitleCell.h"
+#include "ui/pager/OVRINCommonPagerListRefreshViewControllerzqv.h"
+#include "ui/pager/OVRINNestPagerListRefreshViewControllerzqv.h"
+#include "ui/pager/PagerTestScreens.h"
+
+#include <QFontMetricsF>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Screen = pagertest::PagerScreen<OVRINCommonPagerViewControllerzqv>;
+const QStringList kTitles{QStringLiteral("Forex"), QStringLiteral("Metals"), QStringLiteral("Indices")};
+constexpr int kHeader = 120;
+
+class CommonPager : public kittest::KitScreenFixture {
+protected:
+    template <class S = Screen>
+    std::shared_ptr<S> open(const QStringList& titles, int header, int rows = 40, bool dots = false) {
+        auto s = std::make_shared<S>(titles, header, rows, dots);
+        show(s);
+        s->view()->layoutIfNeeded();
+        settle();
+        return s;
+    }
+    QPoint inWindow(const QWidget* w) const { return w->mapTo(window.get(), QPoint(0, 0)); }
+    // A drag that ends with the finger held still, so nothing flings.
+    void slowDrag(const QPointF& from, const QPointF& to) {
+        driver->swipe(from, to, 400, 16, 200);
+        settle();
+    }
+    static double mainY(OVRINCommonPagerViewControllerzqv& s) { return s.pager()->mainTableView()->contentOffset().y(); }
+    static double pagesX(OVRINCommonPagerViewControllerzqv& s) { return s.pager()->listContainerScrollView()->contentOffset().x(); }
+    static double listY(pagertest::RowsPage& page) { return page.tableView()->contentOffset().y(); }
+    // The centre of a title's text in the window.
+    QPointF titleCentre(OVRINCommonPagerViewControllerzqv& s, int index) const {
+        return driver->centerOf(s.categoryView()->cellAtIndex(index));
+    }
+    static const OVRINThemeManagerzqv& theme() { return OVRINThemeManagerzqv::sharedManager(); }
+};
+
+TEST_F(CommonPager, BarLooksAsTheKitsTabsAndPinsOnceTheHeaderHasScrolledAway) {
+    auto s = open(kTitles, kHeader);
+    CategoryTitleView* bar = s->categoryView();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(qobject_cast<CategoryDotTitleView*>(bar), nullptr);
+    EXPECT_EQ(bar->height(), 40);
+    EXPECT_EQ(bar->width(), 390);
+    EXPECT_EQ(inWindow(bar).y(), kHeader);
+    EXPECT_EQ(bar->titles(), kTitles);
+    EXPECT_EQ(bar->delegate(), nullptr);
+    EXPECT_EQ(ovrin_background(bar), theme().backgroundColor);
+    EXPECT_EQ(ovrin_background(bar->collectionView()), theme().backgroundColor);
+
+    CategoryTitleCell* first = bar->cellAtIndex(0);
+    CategoryTitleCell* second = bar->cellAtIndex(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->titleLabel()->textColor(), theme().titleColor);
+    EXPECT_EQ(second->titleLabel()->textColor(), theme().lightTitleColor);
+    EXPECT_EQ(first->titleLabel()->font(), platform::Fonts::bold(16));
+    EXPECT_EQ(second->titleLabel()->font(), platform::Fonts::bold(16));
+    // Three short titles share the bar's width evenly.
+    const double gapLeft = first->geometry().left();
+    const double gapMiddle = second->geometry().left() - first->geometry().right() - 1;
+    EXPECT_NEAR(gapLeft, gapMiddle, 1.5);
+
+    ASSERT_EQ(bar->indicators().size(), 1);
+    CategoryIndicatorLineView* indicator = bar->indicators().first();
+    EXPECT_EQ(indicator->size(), QSize(22, 3));
+    EXPECT_EQ(indicator->indicatorColor(), theme().titleColor);
+    EXPECT_EQ(indicator->geometry().bottom() + 1, 40);
+    EXPECT_NEAR(indicator->geometry().center().x(), first->geometry().center().x(), 1.5);
+
+    platform::View* line = s->line();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->parentWidget(), bar);
+    EXPECT_EQ(line->geometry(), QRect(0, 40 - int(theme().separatorHeight), 390, int(theme().separatorHeight)));
+    EXPECT_EQ(ovrin_background(line), theme().separatorColor_new);
+
+    // Upwards: first the header leaves, then the page's list scrolls under the pinned bar.
+    pagertest::RowsPage& page = *s->pages[0];
+    slowDrag({200, 700}, {200, 650});
+    EXPECT_NEAR(mainY(*s), 40, 3);
+    EXPECT_EQ(listY(page), 0);
+    slowDrag({200, 700}, {200, 400});
+    EXPECT_EQ(mainY(*s), kHeader);
+    EXPECT_EQ(inWindow(bar).y(), 0);
+    EXPECT_GT(listY(page), 150);
+    const double scrolled = listY(page);
+    // The bar stays pinned while the list goes on.
+    slowDrag({200, 700}, {200, 500});
+    EXPECT_EQ(inWindow(bar).y(), 0);
+    EXPECT_GT(listY(page), scrolled + 150);
+
+    // Downwards: the list comes back to its top first, then the header.
+    slowDrag({200, 300}, {200, 500});
+    EXPECT_EQ(mainY(*s), kHeader);
+    EXPECT_EQ(inWindow(bar).y(), 0);
+    EXPECT_LT(listY(page), scrolled + 150);
+    EXPECT_GT(listY(page), 100);
+    slowDrag({200, 200}, {200, 800});
+    slowDrag({200, 200}, {200, 800});
+    EXPECT_EQ(listY(page), 0);
+    EXPECT_EQ(mainY(*s), 0);
+    EXPECT_EQ(inWindow(bar).y(), kHeader);
+}
+
+TEST_F(CommonPager, SwipesAndTitleTapsTurnThePagesWhichLoadOnceWhenFirstReached) {
+    auto s = open(kTitles, kHeader);
+    CategoryTitleView* bar = s->categoryView();
+    EXPECT_EQ(s->asked, QList<int>{0});
+    EXPECT_FALSE(s->pages[1]->isViewLoaded());
+    EXPECT_EQ(s->pages[0]->parentViewController(), s.get());
+    const platform::WidgetFinder finder(window.get());
+    EXPECT_NE(finder.find(platform::WidgetFinder::Role::Label, QStringLiteral("Forex 1")), nullptr);
+
+    // A leftward swipe over the page turns to the next one; the header stays where it was.
+    slowDrag({340, 600}, {60, 605});
+    EXPECT_EQ(pagesX(*s), 390);
+    EXPECT_EQ(mainY(*s), 0);
+    EXPECT_EQ(bar->selectedIndex(), 1);
+    EXPECT_EQ(bar->cellAtIndex(1)->titleLabel()->textColor(), theme().titleColor);
+    EXPECT_EQ(bar->cellAtIndex(0)->titleLabel()->textColor(), theme().lightTitleColor);
+    EXPECT_NEAR(bar->indicators().first()->geometry().center().x(), bar->cellAtIndex(1)->geometry().center().x(), 1.5);
+    EXPECT_EQ(s->asked, (QList<int>{0, 1}));
+    EXPECT_NE(finder.find(platform::WidgetFinder::Role::Label, QStringLiteral("Metals 1")), nullptr);
+    EXPECT_EQ(finder.find(platform::WidgetFinder::Role::Label, QStringLiteral("Forex 1")), nullptr);
+    // The current page is the one that keeps the bar pinned.
+    EXPECT_EQ(s->pager()->scrollCoordinator()->currentInner(), s->pages[1]->tableView());
+
+    // A tap on a title goes straight there.
+    driver->tap(titleCentre(*s, 2));
+    settle();
+    EXPECT_EQ(pagesX(*s), 780);
+    EXPECT_EQ(bar->selectedIndex(), 2);
+    EXPECT_NE(finder.find(platform::WidgetFinder::Role::Label, QStringLiteral("Indices 1")), nullptr);
+    EXPECT_NEAR(bar->indicators().first()->geometry().center().x(), bar->cellAtIndex(2)->geometry().center().x(), 1.5);
+
+    // Back and forth: each page was asked for once and kept.
+    slowDrag({60, 600}, {340, 605});
+    EXPECT_EQ(pagesX(*s), 390);
+    EXPECT_EQ(bar->selectedIndex(), 1);
+    driver->tap(titleCentre(*s, 0));
+    settle();
+    EXPECT_EQ(pagesX(*s), 0);
+    EXPECT_EQ(s->asked, (QList<int>{0, 1, 2}));
+    EXPECT_EQ(s->pager()->validListDict().size(), 3);
+    for (const auto& page : s->pages)
+        EXPECT_EQ(page->parentViewController(), s.get());
+}
+
+TEST_F(CommonPager, OutOfRangeTabIsRetriedEveryHalfSecondUntilItsTitleExists) {
+    kittest::KitManualClock clock;
+    auto s = open({QStringLiteral("Forex"), QStringLiteral("Metals")}, 0);
+    s->selectTab(2);
+    EXPECT_EQ(s->categoryView()->selectedIndex(), 0);
+    clock.advance(500);
+    EXPECT_EQ(s->categoryView()->selectedIndex(), 0);
+    EXPECT_EQ(pagesX(*s), 0);
+    EXPECT_EQ(clock.pending(), 1u);
+
+    // The third title arrives from the server; the next retry takes it.
+    auto third = std::make_shared<pagertest::RowsPage>(QStringLiteral("Indices"), 10);
+    s->titleArray.append(QStringLiteral("Indices"));
+    s->childArray.append(third);
+    s->categoryView()->setTitles(s->titleArray);
+    s->categoryView()->reloadData();
+    s->pager()->reloadData();
+    clock.advance(499);
+    EXPECT_EQ(s->categoryView()->selectedIndex(), 0);
+    clock.advance(1);
+    EXPECT_EQ(s->categoryView()->selectedIndex(), 2);
+    EXPECT_EQ(pagesX(*s), 780);
+    EXPECT_EQ(clock.pending(), 0u);
+
+    // -1 never selects anything, however long it is retried.
+    s->selectTab(-1);
+    clock.advance(5000);
+    EXPECT_EQ(s->categoryView()->selectedIndex(), 2);
+    EXPECT_EQ(pagesX(*s), 780);
+    EXPECT_EQ(clock.pending(), 1u);
+
+    // Once the screen is gone the pending retry does nothing and is not scheduled again.
+    QPointer<OVRINCommonPagerViewControllerzqv> gone(s.get());
+    show(std::make_shared<platform::ViewController>());
+    s.reset();
+    third.reset();
+    settle();
+    EXPECT_TRUE(gone.isNull());
+    clock.advance(500);
+    EXPECT_EQ(clock.pending(), 0u);
+}
+
+TEST_F(CommonPager, ScreenWithoutTitlesShowsAnEmptyBarAndNoPages) {
+    auto s = open({}, 0);
+    EXPECT_EQ(s->header()->height(), 0);
+    EXPECT_EQ(s->header()->width(), 390);
+    EXPECT_EQ(s->categoryView()->height(), 40);
+    EXPECT_EQ(inWindow(s->categoryView()).y(), 0);
+    EXPECT_EQ(s->categoryView()->selectedIndex(), -1);
+    EXPECT_EQ(s->categoryView()->collectionView()->numberOfItems(0), 0);
+    EXPECT_FALSE(s->categoryView()->indicators().first()->isVisible());
+    EXPECT_TRUE(s->pager()->validListDict().isEmpty());
+    EXPECT_EQ(s->pager()->listContainerScrollView()->contentSize().width(), 0);
+    EXPECT_TRUE(s->asked.isEmpty());
+    // Nothing to turn to; swipes and out-of-range taps change nothing.
+    slowDrag({340, 600}, {60, 605});
+    EXPECT_EQ(pagesX(*s), 0);
+}
+
+TEST_F(CommonPager, DotBarShowsOneRedDotRightOfTheFlaggedTitle) {
+    const QStringList titles{QStringLiteral("Watchlist"), QStringLiteral("Forex"), QStringLiteral("Metals")};
+    auto s = open(titles, 0, 10, true);
+    auto* bar = qobject_cast<CategoryDotTitleView*>(s->categoryView());
+    ASSERT_NE(bar, nullptr);
+    auto shownDots = [&] {
+        QList<int> shown;
+        for (int i = 0; i < titles.size(); ++i)
+            if (bar->cellAtIndex(i)->dotView()->isVisible())
+                shown.append(i);
+        return shown;
+    };
+    EXPECT_TRUE(shownDots().isEmpty());
+    s->updateDotStates({false, true, false});
+    EXPECT_EQ(shownDots(), QList<int>{1});
+    CategoryTitleCell* cell = bar->cellAtIndex(1);
+    platform::View* dot = cell->dotView();
+    EXPECT_EQ(dot->size(), QSize(6, 6));
+    EXPECT_EQ(dot->backgroundColor(), theme().redColor);
+    // Centred on the text's top-right corner, 5 points further right.
+    const QFontMetricsF metrics(cell->titleLabel()->font());
+    const double textRight = (cell->width() + metrics.horizontalAdvance(QStringLiteral("Forex"))) / 2;
+    const double textTop = (cell->height() - metrics.height()) / 2;
+    EXPECT_NEAR(dot->geometry().center().x() + 0.5, textRight + 5, 1);
+    EXPECT_NEAR(dot->geometry().center().y() + 0.5, textTop, 1);
+    s->updateDotStates({});
+    EXPECT_TRUE(shownDots().isEmpty());
+
+    // Without dot style the call changes nothing.
+    auto plain = open(titles, 0, 10, false);
+    EXPECT_EQ(qobject_cast<CategoryDotTitleView*>(plain->categoryView()), nullptr);
+    plain->updateDotStates({true, true, true});
+    for (int i = 0; i < titles.size(); ++i)
+        EXPECT_FALSE(plain->categoryView()->cellAtIndex(i)->dotView()->isVisible());
+}
+
+TEST_F(CommonPager, MainTableRunsWithOtherPansButNotWithALoadedPagesNestedContent) {
+    auto s = open(kTitles, kHeader);
+    platform::GestureRecognizer& mainPan = *s->pager()->mainTableView()->panGestureRecognizer();
+    platform::ScrollView* container = s->pager()->listContainerScrollView();
+    platform::GestureRecognizer& containerPan = *container->panGestureRecognizer();
+    platform::GestureRecognizer& listPan = *s->pages[0]->tableView()->panGestureRecognizer();
+    platform::View elsewhere;
+    platform::TapGestureRecognizer tap(&elsewhere);
+    platform::ScrollView strip;
+
+    EXPECT_TRUE(s->gestureShouldRecognizeSimultaneously(mainPan, containerPan));
+    EXPECT_TRUE(s->gestureShouldRecognizeSimultaneously(mainPan, listPan));
+    EXPECT_FALSE(s->gestureShouldRecognizeSimultaneously(mainPan, tap));
+
+    s->pages[0]->nestContent = container;
+    EXPECT_TRUE(s->checkIsNestContentScrollView(container));
+    EXPECT_FALSE(s->gestureShouldRecognizeSimultaneously(mainPan, containerPan));
+    EXPECT_FALSE(s->gestureShouldRecognizeSimultaneously(containerPan, mainPan));
+    EXPECT_TRUE(s->gestureShouldRecognizeSimultaneously(mainPan, listPan));
+
+    // A page that has not been loaded yet does not count.
+    s->pages[2]->nestContent = &strip;
+    EXPECT_FALSE(s->checkIsNestContentScrollView(&strip));
+    EXPECT_TRUE(s->gestureShouldRecognizeSimultaneously(mainPan, *strip.panGestureRecognizer()));
+    driver->tap(titleCentre(*s, 2));
+    settle();
+    EXPECT_TRUE(s->checkIsNestContentScrollView(&strip));
+    EXPECT_FALSE(s->gestureShouldRecognizeSimultaneously(mainPan, *strip.panGestureRecognizer()));
+}
+
+TEST_F(CommonPager, PageReportsItsScrollsAndScrollsWithoutACallbackToo) {
+    auto page = std::make_shared<pagertest::RowsPage>(QStringLiteral("Stocks"), 60);
+    show(page);
+    EXPECT_FALSE(bool(page->scrollCallback));
+    EXPECT_EQ(page->listView(), page->view());
+    EXPECT_EQ(page->listScrollView(), page->tableView());
+    slowDrag({200, 700}, {200, 400});
+    EXPECT_GT(listY(*page), 200);
+
+    QList<double> seen;
+    page->listViewDidScrollCallback([&seen](platform::ScrollView& list) { seen.append(list.contentOffset().y()); });
+    slowDrag({200, 400}, {200, 600});
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.last(), listY(*page));
+}
+
+// Both list-refresh variants: at the top, a pull goes to the page's list (its refresh
+// control shows under the bar) while the header and the bar stay put; the plain pagers
+// move nothing.
+TEST_F(CommonPager, ListRefreshVariantsLetThePagesListBePulledDownAtTheTop) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<OVRINCommonPagerViewControllerzqv>()> make;
+        bool pulls;
+    };
+    const std::vector<Case> cases = {
+        {"common", [] { return std::make_shared<Screen>(kTitles, kHeader); }, false},
+        {"common list refresh",
+         [] { return std::make_shared<pagertest::PagerScreen<OVRINCommonPagerListRefreshViewControllerzqv>>(kTitles, kHeader); },
+         true},
+        {"nested", [] { return std::make_shared<pagertest::PagerScreen<OVRINNestPagerViewControllerzqv>>(kTitles, kHeader); },
+         false},
+        {"nested list refresh",
+         [] { return std::make_shared<pagertest::PagerScreen<OVRINNestPagerListRefreshViewControllerzqv>>(kTitles, kHeader); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = c.make();
+        show(s);
+        s->view()->layoutIfNeeded();
+        settle();
+        EXPECT_FALSE(s->pager()->mainTableView()->bounces());
+        platform::TableView* list = s->childArray.isEmpty() ? nullptr
+                                    : static_cast<pagertest::RowsPage*>(s->childArray.first().get())->tableView();
+        ASSERT_NE(list, nullptr);
+        driver->press({200, 400});
+        for (int i = 1; i <= 10; ++i)
+            driver->moveTo({200, 400.0 + i * 20}, 30);
+        EXPECT_EQ(mainY(*s), 0);
+        EXPECT_EQ(inWindow(s->categoryView()).y(), kHeader);
+        if (c.pulls)
+            EXPECT_LT(list->contentOffset().y(), -50);
+        else
+            EXPECT_EQ(list->contentOffset().y(), 0);
+        driver->release(1);
+        ASSERT_TRUE(testing_support::spinUntil([&] { return !list->isDecelerating() && !list->isDragging(); }, 3000));
+        EXPECT_EQ(list->contentOffset().y(), 0);
+    }
+}
+
+TEST_F(CommonPager, RendersTheBarAndAPageOfRows) {
+    auto s = open(kTitles, kHeader);
+    slowDrag({340, 600}, {60, 605});
+    ASSERT_EQ(s->categoryView()->selectedIndex(), 1);
+    const QString top = testing_support::renderPath(QStringLiteral("pager_common_header.png"));
+    ASSERT_TRUE(platform::ScreenRender::savePng(window.get(), top));
+    EXPECT_FALSE(QImage(top).isNull());
+    slowDrag({200, 700}, {200, 300});
+    ASSERT_EQ(inWindow(s->categoryView()).y(), 0);
+    const QString pinned = testing_support::renderPath(QStringLiteral("pager_common_pinned.png"));
+    ASSERT_TRUE(platform::ScreenRender::savePng(window.get(), pinned));
+    EXPECT_FALSE(QImage(pinned).isNull());
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "ui/pager/CategoryTitleView.h"
+
+#include "platform/ui/list/CollectionFlowLayout.h"
+#include "platform/ui/view/Font.h"
+#include "ui/pager/CategoryIndicatorLineView.h"
+#include "ui/pager/CategoryTitleCell.h"
+#include "ui/pager/PagerView.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString kCellIdentifier = QStringLiteral("CategoryTitleCell");
+}
+
+CategoryTitleView::CategoryTitleView(QWidget* parent) : platform::View(parent) {
+    auto* layout = new platform::CollectionFlowLayout;
+    layout->setScrollDirection(platform::CollectionFlowLayout::ScrollDirection::Horizontal);
+    layout->setMinimumInteritemSpacing(0);
+    m_collection = new platform::CollectionView(layout, this);
+    m_collection->setObjectName(QStringLiteral("categoryCollection"));
+    m_collection->setShowsHorizontalScrollIndicator(false);
+    m_collection->setShowsVerticalScrollIndicator(false);
+    m_collection->registerCell<CategoryTitleCell>(kCellIdentifier);
+    m_collection->setDataSource(this);
+    m_collection->setDelegate(this);
+    m_titleFont = platform::Fonts::system(15);
+    m_titleSelectedFont = m_titleFont;
+}
+
+CategoryTitleView::~CategoryTitleView() = default;
+
+void CategoryTitleView::setTitles(const QStringList& titles) { m_titles = titles; }
+
+void CategoryTitleView::setIndicators(const QList<CategoryIndicatorLineView*>& indicators) {
+    for (CategoryIndicatorLineView* old : std::as_const(m_indicators)) {
+        if (!indicators.contains(old))
+            old->deleteLater();
+    }
+    m_indicators = indicators;
+    for (CategoryIndicatorLineView* indicator : std::as_const(m_indicators)) {
+        indicator->setParent(m_collection->contentView());
+        indicator->setVisible(!m_titles.isEmpty());
+    }
+    placeIndicators(m_indicatorPosition);
+}
+
+void CategoryTitleView::reloadData() {
+    if (m_titles.isEmpty())
+        m_selectedIndex = -1;
+    else
+        m_selectedIndex = std::clamp(m_selectedIndex, 0, int(m_titles.size()) - 1);
+    m_indicatorPosition = std::max(0, m_selectedIndex);
+    updateMetrics();
+    m_collection->reloadData();
+    for (CategoryIndicatorLineView* indicator : std::as_const(m_indicators))
+        indicator->setVisible(!m_titles.isEmpty());
+    placeIndicators(m_indicatorPosition);
+}
+
+void CategoryTitleView::setListContainer(PagerView* pager) {
+    if (m_pager)
+        disconnect(m_pager, nullptr, this, nullptr);
+    m_pager = pager;
+    if (!pager)
+        return;
+    connect(pager, &PagerView::listContainerScrolled, this, &CategoryTitleView::pagesScrolled);
+    connect(pager, &PagerView::pageSettled, this, &CategoryTitleView::pageSettled);
+}
+
+CategoryTitleCell* CategoryTitleView::cellAtIndex(int index) const {
+    return qobject_cast<CategoryTitleCell*>(m_collection->cellForItem(platform::IndexPath(0, index)));
+}
+
+void CategoryTitleView::selectItemAtIndex(int index) {
+    if (index < 0 || index >= m_titles.size())
+        return;
+    select(index, false);
+}
+
+void CategoryTitleView::select(int index, bool byClick) {
+    const bool changed = index != m_selectedIndex;
+    m_selectedIndex = index;
+    refreshVisibleCells();
+    if (!m_pager || !byClick)
+        placeIndicators(index);
+    if (m_collection->numberOfItems(0) > index)
+        m_collection->scrollToItem(platform::IndexPath(0, index),
+                                   platform::CollectionView::ScrollPosition::CenteredHorizontally, true);
+    CategoryTitleViewDelegate* d = delegate();
+    if (byClick && d)
+        d->didClickSelectedItemAtIndex(*this, index);
+    if (changed && delegate())
+        delegate()->didSelectedItemAtIndex(*this, index);
+}
+
+void CategoryTitleView::pagesScrolled(double position) {
+    placeIndicators(position);
+}
+
+void CategoryTitleView::pageSettled(int index) {
+    if (index >= 0 && index < m_titles.size() && index != m_selectedIndex)
+        select(index, false);
+    placeIndicators(index);
+}
+
+// ---- metrics ---------------------------------------------------------------------------
+
+double CategoryTitleView::itemWidth(int index) const {
+    return m_widths.value(index);
+}
+
+double CategoryTitleView::itemCenter(int index) const {
+    double x = m_appliedSpacing;
+    for (int i = 0; i < index && i < m_widths.size(); ++i)
+        x += m_widths.at(i) + m_appliedSpacing;
+    return x + itemWidth(index) / 2;
+}
+
+void CategoryTitleView::updateMetrics() {
+    m_widths.clear();
+    const QFontMetricsF normal(m_titleFont);
+    const QFontMetricsF selected(m_titleSelectedFont);
+    double total = 0;
+    for (const QString& title : std::as_const(m_titles)) {
+        const double w = std::ceil(std::max(normal.horizontalAdvance(title), selected.horizontalAdvance(title)));
+        m_widths.append(w);
+        total += w;
+    }
+    // Titles that fit share the room left evenly around them.
+    const double n = double(m_titles.size());
+    m_appliedSpacing = m_cellSpacing;
+    if (n > 0 && total + (n + 1) * m_cellSpacing < width())
+        m_appliedSpacing = (width() - total) / (n + 1);
+    auto* layout = static_cast<platform::CollectionFlowLayout*>(m_collection->layout());
+    layout->setMinimumLineSpacing(m_appliedSpacing);
+    layout->setSectionInset(QMarginsF(m_appliedSpacing, 0, m_appliedSpacing, 0));
+}
+
+void CategoryTitleView::layoutSubviews() {
+    platform::View::layoutSubviews();
+    const QRect old = m_collection->geometry();
+    m_collection->setGeometry(rect());
+    if (old.size() != size()) {
+        updateMetrics();
+        m_collection->reloadData();
+    }
+    placeIndicators(m_indicatorPosition);
+}
+
+void CategoryTitleView::placeIndicators(double position) {
+    m_indicatorPosition = position;
+    if (m_titles.isEmpty())
+        return;
+    position = std::clamp(position, 0.0, double(m_titles.size() - 1));
+    const int left = int(std::floor(position));
+    const int right = std::min(left + 1, int(m_titles.size()) - 1);
+    const double t = position - left;
+    const double x = itemCenter(left) + (itemCenter(right) - itemCenter(left)) * t;
+    for (CategoryIndicatorLineView* indicator : std::as_const(m_indicators)) {
+        indicator->placeUnder(x, height());
+        indicator->raise();
+    }
+}
+
+void CategoryTitleView::refreshVisibleCells() {
+    for (platform::CollectionViewCell* cell : m_collection->visibleCells()) {
+        auto* title = qobject_cast<CategoryTitleCell*>(cell);
+        const platform::IndexPath path = m_collection->indexPathForCell(cell);
+        if (title && path.row >= 0)
+            configureCell(*title, path.row);
+    }
+}
+
+// ---- collection -----------------------------------------------------------------------------
+
+int CategoryTitleView::numberOfItems(platform::CollectionView&, int) { return int(m_titles.size()); }
+
+platform::CollectionViewCell* CategoryTitleView::cellForItem(platform::CollectionView& view,
+                                                             const platform::IndexPath& path) {
+    auto* cell = static_cast<CategoryTitleCell*>(view.dequeueReusableCell(kCellIdentifier, path));
+    configureCell(*cell, path.row);
+    return cell;
+}
+
+void CategoryTitleView::configureCell(CategoryTitleCell& cell, int index) {
+    const bool selected = index == m_selectedIndex;
+    cell.titleLabel()->setText(m_titles.value(index));
+    cell.titleLabel()->setFont(selected ? m_titleSelectedFont : m_titleFont);
+    cell.titleLabel()->setTextColor(selected ? m_titleSelectedColor : m_titleColor);
+    cell.setDot(false, QColor(), QSizeF(), QPointF());
+}
+
+void CategoryTitleView::didSelectItem(platform::CollectionView&, const platform::IndexPath& path) {
+    if (path.row < 0 || path.row >= m_titles.size())
+        return;
+    if (m_pager)
+        m_pager->didClickSelectedItemAtIndex(path.row);
+    select(path.row, true);
+}
+
+QSizeF CategoryTitleView::sizeForItem(platform::CollectionView&, platform::CollectionFlowLayout&,
+                                      const platform::IndexPath& path) {
+    return QSizeF(itemWidth(path.row), height());
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "platform/ui/list/CollectionView.h"
+#include "platform/ui/list/CollectionViewDataSource.h"
+#include "platform/ui/list/CollectionViewDelegate.h"
+#include "platform/ui/view/View.h"
+#include "ui/pager/PagerView.h"
+
+#include <QFont>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <concepts>
+
+class CategoryIndicatorLineView;
+class CategoryTitleCell;
+class CategoryTitleView;
+
+// What a category bar reports. Every method has an empty default.
+class CategoryTitleViewDelegate {
+public:
+    virtual ~CategoryTitleViewDelegate() = default;
+    // A title became the selected one, by a tap, by code or by swiping the pages.
+    virtual void didSelectedItemAtIndex(CategoryTitleView& view, int index) {
+        (void)view;
+        (void)index;
+    }
+    // The user tapped a title (also the one already selected).
+    virtual void didClickSelectedItemAtIndex(CategoryTitleView& view, int index) {
+        (void)view;
+        (void)index;
+    }
+};
+
+// A horizontal bar of category titles, one of them selected, with line indicators under
+// the selected title. Titles take the width of their text; when they all fit, the room
+// left is shared out evenly around them, otherwise the bar scrolls. Linked to a pager,
+// a tap on a title turns the pager to that page and swiping the pages moves the
+// selection and the indicators with them.
+class CategoryTitleView : public platform::View,
+                          public platform::CollectionViewDataSource,
+                          public platform::CollectionViewDelegate {
+    Q_OBJECT
+public:
+    explicit CategoryTitleView(QWidget* parent = nullptr);
+    ~CategoryTitleView() override;
+
+    platform::CollectionView* collectionView() const { return m_collection; }
+
+    QStringList titles() const { return m_titles; }
+    void setTitles(const QStringList& titles);
+    QColor titleColor() const { return m_titleColor; }
+    void setTitleColor(const QColor& color) { m_titleColor = color; }
+    QColor titleSelectedColor() const { return m_titleSelectedColor; }
+    void setTitleSelectedColor(const QColor& color) { m_titleSelectedColor = color; }
+    QFont titleFont() const { return m_titleFont; }
+    void setTitleFont(const QFont& font) { m_titleFont = font; }
+    QFont titleSelectedFont() const { return m_titleSelectedFont; }
+    void setTitleSelectedFont(const QFont& font) { m_titleSelectedFont = font; }
+    // The least room between two titles and at the ends.
+    double cellSpacing() const { return m_cellSpacing; }
+    void setCellSpacing(double spacing) { m_cellSpacing = spacing; }
+
+    // The bar owns its indicators.
+    QList<CategoryIndicatorLineView*> indicators() const { return m_indicators; }
+    void setIndicators(const QList<CategoryIndicatorLineView*>& indicators);
+
+    // -1 while there are no titles.
+    int selectedIndex() const { return m_selectedIndex; }
+    // Selects the title by code (out-of-range indexes are ignored); the linked pager is
+    // not turned.
+    void selectItemAtIndex(int index);
+    // Applies the titles and looks set since the last reload.
+    virtual void reloadData();
+
+    // Links the bar to a pager's page container (null unlinks).
+    void setListContainer(PagerView* pager);
+    PagerView* listContainer() const { return m_pager; }
+
+    // The delegate is not owned; it is forgotten when its object is destroyed.
+    template <class D>
+        requires std::derived_from<D, QObject> && std::derived_from<D, CategoryTitleViewDelegate>
+    void setDelegate(D* delegate) {
+        m_delegate = delegate;
+        m_delegateObject = delegate;
+    }
+    void setDelegate(std::nullptr_t) {
+        m_delegate = nullptr;
+        m_delegateObject = nullptr;
+    }
+    CategoryTitleViewDelegate* delegate() const { return m_delegateObject ? m_delegate : nullptr; }
+
+    // The title's cell while it is in sight.
+    CategoryTitleCell* cellAtIndex(int index) const;
+
+    int numberOfItems(platform::CollectionView& view, int section) override;
+    platform::CollectionViewCell* cellForItem(platform::CollectionView& view, const platform::IndexPath& path) override;
+    void didSelectItem(platform::CollectionView& view, const platform::IndexPath& path) override;
+    QSizeF sizeForItem(platform::CollectionView& view, platform::CollectionFlowLayout& layout,
+                       const platform::IndexPath& path) override;
+
+protected:
+    // Sets a title's cell up for its index; subclasses add to it.
+    virtual void configureCell(CategoryTitleCell& cell, int index);
+    void layoutSubviews() override;
+
+private:
+    void select(int index, bool byClick);
+    void updateMetrics();
+    void refreshVisibleCells();
+    // Places the indicators under the title at the fractional index.
+    void placeIndicators(double position);
+    void pagesScrolled(double position);
+    void pageSettled(int index);
+    double itemWidth(int index) const;
+    double itemCenter(int index) const;
+
+    platform::CollectionView* m_collection = nullptr;
+    QStringList m_titles;
+    QColor m_titleColor;
+    QColor m_titleSelectedColor;
+    QFont m_titleFont;
+    QFont m_titleSelectedFont;
+    double m_cellSpacing = 20;
+    double m_appliedSpacing = 20;
+    QList<double> m_widths;
+    QList<CategoryIndicatorLineView*> m_indicators;
+    int m_selectedIndex = -1;
+    double m_indicatorPosition = 0;
+    QPointer<PagerView> m_pager;
+    CategoryTitleViewDelegate* m_delegate = nullptr;
+    QPointer<QObject> m_delegateObject;
+};

@@ -1,0 +1,4 @@
+#include "ui/pager/PagerListRefreshView.h"
+
+PagerListRefreshView::PagerListRefreshView(PagerViewDelegate* delegate, QWidget* parent)
+    : PagerView(delegate, true, parent) {}
