@@ -1,8 +1,12 @@
 #include "ui/helpers/UIView+Common.h"
 
+#include "foundation/util/ZQHDeviceInfo.h"
+#include "platform/ui/gesture/GestureDispatcher.h"
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/list/TableView.h"
+#include "ui/base/KitHooks.h"
 #include "ui/helpers/SkeletonPlaceholder.h"
+#include "ui/helpers/UIGestureRecognizer+Extension.h"
 
 void ovrin_add(platform::View* view, QWidget* subview) {
     if (view && subview)
@@ -44,4 +48,26 @@ void ovrin_findTableAndCollectionInSubViewsThenShowSkeleton(QWidget* view) {
 
 void ovrin_findTableAndCollectionInSubViewsThenHideSkeleton(QWidget* view) {
     walkLists(view, [](platform::ScrollView* list) { SkeletonPlaceholder::hide(list); });
+}
+
+platform::LongPressGestureRecognizer* ovrin_addLongPressToShowQuickTranscationWithBlock(QWidget* view,
+                                                                                        QuickTranscationBlock block) {
+    if (!view)
+        return nullptr;
+    for (platform::GestureRecognizer* recognizer : platform::GestureDispatcher::shared().recognizersOf(view)) {
+        if (!qobject_cast<platform::LongPressGestureRecognizer*>(recognizer))
+            continue;
+        // Off the view at once; deleted later, as this may run inside its own callback
+        // (a cell reused while pressed).
+        recognizer->setView(nullptr);
+        recognizer->deleteLater();
+    }
+    return ovrin_addLongPressAction(view, [block = std::move(block)] {
+        const std::optional<OVRINSymbolSideModelzqv> payload = block ? block() : std::nullopt;
+        if (!payload || payload->symbol.trimmed().isEmpty())
+            return;
+        ZQHDeviceInfo::triggerUIImpactFeedbackGenerator();
+        KitHooks::startQuickTranscation(payload->symbol, payload->side, QStringLiteral("0.01"), QString(), QString(),
+                                        false, QStringLiteral("new"));
+    });
 }
