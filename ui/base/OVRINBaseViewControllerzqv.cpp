@@ -14,6 +14,7 @@
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/base/OVRINCommonCustomTitleViewzqv.h"
+#include "ui/base/UINavigationController+ShouldPopOnBackButton.h"
 #include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/state/UIView+PageLoad.h"
 
@@ -43,7 +44,11 @@ QImage hairlineImage(const QColor& color) {
 
 } // namespace
 
-OVRINBaseViewControllerzqv::OVRINBaseViewControllerzqv() = default;
+// Every screen of the app derives from this one, so the back-button handling of the
+// navigation controllers is in place before any back button can be tapped.
+OVRINBaseViewControllerzqv::OVRINBaseViewControllerzqv() {
+    ovrin_installShouldPopOnBackButton();
+}
 
 OVRINBaseViewControllerzqv::~OVRINBaseViewControllerzqv() {
     platform::Log::debug(QStringLiteral("ui"), QStringLiteral("---- %1 is dealloced").arg(metaObject()->className()));

@@ -56,6 +56,11 @@ private:
     bool m_push;
 };
 
+std::function<void(NavigationController&)>& backButtonRefusalHandler() {
+    static std::function<void(NavigationController&)> handler;
+    return handler;
+}
+
 int indexOf(const QList<ViewController::Ptr>& list, const ViewController* c) {
     for (int i = 0; i < list.size(); ++i) {
         if (list.at(i).get() == c)
@@ -447,12 +452,19 @@ void NavigationController::runQueued() {
 
 // ---- back button and back swipe --------------------------------------------------------------
 
+void NavigationController::setBackButtonRefusalHandler(std::function<void(NavigationController&)> handler) {
+    backButtonRefusalHandler() = std::move(handler);
+}
+
 void NavigationController::backButtonTapped() {
     if (m_stack.size() < 2 || m_transitioning)
         return;
     ViewController* top = topViewController();
-    if (!top->navigationShouldPopOnBackButton())
+    if (!top->navigationShouldPopOnBackButton()) {
+        if (const auto refused = backButtonRefusalHandler())
+            refused(*this);
         return;
+    }
     QPointer<NavigationController> guard(this);
     MainQueue::async([guard] {
         if (guard)

@@ -84,8 +84,12 @@ public:
     bool isTransitioning() const { return m_transitioning; }
 
     // The back button's tap: asks the top screen (navigationShouldPopOnBackButton) and
-    // pops it, animated, on the next turn of the loop when it agrees.
+    // pops it, animated, on the next turn of the loop when it agrees; when it refuses,
+    // the refusal handler runs.
     virtual void backButtonTapped();
+    // Runs for every navigation controller after its top screen refused a back-button
+    // pop; none by default. Replaces an earlier handler.
+    static void setBackButtonRefusalHandler(std::function<void(NavigationController&)> handler);
 
     ViewController* childViewControllerForStatusBarStyle() const override;
 
