@@ -1,11 +1,14 @@
 #pragma once
 
 // Registers cell and header/footer classes under their class names, building their
-// subviews as each is made.
+// subviews as each is made. By name, cell classes are those added to OVRINCellClasseszqv
+// and header/footer classes those added by ovrin_addHeaderFooterClass.
 
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
+#include <QStringList>
 #include <type_traits>
 
 template <class T>
@@ -31,3 +34,20 @@ void ovrin_registeHeaderFooterWithClass(platform::TableView* table) {
         return view;
     });
 }
+
+// Makes the header/footer class known by its class name.
+template <class T>
+void ovrin_addHeaderFooterClass() {
+    static_assert(std::is_base_of_v<platform::TableHeaderFooterView, T>);
+    platform::TypeRegistry::shared().add<platform::TableHeaderFooterView, T>(cellID<T>());
+}
+
+// For each name in order: a known cell class is registered under its name; other names
+// are skipped.
+void ovrin_registeCellsWithClasses(platform::TableView* table, const QStringList& classNames);
+// For each name in order: a known header/footer class is registered under its name;
+// other names are skipped.
+void ovrin_registeHeaderFootersWithClasses(platform::TableView* table, const QStringList& classNames);
+// For each name in order: a cell class as a cell, a header/footer class as a
+// header/footer; names of neither kind are skipped.
+void ovrin_registeAllWithClasses(platform::TableView* table, const QStringList& classNames);
