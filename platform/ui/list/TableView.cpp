@@ -106,7 +106,8 @@ void TableView::setTableHeaderView(QWidget* view) {
             view->show();
         }
     }
-    if (m_loaded) {
+    // A table without a data source never loads: its header is measured now.
+    if (m_loaded || !dataSource()) {
         m_geometry.setTableHeaderHeight(view ? measureHeaderFooter(view) : 0);
         updateContentSize();
     }
@@ -123,7 +124,8 @@ void TableView::setTableFooterView(QWidget* view) {
             view->show();
         }
     }
-    if (m_loaded) {
+    // A table without a data source never loads: its footer is measured now.
+    if (m_loaded || !dataSource()) {
         m_geometry.setTableFooterHeight(view ? measureHeaderFooter(view) : 0);
         updateContentSize();
     }

@@ -303,6 +303,26 @@ TEST_F(TableViewTest, TableHeaderAndFooterViewsFrameTheRows) {
     EXPECT_EQ(table->cellForRow({0, 0})->geometry().top(), 200);
 }
 
+TEST_F(TableViewTest, WithoutADataSourceTheHeaderAndFooterKeepTheirHeights) {
+    // A table used only to scroll one tall view (a text in its header) has no rows.
+    root = std::make_unique<View>();
+    root->resize(390, 844);
+    table = new TableView;
+    root->addSubview(table);
+    table->setGeometry(0, 0, 390, 300);
+    auto* header = new View;
+    header->resize(390, 700);
+    table->setTableHeaderView(header);
+    auto* footer = new View;
+    footer->resize(390, 40);
+    table->setTableFooterView(footer);
+    root->show();
+    root->layoutIfNeeded();
+    EXPECT_EQ(header->geometry(), QRect(0, 0, 390, 700));
+    EXPECT_EQ(footer->geometry(), QRect(0, 700, 390, 40));
+    EXPECT_EQ(table->contentSize().height(), 740);
+}
+
 TEST_F(TableViewTest, SelfSizingRowsTakeTheirMeasuredHeights) {
     QStringList texts;
     for (int i = 0; i < 400; ++i)

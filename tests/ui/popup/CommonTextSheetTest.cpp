@@ -78,6 +78,8 @@ TEST_F(CommonTextSheet, ALongTextScrollsInAnAreaHalfTheScreenHigh) {
     ASSERT_NE(sheet->tableView(), nullptr);
     EXPECT_EQ(sheet->tableView()->height(), int(longerSide() * 0.5));
     EXPECT_GT(sheet->contentLabel()->height(), sheet->tableView()->height());
+    // The header holding the text is as tall as the text, so none of it is cut away.
+    EXPECT_EQ(sheet->tableView()->tableHeaderView()->height(), sheet->contentLabel()->height());
     const QRect button = sheet->button()->geometry();
     EXPECT_EQ(button.top(), sheet->tableView()->geometry().bottom() + 1 + 30);
     EXPECT_EQ(sheet->height() - (button.bottom() + 1),
