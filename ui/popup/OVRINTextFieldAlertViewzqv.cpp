@@ -1,0 +1,145 @@
+#include "ui/popup/OVRINTextFieldAlertViewzqv.h"
+
+#include "app/config/OVRINBundleExzqv.h"
+#include "app/config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIColor+ILHexStringColor.h"
+#include "platform/core/DeviceProfile.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/TextField.h"
+#include "ui/controls/UIButton+Init.h"
+#include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/UIGestureRecognizer+Extension.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Corner.h"
+#include "ui/helpers/UIView+Layout.h"
+
+#include <QPointer>
+#include <algorithm>
+
+namespace {
+
+constexpr int kButtonHeight = 50;
+const QColor kDivider(0, 0, 0, 26);
+
+double shorterSide() {
+    const QSizeF screen = platform::DeviceProfile::current().screenSize;
+    return std::min(screen.width(), screen.height());
+}
+
+} // namespace
+
+OVRINTextFieldAlertViewzqv* OVRINTextFieldAlertViewzqv::viewWithTitle(const QString& title, const QString& text,
+                                                                      const QString& placeholder,
+                                                                      ConfirmBlock confirmBlock) {
+    return new OVRINTextFieldAlertViewzqv(title, text, placeholder, std::move(confirmBlock));
+}
+
+OVRINTextFieldAlertViewzqv::OVRINTextFieldAlertViewzqv(const QString& title, const QString& text,
+                                                       const QString& placeholder, ConfirmBlock confirmBlock)
+    : m_title(title), m_text(text), m_placeholder(placeholder), m_confirmBlock(std::move(confirmBlock)) {
+    adaptWidth();
+    ovrin_setupViews();
+}
+
+double OVRINTextFieldAlertViewzqv::widthAdaptePercent() const {
+    const double s = shorterSide();
+    return (s - 60) / s;
+}
+
+void OVRINTextFieldAlertViewzqv::ovrin_setupViews() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    const double hair = std::max(1.0, theme.separatorHeight);
+    setOvrin_background(this, theme.backgroundColor);
+    setCorner(this, 13);
+
+    m_titleLabel = ovrin_createLabelWithText(m_title, platform::Fonts::system(18, platform::FontWeight::Semibold),
+                                             theme.titleColor, Qt::AlignCenter);
+    ovrin_add(this, m_titleLabel);
+    ovrin_makeLayouts(m_titleLabel, [](platform::ConstraintMaker& make) {
+        make.top().equalTo(25);
+        make.left().equalTo(25);
+        make.right().equalTo(-25);
+        make.height().equalTo(25);
+    });
+
+    m_textFieldContainer = new platform::View;
+    setOvrin_background(m_textFieldContainer, colorWithHexString(QStringLiteral("F8F8F8")));
+    ovrin_add(this, m_textFieldContainer);
+    ovrin_makeLayouts(m_textFieldContainer, [this](platform::ConstraintMaker& make) {
+        make.left().right().equalTo(m_titleLabel);
+        make.height().equalTo(44);
+        make.top().equalTo(platform::anchors(m_titleLabel).bottom).offset(12);
+    });
+
+    m_textField = new platform::TextField;
+    m_textField->setTextColor(theme.titleColor);
+    m_textField->setFont(platform::Fonts::system(16));
+    m_textField->setText(m_text);
+    m_textField->setPlaceholder(m_placeholder);
+    m_clearView = new platform::View;
+    m_clearView->resize(34, 44);
+    auto* clearImage = new platform::ImageView(
+        platform::Images::named(QStringLiteral("ovrin_image_chat_textfield_close")), m_clearView);
+    clearImage->setGeometry(8, 13, 18, 18);
+    QPointer<platform::TextField> field(m_textField);
+    ::addAction(m_clearView, [field] {
+        if (field)
+            field->setText(QString());
+    });
+    m_textField->setRightView(m_clearView);
+    m_textField->setRightViewMode(platform::FieldViewMode::Always);
+    m_textFieldContainer->addSubview(m_textField);
+    ovrin_makeLayouts(m_textField, [](platform::ConstraintMaker& make) {
+        make.left().equalTo(12);
+        make.top().right().bottom().equalTo(0);
+    });
+
+    auto* line = new platform::View;
+    line->setBackgroundColor(kDivider);
+    ovrin_add(this, line);
+    ovrin_makeLayouts(line, [this, hair](platform::ConstraintMaker& make) {
+        make.left().right().equalTo(0);
+        make.height().equalTo(hair);
+        make.top().equalTo(platform::anchors(m_textFieldContainer).bottom).offset(25);
+    });
+
+    const QFont buttonFont = platform::Fonts::system(15, platform::FontWeight::Semibold);
+    QPointer<OVRINTextFieldAlertViewzqv> self(this);
+    m_cancelButton = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_Cancel")), theme.subTitleColor,
+                                          buttonFont, [self](platform::Button*) {
+                                              if (self)
+                                                  self->doDismissAlertAndSheetView();
+                                          });
+    m_confirmButton = createButtonWithText(
+        NSLocalizedString(QStringLiteral("Btn_Confirm")), theme.themeAuxiliaryColor, buttonFont,
+        [self](platform::Button*) {
+            if (!self)
+                return;
+            // The text as it stands when tapped; the view may be gone once the alert has.
+            const QString text = self->m_textField->text();
+            const ConfirmBlock confirm = self->m_confirmBlock;
+            self->doDismissAlertAndSheetView([confirm, text] {
+                if (confirm)
+                    confirm(text);
+            });
+        });
+    m_confirmButton->setBackgroundColor(colorWithHexString(QStringLiteral("ECF0FA")));
+    ovrin_add(this, m_cancelButton);
+    ovrin_add(this, m_confirmButton);
+    ovrin_makeLayouts(m_cancelButton, [line](platform::ConstraintMaker& make) {
+        make.left().bottom().equalTo(0);
+        make.top().equalTo(platform::anchors(line).bottom);
+        make.height().equalTo(kButtonHeight);
+        make.width().equalTo(platform::anchors(line).width).multipliedBy(0.5);
+    });
+    ovrin_makeLayouts(m_confirmButton, [line](platform::ConstraintMaker& make) {
+        make.right().bottom().equalTo(0);
+        make.top().equalTo(platform::anchors(line).bottom);
+        make.height().equalTo(kButtonHeight);
+        make.width().equalTo(platform::anchors(line).width).multipliedBy(0.5);
+    });
+}
