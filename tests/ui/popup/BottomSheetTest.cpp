@@ -4,11 +4,14 @@
 
 #include "app/config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeviceProfile.h"
+#include "platform/ui/image/Images.h"
 #include "platform/ui/list/TableViewCell.h"
+#include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Switch.h"
 #include "ui/popup/OVRINBottomSheetImageCellzqv.h"
 #include "ui/popup/OVRINBottomSheetSelectCellzqv.h"
 #include "ui/popup/OVRINBottomSheetViewzqv.h"
+#include "support/TestSupport.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -197,4 +200,17 @@ TEST_F(BottomSheet, TextCancelButtonAndCloseIconBothCloseTheSheet) {
         settle();
         EXPECT_EQ(window->topPresentedViewController(), screen.get());
     }
+}
+
+TEST_F(BottomSheet, RendersATitledSheetWithEachKindOfRow) {
+    screen->view()->setBackgroundColor(Qt::white);
+    auto chosen = OVRINBottomSheetSelectModelzqv::modelWithTitle("Sort by price change", true, nullptr);
+    auto other = OVRINBottomSheetSelectModelzqv::modelWithTitle("Sort by name", false, nullptr);
+    auto alerts = OVRINBottomSheetSwitchModelzqv::modelWithTitle("Price alerts", true, nullptr);
+    auto remove = OVRINBottomSheetImageModelzqv::modelWithTitle("Remove from watch list", platform::Images::named(QStringLiteral("ovrin_image_close")), nullptr);
+    remove->textColor = QColor("#E92B25");
+    OVRINBottomSheetViewzqv* sheet = shown(OVRINBottomSheetViewzqv::viewWithTitle(
+        "EURUSD", {chosen, other, alerts, OVRINBottomSheetModelzqv::modelWithTitle("Share", nullptr), remove}));
+    ASSERT_TRUE(onScreen(sheet));
+    EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-bottom-sheet.png"))));
 }
