@@ -1,6 +1,5 @@
 #include "ui/pager/CategoryTitleCell.h"
 
-#include <QFontMetricsF>
 
 CategoryTitleCell::CategoryTitleCell(QWidget* parent) : platform::CollectionViewCell(parent) {
     m_titleLabel = new platform::Label(contentView());
@@ -23,13 +22,10 @@ void CategoryTitleCell::setDot(bool shown, const QColor& color, const QSizeF& si
 void CategoryTitleCell::layoutSubviews() {
     platform::CollectionViewCell::layoutSubviews();
     m_titleLabel->setGeometry(contentView()->rect());
-    // The title's drawn text: its width at the label's font, centred in the cell.
-    const QFontMetricsF metrics(m_titleLabel->font());
-    const double textWidth = metrics.horizontalAdvance(m_titleLabel->text());
-    const double textHeight = metrics.height();
-    const double right = (width() + textWidth) / 2;
-    const double top = (height() - textHeight) / 2;
-    const QPointF centre(right + m_dotOffset.x(), top + m_dotOffset.y());
+    // On the top-right corner of the text, which the label centres.
+    const QSize text = m_titleLabel->intrinsicContentSize();
+    const QPointF centre((width() + text.width()) / 2.0 + m_dotOffset.x(),
+                         (height() - text.height()) / 2.0 + m_dotOffset.y());
     m_dotView->setGeometry(QRectF(centre.x() - m_dotSize.width() / 2, centre.y() - m_dotSize.height() / 2,
                                   m_dotSize.width(), m_dotSize.height())
                                .toRect());

@@ -2,11 +2,11 @@
 
 #include "platform/ui/list/CollectionFlowLayout.h"
 #include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
 #include "ui/pager/CategoryIndicatorLineView.h"
 #include "ui/pager/CategoryTitleCell.h"
 #include "ui/pager/PagerView.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
@@ -120,11 +120,16 @@ double CategoryTitleView::itemCenter(int index) const {
 
 void CategoryTitleView::updateMetrics() {
     m_widths.clear();
-    const QFontMetricsF normal(m_titleFont);
-    const QFontMetricsF selected(m_titleSelectedFont);
+    // Measured as the titles' labels draw them, in either font.
+    platform::Label probe;
+    auto textWidth = [&probe](const QString& text, const QFont& font) {
+        probe.setFont(font);
+        probe.setText(text);
+        return double(probe.intrinsicContentSize().width());
+    };
     double total = 0;
     for (const QString& title : std::as_const(m_titles)) {
-        const double w = std::ceil(std::max(normal.horizontalAdvance(title), selected.horizontalAdvance(title)));
+        const double w = std::ceil(std::max(textWidth(title, m_titleFont), textWidth(title, m_titleSelectedFont)));
         m_widths.append(w);
         total += w;
     }

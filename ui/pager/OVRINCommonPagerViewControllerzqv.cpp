@@ -144,7 +144,7 @@ platform::ScrollView* OVRINCommonPagerViewControllerzqv::scrollViewInListContain
 void OVRINCommonPagerViewControllerzqv::selectTab(int index) {
     if (index >= 0 && index < titleArray.size()) {
         if (m_pager)
-            m_pager->didClickSelectedItemAtIndex(index);
+            m_pager->didClickSelectedItemAtIndex(index, false);
         if (m_categoryView)
             m_categoryView->selectItemAtIndex(index);
         return;

@@ -138,11 +138,11 @@ void PagerView::loadPagesInSight() {
         loadPage(i);
 }
 
-void PagerView::didClickSelectedItemAtIndex(int index) {
+void PagerView::didClickSelectedItemAtIndex(int index, bool animated) {
     if (index < 0 || index >= m_count)
         return;
     loadPage(index);
-    m_container->setContentOffset(QPointF(index * m_container->width(), 0), true);
+    m_container->setContentOffset(QPointF(index * m_container->width(), 0), animated);
 }
 
 void PagerView::settle(int index) {

@@ -48,8 +48,9 @@ public:
     // Asks the delegate again for the header, the pinned view and the number of pages;
     // pages asked for before are dropped.
     void reloadData();
-    // Turns the page container to the page, as a tap on its title does.
-    void didClickSelectedItemAtIndex(int index);
+    // Turns the page container to the page, sliding there as after a tap on its title,
+    // or at once.
+    void didClickSelectedItemAtIndex(int index, bool animated = true);
 
     // Main table.
     int numberOfSections(platform::TableView& table) override;

@@ -1,4 +1,7 @@
 #include "app/config/OVRINThemeManagerzqv.h"
+#include "platform/ui/controller/NavigationBar.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/list/NestedScrollCoordinator.h"
@@ -16,7 +19,6 @@
 #include "ui/pager/OVRINNestPagerListRefreshViewControllerzqv.h"
 #include "ui/pager/PagerTestScreens.h"
 
-#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -240,9 +242,10 @@ TEST_F(CommonPager, DotBarShowsOneRedDotRightOfTheFlaggedTitle) {
     EXPECT_EQ(dot->size(), QSize(6, 6));
     EXPECT_EQ(dot->backgroundColor(), theme().redColor);
     // Centred on the text's top-right corner, 5 points further right.
-    const QFontMetricsF metrics(cell->titleLabel()->font());
-    const double textRight = (cell->width() + metrics.horizontalAdvance(QStringLiteral("Forex"))) / 2;
-    const double textTop = (cell->height() - metrics.height()) / 2;
+    const QSize text = cell->titleLabel()->intrinsicContentSize();
+    EXPECT_FALSE(cell->titleLabel()->isTruncated());
+    const double textRight = (cell->width() + text.width()) / 2.0;
+    const double textTop = (cell->height() - text.height()) / 2.0;
     EXPECT_NEAR(dot->geometry().center().x() + 0.5, textRight + 5, 1);
     EXPECT_NEAR(dot->geometry().center().y() + 0.5, textTop, 1);
     s->updateDotStates({});
@@ -348,14 +351,22 @@ TEST_F(CommonPager, ListRefreshVariantsLetThePagesListBePulledDownAtTheTop) {
 }
 
 TEST_F(CommonPager, RendersTheBarAndAPageOfRows) {
-    auto s = open(kTitles, kHeader);
+    auto s = std::make_shared<Screen>(kTitles, kHeader);
+    s->setTitle(QStringLiteral("Markets"));
+    auto nav = std::make_shared<platform::NavigationController>(s);
+    nav->navigationBar()->setTranslucent(false);
+    show(nav);
+    s->view()->layoutIfNeeded();
+    settle();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(s->categoryView()->cellAtIndex(i)->titleLabel()->isTruncated());
     slowDrag({340, 600}, {60, 605});
     ASSERT_EQ(s->categoryView()->selectedIndex(), 1);
     const QString top = testing_support::renderPath(QStringLiteral("pager_common_header.png"));
     ASSERT_TRUE(platform::ScreenRender::savePng(window.get(), top));
     EXPECT_FALSE(QImage(top).isNull());
     slowDrag({200, 700}, {200, 300});
-    ASSERT_EQ(inWindow(s->categoryView()).y(), 0);
+    ASSERT_EQ(inWindow(s->categoryView()).y(), inWindow(s->view()).y());
     const QString pinned = testing_support::renderPath(QStringLiteral("pager_common_pinned.png"));
     ASSERT_TRUE(platform::ScreenRender::savePng(window.get(), pinned));
     EXPECT_FALSE(QImage(pinned).isNull());

@@ -139,6 +139,11 @@ TEST_F(NestPager, VerticalDragInAnInnerPagesListMovesTheOuterHeaderFirstThenTheL
     EXPECT_EQ(inner.categoryView()->mapTo(window.get(), QPoint(0, 0)).y(), 40);
 
     // Down: the inner list back to its top first, then the outer header.
+    const double scrolled = forex.tableView()->contentOffset().y();
+    slowDrag({200, 300}, {200, 450});
+    EXPECT_EQ(outerY(), OuterPager::kHeader);
+    EXPECT_LT(forex.tableView()->contentOffset().y(), scrolled - 100);
+    EXPECT_GT(forex.tableView()->contentOffset().y(), 0);
     slowDrag({200, 200}, {200, 800});
     slowDrag({200, 200}, {200, 800});
     EXPECT_EQ(forex.tableView()->contentOffset().y(), 0);
@@ -146,6 +151,33 @@ TEST_F(NestPager, VerticalDragInAnInnerPagesListMovesTheOuterHeaderFirstThenTheL
 
     const QString path = testing_support::renderPath(QStringLiteral("pager_nested_markets.png"));
     ASSERT_TRUE(platform::ScreenRender::savePng(window.get(), path));
+}
+
+TEST_F(NestPager, RightwardSwipeFromTheInnerFirstPageTurnsTheOuterPagerBack) {
+    outer->selectTab(1);
+    settle();
+    InnerPager& inner = *outer->markets;
+    platform::ScrollView* innerPages = inner.pager()->listContainerScrollView();
+    inner.selectTab(1);
+    ASSERT_EQ(innerPages->contentOffset().x(), 390);
+
+    // From the inner second page the swipe stays inside the inner pager.
+    slowDrag({60, 600}, {340, 600});
+    EXPECT_EQ(innerPages->contentOffset().x(), 0);
+    EXPECT_EQ(outerX(), 390);
+    EXPECT_EQ(inner.categoryView()->selectedIndex(), 0);
+    // Leftwards from the inner first page too.
+    slowDrag({340, 600}, {60, 600});
+    EXPECT_EQ(innerPages->contentOffset().x(), 390);
+    EXPECT_EQ(outerX(), 390);
+    slowDrag({60, 600}, {340, 600});
+    ASSERT_EQ(innerPages->contentOffset().x(), 0);
+
+    // From the inner first page a rightward swipe goes back to the outer first page.
+    slowDrag({60, 600}, {340, 600});
+    EXPECT_EQ(outerX(), 0);
+    EXPECT_EQ(innerPages->contentOffset().x(), 0);
+    EXPECT_EQ(outer->categoryView()->selectedIndex(), 0);
 }
 
 TEST_F(NestPager, WithNoPageLoadedAnyTwoPansRecogniseTogether) {
