@@ -12,6 +12,7 @@
 #include "ui/KitManualClock.h"
 #include "ui/KitScreenFixture.h"
 #include "ui/helpers/UIView+Common.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/pager/CategoryDotTitleView.h"
 #include "ui/pager/CategoryIndicatorLineView.h"
 #include "ui/pager/CategoryTitleCell.h"
@@ -26,6 +27,18 @@ namespace {
 using Screen = pagertest::PagerScreen<OVRINCommonPagerViewControllerzqv>;
 const QStringList kTitles{QStringLiteral("Forex"), QStringLiteral("Metals"), QStringLiteral("Indices")};
 constexpr int kHeader = 120;
+
+// Records what the bar reports, as a screen that installs itself as its delegate sees it.
+class BarEvents : public QObject, public CategoryTitleViewDelegate {
+public:
+    QStringList events;
+    void didSelectedItemAtIndex(CategoryTitleView&, int index) override {
+        events.append(QStringLiteral("selected %1").arg(index));
+    }
+    void didClickSelectedItemAtIndex(CategoryTitleView&, int index) override {
+        events.append(QStringLiteral("clicked %1").arg(index));
+    }
+};
 
 class CommonPager : public kittest::KitScreenFixture {
 protected:
@@ -127,6 +140,8 @@ TEST_F(CommonPager, SwipesAndTitleTapsTurnThePagesWhichLoadOnceWhenFirstReached)
     EXPECT_EQ(s->pages[0]->parentViewController(), s.get());
     const platform::WidgetFinder finder(window.get());
     EXPECT_NE(finder.find(platform::WidgetFinder::Role::Label, QStringLiteral("Forex 1")), nullptr);
+    BarEvents events;
+    bar->setDelegate(&events);
 
     // A leftward swipe over the page turns to the next one; the header stays where it was.
     slowDrag({340, 600}, {60, 605});
@@ -149,6 +164,12 @@ TEST_F(CommonPager, SwipesAndTitleTapsTurnThePagesWhichLoadOnceWhenFirstReached)
     EXPECT_EQ(bar->selectedIndex(), 2);
     EXPECT_NE(finder.find(platform::WidgetFinder::Role::Label, QStringLiteral("Indices 1")), nullptr);
     EXPECT_NEAR(bar->indicators().first()->geometry().center().x(), bar->cellAtIndex(2)->geometry().center().x(), 1.5);
+    // A tap on the selected title is reported as a tap only.
+    driver->tap(titleCentre(*s, 2));
+    settle();
+    EXPECT_EQ(events.events, (QStringList{QStringLiteral("selected 1"), QStringLiteral("selected 2"),
+                                          QStringLiteral("clicked 2"), QStringLiteral("clicked 2")}));
+    EXPECT_EQ(pagesX(*s), 780);
 
     // Back and forth: each page was asked for once and kept.
     slowDrag({60, 600}, {340, 605});
@@ -305,9 +326,9 @@ TEST_F(CommonPager, PageReportsItsScrollsAndScrollsWithoutACallbackToo) {
     EXPECT_EQ(seen.last(), listY(*page));
 }
 
-// Both list-refresh variants: at the top, a pull goes to the page's list (its refresh
-// control shows under the bar) while the header and the bar stay put; the plain pagers
-// move nothing.
+// Both list-refresh variants: at the top, a pull goes to the page's list, whose refresh
+// control shows under the bar and refreshes, while the header and the bar stay put; the
+// plain pagers move nothing.
 TEST_F(CommonPager, ListRefreshVariantsLetThePagesListBePulledDownAtTheTop) {
     struct Case {
         const char* name;
@@ -335,8 +356,10 @@ TEST_F(CommonPager, ListRefreshVariantsLetThePagesListBePulledDownAtTheTop) {
         platform::TableView* list = s->childArray.isEmpty() ? nullptr
                                     : static_cast<pagertest::RowsPage*>(s->childArray.first().get())->tableView();
         ASSERT_NE(list, nullptr);
+        int refreshes = 0;
+        ovrin_addPullDownResreshHandler(list, [&refreshes] { ++refreshes; });
         driver->press({200, 400});
-        for (int i = 1; i <= 10; ++i)
+        for (int i = 1; i <= 15; ++i)
             driver->moveTo({200, 400.0 + i * 20}, 30);
         EXPECT_EQ(mainY(*s), 0);
         EXPECT_EQ(inWindow(s->categoryView()).y(), kHeader);
@@ -345,8 +368,12 @@ TEST_F(CommonPager, ListRefreshVariantsLetThePagesListBePulledDownAtTheTop) {
         else
             EXPECT_EQ(list->contentOffset().y(), 0);
         driver->release(1);
+        settle();
+        EXPECT_EQ(refreshes, c.pulls ? 1 : 0);
+        ovrin_stopPullDownRefresh(list);
         ASSERT_TRUE(testing_support::spinUntil([&] { return !list->isDecelerating() && !list->isDragging(); }, 3000));
         EXPECT_EQ(list->contentOffset().y(), 0);
+        EXPECT_EQ(mainY(*s), 0);
     }
 }
 
