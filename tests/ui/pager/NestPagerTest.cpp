@@ -153,6 +153,24 @@ TEST_F(NestPager, VerticalDragInAnInnerPagesListMovesTheOuterHeaderFirstThenTheL
     ASSERT_TRUE(platform::ScreenRender::savePng(window.get(), path));
 }
 
+TEST_F(NestPager, WheelOverAnInnerListMovesTheOuterHeaderFirst) {
+    outer->selectTab(1);
+    settle();
+    platform::TableView* forex = outer->markets->pages[0]->tableView();
+    driver->scroll(forex, {0, 80});
+    EXPECT_EQ(outerY(), 80);
+    EXPECT_EQ(forex->contentOffset().y(), 0);
+    driver->scroll(forex, {0, 80});
+    EXPECT_EQ(outerY(), OuterPager::kHeader);
+    driver->scroll(forex, {0, 80});
+    EXPECT_EQ(forex->contentOffset().y(), 80);
+    driver->scroll(forex, {0, -120});
+    EXPECT_EQ(forex->contentOffset().y(), 0);
+    EXPECT_EQ(outerY(), OuterPager::kHeader);
+    driver->scroll(forex, {0, -60});
+    EXPECT_EQ(outerY(), OuterPager::kHeader - 60);
+}
+
 TEST_F(NestPager, RightwardSwipeFromTheInnerFirstPageTurnsTheOuterPagerBack) {
     outer->selectTab(1);
     settle();
