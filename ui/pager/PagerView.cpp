@@ -95,6 +95,10 @@ void PagerView::reloadData() {
 
     m_currentIndex = std::clamp(m_currentIndex, 0, std::max(0, m_count - 1));
     layoutPages();
+    // Fewer pages than before: the container comes back to a page that exists.
+    const QPointF shown(m_currentIndex * m_container->width(), 0);
+    if (m_container->contentOffset() != shown)
+        m_container->setContentOffset(shown);
     m_mainTable->reloadData();
     if (m_count > 0) {
         loadPage(m_currentIndex);

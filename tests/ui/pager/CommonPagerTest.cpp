@@ -226,6 +226,24 @@ TEST_F(CommonPager, OutOfRangeTabIsRetriedEveryHalfSecondUntilItsTitleExists) {
     EXPECT_EQ(clock.pending(), 0u);
 }
 
+TEST_F(CommonPager, ReloadWithFewerPagesComesBackToAPageThatExists) {
+    auto s = open(kTitles, kHeader);
+    s->selectTab(2);
+    ASSERT_EQ(pagesX(*s), 780);
+    s->titleArray = {QStringLiteral("Crypto")};
+    s->childArray = {std::make_shared<pagertest::RowsPage>(QStringLiteral("Crypto"), 5)};
+    s->categoryView()->setTitles(s->titleArray);
+    s->categoryView()->reloadData();
+    s->pager()->reloadData();
+    settle();
+    EXPECT_EQ(pagesX(*s), 0);
+    EXPECT_EQ(s->categoryView()->selectedIndex(), 0);
+    EXPECT_EQ(s->pager()->currentIndex(), 0);
+    const platform::WidgetFinder finder(window.get());
+    EXPECT_NE(finder.find(platform::WidgetFinder::Role::Label, QStringLiteral("Crypto 1")), nullptr);
+    EXPECT_EQ(finder.find(platform::WidgetFinder::Role::Label, QStringLiteral("Indices 1")), nullptr);
+}
+
 TEST_F(CommonPager, ScreenWithoutTitlesShowsAnEmptyBarAndNoPages) {
     auto s = open({}, 0);
     EXPECT_EQ(s->header()->height(), 0);
