@@ -394,13 +394,16 @@ void NavigationBar::place() {
         x = std::clamp(x, spaceLeft, std::max(spaceLeft, spaceRight - s.width()));
         m_titleView->setGeometry(x, centerY - s.height() / 2, s.width(), s.height());
     } else {
-        const int textWidth = QFontMetrics(m_titleLabel->font()).horizontalAdvance(m_titleLabel->text()) + 2;
+        // Measured on the whole title each time: the label may hold a shortened one from a
+        // narrower layout before.
+        const QString title = m_top ? m_top->title() : QString();
+        const QFontMetrics metrics(m_titleLabel->font());
+        const int textWidth = metrics.horizontalAdvance(title) + 2;
         const int w = std::min(textWidth, available);
         int x = (width() - w) / 2;
         x = std::clamp(x, spaceLeft, std::max(spaceLeft, spaceRight - w));
         m_titleLabel->setGeometry(x, top, w, h);
-        if (w < textWidth)
-            m_titleLabel->setText(QFontMetrics(m_titleLabel->font()).elidedText(m_top ? m_top->title() : QString(), Qt::ElideRight, w));
+        m_titleLabel->setText(w < textWidth ? metrics.elidedText(title, Qt::ElideRight, w) : title);
     }
 }
 

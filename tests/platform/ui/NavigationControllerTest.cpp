@@ -173,6 +173,14 @@ TEST_F(NavigationTest, BarShowsTitlesBackItemAndCustomItems) {
     NavigationBar* bar = nav->navigationBar();
     EXPECT_EQ(bar->titleLabel()->text(), "Markets");
     EXPECT_FALSE(WidgetFinder::isShown(bar->backButton()));
+    // A bar too narrow for the title shortens it; widened again it shows it whole.
+    const QSize full = bar->size();
+    bar->resize(40, full.height());
+    settle();
+    EXPECT_NE(bar->titleLabel()->text(), "Markets");
+    bar->resize(full);
+    settle();
+    EXPECT_EQ(bar->titleLabel()->text(), "Markets");
 
     auto b = screen("B", journal);
     b->setTitle("Detail");
