@@ -538,6 +538,11 @@ void TableView::placeCell(TableViewCell* cell, const IndexPath& path, const QRec
         cell->show();
 }
 
+void TableView::showEvent(QShowEvent* event) {
+    ScrollView::showEvent(event);
+    updateContent();
+}
+
 void TableView::layoutContent() {
     if (!dataSource()) {
         if (!m_cells.isEmpty() || !m_headers.isEmpty() || !m_footers.isEmpty())
@@ -552,7 +557,9 @@ void TableView::layoutContent() {
         if (reload)
             clampContentOffset();
     }
-    if (width() <= 0 || height() <= 0)
+    // Inside a screen, cells are made once the table is on screen, so that the screen can
+    // register its cell classes after its table was built and sized.
+    if (width() <= 0 || height() <= 0 || (parentWidget() && !isVisible()))
         return;
 
     // A cell counts as arriving unless it already showed the same row: a cell that left

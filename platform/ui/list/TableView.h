@@ -196,6 +196,7 @@ public:
 
 protected:
     void layoutContent() override;
+    void showEvent(QShowEvent* event) override;
     void touchDown(bool stoppedScrolling) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,8 +1,11 @@
 // Cells made through registration build their subviews once and are reused by class name.
 
+#include "../KitScreenFixture.h"
+
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Label.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "ui/list/OVRINBaseTableViewControllerzqv.h"
 #include "ui/list/UITableView+Register.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +41,40 @@ protected:
     void ovrin_setupViews() override { ++builds; }
 };
 
+// A list screen as most screens write one: the base builds the table, then the screen
+// registers its cell class. Its view is sized before it loads, as a container sizes a page.
+class PricesScreen : public OVRINBaseTableViewControllerzqv {
+protected:
+    void loadView() override {
+        auto* page = new platform::View;
+        page->resize(390, 600);
+        setView(page);
+    }
+    void viewDidLoad() override {
+        OVRINBaseTableViewControllerzqv::viewDidLoad();
+        tableView()->setRowHeight(44);
+        ovrin_registeCellWithClass<PriceCell>(tableView());
+    }
+    int numberOfSections(platform::TableView&) override { return 1; }
+    int numberOfRows(platform::TableView&, int) override { return 5; }
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath&) override {
+        return table.dequeueReusableCell(cellID<PriceCell>());
+    }
+};
+
 } // namespace
+
+using BaseListCells = kittest::KitScreenFixture;
+
+TEST_F(BaseListCells, CellsRegisteredAfterTheBaseBuiltTheTableAreTheOnesShown) {
+    auto prices = std::make_shared<PricesScreen>();
+    prices->view();
+    show(prices);
+    const QList<platform::TableViewCell*> cells = prices->tableView()->visibleCells();
+    ASSERT_EQ(cells.size(), 5);
+    for (platform::TableViewCell* cell : cells)
+        EXPECT_NE(qobject_cast<PriceCell*>(cell), nullptr) << cell->metaObject()->className();
+}
 
 TEST(BaseCells, RegisteredCellsAreDequeuedByClassNameWithTheirViewsBuiltOnce) {
     platform::TableView table;
