@@ -3,6 +3,10 @@
 #include "app/config/OVRINGeneralConfigSettingzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/ui/controller/BarButtonItem.h"
+#include "platform/ui/controller/NavigationBar.h"
+#include "platform/ui/controller/NavigationItem.h"
+#include "platform/ui/controller/TabBar.h"
 
 #include <memory>
 #include <mutex>
@@ -130,24 +134,26 @@ void OVRINThemeManagerzqv::ovrin_updateAndSaveRiseFallSelectIndex(quint64 index)
 
 void OVRINThemeManagerzqv::ovrin_applyDefaultTheme() {
     const Theme& theme = sharedManager();
-    BarAppearance& look = BarAppearance::standard();
-    look.navigationBar.backgroundColor = theme.navigationBackgroundColor;
-    look.navigationBar.barTintColor = theme.navigationBackgroundColor;
-    look.navigationBar.tintColor = theme.navigationTitleColor;
-    look.navigationBar.hairlineColor = QColor();
-    look.navigationBar.translucent = false;
-    look.barButtonItem.titleFontSize = 16;
-    look.barButtonItem.titleColor = theme.navigationTitleColor;
-    look.tabBarItem.selectedTitleColor = theme.tabbarTitleSelectColor;
-    look.tabBarItem.titleColor = theme.tabbarTitleColor;
-    look.tabBar.barTintColor = theme.tabbarBackgroundColor;
-    look.tabBar.hairlineColor = colorWithHexString(QStringLiteral("E9EAEC"));
-    look.tabBar.backgroundColor = theme.tabbarBackgroundColor;
-    look.tabBar.translucent = true;
-    look.applied = true;
-}
+    // Every navigation bar made from now on: the theme's colour, no hairline, opaque.
+    platform::NavigationBarAppearance bar = platform::NavigationBar::defaultAppearance();
+    bar.backgroundColor = theme.navigationBackgroundColor;
+    bar.backgroundImage = QImage();
+    bar.shadowColor = Qt::transparent;
+    bar.shadowImage = QImage();
+    platform::NavigationBar::setDefaultAppearance(bar);
+    platform::NavigationBar::setDefaultTintColor(theme.navigationTitleColor);
+    platform::NavigationBar::setDefaultTranslucent(false);
 
-BarAppearance& BarAppearance::standard() {
-    static BarAppearance appearance;
-    return appearance;
+    QFont itemFont = platform::BarButtonItem::defaultTitleFont();
+    itemFont.setPixelSize(16);
+    platform::BarButtonItem::setDefaultTitleFont(itemFont);
+    platform::BarButtonItem::setDefaultTitleColor(theme.navigationTitleColor);
+
+    platform::TabBarAppearance tabs = platform::TabBar::defaultAppearance();
+    tabs.backgroundColor = theme.tabbarBackgroundColor;
+    tabs.shadowColor = colorWithHexString(QStringLiteral("E9EAEC"));
+    tabs.titleColor = theme.tabbarTitleColor;
+    tabs.selectedTitleColor = theme.tabbarTitleSelectColor;
+    platform::TabBar::setDefaultAppearance(tabs);
+    platform::TabBar::setDefaultTranslucent(true);
 }

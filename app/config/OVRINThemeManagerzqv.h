@@ -67,43 +67,11 @@ public:
     QColor systemBuyColor() const { return increasePriceColor; }
     QColor systemSellColor() const { return decreasePriceColor; }
 
-    // Sets the app-wide bar appearance (BarAppearance::standard()) from the theme.
+    // Gives every navigation bar, bar button item and tab bar made from now on the
+    // theme's look.
     static void ovrin_applyDefaultTheme();
 
 private:
     mutable QList<QVariantMap> m_riseFallArray;
 };
 
-// The app-wide look of navigation bars, bar buttons and tab bars. The UI kit's bars take
-// it when they are made.
-struct BarAppearance {
-    struct NavigationBar {
-        QColor backgroundColor;
-        QColor barTintColor;
-        QColor tintColor;
-        QColor hairlineColor;   // invalid: no hairline under the bar
-        bool translucent = true;
-    };
-    struct BarButtonItem {
-        double titleFontSize = 17;   // system font
-        QColor titleColor;
-    };
-    struct TabBarItem {
-        QColor titleColor;
-        QColor selectedTitleColor;
-    };
-    struct TabBar {
-        QColor barTintColor;
-        QColor backgroundColor;
-        QColor hairlineColor;   // the line above the tabs
-        bool translucent = true;
-    };
-
-    NavigationBar navigationBar;
-    BarButtonItem barButtonItem;
-    TabBarItem tabBarItem;
-    TabBar tabBar;
-    bool applied = false;
-
-    static BarAppearance& standard();
-};

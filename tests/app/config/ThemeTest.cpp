@@ -1,6 +1,10 @@
 #include "app/config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/ui/controller/BarButtonItem.h"
+#include "platform/ui/controller/NavigationBar.h"
+#include "platform/ui/controller/NavigationItem.h"
+#include "platform/ui/controller/TabBar.h"
 
 #include <QColor>
 #include <gtest/gtest.h>
@@ -85,18 +89,35 @@ TEST(Theme, SeparatorIsOnePhysicalPixel) {
     EXPECT_NEAR(launch().separatorHeight, 0.3333, 1e-4);
 }
 
-TEST(Theme, DefaultThemeSetsTheBarAppearance) {
+TEST(Theme, DefaultThemeGivesNewBarsItsLook) {
+    const auto navLook = platform::NavigationBar::defaultAppearance();
+    const QColor navTint = platform::NavigationBar::defaultTintColor();
+    const bool navTranslucent = platform::NavigationBar::defaultTranslucent();
+    const QFont itemFont = platform::BarButtonItem::defaultTitleFont();
+    const QColor itemColor = platform::BarButtonItem::defaultTitleColor();
+    const auto tabLook = platform::TabBar::defaultAppearance();
+    const bool tabTranslucent = platform::TabBar::defaultTranslucent();
+
     launch();
     OVRINThemeManagerzqv::ovrin_applyDefaultTheme();
-    const BarAppearance& look = BarAppearance::standard();
-    EXPECT_TRUE(look.applied);
-    EXPECT_EQ(look.navigationBar.backgroundColor, QColor(Qt::white));
-    EXPECT_EQ(look.navigationBar.tintColor, QColor(0x2c, 0x2e, 0x3a));
-    EXPECT_FALSE(look.navigationBar.hairlineColor.isValid());
-    EXPECT_FALSE(look.navigationBar.translucent);
-    EXPECT_EQ(look.barButtonItem.titleFontSize, 16);
-    EXPECT_EQ(look.tabBarItem.selectedTitleColor, QColor(0x12, 0x12, 0x12));
-    EXPECT_EQ(look.tabBarItem.titleColor, QColor(0xA6, 0xA6, 0xA6));
-    EXPECT_EQ(look.tabBar.hairlineColor, QColor(0xE9, 0xEA, 0xEC));
-    EXPECT_TRUE(look.tabBar.translucent);
+    platform::NavigationBar nav;
+    EXPECT_EQ(nav.effectiveAppearance().backgroundColor, QColor(Qt::white));
+    EXPECT_EQ(nav.effectiveAppearance().shadowHeight(), 0);
+    EXPECT_EQ(nav.tintColor(), QColor(0x2c, 0x2e, 0x3a));
+    EXPECT_FALSE(nav.isTranslucent());
+    EXPECT_EQ(platform::BarButtonItem::defaultTitleFont().pixelSize(), 16);
+    EXPECT_EQ(platform::BarButtonItem::defaultTitleColor(), QColor(0x2c, 0x2e, 0x3a));
+    platform::TabBar tabs;
+    EXPECT_EQ(tabs.appearance().selectedTitleColor, QColor(0x12, 0x12, 0x12));
+    EXPECT_EQ(tabs.appearance().titleColor, QColor(0xA6, 0xA6, 0xA6));
+    EXPECT_EQ(tabs.appearance().shadowColor, QColor(0xE9, 0xEA, 0xEC));
+    EXPECT_TRUE(tabs.isTranslucent());
+
+    platform::NavigationBar::setDefaultAppearance(navLook);
+    platform::NavigationBar::setDefaultTintColor(navTint);
+    platform::NavigationBar::setDefaultTranslucent(navTranslucent);
+    platform::BarButtonItem::setDefaultTitleFont(itemFont);
+    platform::BarButtonItem::setDefaultTitleColor(itemColor);
+    platform::TabBar::setDefaultAppearance(tabLook);
+    platform::TabBar::setDefaultTranslucent(tabTranslucent);
 }
