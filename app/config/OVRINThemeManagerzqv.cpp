@@ -5,7 +5,6 @@
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationBar.h"
-#include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/controller/TabBar.h"
 
 #include <memory>

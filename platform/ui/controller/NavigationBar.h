@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/controller/NavigationBarAppearance.h"
+#include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/view/View.h"
 
 #include <QHash>
@@ -13,7 +14,6 @@ class QLabel;
 namespace platform {
 
 class BarButtonItem;
-class NavigationItem;
 
 // The bar at the top of a navigation controller: background under the status bar,
 // the top screen's title (or title view) in the middle, its bar items on either side,

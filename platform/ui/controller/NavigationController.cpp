@@ -162,7 +162,8 @@ void NavigationController::layoutContent() {
     m_bar->setTopInset(inherited.top());
     m_bar->setGeometry(0, -qRound((1 - f) * barHeight), w, barHeight);
     m_bar->setVisible(f > 0);
-    m_bar->raise();
+    // The bar covers the screens, not what was put over the whole controller (menus, overlays).
+    m_container->stackUnder(m_bar);
     const bool opaque = !m_bar->isTranslucent();
     const int contentTop = opaque ? qRound(f * barHeight) : 0;
     m_container->setGeometry(0, contentTop, w, h - contentTop);

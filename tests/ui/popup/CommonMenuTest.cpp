@@ -4,6 +4,7 @@
 #include "../KitScreenFixture.h"
 
 #include "app/config/OVRINThemeManagerzqv.h"
+#include "platform/ui/controller/NavigationBar.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/popup/OVRINCommonMenuCellzqv.h"
 #include "ui/popup/OVRINCommonMenuTextCellzqv.h"
@@ -89,6 +90,25 @@ TEST_F(CommonMenu, ChoosingARowRunsItsCallbackWhileTheMenuIsStillUpThenCloses) {
     driver->tap(m->table()->cellForRow(platform::IndexPath(0, 2)));
     settle();
     EXPECT_FALSE(onScreen());
+}
+
+TEST_F(CommonMenu, RowsOverTheNavigationBarTakeTheTapEvenAfterTheScreenIsLaidOutAgain) {
+    QStringList ran;
+    OVRINCommonMenuViewzqv* m = make(items(3, &ran));
+    m->table()->move(240, 30);   // the first row lies over the bar
+    m->show();
+    settle();
+    navigation->view()->resize(navigation->view()->size() + QSize(0, 1));
+    navigation->view()->resize(navigation->view()->size() - QSize(0, 1));
+    settle();
+    platform::TableViewCell* first = m->table()->cellForRow(platform::IndexPath(0, 0));
+    ASSERT_NE(first, nullptr);
+    const QWidget* bar = navigation->navigationBar();
+    ASSERT_TRUE(QRect(bar->mapTo(window.get(), QPoint(0, 0)), bar->size())
+                    .contains(first->mapTo(window.get(), first->rect().center())));
+    driver->tap(first);
+    settle();
+    EXPECT_EQ(ran, QStringList{"0"});
 }
 
 TEST_F(CommonMenu, AListTallerThanTheScreenEndsAtTheEdgeAndScrollsToItsLastRow) {
