@@ -6,16 +6,11 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
-#include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
-#include "ui/controls/UIButton+Init.h"
-#include "ui/controls/UILabel+Init.h"
-#include "ui/helpers/FutureCommon.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
 
-#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -36,8 +31,7 @@ double shorterSide() {
 
 OVRINTextSheetView::OVRINTextSheetView(const QString& title, const QString& content, const QString& importantText,
                                        Qt::Alignment contentAlign, const QList<OVRINAlertActionzqv>& actions)
-    : m_title(title), m_content(content), m_importantText(importantText), m_contentAlign(contentAlign),
-      m_actions(actions) {
+    : OVRINMessageAlertViewzqv(title, content, importantText, contentAlign, actions) {
     adaptWidth();
     ovrin_setupViews();
 }
@@ -62,24 +56,12 @@ OVRINTextSheetView* OVRINTextSheetView::viewWithTitle(const QString& title, cons
 platform::Button* OVRINTextSheetView::makeButton(const OVRINAlertActionzqv& action) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const bool secondary = action.type == 0;
-    const auto block = action.block;
-    QPointer<OVRINTextSheetView> self(this);
-    platform::Button* button = createButtonWithText(
-        action.title, secondary ? theme.titleColor : theme.themeTextColor,
-        platform::Fonts::system(16, platform::FontWeight::Semibold), [self, block](platform::Button*) {
-            if (!self)
-                return;
-            self->doDismissAlertAndSheetView([block] {
-                if (block)
-                    block();
-            });
-        });
+    platform::Button* button = makeActionButton(action, secondary ? theme.titleColor : theme.themeTextColor);
     button->setBackgroundColor(secondary ? theme.backgroundColor : theme.themeMainColor);
     if (secondary)
         makeBorder(button, theme.titleColor, 1, kButtonRadius);
     setCorner(button, kButtonRadius);
     ovrin_add(this, button);
-    m_buttons.append(button);
     return button;
 }
 
@@ -88,39 +70,14 @@ void OVRINTextSheetView::ovrin_setupViews() {
     const double textWidth = shorterSide() - 40;
     setOvrin_background(this, theme.backgroundColor);
 
-    if (!m_title.isEmpty()) {
-        m_titleLabel = ovrin_createLabelWithText(m_title, platform::Fonts::system(18, platform::FontWeight::Semibold),
-                                                 theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
-        m_titleLabel->setNumberOfLines(0);
-        ovrin_add(this, m_titleLabel);
-        ovrin_makeLayouts(m_titleLabel, [](platform::ConstraintMaker& make) {
-            make.left().equalTo(20);
-            make.right().equalTo(-20);
-            make.top().equalTo(25);
-        });
-    }
+    platform::Label* title = makeTitleLabel(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_tableView = new platform::TableView(platform::TableView::Style::Plain);
     m_tableView->setShowsVerticalScrollIndicator(false);
     ovrin_add(this, m_tableView);
 
-    platform::ParagraphStyle paragraph;
-    paragraph.lineSpacing = 3;
-    paragraph.alignment = m_contentAlign;
-    platform::TextAttributes base;
-    base.font = platform::Fonts::system(14);
-    base.paragraphStyle = paragraph;
-    platform::AttributedString text = toAttrMWith(m_content, base);
-    if (!m_importantText.isEmpty()) {
-        platform::TextAttributes red = base;
-        red.foregroundColor = QColor(255, 0, 0);
-        ovrin_changeWithText(text, m_importantText, red);
-    }
-    m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14), theme.titleColor, m_contentAlign);
-    m_contentLabel->setNumberOfLines(0);
-    m_contentLabel->setAttributedText(text);
-
-    const double h = m_contentLabel->heightForWidth(int(textWidth)) + 1;
+    platform::Label* message = makeContentLabel();
+    const double h = message->heightForWidth(int(textWidth)) + 1;
     const double labelHeight = std::max(h, kMinTextHeight);
     const double areaHeight = std::clamp(h, kMinTextHeight, kMaxTextHeight);
     m_tableView->setScrollEnabled(h > kMaxTextHeight);
@@ -128,30 +85,31 @@ void OVRINTextSheetView::ovrin_setupViews() {
     const QRect labelFrame(0, 0, int(textWidth), int(std::ceil(labelHeight)));
     auto* header = new platform::View;
     header->setFrame(labelFrame);
-    header->addSubview(m_contentLabel);
-    m_contentLabel->setFrame(labelFrame);
+    header->addSubview(message);
+    message->setFrame(labelFrame);
     m_tableView->setTableHeaderView(header);
     const double bottomInset = ZQHDeviceInfo::safeAreaBottomAdapter(20);
-    ovrin_makeLayouts(m_tableView, [this, textWidth, areaHeight, bottomInset](platform::ConstraintMaker& make) {
+    const bool noActions = actions().isEmpty();
+    ovrin_makeLayouts(m_tableView, [title, noActions, textWidth, areaHeight, bottomInset](platform::ConstraintMaker& make) {
         make.left().equalTo(20);
         make.centerX().equalTo(0);
         make.width().equalTo(textWidth);
         make.height().equalTo(areaHeight);
-        if (m_titleLabel)
-            make.top().equalTo(platform::anchors(m_titleLabel).bottom).offset(20);
+        if (title)
+            make.top().equalTo(platform::anchors(title).bottom).offset(20);
         else
             make.top().equalTo(25);
-        if (m_actions.isEmpty())
+        if (noActions)
             make.bottom().equalTo(0).offset(-bottomInset);
     });
-    if (m_actions.isEmpty())
+    if (noActions)
         return;
 
     // The buttons follow the text area, so a text capped at its full height keeps them
     // in view below it.
-    if (m_actions.size() == 2) {
-        platform::Button* first = makeButton(m_actions[0]);
-        platform::Button* second = makeButton(m_actions[1]);
+    if (actions().size() == 2) {
+        platform::Button* first = makeButton(actions()[0]);
+        platform::Button* second = makeButton(actions()[1]);
         ovrin_makeLayouts(first, [this, bottomInset](platform::ConstraintMaker& make) {
             make.left().equalTo(20);
             make.width().equalTo(117);
@@ -168,18 +126,11 @@ void OVRINTextSheetView::ovrin_setupViews() {
         return;
     }
 
-    QList<OVRINAlertActionzqv> ordered;
-    for (const auto& action : m_actions)
-        if (action.type != 0)
-            ordered.append(action);
-    for (const auto& action : m_actions)
-        if (action.type == 0)
-            ordered.append(action);
-    m_actions = ordered;
+    putPrimaryActionsFirst();
     QWidget* above = m_tableView;
-    for (int i = 0; i < m_actions.size(); ++i) {
-        platform::Button* button = makeButton(m_actions[i]);
-        const bool last = i == m_actions.size() - 1;
+    for (int i = 0; i < actions().size(); ++i) {
+        platform::Button* button = makeButton(actions()[i]);
+        const bool last = i == actions().size() - 1;
         ovrin_makeLayouts(button, [above, last, bottomInset](platform::ConstraintMaker& make) {
             make.top().equalTo(platform::anchors(above).bottom).offset(24);
             make.height().equalTo(kStackButtonHeight);

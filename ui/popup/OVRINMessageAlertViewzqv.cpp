@@ -1,0 +1,83 @@
+#include "ui/popup/OVRINMessageAlertViewzqv.h"
+
+#include "app/config/OVRINThemeManagerzqv.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "ui/controls/UIButton+Init.h"
+#include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/FutureCommon.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+
+#include <QPointer>
+
+OVRINMessageAlertViewzqv::OVRINMessageAlertViewzqv(const QString& title, const QString& content,
+                                                   const QString& importantText, Qt::Alignment contentAlign,
+                                                   const QList<OVRINAlertActionzqv>& actions)
+    : m_title(title), m_content(content), m_importantText(importantText), m_contentAlign(contentAlign),
+      m_actions(actions) {}
+
+platform::Label* OVRINMessageAlertViewzqv::makeTitleLabel(Qt::Alignment alignment) {
+    if (m_title.isEmpty())
+        return nullptr;
+    m_titleLabel = ovrin_createLabelWithText(m_title, platform::Fonts::system(18, platform::FontWeight::Semibold),
+                                             OVRINThemeManagerzqv::sharedManager().titleColor, alignment);
+    m_titleLabel->setNumberOfLines(0);
+    ovrin_add(this, m_titleLabel);
+    ovrin_makeLayouts(m_titleLabel, [](platform::ConstraintMaker& make) {
+        make.left().equalTo(20);
+        make.right().equalTo(-20);
+        make.top().equalTo(25);
+    });
+    return m_titleLabel;
+}
+
+platform::Label* OVRINMessageAlertViewzqv::makeContentLabel() {
+    platform::ParagraphStyle paragraph;
+    paragraph.lineSpacing = 3;
+    paragraph.alignment = m_contentAlign;
+    platform::TextAttributes base;
+    base.font = platform::Fonts::system(14);
+    base.paragraphStyle = paragraph;
+    platform::AttributedString message = toAttrMWith(m_content, base);
+    if (!m_importantText.isEmpty()) {
+        platform::TextAttributes red = base;
+        red.foregroundColor = QColor(255, 0, 0);
+        ovrin_changeWithText(message, m_importantText, red);
+    }
+    m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14),
+                                               OVRINThemeManagerzqv::sharedManager().titleColor, m_contentAlign);
+    m_contentLabel->setNumberOfLines(0);
+    m_contentLabel->setAttributedText(message);
+    return m_contentLabel;
+}
+
+platform::Button* OVRINMessageAlertViewzqv::makeActionButton(const OVRINAlertActionzqv& action,
+                                                             const QColor& titleColor) {
+    const auto block = action.block;
+    QPointer<OVRINMessageAlertViewzqv> self(this);
+    platform::Button* button = createButtonWithText(
+        action.title, titleColor, platform::Fonts::system(16, platform::FontWeight::Semibold),
+        [self, block](platform::Button*) {
+            if (!self)
+                return;
+            self->doDismissAlertAndSheetView([block] {
+                if (block)
+                    block();
+            });
+        });
+    m_buttons.append(button);
+    return button;
+}
+
+void OVRINMessageAlertViewzqv::putPrimaryActionsFirst() {
+    QList<OVRINAlertActionzqv> ordered;
+    for (const auto& action : m_actions)
+        if (action.type != 0)
+            ordered.append(action);
+    for (const auto& action : m_actions)
+        if (action.type == 0)
+            ordered.append(action);
+    m_actions = ordered;
+}
