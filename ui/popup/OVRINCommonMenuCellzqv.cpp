@@ -4,20 +4,14 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
-#include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/popup/IconTitleRow.h"
 
 #include <QUrl>
 
 void OVRINCommonMenuCellzqv::ovrin_onInitViews() {
-    m_iconImageView = new platform::ImageView;
-    ovrin_add(contentView(), m_iconImageView);
-    ovrin_makeLayouts(m_iconImageView, [this](platform::ConstraintMaker& make) {
-        make.size().equalTo(QSize(20, 20));
-        make.left().equalTo(contentView()).offset(15);
-        make.centerY().equalTo(contentView());
-    });
+    m_iconImageView = icon_title_row::addIcon(contentView());
 
     m_avatarImageView = new platform::ImageView;
     m_avatarImageView->setCornerRadius(12);
@@ -40,14 +34,7 @@ void OVRINCommonMenuCellzqv::ovrin_onInitViews() {
         make.bottom().equalTo(m_avatarImageView);
     });
 
-    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(15),
-                                             OVRINThemeManagerzqv::sharedManager().titleColor,
-                                             Qt::AlignLeft | Qt::AlignVCenter);
-    ovrin_add(contentView(), m_titleLabel);
-    ovrin_makeLayouts(m_titleLabel, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(platform::anchors(m_iconImageView).right).offset(5);
-        make.centerY().equalTo(contentView());
-    });
+    m_titleLabel = icon_title_row::addTitle(contentView(), m_iconImageView, platform::Fonts::system(15), 5);
 }
 
 void OVRINCommonMenuCellzqv::setModel(OVRINCommonMenuDataModelzqv::Ptr model) {
