@@ -1,6 +1,6 @@
 // The bottom action sheet: its size for each style, its rows, and what choosing them does.
 
-#include "../KitScreenFixture.h"
+#include "PopupFixture.h"
 
 #include "app/config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeviceProfile.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-class BottomSheet : public kittest::KitScreenFixture {
+class BottomSheet : public kittest::PopupFixture {
 protected:
     void SetUp() override {
         saved = platform::DeviceProfile::current();
@@ -26,16 +26,10 @@ protected:
         phone.screenSize = QSizeF(375, 812);
         phone.safeArea = QMarginsF(0, 44, 0, 34);
         platform::DeviceProfile::setCurrent(phone);
-        kittest::KitScreenFixture::SetUp();
+        kittest::PopupFixture::SetUp();
     }
     void TearDown() override {
-        while (platform::ViewController* top = window->topPresentedViewController()) {
-            if (top == window->rootViewController().get())
-                break;
-            top->presentingViewController()->dismissViewController(false);
-            settle();
-        }
-        kittest::KitScreenFixture::TearDown();
+        kittest::PopupFixture::TearDown();
         platform::DeviceProfile::setCurrent(saved);
     }
     static OVRINBottomSheetViewzqv::Actions plainRows(int count, QStringList* ran = nullptr) {
@@ -46,11 +40,6 @@ protected:
                     *ran << QString::number(i);
             });
         return rows;
-    }
-    OVRINBottomSheetViewzqv* shown(OVRINBottomSheetViewzqv* sheet) {
-        sheet->showSheetViewStyleOnParentController(screen.get());
-        settle();
-        return sheet;
     }
     platform::TableViewCell* cellAt(OVRINBottomSheetViewzqv* sheet, int row) {
         return sheet->tableView()->cellForRow(platform::IndexPath(0, row));

@@ -1,6 +1,6 @@
 // The explanation text sheet: its button, its short and scrolling forms, and closing.
 
-#include "../KitScreenFixture.h"
+#include "PopupFixture.h"
 
 #include "app/config/OVRINBundleExzqv.h"
 #include "platform/core/DeviceProfile.h"
@@ -10,23 +10,8 @@
 
 namespace {
 
-class CommonTextSheet : public kittest::KitScreenFixture {
+class CommonTextSheet : public kittest::PopupFixture {
 protected:
-    void TearDown() override {
-        while (platform::ViewController* top = window->topPresentedViewController()) {
-            if (top == window->rootViewController().get())
-                break;
-            top->presentingViewController()->dismissViewController(false);
-            settle();
-        }
-        kittest::KitScreenFixture::TearDown();
-    }
-    OVRINCommonTextSheetViewzqv* shown(OVRINCommonTextSheetViewzqv* sheet) {
-        sheet->showSheetViewStyleOnParentController(screen.get());
-        settle();
-        return sheet;
-    }
-    bool closed() const { return window->topPresentedViewController() == screen.get(); }
     static double longerSide() {
         const QSizeF s = platform::DeviceProfile::current().screenSize;
         return std::max(s.width(), s.height());

@@ -1,7 +1,7 @@
 // The stock alert shown straight from a page: centred or as a sheet, closing by its
 // buttons or the backdrop, outside the app-wide alert group.
 
-#include "../KitScreenFixture.h"
+#include "PopupFixture.h"
 
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/controller/Window.h"
@@ -19,17 +19,12 @@ namespace {
 
 using Style = platform::AlertPresentationController::Style;
 
-class NVAlert : public kittest::KitScreenFixture {
+class NVAlert : public kittest::PopupFixture {
 protected:
     void TearDown() override {
+        // A test that turned animations on still closes what it left up at once.
         platform::Animations::setEnabled(false);
-        while (platform::ViewController* top = window->topPresentedViewController()) {
-            if (top == window->rootViewController().get())
-                break;
-            top->presentingViewController()->dismissViewController(false);
-            settle();
-        }
-        kittest::KitScreenFixture::TearDown();
+        kittest::PopupFixture::TearDown();
     }
     // The order page's cancel confirmation, as the deposit area builds it.
     OVRINNVAlertViewzqv* cancelOrderAlert(QStringList* ran) {

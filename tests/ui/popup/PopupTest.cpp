@@ -1,7 +1,7 @@
 // Alerts and sheets through the app-wide group, and toasts with their styles and timing.
 
 #include "../KitManualClock.h"
-#include "../KitScreenFixture.h"
+#include "PopupFixture.h"
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/controller/Window.h"
@@ -21,17 +21,8 @@
 
 namespace {
 
-class Popups : public kittest::KitScreenFixture {
+class Popups : public kittest::PopupFixture {
 protected:
-    void TearDown() override {
-        while (platform::ViewController* top = window->topPresentedViewController()) {
-            if (top == window->rootViewController().get())
-                break;
-            top->presentingViewController()->dismissViewController(false);
-            settle();
-        }
-        kittest::KitScreenFixture::TearDown();
-    }
     OVRINAlertViewzqv* alert(const QString& content, QList<OVRINAlertActionzqv> actions, const QString& title = {}) {
         return OVRINAlertViewzqv::viewWithTitle(title, content, actions);
     }

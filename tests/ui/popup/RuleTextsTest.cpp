@@ -1,6 +1,6 @@
 // Rule texts from the server: styled paragraphs, the bottom sheet and the page.
 
-#include "../KitScreenFixture.h"
+#include "PopupFixture.h"
 
 #include "app/config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeviceProfile.h"
@@ -31,18 +31,7 @@ double shorterSide() {
     return std::min(screen.width(), screen.height());
 }
 
-class RuleTexts : public kittest::KitScreenFixture {
-protected:
-    void TearDown() override {
-        while (platform::ViewController* top = window->topPresentedViewController()) {
-            if (top == window->rootViewController().get())
-                break;
-            top->presentingViewController()->dismissViewController(false);
-            settle();
-        }
-        kittest::KitScreenFixture::TearDown();
-    }
-};
+class RuleTexts : public kittest::PopupFixture {};
 
 TEST(RuleTextItems, KindsStylesAndParagraphs) {
     QList<OVRINAttributeTextModelzqv> items = itemsFrom(

@@ -1,7 +1,7 @@
 // The alert that asks for one line of text: what it shows, what Confirm hands back, the
 // clear icon, closing without a confirmation and the lift above the keypad.
 
-#include "../KitScreenFixture.h"
+#include "PopupFixture.h"
 
 #include "app/config/OVRINBundleExzqv.h"
 #include "app/config/OVRINThemeManagerzqv.h"
@@ -21,17 +21,8 @@
 
 namespace {
 
-class TextFieldAlert : public kittest::KitScreenFixture {
+class TextFieldAlert : public kittest::PopupFixture {
 protected:
-    void TearDown() override {
-        while (platform::ViewController* top = window->topPresentedViewController()) {
-            if (top == window->rootViewController().get())
-                break;
-            top->presentingViewController()->dismissViewController(false);
-            settle();
-        }
-        kittest::KitScreenFixture::TearDown();
-    }
     // A chat's remark being edited; the confirmed text lands in `confirmed`.
     OVRINTextFieldAlertViewzqv* shownRemarkAlert(const QString& text) {
         OVRINTextFieldAlertViewzqv* alert = OVRINTextFieldAlertViewzqv::viewWithTitle(
@@ -43,7 +34,6 @@ protected:
         settle();
         return alert;
     }
-    bool closed() const { return window->topPresentedViewController() == screen.get(); }
 
     std::optional<QString> confirmed;
     bool closedBeforeConfirm = false;

@@ -1,7 +1,7 @@
 // The bottom-sheet form of the alert: its text area, the arrangement and look of its
 // buttons, the red phrase, its corners, and what closing it runs.
 
-#include "../KitScreenFixture.h"
+#include "PopupFixture.h"
 
 #include "app/config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeviceProfile.h"
@@ -18,23 +18,8 @@ namespace {
 
 using Action = OVRINAlertActionzqv;
 
-class TextSheet : public kittest::KitScreenFixture {
+class TextSheet : public kittest::PopupFixture {
 protected:
-    void TearDown() override {
-        while (platform::ViewController* top = window->topPresentedViewController()) {
-            if (top == window->rootViewController().get())
-                break;
-            top->presentingViewController()->dismissViewController(false);
-            settle();
-        }
-        kittest::KitScreenFixture::TearDown();
-    }
-    OVRINTextSheetView* shown(OVRINTextSheetView* sheet) {
-        sheet->showSheetViewStyleOnParentController(screen.get());
-        settle();
-        return sheet;
-    }
-    bool closed() const { return window->topPresentedViewController() == screen.get(); }
     static int shorterSide() {
         const QSizeF s = platform::DeviceProfile::current().screenSize;
         return int(std::min(s.width(), s.height()));
