@@ -1,7 +1,6 @@
 #include "platform/ui/list/CollectionView.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/ui/list/CollectionFlowLayout.h"
 #include "platform/ui/list/CollectionReusableView.h"
 #include "platform/ui/list/CollectionViewCell.h"
@@ -83,72 +82,33 @@ void CollectionView::setAllowsSelection(bool allows) {
 // ---- reuse -------------------------------------------------------------------------------
 
 void CollectionView::registerCell(const QString& identifier, CellFactory factory) {
-    m_cellFactories.insert(identifier, std::move(factory));
+    m_cellPool.registerFactory(identifier, std::move(factory));
 }
 
 bool CollectionView::registerCellClass(const QString& className, const QString& identifier) {
-    if (!TypeRegistry::shared().isKind<CollectionViewCell>(className))
-        return false;
-    registerCell(identifier.isEmpty() ? className : identifier, [className]() -> CollectionViewCell* {
-        return TypeRegistry::shared().create<CollectionViewCell>(className).release();
-    });
-    return true;
+    return m_cellPool.registerClass(className, identifier);
 }
 
 void CollectionView::registerSupplementaryView(const QString& kind, const QString& identifier, ViewFactory factory) {
-    m_viewFactories.insert(viewKey(kind, identifier), std::move(factory));
+    m_viewPool.registerFactory(viewKey(kind, identifier), std::move(factory));
 }
 
 CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier, const IndexPath& path) {
-    auto pool = m_cellPool.find(identifier);
-    if (pool != m_cellPool.end() && !pool->isEmpty()) {
-        CollectionViewCell* cell = pool->takeLast();
-        cell->prepareForReuse();
+    if (CollectionViewCell* cell = m_cellPool.dequeue(identifier, this))
         return cell;
-    }
-    CollectionViewCell* cell = nullptr;
-    auto factory = m_cellFactories.constFind(identifier);
-    if (factory != m_cellFactories.cend())
-        cell = (*factory)();
-    if (!cell) {
-        Log::warn(QStringLiteral("CollectionView"),
-                  QStringLiteral("no cell registered for \"%1\" (item %2 of section %3); a plain cell stands in")
-                      .arg(identifier)
-                      .arg(path.row)
-                      .arg(path.section));
-        cell = new CollectionViewCell;
-    }
-    cell->setReuseIdentifier(identifier);
-    cell->hide();
-    cell->setParent(this);
-    ++m_createdCells;
-    return cell;
+    logReuseStandIn(QStringLiteral("CollectionView"), QStringLiteral("cell"), identifier,
+                    QStringLiteral("item %1 of section %2").arg(path.row).arg(path.section));
+    return m_cellPool.adopt(new CollectionViewCell, identifier, this);
 }
 
 CollectionReusableView* CollectionView::dequeueReusableSupplementaryView(const QString& kind, const QString& identifier,
                                                                          const IndexPath& path) {
     const QString key = viewKey(kind, identifier);
-    auto pool = m_viewPool.find(key);
-    if (pool != m_viewPool.end() && !pool->isEmpty()) {
-        CollectionReusableView* view = pool->takeLast();
-        view->prepareForReuse();
+    if (CollectionReusableView* view = m_viewPool.dequeue(key, this))
         return view;
-    }
-    CollectionReusableView* view = nullptr;
-    auto factory = m_viewFactories.constFind(key);
-    if (factory != m_viewFactories.cend())
-        view = (*factory)();
-    if (!view) {
-        Log::warn(QStringLiteral("CollectionView"),
-                  QStringLiteral("no %1 view registered for \"%2\" (section %3); a plain view stands in")
-                      .arg(kind, identifier)
-                      .arg(path.section));
-        view = new CollectionReusableView;
-    }
-    view->setReuseIdentifier(key);
-    view->hide();
-    view->setParent(this);
-    return view;
+    logReuseStandIn(QStringLiteral("CollectionView"), kind + QStringLiteral(" view"), identifier,
+                    QStringLiteral("section %1").arg(path.section));
+    return m_viewPool.adopt(new CollectionReusableView, key, this);
 }
 
 // ---- data ----------------------------------------------------------------------------------
@@ -237,24 +197,14 @@ void CollectionView::retireCell(CollectionViewCell* cell, const IndexPath& path)
     cell->hide();
     cell->setHighlighted(false);
     delegateOrDefault().didEndDisplayingCell(*this, *cell, path);
-    if (cell->reuseIdentifier().isEmpty()) {
+    if (!m_cellPool.put(cell))
         cell->deleteLater();
-        return;
-    }
-    QList<CollectionViewCell*>& pool = m_cellPool[cell->reuseIdentifier()];
-    if (!pool.contains(cell))
-        pool.append(cell);
 }
 
 void CollectionView::retireSupplementary(CollectionReusableView* view) {
     view->hide();
-    if (view->reuseIdentifier().isEmpty()) {
+    if (!m_viewPool.put(view))
         view->deleteLater();
-        return;
-    }
-    QList<CollectionReusableView*>& pool = m_viewPool[view->reuseIdentifier()];
-    if (!pool.contains(view))
-        pool.append(view);
 }
 
 void CollectionView::retireAll() {

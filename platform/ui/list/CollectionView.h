@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/WeakDelegate.h"
 #include "platform/ui/list/CollectionViewDataSource.h"
 #include "platform/ui/list/CollectionViewDelegate.h"
 #include "platform/ui/list/CollectionViewLayout.h"
+#include "platform/ui/list/ReusePool.h"
 #include "platform/ui/list/ScrollView.h"
 
 #include <QHash>
@@ -35,31 +37,27 @@ public:
     template <class D>
         requires std::derived_from<D, QObject> && std::derived_from<D, CollectionViewDataSource>
     void setDataSource(D* dataSource) {
-        m_dataSource = dataSource;
-        m_dataSourceObject = dataSource;
+        m_dataSource.set(dataSource);
         reloadData();
     }
     void setDataSource(std::nullptr_t) {
-        m_dataSource = nullptr;
-        m_dataSourceObject = nullptr;
+        m_dataSource.set(nullptr);
         reloadData();
     }
-    CollectionViewDataSource* dataSource() const { return m_dataSourceObject ? m_dataSource : nullptr; }
+    CollectionViewDataSource* dataSource() const { return m_dataSource.get(); }
     template <class D>
         requires std::derived_from<D, QObject> && std::derived_from<D, CollectionViewDelegate>
     void setDelegate(D* delegate) {
-        m_viewDelegate = delegate;
-        m_viewDelegateObject = delegate;
+        m_viewDelegate.set(delegate);
         ScrollView::setDelegate(delegate);
         layoutInvalidated();
     }
     void setDelegate(std::nullptr_t) {
-        m_viewDelegate = nullptr;
-        m_viewDelegateObject = nullptr;
+        m_viewDelegate.set(nullptr);
         ScrollView::setDelegate(nullptr);
         layoutInvalidated();
     }
-    CollectionViewDelegate* delegate() const { return m_viewDelegateObject ? m_viewDelegate : nullptr; }
+    CollectionViewDelegate* delegate() const { return m_viewDelegate.get(); }
     CollectionViewDelegate& delegateOrDefault() const;
 
     // ---- reuse ----------------------------------------------------------------------
@@ -83,7 +81,7 @@ public:
     CollectionViewCell* dequeueReusableCell(const QString& identifier, const IndexPath& path);
     CollectionReusableView* dequeueReusableSupplementaryView(const QString& kind, const QString& identifier,
                                                              const IndexPath& path);
-    int createdCellCount() const { return m_createdCells; }
+    int createdCellCount() const { return m_cellPool.createdCount(); }
 
     // ---- data -----------------------------------------------------------------------
     void reloadData();
@@ -141,16 +139,11 @@ private:
     void selectByTap(const IndexPath& path);
 
     CollectionViewLayout* m_layout = nullptr;
-    CollectionViewDataSource* m_dataSource = nullptr;
-    QPointer<QObject> m_dataSourceObject;
-    CollectionViewDelegate* m_viewDelegate = nullptr;
-    QPointer<QObject> m_viewDelegateObject;
+    WeakDelegate<CollectionViewDataSource> m_dataSource;
+    WeakDelegate<CollectionViewDelegate> m_viewDelegate;
 
-    QHash<QString, CellFactory> m_cellFactories;
-    QHash<QString, ViewFactory> m_viewFactories;   // key: kind + '/' + identifier
-    QHash<QString, QList<CollectionViewCell*>> m_cellPool;
-    QHash<QString, QList<CollectionReusableView*>> m_viewPool;
-    int m_createdCells = 0;
+    ReusePool<CollectionViewCell> m_cellPool;
+    ReusePool<CollectionReusableView> m_viewPool;   // identifier: kind + '/' + identifier
 
     bool m_loaded = false;
     std::vector<int> m_itemCounts;

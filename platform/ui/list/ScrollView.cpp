@@ -86,11 +86,6 @@ View* ScrollView::contentView() {
     return m_contentView;
 }
 
-void ScrollView::setScrollDelegate(ScrollViewDelegate* delegate, QObject* object) {
-    m_delegate = delegate;
-    m_delegateObject = object;
-}
-
 // ---- offset, size, insets ----------------------------------------------------------
 
 void ScrollView::setContentOffset(const QPointF& offset) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/WeakDelegate.h"
 #include "platform/ui/gesture/GestureRecognizer.h"
 #include "platform/ui/list/ScrollViewDelegate.h"
 #include "platform/ui/view/View.h"
@@ -108,28 +109,18 @@ public:
     // The delegate is not owned; it is forgotten when its object is destroyed.
     template <class D>
         requires std::derived_from<D, QObject> && std::derived_from<D, ScrollViewDelegate>
-    void setDelegate(D* delegate) {
-        setScrollDelegate(delegate, delegate);
-    }
-    void setDelegate(std::nullptr_t) { setScrollDelegate(nullptr, nullptr); }
-    ScrollViewDelegate* delegate() const { return m_delegateObject ? m_delegate : nullptr; }
+    void setDelegate(D* delegate) { m_delegate.set(delegate); }
+    void setDelegate(std::nullptr_t) { m_delegate.set(nullptr); }
+    ScrollViewDelegate* delegate() const { return m_delegate.get(); }
 
     // Further answers about the scroll view's own recognizers (the pan, and those of
     // list views): a should-begin answer of false stops the gesture, a yes to
     // recognising together with another one is enough. Not owned.
     template <class D>
         requires std::derived_from<D, QObject> && std::derived_from<D, GestureRecognizerDelegate>
-    void setGestureDelegate(D* delegate) {
-        m_gestureDelegate = delegate;
-        m_gestureDelegateObject = delegate;
-    }
-    void setGestureDelegate(std::nullptr_t) {
-        m_gestureDelegate = nullptr;
-        m_gestureDelegateObject = nullptr;
-    }
-    GestureRecognizerDelegate* gestureDelegate() const {
-        return m_gestureDelegateObject ? m_gestureDelegate : nullptr;
-    }
+    void setGestureDelegate(D* delegate) { m_gestureDelegate.set(delegate); }
+    void setGestureDelegate(std::nullptr_t) { m_gestureDelegate.set(nullptr); }
+    GestureRecognizerDelegate* gestureDelegate() const { return m_gestureDelegate.get(); }
 
     // Answers for the scroll view's own recognizers; overrides call the base.
     bool gestureShouldBegin(GestureRecognizer& gesture) override;
@@ -168,7 +159,6 @@ private:
     friend class ScrollPanGestureRecognizer;
     enum class Motion { None, Decelerating, Paging, Animating };
 
-    void setScrollDelegate(ScrollViewDelegate* delegate, QObject* object);
     void onPan();
     void onTouchDown();
     void onTouchUp();
@@ -207,10 +197,8 @@ private:
     ScrollIndicator* m_horizontal = nullptr;
     QTimer m_indicatorFade;
 
-    ScrollViewDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_delegateObject;
-    GestureRecognizerDelegate* m_gestureDelegate = nullptr;
-    QPointer<QObject> m_gestureDelegateObject;
+    WeakDelegate<ScrollViewDelegate> m_delegate;
+    WeakDelegate<GestureRecognizerDelegate> m_gestureDelegate;
     QPointer<NestedScrollCoordinator> m_nested;
     // The coordinator this view is the outer list of (it may be an inner list of another).
     QPointer<NestedScrollCoordinator> m_outerOf;

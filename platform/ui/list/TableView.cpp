@@ -1,7 +1,6 @@
 #include "platform/ui/list/TableView.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/gesture/PanGestureRecognizer.h"
 #include "platform/ui/list/ScrollPhysics.h"
@@ -97,36 +96,31 @@ void TableView::setSeparatorInset(const QMargins& inset) {
 }
 
 void TableView::setTableHeaderView(QWidget* view) {
-    if (view != m_tableHeader) {
-        if (m_tableHeader)
-            m_tableHeader->deleteLater();
-        m_tableHeader = view;
-        if (view) {
-            view->setParent(this);
-            view->show();
-        }
-    }
-    // A table without a data source never loads: its header is measured now.
-    if (m_loaded || !dataSource()) {
-        m_geometry.setTableHeaderHeight(view ? measureHeaderFooter(view) : 0);
-        updateContentSize();
-    }
-    updateContent();
+    setTableHeaderFooter(true, view);
 }
 
 void TableView::setTableFooterView(QWidget* view) {
-    if (view != m_tableFooter) {
-        if (m_tableFooter)
-            m_tableFooter->deleteLater();
-        m_tableFooter = view;
+    setTableHeaderFooter(false, view);
+}
+
+void TableView::setTableHeaderFooter(bool header, QWidget* view) {
+    QPointer<QWidget>& current = header ? m_tableHeader : m_tableFooter;
+    if (view != current) {
+        if (current)
+            current->deleteLater();
+        current = view;
         if (view) {
             view->setParent(this);
             view->show();
         }
     }
-    // A table without a data source never loads: its footer is measured now.
+    // A table without a data source never loads: the view is measured now.
     if (m_loaded || !dataSource()) {
-        m_geometry.setTableFooterHeight(view ? measureHeaderFooter(view) : 0);
+        const double height = view ? measureHeaderFooter(view) : 0;
+        if (header)
+            m_geometry.setTableHeaderHeight(height);
+        else
+            m_geometry.setTableFooterHeight(height);
         updateContentSize();
     }
     updateContent();
@@ -141,82 +135,35 @@ void TableView::setAllowsSelection(bool allows) {
 // ---- registration and reuse --------------------------------------------------------
 
 void TableView::registerCell(const QString& identifier, CellFactory factory) {
-    m_cellFactories.insert(identifier, std::move(factory));
+    m_cellPool.registerFactory(identifier, std::move(factory));
 }
 
 bool TableView::registerCellClass(const QString& className, const QString& identifier) {
-    if (!TypeRegistry::shared().isKind<TableViewCell>(className))
-        return false;
-    registerCell(identifier.isEmpty() ? className : identifier, [className]() -> TableViewCell* {
-        return TypeRegistry::shared().create<TableViewCell>(className).release();
-    });
-    return true;
+    return m_cellPool.registerClass(className, identifier);
 }
 
 void TableView::registerHeaderFooter(const QString& identifier, HeaderFooterFactory factory) {
-    m_headerFactories.insert(identifier, std::move(factory));
+    m_headerPool.registerFactory(identifier, std::move(factory));
 }
 
 bool TableView::registerHeaderFooterClass(const QString& className, const QString& identifier) {
-    if (!TypeRegistry::shared().isKind<TableHeaderFooterView>(className))
-        return false;
-    registerHeaderFooter(identifier.isEmpty() ? className : identifier, [className]() -> TableHeaderFooterView* {
-        return TypeRegistry::shared().create<TableHeaderFooterView>(className).release();
-    });
-    return true;
+    return m_headerPool.registerClass(className, identifier);
 }
 
 TableViewCell* TableView::dequeueReusableCell(const QString& identifier) {
-    auto pool = m_cellPool.find(identifier);
-    if (pool != m_cellPool.end() && !pool->isEmpty()) {
-        TableViewCell* cell = pool->takeLast();
-        cell->prepareForReuse();
-        return cell;
-    }
-    auto factory = m_cellFactories.constFind(identifier);
-    if (factory == m_cellFactories.cend())
-        return nullptr;
-    TableViewCell* cell = (*factory)();
-    if (!cell)
-        return nullptr;
-    cell->setReuseIdentifier(identifier);
-    cell->hide();
-    cell->setParent(this);
-    ++m_createdCells;
-    return cell;
+    return m_cellPool.dequeue(identifier, this);
 }
 
 TableViewCell* TableView::dequeueReusableCell(const QString& identifier, const IndexPath& path) {
     if (TableViewCell* cell = dequeueReusableCell(identifier))
         return cell;
-    Log::warn(QStringLiteral("TableView"),
-              QStringLiteral("no cell registered for \"%1\" (row %2 of section %3); a plain cell stands in")
-                  .arg(identifier)
-                  .arg(path.row)
-                  .arg(path.section));
-    auto* cell = new TableViewCell(TableViewCell::Style::Default, identifier, this);
-    cell->hide();
-    ++m_createdCells;
-    return cell;
+    logReuseStandIn(QStringLiteral("TableView"), QStringLiteral("cell"), identifier,
+                    QStringLiteral("row %1 of section %2").arg(path.row).arg(path.section));
+    return m_cellPool.adopt(new TableViewCell, identifier, this);
 }
 
 TableHeaderFooterView* TableView::dequeueReusableHeaderFooterView(const QString& identifier) {
-    auto pool = m_headerPool.find(identifier);
-    if (pool != m_headerPool.end() && !pool->isEmpty()) {
-        TableHeaderFooterView* view = pool->takeLast();
-        view->prepareForReuse();
-        return view;
-    }
-    auto factory = m_headerFactories.constFind(identifier);
-    if (factory == m_headerFactories.cend())
-        return nullptr;
-    TableHeaderFooterView* view = (*factory)();
-    if (!view)
-        return nullptr;
-    view->setReuseIdentifier(identifier);
-    view->hide();
-    view->setParent(this);
-    return view;
+    return m_headerPool.dequeue(identifier, this);
 }
 
 // ---- data ---------------------------------------------------------------------------
@@ -452,14 +399,8 @@ void TableView::retireCell(TableViewCell* cell, const IndexPath& path, bool noti
     m_swipe->cellRetired(cell);
     if (notify)
         delegateOrDefault().didEndDisplayingCell(*this, *cell, path);
-    const QString id = cell->reuseIdentifier();
-    if (id.isEmpty()) {
+    if (!m_cellPool.put(cell))
         cell->deleteLater();
-        return;
-    }
-    QList<TableViewCell*>& pool = m_cellPool[id];
-    if (!pool.contains(cell))
-        pool.append(cell);
 }
 
 void TableView::retireAllCells() {
@@ -509,12 +450,8 @@ void TableView::retireSectionView(QWidget* view) {
     if (!view)
         return;
     view->hide();
-    auto* hf = qobject_cast<TableHeaderFooterView*>(view);
-    if (hf && !hf->reuseIdentifier().isEmpty()) {
-        QList<TableHeaderFooterView*>& pool = m_headerPool[hf->reuseIdentifier()];
-        if (!pool.contains(hf))
-            pool.append(hf);
-    }
+    if (auto* hf = qobject_cast<TableHeaderFooterView*>(view))
+        m_headerPool.put(hf);
 }
 
 void TableView::configureSeparator(TableViewCell* cell, const IndexPath& path) {

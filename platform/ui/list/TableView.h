@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/core/WeakDelegate.h"
 #include "platform/ui/list/IndexPath.h"
+#include "platform/ui/list/ReusePool.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/list/TableGeometry.h"
 #include "platform/ui/list/TableViewDataSource.h"
@@ -58,31 +60,27 @@ public:
     template <class D>
         requires std::derived_from<D, QObject> && std::derived_from<D, TableViewDataSource>
     void setDataSource(D* dataSource) {
-        m_dataSource = dataSource;
-        m_dataSourceObject = dataSource;
+        m_dataSource.set(dataSource);
         dataChanged();
     }
     void setDataSource(std::nullptr_t) {
-        m_dataSource = nullptr;
-        m_dataSourceObject = nullptr;
+        m_dataSource.set(nullptr);
         dataChanged();
     }
-    TableViewDataSource* dataSource() const { return m_dataSourceObject ? m_dataSource : nullptr; }
+    TableViewDataSource* dataSource() const { return m_dataSource.get(); }
     template <class D>
         requires std::derived_from<D, QObject> && std::derived_from<D, TableViewDelegate>
     void setDelegate(D* delegate) {
-        m_tableDelegate = delegate;
-        m_tableDelegateObject = delegate;
+        m_tableDelegate.set(delegate);
         ScrollView::setDelegate(delegate);
         dataChanged();
     }
     void setDelegate(std::nullptr_t) {
-        m_tableDelegate = nullptr;
-        m_tableDelegateObject = nullptr;
+        m_tableDelegate.set(nullptr);
         ScrollView::setDelegate(nullptr);
         dataChanged();
     }
-    TableViewDelegate* delegate() const { return m_tableDelegateObject ? m_tableDelegate : nullptr; }
+    TableViewDelegate* delegate() const { return m_tableDelegate.get(); }
 
     // ---- metrics -------------------------------------------------------------------
     double rowHeight() const { return m_rowHeight; }
@@ -135,8 +133,8 @@ public:
         registerHeaderFooter(identifier, [] { return new T; });
     }
     bool registerHeaderFooterClass(const QString& className, const QString& identifier = QString());
-    bool isCellRegistered(const QString& identifier) const { return m_cellFactories.contains(identifier); }
-    bool isHeaderFooterRegistered(const QString& identifier) const { return m_headerFactories.contains(identifier); }
+    bool isCellRegistered(const QString& identifier) const { return m_cellPool.isRegistered(identifier); }
+    bool isHeaderFooterRegistered(const QString& identifier) const { return m_headerPool.isRegistered(identifier); }
 
     // A waiting cell of the identifier, or a new one when it is registered; null when
     // neither.
@@ -147,7 +145,7 @@ public:
 
     // Cells made by the table since it was created (registrations only), and cells
     // alive now (in sight or waiting in a pool).
-    int createdCellCount() const { return m_createdCells; }
+    int createdCellCount() const { return m_cellPool.createdCount(); }
 
     // ---- data ------------------------------------------------------------------------
     void reloadData();
@@ -213,6 +211,7 @@ private:
     double headerHeightFor(int section, bool header);
     double measureHeaderFooter(QWidget* view);
     void updateContentSize();
+    void setTableHeaderFooter(bool header, QWidget* view);
 
     TableViewCell* makeCell(const IndexPath& path);
     double measureCell(TableViewCell* cell);
@@ -243,10 +242,8 @@ private:
     void setSelectedRow(const IndexPath& path);
 
     Style m_style;
-    TableViewDataSource* m_dataSource = nullptr;
-    QPointer<QObject> m_dataSourceObject;
-    TableViewDelegate* m_tableDelegate = nullptr;
-    QPointer<QObject> m_tableDelegateObject;
+    WeakDelegate<TableViewDataSource> m_dataSource;
+    WeakDelegate<TableViewDelegate> m_tableDelegate;
 
     double m_rowHeight = 44;
     double m_estimatedRowHeight = 44;
@@ -259,11 +256,8 @@ private:
     QPointer<QWidget> m_tableFooter;
     bool m_allowsSelection = true;
 
-    QHash<QString, CellFactory> m_cellFactories;
-    QHash<QString, HeaderFooterFactory> m_headerFactories;
-    QHash<QString, QList<TableViewCell*>> m_cellPool;
-    QHash<QString, QList<TableHeaderFooterView*>> m_headerPool;
-    int m_createdCells = 0;
+    ReusePool<TableViewCell> m_cellPool;
+    ReusePool<TableHeaderFooterView> m_headerPool;
 
     bool m_loaded = false;
     int m_loadedWidth = -1;
