@@ -22,6 +22,11 @@ public:
         m_listener = nullptr;
         m_object = nullptr;
     }
+    // For a listener known only through I: kept when it is a QObject, otherwise read as null.
+    void setIfObject(I* listener) {
+        m_object = dynamic_cast<QObject*>(listener);
+        m_listener = m_object ? listener : nullptr;
+    }
     I* get() const { return m_object ? m_listener : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/WeakDelegate.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
 #include "platform/ui/view/View.h"
 
-#include <QPointer>
 #include <concepts>
 #include <functional>
 
@@ -51,11 +51,8 @@ public:
     // Not owned; forgotten when its object goes.
     template <class D>
         requires std::derived_from<D, QObject> && std::derived_from<D, QZRNormalInpoutViewDelegate>
-    void setDelegate(D* delegate) {
-        m_delegate = delegate;
-        m_delegateObject = delegate;
-    }
-    QZRNormalInpoutViewDelegate* delegate() const { return m_delegateObject ? m_delegate : nullptr; }
+    void setDelegate(D* delegate) { m_delegate.set(delegate); }
+    QZRNormalInpoutViewDelegate* delegate() const { return m_delegate.get(); }
 
     void showWarnMessage(const QString& message);
     void ovrin_dismissWarnMessage();
@@ -96,6 +93,5 @@ private:
     bool m_showBorderWhenEditing = false;
     int m_textLengthLimit = 0;
     ValueChangedBlock m_valueChangedBlock;
-    QZRNormalInpoutViewDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_delegateObject;
+    platform::WeakDelegate<QZRNormalInpoutViewDelegate> m_delegate;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/WeakDelegate.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
 #include "platform/ui/view/View.h"
 
-#include <QPointer>
 #include <concepts>
 #include <functional>
 
@@ -38,11 +38,8 @@ public:
     // Asked before the view's own answers are given; not owned.
     template <class D>
         requires std::derived_from<D, QObject> && std::derived_from<D, platform::TextFieldDelegate>
-    void setDelegate(D* delegate) {
-        m_delegate = delegate;
-        m_delegateObject = delegate;
-    }
-    platform::TextFieldDelegate* delegate() const { return m_delegateObject ? m_delegate : nullptr; }
+    void setDelegate(D* delegate) { m_delegate.set(delegate); }
+    platform::TextFieldDelegate* delegate() const { return m_delegate.get(); }
 
     // Puts the text into the error line and shows it.
     void showWarnMessage(const QString& message);
@@ -77,7 +74,6 @@ private:
     QString m_placeholder;
     int m_textLengthLimit = 0;
     ValueChangedBlock m_valueChangedBlock;
-    platform::TextFieldDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_delegateObject;
+    platform::WeakDelegate<platform::TextFieldDelegate> m_delegate;
     bool m_built = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/WeakDelegate.h"
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/list/CollectionViewDataSource.h"
 #include "platform/ui/list/CollectionViewDelegate.h"
@@ -80,15 +81,9 @@ public:
     // The delegate is not owned; it is forgotten when its object is destroyed.
     template <class D>
         requires std::derived_from<D, QObject> && std::derived_from<D, CategoryTitleViewDelegate>
-    void setDelegate(D* delegate) {
-        m_delegate = delegate;
-        m_delegateObject = delegate;
-    }
-    void setDelegate(std::nullptr_t) {
-        m_delegate = nullptr;
-        m_delegateObject = nullptr;
-    }
-    CategoryTitleViewDelegate* delegate() const { return m_delegateObject ? m_delegate : nullptr; }
+    void setDelegate(D* delegate) { m_delegate.set(delegate); }
+    void setDelegate(std::nullptr_t) { m_delegate.set(nullptr); }
+    CategoryTitleViewDelegate* delegate() const { return m_delegate.get(); }
 
     // The title's cell while it is in sight.
     CategoryTitleCell* cellAtIndex(int index) const;
@@ -128,6 +123,5 @@ private:
     int m_selectedIndex = -1;
     double m_indicatorPosition = 0;
     QPointer<PagerView> m_pager;
-    CategoryTitleViewDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_delegateObject;
+    platform::WeakDelegate<CategoryTitleViewDelegate> m_delegate;
 };

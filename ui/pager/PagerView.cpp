@@ -16,7 +16,8 @@ constexpr double kSettleTolerance = 0.5;
 PagerView::PagerView(PagerViewDelegate* delegate, QWidget* parent) : PagerView(delegate, false, parent) {}
 
 PagerView::PagerView(PagerViewDelegate* delegate, bool listPullsDownAtTop, QWidget* parent)
-    : platform::View(parent), m_delegate(delegate), m_delegateObject(dynamic_cast<QObject*>(delegate)) {
+    : platform::View(parent) {
+    m_delegate.setIfObject(delegate);
     build(listPullsDownAtTop);
 }
 

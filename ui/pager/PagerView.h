@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/WeakDelegate.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewDataSource.h"
 #include "platform/ui/list/TableViewDelegate.h"
@@ -76,7 +77,7 @@ protected:
     void layoutSubviews() override;
 
 private:
-    PagerViewDelegate* delegate() const { return m_delegateObject ? m_delegate : nullptr; }
+    PagerViewDelegate* delegate() const { return m_delegate.get(); }
     void build(bool listPullsDownAtTop);
     void layoutPages();
     void loadPagesInSight();
@@ -86,8 +87,7 @@ private:
     void updateListIndicators();
     double pinnedOffset() const;
 
-    PagerViewDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_delegateObject;
+    platform::WeakDelegate<PagerViewDelegate> m_delegate;
     platform::TableView* m_mainTable = nullptr;
     platform::ScrollView* m_container = nullptr;
     platform::NestedScrollCoordinator* m_coordinator = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/WeakDelegate.h"
 #include "platform/ui/controller/NavigationControllerDelegate.h"
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/gesture/GestureRecognizer.h"
@@ -70,15 +71,9 @@ public:
     // The delegate is not owned; it is forgotten when its object is destroyed.
     template <class D>
         requires std::derived_from<D, QObject> && std::derived_from<D, NavigationControllerDelegate>
-    void setDelegate(D* delegate) {
-        m_delegate = delegate;
-        m_delegateObject = delegate;
-    }
-    void setDelegate(std::nullptr_t) {
-        m_delegate = nullptr;
-        m_delegateObject = nullptr;
-    }
-    NavigationControllerDelegate* delegate() const { return m_delegateObject ? m_delegate : nullptr; }
+    void setDelegate(D* delegate) { m_delegate.set(delegate); }
+    void setDelegate(std::nullptr_t) { m_delegate.set(nullptr); }
+    NavigationControllerDelegate* delegate() const { return m_delegate.get(); }
 
     BackSwipeGestureRecognizer* interactivePopGestureRecognizer();
     bool isTransitioning() const { return m_transitioning; }
@@ -126,8 +121,7 @@ private:
     QList<std::function<void()>> m_queued;
     std::shared_ptr<TransitionContext> m_context;
     std::shared_ptr<TransitionAnimator> m_animator;
-    NavigationControllerDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_delegateObject;
+    WeakDelegate<NavigationControllerDelegate> m_delegate;
     BackSwipeGestureRecognizer* m_backSwipe = nullptr;
 
     // The interactive pop in progress.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/WeakDelegate.h"
 #include "platform/ui/controller/ViewController.h"
 
-#include <QPointer>
 #include <concepts>
 
 namespace platform {
@@ -51,15 +51,9 @@ public:
 
     template <class D>
         requires std::derived_from<D, QObject> && std::derived_from<D, TabBarControllerDelegate>
-    void setDelegate(D* delegate) {
-        m_delegate = delegate;
-        m_delegateObject = delegate;
-    }
-    void setDelegate(std::nullptr_t) {
-        m_delegate = nullptr;
-        m_delegateObject = nullptr;
-    }
-    TabBarControllerDelegate* delegate() const { return m_delegateObject ? m_delegate : nullptr; }
+    void setDelegate(D* delegate) { m_delegate.set(delegate); }
+    void setDelegate(std::nullptr_t) { m_delegate.set(nullptr); }
+    TabBarControllerDelegate* delegate() const { return m_delegate.get(); }
 
     ViewController* childViewControllerForStatusBarStyle() const override { return selectedViewController(); }
 
@@ -87,8 +81,7 @@ private:
     TabBar* m_tabBar = nullptr;
     View* m_container = nullptr;
     bool m_tabBarHidden = false;
-    TabBarControllerDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_delegateObject;
+    WeakDelegate<TabBarControllerDelegate> m_delegate;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/WeakDelegate.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -62,15 +64,9 @@ public:
     // The delegate is not owned; it is forgotten when its object is destroyed.
     template <class D>
         requires std::derived_from<D, QObject> && std::derived_from<D, GestureRecognizerDelegate>
-    void setDelegate(D* delegate) {
-        m_delegate = delegate;
-        m_delegateObject = delegate;
-    }
-    void setDelegate(std::nullptr_t) {
-        m_delegate = nullptr;
-        m_delegateObject = nullptr;
-    }
-    GestureRecognizerDelegate* delegate() const { return m_delegateObject ? m_delegate : nullptr; }
+    void setDelegate(D* delegate) { m_delegate.set(delegate); }
+    void setDelegate(std::nullptr_t) { m_delegate.set(nullptr); }
+    GestureRecognizerDelegate* delegate() const { return m_delegate.get(); }
 
     // This recognizer recognises only once `other` has failed.
     void requireToFail(GestureRecognizer* other);
@@ -126,8 +122,7 @@ private:
     bool m_cancelsTouches = true;
     bool m_touching = false;
     QPointF m_location;
-    GestureRecognizerDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_delegateObject;
+    WeakDelegate<GestureRecognizerDelegate> m_delegate;
     QList<QPointer<GestureRecognizer>> m_requiredToFail;
 };
 
