@@ -1,10 +1,8 @@
 #include "platform/ui/view/TextField.h"
 
 #include "platform/ui/view/Button.h"
-#include "platform/ui/view/Font.h"
 #include "platform/ui/view/TextLayout.h"
 
-#include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -48,13 +46,13 @@ QImage clearImage() {
 
 } // namespace
 
-TextField::TextField(QWidget* parent) : TextInput(parent), m_editor(new QLineEdit(this)), m_clear(new Button(this)) {
-    QWidget::setFont(Fonts::system(17));
+TextField::TextField(QWidget* parent)
+    : DelegatingTextInput(parent), m_editor(new QLineEdit(this)), m_clear(new Button(this)) {
     m_editor->setFrame(false);
     m_editor->setTextMargins(0, 0, 0, 0);
     m_editor->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_editor->setContextMenuPolicy(Qt::DefaultContextMenu);
-    applyPalette();
+    applyStyle();
     attachEditor(m_editor);
 
     m_clear->setImage(clearImage());
@@ -67,8 +65,7 @@ TextField::TextField(QWidget* parent) : TextInput(parent), m_editor(new QLineEdi
         if (m_reverting)
             return;
         m_cursor = now;
-        if (TextFieldDelegate* d = delegate(); d && isEditing())
-            d->didChangeSelection(*this);
+        selectionChanged();
     });
     connect(m_editor, &QLineEdit::selectionChanged, this, [this] {
         if (m_reverting)
@@ -80,31 +77,22 @@ TextField::TextField(QWidget* parent) : TextInput(parent), m_editor(new QLineEdi
 
 TextField::~TextField() = default;
 
-void TextField::applyPalette() {
+void TextField::applyStyle() {
     QPalette p = m_editor->palette();
     p.setColor(QPalette::Base, Qt::transparent);
     p.setColor(QPalette::Window, Qt::transparent);
-    p.setColor(QPalette::Text, m_textColor);
+    p.setColor(QPalette::Text, textColor());
     p.setColor(QPalette::PlaceholderText, Qt::transparent);
     m_editor->setPalette(p);
     m_editor->setAutoFillBackground(false);
     m_editor->setFont(font());
-    m_editor->setAlignment(m_alignment | Qt::AlignVCenter);
-}
-
-void TextField::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        m_editor->setFont(font());
-        invalidateIntrinsicContentSize();
-        update();
-    }
-    TextInput::changeEvent(event);
+    m_editor->setAlignment(textAlignment() | Qt::AlignVCenter);
 }
 
 void TextField::setText(const QString& text) {
-    if (m_text == text && m_editor->text() == text)
+    if (this->text() == text && m_editor->text() == text)
         return;
-    m_text = text;
+    storeText(text);
     m_reverting = true;
     m_editor->setText(text);
     m_reverting = false;
@@ -128,14 +116,12 @@ void TextField::deleteBackward() {
 }
 
 void TextField::userEdited(const QString& now) {
-    if (m_reverting || now == m_text)
+    if (m_reverting || now == text())
         return;
-    const TextChange change = textChangeBetween(m_text, now, m_editor->cursorPosition());
-    if (TextFieldDelegate* d = delegate(); d && !d->shouldChangeText(*this, change)) {
+    if (!takeEdit(now, m_editor->cursorPosition())) {
         revert();
         return;
     }
-    m_text = now;
     m_cursor = m_editor->cursorPosition();
     setNeedsLayout();
     update();
@@ -144,11 +130,11 @@ void TextField::userEdited(const QString& now) {
 
 void TextField::revert() {
     m_reverting = true;
-    m_editor->setText(m_text);
+    m_editor->setText(text());
     if (m_selectionStart >= 0 && m_selectionLength > 0)
         m_editor->setSelection(m_selectionStart, m_selectionLength);
     else
-        m_editor->setCursorPosition(std::clamp(m_cursor, 0, int(m_text.size())));
+        m_editor->setCursorPosition(std::clamp(m_cursor, 0, int(text().size())));
     m_reverting = false;
 }
 
@@ -180,17 +166,6 @@ void TextField::setAttributedPlaceholder(const AttributedString& placeholder) {
     update();
 }
 
-void TextField::setTextColor(const QColor& color) {
-    m_textColor = color;
-    applyPalette();
-}
-
-void TextField::setTextAlignment(Qt::Alignment alignment) {
-    m_alignment = alignment & Qt::AlignHorizontal_Mask;
-    applyPalette();
-    update();
-}
-
 void TextField::setSecureTextEntry(bool secure) {
     m_secure = secure;
     m_editor->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
@@ -201,7 +176,7 @@ int TextField::cursorPosition() const {
 }
 
 void TextField::setCursorPosition(int position) {
-    m_editor->setCursorPosition(std::clamp(position, 0, int(m_text.size())));
+    m_editor->setCursorPosition(std::clamp(position, 0, int(text().size())));
 }
 
 QPair<int, int> TextField::selectedRange() const {
@@ -211,8 +186,9 @@ QPair<int, int> TextField::selectedRange() const {
 }
 
 void TextField::setSelectedRange(int start, int length) {
-    start = std::clamp(start, 0, int(m_text.size()));
-    length = std::clamp(length, 0, int(m_text.size()) - start);
+    const int size = int(text().size());
+    start = std::clamp(start, 0, size);
+    length = std::clamp(length, 0, size - start);
     if (length > 0)
         m_editor->setSelection(start, length);
     else
@@ -280,7 +256,7 @@ QRect TextField::editingRect() const {
         left = sizeOf(m_leftView).width();
     if (shows(m_rightMode, m_rightView))
         right = sizeOf(m_rightView).width();
-    else if (shows(m_clearMode, m_clear) && !m_text.isEmpty())
+    else if (shows(m_clearMode, m_clear) && !text().isEmpty())
         right = kClearSize + 2 * kClearPadding;
     return QRect(left, 0, std::max(0, bounds.width() - left - right), bounds.height());
 }
@@ -290,7 +266,7 @@ void TextField::layoutSubviews() {
     const QRect bounds = rect();
     const bool left = shows(m_leftMode, m_leftView);
     const bool right = shows(m_rightMode, m_rightView);
-    const bool clear = !right && shows(m_clearMode, m_clear) && !m_text.isEmpty();
+    const bool clear = !right && shows(m_clearMode, m_clear) && !text().isEmpty();
     if (m_leftView) {
         const QSize s = sizeOf(m_leftView);
         m_leftView->setGeometry(0, (bounds.height() - s.height()) / 2, s.width(), s.height());
@@ -308,12 +284,12 @@ void TextField::layoutSubviews() {
 }
 
 void TextField::drawContent(QPainter& painter) {
-    if (!m_text.isEmpty() || m_placeholder.isEmpty())
+    if (!text().isEmpty() || m_placeholder.isEmpty())
         return;
     TextStyle style;
     style.font = font();
     style.color = kPlaceholderColor;
-    style.alignment = m_alignment;
+    style.alignment = textAlignment();
     style.maxLines = 1;
     style.lineBreakMode = LineBreakMode::TruncateTail;
     const QRectF area = QRectF(editingRect()).adjusted(kEditorMargin, 0, -kEditorMargin, 0);
@@ -325,7 +301,9 @@ void TextField::drawContent(QPainter& painter) {
 QSize TextField::intrinsicContentSize() const {
     TextStyle style;
     style.font = font();
-    const QSizeF text = TextLayout::measure(AttributedString(m_text.isEmpty() ? QStringLiteral(" ") : m_text), style, 0);
+    const QString current = text();
+    const QSizeF text =
+        TextLayout::measure(AttributedString(current.isEmpty() ? QStringLiteral(" ") : current), style, 0);
     const QSizeF placeholder = m_placeholder.isEmpty() ? QSizeF() : TextLayout::measure(m_placeholder, style, 0);
     const QSize left = m_leftView ? sizeOf(m_leftView) : QSize(0, 0);
     const QSize right = m_rightView ? sizeOf(m_rightView) : QSize(0, 0);
@@ -336,34 +314,17 @@ QSize TextField::intrinsicContentSize() const {
     return QSize(width, height);
 }
 
-bool TextField::shouldBeginEditing() {
-    TextFieldDelegate* d = delegate();
-    return !d || d->shouldBeginEditing(*this);
-}
-
-bool TextField::shouldEndEditing() {
-    TextFieldDelegate* d = delegate();
-    return !d || d->shouldEndEditing(*this);
-}
-
+// The views beside the text follow the editing state before anyone hears of it.
 void TextField::editingBegan() {
     setNeedsLayout();
     layoutIfNeeded();
-    QPointer<TextField> self(this);
-    if (TextFieldDelegate* d = delegate())
-        d->didBeginEditing(*this);
-    if (self)
-        sendActions(ControlEvent::EditingDidBegin);
+    DelegatingTextInput::editingBegan();
 }
 
 void TextField::editingEnded() {
     setNeedsLayout();
     layoutIfNeeded();
-    QPointer<TextField> self(this);
-    if (TextFieldDelegate* d = delegate())
-        d->didEndEditing(*this);
-    if (self)
-        sendActions(ControlEvent::EditingDidEnd);
+    DelegatingTextInput::editingEnded();
 }
 
 } // namespace platform

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/ui/view/AttributedString.h"
-#include "platform/ui/view/TextInput.h"
+#include "platform/ui/view/DelegatingTextInput.h"
+#include "platform/ui/view/TextInputDelegate.h"
 
 #include <QPointer>
-#include <concepts>
 
 class QLineEdit;
 
@@ -14,21 +14,8 @@ class Button;
 class TextField;
 
 // The questions a text field asks and the notices it gives; every answer defaults to yes.
-class TextFieldDelegate {
+class TextFieldDelegate : public TextInputDelegate<TextField> {
 public:
-    virtual ~TextFieldDelegate() = default;
-    virtual bool shouldBeginEditing(TextField& field) { Q_UNUSED(field); return true; }
-    virtual void didBeginEditing(TextField& field) { Q_UNUSED(field); }
-    virtual bool shouldEndEditing(TextField& field) { Q_UNUSED(field); return true; }
-    virtual void didEndEditing(TextField& field) { Q_UNUSED(field); }
-    // Asked before a user edit (typing, deleting, pasting, the input view's keys) is
-    // made; no refuses it whole. Text set by code is not asked about.
-    virtual bool shouldChangeText(TextField& field, const TextChange& change) {
-        Q_UNUSED(field);
-        Q_UNUSED(change);
-        return true;
-    }
-    virtual void didChangeSelection(TextField& field) { Q_UNUSED(field); }
     virtual bool shouldClear(TextField& field) { Q_UNUSED(field); return true; }
     virtual bool shouldReturn(TextField& field) { Q_UNUSED(field); return true; }
 };
@@ -42,17 +29,14 @@ enum class FieldViewMode { Never, WhileEditing, UnlessEditing, Always };
 // Events: EditingDidBegin and EditingDidEnd as editing begins and ends, EditingChanged
 // after each accepted user edit (never for text set by code), EditingDidEndOnExit when
 // the return key is pressed and the delegate agrees; a field that has actions for that
-// event then ends editing. The font is the widget font (system 17 until set).
-class TextField : public TextInput {
+// event then ends editing.
+class TextField : public DelegatingTextInput<TextField, TextFieldDelegate> {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
 public:
     explicit TextField(QWidget* parent = nullptr);
     ~TextField() override;
 
-    QString text() const override { return m_text; }
-    // Sets the text without asking the delegate or sending EditingChanged.
-    void setText(const QString& text);
+    void setText(const QString& text) override;
     void insertText(const QString& text) override;
     void deleteBackward() override;
 
@@ -62,10 +46,6 @@ public:
     // Drawn with its own font and colour where set, else the field's font in grey.
     void setAttributedPlaceholder(const AttributedString& placeholder);
 
-    QColor textColor() const { return m_textColor; }
-    void setTextColor(const QColor& color);
-    Qt::Alignment textAlignment() const { return m_alignment; }
-    void setTextAlignment(Qt::Alignment alignment);
     bool isSecureTextEntry() const { return m_secure; }
     // Shows bullets in place of the characters; the text is kept.
     void setSecureTextEntry(bool secure);
@@ -91,19 +71,6 @@ public:
     void setClearButtonMode(FieldViewMode mode);
     Button* clearButton() const { return m_clear; }
 
-    // The delegate is not owned; it is forgotten when its object is destroyed.
-    template <class D>
-        requires std::derived_from<D, QObject> && std::derived_from<D, TextFieldDelegate>
-    void setDelegate(D* delegate) {
-        m_delegate = delegate;
-        m_delegateObject = delegate;
-    }
-    void setDelegate(std::nullptr_t) {
-        m_delegate = nullptr;
-        m_delegateObject = nullptr;
-    }
-    TextFieldDelegate* delegate() const { return m_delegateObject ? m_delegate : nullptr; }
-
     // The rectangle the text is edited in, for the current bounds.
     QRect editingRect() const;
     QLineEdit* lineEdit() const { return m_editor; }
@@ -111,38 +78,30 @@ public:
     QSize intrinsicContentSize() const override;
 
 protected:
-    bool shouldBeginEditing() override;
-    bool shouldEndEditing() override;
     void editingBegan() override;
     void editingEnded() override;
+    void applyStyle() override;
     void layoutSubviews() override;
     void drawContent(QPainter& painter) override;
     bool hasContent() const override { return true; }
-    void changeEvent(QEvent* event) override;
 
 private:
     void userEdited(const QString& now);
     void returnPressed();
     void clearTapped();
     void revert();
-    void applyPalette();
     bool shows(FieldViewMode mode, QWidget* view) const;
     void adopt(QWidget* view);
 
     QLineEdit* m_editor;
     Button* m_clear;
-    QString m_text;
     AttributedString m_placeholder;
-    QColor m_textColor = Qt::black;
-    Qt::Alignment m_alignment = Qt::AlignLeft;
     bool m_secure = false;
     QPointer<QWidget> m_leftView;
     QPointer<QWidget> m_rightView;
     FieldViewMode m_leftMode = FieldViewMode::Never;
     FieldViewMode m_rightMode = FieldViewMode::Never;
     FieldViewMode m_clearMode = FieldViewMode::Never;
-    TextFieldDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_delegateObject;
     bool m_reverting = false;
     int m_cursor = 0;          // caret and selection before the edit in progress
     int m_selectionStart = -1;

@@ -1,6 +1,7 @@
 #include "platform/ui/view/TextInput.h"
 
 #include "platform/ui/overlay/Keyboard.h"
+#include "platform/ui/view/Font.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -68,7 +69,9 @@ bool keyboardAccepts(KeyboardType type, const QString& text) {
     }
 }
 
-TextInput::TextInput(QWidget* parent) : Control(parent) {}
+TextInput::TextInput(QWidget* parent) : Control(parent) {
+    QWidget::setFont(Fonts::system(17));
+}
 
 TextInput::~TextInput() {
     if (currentRef() == this)
@@ -90,6 +93,17 @@ void TextInput::setKeyboardType(KeyboardType type) {
     default: break;
     }
     m_editor->setInputMethodHints(hints);
+}
+
+void TextInput::setTextColor(const QColor& color) {
+    m_textColor = color;
+    applyStyle();
+}
+
+void TextInput::setTextAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment & Qt::AlignHorizontal_Mask;
+    applyStyle();
+    update();
 }
 
 QWidget* TextInput::inputView() const {
@@ -216,6 +230,15 @@ bool TextInput::eventFilter(QObject* watched, QEvent* event) {
 void TextInput::hideEvent(QHideEvent* event) {
     end(true);
     Control::hideEvent(event);
+}
+
+void TextInput::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && m_editor) {
+        m_editor->setFont(font());
+        invalidateIntrinsicContentSize();
+        update();
+    }
+    Control::changeEvent(event);
 }
 
 void TextInput::endTracking(const QPointF& point, bool inside) {

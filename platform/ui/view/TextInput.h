@@ -2,6 +2,7 @@
 
 #include "platform/ui/view/Control.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QString>
 
@@ -43,14 +44,24 @@ TextChange textChangeBetween(const QString& before, const QString& after, int ca
 bool keyboardAccepts(KeyboardType type, const QString& text);
 
 // What text fields and text views share: being edited (the first responder), the
-// keyboard kind, a custom input view shown in place of the keyboard, and the keys a
-// custom input view types with. At most one input is edited at a time; an input begins
+// keyboard kind, a custom input view shown in place of the keyboard, the keys a custom
+// input view types with, and the colour, alignment and font of the text (the widget
+// font, system 17 until set). At most one input is edited at a time; an input begins
 // editing only when the one being edited agrees to end and its own delegate agrees to
 // begin. Editing ends when the input is hidden or destroyed.
 class TextInput : public Control {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 public:
     ~TextInput() override;
+
+    QString text() const { return m_text; }
+    // Sets the text without asking the delegate or sending EditingChanged.
+    virtual void setText(const QString& text) = 0;
+    // Types the text at the caret, as a key press would (the change may be refused).
+    virtual void insertText(const QString& text) = 0;
+    // Deletes the selection, or the character before the caret.
+    virtual void deleteBackward() = 0;
 
     KeyboardType keyboardType() const { return m_keyboard; }
     void setKeyboardType(KeyboardType type);
@@ -63,6 +74,12 @@ public:
     QWidget* inputView() const;
     void setInputView(QWidget* view);
 
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
+    Qt::Alignment textAlignment() const { return m_alignment; }
+    // Only the horizontal part is kept.
+    void setTextAlignment(Qt::Alignment alignment);
+
     bool isEditing() const { return m_editing; }
     // Begins editing; false when refused.
     bool becomeFirstResponder();
@@ -74,27 +91,26 @@ public:
     // when null); false when it refused.
     static bool endEditing(QWidget* root = nullptr);
 
-    virtual QString text() const = 0;
-    // Types the text at the caret, as a key press would (the change may be refused).
-    virtual void insertText(const QString& text) = 0;
-    // Deletes the selection, or the character before the caret.
-    virtual void deleteBackward() = 0;
-
 protected:
     explicit TextInput(QWidget* parent = nullptr);
 
     // The Qt widget that holds the caret.
     void attachEditor(QWidget* editor);
     QWidget* editor() const { return m_editor; }
+    // What text() gives from now on: the text the editor shows.
+    void storeText(const QString& text) { m_text = text; }
 
     // The delegate's answers and the notices of the subclass.
     virtual bool shouldBeginEditing() { return true; }
     virtual bool shouldEndEditing() { return true; }
     virtual void editingBegan() {}
     virtual void editingEnded() {}
+    // Puts the text colour, alignment and font on the editor.
+    virtual void applyStyle() = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void endTracking(const QPointF& point, bool inside) override;
 
 private:
@@ -102,8 +118,11 @@ private:
     bool end(bool force);
 
     QWidget* m_editor = nullptr;
+    QString m_text;
     KeyboardType m_keyboard = KeyboardType::Default;
     ReturnKeyType m_returnKey = ReturnKeyType::Default;
+    QColor m_textColor = Qt::black;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
     bool m_editing = false;
     bool m_changingFocus = false;
 };

@@ -1,6 +1,5 @@
 #include "platform/ui/view/TextView.h"
 
-#include "platform/ui/view/Font.h"
 #include "platform/ui/view/TextLayout.h"
 
 #include <QPlainTextEdit>
@@ -11,8 +10,7 @@
 
 namespace platform {
 
-TextView::TextView(QWidget* parent) : TextInput(parent), m_editor(new QPlainTextEdit(this)) {
-    QWidget::setFont(Fonts::system(17));
+TextView::TextView(QWidget* parent) : DelegatingTextInput(parent), m_editor(new QPlainTextEdit(this)) {
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -28,8 +26,7 @@ TextView::TextView(QWidget* parent) : TextInput(parent), m_editor(new QPlainText
         const QTextCursor c = m_editor->textCursor();
         m_cursor = c.position();
         m_anchor = c.anchor();
-        if (TextViewDelegate* d = delegate(); d && isEditing())
-            d->didChangeSelection(*this);
+        selectionChanged();
     });
 }
 
@@ -39,13 +36,13 @@ void TextView::applyStyle() {
     QPalette p = m_editor->palette();
     p.setColor(QPalette::Base, Qt::transparent);
     p.setColor(QPalette::Window, Qt::transparent);
-    p.setColor(QPalette::Text, m_textColor);
+    p.setColor(QPalette::Text, textColor());
     p.setColor(QPalette::PlaceholderText, m_placeholderColor);
     m_editor->setPalette(p);
     m_editor->setFont(font());
     m_editor->setPlaceholderText(m_placeholder);
     QTextOption option = m_editor->document()->defaultTextOption();
-    option.setAlignment(m_alignment);
+    option.setAlignment(textAlignment());
     m_editor->document()->setDefaultTextOption(option);
     m_editor->setReadOnly(!m_editable);
     // A text that cannot be edited is still selected with the mouse, without a caret.
@@ -54,18 +51,10 @@ void TextView::applyStyle() {
                                                  : Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void TextView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        m_editor->setFont(font());
-        invalidateIntrinsicContentSize();
-    }
-    TextInput::changeEvent(event);
-}
-
 void TextView::setText(const QString& text) {
-    if (m_text == text && m_editor->toPlainText() == text)
+    if (this->text() == text && m_editor->toPlainText() == text)
         return;
-    m_text = text;
+    storeText(text);
     m_reverting = true;
     m_editor->setPlainText(text);
     m_editor->moveCursor(QTextCursor::End);
@@ -94,30 +83,24 @@ void TextView::documentChanged() {
     if (m_reverting)
         return;
     const QString now = m_editor->toPlainText();
-    if (now == m_text)
+    if (now == text())
         return;
-    const TextChange change = textChangeBetween(m_text, now, m_editor->textCursor().position());
-    if (TextViewDelegate* d = delegate(); d && !d->shouldChangeText(*this, change)) {
+    if (!takeEdit(now, m_editor->textCursor().position())) {
         revert();
         return;
     }
-    m_text = now;
     const QTextCursor c = m_editor->textCursor();
     m_cursor = c.position();
     m_anchor = c.anchor();
     invalidateIntrinsicContentSize();
-    QPointer<TextView> self(this);
-    if (TextViewDelegate* d = delegate())
-        d->didChange(*this);
-    if (self)
-        sendActions(ControlEvent::EditingChanged);
+    notify(&TextViewDelegate::didChange, ControlEvent::EditingChanged);
 }
 
 void TextView::revert() {
     m_reverting = true;
-    m_editor->setPlainText(m_text);
+    m_editor->setPlainText(text());
     QTextCursor c(m_editor->document());
-    const int size = int(m_text.size());
+    const int size = int(text().size());
     c.setPosition(std::clamp(m_anchor, 0, size));
     c.setPosition(std::clamp(m_cursor, 0, size), QTextCursor::KeepAnchor);
     m_editor->setTextCursor(c);
@@ -131,16 +114,6 @@ void TextView::setPlaceholder(const QString& placeholder) {
 
 void TextView::setPlaceholderColor(const QColor& color) {
     m_placeholderColor = color;
-    applyStyle();
-}
-
-void TextView::setTextColor(const QColor& color) {
-    m_textColor = color;
-    applyStyle();
-}
-
-void TextView::setTextAlignment(Qt::Alignment alignment) {
-    m_alignment = alignment & Qt::AlignHorizontal_Mask;
     applyStyle();
 }
 
@@ -163,7 +136,7 @@ QPair<int, int> TextView::selectedRange() const {
 }
 
 void TextView::setSelectedRange(int start, int length) {
-    const int size = int(m_text.size());
+    const int size = int(text().size());
     start = std::clamp(start, 0, size);
     length = std::clamp(length, 0, size - start);
     QTextCursor c(m_editor->document());
@@ -179,8 +152,10 @@ int TextView::contentHeightForWidth(int width) const {
     style.lineBreakMode = LineBreakMode::WordWrap;
     const double room = std::max(1.0, width - m_inset.left() - m_inset.right());
     // An empty view is one line high, as the caret is.
-    const QString text = m_text.isEmpty() || m_text.endsWith(QLatin1Char('\n')) ? m_text + QLatin1Char(' ') : m_text;
-    const QSizeF size = TextLayout::measure(AttributedString(text), style, room);
+    const QString current = text();
+    const QString measured =
+        current.isEmpty() || current.endsWith(QLatin1Char('\n')) ? current + QLatin1Char(' ') : current;
+    const QSizeF size = TextLayout::measure(AttributedString(measured), style, room);
     return int(std::ceil(size.height() + m_inset.top() + m_inset.bottom() - 0.001));
 }
 
@@ -198,32 +173,9 @@ void TextView::layoutSubviews() {
     m_editor->setGeometry(QRectF(rect()).marginsRemoved(m_inset).toAlignedRect());
 }
 
+// A view that cannot be edited is not asked about.
 bool TextView::shouldBeginEditing() {
-    if (!m_editable)
-        return false;
-    TextViewDelegate* d = delegate();
-    return !d || d->shouldBeginEditing(*this);
-}
-
-bool TextView::shouldEndEditing() {
-    TextViewDelegate* d = delegate();
-    return !d || d->shouldEndEditing(*this);
-}
-
-void TextView::editingBegan() {
-    QPointer<TextView> self(this);
-    if (TextViewDelegate* d = delegate())
-        d->didBeginEditing(*this);
-    if (self)
-        sendActions(ControlEvent::EditingDidBegin);
-}
-
-void TextView::editingEnded() {
-    QPointer<TextView> self(this);
-    if (TextViewDelegate* d = delegate())
-        d->didEndEditing(*this);
-    if (self)
-        sendActions(ControlEvent::EditingDidEnd);
+    return m_editable && DelegatingTextInput::shouldBeginEditing();
 }
 
 } // namespace platform
