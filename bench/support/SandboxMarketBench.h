@@ -1,0 +1,107 @@
+#pragma once
+
+// Shared set-up of the tick benchmarks: the sandbox runs on a thread of its own with its
+// market stopped; a benchmark subscribes on the main thread, counts what arrives and moves
+// the market by hand.
+
+#include "sandbox/SandboxServer.h"
+#include "sandbox/market/MarketSimulator.h"
+#include "sandbox/market/MarketSymbols.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+namespace benchsupport {
+
+class SandboxMarketBench {
+public:
+    qint64 messages = 0;
+    qint64 bytes = 0;
+
+    SandboxMarketBench() {
+        sandbox::SandboxOptions options;
+        options.port = 0;
+        options.market = false;
+        options.heartBeat = {0, 0};
+        m_server = new sandbox::SandboxServer(options);
+        m_server->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::finished, m_server, &QObject::deleteLater);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            m_server, [this] { m_port = m_server->start() ? m_server->port() : 0; }, Qt::BlockingQueuedConnection);
+    }
+    virtual ~SandboxMarketBench() {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    quint16 port() const { return m_port; }
+
+    // Runs the event loop until the condition holds.
+    void waitUntil(std::function<bool()> condition) {
+        if (condition())
+            return;
+        QEventLoop events;
+        m_done = std::move(condition);
+        m_loop = &events;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &events, [this] { arrived(); });
+        poll.start(5);
+        events.exec();
+        m_loop = nullptr;
+    }
+    // Called by the subscriber for whatever arrives: ends a wait whose condition now holds.
+    void arrived() {
+        if (m_loop && m_done())
+            m_loop->quit();
+    }
+
+    // The sandbox moves the market `steps` times; every step publishes one tick per symbol.
+    void run(int steps) {
+        const qint64 expected = messages + qint64(steps) * sandbox::marketSymbols().size();
+        QMetaObject::invokeMethod(m_server, [this, steps] {
+            for (int i = 0; i < steps; ++i)
+                m_server->market().step();
+        });
+        waitUntil([this, expected] { return messages >= expected; });
+    }
+
+    // One benchmark's loop: `steps` market moves per iteration, frames and bytes counted.
+    void measure(benchmark::State& state) {
+        const int steps = int(state.range(0));
+        const qint64 firstMessages = messages;
+        const qint64 firstBytes = bytes;
+        for (auto _ : state)
+            run(steps);
+        state.SetItemsProcessed(messages - firstMessages);
+        state.SetBytesProcessed(bytes - firstBytes);
+        state.counters["frames/s"] = benchmark::Counter(double(messages - firstMessages), benchmark::Counter::kIsRate);
+    }
+
+private:
+    QThread m_thread;
+    sandbox::SandboxServer* m_server = nullptr;
+    quint16 m_port = 0;
+    std::function<bool()> m_done;
+    QEventLoop* m_loop = nullptr;
+};
+
+// The program's main: makes the application and the bench B, then runs the benchmarks,
+// which reach B through `current`.
+template <class B>
+int runWithBench(int argc, char** argv, B*& current) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    B bench;
+    current = &bench;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    current = nullptr;
+    return 0;
+}
+
+} // namespace benchsupport
