@@ -2,6 +2,7 @@
 
 #include "foundation/util/UIColor+NEARGB.h"
 #include "foundation/util/ImageDrawing.h"
+#include "foundation/util/UIImage+Alpha_Resize_RoundedCorner.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -131,14 +132,9 @@ QImage roundedCornerImageWithCornerRadius(const QImage& image, double radius) {
     else if (radius > shorter)
         radius = shorter / 2;
     radius = std::min(radius, shorter / 2);
-    QImage out = newImageContext(size, mainScreenScale());
+    QImage out = qj_imageWithImage(image, size);
     if (out.isNull())
         return out;
-    {
-        QPainter painter(&out);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), size), image);
-    }
     QPainterPath clip;
     clip.addRoundedRect(QRectF(QPointF(0, 0), size), radius, radius);
     clipImageToPath(out, clip);

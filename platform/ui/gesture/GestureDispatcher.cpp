@@ -87,6 +87,17 @@ bool GestureDispatcher::isControl(const QWidget* widget) {
     return false;
 }
 
+void GestureDispatcher::touchStillTracked(const QPointF& global, const std::function<void(GestureRecognizer*)>& touch) {
+    // A copy: a recognizer may end the sequence or be destroyed while it is told.
+    const QList<QPointer<GestureRecognizer>> participants = m_participants;
+    for (const auto& r : participants) {
+        if (!r || r->m_state == State::Failed || r->m_state == State::Ended || r->m_state == State::Cancelled)
+            continue;
+        r->m_location = global;
+        touch(r);
+    }
+}
+
 bool GestureDispatcher::isActive(const GestureRecognizer* r) {
     return r->m_state == State::Began || r->m_state == State::Changed;
 }
@@ -412,13 +423,7 @@ bool GestureDispatcher::mouseMove(QMouseEvent* event) {
         return m_swallowing;   // the same move passed on to a parent
     m_lastGlobal = global;
     m_lastTime = time;
-    const QList<QPointer<GestureRecognizer>> participants = m_participants;
-    for (const auto& r : participants) {
-        if (!r || r->m_state == State::Failed || r->m_state == State::Ended || r->m_state == State::Cancelled)
-            continue;
-        r->m_location = global;
-        r->touchMoved(global, time);
-    }
+    touchStillTracked(global, [&](GestureRecognizer* r) { r->touchMoved(global, time); });
     return m_swallowing;
 }
 
@@ -427,13 +432,7 @@ bool GestureDispatcher::mouseRelease(QMouseEvent* event) {
     const quint64 time = timeOf(event);
     m_lastGlobal = global;
     m_lastTime = time;
-    const QList<QPointer<GestureRecognizer>> participants = m_participants;
-    for (const auto& r : participants) {
-        if (!r || r->m_state == State::Failed || r->m_state == State::Ended || r->m_state == State::Cancelled)
-            continue;
-        r->m_location = global;
-        r->touchEnded(global, time);
-    }
+    touchStillTracked(global, [&](GestureRecognizer* r) { r->touchEnded(global, time); });
     const bool swallow = m_swallowing;
     endSequence();
     return swallow;

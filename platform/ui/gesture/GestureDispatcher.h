@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QInputEvent;
 class QMouseEvent;
@@ -45,6 +46,8 @@ private:
     bool mousePress(QWidget* target, QMouseEvent* event);
     bool mouseMove(QMouseEvent* event);
     bool mouseRelease(QMouseEvent* event);
+    // Tells each recognizer of the sequence that has not finished or failed where the touch is.
+    void touchStillTracked(const QPointF& global, const std::function<void(GestureRecognizer*)>& touch);
     bool accept(GestureRecognizer* recognizer, GestureRecognizer::State state);
     void fail(GestureRecognizer* recognizer);
     void finish(GestureRecognizer* recognizer);

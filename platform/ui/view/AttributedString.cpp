@@ -73,7 +73,8 @@ void AttributedString::normalise() {
     m_runs = out;
 }
 
-void AttributedString::addAttributes(const TextAttributes& attributes, int start, int len) {
+template <class Change>
+void AttributedString::changeRuns(int start, int len, Change change) {
     const int end = std::clamp(start + std::max(0, len), 0, length());
     start = std::clamp(start, 0, length());
     if (end <= start)
@@ -82,23 +83,17 @@ void AttributedString::addAttributes(const TextAttributes& attributes, int start
     split(end);
     for (Run& r : m_runs) {
         if (r.start >= start && r.start + r.length <= end)
-            r.attributes.merge(attributes);
+            change(r.attributes);
     }
     normalise();
 }
 
+void AttributedString::addAttributes(const TextAttributes& attributes, int start, int len) {
+    changeRuns(start, len, [&](TextAttributes& current) { current.merge(attributes); });
+}
+
 void AttributedString::setAttributes(const TextAttributes& attributes, int start, int len) {
-    const int end = std::clamp(start + std::max(0, len), 0, length());
-    start = std::clamp(start, 0, length());
-    if (end <= start)
-        return;
-    split(start);
-    split(end);
-    for (Run& r : m_runs) {
-        if (r.start >= start && r.start + r.length <= end)
-            r.attributes = attributes;
-    }
-    normalise();
+    changeRuns(start, len, [&](TextAttributes& current) { current = attributes; });
 }
 
 void AttributedString::replaceCharacters(int start, int len, const QString& text) {

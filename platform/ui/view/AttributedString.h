@@ -98,6 +98,9 @@ public:
 private:
     void split(int position);
     void normalise();
+    // Applies the change to the attributes of every run within the range, split at its ends.
+    template <class Change>
+    void changeRuns(int start, int length, Change change);
 
     QString m_text;
     QList<Run> m_runs;
