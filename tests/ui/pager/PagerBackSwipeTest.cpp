@@ -5,7 +5,6 @@
 #include "ui/pager/OVRINFullScreenGestureViewzqv.h"
 #include "ui/pager/OVRINNestPagerViewControllerzqv.h"
 #include "ui/pager/PagerTestScreens.h"
-#include "ui/pager/UIScrollView+Recognizer.h"
 
 #include <gtest/gtest.h>
 
@@ -122,8 +121,8 @@ TEST_F(PagerBackSwipe, ScrollViewsOwnPanIsABackActionOnlyRightwardsFromItsLeftEd
         driver->moveTo({200 + c.dx / 4, 360});
         // The question comes as the drag begins, before it has moved the content far.
         strip->setContentOffset(QPointF(c.offset, 0));
-        EXPECT_EQ(isPanBackAction(*strip, *strip->panGestureRecognizer()), c.backAction);
-        EXPECT_FALSE(isPanBackAction(*strip, otherPan));
+        EXPECT_EQ(strip->isPanBackAction(*strip->panGestureRecognizer()), c.backAction);
+        EXPECT_FALSE(strip->isPanBackAction(otherPan));
         driver->moveTo({200 + c.dx, 360});
         driver->release(1);
         settle();
