@@ -2,10 +2,13 @@
 
 #include "platform/core/DeviceProfile.h"
 
+#include <algorithm>
+
 QRectF qj_bounds() { return QRectF(QPointF(0, 0), platform::DeviceProfile::current().screenSize); }
 QSizeF qj_size() { return qj_bounds().size(); }
 double qj_width() { return qj_size().width(); }
 double qj_height() { return qj_size().height(); }
+double qj_shorterSide() { return std::min(qj_width(), qj_height()); }
 
 bool qj_is320w() { return qj_width() == 320; }
 bool qj_is375w() { return qj_width() == 375; }

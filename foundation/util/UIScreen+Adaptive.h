@@ -10,6 +10,8 @@ QRectF qj_bounds();
 QSizeF qj_size();
 double qj_width();
 double qj_height();
+// The shorter side of the screen: its width in portrait, whichever way it is turned.
+double qj_shorterSide();
 
 bool qj_is320w();
 bool qj_is375w();

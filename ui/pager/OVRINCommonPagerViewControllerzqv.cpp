@@ -1,7 +1,7 @@
 #include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
 
 #include "app/config/OVRINThemeManagerzqv.h"
-#include "platform/core/DeviceProfile.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/gesture/PanGestureRecognizer.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/view/Font.h"
@@ -38,9 +38,8 @@ void OVRINCommonPagerViewControllerzqv::handlePagerDatas() {
 }
 
 void OVRINCommonPagerViewControllerzqv::setupHeader() {
-    const QSizeF screen = platform::DeviceProfile::current().screenSize;
     auto* plain = new platform::View;
-    plain->setFrame(QRect(0, 0, int(std::min(screen.width(), screen.height())), 0));
+    plain->setFrame(QRect(0, 0, int(qj_shorterSide()), 0));
     m_header = plain;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/pager/OVRINSegmentView.h"
 
 #include "app/config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/list/CollectionFlowLayout.h"
 #include "ui/helpers/UIView+Common.h"
@@ -19,7 +20,7 @@ OVRINSegmentView::OVRINSegmentView(const QStringList& segments, SelectedBlock se
 void OVRINSegmentView::ovrin_setupViews() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     const platform::DeviceProfile& device = platform::DeviceProfile::current();
-    const double s = std::min(device.screenSize.width(), device.screenSize.height());
+    const double s = qj_shorterSide();
     setOvrin_background(this, theme.backgroundColor);
     makeBorder(this, theme.separatorColor, 1.0 / device.scale, 0);
 

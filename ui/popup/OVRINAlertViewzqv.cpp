@@ -2,7 +2,7 @@
 
 #include "app/config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Addition.h"
-#include "platform/core/DeviceProfile.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
@@ -19,11 +19,6 @@ constexpr double kMinMessageHeight = 74;
 constexpr double kMaxMessageHeight = 300;
 constexpr int kButtonHeight = 50;
 const QColor kDivider(0, 0, 0, 26);
-
-double shorterSide() {
-    const QSizeF screen = platform::DeviceProfile::current().screenSize;
-    return std::min(screen.width(), screen.height());
-}
 
 platform::View* hairline() {
     auto* line = new platform::View;
@@ -57,7 +52,7 @@ OVRINAlertViewzqv* OVRINAlertViewzqv::viewWithTitle(const QString& title, const 
 }
 
 double OVRINAlertViewzqv::widthAdaptePercent() const {
-    const double s = shorterSide();
+    const double s = qj_shorterSide();
     return (s - 60) / s;
 }
 
@@ -78,7 +73,7 @@ platform::Button* OVRINAlertViewzqv::makeButton(const OVRINAlertActionzqv& actio
 
 void OVRINAlertViewzqv::ovrin_setupViews() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
-    const double s = shorterSide();
+    const double s = qj_shorterSide();
     const double hair = std::max(1.0, theme.separatorHeight);
     setOvrin_background(this, theme.backgroundColor);
     setCornerRadius(3);

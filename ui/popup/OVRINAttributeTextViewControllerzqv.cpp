@@ -1,6 +1,6 @@
 #include "ui/popup/OVRINAttributeTextViewControllerzqv.h"
 
-#include "platform/core/DeviceProfile.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/view/Label.h"
@@ -24,8 +24,7 @@ void OVRINAttributeTextViewControllerzqv::ovrin_setupViews() {
     ovrin_add(view(), m_scrollView);
     ovrin_makeLayouts(m_scrollView, [this](platform::ConstraintMaker& make) { make.edges().equalTo(view()); });
 
-    const QSizeF screen = platform::DeviceProfile::current().screenSize;
-    const double s = std::min(screen.width(), screen.height());
+    const double s = qj_shorterSide();
     m_label = new platform::Label;
     m_label->setNumberOfLines(0);
     m_label->setAttributedText(m_attr);

@@ -1,5 +1,6 @@
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/MainQueue.h"
 #include "platform/ui/controller/Window.h"
@@ -9,7 +10,6 @@
 
 namespace {
 QSizeF screenSize() { return platform::DeviceProfile::current().screenSize; }
-double shorterSide() { return std::min(screenSize().width(), screenSize().height()); }
 } // namespace
 
 OVRINBaseAlertSheetViewzqv::OVRINBaseAlertSheetViewzqv(QWidget* parent) : platform::View(parent) {
@@ -18,10 +18,10 @@ OVRINBaseAlertSheetViewzqv::OVRINBaseAlertSheetViewzqv(QWidget* parent) : platfo
     adaptWidth();
 }
 
-double OVRINBaseAlertSheetViewzqv::widthAdaptePercent() const { return shorterSide() < 400 ? 0.91 : 0.8; }
+double OVRINBaseAlertSheetViewzqv::widthAdaptePercent() const { return qj_shorterSide() < 400 ? 0.91 : 0.8; }
 
 void OVRINBaseAlertSheetViewzqv::adaptWidth() {
-    const double width = shouldAdapterLandscape() ? screenSize().width() : shorterSide();
+    const double width = shouldAdapterLandscape() ? screenSize().width() : qj_shorterSide();
     QRect frame = geometry();
     frame.setWidth(int(std::lround(width * widthAdaptePercent())));
     setGeometry(frame);
@@ -73,7 +73,7 @@ void OVRINBaseAlertSheetViewzqv::show() {
             OVRINBaseAlertGroupzqv::remove(self);
     });
     presenter->setDismissCompleteHandler(m_onDismiss);
-    const double screenWidth = m_type == Alert ? screenSize().width() : shorterSide();
+    const double screenWidth = m_type == Alert ? screenSize().width() : qj_shorterSide();
     presenter->setHorizontalMargin(int((screenWidth - width()) / 2));
     presenter->setBackgroundTapDismissalEnabled(backgoundTapDismissEnable());
     if (m_config)

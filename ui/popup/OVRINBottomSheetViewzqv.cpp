@@ -3,9 +3,9 @@
 #include "app/config/OVRINBundleExzqv.h"
 #include "app/config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "foundation/util/ZQHDeviceInfo.h"
-#include "platform/core/DeviceProfile.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/view/Font.h"
@@ -61,8 +61,7 @@ void OVRINBottomSheetViewzqv::ovrin_setupViews() {
     const double rowHeight = m_showTopGray ? 60 : 44;
     const double top = m_showTopGray ? 15 : 50;
     const double bottomInset = ZQHDeviceInfo::safeAreaBottomAdapter(0);
-    const QSizeF screen = platform::DeviceProfile::current().screenSize;
-    const double width = std::min(screen.width(), screen.height());
+    const double width = qj_shorterSide();
     setFrame(QRect(0, 0, int(width), int(rowHeight * rows + top + bottomInset)));
     qj_addRoundedCorners(this, platform::Corner::Top, QSizeF(15, 15));
 

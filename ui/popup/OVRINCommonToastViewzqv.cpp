@@ -2,8 +2,8 @@
 
 #include "app/config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
-#include "platform/core/DeviceProfile.h"
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/gesture/SwipeGestureRecognizer.h"
@@ -29,11 +29,6 @@
 #include <algorithm>
 
 namespace {
-
-double shorterSide() {
-    const QSizeF screen = platform::DeviceProfile::current().screenSize;
-    return std::min(screen.width(), screen.height());
-}
 
 int duration(int ms) { return platform::Animations::enabled() ? ms : 0; }
 
@@ -61,7 +56,7 @@ QImage OVRINCommonToastViewzqv::imageForStyle() const {
 
 void OVRINCommonToastViewzqv::ovrin_setupViews() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
-    const double s = shorterSide();
+    const double s = qj_shorterSide();
 
     m_container = new platform::View;
     setOvrin_background(m_container, theme.backgroundColor);
@@ -218,6 +213,6 @@ void OVRINCommonToastViewzqv::dismiss() {
     slideOut(to);
 }
 
-void OVRINCommonToastViewzqv::dismissToLeft() { slideOut(geometry().translated(-int(shorterSide()), 0)); }
+void OVRINCommonToastViewzqv::dismissToLeft() { slideOut(geometry().translated(-int(qj_shorterSide()), 0)); }
 
-void OVRINCommonToastViewzqv::dismissToRight() { slideOut(geometry().translated(int(shorterSide()), 0)); }
+void OVRINCommonToastViewzqv::dismissToRight() { slideOut(geometry().translated(int(qj_shorterSide()), 0)); }

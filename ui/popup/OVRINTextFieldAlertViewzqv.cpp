@@ -3,7 +3,7 @@
 #include "app/config/OVRINBundleExzqv.h"
 #include "app/config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
-#include "platform/core/DeviceProfile.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
@@ -25,11 +25,6 @@ namespace {
 constexpr int kButtonHeight = 50;
 const QColor kDivider(0, 0, 0, 26);
 
-double shorterSide() {
-    const QSizeF screen = platform::DeviceProfile::current().screenSize;
-    return std::min(screen.width(), screen.height());
-}
-
 } // namespace
 
 OVRINTextFieldAlertViewzqv* OVRINTextFieldAlertViewzqv::viewWithTitle(const QString& title, const QString& text,
@@ -46,7 +41,7 @@ OVRINTextFieldAlertViewzqv::OVRINTextFieldAlertViewzqv(const QString& title, con
 }
 
 double OVRINTextFieldAlertViewzqv::widthAdaptePercent() const {
-    const double s = shorterSide();
+    const double s = qj_shorterSide();
     return (s - 60) / s;
 }
 

@@ -1,9 +1,9 @@
 #include "ui/popup/OVRINTextSheetView.h"
 
 #include "app/config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "foundation/util/ZQHDeviceInfo.h"
-#include "platform/core/DeviceProfile.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
@@ -21,11 +21,6 @@ constexpr double kMaxTextHeight = 300;
 constexpr int kSideButtonHeight = 42;
 constexpr int kStackButtonHeight = 50;
 constexpr double kButtonRadius = 21;
-
-double shorterSide() {
-    const QSizeF screen = platform::DeviceProfile::current().screenSize;
-    return std::min(screen.width(), screen.height());
-}
 
 } // namespace
 
@@ -67,7 +62,7 @@ platform::Button* OVRINTextSheetView::makeButton(const OVRINAlertActionzqv& acti
 
 void OVRINTextSheetView::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const double textWidth = shorterSide() - 40;
+    const double textWidth = qj_shorterSide() - 40;
     setOvrin_background(this, theme.backgroundColor);
 
     platform::Label* title = makeTitleLabel(Qt::AlignLeft | Qt::AlignVCenter);
