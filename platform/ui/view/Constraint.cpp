@@ -101,67 +101,51 @@ Constraint& Constraint::center() {
     return centerX().centerY();
 }
 
-Constraint& Constraint::relate(LayoutRelation relation, QWidget* view) {
+template <class Fill>
+Constraint& Constraint::relateEach(LayoutRelation relation, Fill fill) {
     m_items.clear();
     for (LayoutAttribute a : m_attributes) {
         LayoutConstraint c;
         c.first = m_view;
         c.firstAttribute = a;
         c.relation = relation;
-        c.second = view;
-        c.toView = view != nullptr;
-        c.secondAttribute = a;
+        fill(c);
         m_items.push_back(c);
     }
     changed();
     return *this;
+}
+
+Constraint& Constraint::relate(LayoutRelation relation, QWidget* view) {
+    return relateEach(relation, [view](LayoutConstraint& c) {
+        c.second = view;
+        c.toView = view != nullptr;
+        c.secondAttribute = c.firstAttribute;
+    });
 }
 
 Constraint& Constraint::relate(LayoutRelation relation, const Anchor& anchor) {
-    m_items.clear();
-    for (LayoutAttribute a : m_attributes) {
-        LayoutConstraint c;
-        c.first = m_view;
-        c.firstAttribute = a;
-        c.relation = relation;
+    return relateEach(relation, [&anchor](LayoutConstraint& c) {
         c.second = anchor.view;
         c.toView = anchor.view != nullptr;
         c.secondAttribute = anchor.attribute;
-        m_items.push_back(c);
-    }
-    changed();
-    return *this;
+    });
 }
 
 Constraint& Constraint::relate(LayoutRelation relation, double value) {
-    m_items.clear();
-    for (LayoutAttribute a : m_attributes) {
-        LayoutConstraint c;
-        c.first = m_view;
-        c.firstAttribute = a;
-        c.relation = relation;
+    return relateEach(relation, [value](LayoutConstraint& c) {
         // Positions are measured from the superview's matching attribute at layout time.
-        c.secondAttribute = isSize(a) ? LayoutAttribute::None : a;
+        c.secondAttribute = isSize(c.firstAttribute) ? LayoutAttribute::None : c.firstAttribute;
         c.constant = value;
-        m_items.push_back(c);
-    }
-    changed();
-    return *this;
+    });
 }
 
 Constraint& Constraint::relate(LayoutRelation relation, const QSize& size) {
-    m_items.clear();
-    for (LayoutAttribute a : m_attributes) {
-        LayoutConstraint c;
-        c.first = m_view;
-        c.firstAttribute = a;
-        c.relation = relation;
+    return relateEach(relation, [&size](LayoutConstraint& c) {
+        const LayoutAttribute a = c.firstAttribute;
         c.secondAttribute = isSize(a) ? LayoutAttribute::None : a;
         c.constant = a == LayoutAttribute::Width ? size.width() : a == LayoutAttribute::Height ? size.height() : 0;
-        m_items.push_back(c);
-    }
-    changed();
-    return *this;
+    });
 }
 
 Constraint& Constraint::offset(double value) {

@@ -149,6 +149,9 @@ private:
     Constraint& relate(LayoutRelation relation, const Anchor& anchor);
     Constraint& relate(LayoutRelation relation, double value);
     Constraint& relate(LayoutRelation relation, const QSize& size);
+    // One constraint per attribute of the line, each completed by fill.
+    template <class Fill>
+    Constraint& relateEach(LayoutRelation relation, Fill fill);
     void changed();
 
     QPointer<QWidget> m_view;
