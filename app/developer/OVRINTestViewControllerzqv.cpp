@@ -1,6 +1,6 @@
 #include "app/developer/OVRINTestViewControllerzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/view/Button.h"

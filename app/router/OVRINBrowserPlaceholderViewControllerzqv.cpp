@@ -1,6 +1,6 @@
 #include "app/router/OVRINBrowserPlaceholderViewControllerzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Label.h"
 
 #include <QUrl>

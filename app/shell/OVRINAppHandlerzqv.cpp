@@ -1,8 +1,8 @@
 #include "app/shell/OVRINAppHandlerzqv.h"
 
-#include "app/config/OVRINFrontConfigManagerzqv.h"
-#include "app/config/OVRINGeneralConfigSettingzqv.h"
-#include "app/config/OVRINRunInfozqv.h"
+#include "config/OVRINFrontConfigManagerzqv.h"
+#include "config/OVRINGeneralConfigSettingzqv.h"
+#include "config/OVRINRunInfozqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/OVRINShellHooks.h"
 #include "foundation/network/OVRINNetworkConfig.h"

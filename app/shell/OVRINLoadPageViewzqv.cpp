@@ -1,7 +1,7 @@
 #include "app/shell/OVRINLoadPageViewzqv.h"
 
-#include "app/config/OVRINBundleExzqv.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"

@@ -1,6 +1,6 @@
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "app/shell/OVRINBannerModelzqv.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"

@@ -1,7 +1,7 @@
 #include "app/shell/OVRINRootViewControllerzqv.h"
 
-#include "app/config/OVRINBundleExzqv.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "platform/core/NotificationCenter.h"

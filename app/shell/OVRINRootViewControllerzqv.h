@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/config/ConfigNotifications.h"
+#include "config/ConfigNotifications.h"
 #include "platform/ui/controller/TabBarController.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
 

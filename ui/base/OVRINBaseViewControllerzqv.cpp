@@ -1,6 +1,6 @@
 #include "ui/base/OVRINBaseViewControllerzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "foundation/util/UIView+Snapshot.h"
 #include "platform/core/DeviceProfile.h"

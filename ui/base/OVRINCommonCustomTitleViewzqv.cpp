@@ -1,6 +1,6 @@
 #include "ui/base/OVRINCommonCustomTitleViewzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"

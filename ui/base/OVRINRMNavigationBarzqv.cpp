@@ -1,6 +1,6 @@
 #include "ui/base/OVRINRMNavigationBarzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"

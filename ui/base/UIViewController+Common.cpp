@@ -1,6 +1,6 @@
 #include "ui/base/UIViewController+Common.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/controller/ViewController.h"

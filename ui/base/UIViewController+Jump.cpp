@@ -1,6 +1,6 @@
 #include "ui/base/UIViewController+Jump.h"
 
-#include "app/config/OVRINRunInfozqv.h"
+#include "config/OVRINRunInfozqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/base/KitHooks.h"
 

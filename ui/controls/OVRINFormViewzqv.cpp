@@ -1,6 +1,6 @@
 #include "ui/controls/OVRINFormViewzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ImageDrawing.h"
 #include "foundation/util/NSString+Addition.h"
 #include "platform/ui/view/Font.h"

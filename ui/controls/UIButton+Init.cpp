@@ -1,7 +1,7 @@
 #include "ui/controls/UIButton+Init.h"
 
-#include "app/config/OVRINBundleExzqv.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "platform/ui/image/Images.h"

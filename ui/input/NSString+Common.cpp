@@ -1,6 +1,6 @@
 #include "ui/input/NSString+Common.h"
 
-#include "app/config/ConfigHooks.h"
+#include "config/ConfigHooks.h"
 
 QString appendUserID(const QString& key) {
     QString userId = ConfigHooks::currentUserId();

@@ -1,6 +1,6 @@
 #include "ui/input/NSString+Extension.h"
 
-#include "app/config/OVRINBundleExzqv.h"
+#include "config/OVRINBundleExzqv.h"
 #include "foundation/util/NSDate+Helper.h"
 #include "platform/core/Clock.h"
 #include "ui/helpers/FutureCommon.h"

@@ -1,7 +1,7 @@
 #include "ui/input/OVRINNomalInputTableViewCellzqv.h"
 
-#include "app/config/OVRINBundleExzqv.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/FutureCommon.h"
 #include "ui/helpers/UIView+Common.h"

@@ -1,6 +1,6 @@
 #include "ui/input/OVRINTextFieldAnimationViewzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/UIView+Common.h"

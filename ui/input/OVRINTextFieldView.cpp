@@ -1,6 +1,6 @@
 #include "ui/input/OVRINTextFieldView.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/overlay/Keyboard.h"
 #include "platform/ui/view/Button.h"

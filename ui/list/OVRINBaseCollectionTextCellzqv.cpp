@@ -1,6 +1,6 @@
 #include "ui/list/OVRINBaseCollectionTextCellzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "ui/controls/UILabel+Init.h"

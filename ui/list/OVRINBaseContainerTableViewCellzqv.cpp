@@ -1,6 +1,6 @@
 #include "ui/list/OVRINBaseContainerTableViewCellzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "platform/core/DeviceProfile.h"
 #include "ui/helpers/UIView+Common.h"

@@ -1,6 +1,6 @@
 #include "ui/list/OVRINBaseShadowTableViewCellzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 

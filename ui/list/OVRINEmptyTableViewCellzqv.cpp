@@ -1,7 +1,7 @@
 #include "ui/list/OVRINEmptyTableViewCellzqv.h"
 
-#include "app/config/OVRINBundleExzqv.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"

@@ -1,6 +1,6 @@
 #include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/gesture/PanGestureRecognizer.h"
 #include "platform/ui/list/ScrollView.h"

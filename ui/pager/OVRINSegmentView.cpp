@@ -1,6 +1,6 @@
 #include "ui/pager/OVRINSegmentView.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/list/CollectionFlowLayout.h"

@@ -1,6 +1,6 @@
 #include "ui/popup/OVRINAlertViewzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Addition.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/list/ScrollView.h"

@@ -1,6 +1,6 @@
 #include "ui/popup/OVRINBottomSheetImageCellzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Font.h"
 #include "ui/popup/IconTitleRow.h"
 

@@ -1,6 +1,6 @@
 #include "ui/popup/OVRINBottomSheetSelectCellzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"

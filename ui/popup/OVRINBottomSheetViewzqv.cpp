@@ -1,7 +1,7 @@
 #include "ui/popup/OVRINBottomSheetViewzqv.h"
 
-#include "app/config/OVRINBundleExzqv.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"

@@ -1,6 +1,6 @@
 #include "ui/popup/OVRINCommonMenuTextCellzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Font.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"

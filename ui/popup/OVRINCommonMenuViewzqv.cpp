@@ -1,6 +1,6 @@
 #include "ui/popup/OVRINCommonMenuViewzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Addition.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/DeviceProfile.h"

@@ -1,7 +1,7 @@
 #include "ui/popup/OVRINCommonTextSheetViewzqv.h"
 
-#include "app/config/OVRINBundleExzqv.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Addition.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "foundation/util/ZQHDeviceInfo.h"

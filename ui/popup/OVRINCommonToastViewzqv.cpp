@@ -1,6 +1,6 @@
 #include "ui/popup/OVRINCommonToastViewzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"

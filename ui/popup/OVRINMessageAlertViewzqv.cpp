@@ -1,6 +1,6 @@
 #include "ui/popup/OVRINMessageAlertViewzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"

@@ -1,7 +1,7 @@
 #include "ui/state/OVRINPageLoadConfigzqv.h"
 
-#include "app/config/OVRINBundleExzqv.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 
 namespace {
 

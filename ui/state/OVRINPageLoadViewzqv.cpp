@@ -1,6 +1,6 @@
 #include "ui/state/OVRINPageLoadViewzqv.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/Log.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"

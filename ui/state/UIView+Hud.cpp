@@ -1,6 +1,6 @@
 #include "ui/state/UIView+Hud.h"
 
-#include "app/config/OVRINBundleExzqv.h"
+#include "config/OVRINBundleExzqv.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"

@@ -1,6 +1,6 @@
 // Standard bar buttons of a screen, the two share pages and the floating-window frame.
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationBar.h"
 #include "platform/ui/controller/NavigationController.h"

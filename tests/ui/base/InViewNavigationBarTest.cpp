@@ -1,7 +1,7 @@
 // A navigation bar a screen places in its own view: back button, centred title, right
 // buttons, and the controller's one bar.
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/image/Images.h"

@@ -1,5 +1,5 @@
-#include "app/config/ConfigRequests.h"
-#include "app/config/OVRINRunInfozqv.h"
+#include "config/ConfigRequests.h"
+#include "config/OVRINRunInfozqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "support/TestSupport.h"
 #include "ui/KitScreenFixture.h"

@@ -1,5 +1,5 @@
-#include "app/config/OVRINBundleExzqv.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/ActivityIndicator.h"

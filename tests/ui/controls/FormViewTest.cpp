@@ -1,4 +1,4 @@
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+TextSize.h"
 #include "foundation/util/UIView+Snapshot.h"
 #include "platform/core/DeviceProfile.h"

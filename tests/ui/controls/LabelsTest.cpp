@@ -1,5 +1,5 @@
-#include "app/config/OVRINBundleExzqv.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Font.h"
 #include "ui/KitScreenFixture.h"
 #include "ui/controls/OVRINLabelzqv.h"

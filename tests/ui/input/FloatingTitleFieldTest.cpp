@@ -1,5 +1,5 @@
 #include "platform/ui/view/View.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "ui/KitScreenFixture.h"
 #include "ui/input/OVRINTextFieldAnimationViewzqv.h"
 

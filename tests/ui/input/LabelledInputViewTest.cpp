@@ -1,5 +1,5 @@
 #include "platform/ui/view/View.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/overlay/Pasteboard.h"
 #include "ui/KitScreenFixture.h"
@@ -196,7 +196,7 @@ TEST_F(LabelledInput, ErrorTurnsTheLineRedShakesAndFocusClearsIt) {
 
 } // namespace
 
-#include "app/config/OVRINBundleExzqv.h"
+#include "config/OVRINBundleExzqv.h"
 #include "ui/input/OVRINNomalInputTableViewCellzqv.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "app/config/ConfigHooks.h"
-#include "app/config/OVRINBundleExzqv.h"
+#include "config/ConfigHooks.h"
+#include "config/OVRINBundleExzqv.h"
 #include "platform/core/Clock.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/input/NSString+Common.h"

@@ -1,5 +1,5 @@
 #include "platform/ui/view/View.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/overlay/Keyboard.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/overlay/Pasteboard.h"

@@ -1,7 +1,7 @@
 // The empty-list row hangs its picture and text from the middle of the row; the text
 // cell's label fills its rounded cell.
 
-#include "app/config/OVRINBundleExzqv.h"
+#include "config/OVRINBundleExzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Label.h"
 #include "ui/list/OVRINBaseCollectionTextCellzqv.h"

@@ -1,4 +1,4 @@
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/controller/NavigationBar.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/NavigationItem.h"

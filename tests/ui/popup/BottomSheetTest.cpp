@@ -2,7 +2,7 @@
 
 #include "PopupFixture.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/list/TableViewCell.h"

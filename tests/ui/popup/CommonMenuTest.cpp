@@ -3,7 +3,7 @@
 
 #include "../KitScreenFixture.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/controller/NavigationBar.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/popup/OVRINCommonMenuCellzqv.h"

@@ -2,7 +2,7 @@
 
 #include "PopupFixture.h"
 
-#include "app/config/OVRINBundleExzqv.h"
+#include "config/OVRINBundleExzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "ui/popup/OVRINCommonTextSheetViewzqv.h"
 

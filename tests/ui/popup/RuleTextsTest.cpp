@@ -2,7 +2,7 @@
 
 #include "PopupFixture.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/controller/Window.h"

@@ -3,8 +3,8 @@
 
 #include "PopupFixture.h"
 
-#include "app/config/OVRINBundleExzqv.h"
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/overlay/Keyboard.h"
 #include "platform/ui/testing/ScreenRender.h"

@@ -3,7 +3,7 @@
 
 #include "PopupFixture.h"
 
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/testing/ScreenRender.h"

@@ -1,6 +1,6 @@
-#include "app/config/OVRINFrontConfigManagerzqv.h"
+#include "config/OVRINFrontConfigManagerzqv.h"
 
-#include "app/config/ConfigRequests.h"
+#include "config/ConfigRequests.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "platform/core/MainQueue.h"
 

@@ -1,5 +1,5 @@
-#include "app/config/ConfigHooks.h"
-#include "app/config/OVRINAnalyticszqv.h"
+#include "config/ConfigHooks.h"
+#include "config/OVRINAnalyticszqv.h"
 #include "platform/core/DeploymentConfig.h"
 
 #include <QRegularExpression>

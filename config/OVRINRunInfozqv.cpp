@@ -1,7 +1,7 @@
-#include "app/config/OVRINRunInfozqv.h"
+#include "config/OVRINRunInfozqv.h"
 
-#include "app/config/ConfigRequests.h"
-#include "app/config/OVRINGeneralConfigSettingzqv.h"
+#include "config/ConfigRequests.h"
+#include "config/OVRINGeneralConfigSettingzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Resources.h"
 #include "platform/core/UserDefaults.h"

@@ -1,6 +1,6 @@
-#include "app/config/OVRINBundleExzqv.h"
+#include "config/OVRINBundleExzqv.h"
 
-#include "app/config/OVRINLocalizedzqv.h"
+#include "config/OVRINLocalizedzqv.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 

@@ -1,6 +1,6 @@
-#include "app/config/NSBundle+Language.h"
+#include "config/NSBundle+Language.h"
 
-#include "app/config/OVRINBundleExzqv.h"
+#include "config/OVRINBundleExzqv.h"
 #include "platform/core/Resources.h"
 
 #include <QFileInfo>

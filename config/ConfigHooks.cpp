@@ -1,4 +1,4 @@
-#include "app/config/ConfigHooks.h"
+#include "config/ConfigHooks.h"
 
 #include "platform/core/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/config/ConfigRequests.h"
-#include "app/config/OVRINCommonSwitchResultModelzqv.h"
+#include "config/ConfigRequests.h"
+#include "config/OVRINCommonSwitchResultModelzqv.h"
 #include "foundation/network/OVRINResponseResultzqv.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
-#include "app/config/OVRINAnalyticszqv.h"
+#include "config/OVRINAnalyticszqv.h"
 
-#include "app/config/ConfigHooks.h"
+#include "config/ConfigHooks.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/Log.h"
 

@@ -1,7 +1,7 @@
 #include "FakeConfigServer.h"
 
-#include "app/config/NSBundle+Language.h"
-#include "app/config/OVRINRunInfozqv.h"
+#include "config/NSBundle+Language.h"
+#include "config/OVRINRunInfozqv.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Resources.h"

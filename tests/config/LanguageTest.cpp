@@ -1,6 +1,6 @@
-#include "app/config/NSBundle+Language.h"
-#include "app/config/OVRINBundleExzqv.h"
-#include "app/config/OVRINLocalizedzqv.h"
+#include "config/NSBundle+Language.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINLocalizedzqv.h"
 #include "platform/core/Resources.h"
 #include "platform/core/UserDefaults.h"
 

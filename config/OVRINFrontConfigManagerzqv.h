@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/config/OVRINFrontConfigModelzqv.h"
+#include "config/OVRINFrontConfigModelzqv.h"
 
 #include <QJsonObject>
 #include <QList>

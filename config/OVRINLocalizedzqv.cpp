@@ -1,6 +1,6 @@
-#include "app/config/OVRINLocalizedzqv.h"
+#include "config/OVRINLocalizedzqv.h"
 
-#include "app/config/NSBundle+Language.h"
+#include "config/NSBundle+Language.h"
 #include "platform/core/UserDefaults.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/config/OVRINCommonSwitchResultModelzqv.h"
+#include "config/OVRINCommonSwitchResultModelzqv.h"
 
 OVRINCommonSwitchResultModelzqv::OVRINCommonSwitchResultModelzqv(quint64 t) : type(t) {
     ovrin_setupKeyString();

@@ -1,4 +1,4 @@
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/controller/BarButtonItem.h"

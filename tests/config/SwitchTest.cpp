@@ -1,9 +1,9 @@
 #include "FakeConfigServer.h"
 
-#include "app/config/ConfigHooks.h"
-#include "app/config/ConfigNotifications.h"
-#include "app/config/OVRINCommonSwitchManagerzqv.h"
-#include "app/config/OVRINGeneralConfigSettingzqv.h"
+#include "config/ConfigHooks.h"
+#include "config/ConfigNotifications.h"
+#include "config/OVRINCommonSwitchManagerzqv.h"
+#include "config/OVRINGeneralConfigSettingzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "app/config/OVRINServiceModelzqv.h"
+#include "config/OVRINServiceModelzqv.h"
 
 #include <QStringList>
 

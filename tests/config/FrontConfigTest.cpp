@@ -1,6 +1,6 @@
 #include "FakeConfigServer.h"
 
-#include "app/config/OVRINFrontConfigManagerzqv.h"
+#include "config/OVRINFrontConfigManagerzqv.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

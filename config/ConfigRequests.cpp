@@ -1,6 +1,6 @@
-#include "app/config/ConfigRequests.h"
+#include "config/ConfigRequests.h"
 
-#include "app/config/OVRINRegionNetServicezqv.h"
+#include "config/OVRINRegionNetServicezqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
 
 namespace {

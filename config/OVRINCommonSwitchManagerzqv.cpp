@@ -1,7 +1,7 @@
-#include "app/config/OVRINCommonSwitchManagerzqv.h"
+#include "config/OVRINCommonSwitchManagerzqv.h"
 
-#include "app/config/ConfigHooks.h"
-#include "app/config/ConfigNotifications.h"
+#include "config/ConfigHooks.h"
+#include "config/ConfigNotifications.h"
 #include "platform/core/NotificationCenter.h"
 
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 // region and the support list. Answers come on a later turn of the main loop, like
 // network answers; every call is recorded.
 
-#include "app/config/ConfigRequests.h"
+#include "config/ConfigRequests.h"
 
 #include <QHash>
 #include <QJsonArray>

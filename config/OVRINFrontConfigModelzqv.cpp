@@ -1,6 +1,6 @@
-#include "app/config/OVRINFrontConfigModelzqv.h"
+#include "config/OVRINFrontConfigModelzqv.h"
 
-#include "app/config/OVRINFrontConfigManagerzqv.h"
+#include "config/OVRINFrontConfigManagerzqv.h"
 
 OVRINFrontConfigModelzqv::OVRINFrontConfigModelzqv(qint64 t) : type(t) { setupKeyString(); }
 

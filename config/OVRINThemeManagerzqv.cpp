@@ -1,6 +1,6 @@
-#include "app/config/OVRINThemeManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 
-#include "app/config/OVRINGeneralConfigSettingzqv.h"
+#include "config/OVRINGeneralConfigSettingzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/controller/BarButtonItem.h"

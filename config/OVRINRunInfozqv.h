@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/config/ConfigNotifications.h"
-#include "app/config/OVRINRegionModelzqv.h"
-#include "app/config/OVRINServiceModelzqv.h"
-#include "app/config/OVRINSettingModelzqv.h"
+#include "config/ConfigNotifications.h"
+#include "config/OVRINRegionModelzqv.h"
+#include "config/OVRINServiceModelzqv.h"
+#include "config/OVRINSettingModelzqv.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "app/config/OVRINRegionNetServicezqv.h"
+#include "config/OVRINRegionNetServicezqv.h"
 
 ZQHTask OVRINRegionNetServicezqv::ovrin_getUserRegionWithModelClass(const OVRINModelClass& modelClass,
                                                                     Completion onCompletionBlock) {

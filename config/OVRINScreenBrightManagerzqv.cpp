@@ -1,4 +1,4 @@
-#include "app/config/OVRINScreenBrightManagerzqv.h"
+#include "config/OVRINScreenBrightManagerzqv.h"
 
 #include "platform/core/AppState.h"
 
