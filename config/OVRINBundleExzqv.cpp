@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,19 +21,25 @@ const QHash<QString, QString>& OVRINLanguageBundlezqv::tableNamed(const QString&
     auto it = m_tables.constFind(table);
     if (it != m_tables.constEnd())
         return *it;
+    // A table is its own file plus one file per area of the app: "Localizable.json",
+    // "Localizable-user.json", "Localizable-market.json", ...
     QHash<QString, QString> texts;
-    QFile file(m_folder + QLatin1Char('/') + table + QStringLiteral(".json"));
-    if (file.open(QIODevice::ReadOnly)) {
+    QStringList files{table + QStringLiteral(".json")};
+    files += QDir(m_folder).entryList({table + QStringLiteral("-*.json")}, QDir::Files, QDir::Name);
+    for (const QString& name : std::as_const(files)) {
+        QFile file(m_folder + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
         const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-        if (doc.isObject()) {
-            const QJsonObject object = doc.object();
-            for (auto e = object.constBegin(); e != object.constEnd(); ++e) {
-                if (e.value().isString())
-                    texts.insert(e.key(), e.value().toString());
-            }
-        } else {
+        if (!doc.isObject()) {
             platform::Log::error(QStringLiteral("language"),
                                  QStringLiteral("%1 is not a JSON object").arg(file.fileName()));
+            continue;
+        }
+        const QJsonObject object = doc.object();
+        for (auto e = object.constBegin(); e != object.constEnd(); ++e) {
+            if (e.value().isString())
+                texts.insert(e.key(), e.value().toString());
         }
     }
     return *m_tables.insert(table, std::move(texts));

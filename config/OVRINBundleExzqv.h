@@ -1,6 +1,8 @@
 #pragma once
 
-// String tables: resources/<code>.lproj/<table>.json, one JSON object of key -> text per language folder ("Localizable" by default).
+// String tables: resources/<code>.lproj/<table>.json, one JSON object of key -> text per
+// language folder ("Localizable" by default). Each area of the app may add its texts to a
+// table in a file of its own, <table>-<area>.json, read together with the table.
 
 #include <QHash>
 #include <QMutex>

@@ -9,15 +9,24 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
+// The whole default table of a language: Localizable.json and every Localizable-<area>.json.
 QJsonObject tableOf(const QString& code) {
-    QFile file(platform::Resources::root() + "/" + code + ".lproj/Localizable.json");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    const QDir folder(platform::Resources::root() + "/" + code + ".lproj");
+    QJsonObject table;
+    for (const QString& name : folder.entryList({"Localizable.json", "Localizable-*.json"}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject part = QJsonDocument::fromJson(file.readAll()).object();
+        for (auto e = part.begin(); e != part.end(); ++e)
+            table.insert(e.key(), e.value());
+    }
+    return table;
 }
 
 QStringList languageCodes() {
@@ -80,6 +89,23 @@ TEST_F(Language, EnglishHasEveryKeyTheAppLooksUp) {
     };
     for (const QString& key : used)
         EXPECT_TRUE(english.contains(key)) << key.toStdString();
+}
+
+TEST_F(Language, AnAreaFileJoinsItsTable) {
+    QTemporaryDir dir;
+    auto write = [&](const char* name, const char* json) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
+    };
+    write("Localizable.json", R"({"A": "from the table", "B": "table"})");
+    write("Localizable-user.json", R"({"C": "from the user area"})");
+    write("Other-user.json", R"({"D": "another table's area"})");
+    const OVRINLanguageBundlezqv bundle(dir.path());
+    EXPECT_EQ(bundle.textForKey("A", {}), "from the table");
+    EXPECT_EQ(bundle.textForKey("C", {}), "from the user area");
+    EXPECT_TRUE(bundle.textForKey("D", {}).isNull());
+    EXPECT_EQ(bundle.textForKey("D", "Other"), "another table's area");
 }
 
 TEST_F(Language, FirstLaunchTakesTheDeviceLanguageWhenThereIsATable) {
