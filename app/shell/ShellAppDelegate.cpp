@@ -16,6 +16,7 @@
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "market/views/OVRINMarketRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/Log.h"
@@ -189,6 +190,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     ovrin_registerRouterClasses();
     ovrin_registerShellClasses();
     ovrin_registerDeveloperClasses();
+    ovrin_registerMarketClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);

@@ -84,6 +84,9 @@ public:
     // an empty one goes back to the timer.
     void setReconnectScheduler(Scheduler scheduler) { m_scheduler = std::move(scheduler); }
 
+    // The STOMP client of the current connection attempt, or none.
+    platform::StompClient* stompClient() const { return m_stompClient; }
+
     std::shared_ptr<OVRINSubscribeTaskzqv> ovrin_subTaskWithTopic(const QString& topic) const;
     // The task one of whose callers holds the identifier.
     std::shared_ptr<OVRINSubscribeTaskzqv> ovrin_subTaskWithTaskIdentifer(const QString& identifier) const;

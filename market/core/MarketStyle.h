@@ -16,4 +16,7 @@ constexpr double kPriceFont = 13, kPriceLargeFont = 20, kPriceSmallFont = 12, kP
 // top and bottom, the stroke width and the fill's opacity.
 constexpr double kLineWidth = 58, kLineHeight = 27, kLineInset = 4, kLineStroke = 1, kLineFillAlpha = 0.1;
 
+// The rows of the quote settings page that are not switch rows.
+constexpr double kSettingRowFont = 15;
+
 } // namespace market_style
