@@ -25,6 +25,10 @@
 #include "platform/sdk/PushMessagingService.h"
 #include "platform/sdk/SocialPlatforms.h"
 #include "ui/base/KitHooks.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
+#include "user/login/OVRINUserRegistration.h"
+#include "user/session/OVRINUserManagerzqv.h"
+#include "user/session/OVRINUserSessionHooks.h"
 
 #include <QPointer>
 
@@ -59,6 +63,18 @@ QString config(const char* key) {
     return platform::DeploymentConfig::string(QLatin1String(key));
 }
 
+// The one app-wide alert of a restricted account, over the top page: customer service or
+// cancel.
+void presentRestrictedAccountAlert(const OVRINAccountRestrictedAlertzqv& alert) {
+    const QString link = alert.serviceLink;
+    auto* view = OVRINAlertViewzqv::viewWithTitle(
+        alert.title, alert.content,
+        {OVRINAlertActionzqv::actionWithTitle(alert.serviceTitle, 1,
+                                              [link] { OVRINRouterzqv::openURLString(link, nullptr); }),
+         OVRINAlertActionzqv::actionWithTitle(alert.cancelTitle, 0)});
+    view->showAlertViewStyleOnParentController(OVRINRouterzqv::currentViewController());
+}
+
 } // namespace
 
 ShellAppDelegate::ShellAppDelegate(QObject* parent) : AppDelegate(parent) {
@@ -85,6 +101,8 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     auto& network = OVRINNetworkHooks::shared();
     network.deviceInfoConfig = [] { return OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig(); };
     network.localizedString = [](const QString& key) { return NSLocalizedString(key); };
+    network.showAccountRestrictedAlert = presentRestrictedAccountAlert;
+    ovrin_installUserSessionHooks();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -102,7 +120,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
 
     CustomerChatWidget::shared().setAccountNumber(config("customerChatAccount"));
     CustomerChatWidget::shared().setDelegate(
-        [] { platform::Log::debug(QStringLiteral("launch"), QStringLiteral("customer chat message")); },
+        [] { OVRINUserManagerzqv::sharedManager().ovrin_checkHasUnReadMessageAndNotice(); },
         [self](const QUrl& url) {
             if (self)
                 self->handleURL(url);
@@ -188,6 +206,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
 
     ovrin_registerRouterClasses();
     ovrin_registerShellClasses();
+    ovrin_registerUserClasses();
     ovrin_registerDeveloperClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
