@@ -190,7 +190,7 @@ std::optional<UserStore::User> UserStore::findBySocial(const QString& platform, 
 std::optional<UserStore::User> UserStore::create(const User& fields) {
     const bool inserted =
         m_db.query(QStringLiteral("INSERT INTO users (mobile, email, password_hash, nickname, region_code, locale,"
-                                  " created_ms) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                  " created_ms) VALUES (?, ?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?)"),
                    userStoreNullIfEmpty(fields.mobile), userStoreNullIfEmpty(fields.email), userStoreNullIfEmpty(fields.passwordHash), fields.nickname,
                    fields.regionCode, fields.locale, userStoreNowMs())
             .run();

@@ -33,7 +33,7 @@ void AccountChangePage::viewDidLoad() {
                                                                   CommonKit::ovrin_phoneMarkedFormatterWith(current))
                                     : current;
         setHeading(NSLocalizedString(phone ? QStringLiteral("Change_Phone_Title") : QStringLiteral("Change_Email_Title")),
-                   NSLocalizedString(QStringLiteral("Change_Current_Tip")).arg(shown));
+                   QString(NSLocalizedString(QStringLiteral("Change_Current_Tip"))).replace(QStringLiteral("%@"), shown));
     }
     addAccountRows({m_pageKind});
     OVRINSmsCodeTextFieldView* code = addCodeRow();

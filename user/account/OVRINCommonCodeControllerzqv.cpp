@@ -49,7 +49,7 @@ void OVRINCommonCodeControllerzqv::buildHeader() {
     header->resize(width, kCodePageHeaderHeight);
 
     m_destLabel = ovrin_createLabelWithText(
-        NSLocalizedString(QStringLiteral("Setting_Write_Off_Code_Send_To")).arg(codePageShownDest()),
+        QString(NSLocalizedString(QStringLiteral("Setting_Write_Off_Code_Send_To"))).replace(QStringLiteral("%@"), codePageShownDest()),
         platform::Fonts::system(16, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
     m_destLabel->setObjectName(QStringLiteral("codeDestLabel"));
     m_destLabel->setNumberOfLines(0);

@@ -22,7 +22,7 @@ QString setPasswordShownDest() {
 void OVRINSetPasswordViewControllerzqv::viewDidLoad() {
     UserFormPage::viewDidLoad();
     setHeading(NSLocalizedString(QStringLiteral("Password_Set_Title")),
-               NSLocalizedString(QStringLiteral("Password_Code_Send_To")).arg(setPasswordShownDest()));
+               QString(NSLocalizedString(QStringLiteral("Password_Code_Send_To"))).replace(QStringLiteral("%@"), setPasswordShownDest()));
     OVRINSmsCodeTextFieldView* code = addCodeRow();
     code->updateDest(OVRINUserNetServicezqv::ownCodeDest(), OVRINUserNetServicezqv::ownCodeKind());
     m_passwordField = addPasswordRow(NSLocalizedString(QStringLiteral("Password_New_Placeholder")));
