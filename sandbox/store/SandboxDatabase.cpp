@@ -37,7 +37,7 @@ SqlStatement::~SqlStatement() {
 }
 
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept
-    : m_db(other.m_db), m_statement(other.m_statement), m_failed(other.m_failed) {
+    : m_db(other.m_db), m_statement(other.m_statement), m_failed(other.m_failed), m_done(other.m_done) {
     other.m_statement = nullptr;
 }
 
@@ -66,11 +66,14 @@ SqlStatement& SqlStatement::bind(int index, std::nullopt_t) {
 }
 
 bool SqlStatement::next() {
-    if (!m_statement || m_failed)
+    if (!m_statement || m_failed || m_done)
         return false;
     const int rc = sqlite3_step(m_statement);
     if (rc == SQLITE_ROW)
         return true;
+    // A finished statement lets go of its read, so a transaction can commit around it.
+    sqlite3_reset(m_statement);
+    m_done = true;
     if (rc != SQLITE_DONE) {
         m_failed = true;
         sandboxDbLogError(m_db, QStringLiteral("step of \"%1\"").arg(QString::fromUtf8(sqlite3_sql(m_statement))));

@@ -13,7 +13,9 @@ struct sqlite3_stmt;
 namespace sandbox {
 
 // One prepared statement of the sandbox database. Values bind by position (from 1); a
-// null QString binds SQL NULL. Rows are read with next() and the column getters.
+// null QString binds SQL NULL. Rows are read with next() and the column getters. A
+// statement holds its read until it has run to its end or is destroyed: keep it no longer
+// than the rows are needed.
 class SqlStatement {
 public:
     SqlStatement(sqlite3* db, const QString& sql);
@@ -45,6 +47,7 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     bool m_failed = false;
+    bool m_done = false;
 };
 
 // The sandbox's own SQLite database (one file, write-ahead log, foreign keys on). Each
