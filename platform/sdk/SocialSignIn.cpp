@@ -61,7 +61,6 @@ void SocialSignIn::authorize(Provider provider, Completion completion) {
     auto* cover = new platform::View;
     cover->setObjectName(QStringLiteral("socialSignInSheet"));
     cover->setBackgroundColor(QColor(0, 0, 0, 110));
-    window->overlayLayer()->addSubview(cover);
     cover->setGeometry(window->rect());
     auto* card = new platform::View(cover);
     card->setBackgroundColor(Qt::white);
@@ -87,6 +86,10 @@ void SocialSignIn::authorize(Provider provider, Completion completion) {
         field->setBackgroundColor(QColor(0xF4, 0xF4, 0xF4));
         field->setCornerRadius(6);
         field->setGeometry(kSocialSheetInset, top, inner, 40);
+        auto* inset = new platform::View;
+        inset->resize(10, 40);
+        field->setLeftView(inset);
+        field->setLeftViewMode(platform::FieldViewMode::Always);
         return field;
     };
     platform::TextField* email = makeField(QStringLiteral("socialEmailField"), QStringLiteral("Email"), 84);
@@ -108,7 +111,8 @@ void SocialSignIn::authorize(Provider provider, Completion completion) {
     go->addAction(platform::ControlEvent::TouchUpInside, [this, provider, email, name] {
         confirm(provider, email->text().trimmed(), name->text().trimmed());
     });
-    cover->show();
+    // Put on screen once built, so that every part shows with it.
+    window->overlayLayer()->addSubview(cover);
     m_sheet = cover;
 }
 

@@ -3,7 +3,6 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "ui/helpers/CommonKit.h"
-#include "ui/state/UIView+Hud.h"
 #include "user/input/OVRINSmsCodeTextFieldView.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
@@ -75,7 +74,7 @@ void AccountChangePage::submit() {
                 OVRINAnalyticszqv::logEvent(QStringLiteral("bind_mobile_success"));
                 OVRINAnalyticszqv::logEvent(QStringLiteral("edit_user_mobile"));
             }
-            UIViewHud::showHUDMessage(NSLocalizedString(QStringLiteral("Bind_Success")));
+            showSuccessToast(NSLocalizedString(QStringLiteral("Bind_Success")));
             accountChanged();
         });
 }

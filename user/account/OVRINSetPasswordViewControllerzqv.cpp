@@ -3,7 +3,6 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "ui/helpers/CommonKit.h"
-#include "ui/state/UIView+Hud.h"
 #include "user/input/OVRINPasswordTextFieldView.h"
 #include "user/input/OVRINSmsCodeTextFieldView.h"
 
@@ -49,7 +48,7 @@ void OVRINSetPasswordViewControllerzqv::submit() {
                        return;
                    }
                    OVRINAnalyticszqv::logEvent(QStringLiteral("user_set_pwd"));
-                   UIViewHud::showHUDMessage(NSLocalizedString(QStringLiteral("Password_Set_Success")));
+                   showSuccessToast(NSLocalizedString(QStringLiteral("Password_Set_Success")));
                    closePage(false);
                });
 }

@@ -1,7 +1,6 @@
 #include "user/login/OVRINForgetPasswordViewControllerzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
-#include "ui/state/UIView+Hud.h"
 #include "user/input/OVRINPasswordTextFieldView.h"
 #include "user/input/OVRINSmsCodeTextFieldView.h"
 
@@ -38,7 +37,7 @@ void OVRINForgetPasswordViewControllerzqv::submit() {
                 showMessage(result.responseMessage);
                 return;
             }
-            UIViewHud::showHUDMessage(NSLocalizedString(QStringLiteral("Forget_Success")));
+            showSuccessToast(NSLocalizedString(QStringLiteral("Forget_Success")));
             closePage(false);
         });
 }

@@ -2,7 +2,6 @@
 
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
-#include "ui/state/UIView+Hud.h"
 #include "user/input/OVRINPasswordTextFieldView.h"
 #include "user/input/OVRINSmsCodeTextFieldView.h"
 
@@ -34,6 +33,6 @@ void OVRINRegisterViewControllerzqv::submit() {
             OVRINAnalyticszqv::logEvent(QStringLiteral("sign_up"),
                                         {{QStringLiteral("method"), kind == AccountKind::Phone ? QStringLiteral("phone")
                                                                                                : QStringLiteral("email")}});
-            UIViewHud::showHUDMessage(NSLocalizedString(QStringLiteral("Register_Success")));
+            showSuccessToast(NSLocalizedString(QStringLiteral("Register_Success")));
         });
 }

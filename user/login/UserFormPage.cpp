@@ -13,6 +13,7 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/input/NSString+Extension.h"
+#include "ui/popup/OVRINCommonToastViewzqv.h"
 #include "ui/state/UIView+Hud.h"
 #include "user/input/OVRINPasswordTextFieldView.h"
 #include "user/input/OVRINPhoneTextFieldView.h"
@@ -23,6 +24,9 @@
 #include <QRegularExpression>
 
 namespace {
+
+// The toast's check-mark style.
+constexpr unsigned kFormToastCheckStyle = 0;
 
 bool formLooksLikeEmail(const QString& text) {
     static const QRegularExpression email(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s.]+$"));
@@ -276,6 +280,10 @@ void UserFormPage::runRequest(const RequestStarter& start,
 void UserFormPage::showMessage(const QString& text) {
     if (!text.isEmpty())
         showHUDMessage(view(), text);
+}
+
+void UserFormPage::showSuccessToast(const QString& text) {
+    OVRINCommonToastViewzqv::viewWithStyle(kFormToastCheckStyle, text, QString())->show();
 }
 
 bool UserFormPage::signInWithAnswer(const OVRINResponseResultzqv& result) {

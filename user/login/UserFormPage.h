@@ -89,6 +89,8 @@ protected:
     void runRequest(const RequestStarter& start, std::function<void(const OVRINResponseResultzqv& result)> done);
     // A short notice over the page.
     void showMessage(const QString& text);
+    // The check toast that drops in from the top: a step done that the page leaves behind.
+    static void showSuccessToast(const QString& text);
     // Signs in with the token of an answer and closes the sign-in pages. False (with the
     // server's message shown) when the answer carries none.
     bool signInWithAnswer(const OVRINResponseResultzqv& result);

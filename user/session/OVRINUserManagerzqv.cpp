@@ -13,12 +13,15 @@
 #include "platform/core/UserDefaults.h"
 #include "platform/sdk/CustomerChatWidget.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
-#include "ui/state/UIView+Hud.h"
+#include "ui/popup/OVRINCommonToastViewzqv.h"
 #include "user/session/OVRINUserNetServicezqv.h"
 
 #include <QJsonObject>
 
 namespace {
+
+// The toast's error style.
+constexpr unsigned kSessionEndedToastStyle = 1;
 
 std::unique_ptr<OVRINUserManagerzqv>& userSessionHolder() {
     static std::unique_ptr<OVRINUserManagerzqv> session;
@@ -123,7 +126,9 @@ void OVRINUserManagerzqv::ovrin_sessionRejected(const QString& token) {
         return;
     platform::Log::info(QStringLiteral("session"), QStringLiteral("the server ended the session; signing out"));
     logout();
-    UIViewHud::showHUDMessage(NSLocalizedString(QStringLiteral("Login_Session_Ended")));
+    OVRINCommonToastViewzqv::viewWithStyle(kSessionEndedToastStyle, NSLocalizedString(QStringLiteral("Login_Session_Ended")),
+                                           QString())
+        ->show();
 }
 
 void OVRINUserManagerzqv::updateUserInfo(UserPtr user) {
