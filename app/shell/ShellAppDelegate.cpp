@@ -63,18 +63,6 @@ QString config(const char* key) {
     return platform::DeploymentConfig::string(QLatin1String(key));
 }
 
-// The one app-wide alert of a restricted account, over the top page: customer service or
-// cancel.
-void presentRestrictedAccountAlert(const OVRINAccountRestrictedAlertzqv& alert) {
-    const QString link = alert.serviceLink;
-    auto* view = OVRINAlertViewzqv::viewWithTitle(
-        alert.title, alert.content,
-        {OVRINAlertActionzqv::actionWithTitle(alert.serviceTitle, 1,
-                                              [link] { OVRINRouterzqv::openURLString(link, nullptr); }),
-         OVRINAlertActionzqv::actionWithTitle(alert.cancelTitle, 0)});
-    view->showAlertViewStyleOnParentController(OVRINRouterzqv::currentViewController());
-}
-
 } // namespace
 
 ShellAppDelegate::ShellAppDelegate(QObject* parent) : AppDelegate(parent) {
@@ -91,6 +79,16 @@ ShellAppDelegate* ShellAppDelegate::sharedShell() {
     return g_shell;
 }
 
+void ShellAppDelegate::showAccountRestrictedAlert(const OVRINAccountRestrictedAlertzqv& alert) {
+    const QString link = alert.serviceLink;
+    auto* view = OVRINAlertViewzqv::viewWithTitle(
+        alert.title, alert.content,
+        {OVRINAlertActionzqv::actionWithTitle(alert.serviceTitle, 1,
+                                              [link] { OVRINRouterzqv::openURLString(link, nullptr); }),
+         OVRINAlertActionzqv::actionWithTitle(alert.cancelTitle, 0)});
+    view->showAlertViewStyleOnParentController(OVRINRouterzqv::currentViewController());
+}
+
 void ShellAppDelegate::step(const QString& name) {
     m_steps.append(name);
     platform::Log::debug(QStringLiteral("launch"), name);
@@ -101,7 +99,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     auto& network = OVRINNetworkHooks::shared();
     network.deviceInfoConfig = [] { return OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig(); };
     network.localizedString = [](const QString& key) { return NSLocalizedString(key); };
-    network.showAccountRestrictedAlert = presentRestrictedAccountAlert;
+    network.showAccountRestrictedAlert = showAccountRestrictedAlert;
     ovrin_installUserSessionHooks();
 
     // Outside services.

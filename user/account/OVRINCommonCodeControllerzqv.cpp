@@ -21,6 +21,32 @@ namespace {
 constexpr int kCodePageSide = 20;
 constexpr int kCodePageHeaderHeight = 330;
 
+// The table's header: each row at its own top, as wide as the header less the margins.
+class CodePageHeader : public platform::View {
+public:
+    struct Row {
+        QWidget* view;
+        int top;
+        int height;
+    };
+    void setRows(const QList<Row>& rows) {
+        m_rows = rows;
+        for (const Row& row : rows)
+            addSubview(row.view);
+        setNeedsLayout();
+    }
+
+protected:
+    void layoutSubviews() override {
+        platform::View::layoutSubviews();
+        for (const Row& row : std::as_const(m_rows))
+            row.view->setGeometry(kCodePageSide, row.top, width() - 2 * kCodePageSide, row.height);
+    }
+
+private:
+    QList<Row> m_rows;
+};
+
 QString codePageShownDest() {
     const QString dest = OVRINUserNetServicezqv::ownCodeDest();
     if (OVRINUserNetServicezqv::ownCodeKind() == AccountKind::Email)
@@ -43,41 +69,28 @@ void OVRINCommonCodeControllerzqv::viewDidLoad() {
 
 void OVRINCommonCodeControllerzqv::buildHeader() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
-    const int width = view()->width() > 0 ? view()->width() : 390;
-    const int inner = width - 2 * kCodePageSide;
-    auto* header = new platform::View;
-    header->resize(width, kCodePageHeaderHeight);
+    auto* header = new CodePageHeader;
+    header->resize(view()->width(), kCodePageHeaderHeight);
 
     m_destLabel = ovrin_createLabelWithText(
         QString(NSLocalizedString(QStringLiteral("Setting_Write_Off_Code_Send_To"))).replace(QStringLiteral("%@"), codePageShownDest()),
         platform::Fonts::system(16, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
     m_destLabel->setObjectName(QStringLiteral("codeDestLabel"));
     m_destLabel->setNumberOfLines(0);
-    m_destLabel->setParent(header);
-    m_destLabel->setGeometry(kCodePageSide, 28, inner, 44);
-
     platform::Label* tip = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Code_Tip")),
                                                      platform::Fonts::system(13), theme.lightTitleColor, Qt::AlignLeft);
     tip->setNumberOfLines(0);
-    tip->setParent(header);
-    tip->setGeometry(kCodePageSide, 76, inner, 36);
-
-    m_boxes = new VerificationCodeBoxes(user_input_metrics::kCodeLength, header);
-    m_boxes->setGeometry(kCodePageSide, 130, inner, user_input_metrics::kCodeBoxSize);
+    m_boxes = new VerificationCodeBoxes(user_input_metrics::kCodeLength);
     m_boxes->setChangedBlock(platform::guarded(this, [this](const QString&, bool complete) { m_submit->setEnabled(complete); }));
 
     m_resend = createButtonWithText(QString(), theme.themeMainColor, platform::Fonts::system(14),
                                     platform::guarded(this, [this](platform::Button*) { resend(); }));
     m_resend->setObjectName(QStringLiteral("resendCodeButton"));
     m_resend->setTitleColor(theme.lightTitleColor, platform::ControlState::Disabled);
-    m_resend->setParent(header);
-    m_resend->setGeometry(kCodePageSide, 196, inner, 30);
 
     m_submit = blackNormalStyle(NSLocalizedString(type == Form::AccountDeletion ? QStringLiteral("Setting_Write_Off")
                                                                                  : QStringLiteral("Btn_Submit")));
     m_submit->setObjectName(QStringLiteral("submitButton"));
-    m_submit->setParent(header);
-    m_submit->setGeometry(kCodePageSide, 250, inner, 48);
     m_submit->setEnabled(false);
     addEvents(m_submit, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) {
                   if (!m_boxes->isComplete() || !submitBlock)
@@ -86,6 +99,8 @@ void OVRINCommonCodeControllerzqv::buildHeader() {
                       OVRINUserNetServicezqv::ownCodeKind() == AccountKind::Phone ? QStringLiteral("PHONE") : QStringLiteral("EMAIL");
                   submitBlock(m_boxes->code(), channel);
               }));
+    header->setRows({{m_destLabel, 28, 44}, {tip, 76, 36}, {m_boxes, 130, user_input_metrics::kCodeBoxSize},
+                     {m_resend, 196, 30}, {m_submit, 250, 48}});
     tableView()->setTableHeaderView(header);
 }
 

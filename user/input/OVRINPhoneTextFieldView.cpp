@@ -18,6 +18,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace {
 
 // The countries with their calling codes, as shipped in the "Region" resource.
@@ -92,7 +94,11 @@ void OVRINPhoneTextFieldView::reportChange() {
 
 void OVRINPhoneTextFieldView::chooseRegion() {
     OVRINBottomSheetViewzqv::Actions actions;
-    for (const OVRINRegionModelzqv& region : phoneFieldRegions()) {
+    QList<OVRINRegionModelzqv> regions = phoneFieldRegions();
+    // The country of the code shown comes first.
+    std::stable_partition(regions.begin(), regions.end(),
+                          [this](const OVRINRegionModelzqv& region) { return region.phoneCode == m_regionCode; });
+    for (const OVRINRegionModelzqv& region : std::as_const(regions)) {
         if (region.phoneCode.isEmpty())
             continue;
         const QString code = region.phoneCode;
