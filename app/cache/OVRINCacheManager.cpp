@@ -1,15 +1,12 @@
 #include "app/cache/OVRINCacheManager.h"
 
 #include "platform/core/UserDefaults.h"
+#include "user/session/OVRINUserModelzqv.h"
 
+#include <QStringList>
 #include <type_traits>
 
 namespace {
-
-std::unique_ptr<OVRINCacheManager>& sharedCacheSlot() {
-    static std::unique_ptr<OVRINCacheManager> manager;
-    return manager;
-}
 
 template <class V>
 struct IsSharedModel : std::false_type {};
@@ -20,7 +17,7 @@ struct IsSharedModel<std::shared_ptr<E>> : std::true_type {
 
 // One list element as its JSON text, and back (none when the text holds no model).
 template <class Element>
-QString elementText(const Element& element) {
+QString cachedElementText(const Element& element) {
     if constexpr (IsSharedModel<Element>::value)
         return element ? platform::modelToJsonText(*element) : QStringLiteral("{}");
     else
@@ -28,7 +25,7 @@ QString elementText(const Element& element) {
 }
 
 template <class Element>
-std::optional<Element> elementFromText(const QString& text) {
+std::optional<Element> cachedElementFromText(const QString& text) {
     if constexpr (IsSharedModel<Element>::value) {
         using Model = typename IsSharedModel<Element>::Element;
         if (auto model = platform::modelFromJsonText<Model>(text))
@@ -42,15 +39,11 @@ std::optional<Element> elementFromText(const QString& text) {
 } // namespace
 
 OVRINCacheManager& OVRINCacheManager::sharedManager() {
-    auto& slot = sharedCacheSlot();
-    if (!slot)
-        slot = std::make_unique<OVRINCacheManager>();
-    return *slot;
+    static OVRINCacheManager manager;
+    return manager;
 }
 
-void OVRINCacheManager::resetSharedManager() { sharedCacheSlot().reset(); }
-
-std::optional<QString> OVRINCacheManager::keyForType(unsigned type) {
+QString OVRINCacheManager::keyForType(unsigned type) {
     static const QStringList keys{
         QStringLiteral("OVRINCacheTypeHomeMenu"),
         QStringLiteral("OVRINCacheTypeHomeNotice"),
@@ -82,56 +75,81 @@ std::optional<QString> OVRINCacheManager::keyForType(unsigned type) {
         QStringLiteral("OVRINCacheTypeMineServiceMenu"),
         QStringLiteral("OVRINCacheTypeMineBanner"),
     };
-    if (type >= unsigned(keys.size()))
-        return std::nullopt;
-    return keys.at(type);
+    return type < unsigned(keys.size()) ? keys.at(qsizetype(type)) : QString();
+}
+
+QString OVRINCacheManager::storedText(OVRINCacheType type) {
+    return platform::UserDefaults::standard().object(keyForType(type)).toString();
+}
+
+void OVRINCacheManager::store(OVRINCacheType type, const QString& text) {
+    auto& defaults = platform::UserDefaults::standard();
+    if (text.isEmpty())
+        defaults.remove(keyForType(type));
+    else
+        defaults.set(keyForType(type), text);
+    defaults.synchronize();
 }
 
 QStringList OVRINCacheManager::storedTexts(OVRINCacheType type) {
-    return platform::UserDefaults::standard().object(*keyForType(unsigned(type))).toStringList();
+    return platform::UserDefaults::standard().object(keyForType(type)).toStringList();
 }
 
-void OVRINCacheManager::store(OVRINCacheType type, const QStringList& texts) {
+void OVRINCacheManager::storeTexts(OVRINCacheType type, const QStringList& texts) {
     auto& defaults = platform::UserDefaults::standard();
-    defaults.set(*keyForType(unsigned(type)), texts);
+    defaults.set(keyForType(type), texts);
     defaults.synchronize();
 }
 
 template <class Element>
-QList<Element> OVRINCacheManager::readList(OVRINCacheType type, ListCache<Element>& cache) {
-    if (!cache.held) {
-        QList<Element> list;
+QList<Element> OVRINCacheManager::list(OVRINCacheType type, std::optional<QList<Element>>& held) {
+    if (!held) {
+        QList<Element> read;
         for (const QString& text : storedTexts(type)) {
-            if (std::optional<Element> element = elementFromText<Element>(text))
-                list.append(std::move(*element));
+            if (std::optional<Element> element = cachedElementFromText<Element>(text))
+                read.append(std::move(*element));
         }
-        cache.held = std::move(list);
+        held = std::move(read);
     }
-    return *cache.held;
+    return *held;
 }
 
 template <class Element>
-void OVRINCacheManager::writeList(OVRINCacheType type, ListCache<Element>& cache, const QList<Element>& list) {
-    cache.held = list;
+void OVRINCacheManager::setList(OVRINCacheType type, std::optional<QList<Element>>& held, const QList<Element>& list) {
+    held = list;
     QStringList texts;
     texts.reserve(list.size());
     for (const Element& element : list)
-        texts.append(elementText(element));
-    store(type, texts);
+        texts.append(cachedElementText(element));
+    storeTexts(type, texts);
+}
+
+std::shared_ptr<OVRINUserModelzqv> OVRINCacheManager::mineUserModel() {
+    return oneModel(OVRINCacheType::OVRINCacheTypeMineUserInfo, m_mineUserModel);
+}
+
+void OVRINCacheManager::setMineUserModel(std::shared_ptr<OVRINUserModelzqv> model) {
+    setOneModel(OVRINCacheType::OVRINCacheTypeMineUserInfo, m_mineUserModel, std::move(model));
 }
 
 QList<OVRINSymbolModelPtr> OVRINCacheManager::marketWatchList() {
-    return readList(OVRINCacheType::OVRINCacheTypeMarketsWatchList, m_marketWatchList);
+    return list(OVRINCacheType::OVRINCacheTypeMarketsWatchList, m_marketWatchList);
 }
 
 void OVRINCacheManager::setMarketWatchList(const QList<OVRINSymbolModelPtr>& list) {
-    writeList(OVRINCacheType::OVRINCacheTypeMarketsWatchList, m_marketWatchList, list);
+    setList(OVRINCacheType::OVRINCacheTypeMarketsWatchList, m_marketWatchList, list);
 }
 
 QList<OVRINCategorySymbolModelzqv> OVRINCacheManager::marketCategorySymbolList() {
-    return readList(OVRINCacheType::OVRINCacheTypeMarketsCategoryList, m_marketCategorySymbolList);
+    return list(OVRINCacheType::OVRINCacheTypeMarketsCategoryList, m_marketCategorySymbolList);
 }
 
 void OVRINCacheManager::setMarketCategorySymbolList(const QList<OVRINCategorySymbolModelzqv>& list) {
-    writeList(OVRINCacheType::OVRINCacheTypeMarketsCategoryList, m_marketCategorySymbolList, list);
+    setList(OVRINCacheType::OVRINCacheTypeMarketsCategoryList, m_marketCategorySymbolList, list);
+}
+
+void OVRINCacheManager::dropHeldValues() {
+    m_mineUserModel.reset();
+    m_marketWatchList.reset();
+    m_marketCategorySymbolList.reset();
 }

@@ -1,7 +1,7 @@
 #include "market/socket/OVRINQuotationSocketzqv.h"
 
 #include "config/ConfigHooks.h"
-#include "config/ConfigNotifications.h"
+#include "user/session/OVRINUserManagerzqv.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "market/core/OVRINMarketHooks.h"
 #include "market/socket/MarketTopics.h"

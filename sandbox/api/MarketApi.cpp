@@ -3,6 +3,7 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/market/MarketViews.h"
+#include "sandbox/market/WatchListStore.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -22,15 +23,6 @@ QString param(const HttpRequest& request, const QString& name) { return request.
 bool withMinutePoints(const HttpRequest& request) {
     return param(request, QStringLiteral("openTimeSharingDiagram")) == QLatin1String("1");
 }
-
-// Each user's watch list, in the user's order.
-struct WatchLists {
-    QHash<QString, QStringList> byUser;
-
-    QStringList of(const QString& userId) const {
-        return userId.isEmpty() || !byUser.contains(userId) ? defaultWatchList() : byUser.value(userId);
-    }
-};
 
 // The quote group whose prices a request sees: accounts do not have their own yet, so
 // every request sees the prices without group.
@@ -135,7 +127,7 @@ void registerSymbolPages(HttpRouter& api, const std::shared_ptr<MarketViews>& vi
 }
 
 void registerWatchList(HttpRouter& api, const std::shared_ptr<MarketViews>& views,
-                       const std::shared_ptr<WatchLists>& lists) {
+                       const std::shared_ptr<WatchListStore>& lists) {
     api.get(QStringLiteral("/market/watchlist"), [views, lists](HttpRequest& request) {
         return HttpResponse::envelope(
             views->symbols(lists->of(ApiEnvelope::userId(request)), groupOf(request), withMinutePoints(request)));
@@ -150,12 +142,13 @@ void registerWatchList(HttpRouter& api, const std::shared_ptr<MarketViews>& view
                 return HttpResponse::failure(400, QStringLiteral("%1 is listed twice").arg(code));
             seen.insert(code);
         }
-        lists->byUser.insert(ApiEnvelope::userId(request), codes);
+        if (!lists->save(ApiEnvelope::userId(request), codes))
+            return HttpResponse::failure(500, QStringLiteral("The watch list could not be stored"));
         return HttpResponse::envelope(QJsonValue::Null);
     }));
 }
 
-void registerMarketControl(SandboxServer& server, const std::shared_ptr<WatchLists>& lists) {
+void registerMarketControl(SandboxServer& server, const std::shared_ptr<WatchListStore>& lists) {
     HttpRouter& control = server.control();
     const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("market/");
     MarketSimulator* market = &server.market();
@@ -170,7 +163,7 @@ void registerMarketControl(SandboxServer& server, const std::shared_ptr<WatchLis
     });
     control.get(prefix + QStringLiteral("watchlist"), [lists](HttpRequest& request) {
         const QString userId = param(request, QStringLiteral("userId"));
-        return HttpResponse::envelope(QJsonArray::fromStringList(lists->byUser.value(userId)));
+        return HttpResponse::envelope(QJsonArray::fromStringList(lists->stored(userId).value_or(QStringList{})));
     });
 }
 
@@ -178,7 +171,7 @@ void registerMarketControl(SandboxServer& server, const std::shared_ptr<WatchLis
 
 void registerMarketApi(SandboxServer& server) {
     const auto views = std::make_shared<MarketViews>(server.market());
-    const auto lists = std::make_shared<WatchLists>();
+    const auto lists = std::make_shared<WatchListStore>(server.database());
     registerLists(server.api(), views);
     registerSymbolPages(server.api(), views);
     registerWatchList(server.api(), views, lists);

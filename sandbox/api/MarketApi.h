@@ -29,7 +29,8 @@ class SandboxServer;
 //   GET /market/timeSharingDiagram symbolCode: {minute1Count, selectKlineCacheSubList: [{c, t}]}
 //                                  the one-minute closes of the symbol's trading day
 //   GET /market/watchlist          openTimeSharingDiagram: [symbol], the signed-in user's
-//                                  watch list (a default list for someone signed out)
+//                                  watch list, kept in the sandbox database (a default list
+//                                  for someone signed out or who never saved one)
 //   PUT /market/watchlist/update   (signed in) watchlist: codes joined with ","; unknown or
 //                                  repeated codes are refused with code 400
 //

@@ -21,8 +21,8 @@ OVRINSymbolModelPtr symbol(const QString& code) {
 
 class FirstScreenCaches : public ::testing::Test {
 protected:
-    void SetUp() override { OVRINCacheManager::resetSharedManager(); }
-    void TearDown() override { OVRINCacheManager::resetSharedManager(); }
+    void SetUp() override { OVRINCacheManager::sharedManager().dropHeldValues(); }
+    void TearDown() override { OVRINCacheManager::sharedManager().dropHeldValues(); }
 };
 
 } // namespace
@@ -33,9 +33,8 @@ TEST_F(FirstScreenCaches, KeysByTypeNumber) {
     EXPECT_EQ(OVRINCacheManager::keyForType(7), "OVRINCacheTypeMarketsCategoryList");
     EXPECT_EQ(OVRINCacheManager::keyForType(24), "OVRINCacheTypeMineCapital");
     EXPECT_EQ(OVRINCacheManager::keyForType(28), "OVRINCacheTypeMineBanner");
-    EXPECT_FALSE(OVRINCacheManager::keyForType(29));
-    EXPECT_EQ(OVRINCacheManager::keyForType(unsigned(OVRINCacheType::OVRINCacheTypeMineUserInfo)),
-              "OVRINCacheTypeMineUserInfo");
+    EXPECT_EQ(OVRINCacheManager::keyForType(29), "");
+    EXPECT_EQ(OVRINCacheManager::keyForType(OVRINCacheType::OVRINCacheTypeMineUserInfo), "OVRINCacheTypeMineUserInfo");
 }
 
 TEST_F(FirstScreenCaches, ListsAreStoredAsJsonTextsAndReadBackAfterARestart) {
@@ -52,7 +51,7 @@ TEST_F(FirstScreenCaches, ListsAreStoredAsJsonTextsAndReadBackAfterARestart) {
     EXPECT_EQ(first.value("symbolCode").toString(), "EURUSD");
     EXPECT_EQ(first.value("h").toString(), "1.09");
 
-    OVRINCacheManager::resetSharedManager();
+    OVRINCacheManager::sharedManager().dropHeldValues();
     const QList<OVRINSymbolModelPtr> read = OVRINCacheManager::sharedManager().marketWatchList();
     ASSERT_EQ(read.size(), 2);
     EXPECT_EQ(read.at(1)->symbolCode, "XAUUSD");
@@ -64,7 +63,7 @@ TEST_F(FirstScreenCaches, ListsAreStoredAsJsonTextsAndReadBackAfterARestart) {
 
     OVRINCacheManager::sharedManager().setMarketWatchList({});
     EXPECT_EQ(platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList").toStringList(), QStringList{});
-    OVRINCacheManager::resetSharedManager();
+    OVRINCacheManager::sharedManager().dropHeldValues();
     EXPECT_TRUE(OVRINCacheManager::sharedManager().marketWatchList().isEmpty());
 }
 
@@ -78,7 +77,7 @@ TEST_F(FirstScreenCaches, CategoriesKeepTheirSymbolsAndBadEntriesAreLeftOut) {
     stored.prepend("not a model");
     platform::UserDefaults::standard().set("OVRINCacheTypeMarketsCategoryList", stored);
 
-    OVRINCacheManager::resetSharedManager();
+    OVRINCacheManager::sharedManager().dropHeldValues();
     const QList<OVRINCategorySymbolModelzqv> read = OVRINCacheManager::sharedManager().marketCategorySymbolList();
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.first().categoryName, "Forex");

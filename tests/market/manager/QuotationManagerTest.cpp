@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(sandbox().reset());
         sandbox().control("DELETE", QStringLiteral("api/requests"));
         sandbox().useForDeployment();
-        OVRINCacheManager::resetSharedManager();
+        OVRINCacheManager::sharedManager().dropHeldValues();
         OVRINNetworkHooks::shared().token = [this] { return m_token; };
         ConfigHooks::shared().isLogin = [this] { return !m_token.isEmpty(); };
         platform::NotificationCenter::defaultCenter().addObserver(
@@ -52,7 +52,7 @@ protected:
     void TearDown() override {
         platform::NotificationCenter::defaultCenter().removeObserver(&m_observer);
         OVRINQuotationManagerzqv::resetSharedInstance();
-        OVRINCacheManager::resetSharedManager();
+        OVRINCacheManager::sharedManager().dropHeldValues();
         OVRINNetworkHooks::shared().token = nullptr;
         ConfigHooks::shared() = ConfigHooks{};
         kittest::KitScreenFixture::TearDown();
@@ -109,7 +109,7 @@ TEST_F(QuotationManager, StartsFromTheCachesThenTakesTheServersListsAndCachesThe
     category.symbolList = {cached};
     OVRINCacheManager::sharedManager().setMarketCategorySymbolList({category});
     OVRINCacheManager::sharedManager().setMarketWatchList({cached});
-    OVRINCacheManager::resetSharedManager(); // as after a restart
+    OVRINCacheManager::sharedManager().dropHeldValues(); // as after a restart
 
     manager().config();
     ASSERT_EQ(manager().categorySymbolList().size(), 1);
@@ -124,7 +124,7 @@ TEST_F(QuotationManager, StartsFromTheCachesThenTakesTheServersListsAndCachesThe
         categories.append(c.categoryCode);
     EXPECT_EQ(categories, (QStringList{"FOREX", "METAL", "ENERGY", "INDEX", "SHARE", "CRYPTO"}));
 
-    OVRINCacheManager::resetSharedManager();
+    OVRINCacheManager::sharedManager().dropHeldValues();
     EXPECT_EQ(OVRINCacheManager::sharedManager().marketCategorySymbolList().size(), 6);
     EXPECT_EQ(codesOf(OVRINCacheManager::sharedManager().marketWatchList()), kDefaultWatchList);
     EXPECT_EQ(OVRINCacheManager::sharedManager().marketCategorySymbolList().at(4).symbolList.size(), 9);
@@ -133,7 +133,7 @@ TEST_F(QuotationManager, StartsFromTheCachesThenTakesTheServersListsAndCachesThe
     manager().reset();
     EXPECT_TRUE(manager().categorySymbolList().isEmpty());
     EXPECT_TRUE(manager().watchList().isEmpty());
-    OVRINCacheManager::resetSharedManager();
+    OVRINCacheManager::sharedManager().dropHeldValues();
     EXPECT_TRUE(OVRINCacheManager::sharedManager().marketWatchList().isEmpty());
     ASSERT_TRUE(spinUntil([] { return manager().categorySymbolList().size() == 6 && manager().watchList().size() == 6; }));
 }

@@ -1,5 +1,5 @@
 #include "config/ConfigHooks.h"
-#include "config/ConfigNotifications.h"
+#include "user/session/OVRINUserManagerzqv.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "market/core/OVRINMarketHooks.h"
 #include "market/socket/OVRINDemoQuotationSocket.h"
