@@ -161,3 +161,35 @@ TEST_F(QuotationService, KLinePagesGoBackFromTheirCursor) {
     });
     EXPECT_EQ(diagram.responseJson().toObject().value("minute1Count").toInt(), 1440);
 }
+
+TEST_F(QuotationService, UnknownSymbolsPeriodsAndWatchListsAreRefused) {
+    EXPECT_EQ(answer([](auto done) { return OVRINQuotationNetService::getKLineWithSymbolCode<void>("EURUSD", "HOUR1", 0, done); })
+                  .responseCode,
+              400);
+    EXPECT_EQ(answer([](auto done) { return OVRINQuotationNetService::getKLineWithSymbolCode<void>("NOPE", "DAY", 0, done); })
+                  .responseCode,
+              400);
+    EXPECT_EQ(answer([](auto done) {
+                  return OVRINQuotationNetService::getTimeSharingDiagramWithSymbolCode<void>("", done);
+              }).responseCode,
+              400);
+    EXPECT_EQ(answer([](auto done) { return OVRINQuotationNetService::updateWatchList({"EURUSD"}, done); }).responseCode, 401)
+        << "a watch list needs a signed-in user";
+
+    const QString token =
+        s_sandbox->control("POST", QStringLiteral("api/session"), {{"userId", "601"}}).toObject().value("token").toString();
+    OVRINNetworkHooks::shared().token = [token] { return token; };
+    EXPECT_EQ(answer([](auto done) { return OVRINQuotationNetService::updateWatchList({"EURUSD", "NOPE"}, done); }).responseCode,
+              400);
+    EXPECT_EQ(answer([](auto done) { return OVRINQuotationNetService::updateWatchList({"EURUSD", "EURUSD"}, done); })
+                  .responseCode,
+              400);
+    EXPECT_TRUE(answer([](auto done) { return OVRINQuotationNetService::updateWatchList({"GER40", "EURUSD"}, done); })
+                    .isSuccess());
+    const auto mine = answer([](auto done) { return OVRINQuotationNetService::getWatchListWithModelClass<OVRINSymbolModelzqv>(done); });
+    const auto* list = mine.responseDataAs<QList<OVRINSymbolModelzqv>>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 2);
+    EXPECT_EQ(list->first().symbolCode, "GER40");
+    OVRINNetworkHooks::shared().token = nullptr;
+}
