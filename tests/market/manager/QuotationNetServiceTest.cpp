@@ -4,6 +4,7 @@
 #include "market/core/OVRINSymbolModelzqv.h"
 #include "market/manager/OVRINQuotationNetService.h"
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
+#include "market/MarketTestSupport.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 
@@ -16,13 +17,8 @@ using testing_support::spinUntil;
 
 namespace {
 
-class QuotationService : public ::testing::Test {
+class QuotationService : public markettest::MarketSandboxSuite<> {
 protected:
-    static void SetUpTestSuite() {
-        s_sandbox = std::make_unique<SandboxFixture>(QStringList{QStringLiteral("--no-market")});
-        ASSERT_TRUE(s_sandbox->start()) << s_sandbox->errorOutput().toStdString();
-    }
-    static void TearDownTestSuite() { s_sandbox.reset(); }
     void SetUp() override {
         ASSERT_TRUE(s_sandbox->reset());
         s_sandbox->control("DELETE", QStringLiteral("api/requests"));
@@ -49,11 +45,8 @@ protected:
         return recent.isEmpty() ? QJsonObject{} : recent.last().toObject().value("params").toObject();
     }
 
-    static std::unique_ptr<SandboxFixture> s_sandbox;
     QString m_account;
 };
-
-std::unique_ptr<SandboxFixture> QuotationService::s_sandbox;
 
 } // namespace
 

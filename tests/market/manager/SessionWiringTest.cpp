@@ -6,21 +6,16 @@
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "platform/core/AppState.h"
+#include "market/MarketTestSupport.h"
 #include "tests/user/UserTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 using testing_support::spinUntil;
 
 namespace {
-
-QStringList codesOf(const QList<OVRINSymbolModelPtr>& symbols) {
-    QStringList codes;
-    for (const OVRINSymbolModelPtr& s : symbols)
-        codes.append(s->symbolCode);
-    return codes;
-}
 
 class MarketSession : public usertest::UserSandboxSuite {
 protected:
@@ -36,12 +31,7 @@ protected:
         UserSandboxSuite::TearDown();
     }
     static QStringList tradeTopics() {
-        QStringList topics;
-        for (const QJsonValue& session : sandbox().sessions("/webSocket/market"))
-            for (const QJsonValue& sub : session.toObject().value("subscriptions").toArray())
-                if (sub.toObject().value("destination").toString().startsWith("/topic/login_"))
-                    topics.append(sub.toObject().value("destination").toString());
-        return topics;
+        return markettest::marketSubscriptions(sandbox()).filter(QRegularExpression("^/topic/login_"));
     }
 };
 
