@@ -12,11 +12,14 @@
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/controller/Window.h"
+#include "platform/ui/image/ImageCache.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "tests/support/SandboxFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -130,7 +133,13 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
     const auto first = OVRINBannerModelzqv::ovrin_cachedLaunchModel();
     ASSERT_TRUE(first.has_value());
     EXPECT_TRUE(first->img.endsWith("/assets/banner/launch-welcome.png"));
-    const QByteArray firstImage = defaults.data(kLaunchBannerImageKey);
+    // The defaults hold the picture's address; its bytes are a file of the image cache.
+    const QString firstImage = defaults.string(kLaunchBannerImageKey);
+    EXPECT_EQ(firstImage, first->img);
+    const QImage picture = OVRINBannerModelzqv::cachedImage();
+    EXPECT_EQ(QImage::fromData(platform::ImageCache::shared().diskData(firstImage).value_or(QByteArray())), picture);
+    defaults.synchronize();
+    EXPECT_LT(QFileInfo(defaults.filePath()).size(), 4096);
 
     // A new banner whose picture cannot be downloaded leaves the stored one whole.
     ASSERT_TRUE(sandbox.addHttpFault({{"action", "status"}, {"status", 404}, {"path", "/assets/*"}}));
@@ -141,7 +150,8 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
     EXPECT_FALSE(stored);
     EXPECT_EQ(OVRINBannerModelzqv::ovrin_cachedLaunchModel()->link, first->link);
     EXPECT_EQ(OVRINBannerModelzqv::ovrin_cachedLaunchModel()->img, first->img);
-    EXPECT_EQ(defaults.data(kLaunchBannerImageKey), firstImage);
+    EXPECT_EQ(defaults.string(kLaunchBannerImageKey), firstImage);
+    EXPECT_EQ(OVRINBannerModelzqv::cachedImage(), picture);
 
     // The next launch lays the cached banner over the tab bar; skip hides it once.
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
@@ -157,6 +167,28 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
     ad->hide();
     EXPECT_TRUE(testing_support::spinUntil([&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>() == nullptr; }));
     EXPECT_EQ(gone, 1);
+}
+
+TEST_F(LaunchTest, APictureKeptInsideTheDefaultsIsDroppedAndAMissingFileShowsNothing) {
+    auto& defaults = platform::UserDefaults::standard();
+    QImage old(40, 80, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    old.save(&buffer, "PNG");
+    // As an earlier version stored it: the picture's bytes inside the defaults.
+    defaults.set(kLaunchBannerModelKey, QVariantMap{{"img", "http://127.0.0.1:1/old.png"}, {"link", ""}});
+    defaults.set(kLaunchBannerImageKey, bytes);
+    EXPECT_TRUE(OVRINBannerModelzqv::cachedImage().isNull());
+    EXPECT_FALSE(defaults.contains(kLaunchBannerImageKey));
+
+    // An address whose file the image cache no longer has.
+    defaults.set(kLaunchBannerImageKey, QStringLiteral("http://127.0.0.1:1/old.png"));
+    EXPECT_TRUE(OVRINBannerModelzqv::cachedImage().isNull());
+    ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
+    EXPECT_EQ(delegate->window()->findChild<OVRINLoadPageViewzqv*>(), nullptr);
 }
 
 TEST_F(LaunchTest, ABannerWithoutItsPictureShowsNothing) {
