@@ -19,8 +19,9 @@ class Reachability;
 // with a doubling delay after a loss, when the app becomes active and when the network
 // becomes reachable again. While the system calls the network unreachable, attempts to a
 // host off this machine wait at least kUnreachableRetryDelay; a host on this machine
-// (loopback) is tried whatever the system says. Callers of the same topic share one server subscription by
-// reference counting, and each caller's handler receives the topic's messages.
+// (loopback) is tried whatever the system says. Callers of the same topic share one server
+// subscription by reference counting, and each caller's handler receives the topic's
+// messages.
 // Subscriptions do not survive a reconnection: owners subscribe again in their connect
 // callback. Everything runs on the main thread.
 class OVRINWebSocketzqv {

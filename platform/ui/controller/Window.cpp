@@ -30,7 +30,7 @@ QPointer<Window>& keyWindowRef() {
 
 // A top-level window that another X client destroys (a tool, or a window manager that
 // goes away) closes as if its user had closed it, so that the app does not run on with
-// no window. The X server sends its owner nothing else.
+// no window: no close request comes in that case, only the window's destruction.
 class DestroyedFromOutside : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
