@@ -26,7 +26,8 @@ start_sandbox() {
   # Its first line, once complete, names the ports.
   local tenths=0
   until grep -q '}' "$sandbox_ports_file" 2>/dev/null; do
-    if ! kill -0 "$sandbox_pid" 2>/dev/null; then
+    # Ended, and not right after printing its line.
+    if ! kill -0 "$sandbox_pid" 2>/dev/null && ! grep -q '}' "$sandbox_ports_file" 2>/dev/null; then
       local status=0
       wait "$sandbox_pid" || status=$?
       sandbox_pid=""

@@ -62,7 +62,7 @@ TEST(SandboxStartScript, UsesFreePortsWhenTheDefaultPortIsTaken) {
     shell.write("\n");
     shell.closeWriteChannel();
     EXPECT_EQ(readLine(shell), "stopped");
-    ASSERT_TRUE(shell.waitForFinished(10000));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return shell.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(shell.exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(process));
     EXPECT_TRUE(holder.isListening());
@@ -84,7 +84,7 @@ TEST(SandboxStartScript, ABackEndThatCannotStartStopsTheScriptWithAReason) {
         SCOPED_TRACE(c.what);
         QProcess shell;
         startScript(shell, c.binary, c.options);
-        ASSERT_TRUE(shell.waitForFinished(20000));
+        ASSERT_TRUE(testing_support::spinUntil([&] { return shell.state() == QProcess::NotRunning; }, 20000));
         EXPECT_EQ(shell.exitCode(), 1);
         EXPECT_TRUE(shell.readAllStandardOutput().isEmpty());
         const QString errors = QString::fromUtf8(shell.readAllStandardError());
