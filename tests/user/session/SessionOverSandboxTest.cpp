@@ -4,7 +4,9 @@
 
 #include "app/cache/OVRINCacheManager.h"
 #include "config/ConfigNotifications.h"
+#include "foundation/network/ZQHNetWorkManager.h"
 #include "foundation/util/KeyChainManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/sdk/CustomerChatWidget.h"
 #include "tests/user/UserTestSupport.h"
@@ -245,4 +247,48 @@ TEST_F(Session, UnreadRecountTellsListenersAndCountsTheCustomerChat) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return listener.calls > before; }));
     EXPECT_EQ(session().unreadSum(), 2);
     CustomerChatWidget::shared().markAllRead();
+}
+
+namespace {
+QStringList& capturedLogLines() {
+    static QStringList lines;
+    return lines;
+}
+} // namespace
+
+TEST_F(Session, PasswordsCodesAndTokensTravelOnlyInTheEncryptedBodyAndNeverReachTheLog) {
+    capturedLogLines().clear();
+    platform::Log::setSink([](const QString& line) { capturedLogLines().append(line); });
+    OVRINBaseNetServicezqv::load();
+    ZQHNetWorkManager::sharedInstance().setLogEnable(true);
+    const QString email = newEmail();
+    const QString code = sendCode(email, AccountKind::Email);
+    const OVRINResponseResultzqv made = await([&](auto done) {
+        OVRINUserNetServicezqv::ovrin_registerWithAccount(AccountKind::Email, email, code, QStringLiteral("Hidden-pass-42"), done);
+    });
+    ASSERT_EQ(made.responseCode, 200);
+    const QString token = made.responseJson().toString();
+    session().onUpdateToken(token);
+    ASSERT_TRUE(testing_support::spinUntil([] { return session().user() != nullptr; }));
+    session().logout();
+    ZQHNetWorkManager::sharedInstance().setLogEnable(false);
+    platform::Log::setSink(nullptr);
+
+    EXPECT_FALSE(capturedLogLines().isEmpty());   // the requests were logged, by path
+    for (const QString& line : capturedLogLines()) {
+        EXPECT_FALSE(line.contains(QStringLiteral("Hidden-pass-42"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(token)) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("code=") + code)) << line.toStdString();
+    }
+    // The back end received the registration encrypted.
+    bool seen = false;
+    for (const QJsonValue& request : sandbox().control("GET", "api/requests").toArray()) {
+        const QJsonObject entry = request.toObject();
+        if (entry.value("path").toString() != "/user/register")
+            continue;
+        seen = true;
+        EXPECT_TRUE(entry.value("encrypted").toBool());
+        EXPECT_EQ(entry.value("params").toObject().value("password").toString(), "(hidden)");
+    }
+    EXPECT_TRUE(seen);
 }
