@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/network/ZQHNetWorkManager.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/GCDMulticastDelegate.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "user/session/OVRINUserModelzqv.h"
@@ -92,8 +92,15 @@ public:
     void removeDelegate(const QZRUserManagerDelegate* delegate) { m_delegates.removeDelegate(delegate); }
 
 private:
+    using UnreadCheckStart = std::function<ZQHTask(OVRINBaseNetServicezqv::Completion done)>;
+    using UnreadCheckAnswer = std::function<void(const OVRINResponseResultzqv& result)>;
+
     OVRINUserManagerzqv();
     void storeToken(const QString& token);
+    // One unread check: signed in and none running, it starts (counted in the group) and
+    // applies its answer; signed out, it cancels a running one and forgets it.
+    void runUnreadCheck(ZQHTask& task, OVRINDispatchGroupzqv group, const UnreadCheckStart& start,
+                        const UnreadCheckAnswer& apply);
     void tellUnreadChanged();
 
     QString m_token;
