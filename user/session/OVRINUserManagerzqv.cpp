@@ -63,8 +63,13 @@ void OVRINUserManagerzqv::replaceSharedManager() {
 }
 
 OVRINUserManagerzqv::OVRINUserManagerzqv() : m_sessionNumber(nextUserSessionNumber()) {
-    m_user = OVRINCacheManager::sharedManager().mineUserModel();
     m_token = KeyChainManager::load(kTokenKeychainKey).toString();
+    m_user = OVRINCacheManager::sharedManager().mineUserModel();
+    // A profile without its token (a keychain that kept nothing) belongs to no session.
+    if (m_token.isEmpty() && m_user) {
+        m_user.reset();
+        OVRINCacheManager::sharedManager().setMineUserModel(nullptr);
+    }
 }
 
 void OVRINUserManagerzqv::storeToken(const QString& token) {

@@ -91,6 +91,18 @@ TEST_F(Session, ARestartReadsTheTokenBackFromTheKeychainAndTheUserFromTheCache) 
     EXPECT_EQ(info.responseCode, 200);
 }
 
+TEST_F(Session, AStoredProfileWithoutItsTokenIsNoSession) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    // The keychain kept nothing (no secret service last run), the profile cache did.
+    KeyChainManager::delete_(OVRINUserManagerzqv::kTokenKeychainKey);
+    OVRINUserManagerzqv::replaceSharedManager();
+    EXPECT_FALSE(session().isLogin());
+    EXPECT_FALSE(session().user());
+    EXPECT_FALSE(platform::UserDefaults::standard()
+                     .object(OVRINCacheManager::keyForType(OVRINCacheType::OVRINCacheTypeMineUserInfo))
+                     .isValid());
+}
+
 TEST_F(Session, SignOutClearsTokenUserCacheAndBadgeBeforeItIsAnnounced) {
     signInNewUser(AccountKind::Phone, newPhone());
     platform::UserDefaults::standard().set(kSetEmailOrMobileBadgeKey, true);
