@@ -6,7 +6,6 @@
 
 #include "platform/core/ModelJson.h"
 
-#include <QHash>
 #include <QString>
 #include <memory>
 

@@ -3,9 +3,9 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
+#include "platform/ui/view/View.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Init.h"
-#include "platform/ui/view/View.h"
 
 OVRINShellPlaceholderViewControllerzqv::OVRINShellPlaceholderViewControllerzqv(const QString& title,
                                                                                const QString& className)
