@@ -176,6 +176,25 @@ TEST_F(Session, TheStartUpRefreshReplacesTheTokenAndTheOldOneStaysUsableForAWhil
     EXPECT_EQ(session().token(), fresh);
 }
 
+TEST_F(Session, ATokenRefreshAnsweredAfterASignOutDoesNotSignBackIn) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    PostCounter login(kUserLoginStateChangeNotification);
+    sandbox().control("DELETE", "api/requests");
+    OVRINUserManagerzqv::refreshToken();
+    session().logout();
+    // Wait for the refresh's answer: the back end saw it, and the main loop delivered it.
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        for (const QJsonValue& request : sandbox().control("GET", "api/requests").toArray())
+            if (request.toObject().value("path").toString() == "/user/token/refresh")
+                return true;
+        return false;
+    }));
+    testing_support::spinFor(200);
+    EXPECT_FALSE(session().isLogin());
+    EXPECT_EQ(login.count, 1);
+    EXPECT_FALSE(KeyChainManager::load(OVRINUserManagerzqv::kTokenKeychainKey).isValid());
+}
+
 TEST_F(Session, ARefreshSignedOutMeanwhileLeavesNoUserBehind) {
     signInNewUser(AccountKind::Phone, newPhone());
     std::optional<bool> success;
