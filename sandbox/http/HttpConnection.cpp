@@ -33,7 +33,7 @@ qsizetype requestHeadSize(const QByteArray& head, qsizetype from, qsizetype* wit
 }
 
 // What a body's buffer starts with; it grows with what comes.
-constexpr qint64 kBodyChunk = 64 * 1024;
+constexpr qint64 kRequestBodyFirstReserve = 64 * 1024;
 
 } // namespace
 
@@ -154,7 +154,7 @@ bool HttpConnection::readHeader() {
     if (m_bodyLength > 0 && headerHasToken(m_request.header("Expect"), "100-continue"))
         m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
     // Room for what has come, not for what the client announces.
-    m_request.body.reserve(qMin(m_bodyLength, qMax<qint64>(m_socket->bytesAvailable(), kBodyChunk)));
+    m_request.body.reserve(qMin(m_bodyLength, qMax<qint64>(m_socket->bytesAvailable(), kRequestBodyFirstReserve)));
     m_state = State::Body;
     m_timeout.start(limits.requestTimeout);
     return true;
