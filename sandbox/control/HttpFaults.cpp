@@ -49,6 +49,8 @@ std::optional<HttpFault> HttpFault::fromArgs(ControlArgs& args) {
     if (args.has(QStringLiteral("body")))
         fault.body = args.text(QStringLiteral("body")).toUtf8();
     fault.contentType = args.text(QStringLiteral("contentType")).toLatin1();
+    if (fault.contentType.contains('\r') || fault.contentType.contains('\n'))
+        args.reject(QStringLiteral("contentType must be one line"));
     fault.count = int(args.number(QStringLiteral("count"), -1, -1, 1000000));
     if (fault.count == 0)
         args.reject(QStringLiteral("count must be -1 (every request) or 1 to 1000000"));

@@ -128,6 +128,7 @@ TEST_F(SandboxFaults, BadRulesAreRefused) {
         {{"action", "delay"}, {"delayMs", -5}},
         {{"action", "status"}, {"status", "teapot"}},
         {{"action", "status"}, {"path", 7}},
+        {{"action", "status"}, {"contentType", "text/plain\r\nSet-Cookie: x=1"}},
     };
     for (const QJsonObject& rule : bad) {
         const Reply reply = fetch("POST", url("/__sandbox/faults"), QJsonDocument(rule).toJson(), "application/json");
