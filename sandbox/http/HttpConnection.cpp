@@ -147,7 +147,7 @@ bool HttpConnection::readHeader() {
         failAndClose(400);
         return false;
     }
-    if (m_bodyLength > limits.maxBodyBytes) {
+    if (m_bodyLength > (m_request.readsIntoFields() ? limits.maxFieldBytes : limits.maxBodyBytes)) {
         failAndClose(413);
         return false;
     }
@@ -176,12 +176,17 @@ void HttpConnection::process() {
     m_timeout.stop();
     m_state = State::Answering;
     HttpReply reply;
-    if (!m_request.parseBody())
+    switch (m_request.parseBody(m_server->limits())) {
+    case BodyParse::Ok:
+        reply = m_server->requestHandler() ? m_server->requestHandler()(m_request) : HttpResponse::error(404);
+        break;
+    case BodyParse::Malformed:
         reply = HttpResponse::error(400);
-    else if (m_server->requestHandler())
-        reply = m_server->requestHandler()(m_request);
-    else
-        reply = HttpResponse::error(404);
+        break;
+    case BodyParse::TooLarge:
+        reply = HttpResponse::error(413);
+        break;
+    }
 
     if (reply.delayMs <= 0) {
         finish(reply);

@@ -12,6 +12,11 @@ struct HttpLimits {
     qsizetype maxHeaderBytes = 64 * 1024;
     // Room for the largest upload the API takes (10 MB) with its form around it.
     qsizetype maxBodyBytes = 24 * 1024 * 1024;
+    // What is read into parameters (a form or JSON body, the plain fields of a multipart
+    // one) is parsed whole on the server's one thread; held to this, no request keeps the
+    // others waiting. Files count only toward maxBodyBytes.
+    qsizetype maxFieldBytes = 1024 * 1024;
+    int maxParts = 64;
     // From a request's first byte to its blank line, and then between two parts of its body.
     std::chrono::milliseconds requestTimeout{10000};
     // A kept-alive connection waiting for its next request.

@@ -177,7 +177,7 @@ TEST_F(Envelope, BearerTokenOfASessionNamesTheUser) {
 
 TEST_F(Envelope, TheRequestLogKeepsLittleOfLargeRequests) {
     // A large refused form, a large encrypted one and a JSON body with many fields.
-    const QByteArray big(3 * 1024 * 1024, 'a');
+    const QByteArray big(600 * 1024, 'a');
     call("POST", "/front/echo", "token=" + big, "application/x-www-form-urlencoded");
     call("POST", "/front/echo", sealedForm("note=" + big), "application/x-www-form-urlencoded");
     QJsonArray many;

@@ -301,6 +301,14 @@ TEST_F(SandboxHttp, BrokenRequestsAreRefusedAndTheConnectionClosed) {
         {"endless header", "GET / HTTP/1.1\r\nX: " + QByteArray(limits.maxHeaderBytes, 'a'), 431},
         {"body over the limit",
          "POST / HTTP/1.1\r\nContent-Length: " + QByteArray::number(limits.maxBodyBytes + 1) + "\r\n\r\n", 413},
+        {"JSON body over the field limit",
+         "POST / HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: "
+             + QByteArray::number(limits.maxFieldBytes + 1) + "\r\n\r\n",
+         413},
+        {"form body over the field limit",
+         "POST / HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded; charset=utf-8\r\nContent-Length: "
+             + QByteArray::number(limits.maxFieldBytes + 1) + "\r\n\r\n",
+         413},
     };
     for (const Case& c : cases) {
         RawConnection raw(port());
@@ -438,4 +446,35 @@ TEST_F(SandboxHttp, OtherClientsAreAnsweredWhileALargeBodyComesSlowly) {
     const QList<QByteArray> answers = upload.responses(1, 10000);
     ASSERT_EQ(answers.size(), 1);
     EXPECT_TRUE(sandbox_test::bodyOf(answers.first()).contains(QByteArray("\"bodySize\":") + QByteArray::number(20 * part.size())));
+}
+
+TEST_F(SandboxHttp, MultipartFieldsAndPartsAreHeldToTheLimitsButFilesOnlyToTheBodySize) {
+    const HttpLimits& limits = m_server->http().limits();
+    auto multipart = [](const QList<std::pair<QByteArray, QByteArray>>& parts) {
+        QByteArray body;
+        for (const auto& [disposition, data] : parts)
+            body += "--b\r\nContent-Disposition: form-data; " + disposition + "\r\n\r\n" + data + "\r\n";
+        return body + "--b--\r\n";
+    };
+    QList<std::pair<QByteArray, QByteArray>> many;
+    for (int i = 0; i <= limits.maxParts; ++i)
+        many.append({"name=\"f" + QByteArray::number(i) + "\"", "x"});
+    struct Case {
+        const char* name;
+        QByteArray body;
+        int status;
+    };
+    const QList<Case> cases{
+        {"a large file", multipart({{"name=\"uploadType\"", "AVATAR"},
+                                    {"name=\"file\"; filename=\"a.png\"", QByteArray(2 * limits.maxFieldBytes, 'p')}}),
+         200},
+        {"a large plain field", multipart({{"name=\"note\"", QByteArray(limits.maxFieldBytes + 1, 'n')}}), 413},
+        {"too many parts", multipart(many), 413},
+        {"no closing delimiter", "--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nx", 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Reply reply = fetch("POST", url("/__sandbox/echo"), c.body, "multipart/form-data; boundary=b");
+        EXPECT_EQ(reply.status, c.status);
+    }
 }
