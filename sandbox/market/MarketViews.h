@@ -42,7 +42,7 @@ public:
     QJsonObject timeSharing(const MarketSymbol& symbol);
     // The price ranges of the last 5 and 60 minutes and of the trading day.
     QJsonArray riseFallList(const MarketSymbol& symbol);
-    // The trading specification.
+    // The trading terms.
     QJsonObject tradeInfo(const MarketSymbol& symbol, const QString& group);
     // The detail bundle of the symbol page.
     QJsonObject detail(const MarketSymbol& symbol, const QString& group);

@@ -213,7 +213,7 @@ TEST(MarketCatalogue, EverySymbolIsComplete) {
         EXPECT_TRUE(marketSymbol(code)) << code.toStdString();
 }
 
-TEST(MarketViews, SymbolsCarryTheirDayAndTheirTradingSpecification) {
+TEST(MarketViews, SymbolsCarryTheirDayAndTheirTradingTerms) {
     StompBroker broker(QStringLiteral("/x"));
     MarketSimulator market(&broker, 3);
     for (int i = 0; i < 5; ++i)
