@@ -43,7 +43,7 @@ public:
     // The price ranges of the last 5 and 60 minutes and of the trading day.
     QJsonArray riseFallList(const MarketSymbol& symbol);
     // The trading terms.
-    QJsonObject tradeInfo(const MarketSymbol& symbol, const QString& group);
+    QJsonObject tradeInfo(const MarketSymbol& symbol);
     // The detail bundle of the symbol page.
     QJsonObject detail(const MarketSymbol& symbol, const QString& group);
     // The summary rows {key, value: [..], help, footer}.
