@@ -3,13 +3,18 @@
 #include "platform/core/Log.h"
 #include "sandbox/api/ApiControl.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/ApiSessions.h"
+#include "sandbox/api/UserApi.h"
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/KitTestApi.h"
+#include "sandbox/api/MarketApi.h"
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
+#include "sandbox/store/SandboxDatabase.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -19,6 +24,20 @@
 #include <QWebSocketServer>
 
 namespace sandbox {
+namespace {
+
+// The topics without group, the catalogue's groups and the further ones asked for.
+QStringList publishedGroups(const SandboxOptions& options) {
+    QStringList groups{QString()};
+    for (const QuoteGroup& group : quoteGroups())
+        groups.append(group.name);
+    for (const QString& group : options.quoteGroups)
+        if (!groups.contains(group))
+            groups.append(group);
+    return groups;
+}
+
+} // namespace
 
 const QStringList& SandboxServer::socketPaths() {
     static const QStringList paths{kMarketPath, QStringLiteral("/webSocket/front"), QStringLiteral("/webSocket/im")};
@@ -39,7 +58,8 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
     }
     m_market = new MarketSimulator(marketBroker(), options.seed, this);
     m_market->setInterval(options.tickIntervalMs);
-    m_market->setQuoteGroups(QStringList{QString()} + options.quoteGroups);
+    m_market->setTradingHours(options.tradingHours);
+    m_market->setQuoteGroups(publishedGroups(options));
 
     m_sockets->setSupportedSubprotocols({QStringLiteral("v12.stomp"), QStringLiteral("v11.stomp"),
                                          QStringLiteral("v10.stomp")});
@@ -57,20 +77,36 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
     m_http->setUpgradeHandler(
         [this](QTcpSocket* socket, const HttpRequest& request) { return upgrade(socket, request); });
 
+    openDatabase();
     registerControlApi(*this);
     registerApi();
 }
 
 SandboxServer::~SandboxServer() = default;
 
+void SandboxServer::openDatabase() {
+    const QString path = QDir(dataDir()).filePath(QStringLiteral("sandbox.sqlite3"));
+    QString error;
+    m_database = SandboxDatabase::open(path, &error);
+    if (!m_database) {
+        platform::Log::error(QStringLiteral("sandbox"),
+                             QStringLiteral("cannot open %1 (%2); keeping state in memory for this run").arg(path, error));
+        m_database = SandboxDatabase::open(QStringLiteral(":memory:"));
+    }
+    m_sessions = std::make_unique<ApiSessions>(*m_database);
+}
+
 void SandboxServer::registerApi() {
     m_envelope = std::make_shared<ApiEnvelope>();
+    m_envelope->setSessions(m_sessions.get());
     m_api.addMiddleware(m_envelope);
     registerApiControl(*this);
     // The app's endpoints register here, one function per area.
     registerCommonApi(*this);
     registerKitTestApi(*this);
     registerConfigApi(*this);
+    registerUserApi(*this);
+    registerMarketApi(*this);
 }
 
 QString SandboxServer::dataDir() const {
@@ -115,7 +151,7 @@ void SandboxServer::reset() {
         broker->setRefusal({});
         broker->setHeartBeat(m_options.heartBeat);
     }
-    m_market->setQuoteGroups(QStringList{QString()} + m_options.quoteGroups);
+    m_market->setQuoteGroups(publishedGroups(m_options));
     if (m_options.market)
         m_market->start(m_options.tickIntervalMs);
     else

@@ -10,6 +10,7 @@
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/image/Images.h"
+#include "user/session/OVRINUserManagerzqv.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void OVRINRootViewControllerzqv::ovrin_onInitRootControllers() {
 
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kUserLoginStateChangeNotification, [this](const platform::Notification&) { ovrin_handleLoginStatueChanged(); });
+    OVRINUserManagerzqv::sharedManager().addDelegate(this);
 
     if (auto* me = ovrin_tabBarItemWithTag(kTagMe)) {
         me->setBadgeDotSize(kBadgeDotHeight);
@@ -164,6 +166,10 @@ void OVRINRootViewControllerzqv::ovrin_handleClosePositionChanged(bool hasUnread
         trade->setBadgeDotSize(kBadgeDotHeight);
         trade->setShowsBadgeDot(hasUnread);
     }
+}
+
+void OVRINRootViewControllerzqv::ovrin_userManagerOnUnReadMessageCountChanged() {
+    ovrin_userManagerOnUnReadMessageCountChanged(OVRINUserManagerzqv::sharedManager().unreadSum());
 }
 
 void OVRINRootViewControllerzqv::ovrin_userManagerOnUnReadMessageCountChanged(qint64 unreadSum) {

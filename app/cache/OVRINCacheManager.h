@@ -1,0 +1,122 @@
+#pragma once
+
+// The first-screen caches: the last content of the main screens, kept in the user
+// defaults as JSON text of the models, so a screen shows it at once on the next launch
+// and then asks for fresh data. Each cache is read from storage once, on its first read;
+// its setter changes the held value and the stored one together. Main thread only.
+//
+// Stored forms: a one-model cache is the model's JSON text (no model: no key); a list
+// cache is an array of texts, one per model in order (an empty list: an empty array).
+
+#include "market/core/OVRINCategorySymbolModelzqv.h"
+#include "market/core/OVRINSymbolModelzqv.h"
+#include "platform/core/ModelJson.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+struct OVRINUserModelzqv;
+
+// The caches by number; each has its user-defaults key, named like the member.
+enum class OVRINCacheType : unsigned {
+    OVRINCacheTypeHomeMenu = 0,
+    OVRINCacheTypeHomeNotice,
+    OVRINCacheTypeHomeBanner,
+    OVRINCacheTypeHomeProfitPost,
+    OVRINCacheTypeHomeHotTrades,
+    OVRINCacheTypeHomeFollowList,
+    OVRINCacheTypeMarketsWatchList,
+    OVRINCacheTypeMarketsCategoryList,
+    OVRINCacheTypeMarketsSymbolList,
+    OVRINCacheTypeMarketsStatisticsList,
+    OVRINCacheTypeMarketsTradeIntelligence,
+    OVRINCacheTypeTradeCapital,
+    OVRINCacheTypeTradePosition,
+    OVRINCacheTypeTradePending,
+    OVRINCacheTypeTradePositionHistory,
+    OVRINCacheTypeTradeCapitalFlow,
+    OVRINCacheTypeTradeAccountList,
+    OVRINCacheTypeDiscoverMasterRanking,
+    OVRINCacheTypeDiscoverLivingList,
+    OVRINCacheTypeDiscoverColumnList,
+    OVRINCacheTypeDiscoverPlaybackList,
+    OVRINCacheTypeDiscoverAnalysisList,
+    OVRINCacheTypeDiscoverNewsCategory,
+    OVRINCacheTypeDiscoverNewsList,
+    OVRINCacheTypeMineCapital,
+    OVRINCacheTypeMineUserInfo,
+    OVRINCacheTypeMineMenu,
+    OVRINCacheTypeMineServiceMenu,
+    OVRINCacheTypeMineBanner,
+};
+
+class OVRINCacheManager {
+public:
+    static OVRINCacheManager& sharedManager();
+
+    // The user-defaults key of a cache number; empty for numbers outside the table.
+    static QString keyForType(unsigned type);
+    static QString keyForType(OVRINCacheType type) { return keyForType(unsigned(type)); }
+
+    // The signed-in user's profile; none while none is stored. Setting none removes it.
+    std::shared_ptr<OVRINUserModelzqv> mineUserModel();
+    void setMineUserModel(std::shared_ptr<OVRINUserModelzqv> model);
+
+    // The watch list and the market categories with their symbols. A list never written
+    // reads as an empty list; a list set is copied.
+    QList<OVRINSymbolModelPtr> marketWatchList();
+    void setMarketWatchList(const QList<OVRINSymbolModelPtr>& list);
+    QList<OVRINCategorySymbolModelzqv> marketCategorySymbolList();
+    void setMarketCategorySymbolList(const QList<OVRINCategorySymbolModelzqv>& list);
+
+    // Forgets what is held in memory; the next reads come from storage, as after a new launch.
+    void dropHeldValues();
+
+private:
+    OVRINCacheManager() = default;
+
+    // A one-model cache: the model held, else the one stored (read again while none is).
+    template <platform::Model T>
+    std::shared_ptr<T> oneModel(OVRINCacheType type, std::shared_ptr<T>& held);
+    // Holds the model and stores its JSON text, or removes the key for none.
+    template <platform::Model T>
+    void setOneModel(OVRINCacheType type, std::shared_ptr<T>& held, std::shared_ptr<T> model);
+
+    // A list cache: the list held, once read or written. Elements are models or shared
+    // models; a stored text that holds no model is left out.
+    template <class Element>
+    QList<Element> list(OVRINCacheType type, std::optional<QList<Element>>& held);
+    template <class Element>
+    void setList(OVRINCacheType type, std::optional<QList<Element>>& held, const QList<Element>& list);
+
+    static QString storedText(OVRINCacheType type);
+    static void store(OVRINCacheType type, const QString& text);
+    static QStringList storedTexts(OVRINCacheType type);
+    static void storeTexts(OVRINCacheType type, const QStringList& texts);
+
+    std::shared_ptr<OVRINUserModelzqv> m_mineUserModel;
+    std::optional<QList<OVRINSymbolModelPtr>> m_marketWatchList;
+    std::optional<QList<OVRINCategorySymbolModelzqv>> m_marketCategorySymbolList;
+};
+
+template <platform::Model T>
+std::shared_ptr<T> OVRINCacheManager::oneModel(OVRINCacheType type, std::shared_ptr<T>& held) {
+    if (held)
+        return held;
+    const QString text = storedText(type);
+    if (text.isEmpty())
+        return nullptr;
+    if (auto model = platform::modelFromJsonText<T>(text))
+        held = std::make_shared<T>(std::move(*model));
+    return held;
+}
+
+template <platform::Model T>
+void OVRINCacheManager::setOneModel(OVRINCacheType type, std::shared_ptr<T>& held, std::shared_ptr<T> model) {
+    held = std::move(model);
+    store(type, held ? platform::modelToJsonText(*held) : QString());
+}
