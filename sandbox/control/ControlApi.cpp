@@ -3,6 +3,7 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
+#include "sandbox/trade/ExactDecimal.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -293,6 +294,15 @@ void registerControlApi(SandboxServer& server) {
             return badRequest(QStringLiteral("count must be 1 to 100000"));
         for (int i = 0; i < count; ++i)
             s->market().step();
+        return HttpResponse::envelope(marketState(s->market()));
+    });
+    c.post(p + QStringLiteral("market/price"), [s](HttpRequest& request) {
+        const QJsonObject args = argsOf(request);
+        const MarketSymbol* symbol = marketSymbol(args.value(QStringLiteral("code")).toString());
+        const std::optional<ExactDecimal> bid = ExactDecimal::parse(args.value(QStringLiteral("bid")).toVariant().toString());
+        const std::optional<qint64> points = symbol && bid ? bid->unitsAt(symbol->digits) : std::nullopt;
+        if (!points || !s->market().setBid(symbol->code, *points))
+            return badRequest(QStringLiteral("a known code and a bid above 0 with at most the symbol's digits are needed"));
         return HttpResponse::envelope(marketState(s->market()));
     });
     c.post(p + QStringLiteral("market/trade-result"), [s](HttpRequest& request) {
