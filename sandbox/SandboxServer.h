@@ -81,7 +81,7 @@ public:
     bool brokersRunning() const { return m_brokersRunning; }
 
     // Back to the state after start: no faults, brokers running, speaking and accepting,
-    // heart-beats and market as the options say.
+    // no destination open to client SENDs, heart-beats and market as the options say.
     void reset();
 
     // Answers one request (the HTTP server's handler).

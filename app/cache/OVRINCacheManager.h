@@ -12,7 +12,6 @@
 #include "market/core/OVRINSymbolModelzqv.h"
 #include "platform/core/ModelJson.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>

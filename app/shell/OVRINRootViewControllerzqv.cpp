@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "app/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "platform/core/NotificationCenter.h"
@@ -55,7 +56,18 @@ OVRINRootViewControllerzqv::~OVRINRootViewControllerzqv() {
 platform::ViewController::Ptr OVRINRootViewControllerzqv::pageOfClass(const QString& className, const QString& title) {
     if (auto page = platform::TypeRegistry::shared().create<platform::ViewController>(className))
         return platform::ViewController::Ptr(page.release());
-    return std::make_shared<OVRINShellPlaceholderViewControllerzqv>(title.trimmed(), className);
+    auto placeholder = std::make_shared<OVRINShellPlaceholderViewControllerzqv>(title.trimmed(), className);
+    // Until the signed-out and signed-in pages are built, their stand-ins sign in and out.
+    if (className == QLatin1String("OVRINMineUnloginViewControllerzqv")
+        || className == QLatin1String("OVRINTradeUnloginViewControllerzqv")) {
+        placeholder->setAction(NSLocalizedString(QStringLiteral("Login_Btn")), [] {
+            OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/app/login"), nullptr);
+        });
+    } else if (className == QLatin1String("OVRINUserViewControllerzqv")) {
+        placeholder->setAction(NSLocalizedString(QStringLiteral("Setting_Logout")),
+                               [] { OVRINUserManagerzqv::sharedManager().logout(); });
+    }
+    return placeholder;
 }
 
 platform::ViewController::Ptr OVRINRootViewControllerzqv::ovrin_tradeTabViewController() {

@@ -45,10 +45,6 @@ QString userParam(const HttpRequest& request, const char* name) {
 
 QString userAccountWord(Kind kind) { return kind == Kind::Phone ? QStringLiteral("phone number") : QStringLiteral("e-mail address"); }
 
-HttpResponse userInvalidDestination(Kind kind) {
-    return HttpResponse::failure(kUserCodeRefused, QStringLiteral("Please enter a valid %1").arg(userAccountWord(kind)));
-}
-
 // The account named by "type" and "dest" (or the given field), normalised; an answer to
 // send back instead when they are missing or malformed.
 struct UserAccount {
@@ -70,6 +66,28 @@ std::optional<UserAccount> userAccountOf(const HttpRequest& request, std::option
     return UserAccount{*kind, *dest};
 }
 
+HttpResponse userPasswordRefusal() {
+    return HttpResponse::failure(kUserBadPassword,
+                                 QStringLiteral("The password must be 8 to 24 letters, digits or symbols"));
+}
+
+// The account and a new password that follows the rules, or the answer to send back.
+struct UserNewPassword {
+    UserAccount account;
+    QString password;
+};
+std::optional<UserNewPassword> userAccountWithNewPassword(const HttpRequest& request, std::optional<HttpResponse>* refusal) {
+    const std::optional<UserAccount> account = userAccountOf(request, refusal);
+    if (!account)
+        return std::nullopt;
+    const QString password = userParam(request, "password");
+    if (!UserStore::isValidPassword(password)) {
+        *refusal = userPasswordRefusal();
+        return std::nullopt;
+    }
+    return UserNewPassword{*account, password};
+}
+
 // The refusal for a code that is not valid; none for a valid one.
 std::optional<HttpResponse> userCodeRefusal(UserStore& store, const QString& dest, const QString& code) {
     switch (store.checkCode(dest, code)) {
@@ -87,10 +105,6 @@ std::optional<HttpResponse> userCodeRefusal(UserStore& store, const QString& des
     return HttpResponse::failure(kUserWrongCode, QStringLiteral("The verification code is wrong"));
 }
 
-HttpResponse userPasswordRefusal() {
-    return HttpResponse::failure(kUserBadPassword,
-                                 QStringLiteral("The password must be 8 to 24 letters, digits or symbols"));
-}
 
 std::optional<HttpResponse> userLockRefusal(const UserStore::User& user) {
     const qint64 left = user.lockedUntilMs - QDateTime::currentMSecsSinceEpoch();
@@ -127,15 +141,11 @@ QString userLocaleOf(const HttpRequest& request) {
 void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApiState>& state) {
     api.post(QStringLiteral("/user/vcode/send"), [state](HttpRequest& request) {
         std::optional<HttpResponse> refusal;
-        const QString type = userParam(request, "type");
-        const std::optional<Kind> kind = UserStore::kindOf(type);
-        if (!kind)
-            return HttpResponse::failure(kUserBadRequest, QStringLiteral("type must be PHONE or EMAIL"));
-        const std::optional<QString> dest = UserStore::normalised(*kind, userParam(request, "dest"));
-        if (!dest)
-            return userInvalidDestination(*kind);
+        const std::optional<UserAccount> account = userAccountOf(request, &refusal, kUserCodeRefused);
+        if (!account)
+            return *refusal;
         int wait = 0;
-        if (state->store.issueCode(*dest, nullptr, &wait) == UserStore::SendResult::TooSoon)
+        if (state->store.issueCode(account->dest, nullptr, &wait) == UserStore::SendResult::TooSoon)
             return HttpResponse::failure(kUserCodeRefused,
                                          QStringLiteral("Please wait %1 s before asking for another code").arg(wait));
         return HttpResponse::envelope(QJsonValue::Null);
@@ -143,12 +153,11 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
 
     api.post(QStringLiteral("/user/register"), [state](HttpRequest& request) {
         std::optional<HttpResponse> refusal;
-        const std::optional<UserAccount> account = userAccountOf(request, &refusal);
-        if (!account)
+        const std::optional<UserNewPassword> given = userAccountWithNewPassword(request, &refusal);
+        if (!given)
             return *refusal;
-        const QString password = userParam(request, "password");
-        if (!UserStore::isValidPassword(password))
-            return userPasswordRefusal();
+        const UserAccount* account = &given->account;
+        const QString& password = given->password;
         if (state->store.findByAccount(account->kind, account->dest))
             return HttpResponse::failure(kUserAlreadyRegistered,
                                          QStringLiteral("This %1 is already registered").arg(userAccountWord(account->kind)));
@@ -235,12 +244,11 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
 
     api.put(QStringLiteral("/user/password/reset"), [state](HttpRequest& request) {
         std::optional<HttpResponse> refusal;
-        const std::optional<UserAccount> account = userAccountOf(request, &refusal);
-        if (!account)
+        const std::optional<UserNewPassword> given = userAccountWithNewPassword(request, &refusal);
+        if (!given)
             return *refusal;
-        const QString password = userParam(request, "password");
-        if (!UserStore::isValidPassword(password))
-            return userPasswordRefusal();
+        const UserAccount* account = &given->account;
+        const QString& password = given->password;
         const std::optional<UserStore::User> user = state->store.findByAccount(account->kind, account->dest);
         if (!user)
             return HttpResponse::failure(kUserNotRegistered,

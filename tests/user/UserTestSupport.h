@@ -2,13 +2,14 @@
 
 // What the tests of the sign-in area share: one local back end per test program, the
 // network layer and the session pointed at it as the app's start-up does, a fresh session
-// (read back from an empty keychain) before each test, and calls that wait for their
+// (signed out) before each test, and calls that wait for their
 // answer. Destinations are made unique per test, since the back end lives across tests.
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "foundation/network/OVRINNetworkConfig.h"
 #include "foundation/network/OVRINNetworkHooks.h"
+#include "foundation/util/KeyChainManager.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/Animations.h"
 #include "support/SandboxFixture.h"
@@ -53,6 +54,22 @@ protected:
 
     static testing_support::SandboxFixture& sandbox() { return *s_sandbox; }
     static OVRINUserManagerzqv& session() { return OVRINUserManagerzqv::sharedManager(); }
+
+    // A new session as at the next launch, once it has read the stored token back.
+    static void relaunchSession() {
+        OVRINUserManagerzqv::replaceSharedManager();
+        bool restored = false;
+        OVRINUserManagerzqv::restoreSession([&restored] { restored = true; });
+        EXPECT_TRUE(testing_support::spinUntil([&restored] { return restored; }, 10000));
+    }
+    // The token the keychain holds, waited for.
+    static QVariant storedToken() {
+        auto answer = std::make_shared<std::optional<QVariant>>();
+        KeyChainManager::load(OVRINUserManagerzqv::kTokenKeychainKey,
+                              [answer](const QVariant& value) { *answer = value; });
+        EXPECT_TRUE(testing_support::spinUntil([answer] { return answer->has_value(); }, 10000));
+        return answer->value_or(QVariant());
+    }
 
     // A phone ("44-7700xxxxxx") or e-mail address no other test uses.
     static QString newPhone() {

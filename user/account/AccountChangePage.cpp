@@ -2,13 +2,13 @@
 
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
-#include "ui/helpers/CommonKit.h"
+#include "user/account/AccountDisplay.h"
 #include "user/input/OVRINSmsCodeTextFieldView.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 namespace {
 
-QString boundValue(AccountKind kind) {
+QString accountPageBoundValue(AccountKind kind) {
     const auto user = OVRINUserManagerzqv::sharedManager().user();
     if (!user)
         return {};
@@ -17,20 +17,18 @@ QString boundValue(AccountKind kind) {
 
 } // namespace
 
-bool AccountChangePage::changesBoundAccount() const { return !boundValue(m_pageKind).isEmpty(); }
+bool AccountChangePage::changesBoundAccount() const { return !accountPageBoundValue(m_pageKind).isEmpty(); }
 
 void AccountChangePage::viewDidLoad() {
     UserFormPage::viewDidLoad();
     m_pageKind = kindForPage();
     const bool phone = m_pageKind == AccountKind::Phone;
-    const QString current = boundValue(m_pageKind);
+    const QString current = accountPageBoundValue(m_pageKind);
     if (current.isEmpty()) {
         setHeading(NSLocalizedString(phone ? QStringLiteral("Bind_Phone_Title") : QStringLiteral("Bind_Email_Title")),
                    NSLocalizedString(phone ? QStringLiteral("Bind_Phone_Tip") : QStringLiteral("Bind_Email_Tip")));
     } else {
-        const QString shown = phone ? QStringLiteral("+%1 %2").arg(current.section(QLatin1Char('-'), 0, 0),
-                                                                  CommonKit::ovrin_phoneMarkedFormatterWith(current))
-                                    : current;
+        const QString shown = account_display::shown(current, m_pageKind);
         setHeading(NSLocalizedString(phone ? QStringLiteral("Change_Phone_Title") : QStringLiteral("Change_Email_Title")),
                    QString(NSLocalizedString(QStringLiteral("Change_Current_Tip"))).replace(QStringLiteral("%@"), shown));
     }

@@ -10,8 +10,8 @@
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/controls/UILabel+Init.h"
-#include "ui/helpers/CommonKit.h"
 #include "ui/state/UIView+Hud.h"
+#include "user/account/AccountDisplay.h"
 #include "user/input/UserInputMetrics.h"
 #include "user/input/VerificationCodeBoxes.h"
 #include "user/session/OVRINUserNetServicezqv.h"
@@ -47,13 +47,6 @@ private:
     QList<Row> m_rows;
 };
 
-QString codePageShownDest() {
-    const QString dest = OVRINUserNetServicezqv::ownCodeDest();
-    if (OVRINUserNetServicezqv::ownCodeKind() == AccountKind::Email)
-        return dest;
-    return QStringLiteral("+%1 %2").arg(dest.section(QLatin1Char('-'), 0, 0), CommonKit::ovrin_phoneMarkedFormatterWith(dest));
-}
-
 } // namespace
 
 OVRINCommonCodeControllerzqv::OVRINCommonCodeControllerzqv() = default;
@@ -73,7 +66,7 @@ void OVRINCommonCodeControllerzqv::buildHeader() {
     header->resize(view()->width(), kCodePageHeaderHeight);
 
     m_destLabel = ovrin_createLabelWithText(
-        QString(NSLocalizedString(QStringLiteral("Setting_Write_Off_Code_Send_To"))).replace(QStringLiteral("%@"), codePageShownDest()),
+        QString(NSLocalizedString(QStringLiteral("Setting_Write_Off_Code_Send_To"))).replace(QStringLiteral("%@"), account_display::shownOwnCodeDest()),
         platform::Fonts::system(16, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
     m_destLabel->setObjectName(QStringLiteral("codeDestLabel"));
     m_destLabel->setNumberOfLines(0);

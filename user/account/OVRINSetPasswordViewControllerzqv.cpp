@@ -2,26 +2,14 @@
 
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
-#include "ui/helpers/CommonKit.h"
+#include "user/account/AccountDisplay.h"
 #include "user/input/OVRINPasswordTextFieldView.h"
 #include "user/input/OVRINSmsCodeTextFieldView.h"
-
-namespace {
-
-// Where the code goes, as shown to the user: the phone partly hidden, or the address.
-QString setPasswordShownDest() {
-    const QString dest = OVRINUserNetServicezqv::ownCodeDest();
-    if (OVRINUserNetServicezqv::ownCodeKind() == AccountKind::Email)
-        return dest;
-    return QStringLiteral("+%1 %2").arg(dest.section(QLatin1Char('-'), 0, 0), CommonKit::ovrin_phoneMarkedFormatterWith(dest));
-}
-
-} // namespace
 
 void OVRINSetPasswordViewControllerzqv::viewDidLoad() {
     UserFormPage::viewDidLoad();
     setHeading(NSLocalizedString(QStringLiteral("Password_Set_Title")),
-               QString(NSLocalizedString(QStringLiteral("Password_Code_Send_To"))).replace(QStringLiteral("%@"), setPasswordShownDest()));
+               QString(NSLocalizedString(QStringLiteral("Password_Code_Send_To"))).replace(QStringLiteral("%@"), account_display::shownOwnCodeDest()));
     OVRINSmsCodeTextFieldView* code = addCodeRow();
     code->updateDest(OVRINUserNetServicezqv::ownCodeDest(), OVRINUserNetServicezqv::ownCodeKind());
     m_passwordField = addPasswordRow(NSLocalizedString(QStringLiteral("Password_New_Placeholder")));

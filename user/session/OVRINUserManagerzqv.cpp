@@ -62,9 +62,26 @@ void OVRINUserManagerzqv::replaceSharedManager() {
     userSessionHolder().reset(new OVRINUserManagerzqv);
 }
 
-OVRINUserManagerzqv::OVRINUserManagerzqv() : m_sessionNumber(nextUserSessionNumber()) {
-    m_user = OVRINCacheManager::sharedManager().mineUserModel();
-    m_token = KeyChainManager::load(kTokenKeychainKey).toString();
+void OVRINUserManagerzqv::restoreSession(std::function<void()> done) {
+    KeyChainManager::load(kTokenKeychainKey, [done = std::move(done)](const QVariant& value) {
+        sharedManager().applyStoredToken(value.toString());
+        if (done)
+            done();
+    });
+}
+
+OVRINUserManagerzqv::OVRINUserManagerzqv()
+    : m_user(OVRINCacheManager::sharedManager().mineUserModel()), m_sessionNumber(nextUserSessionNumber()) {}
+
+void OVRINUserManagerzqv::applyStoredToken(const QString& token) {
+    // A sign-in made while the keychain was answering keeps its own token.
+    if (m_token.isEmpty())
+        m_token = token;
+    // A profile without its token (a keychain that kept nothing) belongs to no session.
+    if (m_token.isEmpty() && m_user) {
+        m_user.reset();
+        OVRINCacheManager::sharedManager().setMineUserModel(nullptr);
+    }
 }
 
 void OVRINUserManagerzqv::storeToken(const QString& token) {
@@ -233,47 +250,48 @@ void OVRINUserManagerzqv::ovrin_checkHasUnReadMessageAndNotice() {
     group.notify(platform::guarded(this, [this] { tellUnreadChanged(); }));
 }
 
-void OVRINUserManagerzqv::ovrin_getUnReadeMessageCount(OVRINDispatchGroupzqv group) {
+void OVRINUserManagerzqv::runUnreadCheck(ZQHTask& task, OVRINDispatchGroupzqv group, const UnreadCheckStart& start,
+                                          const UnreadCheckAnswer& apply) {
     if (!isLogin()) {
-        if (m_messageTask)
-            m_messageTask->cancel();
-        m_messageTask.reset();
+        if (task)
+            task->cancel();
+        task.reset();
         return;
     }
-    if (m_messageTask)
+    if (task)
         return;
     group.enter();
     const quint64 session = m_sessionNumber;
-    m_messageTask = OVRINMessageNetServicezqv::ovrin_checkHasUnReadMessageWithModelClass(
-        {}, [self = QPointer<OVRINUserManagerzqv>(this), session, group](const OVRINResponseResultzqv& result) mutable {
-            if (self && self->m_sessionNumber == session) {
-                self->m_unReadMessageCount = result.isSuccess() && result.responseJson().toBool() ? 1 : 0;
-                self->m_messageTask.reset();
-            }
-            group.leave();
+    task = start([self = QPointer<OVRINUserManagerzqv>(this), &task, session, group,
+                  apply](const OVRINResponseResultzqv& result) mutable {
+        // An answer of an earlier session (cancelled at its sign-out) changes nothing.
+        if (self && self->m_sessionNumber == session) {
+            apply(result);
+            task.reset();
+        }
+        group.leave();
+    });
+}
+
+void OVRINUserManagerzqv::ovrin_getUnReadeMessageCount(OVRINDispatchGroupzqv group) {
+    runUnreadCheck(
+        m_messageTask, std::move(group),
+        [](OVRINBaseNetServicezqv::Completion done) {
+            return OVRINMessageNetServicezqv::ovrin_checkHasUnReadMessageWithModelClass({}, std::move(done));
+        },
+        [this](const OVRINResponseResultzqv& result) {
+            m_unReadMessageCount = result.isSuccess() && result.responseJson().toBool() ? 1 : 0;
         });
 }
 
 void OVRINUserManagerzqv::ovrin_getRedPackageCanReceive(OVRINDispatchGroupzqv group) {
-    if (!isLogin()) {
-        if (m_couponTask)
-            m_couponTask->cancel();
-        m_couponTask.reset();
-        return;
-    }
-    if (m_couponTask)
-        return;
-    group.enter();
-    const quint64 session = m_sessionNumber;
-    m_couponTask = OVRINCouponsNetServicezqv::ovrin_getRedPackageCanReceive(
-        [self = QPointer<OVRINUserManagerzqv>(this), session, group](const OVRINResponseResultzqv& result) mutable {
-            if (self && self->m_sessionNumber == session) {
-                const bool canReceive =
-                    result.isSuccess() && result.responseJson().toObject().value(QStringLiteral("canReceive")).toBool();
-                self->m_unReceivedCouponsCount = canReceive ? 1 : 0;
-                self->m_couponTask.reset();
-            }
-            group.leave();
+    runUnreadCheck(
+        m_couponTask, std::move(group),
+        [](OVRINBaseNetServicezqv::Completion done) { return OVRINCouponsNetServicezqv::ovrin_getRedPackageCanReceive(std::move(done)); },
+        [this](const OVRINResponseResultzqv& result) {
+            const bool canReceive =
+                result.isSuccess() && result.responseJson().toObject().value(QStringLiteral("canReceive")).toBool();
+            m_unReceivedCouponsCount = canReceive ? 1 : 0;
         });
 }
 

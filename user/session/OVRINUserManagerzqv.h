@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/network/ZQHNetWorkManager.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/GCDMulticastDelegate.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "user/session/OVRINUserModelzqv.h"
@@ -29,10 +29,15 @@ public:
     // The keychain item of the token.
     static inline const QString kTokenKeychainKey = QStringLiteral("OVRINUserSessionToken");
 
-    // The process-wide session, made on first use from the stored token and the cached user.
+    // The process-wide session, made on first use with the cached user; it is signed in
+    // once restoreSession() has read the stored token back.
     static OVRINUserManagerzqv& sharedManager();
-    // A new session read back from the keychain and the cache, as at the next launch.
+    // A new session with the cached user, as at the next launch (restoreSession() follows).
     static void replaceSharedManager();
+    // Reads the token kept in the keychain into the session; `done` runs on the main thread
+    // once it is known, within the keychain's time limit. Launch waits for it before the
+    // tab bar starts its services. A cached user without a stored token is dropped.
+    static void restoreSession(std::function<void()> done = {});
 
     // ---- token and sign-in state -------------------------------------------------------
     bool isLogin() const { return !m_token.isEmpty(); }
@@ -92,8 +97,16 @@ public:
     void removeDelegate(const QZRUserManagerDelegate* delegate) { m_delegates.removeDelegate(delegate); }
 
 private:
+    using UnreadCheckStart = std::function<ZQHTask(OVRINBaseNetServicezqv::Completion done)>;
+    using UnreadCheckAnswer = std::function<void(const OVRINResponseResultzqv& result)>;
+
     OVRINUserManagerzqv();
     void storeToken(const QString& token);
+    void applyStoredToken(const QString& token);
+    // One unread check: signed in and none running, it starts (counted in the group) and
+    // applies its answer; signed out, it cancels a running one and forgets it.
+    void runUnreadCheck(ZQHTask& task, OVRINDispatchGroupzqv group, const UnreadCheckStart& start,
+                        const UnreadCheckAnswer& apply);
     void tellUnreadChanged();
 
     QString m_token;

@@ -4,7 +4,9 @@
 
 #include "app/cache/OVRINCacheManager.h"
 #include "config/ConfigNotifications.h"
+#include "foundation/network/ZQHNetWorkManager.h"
 #include "foundation/util/KeyChainManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/sdk/CustomerChatWidget.h"
 #include "tests/user/UserTestSupport.h"
@@ -59,7 +61,7 @@ TEST_F(Session, SignInKeepsTheTokenInTheKeychainOnlyAndAnnouncesItOnce) {
     ASSERT_TRUE(session().user());
     EXPECT_EQ(session().user()->mobile, phone);
     EXPECT_FALSE(session().user()->userId.isEmpty());
-    EXPECT_EQ(KeyChainManager::load(OVRINUserManagerzqv::kTokenKeychainKey).toString(), token);
+    EXPECT_EQ(storedToken().toString(), token);
     platform::UserDefaults::standard().synchronize();
     EXPECT_TRUE(filesHolding(token).isEmpty()) << filesHolding(token).join(' ').toStdString();
 
@@ -69,14 +71,14 @@ TEST_F(Session, SignInKeepsTheTokenInTheKeychainOnlyAndAnnouncesItOnce) {
     ASSERT_EQ(refreshed.responseCode, 200);
     session().onUpdateToken(refreshed.responseJson().toString());
     EXPECT_EQ(login.count, 1);
-    EXPECT_EQ(KeyChainManager::load(OVRINUserManagerzqv::kTokenKeychainKey).toString(), refreshed.responseJson().toString());
+    EXPECT_EQ(storedToken().toString(), refreshed.responseJson().toString());
 }
 
 TEST_F(Session, ARestartReadsTheTokenBackFromTheKeychainAndTheUserFromTheCache) {
     const QString token = signInNewUser(AccountKind::Email, newEmail());
     const QString userId = session().user()->userId;
 
-    OVRINUserManagerzqv::replaceSharedManager();
+    relaunchSession();
     EXPECT_TRUE(session().isLogin());
     EXPECT_EQ(session().token(), token);
     ASSERT_TRUE(session().user());
@@ -87,6 +89,18 @@ TEST_F(Session, ARestartReadsTheTokenBackFromTheKeychainAndTheUserFromTheCache) 
         OVRINUserNetServicezqv::ovrin_getUserInfoWithModelClass(OVRINModelClass::of<OVRINUserModelzqv>(), done);
     });
     EXPECT_EQ(info.responseCode, 200);
+}
+
+TEST_F(Session, AStoredProfileWithoutItsTokenIsNoSession) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    // The keychain kept nothing (no secret service last run), the profile cache did.
+    KeyChainManager::delete_(OVRINUserManagerzqv::kTokenKeychainKey);
+    relaunchSession();
+    EXPECT_FALSE(session().isLogin());
+    EXPECT_FALSE(session().user());
+    EXPECT_FALSE(platform::UserDefaults::standard()
+                     .object(OVRINCacheManager::keyForType(OVRINCacheType::OVRINCacheTypeMineUserInfo))
+                     .isValid());
 }
 
 TEST_F(Session, SignOutClearsTokenUserCacheAndBadgeBeforeItIsAnnounced) {
@@ -105,7 +119,7 @@ TEST_F(Session, SignOutClearsTokenUserCacheAndBadgeBeforeItIsAnnounced) {
         EXPECT_FALSE(session().isLogin());
         EXPECT_TRUE(session().token().isEmpty());
         EXPECT_FALSE(session().user());
-        EXPECT_FALSE(KeyChainManager::load(OVRINUserManagerzqv::kTokenKeychainKey).isValid());
+        EXPECT_FALSE(storedToken().isValid());
     });
     session().logout();
 
@@ -118,7 +132,7 @@ TEST_F(Session, SignOutClearsTokenUserCacheAndBadgeBeforeItIsAnnounced) {
     EXPECT_TRUE(testing_support::spinUntil([&] { return listener.calls > 0; }));
 
     // A later launch starts signed out.
-    OVRINUserManagerzqv::replaceSharedManager();
+    relaunchSession();
     EXPECT_FALSE(session().isLogin());
     EXPECT_FALSE(session().user());
 }
@@ -140,7 +154,7 @@ TEST_F(Session, ATokenTheServerEndedSignsOutOnceWhateverNumberOfRequestsFail) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return answered == 3; }));
     EXPECT_EQ(login.count, 1);
     EXPECT_FALSE(session().isLogin());
-    EXPECT_FALSE(KeyChainManager::load(OVRINUserManagerzqv::kTokenKeychainKey).isValid());
+    EXPECT_FALSE(storedToken().isValid());
 }
 
 TEST_F(Session, TheStartUpRefreshReplacesTheTokenAndTheOldOneStaysUsableForAWhile) {
@@ -150,7 +164,7 @@ TEST_F(Session, TheStartUpRefreshReplacesTheTokenAndTheOldOneStaysUsableForAWhil
     ASSERT_TRUE(testing_support::spinUntil([&] { return session().token() != old; }));
     EXPECT_TRUE(session().isLogin());
     EXPECT_EQ(login.count, 0);
-    EXPECT_EQ(KeyChainManager::load(OVRINUserManagerzqv::kTokenKeychainKey).toString(), session().token());
+    EXPECT_EQ(storedToken().toString(), session().token());
 
     // A request still on its way with the old token passes.
     const QString fresh = session().token();
@@ -160,6 +174,25 @@ TEST_F(Session, TheStartUpRefreshReplacesTheTokenAndTheOldOneStaysUsableForAWhil
     });
     EXPECT_EQ(withOld.responseCode, 200);
     EXPECT_EQ(session().token(), fresh);
+}
+
+TEST_F(Session, ATokenRefreshAnsweredAfterASignOutDoesNotSignBackIn) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    PostCounter login(kUserLoginStateChangeNotification);
+    sandbox().control("DELETE", "api/requests");
+    OVRINUserManagerzqv::refreshToken();
+    session().logout();
+    // Wait for the refresh's answer: the back end saw it, and the main loop delivered it.
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        for (const QJsonValue& request : sandbox().control("GET", "api/requests").toArray())
+            if (request.toObject().value("path").toString() == "/user/token/refresh")
+                return true;
+        return false;
+    }));
+    testing_support::spinFor(200);
+    EXPECT_FALSE(session().isLogin());
+    EXPECT_EQ(login.count, 1);
+    EXPECT_FALSE(storedToken().isValid());
 }
 
 TEST_F(Session, ARefreshSignedOutMeanwhileLeavesNoUserBehind) {
@@ -245,4 +278,48 @@ TEST_F(Session, UnreadRecountTellsListenersAndCountsTheCustomerChat) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return listener.calls > before; }));
     EXPECT_EQ(session().unreadSum(), 2);
     CustomerChatWidget::shared().markAllRead();
+}
+
+namespace {
+QStringList& capturedLogLines() {
+    static QStringList lines;
+    return lines;
+}
+} // namespace
+
+TEST_F(Session, PasswordsCodesAndTokensTravelOnlyInTheEncryptedBodyAndNeverReachTheLog) {
+    capturedLogLines().clear();
+    platform::Log::setSink([](const QString& line) { capturedLogLines().append(line); });
+    OVRINBaseNetServicezqv::load();
+    ZQHNetWorkManager::sharedInstance().setLogEnable(true);
+    const QString email = newEmail();
+    const QString code = sendCode(email, AccountKind::Email);
+    const OVRINResponseResultzqv made = await([&](auto done) {
+        OVRINUserNetServicezqv::ovrin_registerWithAccount(AccountKind::Email, email, code, QStringLiteral("Hidden-pass-42"), done);
+    });
+    ASSERT_EQ(made.responseCode, 200);
+    const QString token = made.responseJson().toString();
+    session().onUpdateToken(token);
+    ASSERT_TRUE(testing_support::spinUntil([] { return session().user() != nullptr; }));
+    session().logout();
+    ZQHNetWorkManager::sharedInstance().setLogEnable(false);
+    platform::Log::setSink(nullptr);
+
+    EXPECT_FALSE(capturedLogLines().isEmpty());   // the requests were logged, by path
+    for (const QString& line : capturedLogLines()) {
+        EXPECT_FALSE(line.contains(QStringLiteral("Hidden-pass-42"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(token)) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("code=") + code)) << line.toStdString();
+    }
+    // The back end received the registration encrypted.
+    bool seen = false;
+    for (const QJsonValue& request : sandbox().control("GET", "api/requests").toArray()) {
+        const QJsonObject entry = request.toObject();
+        if (entry.value("path").toString() != "/user/register")
+            continue;
+        seen = true;
+        EXPECT_TRUE(entry.value("encrypted").toBool());
+        EXPECT_EQ(entry.value("params").toObject().value("password").toString(), "(hidden)");
+    }
+    EXPECT_TRUE(seen);
 }

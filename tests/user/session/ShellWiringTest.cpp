@@ -9,7 +9,12 @@
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
 #include "platform/sdk/CustomerChatWidget.h"
+#include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBarItem.h"
+#include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/view/Button.h"
+#include "user/login/OVRINLoginViewControllerzqv.h"
+#include "user/login/OVRINUserRegistration.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "tests/user/UserTestSupport.h"
@@ -24,6 +29,7 @@ protected:
         ovrin_installUserSessionHooks();
         OVRINNetworkHooks::shared().showAccountRestrictedAlert = ShellAppDelegate::showAccountRestrictedAlert;
         ovrin_registerRouterClasses();
+        ovrin_registerUserClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
         window = std::make_unique<platform::Window>();
         root = std::make_shared<OVRINRootViewControllerzqv>();
@@ -91,4 +97,28 @@ TEST_F(ShellWiring, ARestrictedAccountsReplyRaisesTheKitsAlert) {
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Btn_Cancel"))));
     // A restricted account is still signed in.
     EXPECT_TRUE(session().isLogin());
+}
+
+TEST_F(ShellWiring, TheStandInsOfTheSignedOutPagesOpenTheSignInPageAndTheSignedInOneSignsOut) {
+    root->ovrin_selectWithTabItemTag(OVRINRootViewControllerzqv::kTagMe);
+    testing_support::spinFor(20);
+    platform::ScreenDriver driver(window.get());
+    auto* me = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(root->rootPageAt(4));
+    ASSERT_TRUE(me && me->actionButton());
+    EXPECT_EQ(me->actionButton()->currentTitle(), NSLocalizedString(QStringLiteral("Login_Btn")));
+    driver.tap(me->actionButton());
+    testing_support::spinFor(20);
+    auto* nav = qobject_cast<platform::NavigationController*>(root->viewControllers()[4].get());
+    ASSERT_TRUE(nav);
+    EXPECT_TRUE(qobject_cast<OVRINLoginViewControllerzqv*>(nav->topViewController()));
+
+    signInNewUser(AccountKind::Phone, newPhone());
+    nav->popToRootViewController(false);
+    testing_support::spinFor(20);
+    auto* signedIn = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(root->rootPageAt(4));
+    ASSERT_TRUE(signedIn && signedIn->actionButton());
+    EXPECT_EQ(signedIn->standsInFor(), "OVRINUserViewControllerzqv");
+    driver.tap(signedIn->actionButton());
+    EXPECT_FALSE(session().isLogin());
+    EXPECT_EQ(rootClass(4), "OVRINMineUnloginViewControllerzqv");
 }
