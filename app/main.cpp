@@ -1,5 +1,4 @@
 #include "app/shell/ShellAppDelegate.h"
-#include "market/views/OVRINMarketRegistration.h"
 #include "platform/core/AppState.h"
 #include "platform/core/Reachability.h"
 
@@ -14,7 +13,6 @@ int main(int argc, char** argv) {
     platform::AppState::shared().followApplicationState();
     platform::Reachability::shared().start();
 
-    ovrin_installMarketHooks();
     ShellAppDelegate delegate;
     delegate.didFinishLaunchingWithOptions({});
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {

@@ -6,9 +6,11 @@
 //   BM_MarketTickPath/0    no listeners
 //   BM_MarketTickPath/50   50 listeners: 49 rows that each follow one symbol and one list
 //                          page that applies every tick to its 37 symbols
-//   BM_TextHandlerTickPath the same frames to one handler that takes headers and body as
-//                          text and parses the JSON with QJsonDocument, the way a text
-//                          subscriber of the socket wrapper reads them
+//   BM_TextHandlerTickPath/50  the same frames and listeners through a text subscriber of
+//                          the socket wrapper: headers and body as text, the JSON parsed
+//                          with QJsonDocument into a new tick, handed on by a multicast
+//                          delegate (the way ticks were read before they were read from
+//                          the frame's bytes)
 
 #include "bench/support/SandboxMarketBench.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
@@ -109,19 +111,24 @@ struct Bench : benchsupport::SandboxMarketBench {
         return frames;
     }
 
-    void setListeners(int count) {
+    // One list page and count - 1 rows, each added to the delegate list given.
+    template <class AddListener>
+    void setListeners(int count, AddListener add) {
         listeners.clear();
         if (count <= 0)
             return;
         auto page = std::make_unique<PageListener>();
-        socket->addDelegate(page.get());
+        add(page.get());
         listeners.push_back(std::move(page));
         const QList<sandbox::MarketSymbol>& symbols = sandbox::marketSymbols();
         for (int i = 1; i < count; ++i) {
             auto row = std::make_unique<RowListener>(symbols.at(i % symbols.size()).code);
-            socket->addDelegate(row.get());
+            add(row.get());
             listeners.push_back(std::move(row));
         }
+    }
+    void setListeners(int count) {
+        setListeners(count, [this](auto* listener) { socket->addDelegate(listener); });
     }
 
     platform::StompClient& client() { return *socket->webSocket()->stompClient(); }
@@ -148,13 +155,17 @@ BENCHMARK(BM_MarketTickPath)->Arg(0)->Arg(50);
 
 // The path a text subscriber of the socket wrapper takes, for comparison.
 void BM_TextHandlerTickPath(benchmark::State& state) {
+    GCDMulticastDelegate<OVRINQuotationWebSocketDelegate> delegates;
+    g_bench->setListeners(int(state.range(0)), [&](auto* listener) { delegates.addDelegate(listener); });
     OVRINWebSocketzqv& wrapper = *g_bench->socket->webSocket();
     qint64 parsed = 0;
-    const QString id = wrapper.subscribeTo(QStringLiteral("/topic/text_ticks"),
-                                           [&parsed](OVRINWebSocketzqv*, const QMap<QString, QString>&, const QString& body) {
-                                               const QJsonObject tick = QJsonDocument::fromJson(body.toUtf8()).object();
-                                               parsed += !tick.value(QStringLiteral("s")).toString().isEmpty();
-                                           });
+    const QString id = wrapper.subscribeTo(
+        QStringLiteral("/topic/text_ticks"), [&](OVRINWebSocketzqv*, const QMap<QString, QString>&, const QString& body) {
+            OVRINLatestQuotationModelzqv tick;
+            platform::readModel(tick, QJsonDocument::fromJson(body.toUtf8()).object());
+            parsed += !tick.s.isEmpty();
+            delegates.forwardInvocation(&OVRINQuotationWebSocketDelegate::ovrin_socket_onReceivedLatestQuotation, tick);
+        });
     const QList<QByteArray> frames = Bench::framesFor(id.toUtf8());
     platform::StompClient& client = g_bench->client();
     qsizetype next = 0;
@@ -163,12 +174,13 @@ void BM_TextHandlerTickPath(benchmark::State& state) {
         next = (next + 1) % frames.size();
     }
     wrapper.unSubscribe(id);
+    g_bench->setListeners(0);
     if (parsed != state.iterations())
         state.SkipWithError("not every frame was parsed");
     state.SetItemsProcessed(state.iterations());
     state.counters["ticks/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_TextHandlerTickPath);
+BENCHMARK(BM_TextHandlerTickPath)->Arg(50);
 
 } // namespace
 

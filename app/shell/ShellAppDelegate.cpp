@@ -102,6 +102,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     network.localizedString = [](const QString& key) { return NSLocalizedString(key); };
     network.showAccountRestrictedAlert = showAccountRestrictedAlert;
     ovrin_installUserSessionHooks();
+    ovrin_installMarketHooks();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);

@@ -2,7 +2,9 @@
 
 #include <simdjson.h>
 
+#include <array>
 #include <cstring>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -104,53 +106,57 @@ struct MarketMessageReader::Parser {
         }
         return true;
     }
+
+    template <class Model, size_t N>
+    bool read(QByteArrayView body, Model& model, const std::array<std::pair<char, QString Model::*>, N>& texts,
+              std::pair<char, double Model::*> time);
 };
 
 MarketMessageReader::MarketMessageReader() : m_parser(std::make_unique<Parser>()) {}
 
 MarketMessageReader::~MarketMessageReader() = default;
 
-bool MarketMessageReader::readTick(QByteArrayView body, OVRINLatestQuotationModelzqv& tick) {
-    bool seen[4] = {};
-    const bool ok = m_parser->forEachField(body, [&](std::string_view key, value& field) {
+// Reads the text fields (one-letter keys) and the time field (when it has a member) of a
+// body; what the body lacks is emptied.
+template <class Model, size_t N>
+bool MarketMessageReader::Parser::read(QByteArrayView body, Model& model,
+                                       const std::array<std::pair<char, QString Model::*>, N>& texts,
+                                       std::pair<char, double Model::*> time) {
+    std::array<bool, N> seen{};
+    bool timeSeen = false;
+    const bool ok = forEachField(body, [&](std::string_view key, value& field) {
         if (key.size() != 1)
             return;
-        switch (key[0]) {
-        case 's': readText(field, tick.s); seen[0] = true; break;
-        case 't': tick.t = readNumber(field); seen[1] = true; break;
-        case 'a': readText(field, tick.a); seen[2] = true; break;
-        case 'b': readText(field, tick.b); seen[3] = true; break;
-        default: break;
+        for (size_t i = 0; i < N; ++i) {
+            if (key[0] == texts[i].first) {
+                readText(field, model.*(texts[i].second));
+                seen[i] = true;
+                return;
+            }
+        }
+        if (time.second && key[0] == time.first) {
+            model.*(time.second) = readNumber(field);
+            timeSeen = true;
         }
     });
-    if (!seen[0])
-        tick.s = QString();
-    if (!seen[1])
-        tick.t = 0;
-    if (!seen[2])
-        tick.a = QString();
-    if (!seen[3])
-        tick.b = QString();
+    for (size_t i = 0; i < N; ++i)
+        if (!seen[i])
+            model.*(texts[i].second) = QString();
+    if (time.second && !timeSeen)
+        model.*(time.second) = 0;
     return ok;
 }
 
+bool MarketMessageReader::readTick(QByteArrayView body, OVRINLatestQuotationModelzqv& tick) {
+    using Tick = OVRINLatestQuotationModelzqv;
+    static constexpr std::array<std::pair<char, QString Tick::*>, 3> kTexts{
+        {{'s', &Tick::s}, {'a', &Tick::a}, {'b', &Tick::b}}};
+    return m_parser->read(body, tick, kTexts, std::pair<char, double Tick::*>{'t', &Tick::t});
+}
+
 bool MarketMessageReader::readRate(QByteArrayView body, OVRINLatestRateModelzqv& rate) {
-    bool seen[3] = {};
-    const bool ok = m_parser->forEachField(body, [&](std::string_view key, value& field) {
-        if (key.size() != 1)
-            return;
-        switch (key[0]) {
-        case 'c': readText(field, rate.c); seen[0] = true; break;
-        case 'a': readText(field, rate.a); seen[1] = true; break;
-        case 'b': readText(field, rate.b); seen[2] = true; break;
-        default: break;
-        }
-    });
-    if (!seen[0])
-        rate.c = QString();
-    if (!seen[1])
-        rate.a = QString();
-    if (!seen[2])
-        rate.b = QString();
-    return ok;
+    using Rate = OVRINLatestRateModelzqv;
+    static constexpr std::array<std::pair<char, QString Rate::*>, 3> kTexts{
+        {{'c', &Rate::c}, {'a', &Rate::a}, {'b', &Rate::b}}};
+    return m_parser->read(body, rate, kTexts, std::pair<char, double Rate::*>{0, nullptr});
 }

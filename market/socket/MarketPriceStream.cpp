@@ -40,34 +40,29 @@ void MarketPriceStream::forget() {
 
 // A listener may, through a nested event loop, let the next message in while this one is
 // delivered: that one is read into a model of its own, so the one being delivered stays.
-void MarketPriceStream::receiveTick(QByteArrayView body) {
+template <class Model>
+void MarketPriceStream::receive(QByteArrayView body, Model& reused,
+                                bool (MarketMessageReader::*read)(QByteArrayView, Model&),
+                                const std::function<void(const Model&)>& sink) {
     ++m_received;
-    OVRINLatestQuotationModelzqv nested;
-    OVRINLatestQuotationModelzqv& tick = m_delivering ? nested : m_tick;
-    if (!m_reader.readTick(body, tick)) {
+    Model nested;
+    Model& model = m_delivering ? nested : reused;
+    if (!(m_reader.*read)(body, model)) {
         ++m_dropped;
-        platform::Log::debug(kCategory, QStringLiteral("tick body is not a JSON object; dropped"));
+        platform::Log::debug(kCategory, QStringLiteral("market message body is not a JSON object; dropped"));
         return;
     }
     const bool outer = !std::exchange(m_delivering, true);
     const std::weak_ptr<const bool> alive = m_alive;
-    m_tickSink(tick);
+    sink(model);
     if (outer && !alive.expired())
         m_delivering = false;
 }
 
+void MarketPriceStream::receiveTick(QByteArrayView body) {
+    receive(body, m_tick, &MarketMessageReader::readTick, m_tickSink);
+}
+
 void MarketPriceStream::receiveRate(QByteArrayView body) {
-    ++m_received;
-    OVRINLatestRateModelzqv nested;
-    OVRINLatestRateModelzqv& rate = m_delivering ? nested : m_rate;
-    if (!m_reader.readRate(body, rate)) {
-        ++m_dropped;
-        platform::Log::debug(kCategory, QStringLiteral("rate body is not a JSON object; dropped"));
-        return;
-    }
-    const bool outer = !std::exchange(m_delivering, true);
-    const std::weak_ptr<const bool> alive = m_alive;
-    m_rateSink(rate);
-    if (outer && !alive.expired())
-        m_delivering = false;
+    receive(body, m_rate, &MarketMessageReader::readRate, m_rateSink);
 }

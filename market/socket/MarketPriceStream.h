@@ -37,6 +37,10 @@ public:
     void receiveRate(QByteArrayView body);
 
 private:
+    template <class Model>
+    void receive(QByteArrayView body, Model& reused, bool (MarketMessageReader::*read)(QByteArrayView, Model&),
+                 const std::function<void(const Model&)>& sink);
+
     TickSink m_tickSink;
     RateSink m_rateSink;
     MarketMessageReader m_reader;

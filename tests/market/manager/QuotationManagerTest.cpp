@@ -7,6 +7,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"
+#include "market/MarketTestSupport.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 #include "ui/KitScreenFixture.h"
@@ -22,22 +23,12 @@ using testing_support::spinUntil;
 
 namespace {
 
-QStringList codesOf(const QList<OVRINSymbolModelPtr>& symbols) {
-    QStringList codes;
-    for (const OVRINSymbolModelPtr& s : symbols)
-        codes.append(s->symbolCode);
-    return codes;
-}
+using markettest::codesOf;
 
 const QStringList kDefaultWatchList{"EURUSD", "XAUUSD", "USOIL", "US30", "AAPL", "BTCUSD"};
 
-class QuotationManager : public kittest::KitScreenFixture {
+class QuotationManager : public markettest::MarketSandboxSuite<kittest::KitScreenFixture> {
 protected:
-    static void SetUpTestSuite() {
-        s_sandbox = std::make_unique<SandboxFixture>(QStringList{QStringLiteral("--no-market")});
-        ASSERT_TRUE(s_sandbox->start()) << s_sandbox->errorOutput().toStdString();
-    }
-    static void TearDownTestSuite() { s_sandbox.reset(); }
     void SetUp() override {
         kittest::KitScreenFixture::SetUp();
         ASSERT_TRUE(sandbox().reset());
@@ -58,7 +49,6 @@ protected:
         kittest::KitScreenFixture::TearDown();
     }
 
-    static SandboxFixture& sandbox() { return *s_sandbox; }
     static OVRINQuotationManagerzqv& manager() { return OVRINQuotationManagerzqv::sharedInstance(); }
 
     void signIn(const QString& userId) {
@@ -91,13 +81,10 @@ protected:
         return QString();
     }
 
-    static std::unique_ptr<SandboxFixture> s_sandbox;
     QString m_token;
     QObject m_observer;
     int m_changes = 0;
 };
-
-std::unique_ptr<SandboxFixture> QuotationManager::s_sandbox;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "market/core/OVRINSymbolModelzqv.h"
 #include "market/manager/OVRINQuotationNetService.h"
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
+#include "market/MarketTestSupport.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 
@@ -16,13 +17,8 @@ using testing_support::spinUntil;
 
 namespace {
 
-class QuotationService : public ::testing::Test {
+class QuotationService : public markettest::MarketSandboxSuite<> {
 protected:
-    static void SetUpTestSuite() {
-        s_sandbox = std::make_unique<SandboxFixture>(QStringList{QStringLiteral("--no-market")});
-        ASSERT_TRUE(s_sandbox->start()) << s_sandbox->errorOutput().toStdString();
-    }
-    static void TearDownTestSuite() { s_sandbox.reset(); }
     void SetUp() override {
         ASSERT_TRUE(s_sandbox->reset());
         s_sandbox->control("DELETE", QStringLiteral("api/requests"));
@@ -49,11 +45,8 @@ protected:
         return recent.isEmpty() ? QJsonObject{} : recent.last().toObject().value("params").toObject();
     }
 
-    static std::unique_ptr<SandboxFixture> s_sandbox;
     QString m_account;
 };
-
-std::unique_ptr<SandboxFixture> QuotationService::s_sandbox;
 
 } // namespace
 
@@ -160,4 +153,36 @@ TEST_F(QuotationService, KLinePagesGoBackFromTheirCursor) {
         return OVRINQuotationNetService::getTimeSharingDiagramWithSymbolCode<void>("BTCUSD", done);
     });
     EXPECT_EQ(diagram.responseJson().toObject().value("minute1Count").toInt(), 1440);
+}
+
+TEST_F(QuotationService, UnknownSymbolsPeriodsAndWatchListsAreRefused) {
+    EXPECT_EQ(answer([](auto done) { return OVRINQuotationNetService::getKLineWithSymbolCode<void>("EURUSD", "HOUR1", 0, done); })
+                  .responseCode,
+              400);
+    EXPECT_EQ(answer([](auto done) { return OVRINQuotationNetService::getKLineWithSymbolCode<void>("NOPE", "DAY", 0, done); })
+                  .responseCode,
+              400);
+    EXPECT_EQ(answer([](auto done) {
+                  return OVRINQuotationNetService::getTimeSharingDiagramWithSymbolCode<void>("", done);
+              }).responseCode,
+              400);
+    EXPECT_EQ(answer([](auto done) { return OVRINQuotationNetService::updateWatchList({"EURUSD"}, done); }).responseCode, 401)
+        << "a watch list needs a signed-in user";
+
+    const QString token =
+        s_sandbox->control("POST", QStringLiteral("api/session"), {{"userId", "601"}}).toObject().value("token").toString();
+    OVRINNetworkHooks::shared().token = [token] { return token; };
+    EXPECT_EQ(answer([](auto done) { return OVRINQuotationNetService::updateWatchList({"EURUSD", "NOPE"}, done); }).responseCode,
+              400);
+    EXPECT_EQ(answer([](auto done) { return OVRINQuotationNetService::updateWatchList({"EURUSD", "EURUSD"}, done); })
+                  .responseCode,
+              400);
+    EXPECT_TRUE(answer([](auto done) { return OVRINQuotationNetService::updateWatchList({"GER40", "EURUSD"}, done); })
+                    .isSuccess());
+    const auto mine = answer([](auto done) { return OVRINQuotationNetService::getWatchListWithModelClass<OVRINSymbolModelzqv>(done); });
+    const auto* list = mine.responseDataAs<QList<OVRINSymbolModelzqv>>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 2);
+    EXPECT_EQ(list->first().symbolCode, "GER40");
+    OVRINNetworkHooks::shared().token = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "platform/core/AppState.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/view/Label.h"
+#include "market/MarketTestSupport.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 #include "ui/KitScreenFixture.h"
@@ -50,13 +51,8 @@ private:
     QStringList& m_log;
 };
 
-class MarketSocket : public kittest::KitScreenFixture {
+class MarketSocket : public markettest::MarketSandboxSuite<kittest::KitScreenFixture> {
 protected:
-    static void SetUpTestSuite() {
-        s_sandbox = std::make_unique<SandboxFixture>(QStringList{QStringLiteral("--no-market")});
-        ASSERT_TRUE(s_sandbox->start()) << s_sandbox->errorOutput().toStdString();
-    }
-    static void TearDownTestSuite() { s_sandbox.reset(); }
     void SetUp() override {
         kittest::KitScreenFixture::SetUp();
         ASSERT_TRUE(sandbox().reset());
@@ -75,18 +71,9 @@ protected:
         kittest::KitScreenFixture::TearDown();
     }
 
-    static SandboxFixture& sandbox() { return *s_sandbox; }
     static OVRINQuotationSocketzqv& socket() { return OVRINQuotationSocketzqv::sharedInstance(); }
 
-    // The destinations the sandbox's market broker holds subscriptions to.
-    static QStringList serverSubscriptions() {
-        QStringList destinations;
-        for (const QJsonValue& session : sandbox().sessions(kMarketPath))
-            for (const QJsonValue& sub : session.toObject().value("subscriptions").toArray())
-                destinations.append(sub.toObject().value("destination").toString());
-        destinations.sort();
-        return destinations;
-    }
+    static QStringList serverSubscriptions() { return markettest::marketSubscriptions(sandbox()); }
     static bool step(int count = 1) {
         return sandbox().control("POST", QStringLiteral("market/step"), {{"count", count}}).isObject();
     }
@@ -106,11 +93,8 @@ protected:
         return spinUntil([] { return socket().priceStream().isSubscribed() && serverSubscriptions().size() >= 2; });
     }
 
-    static std::unique_ptr<SandboxFixture> s_sandbox;
     QString m_userId;
 };
-
-std::unique_ptr<SandboxFixture> MarketSocket::s_sandbox;
 
 const QStringList kPriceTopics{QStringLiteral("/topic/exchange_rate/*"), QStringLiteral("/topic/latest_quotation/*")};
 

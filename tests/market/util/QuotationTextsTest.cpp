@@ -17,6 +17,9 @@ TEST(QuotationTexts, ComparesAsDecimalsWithNonNumbersFirst) {
     const QList<Case> cases{
         {"1.10", "1.1", 0}, {"2", "10", -1}, {"-1", "-2", 1}, {"0.00001", "0", 1}, {"", "0", -1},
         {"abc", "-5", -1},  {"0", "", 1},    {"", "", 0},     {"1e2", "100", 0},
+        // written alike: ordered digit by digit
+        {"1.08520", "1.08519", 1}, {"0123", "1000", -1}, {"2035.10", "2035.10", 0}, {"1..2", "1..3", 0},
+        {".", ".", 0}, {"-1.5", "-1.4", -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Util::compare(c.a, c.b), c.order) << c.a << " vs " << c.b;
