@@ -4,6 +4,7 @@
 #include "sandbox/alarm/PriceAlarms.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/TradeRequests.h"
+#include "sandbox/control/ControlArgs.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/trade/BrokerTerms.h"
 
@@ -110,7 +111,11 @@ void registerAlarmApi(SandboxServer& server) {
     registerAlarmChanges(server.api(), alarms);
     registerAlarmLists(server.api(), alarms, &server.market());
     server.control().get(SandboxServer::kControlPrefix + QStringLiteral("alarm/pushes"), [alarms](HttpRequest& request) {
-        return HttpResponse::envelope(alarms->pushes(trade_requests::param(request, "userId")));
+        ControlArgs args(request);
+        const QString userId = args.text(QStringLiteral("userId"));
+        if (!args.ok())
+            return HttpResponse::failure(broker_terms::kBadRequest, args.error());
+        return HttpResponse::envelope(alarms->pushes(userId));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/TradeRequests.h"
+#include "sandbox/control/ControlArgs.h"
 #include "sandbox/trade/BrokerTerms.h"
 #include "sandbox/trade/TradeJson.h"
 #include "sandbox/trade/TradeStore.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <limits>
 
 namespace sandbox {
 namespace {
@@ -151,86 +153,87 @@ void registerAccountMails(HttpRouter& api, TradingAccounts* accounts) {
             }));
 }
 
-QJsonObject accountControlArgs(const HttpRequest& request) {
-    const QJsonValue json = request.json();
-    return json.isObject() ? json.toObject() : QJsonObject::fromVariantMap(request.params);
-}
-
-QString accountControlText(const QJsonObject& args, const char* key) {
-    return args.value(QLatin1String(key)).toVariant().toString();
-}
-
 void registerAccountControl(SandboxServer& server, TradingAccounts* accounts) {
     HttpRouter& control = server.control();
     const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("trade/");
-    control.get(prefix + QStringLiteral("accounts"), [accounts](HttpRequest& request) {
+    const auto refusedArgs = [](const ControlArgs& args) { return HttpResponse::failure(broker_terms::kBadRequest, args.error()); };
+    control.get(prefix + QStringLiteral("accounts"), [accounts, refusedArgs](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString userId = args.text(QStringLiteral("userId"));
+        if (!args.ok())
+            return refusedArgs(args);
         TradingEngine& engine = accounts->engine();
         QJsonArray list;
-        for (const TradeAccount& account : accounts->of(trade_requests::param(request, "userId"))) {
+        for (const TradeAccount& account : accounts->of(userId)) {
             QJsonObject entry = accountApiAnswer(*accounts, account);
             entry.insert(QStringLiteral("capital"), trade_json::capital(engine.capital(account, engine.pricesNow())));
             list.append(entry);
         }
         return HttpResponse::envelope(list);
     });
-    control.post(prefix + QStringLiteral("funds"), [accounts](HttpRequest& request) {
-        const QJsonObject args = accountControlArgs(request);
-        const std::optional<TradeAccount> account = accounts->byId(accountControlText(args, "accountId"));
+    control.post(prefix + QStringLiteral("funds"), [accounts, refusedArgs](HttpRequest& request) {
+        ControlArgs args(request);
+        const std::optional<TradeAccount> account = accounts->byId(args.text(QStringLiteral("accountId")));
+        const QString amount = args.text(QStringLiteral("amount"));
+        const QString type = args.text(QStringLiteral("type"));
+        const QString description = args.text(QStringLiteral("desc"));
+        if (!args.ok())
+            return refusedArgs(args);
         if (!account)
             return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("Unknown account"));
-        const TradeOutcome<TradeAccount> changed = accounts->bookFunds(
-            *account, accountControlText(args, "amount"), accountControlText(args, "type"), accountControlText(args, "desc"));
+        const TradeOutcome<TradeAccount> changed = accounts->bookFunds(*account, amount, type, description);
         return changed.ok() ? HttpResponse::envelope(accountApiAnswer(*accounts, changed.value()))
                             : trade_requests::refused(changed.refusal());
     });
-    control.post(prefix + QStringLiteral("account"), [accounts](HttpRequest& request) {
-        const QJsonObject args = accountControlArgs(request);
-        std::optional<TradeAccount> account = accounts->byId(accountControlText(args, "accountId"));
+    control.post(prefix + QStringLiteral("account"), [accounts, refusedArgs](HttpRequest& request) {
+        ControlArgs args(request);
+        std::optional<TradeAccount> account = accounts->byId(args.text(QStringLiteral("accountId")));
         if (!account)
             return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("Unknown account"));
-        if (args.contains(QStringLiteral("groupId")))
-            account->groupId = accountControlText(args, "groupId");
-        if (args.contains(QStringLiteral("expireTime")))
-            account->expireTime = qint64(args.value(QStringLiteral("expireTime")).toDouble());
-        if (args.contains(QStringLiteral("credit"))) {
-            const std::optional<ExactDecimal> credit = ExactDecimal::parse(accountControlText(args, "credit"));
-            if (!credit)
-                return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("credit must be money"));
-            account->credit = *credit;
-        }
+        account->groupId = args.text(QStringLiteral("groupId"), account->groupId);
+        if (!SandboxOptions::isQuoteGroupName(account->groupId))
+            args.reject(QStringLiteral("groupId must be a quote group name"));
+        account->expireTime = args.number(QStringLiteral("expireTime"), account->expireTime, 0, std::numeric_limits<qint64>::max());
+        const std::optional<ExactDecimal> credit = ExactDecimal::parse(args.text(QStringLiteral("credit"), account->credit.toString()));
+        if (!credit || credit->sign() < 0)
+            args.reject(QStringLiteral("credit must be money of 0 or more"));
+        if (!args.ok())
+            return refusedArgs(args);
+        account->credit = *credit;
         TradeStore& store = accounts->engine().store();
         if (!store.transaction([&] { return store.updateAccount(*account); }))
             return HttpResponse::failure(500, QStringLiteral("The account could not be stored"));
         return HttpResponse::envelope(accountApiAnswer(*accounts, *account));
     });
-    control.post(prefix + QStringLiteral("identity"), [accounts](HttpRequest& request) {
-        const QJsonObject args = accountControlArgs(request);
-        const QString userId = accountControlText(args, "userId");
-        const IdentityStatus status{accountControlText(args, "status"),       accountControlText(args, "bonus"),
-                                    accountControlText(args, "rejectReason"), accountControlText(args, "name"),
-                                    accountControlText(args, "documentType"), accountControlText(args, "documentNo")};
+    control.post(prefix + QStringLiteral("identity"), [accounts, refusedArgs](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString userId = args.text(QStringLiteral("userId"));
+        const IdentityStatus status{args.text(QStringLiteral("status")),       args.text(QStringLiteral("bonus")),
+                                    args.text(QStringLiteral("rejectReason")), args.text(QStringLiteral("name")),
+                                    args.text(QStringLiteral("documentType")), args.text(QStringLiteral("documentNo"))};
         static const QStringList known{QStringLiteral("PENDING_REVIEW"), QStringLiteral("APPROVED"),
                                        QStringLiteral("REJECTED")};
         if (userId.isEmpty() || !known.contains(status.status))
-            return HttpResponse::failure(broker_terms::kBadRequest,
-                                         QStringLiteral("userId and status (PENDING_REVIEW, APPROVED, REJECTED) are required"));
+            args.reject(QStringLiteral("userId and status (PENDING_REVIEW, APPROVED, REJECTED) are required"));
+        if (!args.ok())
+            return refusedArgs(args);
         TradeStore& store = accounts->engine().store();
         if (!store.transaction([&] { return store.setIdentity(userId, status); }))
             return HttpResponse::failure(500, QStringLiteral("The identity status could not be stored"));
         return HttpResponse::envelope(QJsonValue::Null);
     });
-    control.post(prefix + QStringLiteral("coupon"), [accounts](HttpRequest& request) {
-        const QJsonObject args = accountControlArgs(request);
-        const std::optional<ExactDecimal> value = ExactDecimal::parse(accountControlText(args, "rewardMoney"));
-        const QString userId = accountControlText(args, "userId");
-        if (userId.isEmpty() || !value || value->sign() <= 0)
-            return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("userId and rewardMoney are required"));
+    control.post(prefix + QStringLiteral("coupon"), [accounts, refusedArgs](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString userId = args.text(QStringLiteral("userId"));
+        const std::optional<ExactDecimal> value = ExactDecimal::parse(args.text(QStringLiteral("rewardMoney")));
         const qint64 week = 7LL * 24 * 3600 * 1000;
-        const qint64 expiry = args.contains(QStringLiteral("expireTime"))
-                                  ? qint64(args.value(QStringLiteral("expireTime")).toDouble())
-                                  : QDateTime::currentMSecsSinceEpoch() + week;
-        const QString name = args.contains(QStringLiteral("name")) ? accountControlText(args, "name")
-                                                                   : QStringLiteral("%1 USD trading coupon").arg(value->toString(2));
+        const qint64 expiry = args.number(QStringLiteral("expireTime"), QDateTime::currentMSecsSinceEpoch() + week, 0,
+                                          std::numeric_limits<qint64>::max());
+        if (userId.isEmpty() || !value || value->sign() <= 0)
+            args.reject(QStringLiteral("userId and rewardMoney are required"));
+        if (!args.ok())
+            return refusedArgs(args);
+        const QString name = args.text(QStringLiteral("name"), QStringLiteral("%1 USD trading coupon").arg(value->toString(2)));
         TradeStore& store = accounts->engine().store();
         std::optional<TradeCoupon> made;
         if (!store.transaction([&] {
@@ -240,8 +243,12 @@ void registerAccountControl(SandboxServer& server, TradingAccounts* accounts) {
             return HttpResponse::failure(500, QStringLiteral("The coupon could not be stored"));
         return HttpResponse::envelope(trade_json::coupon(*made));
     });
-    control.get(prefix + QStringLiteral("mails"), [accounts](HttpRequest& request) {
-        return HttpResponse::envelope(accounts->outbox(trade_requests::param(request, "userId")));
+    control.get(prefix + QStringLiteral("mails"), [accounts, refusedArgs](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString userId = args.text(QStringLiteral("userId"));
+        if (!args.ok())
+            return refusedArgs(args);
+        return HttpResponse::envelope(accounts->outbox(userId));
     });
 }
 

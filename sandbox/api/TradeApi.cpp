@@ -3,6 +3,7 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/TradeRequests.h"
+#include "sandbox/control/ControlArgs.h"
 #include "sandbox/market/MarketViews.h"
 #include "sandbox/trade/BrokerTerms.h"
 #include "sandbox/trade/TradeJson.h"
@@ -12,6 +13,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <limits>
 #include <memory>
 
 namespace sandbox {
@@ -308,17 +310,19 @@ void registerTradeControl(SandboxServer& server) {
         return HttpResponse::envelope(QJsonValue::Null);
     });
     control.post(prefix + QStringLiteral("rollover"), [engine](HttpRequest& request) {
-        const QJsonValue json = request.json();
-        const QVariant time = json.isObject() ? json.toObject().value(QStringLiteral("time")).toVariant()
-                                              : request.params.value(QStringLiteral("time"));
-        const qint64 at = time.isValid() ? qint64(time.toDouble()) : QDateTime::currentMSecsSinceEpoch();
+        ControlArgs args(request);
+        const qint64 at = args.number(QStringLiteral("time"), QDateTime::currentMSecsSinceEpoch(), 0,
+                                      std::numeric_limits<qint64>::max());
+        if (!args.ok())
+            return tradeApiBadRequest(args.error());
         const int charged = engine->rollover(at);
         if (charged < 0)
             return HttpResponse::failure(500, QStringLiteral("The swaps could not be booked"));
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("charged"), charged}});
     });
     control.get(prefix + QStringLiteral("orders"), [accounts](HttpRequest& request) {
-        const std::optional<TradeAccount> account = accounts->byId(trade_requests::param(request, "accountId"));
+        ControlArgs args(request);
+        const std::optional<TradeAccount> account = accounts->byId(args.text(QStringLiteral("accountId")));
         if (!account)
             return tradeApiBadRequest(QStringLiteral("Unknown account"));
         TradeStore& store = accounts->engine().store();

@@ -304,11 +304,11 @@ void registerControlApi(SandboxServer& server) {
         return HttpResponse::envelope(marketState(s->market()));
     });
     c.post(p + QStringLiteral("market/price"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
-        const MarketSymbol* symbol = marketSymbol(args.value(QStringLiteral("code")).toString());
-        const std::optional<ExactDecimal> bid = ExactDecimal::parse(args.value(QStringLiteral("bid")).toVariant().toString());
+        ControlArgs args(request);
+        const MarketSymbol* symbol = marketSymbol(args.text(QStringLiteral("code")));
+        const std::optional<ExactDecimal> bid = ExactDecimal::parse(args.text(QStringLiteral("bid")));
         const std::optional<qint64> points = symbol && bid ? bid->unitsAt(symbol->digits) : std::nullopt;
-        if (!points || !s->market().setBid(symbol->code, *points))
+        if (!args.ok() || !points || !s->market().setBid(symbol->code, *points))
             return badRequest(QStringLiteral("a known code and a bid above 0 with at most the symbol's digits are needed"));
         return HttpResponse::envelope(marketState(s->market()));
     });

@@ -9,13 +9,13 @@
 namespace sandbox {
 namespace {
 
-using Units = __int128;
+using ExactUnits = __int128;
 
 constexpr int kExactDigitsOfUnits = 38;
 
-Units exactPowerOfTen(int exponent) {
+ExactUnits exactPowerOfTen(int exponent) {
     Q_ASSERT(exponent >= 0 && exponent <= kExactDigitsOfUnits);
-    Units value = 1;
+    ExactUnits value = 1;
     while (exponent-- > 0)
         value *= 10;
     return value;
@@ -23,40 +23,40 @@ Units exactPowerOfTen(int exponent) {
 
 // Past the range the broker never reaches: a bug, stopped in a debug build, logged in a
 // release build with the value held at the limit.
-Units exactOverflow() {
+ExactUnits exactOverflow() {
     Q_ASSERT_X(false, "ExactDecimal", "out of range");
     platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("decimal arithmetic out of range"));
-    return std::numeric_limits<Units>::max();
+    return std::numeric_limits<ExactUnits>::max();
 }
 
-Units exactMultiply(Units a, Units b) {
-    Units out = 0;
+ExactUnits exactMultiply(ExactUnits a, ExactUnits b) {
+    ExactUnits out = 0;
     return __builtin_mul_overflow(a, b, &out) ? exactOverflow() : out;
 }
 
-Units exactAdd(Units a, Units b) {
-    Units out = 0;
+ExactUnits exactAdd(ExactUnits a, ExactUnits b) {
+    ExactUnits out = 0;
     return __builtin_add_overflow(a, b, &out) ? exactOverflow() : out;
 }
 
 // a / b rounded half away from zero.
-Units exactDivideRounded(Units a, Units b) {
+ExactUnits exactDivideRounded(ExactUnits a, ExactUnits b) {
     Q_ASSERT(b != 0);
-    Units quotient = a / b;
-    const Units remainder = a % b;
-    const Units twice = remainder < 0 ? -remainder * 2 : remainder * 2;
-    const Units magnitude = b < 0 ? -b : b;
+    ExactUnits quotient = a / b;
+    const ExactUnits remainder = a % b;
+    const ExactUnits twice = remainder < 0 ? -remainder * 2 : remainder * 2;
+    const ExactUnits magnitude = b < 0 ? -b : b;
     if (twice >= magnitude)
         quotient += ((a < 0) != (b < 0)) ? -1 : 1;
     return quotient;
 }
 
-QString exactUnitsText(Units units) {
+QString exactUnitsText(ExactUnits units) {
     if (units == 0)
         return QStringLiteral("0");
     const bool negative = units < 0;
     // The most negative value never occurs (see exactOverflow), so the magnitude fits.
-    Units magnitude = negative ? -units : units;
+    ExactUnits magnitude = negative ? -units : units;
     QString digits;
     while (magnitude > 0) {
         digits.prepend(QChar(u'0' + int(magnitude % 10)));
@@ -149,6 +149,7 @@ ExactDecimal ExactDecimal::dividedBy(const ExactDecimal& divisor, int scale) con
 }
 
 ExactDecimal ExactDecimal::rounded(int scale) const {
+    Q_ASSERT(scale >= 0);
     if (scale >= m_scale)
         return *this;
     return ExactDecimal(exactDivideRounded(m_units, exactPowerOfTen(m_scale - scale)), scale);

@@ -40,7 +40,7 @@ public:
     // The quotient rounded half away from zero to `scale` fraction digits; the divisor must
     // not be zero.
     ExactDecimal dividedBy(const ExactDecimal& divisor, int scale) const;
-    // Rounded half away from zero to `scale` fraction digits.
+    // Rounded half away from zero to `scale` (0 or more) fraction digits.
     ExactDecimal rounded(int scale) const;
     ExactDecimal abs() const { return m_units < 0 ? -*this : *this; }
 
@@ -63,7 +63,7 @@ public:
 
     // Shortest plain text: "1.5", "-2", "0.001", "0"; no exponent, no grouping.
     QString toString() const;
-    // Rounded to `scale` and written with exactly that many fraction digits ("1.50").
+    // Rounded to `scale` (0 or more) and written with exactly that many fraction digits ("1.50").
     QString toString(int scale) const;
 
 private:

@@ -7,14 +7,14 @@
 namespace sandbox::trade_json {
 namespace {
 
-void insertStop(QJsonObject& object, const char* key, const std::optional<ExactDecimal>& stop, int digits) {
+void tradeJsonInsertStop(QJsonObject& object, const char* key, const std::optional<ExactDecimal>& stop, int digits) {
     if (stop)
         object.insert(QLatin1String(key), stop->toString(digits));
 }
 
-QString directionText(bool buy) { return buy ? QStringLiteral("BUY") : QStringLiteral("SELL"); }
+QString tradeJsonDirection(bool buy) { return buy ? QStringLiteral("BUY") : QStringLiteral("SELL"); }
 
-QString openReasonOf(const TradeOrder& order) {
+QString tradeJsonOpenReason(const TradeOrder& order) {
     if (order.isVoucher())
         return QStringLiteral("Opened with a trading coupon");
     if (order.kind != OrderKind::Market)
@@ -55,7 +55,7 @@ QJsonObject position(const TradeOrder& order, const PositionValue& v, bool detai
                   {QStringLiteral("symbol"), symbol.code},
                   {QStringLiteral("symbolDesc"), symbol.description},
                   {QStringLiteral("symbolCategory"), symbol.category},
-                  {QStringLiteral("direction"), directionText(order.buy)},
+                  {QStringLiteral("direction"), tradeJsonDirection(order.buy)},
                   {QStringLiteral("volume"), order.volume.toString()},
                   {QStringLiteral("volumeSize"), symbol.volumeStep},
                   {QStringLiteral("volumeScale"), symbol.volumeScale},
@@ -77,12 +77,12 @@ QJsonObject position(const TradeOrder& order, const PositionValue& v, bool detai
                   {QStringLiteral("nextOpenTime"), double(v.prices.nextOpenTime)},
                   {QStringLiteral("tradeOpenType"), order.isVoucher() ? QStringLiteral("VOUCHER") : QStringLiteral("NORMAL")},
                   {QStringLiteral("publishOrderFlag"), false}};
-    insertStop(o, "sl", order.sl, symbol.digits);
-    insertStop(o, "tp", order.tp, symbol.digits);
+    tradeJsonInsertStop(o, "sl", order.sl, symbol.digits);
+    tradeJsonInsertStop(o, "tp", order.tp, symbol.digits);
     if (order.isVoucher())
         o.insert(QStringLiteral("voucherOrderNo"), order.voucherNo);
     if (detail)
-        o.insert(QStringLiteral("openReason"), openReasonOf(order));
+        o.insert(QStringLiteral("openReason"), tradeJsonOpenReason(order));
     return o;
 }
 
@@ -91,7 +91,7 @@ QJsonObject pending(const TradeOrder& order, const MarketSymbol& symbol, const S
     QJsonObject o{{QStringLiteral("orderId"), order.id},
                   {QStringLiteral("symbol"), symbol.code},
                   {QStringLiteral("symbolDesc"), symbol.description},
-                  {QStringLiteral("direction"), directionText(order.buy)},
+                  {QStringLiteral("direction"), tradeJsonDirection(order.buy)},
                   {QStringLiteral("type"), orderKindText(order.kind)},
                   {QStringLiteral("volume"), order.volume.toString()},
                   {QStringLiteral("pendingPrice"), order.pendingPrice->toString(symbol.digits)},
@@ -106,8 +106,8 @@ QJsonObject pending(const TradeOrder& order, const MarketSymbol& symbol, const S
                   {QStringLiteral("profitBidExchangeRate"), profitRate.bid.toString()},
                   {QStringLiteral("tradeOpen"), prices.open},
                   {QStringLiteral("nextOpenTime"), double(prices.nextOpenTime)}};
-    insertStop(o, "sl", order.sl, symbol.digits);
-    insertStop(o, "tp", order.tp, symbol.digits);
+    tradeJsonInsertStop(o, "sl", order.sl, symbol.digits);
+    tradeJsonInsertStop(o, "tp", order.tp, symbol.digits);
     return o;
 }
 
@@ -119,7 +119,7 @@ QJsonObject deal(const TradeDeal& d, bool detail) {
                   {QStringLiteral("positionId"), QString::number(d.orderId)},
                   {QStringLiteral("symbol"), d.symbol},
                   {QStringLiteral("symbolDesc"), symbol ? symbol->description : QString()},
-                  {QStringLiteral("openDirection"), directionText(d.buy)},
+                  {QStringLiteral("openDirection"), tradeJsonDirection(d.buy)},
                   {QStringLiteral("volume"), d.volume.toString()},
                   {QStringLiteral("openPrice"), d.openPrice.toString(digits)},
                   {QStringLiteral("closePrice"), d.closePrice.toString(digits)},
@@ -129,8 +129,8 @@ QJsonObject deal(const TradeDeal& d, bool detail) {
                   {QStringLiteral("storage"), d.storage.toString(2)},
                   {QStringLiteral("commission"), d.commission.toString(2)},
                   {QStringLiteral("priceScale"), digits}};
-    insertStop(o, "sl", d.sl, digits);
-    insertStop(o, "tp", d.tp, digits);
+    tradeJsonInsertStop(o, "sl", d.sl, digits);
+    tradeJsonInsertStop(o, "tp", d.tp, digits);
     if (detail) {
         o.insert(QStringLiteral("closeReason"), d.closeReason);
         o.insert(QStringLiteral("openTime"), double(d.openTime));

@@ -16,13 +16,13 @@ namespace sandbox {
 namespace {
 
 constexpr qint64 kTradeDayMs = 24LL * 3600 * 1000;
-const QString kLastRolloverKey = QStringLiteral("lastRollover");
+const QString kTradeLastRolloverKey = QStringLiteral("lastRollover");
 
 // Where a tap on a trade result leads.
-const QString kHistoryLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=history");
-const QString kPositionsLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=hold");
-const QString kPendingLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=pending");
-const QString kDepositLink = QStringLiteral("ovrin://qvx/account/recharge");
+const QString kTradeHistoryLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=history");
+const QString kTradePositionsLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=hold");
+const QString kTradePendingLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=pending");
+const QString kTradeDepositLink = QStringLiteral("ovrin://qvx/account/recharge");
 
 qint64 tradeNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -610,7 +610,7 @@ void TradingEngine::fillPending(TradeAccount& account, TradeOrder order, const S
         order.endReason = QStringLiteral("NO_MARGIN");
         if (m_store.transaction([&] { return m_store.updateOrder(order); }))
             publishResult(account.userId, QStringLiteral("FAIL"), QStringLiteral("Pending order cancelled"), failure,
-                          kPendingLink);
+                          kTradePendingLink);
         return;
     }
     order.status = OrderStatus::Open;
@@ -621,7 +621,7 @@ void TradingEngine::fillPending(TradeAccount& account, TradeOrder order, const S
         return;
     }
     publishResult(account.userId, QStringLiteral("SUCCESS"), QStringLiteral("Pending order filled"),
-                  QStringLiteral("%1 opened at %2").arg(what, tradePriceText(*symbol, price)), kPositionsLink);
+                  QStringLiteral("%1 opened at %2").arg(what, tradePriceText(*symbol, price)), kTradePositionsLink);
 }
 
 bool TradingEngine::closeByBroker(TradeAccount& account, TradeOrder position, const PositionValue& v,
@@ -640,7 +640,7 @@ bool TradingEngine::closeByBroker(TradeAccount& account, TradeOrder position, co
         return false;
     }
     publishResult(account.userId, closeType, title, tradeResultContent(*v.symbol, *deal, account.balance - before),
-                  kHistoryLink);
+                  kTradeHistoryLink);
     return true;
 }
 
@@ -678,7 +678,7 @@ void TradingEngine::watchMargin(TradeAccount& account, const TradePrices& prices
                               .arg(account.isDemo() ? QStringLiteral("demo") : QStringLiteral("live"),
                                    money.marginLevel.toString(2))
                               .arg(broker_terms::kStopOutLevel),
-                          kDepositLink);
+                          kTradeDepositLink);
         return;
     }
 }
@@ -707,14 +707,14 @@ int TradingEngine::rollover(qint64 atMs) {
 void TradingEngine::bookDueRollovers(qint64 nowMs) {
     const qint64 offset = qint64(broker_terms::kRolloverHourUtc) * 3600 * 1000;
     const qint64 latest = (nowMs - offset) / kTradeDayMs * kTradeDayMs + offset;
-    const qint64 last = m_store.value(kLastRolloverKey).toLongLong();
+    const qint64 last = m_store.value(kTradeLastRolloverKey).toLongLong();
     if (last == 0) {
-        (void)m_store.transaction([&] { return m_store.setValue(kLastRolloverKey, QString::number(latest)); });
+        (void)m_store.transaction([&] { return m_store.setValue(kTradeLastRolloverKey, QString::number(latest)); });
         return;
     }
     for (qint64 at = last + kTradeDayMs; at <= latest; at += kTradeDayMs) {
         const bool booked =
-            m_store.transaction([&] { return rollover(at) >= 0 && m_store.setValue(kLastRolloverKey, QString::number(at)); });
+            m_store.transaction([&] { return rollover(at) >= 0 && m_store.setValue(kTradeLastRolloverKey, QString::number(at)); });
         if (!booked)
             return;
     }
