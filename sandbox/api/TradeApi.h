@@ -16,7 +16,7 @@ class SandboxServer;
 //   PUT  /trade/order/update  orderId, sl, tp ("0": none)   the position
 //   PUT  /trade/pending/update orderId, pendingPrice, sl, tp (left out: none)   the order
 //   PUT  /trade/pending/cancel orderId
-//   GET  /trade/symbol/info   symbolCode   the trading specification at the account's terms
+//   GET  /trade/symbol/info   symbolCode   the symbol's trading terms for the account
 //   GET  /trade/query/holdPositionRealtime/list            [position]
 //   GET  /trade/query/holdPosition/detail        orderId   position with openReason
 //   GET  /trade/query/voucherOrderHoldPosition/detail voucherOrderNo   the same

@@ -308,7 +308,9 @@ void registerControlApi(SandboxServer& server) {
         const MarketSymbol* symbol = marketSymbol(args.text(QStringLiteral("code")));
         const std::optional<ExactDecimal> bid = ExactDecimal::parse(args.text(QStringLiteral("bid")));
         const std::optional<qint64> points = symbol && bid ? bid->unitsAt(symbol->digits) : std::nullopt;
-        if (!args.ok() || !points || !s->market().setBid(symbol->code, *points))
+        if (!args.ok())
+            return badRequest(args.error());
+        if (!points || !s->market().setBid(symbol->code, *points))
             return badRequest(QStringLiteral("a known code and a bid above 0 with at most the symbol's digits are needed"));
         return HttpResponse::envelope(marketState(s->market()));
     });

@@ -210,76 +210,97 @@ std::optional<TradeRefusal> TradingEngine::demoLimitRefusal(const TradeAccount& 
                             .arg(broker_terms::kDemoPositionsPerCategory));
 }
 
-TradeOutcome<TradeOrder> TradingEngine::openPosition(const TradeAccount& given, const MarketOrder& request) {
+TradeOutcome<TradingEngine::OrderGround> TradingEngine::orderGround(const TradeAccount& given, const QString& symbolCode,
+                                                                    const QString& volume, bool buy, const QString& sl,
+                                                                    const QString& tp) {
     // The caller's copy may be older than the stored account.
     const std::optional<TradeAccount> stored = m_store.account(given.id);
     if (!stored)
         return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("There is no such trading account"));
-    const TradeAccount& account = *stored;
     const qint64 now = tradeNowMs();
-    if (const std::optional<TradeRefusal> refusal = usabilityRefusal(account, now))
+    if (const std::optional<TradeRefusal> refusal = usabilityRefusal(*stored, now))
         return *refusal;
-    const MarketSymbol* symbol = marketSymbol(request.symbol);
+    const MarketSymbol* symbol = marketSymbol(symbolCode);
     if (!symbol)
         return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("Unknown symbol"));
-    const std::optional<ExactDecimal> lots = ExactDecimal::parse(request.volume);
+    const std::optional<ExactDecimal> lots = ExactDecimal::parse(volume);
     if (const std::optional<TradeRefusal> refusal = tradeVolumeRefusal(*symbol, lots))
         return *refusal;
     const TradePrices prices(m_market, now);
-    const std::optional<SymbolPrices> quote = prices.prices(*symbol, account.groupId);
+    const std::optional<SymbolPrices> quote = prices.prices(*symbol, stored->groupId);
     const std::optional<CurrencyRate> marginRate = prices.rate(valuation::marginCurrency(*symbol));
     if (!quote || !marginRate || !prices.rate(symbol->profitCurrency))
         return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("%1 has no price now").arg(symbol->code));
     if (!quote->open)
         return tradeClosedRefusal(*symbol, *quote);
-    const TradeStopText sl = tradeReadStop(request.sl);
-    const TradeStopText tp = tradeReadStop(request.tp);
-    if (!sl.valid || !tp.valid)
+    const TradeStopText readSl = tradeReadStop(sl);
+    const TradeStopText readTp = tradeReadStop(tp);
+    if (!readSl.valid || !readTp.valid)
         return tradeRefusal(broker_terms::kInvalidStops, QStringLiteral("The stop loss and take profit must be prices"));
-    if (const std::optional<TradeRefusal> refusal =
-            stopsRefusal(*symbol, request.buy, valuation::closingPrice(request.buy, *quote), sl.price, tp.price))
-        return *refusal;
-    if (const std::optional<TradeRefusal> refusal = demoLimitRefusal(account, *symbol, true))
+    if (const std::optional<TradeRefusal> refusal = demoLimitRefusal(*stored, *symbol, true))
         return *refusal;
 
+    OrderGround ground{*stored, prices, *symbol, *quote, {}};
+    TradeOrder& order = ground.order;
+    order.accountId = stored->id;
+    order.symbol = symbol->code;
+    order.buy = buy;
+    order.volume = *lots;
+    order.sl = readSl.price;
+    order.tp = readTp.price;
+    order.placedTime = now;
+    order.marginRate = buy ? marginRate->ask : marginRate->bid;
+    order.leverage = leverageFor(*symbol, stored->leverage);
+    return ground;
+}
+
+std::optional<TradeRefusal> TradingEngine::marginRefusal(const OrderGround& ground, const ExactDecimal& openPrice) {
+    TradeOrder priced = ground.order;
+    priced.openPrice = openPrice;
+    const ExactDecimal required = marginOf(priced, priced.volume);
+    const AccountCapital money = capital(ground.account, ground.prices);
+    if (money.freeMargin >= required)
+        return std::nullopt;
+    return tradeRefusal(broker_terms::kInsufficientMargin,
+                        QStringLiteral("Not enough free margin: the order needs %1 USD, %2 USD is free")
+                            .arg(required.toString(2), money.freeMargin.toString(2)));
+}
+
+TradeOutcome<TradeOrder> TradingEngine::openPosition(const TradeAccount& account, const MarketOrder& request) {
+    TradeOutcome<OrderGround> prepared = orderGround(account, request.symbol, request.volume, request.buy, request.sl, request.tp);
+    if (!prepared.ok())
+        return prepared.refusal();
+    const OrderGround& ground = prepared.value();
+    TradeOrder order = ground.order;
+    if (const std::optional<TradeRefusal> refusal = stopsRefusal(ground.symbol, order.buy,
+                                                                 valuation::closingPrice(order.buy, ground.quote), order.sl,
+                                                                 order.tp))
+        return *refusal;
     std::optional<TradeCoupon> coupon;
     if (!request.couponId.isEmpty()) {
         bool numeric = false;
         const qint64 couponId = request.couponId.toLongLong(&numeric);
         coupon = numeric ? m_store.coupon(couponId) : std::nullopt;
-        if (!coupon || coupon->userId != account.userId || coupon->status != QLatin1String("TO_USE")
-            || coupon->expireTime <= now)
+        if (!coupon || coupon->userId != ground.account.userId || coupon->status != QLatin1String("TO_USE")
+            || coupon->expireTime <= ground.prices.now())
             return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("This coupon cannot be used"));
     }
+    const ExactDecimal price = valuation::openingPrice(order.buy, ground.quote);
+    // A coupon position holds none of the account's margin.
+    if (const std::optional<TradeRefusal> refusal = coupon ? std::nullopt : marginRefusal(ground, price))
+        return *refusal;
 
-    TradeOrder order;
-    order.accountId = account.id;
-    order.symbol = symbol->code;
-    order.buy = request.buy;
     order.kind = OrderKind::Market;
     order.status = OrderStatus::Open;
-    order.volume = *lots;
-    order.openPrice = valuation::openingPrice(request.buy, *quote);
-    order.sl = sl.price;
-    order.tp = tp.price;
-    order.placedTime = now;
-    order.openTime = now;
-    order.marginRate = request.buy ? marginRate->ask : marginRate->bid;
-    order.leverage = leverageFor(*symbol, account.leverage);
-    order.commissionPerLot = broker_terms::commissionPerLot(*symbol);
+    order.openPrice = price;
+    order.openTime = order.placedTime;
+    order.commissionPerLot = broker_terms::commissionPerLot(ground.symbol);
     order.copyId = request.copyId;
     if (coupon) {
         order.couponId = coupon->id;
         order.voucherNo = QStringLiteral("VC%1").arg(coupon->id);
         order.voucherValue = coupon->rewardMoney;
-    } else {
-        const ExactDecimal required = marginOf(order, *lots);
-        const AccountCapital money = capital(account, prices);
-        if (money.freeMargin < required)
-            return tradeRefusal(broker_terms::kInsufficientMargin, QStringLiteral("Not enough free margin: the order needs %1 USD, %2 USD is free")
-                                                         .arg(required.toString(2), money.freeMargin.toString(2)));
     }
-
     std::optional<TradeOrder> made;
     const bool kept = m_store.transaction([&] {
         made = m_store.insertOrder(order);
@@ -290,69 +311,33 @@ TradeOutcome<TradeOrder> TradingEngine::openPosition(const TradeAccount& given, 
     return *made;
 }
 
-TradeOutcome<TradeOrder> TradingEngine::placePending(const TradeAccount& given, const PendingOrder& request) {
-    // The caller's copy may be older than the stored account.
-    const std::optional<TradeAccount> stored = m_store.account(given.id);
-    if (!stored)
-        return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("There is no such trading account"));
-    const TradeAccount& account = *stored;
-    const qint64 now = tradeNowMs();
-    if (const std::optional<TradeRefusal> refusal = usabilityRefusal(account, now))
-        return *refusal;
-    const MarketSymbol* symbol = marketSymbol(request.symbol);
-    if (!symbol)
-        return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("Unknown symbol"));
-    const std::optional<ExactDecimal> lots = ExactDecimal::parse(request.volume);
-    if (const std::optional<TradeRefusal> refusal = tradeVolumeRefusal(*symbol, lots))
-        return *refusal;
-    const TradePrices prices(m_market, now);
-    const std::optional<SymbolPrices> quote = prices.prices(*symbol, account.groupId);
-    const std::optional<CurrencyRate> marginRate = prices.rate(valuation::marginCurrency(*symbol));
-    if (!quote || !marginRate)
-        return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("%1 has no price now").arg(symbol->code));
-    if (!quote->open)
-        return tradeClosedRefusal(*symbol, *quote);
-    const std::optional<ExactDecimal> price = tradeReadPrice(*symbol, request.pendingPrice);
+TradeOutcome<TradeOrder> TradingEngine::placePending(const TradeAccount& account, const PendingOrder& request) {
+    TradeOutcome<OrderGround> prepared = orderGround(account, request.symbol, request.volume, request.buy, request.sl, request.tp);
+    if (!prepared.ok())
+        return prepared.refusal();
+    const OrderGround& ground = prepared.value();
+    const MarketSymbol& symbol = ground.symbol;
+    TradeOrder order = ground.order;
+    const std::optional<ExactDecimal> price = tradeReadPrice(symbol, request.pendingPrice);
     if (!price)
-        return tradeRefusal(broker_terms::kInvalidPendingPrice, QStringLiteral("The pending price is not a price of %1").arg(symbol->code));
-    const ExactDecimal market = valuation::openingPrice(request.buy, *quote);
-    const ExactDecimal distance = tradeStopDistance(*symbol);
+        return tradeRefusal(broker_terms::kInvalidPendingPrice,
+                            QStringLiteral("The pending price is not a price of %1").arg(symbol.code));
+    const ExactDecimal market = valuation::openingPrice(order.buy, ground.quote);
+    const ExactDecimal distance = tradeStopDistance(symbol);
     if (*price > market - distance && *price < market + distance)
-        return tradeRefusal(broker_terms::kInvalidPendingPrice, QStringLiteral("The pending price must be at most %1 or at least %2")
-                                                      .arg(tradePriceText(*symbol, market - distance),
-                                                           tradePriceText(*symbol, market + distance)));
-    const TradeStopText sl = tradeReadStop(request.sl);
-    const TradeStopText tp = tradeReadStop(request.tp);
-    if (!sl.valid || !tp.valid)
-        return tradeRefusal(broker_terms::kInvalidStops, QStringLiteral("The stop loss and take profit must be prices"));
-    if (const std::optional<TradeRefusal> refusal = stopsRefusal(*symbol, request.buy, *price, sl.price, tp.price))
+        return tradeRefusal(broker_terms::kInvalidPendingPrice,
+                            QStringLiteral("The pending price must be at most %1 or at least %2")
+                                .arg(tradePriceText(symbol, market - distance), tradePriceText(symbol, market + distance)));
+    if (const std::optional<TradeRefusal> refusal = stopsRefusal(symbol, order.buy, *price, order.sl, order.tp))
         return *refusal;
-    if (const std::optional<TradeRefusal> refusal = demoLimitRefusal(account, *symbol, true))
-        return *refusal;
-
-    TradeOrder order;
-    order.accountId = account.id;
-    order.symbol = symbol->code;
-    order.buy = request.buy;
-    order.kind = request.buy ? (*price < market ? OrderKind::BuyLimit : OrderKind::BuyStop)
-                             : (*price > market ? OrderKind::SellLimit : OrderKind::SellStop);
-    order.status = OrderStatus::Pending;
-    order.volume = *lots;
-    order.pendingPrice = price;
-    order.sl = sl.price;
-    order.tp = tp.price;
-    order.placedTime = now;
     // The margin it will hold, at its own price, must be free when it is placed.
-    order.openPrice = price;
-    order.marginRate = request.buy ? marginRate->ask : marginRate->bid;
-    order.leverage = leverageFor(*symbol, account.leverage);
-    const ExactDecimal required = marginOf(order, *lots);
-    order.openPrice.reset();
-    const AccountCapital money = capital(account, prices);
-    if (money.freeMargin < required)
-        return tradeRefusal(broker_terms::kInsufficientMargin, QStringLiteral("Not enough free margin: the order needs %1 USD, %2 USD is free")
-                                                     .arg(required.toString(2), money.freeMargin.toString(2)));
+    if (const std::optional<TradeRefusal> refusal = marginRefusal(ground, *price))
+        return *refusal;
 
+    order.kind = order.buy ? (*price < market ? OrderKind::BuyLimit : OrderKind::BuyStop)
+                           : (*price > market ? OrderKind::SellLimit : OrderKind::SellStop);
+    order.status = OrderStatus::Pending;
+    order.pendingPrice = price;
     std::optional<TradeOrder> made;
     if (!m_store.transaction([&] { return (made = m_store.insertOrder(order)).has_value(); }))
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));

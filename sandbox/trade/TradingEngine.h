@@ -132,6 +132,20 @@ public:
                        const QString& link);
 
 private:
+    // What every new order starts from: the stored account, the prices now, the symbol and
+    // its quote, and the order with its side, lots, stops and margin terms filled in; or
+    // why it cannot be placed at all.
+    struct OrderGround {
+        TradeAccount account;
+        TradePrices prices;
+        const MarketSymbol& symbol;
+        SymbolPrices quote;
+        TradeOrder order;
+    };
+    TradeOutcome<OrderGround> orderGround(const TradeAccount& account, const QString& symbol, const QString& volume, bool buy,
+                                          const QString& sl, const QString& tp);
+    // Code 803 when the order's margin at that price is more than the free margin.
+    std::optional<TradeRefusal> marginRefusal(const OrderGround& ground, const ExactDecimal& openPrice);
     // Closes lots of a position inside the caller's transaction; the deal, or none when the
     // database refused.
     std::optional<TradeDeal> closeLots(TradeAccount& account, TradeOrder& position, const ExactDecimal& lots,
