@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/NSString+Decimal.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Font.h"
 #include "ui/controls/UILabel+Init.h"
@@ -29,7 +30,10 @@ public:
                                .arg(OVRINQuotationUtilzqv::ovrin_sideStringWithSide(side), position.volume,
                                     NSLocalizedString(QStringLiteral("Trade_Position_Lots"))));
         sideLabel->setTextColor(OVRINQuotationUtilzqv::colorForSide(side));
-        priceLabel->setText(QStringLiteral("%1 → %2").arg(position.openPrice, position.currentPrice));
+        const auto price = [&position](const QString& value) {
+            return position.priceScale > 0 ? qj_decimalWithType(0, value, QString(), position.priceScale) : value;
+        };
+        priceLabel->setText(QStringLiteral("%1 → %2").arg(price(position.openPrice), price(position.currentPrice)));
         profitLabel->setText(OVRINQuotationUtilzqv::currencyString(position.profit));
         profitLabel->setTextColor(OVRINQuotationUtilzqv::currencyColor(position.profit));
     }
@@ -109,6 +113,7 @@ void OVRINPositionViewControllerzqv::showPositions(const QList<OVRINTradePositio
     if (m_positions.isEmpty() && OVRINTradeAccountManagerzqv::shardManager().hasAccount()) {
         OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::ovrin_noPositionConfig();
         empty->titleAttr = platform::AttributedString(NSLocalizedString(QStringLiteral("Trade_Position_Empty")));
+        empty->imageName = QStringLiteral("qzr_load_nodata");
         ovrin_displayPageLoading(view(), empty);
     } else {
         ovrin_removeAllEmptyStatusView();
