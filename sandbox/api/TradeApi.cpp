@@ -197,7 +197,7 @@ void registerPositionQueries(HttpRouter& api, TradingAccounts& accounts, const s
                 const MarketSymbol* symbol = marketSymbol(trade_requests::param(request, "symbolCode"));
                 if (!symbol)
                     return tradeApiBadRequest(QStringLiteral("Unknown symbol"));
-                return HttpResponse::envelope(views->tradeInfo(*symbol, account.groupId, account.leverage));
+                return HttpResponse::envelope(views->tradeInfo(*symbol, account.leverage));
             }));
     api.get(QStringLiteral("/trade/query/holdPositionRealtime/list"),
             trade_requests::withAccount(accounts, [engine](HttpRequest&, const TradeAccount& account) {

@@ -177,13 +177,12 @@ QJsonArray MarketViews::riseFallList(const MarketSymbol& symbol) {
     return list;
 }
 
-QJsonObject MarketViews::tradeInfo(const MarketSymbol& symbol, const QString& group, int accountLeverage) {
+QJsonObject MarketViews::tradeInfo(const MarketSymbol& symbol, int accountLeverage) {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const QList<MarketSimulator::Rate> rates = m_market.rates();
     // Margin is held in the base currency for currency pairs, else in the profit currency.
     const QString marginCurrency = symbol.marginType == MarginType::Forex ? symbol.code.left(3) : symbol.profitCurrency;
     const bool lotsInTenths = symbol.volumeScale == 1;
-    Q_UNUSED(group);
     return QJsonObject{
         {QStringLiteral("symbolCode"), symbol.code},
         {QStringLiteral("priceScale"), symbol.digits},
@@ -236,7 +235,7 @@ QJsonObject MarketViews::detail(const MarketSymbol& symbol, const QString& group
         {QStringLiteral("symbolPriceList"), QJsonArray{this->symbol(symbol, group, false)}},
         {QStringLiteral("priceRiseFallList"), riseFallList(symbol)},
         {QStringLiteral("symbolTradeDetailsDTO"), dayData},
-        {QStringLiteral("symbolTradeInfoDTO"), tradeInfo(symbol, group, accountLeverage)},
+        {QStringLiteral("symbolTradeInfoDTO"), tradeInfo(symbol, accountLeverage)},
     };
 }
 

@@ -44,7 +44,7 @@ public:
     QJsonArray riseFallList(const MarketSymbol& symbol);
     // The symbol's trading terms, at the leverage an account of that leverage trades it
     // (leverageFor(); 0: the symbol's own).
-    QJsonObject tradeInfo(const MarketSymbol& symbol, const QString& group, int accountLeverage = 0);
+    QJsonObject tradeInfo(const MarketSymbol& symbol, int accountLeverage = 0);
     // The detail bundle of the symbol page.
     QJsonObject detail(const MarketSymbol& symbol, const QString& group, int accountLeverage = 0);
     // The summary rows {key, value: [..], help, footer}.

@@ -70,6 +70,7 @@ TEST_F(ControlCalls, ValuesOfTheWrongKindOrOutOfRangeAreRefusedWithWhatIsWrong) 
     EXPECT_EQ(m_server->market().interval(), 500);
     EXPECT_FALSE(m_server->market().isRunning());
     EXPECT_EQ(m_server->market().quoteGroups(), groupsBefore);
+    EXPECT_EQ(groupsBefore, (QStringList{QString(), "STANDARD", "VIP", "DEMO"})) << "the catalogue's groups";
     EXPECT_EQ(m_server->marketBroker()->heartBeat(), (platform::StompHeartBeat{10000, 10000}));
     EXPECT_FALSE(m_server->marketBroker()->isSilent());
 
