@@ -26,7 +26,7 @@ OVRINLoadPageViewzqv::OVRINLoadPageViewzqv(const OVRINBannerModelzqv& model, con
     m_imageButton->setObjectName(QStringLiteral("launchAdImage"));
     addSubview(m_imageButton);
     m_skipButton = createButtonWithText(NSLocalizedString(QStringLiteral("LaunchGuide_Skip")), QColor(Qt::white), font,
-                                        [this](platform::Button*) { hide(); });
+                                        [this](platform::Button*) { fadeOut(); });
     m_skipButton->setObjectName(QStringLiteral("launchAdSkip"));
     m_skipButton->setBackgroundColor(QColor(0, 0, 0, 100));
     addSubview(m_skipButton);
@@ -39,7 +39,7 @@ OVRINLoadPageViewzqv::OVRINLoadPageViewzqv(const OVRINBannerModelzqv& model, con
     QPointer<OVRINLoadPageViewzqv> self(this);
     platform::MainQueue::after(kShowMs, [self] {
         if (self)
-            self->hide();
+            self->fadeOut();
     }, this);
 }
 
@@ -52,7 +52,7 @@ void OVRINLoadPageViewzqv::layoutSubviews() {
     m_detailButton->setGeometry((width() - 180) / 2, height() - 110, 180, 40);
 }
 
-void OVRINLoadPageViewzqv::hide() {
+void OVRINLoadPageViewzqv::fadeOut() {
     if (m_hiding)
         return;
     m_hiding = true;
@@ -71,7 +71,7 @@ void OVRINLoadPageViewzqv::hide() {
 
 void OVRINLoadPageViewzqv::openDetail() {
     const QString link = m_model.link;
-    hide();
+    fadeOut();
     if (!link.isEmpty())
         OVRINRouterzqv::openURLString(link, OVRINRouterzqv::currentViewController());
 }

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIButton+OCNEdgeInset.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "platform/ui/image/Images.h"
@@ -19,16 +20,6 @@ platform::Button* createButtonWithText(const QString& text, const QColor& titleC
 
 platform::Button* createButtonWithText(const QString& text, const QColor& titleColor, const QFont& font) {
     return createButtonWithText<platform::Button>(text, titleColor, font, nullptr);
-}
-
-void qj_horizontalCenterImageAndTitle(platform::Button* button, double spacing) {
-    if (!button)
-        return;
-    const double half = spacing / 2;
-    button->setTitleLineBreakMode(platform::LineBreakMode::Clip);
-    button->setImageEdgeInsets(QMarginsF(-half, 0, half, 0));
-    button->setTitleEdgeInsets(QMarginsF(half, 0, -half, 0));
-    button->setContentEdgeInsets(QMarginsF(half, 0, half, 0));
 }
 
 namespace {

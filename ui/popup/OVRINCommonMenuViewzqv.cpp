@@ -60,7 +60,7 @@ OVRINCommonMenuViewzqv::OVRINCommonMenuViewzqv(const QList<OVRINCommonMenuDataMo
     QPointer<OVRINCommonMenuViewzqv> self(this);
     auto* tap = ovrin_recognizerWithBlock<platform::TapGestureRecognizer>([self] {
         if (self)
-            self->hide();
+            self->dismissMenu();
     }, this);
     tap->setDelegate(this);
 }
@@ -81,7 +81,7 @@ void OVRINCommonMenuViewzqv::setKlineStyle(bool klineStyle) {
     m_table->reloadData();
 }
 
-void OVRINCommonMenuViewzqv::show() {
+void OVRINCommonMenuViewzqv::showMenu() {
     platform::NavigationController* navigation = CommonKit::currentNavigationViewController();
     if (!navigation)
         return;
@@ -90,7 +90,7 @@ void OVRINCommonMenuViewzqv::show() {
     setFrame(QRect(0, 0, host->width(), host->height()));
     raise();
     fitTableToScreen();
-    QWidget::show();
+    setVisible(true);
 }
 
 void OVRINCommonMenuViewzqv::fitTableToScreen() {
@@ -109,7 +109,7 @@ void OVRINCommonMenuViewzqv::fitTableToScreen() {
     }
 }
 
-void OVRINCommonMenuViewzqv::hide() {
+void OVRINCommonMenuViewzqv::dismissMenu() {
     setParent(nullptr);
 }
 
@@ -134,7 +134,7 @@ void OVRINCommonMenuViewzqv::didSelectRow(platform::TableView&, const platform::
     const OVRINCommonMenuDataModelzqv::Ptr model = m_models.at(path.row);
     if (model->block)
         model->block();
-    hide();
+    dismissMenu();
 }
 
 bool OVRINCommonMenuViewzqv::gestureShouldBegin(platform::GestureRecognizer& recognizer) {

@@ -168,7 +168,7 @@ void OVRINCommonToastViewzqv::layoutSubviews() {
     ovrin_makeShadowWithColor(m_container, QColor(0, 0, 0, 20), 5, QPointF(0, 0), 1);
 }
 
-void OVRINCommonToastViewzqv::show() {
+void OVRINCommonToastViewzqv::showToast() {
     platform::Window* window = platform::Window::keyWindow();
     if (!window)
         return;
@@ -201,7 +201,7 @@ void OVRINCommonToastViewzqv::slideOut(const QRect& to) {
         .completion([self](bool) {
             if (!self)
                 return;
-            self->hide();
+            self->setVisible(false);
             self->deleteLater();
         })
         .start();
