@@ -84,6 +84,9 @@ public:
     virtual void backButtonTapped();
     // Runs for every navigation controller after its top screen refused a back-button
     // pop; none by default. Replaces an earlier handler.
+    // Whether a stack hides the tab bar: a screen above its root was pushed with
+    // hidesBottomBarWhenPushed.
+    static bool stackHidesBottomBar(const QList<Ptr>& stack);
     static void setBackButtonRefusalHandler(std::function<void(NavigationController&)> handler);
 
     ViewController* childViewControllerForStatusBarStyle() const override;

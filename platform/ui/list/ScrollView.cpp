@@ -184,6 +184,10 @@ void ScrollView::scrollRectToVisible(const QRectF& rect, bool animated) {
     setContentOffset(clamped(o), animated);
 }
 
+bool ScrollView::claimsHorizontalPan() const {
+    return canScrollHorizontally() && m_offset.x() > minimumContentOffset().x() + 0.5;
+}
+
 bool ScrollView::canScrollHorizontally() const {
     return m_contentSize.width() + m_inset.left() + m_inset.right() > width() + 0.5
         || (m_bounces && m_alwaysBounceHorizontal);

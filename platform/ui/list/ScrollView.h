@@ -102,6 +102,8 @@ public:
     // rests at its left edge: the drag that the back swipe of a navigation stack may
     // share, so that the screen follows the finger out.
     bool isPanBackAction(const GestureRecognizer& gesture) const;
+    // A view scrolled away from its left edge keeps a rightward drag: it scrolls back first.
+    bool claimsHorizontalPan() const override;
     // The indicators, while they exist (created when first needed).
     QWidget* verticalScrollIndicator() const;
     QWidget* horizontalScrollIndicator() const;

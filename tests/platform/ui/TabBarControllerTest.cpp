@@ -1,5 +1,6 @@
 #include "ControllerTestSupport.h"
 
+#include "platform/ui/controller/Animations.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarController.h"
@@ -120,6 +121,56 @@ TEST_F(TabsTest, HidesBottomBarWhenPushedHidesTheTabBarUntilPoppedBack) {
     EXPECT_TRUE(tabs->tabBar()->isVisible());
     // A translucent tab bar keeps the screen's content above it through the safe area.
     EXPECT_EQ(roots.at(0)->safeAreaInsets().bottom(), 49 + 34);
+}
+
+TEST_F(TabsTest, TheTabBarSlidesAwayWithThePushThatHidesItAndBackWithThePop) {
+    Animations::setEnabled(true);
+    auto nav = std::static_pointer_cast<NavigationController>(navs.at(0));
+    auto detail = screen("Detail", journal);
+    detail->setHidesBottomBarWhenPushed(true);
+    View* home = roots.at(0)->view();
+    TabBar* bar = tabs->tabBar();
+    const QPoint barAtRest = bar->mapTo(window.get(), QPoint(0, 0));
+    // While the screens slide, the bar keeps its place at the bottom edge, moves sideways
+    // with the screen it belongs to and lies under the screen that covers it.
+    auto followsHome = [&](View* above) {
+        const QWidget* host = bar->parentWidget();
+        return bar->isVisible() && host == above->parentWidget()
+            && host->children().indexOf(bar) < host->children().indexOf(above)
+            && bar->mapTo(window.get(), QPoint(0, 0)) == QPoint(home->mapTo(window.get(), QPoint(0, 0)).x(), barAtRest.y());
+    };
+
+    nav->pushViewController(detail, true);
+    int samples = 0, strays = 0;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        if (nav->isTransitioning() && home->x() != 0) {
+            ++samples;
+            strays += !followsHome(detail->view());
+        }
+        return !nav->isTransitioning();
+    }));
+    EXPECT_GT(samples, 0);
+    EXPECT_EQ(strays, 0);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->parentWidget(), tabs->view());
+
+    nav->popViewController(true);
+    samples = strays = 0;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        if (nav->isTransitioning() && home->x() != 0) {
+            ++samples;
+            strays += !followsHome(detail->view());
+        }
+        return !nav->isTransitioning();
+    }));
+    EXPECT_GT(samples, 0);
+    EXPECT_EQ(strays, 0);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->parentWidget(), tabs->view());
+    EXPECT_EQ(bar->mapTo(window.get(), QPoint(0, 0)), barAtRest);
+    EXPECT_FALSE(tabs->isTabBarSliding());
 }
 
 TEST_F(TabsTest, BadgesShowAsDotsAndNumbers) {
