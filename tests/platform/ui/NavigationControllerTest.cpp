@@ -261,6 +261,25 @@ TEST_F(NavigationTest, TranslucentBarLetsTheViewRunUnderIt) {
     EXPECT_EQ(a->safeAreaInsets().bottom(), 34);
 }
 
+TEST_F(NavigationTest, AListsFirstRowShowsBelowTheBarWhetherTheBarIsOpaqueOrNot) {
+    auto* list = new ScrollView(a->view());
+    list->setAlwaysBounceVertical(true);
+    a->view()->setLayoutCallback([list](View* v) { list->setGeometry(v->rect()); });
+    auto* firstRow = new View;
+    list->contentView()->addSubview(firstRow);
+    firstRow->setGeometry(0, 0, 390, 44);
+    list->setContentSize(QSizeF(390, 44));
+    list->show();
+    for (bool translucent : {false, true, false}) {
+        nav->navigationBar()->setTranslucent(translucent);
+        nav->view()->layoutIfNeeded();
+        settle();
+        const int barBottom = nav->navigationBar()->mapTo(window.get(), QPoint(0, nav->navigationBar()->height())).y();
+        EXPECT_EQ(barBottom, 91);
+        EXPECT_EQ(firstRow->mapTo(window.get(), QPoint()).y(), barBottom) << translucent;
+    }
+}
+
 TEST_F(NavigationTest, PerScreenAppearanceWinsWhileTheScreenIsOnTop) {
     NavigationBarAppearance base;
     base.backgroundColor = Qt::white;
