@@ -10,6 +10,7 @@
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/image/Images.h"
+#include "ui/base/OVRINNavigationControllerzqv.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void OVRINRootViewControllerzqv::ovrin_onInitRootControllers() {
             page = ovrin_userTabViewController();
         else
             page = pageOfClass(QLatin1String(spec.page), NSLocalizedString(QLatin1String(spec.titleKey)));
-        auto nav = std::make_shared<platform::NavigationController>(page);
+        auto nav = std::make_shared<OVRINNavigationControllerzqv>(page);
         const QString image = QLatin1String(spec.image);
         auto* item = nav->tabBarItem();
         item->setTitle(tabTitle(spec.titleKey));

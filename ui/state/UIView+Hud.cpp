@@ -95,6 +95,17 @@ void showHUDLoading(QWidget* view, const std::optional<QString>& message) {
 
 void dismissHUDLoading(QWidget* view) { dismissHUDLoadingAnimated(view, false); }
 
+void showHUDUploadProgress(QWidget* view, qint64 completed, qint64 total) {
+    platform::ProgressHUD* hud = hudForView(view);
+    if (!hud)
+        return;
+    hud->setMode(platform::ProgressHUD::Mode::Determinate);
+    hud->setContentColor(Qt::white);
+    hud->label()->setText(QStringLiteral("Uploading..."));
+    hud->setProgress(total > 0 ? double(completed) / double(total) : 0.0);
+    hud->setNeedsLayout();
+}
+
 void dismissHUDLoadingAnimated(QWidget* view, bool animated) {
     if (platform::ProgressHUD* hud = platform::ProgressHUD::forView(view))
         hud->hideAnimated(animated);
