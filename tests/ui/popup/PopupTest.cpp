@@ -232,15 +232,18 @@ TEST_F(Popups, RendersAnAlertAndAToast) {
     view->showAlertViewStyleOnParentController(nullptr);
     settle();
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-alert.png"))));
+    expectShows(view, {"Close position", "Close EURUSD buy 0.10 lots", "cannot be undone", "Cancel", "Confirm"});
     driver->tap(view->buttons().first());
     settle();
 
     kittest::KitManualClock clock;
-    OVRINCommonToastViewzqv::viewWithStyle(3, QStringLiteral("Take profit triggered"),
-                                           QStringLiteral("XAUUSD sell 0.50 lots closed at 2331.45, profit +125.30 USD"))
-        ->showToast();
+    OVRINCommonToastViewzqv* toast = OVRINCommonToastViewzqv::viewWithStyle(
+        3, QStringLiteral("Take profit triggered"), QStringLiteral("XAUUSD sell 0.50 lots closed at 2331.45, profit +125.30 USD"));
+    toast->showToast();
     settle();
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-toast.png"))));
+    expectShows(toast, {"Take profit triggered", "XAUUSD sell 0.50 lots closed at 2331.45"});
+    EXPECT_FALSE(toast->imageView()->image().isNull());
     clock.advance(2000);
     settle();
 }
