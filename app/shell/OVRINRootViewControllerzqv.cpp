@@ -107,7 +107,7 @@ void OVRINRootViewControllerzqv::applyAppearance() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     platform::TabBarAppearance look = tabBar()->appearance();
     look.backgroundColor = theme.tabbarBackgroundColor.isValid() ? theme.tabbarBackgroundColor : QColor(Qt::white);
-    look.shadowColor = QColor(0xE9, 0xEA, 0xEC);
+    look.shadowColor = theme.kit.tabBarHairline;
     if (theme.tabbarTitleColor.isValid())
         look.titleColor = theme.tabbarTitleColor;
     if (theme.tabbarTitleSelectColor.isValid())

@@ -1,5 +1,6 @@
 #include "ui/helpers/SkeletonPlaceholder.h"
 
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/Log.h"
 #include "platform/ui/list/ScrollView.h"
 
@@ -39,12 +40,14 @@ protected:
 
     void drawContent(QPainter& painter) override {
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor bar(0xEE, 0xEF, 0xF2);
+        const OVRINThemeManagerzqv::KitColours& colours = OVRINThemeManagerzqv::sharedManager().kit;
+        QColor clearShine = colours.skeletonShine;
+        clearShine.setAlpha(0);
         const double sweep = m_sweep.currentValue().toDouble();
         QLinearGradient shine(QPointF(width() * (sweep - 0.2), 0), QPointF(width() * (sweep + 0.2), 0));
-        shine.setColorAt(0, QColor(255, 255, 255, 0));
-        shine.setColorAt(0.5, QColor(255, 255, 255, 150));
-        shine.setColorAt(1, QColor(255, 255, 255, 0));
+        shine.setColorAt(0, clearShine);
+        shine.setColorAt(0.5, colours.skeletonShine);
+        shine.setColorAt(1, clearShine);
 
         const double inset = 15;
         double y = 0;
@@ -55,7 +58,7 @@ protected:
             QPainterPath bars;
             bars.addRoundedRect(QRectF(inset, y + rowHeight * 0.25, (width() - 2 * inset) * 0.6, lineHeight), 3, 3);
             bars.addRoundedRect(QRectF(inset, y + rowHeight * 0.55, (width() - 2 * inset) * 0.35, lineHeight), 3, 3);
-            painter.fillPath(bars, bar);
+            painter.fillPath(bars, colours.skeletonBar);
             if (m_sweep.state() == QAbstractAnimation::Running)
                 painter.fillPath(bars, shine);
             y += rowHeight;

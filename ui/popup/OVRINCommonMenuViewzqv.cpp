@@ -2,7 +2,6 @@
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Addition.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/CommonKit.h"
@@ -13,14 +12,13 @@
 #include "ui/list/UITableView+Register.h"
 #include "ui/popup/OVRINCommonMenuCellzqv.h"
 #include "ui/popup/OVRINCommonMenuTextCellzqv.h"
+#include "ui/popup/PopupMetrics.h"
 
 #include <QFontMetricsF>
 #include <QPointer>
 #include <algorithm>
 
 namespace {
-QColor defaultSeparatorColor() { return QColor(0, 0, 0, 26); }
-
 void shadowTable(platform::TableView* table) {
     ovrin_makeShadowWithColor(table, Qt::black, 4, QPointF(0, 0), 0.1);
 }
@@ -34,7 +32,7 @@ OVRINCommonMenuViewzqv::OVRINCommonMenuViewzqv(const QList<OVRINCommonMenuDataMo
     setFrame(QRect(0, 0, int(s), int(l)));
     setBackgroundColor(Qt::transparent);
 
-    const QFont font = platform::Fonts::system(15);
+    const QFont font = platform::Fonts::system(popup_metrics::kMenuFont);
     double m = 75;
     for (const OVRINCommonMenuDataModelzqv::Ptr& model : m_models)
         m = std::max(m, boundingRectWithfont(model->title, font, QSizeF(s - 58 - 100, QFontMetricsF(font).height())).width());
@@ -49,7 +47,7 @@ OVRINCommonMenuViewzqv::OVRINCommonMenuViewzqv(const QList<OVRINCommonMenuDataMo
     ovrin_registeCellWithClass<OVRINCommonMenuCellzqv>(m_table);
     ovrin_registeCellWithClass<OVRINCommonMenuTextCellzqv>(m_table);
     m_table->setSeparatorInset(QMargins());
-    m_table->setSeparatorColor(defaultSeparatorColor());
+    m_table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().separatorColor);
     setCorner(m_table, 4);
     m_table->setDataSource(this);
     m_table->setDelegate(this);
@@ -67,9 +65,9 @@ OVRINCommonMenuViewzqv::OVRINCommonMenuViewzqv(const QList<OVRINCommonMenuDataMo
 
 void OVRINCommonMenuViewzqv::setBlackStyle(bool blackStyle) {
     m_blackStyle = blackStyle;
-    m_table->setBackgroundColor(blackStyle ? colorWithHexString(QStringLiteral("414969"))
+    m_table->setBackgroundColor(blackStyle ? OVRINThemeManagerzqv::sharedManager().kit.darkMenuBackground
                                            : OVRINThemeManagerzqv::sharedManager().backgroundColor);
-    m_table->setSeparatorColor(blackStyle ? colorWithHexString(QStringLiteral("7A8096")) : defaultSeparatorColor());
+    m_table->setSeparatorColor(blackStyle ? OVRINThemeManagerzqv::sharedManager().kit.darkMenuSeparator : OVRINThemeManagerzqv::sharedManager().separatorColor);
     m_table->reloadData();
 }
 
