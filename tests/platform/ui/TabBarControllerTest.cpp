@@ -140,37 +140,55 @@ TEST_F(TabsTest, TheTabBarSlidesAwayWithThePushThatHidesItAndBackWithThePop) {
             && bar->mapTo(window.get(), QPoint(0, 0)) == QPoint(home->mapTo(window.get(), QPoint(0, 0)).x(), barAtRest.y());
     };
 
+    // Samples the bar while the screens slide, until the transition ends.
+    auto slideFollowsHome = [&] {
+        int samples = 0, strays = 0;
+        const bool ended = testing_support::spinUntil([&] {
+            if (nav->isTransitioning() && home->x() != 0) {
+                ++samples;
+                strays += !followsHome(detail->view());
+            }
+            return !nav->isTransitioning();
+        });
+        return ended && samples > 0 && strays == 0;
+    };
+
     nav->pushViewController(detail, true);
-    int samples = 0, strays = 0;
-    ASSERT_TRUE(testing_support::spinUntil([&] {
-        if (nav->isTransitioning() && home->x() != 0) {
-            ++samples;
-            strays += !followsHome(detail->view());
-        }
-        return !nav->isTransitioning();
-    }));
-    EXPECT_GT(samples, 0);
-    EXPECT_EQ(strays, 0);
+    EXPECT_TRUE(slideFollowsHome());
     EXPECT_TRUE(tabs->isTabBarHidden());
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(bar->parentWidget(), tabs->view());
 
     nav->popViewController(true);
-    samples = strays = 0;
-    ASSERT_TRUE(testing_support::spinUntil([&] {
-        if (nav->isTransitioning() && home->x() != 0) {
-            ++samples;
-            strays += !followsHome(detail->view());
-        }
-        return !nav->isTransitioning();
-    }));
-    EXPECT_GT(samples, 0);
-    EXPECT_EQ(strays, 0);
+    EXPECT_TRUE(slideFollowsHome());
     EXPECT_FALSE(tabs->isTabBarHidden());
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->parentWidget(), tabs->view());
     EXPECT_EQ(bar->mapTo(window.get(), QPoint(0, 0)), barAtRest);
     EXPECT_FALSE(tabs->isTabBarSliding());
+}
+
+TEST_F(TabsTest, ABackSwipeBringsTheTabBarBackOnlyWhenItPops) {
+    auto nav = std::static_pointer_cast<NavigationController>(navs.at(0));
+    auto detail = screen("Detail", journal);
+    detail->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(detail, false);
+    TabBar* bar = tabs->tabBar();
+    ASSERT_FALSE(bar->isVisible());
+    ScreenDriver driver(window.get());
+    // A slow drag that stops early puts the screen back: the bar stays hidden.
+    driver.swipe(QPointF(150, 500), QPointF(190, 500), 100, 5, 200);
+    EXPECT_EQ(nav->topViewController(), detail.get());
+    EXPECT_FALSE(tabs->isTabBarSliding());
+    EXPECT_EQ(bar->parentWidget(), tabs->view());
+    EXPECT_FALSE(bar->isVisible());
+    // A full swipe pops, and the bar is back in place.
+    driver.swipe(QPointF(150, 500), QPointF(350, 500), 100, 10);
+    EXPECT_EQ(nav->topViewController(), roots.at(0).get());
+    EXPECT_FALSE(tabs->isTabBarSliding());
+    EXPECT_EQ(bar->parentWidget(), tabs->view());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->mapTo(window.get(), QPoint(0, bar->height())).y(), 844);
 }
 
 TEST_F(TabsTest, BadgesShowAsDotsAndNumbers) {
