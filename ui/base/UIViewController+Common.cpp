@@ -44,7 +44,8 @@ platform::Button* addNormalRightButtonWithText(platform::ViewController* control
         return nullptr;
     platform::Button* button =
         createButtonWithText(text, OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor,
-                             platform::Fonts::system(base_metrics::kTextBarButtonFont, platform::FontWeight::Semibold), runs(std::move(block)));
+                             platform::Fonts::system(base_metrics::kTextBarButtonFont, platform::FontWeight::Semibold),
+                             runs(std::move(block)));
     button->sizeToFit();
     controller->navigationItem()->setRightBarButtonItem(new platform::BarButtonItem(button));
     return button;

@@ -81,15 +81,15 @@ platform::Button* blackBorderStyle(const QString& title, double buttonHeight) {
 
 platform::Button* needHelpStyle() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
-    return helpPill(platform::Fonts::system(controls_metrics::kHelpPillFont, platform::FontWeight::Semibold), theme.themeAuxiliaryColor,
-                    theme.kit.helpPillBackground, 13, QStringLiteral("ovrin_image_login_service"), 36,
+    return helpPill(platform::Fonts::system(controls_metrics::kHelpPillFont, platform::FontWeight::Semibold),
+                    theme.themeAuxiliaryColor, theme.kit.helpPillBackground, 13, QStringLiteral("ovrin_image_login_service"), 36,
                     26);
 }
 
 platform::Button* blackNeedHelpStyle() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
-    return helpPill(platform::Fonts::system(controls_metrics::kBlackHelpPillFont, platform::FontWeight::Medium), theme.titleColor,
-                    theme.lightBackgroundColor, 15, QStringLiteral("ovrin_image_login_service_new"), 50, 30);
+    return helpPill(platform::Fonts::system(controls_metrics::kBlackHelpPillFont, platform::FontWeight::Medium),
+                    theme.titleColor, theme.lightBackgroundColor, 15, QStringLiteral("ovrin_image_login_service_new"), 50, 30);
 }
 
 platform::Button* marketStyle(std::function<void()> callback) {

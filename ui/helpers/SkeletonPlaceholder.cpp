@@ -123,13 +123,15 @@ void SkeletonPlaceholder::show(platform::ScrollView* list) {
     view->show();
     view->raise();
     if (sharedSkeletonSettings().logs)
-        platform::Log::debug(QStringLiteral("skeleton"), QStringLiteral("placeholders on %1").arg(list->metaObject()->className()));
+        platform::Log::debug(QStringLiteral("skeleton"),
+                             QStringLiteral("placeholders on %1").arg(list->metaObject()->className()));
 }
 
 void SkeletonPlaceholder::hide(platform::ScrollView* list) {
     if (SkeletonOverlay* view = overlay(list)) {
         if (sharedSkeletonSettings().logs)
-            platform::Log::debug(QStringLiteral("skeleton"), QStringLiteral("placeholders off %1").arg(list->metaObject()->className()));
+            platform::Log::debug(QStringLiteral("skeleton"),
+                                 QStringLiteral("placeholders off %1").arg(list->metaObject()->className()));
         view->hide();
         view->deleteLater();
         view->setObjectName(QString());

@@ -12,7 +12,8 @@ OVRINNomalInputViewzqv* OVRINNomalInputTableViewCellzqv::normalInputView() {
     if (!m_normalInputView) {
         m_normalInputView = new OVRINNomalInputViewzqv;
         platform::TextAttributes attributes;
-        attributes.withFont(platform::Fonts::system(input_metrics::kPlaceholderFont)).withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor);
+        attributes.withFont(platform::Fonts::system(input_metrics::kPlaceholderFont))
+            .withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor);
         m_normalInputView->textField()->setAttributedPlaceholder(
             toAttrWith(NSLocalizedString(QStringLiteral("Pwd_Edit_Old_PlaceHolder")), attributes));
     }

@@ -46,7 +46,8 @@ void OVRINTextFieldView::setupViews() {
     ovrin_add(this, m_field);
     ovrin_makeLayouts(m_field, [this](platform::ConstraintMaker& make) { make.edges().equalTo(this); });
 
-    m_errorMsgLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(input_metrics::kErrorFont), theme.redColor, Qt::AlignLeft);
+    m_errorMsgLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(input_metrics::kErrorFont),
+                                                theme.redColor, Qt::AlignLeft);
     ovrin_add(this, m_errorMsgLabel);
     ovrin_makeLayouts(m_errorMsgLabel, [this](platform::ConstraintMaker& make) {
         make.bottom().equalTo(this).offset(-2);

@@ -83,8 +83,9 @@ void OVRINBottomSheetViewzqv::ovrin_setupViews() {
             if (self)
                 self->doDismissAlertAndSheetView();
         });
-        m_titleLable = ovrin_createLabelWithText(m_title, platform::Fonts::system(popup_metrics::kSheetTitleFont, platform::FontWeight::Medium),
-                                                 theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
+        m_titleLable = ovrin_createLabelWithText(
+            m_title, platform::Fonts::system(popup_metrics::kSheetTitleFont, platform::FontWeight::Medium),
+            theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
         ovrin_add(this, m_titleLable);
         ovrin_add(this, m_closeButton);
         ovrin_makeLayouts(m_titleLable, [this](platform::ConstraintMaker& make) {

@@ -65,9 +65,9 @@ OVRINCommonMenuViewzqv::OVRINCommonMenuViewzqv(const QList<OVRINCommonMenuDataMo
 
 void OVRINCommonMenuViewzqv::setBlackStyle(bool blackStyle) {
     m_blackStyle = blackStyle;
-    m_table->setBackgroundColor(blackStyle ? OVRINThemeManagerzqv::sharedManager().kit.darkMenuBackground
-                                           : OVRINThemeManagerzqv::sharedManager().backgroundColor);
-    m_table->setSeparatorColor(blackStyle ? OVRINThemeManagerzqv::sharedManager().kit.darkMenuSeparator : OVRINThemeManagerzqv::sharedManager().separatorColor);
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    m_table->setBackgroundColor(blackStyle ? theme.kit.darkMenuBackground : theme.backgroundColor);
+    m_table->setSeparatorColor(blackStyle ? theme.kit.darkMenuSeparator : theme.separatorColor);
     m_table->reloadData();
 }
 

@@ -46,8 +46,8 @@ void OVRINCommonTextSheetViewzqv::ovrin_setupViews() {
     const double l = std::max(screen.width(), screen.height());
     setBackgroundColor(theme.backgroundColor);
 
-    m_titleLabel = ovrin_createLabelWithText(m_title, platform::Fonts::system(popup_metrics::kTitleFont, platform::FontWeight::Semibold),
-                                             theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
+    const QFont titleFont = platform::Fonts::system(popup_metrics::kTitleFont, platform::FontWeight::Semibold);
+    m_titleLabel = ovrin_createLabelWithText(m_title, titleFont, theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_titleLabel->setNumberOfLines(1);
     ovrin_add(this, m_titleLabel);
     const QFont contentFont = platform::Fonts::system(popup_metrics::kBodyFont);

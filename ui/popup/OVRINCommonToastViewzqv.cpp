@@ -73,8 +73,8 @@ void OVRINCommonToastViewzqv::ovrin_setupViews() {
 
     m_imageView = new platform::ImageView(imageForStyle());
     m_imageView->setContentMode(platform::ContentMode::ScaleAspectFit);
-    m_titleLabel = ovrin_createLabelWithText(m_title, platform::Fonts::system(popup_metrics::kTitleFont, platform::FontWeight::Semibold),
-                                             theme.titleColor, Qt::AlignLeft);
+    const QFont titleFont = platform::Fonts::system(popup_metrics::kTitleFont, platform::FontWeight::Semibold);
+    m_titleLabel = ovrin_createLabelWithText(m_title, titleFont, theme.titleColor, Qt::AlignLeft);
     m_titleLabel->setNumberOfLines(0);
     m_closeButton = new platform::Button;
     m_closeButton->setImage(platform::Images::named(QStringLiteral("ovrin_icon_toast_close")));
@@ -112,8 +112,8 @@ void OVRINCommonToastViewzqv::ovrin_setupViews() {
         m_subtitleContainer = new platform::View;
         setOvrin_background(m_subtitleContainer, OVRINThemeManagerzqv::sharedManager().kit.toastDetailBackground);
         ovrin_add(m_container, m_subtitleContainer);
-        m_subtitleLabel = ovrin_createLabelWithText(m_subtitle, platform::Fonts::system(popup_metrics::kBodyFont), theme.subTitleColor,
-                                                    Qt::AlignLeft);
+        m_subtitleLabel = ovrin_createLabelWithText(m_subtitle, platform::Fonts::system(popup_metrics::kBodyFont),
+                                                    theme.subTitleColor, Qt::AlignLeft);
         m_subtitleLabel->setNumberOfLines(0);
         m_subtitleLabel->setPreferredMaxLayoutWidth(s - 30 - 34);
         ovrin_add(m_subtitleContainer, m_subtitleLabel);

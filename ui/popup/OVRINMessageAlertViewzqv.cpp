@@ -22,8 +22,8 @@ OVRINMessageAlertViewzqv::OVRINMessageAlertViewzqv(const QString& title, const Q
 platform::Label* OVRINMessageAlertViewzqv::makeTitleLabel(Qt::Alignment alignment) {
     if (m_title.isEmpty())
         return nullptr;
-    m_titleLabel = ovrin_createLabelWithText(m_title, platform::Fonts::system(popup_metrics::kTitleFont, platform::FontWeight::Semibold),
-                                             OVRINThemeManagerzqv::sharedManager().titleColor, alignment);
+    const QFont titleFont = platform::Fonts::system(popup_metrics::kTitleFont, platform::FontWeight::Semibold);
+    m_titleLabel = ovrin_createLabelWithText(m_title, titleFont, OVRINThemeManagerzqv::sharedManager().titleColor, alignment);
     m_titleLabel->setNumberOfLines(0);
     ovrin_add(this, m_titleLabel);
     ovrin_makeLayouts(m_titleLabel, [](platform::ConstraintMaker& make) {

@@ -49,8 +49,8 @@ void OVRINTextFieldAlertViewzqv::ovrin_setupViews() {
     setOvrin_background(this, theme.backgroundColor);
     setCorner(this, 13);
 
-    m_titleLabel = ovrin_createLabelWithText(m_title, platform::Fonts::system(popup_metrics::kTitleFont, platform::FontWeight::Semibold),
-                                             theme.titleColor, Qt::AlignCenter);
+    const QFont titleFont = platform::Fonts::system(popup_metrics::kTitleFont, platform::FontWeight::Semibold);
+    m_titleLabel = ovrin_createLabelWithText(m_title, titleFont, theme.titleColor, Qt::AlignCenter);
     ovrin_add(this, m_titleLabel);
     ovrin_makeLayouts(m_titleLabel, [](platform::ConstraintMaker& make) {
         make.top().equalTo(25);
