@@ -7,7 +7,6 @@
 #include "platform/ui/image/ImageLoader.h"
 #include "platform/ui/view/View.h"
 #include "ui/helpers/CommonKit.h"
-#include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
 
 #include <QUrl>
@@ -21,23 +20,12 @@ QWidget* lowerLayerNoticeHost() {
     return platform::Window::keyWindow();
 }
 
-void showAccountRestrictedAlertOverTopPage(const OVRINAccountRestrictedAlertzqv& alert) {
-    const QString link = alert.serviceLink;
-    OVRINAlertViewzqv* view = OVRINAlertViewzqv::viewWithTitle(
-        alert.title, alert.content,
-        {OVRINAlertActionzqv::actionWithTitle(alert.serviceTitle, 1,
-                                              [link] { OVRINRouterzqv::openURLString(link, nullptr); }),
-         OVRINAlertActionzqv::actionWithTitle(alert.cancelTitle, 0)});
-    view->showAlertViewStyleOnParentController(CommonKit::currentViewController());
-}
-
 } // namespace
 
 void ovrin_installLowerLayerHooks() {
     ConfigHooks::shared().showMessage = [](const QString& text) { showHUDMessage(lowerLayerNoticeHost(), text); };
 
     OVRINNetworkHooks& network = OVRINNetworkHooks::shared();
-    network.showAccountRestrictedAlert = showAccountRestrictedAlertOverTopPage;
     // The sender is the view of the screen that asks, the visible one: the picker goes
     // over the visible screen.
     network.selectImages = [](QWidget*, int maxSelect, bool isAvatar, bool directToAlbum,
