@@ -19,7 +19,7 @@ namespace platform {
 namespace {
 
 const QString kPhotoCellIdentifier = QStringLiteral("photo");
-const QString kBrowseCellIdentifier = QStringLiteral("browse");
+const QString kPhotoBrowseCellIdentifier = QStringLiteral("browse");
 // The picker's own look, the desktop's system colours.
 const QColor kPhotoAccent(0, 122, 255);
 const QColor kPhotoTileBackground(0xF2, 0xF3, 0xF5);
@@ -107,7 +107,7 @@ void PhotoAlbumViewController::viewDidLoad() {
     m_grid->setBackgroundColor(Qt::white);
     m_grid->setAlwaysBounceVertical(true);
     m_grid->registerCell<PhotoGridCell>(kPhotoCellIdentifier);
-    m_grid->registerCell<PhotoBrowseCell>(kBrowseCellIdentifier);
+    m_grid->registerCell<PhotoBrowseCell>(kPhotoBrowseCellIdentifier);
     m_empty = new Label(view());
     m_empty->setObjectName(QStringLiteral("photoEmpty"));
     m_empty->setFont(Fonts::system(14));
@@ -179,7 +179,7 @@ int PhotoAlbumViewController::numberOfItems(CollectionView&, int) {
 
 CollectionViewCell* PhotoAlbumViewController::cellForItem(CollectionView& view, const IndexPath& path) {
     if (path.row == 0)
-        return view.dequeueReusableCell(kBrowseCellIdentifier, path);
+        return view.dequeueReusableCell(kPhotoBrowseCellIdentifier, path);
     auto* cell = static_cast<PhotoGridCell*>(view.dequeueReusableCell(kPhotoCellIdentifier, path));
     const QString file = m_paths.at(path.row - 1);
     cell->showPicture(thumbnailFor(file), int(m_selected.indexOf(file)) + 1);

@@ -12,7 +12,7 @@
 namespace platform {
 
 namespace {
-const QColor kCropShade(0, 0, 0, 140);
+const QColor kPhotoCropShade(0, 0, 0, 140);
 } // namespace
 
 PhotoCropView::PhotoCropView(const QImage& image, QWidget* parent) : View(parent), m_image(image) {
@@ -89,7 +89,7 @@ void PhotoCropView::drawContent(QPainter& painter) {
     QPainterPath shade;
     shade.addRect(rect());
     shade.addRect(square);
-    painter.fillPath(shade, kCropShade);
+    painter.fillPath(shade, kPhotoCropShade);
     painter.setPen(QPen(Qt::white, 1));
     painter.drawRect(square.adjusted(0.5, 0.5, -0.5, -0.5));
 }

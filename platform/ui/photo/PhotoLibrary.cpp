@@ -19,7 +19,7 @@ QString& photoLibraryFolderOverride() {
     return folder;
 }
 
-bool isPictureFile(const QFileInfo& file) {
+bool isPhotoLibraryPictureFile(const QFileInfo& file) {
     static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
     return formats.contains(file.suffix().toLower().toLatin1());
 }
@@ -44,7 +44,7 @@ QStringList PhotoLibrary::picturePaths() {
     const QFileInfoList files = QDir(folder()).entryInfoList(QDir::Files | QDir::Readable, QDir::Time);
     QStringList paths;
     for (const QFileInfo& file : files) {
-        if (isPictureFile(file))
+        if (isPhotoLibraryPictureFile(file))
             paths.append(file.absoluteFilePath());
     }
     return paths;

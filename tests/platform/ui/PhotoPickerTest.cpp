@@ -28,7 +28,7 @@ using namespace uitest;
 namespace {
 
 // A picture of the size, its left half in one colour and its right half in another.
-QImage twoColours(const QSize& size, const QColor& left, const QColor& right) {
+QImage twoColourPicture(const QSize& size, const QColor& left, const QColor& right) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(right);
     QPainter(&image).fillRect(QRect(0, 0, size.width() / 2, size.height()), left);
@@ -46,7 +46,7 @@ protected:
         const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
         for (int i = 0; i < colours.size(); ++i) {
             const QString path = folder.filePath(QStringLiteral("picture%1.png").arg(i));
-            ASSERT_TRUE(twoColours(QSize(60, 40), colours[i], colours[i]).save(path));
+            ASSERT_TRUE(twoColourPicture(QSize(60, 40), colours[i], colours[i]).save(path));
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             file.setFileTime(base.addSecs(i * 60), QFileDevice::FileModificationTime);
@@ -102,7 +102,7 @@ TEST_F(PhotoPickerTest, TheLibraryListsItsPicturesNewestFirstAndSavesNewOnes) {
         names << QFileInfo(path).fileName();
     EXPECT_EQ(names, QStringList({"picture2.png", "picture1.png", "picture0.png"}));
 
-    const QImage picture = twoColours(QSize(30, 20), Qt::yellow, Qt::black);
+    const QImage picture = twoColourPicture(QSize(30, 20), Qt::yellow, Qt::black);
     const PhotoSaveResult first = PhotoLibrary::saveImage(picture);
     const PhotoSaveResult second = PhotoLibrary::saveImage(picture);
     ASSERT_TRUE(first.isSuccess());
@@ -172,7 +172,7 @@ TEST_F(PhotoPickerTest, CancellingHandsBackNothingAndTheFileDialogBringsPictures
 
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.filePath(QStringLiteral("scan.png"));
-    ASSERT_TRUE(twoColours(QSize(80, 80), Qt::magenta, Qt::magenta).save(outside));
+    ASSERT_TRUE(twoColourPicture(QSize(80, 80), Qt::magenta, Qt::magenta).save(outside));
     QList<bool> asked;
     PhotoPickerController::setFileChooser([&](QWidget*, bool multiple, std::function<void(const QStringList&)> done) {
         asked << multiple;
@@ -190,7 +190,7 @@ TEST_F(PhotoPickerTest, CancellingHandsBackNothingAndTheFileDialogBringsPictures
 
 TEST_F(PhotoPickerTest, AProfilePictureIsCutToTheSquareUnderTheFrame) {
     const QString wide = folder.filePath(QStringLiteral("wide.png"));
-    ASSERT_TRUE(twoColours(QSize(300, 200), Qt::red, Qt::blue).save(wide));
+    ASSERT_TRUE(twoColourPicture(QSize(300, 200), Qt::red, Qt::blue).save(wide));
     PhotoAlbumViewController* album = present({.maximumSelection = 1, .editsAfterChoosing = true});
     album->reloadPictures();
     driver->tap(cell(album, 1));   // the newest: the wide picture

@@ -27,9 +27,9 @@
 
 namespace {
 
-const OVRINThemeManagerzqv& theme() { return OVRINThemeManagerzqv::sharedManager(); }
+const OVRINThemeManagerzqv& baseScreenTheme() { return OVRINThemeManagerzqv::sharedManager(); }
 
-double shorterSide() {
+double baseScreenShorterSide() {
     const QSizeF screen = platform::DeviceProfile::current().screenSize;
     return std::min(screen.width(), screen.height());
 }
@@ -50,7 +50,7 @@ public:
     bool qzr_titleInLeft() const override { return titleInLeft; }
 };
 
-std::shared_ptr<StyledScreen> styled(unsigned style, QColor own = {}, bool hairlineHidden = true) {
+std::shared_ptr<StyledScreen> styledScreen(unsigned style, QColor own = {}, bool hairlineHidden = true) {
     auto s = std::make_shared<StyledScreen>();
     s->style = style;
     s->ownColour = own;
@@ -83,7 +83,7 @@ protected:
     void SetUp() override {
         KitScreenFixture::SetUp();
         OVRINThemeManagerzqv::ovrin_applyDefaultTheme();
-        root = styled(1);
+        root = styledScreen(1);
         nav = std::make_shared<OVRINNavigationControllerzqv>(root);
         show(nav);
     }
@@ -107,17 +107,17 @@ TEST_F(BaseScreen, EachStyleGivesTheBarItsColourAndStyleZeroLeavesIt) {
         QColor expected;
     };
     const Case cases[] = {
-        {1, {}, theme().navigationBackgroundColor},
-        {2, {}, theme().navigationBackgroundColor_gray},
+        {1, {}, baseScreenTheme().navigationBackgroundColor},
+        {2, {}, baseScreenTheme().navigationBackgroundColor_gray},
         {3, own, own},
-        {3, {}, theme().backgroundColor},   // style 3 without a colour of its own: the page background
-        {7, {}, theme().navigationBackgroundColor},   // unknown styles behave like 1
+        {3, {}, baseScreenTheme().backgroundColor},   // style 3 without a colour of its own: the page background
+        {7, {}, baseScreenTheme().navigationBackgroundColor},   // unknown styles behave like 1
     };
     for (const Case& c : cases) {
-        push(styled(c.style, c.own));
+        push(styledScreen(c.style, c.own));
         EXPECT_EQ(barColour(), c.expected) << c.style;
         // Style 0 keeps what the screen below set.
-        push(styled(0));
+        push(styledScreen(0));
         EXPECT_EQ(barColour(), c.expected) << "over " << c.style;
         nav->popToRootViewController(false);
         settle();
@@ -125,31 +125,31 @@ TEST_F(BaseScreen, EachStyleGivesTheBarItsColourAndStyleZeroLeavesIt) {
 }
 
 TEST_F(BaseScreen, TheHairlineIsAThreePointStripWithAFaintLineAtItsFoot) {
-    const QColor gray = theme().navigationBackgroundColor_gray;
-    push(styled(2, {}, false));
+    const QColor gray = baseScreenTheme().navigationBackgroundColor_gray;
+    push(styledScreen(2, {}, false));
     const QImage hairline = nav->navigationBar()->standardAppearance().shadowImage;
     ASSERT_FALSE(hairline.isNull());
-    EXPECT_EQ(hairline.deviceIndependentSize().toSize(), QSize(int(shorterSide()), 3));
+    EXPECT_EQ(hairline.deviceIndependentSize().toSize(), QSize(int(baseScreenShorterSide()), 3));
     EXPECT_EQ(hairline.pixelColor(4, 0), gray);
     const QColor foot = hairline.pixelColor(4, hairline.height() - 1);
     EXPECT_LT(foot.lightness(), gray.lightness());
 
     // Hidden: the strip is the bar's own colour, so no line shows.
-    push(styled(2));
+    push(styledScreen(2));
     const QImage plain = nav->navigationBar()->standardAppearance().shadowImage;
     ASSERT_FALSE(plain.isNull());
     EXPECT_EQ(plain.pixelColor(0, plain.height() - 1), gray);
 }
 
 TEST_F(BaseScreen, APageInsideAnotherScreenLeavesTheBarAlone) {
-    auto host = styled(2);
-    auto page = styled(3, QColor("#F7F7F7"));
+    auto host = styledScreen(2);
+    auto page = styledScreen(3, QColor("#F7F7F7"));
     host->addChildViewController(page);
     host->view()->addSubview(page->view());
     page->didMoveToParentViewController(host.get());
     push(host);
     EXPECT_EQ(page->navigationController(), nav.get());
-    EXPECT_EQ(barColour(), theme().navigationBackgroundColor_gray);
+    EXPECT_EQ(barColour(), baseScreenTheme().navigationBackgroundColor_gray);
 }
 
 TEST_F(BaseScreen, ALeftAlignedTitleFollowsTheNavigationItemsTitle) {
@@ -162,21 +162,21 @@ TEST_F(BaseScreen, ALeftAlignedTitleFollowsTheNavigationItemsTitle) {
     EXPECT_EQ(screen->navigationItem()->titleView(), titleView);
     // As wide as the screen at most; the bar keeps it clear of the back button.
     EXPECT_EQ(titleView->height(), 44);
-    EXPECT_LE(titleView->width(), int(shorterSide()));
-    EXPECT_GT(titleView->width(), int(shorterSide()) / 2);
+    EXPECT_LE(titleView->width(), int(baseScreenShorterSide()));
+    EXPECT_GT(titleView->width(), int(baseScreenShorterSide()) / 2);
     EXPECT_TRUE(titleView->titleLabel()->text().isEmpty());
     screen->setTitle(QStringLiteral("Positions"));
     EXPECT_EQ(titleView->titleLabel()->text(), "Positions");
-    EXPECT_EQ(titleView->titleLabel()->textColor(), theme().titleColor);
+    EXPECT_EQ(titleView->titleLabel()->textColor(), baseScreenTheme().titleColor);
     EXPECT_EQ(titleView->titleLabel()->x(), 0);
 
-    auto plain = styled(1);
+    auto plain = styledScreen(1);
     push(plain);
     EXPECT_EQ(plain->customTitleView(), nullptr);
 }
 
 TEST_F(BaseScreen, SkeletonsRunOnTheListsOfTheViewOrTheLoadingOverlayStandsIn) {
-    auto screen = styled(1);
+    auto screen = styledScreen(1);
     push(screen);
     auto* list = new platform::TableView(platform::TableView::Style::Plain);
     screen->view()->addSubview(list);
@@ -196,7 +196,7 @@ TEST_F(BaseScreen, SkeletonsRunOnTheListsOfTheViewOrTheLoadingOverlayStandsIn) {
     settle();
     EXPECT_FALSE(SkeletonPlaceholder::isShowing(list));
 
-    auto bare = styled(1);
+    auto bare = styledScreen(1);
     push(bare);
     bare->showSkeleton();
     EXPECT_NE(ovrin_attachedPageLoadView(bare->view()), nullptr);
@@ -205,8 +205,8 @@ TEST_F(BaseScreen, SkeletonsRunOnTheListsOfTheViewOrTheLoadingOverlayStandsIn) {
 }
 
 TEST_F(BaseScreen, TabsAreSelectedByTagOnlyFromTheRootTabs) {
-    auto markets = styled(1);
-    auto trade = styled(1);
+    auto markets = styledScreen(1);
+    auto trade = styledScreen(1);
     auto marketsNav = std::make_shared<OVRINNavigationControllerzqv>(markets);
     auto tradeNav = std::make_shared<OVRINNavigationControllerzqv>(trade);
     marketsNav->tabBarItem()->setTag(100);
@@ -222,9 +222,9 @@ TEST_F(BaseScreen, TabsAreSelectedByTagOnlyFromTheRootTabs) {
 
     // Tabs shown somewhere else than the window's root are not the app's tabs.
     auto sheet = std::make_shared<platform::TabBarController>();
-    auto inner = styled(1);
+    auto inner = styledScreen(1);
     auto innerNav = std::make_shared<OVRINNavigationControllerzqv>(inner);
-    auto otherNav = std::make_shared<OVRINNavigationControllerzqv>(styled(1));
+    auto otherNav = std::make_shared<OVRINNavigationControllerzqv>(styledScreen(1));
     otherNav->tabBarItem()->setTag(104);
     sheet->setViewControllers({innerNav, otherNav});
     markets->presentViewController(sheet, false);
@@ -235,9 +235,9 @@ TEST_F(BaseScreen, TabsAreSelectedByTagOnlyFromTheRootTabs) {
 }
 
 TEST_F(BaseScreen, AnAnimatedPopToTheRootLetsTheTabBarComeBack) {
-    auto top = styled(1);
+    auto top = styledScreen(1);
     top->setHidesBottomBarWhenPushed(true);
-    push(styled(1));
+    push(styledScreen(1));
     push(top);
     nav->popToRootViewController(false);
     EXPECT_TRUE(top->hidesBottomBarWhenPushed());
@@ -257,7 +257,7 @@ TEST_F(BaseScreen, AListUnderTheOpaqueBarShowsItsFirstRowBelowIt) {
     settle();
     platform::NavigationBar* bar = nav->navigationBar();
     EXPECT_FALSE(bar->isTranslucent());
-    EXPECT_EQ(bar->standardAppearance().backgroundColor, theme().navigationBackgroundColor);
+    EXPECT_EQ(bar->standardAppearance().backgroundColor, baseScreenTheme().navigationBackgroundColor);
     const int barBottom = bar->mapTo(window.get(), QPoint(0, bar->height())).y();
     platform::TableViewCell* first = list->tableView()->cellForRow(platform::IndexPath(0, 0));
     ASSERT_NE(first, nullptr);
