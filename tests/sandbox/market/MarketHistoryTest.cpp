@@ -197,11 +197,13 @@ TEST(MarketCatalogue, EverySymbolIsComplete) {
         seenCategories.insert(s.category);
         EXPECT_TRUE(categories.contains(s.category)) << s.code.toStdString();
         EXPECT_TRUE(rates.contains(s.profitCurrency)) << s.code.toStdString();
-        if (s.marginType == MarginType::Forex)
+        if (s.marginType == MarginType::Forex) {
             EXPECT_TRUE(rates.contains(s.code.left(3))) << s.code.toStdString();
+        }
         EXPECT_EQ(s.category == "SHARE", !s.industry.isEmpty()) << s.code.toStdString();
-        if (!s.industry.isEmpty())
+        if (!s.industry.isEmpty()) {
             EXPECT_TRUE(industries.contains(s.industry)) << s.code.toStdString();
+        }
         EXPECT_GT(s.spread, 0);
         EXPECT_GT(s.leverage, 0);
         EXPECT_GT(s.limitLevel, 0);
