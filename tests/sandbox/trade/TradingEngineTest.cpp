@@ -536,3 +536,20 @@ TEST_F(TradingEngineTest, ACloseTheDatabaseRefusesLeavesNothingHalfDone) {
     EXPECT_EQ(order(position.value().id).status, OrderStatus::Closed);
     EXPECT_EQ(reload(demo).balance, money("100000") + dealsOf(demo).first().profit - money("0.7"));
 }
+
+TEST_F(TradingEngineTest, BookingsGoOntoTheStoredBalanceWhateverCopyTheCallerHolds) {
+    const TradeAccount demo = openAccount(makeUser(), AccountType::Demo); // this copy never changes
+    setBid("EURUSD", "1.10000");
+    const TradeOutcome<TradeOrder> first = buy(demo, "EURUSD", "0.1");
+    const TradeOutcome<TradeOrder> second = buy(demo, "EURUSD", "0.1");
+    ASSERT_TRUE(first.ok() && second.ok());
+    setBid("EURUSD", "1.10512"); // each: +50.00, less 0.70
+    ASSERT_TRUE(engine().closePosition(demo, first.value().id, QString()).ok());
+    ASSERT_TRUE(engine().closePosition(demo, second.value().id, QString()).ok());
+    EXPECT_EQ(reload(demo).balance, money("100098.6"));
+    // Account settings written from an old copy keep the balance as well.
+    ASSERT_TRUE(server().tradingAccounts().setLeverage(demo, QStringLiteral("50")).ok());
+    ASSERT_TRUE(server().tradingAccounts().extendDemo(demo).ok());
+    EXPECT_EQ(reload(demo).balance, money("100098.6"));
+    EXPECT_EQ(reload(demo).leverage, 50);
+}
