@@ -2,6 +2,14 @@
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+# Unity build: every library and program compiles its sources in batches, one compiler run
+# per batch, so the Qt headers are parsed once per batch instead of once per file.
+option(OVRIN_UNITY "Compile the sources of each target in batches (unity build)" ON)
+set(OVRIN_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+set(CMAKE_UNITY_BUILD ${OVRIN_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${OVRIN_UNITY_BATCH_SIZE})
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+
 function(ovrin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()

@@ -8,13 +8,6 @@
 namespace sandbox {
 namespace {
 
-QJsonObject argsOf(const HttpRequest& request) {
-    const QJsonValue json = request.json();
-    if (json.isObject())
-        return json.toObject();
-    return QJsonObject::fromVariantMap(request.params);
-}
-
 bool flag(const QJsonValue& value) {
     if (value.isBool())
         return value.toBool();
@@ -32,7 +25,7 @@ void registerApiControl(SandboxServer& server) {
     ApiEnvelope* envelope = &server.envelope();
 
     control.post(prefix + QStringLiteral("session"), [envelope](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        const QJsonObject args = request.arguments();
         const QString userId = args.value(QStringLiteral("userId")).toVariant().toString();
         if (userId.isEmpty())
             return HttpResponse::failure(400, QStringLiteral("userId is required"));
@@ -40,11 +33,11 @@ void registerApiControl(SandboxServer& server) {
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("token"), token}});
     });
     control.del(prefix + QStringLiteral("session"), [envelope](HttpRequest& request) {
-        envelope->sessions().revoke(argsOf(request).value(QStringLiteral("token")).toString());
+        envelope->sessions().revoke(request.arguments().value(QStringLiteral("token")).toString());
         return HttpResponse::envelope(QJsonValue::Null);
     });
     control.post(prefix + QStringLiteral("restrict"), [envelope](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        const QJsonObject args = request.arguments();
         envelope->sessions().setRestricted(args.value(QStringLiteral("userId")).toVariant().toString(),
                                            flag(args.value(QStringLiteral("restricted"))));
         return HttpResponse::envelope(QJsonValue::Null);

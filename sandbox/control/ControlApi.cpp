@@ -12,14 +12,6 @@
 namespace sandbox {
 namespace {
 
-// The arguments of a control call: a JSON object body, else the form and query fields.
-QJsonObject argsOf(const HttpRequest& request) {
-    const QJsonValue json = request.json();
-    if (json.isObject())
-        return json.toObject();
-    return QJsonObject::fromVariantMap(request.params);
-}
-
 int intArg(const QJsonObject& args, const QString& key, int fallback) {
     const QJsonValue value = args.value(key);
     if (value.isDouble())
@@ -145,7 +137,7 @@ void registerControlApi(SandboxServer& server) {
     });
     c.post(p + QStringLiteral("faults"), [s](HttpRequest& request) {
         QString error;
-        const std::optional<HttpFault> fault = HttpFault::fromJson(argsOf(request), &error);
+        const std::optional<HttpFault> fault = HttpFault::fromJson(request.arguments(), &error);
         if (!fault)
             return badRequest(error);
         s->faults().add(*fault);
@@ -171,7 +163,7 @@ void registerControlApi(SandboxServer& server) {
         return HttpResponse::envelope(brokers);
     });
     c.post(p + QStringLiteral("stomp/drop"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        const QJsonObject args = request.arguments();
         const QString mode = args.value(QStringLiteral("mode")).toString(QStringLiteral("abort"));
         StompBroker::DropMode dropMode = StompBroker::DropMode::Abort;
         if (mode == QLatin1String("close"))
@@ -205,7 +197,7 @@ void registerControlApi(SandboxServer& server) {
         return HttpResponse::envelope(QJsonValue());
     });
     c.post(p + QStringLiteral("stomp/silence"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        const QJsonObject args = request.arguments();
         QString error;
         const QList<StompBroker*> brokers = brokersOf(*s, args, &error);
         if (brokers.isEmpty())
@@ -215,7 +207,7 @@ void registerControlApi(SandboxServer& server) {
         return HttpResponse::envelope(QJsonValue());
     });
     c.post(p + QStringLiteral("stomp/refuse"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        const QJsonObject args = request.arguments();
         QString error;
         const QList<StompBroker*> brokers = brokersOf(*s, args, &error);
         if (brokers.isEmpty())
@@ -225,7 +217,7 @@ void registerControlApi(SandboxServer& server) {
         return HttpResponse::envelope(QJsonValue());
     });
     c.post(p + QStringLiteral("stomp/heart-beat"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        const QJsonObject args = request.arguments();
         const platform::StompHeartBeat beat{intArg(args, QStringLiteral("send"), -1),
                                             intArg(args, QStringLiteral("receive"), -1)};
         if (beat.sendMs < 0 || beat.receiveMs < 0)
@@ -239,7 +231,7 @@ void registerControlApi(SandboxServer& server) {
         return HttpResponse::envelope(QJsonValue());
     });
     c.post(p + QStringLiteral("stomp/raw"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        const QJsonObject args = request.arguments();
         // By default a MESSAGE with a header line that has no colon.
         const QString text = args.value(QStringLiteral("text")).toString(
             QStringLiteral("MESSAGE\ndestination:/topic/x\nno-colon-here\n\nbody") + QChar(0));
@@ -253,7 +245,7 @@ void registerControlApi(SandboxServer& server) {
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("sent"), sent}});
     });
     c.post(p + QStringLiteral("stomp/publish"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        const QJsonObject args = request.arguments();
         StompBroker* broker = s->broker(args.value(QStringLiteral("path")).toString(SandboxServer::kMarketPath));
         const QString destination = args.value(QStringLiteral("destination")).toString();
         if (!broker || destination.isEmpty())
@@ -269,7 +261,7 @@ void registerControlApi(SandboxServer& server) {
     // Market
     c.get(p + QStringLiteral("market"), [s](HttpRequest&) { return HttpResponse::envelope(marketState(s->market())); });
     c.post(p + QStringLiteral("market"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        const QJsonObject args = request.arguments();
         MarketSimulator& market = s->market();
         if (args.contains(QStringLiteral("groups"))) {
             QStringList groups{QString()};
@@ -288,7 +280,7 @@ void registerControlApi(SandboxServer& server) {
         return HttpResponse::envelope(marketState(market));
     });
     c.post(p + QStringLiteral("market/step"), [s](HttpRequest& request) {
-        const int count = intArg(argsOf(request), QStringLiteral("count"), 1);
+        const int count = intArg(request.arguments(), QStringLiteral("count"), 1);
         if (count <= 0 || count > 100000)
             return badRequest(QStringLiteral("count must be 1 to 100000"));
         for (int i = 0; i < count; ++i)
@@ -296,7 +288,7 @@ void registerControlApi(SandboxServer& server) {
         return HttpResponse::envelope(marketState(s->market()));
     });
     c.post(p + QStringLiteral("market/trade-result"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        const QJsonObject args = request.arguments();
         const QString userId = args.value(QStringLiteral("userId")).toVariant().toString();
         if (userId.isEmpty())
             return badRequest(QStringLiteral("userId is needed"));

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/core/AppPaths.h"
+#include "platform/core/Log.h"
 
 #include <QDir>
 #include <QCoreApplication>
@@ -8,6 +9,13 @@
 #include <QThread>
 
 namespace testing_support {
+namespace {
+QStringList& capturedLines() {
+    static QStringList lines;
+    return lines;
+}
+void captureLine(const QString& line) { capturedLines() << line; }
+} // namespace
 
 bool spinUntil(const std::function<bool()>& condition, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
@@ -36,5 +44,16 @@ QString renderPath(const QString& fileName) {
     QDir().mkpath(dir);
     return QDir(dir).filePath(fileName);
 }
+
+LogCapture::LogCapture() {
+    capturedLines().clear();
+    platform::Log::setSink(&captureLine);
+}
+
+LogCapture::~LogCapture() { platform::Log::setSink(nullptr); }
+
+const QStringList& LogCapture::lines() const { return capturedLines(); }
+
+void LogCapture::clear() { capturedLines().clear(); }
 
 } // namespace testing_support

@@ -9,6 +9,7 @@
 #include "platform/ui/view/Label.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/popup/AlertMetrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +18,10 @@ namespace {
 
 constexpr double kMinMessageHeight = 74;
 constexpr double kMaxMessageHeight = 300;
-constexpr int kButtonHeight = 50;
-const QColor kDivider(0, 0, 0, 26);
 
 platform::View* hairline() {
     auto* line = new platform::View;
-    line->setBackgroundColor(kDivider);
+    line->setBackgroundColor(alert_metrics::kDivider);
     return line;
 }
 
@@ -132,19 +131,19 @@ void OVRINAlertViewzqv::ovrin_setupViews() {
         ovrin_makeLayouts(left, [line](platform::ConstraintMaker& make) {
             make.left().bottom().equalTo(0);
             make.top().equalTo(platform::anchors(line).bottom);
-            make.height().equalTo(kButtonHeight);
+            make.height().equalTo(alert_metrics::kButtonHeight);
             make.width().equalTo(platform::anchors(line).width).multipliedBy(0.5);
         });
         ovrin_makeLayouts(right, [line](platform::ConstraintMaker& make) {
             make.right().bottom().equalTo(0);
             make.top().equalTo(platform::anchors(line).bottom);
-            make.height().equalTo(kButtonHeight);
+            make.height().equalTo(alert_metrics::kButtonHeight);
             make.width().equalTo(platform::anchors(line).width).multipliedBy(0.5);
         });
         ovrin_makeLayouts(middle, [left, hair](platform::ConstraintMaker& make) {
             make.centerX().equalTo(0);
             make.width().equalTo(hair);
-            make.height().equalTo(kButtonHeight);
+            make.height().equalTo(alert_metrics::kButtonHeight);
             make.top().equalTo(left);
         });
         return;
@@ -171,7 +170,7 @@ void OVRINAlertViewzqv::ovrin_setupViews() {
         ovrin_makeLayouts(button, [above, last](platform::ConstraintMaker& make) {
             make.left().right().equalTo(0);
             make.top().equalTo(platform::anchors(above).bottom);
-            make.height().equalTo(kButtonHeight);
+            make.height().equalTo(alert_metrics::kButtonHeight);
             if (last)
                 make.bottom().equalTo(0);
         });

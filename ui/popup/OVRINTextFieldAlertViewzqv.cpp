@@ -16,16 +16,10 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/popup/AlertMetrics.h"
 
 #include <QPointer>
 #include <algorithm>
-
-namespace {
-
-constexpr int kButtonHeight = 50;
-const QColor kDivider(0, 0, 0, 26);
-
-} // namespace
 
 OVRINTextFieldAlertViewzqv* OVRINTextFieldAlertViewzqv::viewWithTitle(const QString& title, const QString& text,
                                                                       const QString& placeholder,
@@ -94,7 +88,7 @@ void OVRINTextFieldAlertViewzqv::ovrin_setupViews() {
     });
 
     auto* line = new platform::View;
-    line->setBackgroundColor(kDivider);
+    line->setBackgroundColor(alert_metrics::kDivider);
     ovrin_add(this, line);
     ovrin_makeLayouts(line, [this, hair](platform::ConstraintMaker& make) {
         make.left().right().equalTo(0);
@@ -128,13 +122,13 @@ void OVRINTextFieldAlertViewzqv::ovrin_setupViews() {
     ovrin_makeLayouts(m_cancelButton, [line](platform::ConstraintMaker& make) {
         make.left().bottom().equalTo(0);
         make.top().equalTo(platform::anchors(line).bottom);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(alert_metrics::kButtonHeight);
         make.width().equalTo(platform::anchors(line).width).multipliedBy(0.5);
     });
     ovrin_makeLayouts(m_confirmButton, [line](platform::ConstraintMaker& make) {
         make.right().bottom().equalTo(0);
         make.top().equalTo(platform::anchors(line).bottom);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(alert_metrics::kButtonHeight);
         make.width().equalTo(platform::anchors(line).width).multipliedBy(0.5);
     });
 }
