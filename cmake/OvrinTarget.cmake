@@ -3,15 +3,48 @@
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Unity build: every library and program compiles its sources in batches, one compiler run
-# per batch, so the Qt headers are parsed once per batch instead of once per file.
+# per batch, so the Qt and test headers (most of each file's compile time) are parsed once
+# per batch instead of once per file. -DOVRIN_UNITY=OFF compiles file by file.
 option(OVRIN_UNITY "Compile the sources of each target in batches (unity build)" ON)
 set(OVRIN_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 set(CMAKE_UNITY_BUILD ${OVRIN_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${OVRIN_UNITY_BATCH_SIZE})
+# A target's moc step waits only for its own sources, not for the libraries it links, so
+# the libraries of all layers compile side by side (no library generates headers).
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+# lld links the test programs in a fraction of the default linker's time.
+find_program(OVRIN_LLD ld.lld)
+if(OVRIN_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Sources compiled on their own, outside the batches, each with its reason (paths from the
+# tree's root).
+set(OVRIN_UNITY_APART
+  # Both define qj_horizontalCenterImageAndTitle(Button*, double). Alone, the linker takes
+  # at most one of them; in batches it takes both objects and stops at the second definition.
+  foundation/util/UIButton+OCNEdgeInset.cpp
+  ui/controls/UIButton+Init.cpp
+)
+
+# Keeps the sources of OVRIN_UNITY_APART out of the batches of the targets of the calling
+# folder.
+function(ovrin_unity_apart)
+  foreach(source IN LISTS ARGN)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    if(relative IN_LIST OVRIN_UNITY_APART)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
 
 function(ovrin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # In a batch every source is an included file, so GCC would take each test class derived
+  # from a fixture in an anonymous namespace for a header's class.
+  if(OVRIN_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # A static library made of every source below one top-level folder. New files are
@@ -27,6 +60,7 @@ function(ovrin_library target dir)
   set(compiled ${sources})
   list(FILTER compiled INCLUDE REGEX "\\.(cpp|c)$")
   if(compiled)
+    ovrin_unity_apart(${compiled})
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LINK})
@@ -42,6 +76,7 @@ endfunction()
 function(ovrin_test target dir)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  ovrin_unity_apart(${sources})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ovrin_test_support ${ARG_LINK})
   ovrin_warnings(${target})
