@@ -18,6 +18,33 @@ if(OVRIN_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Precompiled headers, in the unity form only (file by file, each file must include what it
+# uses): the Qt headers most sources include, and GoogleTest for the test programs. The first
+# target of each kind compiles them once; every other target of the kind reuses that.
+set(OVRIN_PCH_QT <QByteArray> <QColor> <QDateTime> <QFont> <QHash> <QImage> <QJsonArray>
+    <QJsonDocument> <QJsonObject> <QList> <QObject> <QPainter> <QPointer> <QString> <QTimer>
+    <QVariant> <QWidget> <functional> <memory>)
+
+# kind: LIB for the libraries, TEST for the test programs.
+function(ovrin_precompiled target kind)
+  if(NOT OVRIN_UNITY)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY OVRIN_PCH_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+    return()
+  endif()
+  set(headers ${OVRIN_PCH_QT})
+  if(kind STREQUAL "TEST")
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  foreach(header IN LISTS headers)
+    target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
+  endforeach()
+  set_property(GLOBAL PROPERTY OVRIN_PCH_${kind} ${target})
+endfunction()
+
 # Sources compiled on their own, outside the batches, each with its reason (paths from the
 # tree's root).
 set(OVRIN_UNITY_APART
@@ -65,6 +92,7 @@ function(ovrin_library target dir)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LINK})
     ovrin_warnings(${target})
+    ovrin_precompiled(${target} LIB)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -80,6 +108,7 @@ function(ovrin_test target dir)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ovrin_test_support ${ARG_LINK})
   ovrin_warnings(${target})
+  ovrin_precompiled(${target} TEST)
   ovrin_register_test(${target})
 endfunction()
 
