@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace testing_support {
 
@@ -28,5 +30,11 @@ public:
     const QStringList& lines() const;
     void clear();
 };
+
+// The platform keychain's answers, waited for (a failed wait fails the test).
+std::optional<QByteArray> readSecret(const QString& key);
+// True when the secret service took the change, false when it lives in memory only.
+bool writeSecret(const QString& key, const QByteArray& secret);
+bool removeSecret(const QString& key);
 
 } // namespace testing_support

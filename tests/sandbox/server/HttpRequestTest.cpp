@@ -1,3 +1,4 @@
+#include "sandbox/http/HttpLimits.h"
 #include "sandbox/http/HttpRequest.h"
 
 #include <QJsonArray>
@@ -14,7 +15,7 @@ HttpRequest received(const QByteArray& target, const QByteArray& body, const QBy
     request.body = body;
     if (!contentType.isEmpty())
         request.headers.append({"Content-Type", contentType});
-    EXPECT_TRUE(request.parseBody());
+    EXPECT_EQ(request.parseBody(sandbox::HttpLimits{}), sandbox::BodyParse::Ok);
     return request;
 }
 
