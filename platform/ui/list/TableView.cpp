@@ -26,7 +26,6 @@ constexpr int kChangeMs = 250;
 constexpr double kGroupedHeaderGap = 18;
 constexpr double kGroupedFooterGap = 8;
 constexpr double kFallbackRowHeight = 44;
-constexpr double kTapSlop = 10;
 
 int headerSlot(int section, bool header) { return section * 2 + (header ? 0 : 1); }
 } // namespace
@@ -572,8 +571,8 @@ void TableView::placeSectionViews(double top, double bottom) {
     const int count = m_geometry.sectionCount();
     const bool pinned = m_style == Style::Plain;
     const QPointF o = contentOffset();
-    const double pinTop = o.y() + contentInset().top();
-    const double pinBottom = o.y() + height() - contentInset().bottom();
+    const double pinTop = o.y() + adjustedContentInset().top();
+    const double pinBottom = o.y() + height() - adjustedContentInset().bottom();
     struct Place {
         int section;
         bool header;
@@ -974,7 +973,7 @@ void TableView::commitMove(const IndexPath& from, const IndexPath& to) {
 
 double TableView::scrollTarget(const IndexPath& path, ScrollPosition position) const {
     const QRectF r = rectForRow(path);
-    const QMarginsF in = contentInset();
+    const QMarginsF in = adjustedContentInset();
     double top = in.top();
     double bottom = height() - in.bottom();
     if (m_style == Style::Plain) {
@@ -1113,7 +1112,7 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
     cell->setHighlighted(false);
     // A touch that wandered off is not a tap, even when nothing took it as a drag.
     const QPointF moved = event->position() - m_pressPoint;
-    if (cell->geometry().contains(event->position().toPoint()) && std::hypot(moved.x(), moved.y()) <= kTapSlop)
+    if (cell->geometry().contains(event->position().toPoint()) && std::hypot(moved.x(), moved.y()) <= scroll_physics::kTapSlop)
         selectByTap(path);
 }
 
