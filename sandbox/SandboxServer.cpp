@@ -8,6 +8,7 @@
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/ConfigApi.h"
+#include "sandbox/api/WebApi.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
@@ -90,6 +91,7 @@ void SandboxServer::registerApi() {
     registerKitTestApi(*this);
     registerConfigApi(*this);
     registerUserApi(*this);
+    registerWebApi(*this);
 }
 
 QString SandboxServer::dataDir() const {
