@@ -8,14 +8,17 @@
 #include "config/OVRINLocalizedzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "config/OVRINUdeskManagerzqv.h"
 #include "app/developer/OVRINDeveloperRegistration.h"
 #include "app/router/OVRINRouterRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
+#include "app/shell/OVRINLowerLayerHooks.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "market/views/OVRINMarketRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/Log.h"
@@ -25,6 +28,7 @@
 #include "platform/sdk/PushMessagingService.h"
 #include "platform/sdk/SocialPlatforms.h"
 #include "ui/base/KitHooks.h"
+#include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "user/login/OVRINUserRegistration.h"
 #include "user/session/OVRINUserManagerzqv.h"
@@ -100,7 +104,9 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     network.deviceInfoConfig = [] { return OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig(); };
     network.localizedString = [](const QString& key) { return NSLocalizedString(key); };
     network.showAccountRestrictedAlert = showAccountRestrictedAlert;
+    ovrin_installLowerLayerHooks();
     ovrin_installUserSessionHooks();
+    ovrin_installMarketHooks();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -124,6 +130,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
                 self->handleURL(url);
         });
     step(QStringLiteral("customer chat"));
+    SkeletonPlaceholder::setUp({.animation = SkeletonAnimation::Sweep, .logs = true});
     step(QStringLiteral("skeleton placeholders"));
 
     PushMessagingService::shared().configure([self](const QString& token) {
@@ -200,12 +207,14 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
         platform::Log::debug(QStringLiteral("launch"), QStringLiteral("start report answered %1").arg(result.responseCode));
     });
     step(QStringLiteral("start report"));
+    OVRINUdeskManagerzqv::configUdesk();
     step(QStringLiteral("customer service"));
 
     ovrin_registerRouterClasses();
     ovrin_registerShellClasses();
     ovrin_registerUserClasses();
     ovrin_registerDeveloperClasses();
+    ovrin_registerMarketClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);
@@ -313,6 +322,8 @@ void ShellAppDelegate::handleURL(const QUrl& url) {
 
 void ShellAppDelegate::applicationDidBecomeActive() {
     requestTracking();
+    if (OVRINGeneralConfigSettingzqv::ovrin_enableScreenBright())
+        OVRINGeneralConfigSettingzqv::ovrin_updateScreenBright(true);
 }
 
 void ShellAppDelegate::ovrin_onMTAccountManagerCurrentAccountChanged() {

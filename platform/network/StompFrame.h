@@ -41,6 +41,7 @@ struct StompFrame {
 
     // The frame on the wire: command, headers (escaped, except in CONNECT and CONNECTED,
     // where line breaks are dropped instead as they cannot be written), blank line, body, NUL.
+    // NULs in the command or headers cannot be written either and are dropped.
     // Headers are written as they stand: a body with NULs needs its "content-length".
     QByteArray encode() const;
     void encodeTo(QByteArray& out) const;
@@ -57,6 +58,18 @@ struct StompFrame {
 
     bool operator==(const StompFrame&) const = default;
 };
+
+// Headers as text, first occurrence of each name, from any range of {name, value} pairs.
+template <class Headers>
+QMap<QString, QString> stompHeaderMap(const Headers& headers) {
+    QMap<QString, QString> map;
+    for (const auto& h : headers) {
+        const QString name = QString::fromUtf8(h.name);
+        if (!map.contains(name))
+            map.insert(name, QString::fromUtf8(h.value));
+    }
+    return map;
+}
 
 // The "heart-beat" header: how often one side can send and wants to receive, in ms.
 struct StompHeartBeat {
