@@ -1,8 +1,8 @@
 #pragma once
 
-// Saving pictures to the photo album, for the share pages and the web pages. On a
-// desktop the album is the user's pictures folder; a save that the folder refuses is
-// reported as a failure with the reason. Main thread only.
+// Saving pictures to the photo album (the platform's photo library), for the share pages
+// and the web pages: a save the library refuses comes back as a failure with a reason the
+// user can read. Main thread only.
 
 #include <QImage>
 #include <QString>
@@ -16,9 +16,5 @@ struct OVRINPhotoSaveResult {
 namespace photo_album {
 
 [[nodiscard]] OVRINPhotoSaveResult saveImage(const QImage& image);
-// Saves go to this folder from now on (a test's own); an empty path goes back to the
-// user's pictures folder.
-void setFolder(const QString& path);
-QString folder();
 
 } // namespace photo_album

@@ -10,6 +10,7 @@
 #include "app/web/OVRINWebViewControllerzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "platform/core/ExternalApps.h"
+#include "platform/ui/photo/PhotoLibrary.h"
 #include "platform/web/WebView.h"
 #include "support/TestSupport.h"
 #include "tests/user/UserScreenSupport.h"
@@ -45,12 +46,12 @@ protected:
                                                      const QString&, bool pending, const QString& version) {
             orders.append({code, side, lots, pending, version});
         };
-        photo_album::setFolder(testing_support::testDataDir() + QStringLiteral("/Pictures"));
+        platform::PhotoLibrary::setFolder(testing_support::testDataDir() + QStringLiteral("/Pictures"));
         platform::ExternalApps::shared().simulate({});
     }
     void TearDown() override {
         platform::ExternalApps::shared().clearSimulation();
-        photo_album::setFolder(QString());
+        platform::PhotoLibrary::setFolder(QString());
         KitHooks::shared().quickTranscation = {};
         OVRINShellHooks::shared().currentTradeAccount = {};
         OVRINShellHooks::shared().observeCurrentAccount = {};

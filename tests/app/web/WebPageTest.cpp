@@ -276,7 +276,7 @@ TEST_F(WebPageTest, APageOffTheWebDomainIsRefusedEveryMessageAndNeverSeesTheToke
     EXPECT_TRUE(orders.isEmpty());
     EXPECT_EQ(page->navigationItem()->rightBarButtonItem(), nullptr);
     EXPECT_FALSE(showsText("Hello from the bridge test page"));
-    EXPECT_TRUE(QDir(photo_album::folder()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(platform::PhotoLibrary::folder()).entryList(QDir::Files).isEmpty());
 
     // Nor do the session's changes reach it.
     session().logout();
@@ -385,9 +385,9 @@ TEST_F(WebPageTest, SaveImageWritesToTheAlbumAndARefusedSaveSaysSo) {
     ASSERT_NE(page, nullptr);
     send(page, "saveImage");
     ASSERT_TRUE(spinUntil([&] { return showsText("Successful"); }, 10000));
-    const QStringList saved = QDir(photo_album::folder()).entryList(QDir::Files);
+    const QStringList saved = QDir(platform::PhotoLibrary::folder()).entryList(QDir::Files);
     ASSERT_EQ(saved.size(), 1);
-    EXPECT_FALSE(QImage(QDir(photo_album::folder()).filePath(saved[0])).isNull());
+    EXPECT_FALSE(QImage(QDir(platform::PhotoLibrary::folder()).filePath(saved[0])).isNull());
     EXPECT_TRUE(spinUntil([&] { return !showsText("Successful"); }, 5000));
 
     // A folder that cannot be made: the save fails and says so.
@@ -395,7 +395,7 @@ TEST_F(WebPageTest, SaveImageWritesToTheAlbumAndARefusedSaveSaysSo) {
     QFile file(blocker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    photo_album::setFolder(blocker + "/Pictures");
+    platform::PhotoLibrary::setFolder(blocker + "/Pictures");
     send(page, "saveImage");
     ASSERT_TRUE(spinUntil([&] { return showsText(NSLocalizedString("Msg_SaveFailed")); }, 10000));
     EXPECT_FALSE(showsText("Successful"));
