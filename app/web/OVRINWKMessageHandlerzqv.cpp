@@ -1,7 +1,7 @@
 #include "app/web/OVRINWKMessageHandlerzqv.h"
 
 #include "app/router/OVRINRouterzqv.h"
-#include "app/share/OVRINPhotoAlbum.h"
+#include "ui/helpers/PhotoAlbum.h"
 #include "app/shell/OVRINShellHooks.h"
 #include "app/web/WebBridgeTrust.h"
 #include "config/OVRINAnalyticszqv.h"
@@ -381,7 +381,7 @@ void OVRINWKMessageHandlerzqv::saveImage(const platform::ScriptMessage& message)
     platform::ImageLoader::shared().load(address, platform::guarded(this, [this](const platform::ImageLoadResult& result) {
         if (!result.isSuccess())
             return;   // no data or no picture: nothing is shown
-        const OVRINPhotoSaveResult saved = photo_album::saveImage(result.image.firstFrame());
+        const PhotoAlbumSaveResult saved = photo_album::saveImage(result.image.firstFrame());
         if (!saved.isSuccess()) {
             UIViewHud::showHUDMessage(saved.errorDescription);
             return;

@@ -5,7 +5,7 @@
 // the router with the app's route table, the user session, and helpers that run scripts
 // in the page and read what the bridge test page recorded.
 
-#include "app/share/OVRINPhotoAlbum.h"
+#include "ui/helpers/PhotoAlbum.h"
 #include "app/shell/OVRINShellHooks.h"
 #include "app/web/OVRINWebViewControllerzqv.h"
 #include "config/OVRINRunInfozqv.h"

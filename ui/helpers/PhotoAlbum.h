@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QString>
 
-struct OVRINPhotoSaveResult {
+struct PhotoAlbumSaveResult {
     QString path;               // the new file, on success
     QString errorDescription;   // the reason, localised, on failure
     bool isSuccess() const { return errorDescription.isEmpty(); }
@@ -15,6 +15,6 @@ struct OVRINPhotoSaveResult {
 
 namespace photo_album {
 
-[[nodiscard]] OVRINPhotoSaveResult saveImage(const QImage& image);
+[[nodiscard]] PhotoAlbumSaveResult saveImage(const QImage& image);
 
 } // namespace photo_album

@@ -1,13 +1,13 @@
-#include "app/share/OVRINPhotoAlbum.h"
+#include "ui/helpers/PhotoAlbum.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "platform/ui/photo/PhotoLibrary.h"
 
 namespace photo_album {
 
-OVRINPhotoSaveResult saveImage(const QImage& image) {
+PhotoAlbumSaveResult saveImage(const QImage& image) {
     const platform::PhotoSaveResult saved = platform::PhotoLibrary::saveImage(image);
-    OVRINPhotoSaveResult result;
+    PhotoAlbumSaveResult result;
     if (saved.isSuccess())
         result.path = saved.path;
     else
