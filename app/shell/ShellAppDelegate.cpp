@@ -12,6 +12,7 @@
 #include "app/developer/OVRINDeveloperRegistration.h"
 #include "app/router/OVRINRouterRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
+#include "app/share/OVRINShareRegistration.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINLowerLayerHooks.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
@@ -219,6 +220,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);
     };
+    ovrin_installShareHooks();
     step(QStringLiteral("route table"));
 
     ovrin_registeNotifications();
