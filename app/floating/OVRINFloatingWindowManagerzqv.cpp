@@ -22,6 +22,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -60,6 +61,16 @@ std::optional<QRectF> floatingGapIn(const QList<OVRINFloatingWindowModelzqv::Ptr
 
 QRectF floatingBelow(const QRectF& frame) {
     return QRectF(frame.x(), frame.bottom() + floating_metrics::kMargin, floating_metrics::kWidth, floating_metrics::kWidth);
+}
+
+// The place below the column's lowest window, when the column has the room the placement
+// asks for (more than `room` points under it) and the window fits above the screen's
+// bottom edge.
+std::optional<QRectF> floatingBelowIfRoom(const QRectF& lowest, double longer, double room) {
+    const QRectF below = floatingBelow(lowest);
+    if (longer - lowest.bottom() > room && below.bottom() <= longer)
+        return below;
+    return std::nullopt;
 }
 
 QRectF floatingAbove(const QRectF& frame) {
@@ -129,16 +140,24 @@ QRectF OVRINFloatingWindowManagerzqv::placeForNewWindow() const {
         return m_defaultRight;
     if (const auto gap = floatingGapIn(right))
         return *gap;
-    if (longer - right.last()->frame.bottom() - floating_metrics::kMargin > floating_metrics::kMargin)
-        return floatingBelow(right.last()->frame);
+    if (const auto below = floatingBelowIfRoom(right.last()->frame, longer, 2 * floating_metrics::kMargin))
+        return *below;
     if (left.isEmpty())
         return m_defaultLeft;
     if (const auto gap = floatingGapIn(left))
         return *gap;
-    if (longer - left.last()->frame.bottom() > floating_metrics::kMargin)
-        return floatingBelow(left.last()->frame);
-    return left.first()->frame.y() < right.first()->frame.y() ? floatingAbove(left.first()->frame)
-                                                               : floatingAbove(right.first()->frame);
+    if (const auto below = floatingBelowIfRoom(left.last()->frame, longer, floating_metrics::kMargin))
+        return *below;
+    return keptOnScreen(left.first()->frame.y() < right.first()->frame.y() ? floatingAbove(left.first()->frame)
+                                                                            : floatingAbove(right.first()->frame));
+}
+
+QRectF OVRINFloatingWindowManagerzqv::keptOnScreen(const QRectF& frame) {
+    const double shorter = qj_shorterSide();
+    const double longer = std::max(qj_width(), qj_height());
+    const double side = floating_metrics::kWidth;
+    return QRectF(std::clamp(frame.x(), 0.0, std::max(0.0, shorter - side)),
+                  std::clamp(frame.y(), 0.0, std::max(0.0, longer - side)), side, side);
 }
 
 void OVRINFloatingWindowManagerzqv::ovrin_addFloatingWindow(const OVRINSymbolModelzqv& symbol,
@@ -256,9 +275,12 @@ void OVRINFloatingWindowManagerzqv::persistence() {
 
 void OVRINFloatingWindowManagerzqv::getLocalData() {
     m_floatingWindowModels = OVRINFloatingWindowModelzqv::unarchived(platform::UserDefaults::standard().data(storageKey()));
-    // A stored list is never longer than a user can make it.
+    // A stored list is never longer than a user can make it, and its windows come back on
+    // this screen even when they were stored on a larger one.
     if (m_floatingWindowModels.size() > floating_metrics::kMaxWindows)
         m_floatingWindowModels = m_floatingWindowModels.mid(0, floating_metrics::kMaxWindows);
+    for (const auto& model : m_floatingWindowModels)
+        model->frame = keptOnScreen(model->frame);
 }
 
 void OVRINFloatingWindowManagerzqv::ovrin_getLatestPriceData() {

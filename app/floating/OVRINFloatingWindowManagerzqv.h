@@ -79,7 +79,11 @@ public:
 
 private:
     OVRINFloatingWindowManagerzqv();
+    // Where a new window goes: down the right column, then the left, then above the
+    // higher top window; always inside the screen.
     QRectF placeForNewWindow() const;
+    // The frame moved inside the screen, at a window's size.
+    static QRectF keptOnScreen(const QRectF& frame);
     // Where the delete target rests: shown, or just below the screen.
     QRect deleteViewFrame(bool shown) const;
     void clearWindows();

@@ -15,6 +15,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -91,7 +92,13 @@ TEST_F(FloatingWindowsTest, NewWindowsFillTheRightColumnThenTheLeftThenGoAbove) 
         {"bottoms 150 apart: no gap", {QRectF(320, 104, 55, 55), QRectF(320, 254, 55, 55)}, QRectF(320, 349, 55, 55)},
         {"bottoms 150.5 apart: the gap", {QRectF(320, 104, 55, 55), QRectF(320, 254.5, 55, 55)}, QRectF(320, 199, 55, 55)},
         {"80 points below the right column: full", {QRectF(320, 532, 55, 55), QRectF(0, 300, 55, 55)}, QRectF(0, 395, 55, 55)},
-        {"81 points below: below it, past the bottom", {QRectF(320, 531, 55, 55), QRectF(0, 300, 55, 55)}, QRectF(320, 626, 55, 55)},
+        {"95 points below: below it, its bottom on the screen's", {QRectF(320, 517, 55, 55), QRectF(0, 300, 55, 55)}, QRectF(320, 612, 55, 55)},
+        {"81 points below, but it would reach past the bottom: the left column",
+         {QRectF(320, 531, 55, 55), QRectF(0, 300, 55, 55)},
+         QRectF(0, 395, 55, 55)},
+        {"47 points below the left column, too little for a window: above the higher top",
+         {QRectF(320, 532, 55, 55), QRectF(0, 565, 55, 55)},
+         QRectF(320, 437, 55, 55)},
         {"both full, the right top higher", {QRectF(320, 532, 55, 55), QRectF(0, 572, 55, 55)}, QRectF(320, 437, 55, 55)},
         {"both full, the left top higher",
          {QRectF(320, 532, 55, 55), QRectF(0, 430, 55, 55), QRectF(0, 572, 55, 55)},
@@ -208,6 +215,21 @@ TEST_F(FloatingWindowsTest, EachUsersWindowsComeBackAtTheirNextSignInAndAfterARe
     EXPECT_EQ(QJsonDocument::fromJson(stored).array().size(), 2);
 }
 
+TEST_F(FloatingWindowsTest, WindowsStoredOffThisScreenComeBackInsideIt) {
+    // Stored on a larger screen, or altered: past the right and bottom edges, above the top,
+    // at another size.
+    const QJsonArray list{
+        QJsonObject{{"frame", QJsonArray{700, 900, 55, 55}}, {"price", "1.1"}, {"yc", "1.0"}, {"symbolCode", "EURUSD"}},
+        QJsonObject{{"frame", QJsonArray{0, -30, 400, 400}}, {"price", "2300"}, {"yc", "2310"}, {"symbolCode", "XAUUSD"}},
+    };
+    platform::UserDefaults::standard().set(OVRINFloatingWindowManagerzqv::storageKey(),
+                                           QJsonDocument(list).toJson(QJsonDocument::Compact));
+    OVRINFloatingWindowManagerzqv::replaceSharedManager();
+    EXPECT_EQ(frames(), (QList<QRectF>{QRectF(320, 612, 55, 55), QRectF(0, 0, 55, 55)}));
+    EXPECT_EQ(windowOf("EURUSD")->geometry(), QRect(320, 612, 55, 55));
+    EXPECT_EQ(windowOf("XAUUSD")->geometry(), QRect(0, 0, 55, 55));
+}
+
 TEST_F(FloatingWindowsTest, TicksKeepTheBadgeCurrentAndColouredByRiseOrFall) {
     OVRINQuotationSocketzqv::sharedInstance().connect();
     ASSERT_TRUE(spinUntil([] { return OVRINQuotationSocketzqv::sharedInstance().priceStream().isSubscribed(); }, 10000));
@@ -232,6 +254,10 @@ TEST_F(FloatingWindowsTest, TicksKeepTheBadgeCurrentAndColouredByRiseOrFall) {
     ASSERT_TRUE(sandbox().control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.07500"}}).isObject());
     ASSERT_TRUE(spinUntil([&] { return euro->viewModel()->price == "1.07500"; }, 10000));
     EXPECT_EQ(euro->contentL()->backgroundColor(), OVRINQuotationUtilzqv::colorWithRise(2));
+    ASSERT_TRUE(sandbox().control("POST", "market/price", {{"code", "GBPUSD"}, {"bid", "1.27400"}}).isObject());
+    ASSERT_TRUE(spinUntil([&] { return pound->viewModel()->price == "1.27400"; }, 10000));
+    EXPECT_EQ(pound->contentL()->backgroundColor(), OVRINQuotationUtilzqv::colorWithRise(1));
+    render("floating_windows_live_prices.png");
     ASSERT_TRUE(sandbox().control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.08000"}}).isObject());
     ASSERT_TRUE(spinUntil([&] { return euro->viewModel()->price == "1.08000"; }, 10000));
     EXPECT_EQ(euro->contentL()->backgroundColor(), OVRINQuotationUtilzqv::colorWithRise(0)) << "equal: grey";
