@@ -16,6 +16,7 @@
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "support/TestSupport.h"
 #include "tests/ui/KitScreenFixture.h"
@@ -181,10 +182,18 @@ TEST_F(SharePagesTest, ThePanelsCancelClosesThePage) {
 }
 
 TEST_F(SharePagesTest, TheSnapshotPageSharesAndSavesASquarePictureOfTheView) {
+    // A share card as screens make them: a headline over the logo and invitation strip.
     auto* card = new platform::View;
     card->resize(300, 180);
     card->setBackgroundColor(QColor("#006EFF"));
     card->setCornerRadius(16);
+    auto* headline = new platform::Label("XAUUSD +1.25%", card);
+    headline->setFont(platform::Fonts::bold(28));
+    headline->setTextColor(Qt::white);
+    headline->setGeometry(20, 30, 260, 60);
+    auto* strip = new OVRINShareLogoAndQrCodeViewzqv("https://h5.ovrin.example/invite/info?code=K7QX2", card);
+    strip->setBackgroundColor(Qt::white);
+    strip->setGeometry(0, 114, 300, 66);
     showShareWithSnapView(screen.get(), card);
     settle();
     auto* page = presented<OVRINShareSnapViewControllerzqv>();
