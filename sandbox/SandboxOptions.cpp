@@ -36,6 +36,8 @@ SandboxOptions::Parsed SandboxOptions::parse(const QStringList& arguments) {
     const QCommandLineOption groups(QStringLiteral("quote-groups"),
                                     QStringLiteral("Comma-separated quote groups to publish as well."),
                                     QStringLiteral("groups"));
+    const QCommandLineOption hours(QStringLiteral("trading-hours"),
+                                   QStringLiteral("Symbols trade only in their trading hours (else always)."));
     const QCommandLineOption heartBeat(QStringLiteral("heart-beat"),
                                        QStringLiteral("The broker's heart-beat offer \"send,receive\" in ms."),
                                        QStringLiteral("send,receive"), QStringLiteral("10000,10000"));
@@ -47,7 +49,7 @@ SandboxOptions::Parsed SandboxOptions::parse(const QStringList& arguments) {
                                      QStringLiteral("Folder for the database and stored files; default: a temporary one."),
                                      QStringLiteral("dir"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Log every request."));
-    parser.addOptions({port, seed, tick, noMarket, groups, heartBeat, fixtures, webRoot, dataDir, verbose});
+    parser.addOptions({port, seed, tick, noMarket, groups, hours, heartBeat, fixtures, webRoot, dataDir, verbose});
     if (!parser.parse(arguments))
         return invalid(parser.errorText());
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
@@ -74,6 +76,7 @@ SandboxOptions::Parsed SandboxOptions::parse(const QStringList& arguments) {
     if (options.heartBeat.toHeader() != beat.trimmed())
         return invalid(QStringLiteral("--heart-beat must be two numbers of ms, \"send,receive\""));
     options.market = !parser.isSet(noMarket);
+    options.tradingHours = parser.isSet(hours);
     if (parser.isSet(groups)) {
         options.quoteGroups = parser.value(groups).split(u',', Qt::SkipEmptyParts);
         for (const QString& group : std::as_const(options.quoteGroups))

@@ -112,6 +112,8 @@ QByteArrayView StompFrameView::header(QByteArrayView name) const {
     return {};
 }
 
+QMap<QString, QString> StompFrameView::headerMap() const { return stompHeaderMap(*this); }
+
 StompFrame StompFrameView::toFrame() const {
     StompFrame frame;
     frame.command = command.toByteArray();
