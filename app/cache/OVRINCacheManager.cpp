@@ -148,8 +148,35 @@ void OVRINCacheManager::setMarketCategorySymbolList(const QList<OVRINCategorySym
     setList(OVRINCacheType::OVRINCacheTypeMarketsCategoryList, m_marketCategorySymbolList, list);
 }
 
+std::optional<QList<OVRINSymbolModelPtr>> OVRINCacheManager::marketSymbolListForKey(const QString& categoryCode) {
+    if (!m_marketSymbolLists)
+        m_marketSymbolLists = platform::UserDefaults::standard().map(keyForType(OVRINCacheType::OVRINCacheTypeMarketsSymbolList));
+    if (!m_marketSymbolLists->contains(categoryCode))
+        return std::nullopt;
+    QList<OVRINSymbolModelPtr> symbols;
+    for (const QString& text : m_marketSymbolLists->value(categoryCode).toStringList()) {
+        if (std::optional<OVRINSymbolModelPtr> symbol = cachedElementFromText<OVRINSymbolModelPtr>(text))
+            symbols.append(std::move(*symbol));
+    }
+    return symbols;
+}
+
+void OVRINCacheManager::setMarketSymbolList(const QList<OVRINSymbolModelPtr>& list, const QString& categoryCode) {
+    if (!m_marketSymbolLists)
+        m_marketSymbolLists = platform::UserDefaults::standard().map(keyForType(OVRINCacheType::OVRINCacheTypeMarketsSymbolList));
+    QStringList texts;
+    texts.reserve(list.size());
+    for (const OVRINSymbolModelPtr& symbol : list)
+        texts.append(cachedElementText(symbol));
+    m_marketSymbolLists->insert(categoryCode, texts);
+    auto& defaults = platform::UserDefaults::standard();
+    defaults.set(keyForType(OVRINCacheType::OVRINCacheTypeMarketsSymbolList), *m_marketSymbolLists);
+    defaults.synchronize();
+}
+
 void OVRINCacheManager::dropHeldValues() {
     m_mineUserModel.reset();
     m_marketWatchList.reset();
     m_marketCategorySymbolList.reset();
+    m_marketSymbolLists.reset();
 }

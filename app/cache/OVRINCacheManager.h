@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 
@@ -71,6 +72,11 @@ public:
     void setMarketWatchList(const QList<OVRINSymbolModelPtr>& list);
     QList<OVRINCategorySymbolModelzqv> marketCategorySymbolList();
     void setMarketCategorySymbolList(const QList<OVRINCategorySymbolModelzqv>& list);
+    // The symbol lists of the category pages, one per category code, as each page showed
+    // it last. None for a code never stored; every read makes new symbol objects.
+    std::optional<QList<OVRINSymbolModelPtr>> marketSymbolListForKey(const QString& categoryCode);
+    // Replaces the list of the code and stores the lists of every code at once.
+    void setMarketSymbolList(const QList<OVRINSymbolModelPtr>& list, const QString& categoryCode);
 
     // Forgets what is held in memory; the next reads come from storage, as after a new launch.
     void dropHeldValues();
@@ -100,6 +106,8 @@ private:
     std::shared_ptr<OVRINUserModelzqv> m_mineUserModel;
     std::optional<QList<OVRINSymbolModelPtr>> m_marketWatchList;
     std::optional<QList<OVRINCategorySymbolModelzqv>> m_marketCategorySymbolList;
+    // Category code -> the stored texts of its symbols.
+    std::optional<QVariantMap> m_marketSymbolLists;
 };
 
 template <platform::Model T>

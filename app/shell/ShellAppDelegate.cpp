@@ -16,6 +16,7 @@
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/DeploymentConfig.h"
@@ -103,6 +104,13 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     network.showAccountRestrictedAlert = showAccountRestrictedAlert;
     ovrin_installUserSessionHooks();
     ovrin_installMarketHooks();
+    // Screen classes by name, before the tab bar makes its root pages from them.
+    ovrin_registerRouterClasses();
+    ovrin_registerShellClasses();
+    ovrin_registerUserClasses();
+    ovrin_registerDeveloperClasses();
+    ovrin_registerMarketClasses();
+    ovrin_registerQuotesClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -204,11 +212,6 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     step(QStringLiteral("start report"));
     step(QStringLiteral("customer service"));
 
-    ovrin_registerRouterClasses();
-    ovrin_registerShellClasses();
-    ovrin_registerUserClasses();
-    ovrin_registerDeveloperClasses();
-    ovrin_registerMarketClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);

@@ -1,0 +1,100 @@
+#include "market/quotes/OVRINSymbolListSectionHeaderzqv.h"
+
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "market/settings/OVRINQuotationSettingManagerzqv.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/ui/view/Font.h"
+#include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+
+namespace {
+namespace column = quotes_metrics::column_header;
+} // namespace
+
+OVRINSymbolListSectionHeaderzqv::~OVRINSymbolListSectionHeaderzqv() {
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void OVRINSymbolListSectionHeaderzqv::ovrin_setupViews() {
+    OVRINBaseTableViewHeaderFooterViewzqv::ovrin_setupViews();
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, kQuotationSettingChangedNotification, [this](const platform::Notification&) { ovrin_reloadWhenSettingChanged(); });
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    setOvrin_background(contentView(), theme.backgroundColor);
+    m_container = new platform::View;
+    setOvrin_background(m_container, theme.lightBackgroundColor);
+    ovrin_add(contentView(), m_container);
+
+    const QFont titleFont = platform::Fonts::system(column::kTitleFont);
+    m_nameLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Market_Product")),
+                                            platform::Fonts::system(column::kNameFont, platform::FontWeight::Medium),
+                                            theme.lightTitleColor, Qt::AlignLeft);
+    m_askLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Market_Ask")), titleFont,
+                                           theme.lightTitleColor, Qt::AlignCenter);
+    m_bidLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Market_Bid")), titleFont,
+                                           theme.lightTitleColor, Qt::AlignCenter);
+    m_changeLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Deal_Change")), titleFont,
+                                              theme.lightTitleColor, Qt::AlignCenter);
+    for (platform::Label* label : {m_nameLabel, m_askLabel, m_bidLabel, m_changeLabel})
+        ovrin_add(m_container, label);
+
+    ovrin_makeLayouts(m_container, [](platform::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(0);
+        make.height().equalTo(column::kHeight);
+    });
+    ovrin_makeLayouts(m_nameLabel, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(column::kInset);
+        make.centerY().equalTo(m_container);
+    });
+    ovrin_makeLayouts(m_askLabel, [this](platform::ConstraintMaker& make) {
+        make.right().equalTo(m_container).offset(-column::kInset);
+        make.centerY().equalTo(m_container);
+        make.width().equalTo(column::kBoxWidth);
+    });
+    ovrin_makeLayouts(m_bidLabel, [this](platform::ConstraintMaker& make) {
+        make.right().equalTo(platform::anchors(m_askLabel).left).offset(-column::kBoxGap);
+        make.width().centerY().equalTo(m_askLabel);
+    });
+    const double changeCentre = (qj_shorterSide() - column::kNameColumnEnd - column::kBoxesWidth) / 2;
+    ovrin_makeLayouts(m_changeLabel, [this, changeCentre](platform::ConstraintMaker& make) {
+        make.centerY().equalTo(m_container);
+        make.centerX().equalTo(platform::anchors(m_nameLabel).right).offset(changeCentre);
+    });
+    m_changeLabel->setHidden(!OVRINQuotationSettingManagerzqv::shared().showDesc);
+    ovrin_reloadWhenSettingChanged();
+}
+
+void OVRINSymbolListSectionHeaderzqv::ovrin_reloadWhenSettingChanged() {
+    const OVRINQuotationSettingManagerzqv& settings = OVRINQuotationSettingManagerzqv::shared();
+    switch (settings.listStyle) {
+    case QuoteListStyle::Rows:
+        m_nameLabel->setText(NSLocalizedString(QStringLiteral("Market_Product")));
+        m_bidLabel->setText(NSLocalizedString(QStringLiteral("Market_Bid")));
+        m_bidLabel->setTextAlignment(Qt::AlignCenter);
+        m_askLabel->setText(NSLocalizedString(QStringLiteral("Market_Ask")));
+        m_bidLabel->setHidden(false);
+        m_askLabel->setHidden(false);
+        break;
+    case QuoteListStyle::Change:
+        m_nameLabel->setText(NSLocalizedString(QStringLiteral("Market_Product")));
+        m_bidLabel->setText(NSLocalizedString(QStringLiteral("Deal_Price")));
+        m_bidLabel->setTextAlignment(Qt::AlignRight);
+        m_askLabel->setText(NSLocalizedString(QStringLiteral("Deal_Setting_RiseFall")));
+        m_bidLabel->setHidden(false);
+        m_askLabel->setHidden(false);
+        break;
+    case QuoteListStyle::Trends:
+        m_nameLabel->setText(QStringLiteral("%1/%2").arg(NSLocalizedString(QStringLiteral("Market_Product")),
+                                                         NSLocalizedString(QStringLiteral("Deal_Setting_RiseFall"))));
+        m_bidLabel->setHidden(true);
+        m_askLabel->setHidden(true);
+        break;
+    case QuoteListStyle::Grid:
+        // The grid's tiles carry their own texts; the titles stay as the last style left them.
+        break;
+    }
+    m_changeLabel->setHidden(!(settings.listStyle == QuoteListStyle::Rows && settings.showDesc));
+}

@@ -1,0 +1,136 @@
+#include "market/quotes/rows/OVRINSymbolListStyleGridViewzqv.h"
+
+#include "config/OVRINThemeManagerzqv.h"
+#include "market/quotes/rows/QuoteRow.h"
+#include "market/quotes/rows/QuoteRowMetrics.h"
+#include "market/settings/OVRINQuotationSettingManagerzqv.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+#include "market/views/OVRINQuotationLineViewzqv.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/view/Font.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/helpers/UIGestureRecognizer+Extension.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+GrandientLayer.h"
+#include "ui/helpers/UIView+Layout.h"
+
+#include <QPointer>
+
+namespace {
+
+namespace grid = quote_row_metrics::grid_row;
+
+platform::Label* gridTileLabel(const QFont& font, const QColor& colour) {
+    auto* label = new platform::Label;
+    label->setFont(font);
+    label->setTextColor(colour);
+    return label;
+}
+
+} // namespace
+
+OVRINSymbolListStyleGridViewzqv::OVRINSymbolListStyleGridViewzqv(const QRect& frame, QWidget* parent)
+    : platform::View(parent) {
+    setFrame(frame);
+    ovrin_setupViews();
+}
+
+QColor OVRINSymbolListStyleGridViewzqv::ovrin_gradientColorWithColor(const QColor& color) {
+    return quote_rows::flashTint(color);
+}
+
+void OVRINSymbolListStyleGridViewzqv::ovrin_setupViews() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    const double k = quote_row_metrics::scale();
+    setOvrin_background(this, theme.backgroundColor);
+    setCornerRadius(grid::kTileCorner);
+    setBorder(theme.separatorHeight, theme.separatorColor);
+
+    const QRectF card(QPointF(0, 0), QSizeF(size()));
+    auto makeFlash = [&](const QColor& moveColour) {
+        auto* view = new platform::View;
+        view->setFrame(card.toRect());
+        addGradientLayerWithFrame(view, card, 1, ovrin_gradientColorWithColor(moveColour), theme.backgroundColor);
+        view->setCornerRadius(grid::kTileCorner);
+        view->setBorder(theme.separatorHeight, moveColour);
+        view->setAlpha(0);
+        view->setUserInteractionEnabled(false);
+        return view;
+    };
+    m_riseGrandientView = makeFlash(theme.increasePriceColor);
+    m_fallGrandientView = makeFlash(theme.decreasePriceColor);
+    m_titleLabel = gridTileLabel(platform::Fonts::system(grid::kTitleFont, platform::FontWeight::Semibold), theme.titleColor);
+    m_offsetLabel = gridTileLabel(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), grid::kPriceFont),
+                                  theme.lightTitleColor);
+    m_chgLabel = gridTileLabel(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), grid::kChangeFont),
+                               theme.lightTitleColor);
+    m_closedImageView = new platform::ImageView;
+    m_closedImageView->setImage(platform::Images::named(quote_row_metrics::kClosedBadge));
+    m_lineView = new OVRINQuotationLineViewzqv(
+        QRect(0, 0, int(width() - 2 * grid::kTitleLeft * k), int(grid::kLineHeight)));
+
+    for (QWidget* view : std::initializer_list<QWidget*>{m_riseGrandientView, m_fallGrandientView, m_titleLabel,
+                                                        m_offsetLabel, m_chgLabel, m_closedImageView, m_lineView})
+        ovrin_add(this, view);
+
+    for (platform::View* flashView : {m_riseGrandientView, m_fallGrandientView})
+        ovrin_makeLayouts(flashView, [](platform::ConstraintMaker& make) { make.edges().equalTo(0); });
+    ovrin_makeLayouts(m_titleLabel, [k](platform::ConstraintMaker& make) {
+        make.left().equalTo(grid::kTitleLeft * k);
+        make.top().equalTo(grid::kTitleTop);
+        make.height().equalTo(grid::kTitleHeight);
+    });
+    ovrin_makeLayouts(m_offsetLabel, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(m_titleLabel);
+        make.top().equalTo(platform::anchors(m_titleLabel).bottom).offset(grid::kPriceGap);
+        make.height().equalTo(grid::kPriceHeight);
+    });
+    ovrin_makeLayouts(m_chgLabel, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(m_titleLabel);
+        make.top().equalTo(platform::anchors(m_offsetLabel).bottom).offset(grid::kChangeGap);
+        make.height().equalTo(grid::kChangeHeight);
+    });
+    ovrin_makeLayouts(m_closedImageView, [](platform::ConstraintMaker& make) {
+        make.left().top().equalTo(0);
+        make.width().height().equalTo(quote_row_metrics::kClosedBadgeSize);
+    });
+    const QSize lineSize = m_lineView->size();
+    ovrin_makeLayouts(m_lineView, [this, lineSize](platform::ConstraintMaker& make) {
+        make.size().equalTo(lineSize);
+        make.centerX().equalTo(this);
+        make.bottom().equalTo(this).offset(-grid::kLineBottom);
+    });
+
+    QPointer<OVRINSymbolListStyleGridViewzqv> self(this);
+    ::addAction(this, [self] {
+        if (self && self->m_symbolModel)
+            OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(self->m_symbolModel.get());
+    });
+    ovrin_addLongPressToShowQuickTranscationWithBlock(this, [self]() -> std::optional<OVRINSymbolSideModelzqv> {
+        if (!self || !self->m_symbolModel)
+            return std::nullopt;
+        return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_symbolModel->symbolCode, int(QuoteSide::Sell));
+    });
+}
+
+void OVRINSymbolListStyleGridViewzqv::setSymbolModel(const OVRINSymbolModelPtr& model) {
+    m_symbolModel = model;
+    if (!model)
+        return;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    // Compared with what the tile shows, so a tile that gets another symbol flashes too.
+    const bool flash = OVRINQuotationSettingManagerzqv::shared().shining && m_offsetLabel->text() != model->bid;
+    m_titleLabel->setText(model->symbolCode);
+    m_offsetLabel->setText(model->bid);
+    m_offsetLabel->setTextColor(model->tradeOpen
+                                    ? OVRINQuotationUtilzqv::colorWithRise(model->bidRiseType, theme.lightTitleColor)
+                                    : theme.lightTitleColor);
+    const QString change = quote_rows::changeText(*model);
+    m_chgLabel->setText(change);
+    m_chgLabel->setTextColor(OVRINQuotationUtilzqv::currencyColor(change, theme.lightTitleColor));
+    m_chgLabel->setHidden(!model->tradeOpen);
+    m_closedImageView->setHidden(model->tradeOpen);
+    m_lineFeed.feed(*m_lineView, model);
+    if (flash)
+        quote_rows::flash(*m_riseGrandientView, *m_fallGrandientView, model->bidRiseType);
+}

@@ -1,0 +1,243 @@
+#include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
+
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIColor+ILHexStringColor.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "market/settings/OVRINQuotationSettingManagerzqv.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+#include "market/views/OVRINQuotationLineViewzqv.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/view/Font.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/helpers/UIGestureRecognizer+Extension.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Corner.h"
+#include "ui/helpers/UIView+Layout.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+namespace {
+
+namespace metrics = quote_row_metrics::default_row;
+
+const OVRINThemeManagerzqv& defaultRowTheme() { return OVRINThemeManagerzqv::sharedManager(); }
+
+OVRINLabelzqv* defaultRowLabel(const QMarginsF& insets, const QString& text, const QColor& color, const QFont& font) {
+    auto* label = OVRINLabelzqv::labelWithInset(insets, text, color, font, Qt::AlignCenter);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.5);
+    return label;
+}
+
+QString extremeText(const char* prefix, const QString& value) {
+    return QStringLiteral("%1%2").arg(QLatin1String(prefix), value.isEmpty() ? quote_rows::kNoValue : value);
+}
+
+} // namespace
+
+OVRINSymbolListTableViewCellzqv::~OVRINSymbolListTableViewCellzqv() {
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+const OVRINDateFormatterzqv& OVRINSymbolListTableViewCellzqv::formatter() {
+    static const OVRINDateFormatterzqv shared = [] {
+        OVRINDateFormatterzqv formatter;
+        formatter.setDateFormat(QStringLiteral("HH:mm:ss"));
+        return formatter;
+    }();
+    return shared;
+}
+
+QString OVRINSymbolListTableViewCellzqv::updateTimeText(double milliseconds) {
+    if (milliseconds <= 0)
+        return QString();
+    return formatter().format(QDateTime::fromMSecsSinceEpoch(qint64(milliseconds)));
+}
+
+void OVRINSymbolListTableViewCellzqv::ovrin_onInitViews() {
+    OVRINBaseTableViewCellzqv::ovrin_onInitViews();
+    const OVRINThemeManagerzqv& theme = defaultRowTheme();
+    platform::NotificationCenter::defaultCenter().addObserver(this, kQuotationSettingChangedNotification,
+                                                              [this](const platform::Notification&) { ovrin_reload(); });
+    QPointer<OVRINSymbolListTableViewCellzqv> self(this);
+    ovrin_addLongPressToShowQuickTranscationWithBlock(contentView(), [self]() -> std::optional<OVRINSymbolSideModelzqv> {
+        if (!self || !self->m_symbolModel)
+            return std::nullopt;
+        return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_symbolModel->symbolCode, int(QuoteSide::Sell));
+    });
+
+    m_container = new platform::View;
+    ovrin_add(contentView(), m_container);
+    ovrin_makeLayouts(m_container, [](platform::ConstraintMaker& make) {
+        make.left().right().top().equalTo(0);
+        make.height().equalTo(rowHeight());
+    });
+
+    m_nameLabel = new platform::Label;
+    m_nameLabel->setFont(platform::Fonts::system(metrics::kNameFont, platform::FontWeight::Semibold));
+    m_nameLabel->setTextColor(theme.titleColor);
+    m_descLabel = new platform::Label;
+    m_descLabel->setFont(platform::Fonts::system(metrics::kDescFont));
+    m_descLabel->setTextColor(theme.subTitleColor);
+    m_closedImageView = new platform::ImageView;
+    m_closedImageView->setImage(platform::Images::named(quote_row_metrics::kClosedBadge));
+    const QFont boxFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), metrics::kBoxFont);
+    const QMarginsF boxInsets(metrics::kBoxInset, 0, metrics::kBoxInset, 0);
+    m_askLabel = defaultRowLabel(boxInsets, quote_rows::kNoValue, theme.subTitleColor, boxFont);
+    m_bidLabel = defaultRowLabel(boxInsets, quote_rows::kNoValue, theme.subTitleColor, boxFont);
+    for (OVRINLabelzqv* box : {m_askLabel, m_bidLabel})
+        setCorner(box, metrics::kBoxCorner);
+    m_spreadL = defaultRowLabel(QMarginsF(metrics::kSpreadInsetH, metrics::kSpreadInsetV, metrics::kSpreadInsetH,
+                                          metrics::kSpreadInsetV),
+                                QStringLiteral("-"), colorWithHexString(quote_row_metrics::kSpreadTextHex),
+                                platform::Fonts::system(metrics::kSpreadFont, platform::FontWeight::Medium));
+    setOvrin_background(m_spreadL, colorWithHexString(quote_row_metrics::kSpreadBackgroundHex));
+    setCorner(m_spreadL, metrics::kSpreadCorner);
+    const QFont extremeFont = platform::Fonts::system(metrics::kExtremeFont);
+    m_maxPriceL = defaultRowLabel({}, extremeText("H:", QStringLiteral("0.00")), theme.subTitleColor, extremeFont);
+    m_minPriceL = defaultRowLabel({}, extremeText("L:", QStringLiteral("0.00")), theme.subTitleColor, extremeFont);
+    m_lineView = new OVRINQuotationLineViewzqv;
+    m_riseFallL = new platform::Label;
+    m_riseFallL->setFont(platform::Fonts::system(metrics::kChangeFont, platform::FontWeight::Medium));
+    m_riseFallL->setTextColor(theme.subTitleColor);
+    m_riseFallL->setTextAlignment(Qt::AlignCenter);
+    m_riseFallL->setAdjustsFontSizeToFitWidth(true);
+    m_riseFallL->setMinimumScaleFactor(0.5);
+
+    for (QWidget* view : std::initializer_list<QWidget*>{m_nameLabel, m_descLabel, m_closedImageView, m_askLabel,
+                                                        m_bidLabel, m_spreadL, m_maxPriceL, m_minPriceL, m_lineView,
+                                                        m_riseFallL})
+        ovrin_add(m_container, view);
+
+    ovrin_makeLayouts(m_nameLabel, [](platform::ConstraintMaker& make) {
+        make.left().equalTo(metrics::kInset);
+        make.top().equalTo(metrics::kNameTop);
+        make.width().equalTo(metrics::kNameWidth);
+        make.height().equalTo(metrics::kNameHeight);
+    });
+    ovrin_makeLayouts(m_descLabel, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(m_nameLabel);
+        make.top().equalTo(platform::anchors(m_nameLabel).bottom).offset(metrics::kDescGap);
+        make.width().equalTo(metrics::kNameWidth);
+        make.height().equalTo(metrics::kDescHeight);
+    });
+    ovrin_makeLayouts(m_closedImageView, [](platform::ConstraintMaker& make) {
+        make.left().top().equalTo(0);
+        make.width().height().equalTo(quote_row_metrics::kClosedBadgeSize);
+    });
+    ovrin_makeLayouts(m_askLabel, [this](platform::ConstraintMaker& make) {
+        make.right().equalTo(m_container).offset(-metrics::kInset);
+        make.top().equalTo(metrics::kBoxTop);
+        make.width().equalTo(metrics::kBoxWidth);
+        make.height().equalTo(metrics::kBoxHeight);
+    });
+    ovrin_makeLayouts(m_bidLabel, [this](platform::ConstraintMaker& make) {
+        make.right().equalTo(platform::anchors(m_askLabel).left).offset(-metrics::kBoxGap);
+        make.top().width().height().equalTo(m_askLabel);
+    });
+    ovrin_makeLayouts(m_spreadL, [this](platform::ConstraintMaker& make) {
+        make.height().equalTo(metrics::kSpreadHeight);
+        make.centerX().equalTo(platform::anchors(m_bidLabel).right).offset(metrics::kBoxGap / 2).priorityHigh();
+        make.left().greaterThanOrEqualTo(platform::anchors(m_bidLabel).right).offset(metrics::kSpreadMinGap);
+        make.centerY().equalTo(m_askLabel);
+    });
+    ovrin_makeLayouts(m_maxPriceL, [this](platform::ConstraintMaker& make) {
+        make.width().centerX().equalTo(m_bidLabel);
+        make.top().equalTo(platform::anchors(m_bidLabel).bottom).offset(metrics::kExtremeGap);
+    });
+    ovrin_makeLayouts(m_minPriceL, [this](platform::ConstraintMaker& make) {
+        make.width().centerX().equalTo(m_askLabel);
+        make.top().equalTo(platform::anchors(m_askLabel).bottom).offset(metrics::kExtremeGap);
+    });
+    const double lineCentre = (qj_shorterSide() - metrics::kNameColumnEnd - metrics::kBoxesWidth) / 2;
+    const QSize lineSize = m_lineView->size();
+    ovrin_makeLayouts(m_lineView, [this, lineCentre, lineSize](platform::ConstraintMaker& make) {
+        make.size().equalTo(lineSize);
+        make.centerY().equalTo(m_container).offset(-metrics::kLineLift);
+        make.centerX().equalTo(platform::anchors(m_nameLabel).right).offset(lineCentre);
+    });
+    ovrin_makeLayouts(m_riseFallL, [this](platform::ConstraintMaker& make) { make.center().equalTo(m_lineView); });
+
+    ::addAction(m_askLabel, [this] { ovrin_handleAskGesture(); });
+    ::addAction(m_bidLabel, [this] { ovrin_handleBidGesture(); });
+    ovrin_reload();
+}
+
+void OVRINSymbolListTableViewCellzqv::setSymbolModel(const OVRINSymbolModelPtr& model) {
+    if (!model)
+        return;
+    m_symbolModel = model;
+    draw(*model);
+}
+
+void OVRINSymbolListTableViewCellzqv::draw(const OVRINSymbolModelzqv& model) {
+    const OVRINQuotationSettingManagerzqv& settings = OVRINQuotationSettingManagerzqv::shared();
+    m_nameLabel->setText(model.symbolCode);
+    m_descLabel->setText(settings.showDesc && !settings.showUpdateTime ? model.desc : updateTimeText(model.t));
+    drawPrice(m_askLabel, model.askAttr(), model.askRiseType, model.tradeOpen);
+    drawPrice(m_bidLabel, model.bidAttr(), model.bidRiseType, model.tradeOpen);
+    m_lineFeed.feed(*m_lineView, m_symbolModel);
+    m_riseFallL->setText(quote_rows::changeText(model));
+    m_closedImageView->setHidden(model.tradeOpen);
+    const QString spread = model.u_spread();
+    m_spreadL->setText(spread);
+    m_spreadL->setHidden(spread.isEmpty() || !settings.showSpread);
+    m_maxPriceL->setText(extremeText("H:", model.u_max));
+    m_minPriceL->setText(extremeText("L:", model.u_min));
+    applyVisibility(model.tradeOpen);
+}
+
+void OVRINSymbolListTableViewCellzqv::drawPrice(OVRINLabelzqv* box, const std::optional<platform::AttributedString>& price,
+                                                qint64 riseType, bool open) {
+    const OVRINThemeManagerzqv& theme = defaultRowTheme();
+    const bool coloured = OVRINQuotationSettingManagerzqv::shared().showColor;
+    // Coloured rows: white prices on a box of the move's colour (grey while closed);
+    // else the prices themselves take the move's colour on no fill.
+    const QColor moveColour = open ? OVRINQuotationUtilzqv::colorWithRise(riseType)
+                                   : colorWithHexString(quote_row_metrics::kUnmovedHex);
+    const QColor textColour = coloured ? QColor(Qt::white) : OVRINQuotationUtilzqv::colorWithRise(riseType);
+    if (price) {
+        box->setAttributedText(quote_rows::recoloured(*price, textColour));
+    } else {
+        box->setText(quote_rows::kNoValue);
+        box->setTextColor(coloured ? QColor(Qt::white) : theme.subTitleColor);
+    }
+    setOvrin_background(box, coloured ? moveColour : QColor(Qt::transparent));
+}
+
+void OVRINSymbolListTableViewCellzqv::applyVisibility(bool open) {
+    const OVRINQuotationSettingManagerzqv& settings = OVRINQuotationSettingManagerzqv::shared();
+    // The update time with the mini line wins over the description with the change.
+    const bool showsTime = settings.showUpdateTime;
+    const bool showsDesc = settings.showDesc && !showsTime;
+    m_maxPriceL->setHidden(!settings.showPrice);
+    m_minPriceL->setHidden(!settings.showPrice);
+    m_lineView->setHidden(!showsTime || !open);
+    m_riseFallL->setHidden(!showsDesc || !open);
+    m_descLabel->setHidden(!showsTime && !showsDesc);
+}
+
+void OVRINSymbolListTableViewCellzqv::ovrin_reload() {
+    const OVRINQuotationSettingManagerzqv& settings = OVRINQuotationSettingManagerzqv::shared();
+    if (m_symbolModel) {
+        draw(*m_symbolModel);
+    } else {
+        m_spreadL->setHidden(!settings.showSpread);
+        drawPrice(m_askLabel, std::nullopt, 0, true);
+        drawPrice(m_bidLabel, std::nullopt, 0, true);
+        applyVisibility(true);
+    }
+    m_container->layoutIfNeeded();
+}
+
+void OVRINSymbolListTableViewCellzqv::ovrin_handleAskGesture() {
+    if (onSideTapBlock)
+        onSideTapBlock(QuoteSide::Buy);
+}
+
+void OVRINSymbolListTableViewCellzqv::ovrin_handleBidGesture() {
+    if (onSideTapBlock)
+        onSideTapBlock(QuoteSide::Sell);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+// How a quote list shows its symbols in the chosen list style: which row class, how
+// many table rows, which symbols each row holds, and the tick path that redraws the one
+// row in sight that shows a ticked symbol. Shared by every quote list page.
+
+#include "market/core/OVRINLatestQuotationModelzqv.h"
+#include "market/core/OVRINSymbolModelzqv.h"
+#include "market/settings/OVRINQuotationSettingManagerzqv.h"
+#include "platform/ui/list/IndexPath.h"
+#include "platform/ui/view/AttributedString.h"
+#include "ui/helpers/SkeletonPlaceholder.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+namespace platform {
+class TableView;
+class TableViewCell;
+class View;
+} // namespace platform
+
+class OVRINQuotationLineViewzqv;
+
+namespace quote_rows {
+
+// The reuse identifier (class name) and the fixed height of a style's row class.
+QString cellIDForStyle(QuoteListStyle style);
+double rowHeightForStyle(QuoteListStyle style);
+// Loading placeholders drawn as rows of the style's height.
+SkeletonConfiguration skeletonForStyle(QuoteListStyle style);
+
+// Table rows for `count` symbols: one per symbol, one per three (the last one possibly
+// short) in grid style.
+int rowCountForStyle(QuoteListStyle style, qsizetype count);
+// The symbols table row `row` shows, in list order; none past the end.
+QList<OVRINSymbolModelPtr> symbolsOfRow(QuoteListStyle style, const QList<OVRINSymbolModelPtr>& symbols, int row);
+// The table row that shows symbol `index`.
+int rowOfSymbol(QuoteListStyle style, int index);
+
+// Makes the four row classes known to the table.
+void registerRowClasses(platform::TableView& table);
+// A row of the style for the table row, given its symbols.
+platform::TableViewCell* dequeueRow(platform::TableView& table, QuoteListStyle style,
+                                    const QList<OVRINSymbolModelPtr>& symbols, const platform::IndexPath& path);
+
+// Applies the tick to the first symbol with its code: new prices (the open flag kept),
+// rise types, the day's high and low, and the tick's time. The index of that symbol, or
+// -1 when the list has none.
+int applyTick(const OVRINLatestQuotationModelzqv& tick, const QList<OVRINSymbolModelPtr>& symbols);
+// Hands the row in sight that shows symbol `index` its symbols again; rows out of sight
+// are left for the table to draw when they scroll in. True when a row was redrawn.
+bool redrawSymbolAt(platform::TableView& table, QuoteListStyle style, const QList<OVRINSymbolModelPtr>& symbols,
+                    int index);
+
+// Shown for a value that is not known (a price, a change without a previous close).
+inline const QString kNoValue = QStringLiteral("--");
+// The day's change in percent, or kNoValue when there is no previous close to measure it
+// against.
+QString changeText(const OVRINSymbolModelzqv& model);
+
+// The prepared price in one colour throughout; the fonts stay.
+platform::AttributedString recoloured(const platform::AttributedString& price, const QColor& color);
+
+// The tint a price flash fades from (or towards) for a rise or fall colour: green, red and
+// blue each have their own; any other colour gives the theme's background.
+QColor flashTint(const QColor& color);
+// A price flash: the rise view (bid rise type 1) or the fall view (2) shows at once, then
+// both fade out over half a second; other rise types leave both hidden. A new flash
+// takes over one still fading.
+void flash(platform::View& rise, platform::View& fall, qint64 bidRiseType);
+
+// Feeds a mini line only when what it draws changed: another symbol, other minute points
+// or the bid moving to the other side of the previous close. A tick leaves the points
+// alone, so most ticks cost the line nothing.
+class MiniLineFeed {
+public:
+    void feed(OVRINQuotationLineViewzqv& line, const OVRINSymbolModelPtr& model);
+
+private:
+    const OVRINSymbolModelzqv* m_model = nullptr;
+    const void* m_points = nullptr;
+    qsizetype m_count = -1;
+    bool m_falling = false;
+};
+
+} // namespace quote_rows
