@@ -5,7 +5,6 @@
 #include "market/quotes/QuotesMetrics.h"
 #include "platform/ui/image/Images.h"
 #include "ui/helpers/UIView+Common.h"
-#include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
 
 namespace {
@@ -18,7 +17,7 @@ OVRINQuotationGuideItemViewzqv::OVRINQuotationGuideItemViewzqv(const QImage& ima
     setFrame(QRect(0, 0, qRound(scaled(guide_item::kTileWidth)),
                    qRound(qj_shorterSide() * guide_item::kTileDesignHeight / 375)));
     setOvrin_background(this, OVRINThemeManagerzqv::sharedManager().backgroundColor);
-    setCorner(this, guide_item::kTileCorner);
+    setCornerRadius(guide_item::kTileCorner); // the picture lies inside: no clipping needed
 
     m_imageView = new platform::ImageView;
     m_imageView->setImage(image);

@@ -45,7 +45,8 @@ void OVRINQuotationGuideViewzqv::ovrin_setupViews() {
 
     m_editBackgroundView = new platform::View;
     setOvrin_background(m_editBackgroundView, theme.backgroundColor);
-    setCorner(m_editBackgroundView, guide_metrics::kDisc / 2);
+    // Rounded without clipping: the icon lies well inside, and the guide fades as one view.
+    m_editBackgroundView->setCornerRadius(guide_metrics::kDisc / 2);
     ovrin_add(this, m_editBackgroundView);
     ovrin_makeLayouts(m_editBackgroundView, [](platform::ConstraintMaker& make) {
         make.width().height().equalTo(guide_metrics::kDisc);

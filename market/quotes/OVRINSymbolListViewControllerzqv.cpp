@@ -126,8 +126,18 @@ void OVRINSymbolListViewControllerzqv::ovrin_reload() {
 }
 
 void OVRINSymbolListViewControllerzqv::reloadFirstPage() {
-    if (platform::TableView* table = tableView())
-        ovrin_startPullDownRefresh(table);
+    platform::TableView* table = tableView();
+    if (!table)
+        return;
+    // A pull-down already running would not start again: the new choice asks at once and
+    // takes over from the request under way.
+    platform::RefreshHeader* header = platform::RefreshHeader::of(table);
+    if (header && header->isRefreshing()) {
+        pageNo = 1;
+        getListData();
+        return;
+    }
+    ovrin_startPullDownRefresh(table);
 }
 
 void OVRINSymbolListViewControllerzqv::loadMore() {

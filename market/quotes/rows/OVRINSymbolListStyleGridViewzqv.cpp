@@ -52,6 +52,7 @@ void OVRINSymbolListStyleGridViewzqv::ovrin_setupViews() {
         view->setFrame(card.toRect());
         addGradientLayerWithFrame(view, card, 1, ovrin_gradientColorWithColor(moveColour), theme.backgroundColor);
         view->setCornerRadius(grid::kTileCorner);
+        view->setClipsToBounds(true);
         view->setBorder(theme.separatorHeight, moveColour);
         view->setAlpha(0);
         view->setUserInteractionEnabled(false);

@@ -406,3 +406,24 @@ TEST_F(SymbolListPage, TheStockHeadersIndustryAndSortReloadTheFirstPage) {
     EXPECT_FALSE(header->filterButton()->isSelected());
     EXPECT_EQ(header->allButton()->textColor(), OVRINThemeManagerzqv::sharedManager().subTitleColor);
 }
+
+TEST_F(SymbolListPage, AHeaderChoiceWhileTheFirstPageLoadsIsAskedAtOnceAndTakesOver) {
+    auto page = open("SHARE");
+    ASSERT_TRUE(spinUntil([&] { return page->symbols().size() == 9; }));
+    auto* header = qobject_cast<OVRINSymbolListSectionShareHeaderzqv*>(page->headerView());
+    ASSERT_NE(header, nullptr);
+    // A pull-down whose answer is slow, then a sort chosen meanwhile.
+    sandbox().addHttpFault({{"action", "body"}, {"path", "/market/symbol/page"}, {"body", pageBody("SLOW", 4, false)},
+                            {"delayMs", 600}, {"count", 1}});
+    forgetRequests();
+    ovrin_startPullDownRefresh(page->tableView());
+    ASSERT_TRUE(spinUntil([&] { return sandbox().control("GET", "faults").toArray().isEmpty(); }));
+    driver->tap(header->volumeButton());
+    ASSERT_TRUE(spinUntil([&] { return requestsTo("/market/symbol/page").size() == 2; }));
+    EXPECT_EQ(page->orderByFiled(), "VOLUME");
+    testing_support::spinFor(800);
+    // The rows are the answer for the volume sort; the slow answer was dropped.
+    EXPECT_EQ(page->symbols().size(), 9);
+    EXPECT_FALSE(markettest::codesOf(page->symbols()).contains("SLOW0"));
+    EXPECT_FALSE(refreshing(*page));
+}
