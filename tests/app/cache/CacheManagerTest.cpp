@@ -84,3 +84,34 @@ TEST_F(FirstScreenCaches, CategoriesKeepTheirSymbolsAndBadEntriesAreLeftOut) {
     ASSERT_EQ(read.first().symbolList.size(), 2);
     EXPECT_EQ(read.first().symbolList.at(1)->symbolCode, "GBPUSD");
 }
+
+TEST_F(FirstScreenCaches, SymbolListsOnePerCategoryKeptApartAndReadBackAsNewObjects) {
+    OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
+    EXPECT_FALSE(cache.marketSymbolListForKey("FOREX").has_value());
+
+    auto eur = symbol("EURUSD");
+    eur->syncAsk("1.08530", "1.08520");
+    auto gold = symbol("XAUUSD");
+    cache.setMarketSymbolList({eur}, "FOREX");
+    cache.setMarketSymbolList({gold, gold}, "METAL");
+    cache.setMarketSymbolList({}, "SHARE");
+    eur->bid = "9"; // the cache holds what was set, not the live object
+
+    cache.dropHeldValues(); // as after a restart
+    const auto forex = cache.marketSymbolListForKey("FOREX");
+    ASSERT_TRUE(forex.has_value());
+    ASSERT_EQ(forex->size(), 1);
+    EXPECT_NE(forex->first(), eur);
+    EXPECT_EQ(forex->first()->bid, "1.08520");
+    EXPECT_EQ(forex->first()->bidRiseType, 2); // the bid fell from 1.09
+    EXPECT_EQ(forex->first()->u_selectKlineCache.size(), 1);
+    EXPECT_EQ(cache.marketSymbolListForKey("METAL")->size(), 2);
+    EXPECT_TRUE(cache.marketSymbolListForKey("SHARE")->isEmpty());
+    EXPECT_FALSE(cache.marketSymbolListForKey("CRYPTO").has_value());
+
+    // Replacing one list keeps the others.
+    cache.setMarketSymbolList({gold}, "FOREX");
+    cache.dropHeldValues();
+    EXPECT_EQ(cache.marketSymbolListForKey("FOREX")->first()->symbolCode, "XAUUSD");
+    EXPECT_EQ(cache.marketSymbolListForKey("METAL")->size(), 2);
+}
