@@ -127,6 +127,26 @@ void OVRINMarketsViewControllerzqv::trySelectTab(int index, quint64 request, int
         this);
 }
 
+void OVRINMarketsViewControllerzqv::setPageInSight(bool inSight) {
+    if (m_inSight == inSight)
+        return;
+    m_inSight = inSight;
+    reportCategoryVisibility();
+}
+
+void OVRINMarketsViewControllerzqv::pagerDidScrollToIndex(PagerView&, int) { reportCategoryVisibility(); }
+
+void OVRINMarketsViewControllerzqv::reportCategoryVisibility() {
+    if (!pager())
+        return;
+    const int current = pager()->currentIndex();
+    const QList<int> loaded = pager()->validListDict().keys();
+    for (int index : loaded) {
+        if (const std::shared_ptr<OVRINSymbolListViewControllerzqv> page = categoryPage(index))
+            page->ovrin_sg_onPageControllerIsVisableChanged(m_inSight && index == current);
+    }
+}
+
 QWidget* OVRINMarketsViewControllerzqv::viewForPinSectionHeaderInPagerView(PagerView&) {
     if (!m_pinnedHeader) {
         auto* pinned = new platform::View;

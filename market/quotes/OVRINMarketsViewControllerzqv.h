@@ -36,6 +36,12 @@ public:
     // bounded time, in case the titles are on their way.
     void selectTab(int index) override;
 
+    // Whether the quote tab shows this page (so far as the tab knows: on by default). Only
+    // the category page in sight redraws its rows on ticks.
+    void setPageInSight(bool inSight);
+    bool pageInSight() const { return m_inSight; }
+    void pagerDidScrollToIndex(PagerView& pager, int index) override;
+
     // The category codes of the pages, in page order, as they were built.
     QStringList categoryCodes() const { return m_categoryCodes; }
     std::shared_ptr<OVRINSymbolListViewControllerzqv> categoryPage(int index) const;
@@ -58,10 +64,12 @@ protected:
 private:
     void applyCategories();
     void trySelectTab(int index, quint64 request, int attemptsLeft);
+    void reportCategoryVisibility();
 
     QStringList m_categoryCodes;
     bool m_shouldSelectShare = false;
     bool m_loadingCategories = false;
+    bool m_inSight = true;
     ScrollCallback m_scrollCallback;
     QPointer<platform::View> m_pinnedHeader;
     quint64 m_selectRequest = 0;

@@ -159,6 +159,25 @@ void OVRINQuotationViewControllerzqv::showGuideOnFirstVisit() {
     guide->raise();
 }
 
+void OVRINQuotationViewControllerzqv::viewDidAppear(bool animated) {
+    OVRINNestPagerViewControllerzqv::viewDidAppear(animated);
+    m_onScreen = true;
+    updateMarketsInSight();
+}
+
+void OVRINQuotationViewControllerzqv::viewWillDisappear(bool animated) {
+    OVRINNestPagerViewControllerzqv::viewWillDisappear(animated);
+    m_onScreen = false;
+    updateMarketsInSight();
+}
+
+void OVRINQuotationViewControllerzqv::pagerDidScrollToIndex(PagerView&, int) { updateMarketsInSight(); }
+
+void OVRINQuotationViewControllerzqv::updateMarketsInSight() {
+    if (m_markets && pager())
+        m_markets->setPageInSight(m_onScreen && pager()->currentIndex() == int(Page::Markets));
+}
+
 QWidget* OVRINQuotationViewControllerzqv::viewForPinSectionHeaderInPagerView(PagerView&) {
     if (!m_emptyPinned)
         m_emptyPinned = new platform::View;

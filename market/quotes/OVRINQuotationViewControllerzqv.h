@@ -50,6 +50,7 @@ public:
     double heightForPinSectionHeaderInPagerView(PagerView& pager) override;
     bool ovrin_qzr_navigationShadowImageHidden() const override { return true; }
     bool ovrin_qzr_navigationBarHidden() const override { return true; }
+    void pagerDidScrollToIndex(PagerView& pager, int index) override;
 
     void selectTab(int index) override;
     // Shows the stock list: the Markets page, then its "SHARE" category.
@@ -68,10 +69,14 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     void ovrin_setupViews();
     void showGuideOnFirstVisit();
+    // Tells the Markets page whether it is on screen: this screen shown and on that page.
+    void updateMarketsInSight();
     void openSearch();
     void openSettings();
     void endWatchListEditing();
@@ -83,6 +88,7 @@ private:
     platform::ViewController::Ptr m_tracking;
     platform::ViewController::Ptr m_intelligence;
     QPointer<platform::View> m_emptyPinned;
+    bool m_onScreen = false;
     platform::View* m_buttonBox = nullptr;
     platform::Button* m_searchButton = nullptr;
     platform::Button* m_settingButton = nullptr;

@@ -232,7 +232,7 @@ void OVRINSymbolListViewControllerzqv::applyPrices(const OVRINResponseResultzqv&
 
 void OVRINSymbolListViewControllerzqv::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
     const int index = quote_rows::applyTick(quotation, m_symbols);
-    if (index < 0 || !isViewLoaded())
+    if (index < 0 || !isViewLoaded() || (m_visibilityReported && !m_isVisable))
         return;
     quote_rows::redrawSymbolAt(*tableView(), listStyle(), m_symbols, index);
 }
@@ -245,8 +245,15 @@ void OVRINSymbolListViewControllerzqv::ovrin_onMTAccountManagerPositionListChang
 }
 
 void OVRINSymbolListViewControllerzqv::ovrin_sg_onPageControllerIsVisableChanged(bool visible) {
+    const bool changed = !m_visibilityReported || m_isVisable != visible;
+    m_visibilityReported = true;
     m_isVisable = visible;
-    if (visible && isViewLoaded())
+    if (!changed || !visible || !isViewLoaded())
+        return;
+    // The rows missed the ticks while out of sight; their symbols did not.
+    tableView()->reloadData();
+    // A page load under way syncs the prices when it answers.
+    if (!m_pageInFlight)
         syncLatestPrice();
 }
 

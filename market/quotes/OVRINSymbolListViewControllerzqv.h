@@ -56,7 +56,9 @@ public:
     // new prices, a new position list redraws the rows.
     void ovrin_onMTAccountManagerCurrentAccountChanged();
     void ovrin_onMTAccountManagerPositionListChanged();
-    // A pager that reports its pages' visibility: a page coming into sight syncs its prices.
+    // A pager that reports its pages' visibility: a page out of sight keeps applying ticks
+    // to its symbols but redraws nothing; coming into sight it draws its rows afresh and
+    // syncs its prices. A page never told draws its ticks.
     void ovrin_sg_onPageControllerIsVisableChanged(bool visible);
 
     void ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) override;
@@ -82,6 +84,7 @@ private:
     QString m_industryCode = QStringLiteral("");
     QString m_orderByFiled;
     bool m_isVisable = false;
+    bool m_visibilityReported = false;
     QPointer<OVRINSymbolListSectionHeaderzqv> m_headerView;
     QList<OVRINSymbolModelPtr> m_symbols;
     // The page request under way, if any; answers of earlier requests are dropped.

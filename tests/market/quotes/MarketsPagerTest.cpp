@@ -5,6 +5,8 @@
 
 #include "market/quotes/OVRINMarketsViewControllerzqv.h"
 #include "market/quotes/OVRINSymbolListViewControllerzqv.h"
+#include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
+#include "platform/ui/list/TableView.h"
 #include "ui/KitManualClock.h"
 #include "ui/pager/CategoryTitleView.h"
 #include "ui/pager/PagerView.h"
@@ -140,4 +142,45 @@ TEST_F(MarketsPager, WithoutAStockCategoryNothingChangesAndASelectionBeyondTheTi
     EXPECT_EQ(selected(*page), 0);
     clock.advance(500);
     EXPECT_EQ(clock.pending(), 0u);
+}
+
+TEST_F(MarketsPager, OnlyTheCategoryInSightRedrawsItsTicksAndOneComingIntoSightShowsThemAll) {
+    ASSERT_TRUE(categoriesLoaded());
+    auto page = open();
+    page->selectTab(1);
+    quotestest::settle();
+    std::shared_ptr<OVRINSymbolListViewControllerzqv> metals = page->categoryPage(1);
+    ASSERT_TRUE(spinUntil([&] { return metals->symbols().size() == 3 && !metals->symbols().first()->bid.isEmpty(); }));
+    page->selectTab(0);
+    quotestest::settle();
+    EXPECT_FALSE(metals->isVisable());
+    std::shared_ptr<OVRINSymbolListViewControllerzqv> forex = page->categoryPage(0);
+    EXPECT_TRUE(forex->isVisable());
+
+    auto shownBid = [](OVRINSymbolListViewControllerzqv& list) {
+        auto* row = qobject_cast<OVRINSymbolListTableViewCellzqv*>(list.tableView()->cellForRow(platform::IndexPath(0, 0)));
+        return row ? row->bidLabel()->text() : QString();
+    };
+    const QString before = shownBid(*metals);
+    OVRINLatestQuotationModelzqv tick;
+    tick.s = "XAUUSD";
+    tick.a = "2100.55";
+    tick.b = "2100.25";
+    tick.t = 1767600009000;
+    metals->ovrin_socket_onReceivedLatestQuotation(tick);
+    EXPECT_EQ(metals->symbols().first()->bid, "2100.25"); // applied
+    EXPECT_EQ(shownBid(*metals), before);                  // not drawn out of sight
+
+    page->selectTab(1);
+    EXPECT_TRUE(metals->isVisable());
+    EXPECT_EQ(shownBid(*metals), "2100.25");
+
+    // The whole Markets page out of sight: its categories draw nothing either.
+    page->setPageInSight(false);
+    EXPECT_FALSE(metals->isVisable());
+    tick.b = "2101.25";
+    metals->ovrin_socket_onReceivedLatestQuotation(tick);
+    EXPECT_EQ(shownBid(*metals), "2100.25");
+    page->setPageInSight(true);
+    EXPECT_EQ(shownBid(*metals), "2101.25");
 }

@@ -119,6 +119,15 @@ TEST_F(QuotationTab, FourPagesUnderItsOwnTitleBarWithTheWatchListFirst) {
     // The root's pager pins nothing: the bar is on the root's own view.
     EXPECT_EQ(root->heightForPinSectionHeaderInPagerView(*root->pager()), 0);
     EXPECT_EQ(root->categoryView()->parentWidget(), root->view());
+
+    // The Markets page counts as in sight only while it is the page shown.
+    EXPECT_FALSE(root->markets()->pageInSight());
+    root->selectTab(1);
+    quotestest::settle();
+    EXPECT_TRUE(root->markets()->pageInSight());
+    root->selectTab(2);
+    quotestest::settle();
+    EXPECT_FALSE(root->markets()->pageInSight());
 }
 
 TEST_F(QuotationTab, TheFluctuationDotMarksOnlyTheAITrackingTitle) {

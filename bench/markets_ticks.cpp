@@ -1,0 +1,192 @@
+// The Markets tab on a 390 x 844 screen, its first category (12 currency pairs) in sight,
+// while every symbol of the sandbox ticks. Each iteration is one frame of 1/60 s: the
+// ticks of that frame go, as MESSAGE frames, through the market socket's STOMP client to
+// every listener (the six category pages apply each tick to their symbols and redraw the
+// row in sight that shows it), then the window is rendered offscreen into an image.
+//
+//   BM_MarketsTicks/<rate>/<style>
+//     rate 1   the sandbox's fastest tick rate: a market step every millisecond, one tick
+//              per symbol (37 symbols: 37,000 ticks a second, 617 a frame)
+//     rate 10  ten times it
+//     style 0  default rows, 1 change rows (flashing)
+//
+// Counters: ticks/s applied, rows/s redrawn (ticks of a symbol whose row is in sight),
+// frame_ms (ticks and rendering of one frame; a frame keeps up under 16.7 ms), and the
+// ticks and rows of one frame.
+
+#include "bench/support/SandboxMarketBench.h"
+#include "foundation/socket/OVRINWebSocketzqv.h"
+#include "market/manager/OVRINQuotationManagerzqv.h"
+#include "market/quotes/OVRINMarketsViewControllerzqv.h"
+#include "market/quotes/OVRINQuotationViewControllerzqv.h"
+#include "market/quotes/OVRINSymbolListViewControllerzqv.h"
+#include "market/quotes/rows/OVRINSymbolListStyleChangeCellzqv.h"
+#include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
+#include "market/settings/OVRINQuotationSettingManagerzqv.h"
+#include "market/socket/MarketTopics.h"
+#include "market/socket/OVRINQuotationSocketzqv.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/DeploymentConfig.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/network/StompClient.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/list/TableView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace platform {
+struct StompClientBenchAccess {
+    static void receive(StompClient& client, const QByteArray& bytes) { client.onMessage(bytes); }
+};
+} // namespace platform
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kFastestStepsPerSecond = 1000; // the sandbox's shortest market step: 1 ms
+constexpr int kStepsPrepared = 64;
+
+struct MarketsScreen : benchsupport::SandboxMarketBench {
+    QTemporaryDir data;
+    std::unique_ptr<platform::Window> window;
+    std::shared_ptr<OVRINQuotationViewControllerzqv> root;
+    std::shared_ptr<OVRINSymbolListViewControllerzqv> forex;
+    QList<QByteArray> frames; // kStepsPrepared market steps, one MESSAGE frame per symbol
+    QImage image{390, 844, QImage::Format_ARGB32_Premultiplied};
+
+    MarketsScreen() {
+        platform::AppPaths::setDataDir(data.path());
+        const QString base = QStringLiteral("127.0.0.1:%1").arg(port());
+        platform::DeploymentConfig::set(QStringLiteral("frontDomain"), QStringLiteral("http://") + base);
+        platform::DeploymentConfig::set(QStringLiteral("market_socketUrl"), QStringLiteral("ws://") + base);
+        platform::UserDefaults::standard().set(kQuotationListFirstAppearKey, true);
+
+        OVRINQuotationSocketzqv& socket = OVRINQuotationSocketzqv::sharedInstance();
+        socket.connect();
+        waitUntil([&socket] { return socket.priceStream().isSubscribed(); });
+        bool categories = false;
+        OVRINQuotationManagerzqv::sharedInstance().ovrin_syncMarketSymbolListOnCompletionBlock(
+            [&categories](const auto&) { categories = true; });
+        waitUntil([&categories] { return categories; });
+
+        window = std::make_unique<platform::Window>();
+        root = std::make_shared<OVRINQuotationViewControllerzqv>();
+        window->setRootViewController(std::make_shared<platform::NavigationController>(root));
+        window->makeKeyAndVisible();
+        root->selectTab(int(OVRINQuotationViewControllerzqv::Page::Markets));
+        waitUntil([this] {
+            return root->markets()->isViewLoaded() && root->markets()->categoryPage(0) &&
+                   root->markets()->categoryPage(0)->symbols().size() == 12;
+        });
+        forex = root->markets()->categoryPage(0);
+        waitUntil([this] { return !forex->symbols().first()->ask.isEmpty(); });
+
+        const QString topic = market_topics::allTicks(QString());
+        const QByteArray subscription = socket.webSocket()->ovrin_subTaskWithTopic(topic)->taskIdentifer.toUtf8();
+        const QList<sandbox::MarketSymbol>& symbols = sandbox::marketSymbols();
+        for (int step = 0; step < kStepsPrepared; ++step) {
+            for (const sandbox::MarketSymbol& s : symbols) {
+                // A walk around the start price; every step moves every symbol.
+                const qint64 bid = s.startBid + ((step * 7919 + s.code.size() * 31) % 41) - 20;
+                const QByteArray body = "{\"s\":\"" + s.code.toLatin1() + "\",\"t\":" +
+                                        QByteArray::number(1767600000000LL + step) + ",\"a\":\"" +
+                                        sandbox::pointsToText(bid + s.spread, s.digits).toLatin1() + "\",\"b\":\"" +
+                                        sandbox::pointsToText(bid, s.digits).toLatin1() + "\"}";
+                platform::StompFrame frame("MESSAGE",
+                                           {{"destination", "/topic/latest_quotation/" + s.category.toLatin1() + "." +
+                                                                s.code.toLatin1()},
+                                            {"content-type", "application/json;charset=UTF-8"},
+                                            {"subscription", subscription},
+                                            {"message-id", QByteArray::number(frames.size())},
+                                            {"content-length", QByteArray::number(body.size())}},
+                                           body);
+                frames.append(frame.encode());
+            }
+        }
+    }
+    ~MarketsScreen() override {
+        forex.reset();
+        window.reset();
+        root.reset();
+        OVRINQuotationSocketzqv::resetSharedInstance();
+        OVRINQuotationManagerzqv::resetSharedInstance();
+    }
+
+    platform::StompClient& client() { return *OVRINQuotationSocketzqv::sharedInstance().webSocket()->stompClient(); }
+
+    // The codes of the rows in sight on the category page.
+    QSet<QString> codesInSight() {
+        QSet<QString> codes;
+        for (platform::TableViewCell* cell : forex->tableView()->visibleCells()) {
+            if (auto* row = qobject_cast<OVRINSymbolListTableViewCellzqv*>(cell))
+                codes.insert(row->symbolModel()->symbolCode);
+            else if (auto* change = qobject_cast<OVRINSymbolListStyleChangeCellzqv*>(cell))
+                codes.insert(change->symbolModel()->symbolCode);
+        }
+        return codes;
+    }
+};
+
+MarketsScreen* g_screen = nullptr;
+
+void BM_MarketsTicks(benchmark::State& state) {
+    MarketsScreen& screen = *g_screen;
+    OVRINQuotationSettingManagerzqv::shared().listStyle = QuoteListStyle(state.range(1));
+    OVRINQuotationSettingManagerzqv::shared().save();
+    QCoreApplication::processEvents();
+    const qsizetype symbols = sandbox::marketSymbols().size();
+    const int ticksPerFrame = int(state.range(0) * kFastestStepsPerSecond * symbols / kFramesPerSecond);
+    const QSet<QString> inSight = screen.codesInSight();
+    QList<bool> frameInSight;
+    for (qsizetype i = 0; i < screen.frames.size(); ++i)
+        frameInSight.append(inSight.contains(sandbox::marketSymbols().at(i % symbols).code));
+
+    platform::StompClient& client = screen.client();
+    const quint64 receivedBefore = OVRINQuotationSocketzqv::sharedInstance().priceStream().received();
+    qsizetype next = 0;
+    qint64 ticks = 0;
+    qint64 rows = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < ticksPerFrame; ++i) {
+            platform::StompClientBenchAccess::receive(client, screen.frames.at(next));
+            rows += frameInSight.at(next);
+            next = (next + 1) % screen.frames.size();
+        }
+        ticks += ticksPerFrame;
+        QCoreApplication::processEvents();
+        screen.window->render(&screen.image);
+    }
+    const quint64 received = OVRINQuotationSocketzqv::sharedInstance().priceStream().received() - receivedBefore;
+    if (received != quint64(ticks))
+        state.SkipWithError("not every tick reached the market socket");
+    state.counters["ticks/s"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
+    state.counters["rows/s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
+    state.counters["frame_ms"] = benchmark::Counter(double(state.iterations()) * 1e-3,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ticks/frame"] = ticksPerFrame;
+    state.counters["rows/frame"] = double(rows) / double(std::max<qint64>(1, state.iterations()));
+}
+BENCHMARK(BM_MarketsTicks)->Args({1, 0})->Args({10, 0})->Args({1, 1})->Args({10, 1})->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("OVRIN_RESOURCES"))
+        qputenv("OVRIN_RESOURCES", QByteArray(OVRIN_BENCH_RESOURCES));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    MarketsScreen screen;
+    g_screen = &screen;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_screen = nullptr;
+    return 0;
+}
