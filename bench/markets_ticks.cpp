@@ -4,15 +4,18 @@
 // every listener (the six category pages apply each tick to their symbols and redraw the
 // row in sight that shows it), then the window is rendered offscreen into an image.
 //
-//   BM_MarketsTicks/<rate>/<style>
+//   BM_MarketsTicks/<rate>/<style>/<sight>
 //     rate 1   the sandbox's fastest tick rate: a market step every millisecond, one tick
-//              per symbol (37 symbols: 37,000 ticks a second, 617 a frame)
+//              per symbol (37 symbols: 37,000 ticks a second, 616 a frame)
 //     rate 10  ten times it
 //     style 0  default rows, 1 change rows (flashing)
+//     sight 1  the Markets page on screen; 0 the tab on another page (ticks applied to
+//              the symbols, nothing redrawn), for comparison
 //
 // Counters: ticks/s applied, rows/s redrawn (ticks of a symbol whose row is in sight),
-// frame_ms (ticks and rendering of one frame; a frame keeps up under 16.7 ms), and the
-// ticks and rows of one frame.
+// frame_ms (ticks and rendering of one frame; a frame keeps up under 16.7 ms) split into
+// ticks_ms (the ticks to the listeners and the rows they redraw) and paint_ms (layout and
+// rendering), and the ticks and rows of one frame.
 
 #include "bench/support/SandboxMarketBench.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
@@ -140,9 +143,11 @@ void BM_MarketsTicks(benchmark::State& state) {
     OVRINQuotationSettingManagerzqv::shared().listStyle = QuoteListStyle(state.range(1));
     OVRINQuotationSettingManagerzqv::shared().save();
     QCoreApplication::processEvents();
+    const bool onScreen = state.range(2) != 0;
+    screen.root->markets()->setPageInSight(onScreen);
     const qsizetype symbols = sandbox::marketSymbols().size();
     const int ticksPerFrame = int(state.range(0) * kFastestStepsPerSecond * symbols / kFramesPerSecond);
-    const QSet<QString> inSight = screen.codesInSight();
+    const QSet<QString> inSight = onScreen ? screen.codesInSight() : QSet<QString>{};
     QList<bool> frameInSight;
     for (qsizetype i = 0; i < screen.frames.size(); ++i)
         frameInSight.append(inSight.contains(sandbox::marketSymbols().at(i % symbols).code));
@@ -152,27 +157,43 @@ void BM_MarketsTicks(benchmark::State& state) {
     qsizetype next = 0;
     qint64 ticks = 0;
     qint64 rows = 0;
+    qint64 tickNs = 0;
+    qint64 paintNs = 0;
+    QElapsedTimer clock;
     for (auto _ : state) {
+        clock.start();
         for (int i = 0; i < ticksPerFrame; ++i) {
             platform::StompClientBenchAccess::receive(client, screen.frames.at(next));
             rows += frameInSight.at(next);
             next = (next + 1) % screen.frames.size();
         }
         ticks += ticksPerFrame;
+        tickNs += clock.nsecsElapsed();
+        clock.start();
         QCoreApplication::processEvents();
         screen.window->render(&screen.image);
+        paintNs += clock.nsecsElapsed();
     }
+    screen.root->markets()->setPageInSight(true);
     const quint64 received = OVRINQuotationSocketzqv::sharedInstance().priceStream().received() - receivedBefore;
     if (received != quint64(ticks))
         state.SkipWithError("not every tick reached the market socket");
     state.counters["ticks/s"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
     state.counters["rows/s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
-    state.counters["frame_ms"] = benchmark::Counter(double(state.iterations()) * 1e-3,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double frames = double(std::max<qint64>(1, state.iterations()));
+    state.counters["frame_ms"] = double(tickNs + paintNs) / 1e6 / frames;
+    state.counters["ticks_ms"] = double(tickNs) / 1e6 / frames;
+    state.counters["paint_ms"] = double(paintNs) / 1e6 / frames;
     state.counters["ticks/frame"] = ticksPerFrame;
     state.counters["rows/frame"] = double(rows) / double(std::max<qint64>(1, state.iterations()));
 }
-BENCHMARK(BM_MarketsTicks)->Args({1, 0})->Args({10, 0})->Args({1, 1})->Args({10, 1})->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_MarketsTicks)
+    ->Args({1, 0, 1})
+    ->Args({10, 0, 1})
+    ->Args({1, 1, 1})
+    ->Args({10, 1, 1})
+    ->Args({10, 0, 0})
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 } // namespace

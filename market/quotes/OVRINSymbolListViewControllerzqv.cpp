@@ -122,7 +122,7 @@ void OVRINSymbolListViewControllerzqv::ovrin_reload() {
     });
     table->setDataSource(this);
     table->setDelegate(this);
-    table->reloadData();
+    reloadRows();
 }
 
 void OVRINSymbolListViewControllerzqv::reloadFirstPage() {
@@ -194,7 +194,7 @@ void OVRINSymbolListViewControllerzqv::applyPage(const OVRINResponseResultzqv& r
         symbol->bidRiseType = state->bidRiseType;
         symbol->u_unFold = state->unFold;
     }
-    table->reloadData();
+    reloadRows();
     syncLatestPrice();
 }
 
@@ -220,8 +220,7 @@ void OVRINSymbolListViewControllerzqv::applyPrices(const OVRINResponseResultzqv&
                 break;
             }
         }
-        if (table)
-            table->reloadData();
+        reloadRows();
         OVRINCacheManager::sharedManager().setMarketSymbolList(m_symbols, m_categoryCode);
     } else {
         UIViewHud::showHUDMessage(result.responseMessage);
@@ -234,15 +233,33 @@ void OVRINSymbolListViewControllerzqv::ovrin_socket_onReceivedLatestQuotation(co
     const int index = quote_rows::applyTick(quotation, m_symbols);
     if (index < 0 || !isViewLoaded() || (m_visibilityReported && !m_isVisable))
         return;
-    quote_rows::redrawSymbolAt(*tableView(), listStyle(), m_symbols, index);
+    m_redraws.add(index);
+}
+
+void OVRINSymbolListViewControllerzqv::redrawTicked(const QList<int>& symbolIndexes) {
+    platform::TableView* table = tableView();
+    if (!table)
+        return;
+    const QuoteListStyle style = listStyle();
+    QList<int> rowsDrawn;
+    for (int index : symbolIndexes) {
+        const int row = quote_rows::rowOfSymbol(style, index);
+        if (rowsDrawn.contains(row))
+            continue;
+        rowsDrawn.append(row);
+        quote_rows::redrawSymbolAt(*table, style, m_symbols, index);
+    }
+}
+
+void OVRINSymbolListViewControllerzqv::reloadRows() {
+    m_redraws.clear();
+    if (platform::TableView* table = tableView())
+        table->reloadData();
 }
 
 void OVRINSymbolListViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() { syncLatestPrice(); }
 
-void OVRINSymbolListViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged() {
-    if (platform::TableView* table = tableView())
-        table->reloadData();
-}
+void OVRINSymbolListViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged() { reloadRows(); }
 
 void OVRINSymbolListViewControllerzqv::ovrin_sg_onPageControllerIsVisableChanged(bool visible) {
     const bool changed = !m_visibilityReported || m_isVisable != visible;
@@ -251,7 +268,7 @@ void OVRINSymbolListViewControllerzqv::ovrin_sg_onPageControllerIsVisableChanged
     if (!changed || !visible || !isViewLoaded())
         return;
     // The rows missed the ticks while out of sight; their symbols did not.
-    tableView()->reloadData();
+    reloadRows();
     // A page load under way syncs the prices when it answers.
     if (!m_pageInFlight)
         syncLatestPrice();

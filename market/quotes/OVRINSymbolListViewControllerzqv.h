@@ -1,6 +1,7 @@
 #pragma once
 
 #include "market/core/OVRINSymbolModelzqv.h"
+#include "market/quotes/rows/QuoteRows.h"
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
 #include "market/socket/OVRINQuotationWebSocketDelegate.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
@@ -17,9 +18,10 @@ class OVRINSymbolListSectionHeaderzqv;
 // (pull down for the first page again, scroll to the end for the next), kept in the
 // first-screen cache so that the page fills at once on the next start. After every load,
 // on return to the foreground and when the trading account changes, all prices are
-// fetched again; in between the ticks of the market socket keep them live, each tick
-// redrawing the one row in sight that shows its symbol. A tap on a row opens the
-// symbol's detail page.
+// fetched again; in between the ticks of the market socket keep them live: each tick
+// updates its symbol at once, and the rows in sight whose symbols ticked are drawn again
+// on the next turn of the event loop, once however often they ticked. A tap on a row
+// opens the symbol's detail page.
 //
 // The stock category ("SHARE") carries the stock header: its sort and industry choices
 // load the first page again with the new sort key and industry.
@@ -78,6 +80,9 @@ private:
     void reloadFirstPage();
     void applyPage(const OVRINResponseResultzqv& result, unsigned page);
     void applyPrices(const OVRINResponseResultzqv& result);
+    void redrawTicked(const QList<int>& symbolIndexes);
+    // Draws every row afresh; rows waiting for a tick's redraw need none.
+    void reloadRows();
 
     QString m_categoryCode;
     bool m_isShare = false;
@@ -90,4 +95,5 @@ private:
     // The page request under way, if any; answers of earlier requests are dropped.
     quint64 m_listRequest = 0;
     std::optional<unsigned> m_pageInFlight;
+    quote_rows::RedrawQueue m_redraws{[this](const QList<int>& indexes) { redrawTicked(indexes); }};
 };

@@ -10,6 +10,7 @@
 #include "market/quotes/rows/QuoteRow.h"
 #include "market/quotes/rows/QuoteRowMetrics.h"
 #include "market/views/OVRINQuotationLineViewzqv.h"
+#include "platform/core/MainQueue.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Animator.h"
 #include "ui/list/UITableView+Register.h"
@@ -114,6 +115,42 @@ bool redrawSymbolAt(platform::TableView& table, QuoteListStyle style, const QLis
     feedQuoteRow(cell, style, symbolsOfRow(style, symbols, row));
     return true;
 }
+
+struct RedrawQueue::State {
+    Redraw redraw;
+    QList<int> pending;
+    bool scheduled = false;
+};
+
+RedrawQueue::RedrawQueue(Redraw redraw) : m_state(std::make_shared<State>()) { m_state->redraw = std::move(redraw); }
+
+RedrawQueue::~RedrawQueue() = default;
+
+void RedrawQueue::add(int symbolIndex) {
+    if (!m_state->pending.contains(symbolIndex))
+        m_state->pending.append(symbolIndex);
+    if (m_state->scheduled)
+        return;
+    m_state->scheduled = true;
+    platform::MainQueue::async([weak = std::weak_ptr<State>(m_state)] {
+        if (const std::shared_ptr<State> state = weak.lock()) {
+            state->scheduled = false;
+            const QList<int> due = std::exchange(state->pending, {});
+            if (!due.isEmpty() && state->redraw)
+                state->redraw(due);
+        }
+    });
+}
+
+void RedrawQueue::clear() { m_state->pending.clear(); }
+
+void RedrawQueue::flush() {
+    const QList<int> due = std::exchange(m_state->pending, {});
+    if (!due.isEmpty() && m_state->redraw)
+        m_state->redraw(due);
+}
+
+bool RedrawQueue::isEmpty() const { return m_state->pending.isEmpty(); }
 
 QString changeText(const OVRINSymbolModelzqv& model) {
     const QString change = model.u_amplitude();

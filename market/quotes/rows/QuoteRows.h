@@ -14,6 +14,8 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace platform {
 class TableView;
@@ -59,6 +61,32 @@ inline const QString kNoValue = QStringLiteral("--");
 // The day's change in percent, or kNoValue when there is no previous close to measure it
 // against.
 QString changeText(const OVRINSymbolModelzqv& model);
+
+// Rows waiting to be drawn again after their symbols ticked, drawn once on the next turn
+// of the event loop: a row whose symbol ticks many times before the screen is painted is
+// drawn once, with its latest prices. The models take every tick at once.
+class RedrawQueue {
+public:
+    // Gets the indexes of the ticked symbols, each once, in the order they first ticked.
+    using Redraw = std::function<void(const QList<int>& symbolIndexes)>;
+
+    explicit RedrawQueue(Redraw redraw);
+    ~RedrawQueue();
+    RedrawQueue(const RedrawQueue&) = delete;
+    RedrawQueue& operator=(const RedrawQueue&) = delete;
+
+    // The symbol's row is drawn again on the next turn of the loop.
+    void add(int symbolIndex);
+    // Forgets what waits: the table is about to draw every row afresh.
+    void clear();
+    // Draws what waits now.
+    void flush();
+    bool isEmpty() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
 
 // The prepared price in one colour throughout; the fonts stay.
 platform::AttributedString recoloured(const platform::AttributedString& price, const QColor& color);

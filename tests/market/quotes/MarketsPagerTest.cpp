@@ -150,7 +150,12 @@ TEST_F(MarketsPager, OnlyTheCategoryInSightRedrawsItsTicksAndOneComingIntoSightS
     page->selectTab(1);
     quotestest::settle();
     std::shared_ptr<OVRINSymbolListViewControllerzqv> metals = page->categoryPage(1);
-    ASSERT_TRUE(spinUntil([&] { return metals->symbols().size() == 3 && !metals->symbols().first()->bid.isEmpty(); }));
+    // Loaded and its prices synced (the sync writes the cache).
+    ASSERT_TRUE(spinUntil([&] {
+        OVRINCacheManager::sharedManager().dropHeldValues();
+        const auto cached = OVRINCacheManager::sharedManager().marketSymbolListForKey("METAL");
+        return metals->symbols().size() == 3 && cached && cached->size() == 3;
+    }));
     page->selectTab(0);
     quotestest::settle();
     EXPECT_FALSE(metals->isVisable());
@@ -168,19 +173,26 @@ TEST_F(MarketsPager, OnlyTheCategoryInSightRedrawsItsTicksAndOneComingIntoSightS
     tick.b = "2100.25";
     tick.t = 1767600009000;
     metals->ovrin_socket_onReceivedLatestQuotation(tick);
+    quotestest::settle();
     EXPECT_EQ(metals->symbols().first()->bid, "2100.25"); // applied
     EXPECT_EQ(shownBid(*metals), before);                  // not drawn out of sight
 
     page->selectTab(1);
     EXPECT_TRUE(metals->isVisable());
-    EXPECT_EQ(shownBid(*metals), "2100.25");
+    EXPECT_EQ(shownBid(*metals), "2100.25"); // drawn afresh at once
+    // Then its prices are synced from the back end.
+    ASSERT_TRUE(spinUntil([&] { return metals->symbols().first()->bid != "2100.25"; }));
+    quotestest::settle();
+    const QString synced = shownBid(*metals);
+    EXPECT_EQ(synced, metals->symbols().first()->bid);
 
     // The whole Markets page out of sight: its categories draw nothing either.
     page->setPageInSight(false);
     EXPECT_FALSE(metals->isVisable());
     tick.b = "2101.25";
     metals->ovrin_socket_onReceivedLatestQuotation(tick);
-    EXPECT_EQ(shownBid(*metals), "2100.25");
+    quotestest::settle();
+    EXPECT_EQ(shownBid(*metals), synced);
     page->setPageInSight(true);
     EXPECT_EQ(shownBid(*metals), "2101.25");
 }

@@ -249,9 +249,20 @@ TEST_F(SymbolListPage, ATickRedrawsOnlyTheRowInSightThatShowsItsSymbol) {
     OVRINLatestQuotationModelzqv tick;
     tick.s = "GBPUSD";
     tick.t = 1767600005000;
+    const QString shownBefore = rowAt(1)->bidLabel()->text();
+    // Two ticks before the screen is painted: the model takes both, the row is drawn once
+    // with the later one, even though its ask and bid moved different ways.
+    tick.a = qj_decimalWithType(0, gbp->ask, "0.00001");
+    tick.b = qj_decimalWithType(0, gbp->bid, "0.00001");
+    page->ovrin_socket_onReceivedLatestQuotation(tick);
     tick.a = qj_decimalWithType(0, gbp->ask, "0.00003"); // ask up, bid down: the moves differ
     tick.b = qj_decimalWithType(1, gbp->bid, "0.00002");
     page->ovrin_socket_onReceivedLatestQuotation(tick);
+    EXPECT_EQ(gbp->bid, tick.b);
+    EXPECT_EQ(gbp->askRiseType, 1);
+    EXPECT_EQ(gbp->bidRiseType, 2);
+    EXPECT_EQ(rowAt(1)->bidLabel()->text(), shownBefore);
+    settle();
     EXPECT_EQ(rowAt(1)->bidLabel()->text(), tick.b);
     EXPECT_EQ(rowAt(1)->askLabel()->text(), tick.a);
     EXPECT_EQ(rowAt(1)->descLabel()->text(), OVRINSymbolListTableViewCellzqv::updateTimeText(tick.t));
@@ -271,6 +282,7 @@ TEST_F(SymbolListPage, ATickRedrawsOnlyTheRowInSightThatShowsItsSymbol) {
     tick.a = qj_decimalWithType(0, page->symbols().at(4)->ask, "0.001");
     tick.b = qj_decimalWithType(0, page->symbols().at(4)->bid, "0.001");
     page->ovrin_socket_onReceivedLatestQuotation(tick);
+    settle();
     EXPECT_EQ(line(1)->view1()->offsetLabel()->text(), tick.b);
     EXPECT_EQ(line(1)->view0()->offsetLabel()->text(), "7.00000"); // the whole line is drawn again
     EXPECT_EQ(line(0)->view0()->offsetLabel()->text(), "9.99990"); // line 0 is left alone
