@@ -12,10 +12,11 @@
 //     sight 1  the Markets page on screen; 0 the tab on another page (ticks applied to
 //              the symbols, nothing redrawn), for comparison
 //
-// Counters: ticks/s applied, rows/s redrawn (ticks of a symbol whose row is in sight),
-// frame_ms (ticks and rendering of one frame; a frame keeps up under 16.7 ms) split into
-// ticks_ms (the ticks to the listeners and the rows they redraw) and paint_ms (layout and
-// rendering), and the ticks and rows of one frame.
+// Counters: ticks/s applied; rows/s redrawn (a row in sight whose symbol ticked is drawn
+// once in its frame, however often it ticked); frame_ms (ticks and rendering of one frame;
+// a frame keeps up under 16.7 ms) split into ticks_ms (the ticks to the listeners) and
+// paint_ms (the rows drawn again, layout and rendering the whole window); and the ticks,
+// the ticks of rows in sight and the rows drawn of one frame.
 
 #include "bench/support/SandboxMarketBench.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
@@ -156,17 +157,24 @@ void BM_MarketsTicks(benchmark::State& state) {
     const quint64 receivedBefore = OVRINQuotationSocketzqv::sharedInstance().priceStream().received();
     qsizetype next = 0;
     qint64 ticks = 0;
+    qint64 ticksInSight = 0;
     qint64 rows = 0;
+    QSet<qsizetype> drawn;
     qint64 tickNs = 0;
     qint64 paintNs = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
         clock.start();
+        drawn.clear();
         for (int i = 0; i < ticksPerFrame; ++i) {
             platform::StompClientBenchAccess::receive(client, screen.frames.at(next));
-            rows += frameInSight.at(next);
+            if (frameInSight.at(next)) {
+                ++ticksInSight;
+                drawn.insert(next % symbols);
+            }
             next = (next + 1) % screen.frames.size();
         }
+        rows += drawn.size();
         ticks += ticksPerFrame;
         tickNs += clock.nsecsElapsed();
         clock.start();
@@ -185,7 +193,8 @@ void BM_MarketsTicks(benchmark::State& state) {
     state.counters["ticks_ms"] = double(tickNs) / 1e6 / frames;
     state.counters["paint_ms"] = double(paintNs) / 1e6 / frames;
     state.counters["ticks/frame"] = ticksPerFrame;
-    state.counters["rows/frame"] = double(rows) / double(std::max<qint64>(1, state.iterations()));
+    state.counters["in_sight/frame"] = double(ticksInSight) / frames;
+    state.counters["rows/frame"] = double(rows) / frames;
 }
 BENCHMARK(BM_MarketsTicks)
     ->Args({1, 0, 1})
