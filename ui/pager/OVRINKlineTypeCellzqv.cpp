@@ -5,6 +5,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/pager/PagerMetrics.h"
 
 OVRINKlineTypeCellzqv::OVRINKlineTypeCellzqv(QWidget* parent) : OVRINBaseCollectionViewCellzqv(parent) {
     ovrin_build();
@@ -13,7 +14,7 @@ OVRINKlineTypeCellzqv::OVRINKlineTypeCellzqv(QWidget* parent) : OVRINBaseCollect
 platform::Label* OVRINKlineTypeCellzqv::textLabel() {
     if (!m_textLabel) {
         m_textLabel = new platform::Label;
-        m_textLabel->setFont(platform::Fonts::system(11, platform::FontWeight::Medium));
+        m_textLabel->setFont(platform::Fonts::system(pager_metrics::kPeriodFont, platform::FontWeight::Medium));
         m_textLabel->setTextAlignment(Qt::AlignCenter);
     }
     return m_textLabel;

@@ -387,3 +387,28 @@ TEST_F(StompClientTest, AHandlerMayDestroyTheClient) {
     EXPECT_EQ(seen, 1);
     EXPECT_TRUE(spinUntil([&] { return peer.openConnections() == 0; }));
 }
+
+TEST_F(StompClientTest, ViewHandlersReadEachFrameWhereItWasParsed) {
+    auto client = connected();
+    QList<QByteArray> bodies;
+    QList<QByteArray> destinations;
+    StompSubscription sub;
+    sub = client->subscribeView("/topic/v", {}, [&](const platform::StompFrameView& frame) {
+        bodies.append(frame.body.toByteArray());
+        destinations.append(frame.header("destination").toByteArray());
+        EXPECT_EQ(frame.headerMap().value("destination"), "/topic/v");
+        if (frame.body == "stop")
+            sub.unsubscribe(); // frames after it in the same message go nowhere
+    });
+    ASSERT_TRUE(sub.isValid());
+    ASSERT_TRUE(spinUntil([&] { return peer.framesOf("SUBSCRIBE").size() == 1; }));
+    const auto message = [&](const QByteArray& body) {
+        return StompFrame("MESSAGE", {{"subscription", sub.identifier().toUtf8()}, {"destination", "/topic/v"}}, body)
+            .encode();
+    };
+    peer.sendRaw(message("one") + message("stop") + message("after"));
+    ASSERT_TRUE(spinUntil([&] { return bodies.size() == 2; }));
+    spinFor(50);
+    EXPECT_EQ(bodies, (QList<QByteArray>{"one", "stop"}));
+    EXPECT_EQ(destinations, (QList<QByteArray>{"/topic/v", "/topic/v"}));
+}

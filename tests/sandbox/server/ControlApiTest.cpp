@@ -58,6 +58,7 @@ TEST_F(ControlCalls, ValuesOfTheWrongKindOrOutOfRangeAreRefusedWithWhatIsWrong) 
         {"stomp/publish", {{"destination", "/topic/x"}, {"headers", QJsonObject{{"n", 1}}}}, "headers"},
         {"market/trade-result", {{"userId", 1.5}}, "userId"},
     };
+    const QStringList groupsBefore = m_server->market().quoteGroups();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + QJsonDocument(c.args).toJson(QJsonDocument::Compact).toStdString());
         const QJsonObject answer = post(QString::fromLatin1(c.path), c.args).json();
@@ -68,7 +69,8 @@ TEST_F(ControlCalls, ValuesOfTheWrongKindOrOutOfRangeAreRefusedWithWhatIsWrong) 
     EXPECT_EQ(m_server->market().steps(), 0u);
     EXPECT_EQ(m_server->market().interval(), 500);
     EXPECT_FALSE(m_server->market().isRunning());
-    EXPECT_EQ(m_server->market().quoteGroups(), QStringList{QString()});
+    EXPECT_EQ(m_server->market().quoteGroups(), groupsBefore);
+    EXPECT_EQ(groupsBefore, (QStringList{QString(), "STANDARD", "VIP", "DEMO"})) << "the catalogue's groups";
     EXPECT_EQ(m_server->marketBroker()->heartBeat(), (platform::StompHeartBeat{10000, 10000}));
     EXPECT_FALSE(m_server->marketBroker()->isSilent());
 
