@@ -44,12 +44,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace platform {
-struct StompClientBenchAccess {
-    static void receive(StompClient& client, const QByteArray& bytes) { client.onMessage(bytes); }
-};
-} // namespace platform
-
 namespace {
 
 constexpr int kFramesPerSecond = 60;
@@ -61,7 +55,7 @@ struct MarketsScreen : benchsupport::SandboxMarketBench {
     std::unique_ptr<platform::Window> window;
     std::shared_ptr<OVRINQuotationViewControllerzqv> root;
     std::shared_ptr<OVRINSymbolListViewControllerzqv> forex;
-    QList<QByteArray> frames; // kStepsPrepared market steps, one MESSAGE frame per symbol
+    QList<QByteArray> frames; // kStepsPrepared market steps, one MESSAGE frame per symbol each
     QImage image{390, 844, QImage::Format_ARGB32_Premultiplied};
 
     MarketsScreen() {
@@ -93,26 +87,7 @@ struct MarketsScreen : benchsupport::SandboxMarketBench {
 
         const QString topic = market_topics::allTicks(QString());
         const QByteArray subscription = socket.webSocket()->ovrin_subTaskWithTopic(topic)->taskIdentifer.toUtf8();
-        const QList<sandbox::MarketSymbol>& symbols = sandbox::marketSymbols();
-        for (int step = 0; step < kStepsPrepared; ++step) {
-            for (const sandbox::MarketSymbol& s : symbols) {
-                // A walk around the start price; every step moves every symbol.
-                const qint64 bid = s.startBid + ((step * 7919 + s.code.size() * 31) % 41) - 20;
-                const QByteArray body = "{\"s\":\"" + s.code.toLatin1() + "\",\"t\":" +
-                                        QByteArray::number(1767600000000LL + step) + ",\"a\":\"" +
-                                        sandbox::pointsToText(bid + s.spread, s.digits).toLatin1() + "\",\"b\":\"" +
-                                        sandbox::pointsToText(bid, s.digits).toLatin1() + "\"}";
-                platform::StompFrame frame("MESSAGE",
-                                           {{"destination", "/topic/latest_quotation/" + s.category.toLatin1() + "." +
-                                                                s.code.toLatin1()},
-                                            {"content-type", "application/json;charset=UTF-8"},
-                                            {"subscription", subscription},
-                                            {"message-id", QByteArray::number(frames.size())},
-                                            {"content-length", QByteArray::number(body.size())}},
-                                           body);
-                frames.append(frame.encode());
-            }
-        }
+        frames = benchsupport::tickFrames(subscription, int(kStepsPrepared * sandbox::marketSymbols().size()));
     }
     ~MarketsScreen() override {
         forex.reset();
@@ -211,12 +186,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("OVRIN_RESOURCES"))
         qputenv("OVRIN_RESOURCES", QByteArray(OVRIN_BENCH_RESOURCES));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    MarketsScreen screen;
-    g_screen = &screen;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_screen = nullptr;
-    return 0;
+    return benchsupport::runWithBench<MarketsScreen, QApplication>(argc, argv, g_screen);
 }

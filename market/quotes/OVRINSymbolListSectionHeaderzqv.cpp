@@ -69,28 +69,29 @@ void OVRINSymbolListSectionHeaderzqv::ovrin_setupViews() {
 
 void OVRINSymbolListSectionHeaderzqv::ovrin_reloadWhenSettingChanged() {
     const OVRINQuotationSettingManagerzqv& settings = OVRINQuotationSettingManagerzqv::shared();
+    // The product title, and the two price titles (none: hidden).
+    auto setTitles = [this](const QString& product, const char* bidKey, Qt::Alignment bidAlignment, const char* askKey) {
+        m_nameLabel->setText(product);
+        m_bidLabel->setHidden(!bidKey);
+        m_askLabel->setHidden(!askKey);
+        if (bidKey) {
+            m_bidLabel->setText(NSLocalizedString(QLatin1String(bidKey)));
+            m_bidLabel->setTextAlignment(bidAlignment);
+        }
+        if (askKey)
+            m_askLabel->setText(NSLocalizedString(QLatin1String(askKey)));
+    };
+    const QString product = NSLocalizedString(QStringLiteral("Market_Product"));
     switch (settings.listStyle) {
     case QuoteListStyle::Rows:
-        m_nameLabel->setText(NSLocalizedString(QStringLiteral("Market_Product")));
-        m_bidLabel->setText(NSLocalizedString(QStringLiteral("Market_Bid")));
-        m_bidLabel->setTextAlignment(Qt::AlignCenter);
-        m_askLabel->setText(NSLocalizedString(QStringLiteral("Market_Ask")));
-        m_bidLabel->setHidden(false);
-        m_askLabel->setHidden(false);
+        setTitles(product, "Market_Bid", Qt::AlignCenter, "Market_Ask");
         break;
     case QuoteListStyle::Change:
-        m_nameLabel->setText(NSLocalizedString(QStringLiteral("Market_Product")));
-        m_bidLabel->setText(NSLocalizedString(QStringLiteral("Deal_Price")));
-        m_bidLabel->setTextAlignment(Qt::AlignRight);
-        m_askLabel->setText(NSLocalizedString(QStringLiteral("Deal_Setting_RiseFall")));
-        m_bidLabel->setHidden(false);
-        m_askLabel->setHidden(false);
+        setTitles(product, "Deal_Price", Qt::AlignRight, "Deal_Setting_RiseFall");
         break;
     case QuoteListStyle::Trends:
-        m_nameLabel->setText(QStringLiteral("%1/%2").arg(NSLocalizedString(QStringLiteral("Market_Product")),
-                                                         NSLocalizedString(QStringLiteral("Deal_Setting_RiseFall"))));
-        m_bidLabel->setHidden(true);
-        m_askLabel->setHidden(true);
+        setTitles(QStringLiteral("%1/%2").arg(product, NSLocalizedString(QStringLiteral("Deal_Setting_RiseFall"))),
+                  nullptr, Qt::AlignCenter, nullptr);
         break;
     case QuoteListStyle::Grid:
         // The grid's tiles carry their own texts; the titles stay as the last style left them.

@@ -7,15 +7,12 @@
 #include "market/quotes/rows/QuoteRows.h"
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
-#include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
-#include "ui/helpers/UIView+GrandientLayer.h"
 #include "ui/helpers/UIView+Layout.h"
 
-#include <QPointer>
 
 namespace {
 
@@ -40,29 +37,17 @@ void OVRINSymbolListStyleChangeCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const double k = quote_row_metrics::scale();
 
-    m_container = new platform::View;
-    ovrin_add(contentView(), m_container);
-    ovrin_makeLayouts(m_container, [](platform::ConstraintMaker& make) {
-        make.left().right().top().equalTo(0);
-        make.height().equalTo(rowHeight());
-    });
+    m_container = quote_rows::addRowContainer(*this, rowHeight());
 
+    // Left to right, from the background to the tint of the move.
     const QRectF flashFrame(0, 0, qj_shorterSide(), rowHeight());
-    auto makeFlash = [&](const QColor& moveColour) {
-        auto* view = new platform::View;
-        view->setFrame(flashFrame.toRect());
-        addGradientLayerWithFrame(view, flashFrame, 0, theme.backgroundColor, ovrin_gradientColorWithColor(moveColour));
-        view->setAlpha(0);
-        view->setUserInteractionEnabled(false);
-        return view;
-    };
-    m_riseGradient = makeFlash(theme.increasePriceColor);
-    m_fallGradient = makeFlash(theme.decreasePriceColor);
+    m_riseGradient = quote_rows::makeFlashView(flashFrame, 0, theme.backgroundColor,
+                                               ovrin_gradientColorWithColor(theme.increasePriceColor));
+    m_fallGradient = quote_rows::makeFlashView(flashFrame, 0, theme.backgroundColor,
+                                               ovrin_gradientColorWithColor(theme.decreasePriceColor));
     m_titleLabel = changeRowLabel(platform::Fonts::system(change::kTitleFont, platform::FontWeight::Semibold),
                                   theme.titleColor, Qt::AlignLeft);
     m_descLabel = changeRowLabel(platform::Fonts::system(change::kDescFont), theme.lightTitleColor, Qt::AlignLeft);
-    m_closeImageView = new platform::ImageView;
-    m_closeImageView->setImage(platform::Images::named(quote_row_metrics::kClosedBadge));
     m_chgLabel = OVRINLabelzqv::labelWithInset(
         QMarginsF(change::kBoxInset, 0, change::kBoxInset, 0), QString(), theme.themeTextColor,
         CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), change::kBoxFont), Qt::AlignCenter);
@@ -76,9 +61,10 @@ void OVRINSymbolListStyleChangeCellzqv::ovrin_onInitViews() {
         theme.subTitleColor, Qt::AlignRight);
     m_longTapHandleView = new platform::View;
 
-    for (QWidget* view : std::initializer_list<QWidget*>{m_riseGradient, m_fallGradient, m_titleLabel, m_descLabel,
-                                                        m_closeImageView, m_chgLabel, m_bidLabel, m_timeLabel,
-                                                        m_longTapHandleView})
+    for (QWidget* view : std::initializer_list<QWidget*>{m_riseGradient, m_fallGradient, m_titleLabel, m_descLabel})
+        ovrin_add(m_container, view);
+    m_closeImageView = quote_rows::addClosedBadge(*m_container);
+    for (QWidget* view : std::initializer_list<QWidget*>{m_chgLabel, m_bidLabel, m_timeLabel, m_longTapHandleView})
         ovrin_add(m_container, view);
 
     for (platform::View* flashView : {m_riseGradient, m_fallGradient})
@@ -92,10 +78,6 @@ void OVRINSymbolListStyleChangeCellzqv::ovrin_onInitViews() {
         make.left().equalTo(m_titleLabel);
         make.top().equalTo(platform::anchors(m_titleLabel).bottom);
         make.height().equalTo(change::kDescHeight);
-    });
-    ovrin_makeLayouts(m_closeImageView, [](platform::ConstraintMaker& make) {
-        make.left().top().equalTo(0);
-        make.width().height().equalTo(quote_row_metrics::kClosedBadgeSize);
     });
     ovrin_makeLayouts(m_chgLabel, [this, k](platform::ConstraintMaker& make) {
         make.right().equalTo(m_container).offset(-change::kInset * k);
@@ -114,13 +96,7 @@ void OVRINSymbolListStyleChangeCellzqv::ovrin_onInitViews() {
     });
     ovrin_makeLayouts(m_longTapHandleView, [](platform::ConstraintMaker& make) { make.edges().equalTo(0); });
 
-    QPointer<OVRINSymbolListStyleChangeCellzqv> self(this);
-    ovrin_addLongPressToShowQuickTranscationWithBlock(
-        m_longTapHandleView, [self]() -> std::optional<OVRINSymbolSideModelzqv> {
-            if (!self || !self->m_symbolModel)
-                return std::nullopt;
-            return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_symbolModel->symbolCode, int(QuoteSide::Sell));
-        });
+    quote_rows::installSellLongPress(m_longTapHandleView, this);
 }
 
 void OVRINSymbolListStyleChangeCellzqv::setSymbolModel(const OVRINSymbolModelPtr& model) {

@@ -6,12 +6,10 @@
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/views/OVRINQuotationLineViewzqv.h"
-#include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
 #include "ui/helpers/UIView+Common.h"
-#include "ui/helpers/UIView+GrandientLayer.h"
 #include "ui/helpers/UIView+Layout.h"
 
 #include <QPointer>
@@ -46,16 +44,14 @@ void OVRINSymbolListStyleGridViewzqv::ovrin_setupViews() {
     setCornerRadius(grid::kTileCorner);
     setBorder(theme.separatorHeight, theme.separatorColor);
 
+    // Top to bottom, from the tint of the move to the background, with a border of its colour.
     const QRectF card(QPointF(0, 0), QSizeF(size()));
     auto makeFlash = [&](const QColor& moveColour) {
-        auto* view = new platform::View;
-        view->setFrame(card.toRect());
-        addGradientLayerWithFrame(view, card, 1, ovrin_gradientColorWithColor(moveColour), theme.backgroundColor);
+        platform::View* view =
+            quote_rows::makeFlashView(card, 1, ovrin_gradientColorWithColor(moveColour), theme.backgroundColor);
         view->setCornerRadius(grid::kTileCorner);
         view->setClipsToBounds(true);
         view->setBorder(theme.separatorHeight, moveColour);
-        view->setAlpha(0);
-        view->setUserInteractionEnabled(false);
         return view;
     };
     m_riseGrandientView = makeFlash(theme.increasePriceColor);
@@ -65,14 +61,14 @@ void OVRINSymbolListStyleGridViewzqv::ovrin_setupViews() {
                                   theme.lightTitleColor);
     m_chgLabel = gridTileLabel(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), grid::kChangeFont),
                                theme.lightTitleColor);
-    m_closedImageView = new platform::ImageView;
-    m_closedImageView->setImage(platform::Images::named(quote_row_metrics::kClosedBadge));
     m_lineView = new OVRINQuotationLineViewzqv(
         QRect(0, 0, int(width() - 2 * grid::kTitleLeft * k), int(grid::kLineHeight)));
 
     for (QWidget* view : std::initializer_list<QWidget*>{m_riseGrandientView, m_fallGrandientView, m_titleLabel,
-                                                        m_offsetLabel, m_chgLabel, m_closedImageView, m_lineView})
+                                                        m_offsetLabel, m_chgLabel})
         ovrin_add(this, view);
+    m_closedImageView = quote_rows::addClosedBadge(*this);
+    ovrin_add(this, m_lineView);
 
     for (platform::View* flashView : {m_riseGrandientView, m_fallGrandientView})
         ovrin_makeLayouts(flashView, [](platform::ConstraintMaker& make) { make.edges().equalTo(0); });
@@ -91,10 +87,6 @@ void OVRINSymbolListStyleGridViewzqv::ovrin_setupViews() {
         make.top().equalTo(platform::anchors(m_offsetLabel).bottom).offset(grid::kChangeGap);
         make.height().equalTo(grid::kChangeHeight);
     });
-    ovrin_makeLayouts(m_closedImageView, [](platform::ConstraintMaker& make) {
-        make.left().top().equalTo(0);
-        make.width().height().equalTo(quote_row_metrics::kClosedBadgeSize);
-    });
     const QSize lineSize = m_lineView->size();
     ovrin_makeLayouts(m_lineView, [this, lineSize](platform::ConstraintMaker& make) {
         make.size().equalTo(lineSize);
@@ -107,11 +99,7 @@ void OVRINSymbolListStyleGridViewzqv::ovrin_setupViews() {
         if (self && self->m_symbolModel)
             OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(self->m_symbolModel.get());
     });
-    ovrin_addLongPressToShowQuickTranscationWithBlock(this, [self]() -> std::optional<OVRINSymbolSideModelzqv> {
-        if (!self || !self->m_symbolModel)
-            return std::nullopt;
-        return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_symbolModel->symbolCode, int(QuoteSide::Sell));
-    });
+    quote_rows::installSellLongPress(this, this);
 }
 
 void OVRINSymbolListStyleGridViewzqv::setSymbolModel(const OVRINSymbolModelPtr& model) {

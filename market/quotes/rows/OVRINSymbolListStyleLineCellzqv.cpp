@@ -8,14 +8,12 @@
 #include "market/core/DecimalCompare.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/views/OVRINQuotationLineViewzqv.h"
-#include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
 
-#include <QPointer>
 
 namespace {
 
@@ -55,19 +53,8 @@ void OVRINSymbolListStyleLineCellzqv::ovrin_onInitViews() {
     OVRINBaseTableViewCellzqv::ovrin_onInitViews();
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const double k = quote_row_metrics::scale();
-    QPointer<OVRINSymbolListStyleLineCellzqv> self(this);
-    ovrin_addLongPressToShowQuickTranscationWithBlock(contentView(), [self]() -> std::optional<OVRINSymbolSideModelzqv> {
-        if (!self || !self->m_symbolModel)
-            return std::nullopt;
-        return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_symbolModel->symbolCode, int(QuoteSide::Sell));
-    });
-
-    m_container = new platform::View;
-    ovrin_add(contentView(), m_container);
-    ovrin_makeLayouts(m_container, [](platform::ConstraintMaker& make) {
-        make.left().right().top().equalTo(0);
-        make.height().equalTo(rowHeight());
-    });
+    quote_rows::installSellLongPress(contentView(), this);
+    m_container = quote_rows::addRowContainer(*this, rowHeight());
 
     m_titleLabel = new platform::Label;
     m_titleLabel->setFont(platform::Fonts::system(trends::kTitleFont, platform::FontWeight::Semibold));
@@ -75,8 +62,6 @@ void OVRINSymbolListStyleLineCellzqv::ovrin_onInitViews() {
     m_chgLabel = new platform::Label;
     m_chgLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), trends::kChangeFont));
     m_chgLabel->setTextColor(theme.lightTitleColor);
-    m_closeImageView = new platform::ImageView;
-    m_closeImageView->setImage(platform::Images::named(quote_row_metrics::kClosedBadge));
     const QMarginsF boxInsets(trends::kBoxInset, 0, trends::kBoxInset, 0);
     const QFont boxFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), trends::kPriceFont);
     m_askLabel = OVRINLabelzqv::labelWithInset(boxInsets, QString(), theme.lightTitleColor, boxFont, Qt::AlignCenter);
@@ -90,8 +75,10 @@ void OVRINSymbolListStyleLineCellzqv::ovrin_onInitViews() {
     const double lineWidth = qj_shorterSide() - 3 * trends::kInset * k - 2 * trends::kBoxWidth * k - trends::kLineGap * k;
     m_lineView = new OVRINQuotationLineViewzqv(QRect(0, 0, int(lineWidth), int(trends::kBoxHeight)));
 
-    for (QWidget* view : std::initializer_list<QWidget*>{m_titleLabel, m_chgLabel, m_closeImageView, m_askLabel,
-                                                        m_bidLabel, m_lineView})
+    ovrin_add(m_container, m_titleLabel);
+    ovrin_add(m_container, m_chgLabel);
+    m_closeImageView = quote_rows::addClosedBadge(*m_container);
+    for (QWidget* view : std::initializer_list<QWidget*>{m_askLabel, m_bidLabel, m_lineView})
         ovrin_add(m_container, view);
 
     ovrin_makeLayouts(m_titleLabel, [k](platform::ConstraintMaker& make) {
@@ -102,10 +89,6 @@ void OVRINSymbolListStyleLineCellzqv::ovrin_onInitViews() {
     ovrin_makeLayouts(m_chgLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(platform::anchors(m_titleLabel).right).offset(trends::kChangeGap);
         make.centerY().equalTo(m_titleLabel);
-    });
-    ovrin_makeLayouts(m_closeImageView, [](platform::ConstraintMaker& make) {
-        make.left().top().equalTo(0);
-        make.width().height().equalTo(quote_row_metrics::kClosedBadgeSize);
     });
     ovrin_makeLayouts(m_askLabel, [this, k](platform::ConstraintMaker& make) {
         make.right().equalTo(m_container).offset(-trends::kInset * k);

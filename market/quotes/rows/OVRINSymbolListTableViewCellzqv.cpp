@@ -7,7 +7,6 @@
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/views/OVRINQuotationLineViewzqv.h"
 #include "platform/core/NotificationCenter.h"
-#include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
@@ -16,7 +15,6 @@
 #include "ui/helpers/UIView+Layout.h"
 
 #include <QDateTime>
-#include <QPointer>
 
 namespace {
 
@@ -61,19 +59,8 @@ void OVRINSymbolListTableViewCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = defaultRowTheme();
     platform::NotificationCenter::defaultCenter().addObserver(this, kQuotationSettingChangedNotification,
                                                               [this](const platform::Notification&) { ovrin_reload(); });
-    QPointer<OVRINSymbolListTableViewCellzqv> self(this);
-    ovrin_addLongPressToShowQuickTranscationWithBlock(contentView(), [self]() -> std::optional<OVRINSymbolSideModelzqv> {
-        if (!self || !self->m_symbolModel)
-            return std::nullopt;
-        return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_symbolModel->symbolCode, int(QuoteSide::Sell));
-    });
-
-    m_container = new platform::View;
-    ovrin_add(contentView(), m_container);
-    ovrin_makeLayouts(m_container, [](platform::ConstraintMaker& make) {
-        make.left().right().top().equalTo(0);
-        make.height().equalTo(rowHeight());
-    });
+    quote_rows::installSellLongPress(contentView(), this);
+    m_container = quote_rows::addRowContainer(*this, rowHeight());
 
     m_nameLabel = new platform::Label;
     m_nameLabel->setFont(platform::Fonts::system(metrics::kNameFont, platform::FontWeight::Semibold));
@@ -81,8 +68,6 @@ void OVRINSymbolListTableViewCellzqv::ovrin_onInitViews() {
     m_descLabel = new platform::Label;
     m_descLabel->setFont(platform::Fonts::system(metrics::kDescFont));
     m_descLabel->setTextColor(theme.subTitleColor);
-    m_closedImageView = new platform::ImageView;
-    m_closedImageView->setImage(platform::Images::named(quote_row_metrics::kClosedBadge));
     const QFont boxFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), metrics::kBoxFont);
     const QMarginsF boxInsets(metrics::kBoxInset, 0, metrics::kBoxInset, 0);
     m_askLabel = defaultRowLabel(boxInsets, quote_rows::kNoValue, theme.subTitleColor, boxFont);
@@ -106,9 +91,11 @@ void OVRINSymbolListTableViewCellzqv::ovrin_onInitViews() {
     m_riseFallL->setAdjustsFontSizeToFitWidth(true);
     m_riseFallL->setMinimumScaleFactor(0.5);
 
-    for (QWidget* view : std::initializer_list<QWidget*>{m_nameLabel, m_descLabel, m_closedImageView, m_askLabel,
-                                                        m_bidLabel, m_spreadL, m_maxPriceL, m_minPriceL, m_lineView,
-                                                        m_riseFallL})
+    ovrin_add(m_container, m_nameLabel);
+    ovrin_add(m_container, m_descLabel);
+    m_closedImageView = quote_rows::addClosedBadge(*m_container);
+    for (QWidget* view : std::initializer_list<QWidget*>{m_askLabel, m_bidLabel, m_spreadL, m_maxPriceL, m_minPriceL,
+                                                        m_lineView, m_riseFallL})
         ovrin_add(m_container, view);
 
     ovrin_makeLayouts(m_nameLabel, [](platform::ConstraintMaker& make) {
@@ -122,10 +109,6 @@ void OVRINSymbolListTableViewCellzqv::ovrin_onInitViews() {
         make.top().equalTo(platform::anchors(m_nameLabel).bottom).offset(metrics::kDescGap);
         make.width().equalTo(metrics::kNameWidth);
         make.height().equalTo(metrics::kDescHeight);
-    });
-    ovrin_makeLayouts(m_closedImageView, [](platform::ConstraintMaker& make) {
-        make.left().top().equalTo(0);
-        make.width().height().equalTo(quote_row_metrics::kClosedBadgeSize);
     });
     ovrin_makeLayouts(m_askLabel, [this](platform::ConstraintMaker& make) {
         make.right().equalTo(m_container).offset(-metrics::kInset);

@@ -11,6 +11,10 @@
 #include "market/quotes/rows/QuoteRowMetrics.h"
 #include "market/views/OVRINQuotationLineViewzqv.h"
 #include "platform/core/MainQueue.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
+#include "ui/helpers/UIView+GrandientLayer.h"
+#include "ui/helpers/UIView+Layout.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Animator.h"
 #include "ui/list/UITableView+Register.h"
@@ -195,6 +199,36 @@ void flash(platform::View& rise, platform::View& fall, qint64 bidRiseType) {
     rise.setAlpha(bidRiseType == 1 ? 1 : 0);
     fall.setAlpha(bidRiseType == 2 ? 1 : 0);
     platform::Animator::with(quote_row_metrics::kFlashMs).alpha(&rise, 0).alpha(&fall, 0).start();
+}
+
+platform::View* addRowContainer(platform::TableViewCell& row, double height) {
+    auto* container = new platform::View;
+    ovrin_add(row.contentView(), container);
+    ovrin_makeLayouts(container, [height](platform::ConstraintMaker& make) {
+        make.left().right().top().equalTo(0);
+        make.height().equalTo(height);
+    });
+    return container;
+}
+
+platform::ImageView* addClosedBadge(platform::View& parent) {
+    auto* badge = new platform::ImageView;
+    badge->setImage(platform::Images::named(quote_row_metrics::kClosedBadge));
+    ovrin_add(&parent, badge);
+    ovrin_makeLayouts(badge, [](platform::ConstraintMaker& make) {
+        make.left().top().equalTo(0);
+        make.width().height().equalTo(quote_row_metrics::kClosedBadgeSize);
+    });
+    return badge;
+}
+
+platform::View* makeFlashView(const QRectF& frame, qint64 gradientStyle, const QColor& from, const QColor& to) {
+    auto* view = new platform::View;
+    view->setFrame(frame.toRect());
+    addGradientLayerWithFrame(view, frame, gradientStyle, from, to);
+    view->setAlpha(0);
+    view->setUserInteractionEnabled(false);
+    return view;
 }
 
 void MiniLineFeed::feed(OVRINQuotationLineViewzqv& line, const OVRINSymbolModelPtr& model) {

@@ -6,18 +6,23 @@
 
 #include "market/core/OVRINLatestQuotationModelzqv.h"
 #include "market/core/OVRINSymbolModelzqv.h"
+#include "market/quotes/rows/QuoteRow.h"
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
 #include "platform/ui/list/IndexPath.h"
 #include "platform/ui/view/AttributedString.h"
 #include "ui/helpers/SkeletonPlaceholder.h"
+#include "ui/helpers/UIView+Common.h"
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <memory>
 
 namespace platform {
+class ImageView;
 class TableView;
 class TableViewCell;
 class View;
@@ -91,6 +96,24 @@ private:
 // The prepared price in one colour throughout; the fonts stay.
 platform::AttributedString recoloured(const platform::AttributedString& price, const QColor& color);
 
+// The parts every row style builds alike.
+// The band at the top of the row's content view, as high as the row style, that holds the
+// row's views (fold-out variants put theirs under it).
+platform::View* addRowContainer(platform::TableViewCell& row, double height);
+// The market-closed badge in the top-left corner of a row or tile.
+platform::ImageView* addClosedBadge(platform::View& parent);
+// A long press on the view starts a quick order to sell the symbol the row (or tile) shows
+// when pressed; nothing while it shows none.
+template <class Row>
+void installSellLongPress(QWidget* pressed, Row* row) {
+    ovrin_addLongPressToShowQuickTranscationWithBlock(
+        pressed, [self = QPointer<Row>(row)]() -> std::optional<OVRINSymbolSideModelzqv> {
+            if (!self || !self->symbolModel())
+                return std::nullopt;
+            return OVRINSymbolSideModelzqv::modelWithSymbol(self->symbolModel()->symbolCode, int(QuoteSide::Sell));
+        });
+}
+
 // The tint a price flash fades from (or towards) for a rise or fall colour: green, red and
 // blue each have their own; any other colour gives the theme's background.
 QColor flashTint(const QColor& color);
@@ -98,6 +121,9 @@ QColor flashTint(const QColor& color);
 // both fade out over half a second; other rise types leave both hidden. A new flash
 // takes over one still fading.
 void flash(platform::View& rise, platform::View& fall, qint64 bidRiseType);
+// A flash view over the frame: a gradient of the two colours in the direction of
+// addGradientLayerWithFrame's style, hidden until a flash and never taking touches.
+platform::View* makeFlashView(const QRectF& frame, qint64 gradientStyle, const QColor& from, const QColor& to);
 
 // Feeds a mini line only when what it draws changed: another symbol, other minute points
 // or the bid moving to the other side of the previous close. A tick leaves the points
