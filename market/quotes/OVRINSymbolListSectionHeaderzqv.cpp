@@ -11,7 +11,7 @@
 #include "ui/helpers/UIView+Layout.h"
 
 namespace {
-namespace column = quotes_metrics::column_header;
+namespace column_metrics = quotes_metrics::column_header;
 } // namespace
 
 OVRINSymbolListSectionHeaderzqv::~OVRINSymbolListSectionHeaderzqv() {
@@ -28,9 +28,9 @@ void OVRINSymbolListSectionHeaderzqv::ovrin_setupViews() {
     setOvrin_background(m_container, theme.lightBackgroundColor);
     ovrin_add(contentView(), m_container);
 
-    const QFont titleFont = platform::Fonts::system(column::kTitleFont);
+    const QFont titleFont = platform::Fonts::system(column_metrics::kTitleFont);
     m_nameLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Market_Product")),
-                                            platform::Fonts::system(column::kNameFont, platform::FontWeight::Medium),
+                                            platform::Fonts::system(column_metrics::kNameFont, platform::FontWeight::Medium),
                                             theme.lightTitleColor, Qt::AlignLeft);
     m_askLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Market_Ask")), titleFont,
                                            theme.lightTitleColor, Qt::AlignCenter);
@@ -43,22 +43,22 @@ void OVRINSymbolListSectionHeaderzqv::ovrin_setupViews() {
 
     ovrin_makeLayouts(m_container, [](platform::ConstraintMaker& make) {
         make.left().right().bottom().equalTo(0);
-        make.height().equalTo(column::kHeight);
+        make.height().equalTo(column_metrics::kHeight);
     });
     ovrin_makeLayouts(m_nameLabel, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(column::kInset);
+        make.left().equalTo(column_metrics::kInset);
         make.centerY().equalTo(m_container);
     });
     ovrin_makeLayouts(m_askLabel, [this](platform::ConstraintMaker& make) {
-        make.right().equalTo(m_container).offset(-column::kInset);
+        make.right().equalTo(m_container).offset(-column_metrics::kInset);
         make.centerY().equalTo(m_container);
-        make.width().equalTo(column::kBoxWidth);
+        make.width().equalTo(column_metrics::kBoxWidth);
     });
     ovrin_makeLayouts(m_bidLabel, [this](platform::ConstraintMaker& make) {
-        make.right().equalTo(platform::anchors(m_askLabel).left).offset(-column::kBoxGap);
+        make.right().equalTo(platform::anchors(m_askLabel).left).offset(-column_metrics::kBoxGap);
         make.width().centerY().equalTo(m_askLabel);
     });
-    const double changeCentre = (qj_shorterSide() - column::kNameColumnEnd - column::kBoxesWidth) / 2;
+    const double changeCentre = (qj_shorterSide() - column_metrics::kNameColumnEnd - column_metrics::kBoxesWidth) / 2;
     ovrin_makeLayouts(m_changeLabel, [this, changeCentre](platform::ConstraintMaker& make) {
         make.centerY().equalTo(m_container);
         make.centerX().equalTo(platform::anchors(m_nameLabel).right).offset(changeCentre);

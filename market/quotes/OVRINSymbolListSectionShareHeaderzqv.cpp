@@ -17,20 +17,20 @@
 
 namespace {
 
-namespace share = quotes_metrics::share_header;
+namespace share_metrics = quotes_metrics::share_header;
 using quotes_metrics::scaled;
 
 platform::Button* shareSortButton(const QString& title) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     auto* button = new platform::Button;
     button->setTitle(title);
-    button->setFont(platform::Fonts::system(scaled(share::kButtonFont)));
+    button->setFont(platform::Fonts::system(scaled(share_metrics::kButtonFont)));
     button->setTitleColor(theme.subTitleColor, platform::ControlState::Normal);
     button->setTitleColor(theme.titleColor, platform::ControlState::Selected);
     button->setBackgroundImage(qj_imageWithPureColor(theme.backgroundColor), platform::ControlState::Normal);
-    button->setBackgroundImage(qj_imageWithPureColor(colorWithHexString(share::kButtonFillHex)),
+    button->setBackgroundImage(qj_imageWithPureColor(colorWithHexString(share_metrics::kButtonFillHex)),
                                platform::ControlState::Selected);
-    setCorner(button, share::kCorner);
+    setCorner(button, share_metrics::kCorner);
     return button;
 }
 
@@ -53,30 +53,30 @@ void OVRINSymbolListSectionShareHeaderzqv::ovrin_setupViews() {
 
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_chgButton = shareSortButton(QStringLiteral("Chg%"));
-    m_chgButton->setImage(platform::Images::named(share::kSortImage), platform::ControlState::Normal);
-    m_chgButton->setImagePosition(platform::Button::ImagePosition::Right, share::kImageSpacing);
+    m_chgButton->setImage(platform::Images::named(share_metrics::kSortImage), platform::ControlState::Normal);
+    m_chgButton->setImagePosition(platform::Button::ImagePosition::Right, share_metrics::kImageSpacing);
     m_volumeButton = shareSortButton(QStringLiteral("Volume"));
     m_amountButton = shareSortButton(QStringLiteral("Amount"));
-    m_allButton = OVRINLabelzqv::labelWithInset(QMarginsF(scaled(share::kAllInset), 0, scaled(share::kAllInset), 0),
+    m_allButton = OVRINLabelzqv::labelWithInset(QMarginsF(scaled(share_metrics::kAllInset), 0, scaled(share_metrics::kAllInset), 0),
                                                 NSLocalizedString(QStringLiteral("Home_Genius_Filter_All")),
-                                                theme.subTitleColor, platform::Fonts::system(scaled(share::kButtonFont)),
+                                                theme.subTitleColor, platform::Fonts::system(scaled(share_metrics::kButtonFont)),
                                                 Qt::AlignCenter);
-    setOvrin_background(m_allButton, colorWithHexString(share::kButtonFillHex));
-    setCorner(m_allButton, share::kCorner);
+    setOvrin_background(m_allButton, colorWithHexString(share_metrics::kButtonFillHex));
+    setCorner(m_allButton, share_metrics::kCorner);
     compressionLow(m_allButton);
     m_filterButton = new platform::Button;
-    m_filterButton->setImage(platform::Images::named(share::kFilterImage), platform::ControlState::Normal);
-    m_filterButton->setImage(platform::Images::named(share::kFilterSelectedImage), platform::ControlState::Selected);
+    m_filterButton->setImage(platform::Images::named(share_metrics::kFilterImage), platform::ControlState::Normal);
+    m_filterButton->setImage(platform::Images::named(share_metrics::kFilterSelectedImage), platform::ControlState::Selected);
     for (QWidget* view : std::initializer_list<QWidget*>{m_chgButton, m_volumeButton, m_amountButton, m_allButton,
                                                         m_filterButton})
         ovrin_add(contentView(), view);
 
-    const double extra = scaled(share::kButtonExtraWidth);
-    const double gap = scaled(share::kButtonGap);
+    const double extra = scaled(share_metrics::kButtonExtraWidth);
+    const double gap = scaled(share_metrics::kButtonGap);
     ovrin_makeLayouts(m_chgButton, [this, extra](platform::ConstraintMaker& make) {
         make.top().equalTo(0);
-        make.left().equalTo(share::kInset);
-        make.height().equalTo(share::kRowHeight);
+        make.left().equalTo(share_metrics::kInset);
+        make.height().equalTo(share_metrics::kRowHeight);
         make.width().equalTo(m_chgButton->intrinsicContentSize().width() + extra);
     });
     ovrin_makeLayouts(m_volumeButton, [this, extra, gap](platform::ConstraintMaker& make) {
@@ -90,13 +90,13 @@ void OVRINSymbolListSectionShareHeaderzqv::ovrin_setupViews() {
         make.left().equalTo(platform::anchors(m_volumeButton).right).offset(gap);
     });
     ovrin_makeLayouts(m_filterButton, [this](platform::ConstraintMaker& make) {
-        make.width().height().equalTo(share::kFilterSize);
+        make.width().height().equalTo(share_metrics::kFilterSize);
         make.centerY().equalTo(m_chgButton);
-        make.right().equalTo(contentView()).offset(-share::kInset);
+        make.right().equalTo(contentView()).offset(-share_metrics::kInset);
     });
     ovrin_makeLayouts(m_allButton, [this, gap](platform::ConstraintMaker& make) {
         make.height().centerY().equalTo(m_chgButton);
-        make.right().equalTo(platform::anchors(m_filterButton).left).offset(-share::kFilterGap);
+        make.right().equalTo(platform::anchors(m_filterButton).left).offset(-share_metrics::kFilterGap);
         make.left().greaterThanOrEqualTo(platform::anchors(m_amountButton).right).offset(gap);
     });
 

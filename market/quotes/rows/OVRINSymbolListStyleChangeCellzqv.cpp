@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace change = quote_row_metrics::change_row;
+namespace change_row_metrics = quote_row_metrics::change_row;
 
 platform::Label* changeRowLabel(const QFont& font, const QColor& colour, Qt::Alignment alignment) {
     auto* label = new platform::Label;
@@ -45,19 +45,19 @@ void OVRINSymbolListStyleChangeCellzqv::ovrin_onInitViews() {
                                                ovrin_gradientColorWithColor(theme.increasePriceColor));
     m_fallGradient = quote_rows::makeFlashView(flashFrame, 0, theme.backgroundColor,
                                                ovrin_gradientColorWithColor(theme.decreasePriceColor));
-    m_titleLabel = changeRowLabel(platform::Fonts::system(change::kTitleFont, platform::FontWeight::Semibold),
+    m_titleLabel = changeRowLabel(platform::Fonts::system(change_row_metrics::kTitleFont, platform::FontWeight::Semibold),
                                   theme.titleColor, Qt::AlignLeft);
-    m_descLabel = changeRowLabel(platform::Fonts::system(change::kDescFont), theme.lightTitleColor, Qt::AlignLeft);
+    m_descLabel = changeRowLabel(platform::Fonts::system(change_row_metrics::kDescFont), theme.lightTitleColor, Qt::AlignLeft);
     m_chgLabel = OVRINLabelzqv::labelWithInset(
-        QMarginsF(change::kBoxInset, 0, change::kBoxInset, 0), QString(), theme.themeTextColor,
-        CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), change::kBoxFont), Qt::AlignCenter);
+        QMarginsF(change_row_metrics::kBoxInset, 0, change_row_metrics::kBoxInset, 0), QString(), theme.themeTextColor,
+        CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), change_row_metrics::kBoxFont), Qt::AlignCenter);
     m_chgLabel->setAdjustsFontSizeToFitWidth(true);
     m_chgLabel->setMinimumScaleFactor(0.5);
-    setCorner(m_chgLabel, change::kBoxCorner);
-    m_bidLabel = changeRowLabel(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), change::kBidFont),
+    setCorner(m_chgLabel, change_row_metrics::kBoxCorner);
+    m_bidLabel = changeRowLabel(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), change_row_metrics::kBidFont),
                                 theme.subTitleColor, Qt::AlignRight);
     m_timeLabel = changeRowLabel(
-        CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), change::kTimeFont),
+        CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), change_row_metrics::kTimeFont),
         theme.subTitleColor, Qt::AlignRight);
     m_longTapHandleView = new platform::View;
 
@@ -70,23 +70,23 @@ void OVRINSymbolListStyleChangeCellzqv::ovrin_onInitViews() {
     for (platform::View* flashView : {m_riseGradient, m_fallGradient})
         ovrin_makeLayouts(flashView, [](platform::ConstraintMaker& make) { make.edges().equalTo(0); });
     ovrin_makeLayouts(m_titleLabel, [k](platform::ConstraintMaker& make) {
-        make.left().equalTo(change::kInset * k);
-        make.top().equalTo(change::kTitleTop);
-        make.height().equalTo(change::kTitleHeight);
+        make.left().equalTo(change_row_metrics::kInset * k);
+        make.top().equalTo(change_row_metrics::kTitleTop);
+        make.height().equalTo(change_row_metrics::kTitleHeight);
     });
     ovrin_makeLayouts(m_descLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_titleLabel);
         make.top().equalTo(platform::anchors(m_titleLabel).bottom);
-        make.height().equalTo(change::kDescHeight);
+        make.height().equalTo(change_row_metrics::kDescHeight);
     });
     ovrin_makeLayouts(m_chgLabel, [this, k](platform::ConstraintMaker& make) {
-        make.right().equalTo(m_container).offset(-change::kInset * k);
-        make.width().equalTo(change::kBoxWidth * k);
-        make.height().equalTo(change::kBoxHeight);
+        make.right().equalTo(m_container).offset(-change_row_metrics::kInset * k);
+        make.width().equalTo(change_row_metrics::kBoxWidth * k);
+        make.height().equalTo(change_row_metrics::kBoxHeight);
         make.centerY().equalTo(m_container);
     });
     ovrin_makeLayouts(m_bidLabel, [this, k](platform::ConstraintMaker& make) {
-        make.right().equalTo(platform::anchors(m_chgLabel).left).offset(-change::kInset * k);
+        make.right().equalTo(platform::anchors(m_chgLabel).left).offset(-change_row_metrics::kInset * k);
         make.width().equalTo(m_chgLabel);
         make.centerY().equalTo(m_titleLabel);
     });

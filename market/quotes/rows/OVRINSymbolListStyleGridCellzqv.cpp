@@ -6,18 +6,18 @@
 #include "ui/helpers/UIView+Layout.h"
 
 namespace {
-namespace grid_cell = quote_row_metrics::grid_row;
+namespace grid_row_metrics = quote_row_metrics::grid_row;
 } // namespace
 
 double OVRINSymbolListStyleGridCellzqv::tileWidth() {
-    return (qj_shorterSide() - 2 * grid_cell::kInset * quote_row_metrics::scale() - 2 * grid_cell::kTileGap) / 3;
+    return (qj_shorterSide() - 2 * grid_row_metrics::kInset * quote_row_metrics::scale() - 2 * grid_row_metrics::kTileGap) / 3;
 }
 
 void OVRINSymbolListStyleGridCellzqv::ovrin_onInitViews() {
     OVRINBaseTableViewCellzqv::ovrin_onInitViews();
     setOvrin_background(contentView(), OVRINThemeManagerzqv::sharedManager().backgroundColor);
     const double k = quote_row_metrics::scale();
-    const QSize tile(int(tileWidth()), int(grid_cell::kTileHeight));
+    const QSize tile(int(tileWidth()), int(grid_row_metrics::kTileHeight));
     m_view0 = new OVRINSymbolListStyleGridViewzqv(QRect(QPoint(0, 0), tile));
     m_view1 = new OVRINSymbolListStyleGridViewzqv(QRect(QPoint(0, 0), tile));
     m_view2 = new OVRINSymbolListStyleGridViewzqv(QRect(QPoint(0, 0), tile));
@@ -25,8 +25,8 @@ void OVRINSymbolListStyleGridCellzqv::ovrin_onInitViews() {
     for (OVRINSymbolListStyleGridViewzqv* view : {m_view0, m_view1, m_view2})
         ovrin_add(this, view);
     ovrin_makeLayouts(m_view0, [k, tile](platform::ConstraintMaker& make) {
-        make.top().equalTo(grid_cell::kTileTop);
-        make.left().equalTo(grid_cell::kInset * k);
+        make.top().equalTo(grid_row_metrics::kTileTop);
+        make.left().equalTo(grid_row_metrics::kInset * k);
         make.size().equalTo(tile);
     });
     ovrin_makeLayouts(m_view1, [this, tile](platform::ConstraintMaker& make) {
@@ -36,7 +36,7 @@ void OVRINSymbolListStyleGridCellzqv::ovrin_onInitViews() {
     });
     ovrin_makeLayouts(m_view2, [this, k, tile](platform::ConstraintMaker& make) {
         make.top().equalTo(m_view0);
-        make.right().equalTo(this).offset(-grid_cell::kInset * k);
+        make.right().equalTo(this).offset(-grid_row_metrics::kInset * k);
         make.size().equalTo(tile);
     });
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace grid = quote_row_metrics::grid_row;
+namespace grid_tile_metrics = quote_row_metrics::grid_row;
 
 platform::Label* gridTileLabel(const QFont& font, const QColor& colour) {
     auto* label = new platform::Label;
@@ -41,7 +41,7 @@ void OVRINSymbolListStyleGridViewzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const double k = quote_row_metrics::scale();
     setOvrin_background(this, theme.backgroundColor);
-    setCornerRadius(grid::kTileCorner);
+    setCornerRadius(grid_tile_metrics::kTileCorner);
     setBorder(theme.separatorHeight, theme.separatorColor);
 
     // Top to bottom, from the tint of the move to the background, with a border of its colour.
@@ -49,20 +49,20 @@ void OVRINSymbolListStyleGridViewzqv::ovrin_setupViews() {
     auto makeFlash = [&](const QColor& moveColour) {
         platform::View* view =
             quote_rows::makeFlashView(card, 1, ovrin_gradientColorWithColor(moveColour), theme.backgroundColor);
-        view->setCornerRadius(grid::kTileCorner);
+        view->setCornerRadius(grid_tile_metrics::kTileCorner);
         view->setClipsToBounds(true);
         view->setBorder(theme.separatorHeight, moveColour);
         return view;
     };
     m_riseGrandientView = makeFlash(theme.increasePriceColor);
     m_fallGrandientView = makeFlash(theme.decreasePriceColor);
-    m_titleLabel = gridTileLabel(platform::Fonts::system(grid::kTitleFont, platform::FontWeight::Semibold), theme.titleColor);
-    m_offsetLabel = gridTileLabel(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), grid::kPriceFont),
+    m_titleLabel = gridTileLabel(platform::Fonts::system(grid_tile_metrics::kTitleFont, platform::FontWeight::Semibold), theme.titleColor);
+    m_offsetLabel = gridTileLabel(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), grid_tile_metrics::kPriceFont),
                                   theme.lightTitleColor);
-    m_chgLabel = gridTileLabel(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), grid::kChangeFont),
+    m_chgLabel = gridTileLabel(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), grid_tile_metrics::kChangeFont),
                                theme.lightTitleColor);
     m_lineView = new OVRINQuotationLineViewzqv(
-        QRect(0, 0, int(width() - 2 * grid::kTitleLeft * k), int(grid::kLineHeight)));
+        QRect(0, 0, int(width() - 2 * grid_tile_metrics::kTitleLeft * k), int(grid_tile_metrics::kLineHeight)));
 
     for (QWidget* view : std::initializer_list<QWidget*>{m_riseGrandientView, m_fallGrandientView, m_titleLabel,
                                                         m_offsetLabel, m_chgLabel})
@@ -73,25 +73,25 @@ void OVRINSymbolListStyleGridViewzqv::ovrin_setupViews() {
     for (platform::View* flashView : {m_riseGrandientView, m_fallGrandientView})
         ovrin_makeLayouts(flashView, [](platform::ConstraintMaker& make) { make.edges().equalTo(0); });
     ovrin_makeLayouts(m_titleLabel, [k](platform::ConstraintMaker& make) {
-        make.left().equalTo(grid::kTitleLeft * k);
-        make.top().equalTo(grid::kTitleTop);
-        make.height().equalTo(grid::kTitleHeight);
+        make.left().equalTo(grid_tile_metrics::kTitleLeft * k);
+        make.top().equalTo(grid_tile_metrics::kTitleTop);
+        make.height().equalTo(grid_tile_metrics::kTitleHeight);
     });
     ovrin_makeLayouts(m_offsetLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_titleLabel);
-        make.top().equalTo(platform::anchors(m_titleLabel).bottom).offset(grid::kPriceGap);
-        make.height().equalTo(grid::kPriceHeight);
+        make.top().equalTo(platform::anchors(m_titleLabel).bottom).offset(grid_tile_metrics::kPriceGap);
+        make.height().equalTo(grid_tile_metrics::kPriceHeight);
     });
     ovrin_makeLayouts(m_chgLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_titleLabel);
-        make.top().equalTo(platform::anchors(m_offsetLabel).bottom).offset(grid::kChangeGap);
-        make.height().equalTo(grid::kChangeHeight);
+        make.top().equalTo(platform::anchors(m_offsetLabel).bottom).offset(grid_tile_metrics::kChangeGap);
+        make.height().equalTo(grid_tile_metrics::kChangeHeight);
     });
     const QSize lineSize = m_lineView->size();
     ovrin_makeLayouts(m_lineView, [this, lineSize](platform::ConstraintMaker& make) {
         make.size().equalTo(lineSize);
         make.centerX().equalTo(this);
-        make.bottom().equalTo(this).offset(-grid::kLineBottom);
+        make.bottom().equalTo(this).offset(-grid_tile_metrics::kLineBottom);
     });
 
     QPointer<OVRINSymbolListStyleGridViewzqv> self(this);

@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace trends = quote_row_metrics::trends_row;
+namespace trends_row_metrics = quote_row_metrics::trends_row;
 
 struct TrendsTint {
     const char* colour;
@@ -57,23 +57,23 @@ void OVRINSymbolListStyleLineCellzqv::ovrin_onInitViews() {
     m_container = quote_rows::addRowContainer(*this, rowHeight());
 
     m_titleLabel = new platform::Label;
-    m_titleLabel->setFont(platform::Fonts::system(trends::kTitleFont, platform::FontWeight::Semibold));
+    m_titleLabel->setFont(platform::Fonts::system(trends_row_metrics::kTitleFont, platform::FontWeight::Semibold));
     m_titleLabel->setTextColor(theme.titleColor);
     m_chgLabel = new platform::Label;
-    m_chgLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), trends::kChangeFont));
+    m_chgLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), trends_row_metrics::kChangeFont));
     m_chgLabel->setTextColor(theme.lightTitleColor);
-    const QMarginsF boxInsets(trends::kBoxInset, 0, trends::kBoxInset, 0);
-    const QFont boxFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), trends::kPriceFont);
+    const QMarginsF boxInsets(trends_row_metrics::kBoxInset, 0, trends_row_metrics::kBoxInset, 0);
+    const QFont boxFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), trends_row_metrics::kPriceFont);
     m_askLabel = OVRINLabelzqv::labelWithInset(boxInsets, QString(), theme.lightTitleColor, boxFont, Qt::AlignCenter);
     m_bidLabel = OVRINLabelzqv::labelWithInset(boxInsets, QString(), theme.lightTitleColor, boxFont, Qt::AlignCenter);
     for (OVRINLabelzqv* box : {m_askLabel, m_bidLabel}) {
         box->setNumberOfLines(2);
         box->setAdjustsFontSizeToFitWidth(true);
         box->setMinimumScaleFactor(0.5);
-        setCorner(box, trends::kBoxCorner);
+        setCorner(box, trends_row_metrics::kBoxCorner);
     }
-    const double lineWidth = qj_shorterSide() - 3 * trends::kInset * k - 2 * trends::kBoxWidth * k - trends::kLineGap * k;
-    m_lineView = new OVRINQuotationLineViewzqv(QRect(0, 0, int(lineWidth), int(trends::kBoxHeight)));
+    const double lineWidth = qj_shorterSide() - 3 * trends_row_metrics::kInset * k - 2 * trends_row_metrics::kBoxWidth * k - trends_row_metrics::kLineGap * k;
+    m_lineView = new OVRINQuotationLineViewzqv(QRect(0, 0, int(lineWidth), int(trends_row_metrics::kBoxHeight)));
 
     ovrin_add(m_container, m_titleLabel);
     ovrin_add(m_container, m_chgLabel);
@@ -82,22 +82,22 @@ void OVRINSymbolListStyleLineCellzqv::ovrin_onInitViews() {
         ovrin_add(m_container, view);
 
     ovrin_makeLayouts(m_titleLabel, [k](platform::ConstraintMaker& make) {
-        make.left().equalTo(trends::kInset * k);
-        make.top().equalTo(trends::kTitleTop);
-        make.height().equalTo(trends::kTitleHeight);
+        make.left().equalTo(trends_row_metrics::kInset * k);
+        make.top().equalTo(trends_row_metrics::kTitleTop);
+        make.height().equalTo(trends_row_metrics::kTitleHeight);
     });
     ovrin_makeLayouts(m_chgLabel, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(platform::anchors(m_titleLabel).right).offset(trends::kChangeGap);
+        make.left().equalTo(platform::anchors(m_titleLabel).right).offset(trends_row_metrics::kChangeGap);
         make.centerY().equalTo(m_titleLabel);
     });
     ovrin_makeLayouts(m_askLabel, [this, k](platform::ConstraintMaker& make) {
-        make.right().equalTo(m_container).offset(-trends::kInset * k);
-        make.width().equalTo(trends::kBoxWidth * k);
-        make.height().equalTo(trends::kBoxHeight);
-        make.bottom().equalTo(m_container).offset(-trends::kBoxBottom);
+        make.right().equalTo(m_container).offset(-trends_row_metrics::kInset * k);
+        make.width().equalTo(trends_row_metrics::kBoxWidth * k);
+        make.height().equalTo(trends_row_metrics::kBoxHeight);
+        make.bottom().equalTo(m_container).offset(-trends_row_metrics::kBoxBottom);
     });
     ovrin_makeLayouts(m_bidLabel, [this, k](platform::ConstraintMaker& make) {
-        make.right().equalTo(platform::anchors(m_askLabel).left).offset(-trends::kBoxGap * k);
+        make.right().equalTo(platform::anchors(m_askLabel).left).offset(-trends_row_metrics::kBoxGap * k);
         make.width().height().bottom().equalTo(m_askLabel);
     });
     const QSize lineSize = m_lineView->size();
@@ -128,9 +128,9 @@ void OVRINSymbolListStyleLineCellzqv::drawBox(OVRINLabelzqv* box, const char* ca
     const QColor colour = open ? OVRINQuotationUtilzqv::colorWithRise(riseType, theme.lightTitleColor)
                                : theme.lightTitleColor;
     static const QFont captionFont =
-        CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), trends::kCaptionFont);
+        CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), trends_row_metrics::kCaptionFont);
     static const QFont figureFont =
-        CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), trends::kPriceFont);
+        CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), trends_row_metrics::kPriceFont);
     platform::TextAttributes caption;
     caption.withFont(captionFont).withColor(colour);
     platform::TextAttributes figure;

@@ -18,7 +18,7 @@
 
 namespace {
 
-namespace metrics = quote_row_metrics::default_row;
+namespace default_row_metrics = quote_row_metrics::default_row;
 
 const OVRINThemeManagerzqv& defaultRowTheme() { return OVRINThemeManagerzqv::sharedManager(); }
 
@@ -29,7 +29,7 @@ OVRINLabelzqv* defaultRowLabel(const QMarginsF& insets, const QString& text, con
     return label;
 }
 
-QString extremeText(const char* prefix, const QString& value) {
+QString priceExtremeText(const char* prefix, const QString& value) {
     return QStringLiteral("%1%2").arg(QLatin1String(prefix), value.isEmpty() ? quote_rows::kNoValue : value);
 }
 
@@ -63,29 +63,29 @@ void OVRINSymbolListTableViewCellzqv::ovrin_onInitViews() {
     m_container = quote_rows::addRowContainer(*this, rowHeight());
 
     m_nameLabel = new platform::Label;
-    m_nameLabel->setFont(platform::Fonts::system(metrics::kNameFont, platform::FontWeight::Semibold));
+    m_nameLabel->setFont(platform::Fonts::system(default_row_metrics::kNameFont, platform::FontWeight::Semibold));
     m_nameLabel->setTextColor(theme.titleColor);
     m_descLabel = new platform::Label;
-    m_descLabel->setFont(platform::Fonts::system(metrics::kDescFont));
+    m_descLabel->setFont(platform::Fonts::system(default_row_metrics::kDescFont));
     m_descLabel->setTextColor(theme.subTitleColor);
-    const QFont boxFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), metrics::kBoxFont);
-    const QMarginsF boxInsets(metrics::kBoxInset, 0, metrics::kBoxInset, 0);
+    const QFont boxFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), default_row_metrics::kBoxFont);
+    const QMarginsF boxInsets(default_row_metrics::kBoxInset, 0, default_row_metrics::kBoxInset, 0);
     m_askLabel = defaultRowLabel(boxInsets, quote_rows::kNoValue, theme.subTitleColor, boxFont);
     m_bidLabel = defaultRowLabel(boxInsets, quote_rows::kNoValue, theme.subTitleColor, boxFont);
     for (OVRINLabelzqv* box : {m_askLabel, m_bidLabel})
-        setCorner(box, metrics::kBoxCorner);
-    m_spreadL = defaultRowLabel(QMarginsF(metrics::kSpreadInsetH, metrics::kSpreadInsetV, metrics::kSpreadInsetH,
-                                          metrics::kSpreadInsetV),
+        setCorner(box, default_row_metrics::kBoxCorner);
+    m_spreadL = defaultRowLabel(QMarginsF(default_row_metrics::kSpreadInsetH, default_row_metrics::kSpreadInsetV, default_row_metrics::kSpreadInsetH,
+                                          default_row_metrics::kSpreadInsetV),
                                 QStringLiteral("-"), colorWithHexString(quote_row_metrics::kSpreadTextHex),
-                                platform::Fonts::system(metrics::kSpreadFont, platform::FontWeight::Medium));
+                                platform::Fonts::system(default_row_metrics::kSpreadFont, platform::FontWeight::Medium));
     setOvrin_background(m_spreadL, colorWithHexString(quote_row_metrics::kSpreadBackgroundHex));
-    setCorner(m_spreadL, metrics::kSpreadCorner);
-    const QFont extremeFont = platform::Fonts::system(metrics::kExtremeFont);
-    m_maxPriceL = defaultRowLabel({}, extremeText("H:", QStringLiteral("0.00")), theme.subTitleColor, extremeFont);
-    m_minPriceL = defaultRowLabel({}, extremeText("L:", QStringLiteral("0.00")), theme.subTitleColor, extremeFont);
+    setCorner(m_spreadL, default_row_metrics::kSpreadCorner);
+    const QFont extremeFont = platform::Fonts::system(default_row_metrics::kExtremeFont);
+    m_maxPriceL = defaultRowLabel({}, priceExtremeText("H:", QStringLiteral("0.00")), theme.subTitleColor, extremeFont);
+    m_minPriceL = defaultRowLabel({}, priceExtremeText("L:", QStringLiteral("0.00")), theme.subTitleColor, extremeFont);
     m_lineView = new OVRINQuotationLineViewzqv;
     m_riseFallL = new platform::Label;
-    m_riseFallL->setFont(platform::Fonts::system(metrics::kChangeFont, platform::FontWeight::Medium));
+    m_riseFallL->setFont(platform::Fonts::system(default_row_metrics::kChangeFont, platform::FontWeight::Medium));
     m_riseFallL->setTextColor(theme.subTitleColor);
     m_riseFallL->setTextAlignment(Qt::AlignCenter);
     m_riseFallL->setAdjustsFontSizeToFitWidth(true);
@@ -99,46 +99,46 @@ void OVRINSymbolListTableViewCellzqv::ovrin_onInitViews() {
         ovrin_add(m_container, view);
 
     ovrin_makeLayouts(m_nameLabel, [](platform::ConstraintMaker& make) {
-        make.left().equalTo(metrics::kInset);
-        make.top().equalTo(metrics::kNameTop);
-        make.width().equalTo(metrics::kNameWidth);
-        make.height().equalTo(metrics::kNameHeight);
+        make.left().equalTo(default_row_metrics::kInset);
+        make.top().equalTo(default_row_metrics::kNameTop);
+        make.width().equalTo(default_row_metrics::kNameWidth);
+        make.height().equalTo(default_row_metrics::kNameHeight);
     });
     ovrin_makeLayouts(m_descLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_nameLabel);
-        make.top().equalTo(platform::anchors(m_nameLabel).bottom).offset(metrics::kDescGap);
-        make.width().equalTo(metrics::kNameWidth);
-        make.height().equalTo(metrics::kDescHeight);
+        make.top().equalTo(platform::anchors(m_nameLabel).bottom).offset(default_row_metrics::kDescGap);
+        make.width().equalTo(default_row_metrics::kNameWidth);
+        make.height().equalTo(default_row_metrics::kDescHeight);
     });
     ovrin_makeLayouts(m_askLabel, [this](platform::ConstraintMaker& make) {
-        make.right().equalTo(m_container).offset(-metrics::kInset);
-        make.top().equalTo(metrics::kBoxTop);
-        make.width().equalTo(metrics::kBoxWidth);
-        make.height().equalTo(metrics::kBoxHeight);
+        make.right().equalTo(m_container).offset(-default_row_metrics::kInset);
+        make.top().equalTo(default_row_metrics::kBoxTop);
+        make.width().equalTo(default_row_metrics::kBoxWidth);
+        make.height().equalTo(default_row_metrics::kBoxHeight);
     });
     ovrin_makeLayouts(m_bidLabel, [this](platform::ConstraintMaker& make) {
-        make.right().equalTo(platform::anchors(m_askLabel).left).offset(-metrics::kBoxGap);
+        make.right().equalTo(platform::anchors(m_askLabel).left).offset(-default_row_metrics::kBoxGap);
         make.top().width().height().equalTo(m_askLabel);
     });
     ovrin_makeLayouts(m_spreadL, [this](platform::ConstraintMaker& make) {
-        make.height().equalTo(metrics::kSpreadHeight);
-        make.centerX().equalTo(platform::anchors(m_bidLabel).right).offset(metrics::kBoxGap / 2).priorityHigh();
-        make.left().greaterThanOrEqualTo(platform::anchors(m_bidLabel).right).offset(metrics::kSpreadMinGap);
+        make.height().equalTo(default_row_metrics::kSpreadHeight);
+        make.centerX().equalTo(platform::anchors(m_bidLabel).right).offset(default_row_metrics::kBoxGap / 2).priorityHigh();
+        make.left().greaterThanOrEqualTo(platform::anchors(m_bidLabel).right).offset(default_row_metrics::kSpreadMinGap);
         make.centerY().equalTo(m_askLabel);
     });
     ovrin_makeLayouts(m_maxPriceL, [this](platform::ConstraintMaker& make) {
         make.width().centerX().equalTo(m_bidLabel);
-        make.top().equalTo(platform::anchors(m_bidLabel).bottom).offset(metrics::kExtremeGap);
+        make.top().equalTo(platform::anchors(m_bidLabel).bottom).offset(default_row_metrics::kExtremeGap);
     });
     ovrin_makeLayouts(m_minPriceL, [this](platform::ConstraintMaker& make) {
         make.width().centerX().equalTo(m_askLabel);
-        make.top().equalTo(platform::anchors(m_askLabel).bottom).offset(metrics::kExtremeGap);
+        make.top().equalTo(platform::anchors(m_askLabel).bottom).offset(default_row_metrics::kExtremeGap);
     });
-    const double lineCentre = (qj_shorterSide() - metrics::kNameColumnEnd - metrics::kBoxesWidth) / 2;
+    const double lineCentre = (qj_shorterSide() - default_row_metrics::kNameColumnEnd - default_row_metrics::kBoxesWidth) / 2;
     const QSize lineSize = m_lineView->size();
     ovrin_makeLayouts(m_lineView, [this, lineCentre, lineSize](platform::ConstraintMaker& make) {
         make.size().equalTo(lineSize);
-        make.centerY().equalTo(m_container).offset(-metrics::kLineLift);
+        make.centerY().equalTo(m_container).offset(-default_row_metrics::kLineLift);
         make.centerX().equalTo(platform::anchors(m_nameLabel).right).offset(lineCentre);
     });
     ovrin_makeLayouts(m_riseFallL, [this](platform::ConstraintMaker& make) { make.center().equalTo(m_lineView); });
@@ -167,8 +167,8 @@ void OVRINSymbolListTableViewCellzqv::draw(const OVRINSymbolModelzqv& model) {
     const QString spread = model.u_spread();
     m_spreadL->setText(spread);
     m_spreadL->setHidden(spread.isEmpty() || !settings.showSpread);
-    m_maxPriceL->setText(extremeText("H:", model.u_max));
-    m_minPriceL->setText(extremeText("L:", model.u_min));
+    m_maxPriceL->setText(priceExtremeText("H:", model.u_max));
+    m_minPriceL->setText(priceExtremeText("L:", model.u_min));
     applyVisibility(model.tradeOpen);
 }
 
