@@ -26,12 +26,12 @@ namespace {
 
 namespace root_metrics = quotes_metrics::root;
 
-struct QuotationPageSpec {
+struct QuotationPageEntry {
     const char* titleKey;
     const char* className;
 };
 // In page order; the Markets page is this folder's own.
-constexpr QuotationPageSpec kQuotationPages[] = {
+constexpr QuotationPageEntry kQuotationPages[] = {
     {"Market_WatchList", "OVRINWatchListViewControllerzqv"},
     {"Tab_Markets", "OVRINMarketsViewControllerzqv"},
     {"Symbol_AI_Tracking", "OVRINQuotationTrackingViewControllerzqv"},
@@ -69,8 +69,8 @@ platform::ViewController::Ptr OVRINQuotationViewControllerzqv::makePage(const QS
 
 void OVRINQuotationViewControllerzqv::handlePagerDatas() {
     OVRINNestPagerViewControllerzqv::handlePagerDatas();
-    for (const QuotationPageSpec& spec : kQuotationPages)
-        titleArray.append(NSLocalizedString(QLatin1String(spec.titleKey)));
+    for (const QuotationPageEntry& entry : kQuotationPages)
+        titleArray.append(NSLocalizedString(QLatin1String(entry.titleKey)));
     if (!m_markets) {
         m_watchList = makePage(QLatin1String(kQuotationPages[0].className), titleArray.at(0));
         m_markets = std::make_shared<OVRINMarketsViewControllerzqv>();
