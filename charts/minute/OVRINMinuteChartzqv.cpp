@@ -92,7 +92,10 @@ void OVRINMinuteChartzqv::placeOverlays() {
     const QRectF all(0, 0, width(), height());
     m_backCanvas->setFrame(all);
     m_animationCanvas->setFrame(all);
-    m_queryPriceView->setGeometry(lineRect().toRect());
+    // Over the price area and the time row below it, where the crosshair's time label
+    // hangs: the view clips, and a view ending at the price area would cut the label off.
+    const QRectF area = lineRect();
+    m_queryPriceView->setGeometry(QRectF(area.left(), area.top(), area.width(), height() - area.top()).toRect());
 }
 
 QRectF OVRINMinuteChartzqv::lineRect() const {
