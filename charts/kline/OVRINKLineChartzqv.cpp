@@ -346,7 +346,18 @@ void OVRINKLineChartzqv::kLineSubLayerRespond() {
     updateSubLayer();
 }
 
+void OVRINKLineChartzqv::showEvent(QShowEvent* event) {
+    OVRINBaseStockChartzqv::showEvent(event);
+    if (m_drawPending)
+        updateSubLayer();
+}
+
 void OVRINKLineChartzqv::updateSubLayer() {
+    // A hidden chart (the K-line chart behind the time line) still takes every tick; it
+    // draws once, when it is shown.
+    m_drawPending = !isVisible();
+    if (m_drawPending)
+        return;
     const qint64 count = m_bars.size();
     const double slot = m_kLineScaler.shapeInterval() + m_kLineScaler.shapeWidth();
     const double raw = slot > 0 ? (scrollView()->contentOffset().x() - m_kLineScaler.rect().x()) / slot : 0;

@@ -119,6 +119,7 @@ public:
     void baseConfigKLineLayer();
     void baseConfigRendererAndLayer();
     void kLineSubLayerRespond();
+    // Redraws the bars in view; while the chart is hidden the drawing waits until it shows.
     void updateSubLayer();
     void updateKLineLayerWithRange(platform::chart::Range range);
     void updateVolumLayerWithRange(platform::chart::Range range);
@@ -189,6 +190,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildRenderers();
@@ -232,6 +234,8 @@ private:
     QString m_openPrice;
     bool m_lastPriceUp = false;
     platform::chart::Range m_visible;
+    // Drawing asked for while hidden waits until the chart is shown.
+    bool m_drawPending = false;
 
     OVRINDKLineScalerzqv m_kLineScaler;
     platform::ShapeLayer* m_redLineLayer = nullptr;

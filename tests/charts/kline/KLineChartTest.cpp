@@ -245,6 +245,18 @@ TEST_F(KLineChart, TicksUpdateTheLastBarOrAppendOneWithoutRecomputingTheSeries) 
     EXPECT_TRUE(chart->kLineTitleAt(79).isEmpty());
 }
 
+TEST_F(KLineChart, AHiddenChartDrawsWhenItIsShown) {
+    chart->hide();
+    const KLineBars bars = waveBars(60);
+    feed(bars);
+    bars.last()->closePrice = QStringLiteral("108.00");
+    chart->updateLastKLine(true);
+    EXPECT_TRUE(chart->redLineLayer()->path().isEmpty());   // nothing drawn while hidden
+    chart->show();
+    EXPECT_EQ(candleCount(chart->redLineLayer()->path()) + candleCount(chart->greenLineLayer()->path()), 39);
+    EXPECT_EQ(chart->visibleRange(), (platform::chart::Range{0, 39}));
+}
+
 TEST_F(KLineChart, DateTitlesFollowThePeriodStyle) {
     charttest::DeviceZone zone("UTC");
     feed(waveBars(20), KLineStyle::Intraday);
