@@ -30,7 +30,7 @@ std::optional<SandboxOptions> SandboxOptions::parse(const QStringList& arguments
     const QCommandLineOption webRoot(QStringLiteral("web-root"), QStringLiteral("Folder of the H5 test pages."),
                                      QStringLiteral("dir"), options.webRoot);
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Folder for stored files (uploads); default: a temporary one."),
+                                     QStringLiteral("Folder for the database and stored files; default: a temporary one."),
                                      QStringLiteral("dir"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Log every request."));
     parser.addOptions({port, seed, tick, noMarket, groups, heartBeat, fixtures, webRoot, dataDir, verbose});

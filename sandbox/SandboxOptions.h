@@ -20,7 +20,7 @@ struct SandboxOptions {
     platform::StompHeartBeat heartBeat{10000, 10000};
     QString fixturesDir;
     QString webRoot;
-    QString dataDir;             // stored files; empty: a temporary folder for the run
+    QString dataDir;             // database and stored files; empty: a temporary folder for the run
     bool verbose = false;
 
     SandboxOptions();

@@ -3,13 +3,17 @@
 #include "platform/core/Log.h"
 #include "sandbox/api/ApiControl.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/ApiSessions.h"
+#include "sandbox/api/UserApi.h"
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
+#include "sandbox/store/SandboxDatabase.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -57,20 +61,35 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
     m_http->setUpgradeHandler(
         [this](QTcpSocket* socket, const HttpRequest& request) { return upgrade(socket, request); });
 
+    openDatabase();
     registerControlApi(*this);
     registerApi();
 }
 
 SandboxServer::~SandboxServer() = default;
 
+void SandboxServer::openDatabase() {
+    const QString path = QDir(dataDir()).filePath(QStringLiteral("sandbox.sqlite3"));
+    QString error;
+    m_database = SandboxDatabase::open(path, &error);
+    if (!m_database) {
+        platform::Log::error(QStringLiteral("sandbox"),
+                             QStringLiteral("cannot open %1 (%2); keeping state in memory for this run").arg(path, error));
+        m_database = SandboxDatabase::open(QStringLiteral(":memory:"));
+    }
+    m_sessions = std::make_unique<ApiSessions>(*m_database);
+}
+
 void SandboxServer::registerApi() {
     m_envelope = std::make_shared<ApiEnvelope>();
+    m_envelope->setSessions(m_sessions.get());
     m_api.addMiddleware(m_envelope);
     registerApiControl(*this);
     // The app's endpoints register here, one function per area.
     registerCommonApi(*this);
     registerKitTestApi(*this);
     registerConfigApi(*this);
+    registerUserApi(*this);
 }
 
 QString SandboxServer::dataDir() const {

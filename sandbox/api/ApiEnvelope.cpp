@@ -120,9 +120,11 @@ std::optional<HttpResponse> ApiEnvelope::before(HttpRequest& request, const Http
     if (device.isObject())
         request.context.insert(QStringLiteral("device"), device.object().toVariantMap());
 
-    if (const std::optional<ApiSessions::Session> session = m_sessions.find(QString::fromUtf8(bearerToken(request)))) {
+    const QString token = QString::fromUtf8(bearerToken(request));
+    if (const std::optional<ApiSessions::Session> session = m_sessions ? m_sessions->find(token) : std::nullopt) {
         request.context.insert(QStringLiteral("userId"), session->userId);
         request.context.insert(QStringLiteral("restricted"), session->restricted);
+        request.context.insert(QStringLiteral("token"), token);
     }
 
     const bool hasData = request.params.contains(QStringLiteral("data"));
@@ -173,6 +175,8 @@ HttpHandler ApiEnvelope::signedIn(HttpHandler handler) {
 
 QString ApiEnvelope::userId(const HttpRequest& request) { return request.context.value(QStringLiteral("userId")).toString(); }
 
+QString ApiEnvelope::token(const HttpRequest& request) { return request.context.value(QStringLiteral("token")).toString(); }
+
 QVariantMap ApiEnvelope::device(const HttpRequest& request) {
     return request.context.value(QStringLiteral("device")).toMap();
 }
@@ -182,9 +186,14 @@ bool ApiEnvelope::wasEncrypted(const HttpRequest& request) {
 }
 
 void ApiEnvelope::remember(const HttpRequest& request) {
+    // Passwords are kept out of the log of requests.
+    QVariantMap params = request.params;
+    for (auto it = params.begin(); it != params.end(); ++it)
+        if (it.key().contains(QLatin1String("password"), Qt::CaseInsensitive))
+            it.value() = QStringLiteral("(hidden)");
     QVariantMap entry{{QStringLiteral("method"), QString::fromLatin1(request.method)},
                       {QStringLiteral("path"), request.path},
-                      {QStringLiteral("params"), request.params},
+                      {QStringLiteral("params"), params},
                       {QStringLiteral("device"), device(request)},
                       {QStringLiteral("userId"), userId(request)},
                       {QStringLiteral("encrypted"), wasEncrypted(request)}};

@@ -1,5 +1,6 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/ApiSessions.h"
 #include "support/TestSupport.h"
 
 #include <QHttpMultiPart>
@@ -142,7 +143,7 @@ TEST_F(Envelope, BodiesThatAreNotProperlyEncryptedAreTurnedAway) {
 }
 
 TEST_F(Envelope, BearerTokenOfASessionNamesTheUser) {
-    const QString token = m_server->envelope().sessions().issue("u-42");
+    const QString token = m_server->sessions().issue("u-42");
     const QByteArray device = R"({"deviceId":"D-1","locale":"en"})";
     const QJsonObject signedIn = call("POST", "/front/mine", {}, {},
                                       {{"Authorization", "Bearer " + token.toLatin1()}, {"GeneralParam", device}});
@@ -167,10 +168,10 @@ TEST_F(Envelope, BearerTokenOfASessionNamesTheUser) {
         EXPECT_EQ(answer.value("code").toInt(), 401) << c.name;
     }
 
-    m_server->envelope().sessions().setRestricted("u-42", true);
+    m_server->sessions().setRestricted("u-42", true);
     EXPECT_EQ(call("POST", "/front/mine", {}, {}, {{"Authorization", "Bearer " + token.toLatin1()}}).value("code").toInt(),
               540);
-    m_server->envelope().sessions().revoke(token);
+    m_server->sessions().revoke(token);
     EXPECT_EQ(call("POST", "/front/mine", {}, {}, {{"Authorization", "Bearer " + token.toLatin1()}}).value("code").toInt(),
               401);
 }

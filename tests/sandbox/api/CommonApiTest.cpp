@@ -1,5 +1,6 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/ApiSessions.h"
 #include "support/TestSupport.h"
 
 #include <QHttpMultiPart>
@@ -132,7 +133,7 @@ TEST_F(CommonEndpoints, ProfitPostsComeInPagesAndBadPagesAreRefused) {
 }
 
 TEST_F(CommonEndpoints, UploadsAreStoredUnderTheDataFolderAndServedBack) {
-    const QString token = m_server->envelope().sessions().issue("u-9");
+    const QString token = m_server->sessions().issue("u-9");
     QByteArray jpeg("\xFF\xD8\xFF\xE0", 4);
     jpeg.append(QByteArray(5000, 'j'));
 

@@ -161,7 +161,7 @@ TEST_F(SandboxHttp, MiddlewareRunsBeforeRoutesAndFixturesButNotControl) {
     auto middleware = std::make_shared<EnvelopeLike>();
     m_server->api().addMiddleware(middleware);
     m_server->api().get(QStringLiteral("/front/form"), echoParams);
-    m_server->api().get(QStringLiteral("/user/info"), echoParams);
+    m_server->api().get(QStringLiteral("/user/echo"), echoParams);
     write(m_fixtures, "front/canned.json", R"({"code":200,"msg":"ok","data":1})");
 
     const QJsonObject data =
@@ -172,8 +172,8 @@ TEST_F(SandboxHttp, MiddlewareRunsBeforeRoutesAndFixturesButNotControl) {
     EXPECT_EQ(data.value("params").toObject(), (QJsonObject{{"a", "1"}, {"b", "2"}, {"plain", "3"}}));
     EXPECT_EQ(data.value("user").toString(), "u1");
 
-    EXPECT_EQ(fetch("GET", url("/user/info")).json().value("code").toInt(), 401);
-    EXPECT_EQ(fetch("GET", url("/user/info"), {}, {}, {{"Authorization", "Bearer t"}}).json().value("code").toInt(),
+    EXPECT_EQ(fetch("GET", url("/user/echo")).json().value("code").toInt(), 401);
+    EXPECT_EQ(fetch("GET", url("/user/echo"), {}, {}, {{"Authorization", "Bearer t"}}).json().value("code").toInt(),
               200);
 
     EXPECT_EQ(fetch("GET", url("/front/canned")).json().value("msg").toString(), "ok");
