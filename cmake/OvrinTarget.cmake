@@ -89,6 +89,9 @@ function(ovrin_subsystems)
           target_link_libraries(${lib} PUBLIC ${other})
         endif()
       endforeach()
+      # The libraries use each other both ways: a third pass of the linker over the group
+      # finds what a library named late needs of one named early.
+      set_property(TARGET ${lib} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
     endif()
   endforeach()
   set(OVRIN_SUBSYSTEMS ${ARGN} PARENT_SCOPE)

@@ -22,6 +22,8 @@ std::optional<SandboxOptions> SandboxOptions::parse(const QStringList& arguments
     const QCommandLineOption groups(QStringLiteral("quote-groups"),
                                     QStringLiteral("Comma-separated quote groups to publish as well."),
                                     QStringLiteral("groups"));
+    const QCommandLineOption hours(QStringLiteral("trading-hours"),
+                                   QStringLiteral("Symbols trade only in their trading hours (else always)."));
     const QCommandLineOption heartBeat(QStringLiteral("heart-beat"),
                                        QStringLiteral("The broker's heart-beat offer \"send,receive\" in ms."),
                                        QStringLiteral("send,receive"), QStringLiteral("10000,10000"));
@@ -33,7 +35,7 @@ std::optional<SandboxOptions> SandboxOptions::parse(const QStringList& arguments
                                      QStringLiteral("Folder for the database and stored files; default: a temporary one."),
                                      QStringLiteral("dir"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Log every request."));
-    parser.addOptions({port, seed, tick, noMarket, groups, heartBeat, fixtures, webRoot, dataDir, verbose});
+    parser.addOptions({port, seed, tick, noMarket, groups, hours, heartBeat, fixtures, webRoot, dataDir, verbose});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return std::nullopt;
@@ -67,6 +69,7 @@ std::optional<SandboxOptions> SandboxOptions::parse(const QStringList& arguments
         return std::nullopt;
     }
     options.market = !parser.isSet(noMarket);
+    options.tradingHours = parser.isSet(hours);
     if (parser.isSet(groups))
         options.quoteGroups = parser.value(groups).split(u',', Qt::SkipEmptyParts);
     options.fixturesDir = parser.value(fixtures);

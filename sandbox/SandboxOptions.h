@@ -16,7 +16,8 @@ struct SandboxOptions {
     quint64 seed = 1;            // of the market's random walk
     int tickIntervalMs = 500;    // one market step per interval
     bool market = true;          // run the market simulator
-    QStringList quoteGroups;     // groups published beside the topics without a group
+    QStringList quoteGroups;     // groups published besides the catalogue's and the topics without a group
+    bool tradingHours = false;   // symbols trade only in their hours (else always)
     platform::StompHeartBeat heartBeat{10000, 10000};
     QString fixturesDir;
     QString webRoot;

@@ -7,6 +7,7 @@
 #include "sandbox/api/UserApi.h"
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/KitTestApi.h"
+#include "sandbox/api/MarketApi.h"
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/market/MarketSimulator.h"
@@ -23,6 +24,20 @@
 #include <QWebSocketServer>
 
 namespace sandbox {
+namespace {
+
+// The topics without group, the catalogue's groups and the further ones asked for.
+QStringList publishedGroups(const SandboxOptions& options) {
+    QStringList groups{QString()};
+    for (const QuoteGroup& group : quoteGroups())
+        groups.append(group.name);
+    for (const QString& group : options.quoteGroups)
+        if (!groups.contains(group))
+            groups.append(group);
+    return groups;
+}
+
+} // namespace
 
 const QStringList& SandboxServer::socketPaths() {
     static const QStringList paths{kMarketPath, QStringLiteral("/webSocket/front"), QStringLiteral("/webSocket/im")};
@@ -43,7 +58,8 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
     }
     m_market = new MarketSimulator(marketBroker(), options.seed, this);
     m_market->setInterval(options.tickIntervalMs);
-    m_market->setQuoteGroups(QStringList{QString()} + options.quoteGroups);
+    m_market->setTradingHours(options.tradingHours);
+    m_market->setQuoteGroups(publishedGroups(options));
 
     m_sockets->setSupportedSubprotocols({QStringLiteral("v12.stomp"), QStringLiteral("v11.stomp"),
                                          QStringLiteral("v10.stomp")});
@@ -90,6 +106,7 @@ void SandboxServer::registerApi() {
     registerKitTestApi(*this);
     registerConfigApi(*this);
     registerUserApi(*this);
+    registerMarketApi(*this);
 }
 
 QString SandboxServer::dataDir() const {
@@ -134,7 +151,7 @@ void SandboxServer::reset() {
         broker->setRefusal({});
         broker->setHeartBeat(m_options.heartBeat);
     }
-    m_market->setQuoteGroups(QStringList{QString()} + m_options.quoteGroups);
+    m_market->setQuoteGroups(publishedGroups(m_options));
     if (m_options.market)
         m_market->start(m_options.tickIntervalMs);
     else

@@ -4,6 +4,39 @@
 #include "user/session/OVRINUserModelzqv.h"
 
 #include <QStringList>
+#include <type_traits>
+
+namespace {
+
+template <class V>
+struct IsSharedModel : std::false_type {};
+template <class E>
+struct IsSharedModel<std::shared_ptr<E>> : std::true_type {
+    using Element = E;
+};
+
+// One list element as its JSON text, and back (none when the text holds no model).
+template <class Element>
+QString cachedElementText(const Element& element) {
+    if constexpr (IsSharedModel<Element>::value)
+        return element ? platform::modelToJsonText(*element) : QStringLiteral("{}");
+    else
+        return platform::modelToJsonText(element);
+}
+
+template <class Element>
+std::optional<Element> cachedElementFromText(const QString& text) {
+    if constexpr (IsSharedModel<Element>::value) {
+        using Model = typename IsSharedModel<Element>::Element;
+        if (auto model = platform::modelFromJsonText<Model>(text))
+            return std::make_shared<Model>(std::move(*model));
+        return std::nullopt;
+    } else {
+        return platform::modelFromJsonText<Element>(text);
+    }
+}
+
+} // namespace
 
 OVRINCacheManager& OVRINCacheManager::sharedManager() {
     static OVRINCacheManager manager;
@@ -58,6 +91,39 @@ void OVRINCacheManager::store(OVRINCacheType type, const QString& text) {
     defaults.synchronize();
 }
 
+QStringList OVRINCacheManager::storedTexts(OVRINCacheType type) {
+    return platform::UserDefaults::standard().object(keyForType(type)).toStringList();
+}
+
+void OVRINCacheManager::storeTexts(OVRINCacheType type, const QStringList& texts) {
+    auto& defaults = platform::UserDefaults::standard();
+    defaults.set(keyForType(type), texts);
+    defaults.synchronize();
+}
+
+template <class Element>
+QList<Element> OVRINCacheManager::list(OVRINCacheType type, std::optional<QList<Element>>& held) {
+    if (!held) {
+        QList<Element> read;
+        for (const QString& text : storedTexts(type)) {
+            if (std::optional<Element> element = cachedElementFromText<Element>(text))
+                read.append(std::move(*element));
+        }
+        held = std::move(read);
+    }
+    return *held;
+}
+
+template <class Element>
+void OVRINCacheManager::setList(OVRINCacheType type, std::optional<QList<Element>>& held, const QList<Element>& list) {
+    held = list;
+    QStringList texts;
+    texts.reserve(list.size());
+    for (const Element& element : list)
+        texts.append(cachedElementText(element));
+    storeTexts(type, texts);
+}
+
 std::shared_ptr<OVRINUserModelzqv> OVRINCacheManager::mineUserModel() {
     return oneModel(OVRINCacheType::OVRINCacheTypeMineUserInfo, m_mineUserModel);
 }
@@ -66,4 +132,24 @@ void OVRINCacheManager::setMineUserModel(std::shared_ptr<OVRINUserModelzqv> mode
     setOneModel(OVRINCacheType::OVRINCacheTypeMineUserInfo, m_mineUserModel, std::move(model));
 }
 
-void OVRINCacheManager::dropHeldValues() { m_mineUserModel.reset(); }
+QList<OVRINSymbolModelPtr> OVRINCacheManager::marketWatchList() {
+    return list(OVRINCacheType::OVRINCacheTypeMarketsWatchList, m_marketWatchList);
+}
+
+void OVRINCacheManager::setMarketWatchList(const QList<OVRINSymbolModelPtr>& list) {
+    setList(OVRINCacheType::OVRINCacheTypeMarketsWatchList, m_marketWatchList, list);
+}
+
+QList<OVRINCategorySymbolModelzqv> OVRINCacheManager::marketCategorySymbolList() {
+    return list(OVRINCacheType::OVRINCacheTypeMarketsCategoryList, m_marketCategorySymbolList);
+}
+
+void OVRINCacheManager::setMarketCategorySymbolList(const QList<OVRINCategorySymbolModelzqv>& list) {
+    setList(OVRINCacheType::OVRINCacheTypeMarketsCategoryList, m_marketCategorySymbolList, list);
+}
+
+void OVRINCacheManager::dropHeldValues() {
+    m_mineUserModel.reset();
+    m_marketWatchList.reset();
+    m_marketCategorySymbolList.reset();
+}

@@ -2,12 +2,21 @@
 
 // The first-screen caches: the last content of the main screens, kept in the user
 // defaults as JSON text of the models, so a screen shows it at once on the next launch
-// and then asks for fresh data. Main thread only.
+// and then asks for fresh data. Each cache is read from storage once, on its first read;
+// its setter changes the held value and the stored one together. Main thread only.
+//
+// Stored forms: a one-model cache is the model's JSON text (no model: no key); a list
+// cache is an array of texts, one per model in order (an empty list: an empty array).
 
+#include "market/core/OVRINCategorySymbolModelzqv.h"
+#include "market/core/OVRINSymbolModelzqv.h"
 #include "platform/core/ModelJson.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 struct OVRINUserModelzqv;
 
@@ -56,6 +65,13 @@ public:
     std::shared_ptr<OVRINUserModelzqv> mineUserModel();
     void setMineUserModel(std::shared_ptr<OVRINUserModelzqv> model);
 
+    // The watch list and the market categories with their symbols. A list never written
+    // reads as an empty list; a list set is copied.
+    QList<OVRINSymbolModelPtr> marketWatchList();
+    void setMarketWatchList(const QList<OVRINSymbolModelPtr>& list);
+    QList<OVRINCategorySymbolModelzqv> marketCategorySymbolList();
+    void setMarketCategorySymbolList(const QList<OVRINCategorySymbolModelzqv>& list);
+
     // Forgets what is held in memory; the next reads come from storage, as after a new launch.
     void dropHeldValues();
 
@@ -69,10 +85,21 @@ private:
     template <platform::Model T>
     void setOneModel(OVRINCacheType type, std::shared_ptr<T>& held, std::shared_ptr<T> model);
 
+    // A list cache: the list held, once read or written. Elements are models or shared
+    // models; a stored text that holds no model is left out.
+    template <class Element>
+    QList<Element> list(OVRINCacheType type, std::optional<QList<Element>>& held);
+    template <class Element>
+    void setList(OVRINCacheType type, std::optional<QList<Element>>& held, const QList<Element>& list);
+
     static QString storedText(OVRINCacheType type);
     static void store(OVRINCacheType type, const QString& text);
+    static QStringList storedTexts(OVRINCacheType type);
+    static void storeTexts(OVRINCacheType type, const QStringList& texts);
 
     std::shared_ptr<OVRINUserModelzqv> m_mineUserModel;
+    std::optional<QList<OVRINSymbolModelPtr>> m_marketWatchList;
+    std::optional<QList<OVRINCategorySymbolModelzqv>> m_marketCategorySymbolList;
 };
 
 template <platform::Model T>

@@ -16,6 +16,7 @@
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "market/views/OVRINMarketRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/Log.h"
@@ -101,6 +102,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     network.localizedString = [](const QString& key) { return NSLocalizedString(key); };
     network.showAccountRestrictedAlert = showAccountRestrictedAlert;
     ovrin_installUserSessionHooks();
+    ovrin_installMarketHooks();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -206,6 +208,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     ovrin_registerShellClasses();
     ovrin_registerUserClasses();
     ovrin_registerDeveloperClasses();
+    ovrin_registerMarketClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);

@@ -15,6 +15,9 @@ class OVRINSubscribeTaskzqv {
 public:
     using MessageHandler =
         std::function<void(OVRINWebSocketzqv* socket, const QMap<QString, QString>& headers, const QString& body)>;
+    // The message as parsed, headers and body as views into the received bytes, valid
+    // only during the call: for streams whose bodies are read straight from the bytes.
+    using FrameHandler = std::function<void(OVRINWebSocketzqv* socket, const platform::StompFrameView& frame)>;
 
     OVRINSubscribeTaskzqv(const QString& topic, const platform::StompSubscription& stopSub);
 
@@ -26,10 +29,11 @@ public:
     void reference() { ++count; }
     void cancleReference() { --count; }
 
-    // The callers' handlers, in the order they subscribed.
+    // The callers' handlers, in the order they subscribed; each caller has one of the two.
     struct Subscriber {
         QString identifier;
         MessageHandler handler;
+        FrameHandler frameHandler;
     };
     QList<Subscriber> subscribers;
 

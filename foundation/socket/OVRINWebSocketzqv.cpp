@@ -172,43 +172,64 @@ QString OVRINWebSocketzqv::subscribeTo(const QString& topic, MessageHandler mess
 }
 
 QString OVRINWebSocketzqv::subscribeTo(const QString& topic, const Headers& headers, MessageHandler messageHandler) {
+    return subscribe(topic, headers, {QString(), std::move(messageHandler), {}});
+}
+
+QString OVRINWebSocketzqv::subscribeFramesTo(const QString& topic, const Headers& headers, FrameHandler frameHandler) {
+    return subscribe(topic, headers, {QString(), {}, std::move(frameHandler)});
+}
+
+QString OVRINWebSocketzqv::subscribe(const QString& topic, const Headers& headers,
+                                     OVRINSubscribeTaskzqv::Subscriber subscriber) {
     if (!connected()) {
         scheduleReconnect();
         return QString();
     }
     if (const auto task = ovrin_subTaskWithTopic(topic)) {
-        const QString identifier = task->taskIdentifer + u'#' + QString::number(++m_nextCaller);
+        subscriber.identifier = task->taskIdentifer + u'#' + QString::number(++m_nextCaller);
         task->reference();
-        task->subscribers.append({identifier, std::move(messageHandler)});
-        return identifier;
+        task->subscribers.append(subscriber);
+        return subscriber.identifier;
     }
 
     auto holder = std::make_shared<std::weak_ptr<OVRINSubscribeTaskzqv>>();
     const QPointer<QObject> alive(&m_context);
-    const platform::StompSubscription sub = m_stompClient->subscribe(
-        topic, headers, [this, alive, holder](const platform::StompFrame& frame) {
-            const std::shared_ptr<OVRINSubscribeTaskzqv> task = holder->lock();
-            if (!task)
-                return;
-            const Headers messageHeaders = frame.headerMap();
-            const QString body = QString::fromUtf8(frame.body);
-            const QList<OVRINSubscribeTaskzqv::Subscriber> subscribers = task->subscribers;
-            for (const auto& s : subscribers) {
-                // A handler may release its own or another caller's share, or the wrapper.
-                if (!alive)
-                    return;
-                if (s.handler && task->holds(s.identifier))
-                    s.handler(this, messageHeaders, body);
-            }
+    const platform::StompSubscription sub =
+        m_stompClient->subscribeView(topic, headers, [this, alive, holder](const platform::StompFrameView& frame) {
+            if (const std::shared_ptr<OVRINSubscribeTaskzqv> task = holder->lock(); task && alive)
+                deliver(task, frame);
         });
     if (!sub.isValid())
         return QString();
     auto task = std::make_shared<OVRINSubscribeTaskzqv>(topic, sub);
-    task->subscribers.append({task->taskIdentifer, std::move(messageHandler)});
+    subscriber.identifier = task->taskIdentifer;
+    task->subscribers.append(std::move(subscriber));
     *holder = task;
     m_subTaskArray.append(task);
     platform::Log::debug(kCategory, QStringLiteral("subscribed %1 on %2").arg(topic, where(m_socketUrl)));
     return task->taskIdentifer;
+}
+
+void OVRINWebSocketzqv::deliver(const std::shared_ptr<OVRINSubscribeTaskzqv>& task,
+                                const platform::StompFrameView& frame) {
+    const QPointer<QObject> alive(&m_context);
+    // Text forms are made once per message, and only for callers that take text.
+    std::optional<std::pair<Headers, QString>> text;
+    const QList<OVRINSubscribeTaskzqv::Subscriber> subscribers = task->subscribers;
+    for (const auto& s : subscribers) {
+        // A handler may release its own or another caller's share, or the wrapper.
+        if (!alive)
+            return;
+        if (!task->holds(s.identifier))
+            continue;
+        if (s.frameHandler) {
+            s.frameHandler(this, frame);
+        } else if (s.handler) {
+            if (!text)
+                text.emplace(frame.headerMap(), QString::fromUtf8(frame.body));
+            s.handler(this, text->first, text->second);
+        }
+    }
 }
 
 void OVRINWebSocketzqv::unSubscribe(const QString& identifier) {

@@ -32,6 +32,7 @@ public:
     using ConnectBlock = std::function<void(OVRINWebSocketzqv* socket, const Headers& headers, const QString& body,
                                             const QString& error)>;
     using MessageHandler = OVRINSubscribeTaskzqv::MessageHandler;
+    using FrameHandler = OVRINSubscribeTaskzqv::FrameHandler;
     using StatusChangeBlock = std::function<void(bool connected, const QString& error)>;
 
     // Runs a connection attempt after the delay of the schedule, in seconds.
@@ -60,6 +61,9 @@ public:
     // subscription id.
     QString subscribeTo(const QString& topic, MessageHandler messageHandler);
     QString subscribeTo(const QString& topic, const Headers& headers, MessageHandler messageHandler);
+    // The same for a caller that reads each message as it was parsed (no text copies of
+    // headers and body); shares the topic's server subscription with the others.
+    QString subscribeFramesTo(const QString& topic, const Headers& headers, FrameHandler frameHandler);
     // Releases one caller's share; the last one sends UNSUBSCRIBE.
     void unSubscribe(const QString& identifier);
     void unSubscribeeAll();
@@ -85,11 +89,17 @@ public:
     // an empty one goes back to the timer.
     void setReconnectScheduler(Scheduler scheduler) { m_scheduler = std::move(scheduler); }
 
+    // The STOMP client of the current connection attempt, or none.
+    platform::StompClient* stompClient() const { return m_stompClient; }
+
     std::shared_ptr<OVRINSubscribeTaskzqv> ovrin_subTaskWithTopic(const QString& topic) const;
     // The task one of whose callers holds the identifier.
     std::shared_ptr<OVRINSubscribeTaskzqv> ovrin_subTaskWithTaskIdentifer(const QString& identifier) const;
 
 private:
+    QString subscribe(const QString& topic, const Headers& headers, OVRINSubscribeTaskzqv::Subscriber subscriber);
+    // Hands one message of the task to each of its callers.
+    void deliver(const std::shared_ptr<OVRINSubscribeTaskzqv>& task, const platform::StompFrameView& frame);
     void ovrin_createAndConnectWebSocket();
     void addNotification();
     void ovrin_handleReachlibityChange(const void* sender);

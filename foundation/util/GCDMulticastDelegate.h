@@ -14,9 +14,10 @@
 //
 // Delivery is synchronous on the sender's thread for listeners added without a queue
 // (each has been called before forwardInvocation returns), or on a later turn of the main
-// loop for listeners added with the main queue. Arguments are copied once per message,
-// so a queued delivery gets the values as they were sent. Adding, removing and sending
-// happen on one thread.
+// loop for listeners added with the main queue. When some listener is queued, the
+// arguments are copied once per message, so a queued delivery gets the values as they
+// were sent; with synchronous listeners only, each is handed the sender's arguments.
+// Adding, removing and sending happen on one thread.
 
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
@@ -27,6 +28,7 @@
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 enum class DelegateQueue {
     None,   // synchronous, on the sender's thread; as a removal argument: any queue
@@ -135,6 +137,7 @@ public:
             return;
         }
         m_delegateNodes.append(std::make_shared<Node>(object, static_cast<Listener*>(delegate), queue));
+        m_queuedCount += queue != DelegateQueue::None;
     }
 
     // Removes every entry of the listener with this queue; DelegateQueue::None removes
@@ -149,6 +152,7 @@ public:
                 m_delegateNodes.removeAt(i);
             }
         }
+        countQueued();
     }
     void removeDelegate(const Listener* delegate) { removeDelegate(delegate, DelegateQueue::None); }
 
@@ -156,6 +160,7 @@ public:
         for (const auto& node : m_delegateNodes)
             node->clearDelegate();
         m_delegateNodes.clear();
+        m_queuedCount = 0;
     }
 
     // Entries, destroyed listeners not yet dropped included.
@@ -178,8 +183,20 @@ public:
     void forwardInvocation(Method method, Args&&... args) {
         static_assert(std::is_member_function_pointer_v<Method>);
         const auto nodes = m_delegateNodes;
-        std::shared_ptr<std::tuple<std::decay_t<Args>...>> arguments;
         bool metGone = false;
+        if (m_queuedCount == 0) {
+            // Every listener is called before this returns: the arguments need no copy.
+            for (const auto& node : nodes) {
+                if (Listener* listener = node->delegate())
+                    (listener->*method)(std::as_const(args)...);
+                else
+                    metGone = true;
+            }
+            if (metGone)
+                dropGone();
+            return;
+        }
+        std::shared_ptr<std::tuple<std::decay_t<Args>...>> arguments;
         for (const auto& node : nodes) {
             Listener* listener = node->delegate();
             if (!listener) {
@@ -199,14 +216,25 @@ public:
             }
         }
         if (metGone)
-            m_delegateNodes.removeIf([](const std::shared_ptr<Node>& node) { return !node->delegate(); });
+            dropGone();
     }
 
 private:
+    void dropGone() {
+        m_delegateNodes.removeIf([](const std::shared_ptr<Node>& node) { return !node->delegate(); });
+        countQueued();
+    }
+    void countQueued() {
+        m_queuedCount = 0;
+        for (const auto& node : m_delegateNodes)
+            m_queuedCount += node->delegateQueue() != DelegateQueue::None;
+    }
+
     template <class Method, class Tuple>
     static void call(Listener* listener, Method method, const Tuple& arguments) {
         std::apply([&](const auto&... a) { (listener->*method)(a...); }, arguments);
     }
 
     QList<std::shared_ptr<Node>> m_delegateNodes;
+    qsizetype m_queuedCount = 0;   // entries with a delivery queue
 };

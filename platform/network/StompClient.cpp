@@ -73,7 +73,8 @@ void StompClient::connectWithHeaders(const StompHeaders& headers, ConnectComplet
 
     m_connectFrame = std::move(connect);
     m_completion = std::move(completion);
-    m_parser.reset();
+    m_parser = std::make_shared<StompParser>();
+    m_pending.clear();
     m_closeError.clear();
     m_serverError.clear();
     m_disconnectReceipt.clear();
@@ -104,29 +105,50 @@ void StompClient::write(const StompFrame& frame) {
 
 void StompClient::onMessage(const QByteArray& bytes) {
     m_lastHeard.start();
-    QList<StompFrame> frames;
-    const bool ok = m_parser.feed(bytes, frames);
+    m_pending.append(bytes);
+    if (m_feeding)
+        return;
     // Handlers may disconnect or even destroy the client; what follows is then dropped.
     const QPointer<StompClient> self(this);
-    const quint64 connection = m_connection;
-    for (const StompFrame& frame : frames) {
-        handle(frame);
-        if (!self || connection != m_connection || !m_closeError.isNull() || m_state == State::Closed)
-            return;
-    }
-    if (!ok)
-        closeWithError(QStringLiteral("malformed frame from the server: ") + m_parser.errorString());
+    m_feeding = true;
+    while (self && !m_pending.isEmpty())
+        feed(m_pending.takeFirst());
+    if (self)
+        m_feeding = false;
 }
 
-void StompClient::handle(const StompFrame& frame) {
-    const QByteArray& command = frame.command;
-    if (command == "MESSAGE") {
-        const auto it = m_subscriptions.constFind(frame.header("subscription"));
+void StompClient::feed(const QByteArray& bytes) {
+    const std::shared_ptr<StompParser> parser = m_parser;
+    const QPointer<StompClient> self(this);
+    const quint64 connection = m_connection;
+    bool stopped = false;
+    const bool ok = parser->feed(bytes, [&](const StompFrameView& frame) {
+        if (stopped)
+            return;
+        handle(frame);
+        if (!self || connection != m_connection || !m_closeError.isNull() || m_state == State::Closed)
+            stopped = true;
+    });
+    if (!stopped && !ok)
+        closeWithError(QStringLiteral("malformed frame from the server: ") + parser->errorString());
+}
+
+void StompClient::handle(const StompFrameView& frame) {
+    if (frame.command == "MESSAGE") {
+        const QByteArrayView id = frame.header("subscription");
+        const auto it = m_subscriptions.constFind(QByteArray::fromRawData(id.data(), id.size()));
         if (it != m_subscriptions.cend() && *it) {
-            const MessageHandler handler = *it;   // the handler may unsubscribe itself
-            handler(frame);
+            const std::shared_ptr<const MessageViewHandler> handler = *it;   // the handler may unsubscribe itself
+            (*handler)(frame);
         }
-    } else if (command == "CONNECTED") {
+        return;
+    }
+    handleOther(frame.toFrame());
+}
+
+void StompClient::handleOther(const StompFrame& frame) {
+    const QByteArray& command = frame.command;
+    if (command == "CONNECTED") {
         if (m_state != State::Connecting)
             return;
         m_state = State::Connected;
@@ -179,6 +201,7 @@ void StompClient::onClosed(const QString& socketError) {
     const bool asked = m_state == State::Disconnecting && m_closeError.isNull();
     m_state = State::Closed;
     m_subscriptions.clear();
+    m_pending.clear();
     m_receipts.clear();
     m_disconnectReceipt.clear();
 
@@ -243,6 +266,14 @@ StompSubscription StompClient::subscribe(const QString& destination, MessageHand
 
 StompSubscription StompClient::subscribe(const QString& destination, const StompHeaders& headers,
                                          MessageHandler handler) {
+    if (!handler)
+        return subscribeView(destination, headers, {});
+    return subscribeView(destination, headers,
+                         [handler = std::move(handler)](const StompFrameView& frame) { handler(frame.toFrame()); });
+}
+
+StompSubscription StompClient::subscribeView(const QString& destination, const StompHeaders& headers,
+                                             MessageViewHandler handler) {
     if (!isConnected())
         return {};
     QString id = headers.value(QStringLiteral("id"));
@@ -252,7 +283,8 @@ StompSubscription StompClient::subscribe(const QString& destination, const Stomp
     for (const StompHeader& h : toHeaders(headers))
         if (!frame.hasHeader(h.name))
             frame.headers.append(h);
-    m_subscriptions.insert(id.toUtf8(), std::move(handler));
+    m_subscriptions.insert(id.toUtf8(),
+                           handler ? std::make_shared<const MessageViewHandler>(std::move(handler)) : nullptr);
     write(frame);
     Log::debug(kCategory, QStringLiteral("subscribed %1 to %2").arg(id, destination));
 

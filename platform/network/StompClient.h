@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -46,6 +47,9 @@ public:
     // (with an error), or none when the connection ended before CONNECTED (with the error).
     using ConnectCompletion = std::function<void(const std::optional<StompFrame>& frame, const QString& error)>;
     using MessageHandler = std::function<void(const StompFrame& message)>;
+    // Sees the frame where it was parsed: no copy of headers or body. The view is valid
+    // only during the call.
+    using MessageViewHandler = std::function<void(const StompFrameView& message)>;
 
     // Send every 5 s, expect the server every 10 s.
     static constexpr StompHeartBeat DefaultHeartBeat{5000, 10000};
@@ -72,6 +76,9 @@ public:
     // go to the handler. Refused (an invalid handle) when not connected.
     StompSubscription subscribe(const QString& destination, MessageHandler handler);
     StompSubscription subscribe(const QString& destination, const StompHeaders& headers, MessageHandler handler);
+    // The same, the handler seeing each MESSAGE frame as a view into the received bytes.
+    StompSubscription subscribeView(const QString& destination, const StompHeaders& headers,
+                                    MessageViewHandler handler);
 
     // SEND with "destination" and "content-length" (the body's size in bytes) over the
     // headers. With onReceipt, a "receipt" is asked for and onReceipt called on its RECEIPT.
@@ -101,11 +108,17 @@ private:
     enum class State { Idle, Opening, Connecting, Connected, Disconnecting, Closed };
 
     friend class StompSubscription;
+    // Benchmarks hand received bytes straight to onMessage.
+    friend struct StompClientBenchAccess;
     void unsubscribe(const QString& id, quint64 connection, const StompHeaders& headers);
     void onOpened();
     void onMessage(const QByteArray& bytes);
+    // Parses one received message and handles its frames; stops once the connection the
+    // bytes came on has ended or been replaced.
+    void feed(const QByteArray& bytes);
     void onClosed(const QString& error);
-    void handle(const StompFrame& frame);
+    void handle(const StompFrameView& frame);
+    void handleOther(const StompFrame& frame);
     void closeWithError(const QString& error);
     void write(const StompFrame& frame);
     void startHeartBeats(const StompFrame& connected);
@@ -116,13 +129,19 @@ private:
     HttpHeaders m_handshakeHeaders;
     bool m_heartBeat;
     WebSocketClient m_socket;
-    StompParser m_parser;
+    // Shared with a feed in progress, so that a handler reconnecting (a fresh parser) or
+    // destroying the client never pulls the bytes from under the frames being handled.
+    std::shared_ptr<StompParser> m_parser = std::make_shared<StompParser>();
+    // Messages received while frames are being handled (a handler running a nested event
+    // loop), handled in order when the current one is done.
+    QList<QByteArray> m_pending;
+    bool m_feeding = false;
     State m_state = State::Idle;
     quint64 m_connection = 0;
 
     StompFrame m_connectFrame;
     ConnectCompletion m_completion;
-    QHash<QByteArray, MessageHandler> m_subscriptions;
+    QHash<QByteArray, std::shared_ptr<const MessageViewHandler>> m_subscriptions;
     int m_nextSubscription = 0;
     QHash<QByteArray, std::function<void()>> m_receipts;
     int m_nextReceipt = 0;

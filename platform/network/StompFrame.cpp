@@ -30,15 +30,7 @@ void StompFrame::removeHeader(QByteArrayView name) {
     headers.removeIf([&](const StompHeader& h) { return h.name == name; });
 }
 
-QMap<QString, QString> StompFrame::headerMap() const {
-    QMap<QString, QString> map;
-    for (const StompHeader& h : headers) {
-        const QString key = QString::fromUtf8(h.name);
-        if (!map.contains(key))
-            map.insert(key, QString::fromUtf8(h.value));
-    }
-    return map;
-}
+QMap<QString, QString> StompFrame::headerMap() const { return stompHeaderMap(headers); }
 
 static void appendEscaped(QByteArray& out, QByteArrayView text) {
     for (char c : text) {

@@ -58,6 +58,18 @@ struct StompFrame {
     bool operator==(const StompFrame&) const = default;
 };
 
+// Headers as text, first occurrence of each name, from any range of {name, value} pairs.
+template <class Headers>
+QMap<QString, QString> stompHeaderMap(const Headers& headers) {
+    QMap<QString, QString> map;
+    for (const auto& h : headers) {
+        const QString name = QString::fromUtf8(h.name);
+        if (!map.contains(name))
+            map.insert(name, QString::fromUtf8(h.value));
+    }
+    return map;
+}
+
 // The "heart-beat" header: how often one side can send and wants to receive, in ms.
 struct StompHeartBeat {
     int sendMs = 0;

@@ -108,6 +108,8 @@ QByteArrayView StompFrameView::header(QByteArrayView name) const {
     return {};
 }
 
+QMap<QString, QString> StompFrameView::headerMap() const { return stompHeaderMap(*this); }
+
 StompFrame StompFrameView::toFrame() const {
     StompFrame frame;
     frame.command = command.toByteArray();

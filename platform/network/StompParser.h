@@ -35,6 +35,8 @@ struct StompFrameView {
     // The first value of the header; a null view (data() == nullptr) when absent.
     QByteArrayView header(QByteArrayView name) const;
     bool hasHeader(QByteArrayView name) const { return header(name).data() != nullptr; }
+    // Headers as text, first occurrence of each name.
+    QMap<QString, QString> headerMap() const;
     StompFrame toFrame() const;
 };
 

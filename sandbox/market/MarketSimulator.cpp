@@ -26,8 +26,8 @@ const QList<platform::StompHeader>& jsonHeaders() {
 } // namespace
 
 MarketSimulator::MarketSimulator(StompBroker* broker, quint64 seed, QObject* parent)
-    : QObject(parent), m_broker(broker), m_random(seed) {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    : QObject(parent), m_broker(broker), m_random(seed), m_history(seed, QDateTime::currentMSecsSinceEpoch()) {
+    const qint64 now = m_history.anchor();
     for (const MarketSymbol& symbol : marketSymbols()) {
         m_index.insert(symbol.code, m_quotes.size());
         m_quotes.append(Quote{&symbol, symbol.startBid, symbol.startBid + symbol.spread, now});
@@ -39,6 +39,41 @@ void MarketSimulator::start(int intervalMs) { m_timer.start(qMax(1, intervalMs))
 
 void MarketSimulator::stop() { m_timer.stop(); }
 
+void MarketSimulator::setTradingHours(bool on) {
+    m_tradingHours = on;
+    m_history.setTradingHours(on);
+}
+
+void MarketSimulator::setOpenOverride(const QString& code, std::optional<bool> open) {
+    if (open)
+        m_openOverrides.insert(code, *open);
+    else
+        m_openOverrides.remove(code);
+}
+
+bool MarketSimulator::isOpen(const MarketSymbol& symbol, qint64 ms) const {
+    const auto forced = m_openOverrides.constFind(symbol.code);
+    if (forced != m_openOverrides.cend())
+        return *forced;
+    return !m_tradingHours || isTradingAt(symbol.hours, ms);
+}
+
+qint64 MarketSimulator::nextOpenTime(const MarketSymbol& symbol, qint64 ms) const {
+    if (isOpen(symbol, ms))
+        return 0;
+    // Closed by hand: it opens when it is opened again.
+    if (m_openOverrides.contains(symbol.code) || !m_tradingHours)
+        return 0;
+    return nextOpenAt(symbol.hours, ms);
+}
+
+qint64 MarketSimulator::askInGroup(const Quote& quote, const QString& group) {
+    const int percent = spreadPercentOfGroup(group);
+    if (percent == 100)
+        return quote.ask;
+    const qint64 spread = quote.ask - quote.bid;
+    return quote.bid + qMax<qint64>(1, (spread * percent + 50) / 100);
+}
 void MarketSimulator::move(Quote& quote) {
     const MarketSymbol& symbol = *quote.symbol;
     // A random step around a slow pull back to the starting price, so that prices wander
@@ -51,8 +86,13 @@ void MarketSimulator::move(Quote& quote) {
 }
 
 void MarketSimulator::step() {
-    for (Quote& quote : m_quotes)
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (Quote& quote : m_quotes) {
+        if (!isOpen(*quote.symbol, now))
+            continue;
         move(quote);
+        m_history.record(*quote.symbol, quote.time, quote.bid);
+    }
     ++m_steps;
     publish();
 }
@@ -61,10 +101,16 @@ int MarketSimulator::publish() {
     if (m_broker->connectedCount() == 0)
         return 0;
     int sent = 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (const Quote& quote : std::as_const(m_quotes)) {
+        if (!isOpen(*quote.symbol, now))
+            continue;
         const QByteArray body = tickBody(quote);
-        for (const QString& group : std::as_const(m_groups))
-            sent += m_broker->publish(tickTopic(group, *quote.symbol), body, jsonHeaders());
+        for (const QString& group : std::as_const(m_groups)) {
+            const bool ownAsk = spreadPercentOfGroup(group) != 100;
+            sent += m_broker->publish(tickTopic(group, *quote.symbol), ownAsk ? tickBody(quote, group) : body,
+                                      jsonHeaders());
+        }
     }
     for (const Rate& rate : rates()) {
         const QByteArray body = rateBody(rate);
@@ -109,11 +155,12 @@ QList<MarketSimulator::Rate> MarketSimulator::rates() const {
     return out;
 }
 
-QByteArray MarketSimulator::tickBody(const Quote& quote) {
+QByteArray MarketSimulator::tickBody(const Quote& quote, const QString& group) {
+    const QString ask = group.isEmpty() ? quote.askText() : pointsToText(askInGroup(quote, group), quote.symbol->digits);
     QByteArray body;
     body.reserve(96);
     body += "{\"s\":\"" + quote.symbol->code.toLatin1() + "\",\"t\":" + QByteArray::number(quote.time)
-            + ",\"a\":\"" + quote.askText().toLatin1() + "\",\"b\":\"" + quote.bidText().toLatin1() + "\"}";
+            + ",\"a\":\"" + ask.toLatin1() + "\",\"b\":\"" + quote.bidText().toLatin1() + "\"}";
     return body;
 }
 

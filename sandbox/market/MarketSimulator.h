@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/market/MarketHistory.h"
 #include "sandbox/market/MarketSymbols.h"
 
 #include <QHash>
@@ -13,9 +14,12 @@ namespace sandbox {
 
 class StompBroker;
 
-// The simulated market: a seeded random walk per symbol. Every step moves each symbol
-// once and publishes its tick and the exchange rates on the market broker. The same seed
-// gives the same prices, step for step.
+// The simulated market: a seeded random walk per symbol. Every step moves each symbol that
+// trades once, records its bid into the price history and publishes its tick and the
+// exchange rates on the market broker. The same seed gives the same prices, step for step.
+//
+// With trading hours on, a symbol moves only while its market is open; a symbol may also
+// be opened or closed by hand (tests), whatever its hours.
 class MarketSimulator : public QObject {
     Q_OBJECT
 public:
@@ -44,11 +48,22 @@ public:
     int interval() const { return m_timer.interval(); }
 
     // Ticks and rates go out on the topics without a quote group (the group "") and on
-    // the topics of each further group listed.
+    // the topics of each further group listed. A group's ask is the bid plus the spread
+    // times the group's percentage (quoteGroups()).
     void setQuoteGroups(const QStringList& groups) { m_groups = groups; }
     const QStringList& quoteGroups() const { return m_groups; }
 
-    // Moves every symbol once and publishes.
+    // Trading hours: off, every symbol trades at every moment.
+    void setTradingHours(bool on);
+    bool tradingHours() const { return m_tradingHours; }
+    // Opens or closes a symbol by hand; none goes back to its trading hours.
+    void setOpenOverride(const QString& code, std::optional<bool> open);
+    // Whether the symbol trades at the moment (ms since 1970), and when it opens next (0
+    // while it is open).
+    bool isOpen(const MarketSymbol& symbol, qint64 ms) const;
+    qint64 nextOpenTime(const MarketSymbol& symbol, qint64 ms) const;
+
+    // Moves every symbol that trades once and publishes.
     void step();
     // Publishes the current prices of every symbol and every rate; returns the number of
     // MESSAGE frames that went out.
@@ -57,12 +72,18 @@ public:
     int publishToUser(const QString& userId, const QByteArray& body);
 
     std::optional<Quote> quote(const QString& code) const;
+    // The ask of the quote in a quote group, in points.
+    static qint64 askInGroup(const Quote& quote, const QString& group);
     QList<Quote> quotes() const;
     QList<Rate> rates() const;
     quint64 steps() const { return m_steps; }
 
-    // The tick of one quote as its JSON body: {"s":"EURUSD","t":...,"a":"1.08532","b":"1.08520"}.
-    static QByteArray tickBody(const Quote& quote);
+    // The bids recorded as bars, with the history before the start.
+    MarketHistory& history() { return m_history; }
+
+    // The tick of one quote as its JSON body: {"s":"EURUSD","t":...,"a":"1.08532","b":"1.08520"}
+    // (in a quote group: that group's ask).
+    static QByteArray tickBody(const Quote& quote, const QString& group = QString());
     static QByteArray rateBody(const Rate& rate);
 
     // Topics of the market socket.
@@ -79,6 +100,9 @@ private:
     QList<Quote> m_quotes;
     QHash<QString, qsizetype> m_index;
     QStringList m_groups{QString()};
+    bool m_tradingHours = false;
+    QHash<QString, bool> m_openOverrides;
+    MarketHistory m_history;
     QTimer m_timer;
     quint64 m_steps = 0;
 };

@@ -1,0 +1,154 @@
+#include "market/socket/OVRINQuotationSocketzqv.h"
+
+#include "config/ConfigHooks.h"
+#include "user/session/OVRINUserManagerzqv.h"
+#include "foundation/socket/OVRINWebSocketzqv.h"
+#include "market/core/OVRINMarketHooks.h"
+#include "market/socket/MarketTopics.h"
+#include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
+#include "ui/base/KitHooks.h"
+#include "ui/popup/OVRINCommonToastViewzqv.h"
+
+#include <QUrl>
+
+namespace {
+
+const QString kSocketCategory = QStringLiteral("market");
+
+std::unique_ptr<OVRINQuotationSocketzqv>& sharedSlot() {
+    static std::unique_ptr<OVRINQuotationSocketzqv> socket;
+    return socket;
+}
+
+// The toast style of a trade result's kind.
+unsigned toastStyleForTradeResult(const QString& type) {
+    if (type == QLatin1String("SL") || type == QLatin1String("TP"))
+        return 3;
+    if (type == QLatin1String("STOP_OUT"))
+        return 5;
+    if (type == QLatin1String("MARGIN_CALL"))
+        return 4;
+    if (type == QLatin1String("FAIL"))
+        return 1;
+    return 0;
+}
+
+// Links of the app's own router; anything else a pushed record carries is not opened.
+bool isRouterLink(const QString& link) {
+    const QString scheme = QUrl(link).scheme();
+    return scheme == QLatin1String("ovrin") || scheme == QLatin1String("tradix");
+}
+
+} // namespace
+
+OVRINQuotationSocketzqv& OVRINQuotationSocketzqv::sharedInstance() {
+    auto& slot = sharedSlot();
+    if (!slot)
+        slot = std::make_unique<OVRINQuotationSocketzqv>();
+    return *slot;
+}
+
+void OVRINQuotationSocketzqv::resetSharedInstance() { sharedSlot().reset(); }
+
+OVRINQuotationSocketzqv::OVRINQuotationSocketzqv()
+    : m_prices(
+          [this](const OVRINLatestQuotationModelzqv& tick) {
+              m_delegates.forwardInvocation(&OVRINQuotationWebSocketDelegate::ovrin_socket_onReceivedLatestQuotation,
+                                            tick);
+          },
+          [this](const OVRINLatestRateModelzqv& rate) {
+              m_delegates.forwardInvocation(&OVRINQuotationWebSocketDelegate::ovrin_socket_onReceivedLatestRate, rate);
+          }) {
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &m_context, kUserInfoChangeNotification, [this](const platform::Notification&) { followSignedInUser(); });
+}
+
+OVRINQuotationSocketzqv::~OVRINQuotationSocketzqv() {
+    platform::NotificationCenter::defaultCenter().removeObserver(&m_context);
+    m_socket.reset();
+}
+
+void OVRINQuotationSocketzqv::connect() {
+    if (m_socket)
+        return;
+    m_socket = std::make_unique<OVRINWebSocketzqv>(
+        market_topics::socketUrl(), std::nullopt,
+        [this](OVRINWebSocketzqv* socket, const OVRINWebSocketzqv::Headers&, const QString&, const QString& error) {
+            if (error.isNull() && socket->connected())
+                onConnected();
+        });
+    m_socket->setOnStatusChangeBlock(
+        [this](bool isConnected, const QString& error) { onConnectionChanged(isConnected, error); });
+}
+
+bool OVRINQuotationSocketzqv::connected() const { return m_socket && m_socket->connected(); }
+
+void OVRINQuotationSocketzqv::onConnected() {
+    m_prices.subscribe(*m_socket, m_groupId);
+    followSignedInUser();
+}
+
+void OVRINQuotationSocketzqv::onConnectionChanged(bool isConnected, const QString& error) {
+    if (!isConnected) {
+        // The wrapper has dropped every subscription; they are made again on connecting.
+        m_prices.forget();
+        m_tradeResultId.clear();
+        m_tradeResultUserId.clear();
+    }
+    m_delegates.forwardInvocation(&OVRINQuotationWebSocketDelegate::ovrin_socket_onQuotationSocketConnectChanged,
+                                  isConnected, error);
+}
+
+void OVRINQuotationSocketzqv::updateGroup(const QString& groupId) {
+    const QString group = groupId.isNull() ? QStringLiteral("") : groupId;
+    if (group == m_groupId)
+        return;
+    m_groupId = group;
+    if (!m_socket)
+        return;
+    m_prices.unsubscribe(*m_socket);
+    if (m_socket->connected())
+        m_prices.subscribe(*m_socket, m_groupId);
+}
+
+void OVRINQuotationSocketzqv::followSignedInUser() {
+    const QString userId = ConfigHooks::currentIsLogin() ? ConfigHooks::currentUserId() : QString();
+    if (userId == m_tradeResultUserId && (userId.isEmpty() || !m_tradeResultId.isEmpty()))
+        return;
+    if (m_socket && !m_tradeResultId.isEmpty())
+        m_socket->unSubscribe(m_tradeResultId);
+    m_tradeResultId.clear();
+    m_tradeResultUserId.clear();
+    if (userId.isEmpty() || !connected())
+        return;
+    m_tradeResultId = m_socket->subscribeTo(
+        market_topics::tradeResults(userId), [this](OVRINWebSocketzqv*, const OVRINWebSocketzqv::Headers&, const QString& body) {
+            const std::optional<OVRINLatestClosePositionModel> record =
+                platform::modelFromJsonText<OVRINLatestClosePositionModel>(body);
+            if (!record) {
+                platform::Log::warn(kSocketCategory, QStringLiteral("trade result is not a JSON object; dropped"));
+                return;
+            }
+            ovrin_handleLatestClosePostion(*record);
+        });
+    if (!m_tradeResultId.isEmpty())
+        m_tradeResultUserId = userId;
+}
+
+void OVRINQuotationSocketzqv::ovrin_handleLatestClosePostion(const OVRINLatestClosePositionModel& record) {
+    const QString signedIn = ConfigHooks::currentIsLogin() ? ConfigHooks::currentUserId() : QString();
+    if (signedIn.isEmpty() || (!record.userId.isEmpty() && record.userId != signedIn)) {
+        platform::Log::warn(kSocketCategory, QStringLiteral("trade result for another user; dropped"));
+        return;
+    }
+    if (const auto& raise = OVRINMarketHooks::shared().raiseClosedDealUnread)
+        raise();
+    const QString link = record.link;
+    auto* toast = OVRINCommonToastViewzqv::viewWithStyle(toastStyleForTradeResult(record.type), record.title,
+                                                          record.content, [link] {
+                                                              if (isRouterLink(link))
+                                                                  KitHooks::openURLString(link, nullptr);
+                                                          });
+    toast->show();
+}

@@ -1,0 +1,12 @@
+#include "market/views/OVRINQuotationDetailHandlerzqv.h"
+
+#include "app/router/OVRINRouterzqv.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+
+bool OVRINQuotationDetailHandlerzqv::ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl&, const OVRINRouterItemzqv&) {
+    return true;
+}
+
+void OVRINQuotationDetailHandlerzqv::ovrin_customePageOpenHandleWithURL(const QUrl& url, const OVRINRouterItemzqv&) {
+    OVRINQuotationUtilzqv::ovrin_pushQuotationDetailWithParams(OVRINRouterzqv::queryDicFromURL(url));
+}

@@ -1,0 +1,86 @@
+#include "app/cache/OVRINCacheManager.h"
+#include "platform/core/UserDefaults.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+OVRINSymbolModelPtr symbol(const QString& code) {
+    auto s = std::make_shared<OVRINSymbolModelzqv>();
+    s->symbolCode = code;
+    s->syncAsk("1.10", "1.09");
+    s->yc = "1.05";
+    OVRINMinuteModelzqv point;
+    point.c = "1.08";
+    point.t = 1700000000000;
+    s->u_selectKlineCache = {point};
+    return s;
+}
+
+class FirstScreenCaches : public ::testing::Test {
+protected:
+    void SetUp() override { OVRINCacheManager::sharedManager().dropHeldValues(); }
+    void TearDown() override { OVRINCacheManager::sharedManager().dropHeldValues(); }
+};
+
+} // namespace
+
+TEST_F(FirstScreenCaches, KeysByTypeNumber) {
+    EXPECT_EQ(OVRINCacheManager::keyForType(0), "OVRINCacheTypeHomeMenu");
+    EXPECT_EQ(OVRINCacheManager::keyForType(6), "OVRINCacheTypeMarketsWatchList");
+    EXPECT_EQ(OVRINCacheManager::keyForType(7), "OVRINCacheTypeMarketsCategoryList");
+    EXPECT_EQ(OVRINCacheManager::keyForType(24), "OVRINCacheTypeMineCapital");
+    EXPECT_EQ(OVRINCacheManager::keyForType(28), "OVRINCacheTypeMineBanner");
+    EXPECT_EQ(OVRINCacheManager::keyForType(29), "");
+    EXPECT_EQ(OVRINCacheManager::keyForType(OVRINCacheType::OVRINCacheTypeMineUserInfo), "OVRINCacheTypeMineUserInfo");
+}
+
+TEST_F(FirstScreenCaches, ListsAreStoredAsJsonTextsAndReadBackAfterARestart) {
+    EXPECT_TRUE(OVRINCacheManager::sharedManager().marketWatchList().isEmpty()) << "never written: empty";
+
+    QList<OVRINSymbolModelPtr> list{symbol("EURUSD"), symbol("XAUUSD")};
+    OVRINCacheManager::sharedManager().setMarketWatchList(list);
+    list.append(symbol("BTCUSD"));
+    EXPECT_EQ(OVRINCacheManager::sharedManager().marketWatchList().size(), 2) << "the cache keeps its own list";
+
+    const QStringList stored = platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList").toStringList();
+    ASSERT_EQ(stored.size(), 2);
+    const QJsonObject first = QJsonDocument::fromJson(stored.first().toUtf8()).object();
+    EXPECT_EQ(first.value("symbolCode").toString(), "EURUSD");
+    EXPECT_EQ(first.value("h").toString(), "1.09");
+
+    OVRINCacheManager::sharedManager().dropHeldValues();
+    const QList<OVRINSymbolModelPtr> read = OVRINCacheManager::sharedManager().marketWatchList();
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read.at(1)->symbolCode, "XAUUSD");
+    EXPECT_EQ(read.at(1)->bid, "1.09");
+    EXPECT_EQ(read.at(1)->yc, "1.05");
+    EXPECT_EQ(read.at(1)->u_max, "1.09");
+    ASSERT_EQ(read.at(1)->u_selectKlineCache.size(), 1);
+    EXPECT_EQ(read.at(1)->u_selectKlineCache.first().c, "1.08");
+
+    OVRINCacheManager::sharedManager().setMarketWatchList({});
+    EXPECT_EQ(platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList").toStringList(), QStringList{});
+    OVRINCacheManager::sharedManager().dropHeldValues();
+    EXPECT_TRUE(OVRINCacheManager::sharedManager().marketWatchList().isEmpty());
+}
+
+TEST_F(FirstScreenCaches, CategoriesKeepTheirSymbolsAndBadEntriesAreLeftOut) {
+    OVRINCategorySymbolModelzqv forex;
+    forex.categoryCode = "FOREX";
+    forex.categoryName = "Forex";
+    forex.symbolList = {symbol("EURUSD"), symbol("GBPUSD")};
+    OVRINCacheManager::sharedManager().setMarketCategorySymbolList({forex});
+    QStringList stored = platform::UserDefaults::standard().object("OVRINCacheTypeMarketsCategoryList").toStringList();
+    stored.prepend("not a model");
+    platform::UserDefaults::standard().set("OVRINCacheTypeMarketsCategoryList", stored);
+
+    OVRINCacheManager::sharedManager().dropHeldValues();
+    const QList<OVRINCategorySymbolModelzqv> read = OVRINCacheManager::sharedManager().marketCategorySymbolList();
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.first().categoryName, "Forex");
+    ASSERT_EQ(read.first().symbolList.size(), 2);
+    EXPECT_EQ(read.first().symbolList.at(1)->symbolCode, "GBPUSD");
+}
