@@ -17,14 +17,11 @@
 
 namespace {
 
+using charttest::symbolPagePeriods;
+
 using charttest::makeBar;
 using charttest::utcMs;
 using testing_support::spinUntil;
-
-QList<OVRINKLineTypeModelzqv::Ptr> symbolPagePeriods() {
-    QList<OVRINKLineTypeModelzqv::Ptr> periods{OVRINKLineTypeModelzqv::timeTypeModel()};
-    return periods + OVRINKLineTypeModelzqv::ovrin_defaultLineTypeArray();
-}
 
 // The landscape indicator list as the engine registers it: counts what the container asks.
 class TestIndexList : public KLineIndexListView {

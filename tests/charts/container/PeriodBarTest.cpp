@@ -1,3 +1,4 @@
+#include "charts/ChartTestSupport.h"
 #include "charts/container/OVRINKlineTypeMoreCellzqv.h"
 #include "charts/container/OVRINKlineTypeViewzqv.h"
 #include "config/OVRINBundleExzqv.h"
@@ -14,10 +15,7 @@
 
 namespace {
 
-QList<OVRINKLineTypeModelzqv::Ptr> symbolPagePeriods() {
-    QList<OVRINKLineTypeModelzqv::Ptr> periods{OVRINKLineTypeModelzqv::timeTypeModel()};
-    return periods + OVRINKLineTypeModelzqv::ovrin_defaultLineTypeArray();
-}
+using charttest::symbolPagePeriods;
 
 class PeriodBar : public kittest::KitScreenFixture {
 protected:
