@@ -202,8 +202,9 @@ TEST_F(ChartOverSandbox, TicksBuildTheBarsTheServerAnswersLater) {
     EXPECT_EQ(last.lowestPrice, newest.value("l").toString());
     EXPECT_EQ(last.closePrice, newest.value("c").toString());
     // A bar opened by a tick starts on the minute, as the server's does.
-    if (last.time() > lastLoaded)
+    if (last.time() > lastLoaded) {
         EXPECT_EQ(qint64(last.time()) % 60'000, 0);
+    }
     EXPECT_EQ(view->lineChart()->latestPriceStringRender().string(), last.closePrice);
 }
 
