@@ -287,13 +287,30 @@ TEST_F(ChartContainer, TheMinuteLineFollowsTicksToo) {
     EXPECT_EQ(minute->KTimeChartMaxPrice(), 1.21);
     view->ovrin_onReceivedLatestQuotation(QStringLiteral("1.2050"), double(nine + 60 * 60'000LL), 0);
     ASSERT_EQ(minute->objTimeAry().size(), 61);
-    EXPECT_EQ(minute->objTimeAry().last()->ggTimeString(), minute->objTimeAry()[59]->ggTimeString() == "09:59"
-                                                               ? QStringLiteral("10:00")
-                                                               : minute->objTimeAry().last()->ggTimeString());
+    EXPECT_EQ(minute->objTimeAry().last()->time(), double(nine + 60 * 60'000LL));
     EXPECT_EQ(minute->latestPriceLabel()->text(), QStringLiteral("1.2050"));
 
     view->ovrin_updatePqdMinuteLineInChartViewUsingData(points);
     EXPECT_EQ(minute->totalCount(), 1440);   // the stored total
+}
+
+TEST_F(ChartContainer, ATickInAMinuteTheLineHoldsMovesItWhileTheBarsAreStillEmpty) {
+    make(ChartLayoutStyle::Portrait, symbolPagePeriods());
+    const qint64 nine = utcMs(2024, 5, 6, 9, 0);
+    MinutePoints points;
+    for (int i = 0; i < 30; ++i)
+        points.append(charttest::makePoint(double(nine + i * 60'000LL), QStringLiteral("1.%1").arg(2000 + i)));
+    view->ovrin_updatePqdMinuteLineInChartViewUsingData(points, 1440);
+    ASSERT_TRUE(view->lineChart()->kLineArray().isEmpty());   // the page loaded the time line only
+    view->ovrin_onReceivedLatestQuotation(QStringLiteral("1.2100"), double(nine + 29 * 60'000LL + 20'000), 1);
+    OVRINMinuteChartzqv* minute = view->minuteChart();
+    EXPECT_EQ(minute->objTimeAry().size(), 30);   // no second point for 09:29
+    EXPECT_EQ(minute->objTimeAry().last()->price, QStringLiteral("1.2100"));
+    EXPECT_EQ(view->lineChart()->kLineArray().size(), 1);
+    view->ovrin_onReceivedLatestQuotation(QStringLiteral("1.2110"), double(nine + 30 * 60'000LL), 1);
+    EXPECT_EQ(minute->objTimeAry().size(), 31);
+    EXPECT_EQ(minute->objTimeAry().last()->time(), double(nine + 30 * 60'000LL));
+    EXPECT_EQ(view->lineChart()->kLineArray().size(), 2);
 }
 
 TEST_F(ChartContainer, DayWeekAndMonthBarsStartWhereTheServersDo) {
