@@ -199,10 +199,16 @@ void OVRINKLineChartzqv::baseConfigRendererAndLayer() {
     redVolumLayer()->setFillColor(m_riseColor);
     greenVolumLayer()->setStrokeColor(m_fallColor);
     greenVolumLayer()->setFillColor(m_fallColor);
+    // Candles are filled and stroked with a 1-point pen; their paths hold the area that
+    // pen covers (addCandleArea), so the layers only fill.
     m_redLineLayer->setStrokeColor(m_riseColor);
     m_redLineLayer->setFillColor(m_riseColor);
     m_greenLineLayer->setStrokeColor(m_fallColor);
     m_greenLineLayer->setFillColor(m_fallColor);
+    m_redLineLayer->setLineWidth(0);
+    m_greenLineLayer->setLineWidth(0);
+    m_redLineLayer->setAntialiased(false);
+    m_greenLineLayer->setAntialiased(false);
 
     m_gridLayer->setStrokeColor(m_gridColor);
     m_gridLayer->setFillColor(Qt::transparent);
@@ -399,7 +405,7 @@ void OVRINKLineChartzqv::updateKLineLayerWithRange(platform::chart::Range range)
     const auto& shapes = m_kLineScaler.kShapes();
     const platform::chart::Range r = range.clipped(m_bars.size());
     for (qint64 i = r.location; i < r.end(); ++i)
-        platform::chart::addCandle(isRed(*m_bars[i]) ? rise : fall, shapes[size_t(i)]);
+        platform::chart::addCandleArea(isRed(*m_bars[i]) ? rise : fall, shapes[size_t(i)], kline_metrics::kCandlePen);
     m_redLineLayer->setPath(rise);
     m_greenLineLayer->setPath(fall);
 

@@ -118,8 +118,13 @@ void ShapeLayer::setStrokeEnd(double value) {
     setNeedsDisplay();
 }
 
+void ShapeLayer::setAntialiased(bool antialiased) {
+    m_antialiased = antialiased;
+    setNeedsDisplay();
+}
+
 void ShapeLayer::draw(QPainter& painter) const {
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, m_antialiased);
     if (m_fill.alpha() > 0)
         painter.fillPath(m_path, m_fill);
     if (m_stroke.alpha() == 0 || m_lineWidth <= 0)

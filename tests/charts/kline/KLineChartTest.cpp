@@ -313,8 +313,11 @@ TEST_F(KLineChart, ScrollingRedrawsTheRangeAndAFlingSnapsToAWholeBar) {
     EXPECT_LT(chart->visibleRange().location, last);
     const double bars = offset() / slot();
     EXPECT_NEAR(bars, std::round(bars), 1e-6);   // rests on a multiple of the slot
-    // The grid behind follows the content.
+    // The grid behind follows the content, and its lines cross only the part in view.
     EXPECT_EQ(chart->backScrollView()->contentOffset().x(), offset());
+    const QRectF grid = chart->gridLayer()->path().boundingRect();
+    EXPECT_GE(grid.left(), offset() - 1);
+    EXPECT_LE(grid.right(), offset() + 390 + 1);
 }
 
 TEST_F(KLineChart, PullingPastTheLeftEdgeAsksOnceForOlderBars) {
