@@ -12,6 +12,7 @@
 #include "ui/KitScreenFixture.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/pager/OVRINSegmentView.h"
+#include "ui/popup/OVRINCommonMenuViewzqv.h"
 
 #include <gtest/gtest.h>
 
@@ -406,6 +407,15 @@ TEST_F(ChartContainer, RendersThePortraitChartsOfTheSymbolPage) {
     view->ovrin_updatePqdMinuteLineInChartViewUsingData(points, 1440);
     ASSERT_TRUE(platform::ScreenRender::savePng(view, testing_support::renderPath(QStringLiteral("charts_container_minute.png"))));
     EXPECT_FALSE(view->minuteChart()->leftRenderer().labels().isEmpty());
+
+    // The period bar's More menu over the page.
+    driver->tap(view->timeView()->collection()->cellForItem(platform::IndexPath(0, 5)));
+    auto* menu = navigation->view()->findChild<OVRINCommonMenuViewzqv*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("charts_container_more_menu.png"))));
+    driver->tap(QPointF(40, 780));
+    EXPECT_FALSE(menu->isVisible() && menu->parentWidget());
 
     choose(QStringLiteral("M15"));
     view->ovrin_updatePqdKLineInChartViewUsingData(charttest::waveBars(200, nine, 15 * 60'000), true);
