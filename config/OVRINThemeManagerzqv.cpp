@@ -150,7 +150,7 @@ void OVRINThemeManagerzqv::ovrin_applyDefaultTheme() {
 
     platform::TabBarAppearance tabs = platform::TabBar::defaultAppearance();
     tabs.backgroundColor = theme.tabbarBackgroundColor;
-    tabs.shadowColor = colorWithHexString(QStringLiteral("E9EAEC"));
+    tabs.shadowColor = theme.kit.tabBarHairline;
     tabs.titleColor = theme.tabbarTitleColor;
     tabs.selectedTitleColor = theme.tabbarTitleSelectColor;
     platform::TabBar::setDefaultAppearance(tabs);

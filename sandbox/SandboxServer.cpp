@@ -9,10 +9,17 @@
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/MarketApi.h"
 #include "sandbox/api/ConfigApi.h"
+#include "sandbox/api/AlarmApi.h"
+#include "sandbox/api/TradeAccountApi.h"
+#include "sandbox/api/TradeApi.h"
+#include "sandbox/alarm/PriceAlarms.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
 #include "sandbox/store/SandboxDatabase.h"
+#include "sandbox/trade/TradeStore.h"
+#include "sandbox/trade/TradingAccounts.h"
+#include "sandbox/trade/TradingEngine.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -39,22 +46,57 @@ QStringList publishedGroups(const SandboxOptions& options) {
 
 } // namespace
 
+namespace {
+
+// The socket paths and the destinations the server publishes on each. The app's clients
+// only subscribe to these: chat and live-room messages are sent over HTTP and come back
+// from the server, ticks, rates and trade results come from the market. So a client's SEND
+// never reaches them, and no other destination takes one either unless a test opens it
+// (control "stomp/client-destinations").
+struct SocketPathTopics {
+    QString path;
+    QStringList serverDestinations;
+};
+
+const QList<SocketPathTopics>& socketPathTopics() {
+    static const QList<SocketPathTopics> table{
+        {SandboxServer::kMarketPath,
+         {QStringLiteral("/topic/latest_quotation*/**"), QStringLiteral("/topic/exchange_rate*/**"),
+          QStringLiteral("/topic/login_*/**")}},
+        {QStringLiteral("/webSocket/front"),
+         {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_read_ack_*/**")}},
+        {QStringLiteral("/webSocket/im"),
+         {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_blocked_*/**"),
+          QStringLiteral("/queue/mic_*/**")}},
+    };
+    return table;
+}
+
+} // namespace
+
 const QStringList& SandboxServer::socketPaths() {
-    static const QStringList paths{kMarketPath, QStringLiteral("/webSocket/front"), QStringLiteral("/webSocket/im")};
+    static const QStringList paths = [] {
+        QStringList all;
+        for (const SocketPathTopics& entry : socketPathTopics())
+            all.append(entry.path);
+        return all;
+    }();
     return paths;
 }
 
 SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
     : QObject(parent),
       m_options(options),
-      m_http(new HttpServer(this)),
+      m_http(new HttpServer(options.httpLimits, this)),
       m_sockets(new QWebSocketServer(QStringLiteral("ovrin-sandbox"), QWebSocketServer::NonSecureMode, this)),
       m_fixtures(options.fixturesDir),
       m_web(options.webRoot) {
-    for (const QString& path : socketPaths()) {
-        auto* broker = new StompBroker(path, this);
+    for (const SocketPathTopics& entry : socketPathTopics()) {
+        auto* broker = new StompBroker(entry.path, this);
         broker->setHeartBeat(options.heartBeat);
-        m_brokers.insert(path, broker);
+        broker->setLimits(options.stompLimits);
+        broker->setServerDestinations(entry.serverDestinations);
+        m_brokers.insert(entry.path, broker);
     }
     m_market = new MarketSimulator(marketBroker(), options.seed, this);
     m_market->setInterval(options.tickIntervalMs);
@@ -94,6 +136,10 @@ void SandboxServer::openDatabase() {
         m_database = SandboxDatabase::open(QStringLiteral(":memory:"));
     }
     m_sessions = std::make_unique<ApiSessions>(*m_database);
+    m_tradeStore = std::make_unique<TradeStore>(*m_database);
+    m_trading = std::make_unique<TradingEngine>(*m_tradeStore, *m_market);
+    m_tradingAccounts = std::make_unique<TradingAccounts>(*m_trading, *m_database);
+    m_priceAlarms = std::make_unique<PriceAlarms>(*m_database, *m_market);
 }
 
 void SandboxServer::registerApi() {
@@ -106,7 +152,10 @@ void SandboxServer::registerApi() {
     registerKitTestApi(*this);
     registerConfigApi(*this);
     registerUserApi(*this);
+    registerTradeAccountApi(*this);
     registerMarketApi(*this);
+    registerTradeApi(*this);
+    registerAlarmApi(*this);
 }
 
 QString SandboxServer::dataDir() const {
@@ -150,6 +199,7 @@ void SandboxServer::reset() {
         broker->setSilent(false);
         broker->setRefusal({});
         broker->setHeartBeat(m_options.heartBeat);
+        broker->setClientDestinations({});
     }
     m_market->setQuoteGroups(publishedGroups(m_options));
     if (m_options.market)
@@ -212,7 +262,7 @@ HttpReply SandboxServer::handle(HttpRequest& request) {
 std::optional<HttpResponse> SandboxServer::upgrade(QTcpSocket* socket, const HttpRequest& request) {
     if (!m_brokers.contains(request.path))
         return HttpResponse::error(404);
-    if (!m_brokersRunning)
+    if (!m_brokersRunning || !m_brokers.value(request.path)->acceptsSession())
         return HttpResponse::error(503);
     m_sockets->handleConnection(socket);
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "app/developer/OVRINTestViewControllerzqv.h"
 
+#include "app/developer/DeveloperMetrics.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/ui/list/TableViewCell.h"
@@ -43,7 +44,7 @@ platform::TableViewCell* OVRINTestViewControllerzqv::cellForRow(platform::TableV
         cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, kCellId);
         cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
         QFont font = cell->textLabel()->font();
-        font.setPixelSize(16);
+        font.setPixelSize(developer_metrics::kEditorFont);
         cell->textLabel()->setFont(font);
     }
     const Row& row = m_rows.at(path.row);
@@ -71,7 +72,7 @@ void OVRINTestViewControllerzqv::showAddressEditor(const QString& address) {
         m_field = new platform::TextField(m_editor);
         m_field->setObjectName(QStringLiteral("addressField"));
         QFont font;
-        font.setPixelSize(16);
+        font.setPixelSize(developer_metrics::kEditorFont);
         auto* confirm = createButtonWithText(QStringLiteral("Confrim"), OVRINThemeManagerzqv::sharedManager().titleColor,
                                              font, [this](platform::Button*) { confirmAddress(); });
         confirm->setParent(m_editor);

@@ -1,5 +1,6 @@
 #include "app/shell/OVRINLoadPageViewzqv.h"
 
+#include "app/shell/ShellMetrics.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "app/router/OVRINRouterzqv.h"
@@ -21,25 +22,25 @@ OVRINLoadPageViewzqv::OVRINLoadPageViewzqv(const OVRINBannerModelzqv& model, con
     addSubview(m_imageView);
 
     QFont font;
-    font.setPixelSize(13);
+    font.setPixelSize(int(shell_metrics::kLaunchButtonFont));
     m_imageButton = createButtonWithText(QString(), QColor(Qt::transparent), font, [this](platform::Button*) { openDetail(); });
     m_imageButton->setObjectName(QStringLiteral("launchAdImage"));
     addSubview(m_imageButton);
     m_skipButton = createButtonWithText(NSLocalizedString(QStringLiteral("LaunchGuide_Skip")), QColor(Qt::white), font,
-                                        [this](platform::Button*) { hide(); });
+                                        [this](platform::Button*) { fadeOut(); });
     m_skipButton->setObjectName(QStringLiteral("launchAdSkip"));
-    m_skipButton->setBackgroundColor(QColor(0, 0, 0, 100));
+    m_skipButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().kit.onPictureButtonBackground);
     addSubview(m_skipButton);
     m_detailButton = createButtonWithText(NSLocalizedString(QStringLiteral("Loading_JumpTo_Detail")) + QStringLiteral(" >"),
                                           QColor(Qt::white), font, [this](platform::Button*) { openDetail(); });
     m_detailButton->setObjectName(QStringLiteral("launchAdDetail"));
-    m_detailButton->setBackgroundColor(QColor(0, 0, 0, 100));
+    m_detailButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().kit.onPictureButtonBackground);
     addSubview(m_detailButton);
 
     QPointer<OVRINLoadPageViewzqv> self(this);
     platform::MainQueue::after(kShowMs, [self] {
         if (self)
-            self->hide();
+            self->fadeOut();
     }, this);
 }
 
@@ -48,11 +49,12 @@ void OVRINLoadPageViewzqv::layoutSubviews() {
     const QRect all(0, 0, width(), height());
     m_imageView->setGeometry(all);
     m_imageButton->setGeometry(all);
-    m_skipButton->setGeometry(width() - 76, 54, 60, 28);
-    m_detailButton->setGeometry((width() - 180) / 2, height() - 110, 180, 40);
+    using namespace shell_metrics;
+    m_skipButton->setGeometry(width() - kSkipRight - kSkipWidth, kSkipTop, kSkipWidth, kSkipHeight);
+    m_detailButton->setGeometry((width() - kDetailWidth) / 2, height() - kDetailBottom, kDetailWidth, kDetailHeight);
 }
 
-void OVRINLoadPageViewzqv::hide() {
+void OVRINLoadPageViewzqv::fadeOut() {
     if (m_hiding)
         return;
     m_hiding = true;
@@ -71,7 +73,7 @@ void OVRINLoadPageViewzqv::hide() {
 
 void OVRINLoadPageViewzqv::openDetail() {
     const QString link = m_model.link;
-    hide();
+    fadeOut();
     if (!link.isEmpty())
         OVRINRouterzqv::openURLString(link, OVRINRouterzqv::currentViewController());
 }

@@ -21,8 +21,9 @@ public:
 
     OVRINLoadPageViewzqv(const OVRINBannerModelzqv& model, const QImage& image, QWidget* parent = nullptr);
 
-    // Fades out, removes itself and posts the disappear notice; once only.
-    void hide();
+    // Fades out, takes itself off its host, deletes itself and posts the disappear
+    // notice; once only.
+    void fadeOut();
     void openDetail();
     bool isHiding() const { return m_hiding; }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/image/Images.h"
+#include "ui/base/OVRINNavigationControllerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 namespace {
@@ -93,7 +94,7 @@ void OVRINRootViewControllerzqv::ovrin_onInitRootControllers() {
             page = ovrin_userTabViewController();
         else
             page = pageOfClass(QLatin1String(spec.page), NSLocalizedString(QLatin1String(spec.titleKey)));
-        auto nav = std::make_shared<platform::NavigationController>(page);
+        auto nav = std::make_shared<OVRINNavigationControllerzqv>(page);
         const QString image = QLatin1String(spec.image);
         auto* item = nav->tabBarItem();
         item->setTitle(tabTitle(spec.titleKey));
@@ -120,7 +121,7 @@ void OVRINRootViewControllerzqv::applyAppearance() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     platform::TabBarAppearance look = tabBar()->appearance();
     look.backgroundColor = theme.tabbarBackgroundColor.isValid() ? theme.tabbarBackgroundColor : QColor(Qt::white);
-    look.shadowColor = QColor(0xE9, 0xEA, 0xEC);
+    look.shadowColor = theme.kit.tabBarHairline;
     if (theme.tabbarTitleColor.isValid())
         look.titleColor = theme.tabbarTitleColor;
     if (theme.tabbarTitleSelectColor.isValid())

@@ -8,10 +8,12 @@
 #include "config/OVRINLocalizedzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "config/OVRINUdeskManagerzqv.h"
 #include "app/developer/OVRINDeveloperRegistration.h"
 #include "app/router/OVRINRouterRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
+#include "app/shell/OVRINLowerLayerHooks.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
@@ -26,6 +28,7 @@
 #include "platform/sdk/PushMessagingService.h"
 #include "platform/sdk/SocialPlatforms.h"
 #include "ui/base/KitHooks.h"
+#include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "user/login/OVRINUserRegistration.h"
 #include "user/session/OVRINUserManagerzqv.h"
@@ -101,6 +104,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     network.deviceInfoConfig = [] { return OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig(); };
     network.localizedString = [](const QString& key) { return NSLocalizedString(key); };
     network.showAccountRestrictedAlert = showAccountRestrictedAlert;
+    ovrin_installLowerLayerHooks();
     ovrin_installUserSessionHooks();
     ovrin_installMarketHooks();
 
@@ -126,6 +130,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
                 self->handleURL(url);
         });
     step(QStringLiteral("customer chat"));
+    SkeletonPlaceholder::setUp({.animation = SkeletonAnimation::Sweep, .logs = true});
     step(QStringLiteral("skeleton placeholders"));
 
     PushMessagingService::shared().configure([self](const QString& token) {
@@ -202,6 +207,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
         platform::Log::debug(QStringLiteral("launch"), QStringLiteral("start report answered %1").arg(result.responseCode));
     });
     step(QStringLiteral("start report"));
+    OVRINUdeskManagerzqv::configUdesk();
     step(QStringLiteral("customer service"));
 
     ovrin_registerRouterClasses();
@@ -316,6 +322,8 @@ void ShellAppDelegate::handleURL(const QUrl& url) {
 
 void ShellAppDelegate::applicationDidBecomeActive() {
     requestTracking();
+    if (OVRINGeneralConfigSettingzqv::ovrin_enableScreenBright())
+        OVRINGeneralConfigSettingzqv::ovrin_updateScreenBright(true);
 }
 
 void ShellAppDelegate::ovrin_onMTAccountManagerCurrentAccountChanged() {

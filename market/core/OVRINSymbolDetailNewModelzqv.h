@@ -13,7 +13,7 @@
 // The detail bundle of "/market/symbol/newDetail": the symbol's price list (its first
 // entry carries "description"), how far the VIP spread lies below the current one
 // (`priceDiff`, in the spread's unit), the price ranges of the last 5 and 60 minutes and
-// of today, the trading day and the trading specification.
+// of today, the trading day and the trading terms.
 struct OVRINSymbolDetailNewModelzqv : OVRINBaseModelzqv {
     QString symbolCode;
     QString priceDiff;

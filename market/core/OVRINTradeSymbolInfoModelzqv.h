@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// A symbol's trading specification, as the symbol detail bundle and "/trade/symbol/info"
+// A symbol's trading terms, as the symbol detail bundle and "/trade/symbol/info"
 // answer it. Prices, sizes and rates are decimal texts.
 //   limitLevel   the least distance of stops and pending prices from the price, in ticks
 //   type         the margin type: "FOREX", "CFD_LEVERAGE" or "CFD"

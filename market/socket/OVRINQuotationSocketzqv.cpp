@@ -150,5 +150,5 @@ void OVRINQuotationSocketzqv::ovrin_handleLatestClosePostion(const OVRINLatestCl
                                                               if (isRouterLink(link))
                                                                   KitHooks::openURLString(link, nullptr);
                                                           });
-    toast->show();
+    toast->showToast();
 }

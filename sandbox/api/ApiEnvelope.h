@@ -52,7 +52,7 @@ public:
     static bool wasEncrypted(const HttpRequest& request);
 
     // The API requests seen last (oldest first): method, path, params (decrypted), device,
-    // userId, encrypted.
+    // userId, encrypted. Long texts and long lists in them are cut.
     QJsonArray recent() const;
     void clearRecent() { m_recent.clear(); }
 

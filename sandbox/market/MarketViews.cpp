@@ -177,13 +177,12 @@ QJsonArray MarketViews::riseFallList(const MarketSymbol& symbol) {
     return list;
 }
 
-QJsonObject MarketViews::tradeInfo(const MarketSymbol& symbol, const QString& group) {
+QJsonObject MarketViews::tradeInfo(const MarketSymbol& symbol, int accountLeverage) {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const QList<MarketSimulator::Rate> rates = m_market.rates();
     // Margin is held in the base currency for currency pairs, else in the profit currency.
     const QString marginCurrency = symbol.marginType == MarginType::Forex ? symbol.code.left(3) : symbol.profitCurrency;
     const bool lotsInTenths = symbol.volumeScale == 1;
-    Q_UNUSED(group);
     return QJsonObject{
         {QStringLiteral("symbolCode"), symbol.code},
         {QStringLiteral("priceScale"), symbol.digits},
@@ -193,7 +192,7 @@ QJsonObject MarketViews::tradeInfo(const MarketSymbol& symbol, const QString& gr
         {QStringLiteral("limitLevel"), symbol.limitLevel},
         {QStringLiteral("contractSize"), symbol.contractSize},
         {QStringLiteral("initialMarginRate"), symbol.initialMarginRate},
-        {QStringLiteral("leverage"), symbol.leverage},
+        {QStringLiteral("leverage"), leverageFor(symbol, accountLeverage)},
         {QStringLiteral("type"), marginTypeText(symbol.marginType)},
         {QStringLiteral("marginAskExchangeRate"), rateOf(rates, marginCurrency, true)},
         {QStringLiteral("marginBidExchangeRate"), rateOf(rates, marginCurrency, false)},
@@ -210,7 +209,7 @@ QJsonObject MarketViews::tradeInfo(const MarketSymbol& symbol, const QString& gr
     };
 }
 
-QJsonObject MarketViews::detail(const MarketSymbol& symbol, const QString& group) {
+QJsonObject MarketViews::detail(const MarketSymbol& symbol, const QString& group, int accountLeverage) {
     const MarketSimulator::Quote quote = quoteOf(symbol);
     const TradingDay day = tradingDay(symbol);
     const int buyers = buyersPercent(symbol, day.start);
@@ -236,7 +235,7 @@ QJsonObject MarketViews::detail(const MarketSymbol& symbol, const QString& group
         {QStringLiteral("symbolPriceList"), QJsonArray{this->symbol(symbol, group, false)}},
         {QStringLiteral("priceRiseFallList"), riseFallList(symbol)},
         {QStringLiteral("symbolTradeDetailsDTO"), dayData},
-        {QStringLiteral("symbolTradeInfoDTO"), tradeInfo(symbol, group)},
+        {QStringLiteral("symbolTradeInfoDTO"), tradeInfo(symbol, accountLeverage)},
     };
 }
 

@@ -71,6 +71,14 @@ void SandboxFixture::stop() {
     m_stderr += m_process.readAllStandardError();
 }
 
+void SandboxFixture::kill() {
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.kill();
+    m_process.waitForFinished(3000);
+    m_stderr += m_process.readAllStandardError();
+}
+
 bool SandboxFixture::isRunning() const { return m_process.state() == QProcess::Running; }
 
 QString SandboxFixture::frontDomain() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
@@ -160,6 +168,11 @@ bool SandboxFixture::setHeartBeat(int sendMs, int receiveMs, const QString& path
 
 bool SandboxFixture::sendRaw(const QString& text, const QString& path) const {
     return call("POST", QStringLiteral("stomp/raw"), withPath({{QStringLiteral("text"), text}}, path));
+}
+
+bool SandboxFixture::openClientDestinations(const QStringList& destinations, const QString& path) const {
+    return call("POST", QStringLiteral("stomp/client-destinations"),
+                withPath({{QStringLiteral("destinations"), QJsonArray::fromStringList(destinations)}}, path));
 }
 
 int SandboxFixture::publish(const QString& destination, const QJsonValue& body, const QString& path) const {

@@ -31,6 +31,8 @@ public:
     bool start(int timeoutMs = 10000);
     // Stops the process (terminate, then kill); safe to call twice.
     void stop();
+    // Ends the process at once with SIGKILL, as a crash would: nothing of it runs after.
+    void kill();
     bool isRunning() const;
 
     quint16 port() const { return m_port; }
@@ -60,6 +62,8 @@ public:
     bool refuseConnect(const QString& message, const QString& path = {}) const;
     bool setHeartBeat(int sendMs, int receiveMs, const QString& path = {}) const;
     bool sendRaw(const QString& text, const QString& path = {}) const;
+    // The destination patterns clients may SEND to (none after start and reset).
+    bool openClientDestinations(const QStringList& destinations, const QString& path = {}) const;
     // MESSAGE frames delivered, or -1 on failure.
     int publish(const QString& destination, const QJsonValue& body, const QString& path = {}) const;
     int publishTradeResult(const QString& userId, const QJsonObject& body) const;

@@ -38,7 +38,7 @@ QImage hairlineImage(const QColor& color) {
     top->setBackgroundColor(color);
     auto* line = new platform::View(&strip);
     line->setGeometry(0, 2, width, 1);
-    line->setBackgroundColor(QColor(0, 0, 0, 26));
+    line->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().separatorColor);
     return qj_snapshot(&strip);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "ui/base/BaseMetrics.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 
@@ -11,7 +12,7 @@
 
 OVRINCommonCustomTitleViewzqv::OVRINCommonCustomTitleViewzqv(QWidget* parent) : platform::View(parent) {
     m_titleLabel = new platform::Label;
-    m_titleLabel->setFont(platform::Fonts::system(16, platform::FontWeight::Medium));
+    m_titleLabel->setFont(platform::Fonts::system(base_metrics::kLeftTitleFont, platform::FontWeight::Medium));
     m_titleLabel->setTextColor(OVRINThemeManagerzqv::sharedManager().titleColor);
     m_titleLabel->setTextAlignment(Qt::AlignLeft);
     m_titleLabel->sizeToFit();

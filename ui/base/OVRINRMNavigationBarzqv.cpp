@@ -5,6 +5,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "ui/base/BaseMetrics.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -41,7 +42,7 @@ platform::Label* OVRINRMNavigationBarzqv::titleLabel() {
     if (!m_titleLabel) {
         m_titleLabel = new platform::Label;
         m_titleLabel->setTextAlignment(Qt::AlignCenter);
-        m_titleLabel->setFont(platform::Fonts::bold(16));
+        m_titleLabel->setFont(platform::Fonts::bold(base_metrics::kInViewBarTitleFont));
         m_titleLabel->setTextColor(OVRINThemeManagerzqv::sharedManager().titleColor);
     }
     return m_titleLabel;

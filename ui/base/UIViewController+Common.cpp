@@ -9,6 +9,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/View.h"
+#include "ui/base/BaseMetrics.h"
 #include "ui/base/KitHooks.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Init.h"
@@ -43,7 +44,8 @@ platform::Button* addNormalRightButtonWithText(platform::ViewController* control
         return nullptr;
     platform::Button* button =
         createButtonWithText(text, OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor,
-                             platform::Fonts::system(15, platform::FontWeight::Semibold), runs(std::move(block)));
+                             platform::Fonts::system(base_metrics::kTextBarButtonFont, platform::FontWeight::Semibold),
+                             runs(std::move(block)));
     button->sizeToFit();
     controller->navigationItem()->setRightBarButtonItem(new platform::BarButtonItem(button));
     return button;

@@ -4,6 +4,7 @@
 #include "foundation/util/ImageDrawing.h"
 #include "foundation/util/NSString+Addition.h"
 #include "platform/ui/view/Font.h"
+#include "ui/controls/ControlsMetrics.h"
 #include "ui/controls/OVRINFormCellzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/list/OVRINLeftAlignFlowLayoutzqv.h"
@@ -37,7 +38,7 @@ void OVRINFormViewzqv::ovrin_handleDatas() {
         m_columns = std::max(m_columns, qint32(row.size()));
     m_itemWidth = m_columns > 0 ? m_viewWidth / m_columns : 0;
 
-    const QFont font = platform::Fonts::system(12);
+    const QFont font = platform::Fonts::system(controls_metrics::kGridFont);
     const QSizeF textBounds(m_itemWidth - kTextSideInsets, 0);   // height 0: unbounded
     m_itemHeights.clear();
     double height = 0;

@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Font.h"
+#include "ui/controls/ControlsMetrics.h"
 #include "ui/helpers/UIColor+Alpha.h"
 #include "ui/helpers/UIView+Common.h"
 
@@ -28,7 +29,7 @@ OVRINLabelzqv* OVRINLabelzqv::labelWithInset(const QMarginsF& insets, const QStr
 OVRINLabelzqv* OVRINLabelzqv::typeStyle() {
     const QColor rise = OVRINThemeManagerzqv::sharedManager().increasePriceColor;
     OVRINLabelzqv* label = labelWithInset(QMarginsF(3, 2, 3, 2), QString(QLatin1String("")), rise,
-                                          platform::Fonts::system(11), Qt::AlignHCenter);
+                                          platform::Fonts::system(controls_metrics::kTagFont), Qt::AlignHCenter);
     setOvrin_background(label, ::alpha(rise, 0.1));
     label->setCornerRadius(1);
     label->setBorderWidth(0.5);

@@ -2,6 +2,7 @@
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Font.h"
+#include "ui/controls/ControlsMetrics.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 
@@ -18,7 +19,7 @@ namespace {
 platform::Label* rowLabel(Qt::Alignment alignment, const QColor& color) {
     auto* label = new platform::Label;
     label->setTextAlignment(alignment);
-    label->setFont(platform::Fonts::system(14));
+    label->setFont(platform::Fonts::system(controls_metrics::kRowTitleFont));
     label->setTextColor(color);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setNumberOfLines(1);

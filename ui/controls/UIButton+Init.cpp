@@ -2,11 +2,12 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
+#include "foundation/util/UIButton+OCNEdgeInset.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "ui/base/UIViewController+Jump.h"
+#include "ui/controls/ControlsMetrics.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Corner.h"
 
@@ -21,22 +22,12 @@ platform::Button* createButtonWithText(const QString& text, const QColor& titleC
     return createButtonWithText<platform::Button>(text, titleColor, font, nullptr);
 }
 
-void qj_horizontalCenterImageAndTitle(platform::Button* button, double spacing) {
-    if (!button)
-        return;
-    const double half = spacing / 2;
-    button->setTitleLineBreakMode(platform::LineBreakMode::Clip);
-    button->setImageEdgeInsets(QMarginsF(-half, 0, half, 0));
-    button->setTitleEdgeInsets(QMarginsF(half, 0, -half, 0));
-    button->setContentEdgeInsets(QMarginsF(half, 0, half, 0));
-}
-
 namespace {
 platform::Button* filled(const QString& title, const QColor& fill, const QColor& disabled) {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     auto* button = new platform::Button;
     button->setTitle(title);
-    button->setFont(platform::Fonts::system(16, platform::FontWeight::Medium));
+    button->setFont(platform::Fonts::system(controls_metrics::kButtonFont, platform::FontWeight::Medium));
     button->setTitleColor(theme.themeTextColor);
     button->setBackgroundImage(qj_imageWithPureColor(fill), platform::ControlState::Normal);
     button->setBackgroundImage(qj_imageWithPureColor(fill), platform::ControlState::Highlighted);
@@ -69,19 +60,19 @@ platform::Button* helpPill(const QFont& font, const QColor& titleColor, const QC
 
 platform::Button* normalStyle(const QString& title) {
     return filled(title, OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor,
-                  colorWithHexString(QStringLiteral("DBDCE0")));
+                  OVRINThemeManagerzqv::sharedManager().kit.disabledAccentButton);
 }
 
 platform::Button* blackNormalStyle(const QString& title) {
     return filled(title, OVRINThemeManagerzqv::sharedManager().titleColor,
-                  colorWithHexString(QStringLiteral("D3D3D3")));
+                  OVRINThemeManagerzqv::sharedManager().kit.disabledMainButton);
 }
 
 platform::Button* blackBorderStyle(const QString& title, double buttonHeight) {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     auto* button = new platform::Button;
     button->setTitle(title);
-    button->setFont(platform::Fonts::system(16, platform::FontWeight::Medium));
+    button->setFont(platform::Fonts::system(controls_metrics::kButtonFont, platform::FontWeight::Medium));
     button->setTitleColor(theme.titleColor);
     button->setBackgroundColor(theme.backgroundColor);
     makeBorder(button, theme.titleColor, 1, buttonHeight / 2);
@@ -90,22 +81,22 @@ platform::Button* blackBorderStyle(const QString& title, double buttonHeight) {
 
 platform::Button* needHelpStyle() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
-    return helpPill(platform::Fonts::system(13, platform::FontWeight::Semibold), theme.themeAuxiliaryColor,
-                    colorWithHexString(QStringLiteral("F6F8FF")), 13, QStringLiteral("ovrin_image_login_service"), 36,
+    return helpPill(platform::Fonts::system(controls_metrics::kHelpPillFont, platform::FontWeight::Semibold),
+                    theme.themeAuxiliaryColor, theme.kit.helpPillBackground, 13, QStringLiteral("ovrin_image_login_service"), 36,
                     26);
 }
 
 platform::Button* blackNeedHelpStyle() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
-    return helpPill(platform::Fonts::system(14, platform::FontWeight::Medium), theme.titleColor,
-                    theme.lightBackgroundColor, 15, QStringLiteral("ovrin_image_login_service_new"), 50, 30);
+    return helpPill(platform::Fonts::system(controls_metrics::kBlackHelpPillFont, platform::FontWeight::Medium),
+                    theme.titleColor, theme.lightBackgroundColor, 15, QStringLiteral("ovrin_image_login_service_new"), 50, 30);
 }
 
 platform::Button* marketStyle(std::function<void()> callback) {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     auto* button = new platform::Button;
     button->setTitle(NSLocalizedString(QStringLiteral("Tab_Markets")));
-    button->setFont(platform::Fonts::system(13));
+    button->setFont(platform::Fonts::system(controls_metrics::kMarketPillFont));
     button->setTitleColor(theme.titleColor);
     button->setBackgroundColor(theme.lightBackgroundColor);
     setCorner(button, 12.5);

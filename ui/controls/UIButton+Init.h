@@ -40,7 +40,3 @@ platform::Button* needHelpStyle();
 platform::Button* blackNeedHelpStyle();
 // The "Markets" pill with its icon, fitted to its content; a tap runs the callback.
 platform::Button* marketStyle(std::function<void()> callback);
-
-// The image left of the title with the spacing between them, both centred, the title
-// clipped rather than truncated.
-void qj_horizontalCenterImageAndTitle(platform::Button* button, double spacing);

@@ -5,6 +5,7 @@
 #include "platform/ui/controller/TabBarController.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/image/Images.h"
+#include "platform/ui/photo/PhotoPickerController.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/FutureCommon.h"
 #include "ui/helpers/ImportantMarkup.h"
@@ -180,4 +181,29 @@ QList<QImage> CommonKit::ovrin_imagesFrom(const QString& path) {
             frames.append(frame);
     }
     return frames;
+}
+
+namespace {
+// The picker's editor setting is switched on by a profile-picture call and stays on.
+bool& commonKitPickerEditsAfterChoosing() {
+    static bool edits = false;
+    return edits;
+}
+} // namespace
+
+void CommonKit::doImageSelectOn(platform::ViewController* controller, int maxSelect, bool isAvatar,
+                                bool directToAlbum, std::function<void(const QList<QImage>& images)> completion) {
+    // The desktop's picker has no camera tile to switch off: the album flag changes nothing.
+    Q_UNUSED(directToAlbum);
+    if (isAvatar)
+        commonKitPickerEditsAfterChoosing() = true;
+    if (!controller)
+        controller = currentViewController();
+    if (!controller)
+        return;
+    platform::PhotoPickerOptions options;
+    options.maximumSelection = std::max(1, maxSelect);
+    options.editsAfterChoosing = commonKitPickerEditsAfterChoosing();
+    controller->presentViewController(std::make_shared<platform::PhotoPickerController>(options, std::move(completion)),
+                                      true);
 }

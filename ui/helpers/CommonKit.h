@@ -18,6 +18,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform {
 class Window;
@@ -82,4 +83,13 @@ public:
     // The frames of the picture file at the path (one for a still picture); none when the
     // file is missing or is no picture.
     static QList<QImage> ovrin_imagesFrom(const QString& path);
+
+    // ---- photo picker ------------------------------------------------------------------
+    // Presents the photo picker over the controller (none: the visible screen) for at most
+    // maxSelect pictures. isAvatar switches on the square editor after a picture is chosen,
+    // and it stays on for the later pickers of the run. The picker always opens on the
+    // album, so directToAlbum asks for nothing more here. The completion gets the chosen
+    // pictures in order, after the picker has gone; cancelling calls nothing.
+    static void doImageSelectOn(platform::ViewController* controller, int maxSelect, bool isAvatar,
+                                bool directToAlbum, std::function<void(const QList<QImage>& images)> completion);
 };

@@ -1,5 +1,7 @@
 #include "ui/helpers/SkeletonPlaceholder.h"
 
+#include "config/OVRINThemeManagerzqv.h"
+#include "platform/core/Log.h"
 #include "platform/ui/list/ScrollView.h"
 
 #include <QPainter>
@@ -9,6 +11,11 @@
 #include <QVariantAnimation>
 
 namespace {
+SkeletonSettings& sharedSkeletonSettings() {
+    static SkeletonSettings settings;
+    return settings;
+}
+
 const char* const kConfigurationProperty = "ovrinSkeletonConfiguration";
 const char* const kOverlayName = "ovrinSkeletonOverlay";
 
@@ -24,7 +31,8 @@ public:
         m_sweep.setDuration(1200);
         m_sweep.setLoopCount(-1);
         QObject::connect(&m_sweep, &QVariantAnimation::valueChanged, this, [this] { update(); });
-        m_sweep.start();
+        if (sharedSkeletonSettings().animation == SkeletonAnimation::Sweep)
+            m_sweep.start();
     }
 
 protected:
@@ -32,12 +40,14 @@ protected:
 
     void drawContent(QPainter& painter) override {
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor bar(0xEE, 0xEF, 0xF2);
+        const OVRINThemeManagerzqv::KitColours& colours = OVRINThemeManagerzqv::sharedManager().kit;
+        QColor clearShine = colours.skeletonShine;
+        clearShine.setAlpha(0);
         const double sweep = m_sweep.currentValue().toDouble();
         QLinearGradient shine(QPointF(width() * (sweep - 0.2), 0), QPointF(width() * (sweep + 0.2), 0));
-        shine.setColorAt(0, QColor(255, 255, 255, 0));
-        shine.setColorAt(0.5, QColor(255, 255, 255, 150));
-        shine.setColorAt(1, QColor(255, 255, 255, 0));
+        shine.setColorAt(0, clearShine);
+        shine.setColorAt(0.5, colours.skeletonShine);
+        shine.setColorAt(1, clearShine);
 
         const double inset = 15;
         double y = 0;
@@ -48,8 +58,9 @@ protected:
             QPainterPath bars;
             bars.addRoundedRect(QRectF(inset, y + rowHeight * 0.25, (width() - 2 * inset) * 0.6, lineHeight), 3, 3);
             bars.addRoundedRect(QRectF(inset, y + rowHeight * 0.55, (width() - 2 * inset) * 0.35, lineHeight), 3, 3);
-            painter.fillPath(bars, bar);
-            painter.fillPath(bars, shine);
+            painter.fillPath(bars, colours.skeletonBar);
+            if (m_sweep.state() == QAbstractAnimation::Running)
+                painter.fillPath(bars, shine);
             y += rowHeight;
         }
     }
@@ -81,6 +92,14 @@ private:
 };
 } // namespace
 
+void SkeletonPlaceholder::setUp(const SkeletonSettings& settings) {
+    sharedSkeletonSettings() = settings;
+}
+
+SkeletonSettings SkeletonPlaceholder::settings() {
+    return sharedSkeletonSettings();
+}
+
 void SkeletonPlaceholder::configure(platform::ScrollView* list, const SkeletonConfiguration& configuration) {
     if (!list)
         return;
@@ -103,10 +122,16 @@ void SkeletonPlaceholder::show(platform::ScrollView* list) {
     new OverlayFollower(list, view);
     view->show();
     view->raise();
+    if (sharedSkeletonSettings().logs)
+        platform::Log::debug(QStringLiteral("skeleton"),
+                             QStringLiteral("placeholders on %1").arg(list->metaObject()->className()));
 }
 
 void SkeletonPlaceholder::hide(platform::ScrollView* list) {
     if (SkeletonOverlay* view = overlay(list)) {
+        if (sharedSkeletonSettings().logs)
+            platform::Log::debug(QStringLiteral("skeleton"),
+                                 QStringLiteral("placeholders off %1").arg(list->metaObject()->className()));
         view->hide();
         view->deleteLater();
         view->setObjectName(QString());

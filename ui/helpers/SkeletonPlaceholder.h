@@ -19,8 +19,18 @@ struct SkeletonConfiguration {
     QList<double> rowHeights{72};
 };
 
+// How every list's placeholders look and report, set once at start-up.
+enum class SkeletonAnimation { None, Sweep };
+struct SkeletonSettings {
+    SkeletonAnimation animation = SkeletonAnimation::Sweep;   // the kit's default
+    bool logs = false;   // a log line each time a list starts or ends its placeholders
+};
+
 class SkeletonPlaceholder {
 public:
+    static void setUp(const SkeletonSettings& settings);
+    static SkeletonSettings settings();
+
     static void configure(platform::ScrollView* list, const SkeletonConfiguration& configuration);
     static bool isConfigured(const platform::ScrollView* list);
     // Starts the placeholders of a configured list (again is harmless).

@@ -6,12 +6,14 @@
 #include "ui/helpers/FutureCommon.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/input/InputMetrics.h"
 
 OVRINNomalInputViewzqv* OVRINNomalInputTableViewCellzqv::normalInputView() {
     if (!m_normalInputView) {
         m_normalInputView = new OVRINNomalInputViewzqv;
         platform::TextAttributes attributes;
-        attributes.withFont(platform::Fonts::system(13)).withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor);
+        attributes.withFont(platform::Fonts::system(input_metrics::kPlaceholderFont))
+            .withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor);
         m_normalInputView->textField()->setAttributedPlaceholder(
             toAttrWith(NSLocalizedString(QStringLiteral("Pwd_Edit_Old_PlaceHolder")), attributes));
     }

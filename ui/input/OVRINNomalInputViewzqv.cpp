@@ -6,6 +6,7 @@
 #include "ui/controls/UIButton+Action.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/input/InputMetrics.h"
 #include "ui/input/UIView+Shake.h"
 
 namespace {
@@ -22,7 +23,7 @@ platform::TextField* OVRINNomalInputViewzqv::textField() {
     if (m_textField)
         return m_textField;
     m_textField = new platform::TextField;
-    m_textField->setFont(platform::Fonts::system(15, platform::FontWeight::Medium));
+    m_textField->setFont(platform::Fonts::system(input_metrics::kInputFont, platform::FontWeight::Medium));
     m_textField->setTextColor(theme().titleColor);
     m_textField->setReturnKeyType(platform::ReturnKeyType::Next);
     m_textField->setClearButtonMode(platform::FieldViewMode::Never);
@@ -48,7 +49,7 @@ platform::Label* OVRINNomalInputViewzqv::nameLabel() {
     if (!m_nameLabel) {
         m_nameLabel = new platform::Label;
         m_nameLabel->setTextAlignment(Qt::AlignLeft);
-        m_nameLabel->setFont(platform::Fonts::system(11));
+        m_nameLabel->setFont(platform::Fonts::system(input_metrics::kNameFont));
         QColor caption = theme().titleColor;
         caption.setAlphaF(0.4f);
         m_nameLabel->setTextColor(caption);
@@ -60,7 +61,7 @@ platform::Label* OVRINNomalInputViewzqv::warnMsgLabel() {
     if (!m_warnMsgLabel) {
         m_warnMsgLabel = new platform::Label;
         m_warnMsgLabel->setTextAlignment(Qt::AlignLeft);
-        m_warnMsgLabel->setFont(platform::Fonts::system(9));
+        m_warnMsgLabel->setFont(platform::Fonts::system(input_metrics::kWarningFont));
         m_warnMsgLabel->setTextColor(theme().errorTipColor);
     }
     return m_warnMsgLabel;

@@ -5,6 +5,7 @@
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/input/InputMetrics.h"
 #include "ui/input/UIView+Shake.h"
 
 #include <QPointer>
@@ -52,7 +53,7 @@ QColor OVRINTextFieldAnimationViewzqv::restingLineColor() const {
 platform::TextField* OVRINTextFieldAnimationViewzqv::textField() {
     if (!m_textField) {
         m_textField = new platform::TextField;
-        m_textField->setFont(platform::Fonts::system(15));
+        m_textField->setFont(platform::Fonts::system(input_metrics::kInputFont));
         m_textField->setTextColor(OVRINThemeManagerzqv::sharedManager().titleColor);
         m_textField->setBackgroundColor(Qt::transparent);
         m_textField->setDelegate(this);
@@ -64,7 +65,7 @@ platform::Label* OVRINTextFieldAnimationViewzqv::titleLabel() {
     if (!m_titleLabel) {
         m_titleLabel = new platform::Label;
         m_titleLabel->setTextAlignment(Qt::AlignLeft);
-        m_titleLabel->setFont(platform::Fonts::system(14));
+        m_titleLabel->setFont(platform::Fonts::system(input_metrics::kFloatingTitleFont));
         m_titleLabel->setTextColor(m_placeHolderColor);
         // The title lies over the field: touches go through to it.
         m_titleLabel->setUserInteractionEnabled(false);

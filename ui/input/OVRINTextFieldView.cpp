@@ -11,6 +11,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/input/InputMetrics.h"
 
 OVRINTextFieldView::OVRINTextFieldView(QWidget* parent) : View(parent) { build(); }
 
@@ -34,7 +35,7 @@ void OVRINTextFieldView::setupViews() {
 
     m_field = new platform::TextField;
     m_field->setDelegate(this);
-    m_field->setFont(platform::Fonts::system(16));
+    m_field->setFont(platform::Fonts::system(input_metrics::kFieldFont));
     m_field->setTextColor(theme.titleColor);
     platform::Keyboard::shared().setResignsOnTouchOutside(true);
     QPointer<OVRINTextFieldView> self(this);
@@ -45,7 +46,8 @@ void OVRINTextFieldView::setupViews() {
     ovrin_add(this, m_field);
     ovrin_makeLayouts(m_field, [this](platform::ConstraintMaker& make) { make.edges().equalTo(this); });
 
-    m_errorMsgLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(10), theme.redColor, Qt::AlignLeft);
+    m_errorMsgLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(input_metrics::kErrorFont),
+                                                theme.redColor, Qt::AlignLeft);
     ovrin_add(this, m_errorMsgLabel);
     ovrin_makeLayouts(m_errorMsgLabel, [this](platform::ConstraintMaker& make) {
         make.bottom().equalTo(this).offset(-2);

@@ -9,6 +9,7 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/list/ListMetrics.h"
 
 void OVRINEmptyTableViewCellzqv::ovrin_onInitViews() {
     OVRINBaseTableViewCellzqv::ovrin_onInitViews();
@@ -28,7 +29,7 @@ void OVRINEmptyTableViewCellzqv::ovrin_onInitViews() {
     QColor color = OVRINThemeManagerzqv::sharedManager().titleColor;
     color.setAlphaF(0.5f);
     m_tipLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Load_Tip_Empty")),
-                                           platform::Fonts::system(14), color, Qt::AlignCenter);
+                                           platform::Fonts::system(list_metrics::kCellTextFont), color, Qt::AlignCenter);
     ovrin_add(group, m_tipLabel);
     ovrin_makeLayouts(m_tipLabel, [this, group](platform::ConstraintMaker& make) {
         make.height().equalTo(18);

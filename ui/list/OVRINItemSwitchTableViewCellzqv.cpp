@@ -4,6 +4,7 @@
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/list/ListMetrics.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -19,7 +20,7 @@ void OVRINItemSwitchTableViewCellzqv::setupView() {
     setOvrin_background(contentView(), theme.backgroundColor);
     setSelectionStyle(SelectionStyle::None);
 
-    textLabel()->setFont(platform::Fonts::system(15, platform::FontWeight::Medium));
+    textLabel()->setFont(platform::Fonts::system(list_metrics::kSwitchRowFont, platform::FontWeight::Medium));
     QPalette palette = textLabel()->palette();
     palette.setColor(QPalette::WindowText, theme.titleColor);
     textLabel()->setPalette(palette);

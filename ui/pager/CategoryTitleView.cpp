@@ -5,6 +5,7 @@
 #include "platform/ui/view/Label.h"
 #include "ui/pager/CategoryIndicatorLineView.h"
 #include "ui/pager/CategoryTitleCell.h"
+#include "ui/pager/PagerMetrics.h"
 #include "ui/pager/PagerView.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ CategoryTitleView::CategoryTitleView(QWidget* parent) : platform::View(parent) {
     m_collection->registerCell<CategoryTitleCell>(kCellIdentifier);
     m_collection->setDataSource(this);
     m_collection->setDelegate(this);
-    m_titleFont = platform::Fonts::system(15);
+    m_titleFont = platform::Fonts::system(pager_metrics::kCategoryTitleFont);
     m_titleSelectedFont = m_titleFont;
 }
 

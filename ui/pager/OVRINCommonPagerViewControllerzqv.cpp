@@ -10,6 +10,7 @@
 #include "ui/pager/CategoryDotTitleView.h"
 #include "ui/pager/CategoryIndicatorLineView.h"
 #include "ui/pager/OVRINFullScreenGestureViewzqv.h"
+#include "ui/pager/PagerMetrics.h"
 #include "ui/pager/PagerView.h"
 #include "ui/pager/PagerViewListViewDelegate.h"
 #include "ui/state/KitDelay.h"
@@ -61,8 +62,8 @@ void OVRINCommonPagerViewControllerzqv::ovrin_setupPagerView() {
     setOvrin_background(bar->collectionView(), theme.backgroundColor);
     bar->setTitleColor(theme.lightTitleColor);
     bar->setTitleSelectedColor(theme.titleColor);
-    bar->setTitleFont(platform::Fonts::bold(16));
-    bar->setTitleSelectedFont(platform::Fonts::bold(16));
+    bar->setTitleFont(platform::Fonts::bold(pager_metrics::kPagerTitleFont));
+    bar->setTitleSelectedFont(platform::Fonts::bold(pager_metrics::kPagerTitleFont));
     bar->setTitles(titleArray);
 
     auto* indicator = new CategoryIndicatorLineView;

@@ -6,12 +6,15 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/pager/PagerMetrics.h"
 
 OVRINKlineTypeCellzqv::OVRINKlineTypeCellzqv(QWidget* parent) : OVRINBaseCollectionViewCellzqv(parent) {
     ovrin_build();
 }
 
-QFont OVRINKlineTypeCellzqv::itemFont() { return platform::Fonts::system(11, platform::FontWeight::Medium); }
+QFont OVRINKlineTypeCellzqv::itemFont() {
+    return platform::Fonts::system(pager_metrics::kPeriodFont, platform::FontWeight::Medium);
+}
 
 QSizeF OVRINKlineTypeCellzqv::itemSizeWithText(const QString& text) {
     return QSizeF(qj_sizeWithFont(text, itemFont()).width() + 8, 16);

@@ -30,6 +30,8 @@ void PagerView::build(bool listPullsDownAtTop) {
     m_mainTable->setShowsVerticalScrollIndicator(false);
     m_mainTable->setShowsHorizontalScrollIndicator(false);
     m_mainTable->setAllowsSelection(false);
+    // The header and the bar lie where the screen puts them; no bar insets are added.
+    m_mainTable->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
     m_mainTable->registerCell(kContainerCellIdentifier, [] {
         return new platform::TableViewCell(platform::TableViewCell::Style::Default, kContainerCellIdentifier);
     });
@@ -42,6 +44,7 @@ void PagerView::build(bool listPullsDownAtTop) {
     m_container = container ? container : new platform::ScrollView;
     m_container->setObjectName(QStringLiteral("pagerListContainer"));
     m_container->setPagingEnabled(true);
+    m_container->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
     m_container->setBounces(false);
     m_container->setShowsHorizontalScrollIndicator(false);
     m_container->setShowsVerticalScrollIndicator(false);

@@ -9,6 +9,7 @@
 #include "platform/ui/view/Label.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/popup/PopupMetrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +18,10 @@ namespace {
 
 constexpr double kMinMessageHeight = 74;
 constexpr double kMaxMessageHeight = 300;
-constexpr int kButtonHeight = 50;
-const QColor kDivider(0, 0, 0, 26);
 
 platform::View* hairline() {
     auto* line = new platform::View;
-    line->setBackgroundColor(kDivider);
+    line->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().separatorColor);
     return line;
 }
 
@@ -121,7 +120,7 @@ void OVRINAlertViewzqv::ovrin_setupViews() {
 
     const double half = (s - 100) / 2;
     const auto fits = [half](const QString& caption) {
-        return boundingRectWithfont(caption, platform::Fonts::system(14), QSizeF(1e6, 1e6)).width() + 1 <= half;
+        return boundingRectWithfont(caption, platform::Fonts::system(popup_metrics::kBodyFont), QSizeF(1e6, 1e6)).width() + 1 <= half;
     };
     if (actions().size() == 2 && fits(actions()[0].title) && fits(actions()[1].title)) {
         platform::Button* left = makeButton(actions()[0]);
@@ -132,19 +131,19 @@ void OVRINAlertViewzqv::ovrin_setupViews() {
         ovrin_makeLayouts(left, [line](platform::ConstraintMaker& make) {
             make.left().bottom().equalTo(0);
             make.top().equalTo(platform::anchors(line).bottom);
-            make.height().equalTo(kButtonHeight);
+            make.height().equalTo(popup_metrics::kAlertButtonHeight);
             make.width().equalTo(platform::anchors(line).width).multipliedBy(0.5);
         });
         ovrin_makeLayouts(right, [line](platform::ConstraintMaker& make) {
             make.right().bottom().equalTo(0);
             make.top().equalTo(platform::anchors(line).bottom);
-            make.height().equalTo(kButtonHeight);
+            make.height().equalTo(popup_metrics::kAlertButtonHeight);
             make.width().equalTo(platform::anchors(line).width).multipliedBy(0.5);
         });
         ovrin_makeLayouts(middle, [left, hair](platform::ConstraintMaker& make) {
             make.centerX().equalTo(0);
             make.width().equalTo(hair);
-            make.height().equalTo(kButtonHeight);
+            make.height().equalTo(popup_metrics::kAlertButtonHeight);
             make.top().equalTo(left);
         });
         return;
@@ -171,7 +170,7 @@ void OVRINAlertViewzqv::ovrin_setupViews() {
         ovrin_makeLayouts(button, [above, last](platform::ConstraintMaker& make) {
             make.left().right().equalTo(0);
             make.top().equalTo(platform::anchors(above).bottom);
-            make.height().equalTo(kButtonHeight);
+            make.height().equalTo(popup_metrics::kAlertButtonHeight);
             if (last)
                 make.bottom().equalTo(0);
         });

@@ -1,8 +1,8 @@
 #include "ui/popup/OVRINAttributeTextModelzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/view/Font.h"
+#include "ui/popup/PopupMetrics.h"
 
 unsigned OVRINAttributeTextModelzqv::textType() const {
     if (type == QLatin1String("title"))
@@ -15,16 +15,16 @@ unsigned OVRINAttributeTextModelzqv::textType() const {
 QFont OVRINAttributeTextModelzqv::font() const {
     switch (textType()) {
     case 0:
-        return platform::Fonts::system(15, platform::FontWeight::Bold);
+        return platform::Fonts::system(popup_metrics::kRuleTitleFont, platform::FontWeight::Bold);
     case 1:
-        return platform::Fonts::system(14, platform::FontWeight::Medium);
+        return platform::Fonts::system(popup_metrics::kRuleSubtitleFont, platform::FontWeight::Medium);
     default:
-        return platform::Fonts::system(12, platform::FontWeight::Medium);
+        return platform::Fonts::system(popup_metrics::kRuleNoteFont, platform::FontWeight::Medium);
     }
 }
 
 QColor OVRINAttributeTextModelzqv::textColor() const {
-    return textType() == 2 ? colorWithHexString(QStringLiteral("A4A5B0"))
+    return textType() == 2 ? OVRINThemeManagerzqv::sharedManager().kit.noteText
                            : OVRINThemeManagerzqv::sharedManager().titleColor;
 }
 

@@ -49,7 +49,7 @@ void OVRINBaseAlertSheetViewzqv::showSheetViewStyleOnParentController(platform::
     OVRINBaseAlertGroupzqv::add(this);
 }
 
-void OVRINBaseAlertSheetViewzqv::show() {
+void OVRINBaseAlertSheetViewzqv::presentNow() {
     if (!m_controller)
         m_controller = CommonKit::currentViewController();
     if (!m_controller)
@@ -115,7 +115,7 @@ OVRINBaseAlertGroupzqv& OVRINBaseAlertGroupzqv::shared() {
 void OVRINBaseAlertGroupzqv::add(OVRINBaseAlertSheetViewzqv* view) {
     if (!view)
         return;
-    view->show();
+    view->presentNow();
     shared().m_tasks.append(view);
 }
 
@@ -128,7 +128,7 @@ void OVRINBaseAlertGroupzqv::remove(OVRINBaseAlertSheetViewzqv* view) {
     QPointer<OVRINBaseAlertSheetViewzqv> first = tasks.first();
     platform::MainQueue::async([first] {
         if (first && !first->presenter() && shared().m_tasks.contains(first))
-            first->show();
+            first->presentNow();
     });
 }
 

@@ -39,8 +39,9 @@ public:
     void showAlertViewStyleOnParentController(platform::ViewController* parent, ConfigBlock config = {});
     void showSheetViewStyleOnParentController(platform::ViewController* parent, ConfigBlock config = {});
 
-    // Presents the view now; the group calls it.
-    void show();
+    // Presents the view now over its page; the group calls it. The presenting alert
+    // controller holds the view from then on.
+    void presentNow();
     void doDismissAlertAndSheetView();
     // Replaces onDismissBlock with the block, then dismisses.
     void doDismissAlertAndSheetView(std::function<void()> block);

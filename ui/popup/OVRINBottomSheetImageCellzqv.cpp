@@ -3,10 +3,11 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Font.h"
 #include "ui/popup/IconTitleRow.h"
+#include "ui/popup/PopupMetrics.h"
 
 void OVRINBottomSheetImageCellzqv::ovrin_onInitViews() {
     m_iconImageView = icon_title_row::addIcon(contentView());
-    m_titleLabel = icon_title_row::addTitle(contentView(), m_iconImageView, platform::Fonts::system(16), 12);
+    m_titleLabel = icon_title_row::addTitle(contentView(), m_iconImageView, platform::Fonts::system(popup_metrics::kFieldFont), 12);
 }
 
 void OVRINBottomSheetImageCellzqv::setModel(std::shared_ptr<OVRINBottomSheetImageModelzqv> model) {

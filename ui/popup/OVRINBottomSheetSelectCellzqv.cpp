@@ -1,16 +1,16 @@
 #include "ui/popup/OVRINBottomSheetSelectCellzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/popup/PopupMetrics.h"
 
 void OVRINBottomSheetSelectCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14), theme.titleColor,
+    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(popup_metrics::kBodyFont), theme.titleColor,
                                              Qt::AlignLeft | Qt::AlignVCenter);
     ovrin_add(contentView(), m_titleLabel);
     ovrin_makeLayouts(m_titleLabel, [this, &theme](platform::ConstraintMaker& make) {
@@ -34,5 +34,5 @@ void OVRINBottomSheetSelectCellzqv::setModel(std::shared_ptr<OVRINBottomSheetSel
     m_titleLabel->setText(m_model->title);
     m_selectedImageView->setHidden(!m_model->selected);
     m_titleLabel->setTextColor(m_model->selected ? theme.themeAuxiliaryColor : theme.titleColor);
-    setOvrin_background(contentView(), m_model->selected ? colorWithHexString(QStringLiteral("F5FBFF")) : theme.backgroundColor);
+    setOvrin_background(contentView(), m_model->selected ? theme.kit.selectedRowBackground : theme.backgroundColor);
 }

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "foundation/util/ZQHDeviceInfo.h"
@@ -18,6 +17,7 @@
 #include "ui/list/UITableView+Register.h"
 #include "ui/popup/OVRINBottomSheetImageCellzqv.h"
 #include "ui/popup/OVRINBottomSheetSelectCellzqv.h"
+#include "ui/popup/PopupMetrics.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -32,7 +32,7 @@ const QString kSwitchCell = QStringLiteral("OVRINBottomSheetSwitchCell");
 // The stock text label of a plain or switch row: system 14 in the theme's subtitle colour.
 void styleRowLabel(QLabel* label, const QString& title) {
     label->setText(title);
-    label->setFont(platform::Fonts::system(14));
+    label->setFont(platform::Fonts::system(popup_metrics::kBodyFont));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, OVRINThemeManagerzqv::sharedManager().subTitleColor);
     label->setPalette(palette);
@@ -68,7 +68,7 @@ void OVRINBottomSheetViewzqv::ovrin_setupViews() {
     QPointer<OVRINBottomSheetViewzqv> self(this);
     if (m_showTopGray) {
         auto* bar = new platform::View;
-        bar->setBackgroundColor(colorWithHexString(QStringLiteral("9B9FA9")));
+        bar->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().kit.sheetHandle);
         bar->setCornerRadius(2);
         ovrin_add(this, bar);
         ovrin_makeLayouts(bar, [this](platform::ConstraintMaker& make) {
@@ -83,8 +83,9 @@ void OVRINBottomSheetViewzqv::ovrin_setupViews() {
             if (self)
                 self->doDismissAlertAndSheetView();
         });
-        m_titleLable = ovrin_createLabelWithText(m_title, platform::Fonts::system(17, platform::FontWeight::Medium),
-                                                 theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
+        m_titleLable = ovrin_createLabelWithText(
+            m_title, platform::Fonts::system(popup_metrics::kSheetTitleFont, platform::FontWeight::Medium),
+            theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
         ovrin_add(this, m_titleLable);
         ovrin_add(this, m_closeButton);
         ovrin_makeLayouts(m_titleLable, [this](platform::ConstraintMaker& make) {
@@ -129,7 +130,7 @@ void OVRINBottomSheetViewzqv::ovrin_showTextCancelButton() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     QPointer<OVRINBottomSheetViewzqv> self(this);
     m_closeButton = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_Cancel")), theme.lightTitleColor,
-                                         platform::Fonts::system(14), [self](platform::Button*) {
+                                         platform::Fonts::system(popup_metrics::kBodyFont), [self](platform::Button*) {
                                              if (self)
                                                  self->doDismissAlertAndSheetView();
                                          });

@@ -1,12 +1,12 @@
 #include "ui/popup/OVRINCommonMenuCellzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/popup/IconTitleRow.h"
+#include "ui/popup/PopupMetrics.h"
 
 #include <QUrl>
 
@@ -24,7 +24,7 @@ void OVRINCommonMenuCellzqv::ovrin_onInitViews() {
     });
 
     m_dotView = new platform::View;
-    m_dotView->setBackgroundColor(colorWithHexString(QStringLiteral("04CF66")));
+    m_dotView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().kit.onlineDot);
     m_dotView->setCornerRadius(3);
     m_dotView->setHidden(true);
     ovrin_add(contentView(), m_dotView);
@@ -34,7 +34,7 @@ void OVRINCommonMenuCellzqv::ovrin_onInitViews() {
         make.bottom().equalTo(m_avatarImageView);
     });
 
-    m_titleLabel = icon_title_row::addTitle(contentView(), m_iconImageView, platform::Fonts::system(15), 5);
+    m_titleLabel = icon_title_row::addTitle(contentView(), m_iconImageView, platform::Fonts::system(popup_metrics::kMenuFont), 5);
 }
 
 void OVRINCommonMenuCellzqv::setModel(OVRINCommonMenuDataModelzqv::Ptr model) {
@@ -57,5 +57,5 @@ void OVRINCommonMenuCellzqv::setBlackStyle(bool blackStyle) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     if (m_titleLabel)
         m_titleLabel->setTextColor(blackStyle ? QColor(Qt::white) : theme.titleColor);
-    setOvrin_background(contentView(), blackStyle ? colorWithHexString(QStringLiteral("414969")) : theme.backgroundColor);
+    setOvrin_background(contentView(), blackStyle ? theme.kit.darkMenuBackground : theme.backgroundColor);
 }

@@ -5,10 +5,11 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/popup/PopupMetrics.h"
 
 void OVRINCommonMenuTextCellzqv::ovrin_pqd_onLayoutSuviews() {
     setSelectionStyle(SelectionStyle::Gray);
-    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(12),
+    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(popup_metrics::kCompactMenuFont),
                                              OVRINThemeManagerzqv::sharedManager().lightTitleColor, Qt::AlignCenter);
     ovrin_add(contentView(), m_titleLabel);
     ovrin_makeLayouts(m_titleLabel, [this](platform::ConstraintMaker& make) { make.edges().equalTo(contentView()); });

@@ -2,7 +2,6 @@
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Addition.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/CommonKit.h"
@@ -13,14 +12,13 @@
 #include "ui/list/UITableView+Register.h"
 #include "ui/popup/OVRINCommonMenuCellzqv.h"
 #include "ui/popup/OVRINCommonMenuTextCellzqv.h"
+#include "ui/popup/PopupMetrics.h"
 
 #include <QFontMetricsF>
 #include <QPointer>
 #include <algorithm>
 
 namespace {
-QColor defaultSeparatorColor() { return QColor(0, 0, 0, 26); }
-
 void shadowTable(platform::TableView* table) {
     ovrin_makeShadowWithColor(table, Qt::black, 4, QPointF(0, 0), 0.1);
 }
@@ -34,7 +32,7 @@ OVRINCommonMenuViewzqv::OVRINCommonMenuViewzqv(const QList<OVRINCommonMenuDataMo
     setFrame(QRect(0, 0, int(s), int(l)));
     setBackgroundColor(Qt::transparent);
 
-    const QFont font = platform::Fonts::system(15);
+    const QFont font = platform::Fonts::system(popup_metrics::kMenuFont);
     double m = 75;
     for (const OVRINCommonMenuDataModelzqv::Ptr& model : m_models)
         m = std::max(m, boundingRectWithfont(model->title, font, QSizeF(s - 58 - 100, QFontMetricsF(font).height())).width());
@@ -49,7 +47,7 @@ OVRINCommonMenuViewzqv::OVRINCommonMenuViewzqv(const QList<OVRINCommonMenuDataMo
     ovrin_registeCellWithClass<OVRINCommonMenuCellzqv>(m_table);
     ovrin_registeCellWithClass<OVRINCommonMenuTextCellzqv>(m_table);
     m_table->setSeparatorInset(QMargins());
-    m_table->setSeparatorColor(defaultSeparatorColor());
+    m_table->setSeparatorColor(OVRINThemeManagerzqv::sharedManager().separatorColor);
     setCorner(m_table, 4);
     m_table->setDataSource(this);
     m_table->setDelegate(this);
@@ -60,16 +58,16 @@ OVRINCommonMenuViewzqv::OVRINCommonMenuViewzqv(const QList<OVRINCommonMenuDataMo
     QPointer<OVRINCommonMenuViewzqv> self(this);
     auto* tap = ovrin_recognizerWithBlock<platform::TapGestureRecognizer>([self] {
         if (self)
-            self->hide();
+            self->dismissMenu();
     }, this);
     tap->setDelegate(this);
 }
 
 void OVRINCommonMenuViewzqv::setBlackStyle(bool blackStyle) {
     m_blackStyle = blackStyle;
-    m_table->setBackgroundColor(blackStyle ? colorWithHexString(QStringLiteral("414969"))
-                                           : OVRINThemeManagerzqv::sharedManager().backgroundColor);
-    m_table->setSeparatorColor(blackStyle ? colorWithHexString(QStringLiteral("7A8096")) : defaultSeparatorColor());
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    m_table->setBackgroundColor(blackStyle ? theme.kit.darkMenuBackground : theme.backgroundColor);
+    m_table->setSeparatorColor(blackStyle ? theme.kit.darkMenuSeparator : theme.separatorColor);
     m_table->reloadData();
 }
 
@@ -81,7 +79,7 @@ void OVRINCommonMenuViewzqv::setKlineStyle(bool klineStyle) {
     m_table->reloadData();
 }
 
-void OVRINCommonMenuViewzqv::show() {
+void OVRINCommonMenuViewzqv::showMenu() {
     platform::NavigationController* navigation = CommonKit::currentNavigationViewController();
     if (!navigation)
         return;
@@ -90,7 +88,7 @@ void OVRINCommonMenuViewzqv::show() {
     setFrame(QRect(0, 0, host->width(), host->height()));
     raise();
     fitTableToScreen();
-    QWidget::show();
+    setVisible(true);
 }
 
 void OVRINCommonMenuViewzqv::fitTableToScreen() {
@@ -109,7 +107,7 @@ void OVRINCommonMenuViewzqv::fitTableToScreen() {
     }
 }
 
-void OVRINCommonMenuViewzqv::hide() {
+void OVRINCommonMenuViewzqv::dismissMenu() {
     setParent(nullptr);
 }
 
@@ -134,7 +132,7 @@ void OVRINCommonMenuViewzqv::didSelectRow(platform::TableView&, const platform::
     const OVRINCommonMenuDataModelzqv::Ptr model = m_models.at(path.row);
     if (model->block)
         model->block();
-    hide();
+    dismissMenu();
 }
 
 bool OVRINCommonMenuViewzqv::gestureShouldBegin(platform::GestureRecognizer& recognizer) {

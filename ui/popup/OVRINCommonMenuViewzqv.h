@@ -3,7 +3,7 @@
 // A small floating list of choices over the current page. The menu covers the whole
 // screen with a clear view; a tap outside the list closes it, a chosen row runs its item's
 // callback and then closes it. The caller places the table (in the navigation view's
-// coordinates) before show(). A list reaching past the bottom of the screen is shortened
+// coordinates) before showMenu(). A list reaching past the bottom of the screen is shortened
 // to the screen and scrolls, so its lower rows stay reachable.
 
 #include "platform/ui/gesture/GestureRecognizer.h"
@@ -28,9 +28,13 @@ public:
     bool klineStyle() const { return m_klineStyle; }
     void setKlineStyle(bool klineStyle);
 
-    // Adds the menu to the top-most navigation view; nothing when there is none.
-    void show();
-    void hide();
+    // Adds the menu to the top-most navigation view, which holds it while it is shown;
+    // nothing when there is none. The page that made the menu owns it and shows it again
+    // on each request.
+    void showMenu();
+    // Takes the menu off its navigation view, back to the page that owns it (a tap outside
+    // the list and a chosen row do this).
+    void dismissMenu();
 
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;

@@ -12,6 +12,7 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/popup/PopupMetrics.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -45,11 +46,11 @@ void OVRINCommonTextSheetViewzqv::ovrin_setupViews() {
     const double l = std::max(screen.width(), screen.height());
     setBackgroundColor(theme.backgroundColor);
 
-    m_titleLabel = ovrin_createLabelWithText(m_title, platform::Fonts::system(18, platform::FontWeight::Semibold),
-                                             theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
+    const QFont titleFont = platform::Fonts::system(popup_metrics::kTitleFont, platform::FontWeight::Semibold);
+    m_titleLabel = ovrin_createLabelWithText(m_title, titleFont, theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_titleLabel->setNumberOfLines(1);
     ovrin_add(this, m_titleLabel);
-    const QFont contentFont = platform::Fonts::system(14);
+    const QFont contentFont = platform::Fonts::system(popup_metrics::kBodyFont);
     m_contentLabel = ovrin_createLabelWithText(m_content, contentFont, theme.titleColor, Qt::AlignLeft | Qt::AlignTop);
     m_contentLabel->setNumberOfLines(0);
     m_button = blackNormalStyle(m_buttonTitle);

@@ -1,7 +1,6 @@
 #include "ui/popup/OVRINCommonToastViewzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/ui/controller/Animations.h"
@@ -23,6 +22,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/helpers/UIView+Shadow.h"
+#include "ui/popup/PopupMetrics.h"
 #include "ui/state/KitDelay.h"
 
 #include <QPointer>
@@ -60,7 +60,7 @@ void OVRINCommonToastViewzqv::ovrin_setupViews() {
 
     m_container = new platform::View;
     setOvrin_background(m_container, theme.backgroundColor);
-    makeBorder(m_container, colorWithHexString(QStringLiteral("DBDADA")), 1, 9);
+    makeBorder(m_container, OVRINThemeManagerzqv::sharedManager().kit.toastBorder, 1, 9);
     ovrin_add(this, m_container);
     ovrin_makeLayouts(m_container, [s](platform::ConstraintMaker& make) {
         make.edges().equalTo(0).insets(15, 15, 15, 15);
@@ -73,8 +73,8 @@ void OVRINCommonToastViewzqv::ovrin_setupViews() {
 
     m_imageView = new platform::ImageView(imageForStyle());
     m_imageView->setContentMode(platform::ContentMode::ScaleAspectFit);
-    m_titleLabel = ovrin_createLabelWithText(m_title, platform::Fonts::system(18, platform::FontWeight::Semibold),
-                                             theme.titleColor, Qt::AlignLeft);
+    const QFont titleFont = platform::Fonts::system(popup_metrics::kTitleFont, platform::FontWeight::Semibold);
+    m_titleLabel = ovrin_createLabelWithText(m_title, titleFont, theme.titleColor, Qt::AlignLeft);
     m_titleLabel->setNumberOfLines(0);
     m_closeButton = new platform::Button;
     m_closeButton->setImage(platform::Images::named(QStringLiteral("ovrin_icon_toast_close")));
@@ -110,10 +110,10 @@ void OVRINCommonToastViewzqv::ovrin_setupViews() {
 
     if (hasSubtitle) {
         m_subtitleContainer = new platform::View;
-        setOvrin_background(m_subtitleContainer, colorWithHexString(QStringLiteral("FAFAFA")));
+        setOvrin_background(m_subtitleContainer, OVRINThemeManagerzqv::sharedManager().kit.toastDetailBackground);
         ovrin_add(m_container, m_subtitleContainer);
-        m_subtitleLabel = ovrin_createLabelWithText(m_subtitle, platform::Fonts::system(14), theme.subTitleColor,
-                                                    Qt::AlignLeft);
+        m_subtitleLabel = ovrin_createLabelWithText(m_subtitle, platform::Fonts::system(popup_metrics::kBodyFont),
+                                                    theme.subTitleColor, Qt::AlignLeft);
         m_subtitleLabel->setNumberOfLines(0);
         m_subtitleLabel->setPreferredMaxLayoutWidth(s - 30 - 34);
         ovrin_add(m_subtitleContainer, m_subtitleLabel);
@@ -165,10 +165,10 @@ void OVRINCommonToastViewzqv::ovrin_setupViews() {
 
 void OVRINCommonToastViewzqv::layoutSubviews() {
     platform::View::layoutSubviews();
-    ovrin_makeShadowWithColor(m_container, QColor(0, 0, 0, 20), 5, QPointF(0, 0), 1);
+    ovrin_makeShadowWithColor(m_container, OVRINThemeManagerzqv::sharedManager().kit.toastShadow, 5, QPointF(0, 0), 1);
 }
 
-void OVRINCommonToastViewzqv::show() {
+void OVRINCommonToastViewzqv::showToast() {
     platform::Window* window = platform::Window::keyWindow();
     if (!window)
         return;
@@ -201,7 +201,7 @@ void OVRINCommonToastViewzqv::slideOut(const QRect& to) {
         .completion([self](bool) {
             if (!self)
                 return;
-            self->hide();
+            self->setVisible(false);
             self->deleteLater();
         })
         .start();

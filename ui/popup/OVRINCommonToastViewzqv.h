@@ -30,7 +30,9 @@ public:
     // any other value shows no icon.
     QImage imageForStyle() const;
 
-    void show();
+    // Drops the toast in on the key window's overlay layer, which owns it from then on;
+    // it deletes itself once it has slid out. Without a key window the caller keeps it.
+    void showToast();
     void dismiss();
     void dismissToLeft();
     void dismissToRight();

@@ -9,6 +9,7 @@
 #include "ui/helpers/FutureCommon.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/popup/PopupMetrics.h"
 
 #include <QPointer>
 
@@ -21,8 +22,8 @@ OVRINMessageAlertViewzqv::OVRINMessageAlertViewzqv(const QString& title, const Q
 platform::Label* OVRINMessageAlertViewzqv::makeTitleLabel(Qt::Alignment alignment) {
     if (m_title.isEmpty())
         return nullptr;
-    m_titleLabel = ovrin_createLabelWithText(m_title, platform::Fonts::system(18, platform::FontWeight::Semibold),
-                                             OVRINThemeManagerzqv::sharedManager().titleColor, alignment);
+    const QFont titleFont = platform::Fonts::system(popup_metrics::kTitleFont, platform::FontWeight::Semibold);
+    m_titleLabel = ovrin_createLabelWithText(m_title, titleFont, OVRINThemeManagerzqv::sharedManager().titleColor, alignment);
     m_titleLabel->setNumberOfLines(0);
     ovrin_add(this, m_titleLabel);
     ovrin_makeLayouts(m_titleLabel, [](platform::ConstraintMaker& make) {
@@ -38,15 +39,15 @@ platform::Label* OVRINMessageAlertViewzqv::makeContentLabel() {
     paragraph.lineSpacing = 3;
     paragraph.alignment = m_contentAlign;
     platform::TextAttributes base;
-    base.font = platform::Fonts::system(14);
+    base.font = platform::Fonts::system(popup_metrics::kBodyFont);
     base.paragraphStyle = paragraph;
     platform::AttributedString message = toAttrMWith(m_content, base);
     if (!m_importantText.isEmpty()) {
         platform::TextAttributes red = base;
-        red.foregroundColor = QColor(255, 0, 0);
+        red.foregroundColor = OVRINThemeManagerzqv::sharedManager().kit.importantText;
         ovrin_changeWithText(message, m_importantText, red);
     }
-    m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14),
+    m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(popup_metrics::kBodyFont),
                                                OVRINThemeManagerzqv::sharedManager().titleColor, m_contentAlign);
     m_contentLabel->setNumberOfLines(0);
     m_contentLabel->setAttributedText(message);
@@ -58,7 +59,7 @@ platform::Button* OVRINMessageAlertViewzqv::makeActionButton(const OVRINAlertAct
     const auto block = action.block;
     QPointer<OVRINMessageAlertViewzqv> self(this);
     platform::Button* button = createButtonWithText(
-        action.title, titleColor, platform::Fonts::system(16, platform::FontWeight::Semibold),
+        action.title, titleColor, platform::Fonts::system(popup_metrics::kFieldFont, platform::FontWeight::Semibold),
         [self, block](platform::Button*) {
             if (!self)
                 return;

@@ -2,7 +2,6 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -16,14 +15,13 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/popup/PopupMetrics.h"
 
 #include <QPointer>
 #include <algorithm>
 
 namespace {
 
-constexpr int kButtonHeight = 50;
-const QColor kDivider(0, 0, 0, 26);
 
 } // namespace
 
@@ -51,8 +49,8 @@ void OVRINTextFieldAlertViewzqv::ovrin_setupViews() {
     setOvrin_background(this, theme.backgroundColor);
     setCorner(this, 13);
 
-    m_titleLabel = ovrin_createLabelWithText(m_title, platform::Fonts::system(18, platform::FontWeight::Semibold),
-                                             theme.titleColor, Qt::AlignCenter);
+    const QFont titleFont = platform::Fonts::system(popup_metrics::kTitleFont, platform::FontWeight::Semibold);
+    m_titleLabel = ovrin_createLabelWithText(m_title, titleFont, theme.titleColor, Qt::AlignCenter);
     ovrin_add(this, m_titleLabel);
     ovrin_makeLayouts(m_titleLabel, [](platform::ConstraintMaker& make) {
         make.top().equalTo(25);
@@ -62,7 +60,7 @@ void OVRINTextFieldAlertViewzqv::ovrin_setupViews() {
     });
 
     m_textFieldContainer = new platform::View;
-    setOvrin_background(m_textFieldContainer, colorWithHexString(QStringLiteral("F8F8F8")));
+    setOvrin_background(m_textFieldContainer, OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
     ovrin_add(this, m_textFieldContainer);
     ovrin_makeLayouts(m_textFieldContainer, [this](platform::ConstraintMaker& make) {
         make.left().right().equalTo(m_titleLabel);
@@ -72,7 +70,7 @@ void OVRINTextFieldAlertViewzqv::ovrin_setupViews() {
 
     m_textField = new platform::TextField;
     m_textField->setTextColor(theme.titleColor);
-    m_textField->setFont(platform::Fonts::system(16));
+    m_textField->setFont(platform::Fonts::system(popup_metrics::kFieldFont));
     m_textField->setText(m_text);
     m_textField->setPlaceholder(m_placeholder);
     m_clearView = new platform::View;
@@ -94,7 +92,7 @@ void OVRINTextFieldAlertViewzqv::ovrin_setupViews() {
     });
 
     auto* line = new platform::View;
-    line->setBackgroundColor(kDivider);
+    line->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().separatorColor);
     ovrin_add(this, line);
     ovrin_makeLayouts(line, [this, hair](platform::ConstraintMaker& make) {
         make.left().right().equalTo(0);
@@ -102,7 +100,7 @@ void OVRINTextFieldAlertViewzqv::ovrin_setupViews() {
         make.top().equalTo(platform::anchors(m_textFieldContainer).bottom).offset(25);
     });
 
-    const QFont buttonFont = platform::Fonts::system(15, platform::FontWeight::Semibold);
+    const QFont buttonFont = platform::Fonts::system(popup_metrics::kFieldAlertButtonFont, platform::FontWeight::Semibold);
     QPointer<OVRINTextFieldAlertViewzqv> self(this);
     m_cancelButton = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_Cancel")), theme.subTitleColor,
                                           buttonFont, [self](platform::Button*) {
@@ -122,19 +120,19 @@ void OVRINTextFieldAlertViewzqv::ovrin_setupViews() {
                     confirm(text);
             });
         });
-    m_confirmButton->setBackgroundColor(colorWithHexString(QStringLiteral("ECF0FA")));
+    m_confirmButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().kit.softButtonBackground);
     ovrin_add(this, m_cancelButton);
     ovrin_add(this, m_confirmButton);
     ovrin_makeLayouts(m_cancelButton, [line](platform::ConstraintMaker& make) {
         make.left().bottom().equalTo(0);
         make.top().equalTo(platform::anchors(line).bottom);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(popup_metrics::kAlertButtonHeight);
         make.width().equalTo(platform::anchors(line).width).multipliedBy(0.5);
     });
     ovrin_makeLayouts(m_confirmButton, [line](platform::ConstraintMaker& make) {
         make.right().bottom().equalTo(0);
         make.top().equalTo(platform::anchors(line).bottom);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(popup_metrics::kAlertButtonHeight);
         make.width().equalTo(platform::anchors(line).width).multipliedBy(0.5);
     });
 }

@@ -12,6 +12,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/state/LoadingPicture.h"
+#include "ui/state/StateMetrics.h"
 #include "ui/state/UIView+PageLoad.h"
 
 #include <QEvent>
@@ -35,7 +36,7 @@ OVRINPageLoadViewzqv::OVRINPageLoadViewzqv(QWidget* parent) : platform::View(par
 
     m_textLable = new platform::Label;
     m_textLable->setTextAlignment(Qt::AlignHCenter);
-    m_textLable->setFont(platform::Fonts::system(16));
+    m_textLable->setFont(platform::Fonts::system(state_metrics::kPageLoadTextFont));
     m_textLable->setTextColor(theme.titleColor);
     m_textLable->setNumberOfLines(0);
 

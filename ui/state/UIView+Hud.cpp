@@ -1,6 +1,7 @@
 #include "ui/state/UIView+Hud.h"
 
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"
 #include "ui/state/KitDelay.h"
+#include "ui/state/StateMetrics.h"
 
 #include <QPointer>
 
@@ -41,7 +43,7 @@ platform::ProgressHUD* hudForView(QWidget* view) {
     if (platform::ProgressHUD* hud = platform::ProgressHUD::forView(view))
         return hud;
     platform::ProgressHUD* hud = platform::ProgressHUD::showAddedTo(view, true);
-    hud->bezelView()->setBackgroundColor(QColor(0, 0, 0, 204));
+    hud->bezelView()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().kit.hudBackground);
     whiteSpinner(hud);
     return hud;
 }
@@ -51,12 +53,12 @@ void showHUDMessage(QWidget* view, const QString& message) {
     if (!hud)
         return;
     hud->setMode(platform::ProgressHUD::Mode::Text);
-    hud->label()->setFont(platform::Fonts::system(12, platform::FontWeight::Medium));
+    hud->label()->setFont(platform::Fonts::system(state_metrics::kHudMessageFont, platform::FontWeight::Medium));
     hud->label()->setAdjustsFontSizeToFitWidth(true);
     hud->label()->setNumberOfLines(0);
-    hud->setMargin(13);
+    hud->setMargin(state_metrics::kHudMessageMargin);
     whiteText(hud, message);
-    hud->bezelView()->setCornerRadius(4);
+    hud->bezelView()->setCornerRadius(state_metrics::kHudMessageCorner);
     hud->bezelView()->setClipsToBounds(true);
     hud->layoutIfNeeded();
     hideLater(hud);
@@ -94,6 +96,17 @@ void showHUDLoading(QWidget* view, const std::optional<QString>& message) {
 }
 
 void dismissHUDLoading(QWidget* view) { dismissHUDLoadingAnimated(view, false); }
+
+void showHUDUploadProgress(QWidget* view, qint64 completed, qint64 total) {
+    platform::ProgressHUD* hud = hudForView(view);
+    if (!hud)
+        return;
+    hud->setMode(platform::ProgressHUD::Mode::Determinate);
+    hud->setContentColor(Qt::white);
+    hud->label()->setText(QStringLiteral("Uploading..."));
+    hud->setProgress(total > 0 ? double(completed) / double(total) : 0.0);
+    hud->setNeedsLayout();
+}
 
 void dismissHUDLoadingAnimated(QWidget* view, bool animated) {
     if (platform::ProgressHUD* hud = platform::ProgressHUD::forView(view))

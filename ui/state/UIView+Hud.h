@@ -24,6 +24,9 @@ void showHUDSuccess(QWidget* view, const std::optional<QString>& message = std::
 void showHUDLoading(QWidget* view);
 void showHUDLoading(QWidget* view, const std::optional<QString>& message);
 void dismissHUDLoading(QWidget* view);
+// The view's HUD showing an upload: a ring filling up with the share sent and the text
+// "Uploading...", in white. A total of 0 or less (not known yet) shows an empty ring.
+void showHUDUploadProgress(QWidget* view, qint64 completed, qint64 total);
 void dismissHUDLoadingAnimated(QWidget* view, bool animated);
 
 // The same on the key window, for code without a view at hand.

@@ -283,7 +283,7 @@ void UserFormPage::showMessage(const QString& text) {
 }
 
 void UserFormPage::showSuccessToast(const QString& text) {
-    OVRINCommonToastViewzqv::viewWithStyle(kFormToastCheckStyle, text, QString())->show();
+    OVRINCommonToastViewzqv::viewWithStyle(kFormToastCheckStyle, text, QString())->showToast();
 }
 
 bool UserFormPage::signInWithAnswer(const OVRINResponseResultzqv& result) {

@@ -145,7 +145,7 @@ void OVRINUserManagerzqv::ovrin_sessionRejected(const QString& token) {
     logout();
     OVRINCommonToastViewzqv::viewWithStyle(kSessionEndedToastStyle, NSLocalizedString(QStringLiteral("Login_Session_Ended")),
                                            QString())
-        ->show();
+        ->showToast();
 }
 
 void OVRINUserManagerzqv::updateUserInfo(UserPtr user) {

@@ -4,6 +4,7 @@
 #include "platform/core/MainQueue.h"
 #include "platform/ui/controller/NavigationBar.h"
 #include "platform/ui/controller/NavigationItem.h"
+#include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarController.h"
 #include "platform/ui/controller/Transition.h"
 #include "platform/ui/controller/TransitionRunner.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/view/View.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QScrollBar>
 
 namespace platform {
@@ -217,6 +219,14 @@ void NavigationController::updateBarItems() {
     m_bar->setItems(top ? top->navigationItem() : nullptr, below ? below->navigationItem() : nullptr);
 }
 
+bool NavigationController::stackHidesBottomBar(const QList<Ptr>& stack) {
+    for (qsizetype i = 1; i < stack.size(); ++i) {
+        if (stack.at(i)->hidesBottomBarWhenPushed())
+            return true;
+    }
+    return false;
+}
+
 void NavigationController::notifyTabBar(bool animated) {
     if (TabBarController* tab = tabBarController())
         tab->updateTabBarVisibility(animated);
@@ -342,7 +352,14 @@ void NavigationController::transition(const QList<Ptr>& newStack, NavigationOper
     if (to && m_screenBarPreference)
         setNavigationBarHidden(to->prefersNavigationBarHidden(), animated);
     updateBarItems();
+    TabBarController* tabs = animated ? tabBarController() : nullptr;
+    const bool barWasHidden = tabs && tabs->isTabBarHidden();
     notifyTabBar(animated);
+    if (tabs && tabs->selectedViewController() == this && tabs->isTabBarHidden() != barWasHidden) {
+        // The bar leaves with the screen that shows it, or arrives with it.
+        ViewController* owner = barWasHidden ? to.get() : from.get();
+        tabs->slideTabBarWith(owner ? owner->viewIfLoaded() : nullptr);
+    }
     if (NavigationControllerDelegate* d = delegate(); d && to)
         d->navigationControllerWillShow(*this, to.get(), animated);
 
@@ -410,6 +427,9 @@ void NavigationController::finishTransition(const QList<Ptr>& oldStack, const QL
     m_context.reset();
     m_animator.reset();
     m_transitioning = false;
+    if (TabBarController* tabs = tabBarController(); tabs && tabs->isTabBarSliding()
+                                                      && tabs->tabBar()->parentWidget() == m_container)
+        tabs->endTabBarSlide();
     layoutContent();
 
     if (finished) {
@@ -475,21 +495,13 @@ void NavigationController::backButtonTapped() {
 
 bool NavigationController::yieldsToScrolling(QWidget* touched, QWidget* upTo) {
     for (QWidget* w = touched; w && w != upTo; w = w->parentWidget()) {
-        if (GestureDispatcher::isControl(w) && (w->inherits("QAbstractSlider") || w->inherits("platform::Slider")
-                                                || w->inherits("platform::Switch")))
+        if (auto* view = qobject_cast<View*>(w); view && view->claimsHorizontalPan())
+            return true;
+        if (qobject_cast<QAbstractSlider*>(w))
             return true;
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
             const QScrollBar* bar = area->horizontalScrollBar();
             if (bar && bar->maximum() > bar->minimum() && bar->value() > bar->minimum())
-                return true;
-            continue;
-        }
-        // Scroll views of our own name their offset and content size.
-        const QVariant offset = w->property("contentOffset");
-        const QVariant content = w->property("contentSize");
-        if (offset.isValid() && content.isValid()) {
-            const bool horizontal = content.toSizeF().width() > w->width();
-            if (horizontal && offset.toPointF().x() > 0)
                 return true;
         }
     }
@@ -542,6 +554,11 @@ void NavigationController::onBackSwipe() {
         m_container->insertSubviewBelow(toView, from->view());
         toView->setGeometry(m_container->rect().translated(-qRound(kParallax * w), 0));
         toView->show();
+        // A pop that brings the tab bar back brings it in with the screen below.
+        if (TabBarController* tabs = tabBarController(); tabs && tabs->selectedViewController() == this
+                                                          && stackHidesBottomBar(m_stack)
+                                                          && !stackHidesBottomBar(m_stack.first(m_stack.size() - 1)))
+            tabs->slideTabBarWith(toView);
         return;
     }
     case GestureRecognizer::State::Changed: {

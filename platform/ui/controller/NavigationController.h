@@ -82,6 +82,9 @@ public:
     // pops it, animated, on the next turn of the loop when it agrees; when it refuses,
     // the refusal handler runs.
     virtual void backButtonTapped();
+    // Whether a stack hides the tab bar: a screen above its root was pushed with
+    // hidesBottomBarWhenPushed.
+    static bool stackHidesBottomBar(const QList<Ptr>& stack);
     // Runs for every navigation controller after its top screen refused a back-button
     // pop; none by default. Replaces an earlier handler.
     static void setBackButtonRefusalHandler(std::function<void(NavigationController&)> handler);

@@ -5,11 +5,14 @@
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/view/View.h"
 
+#include <QEvent>
+
 namespace platform {
 
 TabBarController::TabBarController() = default;
 
 TabBarController::~TabBarController() {
+    endTabBarSlide();
     for (const Ptr& c : std::as_const(m_tabs)) {
         if (View* v = c->viewIfLoaded(); v && m_container && m_container->isAncestorOf(v)) {
             v->hide();
@@ -58,6 +61,7 @@ void TabBarController::refreshItems() {
 }
 
 void TabBarController::setViewControllers(const QList<Ptr>& controllers) {
+    endTabBarSlide();
     ViewController* oldSelected = selectedViewController();
     const bool onScreen = isViewLoaded() && appearance() == Appearance::Appeared;
     if (oldSelected && onScreen)
@@ -193,14 +197,7 @@ void TabBarController::onTabTapped(int index) {
 
 bool TabBarController::wantsTabBarHidden() const {
     auto* nav = qobject_cast<NavigationController*>(selectedViewController());
-    if (!nav)
-        return false;
-    const QList<Ptr> stack = nav->viewControllers();
-    for (int i = 1; i < stack.size(); ++i) {
-        if (stack.at(i)->hidesBottomBarWhenPushed())
-            return true;
-    }
-    return false;
+    return nav && NavigationController::stackHidesBottomBar(nav->viewControllers());
 }
 
 bool TabBarController::isTabBarHidden() const {
@@ -210,6 +207,65 @@ bool TabBarController::isTabBarHidden() const {
 void TabBarController::updateTabBarVisibility(bool) {
     m_tabBarHidden = wantsTabBarHidden();
     layoutContent();
+}
+
+void TabBarController::slideTabBarWith(View* screenView) {
+    endTabBarSlide();
+    QWidget* host = screenView ? screenView->parentWidget() : nullptr;
+    if (!host || !m_tabBar || !viewIfLoaded())
+        return;
+    m_slideCarrier = screenView;
+    m_tabBar->setParent(host);
+    // Just above the screen, so a screen sliding in over it covers the bar too.
+    const QObjectList siblings = host->children();
+    QWidget* above = nullptr;
+    for (qsizetype i = siblings.indexOf(screenView) + 1; i < siblings.size() && !above; ++i) {
+        if (auto* w = qobject_cast<QWidget*>(siblings.at(i)); w && w != m_tabBar)
+            above = w;
+    }
+    if (above)
+        m_tabBar->stackUnder(above);
+    else
+        m_tabBar->raise();
+    screenView->installEventFilter(this);
+    host->installEventFilter(this);
+    m_tabBar->show();
+    layoutContent();
+    placeSlidingTabBar();
+}
+
+void TabBarController::endTabBarSlide() {
+    if (!m_tabBar || m_tabBar->parentWidget() == viewIfLoaded())
+        return;
+    if (m_slideCarrier) {
+        m_slideCarrier->removeEventFilter(this);
+        if (QWidget* host = m_slideCarrier->parentWidget())
+            host->removeEventFilter(this);
+    }
+    if (QWidget* host = m_tabBar->parentWidget())
+        host->removeEventFilter(this);
+    m_slideCarrier = nullptr;
+    if (View* root = viewIfLoaded())
+        m_tabBar->setParent(root);
+    layoutContent();
+}
+
+void TabBarController::placeSlidingTabBar() {
+    View* root = viewIfLoaded();
+    QWidget* host = m_tabBar ? m_tabBar->parentWidget() : nullptr;
+    if (!root || !m_slideCarrier || !host || host == root)
+        return;
+    const int barHeight = TabBar::kHeight + root->safeAreaInsets().bottom();
+    const QPoint bottomLeft = host->mapFrom(root, QPoint(0, root->height() - barHeight));
+    m_tabBar->setBottomInset(root->safeAreaInsets().bottom());
+    m_tabBar->setGeometry(m_slideCarrier->x(), bottomLeft.y(), root->width(), barHeight);
+}
+
+bool TabBarController::eventFilter(QObject* watched, QEvent* event) {
+    if (m_slideCarrier && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        && (watched == m_slideCarrier || watched == m_slideCarrier->parentWidget()))
+        placeSlidingTabBar();
+    return ViewController::eventFilter(watched, event);
 }
 
 void TabBarController::viewDidLayoutSubviews() {
@@ -225,14 +281,14 @@ void TabBarController::layoutContent() {
     const int w = root->width();
     const int h = root->height();
     const int barHeight = TabBar::kHeight + inherited.bottom();
-    // A tab bar borrowed by a transition is left where the transition put it.
+    // A tab bar that slides with a screen is placed by placeSlidingTabBar().
     if (m_tabBar->parentWidget() == root) {
         m_tabBar->setBottomInset(inherited.bottom());
         m_tabBar->setGeometry(0, h - barHeight, w, barHeight);
         m_tabBar->setVisible(!m_tabBarHidden);
         m_tabBar->raise();
     }
-    if (m_tabBarHidden) {
+    if (m_tabBarHidden || m_slideCarrier) {
         m_container->setGeometry(0, 0, w, h);
         m_container->clearSafeAreaInsets();
     } else if (m_tabBar->isTranslucent()) {

@@ -3,6 +3,7 @@
 #include "platform/core/WeakDelegate.h"
 #include "platform/ui/controller/ViewController.h"
 
+#include <QPointer>
 #include <concepts>
 
 namespace platform {
@@ -60,12 +61,20 @@ public:
     // Reads the selected screen's wish for the tab bar again (navigation controllers
     // call it when their stack changes).
     void updateTabBarVisibility(bool animated);
+    // While a push hides the tab bar or a pop brings it back, the bar slides with the
+    // screen it belongs to: it goes into that screen view's superview, just above the
+    // screen, along the bottom edge, and follows the screen sideways. The selected tab's
+    // navigation controller calls these at the start and at the end of the transition.
+    void slideTabBarWith(View* screenView);
+    void endTabBarSlide();
+    bool isTabBarSliding() const { return m_slideCarrier != nullptr; }
 
 signals:
     void selectedIndexChanged(int index);
 
 protected:
     void loadView() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void viewDidLayoutSubviews() override;
     QList<ViewController*> childrenForAppearance() const override;
 
@@ -75,12 +84,14 @@ private:
     void layoutContent();
     void refreshItems();
     bool wantsTabBarHidden() const;
+    void placeSlidingTabBar();
 
     QList<Ptr> m_tabs;
     int m_selected = -1;
-    TabBar* m_tabBar = nullptr;
+    QPointer<TabBar> m_tabBar;   // goes with the view, which a window may delete first
     View* m_container = nullptr;
     bool m_tabBarHidden = false;
+    QPointer<View> m_slideCarrier;   // the screen the bar slides with, while it does
     WeakDelegate<TabBarControllerDelegate> m_delegate;
 };
 

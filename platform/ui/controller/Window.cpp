@@ -253,15 +253,21 @@ View* Window::screenViewOf(const QWidget* widget) const {
 
 void Window::layoutSubviews() {
     const QRect all = rect();
-    if (m_root && m_root->isViewLoaded() && m_root->viewIfLoaded()->parentWidget() == this)
-        m_root->viewIfLoaded()->setGeometry(all);
+    // A screen lifted out of the way of an input view stays lifted.
+    const Keyboard& keyboard = Keyboard::shared();
+    if (m_root && m_root->isViewLoaded() && m_root->viewIfLoaded()->parentWidget() == this) {
+        View* rootView = m_root->viewIfLoaded();
+        rootView->setGeometry(all.translated(0, -keyboard.liftOf(rootView)));
+    }
     for (const Layer& layer : std::as_const(m_layers)) {
         if (!layer.container)
             continue;
         layer.container->setGeometry(all);
         // A presented view rests filling its layer (a transition may be moving it).
-        if (!m_transition && layer.presented && layer.presented->viewIfLoaded())
-            layer.presented->viewIfLoaded()->setGeometry(layer.container->rect());
+        if (!m_transition && layer.presented && layer.presented->viewIfLoaded()) {
+            View* presentedView = layer.presented->viewIfLoaded();
+            presentedView->setGeometry(layer.container->rect().translated(0, -keyboard.liftOf(presentedView)));
+        }
     }
     m_overlay->setGeometry(all);
     m_inputLayer->setGeometry(all);

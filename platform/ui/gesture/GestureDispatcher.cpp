@@ -1,9 +1,18 @@
 #include "platform/ui/gesture/GestureDispatcher.h"
 
+#include "platform/ui/view/Control.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -75,16 +84,11 @@ QList<GestureRecognizer*> GestureDispatcher::activeRecognizers() const {
 }
 
 bool GestureDispatcher::isControl(const QWidget* widget) {
-    static const char* const kinds[] = {
-        "QAbstractButton", "QAbstractSlider", "QLineEdit", "QTextEdit", "QPlainTextEdit",
-        "QAbstractSpinBox", "QComboBox", "platform::Control", "platform::Button",
-        "platform::Switch", "platform::TextField", "platform::TextView", "platform::Slider",
-    };
-    for (const char* kind : kinds) {
-        if (widget->inherits(kind))
-            return true;
-    }
-    return false;
+    // Our buttons, switches and text inputs all derive from Control.
+    return qobject_cast<const Control*>(widget) || qobject_cast<const QAbstractButton*>(widget)
+        || qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QLineEdit*>(widget)
+        || qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
+        || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget);
 }
 
 void GestureDispatcher::touchStillTracked(const QPointF& global, const std::function<void(GestureRecognizer*)>& touch) {

@@ -6,6 +6,7 @@
 #include "platform/ui/image/ImageCache.h"
 #include "platform/ui/image/Images.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
@@ -35,6 +36,19 @@ int ImageLoader::pendingDownloads() const {
     for (const auto& p : m_pending)
         n += p->task ? 1 : 0;
     return n;
+}
+
+void ImageLoader::store(const QUrl& url, const QImage& image) {
+    if (image.isNull() || !url.isValid() || url.isEmpty())
+        return;
+    const QString key = cacheKey(url);
+    ImageCache& cache = ImageCache::shared();
+    cache.storeInMemory(key, AnimatedImage::still(image));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.save(&buffer, "PNG"))
+        cache.storeOnDisk(key, bytes);
 }
 
 quint64 ImageLoader::load(const QUrl& url, Completion completion) {

@@ -42,6 +42,9 @@ public:
     // load waits for it any more.
     quint64 load(const QUrl& url, Completion completion);
     void cancel(quint64 id);
+    // Keeps a picture under the address in both caches, as if it had been downloaded
+    // from there: a load of the address then completes at once from memory.
+    void store(const QUrl& url, const QImage& image);
     // Downloads in progress.
     int pendingDownloads() const;
 

@@ -354,7 +354,7 @@ void CollectionView::scrollToItem(const IndexPath& path, ScrollPosition position
         return;
     }
     const QRectF f = attributes->frame;
-    const QMarginsF in = contentInset();
+    const QMarginsF in = adjustedContentInset();
     QPointF target = contentOffset();
     const double visibleW = width() - in.left() - in.right();
     const double visibleH = height() - in.top() - in.bottom();

@@ -71,7 +71,7 @@ void RefreshHeader::beginRefreshing() {
         m_insetAdded = true;
     }
     setState(State::Refreshing);
-    m_scroll->setContentOffset(QPointF(m_scroll->contentOffset().x(), -m_scroll->contentInset().top()));
+    m_scroll->setContentOffset(QPointF(m_scroll->contentOffset().x(), -m_scroll->adjustedContentInset().top()));
     runAction();
 }
 
@@ -84,8 +84,9 @@ void RefreshHeader::endRefreshing() {
         QMarginsF inset = m_scroll->contentInset();
         inset.setTop(inset.top() - m_height);
         m_scroll->setContentInset(inset);
-        if (!m_scroll->isDragging() && m_scroll->contentOffset().y() < -inset.top())
-            m_scroll->setContentOffset(QPointF(m_scroll->contentOffset().x(), -inset.top()));
+        const double top = m_scroll->adjustedContentInset().top();
+        if (!m_scroll->isDragging() && m_scroll->contentOffset().y() < -top)
+            m_scroll->setContentOffset(QPointF(m_scroll->contentOffset().x(), -top));
     }
 }
 
@@ -99,7 +100,7 @@ void RefreshHeader::stateDidChange() {
 void RefreshHeader::scrolled() {
     if (!m_scroll || isRefreshing() || !m_scroll->isDragging())
         return;
-    const double pulled = -(m_scroll->contentOffset().y() + m_scroll->contentInset().top());
+    const double pulled = -(m_scroll->contentOffset().y() + m_scroll->adjustedContentInset().top());
     setState(pulled >= m_height ? State::Pulling : State::Idle);
 }
 
@@ -183,8 +184,9 @@ void RefreshFooter::scrolled() {
     if (contentHeight <= 0)
         return;
     const double visibleBottom = m_scroll->contentOffset().y() + m_scroll->height();
-    // The footer's top edge has come into view.
-    if (visibleBottom >= contentHeight && contentHeight > m_scroll->height() - m_scroll->contentInset().top())
+    // The footer's top edge has come into view, below content taller than the room the
+    // bars leave.
+    if (visibleBottom >= contentHeight && contentHeight > m_scroll->height() - m_scroll->adjustedContentInset().top())
         beginRefreshing();
 }
 

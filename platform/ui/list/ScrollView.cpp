@@ -123,14 +123,60 @@ void ScrollView::setContentInset(const QMarginsF& inset) {
     emit contentInsetChanged(inset);
 }
 
+void ScrollView::setContentInsetAdjustmentBehavior(ContentInsetAdjustment behavior) {
+    if (behavior == m_insetAdjustment)
+        return;
+    m_insetAdjustment = behavior;
+    adjustForSafeArea();
+}
+
+void ScrollView::adjustForSafeArea() {
+    QMarginsF wanted;
+    if (m_insetAdjustment == ContentInsetAdjustment::Automatic) {
+        const QMargins safe = safeAreaInsets();
+        const bool sideways = m_alwaysBounceHorizontal
+                              || m_contentSize.width() + m_inset.left() + m_inset.right() > width() + 0.5;
+        const bool upright = m_alwaysBounceVertical
+                             || m_contentSize.height() + m_inset.top() + m_inset.bottom() > height() + 0.5;
+        if (upright) {
+            wanted.setTop(safe.top());
+            wanted.setBottom(safe.bottom());
+        }
+        if (sideways) {
+            wanted.setLeft(safe.left());
+            wanted.setRight(safe.right());
+        }
+    }
+    if (wanted == m_safeInset)
+        return;
+    // Content resting at its top or left edge stays at that edge.
+    const QPointF edge = minimumContentOffset();
+    const bool resting = !m_dragging && !m_tracking && m_motion == Motion::None;
+    const bool atTop = resting && std::abs(m_offset.y() - edge.y()) < 0.5;
+    const bool atLeft = resting && std::abs(m_offset.x() - edge.x()) < 0.5;
+    m_safeInset = wanted;
+    QPointF offset = m_offset;
+    if (atTop)
+        offset.setY(minimumContentOffset().y());
+    if (atLeft)
+        offset.setX(minimumContentOffset().x());
+    if (offset != m_offset) {
+        m_offset = offset;
+        m_scrollPending = true;
+    }
+    updateContent();
+}
+
 QPointF ScrollView::minimumContentOffset() const {
-    return QPointF(-m_inset.left(), -m_inset.top());
+    const QMarginsF inset = adjustedContentInset();
+    return QPointF(-inset.left(), -inset.top());
 }
 
 QPointF ScrollView::maximumContentOffset() const {
     const QPointF lo = minimumContentOffset();
-    return QPointF(std::max(lo.x(), m_contentSize.width() + m_inset.right() - width()),
-                   std::max(lo.y(), m_contentSize.height() + m_inset.bottom() - height()));
+    const QMarginsF inset = adjustedContentInset();
+    return QPointF(std::max(lo.x(), m_contentSize.width() + inset.right() - width()),
+                   std::max(lo.y(), m_contentSize.height() + inset.bottom() - height()));
 }
 
 QPointF ScrollView::clamped(const QPointF& offset) const {
@@ -170,27 +216,34 @@ void ScrollView::shiftContentOffset(const QPointF& delta) {
 }
 
 void ScrollView::scrollRectToVisible(const QRectF& rect, bool animated) {
+    const QMarginsF inset = adjustedContentInset();
     QPointF o = m_offset;
-    const QRectF visible(m_offset.x() + m_inset.left(), m_offset.y() + m_inset.top(),
-                         width() - m_inset.left() - m_inset.right(), height() - m_inset.top() - m_inset.bottom());
+    const QRectF visible(m_offset.x() + inset.left(), m_offset.y() + inset.top(),
+                         width() - inset.left() - inset.right(), height() - inset.top() - inset.bottom());
     if (rect.right() > visible.right())
         o.rx() += rect.right() - visible.right();
     if (rect.left() < visible.left() + (o.x() - m_offset.x()))
-        o.setX(rect.left() - m_inset.left());
+        o.setX(rect.left() - inset.left());
     if (rect.bottom() > visible.bottom())
         o.ry() += rect.bottom() - visible.bottom();
     if (rect.top() < visible.top() + (o.y() - m_offset.y()))
-        o.setY(rect.top() - m_inset.top());
+        o.setY(rect.top() - inset.top());
     setContentOffset(clamped(o), animated);
 }
 
+bool ScrollView::claimsHorizontalPan() const {
+    return canScrollHorizontally() && m_offset.x() > minimumContentOffset().x() + 0.5;
+}
+
 bool ScrollView::canScrollHorizontally() const {
-    return m_contentSize.width() + m_inset.left() + m_inset.right() > width() + 0.5
+    const QMarginsF inset = adjustedContentInset();
+    return m_contentSize.width() + inset.left() + inset.right() > width() + 0.5
         || (m_bounces && m_alwaysBounceHorizontal);
 }
 
 bool ScrollView::canScrollVertically() const {
-    return m_contentSize.height() + m_inset.top() + m_inset.bottom() > height() + 0.5
+    const QMarginsF inset = adjustedContentInset();
+    return m_contentSize.height() + inset.top() + inset.bottom() > height() + 0.5
         || (m_bounces && m_alwaysBounceVertical);
 }
 
@@ -258,8 +311,10 @@ void ScrollView::positionContentView() {
 
 void ScrollView::layoutSubviews() {
     View::layoutSubviews();
-    // Content first (a list learns its size here), then the offset is kept in range.
+    // Content first (a list learns its size here), then the safe area joins the inset
+    // and the offset is kept in range.
     updateContent();
+    adjustForSafeArea();
     clampContentOffset();
 }
 
@@ -297,19 +352,20 @@ void ScrollView::updateIndicators() {
         const double fraction = span > 0 ? std::clamp((offset - lo) / span, 0.0, 1.0) : 0.0;
         return std::pair<double, double>(trackStart + fraction * (trackLength - length), length);
     };
+    const QMarginsF inset = adjustedContentInset();
     const double t = ScrollIndicator::kThickness, m = ScrollIndicator::kMargin;
     const bool both = m_vertical && m_horizontal && m_vertical->isVisible() && m_horizontal->isVisible();
     if (m_vertical && m_vertical->isVisible()) {
-        const double start = m_inset.top() + m;
-        const double track = height() - m_inset.top() - m_inset.bottom() - 2 * m - (both ? t + m : 0);
-        const auto [pos, len] = place(m_offset.y(), lo.y(), hi.y(), height() - m_inset.top() - m_inset.bottom(),
+        const double start = inset.top() + m;
+        const double track = height() - inset.top() - inset.bottom() - 2 * m - (both ? t + m : 0);
+        const auto [pos, len] = place(m_offset.y(), lo.y(), hi.y(), height() - inset.top() - inset.bottom(),
                                       m_contentSize.height(), start, track);
         m_vertical->setGeometry(QRectF(width() - m - t, pos, t, len).toRect());
     }
     if (m_horizontal && m_horizontal->isVisible()) {
-        const double start = m_inset.left() + m;
-        const double track = width() - m_inset.left() - m_inset.right() - 2 * m - (both ? t + m : 0);
-        const auto [pos, len] = place(m_offset.x(), lo.x(), hi.x(), width() - m_inset.left() - m_inset.right(),
+        const double start = inset.left() + m;
+        const double track = width() - inset.left() - inset.right() - 2 * m - (both ? t + m : 0);
+        const auto [pos, len] = place(m_offset.x(), lo.x(), hi.x(), width() - inset.left() - inset.right(),
                                       m_contentSize.width(), start, track);
         m_horizontal->setGeometry(QRectF(pos, height() - m - t, len, t).toRect());
     }

@@ -59,6 +59,16 @@ public:
     void setContentSize(const QSizeF& size);
     QMarginsF contentInset() const { return m_inset; }
     void setContentInset(const QMarginsF& inset);
+    // How the safe area (the bars and the status bar lying over the view, the home
+    // indicator) joins the content inset. Automatic: along the axes the view scrolls
+    // (content larger than the bounds, or bouncing always, as table views do); so a list's
+    // first row rests below a bar lying over it and its last row above the tab bar.
+    enum class ContentInsetAdjustment { Automatic, Never };
+    ContentInsetAdjustment contentInsetAdjustmentBehavior() const { return m_insetAdjustment; }
+    void setContentInsetAdjustmentBehavior(ContentInsetAdjustment behavior);
+    // contentInset plus the safe area taken in: the offset's range, scrolling to rows and
+    // the refresh controls use it.
+    QMarginsF adjustedContentInset() const { return m_inset + m_safeInset; }
     // The scrollable range of the offset.
     QPointF minimumContentOffset() const;
     QPointF maximumContentOffset() const;
@@ -102,6 +112,8 @@ public:
     // rests at its left edge: the drag that the back swipe of a navigation stack may
     // share, so that the screen follows the finger out.
     bool isPanBackAction(const GestureRecognizer& gesture) const;
+    // A view scrolled away from its left edge keeps a rightward drag: it scrolls back first.
+    bool claimsHorizontalPan() const override;
     // The indicators, while they exist (created when first needed).
     QWidget* verticalScrollIndicator() const;
     QWidget* horizontalScrollIndicator() const;
@@ -178,10 +190,13 @@ private:
     void updateIndicators();
     void scheduleIndicatorFade();
     void wheelSettled();
+    void adjustForSafeArea();
 
     QPointF m_offset;
     QSizeF m_contentSize;
     QMarginsF m_inset;
+    QMarginsF m_safeInset;   // the part of the safe area added to m_inset
+    ContentInsetAdjustment m_insetAdjustment = ContentInsetAdjustment::Automatic;
     bool m_bounces = true;
     bool m_alwaysBounceVertical = false;
     bool m_alwaysBounceHorizontal = false;

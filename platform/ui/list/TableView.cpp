@@ -572,8 +572,8 @@ void TableView::placeSectionViews(double top, double bottom) {
     const int count = m_geometry.sectionCount();
     const bool pinned = m_style == Style::Plain;
     const QPointF o = contentOffset();
-    const double pinTop = o.y() + contentInset().top();
-    const double pinBottom = o.y() + height() - contentInset().bottom();
+    const double pinTop = o.y() + adjustedContentInset().top();
+    const double pinBottom = o.y() + height() - adjustedContentInset().bottom();
     struct Place {
         int section;
         bool header;
@@ -974,7 +974,7 @@ void TableView::commitMove(const IndexPath& from, const IndexPath& to) {
 
 double TableView::scrollTarget(const IndexPath& path, ScrollPosition position) const {
     const QRectF r = rectForRow(path);
-    const QMarginsF in = contentInset();
+    const QMarginsF in = adjustedContentInset();
     double top = in.top();
     double bottom = height() - in.bottom();
     if (m_style == Style::Plain) {

@@ -67,6 +67,9 @@ public:
 
     // How far the screen is lifted now (0 when not).
     int liftedBy() const { return m_lift; }
+    // How far this screen view is lifted (0 for any other view); the window keeps the
+    // lift when it lays its screens out again.
+    int liftOf(const QWidget* screenView) const { return screenView && screenView == m_lifted ? m_lift : 0; }
 
     // Length of the keyboard's slide, in milliseconds.
     static constexpr int kAnimationMs = 250;

@@ -1,5 +1,13 @@
 #include "platform/ui/testing/WidgetFinder.h"
 
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/list/ScrollView.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/Switch.h"
+#include "platform/ui/view/TextField.h"
+#include "platform/ui/view/TextView.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -31,25 +39,23 @@ QList<QWidget*> WidgetFinder::candidates() const {
 }
 
 WidgetFinder::Role WidgetFinder::roleOf(const QWidget* w) {
-    if (w->inherits("platform::Switch"))
+    if (qobject_cast<const Switch*>(w))
         return Role::Switch;
-    if (w->inherits("QAbstractButton") || w->inherits("platform::Button"))
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const Button*>(w))
         return Role::Button;
-    if (w->inherits("QLineEdit") || w->inherits("platform::TextField"))
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const TextField*>(w))
         return Role::TextField;
-    if (w->inherits("QTextEdit") || w->inherits("QPlainTextEdit") || w->inherits("platform::TextView"))
+    if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const TextView*>(w))
         return Role::TextView;
-    if (w->inherits("QAbstractSlider") || w->inherits("platform::Slider"))
+    if (qobject_cast<const QAbstractSlider*>(w))
         return Role::Slider;
-    if (w->inherits("platform::ImageView"))
+    if (qobject_cast<const ImageView*>(w))
         return Role::Image;
-    if (w->inherits("QLabel")) {
-        auto* label = static_cast<const QLabel*>(w);
+    if (auto* label = qobject_cast<const QLabel*>(w))
         return label->text().isEmpty() && !label->pixmap().isNull() ? Role::Image : Role::Label;
-    }
-    if (w->inherits("platform::Label"))
+    if (qobject_cast<const Label*>(w))
         return Role::Label;
-    if (w->inherits("QAbstractScrollArea") || w->inherits("platform::ScrollView"))
+    if (qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const ScrollView*>(w))
         return Role::ScrollView;
     return Role::Any;
 }

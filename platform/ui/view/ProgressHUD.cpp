@@ -6,11 +6,50 @@
 #include "platform/ui/view/Label.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <cmath>
 #include <algorithm>
 
 namespace platform {
 
 namespace {
+
+// The determinate mode's ring: a thin full circle with the progress drawn over it from
+// the top, clockwise.
+class ProgressHudRing : public View {
+public:
+    explicit ProgressHudRing(QWidget* parent) : View(parent) {}
+    void setProgress(double progress) {
+        m_progress = progress;
+        update();
+    }
+    void setColor(const QColor& color) {
+        m_color = color;
+        update();
+    }
+    QSize intrinsicContentSize() const override {
+        return QSize(int(ProgressHUD::kRingSize), int(ProgressHUD::kRingSize));
+    }
+
+protected:
+    bool hasContent() const override { return true; }
+    void drawContent(QPainter& painter) override {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double line = 2;
+        const QRectF circle = QRectF(rect()).adjusted(line, line, -line, -line);
+        QColor faint = m_color;
+        faint.setAlphaF(0.1);
+        painter.setPen(QPen(faint, line));
+        painter.drawEllipse(circle);
+        painter.setPen(QPen(m_color, line, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(circle, 90 * 16, -int(std::lround(m_progress * 360 * 16)));
+    }
+
+private:
+    double m_progress = 0;
+    QColor m_color = Qt::white;
+};
+
 constexpr int kFadeMs = 300;
 constexpr int kSpacing = 4;
 // The box never comes closer to the covered view's edges than this.
@@ -24,6 +63,7 @@ ProgressHUD::ProgressHUD(QWidget* parent) : View(parent) {
     m_bezel->setCornerRadius(5);
     m_bezel->setClipsToBounds(true);
     m_indicator = new ActivityIndicator(ActivityIndicator::Style::Large, m_bezel);
+    m_ring = new ProgressHudRing(m_bezel);
     m_label = new Label(m_bezel);
     m_label->setTextAlignment(Qt::AlignHCenter);
     m_label->setNumberOfLines(0);
@@ -58,6 +98,17 @@ ProgressHUD* ProgressHUD::forView(const QWidget* view) {
 void ProgressHUD::setMode(Mode mode) {
     m_mode = mode;
     updateViews();
+}
+
+void ProgressHUD::setProgress(double progress) {
+    m_progress = std::clamp(progress, 0.0, 1.0);
+    static_cast<ProgressHudRing*>(m_ring)->setProgress(m_progress);
+}
+
+void ProgressHUD::setContentColor(const QColor& color) {
+    m_indicator->setColor(color);
+    static_cast<ProgressHudRing*>(m_ring)->setColor(color);
+    m_label->setTextColor(color);
 }
 
 void ProgressHUD::setCustomView(QWidget* view) {
@@ -106,6 +157,7 @@ void ProgressHUD::updateViews() {
         m_indicator->startAnimating();
     else
         m_indicator->stopAnimating();
+    m_ring->setHidden(m_mode != Mode::Determinate);
     if (m_custom)
         m_custom->setHidden(m_mode != Mode::CustomView);
     setNeedsLayout();
@@ -118,6 +170,8 @@ void ProgressHUD::layoutSubviews() {
     QSize top(0, 0);
     if (m_mode == Mode::Indeterminate)
         top = m_indicator->intrinsicContentSize();
+    else if (m_mode == Mode::Determinate)
+        top = m_ring->intrinsicContentSize();
     else if (m_mode == Mode::CustomView && m_custom) {
         top = m_custom->sizeHint();
         if (auto* view = qobject_cast<View*>(m_custom.data()); view && view->intrinsicContentSize().isValid())
@@ -144,6 +198,7 @@ void ProgressHUD::layoutSubviews() {
     const int y0 = (boxH - contentH) / 2;
     const QRect topRect((boxW - top.width()) / 2, y0, top.width(), top.height());
     m_indicator->setGeometry(topRect);
+    m_ring->setGeometry(topRect);
     if (m_custom)
         m_custom->setGeometry(topRect);
     m_label->setGeometry((boxW - text.width()) / 2, y0 + top.height() + gap, text.width(), text.height());

@@ -30,6 +30,8 @@ public:
     void setKnobPosition(double position);
 
     QSize intrinsicContentSize() const override { return QSize(51, 31); }
+    // The knob follows a sideways drag.
+    bool claimsHorizontalPan() const override { return true; }
 
 protected:
     void drawContent(QPainter& painter) override;

@@ -145,6 +145,11 @@ public:
     void setLayoutCallback(std::function<void(View*)> callback) { m_layoutCallback = std::move(callback); }
     const std::function<void(View*)>& layoutCallback() const { return m_layoutCallback; }
 
+    // Asked by the back swipe of a navigation stack before it takes a rightward drag that
+    // starts on this view or inside it: views that drag sideways themselves (a switch's
+    // knob, a scroll view moved off its left edge) answer true and keep the drag.
+    virtual bool claimsHorizontalPan() const { return false; }
+
     // The natural size of the content; -1 in an axis where there is none.
     virtual QSize intrinsicContentSize() const { return QSize(-1, -1); }
     // Tells the layout that the intrinsic size changed.

@@ -163,8 +163,8 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
                                                               [&](const platform::Notification&) { ++gone; });
     testing_support::spinFor(20);
     platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath("shell-launch-ad.png"));
-    ad->hide();
-    ad->hide();
+    ad->fadeOut();
+    ad->fadeOut();
     EXPECT_TRUE(testing_support::spinUntil([&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>() == nullptr; }));
     EXPECT_EQ(gone, 1);
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
+#include "ui/base/OVRINNavigationControllerzqv.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -202,6 +203,32 @@ TEST_F(TabBarTest, SameTabPopsToRootAndPresentedPageIsDismissed) {
     testing_support::spinFor(5);
     EXPECT_EQ(nav(2)->topViewController()->presentedViewController(), nullptr);
     EXPECT_EQ(selectedTag(), 102);
+}
+
+TEST_F(TabBarTest, TabsUseTheKitsNavigationSoAnAnimatedPopToRootBringsTheTabBarBack) {
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(qobject_cast<OVRINNavigationControllerzqv*>(nav(i)), nullptr) << i;
+    root->ovrin_selectWithTabItemTag(100);
+    auto detail = std::make_shared<platform::ViewController>();
+    detail->setHidesBottomBarWhenPushed(true);
+    nav(1)->pushViewController(detail, false);
+    nav(1)->pushViewController(std::make_shared<platform::ViewController>(), false);
+    auto top = nav(1)->topViewController()->sharedFromThis();
+    top->setHidesBottomBarWhenPushed(true);
+    ASSERT_TRUE(root->isTabBarHidden());
+    // Without animation the top screen keeps its wish.
+    nav(1)->popToRootViewController(false);
+    EXPECT_TRUE(top->hidesBottomBarWhenPushed());
+    EXPECT_FALSE(root->isTabBarHidden());
+
+    nav(1)->pushViewController(top, false);
+    ASSERT_TRUE(root->isTabBarHidden());
+    platform::Animations::setEnabled(true);
+    nav(1)->popToRootViewController(true);
+    EXPECT_FALSE(top->hidesBottomBarWhenPushed());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !nav(1)->isTransitioning(); }));
+    EXPECT_FALSE(root->isTabBarHidden());
+    EXPECT_TRUE(root->tabBar()->isVisible());
 }
 
 TEST_F(TabBarTest, WithoutATabBarTheHandlerInstallsANewOne) {

@@ -113,7 +113,9 @@ TEST_F(SocketWrapper, ConnectsAndDeliversTheTopicToTheOwnersHandler) {
     EXPECT_EQ(m_owner.first().body, R"({"n":1})");
     EXPECT_EQ(m_owner.first().headers.value("destination"), kTopic);
 
-    // What the wrapper sends reaches the subscribers of the destination.
+    // What the wrapper sends reaches the subscribers of the destination (the app's clients
+    // send nowhere, so the test opens one).
+    ASSERT_TRUE(sandbox().openClientDestinations({kTopic}, kPath));
     m_socket->sendTo(kTopic, {{"x-kind", "echo"}}, QStringLiteral("sent"));
     ASSERT_TRUE(spinUntil([&] { return m_owner.size() == 2; }));
     EXPECT_EQ(m_owner.last().body, "sent");
@@ -335,4 +337,38 @@ TEST_F(SocketWrapper, TheDefaultScheduleRunsOnTheMainLoopInScaledUnits) {
     ASSERT_TRUE(spinUntil([&] { return attempts >= 4; }, 10000));
     ASSERT_TRUE(sandbox().startBroker());
     EXPECT_TRUE(spinUntil([&] { return socket.connected(); }, 10000));
+}
+
+TEST_F(SocketWrapper, FrameReadersShareTheTopicWithTextReadersAndSeeTheSameMessage) {
+    makeOwner();
+    ASSERT_TRUE(spinUntil([&] { return subscriptionsOnServer() == 1; }));
+    struct Seen {
+        QByteArray body;
+        QByteArray destination;
+        QByteArray subscription;
+    };
+    QList<Seen> frames;
+    const QString id = m_socket->subscribeFramesTo(kTopic, {}, [&](OVRINWebSocketzqv* socket,
+                                                                  const platform::StompFrameView& frame) {
+        EXPECT_EQ(socket, m_socket.get());
+        frames.append({frame.body.toByteArray(), frame.header("destination").toByteArray(),
+                       frame.header("subscription").toByteArray()});
+    });
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(m_socket->subTaskArray().first()->count, 2);
+
+    EXPECT_EQ(publish(QStringLiteral(R"({"price":"1.08520","note":"€ und ü"})")), 1);
+    ASSERT_TRUE(spinUntil([&] { return frames.size() == 1 && m_owner.size() == 1; }));
+    EXPECT_EQ(QString::fromUtf8(frames.first().body), m_owner.first().body);
+    EXPECT_EQ(frames.first().destination, kTopic.toUtf8());
+    EXPECT_EQ(frames.first().subscription, m_ownerId.toUtf8()) << "one server subscription for both";
+
+    // The text reader leaves; the frame reader keeps the topic.
+    m_socket->unSubscribe(m_ownerId);
+    publish(QStringLiteral("second"));
+    ASSERT_TRUE(spinUntil([&] { return frames.size() == 2; }));
+    EXPECT_EQ(frames.last().body, "second");
+    EXPECT_EQ(m_owner.size(), 1);
+    m_socket->unSubscribe(id);
+    EXPECT_TRUE(spinUntil([&] { return subscriptionsOnServer() == 0; }));
 }

@@ -219,3 +219,33 @@ TEST(ZQHProxy, ForwardsWhileTheTargetLivesAndDropsAfterwards) {
     proxy.forwardInvocation(&Listener::didReceiveTick, QStringLiteral("US30"), 4.0);
     EXPECT_EQ(log.size(), 1);
 }
+
+TEST_F(Multicast, SynchronousListenersSeeTheSendersOwnArgumentsQueuedOnesACopy) {
+    // With synchronous listeners only, nothing is copied: each sees the sender's object.
+    Listener queued("queued", &log);
+    class Watcher : public QObject, public TickListener {
+    public:
+        void didReceiveTick(const QString& symbol, double) override { addresses.append(&symbol); values.append(symbol); }
+        QList<const QString*> addresses;
+        QStringList values;
+    } watcher;
+    delegates.addDelegate(&watcher);
+    QString symbol = "EURUSD";
+    delegates.forwardInvocation(&TickListener::didReceiveTick, symbol, 1.0);
+    ASSERT_EQ(watcher.addresses.size(), 1);
+    EXPECT_EQ(watcher.addresses.first(), &symbol);
+
+    // Once a listener is queued, every listener of the message gets the values as sent,
+    // also when the sender changes its object before the queue runs.
+    delegates.addDelegate(&queued, DelegateQueue::Main);
+    delegates.forwardInvocation(&TickListener::didReceiveTick, symbol, 2.0);
+    symbol = "CHANGED";
+    ASSERT_TRUE(spinUntil([&] { return log.contains("queued:EURUSD:2"); }));
+    EXPECT_NE(watcher.addresses.last(), &symbol);
+    EXPECT_EQ(watcher.values.last(), "EURUSD");
+
+    // Removing the queued listener brings the direct delivery back.
+    delegates.removeDelegate(&queued);
+    delegates.forwardInvocation(&TickListener::didReceiveTick, symbol, 3.0);
+    EXPECT_EQ(watcher.addresses.last(), &symbol);
+}

@@ -37,7 +37,7 @@ TEST(MarketModels, CategoriesHoldSharedSymbolObjects) {
     EXPECT_EQ(category.symbolList.first()->bid, "189.5") << "every holder sees a tick applied to the symbol";
 }
 
-TEST(MarketModels, TradingSpecificationWorksOutItsDerivedValues) {
+TEST(MarketModels, TradingTermsWorkOutTheirDerivedValues) {
     auto info = fromJson<OVRINTradeSymbolInfoModelzqv>(
         R"({"limitLevel":30,"tickSize":"0.00001","volumeSize":"0.01","volumeInterval":"0.01,0.1,1",
             "minVolume":"0.01","demoVolumeSize":"0.1","demoVolumeInterval":"0.5,1,5","leverage":100,"type":"FOREX"})");

@@ -10,6 +10,7 @@
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/Switch.h"
 #include "platform/ui/view/View.h"
 #include "support/TestSupport.h"
 
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 
 using namespace platform;
 using namespace uitest;
@@ -289,6 +291,25 @@ TEST_F(NavigationTest, TranslucentBarLetsTheViewRunUnderIt) {
     EXPECT_EQ(a->safeAreaInsets().bottom(), 34);
 }
 
+TEST_F(NavigationTest, AListsFirstRowShowsBelowTheBarWhetherTheBarIsOpaqueOrNot) {
+    auto* list = new ScrollView(a->view());
+    list->setAlwaysBounceVertical(true);
+    a->view()->setLayoutCallback([list](View* v) { list->setGeometry(v->rect()); });
+    auto* firstRow = new View;
+    list->contentView()->addSubview(firstRow);
+    firstRow->setGeometry(0, 0, 390, 44);
+    list->setContentSize(QSizeF(390, 44));
+    list->show();
+    for (bool translucent : {false, true, false}) {
+        nav->navigationBar()->setTranslucent(translucent);
+        nav->view()->layoutIfNeeded();
+        settle();
+        const int barBottom = nav->navigationBar()->mapTo(window.get(), QPoint(0, nav->navigationBar()->height())).y();
+        EXPECT_EQ(barBottom, 91);
+        EXPECT_EQ(firstRow->mapTo(window.get(), QPoint()).y(), barBottom) << translucent;
+    }
+}
+
 TEST_F(NavigationTest, PerScreenAppearanceWinsWhileTheScreenIsOnTop) {
     NavigationBarAppearance base;
     base.backgroundColor = Qt::white;
@@ -447,6 +468,31 @@ TEST_F(NavigationTest, BackSwipeYieldsToHorizontalScrollingNotAtItsLeftEdge) {
     EXPECT_EQ(nav->topViewController(), d.get());
     area->horizontalScrollBar()->setValue(0);
     driver.swipe(QPointF(100, 300), QPointF(300, 300), 100, 10);
+    EXPECT_EQ(nav->topViewController(), a.get());
+}
+
+TEST_F(NavigationTest, BackSwipeLeavesSidewaysDragsToSlidersAndSwitches) {
+    auto b = screen("B", journal);
+    nav->pushViewController(b, false);
+    auto* slider = new QSlider(Qt::Horizontal, b->view());
+    slider->setRange(0, 100);
+    slider->setGeometry(40, 200, 300, 40);
+    slider->show();
+    auto* toggle = new Switch(b->view());
+    toggle->setGeometry(40, 300, 51, 31);
+    toggle->show();
+    ScreenDriver driver(window.get());
+
+    // A rightward drag starting on either control stays with the control.
+    driver.swipe(QPointF(60, 220), QPointF(300, 220), 100, 10);
+    EXPECT_EQ(nav->topViewController(), b.get());
+    EXPECT_GT(slider->value(), 0);
+    driver.swipe(QPointF(50, 315), QPointF(260, 315), 100, 10);
+    EXPECT_EQ(nav->topViewController(), b.get());
+    EXPECT_TRUE(toggle->isOn());
+
+    // The same drag beside them goes back.
+    driver.swipe(QPointF(60, 500), QPointF(300, 500), 100, 10);
     EXPECT_EQ(nav->topViewController(), a.get());
 }
 

@@ -241,6 +241,42 @@ TEST_F(OverlayTest, InputViewShowsForItsFieldAndLiftsTheScreen) {
     EXPECT_TRUE(watch.isNull());
 }
 
+TEST_F(OverlayTest, ALiftedScreenStaysLiftedWhenTheWindowIsLaidOutAgain) {
+    auto* field = new QLineEdit(page->view());
+    field->setGeometry(20, 760, 350, 40);
+    field->show();
+    Keyboard::shared().setInputView(field, keypad());
+    field->setFocus();
+    ASSERT_TRUE(Keyboard::shared().isShown());
+    const int lifted = -(800 + 10 - 680);
+    ASSERT_EQ(page->view()->y(), lifted);
+    window->setNeedsLayout();
+    window->layoutIfNeeded();
+    EXPECT_EQ(page->view()->y(), lifted);
+    field->clearFocus();
+    window->setNeedsLayout();
+    window->layoutIfNeeded();
+    EXPECT_EQ(page->view()->y(), 0);
+
+    // A presented screen keeps its lift the same way.
+    auto sheet = screen("Sheet", journal);
+    page->presentViewController(sheet, false);
+    auto* low = new QLineEdit(sheet->view());
+    low->setGeometry(20, 780, 350, 40);
+    low->show();
+    Keyboard::shared().setInputView(low, keypad());
+    low->setFocus();
+    ASSERT_TRUE(Keyboard::shared().isShown());
+    const int sheetLift = -(820 + 10 - 680);
+    ASSERT_EQ(sheet->view()->y(), sheetLift);
+    window->setNeedsLayout();
+    window->layoutIfNeeded();
+    EXPECT_EQ(sheet->view()->y(), sheetLift);
+    EXPECT_EQ(page->view()->y(), 0);
+    low->clearFocus();
+    EXPECT_EQ(sheet->view()->y(), 0);
+}
+
 TEST_F(OverlayTest, FieldsWithoutInputViewAndFieldsAboveTheKeypadStayPut) {
     auto* plain = new QLineEdit(page->view());
     plain->setGeometry(20, 780, 350, 40);

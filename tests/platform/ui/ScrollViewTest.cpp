@@ -215,6 +215,42 @@ TEST_F(ScrollViewTest, InsetsWidenTheRange) {
     EXPECT_EQ(scroll->contentOffset().y(), 3000 + 34 - 844);
 }
 
+TEST_F(ScrollViewTest, TheSafeAreaJoinsTheInsetAlongTheAxesTheViewScrolls) {
+    auto* strip = new ScrollView;
+    root->addSubview(strip);
+    strip->setGeometry(0, 0, 390, 120);
+    strip->setContentSize(QSizeF(1200, 120));
+    // A bar over the top, a tab bar and the home indicator at the bottom.
+    root->setSafeAreaInsets(QMargins(0, 91, 0, 83));
+    root->layoutIfNeeded();
+    EXPECT_EQ(scroll->adjustedContentInset(), QMarginsF(0, 91, 0, 83));
+    // Resting at its top, the content moved down with the inset: its start shows under the bar.
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, -91));
+    EXPECT_EQ(scroll->minimumContentOffset(), QPointF(0, -91));
+    EXPECT_EQ(scroll->maximumContentOffset(), QPointF(0, 3000 + 83 - 844));
+    scroll->setContentInset(QMarginsF(0, 10, 0, 0));
+    EXPECT_EQ(scroll->adjustedContentInset(), QMarginsF(0, 101, 0, 83));
+    scroll->setContentInset(QMarginsF());
+    // A strip that scrolls only sideways takes nothing from the bar above it.
+    EXPECT_EQ(strip->adjustedContentInset(), QMarginsF());
+    EXPECT_EQ(strip->contentOffset(), QPointF(0, 0));
+
+    // The bar goes: content at its top follows, content scrolled down stays where it is.
+    root->setSafeAreaInsets(QMargins(0, 47, 0, 34));
+    root->layoutIfNeeded();
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, -47));
+    scroll->setContentOffset(QPointF(0, 500));
+    root->setSafeAreaInsets(QMargins(0, 91, 0, 83));
+    root->layoutIfNeeded();
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 500));
+
+    // Turned off, only the view's own inset counts.
+    scroll->setContentOffset(QPointF(0, -91));
+    scroll->setContentInsetAdjustmentBehavior(ScrollView::ContentInsetAdjustment::Never);
+    EXPECT_EQ(scroll->adjustedContentInset(), QMarginsF());
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
+}
+
 TEST_F(ScrollViewTest, ContentViewMovesWithTheOffset) {
     auto* child = new View;
     scroll->contentView()->addSubview(child);

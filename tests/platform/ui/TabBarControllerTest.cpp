@@ -1,5 +1,6 @@
 #include "ControllerTestSupport.h"
 
+#include "platform/ui/controller/Animations.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarController.h"
@@ -120,6 +121,74 @@ TEST_F(TabsTest, HidesBottomBarWhenPushedHidesTheTabBarUntilPoppedBack) {
     EXPECT_TRUE(tabs->tabBar()->isVisible());
     // A translucent tab bar keeps the screen's content above it through the safe area.
     EXPECT_EQ(roots.at(0)->safeAreaInsets().bottom(), 49 + 34);
+}
+
+TEST_F(TabsTest, TheTabBarSlidesAwayWithThePushThatHidesItAndBackWithThePop) {
+    Animations::setEnabled(true);
+    auto nav = std::static_pointer_cast<NavigationController>(navs.at(0));
+    auto detail = screen("Detail", journal);
+    detail->setHidesBottomBarWhenPushed(true);
+    View* home = roots.at(0)->view();
+    TabBar* bar = tabs->tabBar();
+    const QPoint barAtRest = bar->mapTo(window.get(), QPoint(0, 0));
+    // While the screens slide, the bar keeps its place at the bottom edge, moves sideways
+    // with the screen it belongs to and lies under the screen that covers it.
+    auto followsHome = [&](View* above) {
+        const QWidget* host = bar->parentWidget();
+        return bar->isVisible() && host == above->parentWidget()
+            && host->children().indexOf(bar) < host->children().indexOf(above)
+            && bar->mapTo(window.get(), QPoint(0, 0)) == QPoint(home->mapTo(window.get(), QPoint(0, 0)).x(), barAtRest.y());
+    };
+
+    // Samples the bar while the screens slide, until the transition ends.
+    auto slideFollowsHome = [&] {
+        int samples = 0, strays = 0;
+        const bool ended = testing_support::spinUntil([&] {
+            if (nav->isTransitioning() && home->x() != 0) {
+                ++samples;
+                strays += !followsHome(detail->view());
+            }
+            return !nav->isTransitioning();
+        });
+        return ended && samples > 0 && strays == 0;
+    };
+
+    nav->pushViewController(detail, true);
+    EXPECT_TRUE(slideFollowsHome());
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->parentWidget(), tabs->view());
+
+    nav->popViewController(true);
+    EXPECT_TRUE(slideFollowsHome());
+    EXPECT_FALSE(tabs->isTabBarHidden());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->parentWidget(), tabs->view());
+    EXPECT_EQ(bar->mapTo(window.get(), QPoint(0, 0)), barAtRest);
+    EXPECT_FALSE(tabs->isTabBarSliding());
+}
+
+TEST_F(TabsTest, ABackSwipeBringsTheTabBarBackOnlyWhenItPops) {
+    auto nav = std::static_pointer_cast<NavigationController>(navs.at(0));
+    auto detail = screen("Detail", journal);
+    detail->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(detail, false);
+    TabBar* bar = tabs->tabBar();
+    ASSERT_FALSE(bar->isVisible());
+    ScreenDriver driver(window.get());
+    // A slow drag that stops early puts the screen back: the bar stays hidden.
+    driver.swipe(QPointF(150, 500), QPointF(190, 500), 100, 5, 200);
+    EXPECT_EQ(nav->topViewController(), detail.get());
+    EXPECT_FALSE(tabs->isTabBarSliding());
+    EXPECT_EQ(bar->parentWidget(), tabs->view());
+    EXPECT_FALSE(bar->isVisible());
+    // A full swipe pops, and the bar is back in place.
+    driver.swipe(QPointF(150, 500), QPointF(350, 500), 100, 10);
+    EXPECT_EQ(nav->topViewController(), roots.at(0).get());
+    EXPECT_FALSE(tabs->isTabBarSliding());
+    EXPECT_EQ(bar->parentWidget(), tabs->view());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->mapTo(window.get(), QPoint(0, bar->height())).y(), 844);
 }
 
 TEST_F(TabsTest, BadgesShowAsDotsAndNumbers) {

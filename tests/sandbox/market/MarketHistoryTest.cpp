@@ -197,11 +197,13 @@ TEST(MarketCatalogue, EverySymbolIsComplete) {
         seenCategories.insert(s.category);
         EXPECT_TRUE(categories.contains(s.category)) << s.code.toStdString();
         EXPECT_TRUE(rates.contains(s.profitCurrency)) << s.code.toStdString();
-        if (s.marginType == MarginType::Forex)
+        if (s.marginType == MarginType::Forex) {
             EXPECT_TRUE(rates.contains(s.code.left(3))) << s.code.toStdString();
+        }
         EXPECT_EQ(s.category == "SHARE", !s.industry.isEmpty()) << s.code.toStdString();
-        if (!s.industry.isEmpty())
+        if (!s.industry.isEmpty()) {
             EXPECT_TRUE(industries.contains(s.industry)) << s.code.toStdString();
+        }
         EXPECT_GT(s.spread, 0);
         EXPECT_GT(s.leverage, 0);
         EXPECT_GT(s.limitLevel, 0);
@@ -213,7 +215,7 @@ TEST(MarketCatalogue, EverySymbolIsComplete) {
         EXPECT_TRUE(marketSymbol(code)) << code.toStdString();
 }
 
-TEST(MarketViews, SymbolsCarryTheirDayAndTheirTradingSpecification) {
+TEST(MarketViews, SymbolsCarryTheirDayAndTheirTradingTerms) {
     StompBroker broker(QStringLiteral("/x"));
     MarketSimulator market(&broker, 3);
     for (int i = 0; i < 5; ++i)
@@ -236,11 +238,11 @@ TEST(MarketViews, SymbolsCarryTheirDayAndTheirTradingSpecification) {
               pointsToText(quote.bid + (quote.ask - quote.bid) * 60 / 100, 2))
         << "the VIP group's spread is 60 % of the standard one";
 
-    const QJsonObject info = views.tradeInfo(gold, QString());
+    const QJsonObject info = views.tradeInfo(gold);
     EXPECT_EQ(info.value("type").toString(), "CFD_LEVERAGE");
     EXPECT_EQ(info.value("contractSize").toString(), "100");
     EXPECT_EQ(info.value("marginAskExchangeRate").toString(), "1");
-    const QJsonObject yen = views.tradeInfo(*marketSymbol("USDJPY"), QString());
+    const QJsonObject yen = views.tradeInfo(*marketSymbol("USDJPY"));
     EXPECT_EQ(yen.value("type").toString(), "FOREX");
     EXPECT_EQ(yen.value("marginAskExchangeRate").toString(), "1") << "USD is the margin currency of USDJPY";
     QString jpyBid;

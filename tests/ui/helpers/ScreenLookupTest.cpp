@@ -212,10 +212,11 @@ TEST(Pictures, GradientImagesAndAnimatedFrames) {
     EXPECT_EQ(frames.first().devicePixelRatio(), platform::DeviceProfile::current().scale);
 }
 
-TEST(Pictures, AppLogoIsNoneWithoutAnIcon) {
-    // The resources ship no app icon yet; the logo is then none rather than a broken picture.
+TEST(Pictures, AppLogoIsTheShippedSquareIcon) {
+    ASSERT_TRUE(platform::Images::exists(QStringLiteral("AppIcon")));
     const QImage logo = CommonKit::ovrin_appLogo();
-    EXPECT_EQ(logo.isNull(), !platform::Images::exists(QStringLiteral("AppIcon")));
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(logo.width(), logo.height());
 }
 
 class Decoration : public kittest::KitScreenFixture {};

@@ -12,6 +12,9 @@
 #include "platform/ui/list/RefreshControl.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/testing/ScreenRender.h"
+#include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/controller/NavigationBar.h"
+#include "config/OVRINBundleExzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"
@@ -248,7 +251,25 @@ TEST_F(BaseListScreen, AFailedLaterPageKeepsTheRowsAndShowsTheServersMessage) {
 TEST_F(BaseListScreen, RendersAPagedList) {
     answered([&] { list->load(); });
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-list.png"))));
+    // The first rows show in order, the first right below the navigation bar.
+    const QWidget* bar = list->navigationController()->navigationBar();
+    const int barBottom = bar->mapTo(window.get(), QPoint(0, bar->height())).y();
+    for (int row = 0; row < 3; ++row) {
+        platform::TableViewCell* cell = list->tableView()->cellForRow(platform::IndexPath(0, row));
+        ASSERT_NE(cell, nullptr) << row;
+        EXPECT_TRUE(platform::WidgetFinder::isShown(cell));
+        EXPECT_EQ(cell->textLabel()->text(), QStringLiteral("Row %1").arg(row + 1));
+        EXPECT_EQ(cell->mapTo(window.get(), QPoint()).y(), barBottom + 44 * row);
+    }
+
     setList(0, 0);
     answered([&] { list->load(); });
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-base-screen.png"))));
+    // The empty state: its picture and its text, and no button.
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_TRUE(platform::WidgetFinder::isShown(overlay()));
+    EXPECT_FALSE(overlay()->imageView()->image().isNull());
+    EXPECT_TRUE(platform::WidgetFinder::isShown(overlay()->imageView()));
+    EXPECT_EQ(overlay()->textLable()->text(), NSLocalizedString(QStringLiteral("Load_Tip_Empty")));
+    EXPECT_FALSE(platform::WidgetFinder::isShown(overlay()->retryButton()));
 }

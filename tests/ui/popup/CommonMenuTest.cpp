@@ -58,7 +58,7 @@ TEST_F(CommonMenu, TapOutsideClosesAndTapOnTheBorderDoesNot) {
     QStringList ran;
     OVRINCommonMenuViewzqv* m = make(items(2, &ran));
     m->table()->move(100, 200);
-    m->show();
+    m->showMenu();
     settle();
     ASSERT_TRUE(onScreen());
     const QRect frame = m->table()->geometry();
@@ -77,14 +77,14 @@ TEST_F(CommonMenu, ChoosingARowRunsItsCallbackWhileTheMenuIsStillUpThenCloses) {
     m->models()[1]->block = [&] { upDuringCallback = onScreen(); };
     m->models()[2]->block = nullptr;
     m->table()->move(120, 200);
-    m->show();
+    m->showMenu();
     settle();
     driver->tap(m->table()->cellForRow(platform::IndexPath(0, 1)));
     settle();
     EXPECT_TRUE(upDuringCallback);
     EXPECT_FALSE(onScreen());
 
-    m->show();
+    m->showMenu();
     settle();
     ASSERT_TRUE(onScreen());
     driver->tap(m->table()->cellForRow(platform::IndexPath(0, 2)));
@@ -96,7 +96,7 @@ TEST_F(CommonMenu, RowsOverTheNavigationBarTakeTheTapEvenAfterTheScreenIsLaidOut
     QStringList ran;
     OVRINCommonMenuViewzqv* m = make(items(3, &ran));
     m->table()->move(240, 30);   // the first row lies over the bar
-    m->show();
+    m->showMenu();
     settle();
     navigation->view()->resize(navigation->view()->size() + QSize(0, 1));
     navigation->view()->resize(navigation->view()->size() - QSize(0, 1));
@@ -115,7 +115,7 @@ TEST_F(CommonMenu, AListTallerThanTheScreenEndsAtTheEdgeAndScrollsToItsLastRow) 
     QStringList ran;
     OVRINCommonMenuViewzqv* m = make(items(30, &ran));
     m->table()->move(10, 100);
-    m->show();
+    m->showMenu();
     settle();
     ASSERT_TRUE(onScreen());
     EXPECT_EQ(m->table()->geometry().bottom() + 1, m->height());
@@ -130,7 +130,7 @@ TEST_F(CommonMenu, AListTallerThanTheScreenEndsAtTheEdgeAndScrollsToItsLastRow) 
     EXPECT_EQ(ran, QStringList{"29"});
 
     OVRINCommonMenuViewzqv* small = make(items(3, nullptr));
-    small->show();
+    small->showMenu();
     settle();
     EXPECT_FALSE(small->table()->isScrollEnabled());
     EXPECT_EQ(small->table()->height(), 3 * 54);
@@ -141,13 +141,13 @@ TEST_F(CommonMenu, CompactStyleKeepsTheRowChosenLastInTheTitleColour) {
     OVRINCommonMenuViewzqv* m = make(items(3, nullptr));
     m->setKlineStyle(true);
     m->table()->setFrame(QRect(50, 100, 80, 90));
-    m->show();
+    m->showMenu();
     settle();
     driver->tap(m->table()->cellForRow(platform::IndexPath(0, 1)));
     settle();
     EXPECT_FALSE(onScreen());
 
-    m->show();
+    m->showMenu();
     settle();
     for (int row = 0; row < 3; ++row) {
         auto* cell = qobject_cast<OVRINCommonMenuTextCellzqv*>(m->table()->cellForRow(platform::IndexPath(0, row)));
@@ -161,7 +161,7 @@ TEST_F(CommonMenu, AvatarRowsShowTheAvatarAndDot) {
     withAvatar->avatarUrl = "http://127.0.0.1:9/avatar.png";
     auto plain = OVRINCommonMenuDataModelzqv::modelWithTitle("Groups", QImage(), nullptr);
     OVRINCommonMenuViewzqv* m = make({withAvatar, plain});
-    m->show();
+    m->showMenu();
     settle();
     auto* first = qobject_cast<OVRINCommonMenuCellzqv*>(m->table()->cellForRow(platform::IndexPath(0, 0)));
     auto* second = qobject_cast<OVRINCommonMenuCellzqv*>(m->table()->cellForRow(platform::IndexPath(0, 1)));

@@ -147,7 +147,11 @@ TEST_F(NVAlert, TakenOutOfItsParentAndNothingWithoutAPage) {
 TEST_F(NVAlert, RendersTheCancelConfirmation) {
     screen->view()->setBackgroundColor(Qt::white);
     QStringList ran;
-    cancelOrderAlert(&ran)->ovrin_qzr_showInController(screen.get(), Style::Alert);
+    OVRINNVAlertViewzqv* alert = cancelOrderAlert(&ran);
+    alert->ovrin_qzr_showInController(screen.get(), Style::Alert);
     settle();
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-stock-alert.png"))));
+    expectShows(alert, {"Cancel this order?", "The remittance order will be closed.", "Keep", "Confirm"});
+    EXPECT_NEAR(inWindow(alert).center().y(), window->height() / 2.0, 1);
+    EXPECT_TRUE(ran.isEmpty());
 }

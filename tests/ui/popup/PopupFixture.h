@@ -5,6 +5,10 @@
 
 #include "../KitScreenFixture.h"
 
+#include "platform/ui/testing/WidgetFinder.h"
+
+#include <QStringList>
+
 namespace kittest {
 
 class PopupFixture : public KitScreenFixture {
@@ -27,6 +31,17 @@ protected:
     }
     // Nothing is presented over the screen any more.
     bool closed() const { return window->topPresentedViewController() == screen.get(); }
+    // What a person sees of the pop-up: it lies wholly in the window, and each text shows
+    // on it (a whole text or part of one).
+    void expectShows(const QWidget* popup, const QStringList& texts) const {
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(platform::WidgetFinder::isShown(popup));
+        const QRect frame(popup->mapTo(window.get(), QPoint(0, 0)), popup->size());
+        EXPECT_TRUE(window->rect().contains(frame)) << "pop-up at " << frame.x() << "," << frame.y();
+        const QString shown = platform::WidgetFinder(const_cast<QWidget*>(popup)).visibleTexts().join(QLatin1Char('\n'));
+        for (const QString& text : texts)
+            EXPECT_TRUE(shown.contains(text)) << text.toStdString() << " not in: " << shown.toStdString();
+    }
 };
 
 } // namespace kittest

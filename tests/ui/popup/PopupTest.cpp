@@ -160,7 +160,7 @@ TEST_F(Popups, ToastStaysTwoSecondsAfterLandingThenLeaves) {
     kittest::KitManualClock clock;
     QPointer<OVRINCommonToastViewzqv> toast = OVRINCommonToastViewzqv::viewWithStyle(
         0, QStringLiteral("Position closed"), QStringLiteral("EURUSD buy 0.10 lots closed at 1.08421"));
-    toast->show();
+    toast->showToast();
     settle();
     ASSERT_TRUE(toast);
     EXPECT_EQ(toast->parentWidget(), window->overlayLayer());
@@ -180,7 +180,7 @@ TEST_F(Popups, ToastTapRunsTheBlockOnceCloseAndSwipeNever) {
     kittest::KitManualClock clock;
     int taps = 0;
     QPointer<OVRINCommonToastViewzqv> tapped = OVRINCommonToastViewzqv::viewWithStyle(2, QStringLiteral("Order placed"), QString(), [&] { ++taps; });
-    tapped->show();
+    tapped->showToast();
     settle();
     driver->tap(tapped->titleLabel());
     settle();
@@ -188,14 +188,14 @@ TEST_F(Popups, ToastTapRunsTheBlockOnceCloseAndSwipeNever) {
     EXPECT_FALSE(tapped);
 
     QPointer<OVRINCommonToastViewzqv> closed = OVRINCommonToastViewzqv::viewWithStyle(1, QStringLiteral("Failed"), QString(), [&] { ++taps; });
-    closed->show();
+    closed->showToast();
     settle();
     driver->tap(closed->closeButton());
     settle();
     EXPECT_FALSE(closed);
 
     QPointer<OVRINCommonToastViewzqv> swiped = OVRINCommonToastViewzqv::viewWithStyle(3, QStringLiteral("Stop loss"), QString(), [&] { ++taps; });
-    swiped->show();
+    swiped->showToast();
     settle();
     driver->swipe(swiped->titleLabel(), QPointF(-200, 0));
     settle();
@@ -232,15 +232,18 @@ TEST_F(Popups, RendersAnAlertAndAToast) {
     view->showAlertViewStyleOnParentController(nullptr);
     settle();
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-alert.png"))));
+    expectShows(view, {"Close position", "Close EURUSD buy 0.10 lots", "cannot be undone", "Cancel", "Confirm"});
     driver->tap(view->buttons().first());
     settle();
 
     kittest::KitManualClock clock;
-    OVRINCommonToastViewzqv::viewWithStyle(3, QStringLiteral("Take profit triggered"),
-                                           QStringLiteral("XAUUSD sell 0.50 lots closed at 2331.45, profit +125.30 USD"))
-        ->show();
+    OVRINCommonToastViewzqv* toast = OVRINCommonToastViewzqv::viewWithStyle(
+        3, QStringLiteral("Take profit triggered"), QStringLiteral("XAUUSD sell 0.50 lots closed at 2331.45, profit +125.30 USD"));
+    toast->showToast();
     settle();
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-toast.png"))));
+    expectShows(toast, {"Take profit triggered", "XAUUSD sell 0.50 lots closed at 2331.45"});
+    EXPECT_FALSE(toast->imageView()->image().isNull());
     clock.advance(2000);
     settle();
 }

@@ -145,6 +145,11 @@ TEST_F(TextFieldAlert, WhileTypingOnTheKeypadTheAlertRisesAboveIt) {
 
 TEST_F(TextFieldAlert, RendersTheRemarkAlert) {
     screen->view()->setBackgroundColor(Qt::white);
-    shownRemarkAlert(QStringLiteral("Alice from the EURUSD group"));
+    OVRINTextFieldAlertViewzqv* alert = shownRemarkAlert(QStringLiteral("Alice from the EURUSD group"));
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-text-field-alert.png"))));
+    expectShows(alert, {"Remark", "Alice from the EURUSD group", NSLocalizedString("Btn_Cancel"),
+                        NSLocalizedString("Btn_Confirm")});
+    // Centred across the window.
+    const QRect frame(alert->mapTo(window.get(), QPoint(0, 0)), alert->size());
+    EXPECT_NEAR(frame.center().x(), window->width() / 2.0, 1);
 }

@@ -212,11 +212,14 @@ TEST_F(TextSheet, TopCornersFollowTheSheetOnEveryLayout) {
 
 TEST_F(TextSheet, RendersASheetWithTwoButtons) {
     screen->view()->setBackgroundColor(Qt::white);
-    shown(OVRINTextSheetView::viewWithTitle(
+    OVRINTextSheetView* sheet = shown(OVRINTextSheetView::viewWithTitle(
         "Margin level below 100%",
         "Your margin level is 82.40%. Positions may be closed by force when it reaches 50%. Deposit funds or close "
         "positions to lower the risk.",
         "closed by force", Qt::AlignLeft,
         {Action::actionWithTitle("Later", 0), Action::actionWithTitle("Deposit", 1)}));
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-text-sheet.png"))));
+    expectShows(sheet, {"Margin level below 100%", "Your margin level is 82.40%", "lower the risk.", "Later", "Deposit"});
+    // A bottom sheet: it ends on the window's bottom edge.
+    EXPECT_EQ(sheet->mapTo(window.get(), QPoint(0, sheet->height())).y(), window->height());
 }

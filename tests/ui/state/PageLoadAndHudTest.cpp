@@ -4,6 +4,7 @@
 #include "../KitScreenFixture.h"
 
 #include "platform/ui/image/ImageView.h"
+#include "ui/state/OVRINPageLoadConfigzqv.h"
 #include "platform/ui/view/ActivityIndicator.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
@@ -126,4 +127,32 @@ TEST_F(PageStates, SuccessWithoutTextAndTheKeyWindowMessage) {
     EXPECT_EQ(platform::ProgressHUD::forView(host()), nullptr);
     clock.advance(2000);
     EXPECT_EQ(platform::ProgressHUD::forView(window.get()), nullptr);
+}
+
+TEST_F(PageStates, EveryStateShowsAShippedPictureAndTheLoadingOneTurns) {
+    // The loading state animates the shipped picture: frames of 22 points, looping.
+    ovrin_displayLoadingView(host());
+    OVRINPageLoadViewzqv* overlay = ovrin_attachedPageLoadView(host());
+    ASSERT_NE(overlay, nullptr);
+    const platform::AnimatedImage& loading = overlay->indicatorView()->animatedImage();
+    ASSERT_GE(loading.frames.size(), 8);
+    EXPECT_EQ(loading.firstFrame().deviceIndependentSize().toSize(), QSize(22, 22));
+    EXPECT_EQ(loading.loopCount, 0);
+    EXPECT_NEAR(loading.totalDurationMs(), 2000, loading.frames.size());   // one turn in 2 seconds
+    EXPECT_TRUE(overlay->indicatorView()->isAnimating());
+    EXPECT_NE(loading.frames.first(), loading.frames.at(loading.frames.size() / 2));
+
+    const OVRINPageLoadConfigzqv::Ptr states[] = {
+        OVRINPageLoadConfigzqv::emptyConfig(),     OVRINPageLoadConfigzqv::failedConfig(),
+        OVRINPageLoadConfigzqv::netErrorConfig(),  OVRINPageLoadConfigzqv::noMessageConfig(),
+        OVRINPageLoadConfigzqv::ovrin_noPositionConfig(),
+    };
+    QSet<QString> names;
+    for (const auto& state : states) {
+        ovrin_displayPageLoading(host(), state);
+        EXPECT_FALSE(overlay->imageView()->image().isNull()) << state->imageName.toStdString();
+        EXPECT_EQ(overlay->imageView()->image().deviceIndependentSize().toSize(), QSize(123, 131));
+        names.insert(state->imageName);
+    }
+    EXPECT_EQ(names.size(), 4);   // failed and network error share theirs
 }

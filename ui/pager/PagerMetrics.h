@@ -1,0 +1,10 @@
+#pragma once
+
+// Sizes of the kit's pagers and segment bars, in points.
+namespace pager_metrics {
+
+constexpr double kCategoryTitleFont = 15;     // a segment bar's titles unless set
+constexpr double kPagerTitleFont = 16;        // the common pager's titles, bold
+constexpr double kPeriodFont = 11;            // chart period cells, medium
+
+} // namespace pager_metrics
