@@ -13,6 +13,7 @@
 #include "sandbox/api/TradeAccountApi.h"
 #include "sandbox/api/TradeApi.h"
 #include "sandbox/alarm/PriceAlarms.h"
+#include "sandbox/api/WebApi.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
@@ -156,6 +157,7 @@ void SandboxServer::registerApi() {
     registerMarketApi(*this);
     registerTradeApi(*this);
     registerAlarmApi(*this);
+    registerWebApi(*this);
 }
 
 QString SandboxServer::dataDir() const {
