@@ -24,3 +24,9 @@ public:
     // later bar can take the memory, and with it the identity, of one of them.
     virtual std::shared_ptr<const void> retain() const = 0;
 };
+
+namespace index_input {
+// A price text as the number the scripts read from it (the exact nearest double of the
+// decimal); false for a text that is no number.
+bool parsePrice(const QString& text, double& out);
+} // namespace index_input

@@ -7,7 +7,6 @@
 #include <lua.hpp>
 
 #include <QFile>
-#include <charconv>
 
 namespace {
 
@@ -41,21 +40,6 @@ QString readScriptFile(const QString& name) {
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return QStringLiteral("(null)");   // a missing part leaves a text that does not compile
     return QString::fromUtf8(file.readAll());
-}
-
-// A price text as the number the scripts would read from it.
-bool parseIndexPrice(const QString& text, double& out) {
-    char buffer[64];
-    qsizetype length = 0;
-    for (QChar c : text) {
-        if (c.unicode() > 0x7f || length >= qsizetype(sizeof buffer))
-            return false;
-        if (c.isSpace())
-            continue;
-        buffer[length++] = char(c.unicode());
-    }
-    const auto [end, error] = std::from_chars(buffer, buffer + length, out);
-    return error == std::errc() && end == buffer + length && length > 0;
 }
 
 } // namespace
@@ -293,7 +277,7 @@ bool OVRINKLineIndexManagerzqv::update(Run& run, const IndexBarSeries& bars) {
         for (qsizetype i = 0; i < fresh; ++i) {
             if (field == IndexBarField::Volume) {
                 column[size_t(i)] = bars.volume(first + i);
-            } else if (!parseIndexPrice(bars.price(first + i, field), column[size_t(i)])) {
+            } else if (!index_input::parsePrice(bars.price(first + i, field), column[size_t(i)])) {
                 return false;
             }
         }
