@@ -1,5 +1,6 @@
 #include "app/shell/ShellAppDelegate.h"
 
+#include "charts/indicators/OVRINIndicatorRegistration.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
@@ -188,6 +189,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
 
     ovrin_registerRouterClasses();
     ovrin_registerShellClasses();
+    ovrin_registerIndicatorClasses();
     ovrin_registerDeveloperClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
