@@ -10,7 +10,9 @@
 #include "charts/indicators/OVRINMAVOLLayerzqv.h"
 #include "charts/indicators/OVRINMIKELayerzqv.h"
 #include "charts/indicators/OVRINRSILayerzqv.h"
+#include "charts/indicators/OVRINQuotationIndicatorSettingViewControllerzqv.h"
 #include "charts/indicators/TDLayer.h"
+#include "app/router/OVRINRouterzqv.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace {
@@ -32,4 +34,6 @@ void ovrin_registerIndicatorClasses() {
     registerIndexLayer<OVRINMIKELayerzqv>();
     registerIndexLayer<OVRINMAVOLLayerzqv>();
     registerIndexLayer<TDLayer>();
+    OVRINRouterzqv::registerClass<OVRINQuotationIndicatorSettingViewControllerzqv>(
+        QStringLiteral("OVRINQuotationIndicatorSettingViewControllerzqv"));
 }
