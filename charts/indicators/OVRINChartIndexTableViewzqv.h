@@ -34,6 +34,11 @@ public:
     const QList<QStringList>& menuDatas() const;
     void setMenuDatas(const QList<QStringList>& datas) { m_menuDatas = datas; }
 
+    // The table's own questions stay reachable beside the data-source answers.
+    using platform::TableView::cellForRow;
+    using platform::TableView::numberOfRows;
+    using platform::TableView::numberOfSections;
+
     int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;

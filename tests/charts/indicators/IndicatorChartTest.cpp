@@ -2,6 +2,7 @@
 // the settings change, brought up to date by ticks, and drawn (PNG renders).
 
 #include "charts/indicators/KLineIndexBars.h"
+#include "ChartTestBars.h"
 #include "charts/indicators/OVRINIndicatorRegistration.h"
 #include "charts/indicators/OVRINKLineIndexManagerzqv.h"
 #include "charts/indicators/OVRINKLineSettingManagerzqv.h"
@@ -15,30 +16,8 @@
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
-#include <random>
 
 namespace {
-
-KLineBars chartBars(int count, unsigned seed) {
-    std::mt19937 gen(seed);
-    std::normal_distribution<double> step(0.0, 0.0009);
-    std::uniform_real_distribution<double> wick(0.0, 0.0007);
-    KLineBars bars;
-    double price = 1.0850;
-    for (int i = 0; i < count; ++i) {
-        auto bar = std::make_shared<OVRINKLineDatazqv>();
-        const double open = price;
-        price += step(gen) + 0.00008 * std::sin(i / 9.0);
-        bar->openPrice = QString::number(open, 'f', 5);
-        bar->closePrice = QString::number(price, 'f', 5);
-        bar->highestPrice = QString::number(std::max(open, price) + wick(gen), 'f', 5);
-        bar->lowestPrice = QString::number(std::min(open, price) - wick(gen), 'f', 5);
-        bar->newvol = 200 + (i * 37) % 500;
-        bar->setTime(1.7e12 + i * 3600000.0);
-        bars.append(bar);
-    }
-    return bars;
-}
 
 void settle() {
     for (int i = 0; i < 3; ++i) {
