@@ -9,10 +9,15 @@
 // way a caller without the engine's columns would use them.
 //
 // Tick_* moves the live last bar the way a tick does and updates a main-area and a
-// sub-area indicator of a chart with 5,000 bars.
+// sub-area indicator of a chart with 5,000 bars; TickLayers_* does it through the chart's
+// two indicator layers, which then also redraw the 80 bars in view.
 
 #include "charts/indicators/KLineIndexBars.h"
+#include "charts/indicators/OVRINBOLLLayerzqv.h"
+#include "charts/indicators/OVRINKDJLayerzqv.h"
 #include "charts/indicators/OVRINKLineIndexManagerzqv.h"
+#include "charts/indicators/OVRINMACDLayerzqv.h"
+#include "charts/indicators/OVRINMALayerzqv.h"
 #include "charts/scale/NSArray+GGGraphics.h"
 
 #include <QCoreApplication>
@@ -312,6 +317,34 @@ void tick(benchmark::State& state, IndexKind main, IndexKind sub) {
     }
 }
 
+template <class Main, class Sub>
+void tickLayers(benchmark::State& state) {
+    const KLineBars bars = makeBars(kTickBars, 3);
+    Main main;
+    Sub sub;
+    const double barWidth = 8;
+    main.setFrame(QRectF(0, 0, barWidth * kTickBars, 240));
+    sub.setFrame(QRectF(0, 0, barWidth * kTickBars, 120));
+    main.setKLineArray(bars);
+    sub.setKLineArray(bars);
+    const platform::chart::Range visible{kTickBars - 80, 80};
+    OVRINKLineDatazqv& live = *bars.last();
+    const double base = live.closePrice.toDouble();
+    int n = 0;
+    for (auto _ : state) {
+        live.closePrice = QString::number(base + 0.00001 * (++n % 50), 'f', 5);
+        main.lastBarChanged(bars);
+        sub.lastBarChanged(bars);
+        double max = 1.2, min = 1.0;
+        main.getIndexWithRange(visible, max, min);
+        main.updateLayerWithRange(visible, max, min);
+        double subMax = platform::chart::kNoValue, subMin = platform::chart::kFloatMax;
+        sub.getIndexWithRange(visible, subMax, subMin);
+        sub.updateLayerWithRange(visible, subMax, subMin);
+        benchmark::DoNotOptimize(main.attrStringWithIndex(kTickBars - 1));
+    }
+}
+
 } // namespace
 
 #define OVRIN_INDEX_BENCH(NAME)                                                                                 \
@@ -329,6 +362,8 @@ OVRIN_INDEX_BENCH(RSI)
 BENCHMARK_CAPTURE(tick, MA_MACD, IndexKind::MA, IndexKind::MACD)->Name("Tick_MA_MACD_5000")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(tick, BOLL_KDJ, IndexKind::BOLL, IndexKind::KDJ)->Name("Tick_BOLL_KDJ_5000")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(tick, EMA_RSI, IndexKind::EMA, IndexKind::RSI)->Name("Tick_EMA_RSI_5000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(tickLayers<OVRINMALayerzqv, OVRINMACDLayerzqv>)->Name("TickLayers_MA_MACD_5000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(tickLayers<OVRINBOLLLayerzqv, OVRINKDJLayerzqv>)->Name("TickLayers_BOLL_KDJ_5000")->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

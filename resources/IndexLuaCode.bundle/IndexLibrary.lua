@@ -93,15 +93,24 @@ function IndexRows(name, rows, fields, param)
 end
 
 -- Simple moving average of src over p bars into dst, for the bars first..last; sums keeps
--- the running sum of the last p values. Bars before the p-th have no value.
+-- the running sum of the last p values. Bars before the p-th have no value. The sum moves
+-- by one addition and one subtraction per bar, the same operations in the same order
+-- whether a run starts at the first bar or later.
 function MovingAverage(src, p, dst, sums, first, last)
+  local none = NONE
   local s = 0
   if first > 1 then s = sums[first - 1] end
-  for i = first, last do
+  local i = first
+  while i <= last and i <= p do
     s = s + src[i]
-    if i > p then s = s - src[i - p] end
     sums[i] = s
-    if i >= p then dst[i] = s / p else dst[i] = NONE end
+    if i == p then dst[i] = s / p else dst[i] = none end
+    i = i + 1
+  end
+  for j = i, last do
+    s = s + src[j] - src[j - p]
+    sums[j] = s
+    dst[j] = s / p
   end
 end
 
@@ -109,13 +118,14 @@ end
 -- it, then each bar is (2 * x + (n - 1) * previous) / (n + 1). Bars where src has no value
 -- have none either; the average starts at the first bar that has one.
 function ExpAverage(src, n, dst, first, last)
-  local prev = NONE
+  local none = NONE
+  local prev = none
   if first > 1 then prev = dst[first - 1] end
   for i = first, last do
     local x = src[i]
-    if x == NONE then
-      prev = NONE
-    elseif prev == NONE then
+    if x == none then
+      prev = none
+    elseif prev == none then
       prev = x
     else
       prev = (2 * x + (n - 1) * prev) / (n + 1)

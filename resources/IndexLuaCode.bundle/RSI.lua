@@ -9,33 +9,38 @@ Indicator("RSI", {
   inputs = 1,
   keys = function(periods) return PeriodKeys("RSI", periods) end,
   compute = function(run, first, last)
-    local src = run.input[1]
+    local src, none = run.input[1], NONE
     for k = 1, #run.param do
       local n = Period(run.param[k])
+      local m = n - 1
       local out = run.out[run.keys[k]]
       local gains, losses = WorkColumn(run, "gain" .. k), WorkColumn(run, "loss" .. k)
-      for i = first, last do
-        if i <= n then
-          gains[i], losses[i], out[i] = 0, 0, NONE
-        else
-          local gain, loss
-          if i == n + 1 then
-            gain, loss = 0, 0
-            for j = 2, i do
-              local change = src[j] - src[j - 1]
-              if change > 0 then gain = gain + change else loss = loss - change end
-            end
-            gain, loss = gain / n, loss / n
-          else
-            local change = src[i] - src[i - 1]
-            local up, down = 0, 0
-            if change > 0 then up = change else down = -change end
-            gain = (gains[i - 1] * (n - 1) + up) / n
-            loss = (losses[i - 1] * (n - 1) + down) / n
-          end
-          gains[i], losses[i] = gain, loss
-          if gain + loss == 0 then out[i] = 50 else out[i] = 100 * gain / (gain + loss) end
+      local i = first
+      while i <= last and i <= n do
+        gains[i], losses[i], out[i] = 0, 0, none
+        i = i + 1
+      end
+      local gain, loss = 0, 0
+      if i <= last and i == n + 1 then
+        for j = 2, i do
+          local change = src[j] - src[j - 1]
+          if change > 0 then gain = gain + change else loss = loss - change end
         end
+        gain, loss = gain / n, loss / n
+        gains[i], losses[i] = gain, loss
+        if gain + loss == 0 then out[i] = 50 else out[i] = 100 * gain / (gain + loss) end
+        i = i + 1
+      elseif i <= last then
+        gain, loss = gains[i - 1], losses[i - 1]
+      end
+      for j = i, last do
+        local change = src[j] - src[j - 1]
+        local up, down = 0, 0
+        if change > 0 then up = change else down = -change end
+        gain = (gain * m + up) / n
+        loss = (loss * m + down) / n
+        gains[j], losses[j] = gain, loss
+        if gain + loss == 0 then out[j] = 50 else out[j] = 100 * gain / (gain + loss) end
       end
     end
   end,
