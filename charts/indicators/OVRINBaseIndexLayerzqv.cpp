@@ -8,7 +8,7 @@
 
 namespace {
 
-QList<double> keyColumn(const IndexRows& rows, const QString& key) {
+QList<double> indexKeyColumn(const IndexRows& rows, const QString& key) {
     QList<double> column = rows.column(key);
     // A key the rows do not carry has no value at any bar.
     if (column.size() != rows.count())
@@ -69,7 +69,7 @@ void OVRINBaseIndexLayerzqv::registerLinesForDictionary(const IndexRows& rows, c
     for (const QString& key : keys) {
         m_lineLayers.append(addShapeLayer(colorForKeys.value(key, Qt::transparent), Qt::transparent, 1));
         auto scaler = std::make_shared<OVRINDLineScalerzqv>();
-        scaler->setDataAry(keyColumn(rows, key));
+        scaler->setDataAry(indexKeyColumn(rows, key));
         m_lineScalers.append(std::move(scaler));
     }
 }
@@ -84,17 +84,17 @@ void OVRINBaseIndexLayerzqv::registerBarsForDictionary(const IndexRows& rows, co
     m_negativeLayer = addShapeLayer(negativeColor, negativeColor, 0);
     m_positiveLayer = addShapeLayer(positiveColor, positiveColor, 0);
     m_barScaler = std::make_shared<OVRINDBarScalerzqv>();
-    m_barScaler->setDataAry(keyColumn(rows, key));
+    m_barScaler->setDataAry(indexKeyColumn(rows, key));
 }
 
 void OVRINBaseIndexLayerzqv::reloadRegisteredData(const IndexRows& rows) {
     for (qsizetype k = 0; k < m_lineScalers.size(); ++k) {
         m_lineScalers[k]->setXMaxCount(rows.count());
-        m_lineScalers[k]->setDataAry(keyColumn(rows, m_lineKeys.at(k)));
+        m_lineScalers[k]->setDataAry(indexKeyColumn(rows, m_lineKeys.at(k)));
     }
     if (m_barScaler) {
         m_barScaler->setXMaxCount(rows.count());
-        m_barScaler->setDataAry(keyColumn(rows, m_barKey));
+        m_barScaler->setDataAry(indexKeyColumn(rows, m_barKey));
     }
 }
 

@@ -34,7 +34,7 @@ const IndexScriptInfo& indexScriptInfo(IndexKind kind) {
     return infos[int(kind)];
 }
 
-QString readScriptFile(const QString& name) {
+QString readIndexScriptFile(const QString& name) {
     const QString path = platform::Resources::pathOf(QStringLiteral("IndexLuaCode.bundle/%1.lua").arg(name));
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
@@ -70,8 +70,8 @@ OVRINKLineIndexManagerzqv& OVRINKLineIndexManagerzqv::shareInstans() {
 QString OVRINKLineIndexManagerzqv::scriptText(IndexKind kind) {
     Script& script = m_scripts[int(kind)];
     if (!script.text) {
-        const QString own = readScriptFile(QString::fromLatin1(indexScriptInfo(kind).file));
-        const QString library = readScriptFile(QStringLiteral("IndexLibrary"));
+        const QString own = readIndexScriptFile(QString::fromLatin1(indexScriptInfo(kind).file));
+        const QString library = readIndexScriptFile(QStringLiteral("IndexLibrary"));
         script.text = QStringLiteral("%1 %2").arg(library, own);
     }
     return *script.text;

@@ -14,7 +14,7 @@ namespace {
 
 // An integer of the defaults: a JSON number with its fraction dropped or a numeric text;
 // 0 when missing.
-qint64 settingInteger(const QJsonValue& value) {
+qint64 indicatorSettingInteger(const QJsonValue& value) {
     if (value.isDouble())
         return qint64(std::trunc(value.toDouble()));
     if (value.isString()) {
@@ -25,7 +25,7 @@ qint64 settingInteger(const QJsonValue& value) {
     return 0;
 }
 
-QString settingText(const QJsonValue& value) {
+QString indicatorSettingText(const QJsonValue& value) {
     return value.isString() ? value.toString() : QString();
 }
 
@@ -57,16 +57,16 @@ QList<OVRINKLineSettingManagerzqv::Indicator> OVRINKLineSettingManagerzqv::defau
     for (const QJsonValue& element : doc.array()) {
         const QJsonObject object = element.toObject();
         auto indicator = std::make_shared<OVRINKLineIndicatorszqv>();
-        indicator->code = settingText(object.value(QStringLiteral("code")));
-        indicator->explain = settingText(object.value(QStringLiteral("explain")));
+        indicator->code = indicatorSettingText(object.value(QStringLiteral("code")));
+        indicator->explain = indicatorSettingText(object.value(QStringLiteral("explain")));
         for (const QJsonValue& itemValue : object.value(QStringLiteral("items")).toArray()) {
             const QJsonObject itemObject = itemValue.toObject();
             auto item = std::make_shared<OVRINKLineIndicatorsItemszqv>();
-            item->name = settingText(itemObject.value(QStringLiteral("name")));
-            item->minValue = settingInteger(itemObject.value(QStringLiteral("minValue")));
-            item->maxValue = settingInteger(itemObject.value(QStringLiteral("maxValue")));
-            item->defaultValue = settingInteger(itemObject.value(QStringLiteral("defaultValue")));
-            item->setValue(settingInteger(itemObject.value(QStringLiteral("value"))));
+            item->name = indicatorSettingText(itemObject.value(QStringLiteral("name")));
+            item->minValue = indicatorSettingInteger(itemObject.value(QStringLiteral("minValue")));
+            item->maxValue = indicatorSettingInteger(itemObject.value(QStringLiteral("maxValue")));
+            item->defaultValue = indicatorSettingInteger(itemObject.value(QStringLiteral("defaultValue")));
+            item->setValue(indicatorSettingInteger(itemObject.value(QStringLiteral("value"))));
             indicator->items.append(item);
         }
         list.append(indicator);

@@ -19,14 +19,14 @@ namespace {
 
 // The number a text starts with, as a phone reads a text's number: 0 when it starts
 // with none.
-double leadingNumber(const QString& text) {
+double settingLeadingNumber(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     const QRegularExpressionMatch match = number.match(text);
     return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0;
 }
 
 // Empty, or digits only.
-bool isAcceptableEntry(const QString& text) { return isValidString(text, 0); }
+bool isAcceptableSettingEntry(const QString& text) { return isValidString(text, 0); }
 
 } // namespace
 
@@ -119,34 +119,34 @@ void OVRINQuotationIndicatorSettingCellzqv::setItem(OVRINKLineIndicatorszqv::Ite
     m_maxL->setText(m_max);
     m_textfield->setText(m_current);
     m_textfield->setPlaceholder(m_defaulT);
-    m_slider->setMaximumValue(leadingNumber(m_max));
-    m_slider->setMinimumValue(leadingNumber(m_min));
-    m_slider->setValue(leadingNumber(m_current), false);
+    m_slider->setMaximumValue(settingLeadingNumber(m_max));
+    m_slider->setMinimumValue(settingLeadingNumber(m_min));
+    m_slider->setValue(settingLeadingNumber(m_current), false);
 }
 
 void OVRINQuotationIndicatorSettingCellzqv::ovrin_onTextFieldEditingChanged(platform::TextField& field) {
     const QString text = field.text();
     QString target = m_defaulT;
-    if (isAcceptableEntry(text)) {
+    if (isAcceptableSettingEntry(text)) {
         target = text;
-        if (leadingNumber(text) > leadingNumber(m_max))
+        if (settingLeadingNumber(text) > settingLeadingNumber(m_max))
             target = m_max;
-        else if (leadingNumber(text) < leadingNumber(m_min))
+        else if (settingLeadingNumber(text) < settingLeadingNumber(m_min))
             target = m_min;
     }
-    m_slider->setValue(leadingNumber(target), true);
+    m_slider->setValue(settingLeadingNumber(target), true);
     save();
 }
 
 void OVRINQuotationIndicatorSettingCellzqv::textFieldDidEndEditing(platform::TextField& field) {
     const QString text = field.text();
-    if (!isAcceptableEntry(text)) {
+    if (!isAcceptableSettingEntry(text)) {
         field.setText(m_defaulT);
         return;
     }
-    if (leadingNumber(text) > leadingNumber(m_max))
+    if (settingLeadingNumber(text) > settingLeadingNumber(m_max))
         field.setText(m_max);
-    else if (leadingNumber(text) < leadingNumber(m_min))
+    else if (settingLeadingNumber(text) < settingLeadingNumber(m_min))
         field.setText(m_min);
 }
 

@@ -11,11 +11,11 @@
 namespace {
 
 // Distances of the marks from the bars, in points.
-constexpr double kDotOffset = 6;
-constexpr double kArrowLength = 3;
-constexpr double kArrowShift = 10;
+constexpr double kTdDotOffset = 6;
+constexpr double kTdArrowLength = 3;
+constexpr double kTdArrowShift = 10;
 
-struct DashLevel {
+struct TdDashLevel {
     QPointF start;
     double endX;
     bool up;
@@ -89,7 +89,7 @@ void TDLayer::updateLayerWithRange(platform::chart::Range, double max, double mi
     const QList<double> dirs = m_aryTDs.column(QStringLiteral("dir"));
     const QList<double> arrows = m_aryTDs.column(QStringLiteral("arrow"));
     const qint64 count = std::min<qint64>(m_aryTDs.count(), std::min<qint64>(m_kLineAry.size(), m_lineScaler.pointSize()));
-    std::vector<DashLevel> levels;
+    std::vector<TdDashLevel> levels;
     levels.reserve(size_t(m_dashLineCount));
     bool inRun = false;
     for (qint64 i = 0; i < count; ++i) {
@@ -98,11 +98,11 @@ void TDLayer::updateLayerWithRange(platform::chart::Range, double max, double mi
         const double x = m_lineScaler.linePoints()[size_t(i)].x();
         const double yH = m_lineScaler.getYPixelWithData(m_kLineAry[i]->ggHigh().toDouble());
         const double yL = m_lineScaler.getYPixelWithData(m_kLineAry[i]->ggLow().toDouble());
-        const double shift = d != 0 ? kArrowShift : 0;
+        const double shift = d != 0 ? kTdArrowShift : 0;
         if (a == -1)
-            addArrow(green, QPointF(x, yH - w - shift), QPointF(x, yH - w + kArrowLength - shift), w);
+            addArrow(green, QPointF(x, yH - w - shift), QPointF(x, yH - w + kTdArrowLength - shift), w);
         if (a == 1)
-            addArrow(red, QPointF(x, yL + w + shift), QPointF(x, yL + w - kArrowLength + shift), w);
+            addArrow(red, QPointF(x, yL + w + shift), QPointF(x, yL + w - kTdArrowLength + shift), w);
         if (std::abs(d) == kSetupLength) {
             if (!levels.empty())
                 levels.back().endX = x;
@@ -112,7 +112,7 @@ void TDLayer::updateLayerWithRange(platform::chart::Range, double max, double mi
             inRun = false;
             continue;
         }
-        const QPointF dot(x, d > 0 ? yH - kDotOffset : yL + kDotOffset);
+        const QPointF dot(x, d > 0 ? yH - kTdDotOffset : yL + kTdDotOffset);
         (d > 0 ? red : green).addEllipse(dot, w / 3, w / 3);
         if (std::abs(d) == 1 || !inRun)
             upDown.moveTo(dot);
@@ -120,7 +120,7 @@ void TDLayer::updateLayerWithRange(platform::chart::Range, double max, double mi
             upDown.lineTo(dot);
         inRun = true;
     }
-    for (const DashLevel& level : levels) {
+    for (const TdDashLevel& level : levels) {
         QPainterPath& path = level.up ? upDash : downDash;
         path.moveTo(level.start);
         path.lineTo(level.endX, level.start.y());

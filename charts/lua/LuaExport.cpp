@@ -17,7 +17,7 @@
 namespace lua_export {
 namespace {
 
-bool isObjectType(QMetaType type) {
+bool isLuaObjectType(QMetaType type) {
     switch (type.id()) {
     case QMetaType::QString:
     case QMetaType::QStringList:
@@ -33,7 +33,7 @@ bool isObjectType(QMetaType type) {
 
 // The components of a geometric value from a dictionary with exactly these keys or an
 // array with exactly this many elements, each read in single precision.
-bool readComponents(const QVariant& value, std::initializer_list<const char*> keys, QList<double>& out) {
+bool readGeometryComponents(const QVariant& value, std::initializer_list<const char*> keys, QList<double>& out) {
     out.clear();
     if (value.typeId() == QMetaType::QVariantMap) {
         const QVariantMap map = value.toMap();
@@ -58,7 +58,7 @@ bool readComponents(const QVariant& value, std::initializer_list<const char*> ke
     return false;
 }
 
-const std::initializer_list<const char*> kMatrixKeys = {"m11", "m12", "m13", "m14", "m21", "m22", "m23", "m24",
+const std::initializer_list<const char*> kTransform3DKeys = {"m11", "m12", "m13", "m14", "m21", "m22", "m23", "m24",
                                                         "m31", "m32", "m33", "m34", "m41", "m42", "m43", "m44"};
 
 } // namespace
@@ -99,7 +99,7 @@ char typeCode(QMetaType type) {
     case QMetaType::QMatrix4x4:
         return '{';
     default:
-        return isObjectType(type) ? '@' : 0;
+        return isLuaObjectType(type) ? '@' : 0;
     }
 }
 
@@ -120,18 +120,18 @@ QVariant argumentValue(QMetaType parameter, const QVariant& value) {
         QList<double> c;
         switch (parameter.id()) {
         case QMetaType::QRectF:
-            return readComponents(value, {"x", "y", "width", "height"}, c) ? QVariant(QRectF(c[0], c[1], c[2], c[3]))
+            return readGeometryComponents(value, {"x", "y", "width", "height"}, c) ? QVariant(QRectF(c[0], c[1], c[2], c[3]))
                                                                             : QVariant(QRectF());
         case QMetaType::QPointF:
-            return readComponents(value, {"x", "y"}, c) ? QVariant(QPointF(c[0], c[1])) : QVariant(QPointF());
+            return readGeometryComponents(value, {"x", "y"}, c) ? QVariant(QPointF(c[0], c[1])) : QVariant(QPointF());
         case QMetaType::QSizeF:
-            return readComponents(value, {"width", "height"}, c) ? QVariant(QSizeF(c[0], c[1])) : QVariant(QSizeF());
+            return readGeometryComponents(value, {"width", "height"}, c) ? QVariant(QSizeF(c[0], c[1])) : QVariant(QSizeF());
         case QMetaType::QTransform:
-            return readComponents(value, {"a", "b", "c", "d", "tx", "ty"}, c)
+            return readGeometryComponents(value, {"a", "b", "c", "d", "tx", "ty"}, c)
                        ? QVariant(QTransform(c[0], c[1], c[2], c[3], c[4], c[5]))
                        : QVariant(QTransform(0, 0, 0, 0, 0, 0));
         case QMetaType::QMatrix4x4: {
-            if (!readComponents(value, kMatrixKeys, c)) {
+            if (!readGeometryComponents(value, kTransform3DKeys, c)) {
                 QMatrix4x4 zero;
                 zero.fill(0);
                 return QVariant(zero);

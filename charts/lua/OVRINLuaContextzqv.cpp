@@ -21,7 +21,7 @@ namespace {
 
 // Deeper nesting than this converts to the null object, so that a hostile table cannot
 // exhaust the C stack.
-constexpr int kMaxTableDepth = 200;
+constexpr int kMaxLuaTableDepth = 200;
 
 const luaL_Reg loadedlibs[] = {
     {"_G", luaopen_base},
@@ -47,7 +47,7 @@ int luaDumpVar(lua_State* L) {
 }
 
 // The message of the error object at the top of the stack.
-QString errorText(lua_State* L) {
+QString luaErrorText(lua_State* L) {
     if (lua_type(L, -1) == LUA_TSTRING || lua_type(L, -1) == LUA_TNUMBER) {
         size_t length = 0;
         const char* text = lua_tolstring(L, -1, &length);
@@ -56,7 +56,7 @@ QString errorText(lua_State* L) {
     return QStringLiteral("(null)");
 }
 
-QString keyText(const QVariant& key) {
+QString luaGlobalKeyText(const QVariant& key) {
     switch (key.typeId()) {
     case QMetaType::QString:
         return key.toString();
@@ -77,17 +77,17 @@ QString keyText(const QVariant& key) {
     }
 }
 
-void pushUtf8(lua_State* L, const QString& text) {
+void pushLuaText(lua_State* L, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     lua_pushlstring(L, utf8.constData(), size_t(utf8.size()));
 }
 
-void pushFloatField(lua_State* L, const char* name, double value) {
+void pushLuaFloatField(lua_State* L, const char* name, double value) {
     lua_pushnumber(L, value);
     lua_setfield(L, -2, name);
 }
 
-void pushFloatSequence(lua_State* L, std::initializer_list<double> values) {
+void pushLuaFloatSequence(lua_State* L, std::initializer_list<double> values) {
     lua_createtable(L, int(values.size()), 0);
     lua_Integer i = 1;
     for (double v : values) {
@@ -96,16 +96,16 @@ void pushFloatSequence(lua_State* L, std::initializer_list<double> values) {
     }
 }
 
-struct TableWalk {
+struct LuaTableWalk {
     QSet<const void*> open;
     int depth = 0;
 };
 
-QVariant convert(lua_State* L, int index, TableWalk& walk);
+QVariant luaValueToObject(lua_State* L, int index, LuaTableWalk& walk);
 
-QVariant convertTable(lua_State* L, int index, TableWalk& walk) {
+QVariant luaTableToObject(lua_State* L, int index, LuaTableWalk& walk) {
     const void* identity = lua_topointer(L, index);
-    if (walk.open.contains(identity) || walk.depth >= kMaxTableDepth || !lua_checkstack(L, 4))
+    if (walk.open.contains(identity) || walk.depth >= kMaxLuaTableDepth || !lua_checkstack(L, 4))
         return LuaNull();
     walk.open.insert(identity);
     ++walk.depth;
@@ -126,7 +126,7 @@ QVariant convertTable(lua_State* L, int index, TableWalk& walk) {
         lua_pushnil(L);
         while (lua_next(L, -2) != 0) {
             const double key = lua_tonumber(L, -2);
-            QVariant element = convert(L, -1, walk);
+            QVariant element = luaValueToObject(L, -1, walk);
             if (!element.isValid())
                 element = LuaNull();
             lua_pop(L, 1);
@@ -150,10 +150,10 @@ QVariant convertTable(lua_State* L, int index, TableWalk& walk) {
         QVariantMap dictionary;
         lua_pushnil(L);
         while (lua_next(L, -2) != 0) {
-            QVariant value = convert(L, -1, walk);
+            QVariant value = luaValueToObject(L, -1, walk);
             if (!value.isValid())
                 value = LuaNull();
-            const QVariant key = convert(L, -2, walk);
+            const QVariant key = luaValueToObject(L, -2, walk);
             lua_pop(L, 1);
             if (!key.isValid() || isLuaNull(key))
                 continue;
@@ -169,7 +169,7 @@ QVariant convertTable(lua_State* L, int index, TableWalk& walk) {
     return result;
 }
 
-QVariant convert(lua_State* L, int index, TableWalk& walk) {
+QVariant luaValueToObject(lua_State* L, int index, LuaTableWalk& walk) {
     index = lua_absindex(L, index);
     switch (lua_type(L, index)) {
     case LUA_TBOOLEAN:
@@ -186,7 +186,7 @@ QVariant convert(lua_State* L, int index, TableWalk& walk) {
         return text;
     }
     case LUA_TTABLE:
-        return convertTable(L, index, walk);
+        return luaTableToObject(L, index, walk);
     default:
         return QVariant();
     }
@@ -203,8 +203,8 @@ bool isLuaNull(const QVariant& value) {
 }
 
 QVariant toObjC(lua_State* L, int index) {
-    TableWalk walk;
-    return convert(L, index, walk);
+    LuaTableWalk walk;
+    return luaValueToObject(L, index, walk);
 }
 
 QString luaDescription(const QVariant& value) {
@@ -248,7 +248,7 @@ bool luaPushObject(lua_State* L, OVRINLuaContextzqv* context, const QVariant& va
     }
     switch (value.typeId()) {
     case QMetaType::QString:
-        pushUtf8(L, value.toString());
+        pushLuaText(L, value.toString());
         return true;
     case QMetaType::Bool:
     case QMetaType::Char:
@@ -285,7 +285,7 @@ bool luaPushObject(lua_State* L, OVRINLuaContextzqv* context, const QVariant& va
         const QVariantMap dictionary = value.toMap();
         lua_createtable(L, 0, int(dictionary.size()));
         for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
-            pushUtf8(L, it.key());
+            pushLuaText(L, it.key());
             if (luaPushObject(L, context, it.value()))
                 lua_rawset(L, -3);
             else
@@ -297,31 +297,31 @@ bool luaPushObject(lua_State* L, OVRINLuaContextzqv* context, const QVariant& va
     case QMetaType::QRect: {
         const QRectF r = value.toRectF();
         lua_createtable(L, 0, 4);
-        pushFloatField(L, "x", r.x());
-        pushFloatField(L, "y", r.y());
-        pushFloatField(L, "width", r.width());
-        pushFloatField(L, "height", r.height());
+        pushLuaFloatField(L, "x", r.x());
+        pushLuaFloatField(L, "y", r.y());
+        pushLuaFloatField(L, "width", r.width());
+        pushLuaFloatField(L, "height", r.height());
         return true;
     }
     case QMetaType::QPointF:
     case QMetaType::QPoint: {
         const QPointF p = value.toPointF();
         lua_createtable(L, 0, 2);
-        pushFloatField(L, "x", p.x());
-        pushFloatField(L, "y", p.y());
+        pushLuaFloatField(L, "x", p.x());
+        pushLuaFloatField(L, "y", p.y());
         return true;
     }
     case QMetaType::QSizeF:
     case QMetaType::QSize: {
         const QSizeF s = value.toSizeF();
         lua_createtable(L, 0, 2);
-        pushFloatField(L, "width", s.width());
-        pushFloatField(L, "height", s.height());
+        pushLuaFloatField(L, "width", s.width());
+        pushLuaFloatField(L, "height", s.height());
         return true;
     }
     case QMetaType::QTransform: {
         const QTransform t = value.value<QTransform>();
-        pushFloatSequence(L, {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()});
+        pushLuaFloatSequence(L, {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()});
         return true;
     }
     case QMetaType::QMatrix4x4: {
@@ -392,7 +392,7 @@ int OVRINLuaContextzqv::runProtectedImpl(void (*invoke)(void*, lua_State*), void
     lua_pushlightuserdata(L, &call);
     const int status = lua_pcall(L, 1, 0, 0);
     if (status != LUA_OK && message)
-        *message = errorText(L);
+        *message = luaErrorText(L);
     lua_settop(L, top);
     return status;
 }
@@ -407,7 +407,7 @@ bool OVRINLuaContextzqv::parse(const QString& script, LuaError* error) {
         if (status == LUA_OK)
             status = lua_pcall(S, 0, LUA_MULTRET, 0);
         if (status != LUA_OK)
-            message = errorText(S);
+            message = luaErrorText(S);
     };
     const int outer = runProtected(body, &message);
     if (outer == LUA_OK && status == LUA_OK)
@@ -433,7 +433,7 @@ bool OVRINLuaContextzqv::parseURL(const QUrl& url, LuaError* error) {
         if (status == LUA_OK)
             status = lua_pcall(S, 0, LUA_MULTRET, 0);
         if (status != LUA_OK)
-            message = errorText(S);
+            message = luaErrorText(S);
     };
     const int outer = runProtected(body, &message);
     if (outer == LUA_OK && status == LUA_OK)
@@ -487,7 +487,7 @@ QVariant OVRINLuaContextzqv::call(const char* name, const QVariantList& args, Lu
 }
 
 QVariant OVRINLuaContextzqv::objectForKeyedSubscript(const QVariant& key) {
-    const QByteArray name = keyText(key).toUtf8();
+    const QByteArray name = luaGlobalKeyText(key).toUtf8();
     QVariant result;
     auto body = [&](lua_State* S) {
         lua_getglobal(S, name.constData());
@@ -499,7 +499,7 @@ QVariant OVRINLuaContextzqv::objectForKeyedSubscript(const QVariant& key) {
 }
 
 void OVRINLuaContextzqv::setObject(const QVariant& value, const QVariant& key) {
-    const QByteArray name = keyText(key).toUtf8();
+    const QByteArray name = luaGlobalKeyText(key).toUtf8();
     auto body = [&](lua_State* S) {
         if (luaPushObject(S, this, value))
             lua_setglobal(S, name.constData());

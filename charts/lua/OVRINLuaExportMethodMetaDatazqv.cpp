@@ -7,12 +7,12 @@
 
 namespace {
 // QMetaMethod::invoke carries at most this many arguments.
-constexpr int kMaxArguments = 10;
+constexpr int kMaxInvokeArguments = 10;
 } // namespace
 
 std::unique_ptr<OVRINLuaExportMethodMetaDatazqv>
 OVRINLuaExportMethodMetaDatazqv::methodMetaDataFor(const QMetaMethod& method) {
-    if (method.parameterCount() > kMaxArguments)
+    if (method.parameterCount() > kMaxInvokeArguments)
         return nullptr;
     auto meta = std::make_unique<OVRINLuaExportMethodMetaDatazqv>();
     meta->m_method = method;
@@ -25,8 +25,8 @@ QVariant OVRINLuaExportMethodMetaDatazqv::invoke(QObject& object, const QVariant
     const int count = m_method.parameterCount();
     // Each call holds its own arguments: one slot per parameter, filled from the given
     // arguments and zero for the rest.
-    std::array<QVariant, kMaxArguments> values;
-    std::array<QGenericArgument, kMaxArguments> arguments;
+    std::array<QVariant, kMaxInvokeArguments> values;
+    std::array<QGenericArgument, kMaxInvokeArguments> arguments;
     for (int i = 0; i < count; ++i) {
         const QMetaType type = m_method.parameterMetaType(i);
         const QVariant given = i < args.size() ? args.at(i) : QVariant();

@@ -9,11 +9,11 @@
 namespace platform {
 
 namespace {
-constexpr int kGlideMs = 200;
-constexpr double kDefaultThumb = 28;
-constexpr double kTrackHeight = 2;
+constexpr int kSliderGlideMs = 200;
+constexpr double kSliderDefaultThumb = 28;
+constexpr double kSliderTrackHeight = 2;
 // A touch this close around the thumb takes hold of it.
-constexpr double kGrabMargin = 10;
+constexpr double kSliderGrabMargin = 10;
 } // namespace
 
 Slider::Slider(QWidget* parent) : Control(parent) {
@@ -26,7 +26,7 @@ void Slider::setValue(double value, bool animated) {
     m_value = clamped(value);
     Animator::removeAnimations(this);
     if (animated && isVisible())
-        Animator::with(kGlideMs).property(this, "shownValue", m_value).curve(QEasingCurve::OutCubic).start();
+        Animator::with(kSliderGlideMs).property(this, "shownValue", m_value).curve(QEasingCurve::OutCubic).start();
     else
         setShownValue(m_value);
 }
@@ -72,7 +72,7 @@ void Slider::setMaximumTrackTintColor(const QColor& color) {
 QSizeF Slider::thumbSize() const {
     const QImage image = thumbImage();
     if (image.isNull())
-        return QSizeF(kDefaultThumb, kDefaultThumb);
+        return QSizeF(kSliderDefaultThumb, kSliderDefaultThumb);
     return QSizeF(image.size()) / image.devicePixelRatio();
 }
 
@@ -95,7 +95,7 @@ double Slider::valueForX(double x) const {
 }
 
 bool Slider::beginTracking(const QPointF& point) {
-    const QRectF grab = thumbRect().adjusted(-kGrabMargin, -kGrabMargin, kGrabMargin, kGrabMargin);
+    const QRectF grab = thumbRect().adjusted(-kSliderGrabMargin, -kSliderGrabMargin, kSliderGrabMargin, kSliderGrabMargin);
     if (!grab.contains(point))
         return false;
     Animator::removeAnimations(this);
@@ -116,15 +116,15 @@ bool Slider::continueTracking(const QPointF& point) {
 void Slider::drawContent(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF thumb = thumbRect();
-    const double y = height() / 2.0 - kTrackHeight / 2;
-    const QRectF left(trackLeft() - kTrackHeight / 2, y, thumb.center().x() - trackLeft() + kTrackHeight / 2, kTrackHeight);
-    const QRectF right(thumb.center().x(), y, trackLeft() + trackWidth() - thumb.center().x() + kTrackHeight / 2,
-                       kTrackHeight);
+    const double y = height() / 2.0 - kSliderTrackHeight / 2;
+    const QRectF left(trackLeft() - kSliderTrackHeight / 2, y, thumb.center().x() - trackLeft() + kSliderTrackHeight / 2, kSliderTrackHeight);
+    const QRectF right(thumb.center().x(), y, trackLeft() + trackWidth() - thumb.center().x() + kSliderTrackHeight / 2,
+                       kSliderTrackHeight);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_maximumTint);
-    painter.drawRoundedRect(right, kTrackHeight / 2, kTrackHeight / 2);
+    painter.drawRoundedRect(right, kSliderTrackHeight / 2, kSliderTrackHeight / 2);
     painter.setBrush(isEnabled() ? m_minimumTint : m_maximumTint);
-    painter.drawRoundedRect(left, kTrackHeight / 2, kTrackHeight / 2);
+    painter.drawRoundedRect(left, kSliderTrackHeight / 2, kSliderTrackHeight / 2);
 
     const QImage image = thumbImage(isHighlighted() ? ControlState::Highlighted : ControlState::Normal);
     if (!image.isNull()) {

@@ -16,7 +16,6 @@
 namespace {
 
 using platform::chart::Range;
-constexpr double N = kIndexNoValue;
 
 KLineBars barsFromCloses(const std::vector<double>& closes) {
     KLineBars bars;
@@ -110,8 +109,8 @@ TEST_F(IndexLayer, LinesBreakWhereThereIsNoValueAndLeaveTheRangeAloneThere) {
     layer.setFrame(QRectF(0, 0, 1000, 100));
     QList<double> values(100);
     for (int i = 0; i < 100; ++i)
-        values[i] = i < 19 ? N : 50 + i % 7;
-    values[60] = N;
+        values[i] = i < 19 ? kIndexNoValue : 50 + i % 7;
+    values[60] = kIndexNoValue;
     const IndexRows rows = oneKey("MA20", values);
     layer.setDatas(rows);
     layer.registerLinesForDictionary(rows, {"MA20"}, {{"MA20", Qt::red}});
@@ -132,7 +131,7 @@ TEST_F(IndexLayer, LinesBreakWhereThereIsNoValueAndLeaveTheRangeAloneThere) {
 
 TEST_F(IndexLayer, RangesWidenAndNeverNarrow) {
     PlainIndexLayer layer;
-    layer.setDatas(IndexRows({"x", "y"}, {{95, 108, 100}, {101, 102, N}}));
+    layer.setDatas(IndexRows({"x", "y"}, {{95, 108, 100}, {101, 102, kIndexNoValue}}));
     double max = 110, min = 100;
     layer.getIndexWithRange({0, 3}, max, min);
     EXPECT_EQ(max, 110);
@@ -256,7 +255,7 @@ TEST_F(IndexLayer, TitleLines) {
     EXPECT_EQ(macdTitle->attributesAt(text.indexOf("STICK")).foregroundColor, indicator_palette::kRise);
     EXPECT_EQ(macdTitle->attributesAt(text.indexOf("DEA")).foregroundColor, indicator_palette::kLines[1]);
     // A marker value prints as zero.
-    EXPECT_EQ(OVRINBaseIndexLayerzqv::titleSegment("MA5", N, std::nullopt).string(), "   MA5:0.000000");
+    EXPECT_EQ(OVRINBaseIndexLayerzqv::titleSegment("MA5", kIndexNoValue, std::nullopt).string(), "   MA5:0.000000");
     EXPECT_EQ(OVRINBaseIndexLayerzqv::titleSegment("MA5", 1.0845, std::nullopt).string(), "   MA5:1.084500");
 
     // A fixed title is the same for every bar, also without values.

@@ -19,7 +19,7 @@
 
 namespace {
 
-void settle() {
+void settleChart() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -47,11 +47,11 @@ struct IndicatorChart : ::testing::Test {
         chart->setKLineArray(bars, KLineStyle::Intraday);
         chart->updateChart(true);
         chart->scrollChartToRightAnimated(false);
-        settle();
+        settleChart();
     }
     void TearDown() override {
         window.reset();
-        settle();
+        settleChart();
         platform::Animations::setEnabled(true);
     }
     QString mainTitle() const { return chart->lableKLineIndex()->text(); }
@@ -90,7 +90,7 @@ TEST_F(IndicatorChart, EachIndicatorOfEachSlotIsDrawnAndTitled) {
     };
     for (const Case& c : cases) {
         chart->setIndex(c.name);
-        settle();
+        settleChart();
         KLineIndexLayer* layer = c.main ? chart->kLineIndexLayer() : chart->volumIndexLayer();
         ASSERT_TRUE(layer) << c.name;
         EXPECT_STREQ(layer->metaObject()->className(), c.layer);
@@ -110,7 +110,7 @@ TEST_F(IndicatorChart, EachIndicatorOfEachSlotIsDrawnAndTitled) {
     for (const auto& [main, sub] : {std::pair{"MA", "MACD"}, std::pair{"EMA", "KDJ"}, std::pair{"BOLL", "RSI"}}) {
         chart->setIndex(main);
         chart->setIndex(sub);
-        settle();
+        settleChart();
         EXPECT_EQ(chart->kLineIndexIndexName(), main);
         EXPECT_EQ(chart->volumIndexIndexName(), sub);
         save(QStringLiteral("indicator-chart-%1-%2.png").arg(QLatin1String(main), QLatin1String(sub)));
@@ -127,7 +127,7 @@ TEST_F(IndicatorChart, ASavedSettingsChangeRedrawsWithTheNewParameters) {
     ASSERT_TRUE(ma);
     ma->items[0]->tmpValue = 7;
     ma->saveAllItemsSet();
-    settle();
+    settleChart();
     auto* layer = qobject_cast<ScriptIndexLayer*>(chart->kLineIndexLayer());
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->titles(), (QStringList{"MA7", "MA10", "MA20", "MA40"}));
@@ -136,7 +136,7 @@ TEST_F(IndicatorChart, ASavedSettingsChangeRedrawsWithTheNewParameters) {
     const auto macd = OVRINKLineSettingManagerzqv::sharedManager().indicatrorsWithCode("MACD");
     macd->items[0]->tmpValue = 5;
     macd->saveAllItemsSet();
-    settle();
+    settleChart();
     auto* sub = qobject_cast<ScriptIndexLayer*>(chart->volumIndexLayer());
     ASSERT_TRUE(sub);
     EXPECT_EQ(sub->param().toMap().value("SHORT").toLongLong(), 5);
@@ -145,7 +145,7 @@ TEST_F(IndicatorChart, ASavedSettingsChangeRedrawsWithTheNewParameters) {
 TEST_F(IndicatorChart, TicksBringTheIndicatorsUpToDateWithTheValuesOfAFullRun) {
     chart->setIndex("BOLL");
     chart->setIndex("KDJ");
-    settle();
+    settleChart();
     OVRINKLineDatazqv& live = *bars.last();
     live.closePrice = QString::number(live.closePrice.toDouble() + 0.0021, 'f', 5);
     live.highestPrice = QString::number(std::max(live.highestPrice.toDouble(), live.closePrice.toDouble()), 'f', 5);
@@ -154,7 +154,7 @@ TEST_F(IndicatorChart, TicksBringTheIndicatorsUpToDateWithTheValuesOfAFullRun) {
     opened->openPrice = opened->highestPrice = opened->lowestPrice = opened->closePrice;
     opened->setTime(live.time() + 3600000.0);
     chart->appendKLine(opened, true);
-    settle();
+    settleChart();
     bars.append(opened);
 
     OVRINKLineIndexManagerzqv fresh;

@@ -31,7 +31,7 @@
 
 namespace {
 
-void settle() {
+void settlePage() {
     for (int i = 0; i < 4; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -62,12 +62,12 @@ struct SettingPage : ::testing::Test {
         page->setSaveBlock([this] { ++saves; });
         navigation->pushViewController(page, false);
         driver = std::make_unique<platform::ScreenDriver>(window.get());
-        settle();
+        settlePage();
     }
     void TearDown() override {
         driver.reset();
         window.reset();
-        settle();
+        settlePage();
         platform::Animations::setEnabled(true);
     }
 
@@ -81,7 +81,7 @@ struct SettingPage : ::testing::Test {
         for (int row = 0; row < page->leftDataSource().size(); ++row) {
             if (page->leftDataSource()[row]->code == code) {
                 driver->tap(indicatorRow(row));
-                settle();
+                settlePage();
                 return;
             }
         }
@@ -125,7 +125,7 @@ TEST_F(SettingPage, ShowsTheIndicatorsAndTheCardsOfTheSelectedOne) {
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath("indicator-settings-KDJ.png")));
     // Tapping a card changes nothing.
     driver->tap(card(0)->titleL());
-    settle();
+    settlePage();
     EXPECT_EQ(page->leftIndex(), 4);
 }
 
@@ -185,7 +185,7 @@ TEST_F(SettingPage, ResetEndsEditingAndRestoresOnlyTheSelectedIndicator) {
     typeInto(c, "33");
     ASSERT_TRUE(c->textfield()->isEditing());
     driver->tap(page->resetButton());
-    settle();
+    settlePage();
     EXPECT_FALSE(c->textfield()->isEditing());
     const auto ma = OVRINKLineSettingManagerzqv::sharedManager().indicatrorsWithCode("MA");
     EXPECT_EQ(ma->items[0]->value(), 5);
@@ -202,7 +202,7 @@ TEST_F(SettingPage, BackCommitsEveryIndicatorThenLeaves) {
     select("MACD");
     typeInto(card(0), "8");
     driver->tap(page->backButton());
-    settle();
+    settlePage();
     EXPECT_EQ(notifications, 6);   // one save per indicator
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(navigation->viewControllers().size(), 1);
@@ -218,10 +218,10 @@ TEST_F(SettingPage, APresentedPageIsDismissed) {
     auto presented = std::make_shared<OVRINQuotationIndicatorSettingViewControllerzqv>();
     auto own = std::make_shared<OVRINNavigationControllerzqv>(presented);
     navigation->presentViewController(own, false);
-    settle();
+    settlePage();
     ASSERT_TRUE(own->presentingViewController());
     presented->ovrin_backAction();
-    settle();
+    settlePage();
     EXPECT_FALSE(navigation->presentedViewController());
 }
 
@@ -236,7 +236,7 @@ TEST_F(SettingPage, AChangedParameterRedrawsTheChart) {
 
     typeInto(card(0), "9");
     driver->tap(page->backButton());
-    settle();
+    settlePage();
     EXPECT_EQ(qobject_cast<ScriptIndexLayer*>(chart->kLineIndexLayer())->titles().first(), "MA9");
     EXPECT_TRUE(chart->lableKLineIndex()->text().startsWith("   MA9:")) << chart->lableKLineIndex()->text().toStdString();
     delete chart;
@@ -257,10 +257,10 @@ TEST(LandscapeIndicatorList, HighlightsTheChartsIndicatorsAndSwitchesThem) {
     list->setGeometry(774, 40, 60, 300);
     list->setKChart(chart);
     screen.show();
-    settle();
+    settlePage();
     chart->scrollChartToRightAnimated(false);
     list->reloadData();
-    settle();
+    settlePage();
 
     ASSERT_EQ(list->numberOfSections(), 2);
     EXPECT_EQ(list->menuDatas(), (QList<QStringList>{{"MA", "EMA", "BOLL"}, {"MACD", "KDJ", "RSI"}}));
@@ -276,7 +276,7 @@ TEST(LandscapeIndicatorList, HighlightsTheChartsIndicatorsAndSwitchesThem) {
 
     platform::ScreenDriver driver(&screen);
     driver.tap(list->cellForRow({1, 1}));   // KDJ
-    settle();
+    settlePage();
     EXPECT_EQ(chart->volumIndexIndexName(), "KDJ");
     EXPECT_EQ(chart->kLineIndexIndexName(), "MA");
     EXPECT_EQ(colourOf(1, 1), theme.titleColor);
@@ -285,12 +285,12 @@ TEST(LandscapeIndicatorList, HighlightsTheChartsIndicatorsAndSwitchesThem) {
 
     // The name already shown is passed again and the list stays as it was.
     driver.tap(list->cellForRow({1, 1}));
-    settle();
+    settlePage();
     EXPECT_EQ(chart->volumIndexIndexName(), "KDJ");
     // Without the chart nothing is highlighted and a tap changes nothing.
     delete chart;
     list->reloadData();
-    settle();
+    settlePage();
     EXPECT_EQ(colourOf(0, 0), theme.subTitleColor);
     driver.tap(list->cellForRow({0, 2}));
 }
