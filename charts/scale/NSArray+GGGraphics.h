@@ -64,16 +64,8 @@ void getMax(const List& ary, double& max, double& min, double base) {
     max = hi;
     min = lo;
 }
-// The same for objects read through the getter.
-template <class List, class Getter>
-void getMax(const List& ary, double& max, double& min, Getter getter, double base) {
-    if (ary.isEmpty()) {
-        logEmptyArray();
-        return;
-    }
-    getMax(ary, max, min, getter, platform::chart::Range{0, ary.size()}, base);
-}
-// The same over a range of indexes, without the empty check.
+// The range of objects read through the getter over a range of indexes, with the
+// margin; no empty check.
 template <class List, class Getter>
 void getMax(const List& ary, double& max, double& min, Getter getter, platform::chart::Range range, double base) {
     double hi = platform::chart::kNoValue, lo = platform::chart::kFloatMax;
@@ -87,6 +79,15 @@ void getMax(const List& ary, double& max, double& min, Getter getter, platform::
     min = lo;
 }
 
+// The same over the whole series, refusing an empty one as above.
+template <class List, class Getter>
+void getMax(const List& ary, double& max, double& min, Getter getter, double base) {
+    if (ary.isEmpty()) {
+        logEmptyArray();
+        return;
+    }
+    getMax(ary, max, min, getter, platform::chart::Range{0, ary.size()}, base);
+}
 // The range over several series, each taken with its margin (an empty one counting as 0
 // to 0); no further margin.
 void getTwoDimensionaMax(const QList<QList<double>>& ary, double& max, double& min, double base);
