@@ -5,22 +5,31 @@
 #include "charts/kline/OVRINKLineChartzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Label.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
 
-OVRINChartIndexTableViewzqv::OVRINChartIndexTableViewzqv(Style style, QWidget* parent) : platform::TableView(style, parent) {
+OVRINChartIndexTableViewzqv::OVRINChartIndexTableViewzqv(QWidget* parent) : KLineIndexListView(parent) {
+    m_table = new platform::TableView(platform::TableView::Style::Plain);
+    ovrin_add(this, m_table);
+    ovrin_makeLayouts(m_table, [this](platform::ConstraintMaker& make) { make.edges().equalTo(this).inset(0); });
     configTableView();
 }
 
 void OVRINChartIndexTableViewzqv::configTableView() {
     using namespace indicator_screen_metrics;
-    setEnabled(true);
-    setDataSource(this);
-    setDelegate(this);
-    setShowsVerticalScrollIndicator(false);
-    setSeparatorStyle(SeparatorStyle::SingleLine);
-    setSeparatorInset(QMargins(int(kListSeparatorInset), 0, int(kListSeparatorInset), 0));
+    m_table->setEnabled(true);
+    m_table->setDataSource(this);
+    m_table->setDelegate(this);
+    m_table->setShowsVerticalScrollIndicator(false);
+    m_table->setSeparatorStyle(platform::TableView::SeparatorStyle::SingleLine);
+    m_table->setSeparatorInset(QMargins(int(kListSeparatorInset), 0, int(kListSeparatorInset), 0));
     const QString identifier = QString::fromLatin1(OVRINEIChartIndexCellzqv::staticMetaObject.className());
-    registerCell(identifier, [identifier] { return new OVRINEIChartIndexCellzqv(OVRINEIChartIndexCellzqv::Style::Default, identifier); });
+    m_table->registerCell(identifier, [identifier] {
+        return new OVRINEIChartIndexCellzqv(OVRINEIChartIndexCellzqv::Style::Default, identifier);
+    });
 }
+
+void OVRINChartIndexTableViewzqv::reloadData() { m_table->reloadData(); }
 
 OVRINKLineChartzqv* OVRINChartIndexTableViewzqv::kChart() const { return m_kChart; }
 
@@ -64,8 +73,8 @@ double OVRINChartIndexTableViewzqv::heightForRow(platform::TableView&, const pla
         rows += int(section.size());
     if (rows == 0)
         return 0;
-    const double header = tableHeaderView() ? tableHeaderView()->height() : 0;
-    return (height() - header) / rows;
+    const double header = m_table->tableHeaderView() ? m_table->tableHeaderView()->height() : 0;
+    return (m_table->height() - header) / rows;
 }
 
 void OVRINChartIndexTableViewzqv::didSelectRow(platform::TableView&, const platform::IndexPath& path) {

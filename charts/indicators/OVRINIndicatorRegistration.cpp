@@ -3,6 +3,7 @@
 #include "charts/indicators/OVRINATRLayerzqv.h"
 #include "charts/indicators/OVRINBBILayerzqv.h"
 #include "charts/indicators/OVRINBOLLLayerzqv.h"
+#include "charts/indicators/OVRINChartIndexTableViewzqv.h"
 #include "charts/indicators/OVRINEMALayerzqv.h"
 #include "charts/indicators/OVRINKDJLayerzqv.h"
 #include "charts/indicators/OVRINMACDLayerzqv.h"
@@ -34,6 +35,7 @@ void ovrin_registerIndicatorClasses() {
     registerIndexLayer<OVRINMIKELayerzqv>();
     registerIndexLayer<OVRINMAVOLLayerzqv>();
     registerIndexLayer<TDLayer>();
+    platform::TypeRegistry::shared().add<KLineIndexListView, OVRINChartIndexTableViewzqv>(kKLineIndexListClassName);
     OVRINRouterzqv::registerClass<OVRINQuotationIndicatorSettingViewControllerzqv>(
         QStringLiteral("OVRINQuotationIndicatorSettingViewControllerzqv"));
 }

@@ -9,6 +9,7 @@
 #include "charts/indicators/OVRINQuotationIndicatorSettingCellzqv.h"
 #include "charts/indicators/OVRINQuotationIndicatorSettingViewControllerzqv.h"
 #include "charts/indicators/ScriptIndexLayer.h"
+#include "charts/container/OVRINChartContentViewzqv.h"
 #include "charts/kline/OVRINKLineChartzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/NotificationCenter.h"
@@ -253,7 +254,7 @@ TEST(LandscapeIndicatorList, HighlightsTheChartsIndicatorsAndSwitchesThem) {
     const KLineBars bars = chartBars(120, 5);
     chart->setKLineArray(bars, KLineStyle::Intraday);
     chart->updateChart(true);
-    auto* list = new OVRINChartIndexTableViewzqv(platform::TableView::Style::Plain, &screen);
+    auto* list = new OVRINChartIndexTableViewzqv(&screen);
     list->setGeometry(774, 40, 60, 300);
     list->setKChart(chart);
     screen.show();
@@ -262,12 +263,13 @@ TEST(LandscapeIndicatorList, HighlightsTheChartsIndicatorsAndSwitchesThem) {
     list->reloadData();
     settlePage();
 
-    ASSERT_EQ(list->numberOfSections(), 2);
+    platform::TableView* table = list->tableView();
+    ASSERT_EQ(table->numberOfSections(), 2);
     EXPECT_EQ(list->menuDatas(), (QList<QStringList>{{"MA", "EMA", "BOLL"}, {"MACD", "KDJ", "RSI"}}));
-    EXPECT_EQ(list->rectForRow({1, 2}).height(), 50);
+    EXPECT_EQ(table->rectForRow({1, 2}).height(), 50);
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     auto colourOf = [&](int section, int row) {
-        return static_cast<OVRINEIChartIndexCellzqv*>(list->cellForRow({section, row}))->nameLabel()->textColor();
+        return static_cast<OVRINEIChartIndexCellzqv*>(table->cellForRow({section, row}))->nameLabel()->textColor();
     };
     EXPECT_EQ(colourOf(0, 0), theme.titleColor);
     EXPECT_EQ(colourOf(1, 0), theme.titleColor);
@@ -275,7 +277,7 @@ TEST(LandscapeIndicatorList, HighlightsTheChartsIndicatorsAndSwitchesThem) {
         EXPECT_EQ(colourOf(section, row), theme.subTitleColor);
 
     platform::ScreenDriver driver(&screen);
-    driver.tap(list->cellForRow({1, 1}));   // KDJ
+    driver.tap(table->cellForRow({1, 1}));   // KDJ
     settlePage();
     EXPECT_EQ(chart->volumIndexIndexName(), "KDJ");
     EXPECT_EQ(chart->kLineIndexIndexName(), "MA");
@@ -284,7 +286,7 @@ TEST(LandscapeIndicatorList, HighlightsTheChartsIndicatorsAndSwitchesThem) {
     EXPECT_TRUE(platform::ScreenRender::savePng(&screen, testing_support::renderPath("indicator-landscape-list.png")));
 
     // The name already shown is passed again and the list stays as it was.
-    driver.tap(list->cellForRow({1, 1}));
+    driver.tap(table->cellForRow({1, 1}));
     settlePage();
     EXPECT_EQ(chart->volumIndexIndexName(), "KDJ");
     // Without the chart nothing is highlighted and a tap changes nothing.
@@ -292,5 +294,43 @@ TEST(LandscapeIndicatorList, HighlightsTheChartsIndicatorsAndSwitchesThem) {
     list->reloadData();
     settlePage();
     EXPECT_EQ(colourOf(0, 0), theme.subTitleColor);
-    driver.tap(list->cellForRow({0, 2}));
+    driver.tap(table->cellForRow({0, 2}));
+}
+
+TEST(LandscapeIndicatorList, TheLandscapeChartContainerShowsItBesideTheChart) {
+    ovrin_registerIndicatorClasses();
+    OVRINKLineSettingManagerzqv::sharedManager().ovrin_getConfigSetting();
+    platform::View screen;
+    screen.resize(844, 390);
+    int settingEvents = 0;
+    auto* container = new OVRINChartContentViewzqv(QRect(0, 0, 844, 390), OVRINKLineTypeModelzqv::ovrin_defaultLineTypeArray(),
+                                                   ChartLayoutStyle::Landscape);
+    container->setParent(&screen);
+    container->setEventBlock([&](OVRINChartContentViewzqv&, ChartEvent event) {
+        settingEvents += event == ChartEvent::IndicatorSettings ? 1 : 0;
+    });
+    screen.show();
+    container->setQuotationDecimalPlaces(5);
+    container->ovrin_updatePqdKLineInChartViewUsingData(chartBars(150, 9), true);
+    container->lineChart()->scrollChartToRightAnimated(false);
+    settlePage();
+    auto* list = qobject_cast<OVRINChartIndexTableViewzqv*>(container->indexTableView());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->kChart(), container->lineChart());
+    list->reloadData();
+    settlePage();
+    platform::ScreenDriver driver(&screen);
+    driver.tap(list->tableView()->cellForRow({1, 2}));   // RSI
+    settlePage();
+    EXPECT_EQ(container->lineChart()->volumIndexIndexName(), "RSI");
+    driver.tap(list->tableView()->cellForRow({0, 2}));   // BOLL
+    settlePage();
+    EXPECT_EQ(container->lineChart()->kLineIndexIndexName(), "BOLL");
+    EXPECT_EQ(static_cast<OVRINEIChartIndexCellzqv*>(list->tableView()->cellForRow({0, 2}))->nameLabel()->textColor(),
+              OVRINThemeManagerzqv::sharedManager().titleColor);
+    EXPECT_TRUE(platform::ScreenRender::savePng(&screen, testing_support::renderPath("indicator-landscape-container.png")));
+    // The container's settings callback asks its page for the indicator settings.
+    EXPECT_EQ(settingEvents, 0);
+    list->ovrin_onSettingButtonClicked();
+    EXPECT_EQ(settingEvents, 1);
 }
