@@ -2,9 +2,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/ui/image/ImageCache.h"
 #include "platform/ui/image/ImageLoader.h"
 
-#include <QBuffer>
+#include <QFileInfo>
 #include <QUrl>
 
 std::optional<OVRINBannerModelzqv> OVRINBannerModelzqv::ovrin_cachedLaunchModel() {
@@ -18,10 +19,19 @@ std::optional<OVRINBannerModelzqv> OVRINBannerModelzqv::ovrin_cachedLaunchModel(
 }
 
 QImage OVRINBannerModelzqv::cachedImage() {
-    const QByteArray data = platform::UserDefaults::standard().data(kLaunchBannerImageKey);
-    if (data.isEmpty())
+    auto& defaults = platform::UserDefaults::standard();
+    const QVariant stored = defaults.object(kLaunchBannerImageKey);
+    if (stored.isValid() && stored.typeId() != QMetaType::QString) {
+        // A picture kept inside the defaults by an earlier version: dropped, so the file
+        // the whole app reads at launch stays small.
+        defaults.remove(kLaunchBannerImageKey);
         return {};
-    return QImage::fromData(data);
+    }
+    const QString address = stored.toString();
+    if (address.isEmpty())
+        return {};
+    const std::optional<QByteArray> data = platform::ImageCache::shared().diskData(address);
+    return data ? QImage::fromData(*data) : QImage();
 }
 
 void OVRINBannerModelzqv::cache(std::function<void(bool stored)> done) const {
@@ -32,21 +42,17 @@ void OVRINBannerModelzqv::cache(std::function<void(bool stored)> done) const {
             done(false);
         return;
     }
-    platform::ImageLoader::shared().load(url, [banner, done](const platform::ImageLoadResult& result) {
-        QByteArray data;
-        if (result.isSuccess()) {
-            QBuffer buffer(&data);
-            buffer.open(QIODevice::WriteOnly);
-            result.image.frames.first().save(&buffer, "PNG");
-        }
-        if (data.isEmpty()) {
+    platform::ImageLoader::shared().load(url, [banner, url, done](const platform::ImageLoadResult& result) {
+        // The loader keeps the downloaded bytes in the image cache's files.
+        const QString address = platform::ImageLoader::cacheKey(url);
+        if (!result.isSuccess() || !QFileInfo::exists(platform::ImageCache::shared().diskPath(address))) {
             platform::Log::info(QStringLiteral("launch"), QStringLiteral("launch banner picture not loaded; keeping the stored banner"));
             if (done)
                 done(false);
             return;
         }
         auto& defaults = platform::UserDefaults::standard();
-        defaults.set(kLaunchBannerImageKey, data);
+        defaults.set(kLaunchBannerImageKey, address);
         defaults.set(kLaunchBannerModelKey, QVariantMap{{QStringLiteral("img"), banner.img},
                                                         {QStringLiteral("link"), banner.link}});
         if (done)

@@ -8,6 +8,7 @@
 #include <optional>
 
 inline const QString kLaunchBannerModelKey = QStringLiteral("kLaunchBannerModelKey");
+// The address of the launch banner's picture in the image cache.
 inline const QString kLaunchBannerImageKey = QStringLiteral("kLaunchBannerImageKey");
 
 // A banner of the server's banner lists: its picture and the router or web address it
@@ -19,11 +20,13 @@ struct OVRINBannerModelzqv {
 
     // The cached launch banner, or none.
     static std::optional<OVRINBannerModelzqv> ovrin_cachedLaunchModel();
-    // The cached launch banner's picture; null when none was stored.
+    // The cached launch banner's picture, read from the image cache's files; null when
+    // none was stored or the file is gone.
     static QImage cachedImage();
 
-    // Caches this banner as the launch advertisement: downloads its picture and, once it
-    // arrived, stores the banner and the picture together. When the download fails the
+    // Caches this banner as the launch advertisement: downloads its picture into the image
+    // cache and, once it arrived, stores the banner and the picture's address together
+    // (user defaults hold addresses only, never pictures). When the download fails the
     // stored banner stays as it was, picture and link alike, so a link never sits beside
     // another banner's picture. `done` (optional) tells whether it was stored.
     void cache(std::function<void(bool stored)> done = {}) const;

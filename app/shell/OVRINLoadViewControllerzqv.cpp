@@ -4,9 +4,13 @@
 #include "app/shell/OVRINBannerModelzqv.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "foundation/network/OVRINNetworkConfig.h"
+#include "foundation/util/UUIDManager.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/overlay/OverlayLayer.h"
 #include "platform/ui/view/View.h"
+
+#include <QPointer>
 
 std::shared_ptr<OVRINLoadViewControllerzqv>
 OVRINLoadViewControllerzqv::loadViewControllerWithLanuchOptions(const QVariantMap& options, CompleteBlock block) {
@@ -18,8 +22,17 @@ OVRINLoadViewControllerzqv::loadViewControllerWithLanuchOptions(const QVariantMa
 
 void OVRINLoadViewControllerzqv::viewDidLoad() {
     view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
-    ovrin_onLoadConfigFinshed();
-    ovrin_requestLatestPage();
+    // Every request carries the device id kept in the keychain, which answers within its
+    // time limit; this screen shows meanwhile.
+    const QPointer<OVRINLoadViewControllerzqv> self(this);
+    UUIDManager::loadUUID([self](const QString&) {
+        if (!self)
+            return;
+        // A device header built before the id was known is built again.
+        OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
+        self->ovrin_onLoadConfigFinshed();
+        ovrin_requestLatestPage();
+    });
 }
 
 void OVRINLoadViewControllerzqv::ovrin_onLoadConfigFinshed() {

@@ -139,7 +139,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     OVRINShellHooks::run(OVRINShellHooks::shared().createBonusInfoManager, "bonus information manager");
     step(QStringLiteral("introducer and bonus managers"));
 
-    // The window with the launch screen; its hand-over runs while the window is set up.
+    // The window with the launch screen; it hands over to the tab bar once the device id is known.
     m_window = std::make_unique<platform::Window>();
     m_window->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
     step(QStringLiteral("window"));

@@ -103,7 +103,7 @@ void OVRINWebSocketzqv::addNotification() {
 void OVRINWebSocketzqv::ovrin_handleReachlibityChange(const void* sender) {
     if (!m_reachability || sender != m_reachability)
         return;
-    if (m_reachability->isReachable() && !connected())
+    if (m_reachability->reaches(QUrl(m_socketUrl).host()) && !connected())
         scheduleReconnect();
 }
 
@@ -124,22 +124,25 @@ void OVRINWebSocketzqv::reconnect() {
 }
 
 void OVRINWebSocketzqv::scheduleReconnect() {
-    if (m_heldDisconnected)
-        return;
-    if (!m_reachability || !m_reachability->isReachable())
+    if (m_heldDisconnected || !m_reachability)
         return;
     if (connected())
         return;
     m_reConnectTime *= 2;
+    // The system may call the network unreachable while the host answers (a back end on
+    // this machine is never asked about; a network the system does not know of): while it
+    // says so, attempts wait at least kUnreachableRetryDelay instead of stopping.
+    const bool reachable = m_reachability->reaches(QUrl(m_socketUrl).host());
+    const double delaySeconds = reachable ? m_reConnectTime : qMax(m_reConnectTime, kUnreachableRetryDelay);
     const QPointer<QObject> alive(&m_context);
     auto attempt = [this, alive] {
         if (alive)
             ovrin_createAndConnectWebSocket();
     };
     if (m_scheduler) {
-        m_scheduler(m_reConnectTime, std::move(attempt));
+        m_scheduler(delaySeconds, std::move(attempt));
     } else {
-        const double delay = m_reConnectTime * m_baseDelayMs;
+        const double delay = delaySeconds * m_baseDelayMs;
         platform::MainQueue::after(int(qMin<double>(delay, std::numeric_limits<int>::max())), std::move(attempt),
                                    &m_context);
     }

@@ -17,8 +17,11 @@ class Reachability;
 
 // One STOMP 1.2 connection over one WebSocket to one URL, kept up by itself: it reconnects
 // with a doubling delay after a loss, when the app becomes active and when the network
-// becomes reachable again. Callers of the same topic share one server subscription by
-// reference counting, and each caller's handler receives the topic's messages.
+// becomes reachable again. While the system calls the network unreachable, attempts to a
+// host off this machine wait at least kUnreachableRetryDelay; a host on this machine
+// (loopback) is tried whatever the system says. Callers of the same topic share one server
+// subscription by reference counting, and each caller's handler receives the topic's
+// messages.
 // Subscriptions do not survive a reconnection: owners subscribe again in their connect
 // callback. Everything runs on the main thread.
 class OVRINWebSocketzqv {
@@ -36,6 +39,8 @@ public:
 
     // The unit of the reconnect schedule (attempts after 0, 2, 4, 8 ... units).
     static constexpr int kReconnectBaseDelayMs = 1000;
+    // The shortest wait, in units, while the system calls the network unreachable.
+    static constexpr double kUnreachableRetryDelay = 30;
     // Sets the unit for wrappers made from now on (tests shorten it).
     static void setDefaultReconnectBaseDelay(int milliseconds);
     static int defaultReconnectBaseDelay();

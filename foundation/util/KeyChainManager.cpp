@@ -43,16 +43,15 @@ QVariantMap KeyChainManager::getKeychainQuery(const QString& key) {
 }
 
 void KeyChainManager::save(const QString& key, const QVariant& data) {
-    auto& keychain = platform::Keychain::shared();
-    keychain.remove(itemName(key));
-    keychain.write(itemName(key), archive(data));
+    // A write replaces the item of the key, as deleting it first would.
+    platform::Keychain::shared().write(itemName(key), archive(data));
 }
 
-QVariant KeyChainManager::load(const QString& key) {
-    const std::optional<QByteArray> data = platform::Keychain::shared().read(itemName(key));
-    if (!data)
-        return QVariant();
-    return unarchive(key, *data);
+void KeyChainManager::load(const QString& key, LoadHandler done) {
+    platform::Keychain::shared().read(itemName(key), [key, done = std::move(done)](const std::optional<QByteArray>& data) {
+        if (done)
+            done(data ? unarchive(key, *data) : QVariant());
+    });
 }
 
 void KeyChainManager::delete_(const QString& key) { platform::Keychain::shared().remove(itemName(key)); }

@@ -2,32 +2,67 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QObject>
 #include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform {
 
-// Generic secrets by key, kept by the desktop secret service. Calls are synchronous.
-// When no secret service answers, secrets live in memory for this run only and are
-// never written to a plain file.
+// Secrets by key, kept by the desktop secret service in a namespace of the data folder.
+//
+// Every call is asynchronous and is answered once, on the main thread, within kTimeLimit.
+// The secret service may be waiting for a person (the password prompt of a locked keyring,
+// or of a keyring not yet created), and the app never waits with it. When the service is
+// missing, locked, refused, fails or does not answer in time, the keychain keeps secrets in
+// memory for the rest of the run (never in a plain file), says so once in the log, and
+// answers that call and every later one from memory.
+//
+//   Keychain::shared().write("session.token", token);   // the handler is optional
+//   Keychain::shared().read("session.token", [](const std::optional<QByteArray>& secret) { ... });
+//
+// Calls are answered in the order they were made, so a read sees every write made before
+// it. Main thread only.
 class Keychain {
 public:
+    static constexpr std::chrono::milliseconds kTimeLimit{3000};
+
+    // The secret, or none when the key holds none.
+    using ReadHandler = std::function<void(const std::optional<QByteArray>& secret)>;
+    // True when the secret service took the change, false when it lives in memory only.
+    using WriteHandler = std::function<void(bool persisted)>;
+
     static Keychain& shared();
 
-    std::optional<QByteArray> read(const QString& key);
-    bool write(const QString& key, const QByteArray& secret);
-    bool remove(const QString& key);
+    void read(const QString& key, ReadHandler done);
+    void write(const QString& key, const QByteArray& secret, WriteHandler done = {});
+    void remove(const QString& key, WriteHandler done = {});
 
-    // True while secrets are kept by the secret service, false on the in-memory fallback.
+    // True while secrets go to the secret service, false once they are kept in memory.
     bool isPersistent() const { return m_persistent; }
 
 private:
+    struct Call;
+
     Keychain() = default;
-    QString service() const;
-    void fallBackToMemory();
+    QString scoped(const QString& key) const;
+    void submit(std::shared_ptr<Call> call);
+    void finished(const std::shared_ptr<Call>& call, int error, const QString& errorText, const QByteArray& data);
+    void fallBackToMemory(const QString& reason);
+    void answerFromMemory(Call& call);
 
     bool m_persistent = true;
+    // What this run wrote and read, by namespaced key: the answers once in memory.
     QHash<QString, QByteArray> m_memory;
+    // Counts writes and removals, so that a slow read does not overwrite a newer value.
+    quint64 m_changes = 0;
+    // Calls the secret service has not answered yet, oldest first.
+    QList<std::shared_ptr<Call>> m_pending;
+    // Time limits and job answers are tied to it.
+    QObject m_context;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/NotificationCenter.h"
 
+#include <QHostAddress>
 #include <QNetworkInformation>
 
 namespace platform {
@@ -35,6 +36,15 @@ bool Reachability::isReachable() const {
         return m_simulated == 1;
     return systemReachable();
 }
+
+bool Reachability::isLoopbackHost(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool Reachability::reaches(const QString& host) const { return isLoopbackHost(host) || isReachable(); }
 
 void Reachability::simulate(bool reachable) {
     m_simulated = reachable ? 1 : 0;

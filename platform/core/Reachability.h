@@ -16,8 +16,13 @@ public:
     static Reachability& shared();
 
     void start();
+    // The system's answer: whether the outside network can be reached.
     bool isReachable() const;
-    // Overrides the system's answer (tests, and "airplane mode" in the developer pages).
+    // Whether the host can be reached: a host on this machine (loopback) always can,
+    // whatever the system says of the outside network; any other host as isReachable().
+    bool reaches(const QString& host) const;
+    static bool isLoopbackHost(const QString& host);
+    // Stands in for the system's answer (tests).
     void simulate(bool reachable);
     // Back to the system's answer.
     void clearSimulation();

@@ -18,7 +18,9 @@ class FreshState : public ::testing::EmptyTestEventListener {
         platform::AppPaths::setDataDir(m_dir->path());
         platform::Clock::reset();
         platform::DeviceProfile::setCurrent(platform::DeviceProfile{});
-        platform::Reachability::shared().clearSimulation();
+        // The machine's own answer may be "disconnected" (a machine whose only network is
+        // loopback); tests start from a reachable network and simulate the rest.
+        platform::Reachability::shared().simulate(true);
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         QCoreApplication::processEvents();

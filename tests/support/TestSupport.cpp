@@ -1,11 +1,14 @@
 #include "support/TestSupport.h"
 
 #include "platform/core/AppPaths.h"
+#include "platform/core/Keychain.h"
 
 #include <QDir>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <memory>
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -35,6 +38,38 @@ QString renderPath(const QString& fileName) {
         dir = testDataDir();
     QDir().mkpath(dir);
     return QDir(dir).filePath(fileName);
+}
+
+namespace {
+// Twice the keychain's own limit: it always answers within it.
+constexpr int kKeychainWaitMs = 2 * int(platform::Keychain::kTimeLimit.count());
+
+bool changeSecret(const std::function<void(platform::Keychain::WriteHandler)>& change) {
+    // Shared with the handler, which may outlive a failed wait.
+    auto persisted = std::make_shared<std::optional<bool>>();
+    change([persisted](bool stored) { *persisted = stored; });
+    EXPECT_TRUE(spinUntil([&] { return persisted->has_value(); }, kKeychainWaitMs)) << "the keychain did not answer";
+    return persisted->value_or(false);
+}
+} // namespace
+
+std::optional<QByteArray> readSecret(const QString& key) {
+    auto answer = std::make_shared<std::optional<std::optional<QByteArray>>>();
+    platform::Keychain::shared().read(key, [answer](const std::optional<QByteArray>& secret) { *answer = secret; });
+    EXPECT_TRUE(spinUntil([&] { return answer->has_value(); }, kKeychainWaitMs)) << "the keychain did not answer";
+    return answer->value_or(std::nullopt);
+}
+
+bool writeSecret(const QString& key, const QByteArray& secret) {
+    return changeSecret([&](platform::Keychain::WriteHandler done) {
+        platform::Keychain::shared().write(key, secret, std::move(done));
+    });
+}
+
+bool removeSecret(const QString& key) {
+    return changeSecret([&](platform::Keychain::WriteHandler done) {
+        platform::Keychain::shared().remove(key, std::move(done));
+    });
 }
 
 } // namespace testing_support

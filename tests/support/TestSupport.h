@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace testing_support {
 
@@ -15,5 +17,11 @@ QString testDataDir();
 // Where a test saves a picture for a person to look at: the folder OVRIN_RENDER_DIR names,
 // else the test's own data folder.
 QString renderPath(const QString& fileName);
+
+// The platform keychain's answers, waited for (a failed wait fails the test).
+std::optional<QByteArray> readSecret(const QString& key);
+// True when the secret service took the change, false when it lives in memory only.
+bool writeSecret(const QString& key, const QByteArray& secret);
+bool removeSecret(const QString& key);
 
 } // namespace testing_support

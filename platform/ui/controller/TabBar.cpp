@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QPainter>
+#include <QTextLayout>
+#include <cmath>
 
 namespace platform {
 
@@ -57,10 +59,7 @@ protected:
         }
         if (hasTitle) {
             p.setPen(color);
-            p.setFont(a.titleFont);
-            const QRectF titleRect(0, image.isNull() ? 0 : 35, width(), image.isNull() ? TabBar::kHeight : 12);
-            p.drawText(titleRect, Qt::AlignHCenter | (image.isNull() ? Qt::AlignVCenter : Qt::AlignTop),
-                       m_item->title());
+            drawTitle(p, a.titleFont, !image.isNull());
         }
         // Badge.
         const QPointF corner = imageRect.isNull() ? QPointF(width() / 2.0 + 12, 8) : imageRect.topRight();
@@ -85,6 +84,47 @@ protected:
     }
 
 private:
+    // The title on one line, under the image or centred without one. Its line is as tall as
+    // the fonts its script needs (a fallback font for Thai or Devanagari marks is taller
+    // than the bar's font) and the whole line stays inside the tab: it moves up as far as
+    // it must, and a title wider than the tab gets a smaller font, down to a smallest one,
+    // beyond which it is shortened with an ellipsis. The baseline sits on a whole pixel;
+    // nothing is clipped.
+    void drawTitle(QPainter& p, QFont font, bool underImage) const {
+        QTextLayout layout;
+        auto layOut = [&](const QString& text) {
+            layout.setText(text);
+            layout.setFont(font);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setNumColumns(int(text.size()));
+            layout.endLayout();
+            return line;
+        };
+        QTextLine line = layOut(m_item->title());
+        const double room = width() - 2 * kTitleInset;
+        if (line.naturalTextWidth() > room) {
+            const double scale = room / line.naturalTextWidth();
+            if (font.pixelSize() > 0)
+                font.setPixelSize(std::max(kSmallestTitlePixels, int(font.pixelSize() * scale)));
+            else
+                font.setPointSizeF(std::max<double>(kSmallestTitlePixels, font.pointSizeF() * scale));
+            line = layOut(m_item->title());
+            if (line.naturalTextWidth() > room)
+                line = layOut(QFontMetricsF(font).elidedText(m_item->title().trimmed(), Qt::ElideRight, room));
+        }
+        const double height = line.ascent() + line.descent();
+        const double top = underImage ? std::min(kTitleTop, TabBar::kHeight - kTitleBottomGap - height)
+                                      : (TabBar::kHeight - height) / 2;
+        const double baseline = std::floor(top + line.ascent());
+        layout.draw(&p, QPointF(std::round((width() - line.naturalTextWidth()) / 2), baseline - line.ascent()));
+    }
+
+    static constexpr double kTitleTop = 35;          // under an image of at most 30 points from 5
+    static constexpr double kTitleBottomGap = 1;
+    static constexpr double kTitleInset = 2;
+    static constexpr int kSmallestTitlePixels = 8;
+
     QPointer<TabBarItem> m_item;
     TabBar* m_bar;
 };

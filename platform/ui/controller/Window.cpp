@@ -9,11 +9,15 @@
 #include "platform/ui/overlay/Keyboard.h"
 #include "platform/ui/overlay/OverlayLayer.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QChildEvent>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <xcb/xcb.h>
 
 namespace platform {
 
@@ -23,6 +27,24 @@ QPointer<Window>& keyWindowRef() {
     static QPointer<Window> key;
     return key;
 }
+
+// A top-level window that another X client destroys (a tool, or a window manager that
+// goes away) closes as if its user had closed it, so that the app does not run on with
+// no window: no close request comes in that case, only the window's destruction.
+class DestroyedFromOutside : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
+            return false;
+        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        if (QWidget* widget = QWidget::find(WId(destroyed->window)); widget && widget->isWindow())
+            QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    }
+};
 
 QMargins rounded(const QMarginsF& m) {
     return QMargins(qRound(m.left()), qRound(m.top()), qRound(m.right()), qRound(m.bottom()));
@@ -142,6 +164,9 @@ struct Window::Transition {
 };
 
 Window::Window(QWidget* parent) : View(parent) {
+    static DestroyedFromOutside destroyedFromOutside;
+    static const bool filtering = (qApp->installNativeEventFilter(&destroyedFromOutside), true);
+    Q_UNUSED(filtering);
     setObjectName(QStringLiteral("window"));
     setBackgroundColor(Qt::black);
     setWindowTitle(DeviceProfile::current().appName);
@@ -315,6 +340,27 @@ ViewController* Window::topPresentedViewController() const {
     while (c && c->m_presented)
         c = c->m_presented.get();
     return c;
+}
+
+bool Window::performBack() {
+    if (isPresentationTransitioning())
+        return false;
+    ViewController* top = topMostViewController();
+    NavigationController* navigation = top ? top->navigationController() : nullptr;
+    if (!navigation || navigation->viewControllers().size() < 2)
+        return false;
+    navigation->backButtonTapped();
+    return true;
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    const bool altLeft = event->key() == Qt::Key_Left && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+    if ((escape || altLeft) && performBack()) {
+        event->accept();
+        return;
+    }
+    View::keyPressEvent(event);
 }
 
 ViewController* Window::topMostViewController() const {

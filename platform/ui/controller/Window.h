@@ -25,6 +25,9 @@ class TransitionContext;
 // Portrait by default; when a screen that does not support the current orientation is
 // presented (or comes back on top), the window turns: its size and insets follow the
 // device profile turned on its side.
+//
+// On a desktop, Escape and Alt+Left act as the back button (performBack), and a window
+// that another X client destroys closes as if its user had closed it.
 class Window : public View {
     Q_OBJECT
 public:
@@ -46,6 +49,10 @@ public:
     ViewController* topMostViewController() const;
     // The last controller of the presentation chain (the root when nothing is presented).
     ViewController* topPresentedViewController() const;
+    // The back button of the visible screen, as Escape and Alt+Left give it on a desktop:
+    // asks its navigation stack to pop it (the screen may refuse). False when there is
+    // nothing to go back to.
+    bool performBack();
 
     InterfaceOrientation interfaceOrientation() const { return m_orientation; }
     // Turns the window to the orientation (landscape swaps width and height).
@@ -81,6 +88,7 @@ signals:
 protected:
     void layoutSubviews() override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

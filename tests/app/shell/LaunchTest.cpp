@@ -3,6 +3,7 @@
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
+#include "foundation/util/UUIDManager.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/sdk/AttributionService.h"
@@ -11,11 +12,16 @@
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/controller/Window.h"
+#include "platform/ui/image/ImageCache.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "tests/support/SandboxFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,17 +44,21 @@ protected:
     std::unique_ptr<ShellAppDelegate> delegate = std::make_unique<ShellAppDelegate>();
 };
 
-TEST_F(LaunchTest, StartUpRunsItsStepsInOrderAndHandsOverBeforeReturning) {
+TEST_F(LaunchTest, StartUpRunsItsStepsInOrderAndHandsOverOnceTheDeviceIdIsKnown) {
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
+    // The window shows the launch screen at once; the keychain answers later.
+    EXPECT_TRUE(delegate->window()->isVisible());
+    EXPECT_NE(dynamic_cast<OVRINLoadViewControllerzqv*>(delegate->window()->rootViewController().get()), nullptr);
+    EXPECT_EQ(delegate->launchSteps().last(), "window");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
     const QStringList expected = {
         "attribution", "customer chat", "skeleton placeholders", "push messaging", "app events",
         "quote settings", "run information", "language", "front configuration", "server switches", "theme",
         "introducer and bonus managers", "window",
-        // the launch screen's hand-over, before launching returns
+        // the launch screen's hand-over
         "root tab bar", "token refresh", "market socket", "quotation manager", "trading-account manager",
         "start report", "customer service", "route table", "notifications", "social sign-in", "floating windows"};
     EXPECT_EQ(delegate->launchSteps(), expected);
-    ASSERT_NE(rootOf(), nullptr);
     EXPECT_TRUE(AttributionService::shared().isStarted());
     EXPECT_EQ(AttributionService::shared().environment(), "sandbox");
     ASSERT_FALSE(AttributionService::shared().events().isEmpty());
@@ -57,10 +67,20 @@ TEST_F(LaunchTest, StartUpRunsItsStepsInOrderAndHandsOverBeforeReturning) {
     EXPECT_EQ(SocialPlatforms::shared().facebook().displayName, "Ovrin-iOS-Login");
     EXPECT_TRUE(SocialPlatforms::shared().google().redirectUrl.endsWith(":/oauthredirect"));
 
-    // The server saw the start report.
+    // The server saw the start report and the banner request, sent after the hand-over
+    // with the device id kept in the keychain.
     EXPECT_TRUE(testing_support::spinUntil([&] {
         return sandbox.control("GET", "api/common").toObject().value("starts").toInt() >= 1;
     }));
+    const QString deviceId = UUIDManager::UUID();
+    EXPECT_FALSE(deviceId.isEmpty());
+    QSet<QString> withDeviceId;
+    for (const QJsonValue& request : sandbox.control("GET", "api/requests").toArray()) {
+        if (request.toObject().value("device").toObject().value("deviceId").toString() == deviceId)
+            withDeviceId << request.toObject().value("path").toString();
+    }
+    EXPECT_TRUE(withDeviceId.contains("/front/common/start"));
+    EXPECT_TRUE(withDeviceId.contains("/front/common/banner"));
     testing_support::spinFor(50);
     EXPECT_TRUE(platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath("shell-after-launch.png")));
 }
@@ -71,8 +91,9 @@ TEST_F(LaunchTest, LinksBeforeTheTabBarAreHeldAndOnlyTheLatestOpensOnce) {
     delegate->openURL(QUrl("tradix://qvx/app/main?tab=trade"));   // other schemes are not routed
     EXPECT_EQ(delegate->toJumpUrl(), QUrl("ovrin://qvx/app/main?tab=community"));
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
+    EXPECT_TRUE(delegate->toJumpUrl().isValid());   // still held while the launch screen shows
+    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
     EXPECT_FALSE(delegate->toJumpUrl().isValid());
-    ASSERT_NE(rootOf(), nullptr);
     EXPECT_EQ(rootOf()->selectedViewController()->tabBarItem()->tag(), 104);
     // Once the tab bar exists links open at once.
     delegate->openURL(QUrl("ovrin://qvx/app/main?tab=trade"));
@@ -81,6 +102,7 @@ TEST_F(LaunchTest, LinksBeforeTheTabBarAreHeldAndOnlyTheLatestOpensOnce) {
 
 TEST_F(LaunchTest, ForegroundPushesByKind) {
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
     LocalNotifier::shared().clear();
     auto push = [](const QString& link) {
         return QVariantMap{{"aps", QVariantMap{{"link", link}, {"alert", QVariantMap{{"title", "T"}, {"body", "B"}}}}}};
@@ -111,7 +133,13 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
     const auto first = OVRINBannerModelzqv::ovrin_cachedLaunchModel();
     ASSERT_TRUE(first.has_value());
     EXPECT_TRUE(first->img.endsWith("/assets/banner/launch-welcome.png"));
-    const QByteArray firstImage = defaults.data(kLaunchBannerImageKey);
+    // The defaults hold the picture's address; its bytes are a file of the image cache.
+    const QString firstImage = defaults.string(kLaunchBannerImageKey);
+    EXPECT_EQ(firstImage, first->img);
+    const QImage picture = OVRINBannerModelzqv::cachedImage();
+    EXPECT_EQ(QImage::fromData(platform::ImageCache::shared().diskData(firstImage).value_or(QByteArray())), picture);
+    defaults.synchronize();
+    EXPECT_LT(QFileInfo(defaults.filePath()).size(), 4096);
 
     // A new banner whose picture cannot be downloaded leaves the stored one whole.
     ASSERT_TRUE(sandbox.addHttpFault({{"action", "status"}, {"status", 404}, {"path", "/assets/*"}}));
@@ -122,10 +150,12 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
     EXPECT_FALSE(stored);
     EXPECT_EQ(OVRINBannerModelzqv::ovrin_cachedLaunchModel()->link, first->link);
     EXPECT_EQ(OVRINBannerModelzqv::ovrin_cachedLaunchModel()->img, first->img);
-    EXPECT_EQ(defaults.data(kLaunchBannerImageKey), firstImage);
+    EXPECT_EQ(defaults.string(kLaunchBannerImageKey), firstImage);
+    EXPECT_EQ(OVRINBannerModelzqv::cachedImage(), picture);
 
     // The next launch lays the cached banner over the tab bar; skip hides it once.
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
     auto* ad = delegate->window()->findChild<OVRINLoadPageViewzqv*>();
     ASSERT_NE(ad, nullptr);
     int gone = 0;
@@ -139,11 +169,34 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
     EXPECT_EQ(gone, 1);
 }
 
+TEST_F(LaunchTest, APictureKeptInsideTheDefaultsIsDroppedAndAMissingFileShowsNothing) {
+    auto& defaults = platform::UserDefaults::standard();
+    QImage old(40, 80, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    old.save(&buffer, "PNG");
+    // As an earlier version stored it: the picture's bytes inside the defaults.
+    defaults.set(kLaunchBannerModelKey, QVariantMap{{"img", "http://127.0.0.1:1/old.png"}, {"link", ""}});
+    defaults.set(kLaunchBannerImageKey, bytes);
+    EXPECT_TRUE(OVRINBannerModelzqv::cachedImage().isNull());
+    EXPECT_FALSE(defaults.contains(kLaunchBannerImageKey));
+
+    // An address whose file the image cache no longer has.
+    defaults.set(kLaunchBannerImageKey, QStringLiteral("http://127.0.0.1:1/old.png"));
+    EXPECT_TRUE(OVRINBannerModelzqv::cachedImage().isNull());
+    ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
+    EXPECT_EQ(delegate->window()->findChild<OVRINLoadPageViewzqv*>(), nullptr);
+}
+
 TEST_F(LaunchTest, ABannerWithoutItsPictureShowsNothing) {
     auto& defaults = platform::UserDefaults::standard();
     defaults.set(kLaunchBannerModelKey, QVariantMap{{"img", "http://127.0.0.1:1/x.png"}, {"link", ""}});
     defaults.remove(kLaunchBannerImageKey);
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
     EXPECT_EQ(delegate->window()->findChild<OVRINLoadPageViewzqv*>(), nullptr);
 }
 

@@ -5,6 +5,8 @@
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "app/shell/OVRINShellRegistration.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINLocalizedzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/controller/Animations.h"
@@ -88,6 +90,40 @@ TEST_F(TabBarTest, TappingTabsSwitchesAndEachTabIsRendered) {
         EXPECT_TRUE(platform::ScreenRender::savePng(window.get(),
                                                     testing_support::renderPath(QStringLiteral("shell-tab-%1.png").arg(names[i]))));
     }
+}
+
+TEST_F(TabBarTest, TabTitlesComeOutWholeInEveryLanguage) {
+    const QString before = OVRINLocalizedzqv::sharedInstance().currentLanguage();
+    const char* keys[] = {"Tab_Home", "Tab_Markets", "Tab_Trade_For_Ovrin", "Tab_Community_For_Ovrin", "Tab_Me"};
+    for (const QVariantMap& language : OVRINLocalizedzqv::languages()) {
+        const QString code = language.value("code").toString();
+        SCOPED_TRACE(code.toStdString());
+        OVRINLocalizedzqv::sharedInstance().setLanguage(code);
+        auto fresh = std::make_shared<Root>();
+        window->setRootViewController(fresh);
+        testing_support::spinFor(10);
+        platform::TabBar* bar = fresh->tabBar();
+        const QImage image = platform::ScreenRender::render(bar, 1.0);
+        const QRgb background = bar->appearance().backgroundColor.rgb();
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(fresh->viewControllers()[i]->tabBarItem()->title().trimmed(), NSLocalizedString(keys[i]));
+            // Below the icon, the tab's bottom row and its side columns hold nothing of the
+            // title: no glyph runs into an edge.
+            const QRect tab = bar->buttonAt(i)->geometry();
+            int inkOnEdges = 0, inkBelowIcon = 0;
+            for (int y = 34; y <= tab.bottom(); ++y) {
+                for (int x = tab.left(); x <= tab.right(); ++x) {
+                    const bool ink = image.pixel(x, y) != background;
+                    inkBelowIcon += ink;
+                    inkOnEdges += ink && (y == tab.bottom() || x == tab.left() || x == tab.right());
+                }
+            }
+            EXPECT_GT(inkBelowIcon, 20) << "tab " << i;
+            EXPECT_EQ(inkOnEdges, 0) << "tab " << i;
+        }
+        EXPECT_TRUE(platform::ScreenRender::savePng(bar, testing_support::renderPath(QStringLiteral("shell-tabbar-%1.png").arg(code)), 3.0));
+    }
+    OVRINLocalizedzqv::sharedInstance().setLanguage(before.isEmpty() ? QStringLiteral("en") : before);
 }
 
 TEST_F(TabBarTest, TagSelectionAndBadges) {

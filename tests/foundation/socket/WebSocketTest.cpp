@@ -243,33 +243,55 @@ TEST_F(SocketWrapper, ReachabilityAndAppActivationStartReconnecting) {
     makeOwner();
     ASSERT_TRUE(spinUntil([&] { return m_socket->connected(); }));
 
-    // Unreachable: neither the loss nor a subscribe schedules anything.
+    // The system calls the network unreachable, but the back end runs on this machine: the
+    // loss and a subscribe start attempts on the schedule as ever.
     platform::Reachability::shared().simulate(false);
     ASSERT_TRUE(sandbox().dropSockets(QStringLiteral("abort"), kPath));
-    ASSERT_TRUE(spinUntil([&] { return !m_socket->connected(); }));
-    spinFor(200);
+    ASSERT_TRUE(spinUntil([&] { return !m_socket->connected() && m_schedule.delays.size() == 1; }));
     EXPECT_TRUE(m_socket->subscribeTo(kTopic, {}).isNull());
-    platform::AppState::shared().resignActive();
-    platform::AppState::shared().becomeActive();
-    EXPECT_TRUE(m_schedule.delays.isEmpty());
+    EXPECT_EQ(m_schedule.delays, (QList<double>{0, 2}));
 
-    // Reachable again: the change asks for an attempt.
+    // Reachable again: the change asks for an attempt, one step further on the schedule.
     platform::Reachability::shared().simulate(true);
-    ASSERT_EQ(m_schedule.delays.size(), 1);
-    EXPECT_EQ(m_schedule.delays.first(), 0);
+    ASSERT_EQ(m_schedule.delays.size(), 3);
+    EXPECT_EQ(m_schedule.delays.last(), 4);
 
-    // The app becoming active asks again, one step further on the schedule.
+    // The app becoming active asks again.
     platform::AppState::shared().resignActive();
     platform::AppState::shared().becomeActive();
-    ASSERT_EQ(m_schedule.delays.size(), 2);
-    EXPECT_EQ(m_schedule.delays.last(), 2);
+    ASSERT_EQ(m_schedule.delays.size(), 4);
+    EXPECT_EQ(m_schedule.delays.last(), 8);
 
     m_schedule.runNext();
     ASSERT_TRUE(spinUntil([&] { return m_socket->connected() && subscriptionsOnServer() == 1; }));
     // Becoming active while connected asks for nothing.
     platform::AppState::shared().resignActive();
     platform::AppState::shared().becomeActive();
-    EXPECT_EQ(m_schedule.delays.size(), 2);
+    EXPECT_EQ(m_schedule.delays.size(), 4);
+}
+
+TEST_F(SocketWrapper, AHostOffThisMachineWaitsForTheNetworkButNotForever) {
+    // The same triggers for a back end on this machine and one elsewhere, while the system
+    // calls the network unreachable and after it calls it reachable again.
+    const double wait = OVRINWebSocketzqv::kUnreachableRetryDelay;
+    const std::pair<QString, QList<double>> cases[] = {
+        {url(), {0, 2, 4}},
+        {QStringLiteral("ws://192.0.2.1:9/webSocket/front"), {wait, wait, 4}},
+    };
+    for (const auto& [address, expected] : cases) {
+        SCOPED_TRACE(address.toStdString());
+        platform::Reachability::shared().simulate(false);
+        ManualSchedule schedule;
+        OVRINWebSocketzqv socket(address, std::nullopt, {});
+        socket.setReconnectScheduler(schedule.scheduler());
+        // Ends the first attempt, so that nothing but the triggers below schedules.
+        socket.disconnect();
+        socket.reconnect();
+        platform::AppState::shared().resignActive();
+        platform::AppState::shared().becomeActive();
+        platform::Reachability::shared().simulate(true);
+        EXPECT_EQ(schedule.delays, expected);
+    }
 }
 
 TEST_F(SocketWrapper, ExplicitDisconnectStaysDisconnectedUntilReconnect) {

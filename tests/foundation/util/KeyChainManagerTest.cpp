@@ -5,6 +5,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Keychain.h"
 #include "platform/core/Log.h"
+#include "support/TestSupport.h"
 
 #include <QJsonValue>
 #include <QRegularExpression>
@@ -29,6 +30,22 @@ protected:
     }
 };
 
+// The stored value, waited for.
+QVariant loaded(const QString& key) {
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    KeyChainManager::load(key, [answer](const QVariant& value) { *answer = value; });
+    EXPECT_TRUE(testing_support::spinUntil([&] { return answer->has_value(); }, 10000));
+    return answer->value_or(QVariant());
+}
+
+// The device id of the run, waited for.
+QString deviceId() {
+    auto answer = std::make_shared<QString>();
+    UUIDManager::loadUUID([answer](const QString& id) { *answer = id; });
+    EXPECT_TRUE(testing_support::spinUntil([&] { return !answer->isEmpty(); }, 10000));
+    return *answer;
+}
+
 bool isCurrentForm(const QString& id) {
     static const QRegularExpression form(
         QStringLiteral("^[0-9A-F]{8}_[0-9A-F]{4}_[0-9A-F]{4}_[0-9A-F]{4}_[0-9A-F]{12}$"));
@@ -46,34 +63,35 @@ TEST_F(KeychainTest, ItemAttributes) {
 }
 
 TEST_F(KeychainTest, SavesLoadsReplacesAndDeletesValues) {
-    EXPECT_FALSE(KeyChainManager::load("k").isValid());
+    EXPECT_FALSE(loaded("k").isValid());
 
     const QVariant values[] = {QVariant("A1B2"), QVariant(42), QVariant(true),
                                QVariant(QVariantMap{{"user", "u1"}, {"n", 2}}), QVariant(QVariantList{"a", 1})};
     for (const QVariant& value : values) {
         SCOPED_TRACE(value.typeName());
         KeyChainManager::save("k", value);
-        const QVariant loaded = KeyChainManager::load("k");
-        EXPECT_EQ(loaded.toJsonValue(), value.toJsonValue());
+        const QVariant value2 = loaded("k");
+        EXPECT_EQ(value2.toJsonValue(), value.toJsonValue());
         if (value.typeId() == QMetaType::QString) {
-            EXPECT_EQ(loaded.typeId(), QMetaType::QString);   // a text stays a text
+            EXPECT_EQ(value2.typeId(), QMetaType::QString);   // a text stays a text
         }
     }
     // Kept in the platform keychain under the key, readable by a later start.
-    EXPECT_TRUE(platform::Keychain::shared().read("k").has_value());
+    EXPECT_TRUE(testing_support::readSecret("k").has_value());
 
     KeyChainManager::delete_("k");
-    EXPECT_FALSE(KeyChainManager::load("k").isValid());
-    EXPECT_FALSE(platform::Keychain::shared().read("k").has_value());
+    EXPECT_FALSE(loaded("k").isValid());
+    EXPECT_FALSE(testing_support::readSecret("k").has_value());
     KeyChainManager::delete_("k");   // deleting nothing is harmless
+    EXPECT_FALSE(loaded("k").isValid());
 }
 
 TEST_F(KeychainTest, UnreadableDataGivesNoneAndALogLine) {
-    ASSERT_TRUE(platform::Keychain::shared().write("broken", QByteArray("\x01garbage")));
-    EXPECT_FALSE(KeyChainManager::load("broken").isValid());
+    testing_support::writeSecret("broken", QByteArray("\x01garbage"));
+    EXPECT_FALSE(loaded("broken").isValid());
     ASSERT_FALSE(g_lines.isEmpty());
     EXPECT_TRUE(g_lines.last().contains("Unarchive of broken failed: "));
-    platform::Keychain::shared().remove("broken");
+    testing_support::removeSecret("broken");
 }
 
 TEST_F(KeychainTest, DeviceIdKey) {
@@ -88,40 +106,58 @@ TEST_F(KeychainTest, DeviceIdKey) {
 }
 
 TEST_F(KeychainTest, DeviceIdIsMadeOnceAndKept) {
-    const QString first = UUIDManager::UUID();
+    // Not known before the keychain answered; asking starts the read.
+    EXPECT_EQ(UUIDManager::UUID(), "");
+    const QString first = deviceId();
     EXPECT_TRUE(isCurrentForm(first)) << first.toStdString();
     EXPECT_EQ(UUIDManager::UUID(), first);
-    EXPECT_EQ(KeyChainManager::load(UUIDManager::uuidKey()).toString(), first);
+    EXPECT_EQ(deviceId(), first);
+    EXPECT_EQ(loaded(UUIDManager::uuidKey()).toString(), first);
 
     // The id lives in the keychain of this installation, not in the process: a restart
     // (the data folder opened again) reads the same id.
     platform::AppPaths::setDataDir(platform::AppPaths::dataDir());
-    EXPECT_EQ(UUIDManager::UUID(), first);
+    EXPECT_EQ(UUIDManager::UUID(), "");
+    EXPECT_EQ(deviceId(), first);
 
     UUIDManager::deleteUUID();
-    EXPECT_FALSE(KeyChainManager::load(UUIDManager::uuidKey()).isValid());
-    const QString second = UUIDManager::UUID();
+    EXPECT_FALSE(loaded(UUIDManager::uuidKey()).isValid());
+    const QString second = deviceId();
     EXPECT_TRUE(isCurrentForm(second));
     EXPECT_NE(second, first);
+    UUIDManager::deleteUUID();
+}
+
+TEST_F(KeychainTest, WaitersOfOneReadShareItsId) {
+    QStringList ids;
+    for (int i = 0; i < 3; ++i)
+        UUIDManager::loadUUID([&](const QString& id) { ids << id; });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return ids.size() == 3; }));
+    EXPECT_TRUE(isCurrentForm(ids.first()));
+    EXPECT_EQ(ids.count(ids.first()), 3);
+    EXPECT_EQ(loaded(UUIDManager::uuidKey()).toString(), ids.first());
     UUIDManager::deleteUUID();
 }
 
 TEST_F(KeychainTest, OlderFormIsReplacedOnce) {
     const QString old = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
     KeyChainManager::save(UUIDManager::uuidKey(), old);
-    const QString fresh = UUIDManager::UUID();
+    const QString fresh = deviceId();
     EXPECT_TRUE(isCurrentForm(fresh));
     EXPECT_NE(QString(fresh).replace('_', '-'), old);
-    EXPECT_EQ(UUIDManager::UUID(), fresh);   // replaced once, then kept
+    EXPECT_EQ(loaded(UUIDManager::uuidKey()).toString(), fresh);   // replaced once, then kept
+    platform::AppPaths::setDataDir(platform::AppPaths::dataDir());
+    EXPECT_EQ(deviceId(), fresh);
     UUIDManager::deleteUUID();
 }
 
 TEST_F(KeychainTest, SavingAnEmptyIdChangesNothing) {
     UUIDManager::saveUUID("");
-    EXPECT_FALSE(KeyChainManager::load(UUIDManager::uuidKey()).isValid());
+    EXPECT_FALSE(loaded(UUIDManager::uuidKey()).isValid());
     UUIDManager::saveUUID("AAAA_BBBB");
     UUIDManager::saveUUID("");
     UUIDManager::saveUUID(QString());
-    EXPECT_EQ(KeyChainManager::load(UUIDManager::uuidKey()).toString(), "AAAA_BBBB");
+    EXPECT_EQ(loaded(UUIDManager::uuidKey()).toString(), "AAAA_BBBB");
+    EXPECT_EQ(UUIDManager::UUID(), "AAAA_BBBB");
     UUIDManager::deleteUUID();
 }

@@ -1,11 +1,15 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/Keychain.h"
 #include "platform/core/UserDefaults.h"
+#include "support/TestSupport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace platform;
+using testing_support::readSecret;
+using testing_support::removeSecret;
+using testing_support::writeSecret;
 
 TEST(UserDefaults, ValuesOfEveryKindSurviveReopening) {
     auto& defaults = UserDefaults::standard();
@@ -40,28 +44,46 @@ TEST(UserDefaults, ValuesOfEveryKindSurviveReopening) {
 }
 
 TEST(Keychain, SecretsRoundTripThroughTheSecretService) {
-    auto& keychain = Keychain::shared();
-    EXPECT_FALSE(keychain.read("device-uuid").has_value());
-    ASSERT_TRUE(keychain.write("device-uuid", "9F1C-77A0"));
-    EXPECT_EQ(keychain.read("device-uuid").value_or(""), "9F1C-77A0");
-    ASSERT_TRUE(keychain.write("device-uuid", "overwritten"));
-    EXPECT_EQ(keychain.read("device-uuid").value_or(""), "overwritten");
-    EXPECT_TRUE(keychain.remove("device-uuid"));
-    EXPECT_FALSE(keychain.read("device-uuid").has_value());
     // The test run provides a real keyring; an in-memory fallback would hide a broken one.
-    if (qEnvironmentVariableIsSet("GNOME_KEYRING_CONTROL")) {
-        EXPECT_TRUE(keychain.isPersistent());
+    const bool keyring = qEnvironmentVariableIsSet("GNOME_KEYRING_CONTROL");
+    EXPECT_FALSE(readSecret("device-uuid").has_value());
+    EXPECT_EQ(writeSecret("device-uuid", "9F1C-77A0"), keyring);
+    EXPECT_EQ(readSecret("device-uuid").value_or(""), "9F1C-77A0");
+    EXPECT_EQ(writeSecret("device-uuid", "overwritten"), keyring);
+    EXPECT_EQ(readSecret("device-uuid").value_or(""), "overwritten");
+    EXPECT_EQ(removeSecret("device-uuid"), keyring);
+    EXPECT_FALSE(readSecret("device-uuid").has_value());
+    if (keyring) {
+        EXPECT_TRUE(Keychain::shared().isPersistent());
     }
 }
 
-TEST(Keychain, EntriesAreSeparatedByDataFolder) {
+TEST(Keychain, CallsAnswerLaterAndInTheOrderTheyWereMade) {
     auto& keychain = Keychain::shared();
-    ASSERT_TRUE(keychain.write("token", "first-folder"));
+    QStringList answers;
+    auto reading = [&](const char* name) {
+        return [&answers, name](const std::optional<QByteArray>& secret) {
+            answers << QStringLiteral("%1=%2").arg(name, secret ? QString::fromUtf8(*secret) : QStringLiteral("none"));
+        };
+    };
+    keychain.read("order", reading("before"));
+    keychain.write("order", "one", [&](bool) { answers << "wrote"; });
+    keychain.read("order", reading("after-write"));
+    keychain.remove("order", [&](bool) { answers << "removed"; });
+    keychain.read("order", reading("after-remove"));
+    // Nothing is answered inside a call.
+    EXPECT_TRUE(answers.isEmpty());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return answers.size() == 5; }));
+    EXPECT_EQ(answers, (QStringList{"before=none", "wrote", "after-write=one", "removed", "after-remove=none"}));
+}
+
+TEST(Keychain, EntriesAreSeparatedByDataFolder) {
+    writeSecret("token", "first-folder");
     const QString dir = AppPaths::dataDir();
     QTemporaryDir other;
     AppPaths::setDataDir(other.path());
-    EXPECT_FALSE(keychain.read("token").has_value());
+    EXPECT_FALSE(readSecret("token").has_value());
     AppPaths::setDataDir(dir);
-    EXPECT_EQ(keychain.read("token").value_or(""), "first-folder");
-    keychain.remove("token");
+    EXPECT_EQ(readSecret("token").value_or(""), "first-folder");
+    removeSecret("token");
 }

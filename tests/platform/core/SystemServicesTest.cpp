@@ -45,6 +45,21 @@ TEST(Reachability, SimulatedChangesArePostedOnceWithTheMonitorAsSender) {
     EXPECT_EQ(seen, (QList<bool>{false, true}));
 }
 
+TEST(Reachability, HostsOnThisMachineAreReachedWhateverTheSystemSays) {
+    auto& reach = Reachability::shared();
+    const std::pair<const char*, bool> hosts[] = {
+        {"127.0.0.1", true},    {"127.8.9.10", true},   {"::1", true},          {"localhost", true},
+        {"LocalHost", true},    {"192.168.1.5", false}, {"10.0.0.1", false},    {"::ffff:8.8.8.8", false},
+        {"example.com", false}, {"", false},            {"localhost.example.com", false}};
+    for (const bool online : {true, false}) {
+        reach.simulate(online);
+        for (const auto& [host, loopback] : hosts) {
+            EXPECT_EQ(Reachability::isLoopbackHost(host), loopback) << host;
+            EXPECT_EQ(reach.reaches(host), loopback || online) << host << " online " << online;
+        }
+    }
+}
+
 TEST(Resources, FindsByNameAndTypeAndReportsMissingOnes) {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath("routes/deep");

@@ -14,6 +14,7 @@
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -61,6 +62,35 @@ TEST_F(NavigationTest, PushAndPopRoundTripKeepsTheLifeCycleOrder) {
     popped.reset();
     EXPECT_EQ(journal.take(), QStringList({"B.destroyed"}));
     EXPECT_TRUE(a->view()->isVisible());
+}
+
+TEST_F(NavigationTest, EscapeAndAltLeftActAsTheBackButton) {
+    ScreenDriver driver(window.get());
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool back;
+    } keys[] = {{Qt::Key_Escape, Qt::NoModifier, true},     {Qt::Key_Left, Qt::AltModifier, true},
+                {Qt::Key_Left, Qt::NoModifier, false},      {Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier, false},
+                {Qt::Key_Escape, Qt::ShiftModifier, false}, {Qt::Key_Backspace, Qt::NoModifier, false}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
+        nav->pushViewController(screen("B", journal), false);
+        driver.key(window.get(), k.key, k.modifiers);
+        settle();
+        EXPECT_EQ(nav->viewControllers().size(), k.back ? 1 : 2);
+        nav->popToRootViewController(false);
+    }
+    // A screen that refuses the back button stays, as it does for the button.
+    auto refusing = screen("C", journal);
+    refusing->allowBackPop = false;
+    nav->pushViewController(refusing, false);
+    driver.key(window.get(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(nav->topViewController(), refusing.get());
+    nav->popToRootViewController(false);
+    // At the root there is nothing to go back to.
+    EXPECT_FALSE(window->performBack());
 }
 
 TEST_F(NavigationTest, AnimatedPushSlidesInAndFinishesLater) {

@@ -16,9 +16,11 @@
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <xcb/xcb.h>
 
 using namespace platform;
 using namespace uitest;
@@ -38,6 +40,33 @@ TEST_F(WindowTest, PhoneSizedWithSafeAreaAndStatusBar) {
     EXPECT_EQ(window->statusBarView()->geometry(), QRect(0, 0, 390, 47));
     EXPECT_EQ(Window::keyWindow(), window.get());
     EXPECT_EQ(journal.take(), QStringList({"Root.didLoad", "Root.willAppear", "Root.didAppear"}));
+}
+
+TEST_F(WindowTest, AWindowDestroyedByAnotherClientCloses) {
+    showRoot(screen("Root", journal));
+    Window other;
+    other.show();
+    ASSERT_TRUE(window->isVisible() && other.isVisible());
+    // What the X server sends when another client destroys the window.
+    auto destroy = [](QWidget& target) {
+        xcb_destroy_notify_event_t event{};
+        event.response_type = XCB_DESTROY_NOTIFY;
+        event.event = event.window = xcb_window_t(target.winId());
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+    };
+    destroy(*window);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return !window->isVisible(); }));
+    EXPECT_TRUE(other.isVisible());
+    // Other events of the window change nothing.
+    xcb_generic_event_t unmap{};
+    unmap.response_type = XCB_UNMAP_NOTIFY;
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &unmap, &result);
+    testing_support::spinFor(20);
+    EXPECT_TRUE(other.isVisible());
+    destroy(other);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return !other.isVisible(); }));
 }
 
 TEST_F(WindowTest, ProfileWithoutNotchHasNoInsets) {

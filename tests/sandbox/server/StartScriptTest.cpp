@@ -1,0 +1,93 @@
+#include "HttpClient.h"
+
+#include "sandbox/SandboxOptions.h"
+#include "support/SandboxFixture.h"
+#include "support/TestSupport.h"
+
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+// The back end's start as scripts/run does it (scripts/lib/sandbox.bash).
+
+namespace {
+
+const QString kLibrary = QStringLiteral(OVRIN_SOURCE_DIR "/scripts/lib/sandbox.bash");
+
+// A shell that starts the back end with the given options, prints its process id and its
+// ports line, waits for a line on its input, stops the back end and prints "stopped".
+void startScript(QProcess& shell, const QString& binary, const QStringList& options = {}) {
+    const QString script = QStringLiteral(R"(. "$1"; binary="$2"; shift 2
+start_sandbox "$binary" "$@" || exit 1
+printf '%s\n%s\n' "$sandbox_pid" "$sandbox_ports"
+read -r _
+stop_sandbox
+echo stopped)");
+    shell.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"), script, QStringLiteral("sandbox-start"), kLibrary, binary} + options);
+}
+
+QByteArray readLine(QProcess& process) {
+    testing_support::spinUntil([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; }, 20000);
+    return process.readLine().trimmed();
+}
+
+} // namespace
+
+TEST(SandboxStartScript, UsesFreePortsWhenTheDefaultPortIsTaken) {
+    // Another program holds the default port (or it is taken already, which is the same).
+    QTcpServer holder;
+    holder.listen(QHostAddress::LocalHost, sandbox::SandboxOptions::kDefaultPort);
+
+    QProcess shell;
+    startScript(shell, testing_support::SandboxFixture::binaryPath(), {QStringLiteral("--no-market")});
+    const QByteArray pid = readLine(shell);
+    const QJsonObject ports = QJsonDocument::fromJson(readLine(shell)).object();
+    ASSERT_FALSE(pid.isEmpty()) << shell.readAllStandardError().toStdString();
+    const int http = ports.value("http").toInt();
+    EXPECT_GT(http, 0);
+    EXPECT_NE(http, sandbox::SandboxOptions::kDefaultPort);
+    EXPECT_EQ(ports.value("ws").toInt(), http);
+
+    // The back end answers there, and it is the process the script started.
+    const sandbox_test::Reply ping = sandbox_test::fetch("GET", QUrl(QStringLiteral("http://127.0.0.1:%1/__sandbox/ping").arg(http)));
+    EXPECT_EQ(ping.json().value("data").toObject().value("http").toInt(), http);
+    const QString process = QStringLiteral("/proc/%1").arg(QString::fromLatin1(pid));
+    EXPECT_TRUE(QFileInfo(process + "/exe").symLinkTarget().endsWith("ovrin-sandbox"));
+
+    // Stopping ends that process and nothing else: the port's holder still listens.
+    shell.write("\n");
+    shell.closeWriteChannel();
+    EXPECT_EQ(readLine(shell), "stopped");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return shell.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(shell.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(process));
+    EXPECT_TRUE(holder.isListening());
+}
+
+TEST(SandboxStartScript, ABackEndThatCannotStartStopsTheScriptWithAReason) {
+    const struct {
+        const char* what;
+        QString binary;
+        QStringList options;
+        const char* reason;
+    } cases[] = {
+        {"a bad option", testing_support::SandboxFixture::binaryPath(), {QStringLiteral("--seed"), QStringLiteral("x")},
+         "did not start (exit status 2)"},
+        {"no program", QStringLiteral(OVRIN_BINARY_DIR "/bin/no-such-sandbox"), {}, "was not found"},
+        {"a program that prints no ports", QStringLiteral("/bin/echo"), {QStringLiteral("{}")}, "printed no ports"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess shell;
+        startScript(shell, c.binary, c.options);
+        ASSERT_TRUE(testing_support::spinUntil([&] { return shell.state() == QProcess::NotRunning; }, 20000));
+        EXPECT_EQ(shell.exitCode(), 1);
+        EXPECT_TRUE(shell.readAllStandardOutput().isEmpty());
+        const QString errors = QString::fromUtf8(shell.readAllStandardError());
+        EXPECT_TRUE(errors.contains(QLatin1String(c.reason))) << errors.toStdString();
+    }
+}
