@@ -7,5 +7,5 @@ OVRINATRLayerzqv::OVRINATRLayerzqv()
             .builtInParam = 24,
             .builtInTitles = {"tr", "atr"},
             .builtInColors = {{"tr", indicator_palette::kLines[0]}, {"atr", indicator_palette::kLines[1]}},
-            .title = ScriptIndexLayerSpec::Title::Fixed,
+            .title = ScriptIndexLayerSetup::Title::Fixed,
             .fixedTitle = "ATR(24)"}) {}

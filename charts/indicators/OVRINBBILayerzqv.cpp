@@ -7,5 +7,5 @@ OVRINBBILayerzqv::OVRINBBILayerzqv()
             .builtInParam = QVariantList{3, 6, 9},
             .builtInTitles = {"bbi"},
             .builtInColors = {{"bbi", indicator_palette::kLines[0]}},
-            .title = ScriptIndexLayerSpec::Title::Fixed,
+            .title = ScriptIndexLayerSetup::Title::Fixed,
             .fixedTitle = "BBI(3, 6, 9)"}) {}

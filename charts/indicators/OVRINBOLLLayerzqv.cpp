@@ -4,10 +4,10 @@
 
 OVRINBOLLLayerzqv::OVRINBOLLLayerzqv()
     : ScriptIndexLayer({.kind = IndexKind::BOLL,
-            .settings = ScriptIndexLayerSpec::Settings::Count,
+            .settings = ScriptIndexLayerSetup::Settings::Count,
             .count = 2,
             .fromSettings = [](const QList<qint64>& v) { return QVariant(QVariantMap{{"SD", v.first()}, {"WIDTH", v.last()}}); },
             .builtInParam = QVariantMap{{"SD", 20}, {"WIDTH", 2}},
             .builtInTitles = {"m", "t", "b"},
             .builtInColors = {{"m", indicator_palette::kLines[0]}, {"t", indicator_palette::kLines[1]}, {"b", indicator_palette::kLines[2]}},
-            .title = ScriptIndexLayerSpec::Title::PerKeyUpperCase}) {}
+            .title = ScriptIndexLayerSetup::Title::PerKeyUpperCase}) {}

@@ -4,7 +4,7 @@
 
 OVRINKDJLayerzqv::OVRINKDJLayerzqv()
     : ScriptIndexLayer({.kind = IndexKind::KDJ,
-            .settings = ScriptIndexLayerSpec::Settings::Count,
+            .settings = ScriptIndexLayerSetup::Settings::Count,
             .count = 3,
             .fromSettings = [](const QList<qint64>& v) {
                 return QVariant(QVariantMap{{"n", v[0]}, {"m1", v[1]}, {"m2", v[2]}});
@@ -12,4 +12,4 @@ OVRINKDJLayerzqv::OVRINKDJLayerzqv()
             .builtInParam = QVariantMap{{"n", 9}, {"m1", 3}, {"m2", 3}},
             .builtInTitles = {"k", "d", "j"},
             .builtInColors = {{"k", indicator_palette::kLines[0]}, {"d", indicator_palette::kLines[1]}, {"j", indicator_palette::kLines[2]}},
-            .title = ScriptIndexLayerSpec::Title::PerKeyUpperCase}) {}
+            .title = ScriptIndexLayerSetup::Title::PerKeyUpperCase}) {}

@@ -4,7 +4,7 @@
 
 OVRINMACDLayerzqv::OVRINMACDLayerzqv()
     : ScriptIndexLayer({.kind = IndexKind::MACD,
-            .settings = ScriptIndexLayerSpec::Settings::Count,
+            .settings = ScriptIndexLayerSetup::Settings::Count,
             .count = 3,
             .fromSettings = [](const QList<qint64>& v) {
                 return QVariant(QVariantMap{{"SHORT", v[0]}, {"LONG", v[1]}, {"M", v[2]}});

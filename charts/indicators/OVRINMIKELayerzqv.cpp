@@ -8,5 +8,5 @@ OVRINMIKELayerzqv::OVRINMIKELayerzqv()
             .builtInTitles = {"wr", "mr", "sr", "ws", "ms", "ss"},
             .builtInColors = {{"wr", indicator_palette::kLines[0]}, {"mr", indicator_palette::kLines[1]}, {"sr", indicator_palette::kLines[2]},
                               {"ws", indicator_palette::kLines[3]}, {"ms", indicator_palette::kCyan}, {"ss", indicator_palette::kGrey}},
-            .title = ScriptIndexLayerSpec::Title::Fixed,
+            .title = ScriptIndexLayerSetup::Title::Fixed,
             .fixedTitle = "MIKE(12)"}) {}

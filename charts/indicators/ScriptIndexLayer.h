@@ -3,7 +3,7 @@
 // What the ten script-driven indicator layers share: each picks its script parameters
 // (from the indicator settings or built in), has the indicator manager run its script over
 // the bars, registers result keys as lines (MACD also as bars) and builds its title line.
-// A layer is this class with its own ScriptIndexLayerSpec.
+// A layer is this class with its own ScriptIndexLayerSetup.
 //
 // Parameters are read at each setKLineArray. A tick (lastBarChanged, barAppended) keeps
 // them and brings the values up to date: the manager computes only the bars that changed
@@ -14,7 +14,7 @@
 
 #include <functional>
 
-struct ScriptIndexLayerSpec {
+struct ScriptIndexLayerSetup {
     // How the parameters are chosen:
     //   List: with settings, their committed values, their line titles ("MA7") and their
     //         colours, whatever the number of parameters; without, the built-in ones.
@@ -63,10 +63,10 @@ public:
     void updateLayerWithRange(platform::chart::Range range, double max, double min) override;
     std::optional<platform::AttributedString> attrStringWithIndex(qint64 index) const override;
     QStringList titles() const override;
-    bool drawsVolumeBars() const override { return m_spec.volume; }
+    bool drawsVolumeBars() const override { return m_setup.volume; }
 
 protected:
-    explicit ScriptIndexLayer(ScriptIndexLayerSpec spec);
+    explicit ScriptIndexLayer(ScriptIndexLayerSetup setup);
 
 private:
     void chooseParameters();
@@ -74,7 +74,7 @@ private:
     // The same parameters over the bars again, into the lines already registered.
     void refreshValues(const KLineBars& bars);
 
-    ScriptIndexLayerSpec m_spec;
+    ScriptIndexLayerSetup m_setup;
     QVariant m_param;
     QStringList m_paramTitles;
     QHash<QString, QColor> m_colorKeys;

@@ -82,9 +82,13 @@ void pushLuaText(lua_State* L, const QString& text) {
     lua_pushlstring(L, utf8.constData(), size_t(utf8.size()));
 }
 
-void pushLuaFloatField(lua_State* L, const char* name, double value) {
-    lua_pushnumber(L, value);
-    lua_setfield(L, -2, name);
+// A table of named floats, as geometric values become: {x = ..., y = ...}.
+void pushLuaFloatRecord(lua_State* L, std::initializer_list<std::pair<const char*, double>> fields) {
+    lua_createtable(L, 0, int(fields.size()));
+    for (const auto& [name, value] : fields) {
+        lua_pushnumber(L, value);
+        lua_setfield(L, -2, name);
+    }
 }
 
 void pushLuaFloatSequence(lua_State* L, std::initializer_list<double> values) {
@@ -296,27 +300,19 @@ bool luaPushObject(lua_State* L, OVRINLuaContextzqv* context, const QVariant& va
     case QMetaType::QRectF:
     case QMetaType::QRect: {
         const QRectF r = value.toRectF();
-        lua_createtable(L, 0, 4);
-        pushLuaFloatField(L, "x", r.x());
-        pushLuaFloatField(L, "y", r.y());
-        pushLuaFloatField(L, "width", r.width());
-        pushLuaFloatField(L, "height", r.height());
+        pushLuaFloatRecord(L, {{"x", r.x()}, {"y", r.y()}, {"width", r.width()}, {"height", r.height()}});
         return true;
     }
     case QMetaType::QPointF:
     case QMetaType::QPoint: {
         const QPointF p = value.toPointF();
-        lua_createtable(L, 0, 2);
-        pushLuaFloatField(L, "x", p.x());
-        pushLuaFloatField(L, "y", p.y());
+        pushLuaFloatRecord(L, {{"x", p.x()}, {"y", p.y()}});
         return true;
     }
     case QMetaType::QSizeF:
     case QMetaType::QSize: {
-        const QSizeF s = value.toSizeF();
-        lua_createtable(L, 0, 2);
-        pushLuaFloatField(L, "width", s.width());
-        pushLuaFloatField(L, "height", s.height());
+        const QSizeF size = value.toSizeF();
+        pushLuaFloatRecord(L, {{"width", size.width()}, {"height", size.height()}});
         return true;
     }
     case QMetaType::QTransform: {
@@ -399,23 +395,10 @@ int OVRINLuaContextzqv::runProtectedImpl(void (*invoke)(void*, lua_State*), void
 
 bool OVRINLuaContextzqv::parse(const QString& script, LuaError* error) {
     const QByteArray text = script.toUtf8();
-    int status = LUA_OK;
-    QString message;
-    auto body = [&](lua_State* S) {
-        // The text names its own chunk, as a chunk loaded from a string does.
-        status = luaL_loadbufferx(S, text.constData(), size_t(text.size()), text.constData(), "t");
-        if (status == LUA_OK)
-            status = lua_pcall(S, 0, LUA_MULTRET, 0);
-        if (status != LUA_OK)
-            message = luaErrorText(S);
-    };
-    const int outer = runProtected(body, &message);
-    if (outer == LUA_OK && status == LUA_OK)
-        return true;
-    if (error)
-        *error = {.code = LuaErrorCode::Parse,
-                  .localizedDescription = QStringLiteral("Could not parse script: %1").arg(message)};
-    return false;
+    // The text names its own chunk, as a chunk loaded from a string does.
+    return runChunk(
+        [&text](lua_State* S) { return luaL_loadbufferx(S, text.constData(), size_t(text.size()), text.constData(), "t"); },
+        error);
 }
 
 bool OVRINLuaContextzqv::parseURL(const QUrl& url, LuaError* error) {
@@ -426,10 +409,14 @@ bool OVRINLuaContextzqv::parseURL(const QUrl& url, LuaError* error) {
         return false;
     }
     const QByteArray path = QFile::encodeName(url.toLocalFile());
+    return runChunk([&path](lua_State* S) { return luaL_loadfilex(S, path.constData(), "t"); }, error);
+}
+
+bool OVRINLuaContextzqv::runChunk(const std::function<int(lua_State*)>& load, LuaError* error) {
     int status = LUA_OK;
     QString message;
     auto body = [&](lua_State* S) {
-        status = luaL_loadfilex(S, path.constData(), "t");
+        status = load(S);
         if (status == LUA_OK)
             status = lua_pcall(S, 0, LUA_MULTRET, 0);
         if (status != LUA_OK)

@@ -26,6 +26,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 struct lua_State;
@@ -98,6 +99,8 @@ private:
         (*static_cast<Body*>(body))(state);
     }
     int runProtectedImpl(void (*invoke)(void*, lua_State*), void* body, QString* message);
+    // Loads a chunk with the loader and runs it.
+    bool runChunk(const std::function<int(lua_State*)>& load, LuaError* error);
 
     lua_State* L = nullptr;
     QHash<QString, std::shared_ptr<OVRINLuaExportMetaDatazqv>> exportedClasses;

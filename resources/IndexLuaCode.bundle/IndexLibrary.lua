@@ -114,6 +114,21 @@ function MovingAverage(src, p, dst, sums, first, last)
   end
 end
 
+-- The definition of an indicator with one line per period: the simple moving average of
+-- its one input over the period, under the prefix followed by the period ("MA5").
+function MovingAverageLines(prefix)
+  return {
+    inputs = 1,
+    keys = function(periods) return PeriodKeys(prefix, periods) end,
+    compute = function(run, first, last)
+      local src = run.input[1]
+      for k = 1, #run.param do
+        MovingAverage(src, Period(run.param[k]), run.out[run.keys[k]], WorkColumn(run, k), first, last)
+      end
+    end,
+  }
+end
+
 -- Exponential moving average of src over n bars into dst: the first value of src starts
 -- it, then each bar is (2 * x + (n - 1) * previous) / (n + 1). Bars where src has no value
 -- have none either; the average starts at the first bar that has one.
