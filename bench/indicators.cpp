@@ -20,6 +20,8 @@
 #include "charts/indicators/OVRINMALayerzqv.h"
 #include "charts/scale/NSArray+GGGraphics.h"
 
+#include "bench/support/BenchMain.h"
+
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
@@ -365,10 +367,4 @@ BENCHMARK_CAPTURE(tick, EMA_RSI, IndexKind::EMA, IndexKind::RSI)->Name("Tick_EMA
 BENCHMARK(tickLayers<OVRINMALayerzqv, OVRINMACDLayerzqv>)->Name("TickLayers_MA_MACD_5000")->Unit(benchmark::kMicrosecond);
 BENCHMARK(tickLayers<OVRINBOLLLayerzqv, OVRINKDJLayerzqv>)->Name("TickLayers_BOLL_KDJ_5000")->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarksIn<QCoreApplication>(argc, argv); }
