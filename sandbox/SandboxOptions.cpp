@@ -1,14 +1,28 @@
 #include "sandbox/SandboxOptions.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace sandbox {
+
+bool SandboxOptions::isQuoteGroupName(const QString& group) {
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_-]{1,32}$"));
+    return name.match(group).hasMatch();
+}
 
 SandboxOptions::SandboxOptions()
     : fixturesDir(QStringLiteral(OVRIN_SANDBOX_FIXTURES)), webRoot(QStringLiteral(OVRIN_SANDBOX_WEBROOT)) {}
 
-std::optional<SandboxOptions> SandboxOptions::parse(const QStringList& arguments, QString* error) {
-    SandboxOptions options;
+SandboxOptions::Parsed SandboxOptions::parse(const QStringList& arguments) {
+    Parsed parsed;
+    SandboxOptions& options = parsed.options;
+    auto invalid = [&parsed](const QString& why) {
+        parsed.outcome = Parsed::Outcome::Invalid;
+        parsed.text = why;
+        return parsed;
+    };
+
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The local back end: HTTP API, STOMP broker, market simulator."));
     parser.addHelpOption();
@@ -30,50 +44,53 @@ std::optional<SandboxOptions> SandboxOptions::parse(const QStringList& arguments
     const QCommandLineOption webRoot(QStringLiteral("web-root"), QStringLiteral("Folder of the H5 test pages."),
                                      QStringLiteral("dir"), options.webRoot);
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Folder for stored files (uploads); default: a temporary one."),
+                                     QStringLiteral("Folder for the database and stored files; default: a temporary one."),
                                      QStringLiteral("dir"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Log every request."));
     parser.addOptions({port, seed, tick, noMarket, groups, heartBeat, fixtures, webRoot, dataDir, verbose});
-    if (!parser.parse(arguments)) {
-        *error = parser.errorText();
-        return std::nullopt;
+    if (!parser.parse(arguments))
+        return invalid(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        parsed.outcome = Parsed::Outcome::Help;
+        parsed.text = parser.helpText();
+        return parsed;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        *error = parser.helpText();
-        return std::nullopt;
-    }
+    if (!parser.positionalArguments().isEmpty())
+        return invalid(QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first()));
 
     bool ok = false;
     const uint portValue = parser.value(port).toUInt(&ok);
-    if (!ok || portValue > 65535) {
-        *error = QStringLiteral("--port must be 0 to 65535");
-        return std::nullopt;
-    }
+    if (!ok || portValue > 65535)
+        return invalid(QStringLiteral("--port must be 0 to 65535"));
     options.port = quint16(portValue);
     options.seed = parser.value(seed).toULongLong(&ok);
-    if (!ok) {
-        *error = QStringLiteral("--seed must be a whole number");
-        return std::nullopt;
-    }
+    if (!ok)
+        return invalid(QStringLiteral("--seed must be a whole number"));
     options.tickIntervalMs = parser.value(tick).toInt(&ok);
-    if (!ok || options.tickIntervalMs <= 0) {
-        *error = QStringLiteral("--tick-interval must be a positive number of ms");
-        return std::nullopt;
-    }
+    if (!ok || options.tickIntervalMs <= 0)
+        return invalid(QStringLiteral("--tick-interval must be a positive number of ms"));
     const QByteArray beat = parser.value(heartBeat).toLatin1();
     options.heartBeat = platform::StompHeartBeat::parse(beat);
-    if (options.heartBeat.toHeader() != beat.trimmed()) {
-        *error = QStringLiteral("--heart-beat must be two numbers of ms, \"send,receive\"");
-        return std::nullopt;
-    }
+    if (options.heartBeat.toHeader() != beat.trimmed())
+        return invalid(QStringLiteral("--heart-beat must be two numbers of ms, \"send,receive\""));
     options.market = !parser.isSet(noMarket);
-    if (parser.isSet(groups))
+    if (parser.isSet(groups)) {
         options.quoteGroups = parser.value(groups).split(u',', Qt::SkipEmptyParts);
+        for (const QString& group : std::as_const(options.quoteGroups))
+            if (!isQuoteGroupName(group))
+                return invalid(QStringLiteral("--quote-groups: \"%1\" is not a group name (letters, digits, _ and -)")
+                                   .arg(group));
+    }
     options.fixturesDir = parser.value(fixtures);
     options.webRoot = parser.value(webRoot);
+    for (const auto& [option, folder] : {std::pair{QStringLiteral("--fixtures"), options.fixturesDir},
+                                         std::pair{QStringLiteral("--web-root"), options.webRoot}})
+        if (!QFileInfo(folder).isDir())
+            return invalid(QStringLiteral("%1: no folder %2").arg(option, folder));
     options.dataDir = parser.value(dataDir);
     options.verbose = parser.isSet(verbose);
-    return options;
+    parsed.outcome = Parsed::Outcome::Run;
+    return parsed;
 }
 
 } // namespace sandbox

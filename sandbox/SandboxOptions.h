@@ -1,15 +1,18 @@
 #pragma once
 
 #include "platform/network/StompFrame.h"
+#include "sandbox/http/HttpLimits.h"
+#include "sandbox/stomp/StompLimits.h"
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace sandbox {
 
 // How the sandbox runs; the command line of ovrin-sandbox sets it.
 struct SandboxOptions {
+    struct Parsed;
+
     static constexpr quint16 kDefaultPort = 18080;
 
     quint16 port = kDefaultPort; // 0 picks a free port
@@ -20,12 +23,23 @@ struct SandboxOptions {
     platform::StompHeartBeat heartBeat{10000, 10000};
     QString fixturesDir;
     QString webRoot;
-    QString dataDir;             // stored files; empty: a temporary folder for the run
+    QString dataDir;             // database and stored files; empty: a temporary folder for the run
     bool verbose = false;
+    HttpLimits httpLimits;
+    StompLimits stompLimits;
 
     SandboxOptions();
-    // Reads the arguments (program name first); nothing and the reason on a bad argument.
-    static std::optional<SandboxOptions> parse(const QStringList& arguments, QString* error);
+    // Reads the arguments (program name first).
+    static Parsed parse(const QStringList& arguments);
+    // A quote group becomes part of topic names: 1 to 32 letters, digits, '_' and '-'.
+    static bool isQuoteGroupName(const QString& group);
+};
+
+struct SandboxOptions::Parsed {
+    enum class Outcome { Run, Help, Invalid };
+    Outcome outcome = Outcome::Invalid;
+    SandboxOptions options; // when Run
+    QString text;           // the help (Help) or what is wrong (Invalid)
 };
 
 } // namespace sandbox

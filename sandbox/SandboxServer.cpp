@@ -3,13 +3,17 @@
 #include "platform/core/Log.h"
 #include "sandbox/api/ApiControl.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/ApiSessions.h"
+#include "sandbox/api/UserApi.h"
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
+#include "sandbox/store/SandboxDatabase.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -20,22 +24,57 @@
 
 namespace sandbox {
 
+namespace {
+
+// The socket paths and the destinations the server publishes on each. The app's clients
+// only subscribe to these: chat and live-room messages are sent over HTTP and come back
+// from the server, ticks, rates and trade results come from the market. So a client's SEND
+// never reaches them, and no other destination takes one either unless a test opens it
+// (control "stomp/client-destinations").
+struct SocketPathTopics {
+    QString path;
+    QStringList serverDestinations;
+};
+
+const QList<SocketPathTopics>& socketPathTopics() {
+    static const QList<SocketPathTopics> table{
+        {SandboxServer::kMarketPath,
+         {QStringLiteral("/topic/latest_quotation*/**"), QStringLiteral("/topic/exchange_rate*/**"),
+          QStringLiteral("/topic/login_*/**")}},
+        {QStringLiteral("/webSocket/front"),
+         {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_read_ack_*/**")}},
+        {QStringLiteral("/webSocket/im"),
+         {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_blocked_*/**"),
+          QStringLiteral("/queue/mic_*/**")}},
+    };
+    return table;
+}
+
+} // namespace
+
 const QStringList& SandboxServer::socketPaths() {
-    static const QStringList paths{kMarketPath, QStringLiteral("/webSocket/front"), QStringLiteral("/webSocket/im")};
+    static const QStringList paths = [] {
+        QStringList all;
+        for (const SocketPathTopics& entry : socketPathTopics())
+            all.append(entry.path);
+        return all;
+    }();
     return paths;
 }
 
 SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
     : QObject(parent),
       m_options(options),
-      m_http(new HttpServer(this)),
+      m_http(new HttpServer(options.httpLimits, this)),
       m_sockets(new QWebSocketServer(QStringLiteral("ovrin-sandbox"), QWebSocketServer::NonSecureMode, this)),
       m_fixtures(options.fixturesDir),
       m_web(options.webRoot) {
-    for (const QString& path : socketPaths()) {
-        auto* broker = new StompBroker(path, this);
+    for (const SocketPathTopics& entry : socketPathTopics()) {
+        auto* broker = new StompBroker(entry.path, this);
         broker->setHeartBeat(options.heartBeat);
-        m_brokers.insert(path, broker);
+        broker->setLimits(options.stompLimits);
+        broker->setServerDestinations(entry.serverDestinations);
+        m_brokers.insert(entry.path, broker);
     }
     m_market = new MarketSimulator(marketBroker(), options.seed, this);
     m_market->setInterval(options.tickIntervalMs);
@@ -57,20 +96,35 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
     m_http->setUpgradeHandler(
         [this](QTcpSocket* socket, const HttpRequest& request) { return upgrade(socket, request); });
 
+    openDatabase();
     registerControlApi(*this);
     registerApi();
 }
 
 SandboxServer::~SandboxServer() = default;
 
+void SandboxServer::openDatabase() {
+    const QString path = QDir(dataDir()).filePath(QStringLiteral("sandbox.sqlite3"));
+    QString error;
+    m_database = SandboxDatabase::open(path, &error);
+    if (!m_database) {
+        platform::Log::error(QStringLiteral("sandbox"),
+                             QStringLiteral("cannot open %1 (%2); keeping state in memory for this run").arg(path, error));
+        m_database = SandboxDatabase::open(QStringLiteral(":memory:"));
+    }
+    m_sessions = std::make_unique<ApiSessions>(*m_database);
+}
+
 void SandboxServer::registerApi() {
     m_envelope = std::make_shared<ApiEnvelope>();
+    m_envelope->setSessions(m_sessions.get());
     m_api.addMiddleware(m_envelope);
     registerApiControl(*this);
     // The app's endpoints register here, one function per area.
     registerCommonApi(*this);
     registerKitTestApi(*this);
     registerConfigApi(*this);
+    registerUserApi(*this);
 }
 
 QString SandboxServer::dataDir() const {
@@ -114,6 +168,7 @@ void SandboxServer::reset() {
         broker->setSilent(false);
         broker->setRefusal({});
         broker->setHeartBeat(m_options.heartBeat);
+        broker->setClientDestinations({});
     }
     m_market->setQuoteGroups(QStringList{QString()} + m_options.quoteGroups);
     if (m_options.market)
@@ -176,7 +231,7 @@ HttpReply SandboxServer::handle(HttpRequest& request) {
 std::optional<HttpResponse> SandboxServer::upgrade(QTcpSocket* socket, const HttpRequest& request) {
     if (!m_brokers.contains(request.path))
         return HttpResponse::error(404);
-    if (!m_brokersRunning)
+    if (!m_brokersRunning || !m_brokers.value(request.path)->acceptsSession())
         return HttpResponse::error(503);
     m_sockets->handleConnection(socket);
     return std::nullopt;

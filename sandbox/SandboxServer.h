@@ -17,7 +17,9 @@ class QWebSocketServer;
 namespace sandbox {
 
 class ApiEnvelope;
+class ApiSessions;
 class MarketSimulator;
+class SandboxDatabase;
 class StompBroker;
 
 // The local back end on one loopback port. A request is answered, in this order, by the
@@ -52,10 +54,15 @@ public:
     StompBroker* broker(const QString& path) const { return m_brokers.value(path); }
     StompBroker* marketBroker() const { return broker(kMarketPath); }
     MarketSimulator& market() { return *m_market; }
-    // The request envelope run before every API handler, with the signed-in sessions.
+    // The request envelope run before every API handler.
     ApiEnvelope& envelope() { return *m_envelope; }
-    // Where the sandbox keeps what it stores (uploaded files): --data-dir, or a temporary
-    // folder removed when the sandbox ends.
+    // The signed-in sessions, kept in the database.
+    ApiSessions& sessions() { return *m_sessions; }
+    // The sandbox's SQLite database, "sandbox.sqlite3" in the data folder; every area
+    // keeps its tables there (see SandboxDatabase).
+    SandboxDatabase& database() { return *m_database; }
+    // Where the sandbox keeps what it stores (database, uploaded files): --data-dir, or a
+    // temporary folder removed when the sandbox ends.
     QString dataDir() const;
 
     // A stopped broker side cuts every socket and refuses new upgrades (503) until started.
@@ -64,13 +71,14 @@ public:
     bool brokersRunning() const { return m_brokersRunning; }
 
     // Back to the state after start: no faults, brokers running, speaking and accepting,
-    // heart-beats and market as the options say.
+    // no destination open to client SENDs, heart-beats and market as the options say.
     void reset();
 
     // Answers one request (the HTTP server's handler).
     HttpReply handle(HttpRequest& request);
 
 private:
+    void openDatabase();
     void registerApi();
     std::optional<HttpResponse> upgrade(QTcpSocket* socket, const HttpRequest& request);
 
@@ -84,8 +92,10 @@ private:
     HttpFaults m_faults;
     FixtureStore m_fixtures;
     StaticFiles m_web;
-    std::shared_ptr<ApiEnvelope> m_envelope;
     mutable std::unique_ptr<QTemporaryDir> m_tempDataDir;
+    std::unique_ptr<SandboxDatabase> m_database;
+    std::unique_ptr<ApiSessions> m_sessions;
+    std::shared_ptr<ApiEnvelope> m_envelope;
     bool m_brokersRunning = true;
 };
 

@@ -9,16 +9,20 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ovrin-sandbox"));
 
-    QString error;
-    const std::optional<sandbox::SandboxOptions> options =
-        sandbox::SandboxOptions::parse(QCoreApplication::arguments(), &error);
-    if (!options) {
-        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+    using Outcome = sandbox::SandboxOptions::Parsed::Outcome;
+    const sandbox::SandboxOptions::Parsed parsed = sandbox::SandboxOptions::parse(QCoreApplication::arguments());
+    if (parsed.outcome == Outcome::Help) {
+        std::printf("%s", parsed.text.toLocal8Bit().constData());
+        return 0;
+    }
+    if (parsed.outcome == Outcome::Invalid) {
+        std::fprintf(stderr, "ovrin-sandbox: %s\n", parsed.text.toLocal8Bit().constData());
         return 2;
     }
-    sandbox::SandboxServer server(*options);
+    sandbox::SandboxServer server(parsed.options);
+    QString error;
     if (!server.start(&error)) {
-        std::fprintf(stderr, "ovrin-sandbox: cannot listen on port %u: %s\n", unsigned(options->port),
+        std::fprintf(stderr, "ovrin-sandbox: cannot listen on port %u: %s\n", unsigned(parsed.options.port),
                      error.toLocal8Bit().constData());
         return 1;
     }

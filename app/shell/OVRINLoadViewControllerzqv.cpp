@@ -9,8 +9,10 @@
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/overlay/OverlayLayer.h"
 #include "platform/ui/view/View.h"
+#include "user/session/OVRINUserManagerzqv.h"
 
 #include <QPointer>
+#include <memory>
 
 std::shared_ptr<OVRINLoadViewControllerzqv>
 OVRINLoadViewControllerzqv::loadViewControllerWithLanuchOptions(const QVariantMap& options, CompleteBlock block) {
@@ -22,17 +24,23 @@ OVRINLoadViewControllerzqv::loadViewControllerWithLanuchOptions(const QVariantMa
 
 void OVRINLoadViewControllerzqv::viewDidLoad() {
     view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
-    // Every request carries the device id kept in the keychain, which answers within its
-    // time limit; this screen shows meanwhile.
+    // Every request carries the device id kept in the keychain, and a signed-in user's
+    // token is kept there too; the keychain answers within its time limit and this screen
+    // shows meanwhile. The tab bar's services start once both are known.
     const QPointer<OVRINLoadViewControllerzqv> self(this);
-    UUIDManager::loadUUID([self](const QString&) {
-        if (!self)
+    auto pending = std::make_shared<int>(2);
+    auto oneKnown = [self, pending] {
+        if (--*pending > 0 || !self)
             return;
-        // A device header built before the id was known is built again.
-        OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
         self->ovrin_onLoadConfigFinshed();
         ovrin_requestLatestPage();
+    };
+    UUIDManager::loadUUID([oneKnown](const QString&) {
+        // A device header built before the id was known is built again.
+        OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
+        oneKnown();
     });
+    OVRINUserManagerzqv::restoreSession(oneKnown);
 }
 
 void OVRINLoadViewControllerzqv::ovrin_onLoadConfigFinshed() {

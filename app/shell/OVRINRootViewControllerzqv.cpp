@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "app/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "platform/core/NotificationCenter.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/image/Images.h"
+#include "user/session/OVRINUserManagerzqv.h"
 
 namespace {
 
@@ -54,7 +56,18 @@ OVRINRootViewControllerzqv::~OVRINRootViewControllerzqv() {
 platform::ViewController::Ptr OVRINRootViewControllerzqv::pageOfClass(const QString& className, const QString& title) {
     if (auto page = platform::TypeRegistry::shared().create<platform::ViewController>(className))
         return platform::ViewController::Ptr(page.release());
-    return std::make_shared<OVRINShellPlaceholderViewControllerzqv>(title.trimmed(), className);
+    auto placeholder = std::make_shared<OVRINShellPlaceholderViewControllerzqv>(title.trimmed(), className);
+    // Until the signed-out and signed-in pages are built, their stand-ins sign in and out.
+    if (className == QLatin1String("OVRINMineUnloginViewControllerzqv")
+        || className == QLatin1String("OVRINTradeUnloginViewControllerzqv")) {
+        placeholder->setAction(NSLocalizedString(QStringLiteral("Login_Btn")), [] {
+            OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/app/login"), nullptr);
+        });
+    } else if (className == QLatin1String("OVRINUserViewControllerzqv")) {
+        placeholder->setAction(NSLocalizedString(QStringLiteral("Setting_Logout")),
+                               [] { OVRINUserManagerzqv::sharedManager().logout(); });
+    }
+    return placeholder;
 }
 
 platform::ViewController::Ptr OVRINRootViewControllerzqv::ovrin_tradeTabViewController() {
@@ -94,6 +107,7 @@ void OVRINRootViewControllerzqv::ovrin_onInitRootControllers() {
 
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kUserLoginStateChangeNotification, [this](const platform::Notification&) { ovrin_handleLoginStatueChanged(); });
+    OVRINUserManagerzqv::sharedManager().addDelegate(this);
 
     if (auto* me = ovrin_tabBarItemWithTag(kTagMe)) {
         me->setBadgeDotSize(kBadgeDotHeight);
@@ -164,6 +178,10 @@ void OVRINRootViewControllerzqv::ovrin_handleClosePositionChanged(bool hasUnread
         trade->setBadgeDotSize(kBadgeDotHeight);
         trade->setShowsBadgeDot(hasUnread);
     }
+}
+
+void OVRINRootViewControllerzqv::ovrin_userManagerOnUnReadMessageCountChanged() {
+    ovrin_userManagerOnUnReadMessageCountChanged(OVRINUserManagerzqv::sharedManager().unreadSum());
 }
 
 void OVRINRootViewControllerzqv::ovrin_userManagerOnUnReadMessageCountChanged(qint64 unreadSum) {

@@ -2,6 +2,7 @@
 
 #include "config/ConfigNotifications.h"
 #include "platform/ui/controller/TabBarController.h"
+#include "user/session/QZRUserManagerDelegate.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ inline const QString kClosePositionChangedNotification = QStringLiteral("kCloseP
 // follow the sign-in and account state; pages pushed above them stay when they change.
 // Root pages are made by class name through the router's registry; a page whose class is
 // not registered yet is a plain titled page.
-class OVRINRootViewControllerzqv : public platform::TabBarController {
+class OVRINRootViewControllerzqv : public platform::TabBarController, public QZRUserManagerDelegate {
     Q_OBJECT
 public:
     enum Tag { kTagMarkets = 100, kTagTrade = 101, kTagMe = 102, kTagHome = 103, kTagCommunity = 104 };
@@ -37,6 +38,8 @@ public:
     void ovrin_handleAccountStatusChanged();
     // `hasUnread`: the closed-position unread manager has unread results.
     void ovrin_handleClosePositionChanged(bool hasUnread);
+    // The user manager's counters changed: the Me dot follows their sum.
+    void ovrin_userManagerOnUnReadMessageCountChanged() override;
     // `unreadSum`: the user manager's five unread counters added up.
     void ovrin_userManagerOnUnReadMessageCountChanged(qint64 unreadSum);
 

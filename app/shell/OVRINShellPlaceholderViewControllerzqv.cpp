@@ -1,8 +1,11 @@
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
+#include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
+#include "ui/controls/UIButton+Action.h"
+#include "ui/controls/UIButton+Init.h"
 
 OVRINShellPlaceholderViewControllerzqv::OVRINShellPlaceholderViewControllerzqv(const QString& title,
                                                                                const QString& className)
@@ -19,9 +22,22 @@ void OVRINShellPlaceholderViewControllerzqv::viewDidLoad() {
     m_label->setTextAlignment(Qt::AlignCenter);
     m_label->setTextColor(theme.subTitleColor);
     view()->addSubview(m_label);
+    if (m_action) {
+        m_button = blackNormalStyle(m_actionTitle);
+        m_button->setObjectName(QStringLiteral("placeholderAction"));
+        addEvents(m_button, platform::ControlEvent::TouchUpInside, [action = m_action](platform::Button*) { action(); });
+        view()->addSubview(m_button);
+    }
+}
+
+void OVRINShellPlaceholderViewControllerzqv::setAction(const QString& title, std::function<void()> action) {
+    m_actionTitle = title;
+    m_action = std::move(action);
 }
 
 void OVRINShellPlaceholderViewControllerzqv::viewDidLayoutSubviews() {
     if (m_label)
         m_label->setGeometry(0, 0, view()->width(), view()->height());
+    if (m_button)
+        m_button->setGeometry(view()->width() / 2 - 100, view()->height() / 2 + 30, 200, 44);
 }

@@ -2,7 +2,10 @@
 
 #include "platform/ui/controller/ViewController.h"
 
+#include <functional>
+
 namespace platform {
+class Button;
 class Label;
 }
 
@@ -14,6 +17,10 @@ public:
     // `className` is the page this one stands in for.
     OVRINShellPlaceholderViewControllerzqv(const QString& title, const QString& className);
     QString standsInFor() const { return m_className; }
+    // A button under the title that reaches what is built already (the sign-in page from
+    // the signed-out pages); set before the view loads.
+    void setAction(const QString& title, std::function<void()> action);
+    platform::Button* actionButton() const { return m_button; }
 
 protected:
     void viewDidLoad() override;
@@ -22,4 +29,7 @@ protected:
 private:
     QString m_className;
     platform::Label* m_label = nullptr;
+    platform::Button* m_button = nullptr;
+    QString m_actionTitle;
+    std::function<void()> m_action;
 };

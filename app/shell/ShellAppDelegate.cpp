@@ -26,6 +26,10 @@
 #include "platform/sdk/PushMessagingService.h"
 #include "platform/sdk/SocialPlatforms.h"
 #include "ui/base/KitHooks.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
+#include "user/login/OVRINUserRegistration.h"
+#include "user/session/OVRINUserManagerzqv.h"
+#include "user/session/OVRINUserSessionHooks.h"
 
 #include <QPointer>
 
@@ -76,6 +80,16 @@ ShellAppDelegate* ShellAppDelegate::sharedShell() {
     return g_shell;
 }
 
+void ShellAppDelegate::showAccountRestrictedAlert(const OVRINAccountRestrictedAlertzqv& alert) {
+    const QString link = alert.serviceLink;
+    auto* view = OVRINAlertViewzqv::viewWithTitle(
+        alert.title, alert.content,
+        {OVRINAlertActionzqv::actionWithTitle(alert.serviceTitle, 1,
+                                              [link] { OVRINRouterzqv::openURLString(link, nullptr); }),
+         OVRINAlertActionzqv::actionWithTitle(alert.cancelTitle, 0)});
+    view->showAlertViewStyleOnParentController(OVRINRouterzqv::currentViewController());
+}
+
 void ShellAppDelegate::step(const QString& name) {
     m_steps.append(name);
     platform::Log::debug(QStringLiteral("launch"), name);
@@ -86,6 +100,8 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     auto& network = OVRINNetworkHooks::shared();
     network.deviceInfoConfig = [] { return OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig(); };
     network.localizedString = [](const QString& key) { return NSLocalizedString(key); };
+    network.showAccountRestrictedAlert = showAccountRestrictedAlert;
+    ovrin_installUserSessionHooks();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -103,7 +119,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
 
     CustomerChatWidget::shared().setAccountNumber(config("customerChatAccount"));
     CustomerChatWidget::shared().setDelegate(
-        [] { platform::Log::debug(QStringLiteral("launch"), QStringLiteral("customer chat message")); },
+        [] { OVRINUserManagerzqv::sharedManager().ovrin_checkHasUnReadMessageAndNotice(); },
         [self](const QUrl& url) {
             if (self)
                 self->handleURL(url);
@@ -189,6 +205,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
 
     ovrin_registerRouterClasses();
     ovrin_registerShellClasses();
+    ovrin_registerUserClasses();
     ovrin_registerIndicatorClasses();
     ovrin_registerDeveloperClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/network/OVRINNetworkHooks.h"
 #include "foundation/util/AppDelegate.h"
 #include "platform/ui/controller/Window.h"
 
@@ -46,6 +47,10 @@ public:
 
     void applicationDidBecomeActive();
     void ovrin_onMTAccountManagerCurrentAccountChanged();
+
+    // The one app-wide alert of a restricted account (the network layer's code 540), over
+    // the top page: customer service, or cancel.
+    static void showAccountRestrictedAlert(const OVRINAccountRestrictedAlertzqv& alert);
 
     // The steps of start-up as they ran, for diagnostics.
     QStringList launchSteps() const { return m_steps; }

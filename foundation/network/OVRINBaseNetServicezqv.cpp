@@ -17,6 +17,13 @@ void showAccountRestrictedAlert() {
     OVRINNetworkHooks::presentAccountRestrictedAlert(alert);
 }
 
+// The session token a request carries, empty for none.
+QString bearerToken(const ZQHHeaderDic& headers) {
+    const QString value = headers.value(QStringLiteral("Authorization"));
+    const QString prefix = QStringLiteral("Bearer ");
+    return value.startsWith(prefix) ? value.mid(prefix.size()).trimmed() : QString();
+}
+
 } // namespace
 
 void OVRINBaseNetServicezqv::load() {
@@ -67,9 +74,15 @@ ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptMethod(const QString& ur
     load();
     if (url.isEmpty())
         return failWithoutAddress(modelClass, onCompletionBlock);
-    auto completion = [modelClass, onCompletionBlock = std::move(onCompletionBlock)](
+    auto completion = [modelClass, token = bearerToken(headFiled), onCompletionBlock = std::move(onCompletionBlock)](
                           const std::optional<QByteArray>& responseObject, const std::optional<ZQHNetError>& error) {
-        parseOCResponseObject(responseObject, modelClass, error, onCompletionBlock);
+        parseOCResponseObject(responseObject, modelClass, error,
+                              [token, onCompletionBlock](const OVRINResponseResultzqv& result) {
+                                  if (result.responseCode == kSessionRejectedCode && !token.isEmpty())
+                                      OVRINNetworkHooks::reportSessionRejected(token);
+                                  if (onCompletionBlock)
+                                      onCompletionBlock(result);
+                              });
     };
     if (encryptMethod == OVRINEncryptMethodJson) {
         ZQHHeaderDic headers = headFiled;

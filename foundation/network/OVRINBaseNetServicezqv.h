@@ -20,6 +20,9 @@ public:
 
     // Account restricted: the one app-wide alert is raised for every such reply.
     static constexpr qint64 kAccountRestrictedCode = 540;
+    // Not signed in: a reply to a request that carried a token tells the session that the
+    // server no longer knows that token (before the caller hears of it).
+    static constexpr qint64 kSessionRejectedCode = 401;
 
     // Turns the diagnostics of the shared plain manager off. Done by the first request.
     static void load();

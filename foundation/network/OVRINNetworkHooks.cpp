@@ -40,3 +40,9 @@ void OVRINNetworkHooks::presentAccountRestrictedAlert(const OVRINAccountRestrict
     else
         platform::Log::warn(QStringLiteral("network"), alert.title + QStringLiteral(": ") + alert.content);
 }
+
+void OVRINNetworkHooks::reportSessionRejected(const QString& token) {
+    const auto& h = shared();
+    if (h.sessionRejected)
+        h.sessionRejected(token);
+}

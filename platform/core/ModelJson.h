@@ -157,12 +157,17 @@ void readModel(T& model, const QJsonObject& object) {
         model.didReadJson(object);
 }
 
+// A model with values that follow from its fields adds them to its JSON form in a member
+//   void didWriteJson(QJsonObject& object) const;
+// called after the declared fields have been written.
 template <Model T>
 QJsonObject writeModel(const T& model) {
     QJsonObject object;
     forEachField(model, [&](const char*, const char* key, const auto& value) {
         object.insert(QLatin1String(key), toJsonValue(value));
     });
+    if constexpr (requires { model.didWriteJson(object); })
+        model.didWriteJson(object);
     return object;
 }
 

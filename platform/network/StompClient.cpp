@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 
-#include <QStringDecoder>
 #include <utility>
 
 namespace platform {
@@ -91,16 +90,7 @@ void StompClient::onOpened() {
     write(m_connectFrame);
 }
 
-void StompClient::write(const StompFrame& frame) {
-    const QByteArray bytes = frame.encode();
-    // Frames go as text messages, as browsers send them; bytes that are not UTF-8 as binary.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        m_socket.sendBinary(bytes);
-    else
-        m_socket.sendText(text);
-}
+void StompClient::write(const StompFrame& frame) { m_socket.sendTextOrBinary(frame.encode()); }
 
 void StompClient::onMessage(const QByteArray& bytes) {
     m_lastHeard.start();

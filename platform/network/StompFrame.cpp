@@ -40,6 +40,7 @@ QMap<QString, QString> StompFrame::headerMap() const {
     return map;
 }
 
+// A NUL would end the frame in the middle of its headers and has no escape, so it is left out.
 static void appendEscaped(QByteArray& out, QByteArrayView text) {
     for (char c : text) {
         switch (c) {
@@ -47,16 +48,17 @@ static void appendEscaped(QByteArray& out, QByteArrayView text) {
         case '\r': out.append("\\r", 2); break;
         case '\n': out.append("\\n", 2); break;
         case ':': out.append("\\c", 2); break;
+        case '\0': break;
         default: out.append(c);
         }
     }
 }
 
 // CONNECT and CONNECTED carry their headers literally; a line break or, in a name, a colon
-// would start another header, so they are left out.
+// would start another header, and a NUL would end the frame, so they are left out.
 static void appendLiteral(QByteArray& out, QByteArrayView text, bool isName) {
     for (char c : text) {
-        if (c == '\r' || c == '\n' || (isName && c == ':'))
+        if (c == '\r' || c == '\n' || c == '\0' || (isName && c == ':'))
             continue;
         out.append(c);
     }

@@ -41,6 +41,7 @@ struct StompFrame {
 
     // The frame on the wire: command, headers (escaped, except in CONNECT and CONNECTED,
     // where line breaks are dropped instead as they cannot be written), blank line, body, NUL.
+    // NULs in the command or headers cannot be written either and are dropped.
     // Headers are written as they stand: a body with NULs needs its "content-length".
     QByteArray encode() const;
     void encodeTo(QByteArray& out) const;

@@ -13,33 +13,37 @@ namespace platform {
 
 namespace {
 
-// Where the line feeds, colons and backslashes of a 64-byte block are, one bit per byte:
-// a frame's lines are found by walking these bits rather than by a search per line.
+// Where the line feeds, colons, backslashes and NULs of a 64-byte block are, one bit per
+// byte: a frame's lines are found by walking these bits rather than by a search per line.
+// A NUL ends a frame, so one among the command and headers means the frame was cut short.
 constexpr int kBlock = 64;
 
 inline quint64 structuralBits(const char* p) {
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n'), colon = _mm_set1_epi8(':'), slash = _mm_set1_epi8('\\');
+    const __m128i nul = _mm_setzero_si128();
     auto mask = [&](int i) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
         const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, colon)),
-                                         _mm_cmpeq_epi8(x, slash));
+                                         _mm_or_si128(_mm_cmpeq_epi8(x, slash), _mm_cmpeq_epi8(x, nul)));
         return quint64(quint32(_mm_movemask_epi8(hit)));
     };
     return mask(0) | mask(1) << 16 | mask(2) << 32 | mask(3) << 48;
 #else
     quint64 bits = 0;
     for (int i = 0; i < kBlock; ++i)
-        bits |= (p[i] == '\n' || p[i] == ':' || p[i] == '\\') ? quint64(1) << i : 0;
+        bits |= (p[i] == '\n' || p[i] == ':' || p[i] == '\\' || p[i] == '\0') ? quint64(1) << i : 0;
     return bits;
 #endif
 }
 
-// The same for the last, shorter stretch of the bytes; nothing past `end` is read.
+// The same for the last, shorter stretch of the bytes; nothing past `end` is read, and
+// nothing past it counts.
 inline quint64 structuralBits(const char* p, const char* end) {
     if (Q_LIKELY(end - p >= kBlock))
         return structuralBits(p);
-    alignas(16) char tail[kBlock] = {};
+    alignas(16) char tail[kBlock];
+    std::memset(tail, 'x', sizeof tail);
     std::memcpy(tail, p, size_t(end - p));
     return structuralBits(tail);
 }
@@ -223,6 +227,8 @@ qsizetype StompParser::parse(const char* data, qsizetype size, void* context, Si
                     hasBackslash = true;
                     continue;
                 }
+                if (Q_UNLIKELY(*at == '\0'))
+                    return fail(QStringLiteral("NUL in a frame's command or headers")), -1;
                 const char* lineEnd = (at > lineStart && at[-1] == '\r') ? at - 1 : at;
                 if (Q_UNLIKELY(command.isNull())) {
                     command = QByteArrayView(lineStart, lineEnd - lineStart);

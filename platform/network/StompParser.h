@@ -48,7 +48,8 @@ public:
     // Takes the next received bytes and calls onFrame(const StompFrameView&) for each frame
     // they complete, in order. Line feeds between frames (heart-beats) are skipped.
     // onFrame must not feed or reset this parser. Returns false once the stream is
-    // malformed; the parser then stays failed (errorString()) until reset().
+    // malformed (a NUL in a command or header line is: it means a frame was cut short); the
+    // parser then stays failed (errorString()) until reset().
     template <class OnFrame>
     bool feed(QByteArrayView data, OnFrame&& onFrame) {
         using F = std::remove_reference_t<OnFrame>;

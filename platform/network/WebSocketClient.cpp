@@ -3,10 +3,39 @@
 #include "platform/core/Log.h"
 
 #include <QNetworkRequest>
+#include <QStringDecoder>
 #include <QTimer>
 #include <QWebSocket>
 
 namespace platform {
+
+namespace {
+
+// Codes an endpoint closes with about what it received: a protocol fault, a kind of data it
+// does not take, text that is not UTF-8, a message too big. QWebSocket checks what the
+// server sends and closes with one of these itself; what it sends, it frames right, and we
+// send text only when it is UTF-8, so such a code is our own side's complaint.
+bool closedOverReceivedData(QWebSocketProtocol::CloseCode code) {
+    switch (code) {
+    case QWebSocketProtocol::CloseCodeProtocolError:
+    case QWebSocketProtocol::CloseCodeDatatypeNotSupported:
+    case QWebSocketProtocol::CloseCodeWrongDatatype:
+    case QWebSocketProtocol::CloseCodeTooMuchData:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+qint64 sendTextOrBinary(QWebSocket& socket, const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return socket.sendBinaryMessage(bytes);
+    return socket.sendTextMessage(text);
+}
 
 // A socket let go is closed on its own time: it may be inside one of its own signals,
 // and a connected one gets the chance to say goodbye before it goes.
@@ -65,8 +94,11 @@ void WebSocketClient::onDisconnected() {
     QString error = m_error;
     if (error.isEmpty()) {
         const QString reason = m_socket->closeReason();
-        error = QStringLiteral("connection closed by the server (code %1%2)")
-                    .arg(int(m_socket->closeCode()))
+        const QWebSocketProtocol::CloseCode code = m_socket->closeCode();
+        error = (closedOverReceivedData(code)
+                     ? QStringLiteral("connection closed by this side: the server sent a message it could not take (code %1%2)")
+                     : QStringLiteral("connection closed by the server (code %1%2)"))
+                    .arg(int(code))
                     .arg(reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
     }
     m_socket.reset();
@@ -99,6 +131,13 @@ bool WebSocketClient::sendBinary(const QByteArray& bytes) {
     if (!isOpen())
         return false;
     m_socket->sendBinaryMessage(bytes);
+    return true;
+}
+
+bool WebSocketClient::sendTextOrBinary(const QByteArray& bytes) {
+    if (!isOpen())
+        return false;
+    platform::sendTextOrBinary(*m_socket, bytes);
     return true;
 }
 

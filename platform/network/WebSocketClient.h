@@ -27,16 +27,19 @@ public:
     bool isOpen() const;
     QUrl url() const { return m_url; }
 
-    // Both return false when the connection is not open.
+    // All return false when the connection is not open.
     bool sendText(const QString& text);
     bool sendBinary(const QByteArray& bytes);
+    // A text message when the bytes are UTF-8, else a binary one (sendTextOrBinary below).
+    bool sendTextOrBinary(const QByteArray& bytes);
 
 signals:
     void opened();
     // Text messages come as their UTF-8 bytes.
     void messageReceived(const QByteArray& bytes, bool isText);
     // Once per open(): the connection ended or could not be made. The error is empty only
-    // when close() ended it; a server closing, even cleanly, is reported with its code.
+    // when close() ended it; a server closing, even cleanly, is reported with its code, and
+    // so is our own socket closing over a message of the server's it could not take.
     void closed(const QString& error);
 
 private:
@@ -50,5 +53,9 @@ private:
     QString m_error;
     quint64 m_session = 0;
 };
+
+// Sends bytes as one message: as text when they are UTF-8 (as browsers send STOMP frames),
+// else as binary, so that no byte is changed on the way. Returns what the socket took.
+qint64 sendTextOrBinary(QWebSocket& socket, const QByteArray& bytes);
 
 } // namespace platform

@@ -11,6 +11,7 @@ void CustomerChatWidget::setDelegate(std::function<void()> onMessage, std::funct
 }
 
 void CustomerChatWidget::deliverMessage() {
+    ++m_unread;
     if (m_onMessage)
         m_onMessage();
 }

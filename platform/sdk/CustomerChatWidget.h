@@ -5,7 +5,8 @@
 #include <functional>
 
 // Stand-in for the customer-chat widget: configured with the account number; tells its
-// delegate when a message arrives and when the chat asks to open a link.
+// delegate when a message arrives and when the chat asks to open a link, and counts the
+// messages that arrived since the chat was last read.
 class CustomerChatWidget {
 public:
     static CustomerChatWidget& shared();
@@ -18,8 +19,13 @@ public:
     void deliverMessage();
     void openLink(const QUrl& url);
 
+    // Messages that arrived since the chat was last opened.
+    int unreadCount() const { return m_unread; }
+    void markAllRead() { m_unread = 0; }
+
 private:
     QString m_account;
     std::function<void()> m_onMessage;
     std::function<void(const QUrl&)> m_onOpenURL;
+    int m_unread = 0;
 };

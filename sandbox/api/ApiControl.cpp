@@ -30,22 +30,23 @@ void registerApiControl(SandboxServer& server) {
     HttpRouter& control = server.control();
     const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("api/");
     ApiEnvelope* envelope = &server.envelope();
+    ApiSessions* sessions = &server.sessions();
 
-    control.post(prefix + QStringLiteral("session"), [envelope](HttpRequest& request) {
+    control.post(prefix + QStringLiteral("session"), [sessions](HttpRequest& request) {
         const QJsonObject args = argsOf(request);
         const QString userId = args.value(QStringLiteral("userId")).toVariant().toString();
         if (userId.isEmpty())
             return HttpResponse::failure(400, QStringLiteral("userId is required"));
-        const QString token = envelope->sessions().issue(userId, flag(args.value(QStringLiteral("restricted"))));
+        const QString token = sessions->issue(userId, flag(args.value(QStringLiteral("restricted"))));
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("token"), token}});
     });
-    control.del(prefix + QStringLiteral("session"), [envelope](HttpRequest& request) {
-        envelope->sessions().revoke(argsOf(request).value(QStringLiteral("token")).toString());
+    control.del(prefix + QStringLiteral("session"), [sessions](HttpRequest& request) {
+        sessions->revoke(argsOf(request).value(QStringLiteral("token")).toString());
         return HttpResponse::envelope(QJsonValue::Null);
     });
-    control.post(prefix + QStringLiteral("restrict"), [envelope](HttpRequest& request) {
+    control.post(prefix + QStringLiteral("restrict"), [sessions](HttpRequest& request) {
         const QJsonObject args = argsOf(request);
-        envelope->sessions().setRestricted(args.value(QStringLiteral("userId")).toVariant().toString(),
+        sessions->setRestricted(args.value(QStringLiteral("userId")).toVariant().toString(),
                                            flag(args.value(QStringLiteral("restricted"))));
         return HttpResponse::envelope(QJsonValue::Null);
     });

@@ -56,6 +56,47 @@ bool carriesBody(const HttpRequest& request) {
     return type == "application/x-www-form-urlencoded" || type == "application/json";
 }
 
+// What the request log keeps of a value: texts up to kLoggedChars, lists and objects up to
+// kLoggedItems entries, kLoggedDepth levels deep. What is cut says how much there was, so
+// the log stays small whatever clients send.
+constexpr qsizetype kLoggedChars = 1024;
+constexpr qsizetype kLoggedItems = 64;
+constexpr int kLoggedDepth = 8;
+
+QVariant loggedRequestValue(const QVariant& value, int depth = 0) {
+    if (depth >= kLoggedDepth)
+        return QStringLiteral("(cut: nested too deep)");
+    switch (value.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        const QString text = value.toString();
+        if (text.size() <= kLoggedChars)
+            return text;
+        return text.left(kLoggedChars) + QStringLiteral("... (cut: %1 characters in all)").arg(text.size());
+    }
+    case QMetaType::QVariantList: {
+        const QVariantList list = value.toList();
+        QVariantList kept;
+        for (qsizetype i = 0; i < list.size() && i < kLoggedItems; ++i)
+            kept.append(loggedRequestValue(list[i], depth + 1));
+        if (list.size() > kLoggedItems)
+            kept.append(QStringLiteral("(cut: %1 items in all)").arg(list.size()));
+        return kept;
+    }
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        QVariantMap kept;
+        for (auto it = map.cbegin(); it != map.cend() && kept.size() < kLoggedItems; ++it)
+            kept.insert(it.key().left(kLoggedChars), loggedRequestValue(it.value(), depth + 1));
+        if (map.size() > kLoggedItems)
+            kept.insert(QStringLiteral("(cut)"), QStringLiteral("%1 fields in all").arg(map.size()));
+        return kept;
+    }
+    default:
+        return value;
+    }
+}
+
 } // namespace
 
 ApiEnvelope::ApiEnvelope() : ApiEnvelope(platform::DeploymentConfig::secret(QStringLiteral("requestKeyTable"))) {}
@@ -120,9 +161,11 @@ std::optional<HttpResponse> ApiEnvelope::before(HttpRequest& request, const Http
     if (device.isObject())
         request.context.insert(QStringLiteral("device"), device.object().toVariantMap());
 
-    if (const std::optional<ApiSessions::Session> session = m_sessions.find(QString::fromUtf8(bearerToken(request)))) {
+    const QString token = QString::fromUtf8(bearerToken(request));
+    if (const std::optional<ApiSessions::Session> session = m_sessions ? m_sessions->find(token) : std::nullopt) {
         request.context.insert(QStringLiteral("userId"), session->userId);
         request.context.insert(QStringLiteral("restricted"), session->restricted);
+        request.context.insert(QStringLiteral("token"), token);
     }
 
     const bool hasData = request.params.contains(QStringLiteral("data"));
@@ -173,6 +216,8 @@ HttpHandler ApiEnvelope::signedIn(HttpHandler handler) {
 
 QString ApiEnvelope::userId(const HttpRequest& request) { return request.context.value(QStringLiteral("userId")).toString(); }
 
+QString ApiEnvelope::token(const HttpRequest& request) { return request.context.value(QStringLiteral("token")).toString(); }
+
 QVariantMap ApiEnvelope::device(const HttpRequest& request) {
     return request.context.value(QStringLiteral("device")).toMap();
 }
@@ -182,10 +227,15 @@ bool ApiEnvelope::wasEncrypted(const HttpRequest& request) {
 }
 
 void ApiEnvelope::remember(const HttpRequest& request) {
-    QVariantMap entry{{QStringLiteral("method"), QString::fromLatin1(request.method)},
-                      {QStringLiteral("path"), request.path},
-                      {QStringLiteral("params"), request.params},
-                      {QStringLiteral("device"), device(request)},
+    // Passwords are kept out of the log of requests.
+    QVariantMap params = request.params;
+    for (auto it = params.begin(); it != params.end(); ++it)
+        if (it.key().contains(QLatin1String("password"), Qt::CaseInsensitive))
+            it.value() = QStringLiteral("(hidden)");
+    QVariantMap entry{{QStringLiteral("method"), QString::fromLatin1(request.method.left(kLoggedChars))},
+                      {QStringLiteral("path"), loggedRequestValue(request.path)},
+                      {QStringLiteral("params"), loggedRequestValue(params)},
+                      {QStringLiteral("device"), loggedRequestValue(device(request))},
                       {QStringLiteral("userId"), userId(request)},
                       {QStringLiteral("encrypted"), wasEncrypted(request)}};
     m_recent.append(entry);

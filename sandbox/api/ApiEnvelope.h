@@ -39,16 +39,20 @@ public:
     // "k=v&k2=v2" with percent-encoded values, as the app writes its form text.
     static QVariantMap parseFormText(const QByteArray& text);
 
-    ApiSessions& sessions() { return m_sessions; }
+    // The sessions the bearer tokens are looked up in (not owned); none: nobody is signed in.
+    void setSessions(ApiSessions* sessions) { m_sessions = sessions; }
 
-    // Answers code 401 without a signed-in user and 540 for a restricted account.
+    // Answers code 401 without a signed-in user (no token, or one the server no longer
+    // knows) and 540 for a restricted account.
     static HttpHandler signedIn(HttpHandler handler);
     static QString userId(const HttpRequest& request);
+    // The bearer token of the signed-in session; empty without one.
+    static QString token(const HttpRequest& request);
     static QVariantMap device(const HttpRequest& request);
     static bool wasEncrypted(const HttpRequest& request);
 
     // The API requests seen last (oldest first): method, path, params (decrypted), device,
-    // userId, encrypted.
+    // userId, encrypted. Long texts and long lists in them are cut.
     QJsonArray recent() const;
     void clearRecent() { m_recent.clear(); }
 
@@ -56,7 +60,7 @@ private:
     void remember(const HttpRequest& request);
 
     QByteArray m_keyTable;
-    ApiSessions m_sessions;
+    ApiSessions* m_sessions = nullptr;
     QList<QVariantMap> m_recent;
 };
 

@@ -1,30 +1,93 @@
 #include "sandbox/api/ApiSessions.h"
 
+#include "platform/core/Log.h"
+#include "sandbox/store/SandboxDatabase.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QRandomGenerator>
 
 namespace sandbox {
+namespace {
+
+QString sessionTokenHash(const QString& token) {
+    return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+qint64 sessionNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+} // namespace
+
+ApiSessions::ApiSessions(SandboxDatabase& database) : m_db(database) {
+    const bool ready = m_db.migrate(QStringLiteral("sessions"),
+                                    {{1, "CREATE TABLE sessions ("
+                                         " token_hash TEXT PRIMARY KEY,"
+                                         " user_id TEXT NOT NULL,"
+                                         " restricted INTEGER NOT NULL DEFAULT 0,"
+                                         " created_ms INTEGER NOT NULL,"
+                                         " expires_ms INTEGER NOT NULL);"
+                                         "CREATE INDEX sessions_by_user ON sessions (user_id);"}});
+    if (!ready)
+        platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the sessions table is not ready"));
+}
 
 QString ApiSessions::issue(const QString& userId, bool restricted) {
     QByteArray bytes(24, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
     const QString token = QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-    m_sessions.insert(token, Session{userId, restricted});
-    return token;
+    const qint64 now = sessionNowMs();
+    const bool stored = m_db.query(QStringLiteral("INSERT INTO sessions (token_hash, user_id, restricted, created_ms,"
+                                                  " expires_ms) VALUES (?, ?, ?, ?, ?)"),
+                                   sessionTokenHash(token), userId, restricted, now, now + kLifetimeMs)
+                            .run();
+    return stored ? token : QString();
 }
 
 std::optional<ApiSessions::Session> ApiSessions::find(const QString& token) const {
-    const auto it = m_sessions.constFind(token);
-    if (token.isEmpty() || it == m_sessions.constEnd())
+    if (token.isEmpty())
         return std::nullopt;
-    return *it;
+    SqlStatement read = m_db.query(QStringLiteral("SELECT user_id, restricted FROM sessions"
+                                                  " WHERE token_hash = ? AND expires_ms > ?"),
+                                   sessionTokenHash(token), sessionNowMs());
+    if (!read.next())
+        return std::nullopt;
+    return Session{read.text(0), read.integer(1) != 0};
 }
 
-void ApiSessions::revoke(const QString& token) { m_sessions.remove(token); }
+void ApiSessions::revoke(const QString& token) {
+    (void)m_db.query(QStringLiteral("DELETE FROM sessions WHERE token_hash = ?"), sessionTokenHash(token)).run();
+}
+
+void ApiSessions::revokeUser(const QString& userId, const QString& keep) {
+    (void)m_db.query(QStringLiteral("DELETE FROM sessions WHERE user_id = ? AND token_hash IS NOT ?"), userId,
+                     keep.isEmpty() ? QString() : sessionTokenHash(keep))
+        .run();
+}
+
+std::optional<QString> ApiSessions::refresh(const QString& token) {
+    std::optional<QString> fresh;
+    m_db.transaction([&] {
+        const std::optional<Session> session = find(token);
+        if (!session)
+            return false;
+        const QString issued = issue(session->userId, session->restricted);
+        if (issued.isEmpty())
+            return false;
+        const qint64 graceEnd = sessionNowMs() + kRefreshGraceMs;
+        if (!m_db.query(QStringLiteral("UPDATE sessions SET expires_ms = min(expires_ms, ?) WHERE token_hash = ?"),
+                        graceEnd, sessionTokenHash(token))
+                 .run())
+            return false;
+        fresh = issued;
+        return true;
+    });
+    return fresh;
+}
 
 void ApiSessions::setRestricted(const QString& userId, bool restricted) {
-    for (Session& session : m_sessions)
-        if (session.userId == userId)
-            session.restricted = restricted;
+    (void)m_db.query(QStringLiteral("UPDATE sessions SET restricted = ? WHERE user_id = ?"), restricted, userId).run();
 }
+
+void ApiSessions::clear() { (void)m_db.execute(QStringLiteral("DELETE FROM sessions")); }
 
 } // namespace sandbox

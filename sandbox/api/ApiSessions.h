@@ -1,29 +1,46 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <optional>
 
 namespace sandbox {
 
-// The signed-in users of the sandbox, by session token. Sign-in endpoints issue tokens;
-// tests may issue them through the control endpoint "api/session".
+class SandboxDatabase;
+
+// The signed-in sessions of the sandbox, kept in its database by a hash of their token
+// (the token itself is stored nowhere). Sign-in endpoints issue tokens; tests may issue
+// them through the control endpoint "api/session". A session lasts kLifetimeMs; a token
+// refresh gives the old one kRefreshGraceMs, so requests already on their way with it
+// still pass.
 class ApiSessions {
 public:
+    static constexpr qint64 kLifetimeMs = 30LL * 24 * 3600 * 1000;
+    static constexpr qint64 kRefreshGraceMs = 2 * 60 * 1000;
+
     struct Session {
         QString userId;
         bool restricted = false; // the account is restricted: user calls answer code 540
     };
 
+    // Creates its table in the database when missing.
+    explicit ApiSessions(SandboxDatabase& database);
+
     // A new random token for the user.
     QString issue(const QString& userId, bool restricted = false);
+    // The live session of the token; none for an unknown, revoked or expired one.
     std::optional<Session> find(const QString& token) const;
     void revoke(const QString& token);
+    // Ends every session of the user but the one of `keep` (a password change, a
+    // revocation by the server).
+    void revokeUser(const QString& userId, const QString& keep = QString());
+    // A new token in place of the old one, which ends after the grace; none when the old
+    // one is not live.
+    std::optional<QString> refresh(const QString& token);
     void setRestricted(const QString& userId, bool restricted);
-    void clear() { m_sessions.clear(); }
+    void clear();
 
 private:
-    QHash<QString, Session> m_sessions;
+    SandboxDatabase& m_db;
 };
 
 } // namespace sandbox

@@ -185,12 +185,6 @@ QString extensionFor(const MultipartPart& part) {
     return plain.match(suffix).hasMatch() ? suffix : QStringLiteral("bin");
 }
 
-QByteArray uploadContentType(const QString& fileName) {
-    if (fileName.endsWith(QLatin1String(".amr")))
-        return "audio/amr";
-    return StaticFiles::contentTypeFor(fileName);
-}
-
 int intParam(const HttpRequest& request, const QString& key, int fallback, bool* ok) {
     const QVariant value = request.params.value(key);
     if (!value.isValid()) {
@@ -295,11 +289,7 @@ void registerCommonApi(SandboxServer& server) {
              }));
     api.get(QStringLiteral("/uploads/*"), [srv](HttpRequest& request) {
         const QString root = srv->dataDir() + QStringLiteral("/uploads");
-        const QString file = safeFilePath(root, request.path.mid(QStringLiteral("/uploads").size()));
-        QFile in(file);
-        if (file.isEmpty() || !QFileInfo(file).isFile() || !in.open(QIODevice::ReadOnly))
-            return HttpResponse::error(404);
-        return HttpResponse::text(200, in.readAll(), uploadContentType(file));
+        return StaticFiles::storedFile(safeFilePath(root, request.path.mid(QStringLiteral("/uploads").size())));
     });
     api.get(QStringLiteral("/assets/*"), [state](HttpRequest& request) {
         static const QRegularExpression shape(QStringLiteral("^/assets/(banner|menu|avatar)/([A-Za-z0-9_-]{1,64})\\.png$"));

@@ -28,6 +28,25 @@ QByteArray StaticFiles::contentTypeFor(const QString& fileName) {
     return types.value(QFileInfo(fileName).suffix().toLower(), "application/octet-stream");
 }
 
+QByteArray StaticFiles::storedFileContentType(const QString& fileName) {
+    static const QHash<QString, QByteArray> passive{
+        {QStringLiteral("png"), "image/png"},   {QStringLiteral("jpg"), "image/jpeg"},
+        {QStringLiteral("jpeg"), "image/jpeg"}, {QStringLiteral("gif"), "image/gif"},
+        {QStringLiteral("webp"), "image/webp"}, {QStringLiteral("amr"), "audio/amr"},
+    };
+    return passive.value(QFileInfo(fileName).suffix().toLower(), "application/octet-stream");
+}
+
+HttpResponse StaticFiles::storedFile(const QString& path) {
+    QFile in(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !in.open(QIODevice::ReadOnly))
+        return HttpResponse::error(404);
+    HttpResponse response = HttpResponse::text(200, in.readAll(), storedFileContentType(path));
+    if (response.contentType == "application/octet-stream")
+        response.headers.append({QByteArrayLiteral("Content-Disposition"), QByteArrayLiteral("attachment")});
+    return response;
+}
+
 HttpResponse StaticFiles::respond(const QString& relativePath) const {
     const QString index = QStringLiteral("/index.html");
     QString file = safeFilePath(m_root, relativePath);

@@ -20,6 +20,12 @@ public:
 
     static QByteArray contentTypeFor(const QString& fileName);
 
+    // A file a user stored (an upload), or 404. It is served as what it is only when that
+    // is a passive kind (pictures, sound); anything else goes as an attachment of no
+    // particular type, so that a page or script a user uploaded never runs as this site's.
+    static HttpResponse storedFile(const QString& path);
+    static QByteArray storedFileContentType(const QString& fileName);
+
 private:
     QString m_root;
 };

@@ -1,6 +1,7 @@
 #include "sandbox/control/ControlApi.h"
 
 #include "sandbox/SandboxServer.h"
+#include "sandbox/control/ControlArgs.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
 
@@ -11,37 +12,6 @@
 
 namespace sandbox {
 namespace {
-
-// The arguments of a control call: a JSON object body, else the form and query fields.
-QJsonObject argsOf(const HttpRequest& request) {
-    const QJsonValue json = request.json();
-    if (json.isObject())
-        return json.toObject();
-    return QJsonObject::fromVariantMap(request.params);
-}
-
-int intArg(const QJsonObject& args, const QString& key, int fallback) {
-    const QJsonValue value = args.value(key);
-    if (value.isDouble())
-        return value.toInt(fallback);
-    bool ok = false;
-    const int number = value.toString().toInt(&ok);
-    return ok ? number : fallback;
-}
-
-bool boolArg(const QJsonObject& args, const QString& key, bool fallback) {
-    const QJsonValue value = args.value(key);
-    if (value.isBool())
-        return value.toBool();
-    if (value.isDouble())
-        return value.toDouble() != 0;
-    const QString text = value.toString().toLower();
-    if (text == QLatin1String("true") || text == QLatin1String("1") || text == QLatin1String("on"))
-        return true;
-    if (text == QLatin1String("false") || text == QLatin1String("0") || text == QLatin1String("off"))
-        return false;
-    return fallback;
-}
 
 // A body given as text stays as it is; any other JSON value is sent as compact JSON text.
 QByteArray bodyArg(const QJsonObject& args) {
@@ -59,9 +29,11 @@ QByteArray bodyArg(const QJsonObject& args) {
 
 HttpResponse badRequest(const QString& why) { return HttpResponse::failure(400, why); }
 
-// The brokers a call is about: the one of "path", or all of them.
-QList<StompBroker*> brokersOf(SandboxServer& server, const QJsonObject& args, QString* error) {
-    const QString path = args.value(QStringLiteral("path")).toString();
+// The brokers a call is about: the one of "path", or all of them; none after a fault.
+QList<StompBroker*> brokersOf(SandboxServer& server, ControlArgs& args) {
+    const QString path = args.text(QStringLiteral("path"));
+    if (!args.ok())
+        return {};
     if (path.isEmpty()) {
         QList<StompBroker*> all;
         for (const QString& p : SandboxServer::socketPaths())
@@ -70,8 +42,24 @@ QList<StompBroker*> brokersOf(SandboxServer& server, const QJsonObject& args, QS
     }
     if (StompBroker* broker = server.broker(path))
         return {broker};
-    *error = QStringLiteral("no socket path %1").arg(path);
+    args.reject(QStringLiteral("no socket path %1").arg(path));
     return {};
+}
+
+// Quote groups as the market takes them: the group without a name first, then each named
+// one, letters, digits, '_' and '-'.
+std::optional<QStringList> quoteGroupsOf(ControlArgs& args) {
+    QStringList groups{QString()};
+    for (const QString& group : args.texts(QStringLiteral("groups"))) {
+        if (!SandboxOptions::isQuoteGroupName(group)) {
+            args.reject(QStringLiteral("groups: \"%1\" is not a group name (letters, digits, _ and -)").arg(group));
+            return std::nullopt;
+        }
+        groups.append(group);
+    }
+    if (!args.ok())
+        return std::nullopt;
+    return groups;
 }
 
 QJsonObject echo(const HttpRequest& request) {
@@ -144,10 +132,10 @@ void registerControlApi(SandboxServer& server) {
         return HttpResponse::envelope(rules);
     });
     c.post(p + QStringLiteral("faults"), [s](HttpRequest& request) {
-        QString error;
-        const std::optional<HttpFault> fault = HttpFault::fromJson(argsOf(request), &error);
+        ControlArgs args(request);
+        const std::optional<HttpFault> fault = HttpFault::fromArgs(args);
         if (!fault)
-            return badRequest(error);
+            return badRequest(args.error());
         s->faults().add(*fault);
         return HttpResponse::envelope(fault->toJson());
     });
@@ -166,28 +154,30 @@ void registerControlApi(SandboxServer& server) {
                                              {QStringLiteral("refusal"), broker->refusal()},
                                              {QStringLiteral("heartBeat"),
                                               QString::fromLatin1(broker->heartBeat().toHeader())},
+                                             {QStringLiteral("clientDestinations"),
+                                              QJsonArray::fromStringList(broker->clientDestinations())},
                                              {QStringLiteral("sessions"), broker->describe()}});
         }
         return HttpResponse::envelope(brokers);
     });
     c.post(p + QStringLiteral("stomp/drop"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
-        const QString mode = args.value(QStringLiteral("mode")).toString(QStringLiteral("abort"));
+        ControlArgs args(request);
+        const QString mode = args.text(QStringLiteral("mode"), QStringLiteral("abort"));
         StompBroker::DropMode dropMode = StompBroker::DropMode::Abort;
         if (mode == QLatin1String("close"))
             dropMode = StompBroker::DropMode::Close;
         else if (mode == QLatin1String("error"))
             dropMode = StompBroker::DropMode::Error;
         else if (mode != QLatin1String("abort"))
-            return badRequest(QStringLiteral("mode must be abort, close or error"));
-        QString error;
-        const QList<StompBroker*> brokers = brokersOf(*s, args, &error);
-        if (brokers.isEmpty())
-            return badRequest(error);
+            args.reject(QStringLiteral("mode must be abort, close or error"));
+        const QString message = args.text(QStringLiteral("message"));
+        const QList<StompBroker*> brokers = brokersOf(*s, args);
+        if (!args.ok())
+            return badRequest(args.error());
         int dropped = 0;
         for (StompBroker* broker : brokers) {
             dropped += broker->sessionCount();
-            broker->dropAll(dropMode, args.value(QStringLiteral("message")).toString());
+            broker->dropAll(dropMode, message);
         }
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("dropped"), dropped}});
     });
@@ -205,102 +195,123 @@ void registerControlApi(SandboxServer& server) {
         return HttpResponse::envelope(QJsonValue());
     });
     c.post(p + QStringLiteral("stomp/silence"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
-        QString error;
-        const QList<StompBroker*> brokers = brokersOf(*s, args, &error);
-        if (brokers.isEmpty())
-            return badRequest(error);
+        ControlArgs args(request);
+        const bool on = args.flag(QStringLiteral("on"), true);
+        const QList<StompBroker*> brokers = brokersOf(*s, args);
+        if (!args.ok())
+            return badRequest(args.error());
         for (StompBroker* broker : brokers)
-            broker->setSilent(boolArg(args, QStringLiteral("on"), true));
+            broker->setSilent(on);
         return HttpResponse::envelope(QJsonValue());
     });
     c.post(p + QStringLiteral("stomp/refuse"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
-        QString error;
-        const QList<StompBroker*> brokers = brokersOf(*s, args, &error);
-        if (brokers.isEmpty())
-            return badRequest(error);
+        ControlArgs args(request);
+        const QString message = args.text(QStringLiteral("message"));
+        const QList<StompBroker*> brokers = brokersOf(*s, args);
+        if (!args.ok())
+            return badRequest(args.error());
         for (StompBroker* broker : brokers)
-            broker->setRefusal(args.value(QStringLiteral("message")).toString());
+            broker->setRefusal(message);
         return HttpResponse::envelope(QJsonValue());
     });
     c.post(p + QStringLiteral("stomp/heart-beat"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
-        const platform::StompHeartBeat beat{intArg(args, QStringLiteral("send"), -1),
-                                            intArg(args, QStringLiteral("receive"), -1)};
+        ControlArgs args(request);
+        constexpr qint64 kDayMs = 24 * 3600 * 1000;
+        const platform::StompHeartBeat beat{int(args.number(QStringLiteral("send"), -1, 0, kDayMs)),
+                                            int(args.number(QStringLiteral("receive"), -1, 0, kDayMs))};
         if (beat.sendMs < 0 || beat.receiveMs < 0)
-            return badRequest(QStringLiteral("send and receive must be ms, 0 for none"));
-        QString error;
-        const QList<StompBroker*> brokers = brokersOf(*s, args, &error);
-        if (brokers.isEmpty())
-            return badRequest(error);
+            args.reject(QStringLiteral("send and receive must be ms, 0 for none"));
+        const QList<StompBroker*> brokers = brokersOf(*s, args);
+        if (!args.ok())
+            return badRequest(args.error());
         for (StompBroker* broker : brokers)
             broker->setHeartBeat(beat);
         return HttpResponse::envelope(QJsonValue());
     });
+    c.post(p + QStringLiteral("stomp/client-destinations"), [s](HttpRequest& request) {
+        ControlArgs args(request);
+        const QStringList destinations = args.texts(QStringLiteral("destinations"));
+        const QList<StompBroker*> brokers = brokersOf(*s, args);
+        if (!args.ok())
+            return badRequest(args.error());
+        for (StompBroker* broker : brokers)
+            broker->setClientDestinations(destinations);
+        return HttpResponse::envelope(QJsonArray::fromStringList(destinations));
+    });
     c.post(p + QStringLiteral("stomp/raw"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        ControlArgs args(request);
         // By default a MESSAGE with a header line that has no colon.
-        const QString text = args.value(QStringLiteral("text")).toString(
-            QStringLiteral("MESSAGE\ndestination:/topic/x\nno-colon-here\n\nbody") + QChar(0));
-        QString error;
-        const QList<StompBroker*> brokers = brokersOf(*s, args, &error);
-        if (brokers.isEmpty())
-            return badRequest(error);
+        const QString text = args.text(QStringLiteral("text"), QStringLiteral("MESSAGE\ndestination:/topic/x\nno-colon-here\n\nbody")
+                                                                   + QChar(0));
+        const QList<StompBroker*> brokers = brokersOf(*s, args);
+        if (!args.ok())
+            return badRequest(args.error());
         int sent = 0;
         for (StompBroker* broker : brokers)
             sent += broker->sendRaw(text);
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("sent"), sent}});
     });
     c.post(p + QStringLiteral("stomp/publish"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
-        StompBroker* broker = s->broker(args.value(QStringLiteral("path")).toString(SandboxServer::kMarketPath));
-        const QString destination = args.value(QStringLiteral("destination")).toString();
+        ControlArgs args(request);
+        StompBroker* broker = s->broker(args.text(QStringLiteral("path"), SandboxServer::kMarketPath));
+        const QString destination = args.text(QStringLiteral("destination"));
         if (!broker || destination.isEmpty())
-            return badRequest(QStringLiteral("a known path and a destination are needed"));
+            args.reject(QStringLiteral("a known path and a destination are needed"));
+        const QJsonValue extra = args.json().value(QStringLiteral("headers"));
+        if (!extra.isUndefined() && !extra.isObject())
+            args.reject(QStringLiteral("headers must be an object of texts"));
         QList<platform::StompHeader> headers;
-        const QJsonObject extra = args.value(QStringLiteral("headers")).toObject();
-        for (auto it = extra.begin(); it != extra.end(); ++it)
+        const QJsonObject extraHeaders = extra.toObject();
+        for (auto it = extraHeaders.begin(); it != extraHeaders.end(); ++it) {
+            if (!it.value().isString())
+                args.reject(QStringLiteral("headers must be an object of texts"));
             headers.append({it.key().toUtf8(), it.value().toString().toUtf8()});
-        const int delivered = broker->publish(destination, bodyArg(args), headers);
+        }
+        if (!args.ok())
+            return badRequest(args.error());
+        const int delivered = broker->publish(destination, bodyArg(args.json()), headers);
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("delivered"), delivered}});
     });
 
     // Market
     c.get(p + QStringLiteral("market"), [s](HttpRequest&) { return HttpResponse::envelope(marketState(s->market())); });
     c.post(p + QStringLiteral("market"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        ControlArgs args(request);
         MarketSimulator& market = s->market();
-        if (args.contains(QStringLiteral("groups"))) {
-            QStringList groups{QString()};
-            for (const QJsonValue& group : args.value(QStringLiteral("groups")).toArray())
-                if (!group.toString().isEmpty())
-                    groups.append(group.toString());
-            market.setQuoteGroups(groups);
-        }
-        const int interval = intArg(args, QStringLiteral("intervalMs"), market.interval());
-        if (interval <= 0)
-            return badRequest(QStringLiteral("intervalMs must be positive"));
-        if (boolArg(args, QStringLiteral("running"), market.isRunning()))
+        const std::optional<QStringList> groups =
+            args.has(QStringLiteral("groups")) ? quoteGroupsOf(args) : std::optional<QStringList>();
+        const int interval = int(args.number(QStringLiteral("intervalMs"), market.interval(), 1, 3600 * 1000));
+        const bool running = args.flag(QStringLiteral("running"), market.isRunning());
+        if (!args.ok())
+            return badRequest(args.error());
+        if (groups)
+            market.setQuoteGroups(*groups);
+        market.setInterval(interval);
+        if (running)
             market.start(interval);
         else
             market.stop();
         return HttpResponse::envelope(marketState(market));
     });
     c.post(p + QStringLiteral("market/step"), [s](HttpRequest& request) {
-        const int count = intArg(argsOf(request), QStringLiteral("count"), 1);
-        if (count <= 0 || count > 100000)
-            return badRequest(QStringLiteral("count must be 1 to 100000"));
-        for (int i = 0; i < count; ++i)
+        ControlArgs args(request);
+        const qint64 count = args.number(QStringLiteral("count"), 1, 1, 100000);
+        if (!args.ok())
+            return badRequest(args.error());
+        for (qint64 i = 0; i < count; ++i)
             s->market().step();
         return HttpResponse::envelope(marketState(s->market()));
     });
     c.post(p + QStringLiteral("market/trade-result"), [s](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
-        const QString userId = args.value(QStringLiteral("userId")).toVariant().toString();
+        ControlArgs args(request);
+        const QJsonValue id = args.json().value(QStringLiteral("userId"));
+        const QString userId = id.isDouble() ? QString::number(args.number(QStringLiteral("userId"), 0, 1, qint64(1) << 53))
+                                             : args.text(QStringLiteral("userId"));
         if (userId.isEmpty())
-            return badRequest(QStringLiteral("userId is needed"));
-        const int delivered = s->market().publishToUser(userId, bodyArg(args));
+            args.reject(QStringLiteral("userId is needed"));
+        if (!args.ok())
+            return badRequest(args.error());
+        const int delivered = s->market().publishToUser(userId, bodyArg(args.json()));
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("delivered"), delivered}});
     });
 }

@@ -5,7 +5,8 @@ namespace sandbox {
 class SandboxServer;
 
 // The endpoints under "/__sandbox/" through which tests look into the sandbox and inject
-// faults. Arguments come as a JSON object body, a form or the query.
+// faults. Arguments come as a JSON object body, a form or the query; a value of the wrong
+// kind or out of range is refused (code 400 with what is wrong), never taken as a default.
 //
 //   GET  ping                     the ports
 //   *    echo                     the request as received (method, headers, params, parts)
@@ -18,6 +19,8 @@ class SandboxServer;
 //   POST stomp/silence            {path, on} send nothing at all (heart-beats included)
 //   POST stomp/refuse             {path, message} answer CONNECT with ERROR; empty: accept
 //   POST stomp/heart-beat         {path, send, receive} the offer for later CONNECTs
+//   POST stomp/client-destinations {path, destinations} patterns clients may SEND to (none
+//                                 by default; those the server publishes stay closed)
 //   POST stomp/raw                {path, text} a raw (malformed) text message to every session
 //   POST stomp/publish            {path, destination, body, headers} a MESSAGE to subscribers
 //   GET|POST market               state and prices; set {running, intervalMs, groups}

@@ -1,5 +1,7 @@
 #include "sandbox/control/HttpFaults.h"
 
+#include "sandbox/control/ControlArgs.h"
+
 #include <QJsonValue>
 
 namespace sandbox {
@@ -29,35 +31,33 @@ bool HttpFault::matches(const HttpRequest& request) const {
     return request.path == path;
 }
 
-std::optional<HttpFault> HttpFault::fromJson(const QJsonObject& json, QString* error) {
+std::optional<HttpFault> HttpFault::fromArgs(ControlArgs& args) {
     HttpFault fault;
-    const QString action = json.value(QStringLiteral("action")).toString();
+    const QString action = args.text(QStringLiteral("action"));
     bool known = false;
     for (const auto& [name, kind] : kindNames())
         if (name == action) {
             fault.kind = kind;
             known = true;
         }
-    if (!known) {
-        *error = QStringLiteral("action must be close, drop, delay, status or body");
+    if (!known)
+        args.reject(QStringLiteral("action must be close, drop, delay, status or body"));
+    fault.path = args.text(QStringLiteral("path"), QStringLiteral("*"));
+    fault.method = args.text(QStringLiteral("method")).toLatin1().toUpper();
+    fault.delayMs = int(args.number(QStringLiteral("delayMs"), 0, 0, 600000));
+    fault.status = int(args.number(QStringLiteral("status"), fault.kind == Kind::Body ? 200 : 500, 100, 599));
+    if (args.has(QStringLiteral("body")))
+        fault.body = args.text(QStringLiteral("body")).toUtf8();
+    fault.contentType = args.text(QStringLiteral("contentType")).toLatin1();
+    if (fault.contentType.contains('\r') || fault.contentType.contains('\n'))
+        args.reject(QStringLiteral("contentType must be one line"));
+    fault.count = int(args.number(QStringLiteral("count"), -1, -1, 1000000));
+    if (fault.count == 0)
+        args.reject(QStringLiteral("count must be -1 (every request) or 1 to 1000000"));
+    if (fault.kind == Kind::Delay && fault.delayMs == 0)
+        args.reject(QStringLiteral("a delay needs delayMs"));
+    if (!args.ok())
         return std::nullopt;
-    }
-    fault.path = json.value(QStringLiteral("path")).toString(QStringLiteral("*"));
-    fault.method = json.value(QStringLiteral("method")).toString().toLatin1().toUpper();
-    fault.delayMs = json.value(QStringLiteral("delayMs")).toInt(0);
-    fault.status = json.value(QStringLiteral("status")).toInt(fault.kind == Kind::Body ? 200 : 500);
-    if (json.contains(QStringLiteral("body")))
-        fault.body = json.value(QStringLiteral("body")).toString().toUtf8();
-    fault.contentType = json.value(QStringLiteral("contentType")).toString().toLatin1();
-    fault.count = json.value(QStringLiteral("count")).toInt(-1);
-    if (fault.delayMs < 0 || fault.status < 100 || fault.status > 599 || fault.count == 0) {
-        *error = QStringLiteral("delayMs must not be negative, status must be 100 to 599, count not 0");
-        return std::nullopt;
-    }
-    if (fault.kind == Kind::Delay && fault.delayMs == 0) {
-        *error = QStringLiteral("a delay needs delayMs");
-        return std::nullopt;
-    }
     return fault;
 }
 

@@ -8,6 +8,8 @@
 
 namespace sandbox {
 
+class ControlArgs;
+
 // One injected HTTP fault. It applies to requests whose path matches (exact, a prefix
 // "/a/*", or "*" for every path) and, when set, whose method matches; count is how many
 // requests it still applies to (-1: all of them).
@@ -30,7 +32,8 @@ struct HttpFault {
     int count = -1;
 
     bool matches(const HttpRequest& request) const;
-    static std::optional<HttpFault> fromJson(const QJsonObject& json, QString* error);
+    // The fault the arguments describe; nothing when one is wrong (args.error()).
+    static std::optional<HttpFault> fromArgs(ControlArgs& args);
     QJsonObject toJson() const;
 };
 

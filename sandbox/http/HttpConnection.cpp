@@ -13,6 +13,28 @@ bool headerHasToken(const QByteArray& value, const QByteArray& token) {
     return false;
 }
 
+// The size of a request's head up to its blank line, and with that line (*withBlankLine);
+// -1 while the blank line has not come. Lines end in CR LF; a bare LF is taken as well, as
+// the clients that write one expect.
+// Looking starts a little before `from`, where the bytes before were looked at already.
+qsizetype requestHeadSize(const QByteArray& head, qsizetype from, qsizetype* withBlankLine) {
+    for (qsizetype at = head.indexOf('\n', qMax<qsizetype>(0, from - 2)); at >= 0; at = head.indexOf('\n', at + 1)) {
+        const qsizetype next = at + 1;
+        if (next < head.size() && head[next] == '\n') {
+            *withBlankLine = next + 1;
+            return at;
+        }
+        if (next + 1 < head.size() && head[next] == '\r' && head[next + 1] == '\n') {
+            *withBlankLine = next + 2;
+            return at;
+        }
+    }
+    return -1;
+}
+
+// What a body's buffer starts with; it grows with what comes.
+constexpr qint64 kRequestBodyFirstReserve = 64 * 1024;
+
 } // namespace
 
 HttpConnection::HttpConnection(QTcpSocket* socket, HttpServer* server)
@@ -20,9 +42,13 @@ HttpConnection::HttpConnection(QTcpSocket* socket, HttpServer* server)
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, [this] {
         m_state = State::Closed;
+        m_timeout.stop();
         deleteLater();
     });
+    m_timeout.setSingleShot(true);
+    connect(&m_timeout, &QTimer::timeout, this, &HttpConnection::onTimeout);
     m_server->m_connections.insert(this);
+    awaitRequest();
 }
 
 HttpConnection::~HttpConnection() {
@@ -57,13 +83,25 @@ void HttpConnection::onReadyRead() {
 // Looks at the buffered bytes without taking them, so that a WebSocket upgrade can be
 // handed over with its request still unread.
 bool HttpConnection::readHeader() {
+    const HttpLimits& limits = m_server->limits();
+    // Empty lines before a request line are skipped (some clients end a body with one).
+    char next = 0;
+    while (!m_requestStarted && m_socket->peek(&next, 1) == 1 && (next == '\r' || next == '\n'))
+        m_socket->skip(1);
     const qint64 available = m_socket->bytesAvailable();
     if (available <= 0)
         return false;
-    const QByteArray head = m_socket->peek(qMin<qint64>(available, HttpServer::kMaxHeaderBytes + 4));
-    const qsizetype end = head.indexOf("\r\n\r\n");
+    if (!m_requestStarted) {
+        // From its first byte, the head has its time to come.
+        m_requestStarted = true;
+        m_timeout.start(limits.requestTimeout);
+    }
+    const QByteArray head = m_socket->peek(qMin<qint64>(available, limits.maxHeaderBytes + 4));
+    qsizetype consumed = 0;
+    const qsizetype end = requestHeadSize(head, m_headScanned, &consumed);
     if (end < 0) {
-        if (head.size() >= HttpServer::kMaxHeaderBytes)
+        m_headScanned = head.size();
+        if (head.size() >= limits.maxHeaderBytes)
             failAndClose(431);
         return false;
     }
@@ -97,7 +135,7 @@ bool HttpConnection::readHeader() {
         return false;
     }
 
-    m_socket->read(end + 4);
+    m_socket->skip(consumed);
     if (m_request.hasHeader("Transfer-Encoding")) {
         failAndClose(501);
         return false;
@@ -109,33 +147,46 @@ bool HttpConnection::readHeader() {
         failAndClose(400);
         return false;
     }
-    if (m_bodyLength > HttpServer::kMaxBodyBytes) {
+    if (m_bodyLength > (m_request.readsIntoFields() ? limits.maxFieldBytes : limits.maxBodyBytes)) {
         failAndClose(413);
         return false;
     }
     if (m_bodyLength > 0 && headerHasToken(m_request.header("Expect"), "100-continue"))
         m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
-    m_request.body.reserve(m_bodyLength);
+    // Room for what has come, not for what the client announces.
+    m_request.body.reserve(qMin(m_bodyLength, qMax<qint64>(m_socket->bytesAvailable(), kRequestBodyFirstReserve)));
     m_state = State::Body;
+    m_timeout.start(limits.requestTimeout);
     return true;
 }
 
 bool HttpConnection::readBody() {
     const qint64 missing = m_bodyLength - m_request.body.size();
-    if (missing > 0)
-        m_request.body += m_socket->read(missing);
+    if (missing > 0) {
+        const QByteArray part = m_socket->read(missing);
+        if (!part.isEmpty()) {
+            m_request.body += part;
+            m_timeout.start(m_server->limits().requestTimeout); // the next part has its time too
+        }
+    }
     return m_request.body.size() == m_bodyLength;
 }
 
 void HttpConnection::process() {
+    m_timeout.stop();
     m_state = State::Answering;
     HttpReply reply;
-    if (!m_request.parseBody())
+    switch (m_request.parseBody(m_server->limits())) {
+    case BodyParse::Ok:
+        reply = m_server->requestHandler() ? m_server->requestHandler()(m_request) : HttpResponse::error(404);
+        break;
+    case BodyParse::Malformed:
         reply = HttpResponse::error(400);
-    else if (m_server->requestHandler())
-        reply = m_server->requestHandler()(m_request);
-    else
-        reply = HttpResponse::error(404);
+        break;
+    case BodyParse::TooLarge:
+        reply = HttpResponse::error(413);
+        break;
+    }
 
     if (reply.delayMs <= 0) {
         finish(reply);
@@ -179,6 +230,34 @@ void HttpConnection::finish(const HttpReply& reply) {
         return;
     }
     m_state = State::Header;
+    awaitRequest();
+}
+
+void HttpConnection::awaitRequest() {
+    m_requestStarted = false;
+    m_headScanned = 0;
+    m_timeout.start(m_server->limits().idleTimeout);
+}
+
+void HttpConnection::onTimeout() {
+    switch (m_state) {
+    case State::Header:
+        if (m_requestStarted)
+            failAndClose(408); // the head came too slowly
+        else
+            close(); // idle
+        break;
+    case State::Body:
+        failAndClose(408);
+        break;
+    case State::Closed:
+        if (m_socket)
+            m_socket->abort(); // the last answer was not taken in time
+        break;
+    case State::Answering:
+    case State::Dropped:
+        break;
+    }
 }
 
 void HttpConnection::failAndClose(int status) {
@@ -189,7 +268,9 @@ void HttpConnection::failAndClose(int status) {
 
 void HttpConnection::close() {
     m_state = State::Closed;
-    m_socket->disconnectFromHost(); // after the pending bytes are written
+    // After the pending bytes are written, which may take as long as a request may.
+    m_timeout.start(m_server->limits().requestTimeout);
+    m_socket->disconnectFromHost();
 }
 
 void HttpConnection::handOver() {
@@ -199,6 +280,7 @@ void HttpConnection::handOver() {
         failAndClose(404);
         return;
     }
+    m_timeout.stop();
     disconnect(socket, nullptr, this, nullptr);
     m_socket = nullptr;
     socket->setParent(nullptr);

@@ -74,6 +74,11 @@ QByteArray HttpRequest::mediaType() const {
     return (semi < 0 ? type : type.left(semi)).trimmed().toLower();
 }
 
+bool HttpRequest::readsIntoFields() const {
+    const QByteArray type = mediaType();
+    return type == "application/x-www-form-urlencoded" || type == "application/json";
+}
+
 QJsonValue HttpRequest::json() const {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
@@ -97,54 +102,68 @@ bool HttpRequest::setTarget(const QByteArray& requestTarget) {
     return true;
 }
 
-bool HttpRequest::parseBody() {
+BodyParse HttpRequest::parseBody(const HttpLimits& limits) {
     params.clear();
     parts.clear();
     const qsizetype mark = target.indexOf('?');
     if (mark >= 0)
         addFormFields(params, target.mid(mark + 1));
     if (body.isEmpty())
-        return true;
+        return BodyParse::Ok;
 
     // Fields of the body win over query fields of the same name.
     QVariantMap fields;
     const QByteArray type = mediaType();
-    if (type == "application/x-www-form-urlencoded") {
-        addFormFields(fields, body);
-    } else if (type == "application/json") {
-        const QJsonValue value = json();
-        if (value.isUndefined())
-            return false;
-        if (value.isObject())
-            fields = value.toObject().toVariantMap();
+    if (readsIntoFields()) {
+        if (body.size() > limits.maxFieldBytes)
+            return BodyParse::TooLarge;
+        if (type == "application/json") {
+            const QJsonValue value = json();
+            if (value.isUndefined())
+                return BodyParse::Malformed;
+            if (value.isObject())
+                fields = value.toObject().toVariantMap();
+        } else {
+            addFormFields(fields, body);
+        }
     } else if (type == "multipart/form-data") {
         const QByteArray boundary = headerParameter(header("Content-Type"), "boundary");
-        if (boundary.isEmpty() || !parseMultipart(body, boundary, &parts))
-            return false;
+        if (boundary.isEmpty())
+            return BodyParse::Malformed;
+        if (const BodyParse result = parseMultipart(body, boundary, limits.maxParts, &parts); result != BodyParse::Ok)
+            return result;
+        qsizetype fieldBytes = 0;
+        for (const MultipartPart& part : std::as_const(parts))
+            fieldBytes += part.isFile ? 0 : part.data.size();
+        if (fieldBytes > limits.maxFieldBytes)
+            return BodyParse::TooLarge;
         for (const MultipartPart& part : std::as_const(parts))
             if (!part.isFile)
                 addParam(fields, part.name, QString::fromUtf8(part.data));
     }
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         params.insert(it.key(), it.value());
-    return true;
+    return BodyParse::Ok;
 }
 
-bool parseMultipart(const QByteArray& body, const QByteArray& boundary, QList<MultipartPart>* parts) {
+BodyParse parseMultipart(const QByteArray& body, const QByteArray& boundary, int maxParts,
+                         QList<MultipartPart>* parts) {
     const QByteArray delimiter = "--" + boundary;
     qsizetype pos = body.indexOf(delimiter);
     if (pos < 0)
-        return false;
+        return BodyParse::Malformed;
     while (true) {
         pos += delimiter.size();
         if (body.mid(pos, 2) == "--")
-            return true; // closing delimiter
+            return BodyParse::Ok; // closing delimiter
         if (body.mid(pos, 2) != "\r\n")
-            return false;
+            return BodyParse::Malformed;
+        if (parts->size() >= maxParts)
+            return BodyParse::TooLarge;
         pos += 2;
         const qsizetype headerEnd = body.indexOf("\r\n\r\n", pos);
         if (headerEnd < 0)
-            return false;
+            return BodyParse::Malformed;
         MultipartPart part;
         for (const QByteArray& line : body.mid(pos, headerEnd - pos).split('\n')) {
             const QByteArray trimmed = line.trimmed();
@@ -165,7 +184,7 @@ bool parseMultipart(const QByteArray& body, const QByteArray& boundary, QList<Mu
         const qsizetype dataStart = headerEnd + 4;
         const qsizetype next = body.indexOf("\r\n" + delimiter, dataStart);
         if (next < 0)
-            return false;
+            return BodyParse::Malformed;
         part.data = body.mid(dataStart, next - dataStart);
         parts->append(part);
         pos = next + 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/http/HttpLimits.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QJsonValue>
@@ -10,6 +12,13 @@
 #include <QVariantMap>
 
 namespace sandbox {
+
+// How reading a body into parameters went.
+enum class BodyParse {
+    Ok,
+    Malformed, // not what its content type says
+    TooLarge,  // more fields or parts than the limits take
+};
 
 // One part of a multipart/form-data body.
 struct MultipartPart {
@@ -46,18 +55,21 @@ struct HttpRequest {
     bool hasHeader(const QByteArray& name) const;
     // The media type of the body without its parameters, lower case.
     QByteArray mediaType() const;
+    // Whether the body is a form or JSON, read whole into params.
+    bool readsIntoFields() const;
     // The body parsed as JSON; undefined when it is not JSON.
     QJsonValue json() const;
 
     // Takes the request target apart into path and query; false when it is not an
     // absolute path.
     bool setTarget(const QByteArray& requestTarget);
-    // Fills params and parts from the query and the body. Returns false when the body
-    // does not match its declared content type.
-    bool parseBody();
+    // Fills params and parts from the query and the body, within the limits on fields and
+    // parts (files count only toward the body's size).
+    BodyParse parseBody(const HttpLimits& limits);
 };
 
-// Splits a multipart body at the boundary; false when the body is not well formed.
-bool parseMultipart(const QByteArray& body, const QByteArray& boundary, QList<MultipartPart>* parts);
+// Splits a multipart body at the boundary into at most maxParts parts.
+BodyParse parseMultipart(const QByteArray& body, const QByteArray& boundary, int maxParts,
+                         QList<MultipartPart>* parts);
 
 } // namespace sandbox

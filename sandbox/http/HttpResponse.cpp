@@ -83,6 +83,8 @@ QByteArray HttpResponse::serialize(bool keepAlive) const {
     out += "Server: ovrin-sandbox\r\n";
     if (!contentType.isEmpty())
         out += "Content-Type: " + contentType + "\r\n";
+    // A body is only ever what its type says: a browser never guesses a script out of it.
+    out += "X-Content-Type-Options: nosniff\r\n";
     for (const auto& [name, value] : headers)
         out += name + ": " + value + "\r\n";
     out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";

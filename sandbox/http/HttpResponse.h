@@ -8,7 +8,7 @@
 
 namespace sandbox {
 
-// One reply. The server adds Content-Length, Connection and Date itself.
+// One reply. The server adds Content-Length, Connection, Date and "nosniff" itself.
 struct HttpResponse {
     int status = 200;
     QByteArray contentType;

@@ -4,10 +4,12 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace sandbox {
 
-HttpServer::HttpServer(QObject* parent) : QObject(parent), m_server(new QTcpServer(this)) {
+HttpServer::HttpServer(const HttpLimits& limits, QObject* parent)
+    : QObject(parent), m_limits(limits), m_server(new QTcpServer(this)) {
     connect(m_server, &QTcpServer::newConnection, this, &HttpServer::onNewConnection);
 }
 
@@ -33,6 +35,15 @@ void HttpServer::abortConnections() {
 void HttpServer::onNewConnection() {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         socket->setParent(nullptr);
+        if (m_connections.size() >= m_limits.maxConnections) {
+            // Told at once rather than left waiting; the socket goes once the answer is out.
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QTimer::singleShot(m_limits.requestTimeout, socket, [socket] { socket->abort(); });
+            socket->write(HttpResponse::error(503).serialize(false));
+            socket->disconnectFromHost();
+            continue;
+        }
         new HttpConnection(socket, this);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/http/HttpLimits.h"
 #include "sandbox/http/HttpRequest.h"
 #include "sandbox/http/HttpResponse.h"
 
@@ -30,7 +31,9 @@ struct HttpReply {
 
 // A small HTTP/1.1 server on loopback: keep-alive, bodies by Content-Length (received
 // whole, multipart included), "Expect: 100-continue", and WebSocket upgrades handed over
-// on the same port.
+// on the same port. It runs on one thread without ever waiting on a client: bytes are taken
+// as they come, answers go out as the socket takes them, and the limits keep what one
+// client can hold (sizes, time, connections) small.
 class HttpServer : public QObject {
     Q_OBJECT
 public:
@@ -39,16 +42,15 @@ public:
     // the response to send before closing.
     using UpgradeHandler = std::function<std::optional<HttpResponse>(QTcpSocket*, const HttpRequest&)>;
 
-    static constexpr qsizetype kMaxHeaderBytes = 64 * 1024;
-    static constexpr qsizetype kMaxBodyBytes = 256 * 1024 * 1024;
-
-    explicit HttpServer(QObject* parent = nullptr);
+    explicit HttpServer(const HttpLimits& limits = {}, QObject* parent = nullptr);
     ~HttpServer() override;
 
     // Listens on 127.0.0.1; port 0 picks a free one.
     bool listen(quint16 port);
     quint16 port() const;
     QString errorString() const;
+
+    const HttpLimits& limits() const { return m_limits; }
 
     void setRequestHandler(RequestHandler handler) { m_handler = std::move(handler); }
     void setUpgradeHandler(UpgradeHandler handler) { m_upgrade = std::move(handler); }
@@ -62,6 +64,7 @@ public:
 private:
     void onNewConnection();
 
+    HttpLimits m_limits;
     QTcpServer* m_server;
     RequestHandler m_handler;
     UpgradeHandler m_upgrade;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringView>
+#include <algorithm>
 
 namespace sandbox {
 namespace {
@@ -47,7 +48,13 @@ bool matchSegments(const QStringList& pattern, qsizetype p, const QList<QStringV
 } // namespace
 
 DestinationPattern::DestinationPattern(const QString& pattern)
-    : m_text(pattern), m_segments(pattern.split(u'/')), m_literal(!pattern.contains(u'*')) {}
+    : m_text(pattern), m_segments(pattern.split(u'/')), m_literal(!pattern.contains(u'*')) {
+    // "**/**" means what "**" means; kept apart, each would multiply the ways a match is tried.
+    const QLatin1String any("**");
+    m_segments.erase(std::unique(m_segments.begin(), m_segments.end(),
+                                 [&](const QString& a, const QString& b) { return a == any && b == any; }),
+                     m_segments.end());
+}
 
 bool DestinationPattern::matches(const QString& destination) const {
     if (m_literal)

@@ -4,6 +4,7 @@
 
 #include <QMetaMethod>
 #include <QWebSocket>
+#include <algorithm>
 
 namespace sandbox {
 
@@ -71,6 +72,43 @@ void StompBroker::dropAll(DropMode mode, const QString& message) {
             break;
         }
     }
+}
+
+namespace {
+
+std::vector<DestinationPattern> destinationPatternsOf(const QStringList& texts) {
+    std::vector<DestinationPattern> patterns;
+    patterns.reserve(size_t(texts.size()));
+    for (const QString& text : texts)
+        patterns.emplace_back(text);
+    return patterns;
+}
+
+bool anyDestinationPatternMatches(const std::vector<DestinationPattern>& patterns, const QString& destination) {
+    return std::any_of(patterns.cbegin(), patterns.cend(),
+                       [&](const DestinationPattern& p) { return p.matches(destination); });
+}
+
+} // namespace
+
+void StompBroker::setServerDestinations(const QStringList& patterns) {
+    m_serverDestinations = destinationPatternsOf(patterns);
+}
+
+void StompBroker::setClientDestinations(const QStringList& patterns) {
+    m_clientDestinations = destinationPatternsOf(patterns);
+}
+
+QStringList StompBroker::clientDestinations() const {
+    QStringList texts;
+    for (const DestinationPattern& pattern : m_clientDestinations)
+        texts.append(pattern.text());
+    return texts;
+}
+
+bool StompBroker::acceptsClientSend(const QString& destination) const {
+    return anyDestinationPatternMatches(m_clientDestinations, destination)
+           && !anyDestinationPatternMatches(m_serverDestinations, destination);
 }
 
 int StompBroker::sendRaw(const QString& text) {

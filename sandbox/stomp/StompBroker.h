@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/network/StompFrame.h"
+#include "sandbox/stomp/DestinationPattern.h"
+#include "sandbox/stomp/StompLimits.h"
 
 #include <QJsonArray>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <vector>
 
 class QWebSocket;
 
@@ -15,8 +18,12 @@ class StompSession;
 
 // A STOMP 1.2 broker for the WebSocket connections of one socket path: CONNECT with
 // heart-beats, SUBSCRIBE with destination patterns, UNSUBSCRIBE, SEND routed to the
-// subscribers, MESSAGE, RECEIPT, ERROR and DISCONNECT. Also the faults tests ask for:
-// dropping connections, going silent, refusing CONNECT, sending raw (malformed) text.
+// subscribers, MESSAGE, RECEIPT, ERROR and DISCONNECT. Frames go out as text messages, or
+// as binary ones when their bytes are not UTF-8. Each connection is held to the limits:
+// subscriptions, frame size, bytes waiting for a slow client. Clients SEND only to the
+// destinations opened to them, never to one the server publishes itself. Also the faults
+// tests ask for: dropping connections, going silent, refusing CONNECT, sending raw
+// (malformed) text.
 class StompBroker : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +50,20 @@ public:
     // What the broker offers in CONNECTED: how often it can send and wants to receive.
     void setHeartBeat(platform::StompHeartBeat heartBeat) { m_heartBeat = heartBeat; }
     platform::StompHeartBeat heartBeat() const { return m_heartBeat; }
+
+    // Frame sizes and the CONNECT time-out hold for connections made from now on, the
+    // rest at once.
+    void setLimits(const StompLimits& limits) { m_limits = limits; }
+    const StompLimits& limits() const { return m_limits; }
+    // Whether another connection is taken (maxSessions).
+    bool acceptsSession() const { return m_sessions.size() < m_limits.maxSessions; }
+
+    // Which destinations a client's SEND may reach: one matching a pattern opened to clients
+    // and none of the server's own (those the server publishes, whatever is opened).
+    void setServerDestinations(const QStringList& patterns);
+    void setClientDestinations(const QStringList& patterns);
+    QStringList clientDestinations() const;
+    bool acceptsClientSend(const QString& destination) const;
 
     // Faults.
     void dropAll(DropMode mode, const QString& message = {});
@@ -73,6 +94,9 @@ private:
 
     QString m_path;
     QSet<StompSession*> m_sessions;
+    StompLimits m_limits;
+    std::vector<DestinationPattern> m_serverDestinations;
+    std::vector<DestinationPattern> m_clientDestinations;
     platform::StompHeartBeat m_heartBeat{10000, 10000};
     bool m_silent = false;
     QString m_refusal;

@@ -1,5 +1,6 @@
 #include "sandbox/stomp/StompSession.h"
 
+#include "platform/network/WebSocketClient.h"
 #include "sandbox/stomp/StompBroker.h"
 
 #include <QJsonArray>
@@ -21,8 +22,12 @@ constexpr int kSilenceFactor = 2;
 } // namespace
 
 StompSession::StompSession(QWebSocket* socket, StompBroker* broker, QByteArray id)
-    : QObject(broker), m_socket(socket), m_broker(broker), m_id(std::move(id)) {
+    : QObject(broker), m_socket(socket), m_broker(broker), m_id(std::move(id)),
+      m_parser(broker->limits().maxFrameBytes) {
+    const StompLimits& limits = broker->limits();
     m_socket->setParent(this);
+    m_socket->setMaxAllowedIncomingMessageSize(quint64(limits.maxFrameBytes));
+    m_socket->setMaxAllowedIncomingFrameSize(quint64(limits.maxFrameBytes));
     connect(m_socket, &QWebSocket::textMessageReceived, this,
             [this](const QString& text) { onBytes(text.toUtf8()); });
     connect(m_socket, &QWebSocket::binaryMessageReceived, this,
@@ -39,9 +44,21 @@ StompSession::StompSession(QWebSocket* socket, StompBroker* broker, QByteArray i
         m_socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("heart-beat timeout"));
         m_socket->abort();
     });
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        if (m_closing) {
+            m_socket->abort(); // the goodbye did not get through
+            return;
+        }
+        fail("no CONNECT", QByteArrayLiteral("The first frame must be CONNECT, within ")
+                               + QByteArray::number(qint64(m_broker->limits().connectTimeout.count())) + " ms.");
+    });
+    m_deadline.start(limits.connectTimeout);
 }
 
 StompSession::~StompSession() = default;
+
+qint64 StompSession::waitingBytes() const { return m_socket->bytesToWrite(); }
 
 QJsonObject StompSession::describe() const {
     QJsonArray subscriptions;
@@ -50,6 +67,7 @@ QJsonObject StompSession::describe() const {
                                          {QStringLiteral("destination"), sub.pattern.text()}});
     return QJsonObject{{QStringLiteral("session"), QString::fromUtf8(m_id)},
                        {QStringLiteral("connected"), m_connected},
+                       {QStringLiteral("waitingBytes"), waitingBytes()},
                        {QStringLiteral("subscriptions"), subscriptions}};
 }
 
@@ -121,6 +139,7 @@ void StompSession::onConnect(const StompFrameView& frame) {
     const StompHeartBeat ours = m_broker->heartBeat();
     const StompHeartBeat theirs = StompHeartBeat::parse(frame.header("heart-beat"));
     m_connected = true;
+    m_deadline.stop();
     send(StompFrame("CONNECTED", {{"version", "1.2"},
                                   {"heart-beat", ours.toHeader()},
                                   {"server", "ovrin-sandbox/1.0"},
@@ -138,11 +157,19 @@ void StompSession::onSubscribe(const StompFrameView& frame) {
         fail("SUBSCRIBE needs destination and id", {}, owned(frame.header("receipt")));
         return;
     }
+    if (!namesFit(frame, {"id", "destination"}))
+        return;
     for (const Subscription& sub : m_subscriptions)
         if (sub.id == id) {
             fail("subscription id already in use", id, owned(frame.header("receipt")));
             return;
         }
+    if (qsizetype(m_subscriptions.size()) >= m_broker->limits().maxSubscriptions) {
+        fail("too many subscriptions",
+             "A session holds at most " + QByteArray::number(m_broker->limits().maxSubscriptions) + " subscriptions.",
+             owned(frame.header("receipt")));
+        return;
+    }
     const QByteArrayView ack = frame.header("ack");
     m_subscriptions.push_back({id, DestinationPattern(destination), ack.isEmpty() ? "auto" : owned(ack)});
     receipt(frame);
@@ -164,6 +191,12 @@ void StompSession::onSend(const StompFrameView& frame) {
         fail("SEND needs a destination", {}, owned(frame.header("receipt")));
         return;
     }
+    if (!namesFit(frame, {"destination"}))
+        return;
+    if (!m_broker->acceptsClientSend(destination)) {
+        fail("SEND refused", destination.toUtf8() + " takes no messages from clients.", owned(frame.header("receipt")));
+        return;
+    }
     QList<StompHeader> headers;
     for (const auto& header : frame) {
         if (header.name == "destination" || header.name == "receipt" || header.name == "content-length"
@@ -173,6 +206,18 @@ void StompSession::onSend(const StompFrameView& frame) {
     }
     receipt(frame);
     m_broker->publish(destination, owned(frame.body), headers);
+}
+
+bool StompSession::namesFit(const StompFrameView& frame, std::initializer_list<QByteArrayView> headers) {
+    const qsizetype limit = m_broker->limits().maxNameBytes;
+    for (const QByteArrayView header : headers) {
+        if (frame.header(header).size() > limit) {
+            fail(header.toByteArray() + " too long", "At most " + QByteArray::number(limit) + " bytes.",
+                 owned(frame.header("receipt")));
+            return false;
+        }
+    }
+    return true;
 }
 
 void StompSession::receipt(const StompFrameView& frame) {
@@ -195,12 +240,12 @@ void StompSession::deliver(const Subscription& subscription, const QString& dest
     frame.body = body;
     scratch.clear();
     frame.encodeTo(scratch);
-    m_socket->sendTextMessage(QString::fromUtf8(scratch));
+    write(scratch);
 }
 
 void StompSession::sendRaw(const QByteArray& text) {
     if (!m_closing)
-        m_socket->sendTextMessage(QString::fromUtf8(text));
+        write(text);
 }
 
 void StompSession::send(const StompFrame& frame) { sendBytes(frame.encode()); }
@@ -208,7 +253,16 @@ void StompSession::send(const StompFrame& frame) { sendBytes(frame.encode()); }
 void StompSession::sendBytes(const QByteArray& bytes) {
     if (m_closing || m_broker->isSilent())
         return;
-    m_socket->sendTextMessage(QString::fromUtf8(bytes));
+    write(bytes);
+}
+
+void StompSession::write(const QByteArray& bytes) {
+    platform::sendTextOrBinary(*m_socket, bytes);
+    const qsizetype limit = m_broker->limits().maxQueuedBytes;
+    if (Q_UNLIKELY(m_socket->bytesToWrite() > limit)) {
+        // The ERROR waits behind what the client has not read: it sees it if it catches up.
+        fail("slow consumer", "More than " + QByteArray::number(limit) + " bytes were waiting for this client.");
+    }
 }
 
 void StompSession::fail(const QByteArray& message, const QByteArray& detail, const QByteArray& receiptId) {
@@ -220,7 +274,9 @@ void StompSession::fail(const QByteArray& message, const QByteArray& detail, con
                      detail);
     if (!receiptId.isEmpty())
         error.setHeader("receipt-id", receiptId);
-    send(error);
+    // Written past the limit on waiting bytes: it is the last frame.
+    if (!m_broker->isSilent())
+        platform::sendTextOrBinary(*m_socket, error.encode());
     close();
 }
 
@@ -236,6 +292,7 @@ void StompSession::close() {
     m_connected = false;
     m_heartBeatTimer.stop();
     m_silenceTimer.stop();
+    m_deadline.start(m_broker->limits().closeGrace);
     m_socket->close(QWebSocketProtocol::CloseCodeNormal);
 }
 

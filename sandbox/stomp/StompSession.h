@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QTimer>
+#include <initializer_list>
 #include <vector>
 
 class QWebSocket;
@@ -15,7 +16,9 @@ namespace sandbox {
 class StompBroker;
 
 // One client connection of a broker: reads its frames, answers them, delivers the
-// messages of its subscriptions and keeps the heart-beats in both directions.
+// messages of its subscriptions and keeps the heart-beats in both directions. It holds the
+// client to the broker's limits: CONNECT in time, frame size, subscriptions, the bytes
+// waiting for it; a closing connection that does not finish in time is cut.
 class StompSession : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +34,8 @@ public:
     const QByteArray& id() const { return m_id; }
     bool isConnected() const { return m_connected; }
     const std::vector<Subscription>& subscriptions() const { return m_subscriptions; }
+    // Bytes written to the client that it has not taken yet.
+    qint64 waitingBytes() const;
     QJsonObject describe() const;
 
     // A MESSAGE for the subscription; the body and extra headers as given.
@@ -49,9 +54,13 @@ private:
     void onSubscribe(const platform::StompFrameView& frame);
     void onUnsubscribe(const platform::StompFrameView& frame);
     void onSend(const platform::StompFrameView& frame);
+    // Whether the headers' values are within maxNameBytes; fails the session when not.
+    bool namesFit(const platform::StompFrameView& frame, std::initializer_list<QByteArrayView> headers);
     void receipt(const platform::StompFrameView& frame);
     void send(const platform::StompFrame& frame);
     void sendBytes(const QByteArray& bytes);
+    // Writes one message; a client that has fallen too far behind is cut off.
+    void write(const QByteArray& bytes);
 
     QWebSocket* m_socket;
     StompBroker* m_broker;
@@ -62,6 +71,7 @@ private:
     std::vector<Subscription> m_subscriptions;
     QTimer m_heartBeatTimer; // our heart-beats to the client
     QTimer m_silenceTimer;   // fires when the client has been silent too long
+    QTimer m_deadline;       // CONNECT not come, or closing not finished, in time
 };
 
 } // namespace sandbox

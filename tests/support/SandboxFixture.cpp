@@ -162,6 +162,11 @@ bool SandboxFixture::sendRaw(const QString& text, const QString& path) const {
     return call("POST", QStringLiteral("stomp/raw"), withPath({{QStringLiteral("text"), text}}, path));
 }
 
+bool SandboxFixture::openClientDestinations(const QStringList& destinations, const QString& path) const {
+    return call("POST", QStringLiteral("stomp/client-destinations"),
+                withPath({{QStringLiteral("destinations"), QJsonArray::fromStringList(destinations)}}, path));
+}
+
 int SandboxFixture::publish(const QString& destination, const QJsonValue& body, const QString& path) const {
     const QJsonValue result = control(
         "POST", QStringLiteral("stomp/publish"),

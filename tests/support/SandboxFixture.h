@@ -60,6 +60,8 @@ public:
     bool refuseConnect(const QString& message, const QString& path = {}) const;
     bool setHeartBeat(int sendMs, int receiveMs, const QString& path = {}) const;
     bool sendRaw(const QString& text, const QString& path = {}) const;
+    // The destination patterns clients may SEND to (none after start and reset).
+    bool openClientDestinations(const QStringList& destinations, const QString& path = {}) const;
     // MESSAGE frames delivered, or -1 on failure.
     int publish(const QString& destination, const QJsonValue& body, const QString& path = {}) const;
     int publishTradeResult(const QString& userId, const QJsonObject& body) const;

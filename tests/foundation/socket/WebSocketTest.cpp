@@ -113,7 +113,9 @@ TEST_F(SocketWrapper, ConnectsAndDeliversTheTopicToTheOwnersHandler) {
     EXPECT_EQ(m_owner.first().body, R"({"n":1})");
     EXPECT_EQ(m_owner.first().headers.value("destination"), kTopic);
 
-    // What the wrapper sends reaches the subscribers of the destination.
+    // What the wrapper sends reaches the subscribers of the destination (the app's clients
+    // send nowhere, so the test opens one).
+    ASSERT_TRUE(sandbox().openClientDestinations({kTopic}, kPath));
     m_socket->sendTo(kTopic, {{"x-kind", "echo"}}, QStringLiteral("sent"));
     ASSERT_TRUE(spinUntil([&] { return m_owner.size() == 2; }));
     EXPECT_EQ(m_owner.last().body, "sent");

@@ -2,6 +2,7 @@
 #include "platform/network/StompClient.h"
 #include "platform/network/WebSocketClient.h"
 #include "support/TestSupport.h"
+#include "support/WebSocketWire.h"
 
 #include <QTcpServer>
 #include <gtest/gtest.h>
@@ -121,6 +122,37 @@ TEST(WebSocketClient, ServerCloseAndRefusalAreErrors) {
     socket.open(closedPortUrl());
     ASSERT_TRUE(spinUntil([&] { return closes.size() == 2; }));
     EXPECT_FALSE(closes[1].isEmpty());
+}
+
+TEST(WebSocketClient, TellsTheServersCloseFromOursOverWhatTheServerSent) {
+    using namespace testing_support;
+    struct Case {
+        const char* name;
+        quint8 opcode;
+        QByteArray payload;
+        const char* code;
+        bool byServer;
+    };
+    const QList<Case> cases{
+        {"text that is not UTF-8", websocket_opcode::kText, QByteArray("STOMP \xff\xfe", 8), "code 1007", false},
+        {"an opcode that does not exist", 0x3, "x", "code 1002", false},
+        {"the server closing", websocket_opcode::kClose, closePayload(1000, "bye"), "code 1000: bye", true},
+        {"the server going away", websocket_opcode::kClose, closePayload(1001), "code 1001", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawWebSocketServer server;
+        WebSocketClient socket;
+        QStringList closes;
+        QObject::connect(&socket, &WebSocketClient::closed, [&](const QString& error) { closes << error; });
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(server.port())));
+        ASSERT_TRUE(spinUntil([&] { return socket.isOpen() && server.hasClient(); }));
+        server.send(c.opcode, c.payload);
+        ASSERT_TRUE(spinUntil([&] { return closes.size() == 1; }));
+        EXPECT_TRUE(closes[0].contains(QLatin1String(c.code))) << closes[0].toStdString();
+        EXPECT_EQ(closes[0].contains(QLatin1String("by the server")), c.byServer) << closes[0].toStdString();
+        EXPECT_EQ(closes[0].contains(QLatin1String("by this side")), !c.byServer) << closes[0].toStdString();
+    }
 }
 
 TEST_F(StompClientTest, ConnectSendsTheProtocolHeaders) {

@@ -114,6 +114,13 @@ TEST(StompFrame, MalformedFramesFailTheStream) {
         {"content-length not a number", bytes("SEND\ncontent-length:1x\n\na\0")},
         {"negative content-length", bytes("SEND\ncontent-length:-1\n\na\0")},
         {"stray carriage return", bytes("\rMESSAGE\n\n\0")},
+        // A NUL ends a frame: one before the blank line means the frame was cut short, and
+        // what follows must not be read as the rest of its headers.
+        {"NUL cutting a header short", bytes("SEND\ndestination:/x\0SEND\ndestination:/y\n\nbody\0")},
+        {"NUL in the command", bytes("SE\0ND\n\n\0")},
+        {"NUL right after the command", bytes("SEND\0\n\n\0")},
+        {"NUL in a header name", bytes("MESSAGE\nsub\0scription:1\n\n\0")},
+        {"NUL in an escaped header", bytes("MESSAGE\nfoo:a\\cb\0\n\n\0")},
     };
     for (const auto& [name, wire] : cases) {
         SCOPED_TRACE(name);
@@ -122,6 +129,13 @@ TEST(StompFrame, MalformedFramesFailTheStream) {
         EXPECT_FALSE(parser.feed(wire, frames));
         EXPECT_TRUE(parser.hasError());
         EXPECT_FALSE(parser.errorString().isEmpty());
+        EXPECT_TRUE(frames.isEmpty());
+        // The same, a byte at a time.
+        StompParser bytewise;
+        bool ok = true;
+        for (qsizetype at = 0; at < wire.size() && ok; ++at)
+            ok = bytewise.feed(QByteArrayView(wire).sliced(at, 1), frames);
+        EXPECT_FALSE(ok);
         EXPECT_TRUE(frames.isEmpty());
         // A failed stream stays failed until reset.
         EXPECT_FALSE(parser.feed(bytes("RECEIPT\n\n\0"), frames));
@@ -197,6 +211,12 @@ TEST(StompFrame, EncodesWithEscapingExceptInConnectFrames) {
 
     const StompFrame binary("SEND", headers({{"content-length", "3"}}), bytes("\0\1\0"));
     EXPECT_EQ(parseAll(binary.encode()), QList<StompFrame>{binary});
+
+    // A NUL cannot be written in a header, escaped or not; it is left out.
+    const StompFrame nul("MESSAGE", {StompHeader{bytes("x\0y"), bytes("/a\0b")}});
+    EXPECT_EQ(nul.encode(), bytes("MESSAGE\nxy:/ab\n\n\0"));
+    const StompFrame connectNul("CONNECT", {StompHeader{"login", bytes("a\0b")}});
+    EXPECT_EQ(connectNul.encode(), bytes("CONNECT\nlogin:ab\n\n\0"));
 }
 
 TEST(StompFrame, HeaderHelpers) {

@@ -1,5 +1,6 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/ApiSessions.h"
 #include "support/TestSupport.h"
 
 #include <QHttpMultiPart>
@@ -142,7 +143,7 @@ TEST_F(Envelope, BodiesThatAreNotProperlyEncryptedAreTurnedAway) {
 }
 
 TEST_F(Envelope, BearerTokenOfASessionNamesTheUser) {
-    const QString token = m_server->envelope().sessions().issue("u-42");
+    const QString token = m_server->sessions().issue("u-42");
     const QByteArray device = R"({"deviceId":"D-1","locale":"en"})";
     const QJsonObject signedIn = call("POST", "/front/mine", {}, {},
                                       {{"Authorization", "Bearer " + token.toLatin1()}, {"GeneralParam", device}});
@@ -167,10 +168,47 @@ TEST_F(Envelope, BearerTokenOfASessionNamesTheUser) {
         EXPECT_EQ(answer.value("code").toInt(), 401) << c.name;
     }
 
-    m_server->envelope().sessions().setRestricted("u-42", true);
+    m_server->sessions().setRestricted("u-42", true);
     EXPECT_EQ(call("POST", "/front/mine", {}, {}, {{"Authorization", "Bearer " + token.toLatin1()}}).value("code").toInt(),
               540);
-    m_server->envelope().sessions().revoke(token);
+    m_server->sessions().revoke(token);
     EXPECT_EQ(call("POST", "/front/mine", {}, {}, {{"Authorization", "Bearer " + token.toLatin1()}}).value("code").toInt(),
               401);
+}
+
+TEST_F(Envelope, TheRequestLogKeepsLittleOfLargeRequests) {
+    // A large refused form, a large encrypted one and a JSON body with many fields.
+    const QByteArray big(600 * 1024, 'a');
+    call("POST", "/front/echo", "token=" + big, "application/x-www-form-urlencoded");
+    call("POST", "/front/echo", sealedForm("note=" + big), "application/x-www-form-urlencoded");
+    QJsonArray many;
+    for (int i = 0; i < 5000; ++i)
+        many.append(i);
+    const QByteArray stamp = "1716191234567";
+    const QByteArray json = QJsonDocument(QJsonObject{{"ids", many}, {"short", "kept"}}).toJson(QJsonDocument::Compact);
+    call("POST", "/front/echo",
+         QJsonDocument(QJsonObject{{"data", QString::fromLatin1(m_server->envelope().encrypt(json, stamp))},
+                                   {"stamp", QString::fromLatin1(stamp)}})
+             .toJson(),
+         "application/json");
+
+    const QJsonArray recent = m_server->envelope().recent();
+    ASSERT_EQ(recent.size(), 3);
+    EXPECT_LT(QJsonDocument(recent).toJson(QJsonDocument::Compact).size(), 16 * 1024);
+    for (const QString& field : {QStringLiteral("token"), QStringLiteral("note")}) {
+        const QJsonObject params = recent.at(field == "token" ? 0 : 1).toObject().value("params").toObject();
+        const QString kept = params.value(field).toString();
+        EXPECT_TRUE(kept.startsWith(QString(1000, u'a'))) << field.toStdString();
+        EXPECT_TRUE(kept.endsWith(QStringLiteral("(cut: %1 characters in all)").arg(big.size()))) << field.toStdString();
+    }
+    const QJsonObject params = recent.at(2).toObject().value("params").toObject();
+    const QJsonArray ids = params.value("ids").toArray();
+    ASSERT_EQ(ids.size(), 65);
+    EXPECT_EQ(ids.first().toInt(), 0);
+    EXPECT_EQ(ids.last().toString(), "(cut: 5000 items in all)");
+    EXPECT_EQ(params.value("short").toString(), "kept");
+
+    // The handler itself still got all of it.
+    const QJsonObject answer = call("POST", "/front/echo", sealedForm("note=" + big), "application/x-www-form-urlencoded");
+    EXPECT_EQ(answer.value("data").toObject().value("params").toObject().value("note").toString().size(), big.size());
 }

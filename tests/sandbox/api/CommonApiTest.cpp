@@ -1,5 +1,6 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/ApiSessions.h"
 #include "support/TestSupport.h"
 
 #include <QHttpMultiPart>
@@ -20,6 +21,8 @@ struct Answer {
     int status = 0;
     QByteArray body;
     QByteArray contentType;
+    QByteArray disposition;
+    bool nosniff = false;
     QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
 };
 
@@ -43,11 +46,14 @@ protected:
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.body = reply->readAll();
         answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        answer.disposition = reply->rawHeader("Content-Disposition");
+        answer.nosniff = reply->rawHeader("X-Content-Type-Options") == "nosniff";
         delete reply;
         return answer;
     }
     Answer get(const QString& target) { return wait(m_network.get(QNetworkRequest(QUrl(base() + target)))); }
-    Answer upload(const QString& type, const QByteArray& file, const QString& token) {
+    Answer upload(const QString& type, const QByteArray& file, const QString& token,
+                  const QString& fileName = QStringLiteral("upload.png")) {
         auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         QHttpPart field;
         field.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"uploadType\""));
@@ -56,7 +62,7 @@ protected:
         if (!file.isNull()) {
             QHttpPart part;
             part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           QStringLiteral("form-data; name=\"file\"; filename=\"upload.png\""));
+                           QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(fileName));
             part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/png"));
             part.setBody(file);
             multi->append(part);
@@ -132,7 +138,7 @@ TEST_F(CommonEndpoints, ProfitPostsComeInPagesAndBadPagesAreRefused) {
 }
 
 TEST_F(CommonEndpoints, UploadsAreStoredUnderTheDataFolderAndServedBack) {
-    const QString token = m_server->envelope().sessions().issue("u-9");
+    const QString token = m_server->sessions().issue("u-9");
     QByteArray jpeg("\xFF\xD8\xFF\xE0", 4);
     jpeg.append(QByteArray(5000, 'j'));
 
@@ -164,6 +170,38 @@ TEST_F(CommonEndpoints, UploadsAreStoredUnderTheDataFolderAndServedBack) {
 
     EXPECT_EQ(get("/uploads/absent.jpg").status, 404);
     EXPECT_EQ(get("/uploads/%2E%2E/%2E%2E/etc/passwd").status, 404);
+}
+
+TEST_F(CommonEndpoints, UploadsAreServedBackOnlyAsPassiveContent) {
+    const QString token = m_server->sessions().issue("u-7");
+    struct Case {
+        const char* name;
+        QString fileName;
+        QByteArray bytes;
+        QByteArray type;
+        QByteArray disposition;
+    };
+    const QList<Case> cases{
+        {"a picture", "id-card.png", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(32, '\1'), "image/png", {}},
+        {"a photo", "chat.jpg", QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(32, '\1'), "image/jpeg", {}},
+        {"a voice note", "voice.amr", "#!AMR\n" + QByteArray(32, '\1'), "audio/amr", {}},
+        {"a web page", "page.html", "<html><script>alert(document.cookie)</script></html>", "application/octet-stream",
+         "attachment"},
+        {"a script", "run.js", "fetch('/user/info')", "application/octet-stream", "attachment"},
+        {"a drawing with script", "x.svg", "<svg onload=\"alert(1)\"/>", "application/octet-stream", "attachment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString address =
+            upload("CHAT_MESSAGE_IMAGE", c.bytes, token, c.fileName).json().value("data").toArray().first().toString();
+        ASSERT_TRUE(address.startsWith(base() + "/uploads/"));
+        const Answer served = get(address.mid(base().size()));
+        EXPECT_EQ(served.status, 200);
+        EXPECT_EQ(served.body, c.bytes);
+        EXPECT_EQ(served.contentType, c.type);
+        EXPECT_EQ(served.disposition, c.disposition);
+        EXPECT_TRUE(served.nosniff);
+    }
 }
 
 TEST_F(CommonEndpoints, VersionCheckAnswersWhatTheControlSets) {

@@ -122,6 +122,13 @@ TEST_F(SandboxFaults, BadRulesAreRefused) {
         {{"action", "delay"}},
         {{"action", "status"}, {"status", 42}},
         {{"action", "status"}, {"count", 0}},
+        {{"action", "status"}, {"count", 1e12}},
+        {{"action", "status"}, {"count", 1.5}},
+        {{"action", "delay"}, {"delayMs", "abc"}},
+        {{"action", "delay"}, {"delayMs", -5}},
+        {{"action", "status"}, {"status", "teapot"}},
+        {{"action", "status"}, {"path", 7}},
+        {{"action", "status"}, {"contentType", "text/plain\r\nSet-Cookie: x=1"}},
     };
     for (const QJsonObject& rule : bad) {
         const Reply reply = fetch("POST", url("/__sandbox/faults"), QJsonDocument(rule).toJson(), "application/json");

@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace sandbox;
@@ -22,12 +23,16 @@ namespace {
 
 class SandboxHttp : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(); }
+    // A server of the test's own folders, with the limits given.
+    void start(const HttpLimits& limits = {}) {
         SandboxOptions options;
         options.port = 0;
         options.market = false;
         options.fixturesDir = m_fixtures.path();
         options.webRoot = m_web.path();
+        options.httpLimits = limits;
+        m_server.reset();
         m_server = std::make_unique<SandboxServer>(options);
         ASSERT_TRUE(m_server->start());
     }
@@ -161,7 +166,7 @@ TEST_F(SandboxHttp, MiddlewareRunsBeforeRoutesAndFixturesButNotControl) {
     auto middleware = std::make_shared<EnvelopeLike>();
     m_server->api().addMiddleware(middleware);
     m_server->api().get(QStringLiteral("/front/form"), echoParams);
-    m_server->api().get(QStringLiteral("/user/info"), echoParams);
+    m_server->api().get(QStringLiteral("/user/echo"), echoParams);
     write(m_fixtures, "front/canned.json", R"({"code":200,"msg":"ok","data":1})");
 
     const QJsonObject data =
@@ -172,8 +177,8 @@ TEST_F(SandboxHttp, MiddlewareRunsBeforeRoutesAndFixturesButNotControl) {
     EXPECT_EQ(data.value("params").toObject(), (QJsonObject{{"a", "1"}, {"b", "2"}, {"plain", "3"}}));
     EXPECT_EQ(data.value("user").toString(), "u1");
 
-    EXPECT_EQ(fetch("GET", url("/user/info")).json().value("code").toInt(), 401);
-    EXPECT_EQ(fetch("GET", url("/user/info"), {}, {}, {{"Authorization", "Bearer t"}}).json().value("code").toInt(),
+    EXPECT_EQ(fetch("GET", url("/user/echo")).json().value("code").toInt(), 401);
+    EXPECT_EQ(fetch("GET", url("/user/echo"), {}, {}, {{"Authorization", "Bearer t"}}).json().value("code").toInt(),
               200);
 
     EXPECT_EQ(fetch("GET", url("/front/canned")).json().value("msg").toString(), "ok");
@@ -280,6 +285,7 @@ TEST_F(SandboxHttp, ExpectContinueGetsItsInterimAnswer) {
 }
 
 TEST_F(SandboxHttp, BrokenRequestsAreRefusedAndTheConnectionClosed) {
+    const HttpLimits& limits = m_server->http().limits();
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -292,7 +298,17 @@ TEST_F(SandboxHttp, BrokenRequestsAreRefusedAndTheConnectionClosed) {
         {"length", "POST / HTTP/1.1\r\nContent-Length: ten\r\n\r\n", 400},
         {"chunked body", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 501},
         {"too large body", "POST / HTTP/1.1\r\nContent-Length: 999999999999\r\n\r\n", 413},
-        {"endless header", "GET / HTTP/1.1\r\nX: " + QByteArray(HttpServer::kMaxHeaderBytes, 'a'), 431},
+        {"endless header", "GET / HTTP/1.1\r\nX: " + QByteArray(limits.maxHeaderBytes, 'a'), 431},
+        {"body over the limit",
+         "POST / HTTP/1.1\r\nContent-Length: " + QByteArray::number(limits.maxBodyBytes + 1) + "\r\n\r\n", 413},
+        {"JSON body over the field limit",
+         "POST / HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: "
+             + QByteArray::number(limits.maxFieldBytes + 1) + "\r\n\r\n",
+         413},
+        {"form body over the field limit",
+         "POST / HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded; charset=utf-8\r\nContent-Length: "
+             + QByteArray::number(limits.maxFieldBytes + 1) + "\r\n\r\n",
+         413},
     };
     for (const Case& c : cases) {
         RawConnection raw(port());
@@ -320,4 +336,145 @@ TEST_F(SandboxHttp, UpgradesOnlyOnSocketPathsOfARunningBroker) {
     EXPECT_TRUE(answer("/webSocket/market").startsWith("HTTP/1.1 503"));
     m_server->startBrokers();
     EXPECT_TRUE(answer("/webSocket/front").startsWith("HTTP/1.1 101"));
+}
+
+TEST_F(SandboxHttp, RequestsWithBareLineFeedsAreAnswered) {
+    const QList<std::pair<const char*, QByteArray>> cases{
+        {"CR LF", "GET /__sandbox/ping HTTP/1.1\r\nHost: x\r\n\r\n"},
+        {"bare LF", "GET /__sandbox/ping HTTP/1.1\nHost: x\n\n"},
+        {"LF then CR LF", "GET /__sandbox/ping HTTP/1.1\nHost: x\n\r\n"},
+        {"no header lines", "GET /__sandbox/ping HTTP/1.1\n\n"},
+        {"an empty line before", "\r\nGET /__sandbox/ping HTTP/1.1\r\nHost: x\r\n\r\n"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        RawConnection raw(port());
+        raw.send(bytes);
+        const QList<QByteArray> answers = raw.responses(1);
+        ASSERT_EQ(answers.size(), 1);
+        EXPECT_EQ(sandbox_test::statusOf(answers.first()), 200);
+        EXPECT_TRUE(sandbox_test::bodyOf(answers.first()).contains("\"http\""));
+    }
+    // A body after a bare-LF head is read as its Content-Length says.
+    RawConnection raw(port());
+    raw.send("POST /__sandbox/echo HTTP/1.1\nContent-Length: 5\n\nhelloGET /__sandbox/ping HTTP/1.1\n\n");
+    const QList<QByteArray> answers = raw.responses(2);
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_TRUE(sandbox_test::bodyOf(answers[0]).contains("\"body\":\"hello\""));
+    EXPECT_EQ(sandbox_test::statusOf(answers[1]), 200);
+}
+
+TEST_F(SandboxHttp, SlowStalledAndIdleClientsAreCutOff) {
+    HttpLimits limits;
+    limits.requestTimeout = std::chrono::milliseconds(200);
+    limits.idleTimeout = std::chrono::milliseconds(300);
+    start(limits);
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int status; // 0: closed without an answer
+    };
+    const QList<Case> cases{
+        {"head never ends", "GET / HTTP/1.1\r\nHost: x\r\n", 408},
+        {"body stops short", "POST /__sandbox/echo HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc", 408},
+        {"nothing sent", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawConnection raw(port());
+        raw.send(c.bytes);
+        ASSERT_TRUE(raw.waitClosed(5000));
+        if (c.status == 0)
+            EXPECT_TRUE(raw.received().isEmpty());
+        else
+            EXPECT_EQ(sandbox_test::statusOf(raw.received()), c.status);
+    }
+
+    // A head that trickles in a byte at a time has no more time than one sent at once.
+    RawConnection trickle(port());
+    QTimer drip;
+    QObject::connect(&drip, &QTimer::timeout, [&] { trickle.send("a"); });
+    trickle.send("GET / HTTP/1.1\r\nX-Long: ");
+    drip.start(20);
+    ASSERT_TRUE(trickle.waitClosed(5000));
+    EXPECT_EQ(sandbox_test::statusOf(trickle.received()), 408);
+
+    // A kept-alive connection is closed once idle.
+    RawConnection kept(port());
+    kept.send("GET /__sandbox/ping HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_EQ(kept.responses(1).size(), 1);
+    EXPECT_TRUE(kept.waitClosed(5000));
+}
+
+TEST_F(SandboxHttp, ConnectionsBeyondTheCapAreTurnedAwayAtOnce) {
+    HttpLimits limits;
+    limits.maxConnections = 2;
+    start(limits);
+    auto first = std::make_unique<RawConnection>(port());
+    RawConnection second(port());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return m_server->http().connectionCount() == 2; }));
+
+    RawConnection third(port());
+    ASSERT_TRUE(third.waitClosed());
+    EXPECT_EQ(sandbox_test::statusOf(third.received()), 503);
+
+    // The ones taken are served, and a place that frees up is taken again.
+    second.send("GET /__sandbox/ping HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_EQ(second.responses(1).size(), 1);
+    first.reset();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return m_server->http().connectionCount() == 1; }));
+    RawConnection fourth(port());
+    fourth.send("GET /__sandbox/ping HTTP/1.1\r\nHost: x\r\n\r\n");
+    const QList<QByteArray> answers = fourth.responses(1);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(sandbox_test::statusOf(answers.first()), 200);
+}
+
+TEST_F(SandboxHttp, OtherClientsAreAnsweredWhileALargeBodyComesSlowly) {
+    const QByteArray part(512 * 1024, 'x');
+    RawConnection upload(port());
+    upload.send("POST /__sandbox/echo HTTP/1.1\r\nContent-Type: application/octet-stream\r\nContent-Length: "
+                + QByteArray::number(20 * part.size()) + "\r\n\r\n");
+    for (int i = 0; i < 10; ++i) {
+        upload.send(part);
+        const Reply ping = fetch("GET", url("/__sandbox/ping"));
+        ASSERT_EQ(ping.status, 200) << i;
+    }
+    for (int i = 0; i < 10; ++i)
+        upload.send(part);
+    const QList<QByteArray> answers = upload.responses(1, 10000);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(sandbox_test::bodyOf(answers.first()).contains(QByteArray("\"bodySize\":") + QByteArray::number(20 * part.size())));
+}
+
+TEST_F(SandboxHttp, MultipartFieldsAndPartsAreHeldToTheLimitsButFilesOnlyToTheBodySize) {
+    const HttpLimits& limits = m_server->http().limits();
+    auto multipart = [](const QList<std::pair<QByteArray, QByteArray>>& parts) {
+        QByteArray body;
+        for (const auto& [disposition, data] : parts)
+            body += "--b\r\nContent-Disposition: form-data; " + disposition + "\r\n\r\n" + data + "\r\n";
+        return body + "--b--\r\n";
+    };
+    QList<std::pair<QByteArray, QByteArray>> many;
+    for (int i = 0; i <= limits.maxParts; ++i)
+        many.append({"name=\"f" + QByteArray::number(i) + "\"", "x"});
+    struct Case {
+        const char* name;
+        QByteArray body;
+        int status;
+    };
+    const QList<Case> cases{
+        {"a large file", multipart({{"name=\"uploadType\"", "AVATAR"},
+                                    {"name=\"file\"; filename=\"a.png\"", QByteArray(2 * limits.maxFieldBytes, 'p')}}),
+         200},
+        {"a large plain field", multipart({{"name=\"note\"", QByteArray(limits.maxFieldBytes + 1, 'n')}}), 413},
+        {"too many parts", multipart(many), 413},
+        {"no closing delimiter", "--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nx", 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Reply reply = fetch("POST", url("/__sandbox/echo"), c.body, "multipart/form-data; boundary=b");
+        EXPECT_EQ(reply.status, c.status);
+    }
 }

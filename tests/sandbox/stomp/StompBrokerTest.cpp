@@ -1,10 +1,12 @@
 #include "StompPeer.h"
 
+#include "platform/network/StompClient.h"
 #include "sandbox/SandboxServer.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/DestinationPattern.h"
 #include "sandbox/stomp/StompBroker.h"
 #include "support/TestSupport.h"
+#include "support/WebSocketWire.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -50,7 +52,7 @@ protected:
 
 TEST(DestinationPattern, StarMatchesWithinOneSegmentAndDoubleStarAnyNumber) {
     struct Case {
-        const char* pattern;
+        QByteArray pattern;
         const char* destination;
         bool matches;
     };
@@ -69,10 +71,14 @@ TEST(DestinationPattern, StarMatchesWithinOneSegmentAndDoubleStarAnyNumber) {
         {"/topic/**/c", "/topic/a/b/d", false},
         {"/topic/login_42", "/topic/login_42", true},
         {"/topic/login_42", "/topic/login_421", false},
+        // Runs of "**" match like one, however many a client writes.
+        {"/topic/**/**/**/c", "/topic/a/b/c", true},
+        {"/topic" + QByteArray("/**").repeated(2000) + "/z", "/topic/a/b/c/d", false},
+        {"/topic" + QByteArray("/**/*").repeated(100), "/topic/a/b/c", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DestinationPattern(c.pattern).matches(c.destination), c.matches)
-            << c.pattern << " ~ " << c.destination;
+        EXPECT_EQ(DestinationPattern(QString::fromLatin1(c.pattern)).matches(c.destination), c.matches)
+            << c.pattern.left(64).constData() << " ~ " << c.destination;
 }
 
 TEST_F(Broker, ConnectNegotiatesAndListsTheSession) {
@@ -129,6 +135,15 @@ TEST_F(Broker, ProtocolErrorsAnswerWithErrorAndClose) {
         {"unknown command", StompFrame("PUBLISH", {}).encode(), true, "unknown command", {}},
         {"transaction", StompFrame("BEGIN", {{"transaction", "t"}}).encode(), true, "transactions are not supported", {}},
         {"malformed frame", "SEND\nno colon\n\nbody" + QByteArray(1, '\0'), true, "malformed frame", {}},
+        {"NUL before the blank line", QByteArray("SEND\ndestination:/topic/x\0SEND\ndestination:/topic/y\n\nbody\0", 53),
+         true, "malformed frame", {}},
+        {"SEND where clients may not", StompFrame("SEND", {{"destination", "/topic/x"}, {"receipt", "9"}}, "x").encode(),
+         true, "SEND refused", "9"},
+        {"destination too long",
+         StompFrame("SUBSCRIBE", {{"id", "1"}, {"destination", "/topic/" + QByteArray(2000, 'a')}}).encode(), true,
+         "destination too long", {}},
+        {"id too long", StompFrame("SUBSCRIBE", {{"id", QByteArray(2000, '1')}, {"destination", "/topic/x"}}).encode(),
+         true, "id too long", {}},
         {"second CONNECT", StompFrame("CONNECT", {{"accept-version", "1.2"}}).encode(), true, "already connected", {}},
     };
     for (const Case& c : cases) {
@@ -147,25 +162,27 @@ TEST_F(Broker, ProtocolErrorsAnswerWithErrorAndClose) {
 }
 
 TEST_F(Broker, SendIsRoutedToMatchingSubscriptionsWithTheirIds) {
+    m_server->marketBroker()->setClientDestinations({QStringLiteral("/topic/room/*"), QStringLiteral("/topic/other")});
     auto rates = peer();
     auto euro = peer();
     auto sender = peer();
-    subscribe(*rates, "sub-0", "/topic/exchange_rate/*");
-    subscribe(*euro, "mine", "/topic/exchange_rate/EUR");
-    subscribe(*euro, "also", "/topic/exchange_rate/**");
+    subscribe(*rates, "sub-0", "/topic/room/*");
+    subscribe(*euro, "mine", "/topic/room/EUR");
+    subscribe(*euro, "also", "/topic/room/**");
 
     const QByteArray body = QByteArray("{\"c\":\"EUR\"}\0tail", 16); // a NUL inside, carried by content-length
-    sender->send(StompFrame("SEND", {{"destination", "/topic/exchange_rate/EUR"}, {"content-type", "application/json"},
+    sender->send(StompFrame("SEND", {{"destination", "/topic/room/EUR"}, {"content-type", "application/json"},
                                      {"x-trace", "t1"}, {"content-length", QByteArray::number(body.size())},
                                      {"receipt", "s1"}},
                             body));
-    sender->send(StompFrame("SEND", {{"destination", "/topic/exchange_rate/JPY"}}, "jpy"));
-    sender->send(StompFrame("SEND", {{"destination", "/topic/other"}}, "no"));
+    sender->send(StompFrame("SEND", {{"destination", "/topic/room/JPY"}}, "jpy"));
+    sender->send(StompFrame("SEND", {{"destination", "/topic/other"}, {"receipt", "s2"}}, "no"));
+    ASSERT_TRUE(sender->waitFor("RECEIPT"));
     ASSERT_TRUE(sender->waitFor("RECEIPT"));
 
     ASSERT_TRUE(spinUntil([&] { return rates->messages().size() == 2 && euro->messages().size() == 3; }));
     const StompFrame first = rates->messages().first();
-    EXPECT_EQ(first.header("destination"), "/topic/exchange_rate/EUR");
+    EXPECT_EQ(first.header("destination"), "/topic/room/EUR");
     EXPECT_EQ(first.header("subscription"), "sub-0");
     EXPECT_EQ(first.header("content-type"), "application/json");
     EXPECT_EQ(first.header("x-trace"), "t1");
@@ -206,12 +223,14 @@ TEST_F(Broker, UnsubscribeStopsDeliveryAndDisconnectReceiptsThenCloses) {
 }
 
 TEST_F(Broker, SocketPathsHaveBrokersOfTheirOwn) {
+    for (const QString& path : SandboxServer::socketPaths())
+        m_server->broker(path)->setClientDestinations({QStringLiteral("/topic/notice_1")});
     auto market = peer(SandboxServer::kMarketPath);
     auto front = peer(QStringLiteral("/webSocket/front"));
     auto im = peer(QStringLiteral("/webSocket/im"));
     for (StompPeer* p : {market.get(), front.get(), im.get()})
-        subscribe(*p, "s", "/topic/new_message_1");
-    front->send(StompFrame("SEND", {{"destination", "/topic/new_message_1"}}, "hi"));
+        subscribe(*p, "s", "/topic/notice_1");
+    front->send(StompFrame("SEND", {{"destination", "/topic/notice_1"}}, "hi"));
     ASSERT_TRUE(spinUntil([&] { return front->messages().size() == 1; }));
     spinFor(50);
     EXPECT_TRUE(market->messages().isEmpty());
@@ -277,4 +296,246 @@ TEST_F(Broker, StoppedBrokerCutsEverySocketAndRefusesNewOnesUntilStarted) {
     m_server->startBrokers();
     auto again = peer();
     EXPECT_TRUE(again->isOpen());
+}
+
+TEST_F(Broker, BodiesThatAreNotTextTravelAsBinaryMessagesIntact) {
+    struct Case {
+        const char* name;
+        QByteArray body;
+        bool binary;
+    };
+    const QList<Case> cases{
+        {"UTF-8 text", QString::fromUtf8("{\"name\":\"Zoë\"}").toUtf8(), false},
+        {"NUL and bytes that are never UTF-8", QByteArray("\xff\x00\xfe", 3), true},
+        {"a cut sequence", QByteArray("ok \xc3", 4), true},
+    };
+    StompBroker* broker = m_server->marketBroker();
+    broker->setClientDestinations({QStringLiteral("/topic/x")});
+    auto receiver = peer();
+    auto sender = peer();
+    subscribe(*receiver, "s", "/topic/x");
+    int expectedBinary = 0;
+    int expectedMessages = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Published by the server, and sent by a client in a binary message.
+        EXPECT_EQ(broker->publish("/topic/x", c.body), 1);
+        StompFrame send("SEND", {{"destination", "/topic/x"}, {"content-length", QByteArray::number(c.body.size())}},
+                        c.body);
+        sender->sendBinary(send.encode());
+        expectedMessages += 2;
+        expectedBinary += c.binary ? 2 : 0;
+        ASSERT_TRUE(spinUntil([&] { return receiver->messages().size() == expectedMessages; }));
+        for (const StompFrame& message : receiver->messages().mid(expectedMessages - 2)) {
+            EXPECT_EQ(message.body, c.body);
+            EXPECT_EQ(message.header("content-length"), QByteArray::number(c.body.size()));
+        }
+        EXPECT_EQ(receiver->binaryMessages(), expectedBinary);
+    }
+    EXPECT_TRUE(receiver->parseError().isEmpty());
+    EXPECT_TRUE(receiver->isOpen());
+}
+
+TEST_F(Broker, OurStompClientSendsAndReceivesBodiesThatAreNotText) {
+    m_server->marketBroker()->setClientDestinations({QStringLiteral("/topic/x")});
+    platform::StompClient client(url(), {}, false);
+    client.connectWithHeaders({}, [](const std::optional<StompFrame>&, const QString&) {});
+    ASSERT_TRUE(spinUntil([&] { return client.isConnected(); }));
+    QString lost;
+    QObject::connect(&client, &platform::StompClient::disconnected, [&](const QString& error) { lost = error; });
+    QList<QByteArray> bodies;
+    const platform::StompSubscription subscription =
+        client.subscribe(QStringLiteral("/topic/x"), [&](const StompFrame& message) { bodies.append(message.body); });
+    ASSERT_TRUE(spinUntil([&] { return m_server->marketBroker()->hasSubscriber(QStringLiteral("/topic/x")); }));
+
+    const QByteArray fromServer("\x89PNG\r\n\x1a\n\x00\x00\xff", 11);
+    const QByteArray fromClient("\xfe\xed\x00\xc0", 4);
+    m_server->marketBroker()->publish(QStringLiteral("/topic/x"), fromServer);
+    client.send(QStringLiteral("/topic/x"), {}, fromClient);
+    ASSERT_TRUE(spinUntil([&] { return bodies.size() == 2; }));
+    EXPECT_EQ(bodies, (QList<QByteArray>{fromServer, fromClient}));
+    EXPECT_TRUE(client.isConnected());
+    EXPECT_TRUE(lost.isNull());
+}
+
+TEST_F(Broker, ClientsSendOnlyWhereTheyMayAndNeverOnTheServersTopics) {
+    const QString market = SandboxServer::kMarketPath;
+    const QString front = QStringLiteral("/webSocket/front");
+    const QString im = QStringLiteral("/webSocket/im");
+    struct Case {
+        QString path;
+        QStringList opened;
+        QByteArray destination;
+        bool delivered;
+    };
+    const QList<Case> cases{
+        // What the server publishes stays its own, whatever is opened.
+        {market, {"/topic/**"}, "/topic/latest_quotation/FOREX.EURUSD", false},
+        {market, {"/topic/**"}, "/topic/latest_quotation_G1/FOREX.EURUSD", false},
+        {market, {"/topic/**"}, "/topic/exchange_rate/EUR", false},
+        {market, {"/topic/**"}, "/topic/exchange_rate_G1/EUR", false},
+        {market, {"/topic/**"}, "/topic/login_42", false},
+        {front, {"/topic/**"}, "/topic/new_message_42", false},
+        {front, {"/topic/**"}, "/topic/message_read_ack_42", false},
+        {im, {"/**"}, "/topic/new_message_7", false},
+        {im, {"/**"}, "/topic/message_blocked_7", false},
+        {im, {"/**"}, "/queue/mic_42", false},
+        // Nothing else is open unless opened.
+        {front, {}, "/topic/notice", false},
+        {front, {"/topic/notice"}, "/topic/notice", true},
+        {market, {"/topic/**"}, "/topic/other/a", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.path + u' ' + QString::fromUtf8(c.destination)).toStdString());
+        m_server->broker(c.path)->setClientDestinations(c.opened);
+        auto receiver = peer(c.path);
+        subscribe(*receiver, "all", "/**");
+        auto sender = peer(c.path);
+        sender->send(StompFrame("SEND", {{"destination", c.destination}, {"receipt", "r"}}, "forged"));
+        if (c.delivered) {
+            const std::optional<StompFrame> receipt = sender->waitFor("RECEIPT");
+            ASSERT_TRUE(receipt);
+            EXPECT_EQ(receipt->header("receipt-id"), "r");
+            EXPECT_TRUE(spinUntil([&] { return receiver->messages().size() == 1; }));
+        } else {
+            const std::optional<StompFrame> error = sender->waitFor("ERROR");
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->header("message"), "SEND refused");
+            EXPECT_EQ(error->header("receipt-id"), "r");
+            EXPECT_TRUE(sender->waitClosed());
+            spinFor(20);
+            EXPECT_TRUE(receiver->messages().isEmpty());
+        }
+    }
+    // A reset closes every destination again.
+    m_server->reset();
+    for (const QString& path : SandboxServer::socketPaths())
+        EXPECT_TRUE(m_server->broker(path)->clientDestinations().isEmpty());
+}
+
+TEST_F(Broker, SubscriptionsOfASessionAreCapped) {
+    StompLimits limits;
+    limits.maxSubscriptions = 3;
+    m_server->marketBroker()->setLimits(limits);
+    auto p = peer();
+    for (const QByteArray id : {"a", "b", "c"})
+        subscribe(*p, id, "/topic/" + id);
+    p->send(StompFrame("SUBSCRIBE", {{"id", "d"}, {"destination", "/topic/d"}, {"receipt", "r-d"}}));
+    const std::optional<StompFrame> error = p->waitFor("ERROR");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->header("message"), "too many subscriptions");
+    EXPECT_EQ(error->header("receipt-id"), "r-d");
+    EXPECT_TRUE(p->waitClosed());
+}
+
+TEST_F(Broker, AConnectionThatNeverSaysConnectIsClosed) {
+    StompLimits limits;
+    limits.connectTimeout = std::chrono::milliseconds(100);
+    m_server->marketBroker()->setLimits(limits);
+    StompPeer silent;
+    ASSERT_TRUE(silent.open(url()));
+    const std::optional<StompFrame> error = silent.waitFor("ERROR");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->header("message"), "no CONNECT");
+    EXPECT_TRUE(silent.waitClosed());
+
+    auto connected = peer(); // in time: stays
+    spinFor(300);
+    EXPECT_TRUE(connected->isOpen());
+}
+
+TEST_F(Broker, SessionsOfABrokerAreCapped) {
+    StompLimits limits;
+    limits.maxSessions = 2;
+    m_server->marketBroker()->setLimits(limits);
+    auto first = peer();
+    auto second = peer();
+    testing_support::RawWebSocketClient third;
+    EXPECT_EQ(third.open(m_server->port(), "/webSocket/market"), 503);
+
+    second->send(StompFrame("DISCONNECT", {{"receipt", "bye"}}));
+    ASSERT_TRUE(second->waitClosed());
+    ASSERT_TRUE(spinUntil([&] { return m_server->marketBroker()->sessionCount() == 1; }));
+    testing_support::RawWebSocketClient fourth;
+    EXPECT_EQ(fourth.open(m_server->port(), "/webSocket/market"), 101);
+    // The other paths have their own room.
+    testing_support::RawWebSocketClient front;
+    EXPECT_EQ(front.open(m_server->port(), "/webSocket/front"), 101);
+}
+
+TEST_F(Broker, AClientThatStopsReadingIsCutWithAnErrorAndWhatWaitsForItStaysBounded) {
+    using testing_support::RawWebSocketClient;
+    struct Case {
+        const char* name;
+        bool readsAgain;                   // the client comes back and reads what waited
+        std::chrono::milliseconds grace;   // for the goodbye
+    };
+    const QList<Case> cases{{"reads again", true, std::chrono::minutes(1)},
+                            {"never reads again", false, std::chrono::milliseconds(200)}};
+    StompBroker* broker = m_server->marketBroker();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StompLimits limits;
+        limits.maxQueuedBytes = 256 * 1024;
+        limits.closeGrace = c.grace;
+        broker->setLimits(limits);
+
+        auto reader = peer(); // keeps up all along
+        subscribe(*reader, "r", "/topic/x");
+        RawWebSocketClient stalled;
+        ASSERT_EQ(stalled.open(m_server->port(), "/webSocket/market"), 101);
+        stalled.sendText(StompFrame("CONNECT", {{"accept-version", "1.2"}, {"heart-beat", "0,0"}}).encode());
+        stalled.sendText(StompFrame("SUBSCRIBE", {{"id", "s"}, {"destination", "/topic/x"}, {"receipt", "ok"}}).encode());
+        ASSERT_TRUE(spinUntil([&] { return stalled.frames().size() == 2; })); // CONNECTED, RECEIPT
+        stalled.pauseReading();
+
+        auto waitingForStalled = [&] {
+            for (const QJsonValue& session : broker->describe()) {
+                const QJsonArray subscriptions = session.toObject().value("subscriptions").toArray();
+                if (!subscriptions.isEmpty() && subscriptions.first().toObject().value("id").toString() == "s")
+                    return qint64(session.toObject().value("waitingBytes").toDouble());
+            }
+            return qint64(-1);
+        };
+        // Publish until the broker gives up on the stalled client: the network's buffers fill
+        // first, then the broker's, which never holds much more than the limit.
+        const QByteArray body(64 * 1024, 'x');
+        int published = 0;
+        qint64 most = 0;
+        while (broker->connectedCount() == 2 && published < 4000) {
+            EXPECT_EQ(broker->publish(QStringLiteral("/topic/x"), body), 2);
+            ++published;
+            ASSERT_TRUE(spinUntil([&] { return reader->messages().size() == published; }));
+            most = qMax(most, waitingForStalled());
+        }
+        ASSERT_EQ(broker->connectedCount(), 1);
+        EXPECT_LE(most, limits.maxQueuedBytes + 2 * body.size());
+        // Nothing more is queued for it.
+        const qint64 waiting = waitingForStalled();
+        EXPECT_EQ(broker->publish(QStringLiteral("/topic/x"), body), 1);
+        EXPECT_LE(waitingForStalled(), waiting);
+        EXPECT_TRUE(reader->isOpen());
+
+        if (c.readsAgain) {
+            // It reads what waited, the ERROR last, and the connection ends.
+            stalled.resumeReading();
+            ASSERT_TRUE(spinUntil([&] { return stalled.isClosed(); }, 10000));
+            platform::StompParser parser;
+            QList<StompFrame> frames;
+            for (const testing_support::WireFrame& frame : stalled.frames()) {
+                if (frame.opcode == testing_support::websocket_opcode::kText ||
+                    frame.opcode == testing_support::websocket_opcode::kBinary) {
+                    ASSERT_TRUE(parser.feed(frame.payload, frames));
+                }
+            }
+            ASSERT_FALSE(frames.isEmpty());
+            EXPECT_EQ(frames.last().command, "ERROR");
+            EXPECT_EQ(frames.last().header("message"), "slow consumer");
+        }
+        // Either way the broker lets it go: at once after the goodbye, or after the grace.
+        EXPECT_TRUE(spinUntil([&] { return broker->sessionCount() == 1; }));
+        reader->send(StompFrame("DISCONNECT"));
+        ASSERT_TRUE(reader->waitClosed());
+        ASSERT_TRUE(spinUntil([&] { return broker->sessionCount() == 0; }));
+    }
 }

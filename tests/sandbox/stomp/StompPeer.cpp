@@ -12,7 +12,10 @@ StompPeer::StompPeer() {
     m_socket.setProxy(QNetworkProxy::NoProxy);
     QObject::connect(&m_socket, &QWebSocket::textMessageReceived,
                      [this](const QString& text) { onBytes(text.toUtf8()); });
-    QObject::connect(&m_socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& b) { onBytes(b); });
+    QObject::connect(&m_socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& b) {
+        ++m_binaryMessages;
+        onBytes(b);
+    });
 }
 
 void StompPeer::onBytes(const QByteArray& bytes) {
@@ -34,6 +37,8 @@ bool StompPeer::connect(const QByteArray& heartBeat) {
 void StompPeer::send(const StompFrame& frame) { sendText(frame.encode()); }
 
 void StompPeer::sendText(const QByteArray& text) { m_socket.sendTextMessage(QString::fromUtf8(text)); }
+
+void StompPeer::sendBinary(const QByteArray& bytes) { m_socket.sendBinaryMessage(bytes); }
 
 std::optional<StompFrame> StompPeer::waitFor(const QByteArray& command, int timeoutMs) {
     std::optional<StompFrame> found;

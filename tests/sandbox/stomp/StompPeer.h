@@ -19,6 +19,7 @@ public:
     bool connect(const QByteArray& heartBeat = "0,0");
     void send(const platform::StompFrame& frame);
     void sendText(const QByteArray& text);
+    void sendBinary(const QByteArray& bytes);
 
     // Waits for the next frame with this command (frames before it are kept in frames()).
     std::optional<platform::StompFrame> waitFor(const QByteArray& command, int timeoutMs = 3000);
@@ -32,6 +33,8 @@ public:
         m_seen = 0;
     }
     int heartBeats() const { return m_heartBeats; }
+    // WebSocket messages that came as binary rather than text.
+    int binaryMessages() const { return m_binaryMessages; }
     QString parseError() const { return m_parser.errorString(); }
     QWebSocket& socket() { return m_socket; }
 
@@ -43,6 +46,7 @@ private:
     QList<platform::StompFrame> m_frames;
     qsizetype m_seen = 0;
     int m_heartBeats = 0;
+    int m_binaryMessages = 0;
 };
 
 } // namespace sandbox_test

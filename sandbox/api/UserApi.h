@@ -1,0 +1,48 @@
+#pragma once
+
+namespace sandbox {
+
+class SandboxServer;
+
+// The user endpoints: verification codes, registration, sign-in (password, code, outside
+// accounts), the session token, passwords, phone and e-mail, and the profile. Users,
+// codes and sessions live in the sandbox database, so accounts outlast a restart when the
+// sandbox has a data folder. Parameters come decrypted from the request envelope; "type"
+// is "PHONE" or "EMAIL"; phones are "calling code-number". Answers that carry a session
+// have the token as `data`.
+//
+//   POST /user/vcode/send     dest, type        a 4-digit code to the destination; 632 when
+//                                               the destination is not valid or a code went
+//                                               there less than a minute ago
+//   POST /user/register       type, dest, code, password               token
+//   POST /user/login/password type, dest, password                     token; five wrong
+//                                               passwords lock the account for 15 minutes
+//   POST /user/login/code     type, dest, code                         token
+//   POST /user/login/third    platform (GOOGLE|FACEBOOK|APPLE), idToken   token; the first
+//                                               sign-in of an outside account makes a user
+//   PUT  /user/password/reset type, dest, code, password   the forgotten password; ends
+//                                               every session of the user
+//   (signed in)
+//   POST /user/token/refresh                    a new token; the old one ends two minutes later
+//   PUT  /user/password/set   code, password    the code sent to the user's own phone (else
+//                                               e-mail); ends the user's other sessions
+//   PUT  /user/bind/mobile    mobile, code      a first phone;   /user/change/mobile a new one
+//   PUT  /user/bind/email     email, code       a first e-mail;  /user/change/email  a new one
+//   GET  /user/info                             {id, nickname, mobile, email, profilePhoto,
+//                                               regionCode, regionDesc}
+//   GET  /user/vip                              {vip, trial, trialEndTime (ms)}
+//   PUT  /user/info/update    locale, nickname, profilePhoto (each optional)
+//   GET  /user/tag                              {finishFirstDeposit, openLiveAccount}
+//
+// The outside sign-in services' stand-in (what the app's social SDK talks to):
+//   GET  /social/authorize    platform, email, name   {idToken, uid, email, name}
+//
+// Control endpoints (below "/__sandbox/"), for tests and for a person trying the app:
+//   GET    user/code     dest=...                 {dest, code}: the last code sent there
+//   DELETE user/code     {dest}                   forgets it, and the minute between codes
+//   GET    user/find     type=PHONE|EMAIL, dest   the user of the account
+//   POST   user/revoke   {userId}                 ends every session of the user
+//   POST   user/vip      {userId, vip, trial, trialEndTime}
+void registerUserApi(SandboxServer& server);
+
+} // namespace sandbox

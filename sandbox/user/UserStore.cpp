@@ -1,0 +1,279 @@
+#include "sandbox/user/UserStore.h"
+
+#include "platform/core/Log.h"
+#include "sandbox/api/ConfigCatalog.h"
+#include "sandbox/store/SandboxDatabase.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace sandbox {
+namespace {
+
+qint64 userStoreNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+const QString kUserStoreColumns = QStringLiteral(
+    "id, mobile, email, nickname, profile_photo, region_code, locale, password_hash, vip, trial, trial_end_ms,"
+    " failed_sign_ins, locked_until_ms");
+
+UserStore::User userStoreRowUser(const SqlStatement& row) {
+    UserStore::User user;
+    user.id = QString::number(row.integer(0));
+    user.mobile = row.text(1);
+    user.email = row.text(2);
+    user.nickname = row.text(3);
+    user.profilePhoto = row.text(4);
+    user.regionCode = row.text(5);
+    user.locale = row.text(6);
+    user.passwordHash = row.text(7);
+    user.vip = row.integer(8) != 0;
+    user.trial = row.integer(9) != 0;
+    user.trialEndMs = row.integer(10);
+    user.failedSignIns = int(row.integer(11));
+    user.lockedUntilMs = row.integer(12);
+    return user;
+}
+
+// An empty text is stored as NULL, so that the unique columns allow many users without one.
+QString userStoreNullIfEmpty(const QString& text) { return text.isEmpty() ? QString() : text; }
+
+} // namespace
+
+UserStore::UserStore(SandboxDatabase& database) : m_db(database) {
+    const bool ready = m_db.migrate(
+        QStringLiteral("users"),
+        {{1, "CREATE TABLE users ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+             " mobile TEXT UNIQUE,"
+             " email TEXT UNIQUE,"
+             " password_hash TEXT,"
+             " nickname TEXT NOT NULL DEFAULT '',"
+             " profile_photo TEXT NOT NULL DEFAULT '',"
+             " region_code TEXT NOT NULL DEFAULT '',"
+             " locale TEXT NOT NULL DEFAULT '',"
+             " vip INTEGER NOT NULL DEFAULT 0,"
+             " trial INTEGER NOT NULL DEFAULT 0,"
+             " trial_end_ms INTEGER NOT NULL DEFAULT 0,"
+             " failed_sign_ins INTEGER NOT NULL DEFAULT 0,"
+             " locked_until_ms INTEGER NOT NULL DEFAULT 0,"
+             " created_ms INTEGER NOT NULL);"
+             // User ids start at eight digits.
+             "INSERT INTO sqlite_sequence (name, seq) VALUES ('users', 10000000);"
+             "CREATE TABLE social_accounts ("
+             " platform TEXT NOT NULL,"
+             " subject TEXT NOT NULL,"
+             " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+             " PRIMARY KEY (platform, subject));"
+             "CREATE TABLE verification_codes ("
+             " dest TEXT PRIMARY KEY,"
+             " code TEXT NOT NULL,"
+             " sent_ms INTEGER NOT NULL,"
+             " expires_ms INTEGER NOT NULL,"
+             " tries INTEGER NOT NULL DEFAULT 0);"}});
+    if (!ready)
+        platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the users tables are not ready"));
+}
+
+std::optional<UserStore::Kind> UserStore::kindOf(const QString& type) {
+    if (type == QLatin1String("PHONE"))
+        return Kind::Phone;
+    if (type == QLatin1String("EMAIL"))
+        return Kind::Email;
+    return std::nullopt;
+}
+
+std::optional<QString> UserStore::normalised(Kind kind, const QString& dest) {
+    static const QRegularExpression phone(QStringLiteral("^\\+?([0-9]{1,4})-([0-9]{3,15})$"));
+    static const QRegularExpression email(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s.]+$"));
+    const QString text = dest.trimmed();
+    if (kind == Kind::Phone) {
+        const auto match = phone.match(QString(text).remove(QLatin1Char(' ')));
+        if (!match.hasMatch())
+            return std::nullopt;
+        return match.captured(1) + QLatin1Char('-') + match.captured(2);
+    }
+    if (text.size() > 254 || !email.match(text).hasMatch())
+        return std::nullopt;
+    return text.toLower();
+}
+
+bool UserStore::isValidPassword(const QString& password) {
+    static const QRegularExpression rule(QStringLiteral("^[\\dA-Za-z~!/@#$%^&*()\\-_=+|\\[{}\\];:'\",<.>?]{8,24}$"));
+    return rule.match(password).hasMatch();
+}
+
+UserStore::SendResult UserStore::issueCode(const QString& dest, QString* code, int* waitSeconds) {
+    const qint64 now = userStoreNowMs();
+    SqlStatement last = m_db.query(QStringLiteral("SELECT sent_ms FROM verification_codes WHERE dest = ?"), dest);
+    if (last.next() && now - last.integer(0) < kCodeIntervalMs) {
+        if (waitSeconds)
+            *waitSeconds = int((kCodeIntervalMs - (now - last.integer(0)) + 999) / 1000);
+        return SendResult::TooSoon;
+    }
+    QString digits;
+    for (int i = 0; i < kCodeLength; ++i)
+        digits += QChar(u'0' + QRandomGenerator::system()->bounded(10));
+    const bool stored = m_db.query(QStringLiteral("INSERT INTO verification_codes (dest, code, sent_ms, expires_ms, tries)"
+                                                  " VALUES (?, ?, ?, ?, 0) ON CONFLICT(dest) DO UPDATE SET"
+                                                  " code = excluded.code, sent_ms = excluded.sent_ms,"
+                                                  " expires_ms = excluded.expires_ms, tries = 0"),
+                                   dest, digits, now, now + kCodeLifetimeMs)
+                            .run();
+    if (code)
+        *code = stored ? digits : QString();
+    return SendResult::Sent;
+}
+
+UserStore::CodeResult UserStore::checkCode(const QString& dest, const QString& code) {
+    SqlStatement row =
+        m_db.query(QStringLiteral("SELECT code, expires_ms, tries FROM verification_codes WHERE dest = ?"), dest);
+    if (!row.next())
+        return CodeResult::Missing;
+    if (row.integer(1) <= userStoreNowMs())
+        return CodeResult::Expired;
+    if (row.integer(2) >= kCodeTries)
+        return CodeResult::Spent;
+    if (row.text(0) != code.trimmed()) {
+        (void)m_db.query(QStringLiteral("UPDATE verification_codes SET tries = tries + 1 WHERE dest = ?"), dest).run();
+        return CodeResult::Wrong;
+    }
+    return CodeResult::Valid;
+}
+
+bool UserStore::consumeCode(const QString& dest) {
+    // The send time stays, so the minute between two codes still counts.
+    return m_db.query(QStringLiteral("UPDATE verification_codes SET expires_ms = 0 WHERE dest = ?"), dest).run();
+}
+
+std::optional<QString> UserStore::lastCode(const QString& dest) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT code FROM verification_codes WHERE dest = ?"), dest);
+    if (!row.next())
+        return std::nullopt;
+    return row.text(0);
+}
+
+void UserStore::forgetCode(const QString& dest) {
+    (void)m_db.query(QStringLiteral("DELETE FROM verification_codes WHERE dest = ?"), dest).run();
+}
+
+std::optional<UserStore::User> UserStore::findOne(const QString& where, const QString& value) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT %1 FROM users WHERE %2 = ?").arg(kUserStoreColumns, where), value);
+    if (!row.next())
+        return std::nullopt;
+    return userStoreRowUser(row);
+}
+
+std::optional<UserStore::User> UserStore::findById(const QString& id) {
+    bool ok = false;
+    const qint64 number = id.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    SqlStatement row = m_db.query(QStringLiteral("SELECT %1 FROM users WHERE id = ?").arg(kUserStoreColumns), number);
+    if (!row.next())
+        return std::nullopt;
+    return userStoreRowUser(row);
+}
+
+std::optional<UserStore::User> UserStore::findByAccount(Kind kind, const QString& dest) {
+    return findOne(kind == Kind::Phone ? QStringLiteral("mobile") : QStringLiteral("email"), dest);
+}
+
+std::optional<UserStore::User> UserStore::findBySocial(const QString& platform, const QString& subject) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT user_id FROM social_accounts WHERE platform = ? AND subject = ?"),
+                                  platform, subject);
+    if (!row.next())
+        return std::nullopt;
+    return findById(QString::number(row.integer(0)));
+}
+
+std::optional<UserStore::User> UserStore::create(const User& fields) {
+    const bool inserted =
+        m_db.query(QStringLiteral("INSERT INTO users (mobile, email, password_hash, nickname, region_code, locale,"
+                                  " created_ms) VALUES (?, ?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?)"),
+                   userStoreNullIfEmpty(fields.mobile), userStoreNullIfEmpty(fields.email), userStoreNullIfEmpty(fields.passwordHash), fields.nickname,
+                   fields.regionCode, fields.locale, userStoreNowMs())
+            .run();
+    if (!inserted)
+        return std::nullopt;
+    const QString id = QString::number(m_db.lastInsertId());
+    if (fields.nickname.isEmpty())
+        (void)m_db.query(QStringLiteral("UPDATE users SET nickname = ? WHERE id = ?"),
+                         QStringLiteral("Trader%1").arg(id.right(4)), id.toLongLong())
+            .run();
+    return findById(id);
+}
+
+bool UserStore::linkSocial(const QString& platform, const QString& subject, const QString& userId) {
+    return m_db.query(QStringLiteral("INSERT INTO social_accounts (platform, subject, user_id) VALUES (?, ?, ?)"),
+                      platform, subject, userId.toLongLong())
+        .run();
+}
+
+bool UserStore::setAccount(const QString& userId, Kind kind, const QString& dest) {
+    const QString column = kind == Kind::Phone ? QStringLiteral("mobile") : QStringLiteral("email");
+    return m_db.query(QStringLiteral("UPDATE users SET %1 = ? WHERE id = ?").arg(column), userStoreNullIfEmpty(dest),
+                      userId.toLongLong())
+        .run();
+}
+
+bool UserStore::setPasswordHash(const QString& userId, const QString& hash) {
+    return m_db.query(QStringLiteral("UPDATE users SET password_hash = ?, failed_sign_ins = 0, locked_until_ms = 0"
+                                     " WHERE id = ?"),
+                      hash, userId.toLongLong())
+        .run();
+}
+
+bool UserStore::setProfile(const QString& userId, const QJsonObject& changes) {
+    static const QList<QPair<QString, QString>> columns{{QStringLiteral("nickname"), QStringLiteral("nickname")},
+                                                        {QStringLiteral("profilePhoto"), QStringLiteral("profile_photo")},
+                                                        {QStringLiteral("locale"), QStringLiteral("locale")}};
+    return m_db.transaction([&] {
+        for (const auto& [key, column] : columns) {
+            if (!changes.contains(key))
+                continue;
+            if (!m_db.query(QStringLiteral("UPDATE users SET %1 = ? WHERE id = ?").arg(column),
+                            changes.value(key).toString(), userId.toLongLong())
+                     .run())
+                return false;
+        }
+        return true;
+    });
+}
+
+bool UserStore::setVip(const QString& userId, bool vip, bool trial, qint64 trialEndMs) {
+    return m_db.query(QStringLiteral("UPDATE users SET vip = ?, trial = ?, trial_end_ms = ? WHERE id = ?"), vip, trial,
+                      trialEndMs, userId.toLongLong())
+        .run();
+}
+
+void UserStore::recordFailedSignIn(const QString& userId) {
+    (void)m_db.transaction([&] {
+        return m_db.query(QStringLiteral("UPDATE users SET failed_sign_ins = failed_sign_ins + 1 WHERE id = ?"),
+                          userId.toLongLong())
+                   .run()
+               && m_db.query(QStringLiteral("UPDATE users SET locked_until_ms = ?, failed_sign_ins = 0"
+                                            " WHERE id = ? AND failed_sign_ins >= ?"),
+                             userStoreNowMs() + kLockMs, userId.toLongLong(), kSignInTries)
+                      .run();
+    });
+}
+
+void UserStore::clearFailedSignIns(const QString& userId) {
+    (void)m_db.query(QStringLiteral("UPDATE users SET failed_sign_ins = 0, locked_until_ms = 0 WHERE id = ?"),
+                     userId.toLongLong())
+        .run();
+}
+
+QJsonObject UserStore::toJson(const User& user) {
+    const ConfigCatalog::Country country = ConfigCatalog::country(user.regionCode);
+    return QJsonObject{{QStringLiteral("id"), user.id},
+                       {QStringLiteral("nickname"), user.nickname},
+                       {QStringLiteral("mobile"), user.mobile},
+                       {QStringLiteral("email"), user.email},
+                       {QStringLiteral("profilePhoto"), user.profilePhoto},
+                       {QStringLiteral("regionCode"), user.regionCode},
+                       {QStringLiteral("regionDesc"), country.desc}};
+}
+
+} // namespace sandbox

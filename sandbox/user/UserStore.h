@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+namespace sandbox {
+
+class SandboxDatabase;
+
+// The sandbox's users, their verification codes and their links to outside sign-in
+// accounts, in the sandbox database. Phones are "calling code-number" ("44-7700900123"),
+// e-mail addresses are kept in lower case. Passwords are stored as salted slow hashes.
+class UserStore {
+public:
+    enum class Kind { Phone, Email };
+
+    static constexpr int kCodeLength = 4;
+    static constexpr qint64 kCodeIntervalMs = 60 * 1000;     // one code per destination per minute
+    static constexpr qint64 kCodeLifetimeMs = 10 * 60 * 1000;
+    static constexpr int kCodeTries = 5;                     // wrong entries before a code is void
+    static constexpr int kSignInTries = 5;                   // wrong passwords before a lock
+    static constexpr qint64 kLockMs = 15 * 60 * 1000;
+
+    struct User {
+        QString id;
+        QString mobile;
+        QString email;
+        QString nickname;
+        QString profilePhoto;
+        QString regionCode;
+        QString locale;
+        QString passwordHash;
+        bool vip = false;
+        bool trial = false;
+        qint64 trialEndMs = 0;
+        int failedSignIns = 0;
+        qint64 lockedUntilMs = 0;
+    };
+
+    enum class SendResult { Sent, TooSoon };
+    enum class CodeResult { Valid, Wrong, Missing, Expired, Spent };
+
+    explicit UserStore(SandboxDatabase& database);
+    SandboxDatabase& database() { return m_db; }
+
+    // "PHONE" or "EMAIL"; none for anything else.
+    static std::optional<Kind> kindOf(const QString& type);
+    // The destination in its stored form, or none when it is not a phone number (resp.
+    // e-mail address).
+    static std::optional<QString> normalised(Kind kind, const QString& dest);
+    // The rules of a password: 8 to 24 letters, digits and the usual symbols.
+    static bool isValidPassword(const QString& password);
+
+    // A new code for the destination, unless one was sent less than a minute ago
+    // (*waitSeconds then tells how long to wait).
+    SendResult issueCode(const QString& dest, QString* code, int* waitSeconds);
+    // Checks a code for the destination. A wrong code counts against it; a valid one is
+    // used up by consumeCode() in the transaction that acts on it.
+    CodeResult checkCode(const QString& dest, const QString& code);
+    [[nodiscard]] bool consumeCode(const QString& dest);
+    // The last code sent to the destination (the sandbox's stand-in for SMS and e-mail).
+    std::optional<QString> lastCode(const QString& dest);
+    void forgetCode(const QString& dest);
+
+    std::optional<User> findById(const QString& id);
+    std::optional<User> findByAccount(Kind kind, const QString& dest);
+    std::optional<User> findBySocial(const QString& platform, const QString& subject);
+    // A new user; none when the phone or address is taken.
+    std::optional<User> create(const User& fields);
+    [[nodiscard]] bool linkSocial(const QString& platform, const QString& subject, const QString& userId);
+
+    [[nodiscard]] bool setAccount(const QString& userId, Kind kind, const QString& dest);
+    [[nodiscard]] bool setPasswordHash(const QString& userId, const QString& hash);
+    [[nodiscard]] bool setProfile(const QString& userId, const QJsonObject& changes);
+    [[nodiscard]] bool setVip(const QString& userId, bool vip, bool trial, qint64 trialEndMs);
+    // Counts a wrong password; locks the account after kSignInTries in a row.
+    void recordFailedSignIn(const QString& userId);
+    void clearFailedSignIns(const QString& userId);
+
+    // The user as the app reads it: "id" and the profile fields.
+    static QJsonObject toJson(const User& user);
+
+private:
+    std::optional<User> findOne(const QString& where, const QString& value);
+
+    SandboxDatabase& m_db;
+};
+
+} // namespace sandbox

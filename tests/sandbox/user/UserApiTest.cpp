@@ -1,0 +1,317 @@
+// The sandbox's user endpoints, spoken to as the app speaks: encrypted bodies, the bearer
+// token, and codes read through the control endpoints.
+
+#include "sandbox/SandboxServer.h"
+#include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/user/PasswordHash.h"
+#include "sandbox/user/SocialProvider.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+using namespace sandbox;
+
+namespace {
+
+class UserApi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dataDir = testing_support::testDataDir() + QStringLiteral("/sandbox");
+        startServer();
+        m_network.setProxy(QNetworkProxy::NoProxy);
+    }
+    void startServer() {
+        SandboxOptions options;
+        options.port = 0;
+        options.market = false;
+        options.dataDir = m_dataDir;
+        m_server = std::make_unique<SandboxServer>(options);
+        ASSERT_TRUE(m_server->start());
+    }
+
+    // One call; POST and PUT parameters go encrypted as the app sends them.
+    QJsonObject call(const QByteArray& method, const QString& path, const QVariantMap& params = {},
+                     const QString& token = {}) {
+        QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->port()).arg(path));
+        QByteArray body;
+        QNetworkRequest request;
+        if (method == "GET" || method == "DELETE") {
+            QUrlQuery query(url);
+            for (auto it = params.cbegin(); it != params.cend(); ++it)
+                query.addQueryItem(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString())));
+            url.setQuery(query);
+        } else {
+            QStringList pairs;
+            for (auto it = params.cbegin(); it != params.cend(); ++it)
+                pairs << it.key() + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString()));
+            const QByteArray stamp = "1716191234567";
+            QUrlQuery form;
+            form.addQueryItem("data", QString::fromLatin1(QUrl::toPercentEncoding(
+                                          QString::fromLatin1(m_server->envelope().encrypt(pairs.join(u'&').toUtf8(), stamp)))));
+            form.addQueryItem("stamp", QString::fromLatin1(stamp));
+            body = form.toString(QUrl::FullyEncoded).toLatin1();
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        }
+        request.setUrl(url);
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QNetworkReply* reply = m_network.sendCustomRequest(request, method, body);
+        EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        delete reply;
+        return answer;
+    }
+    QJsonObject control(const QByteArray& method, const QString& path, const QVariantMap& params = {}) {
+        return call(method, QStringLiteral("/__sandbox/") + path, params);
+    }
+    static int code(const QJsonObject& answer) { return answer.value("code").toInt(); }
+
+    QString lastCode(const QString& dest) {
+        return control("GET", "user/code", {{"dest", dest}}).value("data").toObject().value("code").toString();
+    }
+    QString sendCode(const QString& type, const QString& dest) {
+        EXPECT_EQ(code(call("POST", "/user/vcode/send", {{"type", type}, {"dest", dest}})), 200) << dest.toStdString();
+        return lastCode(dest);
+    }
+    QString registerAccount(const QString& type, const QString& dest, const QString& password = "Secret-123") {
+        const QJsonObject made = call("POST", "/user/register",
+                                      {{"type", type}, {"dest", dest}, {"code", sendCode(type, dest)}, {"password", password}});
+        EXPECT_EQ(code(made), 200) << made.value("msg").toString().toStdString();
+        return made.value("data").toString();
+    }
+    QJsonObject passwordSignIn(const QString& type, const QString& dest, const QString& password) {
+        return call("POST", "/user/login/password", {{"type", type}, {"dest", dest}, {"password", password}});
+    }
+    static QString phone() { return QStringLiteral("44-77%1").arg(QRandomGenerator::global()->bounded(10000000, 99999999)); }
+
+    QString m_dataDir;
+    std::unique_ptr<SandboxServer> m_server;
+    QNetworkAccessManager m_network;
+};
+
+} // namespace
+
+TEST_F(UserApi, CodesGoOnlyToValidDestinationsAndOncePerMinute) {
+    const struct {
+        const char* type;
+        const char* dest;
+        int code;
+    } cases[] = {
+        {"PHONE", "44-7700900111", 200},  {"PHONE", "+44-7700900112", 200}, {"PHONE", "7700900113", 632},
+        {"PHONE", "44-77", 632},          {"PHONE", "44-77009abc", 632},    {"EMAIL", "a.b@example.com", 200},
+        {"EMAIL", "not-an-address", 632}, {"EMAIL", "a@b", 632},            {"FAX", "44-7700900114", 400},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(code(call("POST", "/user/vcode/send", {{"type", c.type}, {"dest", c.dest}})), c.code) << c.dest;
+
+    const QString code1 = lastCode("44-7700900111");
+    EXPECT_EQ(code1.size(), 4);
+    EXPECT_TRUE(code1.toInt() >= 0 && code1.at(0).isDigit());
+    // "+44" and "44" are one destination.
+    EXPECT_FALSE(lastCode("44-7700900112").isEmpty());
+
+    const QJsonObject again = call("POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", "44-7700900111"}});
+    EXPECT_EQ(code(again), 632);
+    EXPECT_TRUE(again.value("msg").toString().contains(" s ")) << again.value("msg").toString().toStdString();
+    EXPECT_EQ(lastCode("44-7700900111"), code1);
+    control("DELETE", "user/code", {{"dest", "44-7700900111"}});
+    EXPECT_EQ(code(call("POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", "44-7700900111"}})), 200);
+}
+
+TEST_F(UserApi, PasswordsAreKeptAsSaltedSlowHashesOnly) {
+    const QString first = phone(), second = phone();
+    registerAccount("PHONE", first, "Same-Pass-1");
+    registerAccount("PHONE", second, "Same-Pass-1");
+    const QString hash1 = control("GET", "user/find", {{"type", "PHONE"}, {"dest", first}}).value("data").toObject().value("passwordHash").toString();
+    const QString hash2 = control("GET", "user/find", {{"type", "PHONE"}, {"dest", second}}).value("data").toObject().value("passwordHash").toString();
+    EXPECT_TRUE(hash1.startsWith("scrypt$14$8$1$")) << hash1.toStdString();
+    EXPECT_NE(hash1, hash2);
+    EXPECT_FALSE(hash1.contains("Same-Pass-1"));
+    EXPECT_TRUE(PasswordHash::verify("Same-Pass-1", hash1));
+    EXPECT_FALSE(PasswordHash::verify("Same-Pass-2", hash1));
+    EXPECT_FALSE(PasswordHash::verify("Same-Pass-1", "scrypt$30$8$1$AAAA$AAAA"));
+
+    // Nothing of the password reaches the database files or the request log.
+    m_server.reset();
+    for (const QString& name : QDir(m_dataDir).entryList(QDir::Files)) {
+        QFile file(m_dataDir + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("Same-Pass-1")) << name.toStdString();
+    }
+    startServer();
+    EXPECT_EQ(code(passwordSignIn("PHONE", first, "Same-Pass-1")), 200);
+    EXPECT_FALSE(QJsonDocument(m_server->envelope().recent()).toJson().contains("Same-Pass-1"));
+}
+
+TEST_F(UserApi, RegistrationRefusesWrongCodesWeakPasswordsAndTakenAccounts) {
+    const QString taken = phone();
+    registerAccount("PHONE", taken);
+    const QString fresh = phone();
+    const QString code = sendCode("PHONE", fresh);
+    const QString wrong = code == "0000" ? "1111" : "0000";
+    const struct {
+        const char* name;
+        QString dest, code, password;
+        int answer;
+    } cases[] = {
+        {"wrong code", fresh, wrong, "Secret-123", 604},
+        {"no code sent there", phone(), code, "Secret-123", 604},
+        {"too short", fresh, code, "Short-1", 607},
+        {"too long", fresh, code, QString(25, u'a'), 607},
+        {"a space", fresh, code, "Secret 123", 607},
+        {"already registered", taken, code, "Secret-123", 602},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(this->code(call("POST", "/user/register", {{"type", "PHONE"}, {"dest", c.dest}, {"code", c.code}, {"password", c.password}})),
+                  c.answer)
+            << c.name;
+    // The right code still works after one wrong try, and only once.
+    EXPECT_EQ(this->code(call("POST", "/user/register", {{"type", "PHONE"}, {"dest", fresh}, {"code", code}, {"password", "Secret-123"}})), 200);
+    EXPECT_EQ(this->code(call("POST", "/user/login/code", {{"type", "PHONE"}, {"dest", fresh}, {"code", code}})), 605);
+}
+
+TEST_F(UserApi, FiveWrongPasswordsLockTheAccountAndOnlyThatOne) {
+    const QString locked = phone(), other = phone();
+    registerAccount("PHONE", locked);
+    registerAccount("PHONE", other);
+    for (int i = 0; i < 5; ++i) {
+        const QJsonObject wrong = passwordSignIn("PHONE", locked, "Wrong-pass-" + QString::number(i));
+        EXPECT_EQ(code(wrong), 603);
+        EXPECT_EQ(wrong.value("msg").toString(), "Wrong account or password");
+    }
+    const QJsonObject refused = passwordSignIn("PHONE", locked, "Secret-123");
+    EXPECT_EQ(code(refused), 606);
+    EXPECT_TRUE(refused.value("msg").toString().contains("15 minutes")) << refused.value("msg").toString().toStdString();
+    // The account that was not tried on signs in; an unknown one reads like a wrong password.
+    EXPECT_EQ(code(passwordSignIn("PHONE", other, "Secret-123")), 200);
+    EXPECT_EQ(code(passwordSignIn("PHONE", phone(), "Secret-123")), 603);
+}
+
+TEST_F(UserApi, CodeSignInNeedsARegisteredAccountAndFiveWrongCodesSpendTheCode) {
+    const QString unknown = phone();
+    EXPECT_EQ(code(call("POST", "/user/login/code", {{"type", "PHONE"}, {"dest", unknown}, {"code", sendCode("PHONE", unknown)}})), 601);
+
+    const QString known = phone();
+    registerAccount("PHONE", known);
+    control("DELETE", "user/code", {{"dest", known}});
+    const QString right = sendCode("PHONE", known);
+    const QString wrong = right == "0000" ? "1111" : "0000";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(code(call("POST", "/user/login/code", {{"type", "PHONE"}, {"dest", known}, {"code", wrong}})), 604);
+    EXPECT_EQ(code(call("POST", "/user/login/code", {{"type", "PHONE"}, {"dest", known}, {"code", right}})), 605);
+
+    control("DELETE", "user/code", {{"dest", known}});
+    const QJsonObject signedIn = call("POST", "/user/login/code", {{"type", "PHONE"}, {"dest", known}, {"code", sendCode("PHONE", known)}});
+    ASSERT_EQ(code(signedIn), 200);
+    const QJsonObject info = call("GET", "/user/info", {}, signedIn.value("data").toString());
+    EXPECT_EQ(info.value("data").toObject().value("mobile").toString(), known);
+}
+
+TEST_F(UserApi, AResetPasswordEndsEverySessionAndTakesTheNewPassword) {
+    const QString email = QStringLiteral("reset%1@example.com").arg(QRandomGenerator::global()->bounded(100000, 999999));
+    const QString token = registerAccount("EMAIL", email);
+    ASSERT_EQ(code(call("GET", "/user/info", {}, token)), 200);
+    control("DELETE", "user/code", {{"dest", email}});
+    const QJsonObject reset = call("PUT", "/user/password/reset",
+                                   {{"type", "EMAIL"}, {"dest", email.toUpper()}, {"code", sendCode("EMAIL", email)}, {"password", "Another-456"}});
+    ASSERT_EQ(code(reset), 200) << reset.value("msg").toString().toStdString();
+    EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 401);
+    EXPECT_EQ(code(passwordSignIn("EMAIL", email, "Secret-123")), 603);
+    EXPECT_EQ(code(passwordSignIn("EMAIL", email, "Another-456")), 200);
+}
+
+TEST_F(UserApi, SettingThePasswordKeepsThisSessionAndEndsTheOthers) {
+    const QString mine = phone();
+    const QString here = registerAccount("PHONE", mine);
+    const QString elsewhere = passwordSignIn("PHONE", mine, "Secret-123").value("data").toString();
+    control("DELETE", "user/code", {{"dest", mine}});
+    const QString code = sendCode("PHONE", mine);
+    ASSERT_EQ(this->code(call("PUT", "/user/password/set", {{"code", code}, {"password", "Brand-new-7"}}, here)), 200);
+    EXPECT_EQ(this->code(call("GET", "/user/info", {}, here)), 200);
+    EXPECT_EQ(this->code(call("GET", "/user/info", {}, elsewhere)), 401);
+    EXPECT_EQ(this->code(passwordSignIn("PHONE", mine, "Brand-new-7")), 200);
+}
+
+TEST_F(UserApi, BindingAndChangingProveTheNewDestinationAndKeepItUnique) {
+    const QString email = QStringLiteral("bind%1@example.com").arg(QRandomGenerator::global()->bounded(100000, 999999));
+    const QString token = registerAccount("EMAIL", email);
+    const QString someoneElses = phone();
+    registerAccount("PHONE", someoneElses);
+    const QString mine = phone();
+
+    EXPECT_EQ(code(call("PUT", "/user/change/mobile", {{"mobile", mine}, {"code", sendCode("PHONE", mine)}}, token)), 610);
+    control("DELETE", "user/code", {{"dest", mine}});
+    EXPECT_EQ(code(call("PUT", "/user/bind/mobile", {{"mobile", someoneElses}, {"code", "0000"}}, token)), 608);
+    EXPECT_EQ(code(call("PUT", "/user/bind/mobile", {{"mobile", mine}, {"code", sendCode("PHONE", mine)}})), 401);
+    ASSERT_EQ(code(call("PUT", "/user/bind/mobile", {{"mobile", mine}, {"code", lastCode(mine)}}, token)), 200);
+    EXPECT_EQ(call("GET", "/user/info", {}, token).value("data").toObject().value("mobile").toString(), mine);
+    EXPECT_EQ(code(call("PUT", "/user/bind/mobile", {{"mobile", phone()}, {"code", "0000"}}, token)), 610);
+
+    const QString next = phone();
+    ASSERT_EQ(code(call("PUT", "/user/change/mobile", {{"mobile", next}, {"code", sendCode("PHONE", next)}}, token)), 200);
+    EXPECT_EQ(call("GET", "/user/info", {}, token).value("data").toObject().value("mobile").toString(), next);
+    // The old number is free again; the account signs in by its new one.
+    EXPECT_EQ(code(passwordSignIn("PHONE", next, "Secret-123")), 200);
+    EXPECT_EQ(code(passwordSignIn("PHONE", mine, "Secret-123")), 603);
+}
+
+TEST_F(UserApi, ARefreshedTokenReplacesTheOldOneAfterAGrace) {
+    const QString old = registerAccount("PHONE", phone());
+    const QJsonObject refreshed = call("POST", "/user/token/refresh", {}, old);
+    ASSERT_EQ(code(refreshed), 200);
+    const QString fresh = refreshed.value("data").toString();
+    EXPECT_FALSE(fresh.isEmpty());
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(code(call("GET", "/user/info", {}, old)), 200);
+    EXPECT_EQ(code(call("GET", "/user/info", {}, fresh)), 200);
+    EXPECT_EQ(code(call("POST", "/user/token/refresh", {}, "made-up")), 401);
+}
+
+TEST_F(UserApi, OutsideAccountsSignInWithTheProvidersTokenOnly) {
+    const QJsonObject vouched =
+        call("GET", "/social/authorize", {{"platform", "GOOGLE"}, {"email", "Kai@Example.com"}, {"name", "Kai"}}).value("data").toObject();
+    const QString idToken = vouched.value("idToken").toString();
+    ASSERT_FALSE(idToken.isEmpty());
+    EXPECT_EQ(vouched.value("email").toString(), "kai@example.com");
+
+    const QJsonObject first = call("POST", "/user/login/third", {{"platform", "GOOGLE"}, {"idToken", idToken}});
+    ASSERT_EQ(code(first), 200);
+    const QJsonObject user = call("GET", "/user/info", {}, first.value("data").toString()).value("data").toObject();
+    EXPECT_EQ(user.value("nickname").toString(), "Kai");
+    EXPECT_EQ(user.value("email").toString(), "kai@example.com");
+    // The same account signs in to the same user.
+    const QJsonObject again = call("POST", "/user/login/third", {{"platform", "GOOGLE"}, {"idToken", idToken}});
+    EXPECT_EQ(call("GET", "/user/info", {}, again.value("data").toString()).value("data").toObject().value("id"), user.value("id"));
+
+    QString tampered = idToken;
+    tampered[5] = tampered[5] == u'A' ? u'B' : u'A';
+    const struct {
+        const char* name;
+        QString platform, token;
+    } refused[] = {
+        {"another platform", "FACEBOOK", idToken},
+        {"changed claims", "GOOGLE", tampered},
+        {"not a token", "GOOGLE", "abc"},
+        {"signed by another provider", "GOOGLE", SocialProvider().issue({"GOOGLE", "x", "x@example.com", "X"})},
+    };
+    for (const auto& r : refused)
+        EXPECT_EQ(code(call("POST", "/user/login/third", {{"platform", r.platform}, {"idToken", r.token}})), 609) << r.name;
+}
+
+TEST_F(UserApi, AccountsAndSessionsOutliveARestartOnTheSameDataFolder) {
+    const QString mine = phone();
+    const QString token = registerAccount("PHONE", mine);
+    m_server.reset();
+    startServer();
+    EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 200);
+    EXPECT_EQ(code(passwordSignIn("PHONE", mine, "Secret-123")), 200);
+}

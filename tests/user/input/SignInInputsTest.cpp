@@ -1,0 +1,132 @@
+// The phone, password and code inputs of the sign-in area on their own.
+
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINLocalizedzqv.h"
+#include "platform/ui/controller/Animations.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/TextField.h"
+#include "support/TestSupport.h"
+#include "user/input/OVRINPasswordTextFieldView.h"
+#include "user/input/OVRINPhoneTextFieldView.h"
+#include "user/input/OVRINSmsCodeTextFieldView.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SignInInputs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Animations::setEnabled(false);
+        OVRINLocalizedzqv::sharedInstance().setLanguage(QStringLiteral("en"));
+        window = std::make_unique<platform::Window>();
+        page = std::make_shared<platform::ViewController>();
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+        driver = std::make_unique<platform::ScreenDriver>(window.get());
+    }
+    void TearDown() override {
+        driver.reset();
+        window.reset();
+        platform::Animations::setEnabled(true);
+    }
+    template <class Input>
+    Input* place() {
+        auto* input = new Input;
+        page->view()->addSubview(input);
+        input->setGeometry(20, 120, 350, 50);
+        settle();
+        return input;
+    }
+    static void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    std::unique_ptr<platform::Window> window;
+    platform::ViewController::Ptr page;
+    std::unique_ptr<platform::ScreenDriver> driver;
+};
+
+} // namespace
+
+TEST_F(SignInInputs, ThePhoneInputSplitsAndComposesCodeAndNumber) {
+    auto* phone = place<OVRINPhoneTextFieldView>();
+    QStringList reported;
+    phone->setInputValueChangeBlock([&](const QString& text, const QString& code, const QString& number) {
+        reported << text + '|' + code + '|' + number;
+    });
+    const struct {
+        const char* given;
+        const char* code;
+        const char* number;
+    } cases[] = {
+        {"44-7700900123", "44", "7700900123"},
+        {"+81-9012345678", "81", "9012345678"},
+        {"7700900123", "81", ""},   // not two parts: the number empties, the code stays
+        {"1-2-3", "81", ""},
+    };
+    for (const auto& c : cases) {
+        phone->setRegionPhone(QString::fromLatin1(c.given));
+        EXPECT_EQ(phone->regionCode(), c.code) << c.given;
+        EXPECT_EQ(phone->number(), c.number) << c.given;
+        EXPECT_EQ(phone->regionButton()->currentTitle(), QStringLiteral("+") + c.code) << c.given;
+    }
+    EXPECT_TRUE(reported.isEmpty());   // nothing set by code is reported
+
+    driver->type(phone->field(), QStringLiteral("12ab3"));
+    settle();
+    EXPECT_EQ(phone->number(), "123");   // a number pad types digits only
+    EXPECT_EQ(reported.last(), "81-123|81|123");
+
+    // The calling code is picked from the country sheet, the country shown first.
+    driver->tap(phone->regionButton());
+    settle();
+    const platform::WidgetFinder sheet(window.get());
+    QWidget* japan = sheet.find(platform::WidgetFinder::Role::Any, QStringLiteral("+81  Japan"));
+    QWidget* afghanistan = sheet.find(platform::WidgetFinder::Role::Any, QStringLiteral("+93  Afghanistan"));
+    ASSERT_TRUE(japan && afghanistan);
+    EXPECT_LT(japan->mapTo(window.get(), QPoint()).y(), afghanistan->mapTo(window.get(), QPoint()).y());
+    driver->tap(afghanistan);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return phone->regionCode() == "93"; }));
+    EXPECT_EQ(reported.last(), "93-123|93|123");
+}
+
+TEST_F(SignInInputs, ThePasswordInputHidesItsTextUntilTheEyeIsTappedAndHoldsTheLongestPassword) {
+    auto* password = place<OVRINPasswordTextFieldView>();
+    EXPECT_TRUE(password->field()->isSecureTextEntry());
+    EXPECT_EQ(password->textLengthLimit(), 24);
+    driver->type(password->field(), QString(30, u'a'));
+    settle();
+    EXPECT_EQ(password->text().size(), 24);
+    driver->tap(password->eyeButton());
+    EXPECT_TRUE(password->isTextShown());
+    EXPECT_FALSE(password->field()->isSecureTextEntry());
+    driver->tap(password->eyeButton());
+    EXPECT_TRUE(password->field()->isSecureTextEntry());
+}
+
+TEST_F(SignInInputs, TheCodeInputChecksAPhoneDestinationBeforeSending) {
+    auto* code = place<OVRINSmsCodeTextFieldView>();
+    EXPECT_EQ(code->sendButton()->currentTitle(), NSLocalizedString(QStringLiteral("Login_Send_Code")));
+    const char* refused[] = {"7700900123", "44-77", "44-"};
+    for (const char* dest : refused) {
+        code->updateDest(QString::fromLatin1(dest), AccountKind::Phone);
+        code->errorMsgLabel()->setHidden(true);
+        driver->tap(code->sendButton());
+        EXPECT_TRUE(code->errorMsgLabel()->isVisible()) << dest;
+        EXPECT_EQ(code->errorMsgLabel()->text(), NSLocalizedString(QStringLiteral("Login_Msg_Phone_InValid"))) << dest;
+        EXPECT_TRUE(code->sendButton()->isEnabled()) << dest;
+    }
+    // The countdown as a page starts it for a code sent before it opened.
+    code->startCountdown();
+    EXPECT_FALSE(code->sendButton()->isEnabled());
+    EXPECT_EQ(code->sendButton()->currentTitle(), "60 s");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return code->sendButton()->currentTitle() == "59 s"; }, 3000));
+}

@@ -1,0 +1,255 @@
+// The sign-in, registration and forgotten-password pages, driven by a finger against the
+// local back end: every flow ends signed in (or back on the sign-in page) as a user would
+// see it, with the server's messages on screen.
+
+#include "platform/sdk/SocialSignIn.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/TextField.h"
+#include "tests/user/UserScreenSupport.h"
+#include "ui/base/UIViewController+Jump.h"
+#include "user/input/OVRINPasswordTextFieldView.h"
+#include "user/input/OVRINPhoneTextFieldView.h"
+#include "user/input/OVRINSmsCodeTextFieldView.h"
+#include "user/login/OVRINForgetPasswordViewControllerzqv.h"
+#include "user/login/OVRINLoginViewControllerzqv.h"
+#include "user/login/OVRINRegisterViewControllerzqv.h"
+#include "user/login/UserRoutes.h"
+
+namespace {
+
+using usertest::UserScreenSuite;
+
+class SignInPages : public UserScreenSuite {
+protected:
+    // Types the phone number (without its calling code) of "44-number".
+    void typePhone(UserFormPage* page, const QString& phone) {
+        page->phoneField()->setRegionCode(phone.section(u'-', 0, 0));
+        type(page->phoneField(), phone.section(u'-', 1));
+    }
+    // Taps the send button of the page's code input and types the code that arrived.
+    void requestAndTypeCode(UserFormPage* page, const QString& dest) {
+        tap(page->codeField()->sendButton());
+        ASSERT_TRUE(testing_support::spinUntil([&] { return page->codeField()->isCountingDown(); }));
+        type(page->codeField(), lastCode(dest));
+    }
+    bool backHomeSignedIn() {
+        return testing_support::spinUntil([&] {
+            settle();
+            return session().isLogin() && nav->topViewController() == home.get();
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(SignInPages, RegisterWithACodeThenSignInWithThePasswordAndWithACode) {
+    auto* login = open<OVRINLoginViewControllerzqv>(user_routes::kLogin);
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(showsText("Welcome to Ovrin"));
+    EXPECT_FALSE(login->submitButton()->isEnabled());
+    render(QStringLiteral("user-login.png"));
+
+    tap(finder().find(platform::WidgetFinder::Role::Button, QStringLiteral("Register")));
+    auto* reg = topPage<OVRINRegisterViewControllerzqv>();
+    ASSERT_TRUE(reg);
+    const QString phone = newPhone();
+    typePhone(reg, phone);
+    requestAndTypeCode(reg, phone);
+    EXPECT_TRUE(reg->codeField()->sendButton()->currentTitle().endsWith(QStringLiteral(" s")));
+    EXPECT_FALSE(reg->codeField()->sendButton()->isEnabled());
+    type(reg->passwordField(), QStringLiteral("Secret-123"));
+    EXPECT_TRUE(reg->submitButton()->isEnabled());
+    render(QStringLiteral("user-register.png"));
+    tap(reg->submitButton());
+    // Registration and sign-in pages both close.
+    ASSERT_TRUE(backHomeSignedIn());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return session().user() && session().user()->mobile == phone; }));
+    EXPECT_EQ(logged("sign_up").size(), 1);
+    EXPECT_EQ(logged("sign_up").value(0).value("method"), "phone");
+
+    session().logout();
+    login = open<OVRINLoginViewControllerzqv>(user_routes::kLogin);
+    typePhone(login, phone);
+    type(login->passwordField(), QStringLiteral("Secret-123"));
+    tap(login->submitButton());
+    ASSERT_TRUE(backHomeSignedIn());
+    EXPECT_EQ(logged("login").value(0).value("method"), "phone");
+
+    session().logout();
+    sandbox().control("DELETE", "user/code", {{"dest", phone}});
+    login = open<OVRINLoginViewControllerzqv>(user_routes::kLogin);
+    tap(login->modeButton());
+    EXPECT_TRUE(login->usesCode());
+    EXPECT_TRUE(login->passwordField()->isHidden());
+    EXPECT_FALSE(login->codeField()->isHidden());
+    typePhone(login, phone);
+    requestAndTypeCode(login, phone);
+    render(QStringLiteral("user-login-code.png"));
+    tap(login->submitButton());
+    ASSERT_TRUE(backHomeSignedIn());
+    // A code sign-in names no kind.
+    EXPECT_EQ(logged("login").value(1).value("method"), "");
+}
+
+TEST_F(SignInPages, WrongPasswordsAndWrongCodesShowTheServersMessage) {
+    const QString email = newEmail();
+    registerAccount(AccountKind::Email, email);
+    auto* login = open<OVRINLoginViewControllerzqv>(user_routes::kLogin);
+    tap(login->kindTab(AccountKind::Email));
+    EXPECT_TRUE(login->phoneField()->isHidden());
+    type(login->emailField(), email);
+    type(login->passwordField(), QStringLiteral("Not-the-one-1"));
+    tap(login->submitButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsText("Wrong account or password"); }));
+    EXPECT_FALSE(session().isLogin());
+    EXPECT_EQ(nav->topViewController(), login);
+    // The message holds the page for a moment.
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !showsText("Wrong account or password"); }));
+
+    sandbox().control("DELETE", "user/code", {{"dest", email}});
+    tap(login->modeButton());
+    tap(login->codeField()->sendButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return login->codeField()->isCountingDown(); }));
+    type(login->codeField(), lastCode(email) == "0000" ? "1111" : "0000");
+    tap(login->submitButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsText("The verification code is wrong"); }));
+    EXPECT_FALSE(session().isLogin());
+    EXPECT_TRUE(logged("login").isEmpty());
+}
+
+TEST_F(SignInPages, InputsAreCheckedBeforeAnythingIsSent) {
+    auto* login = open<OVRINLoginViewControllerzqv>(user_routes::kLogin);
+    sandbox().control("DELETE", "api/requests");
+    // A phone shorter than the built-in length, and an address without a domain.
+    type(login->phoneField(), QStringLiteral("12"));
+    type(login->passwordField(), QStringLiteral("whatever"));
+    tap(login->submitButton());
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Login_Msg_Phone_InValid"))));
+    tap(login->codeField()->sendButton());   // hidden: nothing happens
+    tap(login->kindTab(AccountKind::Email));
+    type(login->emailField(), QStringLiteral("kai@example"));
+    tap(login->submitButton());
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Login_Msg_Email_InValid"))));
+    testing_support::spinFor(100);
+    EXPECT_TRUE(sandbox().control("GET", "api/requests").toArray().isEmpty());
+
+    // The code input's own check: a phone too short sends nothing.
+    tap(login->kindTab(AccountKind::Phone));
+    tap(login->modeButton());
+    tap(login->codeField()->sendButton());
+    EXPECT_FALSE(login->codeField()->isCountingDown());
+    EXPECT_TRUE(login->codeField()->errorMsgLabel()->isVisible());
+
+    // Registration holds passwords to the rules.
+    auto* reg = open<OVRINRegisterViewControllerzqv>(user_routes::kRegister);
+    const QString phone = newPhone();
+    typePhone(reg, phone);
+    type(reg->codeField(), QStringLiteral("1234"));
+    type(reg->passwordField(), QStringLiteral("short"));
+    tap(reg->submitButton());
+    EXPECT_TRUE(reg->passwordField()->errorMsgLabel()->isVisible());
+    EXPECT_EQ(reg->passwordField()->errorMsgLabel()->text(), NSLocalizedString(QStringLiteral("Login_Msg_Pwd_Rule")));
+    EXPECT_FALSE(session().isLogin());
+}
+
+TEST_F(SignInPages, ASecondCodeWithinTheMinuteIsRefusedUnderTheInput) {
+    auto* reg = open<OVRINRegisterViewControllerzqv>(user_routes::kRegister);
+    const QString phone = newPhone();
+    sendCode(phone, AccountKind::Phone);
+    typePhone(reg, phone);
+    tap(reg->codeField()->sendButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return reg->codeField()->errorMsgLabel()->isVisible(); }));
+    EXPECT_TRUE(reg->codeField()->errorMsgLabel()->text().startsWith(QStringLiteral("Please wait")));
+    EXPECT_TRUE(reg->codeField()->sendButton()->isEnabled());
+    EXPECT_FALSE(reg->codeField()->isCountingDown());
+}
+
+TEST_F(SignInPages, AForgottenPasswordIsResetAndTheUserSignsInWithTheNewOne) {
+    const QString phone = newPhone();
+    registerAccount(AccountKind::Phone, phone, QStringLiteral("Old-pass-1"));
+    sandbox().control("DELETE", "user/code", {{"dest", phone}});
+    auto* login = open<OVRINLoginViewControllerzqv>(user_routes::kLogin);
+    tap(login->forgetButton());
+    auto* forget = topPage<OVRINForgetPasswordViewControllerzqv>();
+    ASSERT_TRUE(forget);
+    typePhone(forget, phone);
+    requestAndTypeCode(forget, phone);
+    type(forget->passwordField(), QStringLiteral("New-pass-2"));
+    type(forget->confirmField(), QStringLiteral("New-pass-3"));
+    tap(forget->submitButton());
+    EXPECT_EQ(forget->confirmField()->errorMsgLabel()->text(), NSLocalizedString(QStringLiteral("Password_Msg_Not_Same")));
+    type(forget->confirmField(), QStringLiteral("New-pass-2"));
+    render(QStringLiteral("user-forget-password.png"));
+    tap(forget->submitButton());
+    // Back on the sign-in page, still signed out.
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settle();
+        return nav->topViewController() == login;
+    }));
+    EXPECT_FALSE(session().isLogin());
+
+    typePhone(login, phone);
+    type(login->passwordField(), QStringLiteral("New-pass-2"));
+    tap(login->submitButton());
+    ASSERT_TRUE(backHomeSignedIn());
+}
+
+TEST_F(SignInPages, SignInWithAnOutsideAccountGoesThroughTheServicesSheet) {
+    auto* login = open<OVRINLoginViewControllerzqv>(user_routes::kLogin);
+    tap(login->socialButton(ThirdPlatform::Google));
+    platform::View* sheet = SocialSignIn::shared().sheet();
+    ASSERT_TRUE(sheet);
+    const platform::WidgetFinder inSheet(sheet);
+    EXPECT_TRUE(inSheet.visibleTexts().contains(QStringLiteral("Sign in with Google")));
+    auto* email = inSheet.findByName<platform::TextField>(QStringLiteral("socialEmailField"));
+    auto* name = inSheet.findByName<platform::TextField>(QStringLiteral("socialNameField"));
+    ASSERT_TRUE(email && name);
+    driver->type(email, QStringLiteral("not an address"));
+    tap(inSheet.findByName(QStringLiteral("socialContinueButton")));
+    // The service keeps its sheet and says why.
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return platform::WidgetFinder(sheet).visibleTexts().contains(QStringLiteral("Please enter a valid e-mail address"));
+    }));
+    EXPECT_FALSE(session().isLogin());
+
+    const QString address = newEmail();
+    email->setText(QString());
+    driver->type(email, address);
+    driver->type(name, QStringLiteral("Kai Mori"));
+    render(QStringLiteral("user-login-google.png"));
+    tap(inSheet.findByName(QStringLiteral("socialContinueButton")));
+    ASSERT_TRUE(backHomeSignedIn());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return session().user() != nullptr; }));
+    EXPECT_EQ(session().user()->email, address);
+    EXPECT_EQ(session().user()->nickname, "Kai Mori");
+    EXPECT_EQ(logged("login").value(0).value("method"), "google");
+    EXPECT_FALSE(SocialSignIn::shared().sheet());
+}
+
+TEST_F(SignInPages, TheKitsLoginJumpRunsItsBlockOnceThePageIsGone) {
+    int closed = 0;
+    ovrin_jumpToLoginControllerAndCloseBlock(home.get(), [&] { ++closed; });
+    settle();
+    auto* login = topPage<OVRINLoginViewControllerzqv>();
+    ASSERT_TRUE(login);
+    const QString phone = newPhone();
+    registerAccount(AccountKind::Phone, phone);
+    typePhone(login, phone);
+    type(login->passwordField(), QStringLiteral("Secret-123"));
+    EXPECT_EQ(closed, 0);
+    tap(login->submitButton());
+    ASSERT_TRUE(backHomeSignedIn());
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settle();
+        return closed == 1;
+    }));
+    // Leaving without signing in runs it too.
+    session().logout();
+    ovrin_jumpToLoginControllerAndCloseBlock(home.get(), [&] { ++closed; });
+    settle();
+    nav->popViewController(false);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settle();
+        return closed == 2;
+    }));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "user/account/AccountChangePage.h"
+
+#include <functional>
+
+// Binds a phone number or an e-mail address to the signed-in user. `flag` 0 lets the page
+// choose (the e-mail while the user has none, else the phone), 1 binds an e-mail address,
+// 2 a phone number. With a finish block the page stays after binding and the block runs;
+// without one the page pops itself.
+class OVRINBindMobileOrEmailViewControllerzqv : public AccountChangePage {
+    Q_OBJECT
+public:
+    static constexpr qint64 kChoose = 0;
+    static constexpr qint64 kForceEmail = 1;
+    static constexpr qint64 kForcePhone = 2;
+
+    qint64 flag = kChoose;
+    std::function<void()> finishBlock;
+
+protected:
+    AccountKind kindForPage() const override;
+    void accountChanged() override;
+};

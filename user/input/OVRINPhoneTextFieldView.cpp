@@ -1,0 +1,114 @@
+#include "user/input/OVRINPhoneTextFieldView.h"
+
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINRegionModelzqv.h"
+#include "config/OVRINRunInfozqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "platform/core/Guarded.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "ui/controls/UIButton+Action.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/helpers/UIView+Layout.h"
+#include "ui/popup/OVRINBottomSheetViewzqv.h"
+#include "user/input/UserInputMetrics.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace {
+
+// The countries with their calling codes, as shipped in the "Region" resource.
+QList<OVRINRegionModelzqv> phoneFieldRegions() {
+    bool found = false;
+    const QByteArray bytes = platform::Resources::read(QStringLiteral("Region"), QStringLiteral("geojson"), &found);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    if (!found || !doc.isArray())
+        return {};
+    return platform::modelsFromJson<OVRINRegionModelzqv>(doc.array());
+}
+
+} // namespace
+
+OVRINPhoneTextFieldView::OVRINPhoneTextFieldView(QWidget* parent) : OVRINTextFieldView(Unbuilt{}, parent) {
+    build();
+    field()->setKeyboardType(platform::KeyboardType::NumberPad);
+    QString code = OVRINRunInfozqv::sharedManager().regionModel.phoneCode;
+    setRegionCode(code.remove(QLatin1Char('+')));
+}
+
+void OVRINPhoneTextFieldView::setLeftView() {
+    using namespace user_input_metrics;
+    const auto& theme = OVRINThemeManagerzqv::sharedManager();
+    m_regionButton = new platform::Button;
+    m_regionButton->setObjectName(QStringLiteral("regionButton"));
+    m_regionButton->setFrame(QRect(0, 0, kRegionButtonWidth, kFieldHeight));
+    m_regionButton->setFont(platform::Fonts::system(16));
+    m_regionButton->setTitleColor(theme.titleColor);
+    m_regionButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_login_arrow_down")));
+    m_regionButton->setImagePosition(platform::Button::ImagePosition::Right, 4);
+    ovrin_makeLayouts(m_regionButton, [](platform::ConstraintMaker& make) {
+        make.width().equalTo(kRegionButtonWidth);
+        make.height().equalTo(kFieldHeight);
+    });
+    addEvents(m_regionButton, platform::ControlEvent::TouchUpInside,
+              platform::guarded(this, [this](platform::Button*) { chooseRegion(); }));
+    field()->setLeftView(m_regionButton);
+    field()->setLeftViewMode(platform::FieldViewMode::Always);
+    ovrin_updateLayouts(errorMsgLabel(), [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(this).offset(kRegionButtonWidth);
+    });
+}
+
+void OVRINPhoneTextFieldView::setRegionCode(const QString& code) {
+    m_regionCode = code;
+    m_regionButton->setTitle(QStringLiteral("+") + code);
+}
+
+void OVRINPhoneTextFieldView::setRegionPhone(const QString& regionPhone) {
+    const QStringList parts = regionPhone.split(QLatin1Char('-'));
+    if (parts.size() != 2) {
+        setText(QString());
+        return;
+    }
+    QString code = parts[0];
+    setRegionCode(code.remove(QLatin1Char('+')));
+    setText(parts[1]);
+}
+
+QString OVRINPhoneTextFieldView::regionPhone() const { return m_regionCode + QLatin1Char('-') + number(); }
+
+void OVRINPhoneTextFieldView::editChanged(platform::TextField* field) {
+    OVRINTextFieldView::editChanged(field);
+    reportChange();
+}
+
+void OVRINPhoneTextFieldView::reportChange() {
+    if (m_changeBlock)
+        m_changeBlock(regionPhone(), m_regionCode, number());
+}
+
+void OVRINPhoneTextFieldView::chooseRegion() {
+    OVRINBottomSheetViewzqv::Actions actions;
+    QList<OVRINRegionModelzqv> regions = phoneFieldRegions();
+    // The country of the code shown comes first.
+    std::stable_partition(regions.begin(), regions.end(),
+                          [this](const OVRINRegionModelzqv& region) { return region.phoneCode == m_regionCode; });
+    for (const OVRINRegionModelzqv& region : std::as_const(regions)) {
+        if (region.phoneCode.isEmpty())
+            continue;
+        const QString code = region.phoneCode;
+        actions.append(OVRINBottomSheetSelectModelzqv::modelWithTitle(
+            QStringLiteral("+%1  %2").arg(code, region.desc), code == m_regionCode,
+            platform::guarded(this, [this, code] {
+                setRegionCode(code);
+                reportChange();
+            })));
+    }
+    auto* sheet = OVRINBottomSheetViewzqv::viewWithTitle(NSLocalizedString(QStringLiteral("Login_Choose_Region")), actions);
+    sheet->showSheetViewStyleOnParentController(CommonKit::currentViewController());
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// Sizes of the sign-in area's inputs.
+namespace user_input_metrics {
+constexpr int kFieldHeight = 50;
+constexpr int kRegionButtonWidth = 78;
+constexpr int kSendButtonWidth = 96;
+constexpr int kEyeButtonWidth = 44;
+constexpr int kCodeLength = 4;          // the boxed code input
+constexpr int kCodeBoxSize = 52;
+constexpr int kCodeBoxGap = 16;
+constexpr int kCountdownSeconds = 60;   // between two codes
+constexpr int kCountdownStepMs = 1000;
+} // namespace user_input_metrics

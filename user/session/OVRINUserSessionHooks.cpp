@@ -1,0 +1,29 @@
+#include "user/session/OVRINUserSessionHooks.h"
+
+#include "app/shell/OVRINShellHooks.h"
+#include "config/ConfigHooks.h"
+#include "foundation/network/OVRINNetworkHooks.h"
+#include "user/session/OVRINUserManagerzqv.h"
+
+void ovrin_installUserSessionHooks() {
+    auto& network = OVRINNetworkHooks::shared();
+    network.token = [] { return OVRINUserManagerzqv::sharedManager().token(); };
+    network.sessionRejected = [](const QString& token) {
+        OVRINUserManagerzqv::sharedManager().ovrin_sessionRejected(token);
+    };
+
+    auto& config = ConfigHooks::shared();
+    config.isLogin = [] { return OVRINUserManagerzqv::sharedManager().isLogin(); };
+    config.userId = [] {
+        const auto user = OVRINUserManagerzqv::sharedManager().user();
+        return user ? user->userId : QString();
+    };
+    config.autoFollowFlag = [] {
+        const auto user = OVRINUserManagerzqv::sharedManager().user();
+        return user && user->autoFollowFlag();
+    };
+
+    auto& shell = OVRINShellHooks::shared();
+    shell.isLogin = [] { return OVRINUserManagerzqv::sharedManager().isLogin(); };
+    shell.refreshToken = [] { OVRINUserManagerzqv::refreshToken(); };
+}
