@@ -3,8 +3,9 @@
 //
 // Script_* runs a full computation through the scripts: every iteration hands the engine
 // a series it has not seen (new bar objects), so nothing is reused but the loaded
-// interpreter. Plain_* reads the same bars, parses the same price texts and computes the
-// same formulas the same way in C++ into the same result columns. RowForm_* is the
+// interpreter. Plain_* reads the same bars in the same turn, parses the same price texts
+// and computes the same formulas the same way in C++ into the same result columns; before
+// timing, Script_* checks that both give the same numbers. RowForm_* is the
 // scripts' own row form (input rows of price texts in, one dictionary per bar out), the
 // way a caller without the engine's columns would use them.
 //
@@ -95,23 +96,25 @@ Column readPrices(const IndexBarSeries& bars, IndexBarField field) {
     return out;
 }
 
-void movingAverage(const Column& x, int p, double* out) {
-    double s = 0;
-    for (size_t i = 0; i < x.size(); ++i) {
-        s += x[i];
-        if (i >= size_t(p))
-            s -= x[i - size_t(p)];
-        out[i] = i + 1 >= size_t(p) ? s / p : kNone;
-    }
+// totals[i] is the sum of the first i values.
+Column runningTotals(const Column& x) {
+    Column totals(x.size() + 1);
+    totals[0] = 0;
+    for (size_t i = 0; i < x.size(); ++i)
+        totals[i + 1] = totals[i] + x[i];
+    return totals;
+}
+
+void movingAverage(const Column& totals, int p, double* out) {
+    for (size_t i = 1; i < totals.size(); ++i)
+        out[i - 1] = i >= size_t(p) ? (totals[i] - totals[i - size_t(p)]) / p : kNone;
 }
 
 void expAverage(const double* x, size_t count, int n, double* out) {
-    double prev = kNone;
+    double prev = count > 0 ? x[0] : 0;
     for (size_t i = 0; i < count; ++i) {
-        if (x[i] == kNone)
-            prev = kNone;
-        else
-            prev = prev == kNone ? x[i] : (2 * x[i] + (n - 1) * prev) / (n + 1);
+        if (i > 0)
+            prev = (2 * x[i] + (n - 1) * prev) / (n + 1);
         out[i] = prev;
     }
 }
@@ -129,33 +132,47 @@ IndexRows plainMA(const IndexBarSeries& bars, const char* prefix, bool exponenti
     for (int p : periods)
         keys.append(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(p));
     IndexRows rows = plainRows(keys, close.size());
+    const Column totals = exponential ? Column() : runningTotals(close);
     for (int k = 0; k < 4; ++k) {
         if (exponential)
             expAverage(close.data(), close.size(), periods[k], rows.columnData(k));
         else
-            movingAverage(close, periods[k], rows.columnData(k));
+            movingAverage(totals, periods[k], rows.columnData(k));
     }
     return rows;
 }
 
+// sigma from the deviations of the window's prices from an anchor price: blocks of n bars
+// from bar n, each anchored at its first bar's price, its first window summed in full and
+// then moved along bar by bar.
 IndexRows plainBOLL(const IndexBarSeries& bars) {
     const Column close = readPrices(bars, IndexBarField::Close);
-    const int n = 20;
+    const size_t n = 20, count = close.size();
     const double width = 2;
-    IndexRows rows = plainRows({"m", "t", "b"}, close.size());
+    IndexRows rows = plainRows({"m", "t", "b"}, count);
     double *m = rows.columnData(0), *t = rows.columnData(1), *b = rows.columnData(2);
-    movingAverage(close, n, m);
-    for (size_t i = 0; i < close.size(); ++i) {
-        if (i + 1 < size_t(n)) {
-            t[i] = b[i] = kNone;
-            continue;
+    movingAverage(runningTotals(close), int(n), m);
+    for (size_t i = 0; i + 1 < n && i < count; ++i)
+        t[i] = b[i] = kNone;
+    for (size_t s = n - 1; s < count; s += n) {
+        const double c = close[s];
+        double s1 = 0, s2 = 0;
+        for (size_t j = s + 1 - n; j <= s; ++j) {
+            const double d = close[j] - c;
+            s1 += d;
+            s2 += d * d;
         }
-        double squares = 0;
-        for (size_t j = i + 1 - size_t(n); j <= i; ++j)
-            squares += (close[j] - m[i]) * (close[j] - m[i]);
-        const double band = width * std::sqrt(squares / n);
-        t[i] = m[i] + band;
-        b[i] = m[i] - band;
+        for (size_t j = s; j < std::min(s + n, count); ++j) {
+            if (j > s) {
+                const double d = close[j] - c, e = close[j - n] - c;
+                s1 = s1 + d - e;
+                s2 = s2 + d * d - e * e;
+            }
+            const double variance = (s2 - s1 * s1 / double(n)) / double(n);
+            const double band = variance > 0 ? width * std::sqrt(variance) : 0;
+            t[j] = m[j] + band;
+            b[j] = m[j] - band;
+        }
     }
     return rows;
 }
@@ -176,27 +193,42 @@ IndexRows plainMACD(const IndexBarSeries& bars) {
     return rows;
 }
 
+// The highest high and lowest low follow the window: a new extreme takes over, and the
+// window is searched again when the bar leaving it held the extreme.
 IndexRows plainKDJ(const IndexBarSeries& bars) {
     const Column low = readPrices(bars, IndexBarField::Low), high = readPrices(bars, IndexBarField::High),
                  close = readPrices(bars, IndexBarField::Close);
-    const int n = 9, m1 = 3, m2 = 3;
+    const size_t n = 9;
+    const double m1 = 3, m2 = 3;
     IndexRows rows = plainRows({"k", "d", "j"}, close.size());
     double *kk = rows.columnData(0), *dd = rows.columnData(1), *jj = rows.columnData(2);
+    auto highest = [n](const Column& x, size_t i) { return *std::max_element(x.begin() + long(i + 1 - n), x.begin() + long(i) + 1); };
+    auto lowest = [n](const Column& x, size_t i) { return *std::min_element(x.begin() + long(i + 1 - n), x.begin() + long(i) + 1); };
+    double k = 50, d = 50, hh = 0, ll = 0;
     for (size_t i = 0; i < close.size(); ++i) {
-        if (i + 1 < size_t(n)) {
+        if (i + 1 < n) {
             kk[i] = dd[i] = jj[i] = kNone;
             continue;
         }
-        double hh = high[i], ll = low[i];
-        for (size_t j = i + 1 - size_t(n); j < i; ++j) {
-            hh = std::max(hh, high[j]);
-            ll = std::min(ll, low[j]);
+        if (i + 1 == n) {
+            hh = highest(high, i);
+            ll = lowest(low, i);
+        } else {
+            if (high[i] >= hh)
+                hh = high[i];
+            else if (high[i - n] == hh)
+                hh = highest(high, i);
+            if (low[i] <= ll)
+                ll = low[i];
+            else if (low[i - n] == ll)
+                ll = lowest(low, i);
         }
         const double rsv = hh > ll ? (close[i] - ll) / (hh - ll) * 100 : 50;
-        const double kPrev = i + 1 > size_t(n) ? kk[i - 1] : 50, dPrev = i + 1 > size_t(n) ? dd[i - 1] : 50;
-        kk[i] = (rsv + (m1 - 1) * kPrev) / m1;
-        dd[i] = (kk[i] + (m2 - 1) * dPrev) / m2;
-        jj[i] = 3 * kk[i] - 2 * dd[i];
+        k = (rsv + (m1 - 1) * k) / m1;
+        d = (k + (m2 - 1) * d) / m2;
+        kk[i] = k;
+        dd[i] = d;
+        jj[i] = 3 * k - 2 * d;
     }
     return rows;
 }
@@ -250,11 +282,35 @@ IndexRows plainIndex(IndexKind kind, const IndexBarSeries& bars) {
 
 // ---- benchmarks --------------------------------------------------------------------------
 
-void scriptFull(benchmark::State& state, IndexKind kind) {
+// Copies of one series of 10,000 bars, each its own bar objects.
+std::vector<KLineIndexBars> seriesCopies() {
     const KLineBars base = makeBars(kFullBars, 1);
     std::vector<KLineIndexBars> series;
     for (int c = 0; c < kSeriesCopies; ++c)
         series.emplace_back(copyBars(base));
+    return series;
+}
+
+// The script and the plain formula give the same numbers, bit for bit.
+bool sameAsPlain(IndexKind kind, const IndexBarSeries& bars) {
+    OVRINKLineIndexManagerzqv manager;
+    const IndexRows script = manager.computeIndex(kind, paramFor(kind), bars);
+    const IndexRows plain = plainIndex(kind, bars);
+    if (script.keys() != plain.keys() || script.count() != plain.count())
+        return false;
+    for (const QString& key : plain.keys()) {
+        if (script.column(key) != plain.column(key))
+            return false;
+    }
+    return true;
+}
+
+void scriptFull(benchmark::State& state, IndexKind kind) {
+    const std::vector<KLineIndexBars> series = seriesCopies();
+    if (!sameAsPlain(kind, series.front())) {
+        state.SkipWithError("the script and the plain formula disagree");
+        return;
+    }
     OVRINKLineIndexManagerzqv manager;
     const QVariant param = paramFor(kind);
     size_t next = 0;
@@ -269,9 +325,11 @@ void scriptFull(benchmark::State& state, IndexKind kind) {
 }
 
 void plainFull(benchmark::State& state, IndexKind kind) {
-    const KLineIndexBars bars(makeBars(kFullBars, 1));
+    const std::vector<KLineIndexBars> series = seriesCopies();
+    size_t next = 0;
     for (auto _ : state) {
-        IndexRows rows = plainIndex(kind, bars);
+        IndexRows rows = plainIndex(kind, series[next]);
+        next = (next + 1) % series.size();
         benchmark::DoNotOptimize(rows);
     }
     state.SetItemsProcessed(state.iterations() * kFullBars);

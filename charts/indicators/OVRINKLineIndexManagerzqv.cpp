@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 struct IndexScriptInfo {
@@ -32,6 +34,35 @@ const IndexScriptInfo& indexScriptInfo(IndexKind kind) {
         {"TD", "TDIndex", {F::Low, F::Close, F::High}},
     };
     return infos[int(kind)];
+}
+
+// The most bars a script may ask room for at once; a longer column still grows as it fills.
+constexpr lua_Integer kMaxColumnRoom = lua_Integer(1) << 20;
+
+// IndexColumn(n) in the scripts: an empty table with room for n bars, so that a column
+// filled bar by bar is not grown and copied again and again on the way.
+int luaIndexColumn(lua_State* L) {
+    const lua_Integer room = std::clamp<lua_Integer>(luaL_optinteger(L, 1, 0), 0, kMaxColumnRoom);
+    lua_createtable(L, int(room), 0);
+    return 1;
+}
+
+// Reads bars first..count - 1 of the Lua column at the stack index into values, a stretch
+// of results at a time on the stack; a bar without a number has no value.
+void readLuaColumn(lua_State* L, int column, qsizetype first, qsizetype count, double* values) {
+    constexpr int kStretch = 256;
+    luaL_checkstack(L, kStretch, "reading results");
+    for (qsizetype i = first; i < count; i += kStretch) {
+        const int n = int(std::min<qsizetype>(kStretch, count - i));
+        for (int b = 0; b < n; ++b)
+            lua_rawgeti(L, column, lua_Integer(i + b + 1));
+        for (int b = 0; b < n; ++b) {
+            int isNumber = 0;
+            const double value = lua_tonumberx(L, column + 1 + b, &isNumber);
+            values[i + b] = isNumber ? value : kIndexNoValue;
+        }
+        lua_settop(L, column);
+    }
 }
 
 QString readIndexScriptFile(const QString& name) {
@@ -88,6 +119,8 @@ OVRINLuaContextzqv* OVRINKLineIndexManagerzqv::loadedContext(IndexKind kind) {
     if (script.context)
         return script.context.get();
     auto context = std::make_unique<OVRINLuaContextzqv>();
+    auto addColumnMaker = [](lua_State* L) { lua_register(L, "IndexColumn", luaIndexColumn); };
+    context->runProtected(addColumnMaker);
     LuaError error;
     if (!context->parse(scriptText(kind), &error)) {
         platform::Log::error(QStringLiteral("indicators"), error.localizedDescription);
@@ -177,8 +210,7 @@ OVRINKLineIndexManagerzqv::Rows OVRINKLineIndexManagerzqv::getTDIndexWith(const 
 IndexRows OVRINKLineIndexManagerzqv::computeIndex(IndexKind kind, const QVariant& param, const IndexBarSeries& bars) {
     m_lastComputedBars = 0;
     const QString paramKey = luaDescription(param);
-    const void* firstBar = bars.count() > 0 ? bars.identity(0) : nullptr;
-    Run* run = runFor(kind, param, paramKey, firstBar);
+    Run* run = runFor(kind, param, paramKey, bars);
     if (!run)
         return IndexRows();
     if (!update(*run, bars)) {
@@ -193,7 +225,8 @@ IndexRows OVRINKLineIndexManagerzqv::computeIndex(IndexKind kind, const QVariant
 }
 
 OVRINKLineIndexManagerzqv::Run* OVRINKLineIndexManagerzqv::runFor(IndexKind kind, const QVariant& param,
-                                                                   const QString& paramKey, const void* firstBar) {
+                                                                   const QString& paramKey, const IndexBarSeries& bars) {
+    const void* firstBar = bars.count() > 0 ? bars.identity(0) : nullptr;
     for (const auto& run : m_runs) {
         if (run->kind == kind && run->firstBar == firstBar && run->paramKey == paramKey) {
             run->lastUse = ++m_useClock;
@@ -215,7 +248,8 @@ OVRINKLineIndexManagerzqv::Run* OVRINKLineIndexManagerzqv::runFor(IndexKind kind
         lua_pushstring(L, indexScriptInfo(kind).file);
         if (!luaPushObject(L, context, param))
             lua_pushnil(L);
-        lua_call(L, 2, 1);
+        lua_pushinteger(L, lua_Integer(bars.count()));
+        lua_call(L, 3, 1);
         lua_getfield(L, -1, "keys");
         const lua_Integer count = luaL_len(L, -1);
         for (lua_Integer k = 1; k <= count; ++k) {
@@ -309,16 +343,12 @@ bool OVRINKLineIndexManagerzqv::update(Run& run, const IndexBarSeries& bars) {
         lua_call(L, 3, 0);
 
         lua_getfield(L, runIndex, "out");
+        const int outIndex = lua_gettop(L);
         for (qsizetype k = 0; k < keys.size(); ++k) {
             const QByteArray key = keys.at(k).toUtf8();
-            lua_getfield(L, -1, key.constData());
-            double* values = run.rows.columnData(k);
-            for (qsizetype i = first; i < count; ++i) {
-                lua_rawgeti(L, -1, lua_Integer(i + 1));
-                values[i] = lua_isnumber(L, -1) ? lua_tonumber(L, -1) : kIndexNoValue;
-                lua_pop(L, 1);
-            }
-            lua_pop(L, 1);
+            lua_getfield(L, outIndex, key.constData());
+            readLuaColumn(L, lua_gettop(L), first, count, run.rows.columnData(k));
+            lua_settop(L, outIndex);
         }
         lua_pop(L, 2);
     };

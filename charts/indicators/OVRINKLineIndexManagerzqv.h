@@ -115,7 +115,7 @@ private:
     Rows callRows(IndexKind kind, const QVariantList& args);
     // The kind's interpreter with its script loaded, or none (the failure is logged).
     OVRINLuaContextzqv* loadedContext(IndexKind kind);
-    Run* runFor(IndexKind kind, const QVariant& param, const QString& paramKey, const void* firstBar);
+    Run* runFor(IndexKind kind, const QVariant& param, const QString& paramKey, const IndexBarSeries& bars);
     bool update(Run& run, const IndexBarSeries& bars);
     void dropRuns(IndexKind kind);
 

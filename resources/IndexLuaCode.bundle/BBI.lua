@@ -6,12 +6,13 @@ Indicator("BBI", {
   inputs = 1,
   keys = function() return {"bbi"} end,
   compute = function(run, first, last)
-    local src, periods = run.input[1], run.param
+    local periods, totals = run.param, WorkColumn(run, "totals")
     local count = #periods
+    RunningTotals(run.input[1], totals, first, last)
     local averages = {}
     for k = 1, count do
       local average = WorkColumn(run, "ma" .. k)
-      MovingAverage(src, Period(periods[k]), average, WorkColumn(run, "sum" .. k), first, last)
+      MovingAverage(totals, Period(periods[k]), average, first, last)
       averages[k] = average
     end
     local bbi = run.out.bbi

@@ -15,12 +15,23 @@
 -- whole series, without touching the bars before it: that is how the app follows a live
 -- last bar.
 --
+-- The loops over the bars are the hot part: they keep what they use in locals, and their
+-- arithmetic in floats (float constants, periods turned to floats where they are divided
+-- or multiplied by), since an integer meeting a float costs a conversion at every step.
+--
 -- The global function of each indicator (MAIndex, EMAIndex, ...) is the row form: it takes
 -- the input rows (one table per bar with the prices as text), the key arguments and the
 -- parameters, and returns one table per bar with a number under every result key.
 
 -- A bar without a value under a key carries this number.
 NONE = 1.1754943508222875e-38
+
+local none = NONE
+local floor, tonumber, format = math.floor, tonumber, string.format
+
+-- A column with room for n bars. The app makes it (IndexColumn) at its full size at once,
+-- so that filling it never grows it step by step; elsewhere it is a plain table.
+local NewColumn = IndexColumn or function() return {} end
 
 local definitions = {}
 
@@ -30,14 +41,14 @@ end
 
 -- A period as the formulas use it: a whole number of at least one bar.
 function Period(value)
-  local p = math.floor(tonumber(value or 1) or 1)
+  local p = floor(tonumber(value or 1) or 1)
   if p < 1 then p = 1 end
   return p
 end
 
 -- The result key of a period: the prefix followed by the period in decimal ("MA5").
 function KeyFor(prefix, period)
-  return string.format("%s%d", prefix, math.floor(period))
+  return format("%s%d", prefix, floor(period))
 end
 
 -- The keys of indicators that draw one line per period.
@@ -47,23 +58,25 @@ function PeriodKeys(prefix, periods)
   return keys
 end
 
--- A work column of the run, made on first use.
+-- A work column of the run, made on first use with room for the run's bars.
 function WorkColumn(run, name)
   local column = run.work[name]
   if not column then
-    column = {}
+    column = NewColumn(run.size)
     run.work[name] = column
   end
   return column
 end
 
-function IndexNewRun(name, param)
+-- A run over size bars (the columns get room for them; more bars later still fit).
+function IndexNewRun(name, param, size)
   local definition = definitions[name]
   if not definition then error("no indicator named " .. tostring(name)) end
-  local run = {definition = definition, param = param, keys = definition.keys(param),
+  size = size or 0
+  local run = {definition = definition, param = param, keys = definition.keys(param), size = size,
                input = {}, out = {}, work = {}}
-  for j = 1, definition.inputs do run.input[j] = {} end
-  for k = 1, #run.keys do run.out[run.keys[k]] = {} end
+  for j = 1, definition.inputs do run.input[j] = NewColumn(size) end
+  for k = 1, #run.keys do run.out[run.keys[k]] = NewColumn(size) end
   return run
 end
 
@@ -73,8 +86,8 @@ end
 
 -- The row form shared by every indicator's global function.
 function IndexRows(name, rows, fields, param)
-  local run = IndexNewRun(name, param)
   local count = #rows
+  local run = IndexNewRun(name, param, count)
   for j = 1, #fields do
     local column, field = run.input[j], fields[j]
     for i = 1, count do column[i] = tonumber(rows[i][field]) end
@@ -92,25 +105,30 @@ function IndexRows(name, rows, fields, param)
   return result
 end
 
--- Simple moving average of src over p bars into dst, for the bars first..last; sums keeps
--- the running sum of the last p values. Bars before the p-th have no value. The sum moves
--- by one addition and one subtraction per bar, the same operations in the same order
--- whether a run starts at the first bar or later.
-function MovingAverage(src, p, dst, sums, first, last)
-  local none = NONE
-  local s = 0
-  if first > 1 then s = sums[first - 1] end
-  local i = first
-  while i <= last and i <= p do
+-- Running totals of src: totals[i] = src[1] + ... + src[i], and totals[0] = 0, for the bars
+-- first..last. A window of p bars ending at bar i sums to totals[i] - totals[i - p].
+function RunningTotals(src, totals, first, last)
+  local s = 0.0
+  if first > 1 then s = totals[first - 1] else totals[0] = s end
+  for i = first, last do
     s = s + src[i]
-    sums[i] = s
-    if i == p then dst[i] = s / p else dst[i] = none end
-    i = i + 1
+    totals[i] = s
   end
-  for j = i, last do
-    s = s + src[j] - src[j - p]
-    sums[j] = s
-    dst[j] = s / p
+end
+
+-- Simple moving average over p bars into dst, for the bars first..last, from the running
+-- totals of its source: (totals[i] - totals[i - p]) / p. Bars before the p-th have no value.
+function MovingAverage(totals, p, dst, first, last)
+  local start = first
+  if start < p then
+    local stop = p - 1
+    if stop > last then stop = last end
+    for i = start, stop do dst[i] = none end
+    start = p
+  end
+  local length = p + 0.0   -- the arithmetic stays in floats
+  for i = start, last do
+    dst[i] = (totals[i] - totals[i - p]) / length
   end
 end
 
@@ -121,30 +139,30 @@ function MovingAverageLines(prefix)
     inputs = 1,
     keys = function(periods) return PeriodKeys(prefix, periods) end,
     compute = function(run, first, last)
-      local src = run.input[1]
-      for k = 1, #run.param do
-        MovingAverage(src, Period(run.param[k]), run.out[run.keys[k]], WorkColumn(run, k), first, last)
+      local totals, out, keys, periods = WorkColumn(run, "totals"), run.out, run.keys, run.param
+      RunningTotals(run.input[1], totals, first, last)
+      for k = 1, #periods do
+        MovingAverage(totals, Period(periods[k]), out[keys[k]], first, last)
       end
     end,
   }
 end
 
--- Exponential moving average of src over n bars into dst: the first value of src starts
--- it, then each bar is (2 * x + (n - 1) * previous) / (n + 1). Bars where src has no value
--- have none either; the average starts at the first bar that has one.
+-- Exponential moving average of src over n bars into dst, for the bars first..last: the
+-- first bar starts it at its own value, then each bar is (2 * x + (n - 1) * previous) / (n + 1).
 function ExpAverage(src, n, dst, first, last)
-  local none = NONE
-  local prev = none
-  if first > 1 then prev = dst[first - 1] end
+  if first > last then return end
+  local m, k = n - 1.0, n + 1.0
+  local prev
+  if first == 1 then
+    prev = src[1]
+    dst[1] = prev
+    first = 2
+  else
+    prev = dst[first - 1]
+  end
   for i = first, last do
-    local x = src[i]
-    if x == none then
-      prev = none
-    elseif prev == none then
-      prev = x
-    else
-      prev = (2 * x + (n - 1) * prev) / (n + 1)
-    end
+    prev = (2.0 * src[i] + m * prev) / k
     dst[i] = prev
   end
 end

@@ -12,35 +12,48 @@ Indicator("RSI", {
     local src, none = run.input[1], NONE
     for k = 1, #run.param do
       local n = Period(run.param[k])
-      local m = n - 1
+      local length, m = n + 0.0, n - 1.0   -- the arithmetic stays in floats
       local out = run.out[run.keys[k]]
       local gains, losses = WorkColumn(run, "gain" .. k), WorkColumn(run, "loss" .. k)
       local i = first
       while i <= last and i <= n do
-        gains[i], losses[i], out[i] = 0, 0, none
+        gains[i] = 0
+        losses[i] = 0
+        out[i] = none
         i = i + 1
       end
-      local gain, loss = 0, 0
-      if i <= last and i == n + 1 then
-        for j = 2, i do
-          local change = src[j] - src[j - 1]
-          if change > 0 then gain = gain + change else loss = loss - change end
+      if i <= last then
+        local gain, loss = 0.0, 0.0
+        if i == n + 1 then
+          for j = 2, i do
+            local change = src[j] - src[j - 1]
+            if change > 0.0 then gain = gain + change else loss = loss - change end
+          end
+          gain, loss = gain / length, loss / length
+          gains[i] = gain
+          losses[i] = loss
+          if gain + loss == 0.0 then out[i] = 50.0 else out[i] = 100.0 * gain / (gain + loss) end
+          i = i + 1
+        else
+          gain, loss = gains[i - 1], losses[i - 1]
         end
-        gain, loss = gain / n, loss / n
-        gains[i], losses[i] = gain, loss
-        if gain + loss == 0 then out[i] = 50 else out[i] = 100 * gain / (gain + loss) end
-        i = i + 1
-      elseif i <= last then
-        gain, loss = gains[i - 1], losses[i - 1]
-      end
-      for j = i, last do
-        local change = src[j] - src[j - 1]
-        local up, down = 0, 0
-        if change > 0 then up = change else down = -change end
-        gain = (gain * m + up) / n
-        loss = (loss * m + down) / n
-        gains[j], losses[j] = gain, loss
-        if gain + loss == 0 then out[j] = 50 else out[j] = 100 * gain / (gain + loss) end
+        local previous = src[i - 1]
+        for j = i, last do
+          local x = src[j]
+          local change = x - previous
+          previous = x
+          if change > 0.0 then
+            gain = (gain * m + change) / length
+            loss = loss * m / length
+          else
+            gain = gain * m / length
+            loss = (loss * m - change) / length
+          end
+          gains[j] = gain
+          losses[j] = loss
+          local total = gain + loss
+          if total == 0.0 then out[j] = 50.0 else out[j] = 100.0 * gain / total end
+        end
       end
     end
   end,

@@ -192,6 +192,36 @@ TEST(IndexManager, BadParametersFailTheComputationAndTheNextGoodOneWorks) {
     EXPECT_FALSE(manager.getMACDIndexWith(broken.priceRows(), kMacdParam, "close"));
 }
 
+TEST(IndexManager, ResultsComeBackForEveryBarAndABarWithoutANumberHasNone) {
+    // A formula that leaves bars empty and puts a text on others, over a series longer
+    // than the stretches results are read back in: the empty and text bars have no value,
+    // every other bar its number, after a full run and after a tick.
+    OVRINKLineIndexManagerzqv manager;
+    manager.setLuaMaCode(manager.luaMaCode() + R"(
+Indicator("MA", {inputs = 1, keys = function() return {"v"} end,
+  compute = function(run, first, last)
+    local price, v = run.input[1], run.out.v
+    for i = first, last do
+      if i % 3 == 1 then v[i] = price[i] + i elseif i % 3 == 0 then v[i] = "no number" end
+    end
+  end})
+)");
+    IndexTestBars bars = IndexTestBars::randomWalk(700, 6);
+    auto expectValues = [&](const IndexRows& rows, const char* what) {
+        ASSERT_EQ(rows.count(), bars.count()) << what;
+        for (qsizetype i = 0; i < rows.count(); ++i) {
+            const double expected =
+                (i + 1) % 3 == 1 ? bars.price(i, IndexBarField::Close).toDouble() + double(i + 1) : kIndexNoValue;
+            EXPECT_EQ(rows.value(i, "v"), expected) << what << " bar " << i;
+        }
+    };
+    expectValues(manager.computeIndex(IndexKind::MA, QVariantList{5}, bars), "full run");
+    bars.bars.last()->close = "1.23456";
+    const IndexRows ticked = manager.computeIndex(IndexKind::MA, QVariantList{5}, bars);
+    EXPECT_EQ(manager.lastComputedBars(), 1);
+    expectValues(ticked, "after a tick");
+}
+
 // A live series fed again and again, as the chart does on every tick, gives exactly the
 // rows of a full run, while only the bars from the first changed one are computed again.
 TEST(IndexManager, FeedsOfALiveSeriesComputeOnlyWhatChangedWithTheResultsOfAFullRun) {

@@ -238,3 +238,69 @@ TEST(IndicatorFormula, ParameterEdgesStayWellDefined) {
     expectIndicator(IndexKind::MACD, IndexTestBars(), QVariantMap{{"SHORT", 12}, {"LONG", 26}, {"M", 9}},
                     {{"DIFF", {}}, {"DEA", {}}, {"STICK", {}}}, "MACD without bars");
 }
+
+TEST(IndicatorFormula, RunningSumsKeepTheirAccuracyOverLongSeriesAtHighPrices) {
+    // 12,000 bars around 60,000 quoted to the cent, then a flat stretch. The averages run
+    // on totals of the whole series and the bands on moving sums: neither may drift from
+    // the windows summed afresh, and a window of one price has its bands on its mean.
+    std::mt19937 gen(17);
+    std::normal_distribution<double> step(0.0, 40.0);
+    IndexTestBars bars;
+    double price = 60000;
+    for (int i = 0; i < 12000; ++i) {
+        price = std::max(1000.0, price + step(gen));
+        const QString text = QString::number(price, 'f', 2);
+        bars.add(text, text, text, text, std::round(price));
+    }
+    constexpr int kFlat = 45;
+    for (int i = 0; i < kFlat; ++i)
+        bars.add(bars.bars.last()->close, bars.bars.last()->close, bars.bars.last()->close, bars.bars.last()->close, 1);
+    const Column close = prices(bars, IndexBarField::Close), volume = prices(bars, IndexBarField::Volume);
+
+    expectIndicator(IndexKind::MA, bars, periods({5, 40}), {{"MA5", ref::sma(close, 5)}, {"MA40", ref::sma(close, 40)}},
+                    "MA at high prices");
+    expectIndicator(IndexKind::MAVOL, bars, periods({10}), {{"MAVOL10", ref::sma(volume, 10)}}, "MAVOL of large volumes");
+    const QVariantMap param{{"SD", 20}, {"WIDTH", 2}};
+    const ref::Boll boll = ref::boll(close, 20, 2);
+    expectIndicator(IndexKind::BOLL, bars, param, {{"m", boll.m}, {"t", boll.t}, {"b", boll.b}}, "BOLL at high prices");
+
+    OVRINKLineIndexManagerzqv manager;
+    const IndexRows rows = manager.computeIndex(IndexKind::BOLL, param, bars);
+    for (qsizetype i = rows.count() - kFlat + 20; i < rows.count(); ++i) {
+        EXPECT_NEAR(rows.value(i, "t"), rows.value(i, "m"), 1e-4) << "flat window ending at bar " << i;
+        EXPECT_NEAR(rows.value(i, "b"), rows.value(i, "m"), 1e-4) << "flat window ending at bar " << i;
+    }
+}
+
+TEST(IndicatorFormula, KdjFollowsHighsAndLowsThatRepeatAcrossTheWindow) {
+    // Extremes held by several bars leave the window one bar at a time: the highest high
+    // and lowest low must stay on the bars still inside it. Fed bar by bar as a live chart
+    // feeds them, and all at once.
+    const std::array<double, 3> shape[] = {
+        {9, 1, 5}, {9, 1, 6}, {4, 2, 3}, {9, 3, 8}, {5, 1, 4}, {5, 1, 2}, {5, 4, 4.5}, {3, 2, 2.5},
+        {3, 2, 2}, {7, 3, 6}, {7, 3, 5}, {2, 1, 1.5}, {2, 1, 1}, {2, 1, 2}, {8, 2, 7}, {8, 8, 8},
+    };
+    IndexTestBars bars;
+    for (const auto& v : shape) {
+        const QString close = QString::number(v[2]);
+        bars.add(close, QString::number(v[0]), QString::number(v[1]), close);
+    }
+    const Column close = prices(bars, IndexBarField::Close), high = prices(bars, IndexBarField::High),
+                 low = prices(bars, IndexBarField::Low);
+    for (int n : {2, 3, 4}) {
+        SCOPED_TRACE(n);
+        const QVariantMap param{{"n", n}, {"m1", 3}, {"m2", 3}};
+        const ref::Kdj kdj = ref::kdj(high, low, close, n, 3, 3);
+        expectIndicator(IndexKind::KDJ, bars, param, {{"k", kdj.k}, {"d", kdj.d}, {"j", kdj.j}}, "KDJ");
+
+        OVRINKLineIndexManagerzqv live;
+        IndexTestBars growing;
+        for (const auto& bar : bars.bars) {
+            growing.bars.append(bar);
+            const IndexRows rows = live.computeIndex(IndexKind::KDJ, param, growing);
+            ASSERT_EQ(live.lastComputedBars(), 1);
+            const qsizetype i = rows.count() - 1;
+            expectColumn(rows, "k", Column(kdj.k.begin(), kdj.k.begin() + i + 1), "KDJ fed bar by bar");
+        }
+    }
+}
