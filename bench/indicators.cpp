@@ -202,8 +202,12 @@ IndexRows plainKDJ(const IndexBarSeries& bars) {
     const double m1 = 3, m2 = 3;
     IndexRows rows = plainRows({"k", "d", "j"}, close.size());
     double *kk = rows.columnData(0), *dd = rows.columnData(1), *jj = rows.columnData(2);
-    auto highest = [n](const Column& x, size_t i) { return *std::max_element(x.begin() + long(i + 1 - n), x.begin() + long(i) + 1); };
-    auto lowest = [n](const Column& x, size_t i) { return *std::min_element(x.begin() + long(i + 1 - n), x.begin() + long(i) + 1); };
+    auto highest = [n](const Column& x, size_t i) {
+        return *std::max_element(x.begin() + long(i + 1 - n), x.begin() + long(i) + 1);
+    };
+    auto lowest = [n](const Column& x, size_t i) {
+        return *std::min_element(x.begin() + long(i + 1 - n), x.begin() + long(i) + 1);
+    };
     double k = 50, d = 50, hh = 0, ll = 0;
     for (size_t i = 0; i < close.size(); ++i) {
         if (i + 1 < n) {
