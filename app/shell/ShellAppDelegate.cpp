@@ -1,5 +1,6 @@
 #include "app/shell/ShellAppDelegate.h"
 
+#include "charts/indicators/OVRINIndicatorRegistration.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
@@ -121,6 +122,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerMarketClasses();
     ovrin_registerTradeClasses();
     ovrin_registerQuotesClasses();
+    ovrin_registerIndicatorClasses();
     ovrin_registerFloatingClasses();
 
     // Outside services.
