@@ -33,6 +33,7 @@ OVRINHorizonSymbolSelectViewzqv::OVRINHorizonSymbolSelectViewzqv(const QString& 
     m_tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::SingleLine);
     m_tableView->setSeparatorColor(theme.separatorColor);
     m_tableView->setBackgroundColor(theme.backgroundColor);
+    m_tableView->setSectionHeaderHeight(picker_m::kHeaderHeight);
     m_tableView->registerCell(kHorizonCell, [] { return new OVRINHorizonSymbolCellzqv(kHorizonCell); });
     m_tableView->registerHeaderFooter(kHorizonHeader, [] {
         auto* header = new platform::TableHeaderFooterView(kHorizonHeader);
@@ -57,8 +58,10 @@ OVRINHorizonSymbolSelectViewzqv::OVRINHorizonSymbolSelectViewzqv(const QString& 
             if (symbols.at(row) && symbols.at(row)->symbolCode == code)
                 place = platform::IndexPath(section, row);
     }
-    if (place)
+    if (place) {
+        m_selectedPlace = *place;
         m_tableView->selectRow(*place, false, platform::TableView::ScrollPosition::Top);
+    }
 }
 
 OVRINHorizonSymbolSelectViewzqv* OVRINHorizonSymbolSelectViewzqv::showSymbolSelectViewWithCode(const QString& code,
@@ -80,6 +83,9 @@ QRect OVRINHorizonSymbolSelectViewzqv::tableFrame(bool unrolled) const {
 void OVRINHorizonSymbolSelectViewzqv::showOnView(platform::View& view) {
     view.addSubview(this);
     setFrame(view.bounds());
+    m_tableView->setFrame(tableFrame(true));
+    if (m_selectedPlace)
+        m_tableView->scrollToRow(*m_selectedPlace, platform::TableView::ScrollPosition::Top, false);
     m_tableView->setFrame(tableFrame(false));
     setAlpha(0);
     platform::Animator::with(picker_m::kAnimationMs)

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <functional>
+#include <optional>
 
 // The older symbol picker of the landscape chart page: over a transparent overlay, a
 // 180-point list drops down from the top with every symbol grouped under its category,
@@ -49,5 +50,7 @@ private:
     QList<OVRINCategorySymbolModelzqv> m_dataSourceArray;
     SelectBlock m_onSelectBlock;
     platform::TableView* m_tableView = nullptr;
+    // The current symbol's row, kept at the top when the list unrolls.
+    std::optional<platform::IndexPath> m_selectedPlace;
     bool m_dismissing = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/core/Guarded.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/image/ImageView.h"
+#include "platform/ui/list/CollectionView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"
@@ -105,6 +106,9 @@ void OVRINQuotationChangeViewzqv::ovrin_setupViews() {
     m_categoryTitleView->setObjectName(QStringLiteral("categoryTitleView"));
     m_categoryTitleView->setBackgroundColor(theme.backgroundColor);
     m_categoryTitleView->collectionView()->setBackgroundColor(theme.backgroundColor);
+    // The panel waits off screen while hidden: its lists must not take that for a safe-area
+    // inset.
+    m_categoryTitleView->collectionView()->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
     m_categoryTitleView->setTitleColor(theme.lightTitleColor);
     m_categoryTitleView->setTitleSelectedColor(theme.titleColor);
     const QFont tabFont = platform::Fonts::system(switch_m::kTabFont, platform::FontWeight::Medium);
@@ -122,6 +126,7 @@ void OVRINQuotationChangeViewzqv::ovrin_setupViews() {
     for (const OVRINCategorySymbolModelzqv& category : m_categories)
         titles.append(category.categoryName.isNull() ? QStringLiteral("") : category.categoryName);
     m_categoryTitleView->setTitles(titles);
+    m_categoryTitleView->reloadData();
     m_categoryTitleView->setDelegate(this);
     m_tabSeparator = new platform::View(m_categoryTitleView);
     m_tabSeparator->setBackgroundColor(theme.separatorColor_new);
@@ -132,6 +137,7 @@ void OVRINQuotationChangeViewzqv::ovrin_setupViews() {
         table->setBackgroundColor(theme.backgroundColor);
         table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
         table->setRowHeight(switch_m::kRowHeight);
+        table->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
         ovrin_registeCellWithClass<OVRINQuotationChangeCellzqv>(table);
         ovrin_registeHeaderFooterWithClass<OVRINQuotationChangeSectionHeaderzqv>(table);
         table->setDataSource(this);
@@ -258,7 +264,9 @@ bool OVRINQuotationChangeViewzqv::shouldReturn(platform::TextField& field) {
 void OVRINQuotationChangeViewzqv::showPanel(const QString& code) {
     setHidden(false);
     raise();
+    // The tab bar measures its titles against its final width before it scrolls to one.
     layoutIfNeeded();
+    m_categoryTitleView->layoutIfNeeded();
     m_code = code;
     if (!code.isNull()) {
         locateCode(code);

@@ -58,6 +58,8 @@ constexpr double kDescFont = 10;
 constexpr double kHeaderFont = 16;
 constexpr int kHeaderLeft = 13;
 constexpr int kHeaderLabelTag = 1000;
+// The list's usual section header height.
+constexpr int kHeaderHeight = 28;
 constexpr double kShadowAlpha = 0.1;
 constexpr double kShadowRadius = 6;
 constexpr int kAnimationMs = 250;

@@ -9,6 +9,7 @@
 #include "market/symbol/OVRINQuotationChangeCategoryCellzqv.h"
 #include "market/symbol/OVRINQuotationChangeCellzqv.h"
 #include "market/symbol/OVRINQuotationChangeViewzqv.h"
+#include "platform/ui/list/CollectionView.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/ProgressHUD.h"
@@ -116,6 +117,7 @@ protected:
 } // namespace
 
 TEST_F(SymbolSwitcher, OpensOnTheSymbolsTabWithItsRowMarkedAndTheBackEndsPrices) {
+    screen->view()->setBackgroundColor(Qt::white);
     loadLists();
     makePanel("XAUUSD");
     EXPECT_TRUE(panel->isHidden()) << "made hidden";
@@ -146,6 +148,16 @@ TEST_F(SymbolSwitcher, OpensOnTheSymbolsTabWithItsRowMarkedAndTheBackEndsPrices)
     ASSERT_TRUE(silver);
     EXPECT_FALSE(silver->selectFlag());
     EXPECT_EQ(panel->titleLabel()->text(), "Switch symbol");
+    // The tab bar lies within the panel, scrolled inside its content: the chosen tab shows.
+    const platform::CollectionView* tabs = panel->categoryTitleView()->collectionView();
+    EXPECT_GE(tabs->contentOffset().x(), 0);
+    EXPECT_LE(tabs->contentOffset().x(), std::max(0.0, tabs->contentSize().width() - tabs->width()));
+    EXPECT_EQ(tabs->adjustedContentInset(), QMarginsF()) << "the panel waited off screen, which is no safe-area inset";
+    // Beside the panel the page shows through the dimmed backdrop.
+    const QImage picture = platform::ScreenRender::render(window.get(), 1.0);
+    const QColor dimmed = picture.pixelColor(panel->width() - 10, panel->height() / 2);
+    EXPECT_NEAR(dimmed.red(), 102, 3);
+    EXPECT_EQ(picture.pixelColor(10, panel->height() - 10), OVRINThemeManagerzqv::sharedManager().backgroundColor) << "the panel";
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath("symbol-switcher.png")));
 
     // Another tab lists its own symbols; the panel opened again for gold goes back to it.
