@@ -21,6 +21,7 @@
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/DeploymentConfig.h"
@@ -110,6 +111,14 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installLowerLayerHooks();
     ovrin_installUserSessionHooks();
     ovrin_installMarketHooks();
+    // Screen classes by name, before the tab bar makes its root pages from them.
+    ovrin_registerRouterClasses();
+    ovrin_registerShellClasses();
+    ovrin_registerUserClasses();
+    ovrin_registerDeveloperClasses();
+    ovrin_registerMarketClasses();
+    ovrin_registerQuotesClasses();
+    ovrin_registerFloatingClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -214,12 +223,6 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     OVRINUdeskManagerzqv::configUdesk();
     step(QStringLiteral("customer service"));
 
-    ovrin_registerRouterClasses();
-    ovrin_registerShellClasses();
-    ovrin_registerUserClasses();
-    ovrin_registerDeveloperClasses();
-    ovrin_registerMarketClasses();
-    ovrin_registerFloatingClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);
