@@ -95,7 +95,7 @@ public:
     double heightForHeader(platform::TableView& table, int section) override;
     QWidget* viewForHeader(platform::TableView& table, int section) override;
     void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
-    // The search key: the typed text matched as typed (case-sensitive); the keyboard stays.
+    // The search key searches as typing does, in any case; the keyboard stays up.
     bool shouldReturn(platform::TextField& field) override;
     // Backdrop taps begin only beside the panel.
     bool gestureShouldBegin(platform::GestureRecognizer& gesture) override;
