@@ -69,7 +69,10 @@ protected:
             }));
         }
         EXPECT_NE(shownBid(), before);
-        EXPECT_EQ(shownBid(), forex->symbols().first()->bid);
+        // Rows are drawn once per turn of the event loop: a tick still arriving is shown
+        // on the next turn.
+        EXPECT_TRUE(spinUntil([&] { return shownBid() == forex->symbols().first()->bid; }))
+            << shownBid().toStdString() << " shown, " << forex->symbols().first()->bid.toStdString() << " held";
     }
     platform::TableViewCell* row(int index) const {
         return forex->tableView()->cellForRow(platform::IndexPath(0, index));
