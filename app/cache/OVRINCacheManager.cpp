@@ -174,6 +174,21 @@ void OVRINCacheManager::setMarketSymbolList(const QList<OVRINSymbolModelPtr>& li
     defaults.synchronize();
 }
 
+std::optional<QStringList> OVRINCacheManager::keyedTexts(OVRINCacheType type, const QString& key) const {
+    const QVariantMap lists = platform::UserDefaults::standard().map(keyForType(type));
+    if (!lists.contains(key))
+        return std::nullopt;
+    return lists.value(key).toStringList();
+}
+
+void OVRINCacheManager::setKeyedTexts(OVRINCacheType type, const QString& key, const QStringList& texts) {
+    auto& defaults = platform::UserDefaults::standard();
+    QVariantMap lists = defaults.map(keyForType(type));
+    lists.insert(key, texts);
+    defaults.set(keyForType(type), lists);
+    defaults.synchronize();
+}
+
 void OVRINCacheManager::dropHeldValues() {
     m_mineUserModel.reset();
     m_marketWatchList.reset();

@@ -78,6 +78,11 @@ public:
     // Replaces the list of the code and stores the lists of every code at once.
     void setMarketSymbolList(const QList<OVRINSymbolModelPtr>& list, const QString& categoryCode);
 
+    // Lists of JSON texts kept per key under one cache number (the AI tracking lists by
+    // their type): none for a key never stored. Setting one key keeps the others.
+    std::optional<QStringList> keyedTexts(OVRINCacheType type, const QString& key) const;
+    void setKeyedTexts(OVRINCacheType type, const QString& key, const QStringList& texts);
+
     // Forgets what is held in memory; the next reads come from storage, as after a new launch.
     void dropHeldValues();
 

@@ -1,0 +1,76 @@
+#include "market/quotes/tracking/OVRINQuotationTrackingViewControllerzqv.h"
+
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "market/quotes/QuotesMetrics.h"
+#include "market/quotes/tracking/OVRINQuotationTrackingListViewControllerzqv.h"
+#include "market/quotes/tracking/OVRINTrackingManagerzqv.h"
+#include "platform/ui/list/TableView.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/pager/PagerView.h"
+
+#include <cmath>
+
+OVRINQuotationTrackingViewControllerzqv::OVRINQuotationTrackingViewControllerzqv() = default;
+
+OVRINQuotationTrackingViewControllerzqv::~OVRINQuotationTrackingViewControllerzqv() = default;
+
+void OVRINQuotationTrackingViewControllerzqv::handlePagerDatas() {
+    OVRINNestPagerViewControllerzqv::handlePagerDatas();
+    for (const OVRINTrackingTypeModelzqv& model : OVRINTrackingManagerzqv::typeModels()) {
+        titleArray.append(model.title);
+        childArray.append(std::make_shared<OVRINQuotationTrackingListViewControllerzqv>(model.type));
+    }
+}
+
+void OVRINQuotationTrackingViewControllerzqv::viewDidLoad() {
+    OVRINNestPagerViewControllerzqv::viewDidLoad();
+    const QColor background = OVRINThemeManagerzqv::sharedManager().backgroundColor;
+    setOvrin_background(categoryView(), background);
+    setOvrin_background(categoryView()->collectionView(), background);
+    line()->setHidden(true);
+    platform::TableView* main = pager()->mainTableView();
+    connect(main, &platform::ScrollView::contentOffsetChanged, this, [this, main] {
+        if (m_scrollCallback)
+            m_scrollCallback(*main);
+    });
+}
+
+std::shared_ptr<OVRINQuotationTrackingListViewControllerzqv> OVRINQuotationTrackingViewControllerzqv::listPage(int index) const {
+    return std::dynamic_pointer_cast<OVRINQuotationTrackingListViewControllerzqv>(childArray.value(index));
+}
+
+QWidget* OVRINQuotationTrackingViewControllerzqv::viewForPinSectionHeaderInPagerView(PagerView&) {
+    if (!m_pinnedHeader) {
+        auto* pinned = new platform::View;
+        const double height = heightForPinSectionHeaderInPagerView(*pager());
+        pinned->setFrame(QRect(0, 0, int(qj_shorterSide()), int(height)));
+        setOvrin_background(pinned, OVRINThemeManagerzqv::sharedManager().backgroundColor);
+        if (CategoryTitleView* bar = categoryView()) {
+            ovrin_add(pinned, bar);
+            QPointer<CategoryTitleView> barGuard(bar);
+            pinned->setLayoutCallback([barGuard](platform::View* band) {
+                if (barGuard)
+                    barGuard->setGeometry(0, 0, band->width(), barGuard->height());
+            });
+        }
+        m_pinnedHeader = pinned;
+    }
+    return m_pinnedHeader;
+}
+
+double OVRINQuotationTrackingViewControllerzqv::heightForPinSectionHeaderInPagerView(PagerView&) {
+    const double bar = categoryView() ? categoryView()->height() : 0;
+    return std::floor(bar + quotes_metrics::markets::kBandUnderBar);
+}
+
+QWidget* OVRINQuotationTrackingViewControllerzqv::listView() { return view(); }
+
+platform::ScrollView* OVRINQuotationTrackingViewControllerzqv::listScrollView() {
+    view();
+    return pager()->mainTableView();
+}
+
+void OVRINQuotationTrackingViewControllerzqv::listViewDidScrollCallback(ScrollCallback callback) {
+    m_scrollCallback = std::move(callback);
+}
