@@ -76,7 +76,11 @@ void OVRINTrackingHeaderViewzqv::ovrin_setupViews() {
     layout->setScrollDirection(platform::CollectionFlowLayout::ScrollDirection::Horizontal);
     layout->setMinimumLineSpacing(tracking_header_metrics::kChipSpacing);
     m_collection = new platform::CollectionView(layout);
-    m_collection->registerCell<OVRINTrackingHeaderCategoryCellzqv>(cellID<OVRINTrackingHeaderCategoryCellzqv>());
+    m_collection->registerCell(cellID<OVRINTrackingHeaderCategoryCellzqv>(), []() -> platform::CollectionViewCell* {
+        auto* chip = new OVRINTrackingHeaderCategoryCellzqv;
+        chip->ovrin_build();
+        return chip;
+    });
     m_collection->setBackgroundColor(theme.backgroundColor);
     m_collection->setDelegate(this);
     m_collection->setDataSource(this);

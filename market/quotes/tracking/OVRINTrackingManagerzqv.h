@@ -50,6 +50,8 @@ public:
     // Starts the poll, its first step at once. A poll already running goes on as it is.
     void startNotifying();
     bool isNotifying() const;
+    // The poll's timer; none before the first start.
+    const platform::Timer* timer() const { return m_timer.get(); }
     // One poll step.
     void ovrin_requestMarketFluctuation();
 
