@@ -211,6 +211,7 @@ platform::View* OVRINQuotationTrackingListViewControllerzqv::makeLockPanel() {
         make.centerX().equalTo(0);
         make.width().equalTo(200);
         make.height().equalTo(36);
+        make.bottom().equalTo(-32);
     });
     return panel;
 }
@@ -232,6 +233,8 @@ void OVRINQuotationTrackingListViewControllerzqv::ovrin_onMTAccountManagerCurren
 int OVRINQuotationTrackingListViewControllerzqv::itemIndexOfRow(int row) const {
     return isLocked() ? row + tracking_metrics::kLockedItems : row;
 }
+
+int OVRINQuotationTrackingListViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 
 int OVRINQuotationTrackingListViewControllerzqv::numberOfRows(platform::TableView&, int) {
     const int count = int(dataSourceArray().size());

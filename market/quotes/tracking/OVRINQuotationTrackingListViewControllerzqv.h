@@ -42,6 +42,7 @@ public:
     // Shows or hides the lock panel for the current account.
     void ovrin_onMTAccountManagerCurrentAccountChanged();
 
+    int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;

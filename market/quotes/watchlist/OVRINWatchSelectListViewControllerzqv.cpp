@@ -51,6 +51,8 @@ void OVRINWatchSelectListViewControllerzqv::ovrin_chanegWatchStatus(platform::Ta
         manager.removeWatch(code, std::move(answer));
 }
 
+int OVRINWatchSelectListViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+
 int OVRINWatchSelectListViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(m_symbols.size()); }
 
 platform::TableViewCell* OVRINWatchSelectListViewControllerzqv::cellForRow(platform::TableView& table,

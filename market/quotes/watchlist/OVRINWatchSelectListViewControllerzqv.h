@@ -23,6 +23,7 @@ public:
     static void ovrin_chanegWatchStatus(platform::TableView* table, const OVRINSymbolModelPtr& model, bool watch,
                                         std::function<void(bool saved)> done = {});
 
+    int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;

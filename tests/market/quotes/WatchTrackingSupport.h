@@ -8,6 +8,7 @@
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/quotes/tracking/OVRINTrackingManagerzqv.h"
+#include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
@@ -15,11 +16,17 @@
 
 namespace quotestest {
 
+// Stands in for the sign-in page the routes open.
+class LoginPageStub : public platform::ViewController {};
+
 class SignedInQuotesSuite : public QuotesScreenSuite {
 protected:
     void SetUp() override {
         QuotesScreenSuite::SetUp();
+        ovrin_registerRouterClasses();
         ovrin_registerQuotesClasses();
+        OVRINRouterzqv::registerClass<LoginPageStub>(QStringLiteral("OVRINLoginViewControllerzqv"));
+        OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
         OVRINNetworkHooks::shared().token = [] { return OVRINUserManagerzqv::sharedManager().token(); };
         platform::UserDefaults::standard().remove(kAITrackingKey);
         OVRINTrackingManagerzqv::resetSharedManager();
@@ -35,6 +42,9 @@ protected:
             sandbox().control("POST", QStringLiteral("api/session"), {{"userId", userId}}).toObject().value("token").toString();
         ASSERT_FALSE(token.isEmpty());
         OVRINUserManagerzqv::sharedManager().onUpdateToken(token);
+    }
+    LoginPageStub* openedLogin() const {
+        return nav ? dynamic_cast<LoginPageStub*>(nav->topViewController()) : nullptr;
     }
     static QStringList storedWatchList(const QString& userId) {
         QStringList codes;
