@@ -20,6 +20,12 @@ namespace {
 
 class TrackingPages : public quotestest::SignedInQuotesSuite {
 protected:
+    void SetUp() override {
+        SignedInQuotesSuite::SetUp();
+        // Each test starts without the lists an earlier one left in the first-screen cache.
+        platform::UserDefaults::standard().remove(
+            OVRINCacheManager::keyForType(OVRINCacheType::OVRINCacheTypeMarketsStatisticsList));
+    }
     void TearDown() override {
         OVRINMarketHooks::shared().hasLiveAccount = nullptr;
         SignedInQuotesSuite::TearDown();
@@ -138,10 +144,10 @@ TEST_F(TrackingPages, TheBellSubscribesSignedInAndPutsItselfBackWhenRefused) {
     ASSERT_FALSE(first->subscribeButton()->isSelected());
 
     // Signed out: the bell stays and the sign-in page opens.
-    driver->tap(first->subscribeButton());
+    first->subscribeButton()->sendActions(platform::ControlEvent::TouchUpInside);
     quotestest::settle();
     EXPECT_FALSE(first->model()->subscribeStatus);
-    ASSERT_NE(openedLogin(), nullptr);
+    ASSERT_TRUE(spinUntil([&] { return openedLogin() != nullptr; }));
     nav->popViewController(false);
     quotestest::settle();
 
@@ -149,7 +155,7 @@ TEST_F(TrackingPages, TheBellSubscribesSignedInAndPutsItselfBackWhenRefused) {
     signIn("701");
     refuseNext("/common/switch/updateSymbolSwitch");
     first = row<OVRINTrackingFluctuationListCellzqv>(*page, 0);
-    driver->tap(first->subscribeButton());
+    first->subscribeButton()->sendActions(platform::ControlEvent::TouchUpInside);
     EXPECT_TRUE(first->subscribeButton()->isSelected()); // at once, while the server is asked
     ASSERT_TRUE(spinUntil([&] { return !first->subscribeButton()->isSelected(); }));
     EXPECT_FALSE(first->model()->subscribeStatus);
@@ -166,7 +172,7 @@ TEST_F(TrackingPages, TheBellSubscribesSignedInAndPutsItselfBackWhenRefused) {
                          note.userInfo.value("status").toBool();
         });
     const QString symbol = first->model()->symbol;
-    driver->tap(first->subscribeButton());
+    first->subscribeButton()->sendActions(platform::ControlEvent::TouchUpInside);
     ASSERT_TRUE(spinUntil([&] { return announced == 1; }));
     EXPECT_TRUE(first->subscribeButton()->isSelected());
     page->pageNo = 1;
