@@ -17,7 +17,6 @@
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
-#include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarController.h"
 #include "platform/ui/list/RefreshControl.h"
 #include "platform/ui/list/TableView.h"
@@ -214,8 +213,12 @@ void OVRINWatchListViewControllerzqv::setEditFlag(bool editing) {
     }
     platform::TableView* table = tableView();
     table->setTableFooterView(editing ? new platform::View : footView());
-    if (platform::TabBarController* tabs = tabBarController())
-        tabs->tabBar()->setHidden(editing);
+    // The tab bar of the quote tab that hosts the page.
+    platform::TabBarController* tabs = tabBarController();
+    if (!tabs && parentPage())
+        tabs = parentPage()->tabBarController();
+    if (tabs)
+        tabs->setTabBarHidden(editing);
     ovrin_reload();
     if (!leaving)
         return;

@@ -194,5 +194,4 @@ TEST_F(TrackingPages, ThePagerHoldsOneListPerTypeWithTheFluctuationsFirst) {
         EXPECT_EQ(tracking->listPage(i)->type(), types.at(i));
     ASSERT_TRUE(spinUntil([&] { return loaded(*tracking->listPage(0), 20); }));
     EXPECT_FALSE(tracking->line()->isVisible());
-    render("tracking-page.png");
 }
