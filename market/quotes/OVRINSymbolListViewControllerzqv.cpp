@@ -56,7 +56,7 @@ QuoteListStyle OVRINSymbolListViewControllerzqv::listStyle() const {
 void OVRINSymbolListViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     if (std::optional<QList<OVRINSymbolModelPtr>> cached =
-            OVRINCacheManager::sharedManager().marketSymbolListForKey(m_categoryCode))
+            OVRINCacheManager::sharedManager().marketSymbolList()->cacheForKey(m_categoryCode))
         m_symbols = *cached;
 
     const double width = qj_shorterSide();
@@ -221,7 +221,7 @@ void OVRINSymbolListViewControllerzqv::applyPrices(const OVRINResponseResultzqv&
             }
         }
         reloadRows();
-        OVRINCacheManager::sharedManager().setMarketSymbolList(m_symbols, m_categoryCode);
+        OVRINCacheManager::sharedManager().marketSymbolList()->setCache(m_symbols, m_categoryCode);
     } else {
         UIViewHud::showHUDMessage(result.responseMessage);
     }

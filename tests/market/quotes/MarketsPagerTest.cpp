@@ -153,7 +153,7 @@ TEST_F(MarketsPager, OnlyTheCategoryInSightRedrawsItsTicksAndOneComingIntoSightS
     // Loaded and its prices synced (the sync writes the cache).
     ASSERT_TRUE(spinUntil([&] {
         OVRINCacheManager::sharedManager().dropHeldValues();
-        const auto cached = OVRINCacheManager::sharedManager().marketSymbolListForKey("METAL");
+        const auto cached = OVRINCacheManager::sharedManager().marketSymbolList()->cacheForKey("METAL");
         return metals->symbols().size() == 3 && cached && cached->size() == 3;
     }));
     page->selectTab(0);

@@ -69,7 +69,7 @@ protected:
     }
     static bool priceSynced(const QString& category, qsizetype count) {
         OVRINCacheManager::sharedManager().dropHeldValues();
-        const auto cached = OVRINCacheManager::sharedManager().marketSymbolListForKey(category);
+        const auto cached = OVRINCacheManager::sharedManager().marketSymbolList()->cacheForKey(category);
         return cached && cached->size() == count;
     }
     static bool refreshing(OVRINSymbolListViewControllerzqv& page) {
@@ -116,7 +116,7 @@ TEST_F(SymbolListPage, CachedRowsShowAtOnceAndMovesAndFoldsSurviveAReload) {
     auto eur = quotestest::symbol("EURUSD", "1.00000", "1.00010");
     eur->askRiseType = 2;
     eur->bidRiseType = 1;
-    OVRINCacheManager::sharedManager().setMarketSymbolList({eur, quotestest::symbol("GONE", "1", "2")}, "FOREX");
+    OVRINCacheManager::sharedManager().marketSymbolList()->setCache(QList{eur, quotestest::symbol("GONE", "1", "2")}, "FOREX");
     OVRINCacheManager::sharedManager().dropHeldValues(); // as after a restart
 
     sandbox().addHttpFault({{"action", "delay"}, {"path", "/market/symbol/page"}, {"delayMs", 300}, {"count", 1}});
@@ -216,14 +216,17 @@ TEST_F(SymbolListPage, AFailedLoadShowsTheRetryOverlayOnlyWhenThereAreNoRows) {
 TEST_F(SymbolListPage, AFailedPriceSyncSaysWhyAndKeepsPricesAndCache) {
     auto page = open("FOREX");
     ASSERT_TRUE(spinUntil([&] { return priceSynced("FOREX", 12); }));
-    OVRINCacheManager::sharedManager().setMarketSymbolList({}, "FOREX");
+    OVRINCacheManager::sharedManager().marketSymbolList()->setCache(QList<OVRINSymbolModelPtr>{}, "FOREX");
     sandbox().addHttpFault({{"action", "body"}, {"path", "/market/symbol/price"},
                             {"body", R"({"code":502,"msg":"Prices unavailable","data":null})"}, {"count", 1}});
     const QString bid = page->symbols().first()->bid;
     platform::NotificationCenter::defaultCenter().post(platform::kAppWillEnterForegroundNotification);
     ASSERT_TRUE(spinUntil([&] { return hudMessage() == "Prices unavailable"; }));
     EXPECT_EQ(page->symbols().first()->bid, bid);
-    EXPECT_TRUE(priceSynced("FOREX", 0));
+    // The emptied entry stays as it was: a failed sync writes nothing.
+    const auto cached = OVRINCacheManager::sharedManager().marketSymbolList()->cacheForKey("FOREX");
+    ASSERT_TRUE(cached.has_value());
+    EXPECT_TRUE(cached->isEmpty());
 
     // Coming back to the foreground again syncs once more, and this time writes the cache.
     forgetRequests();
