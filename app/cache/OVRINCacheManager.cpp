@@ -279,19 +279,11 @@ void OVRINCacheManager::setMarketSymbolList(std::shared_ptr<OVRINCacheDictionary
     m_marketSymbolList = std::move(dictionary);
 }
 
-std::optional<QStringList> OVRINCacheManager::keyedTexts(OVRINCacheType type, const QString& key) const {
-    const QVariantMap lists = platform::UserDefaults::standard().map(keyForType(type));
-    if (!lists.contains(key))
-        return std::nullopt;
-    return lists.value(key).toStringList();
-}
-
-void OVRINCacheManager::setKeyedTexts(OVRINCacheType type, const QString& key, const QStringList& texts) {
-    auto& defaults = platform::UserDefaults::standard();
-    QVariantMap lists = defaults.map(keyForType(type));
-    lists.insert(key, texts);
-    defaults.set(keyForType(type), lists);
-    defaults.synchronize();
+std::shared_ptr<OVRINCacheDictionary<OVRINTrackingListModelPtr>> OVRINCacheManager::marketAITrackingList() {
+    if (!m_marketAITrackingList)
+        m_marketAITrackingList = std::make_shared<OVRINCacheDictionary<OVRINTrackingListModelPtr>>(
+            keyForType(OVRINCacheType::OVRINCacheTypeMarketsStatisticsList));
+    return m_marketAITrackingList;
 }
 
 void OVRINCacheManager::dropHeldValues() {
@@ -304,5 +296,6 @@ void OVRINCacheManager::dropHeldValues() {
     m_homeBanners.reset();
     m_mineBanners.reset();
     m_marketSymbolList.reset();
+    m_marketAITrackingList.reset();
     m_heldOwner.clear();
 }

@@ -60,12 +60,9 @@ QList<OVRINTrackingListModelPtr> OVRINQuotationTrackingListViewControllerzqv::it
 void OVRINQuotationTrackingListViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     m_category = QStringLiteral("");
-    if (const std::optional<QStringList> cached =
-            OVRINCacheManager::sharedManager().keyedTexts(OVRINCacheType::OVRINCacheTypeMarketsStatisticsList, m_type)) {
-        for (const QString& text : *cached)
-            if (std::optional<OVRINTrackingListModelzqv> item = platform::modelFromJsonText<OVRINTrackingListModelzqv>(text))
-                dataSourceArray().append(std::make_shared<OVRINTrackingListModelzqv>(std::move(*item)));
-    }
+    if (const auto cached = OVRINCacheManager::sharedManager().marketAITrackingList()->cacheForKey(m_type))
+        for (const OVRINTrackingListModelPtr& item : *cached)
+            dataSourceArray().append(item);
     m_uType = OVRINTrackingManagerzqv::typeWithString(m_type);
 
     m_headerView = new OVRINTrackingHeaderViewzqv(m_type);
@@ -161,13 +158,8 @@ void OVRINQuotationTrackingListViewControllerzqv::applyList(const OVRINResponseR
                                    ovrin_requestTrackingList();
                                }));
     const QList<OVRINTrackingListModelPtr> list = items();
-    if (list.isEmpty())
-        return;
-    QStringList texts;
-    texts.reserve(list.size());
-    for (const OVRINTrackingListModelPtr& item : list)
-        texts.append(platform::modelToJsonText(*item));
-    OVRINCacheManager::sharedManager().setKeyedTexts(OVRINCacheType::OVRINCacheTypeMarketsStatisticsList, m_type, texts);
+    if (!list.isEmpty())
+        OVRINCacheManager::sharedManager().marketAITrackingList()->setCache(list, m_type);
 }
 
 bool OVRINQuotationTrackingListViewControllerzqv::isLocked() const {

@@ -25,6 +25,7 @@ protected:
         // Each test starts without the lists an earlier one left in the first-screen cache.
         platform::UserDefaults::standard().remove(
             OVRINCacheManager::keyForType(OVRINCacheType::OVRINCacheTypeMarketsStatisticsList));
+        OVRINCacheManager::sharedManager().dropHeldValues();
     }
     void TearDown() override {
         OVRINMarketHooks::shared().hasLiveAccount = nullptr;
@@ -194,4 +195,27 @@ TEST_F(TrackingPages, ThePagerHoldsOneListPerTypeWithTheFluctuationsFirst) {
         EXPECT_EQ(tracking->listPage(i)->type(), types.at(i));
     ASSERT_TRUE(spinUntil([&] { return loaded(*tracking->listPage(0), 20); }));
     EXPECT_FALSE(tracking->line()->isVisible());
+}
+
+TEST_F(TrackingPages, AListStartsWithWhatItShowedLastAndKeepsItWhenTheServerFails) {
+    auto page = showList("VOLUME_TOP");
+    ASSERT_TRUE(spinUntil([&] { return loaded(*page, 10); }));
+    QStringList symbols;
+    for (const OVRINTrackingListModelPtr& item : page->items())
+        symbols.append(item->symbol);
+    EXPECT_EQ(row<OVRINTrackingTradeVolumeListCellzqv>(*page, 0)->chgLabel()->text(), page->items().first()->totalVolume);
+
+    // As after a restart, with the back end failing: the stored list shows and stays.
+    OVRINCacheManager::sharedManager().dropHeldValues();
+    refuseNext("/ai/statistics/list");
+    auto again = std::make_shared<OVRINQuotationTrackingListViewControllerzqv>("VOLUME_TOP");
+    again->loadViewIfNeeded();
+    ASSERT_EQ(again->items().size(), 10);
+    show(again);
+    ASSERT_TRUE(spinUntil([&] { return sandbox().control("GET", "faults").toArray().isEmpty(); }));
+    quotestest::settle();
+    QStringList shownAgain;
+    for (const OVRINTrackingListModelPtr& item : again->items())
+        shownAgain.append(item->symbol);
+    EXPECT_EQ(shownAgain, symbols);
 }
