@@ -1,15 +1,13 @@
 #include "market/quotes/tracking/OVRINQuotationTrackingViewControllerzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIScreen+Adaptive.h"
-#include "market/quotes/QuotesMetrics.h"
+#include "market/quotes/QuotesPinnedBand.h"
 #include "market/quotes/tracking/OVRINQuotationTrackingListViewControllerzqv.h"
 #include "market/quotes/tracking/OVRINTrackingManagerzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/pager/PagerView.h"
 
-#include <cmath>
 
 OVRINQuotationTrackingViewControllerzqv::OVRINQuotationTrackingViewControllerzqv() = default;
 
@@ -41,28 +39,12 @@ std::shared_ptr<OVRINQuotationTrackingListViewControllerzqv> OVRINQuotationTrack
 }
 
 QWidget* OVRINQuotationTrackingViewControllerzqv::viewForPinSectionHeaderInPagerView(PagerView&) {
-    if (!m_pinnedHeader) {
-        auto* pinned = new platform::View;
-        const double height = heightForPinSectionHeaderInPagerView(*pager());
-        pinned->setFrame(QRect(0, 0, int(qj_shorterSide()), int(height)));
-        setOvrin_background(pinned, OVRINThemeManagerzqv::sharedManager().backgroundColor);
-        if (CategoryTitleView* bar = categoryView()) {
-            ovrin_add(pinned, bar);
-            QPointer<CategoryTitleView> barGuard(bar);
-            pinned->setLayoutCallback([barGuard](platform::View* band) {
-                if (barGuard)
-                    barGuard->setGeometry(0, 0, band->width(), barGuard->height());
-            });
-        }
-        m_pinnedHeader = pinned;
-    }
+    if (!m_pinnedHeader)
+        m_pinnedHeader = makePinnedTitleBand(categoryView());
     return m_pinnedHeader;
 }
 
-double OVRINQuotationTrackingViewControllerzqv::heightForPinSectionHeaderInPagerView(PagerView&) {
-    const double bar = categoryView() ? categoryView()->height() : 0;
-    return std::floor(bar + quotes_metrics::markets::kBandUnderBar);
-}
+double OVRINQuotationTrackingViewControllerzqv::heightForPinSectionHeaderInPagerView(PagerView&) { return pinnedTitleBandHeight(categoryView()); }
 
 QWidget* OVRINQuotationTrackingViewControllerzqv::listView() { return view(); }
 

@@ -7,7 +7,6 @@
 #include "market/manager/OVRINQuotationNetService.h"
 #include "market/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/quotes/OVRINSymbolListSectionHeaderzqv.h"
-#include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 #include "market/quotes/watchlist/OVRINWatchListEditTableViewCellzqv.h"
 #include "market/quotes/watchlist/OVRINWatchListFooterViewzqv.h"
 #include "market/quotes/watchlist/OVRINWatchSelectViewControllerzqv.h"
@@ -149,25 +148,14 @@ void OVRINWatchListViewControllerzqv::ovrin_getWatchListFromCache() {
 }
 
 void OVRINWatchListViewControllerzqv::syncLatestPrice() {
-    QStringList codes;
-    codes.reserve(m_symbols.size());
-    for (const OVRINSymbolModelPtr& symbol : std::as_const(m_symbols))
-        codes.append(symbol->symbolCode);
     OVRINQuotationNetService::getSymbolsPriceWithSymbolsString<OVRINSymbolModelPtr>(
-        codes.join(u','), platform::guarded(this, [this](const OVRINResponseResultzqv& result) { applyPrices(result); }));
+        quote_rows::joinedSymbolCodes(m_symbols), platform::guarded(this, [this](const OVRINResponseResultzqv& result) { applyPrices(result); }));
 }
 
 void OVRINWatchListViewControllerzqv::applyPrices(const OVRINResponseResultzqv& result) {
     if (result.isSuccess()) {
-        const auto* prices = result.responseDataAs<QList<OVRINSymbolModelPtr>>();
-        for (const OVRINSymbolModelPtr& price : prices ? *prices : QList<OVRINSymbolModelPtr>{}) {
-            for (const OVRINSymbolModelPtr& symbol : std::as_const(m_symbols)) {
-                if (symbol->symbolCode != price->symbolCode)
-                    continue;
-                symbol->syncAsk(price->ask, price->bid, price->tradeOpen);
-                break;
-            }
-        }
+        if (const auto* prices = result.responseDataAs<QList<OVRINSymbolModelPtr>>())
+            quote_rows::applyPriceAnswer(*prices, m_symbols);
         reloadRows();
     } else {
         UIViewHud::showHUDMessage(result.responseMessage);
@@ -255,15 +243,7 @@ void OVRINWatchListViewControllerzqv::redrawTicked(const QList<int>& symbolIndex
     platform::TableView* table = tableView();
     if (!table || m_editFlag)
         return;
-    const QuoteListStyle style = listStyle();
-    QList<int> rowsDrawn;
-    for (int index : symbolIndexes) {
-        const int row = quote_rows::rowOfSymbol(style, index);
-        if (rowsDrawn.contains(row))
-            continue;
-        rowsDrawn.append(row);
-        quote_rows::redrawSymbolAt(*table, style, m_symbols, index);
-    }
+    quote_rows::redrawTickedRows(*table, listStyle(), m_symbols, symbolIndexes);
 }
 
 int OVRINWatchListViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
@@ -280,15 +260,7 @@ platform::TableViewCell* OVRINWatchListViewControllerzqv::cellForRow(platform::T
         row->setModel(m_symbols.value(path.row));
         return row;
     }
-    const QuoteListStyle style = listStyle();
-    platform::TableViewCell* cell = quote_rows::dequeueRow(table, style, m_symbols, path);
-    if (auto* row = qobject_cast<OVRINSymbolListTableViewCellzqv*>(cell)) {
-        const OVRINSymbolModelPtr symbol = m_symbols.value(path.row);
-        row->onSideTapBlock = [symbol](QuoteSide side) {
-            OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(symbol.get(), qint64(side));
-        };
-    }
-    return cell;
+    return quote_rows::dequeueListRow(table, listStyle(), m_symbols, path);
 }
 
 double OVRINWatchListViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {

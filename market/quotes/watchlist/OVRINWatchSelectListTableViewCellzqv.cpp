@@ -16,7 +16,7 @@ namespace add_row_metrics = watch_list_metrics::add_screen;
 
 // The text with the first occurrence of the whole search text (compared in upper case)
 // in the accent colour; plain when it does not occur.
-platform::AttributedString highlighted(const QString& text, const QString& search, const QFont& font, const QColor& colour) {
+platform::AttributedString searchHighlighted(const QString& text, const QString& search, const QFont& font, const QColor& colour) {
     platform::TextAttributes plain;
     plain.font = font;
     plain.foregroundColor = colour;
@@ -75,10 +75,10 @@ void OVRINWatchSelectListTableViewCellzqv::setSymbolModel(const OVRINSymbolModel
         m_nameLabel->setText(code);
         m_descLabel->setText(desc);
     } else {
-        m_nameLabel->setAttributedText(highlighted(
+        m_nameLabel->setAttributedText(searchHighlighted(
             code, searchText, platform::Fonts::system(add_row_metrics::kNameFont, platform::FontWeight::Medium), theme.titleColor));
         m_descLabel->setAttributedText(
-            highlighted(desc, searchText, platform::Fonts::system(add_row_metrics::kDescFont), theme.subTitleColor));
+            searchHighlighted(desc, searchText, platform::Fonts::system(add_row_metrics::kDescFont), theme.subTitleColor));
     }
     ovrin_onWatchStatusChanged(watched);
 }

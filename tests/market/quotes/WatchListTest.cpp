@@ -31,10 +31,7 @@ class WatchListPage : public quotestest::SignedInQuotesSuite {
 protected:
     void SetUp() override {
         SignedInQuotesSuite::SetUp();
-        bool categories = false;
-        OVRINQuotationManagerzqv::sharedInstance().ovrin_syncMarketSymbolListOnCompletionBlock(
-            [&](const auto&) { categories = true; });
-        ASSERT_TRUE(spinUntil([&] { return categories; }));
+        loadCategories();
     }
     std::shared_ptr<OVRINWatchListViewControllerzqv> showPage() {
         auto page = std::make_shared<OVRINWatchListViewControllerzqv>();

@@ -59,10 +59,7 @@ class WatchSelectScreen : public quotestest::SignedInQuotesSuite {
 protected:
     void SetUp() override {
         SignedInQuotesSuite::SetUp();
-        bool categories = false;
-        OVRINQuotationManagerzqv::sharedInstance().ovrin_syncMarketSymbolListOnCompletionBlock(
-            [&](const auto&) { categories = true; });
-        ASSERT_TRUE(spinUntil([&] { return categories; }));
+        loadCategories();
     }
     std::shared_ptr<OVRINWatchSelectViewControllerzqv> showScreen() {
         // Opened over a first screen, as the watch list pushes it.

@@ -43,6 +43,13 @@ protected:
         ASSERT_FALSE(token.isEmpty());
         OVRINUserManagerzqv::sharedManager().onUpdateToken(token);
     }
+    // The quotation manager holds the market's categories.
+    static void loadCategories() {
+        bool loaded = false;
+        OVRINQuotationManagerzqv::sharedInstance().ovrin_syncMarketSymbolListOnCompletionBlock(
+            [&](const auto&) { loaded = true; });
+        ASSERT_TRUE(testing_support::spinUntil([&] { return loaded; }));
+    }
     LoginPageStub* openedLogin() const {
         return nav ? dynamic_cast<LoginPageStub*>(nav->topViewController()) : nullptr;
     }
