@@ -343,6 +343,9 @@ TEST_F(SymbolListPage, TapsOpenTheSymbolsDetailPageExceptOnGridRows) {
     nav->popViewController(false);
     settle();
 
+    // Coming back reloads the rows; the row widgets may have been handed to other rows.
+    row = qobject_cast<OVRINSymbolListTableViewCellzqv*>(table->cellForRow(platform::IndexPath(0, 2)));
+    ASSERT_NE(row, nullptr);
     driver->tap(row->askLabel());
     settle();
     ASSERT_NE(openedDetail(), nullptr);

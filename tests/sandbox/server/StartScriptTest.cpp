@@ -40,7 +40,7 @@ QByteArray readLine(QProcess& process) {
 TEST(SandboxStartScript, UsesFreePortsWhenTheDefaultPortIsTaken) {
     // Another program holds the default port (or it is taken already, which is the same).
     QTcpServer holder;
-    holder.listen(QHostAddress::LocalHost, sandbox::SandboxOptions::kDefaultPort);
+    const bool held = holder.listen(QHostAddress::LocalHost, sandbox::SandboxOptions::kDefaultPort);
 
     QProcess shell;
     startScript(shell, testing_support::SandboxFixture::binaryPath(), {QStringLiteral("--no-market")});
@@ -65,7 +65,7 @@ TEST(SandboxStartScript, UsesFreePortsWhenTheDefaultPortIsTaken) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return shell.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(shell.exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(process));
-    EXPECT_TRUE(holder.isListening());
+    EXPECT_EQ(holder.isListening(), held);
 }
 
 TEST(SandboxStartScript, ABackEndThatCannotStartStopsTheScriptWithAReason) {
