@@ -9,10 +9,17 @@
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/MarketApi.h"
 #include "sandbox/api/ConfigApi.h"
+#include "sandbox/api/AlarmApi.h"
+#include "sandbox/api/TradeAccountApi.h"
+#include "sandbox/api/TradeApi.h"
+#include "sandbox/alarm/PriceAlarms.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
 #include "sandbox/store/SandboxDatabase.h"
+#include "sandbox/trade/TradeStore.h"
+#include "sandbox/trade/TradingAccounts.h"
+#include "sandbox/trade/TradingEngine.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -129,6 +136,10 @@ void SandboxServer::openDatabase() {
         m_database = SandboxDatabase::open(QStringLiteral(":memory:"));
     }
     m_sessions = std::make_unique<ApiSessions>(*m_database);
+    m_tradeStore = std::make_unique<TradeStore>(*m_database);
+    m_trading = std::make_unique<TradingEngine>(*m_tradeStore, *m_market);
+    m_tradingAccounts = std::make_unique<TradingAccounts>(*m_trading, *m_database);
+    m_priceAlarms = std::make_unique<PriceAlarms>(*m_database, *m_market);
 }
 
 void SandboxServer::registerApi() {
@@ -141,7 +152,10 @@ void SandboxServer::registerApi() {
     registerKitTestApi(*this);
     registerConfigApi(*this);
     registerUserApi(*this);
+    registerTradeAccountApi(*this);
     registerMarketApi(*this);
+    registerTradeApi(*this);
+    registerAlarmApi(*this);
 }
 
 QString SandboxServer::dataDir() const {

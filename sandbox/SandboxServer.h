@@ -19,8 +19,12 @@ namespace sandbox {
 class ApiEnvelope;
 class ApiSessions;
 class MarketSimulator;
+class PriceAlarms;
 class SandboxDatabase;
 class StompBroker;
+class TradeStore;
+class TradingAccounts;
+class TradingEngine;
 
 // The local back end on one loopback port. A request is answered, in this order, by the
 // control endpoints under "/__sandbox/" (never faulted), by a route of the API table, by a
@@ -61,6 +65,12 @@ public:
     // The sandbox's SQLite database, "sandbox.sqlite3" in the data folder; every area
     // keeps its tables there (see SandboxDatabase).
     SandboxDatabase& database() { return *m_database; }
+    // The trading server: accounts, orders and positions in the database, acting on the
+    // market's prices.
+    TradingEngine& trading() { return *m_trading; }
+    TradingAccounts& tradingAccounts() { return *m_tradingAccounts; }
+    // The users' price alerts, checked as the market moves.
+    PriceAlarms& priceAlarms() { return *m_priceAlarms; }
     // Where the sandbox keeps what it stores (database, uploaded files): --data-dir, or a
     // temporary folder removed when the sandbox ends.
     QString dataDir() const;
@@ -95,6 +105,10 @@ private:
     mutable std::unique_ptr<QTemporaryDir> m_tempDataDir;
     std::unique_ptr<SandboxDatabase> m_database;
     std::unique_ptr<ApiSessions> m_sessions;
+    std::unique_ptr<TradeStore> m_tradeStore;
+    std::unique_ptr<TradingEngine> m_trading;
+    std::unique_ptr<TradingAccounts> m_tradingAccounts;
+    std::unique_ptr<PriceAlarms> m_priceAlarms;
     std::shared_ptr<ApiEnvelope> m_envelope;
     bool m_brokersRunning = true;
 };

@@ -24,9 +24,11 @@ bool withMinutePoints(const HttpRequest& request) {
     return param(request, QStringLiteral("openTimeSharingDiagram")) == QLatin1String("1");
 }
 
-// The quote group whose prices a request sees: accounts do not have their own yet, so
-// every request sees the prices without group.
-QString groupOf(const HttpRequest&) { return QString(); }
+// The quote group whose prices a request sees and the leverage of its trading account: the
+// account its "accountId" names, put into the context by the trading accounts' middleware
+// (TradeAccountContext); without one, the prices without group and the symbols' leverage.
+QString groupOf(const HttpRequest& request) { return request.context.value(QStringLiteral("quoteGroup")).toString(); }
+int accountLeverageOf(const HttpRequest& request) { return request.context.value(QStringLiteral("leverage")).toInt(); }
 
 const MarketSymbol* symbolParam(const HttpRequest& request) {
     return marketSymbol(param(request, QStringLiteral("symbolCode")));
@@ -96,7 +98,8 @@ void registerLists(HttpRouter& api, const std::shared_ptr<MarketViews>& views) {
 void registerSymbolPages(HttpRouter& api, const std::shared_ptr<MarketViews>& views) {
     api.get(QStringLiteral("/market/symbol/newDetail"), [views](HttpRequest& request) {
         const MarketSymbol* symbol = symbolParam(request);
-        return symbol ? HttpResponse::envelope(views->detail(*symbol, groupOf(request))) : unknownSymbol();
+        return symbol ? HttpResponse::envelope(views->detail(*symbol, groupOf(request), accountLeverageOf(request)))
+                      : unknownSymbol();
     });
     api.get(QStringLiteral("/market/symbol/riseFallList"), [views](HttpRequest& request) {
         const MarketSymbol* symbol = symbolParam(request);

@@ -4,6 +4,7 @@
 #include "sandbox/control/ControlArgs.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
+#include "sandbox/trade/ExactDecimal.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -300,6 +301,17 @@ void registerControlApi(SandboxServer& server) {
             return badRequest(args.error());
         for (qint64 i = 0; i < count; ++i)
             s->market().step();
+        return HttpResponse::envelope(marketState(s->market()));
+    });
+    c.post(p + QStringLiteral("market/price"), [s](HttpRequest& request) {
+        ControlArgs args(request);
+        const MarketSymbol* symbol = marketSymbol(args.text(QStringLiteral("code")));
+        const std::optional<ExactDecimal> bid = ExactDecimal::parse(args.text(QStringLiteral("bid")));
+        const std::optional<qint64> points = symbol && bid ? bid->unitsAt(symbol->digits) : std::nullopt;
+        if (!args.ok())
+            return badRequest(args.error());
+        if (!points || !s->market().setBid(symbol->code, *points))
+            return badRequest(QStringLiteral("a known code and a bid above 0 with at most the symbol's digits are needed"));
         return HttpResponse::envelope(marketState(s->market()));
     });
     c.post(p + QStringLiteral("market/trade-result"), [s](HttpRequest& request) {

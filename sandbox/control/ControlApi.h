@@ -25,6 +25,9 @@ class SandboxServer;
 //   POST stomp/publish            {path, destination, body, headers} a MESSAGE to subscribers
 //   GET|POST market               state and prices; set {running, intervalMs, groups}
 //   POST market/step              {count} move and publish now
+//   POST market/price             {code, bid} puts a symbol's bid at a price (decimal text with at
+//                                 most the symbol's digits; the ask follows at the spread) and
+//                                 publishes: the broker acts on it at once
 //   POST market/trade-result      {userId, body} on the user's topic
 void registerControlApi(SandboxServer& server);
 

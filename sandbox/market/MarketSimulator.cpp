@@ -95,6 +95,21 @@ void MarketSimulator::step() {
     }
     ++m_steps;
     publish();
+    emit pricesMoved();
+}
+
+bool MarketSimulator::setBid(const QString& code, qint64 bid) {
+    const auto it = m_index.constFind(code);
+    if (it == m_index.cend() || bid < 1)
+        return false;
+    Quote& quote = m_quotes[*it];
+    quote.bid = bid;
+    quote.ask = bid + quote.symbol->spread;
+    quote.time = QDateTime::currentMSecsSinceEpoch();
+    m_history.record(*quote.symbol, quote.time, quote.bid);
+    publish();
+    emit pricesMoved();
+    return true;
 }
 
 int MarketSimulator::publish() {

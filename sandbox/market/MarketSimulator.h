@@ -65,6 +65,11 @@ public:
 
     // Moves every symbol that trades once and publishes.
     void step();
+    // Puts a symbol's bid at a chosen price (points; the ask follows at the spread), records
+    // it and publishes the prices of the symbols that trade: how tests and a person trying
+    // the app reach a stop or a pending price. False for an unknown symbol or a bid below
+    // one point.
+    bool setBid(const QString& code, qint64 bid);
     // Publishes the current prices of every symbol and every rate; returns the number of
     // MESSAGE frames that went out.
     int publish();
@@ -90,6 +95,11 @@ public:
     static QString tickTopic(const QString& group, const MarketSymbol& symbol);
     static QString rateTopic(const QString& group, const QString& currency);
     static QString userTopic(const QString& userId);
+
+signals:
+    // After every move of the prices (a step, or a bid put by hand), once they have gone out:
+    // where the broker checks its stops, pending orders and price alerts.
+    void pricesMoved();
 
 private:
     void move(Quote& quote);

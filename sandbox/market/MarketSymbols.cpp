@@ -108,6 +108,10 @@ QString marginTypeText(MarginType type) {
 
 QString MarketSymbol::tickSize() const { return pointsToText(1, digits); }
 
+int leverageFor(const MarketSymbol& symbol, int accountLeverage) {
+    return accountLeverage > 0 ? qMin(symbol.leverage, accountLeverage) : symbol.leverage;
+}
+
 const QList<MarketSymbol>& marketSymbols() {
     // code, description, digits, start bid, spread, volatility (points), profit currency ...
     static const QList<MarketSymbol> symbols{

@@ -47,6 +47,10 @@ struct MarketSymbol {
     QString tickSize() const;
 };
 
+// The leverage an account trades the symbol at: the symbol's own is the most it allows,
+// an account with a lower leverage trades at its own; 0 stands for no account.
+int leverageFor(const MarketSymbol& symbol, int accountLeverage);
+
 // A market category as the category list shows it.
 struct MarketCategory {
     QString code;

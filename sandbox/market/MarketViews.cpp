@@ -177,7 +177,7 @@ QJsonArray MarketViews::riseFallList(const MarketSymbol& symbol) {
     return list;
 }
 
-QJsonObject MarketViews::tradeInfo(const MarketSymbol& symbol) {
+QJsonObject MarketViews::tradeInfo(const MarketSymbol& symbol, int accountLeverage) {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const QList<MarketSimulator::Rate> rates = m_market.rates();
     // Margin is held in the base currency for currency pairs, else in the profit currency.
@@ -192,7 +192,7 @@ QJsonObject MarketViews::tradeInfo(const MarketSymbol& symbol) {
         {QStringLiteral("limitLevel"), symbol.limitLevel},
         {QStringLiteral("contractSize"), symbol.contractSize},
         {QStringLiteral("initialMarginRate"), symbol.initialMarginRate},
-        {QStringLiteral("leverage"), symbol.leverage},
+        {QStringLiteral("leverage"), leverageFor(symbol, accountLeverage)},
         {QStringLiteral("type"), marginTypeText(symbol.marginType)},
         {QStringLiteral("marginAskExchangeRate"), rateOf(rates, marginCurrency, true)},
         {QStringLiteral("marginBidExchangeRate"), rateOf(rates, marginCurrency, false)},
@@ -209,7 +209,7 @@ QJsonObject MarketViews::tradeInfo(const MarketSymbol& symbol) {
     };
 }
 
-QJsonObject MarketViews::detail(const MarketSymbol& symbol, const QString& group) {
+QJsonObject MarketViews::detail(const MarketSymbol& symbol, const QString& group, int accountLeverage) {
     const MarketSimulator::Quote quote = quoteOf(symbol);
     const TradingDay day = tradingDay(symbol);
     const int buyers = buyersPercent(symbol, day.start);
@@ -235,7 +235,7 @@ QJsonObject MarketViews::detail(const MarketSymbol& symbol, const QString& group
         {QStringLiteral("symbolPriceList"), QJsonArray{this->symbol(symbol, group, false)}},
         {QStringLiteral("priceRiseFallList"), riseFallList(symbol)},
         {QStringLiteral("symbolTradeDetailsDTO"), dayData},
-        {QStringLiteral("symbolTradeInfoDTO"), tradeInfo(symbol)},
+        {QStringLiteral("symbolTradeInfoDTO"), tradeInfo(symbol, accountLeverage)},
     };
 }
 

@@ -42,10 +42,11 @@ public:
     QJsonObject timeSharing(const MarketSymbol& symbol);
     // The price ranges of the last 5 and 60 minutes and of the trading day.
     QJsonArray riseFallList(const MarketSymbol& symbol);
-    // The trading terms.
-    QJsonObject tradeInfo(const MarketSymbol& symbol);
+    // The symbol's trading terms, at the leverage an account of that leverage trades it
+    // (leverageFor(); 0: the symbol's own).
+    QJsonObject tradeInfo(const MarketSymbol& symbol, int accountLeverage = 0);
     // The detail bundle of the symbol page.
-    QJsonObject detail(const MarketSymbol& symbol, const QString& group);
+    QJsonObject detail(const MarketSymbol& symbol, const QString& group, int accountLeverage = 0);
     // The summary rows {key, value: [..], help, footer}.
     QJsonArray summary(const MarketSymbol& symbol);
 

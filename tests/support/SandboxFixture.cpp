@@ -71,6 +71,14 @@ void SandboxFixture::stop() {
     m_stderr += m_process.readAllStandardError();
 }
 
+void SandboxFixture::kill() {
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.kill();
+    m_process.waitForFinished(3000);
+    m_stderr += m_process.readAllStandardError();
+}
+
 bool SandboxFixture::isRunning() const { return m_process.state() == QProcess::Running; }
 
 QString SandboxFixture::frontDomain() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }

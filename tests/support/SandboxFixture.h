@@ -31,6 +31,8 @@ public:
     bool start(int timeoutMs = 10000);
     // Stops the process (terminate, then kill); safe to call twice.
     void stop();
+    // Ends the process at once with SIGKILL, as a crash would: nothing of it runs after.
+    void kill();
     bool isRunning() const;
 
     quint16 port() const { return m_port; }

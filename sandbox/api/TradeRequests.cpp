@@ -1,0 +1,27 @@
+#include "sandbox/api/TradeRequests.h"
+
+#include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/trade/TradingAccounts.h"
+
+namespace sandbox::trade_requests {
+
+QString param(const HttpRequest& request, const char* name) { return request.params.value(QLatin1String(name)).toString(); }
+
+bool flag(const QVariant& value) {
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString().toLower();
+    return text == QLatin1String("true") || text == QLatin1String("1");
+}
+
+HttpResponse refused(const TradeRefusal& refusal) { return HttpResponse::failure(refusal.code, refusal.message); }
+
+HttpHandler withAccount(TradingAccounts& accounts,
+                        std::function<HttpResponse(HttpRequest& request, const TradeAccount& account)> handler) {
+    return ApiEnvelope::signedIn([&accounts, handler = std::move(handler)](HttpRequest& request) {
+        const TradeOutcome<TradeAccount> account = accounts.resolve(ApiEnvelope::userId(request), param(request, "accountId"));
+        return account.ok() ? handler(request, account.value()) : refused(account.refusal());
+    });
+}
+
+} // namespace sandbox::trade_requests

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sandbox/trade/TradingEngine.h"
+
+#include <QJsonObject>
+
+namespace sandbox {
+
+// The broker's records as the app reads them. Prices carry the symbol's digits; booked
+// money has two decimals, floating money is exact; times are ms since 1970. A stop that is
+// not set is left out.
+namespace trade_json {
+
+// {accountId, accountType, mtId, groupId, underReview, expireTime, leverage}
+QJsonObject account(const TradeAccount& account, bool underReview);
+// {balance, creadit, equity, floatProfitLoss, freeMargin, margin, marginLevel,
+//  cashBonusBalance, cashBonusDescContent, cashBonusUseRuleTips}
+QJsonObject capital(const AccountCapital& capital);
+// An open position with its value now; the detail adds openReason.
+QJsonObject position(const TradeOrder& position, const PositionValue& value, bool detail);
+// A pending order with the price it would open at now and the profit rates.
+QJsonObject pending(const TradeOrder& order, const MarketSymbol& symbol, const SymbolPrices& prices,
+                    const CurrencyRate& profitRate);
+// A closed deal; the detail adds closeReason, openTime and margin.
+QJsonObject deal(const TradeDeal& deal, bool detail);
+QJsonObject fundFlow(const FundFlow& flow);
+// A trading coupon usable for opening a position.
+QJsonObject coupon(const TradeCoupon& coupon);
+// The order answered to a placing: {orderId, publishOrderFlag}.
+QJsonObject placed(const TradeOrder& order);
+
+} // namespace trade_json
+} // namespace sandbox

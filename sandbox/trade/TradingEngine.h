@@ -1,0 +1,172 @@
+#pragma once
+
+#include "sandbox/trade/TradeRecords.h"
+#include "sandbox/trade/TradeValuation.h"
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <utility>
+
+namespace sandbox {
+
+class MarketSimulator;
+class TradeStore;
+
+// Why the broker refused: the answer code and the message the app shows.
+struct TradeRefusal {
+    int code = 0;
+    QString message;
+};
+
+// What an operation of the broker gives: its result, or its refusal.
+template <class T>
+class TradeOutcome {
+public:
+    TradeOutcome(T value) : m_value(std::move(value)) {}
+    TradeOutcome(TradeRefusal refusal) : m_refusal(std::move(refusal)) {}
+    bool ok() const { return m_value.has_value(); }
+    const T& value() const { return *m_value; }
+    const TradeRefusal& refusal() const { return m_refusal; }
+
+private:
+    std::optional<T> m_value;
+    TradeRefusal m_refusal;
+};
+
+// An open position as the market values it now.
+struct PositionValue {
+    const MarketSymbol* symbol = nullptr;
+    SymbolPrices prices;
+    ExactDecimal currentPrice; // the price it would close at
+    CurrencyRate profitRate;
+    ExactDecimal gross;        // price result in the account currency, exact
+    ExactDecimal commission;   // in cents
+    ExactDecimal storage;      // in cents
+    ExactDecimal profit;       // gross - commission + storage
+    ExactDecimal margin;
+};
+
+// An account's money now. A coupon position's loss is the coupon's, not the account's: its
+// floating result counts only while it is a gain, and it holds no margin of the account.
+struct AccountCapital {
+    ExactDecimal balance;
+    ExactDecimal credit;
+    ExactDecimal floatingProfit;
+    ExactDecimal equity;      // balance + credit + floating profit
+    ExactDecimal margin;
+    ExactDecimal freeMargin;  // equity - margin
+    ExactDecimal marginLevel; // equity / margin x 100, two decimals; 0 without margin
+};
+
+// The sandbox's trading server: it opens and closes positions, keeps pending orders and
+// stops, values accounts at the simulator's prices and acts as the market moves (pending
+// orders fill, stops and take-profits close positions, the margin call warns, the
+// stop-out closes). Every operation is one transaction of the trade store, so an answer
+// given is kept and a failed one leaves nothing behind. Results the server reaches on its
+// own go to the user's topic "/topic/login_<userId>" of the market socket as
+// {userId, type, title, content, link}.
+class TradingEngine : public QObject {
+    Q_OBJECT
+public:
+    struct MarketOrder {
+        QString symbol;
+        bool buy = true;
+        QString volume;
+        QString sl;       // empty: none
+        QString tp;
+        QString couponId; // a trading coupon of the user that pays for the position
+        QString copyId;   // the followed order, kept with the position
+    };
+    struct PendingOrder {
+        QString symbol;
+        bool buy = true;
+        QString volume;
+        QString pendingPrice;
+        QString sl;
+        QString tp;
+    };
+    struct PendingChange {
+        std::optional<QString> pendingPrice; // none: unchanged
+        QString sl;                          // empty: none
+        QString tp;
+    };
+
+    TradingEngine(TradeStore& store, MarketSimulator& market, QObject* parent = nullptr);
+
+    TradeStore& store() { return m_store; }
+    MarketSimulator& market() { return m_market; }
+    TradePrices pricesNow() const;
+
+    // A live account is usable once the user's identity is approved; a demo account until
+    // it expires. The refusal says why not.
+    bool isUnderReview(const TradeAccount& account);
+    std::optional<TradeRefusal> usabilityRefusal(const TradeAccount& account, qint64 nowMs);
+
+    std::optional<PositionValue> value(const TradeOrder& position, const TradeAccount& account,
+                                       const TradePrices& prices) const;
+    ExactDecimal marginOf(const TradeOrder& position, const ExactDecimal& lots) const;
+    AccountCapital capital(const TradeAccount& account, const TradePrices& prices);
+
+    TradeOutcome<TradeOrder> openPosition(const TradeAccount& account, const MarketOrder& order);
+    TradeOutcome<TradeOrder> placePending(const TradeAccount& account, const PendingOrder& order);
+    // Closes the lots given (all of them when empty) at the market.
+    TradeOutcome<TradeDeal> closePosition(const TradeAccount& account, qint64 orderId, const QString& lots);
+    // Replaces both stops; "0" or empty removes one.
+    TradeOutcome<TradeOrder> setStops(const TradeAccount& account, qint64 orderId, const QString& sl, const QString& tp);
+    TradeOutcome<TradeOrder> changePending(const TradeAccount& account, qint64 orderId, const PendingChange& change);
+    TradeOutcome<TradeOrder> cancelPending(const TradeAccount& account, qint64 orderId);
+
+    // What the server does as the prices move: fills pending orders, closes positions at
+    // their stops, at a coupon's limit and at the stop-out, warns at the margin call and
+    // books the swaps of rollovers that have passed. Runs on every price move.
+    void checkOrders();
+    // Books one rollover's swaps at that moment onto every position open before it; returns
+    // how many positions were charged, -1 when the database refused (nothing is booked).
+    int rollover(qint64 atMs);
+    // Books the rollovers since the last one booked (none before the first check).
+    void bookDueRollovers(qint64 nowMs);
+
+    // Sends a trade result to the user's topic.
+    void publishResult(const QString& userId, const QString& type, const QString& title, const QString& content,
+                       const QString& link);
+
+private:
+    // What every new order starts from: the stored account, the prices now, the symbol and
+    // its quote, and the order with its side, lots, stops and margin terms filled in; or
+    // why it cannot be placed at all.
+    struct OrderGround {
+        TradeAccount account;
+        TradePrices prices;
+        const MarketSymbol& symbol;
+        SymbolPrices quote;
+        TradeOrder order;
+    };
+    TradeOutcome<OrderGround> orderGround(const TradeAccount& account, const QString& symbol, const QString& volume, bool buy,
+                                          const QString& sl, const QString& tp);
+    // Code 803 when the order's margin at that price is more than the free margin.
+    std::optional<TradeRefusal> marginRefusal(const OrderGround& ground, const ExactDecimal& openPrice);
+    // Closes lots of a position inside the caller's transaction; the deal, or none when the
+    // database refused.
+    std::optional<TradeDeal> closeLots(TradeAccount& account, TradeOrder& position, const ExactDecimal& lots,
+                                       const PositionValue& value, const QString& closeType, const QString& reason,
+                                       qint64 nowMs);
+    std::optional<TradeRefusal> stopsRefusal(const MarketSymbol& symbol, bool buy, const ExactDecimal& reference,
+                                             const std::optional<ExactDecimal>& sl,
+                                             const std::optional<ExactDecimal>& tp) const;
+    std::optional<TradeRefusal> demoLimitRefusal(const TradeAccount& account, const MarketSymbol& symbol,
+                                                 bool countPending);
+    void checkAccount(qint64 accountId, const TradePrices& prices);
+    void fillPending(TradeAccount& account, TradeOrder order, const SymbolPrices& prices, const TradePrices& all);
+    // Closes a whole position for the server's own reason and tells the user; false when
+    // the database refused (the account is read again).
+    bool closeByBroker(TradeAccount& account, TradeOrder position, const PositionValue& value, const QString& closeType,
+                       const QString& reason, const QString& title);
+    void watchMargin(TradeAccount& account, const TradePrices& prices);
+
+    TradeStore& m_store;
+    MarketSimulator& m_market;
+    bool m_checking = false;
+};
+
+} // namespace sandbox

@@ -1,0 +1,511 @@
+// The trading endpoints spoken to as the app speaks (encrypted bodies, the bearer token),
+// the answers and fields its Parts read, and the per-user topic of trade results.
+
+#include "TradeFixture.h"
+
+#include "platform/network/StompClient.h"
+#include "sandbox/market/MarketSimulator.h"
+#include "sandbox/stomp/StompBroker.h"
+#include "sandbox/trade/TradeStore.h"
+#include "sandbox/trade/TradingAccounts.h"
+#include "sandbox/trade/BrokerTerms.h"
+#include "support/TestSupport.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrlQuery>
+
+namespace terms = sandbox::broker_terms;
+
+namespace {
+
+class TradeApiTest : public trade_test::TradeFixture {
+protected:
+    // A signed-in user with an account of the type, opened over the API.
+    struct Trader {
+        User user;
+        QString accountId;
+    };
+    Trader trader(const char* type) {
+        const User user = makeUser();
+        if (QLatin1String(type) == QLatin1String("LIVE"))
+            approveIdentity(user.id);
+        const QJsonObject made = call("POST", "/trade/account/open", {{"accountType", type}}, user.token);
+        EXPECT_EQ(code(made), 200) << made.value("msg").toString().toStdString();
+        return Trader{user, made.value("data").toObject().value("accountId").toString()};
+    }
+    QJsonObject as(const Trader& t, const QByteArray& method, const QString& path, QVariantMap params = {}) {
+        params.insert(QStringLiteral("accountId"), t.accountId);
+        return call(method, path, params, t.user.token);
+    }
+    QJsonObject data(const QJsonObject& answer) { return answer.value(QStringLiteral("data")).toObject(); }
+    QJsonArray list(const QJsonObject& answer) { return answer.value(QStringLiteral("data")).toArray(); }
+    QString openMarket(const Trader& t, const char* direction, const char* volume, const QVariantMap& extra = {}) {
+        QVariantMap params{{"symbol", "EURUSD"}, {"direction", direction}, {"volume", volume}, {"price", "1.10012"}};
+        params.insert(extra);
+        const QJsonObject answer = as(t, "POST", "/trade/order/open", params);
+        EXPECT_EQ(code(answer), 200) << answer.value("msg").toString().toStdString();
+        return QString::number(data(answer).value("orderId").toInteger());
+    }
+    static QStringList keysOf(const QJsonObject& object) {
+        QStringList keys = object.keys();
+        keys.sort();
+        return keys;
+    }
+};
+
+} // namespace
+
+TEST_F(TradeApiTest, AccountsAndCapitalAnswerAsTheAppReadsThem) {
+    const User user = makeUser();
+    EXPECT_EQ(code(call("GET", "/trade/account/list")), terms::kSignIn);
+    EXPECT_TRUE(list(call("GET", "/trade/account/list", {}, user.token)).isEmpty());
+
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const QJsonObject demo = data(call("POST", "/trade/account/open", {{"accountType", "DEMO"}}, user.token));
+    EXPECT_EQ(keysOf(demo), QStringList({"accountId", "accountType", "expireTime", "groupId", "leverage", "mtId", "underReview"}));
+    EXPECT_EQ(demo.value("accountType").toString(), "DEMO");
+    EXPECT_EQ(demo.value("groupId").toString(), "DEMO");
+    EXPECT_EQ(demo.value("leverage").toInt(), 100);
+    EXPECT_FALSE(demo.value("underReview").toBool());
+    EXPECT_FALSE(demo.value("mtId").toString().isEmpty());
+    EXPECT_GE(demo.value("expireTime").toInteger(), before + terms::kDemoLifetimeMs);
+    EXPECT_EQ(code(call("POST", "/trade/account/open", {{"accountType", "DEMO"}}, user.token)), terms::kBadRequest);
+    EXPECT_EQ(code(call("POST", "/trade/account/open", {{"accountType", "LIVE"}, {"leverage", "300"}}, user.token)),
+              terms::kBadRequest);
+    EXPECT_EQ(code(call("POST", "/trade/account/open", {{"accountType", "MT4"}}, user.token)), terms::kBadRequest);
+
+    // A live account is under review until the identity is approved.
+    const QJsonObject live = data(call("POST", "/trade/account/open", {{"accountType", "LIVE"}, {"leverage", "50"}}, user.token));
+    EXPECT_TRUE(live.value("underReview").toBool());
+    EXPECT_EQ(live.value("groupId").toString(), "STANDARD");
+    EXPECT_FALSE(data(call("GET", "/user/info/identity/status", {}, user.token)).contains("status"));
+    EXPECT_TRUE(data(call("GET", "/trade/account/open/info", {}, user.token)).value("underReview").toBool());
+    EXPECT_EQ(code(control("POST", "trade/identity", {{"userId", user.id}, {"status", "APPROVED"}, {"name", "Ann Lee"}})), 200);
+    EXPECT_EQ(data(call("GET", "/user/info/identity/status", {}, user.token)).value("status").toString(), "APPROVED");
+    const QJsonArray accounts = list(call("GET", "/trade/account/list", {}, user.token));
+    ASSERT_EQ(accounts.size(), 2);
+    EXPECT_FALSE(accounts.at(1).toObject().value("underReview").toBool());
+    const QJsonObject info = data(call("GET", "/trade/account/open/info", {}, user.token));
+    EXPECT_EQ(info.value("name").toString(), "Ann Lee");
+    EXPECT_EQ(info.value("mobile").toString(), "44-7700900001");
+    EXPECT_EQ(info.value("email").toString(), "trader1@example.com");
+    EXPECT_FALSE(info.value("underReview").toBool());
+
+    const QString demoId = demo.value("accountId").toString();
+    const QString liveId = live.value("accountId").toString();
+    const QJsonObject capital = data(call("GET", "/trade/account/capital", {{"accountId", demoId}}, user.token));
+    EXPECT_EQ(keysOf(capital), QStringList({"balance", "cashBonusBalance", "cashBonusDescContent", "cashBonusUseRuleTips",
+                                           "creadit", "equity", "floatProfitLoss", "freeMargin", "margin", "marginLevel"}));
+    EXPECT_EQ(capital.value("balance").toString(), "100000.00");
+    EXPECT_EQ(capital.value("creadit").toString(), "0.00");
+    EXPECT_EQ(capital.value("equity").toString(), "100000");
+    EXPECT_EQ(capital.value("freeMargin").toString(), "100000");
+    EXPECT_EQ(capital.value("margin").toString(), "0");
+    EXPECT_EQ(capital.value("marginLevel").toString(), "0");
+
+    // Another user's account is nobody's to this user.
+    const User other = makeUser();
+    EXPECT_EQ(code(call("GET", "/trade/account/capital", {{"accountId", demoId}}, other.token)), terms::kBadRequest);
+    EXPECT_EQ(code(call("GET", "/trade/account/capital", {}, user.token)), terms::kBadRequest);
+
+    const auto currentOf = [](const QJsonArray& options) {
+        QStringList current;
+        for (const QJsonValue& option : options)
+            if (option.toObject().value("current").toBool())
+                current << option.toObject().value("proportion").toString();
+        return current;
+    };
+    const QJsonArray options = list(call("GET", "/trade/account/leverageList", {{"accountId", liveId}}, user.token));
+    EXPECT_EQ(options.size(), 4);
+    EXPECT_EQ(currentOf(options), QStringList{"50"});
+    EXPECT_EQ(currentOf(list(call("GET", "/trade/account/leverageList", {}, user.token))), QStringList{"100"});
+
+    // The market answers in the account's terms: its leverage (at most the symbol's) ...
+    const auto leverageOf = [&](const char* symbol, const QString& accountId) {
+        QVariantMap params{{"symbolCode", symbol}};
+        if (!accountId.isEmpty())
+            params.insert("accountId", accountId);
+        return data(call("GET", "/market/symbol/newDetail", params, user.token))
+            .value("symbolTradeInfoDTO").toObject().value("leverage").toInt();
+    };
+    EXPECT_EQ(leverageOf("EURUSD", liveId), 50);
+    EXPECT_EQ(leverageOf("EURUSD", demoId), 100);
+    EXPECT_EQ(leverageOf("BTCUSD", liveId), 10);
+    EXPECT_EQ(leverageOf("EURUSD", QString()), 100);
+    EXPECT_EQ(data(call("GET", "/trade/symbol/info", {{"symbolCode", "XAUUSD"}, {"accountId", liveId}}, user.token))
+                  .value("leverage").toInt(),
+              50);
+    // ... and its quote group's prices.
+    setBid("EURUSD", "1.10000");
+    EXPECT_EQ(code(control("POST", "trade/account", {{"accountId", demoId}, {"groupId", "VIP"}})), 200);
+    const QJsonObject price = list(call("GET", "/market/symbol/price", {{"symbolCodeList", "EURUSD"}, {"accountId", demoId}},
+                                        user.token)).first().toObject();
+    EXPECT_EQ(price.value("bid").toString(), "1.10000");
+    EXPECT_EQ(price.value("ask").toString(), "1.10007"); // 60 % of the 12-point spread
+}
+
+TEST_F(TradeApiTest, OrdersPositionsAndPendingOrdersOverHttp) {
+    const Trader t = trader("DEMO");
+    setBid("EURUSD", "1.10000");
+
+    const QJsonObject opened = as(t, "POST", "/trade/order/open",
+                                  {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.1"}, {"price", "1.10012"},
+                                   {"sl", "1.09000"}, {"tp", "1.11000"}});
+    ASSERT_EQ(code(opened), 200) << opened.value("msg").toString().toStdString();
+    EXPECT_EQ(keysOf(data(opened)), QStringList({"orderId", "publishOrderFlag"}));
+    const qint64 orderId = data(opened).value("orderId").toInteger();
+
+    const QJsonArray positions = list(as(t, "GET", "/trade/query/holdPositionRealtime/list"));
+    ASSERT_EQ(positions.size(), 1);
+    const QJsonObject p = positions.first().toObject();
+    for (const char* key : {"orderId", "symbol", "symbolDesc", "symbolCategory", "direction", "volume", "volumeSize",
+                            "volumeScale", "openPrice", "currentPrice", "openTime", "sl", "tp", "profit", "storage",
+                            "commission", "margin", "contractSize", "profitCurrency", "profitAskExchangeRate",
+                            "profitBidExchangeRate", "tickSize", "priceScale", "limitLevel", "tradeOpen", "nextOpenTime",
+                            "tradeOpenType", "publishOrderFlag"})
+        EXPECT_TRUE(p.contains(QLatin1String(key))) << key;
+    EXPECT_EQ(p.value("orderId").toInteger(), orderId);
+    EXPECT_EQ(p.value("direction").toString(), "BUY");
+    EXPECT_EQ(p.value("openPrice").toString(), "1.10012");
+    EXPECT_EQ(p.value("currentPrice").toString(), "1.10000");
+    EXPECT_EQ(p.value("sl").toString(), "1.09000");
+    EXPECT_EQ(p.value("profit").toString(), "-1.9");
+    EXPECT_EQ(p.value("commission").toString(), "0.70");
+    EXPECT_EQ(p.value("margin").toString(), "110.012");
+    EXPECT_EQ(p.value("limitLevel").toInt(), 10);
+    EXPECT_EQ(p.value("priceScale").toInt(), 5);
+    EXPECT_EQ(p.value("tradeOpenType").toString(), "NORMAL");
+    EXPECT_TRUE(p.value("tradeOpen").toBool());
+    EXPECT_FALSE(p.contains("openReason"));
+    const QJsonObject detail = data(as(t, "GET", "/trade/query/holdPosition/detail", {{"orderId", orderId}}));
+    EXPECT_EQ(detail.value("openReason").toString(), "Opened at the market");
+
+    // Stops: "0" removes one; a removed stop is left out of the answers.
+    const QJsonObject updated = as(t, "PUT", "/trade/order/update", {{"orderId", orderId}, {"sl", "0"}, {"tp", "1.10500"}});
+    ASSERT_EQ(code(updated), 200) << updated.value("msg").toString().toStdString();
+    EXPECT_FALSE(data(updated).contains("sl"));
+    EXPECT_EQ(data(updated).value("tp").toString(), "1.10500");
+
+    const QJsonObject placed = as(t, "POST", "/trade/pending/add",
+                                  {{"symbol", "EURUSD"}, {"direction", "SELL"}, {"volume", "0.2"}, {"pendingPrice", "1.10500"},
+                                   {"sl", ""}, {"tp", "1.10000"}});
+    ASSERT_EQ(code(placed), 200) << placed.value("msg").toString().toStdString();
+    const qint64 pendingId = data(placed).value("orderId").toInteger();
+    const QJsonObject o = list(as(t, "GET", "/trade/query/pendingRealtime/list")).first().toObject();
+    for (const char* key : {"orderId", "symbol", "symbolDesc", "direction", "type", "volume", "pendingPrice", "currentPrice",
+                            "tp", "time", "priceDigits", "priceScale", "tickSize", "limitLevel", "contractSize",
+                            "profitAskExchangeRate", "profitBidExchangeRate", "tradeOpen", "nextOpenTime"})
+        EXPECT_TRUE(o.contains(QLatin1String(key))) << key;
+    EXPECT_FALSE(o.contains("sl"));
+    EXPECT_EQ(o.value("type").toString(), "SELL_LIMIT");
+    EXPECT_EQ(o.value("currentPrice").toString(), "1.10000"); // a sell opens at the bid
+
+    // A stop left out of the change is removed.
+    const QJsonObject changed = as(t, "PUT", "/trade/pending/update", {{"orderId", pendingId}, {"pendingPrice", "1.10600"}, {"sl", "1.11000"}});
+    ASSERT_EQ(code(changed), 200) << changed.value("msg").toString().toStdString();
+    EXPECT_EQ(data(changed).value("pendingPrice").toString(), "1.10600");
+    EXPECT_EQ(data(changed).value("sl").toString(), "1.11000");
+    EXPECT_FALSE(data(changed).contains("tp"));
+
+    const QJsonObject both = data(as(t, "GET", "/trade/query/holdingAndPending", {{"symbol", "EURUSD"}}));
+    EXPECT_EQ(both.value("holding").toArray().size(), 1);
+    EXPECT_EQ(both.value("pending").toArray().size(), 1);
+    EXPECT_TRUE(data(as(t, "GET", "/trade/query/holdingAndPending", {{"symbol", "XAUUSD"}})).value("holding").toArray().isEmpty());
+
+    EXPECT_EQ(code(as(t, "PUT", "/trade/pending/cancel", {{"orderId", pendingId}})), 200);
+    EXPECT_TRUE(list(as(t, "GET", "/trade/query/pendingRealtime/list")).isEmpty());
+
+    const QJsonObject closed = as(t, "POST", "/trade/order/close", {{"orderId", orderId}, {"volume", "0.03"}, {"price", "1.1"}});
+    ASSERT_EQ(code(closed), 200) << closed.value("msg").toString().toStdString();
+    EXPECT_EQ(data(closed).value("volume").toString(), "0.03");
+    EXPECT_EQ(list(as(t, "GET", "/trade/query/holdPositionRealtime/list")).first().toObject().value("volume").toString(), "0.07");
+}
+
+TEST_F(TradeApiTest, RefusalsCarryTheCodesTheAppTellsApart) {
+    const Trader demo = trader("DEMO");
+    const Trader live = trader("LIVE");
+    setBid("EURUSD", "1.10000");
+    EXPECT_EQ(code(control("POST", "trade/funds", {{"accountId", live.accountId}, {"amount", "100"}})), 200);
+    server().market().setOpenOverride(QStringLiteral("GBPUSD"), false);
+    const struct {
+        const char* what;
+        const Trader* trader;
+        const char* method;
+        const char* path;
+        QVariantMap params;
+        int code;
+    } cases[] = {
+        {"margin", &live, "POST", "/trade/order/open", {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "1"}}, terms::kInsufficientMargin},
+        {"closed market", &demo, "POST", "/trade/order/open", {{"symbol", "GBPUSD"}, {"direction", "BUY"}, {"volume", "0.1"}}, terms::kMarketClosed},
+        {"pending too near", &demo, "POST", "/trade/pending/add",
+         {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.1"}, {"pendingPrice", "1.10010"}}, terms::kInvalidPendingPrice},
+        {"stop on the wrong side", &demo, "POST", "/trade/order/open",
+         {{"symbol", "EURUSD"}, {"direction", "SELL"}, {"volume", "0.1"}, {"sl", "1.09000"}}, terms::kInvalidStops},
+        {"lots off the step", &demo, "POST", "/trade/order/open", {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.123"}}, terms::kInvalidVolume},
+        {"no such position", &demo, "POST", "/trade/order/close", {{"orderId", "1"}}, terms::kOrderNotFound},
+        {"no such pending order", &demo, "PUT", "/trade/pending/cancel", {{"orderId", "1"}}, terms::kOrderNotFound},
+        {"no direction", &demo, "POST", "/trade/order/open", {{"symbol", "EURUSD"}, {"volume", "0.1"}}, terms::kBadRequest},
+        {"unknown symbol", &demo, "POST", "/trade/order/open", {{"symbol", "XXX"}, {"direction", "BUY"}, {"volume", "0.1"}}, terms::kBadRequest},
+    };
+    for (const auto& c : cases) {
+        const QJsonObject answer = as(*c.trader, c.method, QString::fromLatin1(c.path), c.params);
+        EXPECT_EQ(code(answer), c.code) << c.what;
+        EXPECT_FALSE(answer.value("msg").toString().isEmpty()) << c.what;
+    }
+    // Lowering the leverage with a position open: 634 and the server's message.
+    ASSERT_FALSE(openMarket(demo, "BUY", "0.01").isEmpty());
+    const QJsonObject lowered = as(demo, "PUT", "/trade/account/leverage", {{"leverage", "20"}});
+    EXPECT_EQ(code(lowered), terms::kLeverageRefused);
+    EXPECT_EQ(lowered.value("msg").toString(), "Close your open positions before lowering the leverage");
+    EXPECT_EQ(code(as(demo, "PUT", "/trade/account/capital/demo/reset", {{"remainHistoryTrade", "true"}})), terms::kBadRequest);
+    EXPECT_EQ(code(as(demo, "PUT", "/trade/account/expireTime/demo/reset")), 200);
+    EXPECT_EQ(code(as(live, "PUT", "/trade/account/expireTime/demo/reset")), terms::kBadRequest);
+}
+
+TEST_F(TradeApiTest, HistoryPagesNewestFirstAndTheFirstPageMarksDealsRead) {
+    const Trader t = trader("DEMO");
+    setBid("EURUSD", "1.10000");
+    for (int i = 0; i < 2; ++i) {
+        const QString id = openMarket(t, "BUY", "0.1");
+        ASSERT_EQ(code(as(t, "POST", "/trade/order/close", {{"orderId", id}})), 200);
+    }
+    openMarket(t, "BUY", "0.1", {{"tp", "1.10500"}});
+    setBid("EURUSD", "1.10500"); // the broker closes at the take profit
+
+    const QJsonObject unread = data(as(t, "GET", "/trade/query/closePosition/unread"));
+    EXPECT_TRUE(unread.value("haveUnread").toBool());
+    EXPECT_EQ(unread.value("lastReadDealId").toInteger(), 0);
+
+    const QJsonObject first = data(as(t, "GET", "/trade/query/closePosition/list", {{"page", 1}, {"pageSize", 2}}));
+    const QJsonArray firstList = first.value("list").toArray();
+    ASSERT_EQ(firstList.size(), 2);
+    EXPECT_TRUE(first.value("haveNext").toBool());
+    const QJsonObject newest = firstList.first().toObject();
+    EXPECT_EQ(newest.value("closeType").toString(), "TP");
+    EXPECT_EQ(newest.value("profit").toString(), "48.80");
+    EXPECT_EQ(newest.value("commission").toString(), "0.70");
+    EXPECT_EQ(newest.value("openDirection").toString(), "BUY");
+    EXPECT_EQ(newest.value("tp").toString(), "1.10500");
+    EXPECT_FALSE(newest.contains("sl"));
+    EXPECT_GT(newest.value("dealId").toInteger(), firstList.at(1).toObject().value("dealId").toInteger());
+    const QJsonObject second = data(as(t, "GET", "/trade/query/closePosition/list", {{"page", 2}, {"pageSize", 2}}));
+    EXPECT_EQ(second.value("list").toArray().size(), 1);
+    EXPECT_FALSE(second.value("haveNext").toBool());
+    EXPECT_EQ(code(as(t, "GET", "/trade/query/closePosition/list", {{"page", 0}})), terms::kBadRequest);
+
+    const QJsonObject read = data(as(t, "GET", "/trade/query/closePosition/unread"));
+    EXPECT_FALSE(read.value("haveUnread").toBool());
+    EXPECT_EQ(read.value("lastReadDealId").toInteger(), newest.value("dealId").toInteger());
+
+    const QJsonObject dealDetail = data(as(t, "GET", "/trade/query/closePosition/detail", {{"dealId", newest.value("dealId").toInteger()}}));
+    EXPECT_EQ(dealDetail.value("closeReason").toString(), "Take profit 1.10500 reached");
+    EXPECT_EQ(dealDetail.value("margin").toString(), "110.012");
+    EXPECT_TRUE(dealDetail.contains("openTime"));
+
+    // Every close booked its result; the opening funds come last.
+    const QJsonObject flows = data(as(t, "GET", "/trade/query/capitalFlow/list", {{"page", 1}, {"pageSize", 20}}));
+    const QJsonArray flowList = flows.value("list").toArray();
+    ASSERT_EQ(flowList.size(), 4);
+    EXPECT_FALSE(flows.value("haveNext").toBool());
+    EXPECT_EQ(keysOf(flowList.first().toObject()), QStringList({"amount", "desc", "time", "type"}));
+    EXPECT_EQ(flowList.first().toObject().value("amount").toString(), "48.10");
+    EXPECT_EQ(flowList.at(1).toObject().value("amount").toString(), "-1.90");
+    EXPECT_EQ(flowList.at(3).toObject().value("amount").toString(), "100000.00");
+}
+
+TEST_F(TradeApiTest, TradeResultsGoToTheUsersOwnTopic) {
+    const Trader t = trader("DEMO");
+    const Trader bystander = trader("DEMO");
+    setBid("EURUSD", "1.10000");
+    platform::StompClient client(QUrl(QStringLiteral("ws://127.0.0.1:%1/webSocket/market").arg(server().port())), {}, false);
+    bool connected = false;
+    client.connectWithHeaders({}, [&](const std::optional<platform::StompFrame>& frame, const QString&) {
+        connected = frame.has_value();
+    });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return connected; }));
+    QList<QJsonObject> mine, theirs;
+    const platform::StompSubscription a = client.subscribe(QStringLiteral("/topic/login_") + t.user.id,
+                                                           [&](const platform::StompFrame& m) {
+                                                               mine.append(QJsonDocument::fromJson(m.body).object());
+                                                           });
+    const platform::StompSubscription b = client.subscribe(QStringLiteral("/topic/login_") + bystander.user.id,
+                                                           [&](const platform::StompFrame& m) {
+                                                               theirs.append(QJsonDocument::fromJson(m.body).object());
+                                                           });
+    ASSERT_TRUE(a.isValid() && b.isValid());
+    sandbox::StompBroker* broker = server().marketBroker();
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return broker->hasSubscriber(QStringLiteral("/topic/login_") + t.user.id)
+               && broker->hasSubscriber(QStringLiteral("/topic/login_") + bystander.user.id);
+    }));
+
+    openMarket(t, "BUY", "0.1", {{"tp", "1.10500"}});
+    ASSERT_EQ(code(as(t, "POST", "/trade/pending/add",
+                      {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.1"}, {"pendingPrice", "1.09500"}})),
+              200);
+    setBid("EURUSD", "1.10500");
+    setBid("EURUSD", "1.09480"); // ask 1.09492: the buy limit fills
+
+    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 2; }));
+    const QJsonObject tp = mine.at(0);
+    EXPECT_EQ(keysOf(tp), QStringList({"content", "link", "title", "type", "userId"}));
+    EXPECT_EQ(tp.value("type").toString(), "TP");
+    EXPECT_EQ(tp.value("userId").toString(), t.user.id);
+    EXPECT_EQ(tp.value("title").toString(), "Take profit triggered");
+    EXPECT_EQ(tp.value("content").toString(), "EURUSD Buy 0.1 lots closed at 1.10500, result 48.10 USD");
+    EXPECT_EQ(tp.value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=history");
+    EXPECT_EQ(mine.at(1).value("type").toString(), "SUCCESS");
+    EXPECT_EQ(mine.at(1).value("content").toString(), "EURUSD BUY LIMIT 0.1 lots opened at 1.09492");
+    testing_support::spinFor(100);
+    EXPECT_TRUE(theirs.isEmpty());
+}
+
+TEST_F(TradeApiTest, Mt5PasswordsGoToTheOutboxAndChangeOnlyWithTheCurrentOne) {
+    const Trader t = trader("LIVE");
+    const QJsonObject sent = as(t, "GET", "/trade/account/password/sendSms");
+    ASSERT_EQ(code(sent), 200) << sent.value("msg").toString().toStdString();
+    EXPECT_EQ(sent.value("msg").toString(), "Your MT5 password was sent to 44-77*****001");
+    EXPECT_EQ(code(as(t, "GET", "/trade/account/password/sendEmail")), terms::kBadRequest); // a minute between sends
+
+    const QJsonArray mails = control("GET", "trade/mails", {{"userId", t.user.id}}).value("data").toArray();
+    ASSERT_FALSE(mails.isEmpty());
+    const QJsonObject sms = mails.last().toObject();
+    EXPECT_EQ(sms.value("channel").toString(), "SMS");
+    EXPECT_EQ(sms.value("to").toString(), "44-7700900001");
+    const QString password = sms.value("body").toString().section(u' ', -1);
+    EXPECT_TRUE(sandbox::TradingAccounts::isValidMt5Password(password)) << password.toStdString();
+
+    const struct {
+        const char* current;
+        const char* next;
+        int code;
+    } changes[] = {
+        {"wrong-one1", "Newpass123", terms::kWrongPassword},
+        {nullptr, "abcdefgh", terms::kBadRequest},      // one kind of character
+        {nullptr, "Ab1Ab1Ab1Ab1Ab1Ab", terms::kBadRequest}, // 18 long
+        {nullptr, "12345678!", 200},                    // digits and symbols
+        {"12345678!", "Newpass123", 200},
+    };
+    for (const auto& c : changes) {
+        const QString current = c.current ? QString::fromLatin1(c.current) : password;
+        EXPECT_EQ(code(as(t, "PUT", "/trade/account/password/change",
+                          {{"oldPassword", current}, {"newPassword", c.next}})),
+                  c.code)
+            << c.next;
+    }
+    // The password is kept as a salted hash only, and never logged in the clear.
+    EXPECT_FALSE(store().account(t.accountId.toLongLong())->passwordHash.contains("Newpass123"));
+    const QJsonArray seen = control("GET", "api/requests").value("data").toArray();
+    EXPECT_FALSE(QJsonDocument(seen).toJson().contains("Newpass123"));
+
+    const QJsonObject link = as(t, "GET", "/trade/account/mt5/download/email");
+    EXPECT_EQ(code(link), 200);
+    EXPECT_EQ(link.value("msg").toString(), "The download link was sent to t***@example.com");
+}
+
+TEST_F(TradeApiTest, PriceAlertsAreKeptPerUserAndFireAsThePriceGetsThere) {
+    const User user = makeUser();
+    const User other = makeUser();
+    setBid("EURUSD", "1.10000");
+    const auto add = [&](const User& u, const char* symbol, const char* type, const char* compare, const char* direction,
+                         const char* price) {
+        return call("POST", "/market/alarm/add",
+                    {{"symbolCode", symbol}, {"alarmType", type}, {"compareOperator", compare}, {"direction", direction},
+                     {"price", price}},
+                    u.token);
+    };
+    const QJsonObject once = add(user, "EURUSD", "ONLY_ONCE", "GE", "SELL", "1.10200");
+    ASSERT_EQ(code(once), 200) << once.value("msg").toString().toStdString();
+    EXPECT_EQ(keysOf(data(once)), QStringList({"alarmType", "compareOperator", "direction", "id", "price", "switchFlag", "symbolCode"}));
+    EXPECT_EQ(data(once).value("price").toString(), "1.10200");
+    const QJsonObject every = add(user, "EURUSD", "EVERY_ONCE", "LE", "BUY", "1.09900");
+    ASSERT_EQ(code(every), 200);
+    ASSERT_EQ(code(add(user, "XAUUSD", "DAY_ONCE", "GE", "SELL", "2500")), 200);
+    EXPECT_EQ(code(add(user, "EURUSD", "SOMETIMES", "GE", "SELL", "1.1")), terms::kBadRequest);
+    EXPECT_EQ(code(add(other, "EURUSD", "ONLY_ONCE", "GE", "SELL", "1.2")), 200);
+
+    EXPECT_EQ(list(call("GET", "/market/alarm/list", {{"symbolCode", "EURUSD"}}, user.token)).size(), 2);
+    const QJsonArray groups = list(call("GET", "/market/alarm/allAlarm", {}, user.token));
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups.first().toObject().value("bidPrice").toString(), "1.10000");
+    EXPECT_EQ(groups.first().toObject().value("tickSize").toString(), "0.00001");
+    EXPECT_EQ(groups.first().toObject().value("marketAlarmList").toArray().size(), 2);
+    EXPECT_EQ(list(call("GET", "/market/alarm/allAlarm", {{"categoryCode", "METAL"}}, user.token)).size(), 1);
+
+    // The bid reaches 1.10200: the one-time alert fires and switches itself off.
+    setBid("EURUSD", "1.10200");
+    QJsonArray pushes = control("GET", "alarm/pushes", {{"userId", user.id}}).value("data").toArray();
+    ASSERT_EQ(pushes.size(), 1);
+    const QString link = pushes.first().toObject().value("link").toString();
+    ASSERT_TRUE(link.startsWith("ovrin://qvx/market/alarm/detail?jsonParam="));
+    const QJsonObject triggered =
+        QJsonDocument::fromJson(QUrlQuery(QUrl(link).query()).queryItemValue("jsonParam", QUrl::FullyDecoded).toUtf8()).object();
+    EXPECT_EQ(triggered.value("symbolCode").toString(), "EURUSD");
+    EXPECT_EQ(triggered.value("bidPrice").toString(), "1.10200");
+    EXPECT_EQ(triggered.value("askPrice").toString(), "1.10212");
+    EXPECT_EQ(triggered.value("compareOperator").toString(), "GE");
+    EXPECT_EQ(triggered.value("price").toString(), "1.10200");
+    const QString onceId = data(once).value("id").toString();
+    EXPECT_FALSE(data(call("GET", "/market/alarm/detail", {{"id", onceId}}, user.token)).value("switchFlag").toBool());
+
+    // The ask falls to 1.09900 twice: the every-time alert fires twice.
+    setBid("EURUSD", "1.09880"); // ask 1.09892
+    setBid("EURUSD", "1.10000");
+    setBid("EURUSD", "1.09880");
+    pushes = control("GET", "alarm/pushes", {{"userId", user.id}}).value("data").toArray();
+    EXPECT_EQ(pushes.size(), 3);
+    EXPECT_EQ(control("GET", "alarm/pushes", {{"userId", other.id}}).value("data").toArray().size(), 0);
+
+    // Switched off, it stays quiet; changed, it is armed again.
+    const QString everyId = data(every).value("id").toString();
+    EXPECT_EQ(code(call("POST", "/market/alarm/updateSwitch", {{"id", everyId}, {"switchFlag", "0"}}, user.token)), 200);
+    setBid("EURUSD", "1.10000");
+    setBid("EURUSD", "1.09880");
+    EXPECT_EQ(control("GET", "alarm/pushes", {{"userId", user.id}}).value("data").toArray().size(), 3);
+    EXPECT_EQ(code(call("POST", "/market/alarm/update",
+                        {{"id", everyId}, {"symbolCode", "EURUSD"}, {"alarmType", "EVERY_ONCE"}, {"compareOperator", "LE"},
+                         {"direction", "BUY"}, {"price", "1.09950"}, {"switchFlag", "1"}},
+                        user.token)),
+              200);
+    setBid("EURUSD", "1.09870");
+    EXPECT_EQ(control("GET", "alarm/pushes", {{"userId", user.id}}).value("data").toArray().size(), 4);
+
+    // Others' alerts are not this user's to change; deleting takes ids joined with ",".
+    EXPECT_EQ(code(call("POST", "/market/alarm/updateSwitch", {{"id", everyId}, {"switchFlag", "1"}}, other.token)),
+              terms::kBadRequest);
+    EXPECT_EQ(code(call("POST", "/market/alarm/del", {{"ids", onceId + u',' + everyId}}, user.token)), 200);
+    EXPECT_EQ(list(call("GET", "/market/alarm/list", {{"symbolCode", "EURUSD"}}, user.token)).size(), 0);
+
+    for (int i = 1; i < terms::kAlarmLimit; ++i)
+        ASSERT_EQ(code(add(user, "GBPUSD", "ONLY_ONCE", "GE", "SELL", "2")), 200) << i;
+    EXPECT_EQ(code(add(user, "GBPUSD", "ONLY_ONCE", "GE", "SELL", "2")), terms::kAlarmLimitReached);
+}
+
+TEST_F(TradeApiTest, CouponsForOpeningAPositionAndTheControlOfPrices) {
+    const Trader t = trader("DEMO");
+    const QJsonObject granted = control("POST", "trade/coupon", {{"userId", t.user.id}, {"rewardMoney", "10"}});
+    ASSERT_EQ(code(granted), 200);
+    QJsonArray coupons = list(as(t, "GET", "/redpackage/openPosition"));
+    ASSERT_EQ(coupons.size(), 1);
+    EXPECT_EQ(keysOf(coupons.first().toObject()),
+              QStringList({"expireTime", "id", "name", "receiveType", "redPackageType", "rewardMoney", "status"}));
+    EXPECT_EQ(coupons.first().toObject().value("rewardMoney").toString(), "10.00");
+
+    EXPECT_EQ(code(control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.100001"}})), 400);
+    EXPECT_EQ(code(control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10000"}})), 200);
+    const QString id = openMarket(t, "BUY", "0.1", {{"userRedpackageId", coupons.first().toObject().value("id").toString()}});
+    const QJsonObject position = list(as(t, "GET", "/trade/query/holdPositionRealtime/list")).first().toObject();
+    EXPECT_EQ(position.value("tradeOpenType").toString(), "VOUCHER");
+    const QString voucher = position.value("voucherOrderNo").toString();
+    EXPECT_FALSE(voucher.isEmpty());
+    EXPECT_EQ(data(as(t, "GET", "/trade/query/voucherOrderHoldPosition/detail", {{"voucherOrderNo", voucher}}))
+                  .value("orderId").toInteger(),
+              id.toLongLong());
+    EXPECT_TRUE(list(as(t, "GET", "/redpackage/openPosition")).isEmpty());
+
+    const QJsonArray orders = control("GET", "trade/orders", {{"accountId", t.accountId}}).value("data").toArray();
+    ASSERT_EQ(orders.size(), 1);
+    EXPECT_EQ(orders.first().toObject().value("status").toString(), "OPEN");
+}

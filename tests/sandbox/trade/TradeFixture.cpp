@@ -1,0 +1,132 @@
+#include "TradeFixture.h"
+
+#include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/ApiSessions.h"
+#include "sandbox/market/MarketSimulator.h"
+#include "sandbox/market/MarketSymbols.h"
+#include "sandbox/trade/ExactDecimal.h"
+#include "sandbox/trade/TradeStore.h"
+#include "sandbox/trade/TradingAccounts.h"
+#include "support/TestSupport.h"
+
+#include <QJsonDocument>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+namespace trade_test {
+
+void TradeFixture::SetUp() {
+    sandbox::SandboxOptions options;
+    options.port = 0;
+    options.market = false;
+    options.dataDir = testing_support::testDataDir() + QStringLiteral("/sandbox");
+    m_server = std::make_unique<sandbox::SandboxServer>(options);
+    ASSERT_TRUE(m_server->start());
+    m_network.setProxy(QNetworkProxy::NoProxy);
+}
+
+void TradeFixture::TearDown() { m_server.reset(); }
+
+sandbox::TradingEngine& TradeFixture::engine() { return m_server->trading(); }
+
+sandbox::TradeStore& TradeFixture::store() { return m_server->trading().store(); }
+
+TradeFixture::User TradeFixture::makeUser() {
+    ++m_users;
+    sandbox::UserStore::User fields;
+    fields.mobile = QStringLiteral("44-77009%1").arg(m_users, 5, 10, QLatin1Char('0'));
+    fields.email = QStringLiteral("trader%1@example.com").arg(m_users);
+    const std::optional<sandbox::UserStore::User> user = m_server->tradingAccounts().users().create(fields);
+    EXPECT_TRUE(user);
+    const QString id = user ? user->id : QString();
+    return User{id, m_server->sessions().issue(id)};
+}
+
+void TradeFixture::approveIdentity(const QString& userId) {
+    sandbox::IdentityStatus approved;
+    approved.status = QStringLiteral("APPROVED");
+    EXPECT_TRUE(store().setIdentity(userId, approved));
+}
+
+sandbox::TradeAccount TradeFixture::openAccount(const User& user, sandbox::AccountType type) {
+    if (type == sandbox::AccountType::Live)
+        approveIdentity(user.id);
+    const sandbox::TradeOutcome<sandbox::TradeAccount> made = m_server->tradingAccounts().open(
+        user.id, sandbox::accountTypeText(type), QString());
+    EXPECT_TRUE(made.ok()) << made.refusal().message.toStdString();
+    return made.ok() ? made.value() : sandbox::TradeAccount{};
+}
+
+sandbox::TradeAccount TradeFixture::reload(const sandbox::TradeAccount& account) {
+    return store().account(account.id).value_or(sandbox::TradeAccount{});
+}
+
+void TradeFixture::setBid(const QString& symbol, const char* bid) {
+    const sandbox::MarketSymbol* s = sandbox::marketSymbol(symbol);
+    ASSERT_TRUE(s);
+    const std::optional<qint64> points = sandbox::ExactDecimal::of(bid).unitsAt(s->digits);
+    ASSERT_TRUE(points) << bid;
+    ASSERT_TRUE(m_server->market().setBid(symbol, *points));
+}
+
+void TradeFixture::deposit(const sandbox::TradeAccount& account, const char* amount) {
+    const sandbox::TradeOutcome<sandbox::TradeAccount> booked =
+        m_server->tradingAccounts().bookFunds(account, QString::fromLatin1(amount), QString(), QString());
+    ASSERT_TRUE(booked.ok()) << booked.refusal().message.toStdString();
+}
+
+QJsonObject TradeFixture::call(const QByteArray& method, const QString& path, const QVariantMap& params,
+                               const QString& token) {
+    QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->port()).arg(path));
+    QByteArray body;
+    QNetworkRequest request;
+    if (method == "GET") {
+        QUrlQuery query(url);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            query.addQueryItem(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString())));
+        url.setQuery(query);
+    } else {
+        QStringList pairs;
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            pairs << it.key() + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString()));
+        const QByteArray stamp = "1716191234567";
+        QUrlQuery form;
+        form.addQueryItem(QStringLiteral("data"),
+                          QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(
+                              m_server->envelope().encrypt(pairs.join(u'&').toUtf8(), stamp)))));
+        form.addQueryItem(QStringLiteral("stamp"), QString::fromLatin1(stamp));
+        body = form.toString(QUrl::FullyEncoded).toLatin1();
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    }
+    request.setUrl(url);
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    QNetworkReply* reply = m_network.sendCustomRequest(request, method, body);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    delete reply;
+    return answer;
+}
+
+QJsonObject TradeFixture::control(const QByteArray& method, const QString& path, const QJsonObject& args) {
+    QUrl url(QStringLiteral("http://127.0.0.1:%1/__sandbox/%2").arg(m_server->port()).arg(path));
+    QByteArray body;
+    if (method == "GET") {
+        QUrlQuery query;
+        for (auto it = args.begin(); it != args.end(); ++it)
+            query.addQueryItem(it.key(), it.value().toVariant().toString());
+        url.setQuery(query);
+    } else {
+        body = QJsonDocument(args).toJson(QJsonDocument::Compact);
+    }
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkReply* reply = m_network.sendCustomRequest(request, method, body);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    delete reply;
+    return answer;
+}
+
+} // namespace trade_test

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "sandbox/SandboxServer.h"
+#include "sandbox/trade/TradeRecords.h"
+
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QVariantMap>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <ostream>
+
+namespace sandbox {
+// Readable values in test failures.
+inline void PrintTo(const ExactDecimal& value, std::ostream* out) { *out << value.toString().toStdString(); }
+inline void PrintTo(OrderStatus status, std::ostream* out) { *out << orderStatusText(status).toStdString(); }
+} // namespace sandbox
+
+namespace trade_test {
+
+// A sandbox in this process with its market standing still, so prices move only where a
+// test puts them, and users made straight in its store.
+class TradeFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    sandbox::SandboxServer& server() { return *m_server; }
+    sandbox::TradingEngine& engine();
+    sandbox::TradeStore& store();
+
+    // A user with a phone and an e-mail address, and a session token for it.
+    struct User {
+        QString id;
+        QString token;
+    };
+    User makeUser();
+    void approveIdentity(const QString& userId);
+    // An account opened for the user (identity approved first for a live one).
+    sandbox::TradeAccount openAccount(const User& user, sandbox::AccountType type);
+    // The account as stored now.
+    sandbox::TradeAccount reload(const sandbox::TradeAccount& account);
+    // Puts the symbol's bid (decimal text); the broker acts on it at once.
+    void setBid(const QString& symbol, const char* bid);
+    void deposit(const sandbox::TradeAccount& account, const char* amount);
+
+    // One call as the app makes it: POST and PUT parameters encrypted, the bearer token.
+    QJsonObject call(const QByteArray& method, const QString& path, const QVariantMap& params = {},
+                     const QString& token = {});
+    QJsonObject control(const QByteArray& method, const QString& path, const QJsonObject& args = {});
+    static int code(const QJsonObject& answer) { return answer.value(QStringLiteral("code")).toInt(); }
+
+private:
+    std::unique_ptr<sandbox::SandboxServer> m_server;
+    QNetworkAccessManager m_network;
+    int m_users = 0;
+};
+
+} // namespace trade_test
