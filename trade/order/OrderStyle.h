@@ -56,4 +56,39 @@ constexpr double kStopFieldHeight = 25, kStopFieldsInset = 60, kRateTop = 10, kR
 constexpr double kStopBottom = 20;
 constexpr double kStopRowGrowth = 66; // an expanded stop row is this much taller
 
+// ---- confirmation sheet ----------------------------------------------------------------------
+constexpr double kConfirmTitleHeight = 45, kConfirmTitleFont = 16, kConfirmSummaryHeight = 35, kConfirmSummaryFont = 11;
+constexpr double kConfirmRowHeight = 40, kConfirmRowFont = 12, kConfirmSwitchRight = 15;
+constexpr double kConfirmTableGap = 10, kConfirmButtonShare = 0.8, kConfirmButtonHeight = 40, kConfirmButtonBottom = 15;
+constexpr double kConfirmCorner = 10;
+constexpr int kConfirmRows = 2;
+
+// ---- success sheet ---------------------------------------------------------------------------------
+constexpr double kSuccessTitleHeight = 50, kSuccessTitleFont = 14, kSuccessRowHeight = 40, kSuccessRowFont = 12;
+constexpr double kSuccessButtonHeight = 40, kSuccessButtonFont = 16, kSuccessTableGap = 5, kSuccessCorner = 6;
+constexpr double kSuccessDividerHeight = 25;
+constexpr int kSuccessRows = 6;
+
+// ---- open-position success alert ------------------------------------------------------------------
+constexpr double kGreetingWidth = 315, kGreetingCorner = 13, kGreetingPicture = 182, kGreetingClose = 24;
+constexpr double kGreetingCloseInset = 10, kGreetingInset = 20, kGreetingTitleFont = 21, kGreetingSubtitleGap = 8;
+constexpr double kGreetingSubtitleFont = 15, kGreetingButtonWidth = 197, kGreetingButtonHeight = 44;
+constexpr double kGreetingButtonGap = 25, kGreetingButtonFont = 16, kGreetingLinkGap = 12, kGreetingLinkHeight = 20;
+constexpr double kGreetingLinkFont = 14, kGreetingBottom = 18;
+inline const QString kGreetingTitleFontName = QStringLiteral("HarmonyOS_Sans_Bold");
+
+// ---- coupon rows and coupon sheet ----------------------------------------------------------------
+constexpr double kCouponRowHeight = 54, kCouponChosenRowHeight = 106, kCouponRowFont = 14, kCouponInset = 15;
+constexpr double kCouponArrowWidth = 6, kCouponArrowHeight = 10, kCouponArrowGap = 6;
+constexpr double kCouponBandTop = 4, kCouponBandHeight = 26, kCouponBandBottom = 22, kCouponTypeWidth = 100;
+constexpr double kCouponBandGap = 10, kCouponBandFont = 12;
+constexpr double kCouponNotUsingHeight = 64, kCouponSheetRowHeight = 80, kCouponFooter = 20;
+constexpr double kCouponBoxInset = 20, kCouponBoxCorner = 5, kCouponBoxBorder = 1, kCouponCheck = 22;
+constexpr double kCouponNameFont = 16, kCouponDescFont = 13, kCouponNameGap = 15, kCouponDescGap = 4;
+constexpr double kCouponAmountFont = 15, kCouponAmountLargeFont = 25;
+constexpr double kCouponSheetTitleFont = 18, kCouponSheetTitleLeft = 25, kCouponSheetTitleTop = 30;
+constexpr double kCouponSheetClose = 15, kCouponSheetCloseTop = 24, kCouponSheetCloseRight = 20;
+constexpr double kCouponSheetTableTop = 72, kCouponSheetBottom = 54, kCouponSheetCorner = 9;
+constexpr double kCouponSheetMaxShare = 0.8; // of the screen's longer side
+
 } // namespace order_style
