@@ -91,4 +91,23 @@ constexpr double kCouponSheetClose = 15, kCouponSheetCloseTop = 24, kCouponSheet
 constexpr double kCouponSheetTableTop = 72, kCouponSheetBottom = 54, kCouponSheetCorner = 9;
 constexpr double kCouponSheetMaxShare = 0.8; // of the screen's longer side
 
+// ---- quick-trade sheet --------------------------------------------------------------------------
+constexpr double kSheetAboveTable = 171, kSheetBelowTable = 114; // content = table + both
+constexpr double kSheetTableStart = 298, kPendingRowGrowth = 76, kSheetMaxShare = 0.8, kSheetCorner = 15;
+constexpr double kSheetInset = 15, kSheetCloseSize = 15, kSheetCloseTop = 11;
+constexpr double kSymbolTop = 30, kSymbolHeight = 22, kSymbolFont = 18;
+constexpr double kBadgeGap = 8, kBadgeHeight = 18, kBadgeFont = 10, kBadgeCorner = 2, kBadgeInset = 8;
+constexpr double kQuoteTop = 8, kQuoteHeight = 17, kQuoteFont = 13;
+constexpr double kSpreadGap = 10, kSpreadHeight = 14, kSpreadFont = 11, kSpreadCorner = 1, kSpreadInset = 3;
+constexpr double kMarketsHeight = 25, kMarketsExtraWidth = 42, kMarketsTop = 24, kMarketsIconGap = 4;
+constexpr double kSeparatorTop = 13, kSideTop = 15, kSideHeight = 52, kSideFont = 16, kSideCentreGap = 7.5;
+constexpr double kSideCorner = 1, kTableTop = 15, kActionHeight = 42, kActionBottom = 10, kActionFont = 16;
+constexpr double kActionCorner = 1, kWaitingActionAlpha = 0.5;
+
+// ---- coupon order page ---------------------------------------------------------------------------
+constexpr double kPageNavHeight = 68, kPageNavTop = 20, kPageBackLeft = 15, kPageBackTop = 16;
+constexpr double kPageBackWidth = 9, kPageBackHeight = 15, kPageSymbolGap = 20, kPageSymbolTop = 10;
+constexpr double kPageHeaderHeight = 70, kPageSideTop = 18, kPageFooterHeight = 92, kPageActionTop = 10;
+constexpr double kPageActionImageGap = 3;
+
 } // namespace order_style
