@@ -19,6 +19,8 @@
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "market/views/OVRINMarketRegistration.h"
+#include "rewards/bonus/OVRINBonusRegistration.h"
+#include "trade/order/OVRINOrderRegistration.h"
 #include "trade/tab/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/DeploymentConfig.h"
@@ -109,6 +111,8 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installUserSessionHooks();
     ovrin_installMarketHooks();
     ovrin_installTradeHooks();
+    ovrin_installOrderEntryHooks();
+    ovrin_installBonusHooks();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
