@@ -172,7 +172,62 @@ void OVRINCacheManager::setTradePositions(const QList<OVRINTradePositionModelPtr
     setList(OVRINCacheType::OVRINCacheTypeTradePosition, m_tradePositions, list);
 }
 
+QString OVRINCacheManager::ownerKey(OVRINCacheType type) { return keyForType(type) + QStringLiteral(".owner"); }
+
+template <class Element>
+QList<Element> OVRINCacheManager::ownedList(OVRINCacheType type, const QString& owner,
+                                            std::optional<QList<Element>>& held) {
+    const QString stored = platform::UserDefaults::standard().object(ownerKey(type)).toString();
+    if (owner.isEmpty() || stored != owner)
+        return {};
+    return list(type, held);
+}
+
+template <class Element>
+void OVRINCacheManager::setOwnedList(OVRINCacheType type, const QString& owner, std::optional<QList<Element>>& held,
+                                     const QList<Element>& list) {
+    auto& defaults = platform::UserDefaults::standard();
+    if (owner.isEmpty())
+        defaults.remove(ownerKey(type));
+    else
+        defaults.set(ownerKey(type), owner);
+    setList(type, held, list);
+}
+
+QList<OVRINTradePendingModelPtr> OVRINCacheManager::tradePendings(const QString& owner) {
+    return ownedList(OVRINCacheType::OVRINCacheTypeTradePending, owner, m_tradePendings);
+}
+
+void OVRINCacheManager::setTradePendings(const QString& owner, const QList<OVRINTradePendingModelPtr>& list) {
+    setOwnedList(OVRINCacheType::OVRINCacheTypeTradePending, owner, m_tradePendings, list);
+}
+
+QList<OVRINTradeClosePositionModelzqv> OVRINCacheManager::tradeClosePositions(const QString& owner) {
+    return ownedList(OVRINCacheType::OVRINCacheTypeTradePositionHistory, owner, m_tradeClosePositions);
+}
+
+void OVRINCacheManager::setTradeClosePositions(const QString& owner, const QList<OVRINTradeClosePositionModelzqv>& list) {
+    setOwnedList(OVRINCacheType::OVRINCacheTypeTradePositionHistory, owner, m_tradeClosePositions, list);
+}
+
+QList<OVRINCapitalFlowModelzqv> OVRINCacheManager::tradeFundFlows(const QString& owner) {
+    return ownedList(OVRINCacheType::OVRINCacheTypeTradeCapitalFlow, owner, m_tradeFundFlows);
+}
+
+void OVRINCacheManager::setTradeFundFlows(const QString& owner, const QList<OVRINCapitalFlowModelzqv>& list) {
+    setOwnedList(OVRINCacheType::OVRINCacheTypeTradeCapitalFlow, owner, m_tradeFundFlows, list);
+}
+
+void OVRINCacheManager::clearTradeHistoryLists() {
+    setTradePendings(QString(), {});
+    setTradeClosePositions(QString(), {});
+    setTradeFundFlows(QString(), {});
+}
+
 void OVRINCacheManager::dropHeldValues() {
+    m_tradePendings.reset();
+    m_tradeClosePositions.reset();
+    m_tradeFundFlows.reset();
     m_tradeAccounts.reset();
     m_tradeCapitalModel.reset();
     m_tradePositions.reset();

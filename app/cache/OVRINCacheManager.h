@@ -13,6 +13,8 @@
 #include "platform/core/ModelJson.h"
 #include "trade/account/OVRINTradeAccountModelzqv.h"
 #include "trade/account/OVRINTradeCapitalModelzqv.h"
+#include "trade/history/OVRINTradeClosePositionModelzqv.h"
+#include "trade/pending/OVRINTradePendingModelzqv.h"
 #include "trade/position/OVRINTradePositionModelzqv.h"
 
 #include <QList>
@@ -85,6 +87,19 @@ public:
     QList<OVRINTradePositionModelPtr> tradePositions();
     void setTradePositions(const QList<OVRINTradePositionModelPtr>& list);
 
+    // The pending orders, closed deals and fund flow last loaded. Each list has one slot,
+    // written with its owner (the user and the trading account it belongs to, as the
+    // caller names them); read for any other owner it is empty, so one user's or one
+    // account's list never shows for another.
+    QList<OVRINTradePendingModelPtr> tradePendings(const QString& owner);
+    void setTradePendings(const QString& owner, const QList<OVRINTradePendingModelPtr>& list);
+    QList<OVRINTradeClosePositionModelzqv> tradeClosePositions(const QString& owner);
+    void setTradeClosePositions(const QString& owner, const QList<OVRINTradeClosePositionModelzqv>& list);
+    QList<OVRINCapitalFlowModelzqv> tradeFundFlows(const QString& owner);
+    void setTradeFundFlows(const QString& owner, const QList<OVRINCapitalFlowModelzqv>& list);
+    // Empties those three (at sign-out).
+    void clearTradeHistoryLists();
+
     // Forgets what is held in memory; the next reads come from storage, as after a new launch.
     void dropHeldValues();
 
@@ -105,6 +120,14 @@ private:
     template <class Element>
     void setList(OVRINCacheType type, std::optional<QList<Element>>& held, const QList<Element>& list);
 
+    // A list cache with its owner: empty for another owner.
+    template <class Element>
+    QList<Element> ownedList(OVRINCacheType type, const QString& owner, std::optional<QList<Element>>& held);
+    template <class Element>
+    void setOwnedList(OVRINCacheType type, const QString& owner, std::optional<QList<Element>>& held,
+                      const QList<Element>& list);
+    static QString ownerKey(OVRINCacheType type);
+
     static QString storedText(OVRINCacheType type);
     static void store(OVRINCacheType type, const QString& text);
     static QStringList storedTexts(OVRINCacheType type);
@@ -116,6 +139,9 @@ private:
     std::optional<QList<OVRINTradeAccountModelPtr>> m_tradeAccounts;
     OVRINTradeCapitalModelPtr m_tradeCapitalModel;
     std::optional<QList<OVRINTradePositionModelPtr>> m_tradePositions;
+    std::optional<QList<OVRINTradePendingModelPtr>> m_tradePendings;
+    std::optional<QList<OVRINTradeClosePositionModelzqv>> m_tradeClosePositions;
+    std::optional<QList<OVRINCapitalFlowModelzqv>> m_tradeFundFlows;
 };
 
 template <platform::Model T>

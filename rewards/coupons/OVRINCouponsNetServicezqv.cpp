@@ -11,3 +11,9 @@ ZQHTask OVRINCouponsNetServicezqv::getOpenPositionRedpackageWithModelClass(const
                             assembleAccountWithParms({}), QStringLiteral("GET"), modelClass,
                             std::move(completionBlock));
 }
+
+ZQHTask OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(const QString& redPackageId, Completion completionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/redpackage/get")),
+                            {{QStringLiteral("id"), redPackageId}}, QStringLiteral("POST"), {},
+                            std::move(completionBlock));
+}

@@ -12,4 +12,6 @@ public:
     // model class (OVRINCouponsModelForTrade).
     static ZQHTask getOpenPositionRedpackageWithModelClass(const OVRINModelClass& modelClass,
                                                            Completion completionBlock);
+    // POST "/redpackage/get" with "id": claims the coupon (code 200 when claimed).
+    static ZQHTask ovrin_getRedPacketWithId(const QString& redPackageId, Completion completionBlock);
 };
