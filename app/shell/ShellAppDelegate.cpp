@@ -21,6 +21,7 @@
 #include "market/views/OVRINMarketRegistration.h"
 #include "rewards/bonus/OVRINBonusRegistration.h"
 #include "trade/order/OVRINOrderRegistration.h"
+#include "trade/history/OVRINTradeHistoryRegistration.h"
 #include "trade/tab/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/DeploymentConfig.h"
@@ -111,6 +112,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installUserSessionHooks();
     ovrin_installMarketHooks();
     ovrin_installTradeHooks();
+    ovrin_installTradeHistoryHooks();
     ovrin_installOrderEntryHooks();
     ovrin_installBonusHooks();
 
@@ -222,6 +224,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     ovrin_registerDeveloperClasses();
     ovrin_registerMarketClasses();
     ovrin_registerTradeClasses();
+    ovrin_registerTradeHistoryClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);

@@ -102,6 +102,7 @@ QJsonObject pending(const TradeOrder& order, const MarketSymbol& symbol, const S
                   {QStringLiteral("tickSize"), symbol.tickSize()},
                   {QStringLiteral("limitLevel"), symbol.limitLevel},
                   {QStringLiteral("contractSize"), symbol.contractSize},
+                  {QStringLiteral("profitCurrency"), symbol.profitCurrency},
                   {QStringLiteral("profitAskExchangeRate"), profitRate.ask.toString()},
                   {QStringLiteral("profitBidExchangeRate"), profitRate.bid.toString()},
                   {QStringLiteral("tradeOpen"), prices.open},

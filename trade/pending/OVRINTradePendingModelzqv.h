@@ -32,6 +32,7 @@ struct OVRINTradePendingModelzqv : OVRINBaseModelzqv {
     QString tickSize;
     qint64 limitLevel = 0;  // least distance of the pending price and stops, in ticks
     QString contractSize;
+    QString profitCurrency;  // the rates below follow this currency's rate pushes
     QString profitAskExchangeRate;
     QString profitBidExchangeRate;
     bool tradeOpen = false;
@@ -45,7 +46,7 @@ struct OVRINTradePendingModelzqv : OVRINBaseModelzqv {
                 OVRIN_FIELD(direction), OVRIN_FIELD(type), OVRIN_FIELD(volume), OVRIN_FIELD(pendingPrice),
                 OVRIN_FIELD(currentPrice), OVRIN_FIELD(sl), OVRIN_FIELD(tp), OVRIN_FIELD(time),
                 OVRIN_FIELD(priceDigits), OVRIN_FIELD(priceScale), OVRIN_FIELD(tickSize), OVRIN_FIELD(limitLevel),
-                OVRIN_FIELD(contractSize), OVRIN_FIELD(profitAskExchangeRate), OVRIN_FIELD(profitBidExchangeRate),
+                OVRIN_FIELD(contractSize), OVRIN_FIELD(profitCurrency), OVRIN_FIELD(profitAskExchangeRate), OVRIN_FIELD(profitBidExchangeRate),
                 OVRIN_FIELD(tradeOpen), OVRIN_FIELD(nextOpenTime))
 
     // After mapping (also from the cache): normalises the current price, sets the limit
