@@ -50,6 +50,7 @@ QPainterPath trimmed(const QPainterPath& path, double from, double to) {
 
 void Layer::setFrame(const QRectF& frame) {
     m_frame = frame;
+    frameDidChange();
     setNeedsDisplay();
 }
 
@@ -64,8 +65,12 @@ void Layer::setHidden(bool hidden) {
 }
 
 void Layer::setNeedsDisplay() {
-    if (auto* w = qobject_cast<QWidget*>(parent()))
-        w->update();
+    for (QObject* holder = parent(); holder; holder = holder->parent()) {
+        if (auto* w = qobject_cast<QWidget*>(holder)) {
+            w->update();
+            return;
+        }
+    }
 }
 
 void ShapeLayer::setPath(const QPainterPath& path) {
@@ -113,8 +118,13 @@ void ShapeLayer::setStrokeEnd(double value) {
     setNeedsDisplay();
 }
 
+void ShapeLayer::setAntialiased(bool antialiased) {
+    m_antialiased = antialiased;
+    setNeedsDisplay();
+}
+
 void ShapeLayer::draw(QPainter& painter) const {
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, m_antialiased);
     if (m_fill.alpha() > 0)
         painter.fillPath(m_path, m_fill);
     if (m_stroke.alpha() == 0 || m_lineWidth <= 0)
