@@ -28,3 +28,7 @@ void OVRINTradeClosePositionDetailModelzqv::didReadJson(const QJsonObject& objec
         u_bindRedpackage = platform::modelFromJson<OVRINCouponsModelzqv>(bindRedpackage);
     OVRINTradeClosePositionModelzqv::didReadJson(object);
 }
+
+QString OVRINTradeClosePositionDetailModelzqv::u_netResult() const {
+    return qj_decimalWithType(1, qj_decimalWithType(0, profit, storage), commission);
+}

@@ -69,6 +69,10 @@ struct OVRINTradeClosePositionDetailModelzqv : OVRINTradeClosePositionModelzqv {
     // The coupon first, then the deal's own completion.
     void didReadJson(const QJsonObject& object);
 
+    // What the deal left on the account: profit + swap - commission (a coupon's payment
+    // not included). Exact.
+    QString u_netResult() const;
+
     OVRINCouponsModelzqv::StatusType couponStatus() const {
         return u_bindRedpackage ? u_bindRedpackage->statusType() : OVRINCouponsModelzqv::StatusType::Unknown;
     }
