@@ -51,7 +51,7 @@ void OVRINSLTPEditField::ovrin_setupViews() {
     m_field->setFont(font);
     m_field->setTextColor(theme.titleColor);
     m_field->setReturnKeyType(platform::ReturnKeyType::Done);
-    m_field->setKeyboardType(platform::KeyboardType::NumberPad);
+    m_field->setKeyboardType(platform::KeyboardType::DecimalPad);
     m_field->setDelegate(this);
     QPointer<OVRINSLTPEditField> self(this);
     m_field->addAction(platform::ControlEvent::EditingChanged, [self] {

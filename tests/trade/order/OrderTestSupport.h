@@ -110,6 +110,11 @@ protected:
         driver->tap(widget);
         settleScreens();
     }
+    // Waits until nothing covers the widget (a message overlay goes after two seconds).
+    bool waitUntilTappable(QWidget* widget) {
+        return widget && testing_support::spinUntil(
+                             [&] { return driver->widgetAt(driver->centerOf(widget)) == widget; }, 5000);
+    }
     platform::WidgetFinder finder() const { return platform::WidgetFinder(window.get()); }
     bool showsText(const QString& text) const { return finder().visibleTexts().contains(text); }
     bool showsTextContaining(const QString& part) const {
