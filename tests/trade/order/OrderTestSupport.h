@@ -16,10 +16,12 @@
 #include "platform/ui/testing/WidgetFinder.h"
 #include "rewards/bonus/OVRINBonusInfoManagerzqv.h"
 #include "tests/trade/TradeTestSupport.h"
+#include "ui/base/OVRINNavigationControllerzqv.h"
 #include "trade/order/OVRINOrderRegistration.h"
 #include "trade/order/OVRINQuickTranscationCouponsController.h"
 #include "trade/order/OVRINQuickTranscationViewzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
+#include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 #include "user/login/OVRINUserRegistration.h"
 
@@ -44,7 +46,7 @@ protected:
         window = std::make_unique<platform::Window>();
         home = std::make_shared<platform::ViewController>();
         home->setTitle(QStringLiteral("Home"));
-        nav = std::make_shared<platform::NavigationController>(home);
+        nav = std::make_shared<OVRINNavigationControllerzqv>(home);
         window->setRootViewController(nav);
         window->makeKeyAndVisible();
         driver = std::make_unique<platform::ScreenDriver>(window.get());
