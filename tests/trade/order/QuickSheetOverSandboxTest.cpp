@@ -5,6 +5,8 @@
 #include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
 #include "ui/base/KitHooks.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "platform/ui/overlay/Keyboard.h"
+#include "trade/input/OVRINSLTPEditField.h"
 #include "trade/order/OVRINQuotationSLTPExpandTableViewCell.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include <QLineEdit>
@@ -157,6 +159,14 @@ TEST_F(QuickSheetOverSandbox, StopsSwitchedOnInTheFormAreSentAndTheBackEndCloses
     EXPECT_EQ(form.submitModel()->takeProfit,
               OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, 0, ticks, info.tickSize, true, info.priceScale));
     render(QStringLiteral("order-sheet-stops.png"));
+    // The stop price is typed on the app's keypad, which lifts the sheet above it.
+    auto* expanded = qobject_cast<OVRINQuotationSLTPExpandTableViewCell*>(form.stopLossCell());
+    tap(expanded->priceField()->field());
+    ASSERT_TRUE(platform::Keyboard::shared().isShown());
+    EXPECT_TRUE(qobject_cast<OVRINNumberKeyBoardzqv*>(platform::Keyboard::shared().currentInputView()));
+    render(QStringLiteral("order-sheet-keypad.png"));
+    ASSERT_TRUE(expanded->priceField()->field()->resignFirstResponder());
+    settleScreens();
     // The sheet and its form go once it has closed; the draft stays with the order.
     const OVRINSubmitModelPtr draft = form.submitModel();
     const QString stopLoss = draft->stopLoss;
