@@ -131,25 +131,19 @@ bool PriceAlarms::remove(const QString& userId, const QList<qint64>& ids) {
 }
 
 std::optional<PriceAlarm> PriceAlarms::find(const QString& userId, qint64 id) {
-    SqlStatement row =
-        m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE id = ? AND user_id = ?").arg(kAlarmColumns), id, userId);
-    if (!row.next())
-        return std::nullopt;
-    return alarmRow(row);
+    return sqlFirstRow(
+        m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE id = ? AND user_id = ?").arg(kAlarmColumns), id, userId),
+        alarmRow);
 }
 
 QList<PriceAlarm> PriceAlarms::list(const QString& userId, const QString& symbolCode) {
-    QList<PriceAlarm> out;
-    SqlStatement rows = symbolCode.isEmpty()
-                            ? m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE user_id = ? ORDER BY id").arg(kAlarmColumns),
-                                         userId)
-                            : m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE user_id = ? AND symbol_code = ?"
-                                                        " ORDER BY id")
-                                             .arg(kAlarmColumns),
-                                         userId, symbolCode);
-    while (rows.next())
-        out.append(alarmRow(rows));
-    return out;
+    // An empty code matches every symbol.
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE user_id = ? AND (? = '' OR symbol_code = ?)"
+                                             " ORDER BY id")
+                                  .arg(kAlarmColumns),
+                              userId, symbolCode.isNull() ? QStringLiteral("") : symbolCode,
+                              symbolCode.isNull() ? QStringLiteral("") : symbolCode),
+                   alarmRow);
 }
 
 QJsonObject PriceAlarms::toJson(const PriceAlarm& a) {
@@ -163,28 +157,29 @@ QJsonObject PriceAlarms::toJson(const PriceAlarm& a) {
 }
 
 QJsonArray PriceAlarms::pushes(const QString& userId) {
+    const QString user = userId.isNull() ? QStringLiteral("") : userId;
+    const QList<QJsonObject> rows =
+        sqlRows(m_db.query(QStringLiteral("SELECT user_id, alarm_id, time, title, body, link FROM price_alarm_pushes"
+                                          " WHERE ? = '' OR user_id = ? ORDER BY id"),
+                           user, user),
+                [](const SqlStatement& row) {
+                    return QJsonObject{{QStringLiteral("userId"), row.text(0)},
+                                       {QStringLiteral("alarmId"), QString::number(row.integer(1))},
+                                       {QStringLiteral("time"), double(row.integer(2))},
+                                       {QStringLiteral("title"), row.text(3)},
+                                       {QStringLiteral("body"), row.text(4)},
+                                       {QStringLiteral("link"), row.text(5)}};
+                });
     QJsonArray out;
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT user_id, alarm_id, time, title, body, link FROM price_alarm_pushes"
-                                                  " WHERE ? = '' OR user_id = ? ORDER BY id"),
-                                   userId, userId);
-    while (rows.next())
-        out.append(QJsonObject{{QStringLiteral("userId"), rows.text(0)},
-                               {QStringLiteral("alarmId"), QString::number(rows.integer(1))},
-                               {QStringLiteral("time"), double(rows.integer(2))},
-                               {QStringLiteral("title"), rows.text(3)},
-                               {QStringLiteral("body"), rows.text(4)},
-                               {QStringLiteral("link"), rows.text(5)}});
+    for (const QJsonObject& row : rows)
+        out.append(row);
     return out;
 }
 
 void PriceAlarms::check() {
-    QList<PriceAlarm> armed;
-    {
-        SqlStatement rows =
-            m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE switch_flag = 1 ORDER BY id").arg(kAlarmColumns));
-        while (rows.next())
-            armed.append(alarmRow(rows));
-    }
+    const QList<PriceAlarm> armed =
+        sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE switch_flag = 1 ORDER BY id").arg(kAlarmColumns)),
+                alarmRow);
     if (armed.isEmpty())
         return;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -49,6 +51,24 @@ private:
     bool m_failed = false;
     bool m_done = false;
 };
+
+// Every row of a statement read into a value, in order:
+//   QList<Watch> watches = sqlRows(db.query("SELECT ..."), [](const SqlStatement& row) { return Watch{row.text(0)}; });
+template <class Read>
+auto sqlRows(SqlStatement statement, Read read) -> QList<std::invoke_result_t<Read&, const SqlStatement&>> {
+    QList<std::invoke_result_t<Read&, const SqlStatement&>> rows;
+    while (statement.next())
+        rows.append(read(std::as_const(statement)));
+    return rows;
+}
+
+// The first row of a statement read into a value; none when it has no row.
+template <class Read>
+auto sqlFirstRow(SqlStatement statement, Read read) -> std::optional<std::invoke_result_t<Read&, const SqlStatement&>> {
+    if (!statement.next())
+        return std::nullopt;
+    return read(std::as_const(statement));
+}
 
 // The sandbox's own SQLite database (one file, write-ahead log, foreign keys on). Each
 // area of the back end keeps its tables here: it declares them as numbered migrations,

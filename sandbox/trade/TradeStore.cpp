@@ -268,19 +268,12 @@ std::optional<TradeAccount> TradeStore::insertAccount(const TradeAccount& a) {
 }
 
 std::optional<TradeAccount> TradeStore::account(qint64 id) {
-    SqlStatement row = m_db.query(QStringLiteral("SELECT %1 FROM trade_accounts WHERE id = ?").arg(kTradeAccountColumns), id);
-    if (!row.next())
-        return std::nullopt;
-    return tradeAccountRow(row);
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_accounts WHERE id = ?").arg(kTradeAccountColumns), id), tradeAccountRow);
 }
 
 QList<TradeAccount> TradeStore::accountsOf(const QString& userId) {
-    QList<TradeAccount> out;
-    SqlStatement rows = m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_accounts WHERE user_id = ? ORDER BY id").arg(kTradeAccountColumns), userId);
-    while (rows.next())
-        out.append(tradeAccountRow(rows));
-    return out;
+    return sqlRows(m_db.query(
+        QStringLiteral("SELECT %1 FROM trade_accounts WHERE user_id = ? ORDER BY id").arg(kTradeAccountColumns), userId), tradeAccountRow);
 }
 
 bool TradeStore::updateAccount(const TradeAccount& a) {
@@ -311,29 +304,18 @@ std::optional<TradeOrder> TradeStore::insertOrder(const TradeOrder& o) {
 }
 
 std::optional<TradeOrder> TradeStore::order(qint64 id) {
-    SqlStatement row = m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE id = ?").arg(kTradeOrderColumns), id);
-    if (!row.next())
-        return std::nullopt;
-    return tradeOrderRow(row);
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE id = ?").arg(kTradeOrderColumns), id), tradeOrderRow);
 }
 
 QList<TradeOrder> TradeStore::ordersOf(qint64 accountId, OrderStatus status) {
-    QList<TradeOrder> out;
-    SqlStatement rows = m_db.query(
+    return sqlRows(m_db.query(
         QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ? AND status = ? ORDER BY id").arg(kTradeOrderColumns),
-        accountId, orderStatusText(status));
-    while (rows.next())
-        out.append(tradeOrderRow(rows));
-    return out;
+        accountId, orderStatusText(status)), tradeOrderRow);
 }
 
 QList<TradeOrder> TradeStore::liveOrders() {
-    QList<TradeOrder> out;
-    SqlStatement rows = m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_orders WHERE status IN ('PENDING', 'OPEN') ORDER BY id").arg(kTradeOrderColumns));
-    while (rows.next())
-        out.append(tradeOrderRow(rows));
-    return out;
+    return sqlRows(m_db.query(
+        QStringLiteral("SELECT %1 FROM trade_orders WHERE status IN ('PENDING', 'OPEN') ORDER BY id").arg(kTradeOrderColumns)), tradeOrderRow);
 }
 
 bool TradeStore::updateOrder(const TradeOrder& o) {
@@ -349,14 +331,10 @@ bool TradeStore::updateOrder(const TradeOrder& o) {
 }
 
 QList<TradeOrder> TradeStore::endedOrdersOf(qint64 accountId, int limit) {
-    QList<TradeOrder> out;
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ?"
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ?"
                                                   " AND status IN ('CLOSED', 'CANCELLED') ORDER BY end_time DESC, id DESC LIMIT ?")
                                        .arg(kTradeOrderColumns),
-                                   accountId, limit);
-    while (rows.next())
-        out.append(tradeOrderRow(rows));
-    return out;
+                                   accountId, limit), tradeOrderRow);
 }
 
 bool TradeStore::deleteEndedOrders(qint64 accountId) {
@@ -379,22 +357,15 @@ std::optional<TradeDeal> TradeStore::insertDeal(const TradeDeal& d) {
 }
 
 std::optional<TradeDeal> TradeStore::deal(qint64 accountId, qint64 id) {
-    SqlStatement row = m_db.query(
-        QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ? AND id = ?").arg(kTradeDealColumns), accountId, id);
-    if (!row.next())
-        return std::nullopt;
-    return tradeDealRow(row);
+    return sqlFirstRow(m_db.query(
+        QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ? AND id = ?").arg(kTradeDealColumns), accountId, id), tradeDealRow);
 }
 
 QList<TradeDeal> TradeStore::deals(qint64 accountId, qint64 fromMs, qint64 toMs, int offset, int limit) {
-    QList<TradeDeal> out;
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ?%2 ORDER BY id DESC"
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ?%2 ORDER BY id DESC"
                                                   " LIMIT ? OFFSET ?")
                                        .arg(kTradeDealColumns, tradeTimeBounds(QStringLiteral("close_time"), fromMs, toMs)),
-                                   accountId, limit, offset);
-    while (rows.next())
-        out.append(tradeDealRow(rows));
-    return out;
+                                   accountId, limit, offset), tradeDealRow);
 }
 
 qint64 TradeStore::newestDealId(qint64 accountId) {
@@ -421,15 +392,14 @@ bool TradeStore::insertFundFlow(const FundFlow& f) {
 }
 
 QList<FundFlow> TradeStore::fundFlows(qint64 accountId, qint64 fromMs, qint64 toMs, int offset, int limit) {
-    QList<FundFlow> out;
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT id, account_id, amount, time, type, description FROM trade_fund_flows"
-                                                  " WHERE account_id = ?%1 ORDER BY id DESC LIMIT ? OFFSET ?")
-                                       .arg(tradeTimeBounds(QStringLiteral("time"), fromMs, toMs)),
-                                   accountId, limit, offset);
-    while (rows.next())
-        out.append(FundFlow{rows.integer(0), rows.integer(1), tradeDecimalColumn(rows, 2), rows.integer(3), rows.text(4),
-                            rows.text(5)});
-    return out;
+    return sqlRows(m_db.query(QStringLiteral("SELECT id, account_id, amount, time, type, description FROM trade_fund_flows"
+                                             " WHERE account_id = ?%1 ORDER BY id DESC LIMIT ? OFFSET ?")
+                                  .arg(tradeTimeBounds(QStringLiteral("time"), fromMs, toMs)),
+                              accountId, limit, offset),
+                   [](const SqlStatement& row) {
+                       return FundFlow{row.integer(0), row.integer(1), tradeDecimalColumn(row, 2), row.integer(3),
+                                       row.text(4), row.text(5)};
+                   });
 }
 
 bool TradeStore::deleteFundFlows(qint64 accountId) {
@@ -446,20 +416,13 @@ std::optional<TradeCoupon> TradeStore::insertCoupon(const TradeCoupon& c) {
 }
 
 std::optional<TradeCoupon> TradeStore::coupon(qint64 id) {
-    SqlStatement row = m_db.query(QStringLiteral("SELECT %1 FROM trade_coupons WHERE id = ?").arg(kTradeCouponColumns), id);
-    if (!row.next())
-        return std::nullopt;
-    return tradeCouponRow(row);
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_coupons WHERE id = ?").arg(kTradeCouponColumns), id), tradeCouponRow);
 }
 
 QList<TradeCoupon> TradeStore::couponsOf(const QString& userId) {
-    QList<TradeCoupon> out;
-    SqlStatement rows = m_db.query(
+    return sqlRows(m_db.query(
         QStringLiteral("SELECT %1 FROM trade_coupons WHERE user_id = ? ORDER BY expire_time, id").arg(kTradeCouponColumns),
-        userId);
-    while (rows.next())
-        out.append(tradeCouponRow(rows));
-    return out;
+        userId), tradeCouponRow);
 }
 
 bool TradeStore::setCouponStatus(qint64 id, const QString& status) {
@@ -468,12 +431,14 @@ bool TradeStore::setCouponStatus(qint64 id, const QString& status) {
 }
 
 IdentityStatus TradeStore::identity(const QString& userId) {
-    SqlStatement row = m_db.query(QStringLiteral("SELECT status, bonus, reject_reason, name, document_type, document_no"
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT status, bonus, reject_reason, name, document_type, document_no"
                                                  " FROM identity_status WHERE user_id = ?"),
-                                  userId);
-    if (!row.next())
-        return {};
-    return IdentityStatus{row.text(0), row.text(1), row.text(2), row.text(3), row.text(4), row.text(5)};
+                                  userId),
+                       [](const SqlStatement& row) {
+                           return IdentityStatus{row.text(0), row.text(1), row.text(2),
+                                                 row.text(3), row.text(4), row.text(5)};
+                       })
+        .value_or(IdentityStatus{});
 }
 
 bool TradeStore::setIdentity(const QString& userId, const IdentityStatus& s) {

@@ -65,6 +65,13 @@ TradeOutcome<TradeAccount> TradingAccounts::resolve(const QString& userId, const
     return *account;
 }
 
+TradeOutcome<TradeAccount> TradingAccounts::current(const TradeAccount& account) {
+    const std::optional<TradeAccount> stored = m_store.account(account.id);
+    if (!stored)
+        return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("There is no such trading account"));
+    return *stored;
+}
+
 std::optional<TradeAccount> TradingAccounts::byId(const QString& accountId) {
     bool numeric = false;
     const qint64 id = accountId.toLongLong(&numeric);
@@ -126,10 +133,10 @@ TradeOutcome<TradeAccount> TradingAccounts::open(const QString& userId, const QS
 }
 
 TradeOutcome<TradeAccount> TradingAccounts::setLeverage(const TradeAccount& given, const QString& leverageText) {
-    const std::optional<TradeAccount> stored = m_store.account(given.id);
-    if (!stored)
-        return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("There is no such trading account"));
-    const TradeAccount& account = *stored;
+    const TradeOutcome<TradeAccount> stored = current(given);
+    if (!stored.ok())
+        return stored.refusal();
+    const TradeAccount& account = stored.value();
     bool numeric = false;
     const int leverage = leverageText.toInt(&numeric);
     if (!numeric || !broker_terms::leverageOptions().contains(leverage))
@@ -157,10 +164,10 @@ TradeOutcome<TradeAccount> TradingAccounts::setLeverage(const TradeAccount& give
 }
 
 TradeOutcome<TradeAccount> TradingAccounts::extendDemo(const TradeAccount& given) {
-    const std::optional<TradeAccount> stored = m_store.account(given.id);
-    if (!stored)
-        return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("There is no such trading account"));
-    const TradeAccount& account = *stored;
+    const TradeOutcome<TradeAccount> stored = current(given);
+    if (!stored.ok())
+        return stored.refusal();
+    const TradeAccount& account = stored.value();
     if (!account.isDemo())
         return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("Only a demo account runs for a limited time"));
     TradeAccount changed = account;
@@ -171,10 +178,10 @@ TradeOutcome<TradeAccount> TradingAccounts::extendDemo(const TradeAccount& given
 }
 
 TradeOutcome<TradeAccount> TradingAccounts::resetDemo(const TradeAccount& given, bool keepHistory) {
-    const std::optional<TradeAccount> stored = m_store.account(given.id);
-    if (!stored)
-        return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("There is no such trading account"));
-    const TradeAccount& account = *stored;
+    const TradeOutcome<TradeAccount> stored = current(given);
+    if (!stored.ok())
+        return stored.refusal();
+    const TradeAccount& account = stored.value();
     if (!account.isDemo())
         return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("Only a demo account's funds can be reset"));
     if (!m_store.ordersOf(account.id, OrderStatus::Open).isEmpty())
@@ -214,10 +221,10 @@ TradeOutcome<TradeAccount> TradingAccounts::resetDemo(const TradeAccount& given,
 
 TradeOutcome<TradeAccount> TradingAccounts::bookFunds(const TradeAccount& given, const QString& amountText,
                                                       const QString& type, const QString& description) {
-    const std::optional<TradeAccount> stored = m_store.account(given.id);
-    if (!stored)
-        return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("There is no such trading account"));
-    const TradeAccount& account = *stored;
+    const TradeOutcome<TradeAccount> stored = current(given);
+    if (!stored.ok())
+        return stored.refusal();
+    const TradeAccount& account = stored.value();
     const std::optional<ExactDecimal> amount = ExactDecimal::parse(amountText);
     if (!amount || amount->isZero() || amount->scale() > 2)
         return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("amount must be money other than 0"));
@@ -238,10 +245,10 @@ TradeOutcome<TradeAccount> TradingAccounts::bookFunds(const TradeAccount& given,
 }
 
 TradeOutcome<QString> TradingAccounts::sendPassword(const TradeAccount& given, bool bySms) {
-    const std::optional<TradeAccount> stored = m_store.account(given.id);
-    if (!stored)
-        return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("There is no such trading account"));
-    const TradeAccount& account = *stored;
+    const TradeOutcome<TradeAccount> stored = current(given);
+    if (!stored.ok())
+        return stored.refusal();
+    const TradeAccount& account = stored.value();
     const QString to = destination(account.userId, bySms);
     if (to.isEmpty())
         return accountsRefusal(broker_terms::kBadRequest, bySms ? QStringLiteral("Bind a phone number first")
@@ -263,13 +270,13 @@ TradeOutcome<QString> TradingAccounts::sendPassword(const TradeAccount& given, b
     return QStringLiteral("Your MT5 password was sent to %1").arg(accountsMasked(to));
 }
 
-TradeOutcome<TradeAccount> TradingAccounts::changePassword(const TradeAccount& given, const QString& current,
+TradeOutcome<TradeAccount> TradingAccounts::changePassword(const TradeAccount& given, const QString& currentPassword,
                                                            const QString& next) {
-    const std::optional<TradeAccount> stored = m_store.account(given.id);
-    if (!stored)
-        return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("There is no such trading account"));
-    const TradeAccount& account = *stored;
-    if (!PasswordHash::verify(current, account.passwordHash))
+    const TradeOutcome<TradeAccount> stored = current(given);
+    if (!stored.ok())
+        return stored.refusal();
+    const TradeAccount& account = stored.value();
+    if (!PasswordHash::verify(currentPassword, account.passwordHash))
         return accountsRefusal(broker_terms::kWrongPassword, QStringLiteral("The current password is wrong"));
     if (!isValidMt5Password(next))
         return accountsRefusal(broker_terms::kBadRequest,

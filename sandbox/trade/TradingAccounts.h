@@ -57,7 +57,7 @@ public:
     // A new MT5 password, sent to the user's phone or e-mail address; one per minute.
     TradeOutcome<QString> sendPassword(const TradeAccount& account, bool bySms);
     // Code 604 for a wrong current password, 400 for a new one that breaks the rule.
-    TradeOutcome<TradeAccount> changePassword(const TradeAccount& account, const QString& current, const QString& next);
+    TradeOutcome<TradeAccount> changePassword(const TradeAccount& account, const QString& currentPassword, const QString& next);
     TradeOutcome<QString> sendDownloadLink(const TradeAccount& account);
     // 8 to 16 characters of at least two kinds: digits, lower-case and upper-case letters,
     // the ASCII punctuation other than the backslash.
@@ -67,6 +67,8 @@ public:
     QJsonArray outbox(const QString& userId) const;
 
 private:
+    // The account as stored now: a caller's copy may be older (its balance, above all).
+    TradeOutcome<TradeAccount> current(const TradeAccount& account);
     void post(const Mail& mail);
     // Where the user's messages of that channel go; empty when the user has none.
     QString destination(const QString& userId, bool bySms);

@@ -11,6 +11,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace sandbox {
 namespace {
@@ -75,6 +76,16 @@ TradeStopText tradeReadStop(const QString& text) {
     if (price->isZero())
         return {};
     return {true, price};
+}
+
+// Both stops as sent, or the refusal when one is not a price.
+TradeOutcome<std::pair<std::optional<ExactDecimal>, std::optional<ExactDecimal>>> tradeReadStops(const QString& sl,
+                                                                                               const QString& tp) {
+    const TradeStopText readSl = tradeReadStop(sl);
+    const TradeStopText readTp = tradeReadStop(tp);
+    if (!readSl.valid || !readTp.valid)
+        return tradeRefusal(broker_terms::kInvalidStops, QStringLiteral("The stop loss and take profit must be prices"));
+    return std::pair{readSl.price, readTp.price};
 }
 
 // A price on the symbol's ticks, above zero.
@@ -233,10 +244,9 @@ TradeOutcome<TradingEngine::OrderGround> TradingEngine::orderGround(const TradeA
         return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("%1 has no price now").arg(symbol->code));
     if (!quote->open)
         return tradeClosedRefusal(*symbol, *quote);
-    const TradeStopText readSl = tradeReadStop(sl);
-    const TradeStopText readTp = tradeReadStop(tp);
-    if (!readSl.valid || !readTp.valid)
-        return tradeRefusal(broker_terms::kInvalidStops, QStringLiteral("The stop loss and take profit must be prices"));
+    const auto stops = tradeReadStops(sl, tp);
+    if (!stops.ok())
+        return stops.refusal();
     if (const std::optional<TradeRefusal> refusal = demoLimitRefusal(*stored, *symbol, true))
         return *refusal;
 
@@ -246,8 +256,8 @@ TradeOutcome<TradingEngine::OrderGround> TradingEngine::orderGround(const TradeA
     order.symbol = symbol->code;
     order.buy = buy;
     order.volume = *lots;
-    order.sl = readSl.price;
-    order.tp = readTp.price;
+    order.sl = stops.value().first;
+    order.tp = stops.value().second;
     order.placedTime = now;
     order.marginRate = buy ? marginRate->ask : marginRate->bid;
     order.leverage = leverageFor(*symbol, stored->leverage);
@@ -445,17 +455,17 @@ TradeOutcome<TradeOrder> TradingEngine::setStops(const TradeAccount& account, qi
         return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("%1 has no price now").arg(position->symbol));
     if (!v->prices.open)
         return tradeClosedRefusal(*v->symbol, v->prices);
-    const TradeStopText sl = tradeReadStop(slText);
-    const TradeStopText tp = tradeReadStop(tpText);
-    if (!sl.valid || !tp.valid)
-        return tradeRefusal(broker_terms::kInvalidStops, QStringLiteral("The stop loss and take profit must be prices"));
+    const auto stops = tradeReadStops(slText, tpText);
+    if (!stops.ok())
+        return stops.refusal();
+    const auto& [sl, tp] = stops.value();
     // A stop kept as it was is not checked again against the moved price.
-    const std::optional<ExactDecimal> newSl = sl.price != position->sl ? sl.price : std::nullopt;
-    const std::optional<ExactDecimal> newTp = tp.price != position->tp ? tp.price : std::nullopt;
+    const std::optional<ExactDecimal> newSl = sl != position->sl ? sl : std::nullopt;
+    const std::optional<ExactDecimal> newTp = tp != position->tp ? tp : std::nullopt;
     if (const std::optional<TradeRefusal> refusal = stopsRefusal(*v->symbol, position->buy, v->currentPrice, newSl, newTp))
         return *refusal;
-    position->sl = sl.price;
-    position->tp = tp.price;
+    position->sl = sl;
+    position->tp = tp;
     if (!m_store.transaction([&] { return m_store.updateOrder(*position); }))
         return tradeRefusal(500, QStringLiteral("The stops could not be stored"));
     return *position;
@@ -487,15 +497,15 @@ TradeOutcome<TradeOrder> TradingEngine::changePending(const TradeAccount& accoun
                                                           .arg(tradePriceText(*symbol, market + distance)));
         price = *asked;
     }
-    const TradeStopText sl = tradeReadStop(change.sl);
-    const TradeStopText tp = tradeReadStop(change.tp);
-    if (!sl.valid || !tp.valid)
-        return tradeRefusal(broker_terms::kInvalidStops, QStringLiteral("The stop loss and take profit must be prices"));
-    if (const std::optional<TradeRefusal> refusal = stopsRefusal(*symbol, order->buy, price, sl.price, tp.price))
+    const auto stops = tradeReadStops(change.sl, change.tp);
+    if (!stops.ok())
+        return stops.refusal();
+    const auto& [sl, tp] = stops.value();
+    if (const std::optional<TradeRefusal> refusal = stopsRefusal(*symbol, order->buy, price, sl, tp))
         return *refusal;
     order->pendingPrice = price;
-    order->sl = sl.price;
-    order->tp = tp.price;
+    order->sl = sl;
+    order->tp = tp;
     if (!m_store.transaction([&] { return m_store.updateOrder(*order); }))
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
     return *order;

@@ -1,6 +1,8 @@
 // A sandbox killed right after it answered keeps what it answered as done, and nothing
 // of an order is half kept.
 
+#include "TradeFixture.h"
+
 #include "sandbox/api/ApiEnvelope.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
@@ -10,8 +12,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,34 +25,7 @@ public:
     testing_support::SandboxFixture& process() { return m_sandbox; }
 
     QJsonObject call(const QByteArray& method, const QString& path, const QVariantMap& params, const QString& token) {
-        QUrl url = m_sandbox.httpUrl(path);
-        QByteArray body;
-        QNetworkRequest request;
-        if (method == "GET") {
-            QUrlQuery query;
-            for (auto it = params.cbegin(); it != params.cend(); ++it)
-                query.addQueryItem(it.key(), it.value().toString());
-            url.setQuery(query);
-        } else {
-            QUrlQuery plain;
-            for (auto it = params.cbegin(); it != params.cend(); ++it)
-                plain.addQueryItem(it.key(), it.value().toString());
-            const QByteArray stamp = "1716191234567";
-            QUrlQuery form;
-            form.addQueryItem(QStringLiteral("data"),
-                              QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(
-                                  m_envelope.encrypt(plain.toString(QUrl::FullyEncoded).toUtf8(), stamp)))));
-            form.addQueryItem(QStringLiteral("stamp"), QString::fromLatin1(stamp));
-            body = form.toString(QUrl::FullyEncoded).toLatin1();
-            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        }
-        request.setUrl(url);
-        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        QNetworkReply* reply = m_network.sendCustomRequest(request, method, body);
-        EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        delete reply;
-        return answer;
+        return trade_test::appCall(m_network, m_envelope, method, m_sandbox.httpUrl(path), params, token);
     }
 
 private:

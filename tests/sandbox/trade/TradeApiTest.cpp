@@ -471,6 +471,11 @@ TEST_F(TradeApiTest, PriceAlertsAreKeptPerUserAndFireAsThePriceGetsThere) {
               200);
     setBid("EURUSD", "1.09870");
     EXPECT_EQ(control("GET", "alarm/pushes", {{"userId", user.id}}).value("data").toArray().size(), 4);
+    // The other user's alert (bid at or above 1.2) has not fired: every push there is is this user's.
+    EXPECT_EQ(control("GET", "alarm/pushes").value("data").toArray().size(), 4);
+    setBid("EURUSD", "1.20000");
+    EXPECT_EQ(control("GET", "alarm/pushes").value("data").toArray().size(), 5);
+    EXPECT_EQ(control("GET", "alarm/pushes", {{"userId", other.id}}).value("data").toArray().size(), 1);
 
     // Others' alerts are not this user's to change; deleting takes ids joined with ",".
     EXPECT_EQ(code(call("POST", "/market/alarm/updateSwitch", {{"id", everyId}, {"switchFlag", "1"}}, other.token)),

@@ -1,6 +1,5 @@
 #include "TradeFixture.h"
 
-#include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/ApiSessions.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/market/MarketSymbols.h"
@@ -15,6 +14,35 @@
 #include <QUrlQuery>
 
 namespace trade_test {
+
+QJsonObject appCall(QNetworkAccessManager& network, const sandbox::ApiEnvelope& envelope, const QByteArray& method,
+                    QUrl url, const QVariantMap& params, const QString& token) {
+    QByteArray body;
+    QNetworkRequest request;
+    QUrlQuery fields;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        fields.addQueryItem(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString())));
+    if (method == "GET") {
+        url.setQuery(fields);
+    } else {
+        const QByteArray stamp = "1716191234567";
+        QUrlQuery form;
+        form.addQueryItem(QStringLiteral("data"),
+                          QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(
+                              envelope.encrypt(fields.toString(QUrl::FullyEncoded).toUtf8(), stamp)))));
+        form.addQueryItem(QStringLiteral("stamp"), QString::fromLatin1(stamp));
+        body = form.toString(QUrl::FullyEncoded).toLatin1();
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    }
+    request.setUrl(url);
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    QNetworkReply* reply = network.sendCustomRequest(request, method, body);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    delete reply;
+    return answer;
+}
 
 void TradeFixture::SetUp() {
     sandbox::SandboxOptions options;
@@ -78,35 +106,8 @@ void TradeFixture::deposit(const sandbox::TradeAccount& account, const char* amo
 
 QJsonObject TradeFixture::call(const QByteArray& method, const QString& path, const QVariantMap& params,
                                const QString& token) {
-    QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->port()).arg(path));
-    QByteArray body;
-    QNetworkRequest request;
-    if (method == "GET") {
-        QUrlQuery query(url);
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            query.addQueryItem(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString())));
-        url.setQuery(query);
-    } else {
-        QStringList pairs;
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            pairs << it.key() + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString()));
-        const QByteArray stamp = "1716191234567";
-        QUrlQuery form;
-        form.addQueryItem(QStringLiteral("data"),
-                          QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(
-                              m_server->envelope().encrypt(pairs.join(u'&').toUtf8(), stamp)))));
-        form.addQueryItem(QStringLiteral("stamp"), QString::fromLatin1(stamp));
-        body = form.toString(QUrl::FullyEncoded).toLatin1();
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    }
-    request.setUrl(url);
-    if (!token.isEmpty())
-        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    QNetworkReply* reply = m_network.sendCustomRequest(request, method, body);
-    EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-    delete reply;
-    return answer;
+    return appCall(m_network, m_server->envelope(), method,
+                   QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->port()).arg(path)), params, token);
 }
 
 QJsonObject TradeFixture::control(const QByteArray& method, const QString& path, const QJsonObject& args) {

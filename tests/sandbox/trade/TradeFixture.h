@@ -1,10 +1,12 @@
 #pragma once
 
 #include "sandbox/SandboxServer.h"
+#include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/trade/TradeRecords.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QUrl>
 #include <QString>
 #include <QVariantMap>
 #include <gtest/gtest.h>
@@ -19,6 +21,11 @@ inline void PrintTo(OrderStatus status, std::ostream* out) { *out << orderStatus
 } // namespace sandbox
 
 namespace trade_test {
+
+// One call as the app makes it: GET parameters in the query, POST and PUT parameters
+// encrypted into "data" and "stamp" as a form, the bearer token; the answer's JSON.
+QJsonObject appCall(QNetworkAccessManager& network, const sandbox::ApiEnvelope& envelope, const QByteArray& method,
+                    QUrl url, const QVariantMap& params, const QString& token);
 
 // A sandbox in this process with its market standing still, so prices move only where a
 // test puts them, and users made straight in its store.

@@ -4,6 +4,7 @@
 #include "TradeFixture.h"
 
 #include "sandbox/market/MarketSimulator.h"
+#include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/trade/BrokerTerms.h"
 #include "sandbox/trade/TradeStore.h"
 #include "sandbox/trade/TradingAccounts.h"
@@ -505,4 +506,50 @@ TEST_F(TradingEngineTest, DemoFundsResetOnlyWithoutPositionsAndBelowTheLimit) {
     EXPECT_EQ(flows.first().amount, money("100000"));
     const TradeAccount live = openAccount(makeUser(), AccountType::Live);
     EXPECT_EQ(accounts.resetDemo(live, false).refusal().code, terms::kBadRequest);
+}
+
+TEST_F(TradingEngineTest, ACloseTheDatabaseRefusesLeavesNothingHalfDone) {
+    const TradeAccount demo = openAccount(makeUser(), AccountType::Demo);
+    setBid("EURUSD", "1.10000");
+    const TradeOutcome<TradeOrder> position = buy(demo, "EURUSD", "0.1", "1.09000");
+    ASSERT_TRUE(position.ok());
+    setBid("EURUSD", "1.10500");
+    // The last step of a close, the fund flow, is refused.
+    sandbox::SandboxDatabase& db = store().database();
+    ASSERT_TRUE(db.execute(QStringLiteral("CREATE TEMP TRIGGER refuse_flows BEFORE INSERT ON trade_fund_flows"
+                                          " BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    const TradeOutcome<TradeDeal> refused = engine().closePosition(reload(demo), position.value().id, QStringLiteral("0.05"));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.refusal().code, 500);
+    // So is the broker's own close at the stop.
+    setBid("EURUSD", "1.08990");
+    EXPECT_TRUE(dealsOf(demo).isEmpty());
+    EXPECT_EQ(order(position.value().id).status, OrderStatus::Open);
+    EXPECT_EQ(order(position.value().id).volume, money("0.1"));
+    EXPECT_EQ(reload(demo).balance, money("100000"));
+
+    // Once the database takes it, the next price move closes it at the stop.
+    ASSERT_TRUE(db.execute(QStringLiteral("DROP TRIGGER refuse_flows")));
+    setBid("EURUSD", "1.08980");
+    ASSERT_EQ(dealsOf(demo).size(), 1);
+    EXPECT_EQ(dealsOf(demo).first().closeType, "SL");
+    EXPECT_EQ(order(position.value().id).status, OrderStatus::Closed);
+    EXPECT_EQ(reload(demo).balance, money("100000") + dealsOf(demo).first().profit - money("0.7"));
+}
+
+TEST_F(TradingEngineTest, BookingsGoOntoTheStoredBalanceWhateverCopyTheCallerHolds) {
+    const TradeAccount demo = openAccount(makeUser(), AccountType::Demo); // this copy never changes
+    setBid("EURUSD", "1.10000");
+    const TradeOutcome<TradeOrder> first = buy(demo, "EURUSD", "0.1");
+    const TradeOutcome<TradeOrder> second = buy(demo, "EURUSD", "0.1");
+    ASSERT_TRUE(first.ok() && second.ok());
+    setBid("EURUSD", "1.10512"); // each: +50.00, less 0.70
+    ASSERT_TRUE(engine().closePosition(demo, first.value().id, QString()).ok());
+    ASSERT_TRUE(engine().closePosition(demo, second.value().id, QString()).ok());
+    EXPECT_EQ(reload(demo).balance, money("100098.6"));
+    // Account settings written from an old copy keep the balance as well.
+    ASSERT_TRUE(server().tradingAccounts().setLeverage(demo, QStringLiteral("50")).ok());
+    ASSERT_TRUE(server().tradingAccounts().extendDemo(demo).ok());
+    EXPECT_EQ(reload(demo).balance, money("100098.6"));
+    EXPECT_EQ(reload(demo).leverage, 50);
 }
