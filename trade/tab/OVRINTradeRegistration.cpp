@@ -8,6 +8,9 @@
 #include "market/core/OVRINMarketHooks.h"
 #include "trade/account/OVRINSwitchToDemoAccountHandlerzqv.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/position/OVRINPositionViewControllerzqv.h"
+#include "trade/tab/OVRINTradeUnloginViewControllerzqv.h"
+#include "trade/tab/OVRINTradeViewControllerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QObject>
@@ -49,6 +52,9 @@ bool tradeDemoAccountCurrent() {
 } // namespace
 
 void ovrin_registerTradeClasses() {
+    OVRINRouterzqv::registerClass<OVRINTradeViewControllerzqv>(QStringLiteral("OVRINTradeViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINTradeUnloginViewControllerzqv>(QStringLiteral("OVRINTradeUnloginViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINPositionViewControllerzqv>(QStringLiteral("OVRINPositionViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINSwitchToDemoAccountHandlerzqv>(QStringLiteral("OVRINSwitchToDemoAccountHandlerzqv"));
 }
 
