@@ -161,9 +161,7 @@ QJsonObject coupon(const TradeCoupon& c) {
                                     {QStringLiteral("markTitle"),
                                      QStringLiteral("Loss protection %1 USD").arg(c.rewardMoney.toString(2))},
                                     {QStringLiteral("markContent"),
-                                     QStringLiteral("The coupon pays a loss of this position up to %1 USD; it needs no "
-                                                    "margin and closes once the loss reaches it")
-                                         .arg(c.rewardMoney.toString(2))}}}};
+                                     QStringLiteral("Covers a loss up to %1 USD").arg(c.rewardMoney.toString(2))}}}};
 }
 
 QJsonObject placed(const TradeOrder& order) {

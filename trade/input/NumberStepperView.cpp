@@ -25,7 +25,7 @@ void NumberStepperView::onInitView(const QString& addImage, const QString& minus
     m_textField->setTextAlignment(Qt::AlignHCenter);
     m_textField->setTextColor(theme.titleColor);
     m_textField->setReturnKeyType(platform::ReturnKeyType::Done);
-    m_textField->setKeyboardType(platform::KeyboardType::NumberPad);
+    m_textField->setKeyboardType(platform::KeyboardType::DecimalPad);
     m_textField->setDelegate(this);
     QPointer<NumberStepperView> self(this);
     m_textField->addAction(platform::ControlEvent::EditingChanged, [self] {

@@ -16,6 +16,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -51,7 +52,7 @@ void OVRINSLTPEditField::ovrin_setupViews() {
     m_field->setFont(font);
     m_field->setTextColor(theme.titleColor);
     m_field->setReturnKeyType(platform::ReturnKeyType::Done);
-    m_field->setKeyboardType(platform::KeyboardType::NumberPad);
+    m_field->setKeyboardType(platform::KeyboardType::DecimalPad);
     m_field->setDelegate(this);
     QPointer<OVRINSLTPEditField> self(this);
     m_field->addAction(platform::ControlEvent::EditingChanged, [self] {
@@ -91,13 +92,14 @@ void OVRINSLTPEditField::layoutSubviews() {
     const QSize title = m_titleLabel->intrinsicContentSize();
     m_titleLabel->setFrame(QRect(0, (height() - title.height()) / 2, title.width(), title.height()));
     const double fieldLeft = title.width() + style::kStopTitleGap;
-    const double fieldTop = (height() - style::kStopFieldHeight) / 2;
+    const double fieldTop = std::floor((height() - style::kStopFieldHeight) / 2);
     m_field->setFrame(
         QRectF(fieldLeft, fieldTop, std::max(0.0, width() - fieldLeft), style::kStopFieldHeight).toRect());
+    // Right under the text, and never below the view's own bottom edge.
     const double lineLeft = title.width() + style::kStopLineInset;
     const double hairline = std::max(1.0, OVRINThemeManagerzqv::sharedManager().separatorHeight);
-    m_line->setFrame(
-        QRectF(lineLeft, fieldTop + style::kStopFieldHeight, std::max(0.0, width() - lineLeft), hairline).toRect());
+    const double lineTop = std::min(fieldTop + style::kStopFieldHeight, height() - hairline);
+    m_line->setFrame(QRectF(lineLeft, lineTop, std::max(0.0, width() - lineLeft), hairline).toRect());
 }
 
 void OVRINSLTPEditField::updateMax(const QString& max, const QString& min, qint64 decimalPlaces,

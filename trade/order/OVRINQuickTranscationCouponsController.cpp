@@ -29,7 +29,9 @@ OVRINQuickTranscationCouponsController::OVRINQuickTranscationCouponsController(c
                                                           .stopLoss = stopLoss,
                                                           .pending = pending,
                                                           .version = version,
-                                                          .couponRow = true})) {}
+                                                          .couponRow = true})) {
+    setPrefersNavigationBarHidden(true);
+}
 
 std::shared_ptr<OVRINQuickTranscationCouponsController> OVRINQuickTranscationCouponsController::controllerWithSymbol(
     const OVRINSymbolModelPtr& symbol, qint64 side, const QString& lots, const QString& takeProfit,
@@ -41,9 +43,9 @@ std::shared_ptr<OVRINQuickTranscationCouponsController> OVRINQuickTranscationCou
 OVRINQuickTranscationCouponsController::~OVRINQuickTranscationCouponsController() = default;
 
 void OVRINQuickTranscationCouponsController::viewDidLoad() {
+    // The page draws its own navigation view; the stack hides its bar while the page is on
+    // top.
     OVRINBaseTableViewControllerzqv::viewDidLoad();
-    if (platform::NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(true, false);
     ovrin_setupViews();
     m_form->start(m_views);
     setSelectCoupon(m_coupons.isEmpty() ? std::nullopt : std::optional(m_coupons.first()));
@@ -149,6 +151,10 @@ void OVRINQuickTranscationCouponsController::ovrin_setupHeader() {
         make.right().equalTo(header).offset(-style::kSheetInset);
         make.left().equalTo(platform::anchors(m_views.sell).right).offset(style::kSheetInset);
         make.top().height().equalTo(m_views.sell);
+    });
+    // The header is as tall as the buttons and their top margin.
+    ovrin_makeLayouts(m_views.sell, [header](platform::ConstraintMaker& make) {
+        make.bottom().equalTo(header).offset(style::kPageSideTop + style::kSideHeight - style::kPageHeaderHeight);
     });
     tableView()->setTableHeaderView(header);
 }

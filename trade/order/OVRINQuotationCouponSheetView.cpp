@@ -100,6 +100,11 @@ void OVRINQuotationCouponSheetView::setCoupons(const QList<OVRINCouponsModelForT
     m_table->reloadData();
 }
 
+void OVRINQuotationCouponSheetView::setSelectIndex(qint64 index) {
+    m_selectIndex = index;
+    m_table->reloadData();
+}
+
 int OVRINQuotationCouponSheetView::numberOfSections(platform::TableView&) { return int(m_coupons.size()) + 1; }
 
 int OVRINQuotationCouponSheetView::numberOfRows(platform::TableView&, int) { return 1; }

@@ -38,7 +38,8 @@ public:
     void setCoupons(const QList<OVRINCouponsModelForTrade>& coupons);
     // The chosen section: a coupon's index, or the coupon count for "Not using".
     qint64 selectIndex() const { return m_selectIndex; }
-    void setSelectIndex(qint64 index) { m_selectIndex = index; }
+    // Stores the index and shows the check on it.
+    void setSelectIndex(qint64 index);
     PickBlock block() const { return m_block; }
     void setBlock(PickBlock block) { m_block = std::move(block); }
 

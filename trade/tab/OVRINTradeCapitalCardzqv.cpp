@@ -116,6 +116,7 @@ void OVRINTradeCapitalCardzqv::ovrin_setupViews() {
             if (self)
                 self->ovrin_showTextSheet(title, sheet);
         });
+        view->alignAcrossRow();
         ovrin_add(m_backgroundImageView, view);
         *column.view = view;
     }
@@ -125,6 +126,13 @@ void OVRINTradeCapitalCardzqv::ovrin_setupViews() {
     rule->setBackgroundColor(colorWithHexString(QLatin1String(kRuleHex), kRuleAlpha));
     ovrin_add(m_backgroundImageView, rule);
 
+    // The columns take a third of the face's inner width each; a long equity figure
+    // shrinks to leave room for the eye and the profit column beside it.
+    const double inner = w - 2 * kFaceSide - 2 * kCardPadding;
+    const double third = inner / 3;
+    const double equityRoom = inner - third - kEyeGap - kEyeSize - kEyeGap;
+    m_equityLabel->setAdjustsFontSizeToFitWidth(true);
+    m_equityLabel->setMinimumScaleFactor(0.6);
     ovrin_makeLayouts(m_backgroundImageView, [this](platform::ConstraintMaker& make) {
         make.top().equalTo(this);
         make.left().equalTo(this).offset(kFaceSide);
@@ -142,19 +150,21 @@ void OVRINTradeCapitalCardzqv::ovrin_setupViews() {
         make.left().equalTo(platform::anchors(m_equityNameLabel).right).offset(kInfoGap);
         make.centerY().equalTo(m_equityNameLabel);
     });
-    ovrin_makeLayouts(m_equityLabel, [this](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_equityLabel, [this, equityRoom](platform::ConstraintMaker& make) {
         make.left().equalTo(m_equityNameLabel);
         make.top().equalTo(platform::anchors(m_equityNameLabel).bottom).offset(kValueGap);
         make.height().equalTo(kEquityHeight);
+        make.width().lessThanOrEqualTo(equityRoom);
     });
     ovrin_makeLayouts(m_securyButton, [this](platform::ConstraintMaker& make) {
         make.size().equalTo(QSize(kEyeSize, kEyeSize));
         make.left().equalTo(platform::anchors(m_equityLabel).right).offset(kEyeGap);
         make.bottom().equalTo(m_equityLabel);
     });
-    ovrin_makeLayouts(m_totalProfitView, [face](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_totalProfitView, [face, third](platform::ConstraintMaker& make) {
         make.top().equalTo(face).offset(kCardPadding);
         make.right().equalTo(face).offset(-kCardPadding);
+        make.width().equalTo(third);
     });
     ovrin_makeLayouts(rule, [this, face](platform::ConstraintMaker& make) {
         make.left().equalTo(face).offset(kCardPadding);
@@ -162,17 +172,20 @@ void OVRINTradeCapitalCardzqv::ovrin_setupViews() {
         make.height().equalTo(OVRINThemeManagerzqv::sharedManager().separatorHeight);
         make.top().equalTo(platform::anchors(m_equityLabel).bottom).offset(kRuleGap);
     });
-    ovrin_makeLayouts(m_marginView, [this, rule](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_marginView, [this, rule, third](platform::ConstraintMaker& make) {
         make.left().equalTo(m_equityLabel);
         make.top().equalTo(platform::anchors(rule).bottom).offset(kColumnGap);
+        make.width().equalTo(third);
     });
-    ovrin_makeLayouts(m_freeMarginView, [this, face](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_freeMarginView, [this, face, third](platform::ConstraintMaker& make) {
         make.top().equalTo(m_marginView);
         make.centerX().equalTo(face);
+        make.width().equalTo(third);
     });
-    ovrin_makeLayouts(m_marginLevelView, [this, face](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_marginLevelView, [this, face, third](platform::ConstraintMaker& make) {
         make.top().equalTo(m_marginView);
         make.right().equalTo(face).offset(-kCardPadding);
+        make.width().equalTo(third);
     });
     layoutIfNeeded();
 
