@@ -9,8 +9,13 @@
 #include <QRectF>
 
 class QPainter;
+class QPen;
 
 namespace platform {
+
+// Dashes the pen by a pattern in points (painted length, gap, ...), which the pen measures
+// in line widths; an empty pattern leaves it solid.
+void setDashPattern(QPen& pen, const QList<double>& pattern);
 
 // Something a view draws beneath its subviews, above its background, at a fixed frame
 // in the view's coordinates: a shape, a gradient. A view keeps its layers in order,

@@ -79,6 +79,14 @@ protected:
     QPointF at(QWidget* widget, double x, double y) const {
         return widget->mapTo(window.get(), QPoint(int(x), int(y)));
     }
+    // Minutes from 09:00 UTC priced 1.2000, 1.2001, ...
+    static MinutePoints morningMinutes(int count) {
+        const qint64 nine = utcMs(2024, 5, 6, 9, 0);
+        MinutePoints points;
+        for (int i = 0; i < count; ++i)
+            points.append(charttest::makePoint(double(nine + i * 60'000LL), QStringLiteral("1.%1").arg(2000 + i)));
+        return points;
+    }
     // Bars of one minute from 10:00 back, the last one starting at 10:00 UTC.
     KLineBars minuteBars(int count) {
         return charttest::waveBars(count, utcMs(2024, 5, 6, 10, 0) - (count - 1) * 60'000LL, 60'000);
@@ -274,9 +282,7 @@ TEST_F(ChartContainer, TicksExtendTheLastBarOrOpenOneAtThePeriodBoundary) {
 TEST_F(ChartContainer, TheMinuteLineFollowsTicksToo) {
     make(ChartLayoutStyle::Portrait, symbolPagePeriods());
     const qint64 nine = utcMs(2024, 5, 6, 9, 0);
-    MinutePoints points;
-    for (int i = 0; i < 60; ++i)
-        points.append(charttest::makePoint(double(nine + i * 60'000LL), QStringLiteral("1.%1").arg(2000 + i)));
+    const MinutePoints points = morningMinutes(60);
     view->ovrin_updatePqdMinuteLineInChartViewUsingData(points, 1440);
     EXPECT_EQ(view->minuteChartTotalCount(), 1440);
     OVRINMinuteChartzqv* minute = view->minuteChart();
@@ -298,9 +304,7 @@ TEST_F(ChartContainer, TheMinuteLineFollowsTicksToo) {
 TEST_F(ChartContainer, ATickInAMinuteTheLineHoldsMovesItWhileTheBarsAreStillEmpty) {
     make(ChartLayoutStyle::Portrait, symbolPagePeriods());
     const qint64 nine = utcMs(2024, 5, 6, 9, 0);
-    MinutePoints points;
-    for (int i = 0; i < 30; ++i)
-        points.append(charttest::makePoint(double(nine + i * 60'000LL), QStringLiteral("1.%1").arg(2000 + i)));
+    const MinutePoints points = morningMinutes(30);
     view->ovrin_updatePqdMinuteLineInChartViewUsingData(points, 1440);
     ASSERT_TRUE(view->lineChart()->kLineArray().isEmpty());   // the page loaded the time line only
     view->ovrin_onReceivedLatestQuotation(QStringLiteral("1.2100"), double(nine + 29 * 60'000LL + 20'000), 1);
