@@ -45,6 +45,10 @@ bool ovrin_checkAndHandleEnableClose(OVRINTradeAccountManagerzqv& manager, platf
     return manager.hasAccount();
 }
 
+bool closesWholeVolume(const QString& volume, const QString& lots) {
+    return lots.isEmpty() || closeSameLots(volume, lots);
+}
+
 QString closedPartProfit(const QString& profit, const QString& volume, const QString& closedVolume) {
     const DecimalNumber lots = qj_decimalOperand(volume);
     if (lots.isNaN() || lots.isZero() || closeSameLots(volume, closedVolume))

@@ -44,6 +44,10 @@ bool ovrin_checkAndHandleEnableClose(OVRINTradeAccountManagerzqv& manager, platf
 bool close(OVRINTradeAccountManagerzqv& manager, const OVRINTradePositionModelPtr& position, const QString& lots,
            platform::ViewController* controller, std::function<void(const OVRINResponseResultzqv& result)> completion);
 
+// Whether closing `lots` of a position holding `volume` closes all of it: an empty text,
+// or lots equal to the volume as numbers ("0.50" of "0.5").
+bool closesWholeVolume(const QString& volume, const QString& lots);
+
 // The closed part's profit: profit x closed lots / lots, exact; the whole profit when the
 // lots are zero or the part is the whole.
 QString closedPartProfit(const QString& profit, const QString& volume, const QString& closedVolume);

@@ -111,7 +111,8 @@ void OVRINTradingProfitAlertzqv::ovrin_setupViews() {
 
     const OVRINTradeCapitalModelPtr capital = OVRINTradeAccountManagerzqv::shardManager().capitalModel();
     const QString equity = equityText(capital ? capital->equity : QString());
-    platform::AttributedString subtitle(NSLocalizedString(QStringLiteral("Trade_Profit_SubTitle")).arg(equity));
+    platform::AttributedString subtitle(
+        NSLocalizedString(QStringLiteral("Trade_Profit_SubTitle")).replace(QStringLiteral("%@"), equity));
     platform::TextAttributes accent;
     accent.foregroundColor = theme.themeAuxiliaryColor;
     accent.underline = true;

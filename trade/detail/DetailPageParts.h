@@ -1,0 +1,38 @@
+#pragma once
+
+// What the open-position and pending-order detail pages build alike: the two-line
+// navigation title with the symbol page's button, the grey foot buttons and the compact
+// chart container wired to the page's bar loading.
+
+#include "charts/container/OVRINChartContentViewzqv.h"
+
+#include <QString>
+#include <functional>
+
+class OVRINBaseQuotationDetailViewControllerzqv;
+class OVRINTTitleValueViewzqv;
+class QWidget;
+namespace platform {
+class Button;
+class ViewController;
+} // namespace platform
+
+namespace detail_parts {
+
+// "<side> <symbol>" over the symbol's description, and "Tab_Markets" at the right opening
+// the symbol's page.
+void configTitleView(platform::ViewController* page, const QString& direction, const QString& symbol,
+                     const QString& symbolDesc);
+// A foot button: medium 16, the title colour on light grey, rounded.
+platform::Button* footButton(const QString& title);
+// The compact chart with the default periods: a chosen period (not the time line) loads
+// its newest bars, dragging past the oldest bar loads earlier ones; `onEvent` hears the
+// container's events (may be empty).
+OVRINChartContentViewzqv* makeChart(OVRINBaseQuotationDetailViewControllerzqv* page, int width,
+                                    std::function<void(ChartEvent event)> onEvent);
+
+// The header (top) or footer (bottom) of the rows' section: a grey strip with its
+// two top or bottom corners rounded, which closes the rows' grey band into a card.
+QWidget* cardEdge(bool top);
+
+} // namespace detail_parts
