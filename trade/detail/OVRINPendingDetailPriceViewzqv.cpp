@@ -26,11 +26,12 @@ void OVRINPendingDetailPriceViewzqv::setupView() {
         make.left().equalTo(this).offset(style::kBlockLeft);
         make.top().equalTo(this).offset(style::kBlockTop);
         make.bottom().equalTo(this).offset(-style::kBlockBottom);
+        make.width().equalTo(this).multipliedBy(0.5).offset(-(style::kBlockLeft + style::kBlockGap + style::kBlockRight) / 2);
     });
     ovrin_makeLayouts(m_openPriceView, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(platform::anchors(m_currentPriceView).right).offset(style::kBlockGap);
         make.right().equalTo(this).offset(-style::kBlockRight);
-        make.top().bottom().width().equalTo(m_currentPriceView);
+        make.top().bottom().equalTo(m_currentPriceView);
     });
 }
 

@@ -30,11 +30,12 @@ void OVRINPositionDetailPriceViewzqv::setupView() {
         make.left().equalTo(this).offset(style::kBlockLeft);
         make.top().equalTo(this).offset(style::kBlockTop);
         make.bottom().equalTo(this).offset(-style::kBlockBottom);
+        make.width().equalTo(this).multipliedBy(0.5).offset(-(style::kBlockLeft + style::kBlockGap + style::kBlockRight) / 2);
     });
     ovrin_makeLayouts(m_currentPriceView, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(platform::anchors(m_openPriceView).right).offset(style::kBlockGap);
         make.right().equalTo(this).offset(-style::kBlockRight);
-        make.top().bottom().width().equalTo(m_openPriceView);
+        make.top().bottom().equalTo(m_openPriceView);
     });
     m_openLabel = ovrin_createLabelWithText(QString(), platform::Fonts::bold(style::kValueFont), theme.titleColor,
                                             Qt::AlignCenter);

@@ -75,6 +75,10 @@ void OVRINPositionDetailProfitCellzqv::ovrin_onInitViews() {
         make.top().equalTo(content).offset(style::kTop);
         make.left().greaterThanOrEqualTo(content).offset(style::kEdge);
     });
+    // The hint may use the row up to the headline.
+    ovrin_makeLayouts(m_nameView, [this](platform::ConstraintMaker& make) {
+        make.right().equalTo(platform::anchors(m_profitLabel).left).offset(-style::kEdge);
+    });
     m_hairline = new platform::View;
     m_hairline->setBackgroundColor(theme.separatorColor);
     ovrin_add(content, m_hairline);
@@ -96,6 +100,8 @@ void OVRINPositionDetailProfitCellzqv::ovrin_onInitViews() {
         make.left().equalTo(content).offset(style::kColumnsInset);
         make.top().equalTo(platform::anchors(m_hairline).top).offset(style::kTop);
         make.height().equalTo(style::kColumnHeight);
+        // Three equal columns between the insets and the two gaps.
+        make.width().equalTo(content).multipliedBy(1.0 / 3).offset(-(2 * style::kColumnsInset + 2 * style::kColumnsGap) / 3);
     });
     ovrin_makeLayouts(m_swapView, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(platform::anchors(m_profitWithOutStorgeView).right).offset(style::kColumnsGap);
@@ -103,7 +109,6 @@ void OVRINPositionDetailProfitCellzqv::ovrin_onInitViews() {
     });
     ovrin_makeLayouts(m_commissionView, [this, content](platform::ConstraintMaker& make) {
         make.left().equalTo(platform::anchors(m_swapView).right).offset(style::kColumnsGap);
-        make.right().equalTo(content).offset(-style::kColumnsInset);
         make.top().height().width().equalTo(m_profitWithOutStorgeView);
     });
     ovrin_handleBottomLayout();

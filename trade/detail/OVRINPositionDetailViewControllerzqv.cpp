@@ -78,13 +78,14 @@ void OVRINPositionDetailViewControllerzqv::setupView() {
         ovrin_add(root, m_settingButton);
         ovrin_makeLayouts(m_settingButton, [root](platform::ConstraintMaker& make) {
             make.left().equalTo(root).offset(style::kFootInset);
+            make.width().equalTo(root).multipliedBy(0.5).offset(-style::kFootInset * 3 / 2);
             make.height().equalTo(style::kFootHeight);
             make.bottom().equalTo(root).offset(-style::kFootBottom);
         });
         ovrin_makeLayouts(m_closeButton, [this, root](platform::ConstraintMaker& make) {
             make.left().equalTo(platform::anchors(m_settingButton).right).offset(style::kFootInset);
             make.right().equalTo(root).offset(-style::kFootInset);
-            make.width().height().bottom().equalTo(m_settingButton);
+            make.height().bottom().equalTo(m_settingButton);
         });
     }
 
@@ -98,6 +99,9 @@ void OVRINPositionDetailViewControllerzqv::setupView() {
 
     // Table with the header and the chart scrolling above the rows.
     platform::TableView* table = tableView();
+    ovrin_registeCellWithClass<OVRINPositionDetailCell>(table);
+    ovrin_registeCellWithClass<OVRINPositionDetailProfitCellzqv>(table);
+    m_rowsReady = true;
     ovrin_remakeLayouts(table, [this, root](platform::ConstraintMaker& make) {
         make.top().left().right().equalTo(root);
         make.bottom().equalTo(platform::anchors(m_closeButton).top);
@@ -122,8 +126,6 @@ void OVRINPositionDetailViewControllerzqv::setupView() {
     table->setTableHeaderView(header);
     table->setEstimatedRowHeight(style::kEstimatedRow);
     table->setRowHeight(platform::TableView::AutomaticDimension);
-    ovrin_registeCellWithClass<OVRINPositionDetailCell>(table);
-    ovrin_registeCellWithClass<OVRINPositionDetailProfitCellzqv>(table);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
 
     auto* line = new platform::View;
@@ -234,7 +236,7 @@ void OVRINPositionDetailViewControllerzqv::ovrin_onCloseAction() {
 
 // ---- table ---------------------------------------------------------------------------------
 
-int OVRINPositionDetailViewControllerzqv::numberOfSections(platform::TableView&) { return 2; }
+int OVRINPositionDetailViewControllerzqv::numberOfSections(platform::TableView&) { return m_rowsReady ? 2 : 0; }
 
 int OVRINPositionDetailViewControllerzqv::numberOfRows(platform::TableView&, int section) {
     if (section == 0)

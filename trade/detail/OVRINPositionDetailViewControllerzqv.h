@@ -60,6 +60,8 @@ private:
     OVRINTradePositionDetailModelPtr m_positionModel;
     QString m_orderIdOrVoucherNo;
     bool m_isVoucher = false;
+    // The rows' cell classes are registered once the page builds its table.
+    bool m_rowsReady = false;
     QPointer<OVRINPositionDetailPriceViewzqv> m_detailPriceView;
     QPointer<platform::Button> m_settingButton;
     QPointer<platform::Button> m_closeButton;

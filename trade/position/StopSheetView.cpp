@@ -87,6 +87,9 @@ void StopSheetView::setupFrame() {
     m_tableView->setObjectName(QStringLiteral("stopSheetTable"));
     m_tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     m_tableView->setBackgroundColor(theme.backgroundColor);
+    // The sheet keeps its rows clear of the screen's edges itself; safe-area insets taken
+    // while it slides in would leave the rows scrolled out of sight.
+    m_tableView->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
     m_tableView->setEstimatedRowHeight(style::kSettingEstimatedRow);
     m_tableView->setRowHeight(platform::TableView::AutomaticDimension);
     m_tableView->setTableFooterView(new platform::View);

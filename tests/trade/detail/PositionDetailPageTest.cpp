@@ -105,7 +105,10 @@ TEST_F(PositionDetailPage, ShowsTheServersRecordAndFollowsTheManagersTicks) {
     EXPECT_EQ(factValue("Position_OrderNo"), QString::number(orderId));
     EXPECT_EQ(factValue("Position_Detail_SLTPPrice"), "1.09000/--");
     EXPECT_EQ(factValue("Deal_Lot"), page->positionModel()->volume);
+    page->tableView()->scrollToRow(platform::IndexPath(1, 5), platform::TableView::ScrollPosition::Bottom, false);
+    settleScreens();
     EXPECT_EQ(factValue("Capital_Margin"), OVRINQuotationUtilzqv::currencyString(page->positionModel()->margin));
+    page->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Top, false);
     EXPECT_EQ(factValue("Me_Coupons"), "<no row>") << "no coupon, no coupon row";
     EXPECT_EQ(page->detailPriceView()->openPriceView()->valueLabel()->text(), page->positionModel()->openPrice);
     EXPECT_EQ(page->chartContentView()->openPrice(),
@@ -128,8 +131,11 @@ TEST_F(PositionDetailPage, ShowsTheServersRecordAndFollowsTheManagersTicks) {
     EXPECT_NE(page->positionModel(), held) << "the page keeps the detail reply, not the manager's record";
     render(QStringLiteral("position_detail.png"));
 
-    // Back at the open price the header shows the fall colour.
-    manager().ovrin_socket_onReceivedLatestQuotation(detailTick(QStringLiteral("1.10020"), QStringLiteral("1.10000")));
+    // Exactly at the open price the header shows the fall colour.
+    const QString open = page->positionModel()->openPrice;
+    manager().ovrin_socket_onReceivedLatestQuotation(detailTick(qj_decimalWithType(0, open, "0.0002"), open));
+    settleScreens();
+    EXPECT_EQ(page->positionModel()->currentPrice, open);
     EXPECT_EQ(page->detailPriceView()->openLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().decreasePriceColor);
 }
 
@@ -170,9 +176,11 @@ TEST_F(PositionDetailPage, AStopSetFromThePageShowsInItsRowAtOnce) {
     tap(page->settingButton());
     OVRINPositionSettingViewzqv* sheet = nullptr;
     ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
-    ASSERT_TRUE(sheet->slCell());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() != nullptr; }))
+        << "the sheet's rows are in sight";
     tap(sheet->slCell()->mySwitch());
     ASSERT_FALSE(sheet->sl().isEmpty()) << "switching the stop on proposes one";
+    render(QStringLiteral("position_stop_sheet.png"));
     const QString sl = sheet->sl();
     tap(sheet->confirmButton());
     ASSERT_TRUE(testing_support::spinUntil([&] { return page->positionModel()->sl == sl; }, 10000));
@@ -225,20 +233,23 @@ TEST_F(PositionDetailPage, AClosedMarketFadesTheButtonsAndOpensNoSheet) {
 }
 
 TEST_F(PositionDetailPage, TheListOpensThePageOfTheTappedPosition) {
+    setBid(QStringLiteral("XAUUSD"), QStringLiteral("2300.00"));
+    openPosition(QStringLiteral("XAUUSD"), 1, QStringLiteral("0.5"));
     const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
     ASSERT_TRUE(held);
-    openPosition(QStringLiteral("XAUUSD"), 1, QStringLiteral("0.5"));
-    setBid(QStringLiteral("XAUUSD"), QStringLiteral("2300.00"));
-    refreshPositionsAndCapital();
     auto list = show(std::make_shared<OVRINPositionViewControllerzqv>());
     OVRINPositionListView* view = list->positionListView();
     ASSERT_TRUE(testing_support::spinUntil([&] { return view->dataSourceArray().size() == 2; }, 10000));
     settleScreens();
-    EXPECT_TRUE(showsText(kDetailEurUsd));
-    EXPECT_TRUE(showsText(QStringLiteral("XAUUSD")));
+    const QString texts = shownTexts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(texts.contains(kDetailEurUsd)) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("XAUUSD")));
     render(QStringLiteral("position_list.png"));
 
-    const int row = int(view->dataSourceArray().indexOf(held));
+    int row = -1;
+    for (int i = 0; i < view->dataSourceArray().size(); ++i)
+        if (view->dataSourceArray().at(i)->orderId == orderId)
+            row = i;
     ASSERT_GE(row, 0);
     view->didSelectRow(*view->tableView(), platform::IndexPath(0, row));
     settleScreens();

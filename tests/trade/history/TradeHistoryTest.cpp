@@ -38,6 +38,11 @@ protected:
         OVRINClosePositionUnreadManager::sharedManager().setHaveUnread(false);
         OVRINClosePositionUnreadManager::sharedManager().setLastReadId(0);
     }
+    void TearDown() override {
+        // The unread state follows the trading-account manager, which the suite ends.
+        OVRINClosePositionUnreadManager::resetSharedManager();
+        TradeScreenSuite::TearDown();
+    }
     void closeOnServer(qint64 orderId) {
         const OVRINResponseResultzqv closed = await([&](auto done) {
             OVRINTradeNetServicezqv::closePositionOrderWithOrderId(QString::number(orderId), QString(), QString(),

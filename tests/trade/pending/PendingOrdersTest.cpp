@@ -122,10 +122,8 @@ TEST_F(PendingOrders, AnEditFromTheDetailPageReachesTheServerTheHeaderAndTheList
     };
     tap(page->settingButton());
     OVRINPendingEditViewzqv* sheet = nullptr;
-    ASSERT_TRUE(testing_support::spinUntil([&] {
-        sheet = shownPendingSheet<OVRINPendingEditViewzqv>();
-        return sheet && sheet->pendingPriceCell();
-    }, 10000));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownPendingSheet<OVRINPendingEditViewzqv>()) != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->pendingPriceCell() != nullptr; }, 10000));
     platform::TextField* field = sheet->pendingPriceCell()->limitView()->textField();
     field->setText(QStringLiteral("1.09100"));
     field->sendActions(platform::ControlEvent::EditingChanged);
