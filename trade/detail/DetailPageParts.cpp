@@ -16,6 +16,8 @@
 #include "ui/base/UIViewController+Common.h"
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
 
 #include <QPointer>
 
@@ -73,6 +75,36 @@ OVRINChartContentViewzqv* makeChart(OVRINBaseQuotationDetailViewControllerzqv* p
             self->ovrin_refreshMoreKlineData();
     });
     return chart;
+}
+
+platform::View* chartHeader(platform::View* priceView, OVRINChartContentViewzqv* chart) {
+    const double portrait = qj_shorterSide();
+    const double chartHeight = portrait * style::kChartShare;
+    auto* header = new platform::View;
+    ovrin_add(header, priceView);
+    ovrin_add(header, chart);
+    ovrin_makeLayouts(priceView, [header, portrait](platform::ConstraintMaker& make) {
+        make.top().left().right().equalTo(header);
+        make.width().equalTo(portrait);
+        make.height().equalTo(style::kHeaderHeight);
+    });
+    ovrin_makeLayouts(chart, [header, priceView, chartHeight](platform::ConstraintMaker& make) {
+        make.top().equalTo(platform::anchors(priceView).bottom);
+        make.left().right().equalTo(header);
+        make.height().equalTo(chartHeight);
+        make.bottom().equalTo(header);
+    });
+    auto* line = new platform::View;
+    QColor lineColor = OVRINThemeManagerzqv::sharedManager().titleColor;
+    lineColor.setAlphaF(style::kHairlineAlpha);
+    line->setBackgroundColor(lineColor);
+    ovrin_add(header, line);
+    ovrin_makeLayouts(line, [header](platform::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(header);
+        make.height().equalTo(1);
+    });
+    header->setFrame(QRect(0, 0, int(portrait), int(style::kHeaderHeight + chartHeight)));
+    return header;
 }
 
 OVRINTTitleValueViewzqv* priceBlock(const QString& captionKey) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the open-position and pending-order detail pages build alike: the two-line
-// navigation title with the symbol page's button, the grey foot buttons and the compact
-// chart container wired to the page's bar loading.
+// What the detail pages build alike: the two-line navigation title with the symbol page's
+// button, the grey foot buttons, the compact chart container wired to the page's bar
+// loading with the price header above it, and the rounded ends of the facts card.
 
 #include "charts/container/OVRINChartContentViewzqv.h"
 
@@ -14,6 +14,7 @@ class OVRINTTitleValueViewzqv;
 class QWidget;
 namespace platform {
 class Button;
+class View;
 class ViewController;
 } // namespace platform
 
@@ -31,6 +32,11 @@ platform::Button* footButton(const QString& title);
 OVRINChartContentViewzqv* makeChart(OVRINBaseQuotationDetailViewControllerzqv* page, int width,
                                     std::function<void(ChartEvent event)> onEvent);
 
+// The table header of the detail pages: the price header (70 points) over the compact
+// chart, with a faint line at the chart's foot; it scrolls with the rows.
+platform::View* chartHeader(platform::View* priceView, OVRINChartContentViewzqv* chart);
+// A price block of the detail headers: the caption over the value, both centred.
+OVRINTTitleValueViewzqv* priceBlock(const QString& captionKey);
 // The header (top) or footer (bottom) of the rows' section: a grey strip with its
 // two top or bottom corners rounded, which closes the rows' grey band into a card.
 QWidget* cardEdge(bool top);

@@ -24,7 +24,7 @@ constexpr double kCaptionFont = 12, kCaptionAlpha = 0.7, kValueFont = 20, kRiseF
 
 // ---- rows and profit cells ------------------------------------------------------------------
 constexpr double kRowHeight = 38, kRowInset = 15, kRowFont = 14;
-constexpr double kColumnCaptionFont = 14, kColumnValueFont = 16;
+constexpr double kColumnCaptionFont = 14, kColumnValueFont = 16, kColumnCaptionMinScale = 0.7;
 constexpr double kNameTitleFont = 16, kNameHintFont = 12, kNameGap = 4, kNameHeight = 42;
 constexpr double kProfitFont = 20, kEdge = 15, kTop = 20, kColumnsInset = 10, kColumnsGap = 10, kColumnHeight = 42;
 constexpr double kProtectionLineGap = 15, kProtectionTop = 24, kProtectionHeight = 54, kProtectionBottom = 15;

@@ -38,9 +38,7 @@ OVRINPendingDetailViewControllerzqv::OVRINPendingDetailViewControllerzqv(const O
 
 void OVRINPendingDetailViewControllerzqv::setupView() {
     OVRINBaseQuotationDetailViewControllerzqv::setupView();
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::View* root = view();
-    const double portrait = qj_shorterSide();
     QPointer<OVRINPendingDetailViewControllerzqv> self(this);
 
     m_settingButton = detail_parts::footButton(NSLocalizedString(QStringLiteral("Btn_Update")));
@@ -60,39 +58,18 @@ void OVRINPendingDetailViewControllerzqv::setupView() {
 
     OVRINChartContentViewzqv* chart = detail_parts::makeChart(this, root->width(), {});
     setChartContentView(chart);
+    chart->setQuotationDecimalPlaces(m_positionModel->priceScale);
     platform::ActivityIndicator* indicator = indicatorView();
     ovrin_add(chart, indicator);
     ovrin_makeLayouts(indicator, [chart](platform::ConstraintMaker& make) { make.center().equalTo(chart); });
 
     m_detailPriceView = new OVRINPendingDetailPriceViewzqv;
-    ovrin_add(root, m_detailPriceView);
-    ovrin_add(root, chart);
-    ovrin_makeLayouts(m_detailPriceView, [root](platform::ConstraintMaker& make) {
-        make.left().right().top().equalTo(root);
-        make.height().equalTo(style::kHeaderHeight);
-    });
-    ovrin_makeLayouts(chart, [this, root, portrait](platform::ConstraintMaker& make) {
-        make.left().right().equalTo(root);
-        make.top().equalTo(platform::anchors(m_detailPriceView).bottom);
-        make.height().equalTo(portrait * style::kChartShare);
-    });
-    auto* line = new platform::View;
-    QColor lineColor = theme.titleColor;
-    lineColor.setAlphaF(style::kHairlineAlpha);
-    line->setBackgroundColor(lineColor);
-    ovrin_add(root, line);
-    ovrin_makeLayouts(line, [root, chart](platform::ConstraintMaker& make) {
-        make.left().right().equalTo(root);
-        make.top().equalTo(platform::anchors(chart).bottom);
-        make.height().equalTo(1);
-    });
     platform::TableView* table = tableView();
-    ovrin_remakeLayouts(table, [this, root, chart](platform::ConstraintMaker& make) {
-        make.left().right().equalTo(root);
-        make.top().equalTo(platform::anchors(chart).bottom);
+    ovrin_remakeLayouts(table, [this, root](platform::ConstraintMaker& make) {
+        make.top().left().right().equalTo(root);
         make.bottom().equalTo(platform::anchors(m_settingButton).top);
     });
-    line->raise();
+    table->setTableHeaderView(detail_parts::chartHeader(m_detailPriceView, chart));
     ovrin_makeLayouts(m_settingButton, [root](platform::ConstraintMaker& make) {
         make.left().equalTo(root).offset(style::kFootInset);
         make.width().equalTo(root).multipliedBy(0.5).offset(-style::kFootInset * 3 / 2);

@@ -26,10 +26,14 @@ namespace style = detail_style;
 
 OVRINTTitleValueViewzqv* profitColumn(const QString& captionKey) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    return OVRINTTitleValueViewzqv::withDirection(
+    OVRINTTitleValueViewzqv* column = OVRINTTitleValueViewzqv::withDirection(
         1, QStringLiteral("%1%2").arg(NSLocalizedString(captionKey), QStringLiteral("(USD)")),
         platform::Fonts::system(style::kColumnCaptionFont), theme.lightTitleColor, Qt::AlignCenter, QStringLiteral("0.00"),
         platform::Fonts::system(style::kColumnValueFont, platform::FontWeight::Medium), theme.titleColor, Qt::AlignCenter);
+    // A long caption in a narrow column shrinks rather than being cut.
+    column->titleLabel()->setAdjustsFontSizeToFitWidth(true);
+    column->titleLabel()->setMinimumScaleFactor(style::kColumnCaptionMinScale);
+    return column;
 }
 
 double profitHairline() {
@@ -65,6 +69,8 @@ void OVRINPositionDetailProfitCellzqv::ovrin_onInitViews() {
         make.left().equalTo(content).offset(style::kEdge);
         make.top().equalTo(content).offset(style::kTop);
         make.height().equalTo(style::kNameHeight);
+        // The hint may use the left half of the row; the headline has the right.
+        make.width().equalTo(content).multipliedBy(0.5).offset(-style::kEdge);
     });
     m_profitLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(style::kProfitFont, platform::FontWeight::Semibold),
                                               theme.titleColor, Qt::AlignRight);
@@ -75,10 +81,7 @@ void OVRINPositionDetailProfitCellzqv::ovrin_onInitViews() {
         make.top().equalTo(content).offset(style::kTop);
         make.left().greaterThanOrEqualTo(content).offset(style::kEdge);
     });
-    // The hint may use the row up to the headline.
-    ovrin_makeLayouts(m_nameView, [this](platform::ConstraintMaker& make) {
-        make.right().equalTo(platform::anchors(m_profitLabel).left).offset(-style::kEdge);
-    });
+
     m_hairline = new platform::View;
     m_hairline->setBackgroundColor(theme.separatorColor);
     ovrin_add(content, m_hairline);

@@ -47,9 +47,7 @@ OVRINPositionDetailViewControllerzqv::~OVRINPositionDetailViewControllerzqv() {
 
 void OVRINPositionDetailViewControllerzqv::setupView() {
     OVRINBaseQuotationDetailViewControllerzqv::setupView();
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::View* root = view();
-    const double portrait = qj_shorterSide();
 
     // Foot buttons: a coupon position can only be closed, across the whole foot.
     m_closeButton = detail_parts::footButton(NSLocalizedString(QStringLiteral("Position_Close")));
@@ -106,38 +104,12 @@ void OVRINPositionDetailViewControllerzqv::setupView() {
         make.top().left().right().equalTo(root);
         make.bottom().equalTo(platform::anchors(m_closeButton).top);
     });
-    auto* header = new platform::View;
     m_detailPriceView = new OVRINPositionDetailPriceViewzqv;
-    ovrin_add(header, m_detailPriceView);
-    ovrin_add(header, chart);
-    const double chartHeight = portrait * style::kChartShare;
-    ovrin_makeLayouts(m_detailPriceView, [header, portrait](platform::ConstraintMaker& make) {
-        make.top().left().right().equalTo(header);
-        make.width().equalTo(portrait);
-        make.height().equalTo(style::kHeaderHeight);
-    });
-    ovrin_makeLayouts(chart, [this, header, chartHeight](platform::ConstraintMaker& make) {
-        make.top().equalTo(platform::anchors(m_detailPriceView).bottom);
-        make.left().right().equalTo(header);
-        make.height().equalTo(chartHeight);
-        make.bottom().equalTo(header);
-    });
-    header->setFrame(QRect(0, 0, int(portrait), int(style::kHeaderHeight + chartHeight)));
+    platform::View* header = detail_parts::chartHeader(m_detailPriceView, chart);
     table->setTableHeaderView(header);
     table->setEstimatedRowHeight(style::kEstimatedRow);
     table->setRowHeight(platform::TableView::AutomaticDimension);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-
-    auto* line = new platform::View;
-    QColor lineColor = theme.titleColor;
-    lineColor.setAlphaF(style::kHairlineAlpha);
-    line->setBackgroundColor(lineColor);
-    ovrin_add(root, line);
-    ovrin_makeLayouts(line, [root, chart](platform::ConstraintMaker& make) {
-        make.left().right().equalTo(root);
-        make.top().equalTo(platform::anchors(chart).bottom);
-        make.height().equalTo(1);
-    });
 
     if (const OVRINKLineTypeModelzqv::Ptr period = chart->timeView()->selectedTimeViewModel())
         updateKline(period->code, 0);
@@ -164,8 +136,10 @@ void OVRINPositionDetailViewControllerzqv::ovrin_getPositionDetailWithOrderID(co
         }
         const OVRINTradePositionDetailModelPtr position = *detail;
         self->m_positionModel = position;
-        if (OVRINChartContentViewzqv* chart = self->chartContentView())
+        if (OVRINChartContentViewzqv* chart = self->chartContentView()) {
+            chart->setQuotationDecimalPlaces(position->priceScale);
             chart->setOpenPrice(qj_decimalWithType(0, QStringLiteral("0"), position->openPrice, int(position->priceScale)));
+        }
         self->m_detailPriceView->setPositionModel(position);
         const double alpha = position->tradeOpen ? 1.0 : 0.5;
         for (platform::Button* button : {self->m_settingButton.data(), self->m_closeButton.data()})

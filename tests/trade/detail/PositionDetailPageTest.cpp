@@ -105,12 +105,9 @@ TEST_F(PositionDetailPage, ShowsTheServersRecordAndFollowsTheManagersTicks) {
     EXPECT_EQ(factValue("Position_OrderNo"), QString::number(orderId));
     EXPECT_EQ(factValue("Position_Detail_SLTPPrice"), "1.09000/--");
     EXPECT_EQ(factValue("Deal_Lot"), page->positionModel()->volume);
-    page->tableView()->scrollToRow(platform::IndexPath(1, 5), platform::TableView::ScrollPosition::Bottom, false);
-    settleScreens();
-    EXPECT_EQ(factValue("Capital_Margin"), OVRINQuotationUtilzqv::currencyString(page->positionModel()->margin));
-    page->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Top, false);
     EXPECT_EQ(factValue("Me_Coupons"), "<no row>") << "no coupon, no coupon row";
     EXPECT_EQ(page->detailPriceView()->openPriceView()->valueLabel()->text(), page->positionModel()->openPrice);
+    EXPECT_EQ(page->chartContentView()->quotationDecimalPlaces(), 5) << "the chart prints prices with the symbol's digits";
     EXPECT_EQ(page->chartContentView()->openPrice(),
               qj_decimalWithType(0, QStringLiteral("0"), page->positionModel()->openPrice, 5));
     EXPECT_EQ(page->settingButton()->alpha(), 1.0);
@@ -137,6 +134,11 @@ TEST_F(PositionDetailPage, ShowsTheServersRecordAndFollowsTheManagersTicks) {
     settleScreens();
     EXPECT_EQ(page->positionModel()->currentPrice, open);
     EXPECT_EQ(page->detailPriceView()->openLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().decreasePriceColor);
+
+    // The margin row lies below the fold.
+    page->tableView()->scrollToRow(platform::IndexPath(1, 5), platform::TableView::ScrollPosition::Bottom, false);
+    settleScreens();
+    EXPECT_EQ(factValue("Capital_Margin"), OVRINQuotationUtilzqv::currencyString(page->positionModel()->margin));
 }
 
 TEST_F(PositionDetailPage, APartialCloseShortensTheLotsAndAWholeCloseLeavesThePage) {

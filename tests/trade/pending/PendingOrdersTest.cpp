@@ -1,4 +1,6 @@
+#include "charts/kline/OVRINKLineChartzqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "platform/ui/controller/NavigationBar.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Button.h"
@@ -106,6 +108,11 @@ TEST_F(PendingOrders, TheDetailPageShowsTheListsOwnRecordAndItsLivePrice) {
     page->ovrin_socket_onReceivedLatestQuotation(pendingTick(QStringLiteral("1.10010"), QStringLiteral("1.09990")));
     EXPECT_EQ(current->textColor(), theme.decreasePriceColor) << "an unchanged price keeps its colour";
     EXPECT_EQ(page->detailPriceView()->openPriceView()->valueLabel()->text(), "1.09000") << "ticks leave the pending price";
+    EXPECT_TRUE(platform::WidgetFinder::isShown(page->detailPriceView()));
+    EXPECT_GE(page->detailPriceView()->mapTo(window.get(), QPoint(0, 0)).y(),
+              nav->navigationBar()->mapTo(window.get(), QPoint(0, nav->navigationBar()->height())).y())
+        << "the header lies below the navigation bar";
+    EXPECT_TRUE(testing_support::spinUntil([&] { return !page->chartContentView()->lineChart()->kLineArray().isEmpty(); }, 5000));
     render(QStringLiteral("pending_detail.png"));
 }
 

@@ -68,6 +68,7 @@ TEST_F(PositionClose, APartialCloseOfAProfitableLivePositionAlertsWithThePartsPr
     const OVRINTradePositionModelPtr position = manager().positionArray().first();
     const QString wholeProfit = position->profit;
     ASSERT_GT(wholeProfit.toDouble(), 0);
+    show(std::make_shared<platform::ViewController>());
 
     EXPECT_EQ(closeLots(position, QStringLiteral("0.40")).responseCode, 200);
     EXPECT_EQ(position->volume, qj_decimalWithType(1, "1", "0.40")) << "the manager keeps the rest";
@@ -78,6 +79,7 @@ TEST_F(PositionClose, APartialCloseOfAProfitableLivePositionAlertsWithThePartsPr
     EXPECT_EQ(alert->profitLabel()->text(), "+" + OVRINQuotationUtilzqv::currencyString(alert->position()->profit));
     EXPECT_TRUE(alert->subtitleLabel()->text().contains(OVRINTradingProfitAlertzqv::equityText(manager().capitalModel()->equity)))
         << alert->subtitleLabel()->text().toStdString();
+    render(QStringLiteral("trading_profit_alert.png"));
 }
 
 TEST_F(PositionClose, AnEmptyLotsTextClosesTheWholePosition) {
