@@ -37,9 +37,9 @@ OVRINClosePositionUnreadManager::OVRINClosePositionUnreadManager() {
     OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
 }
 
-OVRINClosePositionUnreadManager::~OVRINClosePositionUnreadManager() {
-    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
-}
+// The trading-account manager holds its listeners weakly and skips one that is gone; at
+// exit it may be gone itself, and asking for it would make a new one.
+OVRINClosePositionUnreadManager::~OVRINClosePositionUnreadManager() = default;
 
 void OVRINClosePositionUnreadManager::setHaveUnread(bool haveUnread) {
     m_haveUnread = haveUnread;
