@@ -12,12 +12,16 @@
 #include "app/developer/OVRINDeveloperRegistration.h"
 #include "app/router/OVRINRouterRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
+#include "app/floating/OVRINFloatingRegistration.h"
+#include "app/floating/OVRINFloatingWindowManagerzqv.h"
+#include "app/share/OVRINShareRegistration.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINLowerLayerHooks.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
 #include "rewards/bonus/OVRINBonusRegistration.h"
 #include "trade/order/OVRINOrderRegistration.h"
@@ -115,6 +119,16 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installTradeHistoryHooks();
     ovrin_installOrderEntryHooks();
     ovrin_installBonusHooks();
+    // Screen classes by name, before the tab bar makes its root pages from them.
+    ovrin_registerRouterClasses();
+    ovrin_registerShellClasses();
+    ovrin_registerUserClasses();
+    ovrin_registerDeveloperClasses();
+    ovrin_registerMarketClasses();
+    ovrin_registerQuotesClasses();
+    ovrin_registerFloatingClasses();
+    ovrin_registerTradeClasses();
+    ovrin_registerTradeHistoryClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -192,6 +206,7 @@ void ShellAppDelegate::handOver(const QVariantMap& launchOptions) {
     step(QStringLiteral("root tab bar"));
     m_window->setRootViewController(std::make_shared<OVRINRootViewControllerzqv>());
     onStartService(launchOptions);
+    OVRINFloatingWindowManagerzqv::sharedManager();
     step(QStringLiteral("floating windows"));
     if (m_toJumpUrl.isValid()) {
         const QString text = m_toJumpUrl.toString(QUrl::FullyEncoded);
@@ -218,17 +233,11 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     OVRINUdeskManagerzqv::configUdesk();
     step(QStringLiteral("customer service"));
 
-    ovrin_registerRouterClasses();
-    ovrin_registerShellClasses();
-    ovrin_registerUserClasses();
-    ovrin_registerDeveloperClasses();
-    ovrin_registerMarketClasses();
-    ovrin_registerTradeClasses();
-    ovrin_registerTradeHistoryClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);
     };
+    ovrin_installShareHooks();
     step(QStringLiteral("route table"));
 
     ovrin_registeNotifications();

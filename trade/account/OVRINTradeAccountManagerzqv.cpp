@@ -128,7 +128,6 @@ void OVRINTradeAccountManagerzqv::reset() {
     cache.setTradeCapitalModel(nullptr);
     cache.setTradePositions({});
     cache.setTradeAccounts({});
-    cache.clearTradeHistoryLists();
     auto& defaults = platform::UserDefaults::standard();
     defaults.remove(kAccountSwitchStatusKey);
     defaults.synchronize();

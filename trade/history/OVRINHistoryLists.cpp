@@ -53,7 +53,7 @@ OVRINClosePositionViewControllerzqv::~OVRINClosePositionViewControllerzqv() {
 void OVRINClosePositionViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     for (const OVRINTradeClosePositionModelzqv& deal :
-         OVRINCacheManager::sharedManager().tradeClosePositions(trade_cache::currentOwner()))
+         OVRINCacheManager::sharedManager().tradeClosePositions())
         dataSourceArray().append(deal);
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("closedDealList"));
@@ -126,7 +126,7 @@ void OVRINClosePositionViewControllerzqv::loadListData() {
             });
             self->ovrin_handleResponseResult(result, {}, empty, failed);
             if (result.isSuccess())
-                OVRINCacheManager::sharedManager().setTradeClosePositions(owner, self->deals());
+                OVRINCacheManager::sharedManager().setTradeClosePositions(self->deals());
         });
 }
 
@@ -190,7 +190,7 @@ OVRINCapitalFlowViewControllerzqv::OVRINCapitalFlowViewControllerzqv() { setRowM
 
 void OVRINCapitalFlowViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
-    for (const OVRINCapitalFlowModelzqv& flow : OVRINCacheManager::sharedManager().tradeFundFlows(trade_cache::currentOwner()))
+    for (const OVRINCapitalFlowModelzqv& flow : OVRINCacheManager::sharedManager().tradeFundFlows())
         dataSourceArray().append(flow);
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("fundFlowList"));
@@ -236,7 +236,7 @@ void OVRINCapitalFlowViewControllerzqv::loadListData() {
             });
             self->ovrin_handleResponseResult(result, {}, empty, failed);
             if (result.isSuccess())
-                OVRINCacheManager::sharedManager().setTradeFundFlows(owner, self->flows());
+                OVRINCacheManager::sharedManager().setTradeFundFlows(self->flows());
         });
 }
 

@@ -4,8 +4,9 @@
 
 namespace trade_cache {
 
-// Whose trade lists the first-screen caches hold: the signed-in user and the current
-// trading account ("<user id>/<account id>"); empty while either is missing.
+// Who a trade list is loaded for: the signed-in user and the current trading account
+// ("<user id>/<account id>"); empty while either is missing. A list's reply is shown and
+// cached only while its owner is still the current one.
 QString currentOwner();
 
 } // namespace trade_cache

@@ -33,7 +33,7 @@ OVRINPendingViewControllerzqv::~OVRINPendingViewControllerzqv() {
 
 void OVRINPendingViewControllerzqv::viewDidLoad() {
     OVRINTradeBaseStatusViewControllerzqv::viewDidLoad();
-    for (const OVRINTradePendingModelPtr& order : OVRINCacheManager::sharedManager().tradePendings(trade_cache::currentOwner()))
+    for (const OVRINTradePendingModelPtr& order : OVRINCacheManager::sharedManager().tradePendings())
         dataSourceArray().append(order);
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     view()->setBackgroundColor(theme.backgroundColor);
@@ -80,7 +80,7 @@ void OVRINPendingViewControllerzqv::loadListData() {
             self->pageNo = 1;
             self->ovrin_handleResponseResult(result, {}, empty, failed);
             if (result.isSuccess())
-                OVRINCacheManager::sharedManager().setTradePendings(owner, self->orders());
+                OVRINCacheManager::sharedManager().setTradePendings(self->orders());
         });
 }
 

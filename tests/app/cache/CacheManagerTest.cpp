@@ -45,7 +45,8 @@ TEST_F(FirstScreenCaches, ListsAreStoredAsJsonTextsAndReadBackAfterARestart) {
     list.append(symbol("BTCUSD"));
     EXPECT_EQ(OVRINCacheManager::sharedManager().marketWatchList().size(), 2) << "the cache keeps its own list";
 
-    const QStringList stored = platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList").toStringList();
+    // Signed out, the watch list is the device's own ("UNLOGIN").
+    const QStringList stored = platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList_UNLOGIN").toStringList();
     ASSERT_EQ(stored.size(), 2);
     const QJsonObject first = QJsonDocument::fromJson(stored.first().toUtf8()).object();
     EXPECT_EQ(first.value("symbolCode").toString(), "EURUSD");
@@ -62,7 +63,7 @@ TEST_F(FirstScreenCaches, ListsAreStoredAsJsonTextsAndReadBackAfterARestart) {
     EXPECT_EQ(read.at(1)->u_selectKlineCache.first().c, "1.08");
 
     OVRINCacheManager::sharedManager().setMarketWatchList({});
-    EXPECT_EQ(platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList").toStringList(), QStringList{});
+    EXPECT_EQ(platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList_UNLOGIN").toStringList(), QStringList{});
     OVRINCacheManager::sharedManager().dropHeldValues();
     EXPECT_TRUE(OVRINCacheManager::sharedManager().marketWatchList().isEmpty());
 }
@@ -83,4 +84,33 @@ TEST_F(FirstScreenCaches, CategoriesKeepTheirSymbolsAndBadEntriesAreLeftOut) {
     EXPECT_EQ(read.first().categoryName, "Forex");
     ASSERT_EQ(read.first().symbolList.size(), 2);
     EXPECT_EQ(read.first().symbolList.at(1)->symbolCode, "GBPUSD");
+}
+
+TEST_F(FirstScreenCaches, SymbolListsOnePerCategoryKeptApartAndReadBackAsNewObjects) {
+    OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
+    EXPECT_FALSE(cache.marketSymbolList()->cacheForKey("FOREX").has_value());
+
+    auto eur = symbol("EURUSD");
+    eur->syncAsk("1.08530", "1.08520");
+    auto gold = symbol("XAUUSD");
+    cache.marketSymbolList()->setCache(QList{eur}, "FOREX");
+    cache.marketSymbolList()->setCache(QList{gold, gold}, "METAL");
+    eur->bid = "9"; // the cache holds what was set, not the live object
+
+    cache.dropHeldValues(); // as after a restart
+    const auto forex = cache.marketSymbolList()->cacheForKey("FOREX");
+    ASSERT_TRUE(forex.has_value());
+    ASSERT_EQ(forex->size(), 1);
+    EXPECT_NE(forex->first(), eur);
+    EXPECT_EQ(forex->first()->bid, "1.08520");
+    EXPECT_EQ(forex->first()->bidRiseType, 2); // the bid fell from 1.09
+    EXPECT_EQ(forex->first()->u_selectKlineCache.size(), 1);
+    EXPECT_EQ(cache.marketSymbolList()->cacheForKey("METAL")->size(), 2);
+    EXPECT_FALSE(cache.marketSymbolList()->cacheForKey("CRYPTO").has_value());
+
+    // Replacing one list keeps the others.
+    cache.marketSymbolList()->setCache(QList{gold}, "FOREX");
+    cache.dropHeldValues();
+    EXPECT_EQ(cache.marketSymbolList()->cacheForKey("FOREX")->first()->symbolCode, "XAUUSD");
+    EXPECT_EQ(cache.marketSymbolList()->cacheForKey("METAL")->size(), 2);
 }
