@@ -177,6 +177,38 @@ TEST_F(SubmissionOverSandbox, AFirstPositionOfAUserWithALiveAccountIsGreetedWith
     EXPECT_FALSE(window->findChildren<OVRINCommonToastViewzqv*>().isEmpty());
 }
 
+TEST_F(SubmissionOverSandbox, TheMarginIsCheckedAgainstTheFreeMarginExactly) {
+    signInWithDemoAccount();
+    const OVRINTradeCapitalModelPtr capital = manager().capitalModel();
+    const struct {
+        const char* free;
+        const char* margin;
+        bool fits;
+    } cases[] = {
+        {"100.00", "100.00", true},
+        {"100.00", "99.99", true},
+        {"99.99", "100.00", false},
+        {"0.1", "0.1000000001", false},   // equal as 32-bit floats, not as decimals
+        {"16777217", "16777216.5", true}, // 16777217 is no 32-bit float
+        {"", "0", true},                  // a missing free margin counts as 0
+        {"", "0.01", false},
+    };
+    for (const auto& c : cases) {
+        capital->freeMargin = QString::fromLatin1(c.free);
+        EXPECT_EQ(ovrin_checkMargin(manager(), QString::fromLatin1(c.margin), home.get()), c.fits) << c.free << " " << c.margin;
+        settleScreens();
+        EXPECT_EQ(shownPopup<OVRINAlertViewzqv>() != nullptr, !c.fits) << c.free << " " << c.margin;
+        for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+            view->doDismissAlertAndSheetView();
+        ASSERT_TRUE(testing_support::spinUntil([] { return OVRINBaseAlertGroupzqv::shared().tasks().isEmpty(); }));
+    }
+    // Refused before sending.
+    capital->freeMargin = QStringLiteral("10");
+    submitDraft(marketDraft(), QStringLiteral("new"));
+    EXPECT_EQ(sentOrders(), 0);
+    EXPECT_TRUE(answers.isEmpty());
+}
+
 TEST_F(SubmissionOverSandbox, ASignedOutSubmissionOpensTheSignInPageAndSendsNothing) {
     submitDraft(marketDraft(), QStringLiteral("new"));
     ASSERT_TRUE(testing_support::spinUntil([&] { return nav->topViewController() != home.get(); }));
