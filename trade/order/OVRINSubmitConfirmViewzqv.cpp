@@ -94,13 +94,7 @@ void OVRINSubmitConfirmViewzqv::ovrin_setupViews() {
     });
     ovrin_add(this, m_confirmButton);
 
-    m_tableView = new platform::TableView(platform::TableView::Style::Plain);
-    m_tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::SingleLine);
-    m_tableView->setSeparatorColor(theme.separatorColor);
-    m_tableView->setBackgroundColor(theme.backgroundColor);
-    m_tableView->setScrollEnabled(false);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = order_alert_parts::makeSummaryTable(this);
     ovrin_add(this, m_tableView);
     ovrin_makeLayouts(m_tableView, [this](platform::ConstraintMaker& make) {
         make.left().right().equalTo(this);

@@ -38,6 +38,7 @@ protected:
         TradeSandboxSuite::SetUp();
         ovrin_registerRouterClasses();
         ovrin_registerUserClasses();
+        ovrin_registerTradeClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
         ovrin_installOrderEntryHooks();
         OVRINBonusInfoManagerzqv::resetSharedManager();

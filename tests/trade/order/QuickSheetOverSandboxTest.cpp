@@ -82,6 +82,8 @@ TEST_F(QuickSheetOverSandbox, MarketBuyAndSellFromTheSheetOpenPositionsWithTheFo
         const QString held = qj_decimalWithType(1, backEndCapital().value("margin").toString(), marginBefore);
         EXPECT_EQ(qj_decimalWithType(1, held, margin), "0") << held.toStdString() << " vs " << margin.toStdString();
         ASSERT_TRUE(testing_support::spinUntil([&] { return manager().positionArray().size() == side + 1; }, 10000));
+        EXPECT_EQ(backEndOrders().size(), before + 1);
+        EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/open")).size(), 1);
     }
 }
 
@@ -158,6 +160,18 @@ TEST_F(QuickSheetOverSandbox, StopsSwitchedOnInTheFormAreSentAndTheBackEndCloses
               OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, 0, ticks, info.tickSize, false, info.priceScale));
     EXPECT_EQ(form.submitModel()->takeProfit,
               OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, 0, ticks, info.tickSize, true, info.priceScale));
+    // A side change measures both stops again, a sell's from the ask; the tapped side again
+    // changes nothing.
+    for (const qint64 side : {1, 1, 0}) {
+        tap(side ? sheet->views().sell : sheet->views().buy);
+        const QString closing = side ? form.symbolModel()->ask : form.symbolModel()->bid;
+        EXPECT_EQ(form.submitModel()->side, side);
+        EXPECT_EQ(sheet->views().sell->isSelected(), side == 1);
+        EXPECT_EQ(form.submitModel()->stopLoss,
+                  OVRINQuotationUtilzqv::sltpWithCurrenPrice(closing, side, ticks, info.tickSize, false, info.priceScale));
+        EXPECT_EQ(form.submitModel()->takeProfit,
+                  OVRINQuotationUtilzqv::sltpWithCurrenPrice(closing, side, ticks, info.tickSize, true, info.priceScale));
+    }
     render(QStringLiteral("order-sheet-stops.png"));
     // The stop price is typed on the app's keypad, which lifts the sheet above it.
     auto* expanded = qobject_cast<OVRINQuotationSLTPExpandTableViewCell*>(form.stopLossCell());

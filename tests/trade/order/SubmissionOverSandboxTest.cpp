@@ -44,7 +44,8 @@ protected:
         return std::make_shared<OVRINSubmitModelzqv>(kSubmitEurUsd, side, QStringLiteral("1.10012"),
                                                      QStringLiteral("0.01"), QString(), QString(), false, false);
     }
-    void submitDraft(const OVRINSubmitModelPtr& draft, const QString& version, const QString& followOrderId = {}) {
+    OrderSubmission submissionOf(const OVRINSubmitModelPtr& draft, const QString& version,
+                                 const QString& followOrderId = {}) {
         OrderSubmission submission;
         submission.draft = draft;
         submission.margin = QStringLiteral("11");
@@ -52,7 +53,10 @@ protected:
         submission.version = version;
         submission.controller = home.get();
         submission.onCompletionBlock = [this](const OVRINResponseResultzqv& result) { answers.append(result.responseCode); };
-        submit(manager(), std::move(submission));
+        return submission;
+    }
+    void submitDraft(const OVRINSubmitModelPtr& draft, const QString& version, const QString& followOrderId = {}) {
+        submit(manager(), submissionOf(draft, version, followOrderId));
         settleScreens();
     }
     qsizetype sentOrders() { return requestsTo(QStringLiteral("/trade/order/open")).size(); }
@@ -207,6 +211,24 @@ TEST_F(SubmissionOverSandbox, TheMarginIsCheckedAgainstTheFreeMarginExactly) {
     submitDraft(marketDraft(), QStringLiteral("new"));
     EXPECT_EQ(sentOrders(), 0);
     EXPECT_TRUE(answers.isEmpty());
+}
+
+TEST_F(SubmissionOverSandbox, ADraftWaitingForItsAnswerIsNotSentAgain) {
+    signInWithDemoAccount();
+    const OVRINSubmitModelPtr draft = marketDraft();
+    submit(manager(), submissionOf(draft, QStringLiteral("new")));
+    EXPECT_TRUE(isSubmitting(draft));
+    // A second tap before the answer sends nothing and reports nothing.
+    submit(manager(), submissionOf(draft, QStringLiteral("new")));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !answers.isEmpty(); }, 10000));
+    EXPECT_FALSE(isSubmitting(draft));
+    // Once answered, the user may send the same draft again.
+    submitDraft(draft, QStringLiteral("new"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return answers.size() == 2; }, 10000));
+    settleScreens();
+    EXPECT_EQ(answers, QList<qint64>({200, 200}));
+    EXPECT_EQ(sentOrders(), 2);
+    EXPECT_EQ(backEndOrders().size(), 2);
 }
 
 TEST_F(SubmissionOverSandbox, ASignedOutSubmissionOpensTheSignInPageAndSendsNothing) {
