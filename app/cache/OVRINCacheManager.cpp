@@ -234,6 +234,54 @@ void OVRINCacheManager::setMarketCategorySymbolList(const QList<OVRINCategorySym
     setList(OVRINCacheType::OVRINCacheTypeMarketsCategoryList, m_marketCategorySymbolList, list);
 }
 
+QList<OVRINTradeAccountModelPtr> OVRINCacheManager::tradeAccounts() {
+    return list(OVRINCacheType::OVRINCacheTypeTradeAccountList, m_tradeAccounts);
+}
+
+void OVRINCacheManager::setTradeAccounts(const QList<OVRINTradeAccountModelPtr>& list) {
+    setList(OVRINCacheType::OVRINCacheTypeTradeAccountList, m_tradeAccounts, list);
+}
+
+OVRINTradeCapitalModelPtr OVRINCacheManager::tradeCapitalModel() {
+    return oneModel(OVRINCacheType::OVRINCacheTypeTradeCapital, m_tradeCapitalModel);
+}
+
+void OVRINCacheManager::setTradeCapitalModel(OVRINTradeCapitalModelPtr model) {
+    setOneModel(OVRINCacheType::OVRINCacheTypeTradeCapital, m_tradeCapitalModel, std::move(model));
+}
+
+QList<OVRINTradePositionModelPtr> OVRINCacheManager::tradePositions() {
+    return list(OVRINCacheType::OVRINCacheTypeTradePosition, m_tradePositions);
+}
+
+void OVRINCacheManager::setTradePositions(const QList<OVRINTradePositionModelPtr>& list) {
+    setList(OVRINCacheType::OVRINCacheTypeTradePosition, m_tradePositions, list);
+}
+
+QList<OVRINTradePendingModelPtr> OVRINCacheManager::tradePendings() {
+    return list(OVRINCacheType::OVRINCacheTypeTradePending, m_tradePendings);
+}
+
+void OVRINCacheManager::setTradePendings(const QList<OVRINTradePendingModelPtr>& list) {
+    setList(OVRINCacheType::OVRINCacheTypeTradePending, m_tradePendings, list);
+}
+
+QList<OVRINTradeClosePositionModelzqv> OVRINCacheManager::tradeClosePositions() {
+    return list(OVRINCacheType::OVRINCacheTypeTradePositionHistory, m_tradeClosePositions);
+}
+
+void OVRINCacheManager::setTradeClosePositions(const QList<OVRINTradeClosePositionModelzqv>& list) {
+    setList(OVRINCacheType::OVRINCacheTypeTradePositionHistory, m_tradeClosePositions, list);
+}
+
+QList<OVRINCapitalFlowModelzqv> OVRINCacheManager::tradeFundFlows() {
+    return list(OVRINCacheType::OVRINCacheTypeTradeCapitalFlow, m_tradeFundFlows);
+}
+
+void OVRINCacheManager::setTradeFundFlows(const QList<OVRINCapitalFlowModelzqv>& list) {
+    setList(OVRINCacheType::OVRINCacheTypeTradeCapitalFlow, m_tradeFundFlows, list);
+}
+
 QList<OVRINCommonMenuModelzqv> OVRINCacheManager::homeMenus() {
     return list(OVRINCacheType::OVRINCacheTypeHomeMenu, m_homeMenus);
 }
@@ -285,55 +333,13 @@ void OVRINCacheManager::setMarketSymbolList(std::shared_ptr<OVRINCacheDictionary
     m_marketSymbolList = std::move(dictionary);
 }
 
-QList<OVRINTradeAccountModelPtr> OVRINCacheManager::tradeAccounts() {
-    return list(OVRINCacheType::OVRINCacheTypeTradeAccountList, m_tradeAccounts);
-}
-
-void OVRINCacheManager::setTradeAccounts(const QList<OVRINTradeAccountModelPtr>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeTradeAccountList, m_tradeAccounts, list);
-}
-
-OVRINTradeCapitalModelPtr OVRINCacheManager::tradeCapitalModel() {
-    return oneModel(OVRINCacheType::OVRINCacheTypeTradeCapital, m_tradeCapitalModel);
-}
-
-void OVRINCacheManager::setTradeCapitalModel(OVRINTradeCapitalModelPtr model) {
-    setOneModel(OVRINCacheType::OVRINCacheTypeTradeCapital, m_tradeCapitalModel, std::move(model));
-}
-
-QList<OVRINTradePositionModelPtr> OVRINCacheManager::tradePositions() {
-    return list(OVRINCacheType::OVRINCacheTypeTradePosition, m_tradePositions);
-}
-
-void OVRINCacheManager::setTradePositions(const QList<OVRINTradePositionModelPtr>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeTradePosition, m_tradePositions, list);
-}
-
-QList<OVRINTradePendingModelPtr> OVRINCacheManager::tradePendings() {
-    return list(OVRINCacheType::OVRINCacheTypeTradePending, m_tradePendings);
-}
-
-void OVRINCacheManager::setTradePendings(const QList<OVRINTradePendingModelPtr>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeTradePending, m_tradePendings, list);
-}
-
-QList<OVRINTradeClosePositionModelzqv> OVRINCacheManager::tradeClosePositions() {
-    return list(OVRINCacheType::OVRINCacheTypeTradePositionHistory, m_tradeClosePositions);
-}
-
-void OVRINCacheManager::setTradeClosePositions(const QList<OVRINTradeClosePositionModelzqv>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeTradePositionHistory, m_tradeClosePositions, list);
-}
-
-QList<OVRINCapitalFlowModelzqv> OVRINCacheManager::tradeFundFlows() {
-    return list(OVRINCacheType::OVRINCacheTypeTradeCapitalFlow, m_tradeFundFlows);
-}
-
-void OVRINCacheManager::setTradeFundFlows(const QList<OVRINCapitalFlowModelzqv>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeTradeCapitalFlow, m_tradeFundFlows, list);
-}
-
 void OVRINCacheManager::dropHeldValues() {
+    m_tradeAccounts.reset();
+    m_tradeCapitalModel.reset();
+    m_tradePositions.reset();
+    m_tradePendings.reset();
+    m_tradeClosePositions.reset();
+    m_tradeFundFlows.reset();
     m_mineUserModel.reset();
     m_marketWatchList.reset();
     m_marketCategorySymbolList.reset();
@@ -343,11 +349,5 @@ void OVRINCacheManager::dropHeldValues() {
     m_homeBanners.reset();
     m_mineBanners.reset();
     m_marketSymbolList.reset();
-    m_tradeAccounts.reset();
-    m_tradeCapitalModel.reset();
-    m_tradePositions.reset();
-    m_tradePendings.reset();
-    m_tradeClosePositions.reset();
-    m_tradeFundFlows.reset();
     m_heldOwner.clear();
 }

@@ -23,12 +23,12 @@
 #include "app/shell/OVRINBannerModelzqv.h"
 #include "market/core/OVRINCategorySymbolModelzqv.h"
 #include "market/core/OVRINSymbolModelzqv.h"
+#include "platform/core/ModelJson.h"
 #include "trade/account/OVRINTradeAccountModelzqv.h"
 #include "trade/account/OVRINTradeCapitalModelzqv.h"
 #include "trade/history/OVRINTradeClosePositionModelzqv.h"
 #include "trade/pending/OVRINTradePendingModelzqv.h"
 #include "trade/position/OVRINTradePositionModelzqv.h"
-#include "platform/core/ModelJson.h"
 
 #include <QList>
 #include <QString>
@@ -116,15 +116,16 @@ public:
     QList<OVRINCategorySymbolModelzqv> marketCategorySymbolList();
     void setMarketCategorySymbolList(const QList<OVRINCategorySymbolModelzqv>& list);
 
-    // The user's trading accounts; the current trading account's capital (none while none is
-    // stored; setting none removes it), open positions, pending orders, closed deals and
-    // fund flow. Read back, the positions value themselves again from their stored prices.
+    // The current trading account's first screen: the account list, the capital (none
+    // while none is stored; setting none removes it) and the open positions. Read back,
+    // the positions value themselves again from their stored prices.
     QList<OVRINTradeAccountModelPtr> tradeAccounts();
     void setTradeAccounts(const QList<OVRINTradeAccountModelPtr>& list);
     OVRINTradeCapitalModelPtr tradeCapitalModel();
     void setTradeCapitalModel(OVRINTradeCapitalModelPtr model);
     QList<OVRINTradePositionModelPtr> tradePositions();
     void setTradePositions(const QList<OVRINTradePositionModelPtr>& list);
+    // The current trading account's pending orders, closed deals and fund flow.
     QList<OVRINTradePendingModelPtr> tradePendings();
     void setTradePendings(const QList<OVRINTradePendingModelPtr>& list);
     QList<OVRINTradeClosePositionModelzqv> tradeClosePositions();
@@ -167,18 +168,18 @@ private:
     std::shared_ptr<OVRINUserModelzqv> m_mineUserModel;
     std::optional<QList<OVRINSymbolModelPtr>> m_marketWatchList;
     std::optional<QList<OVRINCategorySymbolModelzqv>> m_marketCategorySymbolList;
-    std::optional<QList<OVRINCommonMenuModelzqv>> m_homeMenus;
-    std::optional<QList<OVRINCommonMenuModelzqv>> m_mineMenus;
-    std::optional<QList<OVRINCommonMenuModelzqv>> m_mineServiceMenus;
-    std::optional<QList<OVRINBannerModelzqv>> m_homeBanners;
-    std::optional<QList<OVRINBannerModelzqv>> m_mineBanners;
-    std::shared_ptr<OVRINCacheDictionary<OVRINSymbolModelPtr>> m_marketSymbolList;
     std::optional<QList<OVRINTradeAccountModelPtr>> m_tradeAccounts;
     OVRINTradeCapitalModelPtr m_tradeCapitalModel;
     std::optional<QList<OVRINTradePositionModelPtr>> m_tradePositions;
     std::optional<QList<OVRINTradePendingModelPtr>> m_tradePendings;
     std::optional<QList<OVRINTradeClosePositionModelzqv>> m_tradeClosePositions;
     std::optional<QList<OVRINCapitalFlowModelzqv>> m_tradeFundFlows;
+    std::optional<QList<OVRINCommonMenuModelzqv>> m_homeMenus;
+    std::optional<QList<OVRINCommonMenuModelzqv>> m_mineMenus;
+    std::optional<QList<OVRINCommonMenuModelzqv>> m_mineServiceMenus;
+    std::optional<QList<OVRINBannerModelzqv>> m_homeBanners;
+    std::optional<QList<OVRINBannerModelzqv>> m_mineBanners;
+    std::shared_ptr<OVRINCacheDictionary<OVRINSymbolModelPtr>> m_marketSymbolList;
     // The owner the held user and account caches belong to ("<user>_<account>").
     QString m_heldOwner;
     // The signed-in user, followed so that a sign-out knows whose caches to remove.

@@ -18,6 +18,11 @@ struct OVRINCurrentTradeAccount {
     bool underReview = false;
 };
 
+namespace platform {
+class NavigationController;
+class View;
+}
+
 struct OVRINShellHooks {
     // Market data: the quote-settings singleton (loads its stored settings).
     std::function<void()> createQuoteSettings;
@@ -34,6 +39,10 @@ struct OVRINShellHooks {
     std::function<void()> configTradeAccountManager;
     std::function<bool()> hasTradeAccount;
     std::function<QString()> currentQuoteGroup;
+    // Trading accounts: the account panel at the top of the signed-in Me page, made for
+    // the page's navigation stack; it calls heightChanged whenever its height may change.
+    std::function<platform::View*(platform::NavigationController* nav, std::function<void()> heightChanged)>
+        meAccountPanel;
     // Trading accounts: the current account (none when there is none), and a listener
     // told after every change of the current account, dropped with its owner.
     std::function<std::optional<OVRINCurrentTradeAccount>()> currentTradeAccount;

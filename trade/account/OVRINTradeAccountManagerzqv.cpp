@@ -105,9 +105,10 @@ void OVRINTradeAccountManagerzqv::config() {
         return;
     }
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
+    // The accounts first: the capital and positions are cached under the current account.
+    setAccountList(cache.tradeAccounts());
     m_capitalModel = cache.tradeCapitalModel();
     m_positionArray = cache.tradePositions();
-    setAccountList(cache.tradeAccounts());
     if (m_capitalModel && !m_positionArray.isEmpty()) {
         ovrin_calcuteTotalProfit();
         tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionListChanged, m_positionArray);
