@@ -314,18 +314,24 @@ TEST_F(QuickSheetOverSandbox, ALongPressOnAPositionRowOpensTheSheetForItsSymbolA
     ASSERT_EQ(manager().positionArray().size(), 1);
     auto page = std::make_shared<OVRINPositionViewControllerzqv>();
     nav->pushViewController(page, false);
-    settleScreens();
-    platform::TableViewCell* row = page->tableView()->cellForRow({0, 0});
-    ASSERT_TRUE(row);
+    platform::TableViewCell* row = nullptr;
+    // The list shows the manager's positions once the manager has answered it.
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        row = page->tableView()->cellForRow({0, 0});
+        return row != nullptr;
+    }, 10000));
     driver->tap(row);
     settleScreens();
     EXPECT_FALSE(shownPopup<OVRINQuickTranscationViewzqv>()) << "a tap is not a long press";
     // The tap opened the position's page; back on the list the row is pressed long.
     if (nav->topViewController() != page.get())
         nav->popViewController(false);
-    settleScreens();
-    row = page->tableView()->cellForRow({0, 0});
-    ASSERT_TRUE(row);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        row = page->tableView()->cellForRow({0, 0});
+        return row && platform::WidgetFinder::isShown(row);
+    }));
 
     driver->longPress(row);
     OVRINQuickTranscationViewzqv* sheet = waitForSheet();
