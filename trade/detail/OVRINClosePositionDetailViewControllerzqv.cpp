@@ -61,7 +61,7 @@ void OVRINClosePositionDetailViewControllerzqv::ovrin_getPositionDetail(bool sho
     QPointer<OVRINClosePositionDetailViewControllerzqv> self(this);
     OVRINTradeQueryNetServicezqv::getClosePositionDetail<OVRINTradeClosePositionDetailModelzqv>(
         m_closePosition.dealId, [self, showLoading](const OVRINResponseResultzqv& result) {
-            if (!self)
+            if (!self || !self->viewIfLoaded())
                 return;
             const auto* deal = result.responseDataAs<OVRINTradeClosePositionDetailModelzqv>();
             if (!result.isSuccess() || !deal) {
@@ -120,7 +120,7 @@ void OVRINClosePositionDetailViewControllerzqv::ovrin_receiveLossProtection() {
     QPointer<OVRINClosePositionDetailViewControllerzqv> self(this);
     OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(
         m_positionModel->u_bindRedpackage->redPackageId, [self](const OVRINResponseResultzqv& result) {
-            if (!self)
+            if (!self || !self->viewIfLoaded())
                 return;
             dismissHUDLoading(self->view());
             if (result.isSuccess())

@@ -126,9 +126,13 @@ void OVRINPositionDetailViewControllerzqv::ovrin_getPositionDetailWithOrderID(co
     auto self = std::static_pointer_cast<OVRINPositionDetailViewControllerzqv>(shared_from_this());
     auto completion = [self, key](const OVRINResponseResultzqv& result) {
         const OVRINTradePositionDetailModelPtr* detail = result.responseDataAs<OVRINTradePositionDetailModelPtr>();
+        // The page may have left the screen and lost its views meanwhile.
+        platform::View* root = self->viewIfLoaded();
         if (!result.isSuccess() || !detail || !*detail) {
+            if (!root)
+                return;
             QPointer<OVRINPositionDetailViewControllerzqv> weak(self.get());
-            ovrin_displayPageLoading(self->view(), OVRINPageLoadConfigzqv::failedConfig([weak, key] {
+            ovrin_displayPageLoading(root, OVRINPageLoadConfigzqv::failedConfig([weak, key] {
                                          if (weak)
                                              weak->ovrin_getPositionDetailWithOrderID(key);
                                      }));
@@ -140,13 +144,16 @@ void OVRINPositionDetailViewControllerzqv::ovrin_getPositionDetailWithOrderID(co
             chart->setQuotationDecimalPlaces(position->priceScale);
             chart->setOpenPrice(qj_decimalWithType(0, QStringLiteral("0"), position->openPrice, int(position->priceScale)));
         }
-        self->m_detailPriceView->setPositionModel(position);
+        if (self->m_detailPriceView)
+            self->m_detailPriceView->setPositionModel(position);
         const double alpha = position->tradeOpen ? 1.0 : 0.5;
         for (platform::Button* button : {self->m_settingButton.data(), self->m_closeButton.data()})
             if (button)
                 button->setAlpha(alpha);
-        self->tableView()->reloadData();
-        ovrin_dismissLoadingView(self->view());
+        if (root) {
+            self->tableView()->reloadData();
+            ovrin_dismissLoadingView(root);
+        }
         OVRINAnalyticszqv::logEvent(QStringLiteral("view_order_detail"),
                                     {{QStringLiteral("symbolId"), position->symbol.isNull() ? QString("") : position->symbol},
                                      {QStringLiteral("symbolName"),
@@ -163,7 +170,8 @@ void OVRINPositionDetailViewControllerzqv::ovrin_onMTAccountManagerPositionChang
     if (!position || !m_positionModel || position->orderId != m_positionModel->orderId)
         return;
     m_positionModel->syncPosition(*position);
-    m_detailPriceView->setPositionModel(m_positionModel);
+    if (m_detailPriceView)
+        m_detailPriceView->setPositionModel(m_positionModel);
     if (m_profitCell)
         m_profitCell->setPositionModel(m_positionModel);
 }

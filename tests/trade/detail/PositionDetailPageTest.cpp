@@ -260,3 +260,20 @@ TEST_F(PositionDetailPage, TheListOpensThePageOfTheTappedPosition) {
     EXPECT_EQ(page->orderIdOrVoucherNo(), QString::number(orderId));
     EXPECT_TRUE(page->hidesBottomBarWhenPushed());
 }
+
+TEST_F(PositionDetailPage, AReplyAfterThePageLostItsViewsIsStillTakenWithoutRebuildingThem) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
+    ASSERT_TRUE(held);
+    show(std::make_shared<platform::ViewController>());
+    auto page = std::make_shared<OVRINPositionDetailViewControllerzqv>(*held);
+    nav->pushViewController(page, false);
+    page->loadViewIfNeeded();
+    ASSERT_FALSE(page->positionModel()) << "the reply is still on its way";
+    // The window goes (and the views with it) while the page itself is still held.
+    driver.reset();
+    window.reset();
+    nav.reset();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->positionModel() != nullptr; }, 10000));
+    EXPECT_EQ(page->positionModel()->orderId, orderId);
+    EXPECT_FALSE(page->isViewLoaded()) << "taking the reply does not build the page again";
+}

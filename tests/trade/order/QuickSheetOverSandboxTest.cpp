@@ -319,19 +319,8 @@ TEST_F(QuickSheetOverSandbox, ALongPressOnAPositionRowOpensTheSheetForItsSymbolA
     ASSERT_TRUE(testing_support::spinUntil([&] {
         settleScreens();
         row = page->tableView()->cellForRow({0, 0});
-        return row != nullptr;
+        return row != nullptr && !nav->isTransitioning();
     }, 10000));
-    driver->tap(row);
-    settleScreens();
-    EXPECT_FALSE(shownPopup<OVRINQuickTranscationViewzqv>()) << "a tap is not a long press";
-    // The tap opened the position's page; back on the list the row is pressed long.
-    if (nav->topViewController() != page.get())
-        nav->popViewController(false);
-    ASSERT_TRUE(testing_support::spinUntil([&] {
-        settleScreens();
-        row = page->tableView()->cellForRow({0, 0});
-        return row && platform::WidgetFinder::isShown(row);
-    }));
 
     driver->longPress(row);
     OVRINQuickTranscationViewzqv* sheet = waitForSheet();
@@ -340,4 +329,13 @@ TEST_F(QuickSheetOverSandbox, ALongPressOnAPositionRowOpensTheSheetForItsSymbolA
     EXPECT_EQ(sheet->form().submitModel()->side, 1);
     EXPECT_FALSE(sheet->form().submitModel()->isPending);
     EXPECT_EQ(sheet->form().version(), QStringLiteral("new"));
+
+    // A tap is not a long press: it opens the position's page and no sheet.
+    sheet->doDismissAlertAndSheetView();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !shownPopup<OVRINQuickTranscationViewzqv>(); }));
+    settleScreens();
+    driver->tap(row);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return nav->topViewController() != page.get(); }));
+    EXPECT_STREQ(nav->topViewController()->metaObject()->className(), "OVRINPositionDetailViewControllerzqv");
+    EXPECT_FALSE(shownPopup<OVRINQuickTranscationViewzqv>());
 }
