@@ -102,7 +102,10 @@ void OVRINTradingProfitAlertzqv::ovrin_setupViews() {
         CommonKit::ovrin_numberFontWithFontName(style::kNumberBold, style::kProfitAmountFont), theme.themeAuxiliaryColor,
         Qt::AlignCenter);
     m_profitLabel->setObjectName(QStringLiteral("profitAlertProfit"));
-    m_profitLabel->setNumberOfLines(0);
+    // One line: a large amount shrinks to the text's width rather than wrapping.
+    m_profitLabel->setNumberOfLines(1);
+    m_profitLabel->setAdjustsFontSizeToFitWidth(true);
+    m_profitLabel->setMinimumScaleFactor(style::kProfitAmountMinScale);
     ovrin_add(m_container, m_profitLabel);
     ovrin_makeLayouts(m_profitLabel, [this](platform::ConstraintMaker& make) {
         make.left().right().equalTo(m_titleLabel);

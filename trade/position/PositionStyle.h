@@ -96,7 +96,7 @@ constexpr double kProfitTopLabelTop = 74, kProfitTopLabelHeight = 15, kProfitTop
                  kProfitTopLabelFont = 13;
 constexpr double kProfitTextInset = 62;
 constexpr double kProfitTitleTop = 20, kProfitTitleFont = 14;
-constexpr double kProfitAmountTop = 12, kProfitAmountFont = 36;
+constexpr double kProfitAmountTop = 12, kProfitAmountFont = 36, kProfitAmountMinScale = 0.5;
 constexpr double kProfitSubtitleTop = 12, kProfitSubtitleFont = 15;
 constexpr double kProfitDepositTop = 25, kProfitDepositWidth = 196, kProfitDepositHeight = 44,
                  kProfitDepositFont = 16;
