@@ -1,5 +1,6 @@
 #include "app/shell/ShellAppDelegate.h"
 
+#include "charts/indicators/OVRINIndicatorRegistration.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
@@ -126,6 +127,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerDeveloperClasses();
     ovrin_registerMarketClasses();
     ovrin_registerQuotesClasses();
+    ovrin_registerIndicatorClasses();
     ovrin_registerFloatingClasses();
     ovrin_registerTradeClasses();
     ovrin_registerTradeHistoryClasses();
