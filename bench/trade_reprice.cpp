@@ -10,6 +10,7 @@
 //   BM_RecalculateTotals  the totals alone over 200 positions
 
 #include "app/cache/OVRINCacheManager.h"
+#include "bench/support/BenchMain.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/account/OVRINTradeCapitalMath.h"
 #include "user/session/OVRINUserManagerzqv.h"
@@ -106,6 +107,7 @@ void BM_RepriceTick(benchmark::State& state) {
     OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
     if (manager.positionArray().size() != kPositions || !manager.capitalModel()) {
         state.SkipWithError("the cached positions did not load");
+        OVRINTradeAccountManagerzqv::resetSharedManager();
         return;
     }
     std::vector<std::unique_ptr<RepriceListener>> listeners;
@@ -122,6 +124,8 @@ void BM_RepriceTick(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
     benchmark::DoNotOptimize(manager.capitalModel()->equity);
+    // The manager goes while the application object is still there.
+    OVRINTradeAccountManagerzqv::resetSharedManager();
     state.SetItemsProcessed(state.iterations());
     state.counters["ticks/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["repriced/tick"] = double(kPositions) / symbols;
@@ -143,11 +147,4 @@ BENCHMARK(BM_RecalculateTotals)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    OVRINTradeAccountManagerzqv::resetSharedManager();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarksIn<QCoreApplication>(argc, argv); }

@@ -126,10 +126,10 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerUserClasses();
     ovrin_registerDeveloperClasses();
     ovrin_registerMarketClasses();
+    ovrin_registerTradeClasses();
     ovrin_registerQuotesClasses();
     ovrin_registerIndicatorClasses();
     ovrin_registerFloatingClasses();
-    ovrin_registerTradeClasses();
     ovrin_registerTradeHistoryClasses();
 
     // Outside services.

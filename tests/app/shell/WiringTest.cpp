@@ -47,7 +47,7 @@ protected:
         OVRINNetworkHooks::shared().frontDomain = [this] { return sandbox.frontDomain(); };
         OVRINNetworkHooks::shared().token = [this] { return token; };
         // The launch screen hands over to the tab bar once the device id is known; the
-        // tests work on the tab bar's pages.
+        // tests work on the pages under it.
         ASSERT_TRUE(spinUntil([this] {
             return dynamic_cast<OVRINRootViewControllerzqv*>(delegate->window()->rootViewController().get()) != nullptr;
         }));
