@@ -56,6 +56,29 @@ platform::Button* footButton(const QString& title) {
     return button;
 }
 
+void layoutFootButtons(platform::View* root, platform::Button* left, platform::Button* right) {
+    if (!left) {
+        ovrin_makeLayouts(right, [root](platform::ConstraintMaker& make) {
+            make.left().equalTo(root).offset(style::kFootInset);
+            make.right().equalTo(root).offset(-style::kFootInset);
+            make.height().equalTo(style::kFootHeight);
+            make.bottom().equalTo(root).offset(-style::kFootBottom);
+        });
+        return;
+    }
+    ovrin_makeLayouts(left, [root](platform::ConstraintMaker& make) {
+        make.left().equalTo(root).offset(style::kFootInset);
+        make.width().equalTo(root).multipliedBy(0.5).offset(-style::kFootInset * 3 / 2);
+        make.height().equalTo(style::kFootHeight);
+        make.bottom().equalTo(root).offset(-style::kFootBottom);
+    });
+    ovrin_makeLayouts(right, [root, left](platform::ConstraintMaker& make) {
+        make.left().equalTo(platform::anchors(left).right).offset(style::kFootInset);
+        make.right().equalTo(root).offset(-style::kFootInset);
+        make.height().bottom().equalTo(left);
+    });
+}
+
 OVRINChartContentViewzqv* makeChart(OVRINBaseQuotationDetailViewControllerzqv* page, int width,
                                     std::function<void(ChartEvent event)> onEvent) {
     const int height = int(qj_shorterSide() * style::kChartShare);

@@ -26,6 +26,9 @@ void configTitleView(platform::ViewController* page, const QString& direction, c
                      const QString& symbolDesc);
 // A foot button: medium 16, the title colour on light grey, rounded.
 platform::Button* footButton(const QString& title);
+// Lays the foot buttons along the view's foot: both halves of it, or the whole foot for
+// the right one alone (no left one).
+void layoutFootButtons(platform::View* root, platform::Button* left, platform::Button* right);
 // The compact chart with the default periods: a chosen period (not the time line) loads
 // its newest bars, dragging past the oldest bar loads earlier ones; `onEvent` hears the
 // container's events (may be empty).

@@ -70,17 +70,7 @@ void OVRINPendingDetailViewControllerzqv::setupView() {
         make.bottom().equalTo(platform::anchors(m_settingButton).top);
     });
     table->setTableHeaderView(detail_parts::chartHeader(m_detailPriceView, chart));
-    ovrin_makeLayouts(m_settingButton, [root](platform::ConstraintMaker& make) {
-        make.left().equalTo(root).offset(style::kFootInset);
-        make.width().equalTo(root).multipliedBy(0.5).offset(-style::kFootInset * 3 / 2);
-        make.height().equalTo(style::kFootHeight);
-        make.bottom().equalTo(root).offset(-style::kFootBottom);
-    });
-    ovrin_makeLayouts(m_closeButton, [this, root](platform::ConstraintMaker& make) {
-        make.left().equalTo(platform::anchors(m_settingButton).right).offset(style::kFootInset);
-        make.right().equalTo(root).offset(-style::kFootInset);
-        make.height().bottom().equalTo(m_settingButton);
-    });
+    detail_parts::layoutFootButtons(root, m_settingButton, m_closeButton);
     table->setEstimatedRowHeight(style::kEstimatedRow);
     table->setRowHeight(platform::TableView::AutomaticDimension);
 

@@ -58,14 +58,7 @@ void OVRINPositionDetailViewControllerzqv::setupView() {
             self->ovrin_onCloseAction();
     });
     ovrin_add(root, m_closeButton);
-    if (m_isVoucher) {
-        ovrin_makeLayouts(m_closeButton, [root](platform::ConstraintMaker& make) {
-            make.left().equalTo(root).offset(style::kFootInset);
-            make.right().equalTo(root).offset(-style::kFootInset);
-            make.height().equalTo(style::kFootHeight);
-            make.bottom().equalTo(root).offset(-style::kFootBottom);
-        });
-    } else {
+    if (!m_isVoucher) {
         m_settingButton = detail_parts::footButton(QStringLiteral("%1/%2").arg(
             NSLocalizedString(QStringLiteral("Position_SL")), NSLocalizedString(QStringLiteral("Position_TP"))));
         m_settingButton->setObjectName(QStringLiteral("detailSettingButton"));
@@ -74,18 +67,8 @@ void OVRINPositionDetailViewControllerzqv::setupView() {
                 self->ovrin_onSettingAction();
         });
         ovrin_add(root, m_settingButton);
-        ovrin_makeLayouts(m_settingButton, [root](platform::ConstraintMaker& make) {
-            make.left().equalTo(root).offset(style::kFootInset);
-            make.width().equalTo(root).multipliedBy(0.5).offset(-style::kFootInset * 3 / 2);
-            make.height().equalTo(style::kFootHeight);
-            make.bottom().equalTo(root).offset(-style::kFootBottom);
-        });
-        ovrin_makeLayouts(m_closeButton, [this, root](platform::ConstraintMaker& make) {
-            make.left().equalTo(platform::anchors(m_settingButton).right).offset(style::kFootInset);
-            make.right().equalTo(root).offset(-style::kFootInset);
-            make.height().bottom().equalTo(m_settingButton);
-        });
     }
+    detail_parts::layoutFootButtons(root, m_settingButton, m_closeButton);
 
     // Chart: a tap on the candles or the full-screen button asks for the landscape chart,
     // which this build does not have; other events are the chart's own.

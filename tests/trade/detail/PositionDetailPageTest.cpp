@@ -22,6 +22,7 @@
 #include "ui/state/OVRINPageLoadViewzqv.h"
 #include "ui/state/UIView+PageLoad.h"
 
+using tradetest::shownSheet;
 using tradetest::TradeScreenSuite;
 
 namespace {
@@ -34,14 +35,6 @@ OVRINLatestQuotationModelzqv detailTick(const QString& ask, const QString& bid) 
     tick.a = ask;
     tick.b = bid;
     return tick;
-}
-
-template <class T>
-T* shownSheet() {
-    for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
-        if (auto* found = qobject_cast<T*>(view); found && platform::WidgetFinder::isShown(found))
-            return found;
-    return nullptr;
 }
 
 } // namespace

@@ -19,19 +19,12 @@
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
+using tradetest::shownSheet;
 using tradetest::TradeScreenSuite;
 
 namespace {
 
 const QString kPendingEurUsd = QStringLiteral("EURUSD");
-
-template <class T>
-T* shownPendingSheet() {
-    for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
-        if (auto* found = qobject_cast<T*>(view); found && platform::WidgetFinder::isShown(found))
-            return found;
-    return nullptr;
-}
 
 OVRINLatestQuotationModelzqv pendingTick(const QString& ask, const QString& bid) {
     OVRINLatestQuotationModelzqv tick;
@@ -129,7 +122,7 @@ TEST_F(PendingOrders, AnEditFromTheDetailPageReachesTheServerTheHeaderAndTheList
     };
     tap(page->settingButton());
     OVRINPendingEditViewzqv* sheet = nullptr;
-    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownPendingSheet<OVRINPendingEditViewzqv>()) != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPendingEditViewzqv>()) != nullptr; }));
     ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->pendingPriceCell() != nullptr; }, 10000));
     platform::TextField* field = sheet->pendingPriceCell()->limitView()->textField();
     field->setText(QStringLiteral("1.09100"));
@@ -152,7 +145,7 @@ TEST_F(PendingOrders, ACancelFromTheDetailPageDropsTheOrderAndLeaves) {
     ASSERT_TRUE(page);
     tap(page->closeButton());
     OVRINPendingCancelViewzqv* sheet = nullptr;
-    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownPendingSheet<OVRINPendingCancelViewzqv>()) != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPendingCancelViewzqv>()) != nullptr; }));
     tap(sheet->confirmButton());
     ASSERT_TRUE(testing_support::spinUntil([&] { return topPageClass() == "OVRINPendingViewControllerzqv"; }, 10000));
     EXPECT_TRUE(list->orders().isEmpty());
@@ -180,5 +173,5 @@ TEST_F(PendingOrders, AClosedMarketFadesTheDetailButtonsYetTheSheetsOpen) {
     EXPECT_EQ(page->settingButton()->alpha(), 0.5);
     EXPECT_EQ(page->closeButton()->alpha(), 0.5);
     tap(page->closeButton());
-    EXPECT_TRUE(testing_support::spinUntil([&] { return shownPendingSheet<OVRINPendingCancelViewzqv>() != nullptr; }));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPendingCancelViewzqv>() != nullptr; }));
 }
