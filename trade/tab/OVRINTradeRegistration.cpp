@@ -110,5 +110,11 @@ void ovrin_installTradeHooks() {
         });
         return panel;
     };
-    OVRINMarketHooks::shared().demoAccountCurrent = tradeDemoAccountCurrent;
+    OVRINMarketHooks& market = OVRINMarketHooks::shared();
+    market.demoAccountCurrent = tradeDemoAccountCurrent;
+    market.hasLiveAccount = [] {
+        return OVRINUserManagerzqv::sharedManager().isLogin() &&
+               OVRINTradeAccountManagerzqv::shardManager().liveAccount() != nullptr;
+    };
+    market.openLiveAccount = [] { OVRINTradeAccountManagerzqv::shardManager().ovrin_doOpenLiveAccount(); };
 }

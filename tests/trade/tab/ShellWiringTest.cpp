@@ -79,6 +79,7 @@ TEST_F(TradeShellWiring, PagesOutsideTheTradingScreensSeeTheCurrentAccountAndIts
     EXPECT_EQ(demo->accountId, demoId);
     EXPECT_EQ(demo->accountType, "DEMO");
     EXPECT_FALSE(demo->underReview);
+    EXPECT_FALSE(OVRINMarketHooks::holdsLiveAccount()) << "a demo account only";
 
     auto owner = std::make_unique<QObject>();
     int changes = 0;
@@ -91,6 +92,7 @@ TEST_F(TradeShellWiring, PagesOutsideTheTradingScreensSeeTheCurrentAccountAndIts
         return changes > 0 && current && current->accountId == liveId;
     })) << "the switch reaches the listener";
     EXPECT_EQ(OVRINShellHooks::currentAccount()->accountType, "LIVE");
+    EXPECT_TRUE(OVRINMarketHooks::holdsLiveAccount());
 
     // A listener that went with its owner hears nothing more.
     owner.reset();
@@ -100,4 +102,8 @@ TEST_F(TradeShellWiring, PagesOutsideTheTradingScreensSeeTheCurrentAccountAndIts
     settle();
     EXPECT_EQ(OVRINShellHooks::currentAccount()->accountId, demoId);
     EXPECT_EQ(changes, heard);
+    EXPECT_TRUE(OVRINMarketHooks::holdsLiveAccount()) << "whichever account is current";
+
+    session().logout();
+    EXPECT_FALSE(OVRINMarketHooks::holdsLiveAccount()) << "signed out";
 }
