@@ -10,6 +10,7 @@
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/MarketApi.h"
 #include "sandbox/api/ConfigApi.h"
+#include "sandbox/api/ActivityApi.h"
 #include "sandbox/api/AlarmApi.h"
 #include "sandbox/api/TradeAccountApi.h"
 #include "sandbox/api/TradeApi.h"
@@ -159,6 +160,7 @@ void SandboxServer::registerApi() {
     registerAiTrackingApi(*this);
     registerTradeApi(*this);
     registerAlarmApi(*this);
+    registerActivityApi(*this);
     registerWebApi(*this);
 }
 

@@ -104,6 +104,9 @@ void OVRINCacheManager::dropOwnedValues() {
     m_tradeAccounts.reset();
     m_tradeCapitalModel.reset();
     m_tradePositions.reset();
+    m_tradePendings.reset();
+    m_tradeClosePositions.reset();
+    m_tradeFundFlows.reset();
     m_heldOwner.clear();
 }
 
@@ -255,6 +258,30 @@ void OVRINCacheManager::setTradePositions(const QList<OVRINTradePositionModelPtr
     setList(OVRINCacheType::OVRINCacheTypeTradePosition, m_tradePositions, list);
 }
 
+QList<OVRINTradePendingModelPtr> OVRINCacheManager::tradePendings() {
+    return list(OVRINCacheType::OVRINCacheTypeTradePending, m_tradePendings);
+}
+
+void OVRINCacheManager::setTradePendings(const QList<OVRINTradePendingModelPtr>& list) {
+    setList(OVRINCacheType::OVRINCacheTypeTradePending, m_tradePendings, list);
+}
+
+QList<OVRINTradeClosePositionModelzqv> OVRINCacheManager::tradeClosePositions() {
+    return list(OVRINCacheType::OVRINCacheTypeTradePositionHistory, m_tradeClosePositions);
+}
+
+void OVRINCacheManager::setTradeClosePositions(const QList<OVRINTradeClosePositionModelzqv>& list) {
+    setList(OVRINCacheType::OVRINCacheTypeTradePositionHistory, m_tradeClosePositions, list);
+}
+
+QList<OVRINCapitalFlowModelzqv> OVRINCacheManager::tradeFundFlows() {
+    return list(OVRINCacheType::OVRINCacheTypeTradeCapitalFlow, m_tradeFundFlows);
+}
+
+void OVRINCacheManager::setTradeFundFlows(const QList<OVRINCapitalFlowModelzqv>& list) {
+    setList(OVRINCacheType::OVRINCacheTypeTradeCapitalFlow, m_tradeFundFlows, list);
+}
+
 QList<OVRINCommonMenuModelzqv> OVRINCacheManager::homeMenus() {
     return list(OVRINCacheType::OVRINCacheTypeHomeMenu, m_homeMenus);
 }
@@ -317,6 +344,9 @@ void OVRINCacheManager::dropHeldValues() {
     m_tradeAccounts.reset();
     m_tradeCapitalModel.reset();
     m_tradePositions.reset();
+    m_tradePendings.reset();
+    m_tradeClosePositions.reset();
+    m_tradeFundFlows.reset();
     m_mineUserModel.reset();
     m_marketWatchList.reset();
     m_marketCategorySymbolList.reset();

@@ -27,6 +27,8 @@
 #include "platform/core/ModelJson.h"
 #include "trade/account/OVRINTradeAccountModelzqv.h"
 #include "trade/account/OVRINTradeCapitalModelzqv.h"
+#include "trade/history/OVRINTradeClosePositionModelzqv.h"
+#include "trade/pending/OVRINTradePendingModelzqv.h"
 #include "trade/position/OVRINTradePositionModelzqv.h"
 
 #include <QList>
@@ -126,6 +128,13 @@ public:
     void setTradeCapitalModel(OVRINTradeCapitalModelPtr model);
     QList<OVRINTradePositionModelPtr> tradePositions();
     void setTradePositions(const QList<OVRINTradePositionModelPtr>& list);
+    // The current trading account's pending orders, closed deals and fund flow.
+    QList<OVRINTradePendingModelPtr> tradePendings();
+    void setTradePendings(const QList<OVRINTradePendingModelPtr>& list);
+    QList<OVRINTradeClosePositionModelzqv> tradeClosePositions();
+    void setTradeClosePositions(const QList<OVRINTradeClosePositionModelzqv>& list);
+    QList<OVRINCapitalFlowModelzqv> tradeFundFlows();
+    void setTradeFundFlows(const QList<OVRINCapitalFlowModelzqv>& list);
 
     // Forgets what is held in memory; the next reads come from storage, as after a new launch.
     void dropHeldValues();
@@ -165,6 +174,9 @@ private:
     std::optional<QList<OVRINTradeAccountModelPtr>> m_tradeAccounts;
     OVRINTradeCapitalModelPtr m_tradeCapitalModel;
     std::optional<QList<OVRINTradePositionModelPtr>> m_tradePositions;
+    std::optional<QList<OVRINTradePendingModelPtr>> m_tradePendings;
+    std::optional<QList<OVRINTradeClosePositionModelzqv>> m_tradeClosePositions;
+    std::optional<QList<OVRINCapitalFlowModelzqv>> m_tradeFundFlows;
     std::optional<QList<OVRINCommonMenuModelzqv>> m_homeMenus;
     std::optional<QList<OVRINCommonMenuModelzqv>> m_mineMenus;
     std::optional<QList<OVRINCommonMenuModelzqv>> m_mineServiceMenus;

@@ -24,6 +24,9 @@
 #include "foundation/network/OVRINCommonNetService.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
+#include "rewards/bonus/OVRINBonusRegistration.h"
+#include "trade/order/OVRINOrderRegistration.h"
+#include "trade/history/OVRINTradeHistoryRegistration.h"
 #include "trade/tab/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/DeploymentConfig.h"
@@ -114,6 +117,9 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installUserSessionHooks();
     ovrin_installMarketHooks();
     ovrin_installTradeHooks();
+    ovrin_installTradeHistoryHooks();
+    ovrin_installOrderEntryHooks();
+    ovrin_installBonusHooks();
     // Screen classes by name, before the tab bar makes its root pages from them.
     ovrin_registerRouterClasses();
     ovrin_registerShellClasses();
@@ -124,6 +130,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerQuotesClasses();
     ovrin_registerIndicatorClasses();
     ovrin_registerFloatingClasses();
+    ovrin_registerTradeHistoryClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);

@@ -5,6 +5,9 @@
 // What the market data core asks of the trading side, which installs it when it lands:
 //   demoAccountCurrent   a user is signed in and the demo account is the current one
 //   raiseClosedDealUnread  a trade result arrived: mark the closed deals unread
+//   reloadShownClosedDeals a trade result's toast was tapped: when the closed deals are the
+//                          list on screen, load them again and answer true (the toast's
+//                          link is then not opened)
 //   hasLiveAccount      the signed-in user holds a live trading account
 //   openLiveAccount     starts the opening of a live account
 // Until installed the live account counts as current, trade results only show their
@@ -12,6 +15,7 @@
 struct OVRINMarketHooks {
     std::function<bool()> demoAccountCurrent;
     std::function<void()> raiseClosedDealUnread;
+    std::function<bool()> reloadShownClosedDeals;
     std::function<bool()> hasLiveAccount;
     std::function<void()> openLiveAccount;
 

@@ -147,6 +147,9 @@ void OVRINQuotationSocketzqv::ovrin_handleLatestClosePostion(const OVRINLatestCl
     const QString link = record.link;
     auto* toast = OVRINCommonToastViewzqv::viewWithStyle(toastStyleForTradeResult(record.type), record.title,
                                                           record.content, [link] {
+                                                              const auto& reload = OVRINMarketHooks::shared().reloadShownClosedDeals;
+                                                              if (reload && reload())
+                                                                  return;
                                                               if (isRouterLink(link))
                                                                   KitHooks::openURLString(link, nullptr);
                                                           });

@@ -5,8 +5,10 @@
 namespace platform {
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-    static NotificationCenter center;
-    return center;
+    // Lives until the process ends: shared objects that stop observing in their
+    // destructors may go after the other statics at exit.
+    static NotificationCenter* const center = new NotificationCenter;
+    return *center;
 }
 
 NotificationCenter::Token NotificationCenter::addObserver(const QObject* owner, const QString& name,

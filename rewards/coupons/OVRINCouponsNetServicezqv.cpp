@@ -4,3 +4,16 @@ ZQHTask OVRINCouponsNetServicezqv::ovrin_getRedPackageCanReceive(Completion comp
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/redpackage/canReceive")), {}, QStringLiteral("GET"),
                             {}, std::move(completionBlock));
 }
+
+ZQHTask OVRINCouponsNetServicezqv::getOpenPositionRedpackageWithModelClass(const OVRINModelClass& modelClass,
+                                                                           Completion completionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/redpackage/openPosition")),
+                            assembleAccountWithParms({}), QStringLiteral("GET"), modelClass,
+                            std::move(completionBlock));
+}
+
+ZQHTask OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(const QString& redPackageId, Completion completionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/redpackage/get")),
+                            {{QStringLiteral("id"), redPackageId}}, QStringLiteral("POST"), {},
+                            std::move(completionBlock));
+}

@@ -102,6 +102,7 @@ QJsonObject pending(const TradeOrder& order, const MarketSymbol& symbol, const S
                   {QStringLiteral("tickSize"), symbol.tickSize()},
                   {QStringLiteral("limitLevel"), symbol.limitLevel},
                   {QStringLiteral("contractSize"), symbol.contractSize},
+                  {QStringLiteral("profitCurrency"), symbol.profitCurrency},
                   {QStringLiteral("profitAskExchangeRate"), profitRate.ask.toString()},
                   {QStringLiteral("profitBidExchangeRate"), profitRate.bid.toString()},
                   {QStringLiteral("tradeOpen"), prices.open},
@@ -153,7 +154,14 @@ QJsonObject coupon(const TradeCoupon& c) {
                        {QStringLiteral("redPackageType"), QStringLiteral("TRADE_VOUCHER")},
                        {QStringLiteral("rewardMoney"), c.rewardMoney.toString(2)},
                        {QStringLiteral("expireTime"), double(c.expireTime)},
-                       {QStringLiteral("status"), c.status}};
+                       {QStringLiteral("status"), c.status},
+                       // What the order screens show while the coupon is chosen.
+                       {QStringLiteral("mark"),
+                        QJsonObject{{QStringLiteral("markType"), QStringLiteral("LOSS_PROTECTION")},
+                                    {QStringLiteral("markTitle"),
+                                     QStringLiteral("Loss protection %1 USD").arg(c.rewardMoney.toString(2))},
+                                    {QStringLiteral("markContent"),
+                                     QStringLiteral("Covers a loss up to %1 USD").arg(c.rewardMoney.toString(2))}}}};
 }
 
 QJsonObject placed(const TradeOrder& order) {

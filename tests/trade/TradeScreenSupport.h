@@ -12,11 +12,21 @@
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "tests/trade/TradeTestSupport.h"
+#include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 #include "user/login/OVRINUserRegistration.h"
 
 #include <QCoreApplication>
 
 namespace tradetest {
+
+// The sheet or alert of the class on screen now, if any.
+template <class T>
+T* shownSheet() {
+    for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+        if (auto* found = qobject_cast<T*>(view); found && platform::WidgetFinder::isShown(found))
+            return found;
+    return nullptr;
+}
 
 class TradeScreenSuite : public TradeSandboxSuite {
 protected:

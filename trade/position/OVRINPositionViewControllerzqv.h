@@ -1,34 +1,23 @@
 #pragma once
 
+#include "trade/position/OVRINPositionListView.h"
 #include "trade/tab/OVRINTradeBaseStatusViewControllerzqv.h"
 
-#include <QList>
+#include <QPointer>
 
-// The Trade tab's open positions: the trading-account manager's position list, one row
-// per position with its symbol, side and lots, open and current price and live floating
-// profit. The list follows the manager by itself: a new list reloads it, a tick redraws
-// only the row of the position it repriced.
+// The Trade tab's first page: it frames the open-position list, which follows the
+// trading-account manager by itself (account switches reach it through the manager's
+// list callback).
 class OVRINPositionViewControllerzqv : public OVRINTradeBaseStatusViewControllerzqv {
     Q_OBJECT
 public:
     OVRINPositionViewControllerzqv();
 
-    QList<OVRINTradePositionModelPtr> positions() const { return m_positions; }
-
-    int numberOfSections(platform::TableView& table) override;
-    int numberOfRows(platform::TableView& table, int section) override;
-    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
-    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
-
-    void ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) override;
-    void ovrin_onMTAccountManagerPositionChanged(const OVRINTradePositionModelPtr& position) override;
+    OVRINPositionListView* positionListView() const { return m_positionListView; }
 
 protected:
     void viewDidLoad() override;
-    void clearForSignedOut() override;
 
 private:
-    void showPositions(const QList<OVRINTradePositionModelPtr>& positions);
-
-    QList<OVRINTradePositionModelPtr> m_positions;
+    QPointer<OVRINPositionListView> m_positionListView;
 };

@@ -6,6 +6,7 @@
 #include "tests/trade/TradeScreenSupport.h"
 #include "trade/account/TradeAmountSecurity.h"
 #include "trade/position/OVRINPositionViewControllerzqv.h"
+#include "trade/position/PositionTexts.h"
 #include "trade/tab/OVRINDemoLiveToggleAccountNormalCell.h"
 #include "trade/tab/OVRINDemoLiveToggleAccountView.h"
 #include "trade/tab/OVRINDemoLiveToggleView.h"
@@ -42,6 +43,13 @@ protected:
         settleScreens();
         return page;
     }
+    // Whether a position card of the symbol is on screen (its title: symbol, lots, "Lots").
+    bool showsCardOf(const QString& symbol) const {
+        for (const QString& text : shownTexts())
+            if (text.startsWith(symbol + QLatin1Char(' ')))
+                return true;
+        return false;
+    }
     QString shownEquity() const { return OVRINQuotationUtilzqv::currencyString(manager().capitalModel()->equity, "-- --"); }
 
     QString userId;
@@ -60,9 +68,9 @@ TEST_F(TradeTab, TheDemoAccountShowsItsCapitalPositionsAndTag) {
               OVRINQuotationUtilzqv::ovrin_marginLevelPercentFormmate(manager().capitalModel()->marginLevel));
     auto* positions = dynamic_cast<OVRINPositionViewControllerzqv*>(page->childArray.value(0).get());
     ASSERT_TRUE(positions);
-    EXPECT_EQ(positions->positions().size(), 2);
-    EXPECT_TRUE(showsText(QStringLiteral("EURUSD")));
-    EXPECT_TRUE(showsText(QStringLiteral("XAUUSD")));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return positions->positionListView()->dataSourceArray().size() == 2; }));
+    EXPECT_TRUE(showsCardOf(QStringLiteral("EURUSD")));
+    EXPECT_TRUE(showsCardOf(QStringLiteral("XAUUSD")));
     render(QStringLiteral("trade_tab_demo.png"));
 
     // A tick reprices the row and the card at once.
@@ -72,7 +80,7 @@ TEST_F(TradeTab, TheDemoAccountShowsItsCapitalPositionsAndTag) {
                                                 ? manager().positionArray().first()
                                                 : manager().positionArray().last();
     ASSERT_TRUE(testing_support::spinUntil(
-        [&] { return showsText(OVRINQuotationUtilzqv::currencyString(euro->profit)); }));
+        [&] { return showsText(position_texts::signedMoney(euro->profit)); }));
 }
 
 TEST_F(TradeTab, TheTagOpensTheAccountListWithTheDemoEquity) {
@@ -122,8 +130,8 @@ TEST_F(TradeTab, SwitchingToTheLiveAccountHidesTheTagAndShowsTheLiveCapital) {
     setBid(QStringLiteral("GBPUSD"), QStringLiteral("1.27000"));
     openPosition(QStringLiteral("GBPUSD"), 0, QStringLiteral("0.1"));
     refreshPositionsAndCapital();
-    ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(QStringLiteral("GBPUSD")); }));
-    EXPECT_FALSE(showsText(QStringLiteral("XAUUSD"))) << "the demo account's positions are gone";
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsCardOf(QStringLiteral("GBPUSD")); }));
+    EXPECT_FALSE(showsCardOf(QStringLiteral("XAUUSD"))) << "the demo account's positions are gone";
     render(QStringLiteral("trade_tab_live.png"));
 }
 

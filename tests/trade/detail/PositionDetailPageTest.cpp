@@ -1,0 +1,272 @@
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/NSString+Decimal.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
+#include "tests/trade/TradeScreenSupport.h"
+#include "trade/account/OVRINTradeQueryNetServicezqv.h"
+#include "trade/detail/OVRINPositionDetailCell.h"
+#include "trade/detail/OVRINPositionDetailPriceViewzqv.h"
+#include "trade/detail/OVRINPositionDetailProfitCellzqv.h"
+#include "trade/detail/OVRINPositionDetailViewControllerzqv.h"
+#include "trade/position/OVRINPositionCloseViewzqv.h"
+#include "trade/position/OVRINPositionSettingViewzqv.h"
+#include "trade/position/OVRINPositionViewControllerzqv.h"
+#include "trade/input/OVRINDigitalEditViewzqv.h"
+#include "ui/controls/OVRINTTitleValueViewzqv.h"
+#include "ui/input/OVRINActionDisabledTextFieldzqv.h"
+#include "ui/list/OVRINSwitchzqv.h"
+#include "trade/order/OVRINQuotationSLTPTableViewCell.h"
+#include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
+#include "ui/state/OVRINPageLoadViewzqv.h"
+#include "ui/state/UIView+PageLoad.h"
+
+using tradetest::shownSheet;
+using tradetest::TradeScreenSuite;
+
+namespace {
+
+const QString kDetailEurUsd = QStringLiteral("EURUSD");
+
+OVRINLatestQuotationModelzqv detailTick(const QString& ask, const QString& bid) {
+    OVRINLatestQuotationModelzqv tick;
+    tick.s = kDetailEurUsd;
+    tick.a = ask;
+    tick.b = bid;
+    return tick;
+}
+
+} // namespace
+
+// A trader with a demo account and one position of EURUSD opened at 1.10000.
+class PositionDetailPage : public TradeScreenSuite {
+protected:
+    void SetUp() override {
+        TradeScreenSuite::SetUp();
+        signInTrader();
+        openAccountOnServer(QStringLiteral("DEMO"));
+        syncManager();
+        setBid(kDetailEurUsd, QStringLiteral("1.10000"));
+    }
+    OVRINTradePositionModelPtr openHeld(const QString& volume, const QString& sl = {}) {
+        orderId = openPosition(kDetailEurUsd, 0, volume, sl);
+        refreshPositionsAndCapital();
+        for (const OVRINTradePositionModelPtr& position : manager().positionArray())
+            if (position->orderId == orderId)
+                return position;
+        ADD_FAILURE() << "the opened position is not held";
+        return nullptr;
+    }
+    // The page pushed over a plain home page, its detail arrived.
+    std::shared_ptr<OVRINPositionDetailViewControllerzqv> pushDetail(const OVRINTradePositionModelzqv& position,
+                                                                     bool waitForDetail = true) {
+        show(std::make_shared<platform::ViewController>());
+        auto page = std::make_shared<OVRINPositionDetailViewControllerzqv>(position);
+        nav->pushViewController(page, false);
+        settleScreens();
+        if (waitForDetail)
+            EXPECT_TRUE(testing_support::spinUntil([&] { return page->positionModel() != nullptr; }, 10000));
+        settleScreens();
+        return page;
+    }
+    // The value of the facts row with the localised title.
+    QString factValue(const QString& titleKey) const {
+        for (auto* cell : window->findChildren<OVRINPositionDetailCell*>())
+            if (platform::WidgetFinder::isShown(cell) && cell->titleLabel()->text() == NSLocalizedString(titleKey))
+                return cell->contentLabel()->text();
+        return QStringLiteral("<no row>");
+    }
+    QList<double> serverVolumes() {
+        QList<double> volumes;
+        const OVRINResponseResultzqv answer = await([](auto done) {
+            OVRINTradeQueryNetServicezqv::ovrin_getHoldPositionListWithModelClass<OVRINTradePositionModelPtr>(done);
+        });
+        if (const auto* list = answer.responseDataAs<QList<OVRINTradePositionModelPtr>>())
+            for (const OVRINTradePositionModelPtr& position : *list)
+                volumes.append(position->volume.toDouble());
+        return volumes;
+    }
+
+    qint64 orderId = 0;
+};
+
+TEST_F(PositionDetailPage, ShowsTheServersRecordAndFollowsTheManagersTicks) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"), QStringLiteral("1.09000"));
+    ASSERT_TRUE(held);
+    auto page = pushDetail(*held);
+    EXPECT_EQ(factValue("Position_OrderNo"), QString::number(orderId));
+    EXPECT_EQ(factValue("Position_Detail_SLTPPrice"), "1.09000/--");
+    EXPECT_EQ(factValue("Deal_Lot"), page->positionModel()->volume);
+    EXPECT_EQ(factValue("Me_Coupons"), "<no row>") << "no coupon, no coupon row";
+    EXPECT_EQ(page->detailPriceView()->openPriceView()->valueLabel()->text(), page->positionModel()->openPrice);
+    EXPECT_EQ(page->chartContentView()->quotationDecimalPlaces(), 5) << "the chart prints prices with the symbol's digits";
+    EXPECT_EQ(page->chartContentView()->openPrice(),
+              qj_decimalWithType(0, QStringLiteral("0"), page->positionModel()->openPrice, 5));
+    EXPECT_EQ(page->settingButton()->alpha(), 1.0);
+    EXPECT_FALSE(page->isVoucher());
+    EXPECT_EQ(page->orderIdOrVoucherNo(), QString::number(orderId));
+    const QList<QJsonObject> asked = requestsTo(QStringLiteral("/trade/query/holdPosition/detail"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().value(QStringLiteral("orderId")).toString(), QString::number(orderId));
+
+    // A tick moves the header and the profit block; the rows keep their texts.
+    manager().ovrin_socket_onReceivedLatestQuotation(detailTick(QStringLiteral("1.10520"), QStringLiteral("1.10500")));
+    settleScreens();
+    EXPECT_EQ(page->detailPriceView()->openLabel()->text(), "1.10500");
+    EXPECT_EQ(page->detailPriceView()->openLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor);
+    ASSERT_TRUE(page->profitCell());
+    EXPECT_EQ(page->profitCell()->profitLabel()->text(), OVRINQuotationUtilzqv::currencyString(held->profit));
+    EXPECT_EQ(page->positionModel()->profit, held->profit);
+    EXPECT_NE(page->positionModel(), held) << "the page keeps the detail reply, not the manager's record";
+    render(QStringLiteral("position_detail.png"));
+
+    // Exactly at the open price the header shows the fall colour.
+    const QString open = page->positionModel()->openPrice;
+    manager().ovrin_socket_onReceivedLatestQuotation(detailTick(qj_decimalWithType(0, open, "0.0002"), open));
+    settleScreens();
+    EXPECT_EQ(page->positionModel()->currentPrice, open);
+    EXPECT_EQ(page->detailPriceView()->openLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().decreasePriceColor);
+
+    // The margin row lies below the fold.
+    page->tableView()->scrollToRow(platform::IndexPath(1, 5), platform::TableView::ScrollPosition::Bottom, false);
+    settleScreens();
+    EXPECT_EQ(factValue("Capital_Margin"), OVRINQuotationUtilzqv::currencyString(page->positionModel()->margin));
+}
+
+TEST_F(PositionDetailPage, APartialCloseShortensTheLotsAndAWholeCloseLeavesThePage) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
+    ASSERT_TRUE(held);
+    auto page = pushDetail(*held);
+    const QString before = page->positionModel()->volume;
+
+    tap(page->closeButton());
+    OVRINPositionCloseViewzqv* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionCloseViewzqv>()) != nullptr; }));
+    EXPECT_FALSE(sheet->showQuickClose()) << "the page's sheet has no one-tap row";
+    sheet->lotsEditView()->textField()->setText(QStringLiteral("0.30"));
+    render(QStringLiteral("position_close_sheet.png"));
+    sheet->ovrin_onConfirmAction();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->positionModel()->volume == qj_decimalWithType(1, before, "0.30"); }, 10000));
+    settleScreens();
+    EXPECT_EQ(page->positionModel()->volume.toDouble(), 0.7);
+    EXPECT_EQ(factValue("Deal_Lot"), page->positionModel()->volume);
+    EXPECT_EQ(serverVolumes(), QList<double>{0.7});
+    EXPECT_EQ(topPageClass(), "OVRINPositionDetailViewControllerzqv");
+
+    // "0.70" is the whole of "0.7": the page leaves.
+    tap(page->closeButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionCloseViewzqv>()) != nullptr; }));
+    sheet->lotsEditView()->textField()->setText(QStringLiteral("0.70"));
+    sheet->ovrin_onConfirmAction();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return topPageClass() != "OVRINPositionDetailViewControllerzqv"; }, 10000));
+    EXPECT_TRUE(serverVolumes().isEmpty());
+}
+
+TEST_F(PositionDetailPage, AStopSetFromThePageShowsInItsRowAtOnce) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
+    ASSERT_TRUE(held);
+    auto page = pushDetail(*held);
+    EXPECT_EQ(factValue("Position_Detail_SLTPPrice"), "--/--");
+    tap(page->settingButton());
+    OVRINPositionSettingViewzqv* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() != nullptr; }))
+        << "the sheet's rows are in sight";
+    tap(sheet->slCell()->mySwitch());
+    ASSERT_FALSE(sheet->sl().isEmpty()) << "switching the stop on proposes one";
+    render(QStringLiteral("position_stop_sheet.png"));
+    const QString sl = sheet->sl();
+    tap(sheet->confirmButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->positionModel()->sl == sl; }, 10000));
+    settleScreens();
+    EXPECT_EQ(factValue("Position_Detail_SLTPPrice"), sl + "/--");
+    const QList<QJsonObject> updates = requestsTo(QStringLiteral("/trade/order/update"));
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(updates.first().value(QStringLiteral("sl")).toString(), sl);
+}
+
+TEST_F(PositionDetailPage, AFailedLoadOffersARetryThatAsksAgain) {
+    OVRINTradePositionModelzqv missing;
+    missing.orderId = 987654321;
+    missing.symbol = kDetailEurUsd;
+    missing.direction = QStringLiteral("BUY");
+    auto page = pushDetail(missing, false);
+    OVRINPageLoadViewzqv* overlay = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        overlay = ovrin_attachedPageLoadView(page->view());
+        return overlay && overlay->retryButton() && platform::WidgetFinder::isShown(overlay->retryButton());
+    }, 10000));
+    EXPECT_EQ(overlay->textLable()->text(), NSLocalizedString("Load_Tip_Failed"));
+    EXPECT_FALSE(page->positionModel());
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/query/holdPosition/detail")).size(), 1);
+    tap(overlay->retryButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return requestsTo(QStringLiteral("/trade/query/holdPosition/detail")).size() == 2; }, 10000));
+
+    // Without a record both buttons only show the market-closed branch: no sheet opens.
+    settleScreens();
+    page->ovrin_onCloseAction();
+    page->ovrin_onSettingAction();
+    settleScreens();
+    EXPECT_FALSE(shownSheet<OVRINPositionCloseViewzqv>());
+    EXPECT_FALSE(shownSheet<OVRINPositionSettingViewzqv>());
+}
+
+TEST_F(PositionDetailPage, AClosedMarketFadesTheButtonsAndOpensNoSheet) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("0.5"));
+    ASSERT_TRUE(held);
+    sandbox().control("POST", "market/symbol", {{"code", kDetailEurUsd}, {"open", false}});
+    auto page = pushDetail(*held);
+    EXPECT_FALSE(page->positionModel()->tradeOpen);
+    EXPECT_EQ(page->closeButton()->alpha(), 0.5);
+    EXPECT_EQ(page->settingButton()->alpha(), 0.5);
+    tap(page->closeButton());
+    tap(page->settingButton());
+    EXPECT_FALSE(shownSheet<OVRINPositionCloseViewzqv>());
+    EXPECT_FALSE(shownSheet<OVRINPositionSettingViewzqv>());
+}
+
+TEST_F(PositionDetailPage, TheListOpensThePageOfTheTappedPosition) {
+    setBid(QStringLiteral("XAUUSD"), QStringLiteral("2300.00"));
+    openPosition(QStringLiteral("XAUUSD"), 1, QStringLiteral("0.5"));
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
+    ASSERT_TRUE(held);
+    auto list = show(std::make_shared<OVRINPositionViewControllerzqv>());
+    OVRINPositionListView* view = list->positionListView();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return view->dataSourceArray().size() == 2; }, 10000));
+    settleScreens();
+    const QString texts = shownTexts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(texts.contains(kDetailEurUsd)) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("XAUUSD")));
+    render(QStringLiteral("position_list.png"));
+
+    int row = -1;
+    for (int i = 0; i < view->dataSourceArray().size(); ++i)
+        if (view->dataSourceArray().at(i)->orderId == orderId)
+            row = i;
+    ASSERT_GE(row, 0);
+    view->didSelectRow(*view->tableView(), platform::IndexPath(0, row));
+    settleScreens();
+    auto* page = qobject_cast<OVRINPositionDetailViewControllerzqv*>(nav->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->orderIdOrVoucherNo(), QString::number(orderId));
+    EXPECT_TRUE(page->hidesBottomBarWhenPushed());
+}
+
+TEST_F(PositionDetailPage, AReplyAfterThePageLostItsViewsIsStillTakenWithoutRebuildingThem) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
+    ASSERT_TRUE(held);
+    show(std::make_shared<platform::ViewController>());
+    auto page = std::make_shared<OVRINPositionDetailViewControllerzqv>(*held);
+    nav->pushViewController(page, false);
+    page->loadViewIfNeeded();
+    ASSERT_FALSE(page->positionModel()) << "the reply is still on its way";
+    // The window goes (and the views with it) while the page itself is still held.
+    driver.reset();
+    window.reset();
+    nav.reset();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->positionModel() != nullptr; }, 10000));
+    EXPECT_EQ(page->positionModel()->orderId, orderId);
+    EXPECT_FALSE(page->isViewLoaded()) << "taking the reply does not build the page again";
+}

@@ -1,0 +1,177 @@
+#include "charts/kline/OVRINKLineChartzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "platform/ui/controller/NavigationBar.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
+#include "tests/trade/TradeScreenSupport.h"
+#include "trade/account/OVRINTradeNetServicezqv.h"
+#include "trade/account/OVRINTradeQueryNetServicezqv.h"
+#include "trade/detail/OVRINPendingDetailPriceViewzqv.h"
+#include "trade/detail/OVRINPendingDetailViewControllerzqv.h"
+#include "trade/input/OVRINDigitalEditViewzqv.h"
+#include "trade/pending/OVRINPendingCancelViewzqv.h"
+#include "trade/pending/OVRINPendingEditViewzqv.h"
+#include "trade/pending/OVRINPendingHungEditTableViewCellzqv.h"
+#include "trade/pending/OVRINPendingViewControllerzqv.h"
+#include "ui/controls/OVRINTTitleValueViewzqv.h"
+#include "ui/input/OVRINActionDisabledTextFieldzqv.h"
+#include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
+
+using tradetest::shownSheet;
+using tradetest::TradeScreenSuite;
+
+namespace {
+
+const QString kPendingEurUsd = QStringLiteral("EURUSD");
+
+OVRINLatestQuotationModelzqv pendingTick(const QString& ask, const QString& bid) {
+    OVRINLatestQuotationModelzqv tick;
+    tick.s = kPendingEurUsd;
+    tick.a = ask;
+    tick.b = bid;
+    return tick;
+}
+
+} // namespace
+
+// A trader with a demo account, EURUSD at 1.10000 and a buy limit at 1.09000.
+class PendingOrders : public TradeScreenSuite {
+protected:
+    void SetUp() override {
+        TradeScreenSuite::SetUp();
+        signInTrader();
+        openAccountOnServer(QStringLiteral("DEMO"));
+        syncManager();
+        setBid(kPendingEurUsd, QStringLiteral("1.10000"));
+        const OVRINResponseResultzqv added = await([](auto done) {
+            OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(kPendingEurUsd, 0, QStringLiteral("0.5"),
+                                                                   QStringLiteral("1.09000"), QString(), QString(),
+                                                                   OVRINModelClass{}, done);
+        });
+        ASSERT_EQ(added.responseCode, 200) << added.responseMessage.toStdString();
+        orderId = qint64(added.responseJson().toObject().value(QStringLiteral("orderId")).toDouble());
+    }
+    QList<OVRINTradePendingModelPtr> serverOrders() {
+        const OVRINResponseResultzqv answer = await([](auto done) {
+            OVRINTradeQueryNetServicezqv::ovrin_getPendingListWithModelClass<OVRINTradePendingModelPtr>(done);
+        });
+        const auto* list = answer.responseDataAs<QList<OVRINTradePendingModelPtr>>();
+        return list ? *list : QList<OVRINTradePendingModelPtr>{};
+    }
+    std::shared_ptr<OVRINPendingViewControllerzqv> showList() {
+        auto list = show(std::make_shared<OVRINPendingViewControllerzqv>());
+        list->loadListData();
+        EXPECT_TRUE(testing_support::spinUntil([&] { return list->orders().size() == 1; }, 10000));
+        settleScreens();
+        return list;
+    }
+    // The detail page of the list's order, pushed by a tap on its row.
+    OVRINPendingDetailViewControllerzqv* openDetail(OVRINPendingViewControllerzqv& list) {
+        list.didSelectRow(*list.tableView(), platform::IndexPath(0, 0));
+        settleScreens();
+        return qobject_cast<OVRINPendingDetailViewControllerzqv*>(nav->topViewController());
+    }
+
+    qint64 orderId = 0;
+};
+
+TEST_F(PendingOrders, TheDetailPageShowsTheListsOwnRecordAndItsLivePrice) {
+    auto list = showList();
+    render(QStringLiteral("pending_list.png"));
+    OVRINPendingDetailViewControllerzqv* page = openDetail(*list);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->positionModel(), list->orders().first()) << "the page shows the opener's record";
+    EXPECT_TRUE(page->hidesBottomBarWhenPushed());
+    EXPECT_TRUE(showsText(QString::number(orderId)));
+    EXPECT_TRUE(showsText(QStringLiteral("--/--")));
+    EXPECT_TRUE(showsText(QStringLiteral("0.5")));
+    EXPECT_EQ(page->detailPriceView()->openPriceView()->valueLabel()->text(), "1.09000");
+    EXPECT_EQ(page->settingButton()->alpha(), 1.0);
+
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    platform::Label* current = page->detailPriceView()->currentPriceView()->valueLabel();
+    page->ovrin_socket_onReceivedLatestQuotation(pendingTick(QStringLiteral("1.10120"), QStringLiteral("1.10100")));
+    EXPECT_EQ(current->text(), "1.10120") << "a buy order follows the ask";
+    EXPECT_EQ(current->textColor(), theme.increasePriceColor);
+    page->ovrin_socket_onReceivedLatestQuotation(pendingTick(QStringLiteral("1.10010"), QStringLiteral("1.09990")));
+    EXPECT_EQ(current->text(), "1.10010");
+    EXPECT_EQ(current->textColor(), theme.decreasePriceColor);
+    page->ovrin_socket_onReceivedLatestQuotation(pendingTick(QStringLiteral("1.10010"), QStringLiteral("1.09990")));
+    EXPECT_EQ(current->textColor(), theme.decreasePriceColor) << "an unchanged price keeps its colour";
+    EXPECT_EQ(page->detailPriceView()->openPriceView()->valueLabel()->text(), "1.09000") << "ticks leave the pending price";
+    EXPECT_TRUE(platform::WidgetFinder::isShown(page->detailPriceView()));
+    EXPECT_GE(page->detailPriceView()->mapTo(window.get(), QPoint(0, 0)).y(),
+              nav->navigationBar()->mapTo(window.get(), QPoint(0, nav->navigationBar()->height())).y())
+        << "the header lies below the navigation bar";
+    EXPECT_TRUE(testing_support::spinUntil([&] { return !page->chartContentView()->lineChart()->kLineArray().isEmpty(); }, 5000));
+    render(QStringLiteral("pending_detail.png"));
+}
+
+TEST_F(PendingOrders, AnEditFromTheDetailPageReachesTheServerTheHeaderAndTheList) {
+    auto list = showList();
+    OVRINPendingDetailViewControllerzqv* page = openDetail(*list);
+    ASSERT_TRUE(page);
+    int edits = 0;
+    auto previous = page->onEditPendingBlock;
+    page->onEditPendingBlock = [&edits, previous] {
+        ++edits;
+        if (previous)
+            previous();
+    };
+    tap(page->settingButton());
+    OVRINPendingEditViewzqv* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPendingEditViewzqv>()) != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->pendingPriceCell() != nullptr; }, 10000));
+    platform::TextField* field = sheet->pendingPriceCell()->limitView()->textField();
+    field->setText(QStringLiteral("1.09100"));
+    field->sendActions(platform::ControlEvent::EditingChanged);
+    ASSERT_EQ(sheet->pendingPrice(), "1.09100");
+    tap(sheet->confirmButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->positionModel()->pendingPrice == "1.09100"; }, 10000));
+    settleScreens();
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(page->detailPriceView()->openPriceView()->valueLabel()->text(), "1.09100");
+    EXPECT_EQ(list->orders().first()->pendingPrice, "1.09100") << "the list holds the same record";
+    const QList<OVRINTradePendingModelPtr> onServer = serverOrders();
+    ASSERT_EQ(onServer.size(), 1);
+    EXPECT_EQ(onServer.first()->pendingPrice, "1.09100");
+}
+
+TEST_F(PendingOrders, ACancelFromTheDetailPageDropsTheOrderAndLeaves) {
+    auto list = showList();
+    OVRINPendingDetailViewControllerzqv* page = openDetail(*list);
+    ASSERT_TRUE(page);
+    tap(page->closeButton());
+    OVRINPendingCancelViewzqv* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPendingCancelViewzqv>()) != nullptr; }));
+    tap(sheet->confirmButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return topPageClass() == "OVRINPendingViewControllerzqv"; }, 10000));
+    EXPECT_TRUE(list->orders().isEmpty());
+    EXPECT_TRUE(serverOrders().isEmpty());
+}
+
+TEST_F(PendingOrders, APriceMoveFillsTheOrderWhichLeavesTheListForThePositions) {
+    auto list = showList();
+    setBid(kPendingEurUsd, QStringLiteral("1.08900"));
+    sandbox().control("POST", "trade/check");
+    EXPECT_TRUE(serverOrders().isEmpty());
+    refreshPositionsAndCapital();
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    EXPECT_EQ(manager().positionArray().first()->volume, "0.5");
+    list->loadListData();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->orders().isEmpty(); }, 10000));
+}
+
+TEST_F(PendingOrders, AClosedMarketFadesTheDetailButtonsYetTheSheetsOpen) {
+    sandbox().control("POST", "market/symbol", {{"code", kPendingEurUsd}, {"open", false}});
+    auto list = showList();
+    ASSERT_FALSE(list->orders().first()->tradeOpen);
+    OVRINPendingDetailViewControllerzqv* page = openDetail(*list);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->settingButton()->alpha(), 0.5);
+    EXPECT_EQ(page->closeButton()->alpha(), 0.5);
+    tap(page->closeButton());
+    EXPECT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPendingCancelViewzqv>() != nullptr; }));
+}
