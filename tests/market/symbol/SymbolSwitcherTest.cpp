@@ -286,9 +286,10 @@ TEST_F(SymbolSwitcher, TicksMoveTheSharedModelsAndAStarTapChangesTheWatchList) {
     ASSERT_TRUE(silver);
     EXPECT_EQ(silver->watchButton()->isSelected(), watched);
     driver->tap(silver->watchButton());
-    settle();
-    EXPECT_EQ(silver->watchButton()->isSelected(), !watched);
-    EXPECT_EQ(manager().isWatchedWithSymbolCode("XAGUSD"), !watched);
+    // The star follows the server's answer.
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        return silver->watchButton()->isSelected() != watched && manager().isWatchedWithSymbolCode("XAGUSD") != watched;
+    }));
     EXPECT_TRUE(chosen.isEmpty()) << "the star is not a choice";
 }
 

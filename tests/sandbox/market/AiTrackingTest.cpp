@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace sandbox;
@@ -89,13 +90,30 @@ TEST_F(AiTrackingLists, FluctuationsAreSuddenMovesNewestFirstWithUniqueIds) {
     }
     EXPECT_EQ(ids.size(), events.size());
 
-    // A jump of the bid far beyond the usual moves is the newest event.
-    const MarketSimulator::Quote gold = *market.quote("XAUUSD");
-    ASSERT_TRUE(market.setBid("XAUUSD", gold.bid * 105 / 100));
+    // A jump of the bid far beyond the usual moves is among the newest events, for a
+    // symbol without an event in the last half hour (one with such an event waits).
+    QString code;
+    for (const char* candidate : {"XAUUSD", "XAGUSD", "EURUSD", "GBPUSD", "USDJPY", "AUDUSD", "BTCUSD"}) {
+        const bool recent = std::any_of(events.begin(), events.end(), [&](const QJsonObject& event) {
+            return event.value("symbol").toString() == candidate && event.value("createTime").toDouble() >= now - 30 * 60000;
+        });
+        if (!recent) {
+            code = QString::fromLatin1(candidate);
+            break;
+        }
+    }
+    ASSERT_FALSE(code.isEmpty());
+    const MarketSimulator::Quote quote = *market.quote(code);
+    ASSERT_TRUE(market.setBid(code, quote.bid * 105 / 100));
     const QList<QJsonObject> after = tracking.fluctuations();
     ASSERT_FALSE(after.isEmpty());
-    EXPECT_EQ(after.first().value("symbol").toString(), "XAUUSD");
-    EXPECT_EQ(after.first().value("direction").toString(), "UP");
+    const double newest = after.first().value("createTime").toDouble();
+    const auto jump = std::find_if(after.begin(), after.end(), [&](const QJsonObject& event) {
+        return event.value("symbol").toString() == code;
+    });
+    ASSERT_NE(jump, after.end());
+    EXPECT_EQ(jump->value("createTime").toDouble(), newest);
+    EXPECT_EQ(jump->value("direction").toString(), "UP");
 }
 
 TEST(SymbolSwitchStore, SwitchesArePerUserKindAndSymbolAndSurviveRestarts) {

@@ -106,7 +106,13 @@ TEST(MarketHistory, TheHistoryEndsAtTheStartPriceAndLongerPeriodsAreMadeOfShorte
     // The same seed makes the same history; another seed another one.
     MarketHistory again(5, anchor), other(6, anchor);
     EXPECT_EQ(again.bars(eurusd, BarPeriod::Day, 0, 5).first().close, days.at(days.size() - 5).close);
-    EXPECT_NE(other.bars(eurusd, BarPeriod::Minute1, 0, 1).first().open, minutes.last().open);
+    // (Both end at the start price, so compare days well before the end.)
+    QList<qint64> closes, otherCloses;
+    for (const MarketBar& bar : history.bars(eurusd, BarPeriod::Day, 0, 10))
+        closes.append(bar.close);
+    for (const MarketBar& bar : other.bars(eurusd, BarPeriod::Day, 0, 10))
+        otherCloses.append(bar.close);
+    EXPECT_NE(otherCloses, closes);
 }
 
 TEST(MarketHistory, PagesGoBackFromTheirCursor) {
