@@ -10,6 +10,7 @@
 #include "sandbox/api/MarketApi.h"
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/api/AlarmApi.h"
+#include "sandbox/api/PushApi.h"
 #include "sandbox/api/TradeAccountApi.h"
 #include "sandbox/api/TradeApi.h"
 #include "sandbox/alarm/PriceAlarms.h"
@@ -68,6 +69,7 @@ const QList<SocketPathTopics>& socketPathTopics() {
         {QStringLiteral("/webSocket/im"),
          {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_blocked_*/**"),
           QStringLiteral("/queue/mic_*/**")}},
+        {SandboxServer::kPushPath, {QStringLiteral("/queue/push_*/**")}},
     };
     return table;
 }
@@ -156,6 +158,7 @@ void SandboxServer::registerApi() {
     registerMarketApi(*this);
     registerTradeApi(*this);
     registerAlarmApi(*this);
+    registerPushApi(*this);
 }
 
 QString SandboxServer::dataDir() const {
