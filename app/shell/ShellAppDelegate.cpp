@@ -20,6 +20,7 @@
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "market/views/OVRINMarketRegistration.h"
+#include "trade/tab/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/Log.h"
@@ -104,6 +105,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installLowerLayerHooks();
     ovrin_installUserSessionHooks();
     ovrin_installMarketHooks();
+    ovrin_installTradeHooks();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -227,6 +229,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     ovrin_registerUserClasses();
     ovrin_registerDeveloperClasses();
     ovrin_registerMarketClasses();
+    ovrin_registerTradeClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);
