@@ -19,6 +19,7 @@
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "market/alerts/OVRINAlertsRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
 #include "trade/tab/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
@@ -229,6 +230,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     ovrin_registerUserClasses();
     ovrin_registerDeveloperClasses();
     ovrin_registerMarketClasses();
+    ovrin_registerAlertsClasses();
     ovrin_registerTradeClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {

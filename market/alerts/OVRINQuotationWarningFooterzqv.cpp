@@ -9,7 +9,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "ui/controls/UIButton+Init.h"
-#include "ui/helpers/UIView+Border.h"
+#include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 

@@ -15,7 +15,7 @@
 #include "platform/ui/view/MarqueeLabel.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Init.h"
-#include "ui/helpers/UIView+Border.h"
+#include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 
