@@ -5,6 +5,7 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/alerts/AlertsMetrics.h"
+#include "market/alerts/WarningLayout.h"
 #include "market/alerts/OVRINQuotationWarningAddGridViewzqv.h"
 #include "market/alerts/WarningPriceEditView.h"
 #include "platform/ui/view/Font.h"
@@ -223,6 +224,7 @@ void OVRINQuotationWarningAddViewzqv::ovrin_setupViews() {
         make.width().equalTo(m_remindOnce);
         make.height().equalTo(kFormRemindHeight);
     });
+    warning_layout::holdHeight(this, kFormHeight);
 }
 
 void OVRINQuotationWarningAddViewzqv::setLevel(const QString& level) {

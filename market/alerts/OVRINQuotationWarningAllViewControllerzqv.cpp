@@ -121,7 +121,8 @@ void OVRINQuotationWarningAllViewControllerzqv::ovrin_setupViews() {
     ovrin_add(view(), m_topView);
     ovrin_add(view(), m_actionView);
     ovrin_makeLayouts(m_tipView, [this](platform::ConstraintMaker& make) {
-        make.top().left().right().equalTo(view());
+        make.top().equalTo(platform::anchors(view()).safeTop);
+        make.left().right().equalTo(view());
         make.height().equalTo(0);
     });
     ovrin_makeLayouts(m_topView, [this](platform::ConstraintMaker& make) {

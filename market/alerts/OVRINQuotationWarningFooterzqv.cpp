@@ -5,6 +5,7 @@
 #include "foundation/util/UIButton+OCNEdgeInset.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/alerts/AlertsMetrics.h"
+#include "market/alerts/WarningLayout.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
@@ -47,6 +48,7 @@ OVRINQuotationWarningFooterzqv::OVRINQuotationWarningFooterzqv() {
         make.center().equalTo(this);
         make.size().equalTo(QSize(kFooterButtonWidth, kFooterButtonHeight));
     });
+    warning_layout::holdHeight(this, kFooterHeight);
     m_button->setGeometry(0, 0, kFooterButtonWidth, kFooterButtonHeight);
     qj_horizontalCenterImageAndTitle(m_button, kFooterImageGap);
 }

@@ -5,6 +5,7 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/alerts/AlertsMetrics.h"
+#include "market/alerts/WarningLayout.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -44,6 +45,7 @@ OVRINQuotationWarningHeaderzqv::OVRINQuotationWarningHeaderzqv() {
         make.left().right().equalTo(m_titleL);
         make.height().equalTo(kHeaderPriceHeight);
     });
+    warning_layout::holdHeight(this, kHeaderHeight);
 }
 
 void OVRINQuotationWarningHeaderzqv::setModel(const OVRINSymbolModelPtr& model) {

@@ -93,7 +93,8 @@ void OVRINQuotationWarningViewControllerzqv::ovrin_setupViews() {
     ovrin_add(view(), m_tipView);
     ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { ovrin_request(); }));
     ovrin_makeLayouts(m_tipView, [this](platform::ConstraintMaker& make) {
-        make.top().left().right().equalTo(view());
+        make.top().equalTo(platform::anchors(view()).safeTop);
+        make.left().right().equalTo(view());
         make.height().equalTo(0);
     });
     ovrin_remakeLayouts(table, [this](platform::ConstraintMaker& make) {

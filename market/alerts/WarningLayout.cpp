@@ -27,4 +27,14 @@ void animateHeight(QWidget* bar, double from, double to) {
         .start();
 }
 
+void holdHeight(QWidget* view, int height) {
+    auto* strut = new platform::View(view);
+    strut->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ovrin_makeLayouts(strut, [view, height](platform::ConstraintMaker& make) {
+        make.top().left().bottom().equalTo(view);
+        make.width().equalTo(0);
+        make.height().equalTo(height);
+    });
+}
+
 } // namespace warning_layout

@@ -7,5 +7,8 @@
 namespace warning_layout {
 
 void animateHeight(QWidget* bar, double from, double to);
+// Gives a view of a fixed height whose subviews are constrained that height when a table
+// measures it as its header or footer: an empty strut from its top to its bottom.
+void holdHeight(QWidget* view, int height);
 
 } // namespace warning_layout
