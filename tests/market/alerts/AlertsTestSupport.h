@@ -4,6 +4,7 @@
 // navigation stack, the local back end and the session), a signed-in user with the
 // switches loaded and notifications allowed, and calls that keep alerts on the back end.
 
+#include "config/ConfigHooks.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "market/alerts/OVRINAlertsRegistration.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/view/Button.h"
 #include "tests/user/UserScreenSupport.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/state/UIView+Hud.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -33,6 +35,8 @@ protected:
         LocalNotifier::shared().setAuthorizationStatus(NotificationAuthorization::Authorized);
         settingsOpened = 0;
         SystemSettings::setOpener([this] { ++settingsOpened; });
+        // The switch manager's refusals show over the top page, as the app installs it.
+        ConfigHooks::shared().showMessage = [](const QString& text) { UIViewHud::showHUDMessage(text); };
         signInNewUser(AccountKind::Phone, newPhone());
         userId = session().user() ? session().user()->userId : QString();
         loadSwitches();
@@ -40,6 +44,7 @@ protected:
     }
     void TearDown() override {
         SystemSettings::setOpener({});
+        ConfigHooks::shared().showMessage = {};
         UserScreenSuite::TearDown();
     }
 
