@@ -2,8 +2,71 @@
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+# Unity build: every library and program compiles its sources in batches, one compiler run
+# per batch, so the Qt and test headers (most of each file's compile time) are parsed once
+# per batch instead of once per file. -DOVRIN_UNITY=OFF compiles file by file.
+option(OVRIN_UNITY "Compile the sources of each target in batches (unity build)" ON)
+set(OVRIN_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+set(CMAKE_UNITY_BUILD ${OVRIN_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${OVRIN_UNITY_BATCH_SIZE})
+# A target's moc step waits only for its own sources, not for the libraries it links, so
+# the libraries of all layers compile side by side (no library generates headers).
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+# lld links the test programs in a fraction of the default linker's time.
+find_program(OVRIN_LLD ld.lld)
+if(OVRIN_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Precompiled headers, in the unity form only (file by file, each file must include what it
+# uses): the Qt headers most sources include, and GoogleTest for the test programs. The first
+# target of each kind compiles them once; every other target of the kind reuses that.
+set(OVRIN_PCH_QT <QByteArray> <QColor> <QDateTime> <QFont> <QHash> <QImage> <QJsonArray>
+    <QJsonDocument> <QJsonObject> <QList> <QObject> <QPainter> <QPointer> <QString> <QTimer>
+    <QVariant> <QWidget> <functional> <memory>)
+
+# kind: LIB for the libraries, TEST for the test programs.
+function(ovrin_precompiled target kind)
+  if(NOT OVRIN_UNITY)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY OVRIN_PCH_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+    return()
+  endif()
+  set(headers ${OVRIN_PCH_QT})
+  if(kind STREQUAL "TEST")
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  foreach(header IN LISTS headers)
+    target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
+  endforeach()
+  set_property(GLOBAL PROPERTY OVRIN_PCH_${kind} ${target})
+endfunction()
+
+# Sources compiled on their own, outside the batches, each with its reason beside it (paths
+# from the tree's root). None today.
+set(OVRIN_UNITY_APART)
+
+# Keeps the sources of OVRIN_UNITY_APART out of the batches of the targets of the calling
+# folder.
+function(ovrin_unity_apart)
+  foreach(source IN LISTS ARGN)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    if(relative IN_LIST OVRIN_UNITY_APART)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 function(ovrin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # In a batch every source is an included file, so GCC would take each test class derived
+  # from a fixture in an anonymous namespace for a header's class.
+  if(OVRIN_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # A static library made of every source below one top-level folder. New files are
@@ -19,10 +82,12 @@ function(ovrin_library target dir)
   set(compiled ${sources})
   list(FILTER compiled INCLUDE REGEX "\\.(cpp|c)$")
   if(compiled)
+    ovrin_unity_apart(${compiled})
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LINK})
     ovrin_warnings(${target})
+    ovrin_precompiled(${target} LIB)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -34,9 +99,11 @@ endfunction()
 function(ovrin_test target dir)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  ovrin_unity_apart(${sources})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ovrin_test_support ${ARG_LINK})
   ovrin_warnings(${target})
+  ovrin_precompiled(${target} TEST)
   ovrin_register_test(${target})
 endfunction()
 

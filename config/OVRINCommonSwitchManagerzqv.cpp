@@ -12,12 +12,12 @@
 namespace {
 const QString kEnable = QStringLiteral("ENABLE");
 
-std::unique_ptr<OVRINCommonSwitchManagerzqv>& sharedRef() {
+std::unique_ptr<OVRINCommonSwitchManagerzqv>& sharedSwitchManager() {
     static std::unique_ptr<OVRINCommonSwitchManagerzqv> shared;
     return shared;
 }
 // The shared instance is made once, also when first asked for from two threads.
-std::recursive_mutex& sharedMutex() {
+std::recursive_mutex& switchManagerMutex() {
     static std::recursive_mutex mutex;
     return mutex;
 }
@@ -53,17 +53,17 @@ bool enabelForKey(const OVRINResponseResultzqv& result, const QString& key) {
 }
 
 OVRINCommonSwitchManagerzqv& OVRINCommonSwitchManagerzqv::sharedManager() {
-    std::lock_guard lock(sharedMutex());
-    auto& shared = sharedRef();
+    std::lock_guard lock(switchManagerMutex());
+    auto& shared = sharedSwitchManager();
     if (!shared)
         shared = std::make_unique<OVRINCommonSwitchManagerzqv>();
     return *shared;
 }
 
 void OVRINCommonSwitchManagerzqv::replaceSharedManager() {
-    std::lock_guard lock(sharedMutex());
-    sharedRef().reset();
-    sharedRef() = std::make_unique<OVRINCommonSwitchManagerzqv>();
+    std::lock_guard lock(switchManagerMutex());
+    sharedSwitchManager().reset();
+    sharedSwitchManager() = std::make_unique<OVRINCommonSwitchManagerzqv>();
 }
 
 QList<quint64> OVRINCommonSwitchManagerzqv::knownTypes() {

@@ -10,12 +10,12 @@
 #include <mutex>
 
 namespace {
-std::unique_ptr<OVRINFrontConfigManagerzqv>& sharedRef() {
+std::unique_ptr<OVRINFrontConfigManagerzqv>& sharedFrontConfigManager() {
     static std::unique_ptr<OVRINFrontConfigManagerzqv> shared;
     return shared;
 }
 // The shared instance is made once, also when first asked for from two threads.
-std::recursive_mutex& sharedMutex() {
+std::recursive_mutex& frontConfigManagerMutex() {
     static std::recursive_mutex mutex;
     return mutex;
 }
@@ -25,17 +25,17 @@ bool isTextKey(qint64 type) { return type >= 3 && type <= 109; }
 } // namespace
 
 OVRINFrontConfigManagerzqv& OVRINFrontConfigManagerzqv::sharedManager() {
-    std::lock_guard lock(sharedMutex());
-    auto& shared = sharedRef();
+    std::lock_guard lock(frontConfigManagerMutex());
+    auto& shared = sharedFrontConfigManager();
     if (!shared)
         shared = std::make_unique<OVRINFrontConfigManagerzqv>();
     return *shared;
 }
 
 void OVRINFrontConfigManagerzqv::replaceSharedManager() {
-    std::lock_guard lock(sharedMutex());
-    sharedRef().reset();
-    sharedRef() = std::make_unique<OVRINFrontConfigManagerzqv>();
+    std::lock_guard lock(frontConfigManagerMutex());
+    sharedFrontConfigManager().reset();
+    sharedFrontConfigManager() = std::make_unique<OVRINFrontConfigManagerzqv>();
 }
 
 OVRINFrontConfigManagerzqv::OVRINFrontConfigManagerzqv() { config(); }

@@ -14,28 +14,28 @@
 using platform::NotificationCenter;
 
 namespace {
-std::unique_ptr<OVRINRunInfozqv>& sharedRef() {
+std::unique_ptr<OVRINRunInfozqv>& sharedRunInfo() {
     static std::unique_ptr<OVRINRunInfozqv> shared;
     return shared;
 }
 // The shared instance is made once, also when first asked for from two threads.
-std::recursive_mutex& sharedMutex() {
+std::recursive_mutex& runInfoMutex() {
     static std::recursive_mutex mutex;
     return mutex;
 }
 } // namespace
 
 OVRINRunInfozqv& OVRINRunInfozqv::sharedManager() {
-    std::lock_guard lock(sharedMutex());
-    auto& shared = sharedRef();
+    std::lock_guard lock(runInfoMutex());
+    auto& shared = sharedRunInfo();
     if (!shared)
         shared = std::make_unique<OVRINRunInfozqv>();
     return *shared;
 }
 
 void OVRINRunInfozqv::replaceSharedManager() {
-    std::lock_guard lock(sharedMutex());
-    sharedRef() = std::make_unique<OVRINRunInfozqv>();
+    std::lock_guard lock(runInfoMutex());
+    sharedRunInfo() = std::make_unique<OVRINRunInfozqv>();
 }
 
 OVRINRunInfozqv::OVRINRunInfozqv() { ovrin_config(); }

@@ -55,12 +55,12 @@ const ColourProperty kColours[] = {
 const QString kIncrease = QStringLiteral("increasePriceColor");
 const QString kDecrease = QStringLiteral("decreasePriceColor");
 
-std::unique_ptr<Theme>& sharedRef() {
+std::unique_ptr<Theme>& sharedTheme() {
     static std::unique_ptr<Theme> shared;
     return shared;
 }
 // The shared instance is made once, also when first asked for from two threads.
-std::recursive_mutex& sharedMutex() {
+std::recursive_mutex& themeMutex() {
     static std::recursive_mutex mutex;
     return mutex;
 }
@@ -75,16 +75,16 @@ std::unique_ptr<Theme> makeShared() {
 } // namespace
 
 OVRINThemeManagerzqv& OVRINThemeManagerzqv::sharedManager() {
-    std::lock_guard lock(sharedMutex());
-    auto& shared = sharedRef();
+    std::lock_guard lock(themeMutex());
+    auto& shared = sharedTheme();
     if (!shared)
         shared = makeShared();
     return *shared;
 }
 
 void OVRINThemeManagerzqv::replaceSharedManager() {
-    std::lock_guard lock(sharedMutex());
-    sharedRef() = makeShared();
+    std::lock_guard lock(themeMutex());
+    sharedTheme() = makeShared();
 }
 
 OVRINThemeManagerzqv OVRINThemeManagerzqv::ovrin_themeManagerFormConfingSetting() {

@@ -19,7 +19,7 @@ struct RunId {
     QList<std::function<void(const QString&)>> waiting;
 };
 
-std::shared_ptr<RunId> current() {
+std::shared_ptr<RunId> currentRunId() {
     static int generation = -1;
     static std::shared_ptr<RunId> state;
     if (generation != platform::AppPaths::generation() || !state) {
@@ -44,11 +44,11 @@ void UUIDManager::saveUUID(const QString& uuid) {
     if (uuid.isEmpty())
         return;
     KeyChainManager::save(uuidKey(), uuid);
-    current()->id = uuid;
+    currentRunId()->id = uuid;
 }
 
 void UUIDManager::loadUUID(std::function<void(const QString& uuid)> done) {
-    const std::shared_ptr<RunId> state = current();
+    const std::shared_ptr<RunId> state = currentRunId();
     if (!state->id.isEmpty()) {
         if (done)
             platform::MainQueue::async([done = std::move(done), id = state->id] { done(id); });
@@ -81,7 +81,7 @@ void UUIDManager::loadUUID(std::function<void(const QString& uuid)> done) {
 }
 
 QString UUIDManager::UUID() {
-    const std::shared_ptr<RunId> state = current();
+    const std::shared_ptr<RunId> state = currentRunId();
     if (state->id.isEmpty())
         loadUUID();
     return state->id;
@@ -89,5 +89,5 @@ QString UUIDManager::UUID() {
 
 void UUIDManager::deleteUUID() {
     KeyChainManager::delete_(uuidKey());
-    current()->id.clear();
+    currentRunId()->id.clear();
 }

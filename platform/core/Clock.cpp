@@ -7,31 +7,31 @@ struct ClockState {
     qint64 frozenMs = 0;
     qint64 offsetMs = 0;
 };
-ClockState& state() {
+ClockState& clockState() {
     static ClockState s;
     return s;
 }
 } // namespace
 
 qint64 Clock::nowMs() {
-    const ClockState& s = state();
+    const ClockState& s = clockState();
     return s.frozen ? s.frozenMs : QDateTime::currentMSecsSinceEpoch() + s.offsetMs;
 }
 
 QDateTime Clock::now() { return QDateTime::fromMSecsSinceEpoch(nowMs()); }
 
 void Clock::freeze(const QDateTime& at) {
-    state().frozen = true;
-    state().frozenMs = at.toMSecsSinceEpoch();
+    clockState().frozen = true;
+    clockState().frozenMs = at.toMSecsSinceEpoch();
 }
 
 void Clock::advance(qint64 milliseconds) {
-    if (state().frozen)
-        state().frozenMs += milliseconds;
+    if (clockState().frozen)
+        clockState().frozenMs += milliseconds;
     else
-        state().offsetMs += milliseconds;
+        clockState().offsetMs += milliseconds;
 }
 
-void Clock::reset() { state() = ClockState{}; }
+void Clock::reset() { clockState() = ClockState{}; }
 
 } // namespace platform

@@ -9,13 +9,13 @@
 
 namespace platform {
 namespace {
-struct State {
+struct DeploymentState {
     bool loaded = false;
     QVariantMap values;
     QVariantMap runtime;
 };
-State& state() {
-    static State s;
+DeploymentState& deploymentState() {
+    static DeploymentState s;
     return s;
 }
 
@@ -47,7 +47,7 @@ void applySandboxPorts(QVariantMap& values) {
 }
 
 void load() {
-    State& s = state();
+    DeploymentState& s = deploymentState();
     if (s.loaded)
         return;
     s.loaded = true;
@@ -71,7 +71,7 @@ void load() {
 
 QVariant DeploymentConfig::value(const QString& key) {
     load();
-    const State& s = state();
+    const DeploymentState& s = deploymentState();
     if (s.runtime.contains(key))
         return s.runtime.value(key);
     return s.values.value(key);
@@ -79,7 +79,7 @@ QVariant DeploymentConfig::value(const QString& key) {
 
 bool DeploymentConfig::contains(const QString& key) {
     load();
-    return state().runtime.contains(key) || state().values.contains(key);
+    return deploymentState().runtime.contains(key) || deploymentState().values.contains(key);
 }
 
 QString DeploymentConfig::string(const QString& key) { return value(key).toString(); }
@@ -91,20 +91,20 @@ QByteArray DeploymentConfig::secret(const QString& key) {
 void DeploymentConfig::set(const QString& key, const QVariant& v) {
     load();
     if (v.isValid())
-        state().runtime.insert(key, v);
+        deploymentState().runtime.insert(key, v);
     else
-        state().runtime.remove(key);
+        deploymentState().runtime.remove(key);
 }
 
 void DeploymentConfig::reload() {
-    state() = State{};
+    deploymentState() = DeploymentState{};
     load();
 }
 
 QVariantMap DeploymentConfig::all() {
     load();
-    QVariantMap out = state().values;
-    for (auto it = state().runtime.cbegin(); it != state().runtime.cend(); ++it)
+    QVariantMap out = deploymentState().values;
+    for (auto it = deploymentState().runtime.cbegin(); it != deploymentState().runtime.cend(); ++it)
         out.insert(it.key(), it.value());
     return out;
 }

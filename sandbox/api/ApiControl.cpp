@@ -8,13 +8,6 @@
 namespace sandbox {
 namespace {
 
-QJsonObject argsOf(const HttpRequest& request) {
-    const QJsonValue json = request.json();
-    if (json.isObject())
-        return json.toObject();
-    return QJsonObject::fromVariantMap(request.params);
-}
-
 bool flag(const QJsonValue& value) {
     if (value.isBool())
         return value.toBool();
@@ -33,7 +26,7 @@ void registerApiControl(SandboxServer& server) {
     ApiSessions* sessions = &server.sessions();
 
     control.post(prefix + QStringLiteral("session"), [sessions](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        const QJsonObject args = request.arguments();
         const QString userId = args.value(QStringLiteral("userId")).toVariant().toString();
         if (userId.isEmpty())
             return HttpResponse::failure(400, QStringLiteral("userId is required"));
@@ -41,11 +34,11 @@ void registerApiControl(SandboxServer& server) {
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("token"), token}});
     });
     control.del(prefix + QStringLiteral("session"), [sessions](HttpRequest& request) {
-        sessions->revoke(argsOf(request).value(QStringLiteral("token")).toString());
+        sessions->revoke(request.arguments().value(QStringLiteral("token")).toString());
         return HttpResponse::envelope(QJsonValue::Null);
     });
     control.post(prefix + QStringLiteral("restrict"), [sessions](HttpRequest& request) {
-        const QJsonObject args = argsOf(request);
+        const QJsonObject args = request.arguments();
         sessions->setRestricted(args.value(QStringLiteral("userId")).toVariant().toString(),
                                            flag(args.value(QStringLiteral("restricted"))));
         return HttpResponse::envelope(QJsonValue::Null);

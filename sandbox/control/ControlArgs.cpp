@@ -5,10 +5,7 @@
 
 namespace sandbox {
 
-ControlArgs::ControlArgs(const HttpRequest& request) {
-    const QJsonValue json = request.json();
-    m_json = json.isObject() ? json.toObject() : QJsonObject::fromVariantMap(request.params);
-}
+ControlArgs::ControlArgs(const HttpRequest& request) : m_json(request.arguments()) {}
 
 void ControlArgs::reject(const QString& why) {
     if (m_error.isEmpty())

@@ -91,6 +91,13 @@ QJsonValue HttpRequest::json() const {
     return QJsonValue(QJsonValue::Undefined);
 }
 
+QJsonObject HttpRequest::arguments() const {
+    const QJsonValue value = json();
+    if (value.isObject())
+        return value.toObject();
+    return QJsonObject::fromVariantMap(params);
+}
+
 bool HttpRequest::setTarget(const QByteArray& requestTarget) {
     if (!requestTarget.startsWith('/'))
         return false;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QPair>
@@ -59,6 +60,8 @@ struct HttpRequest {
     bool readsIntoFields() const;
     // The body parsed as JSON; undefined when it is not JSON.
     QJsonValue json() const;
+    // The arguments of a call: a JSON object body as sent (its types kept), else params.
+    QJsonObject arguments() const;
 
     // Takes the request target apart into path and query; false when it is not an
     // absolute path.

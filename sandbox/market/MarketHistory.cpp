@@ -9,9 +9,6 @@
 namespace sandbox {
 namespace {
 
-constexpr qint64 kMinuteMs = 60000;
-constexpr qint64 kHourMs = 60 * kMinuteMs;
-constexpr qint64 kDayMs = 24 * kHourMs;
 constexpr qint64 kMondayMs = 4 * kDayMs; // 1970-01-05, the first Monday
 
 qint64 floorTo(qint64 ms, qint64 step) {

@@ -5,7 +5,6 @@
 namespace sandbox {
 namespace {
 
-constexpr qint64 kMinuteMs = 60000;
 constexpr int kDayMinutes = 1440;
 constexpr int kWeekMinutes = 7 * kDayMinutes;
 

@@ -6,6 +6,11 @@
 
 namespace sandbox {
 
+// Lengths of time the market counts in, in milliseconds.
+constexpr qint64 kMinuteMs = 60000;
+constexpr qint64 kHourMs = 60 * kMinuteMs;
+constexpr qint64 kDayMs = 24 * kHourMs;
+
 // When a symbol trades, in UTC; weeks start on Monday 00:00.
 //   Always       every minute (crypto coins)
 //   Forex        Sunday 22:00 to Friday 22:00 (currencies and metals)

@@ -6,8 +6,6 @@
 namespace sandbox {
 namespace {
 
-constexpr qint64 kMinuteMs = 60000;
-constexpr qint64 kDayMs = 24 * 60 * kMinuteMs;
 constexpr int kFractionDigits = 6; // of changes given as fractions
 
 QString priceText(const MarketSymbol& symbol, qint64 points) { return pointsToText(points, symbol.digits); }

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/core/AppPaths.h"
+#include "platform/core/Log.h"
 #include "platform/core/Keychain.h"
 
 #include <QDir>
@@ -11,6 +12,13 @@
 #include <gtest/gtest.h>
 
 namespace testing_support {
+namespace {
+QStringList& capturedLines() {
+    static QStringList lines;
+    return lines;
+}
+void captureLine(const QString& line) { capturedLines() << line; }
+} // namespace
 
 bool spinUntil(const std::function<bool()>& condition, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
@@ -39,6 +47,17 @@ QString renderPath(const QString& fileName) {
     QDir().mkpath(dir);
     return QDir(dir).filePath(fileName);
 }
+
+LogCapture::LogCapture() {
+    capturedLines().clear();
+    platform::Log::setSink(&captureLine);
+}
+
+LogCapture::~LogCapture() { platform::Log::setSink(nullptr); }
+
+const QStringList& LogCapture::lines() const { return capturedLines(); }
+
+void LogCapture::clear() { capturedLines().clear(); }
 
 namespace {
 // Twice the keychain's own limit: it always answers within it.

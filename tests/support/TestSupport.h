@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -17,6 +18,18 @@ QString testDataDir();
 // Where a test saves a picture for a person to look at: the folder OVRIN_RENDER_DIR names,
 // else the test's own data folder.
 QString renderPath(const QString& fileName);
+
+// Collects the lines the log writes while it lives, instead of printing them. The log has
+// one sink, so one capture at a time.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    const QStringList& lines() const;
+    void clear();
+};
 
 // The platform keychain's answers, waited for (a failed wait fails the test).
 std::optional<QByteArray> readSecret(const QString& key);

@@ -4,9 +4,9 @@
 
 namespace {
 // The callback a recognizer carries, living as the recognizer's child.
-class BlockHolder : public QObject {
+class GestureBlockHolder : public QObject {
 public:
-    explicit BlockHolder(platform::GestureRecognizer* recognizer) : QObject(recognizer), m_recognizer(recognizer) {
+    explicit GestureBlockHolder(platform::GestureRecognizer* recognizer) : QObject(recognizer), m_recognizer(recognizer) {
         setObjectName(QStringLiteral("ovrinGestureBlock"));
     }
     // The recognizer runs action() when it fires, from the first addAction on.
@@ -25,15 +25,15 @@ private:
 };
 
 
-BlockHolder* holderOf(const platform::GestureRecognizer* recognizer) {
-    return recognizer ? recognizer->findChild<BlockHolder*>(QStringLiteral("ovrinGestureBlock"),
+GestureBlockHolder* holderOf(const platform::GestureRecognizer* recognizer) {
+    return recognizer ? recognizer->findChild<GestureBlockHolder*>(QStringLiteral("ovrinGestureBlock"),
                                                             Qt::FindDirectChildrenOnly)
                       : nullptr;
 }
 
-BlockHolder* ensureHolder(platform::GestureRecognizer* recognizer) {
-    BlockHolder* holder = holderOf(recognizer);
-    return holder ? holder : new BlockHolder(recognizer);
+GestureBlockHolder* ensureHolder(platform::GestureRecognizer* recognizer) {
+    GestureBlockHolder* holder = holderOf(recognizer);
+    return holder ? holder : new GestureBlockHolder(recognizer);
 }
 
 void enableTouches(QWidget* view) {
@@ -46,7 +46,7 @@ void enableTouches(QWidget* view) {
 void addAction(platform::GestureRecognizer* recognizer, GestureBlock block) {
     if (!recognizer)
         return;
-    BlockHolder* holder = ensureHolder(recognizer);
+    GestureBlockHolder* holder = ensureHolder(recognizer);
     holder->block = std::move(block);
     holder->addTarget();
 }
@@ -64,7 +64,7 @@ void action(platform::GestureRecognizer* recognizer) {
 }
 
 GestureBlock block(const platform::GestureRecognizer* recognizer) {
-    const BlockHolder* holder = holderOf(recognizer);
+    const GestureBlockHolder* holder = holderOf(recognizer);
     return holder ? holder->block : GestureBlock();
 }
 

@@ -20,11 +20,6 @@
 #include <QPointer>
 #include <algorithm>
 
-namespace {
-
-
-} // namespace
-
 OVRINTextFieldAlertViewzqv* OVRINTextFieldAlertViewzqv::viewWithTitle(const QString& title, const QString& text,
                                                                       const QString& placeholder,
                                                                       ConfirmBlock confirmBlock) {

@@ -12,11 +12,11 @@ namespace platform {
 
 namespace {
 
-TabBarAppearance& defaultAppearanceRef() {
+TabBarAppearance& tabBarAppearanceRef() {
     static TabBarAppearance appearance;
     return appearance;
 }
-bool& defaultTranslucentRef() {
+bool& tabBarTranslucentRef() {
     static bool translucent = true;
     return translucent;
 }
@@ -132,14 +132,14 @@ private:
 } // namespace
 
 TabBar::TabBar(QWidget* parent)
-    : View(parent), m_appearance(defaultAppearanceRef()), m_translucent(defaultTranslucentRef()) {
+    : View(parent), m_appearance(tabBarAppearanceRef()), m_translucent(tabBarTranslucentRef()) {
     setObjectName(QStringLiteral("tabBar"));
 }
 
-TabBarAppearance TabBar::defaultAppearance() { return defaultAppearanceRef(); }
-void TabBar::setDefaultAppearance(const TabBarAppearance& a) { defaultAppearanceRef() = a; }
-bool TabBar::defaultTranslucent() { return defaultTranslucentRef(); }
-void TabBar::setDefaultTranslucent(bool translucent) { defaultTranslucentRef() = translucent; }
+TabBarAppearance TabBar::defaultAppearance() { return tabBarAppearanceRef(); }
+void TabBar::setDefaultAppearance(const TabBarAppearance& a) { tabBarAppearanceRef() = a; }
+bool TabBar::defaultTranslucent() { return tabBarTranslucentRef(); }
+void TabBar::setDefaultTranslucent(bool translucent) { tabBarTranslucentRef() = translucent; }
 
 void TabBar::setItems(const QList<TabBarItem*>& items) {
     qDeleteAll(m_buttons);

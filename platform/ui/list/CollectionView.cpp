@@ -4,6 +4,7 @@
 #include "platform/ui/list/CollectionFlowLayout.h"
 #include "platform/ui/list/CollectionReusableView.h"
 #include "platform/ui/list/CollectionViewCell.h"
+#include "platform/ui/list/ScrollPhysics.h"
 
 #include <QMouseEvent>
 #include <QSet>
@@ -13,8 +14,6 @@
 namespace platform {
 
 namespace {
-constexpr double kTapSlop = 10;
-
 QString viewKey(const QString& kind, const QString& identifier) {
     return kind + QLatin1Char('/') + identifier;
 }
@@ -457,7 +456,7 @@ void CollectionView::mouseReleaseEvent(QMouseEvent* event) {
     cell->setHighlighted(false);
     // A touch that wandered off is not a tap, even when nothing took it as a drag.
     const QPointF moved = event->position() - m_pressPoint;
-    if (cell->geometry().contains(event->position().toPoint()) && std::hypot(moved.x(), moved.y()) <= kTapSlop)
+    if (cell->geometry().contains(event->position().toPoint()) && std::hypot(moved.x(), moved.y()) <= scroll_physics::kTapSlop)
         selectByTap(path);
 }
 

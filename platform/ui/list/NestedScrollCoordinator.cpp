@@ -5,7 +5,7 @@
 namespace platform {
 
 namespace {
-constexpr double kEpsilon = 0.5;
+constexpr double kOffsetEpsilon = 0.5;
 }
 
 NestedScrollCoordinator::NestedScrollCoordinator(ScrollView* outer, QObject* parent)
@@ -65,7 +65,7 @@ void NestedScrollCoordinator::setCurrentInner(ScrollView* inner) {
 }
 
 bool NestedScrollCoordinator::isScrolledDown(const ScrollView* inner) {
-    if (inner->contentOffset().y() > inner->minimumContentOffset().y() + kEpsilon)
+    if (inner->contentOffset().y() > inner->minimumContentOffset().y() + kOffsetEpsilon)
         return true;
     // An inner list that is the outer list of a further coordinator counts as scrolled
     // while the list its coordinator keeps pinned is.
@@ -79,14 +79,14 @@ NestedScrollCoordinator* NestedScrollCoordinator::enclosing() const {
 }
 
 bool NestedScrollCoordinator::outerPinned() const {
-    if (!m_outer || m_outer->contentOffset().y() < m_pinned - kEpsilon)
+    if (!m_outer || m_outer->contentOffset().y() < m_pinned - kOffsetEpsilon)
         return false;
     const NestedScrollCoordinator* above = enclosing();
     return !above || above->outerPinned();
 }
 
 bool NestedScrollCoordinator::outerAtTop() const {
-    if (!m_outer || m_outer->contentOffset().y() > m_outer->minimumContentOffset().y() + kEpsilon)
+    if (!m_outer || m_outer->contentOffset().y() > m_outer->minimumContentOffset().y() + kOffsetEpsilon)
         return false;
     const NestedScrollCoordinator* above = enclosing();
     return !above || above->outerAtTop();
@@ -111,7 +111,7 @@ void NestedScrollCoordinator::outerScrolled() {
     // With the header in sight every inner list shows its top.
     if (!outerPinned()) {
         for (ScrollView* inner : inners()) {
-            if (inner->contentOffset().y() > inner->minimumContentOffset().y() + kEpsilon)
+            if (inner->contentOffset().y() > inner->minimumContentOffset().y() + kOffsetEpsilon)
                 setOffsetY(inner, inner->minimumContentOffset().y());
         }
     }

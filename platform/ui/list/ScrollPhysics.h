@@ -5,6 +5,9 @@
 
 namespace platform::scroll_physics {
 
+// How far a press may move, in points, and still select the row or item under it.
+constexpr double kTapSlop = 10;
+
 // How far content dragged `overshoot` points beyond an edge is drawn, in a view of
 // `dimension` points: close to the finger at first, never more than the dimension.
 inline double rubberBand(double overshoot, double dimension) {

@@ -7,7 +7,7 @@
 namespace platform {
 
 namespace {
-constexpr int kMargin = 16;
+constexpr int kTextMargin = 16;
 }
 
 TableHeaderFooterView::TableHeaderFooterView(const QString& reuseIdentifier, QWidget* parent)
@@ -56,7 +56,7 @@ void TableHeaderFooterView::layoutSubviews() {
     m_contentView->layoutIfNeeded();
     if (m_textLabel) {
         const int bottomPadding = m_grouped ? 6 : 0;
-        m_textLabel->setGeometry(kMargin, 0, std::max(0, width() - 2 * kMargin), std::max(0, height() - bottomPadding));
+        m_textLabel->setGeometry(kTextMargin, 0, std::max(0, width() - 2 * kTextMargin), std::max(0, height() - bottomPadding));
     }
 }
 

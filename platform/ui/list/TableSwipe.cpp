@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 constexpr double kOpenVelocity = 300;
-constexpr int kAnimationMs = 200;
+constexpr int kSwipeAnimationMs = 200;
 }
 
 TableSwipe::TableSwipe(TableView* table) : QObject(table), m_table(table) {
@@ -20,7 +20,7 @@ TableSwipe::TableSwipe(TableView* table) : QObject(table), m_table(table) {
     m_pan->setDelegate(table);
     connect(m_pan, &GestureRecognizer::action, this, &TableSwipe::onPan);
     m_animation = new QVariantAnimation(this);
-    m_animation->setDuration(kAnimationMs);
+    m_animation->setDuration(kSwipeAnimationMs);
     m_animation->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setReveal(v.toDouble()); });
     connect(m_animation, &QVariantAnimation::finished, this, [this] {

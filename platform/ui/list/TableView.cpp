@@ -26,7 +26,6 @@ constexpr int kChangeMs = 250;
 constexpr double kGroupedHeaderGap = 18;
 constexpr double kGroupedFooterGap = 8;
 constexpr double kFallbackRowHeight = 44;
-constexpr double kTapSlop = 10;
 
 int headerSlot(int section, bool header) { return section * 2 + (header ? 0 : 1); }
 } // namespace
@@ -1130,7 +1129,7 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
     cell->setHighlighted(false);
     // A touch that wandered off is not a tap, even when nothing took it as a drag.
     const QPointF moved = event->position() - m_pressPoint;
-    if (cell->geometry().contains(event->position().toPoint()) && std::hypot(moved.x(), moved.y()) <= kTapSlop)
+    if (cell->geometry().contains(event->position().toPoint()) && std::hypot(moved.x(), moved.y()) <= scroll_physics::kTapSlop)
         selectByTap(path);
 }
 

@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kAnimationMs = 200;
+constexpr int kKnobAnimationMs = 200;
 // A move of this many points turns a tap into a drag.
 constexpr double kDragThreshold = 4;
 
@@ -34,7 +34,7 @@ void Switch::setOn(bool on, bool animated) {
 void Switch::moveKnob(double to, bool animated) {
     Animator::removeAnimations(this);
     if (animated && isVisible())
-        Animator::with(kAnimationMs).property(this, "knobPosition", to).curve(QEasingCurve::OutCubic).start();
+        Animator::with(kKnobAnimationMs).property(this, "knobPosition", to).curve(QEasingCurve::OutCubic).start();
     else
         setKnobPosition(to);
 }

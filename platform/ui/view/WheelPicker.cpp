@@ -15,7 +15,7 @@ namespace platform {
 namespace {
 
 // A press that moves less than this is a tap.
-constexpr double kTapSlop = 5;
+constexpr double kWheelTapSlop = 5;
 // How far a quick drag carries on, in seconds of its speed.
 constexpr double kCarry = 0.25;
 constexpr double kFurthestAngle = 1.25;  // radians from the front
@@ -211,7 +211,7 @@ void WheelPicker::mouseMoveEvent(QMouseEvent* event) {
     }
     event->accept();
     const double y = event->position().y();
-    if (!m_dragged && std::abs(y - m_pressY) < kTapSlop)
+    if (!m_dragged && std::abs(y - m_pressY) < kWheelTapSlop)
         return;
     m_dragged = true;
     Column& c = m_columns[m_dragColumn];

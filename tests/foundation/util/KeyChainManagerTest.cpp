@@ -4,7 +4,6 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Keychain.h"
-#include "platform/core/Log.h"
 #include "support/TestSupport.h"
 
 #include <QJsonValue>
@@ -12,18 +11,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-QStringList g_lines;
-void capture(const QString& line) { g_lines << line; }
-
 // Runs against the session's secret service; the test run provides an unlocked keyring.
 class KeychainTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_lines.clear();
-        platform::Log::setSink(&capture);
-    }
+    testing_support::LogCapture logged;
     void TearDown() override {
-        platform::Log::setSink(nullptr);
         if (qEnvironmentVariableIsSet("GNOME_KEYRING_CONTROL")) {
             EXPECT_TRUE(platform::Keychain::shared().isPersistent());
         }
@@ -89,8 +81,8 @@ TEST_F(KeychainTest, SavesLoadsReplacesAndDeletesValues) {
 TEST_F(KeychainTest, UnreadableDataGivesNoneAndALogLine) {
     testing_support::writeSecret("broken", QByteArray("\x01garbage"));
     EXPECT_FALSE(loaded("broken").isValid());
-    ASSERT_FALSE(g_lines.isEmpty());
-    EXPECT_TRUE(g_lines.last().contains("Unarchive of broken failed: "));
+    ASSERT_FALSE(logged.lines().isEmpty());
+    EXPECT_TRUE(logged.lines().last().contains("Unarchive of broken failed: "));
     testing_support::removeSecret("broken");
 }
 

@@ -1,23 +1,16 @@
 #include "foundation/util/NSString+hx_StringTansformer.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIColor+NEARGB.h"
-#include "platform/core/Log.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-QStringList g_lines;
-void capture(const QString& line) { g_lines << line; }
-
 class HexColour : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_lines.clear();
-        platform::Log::setSink(&capture);
-    }
-    void TearDown() override { platform::Log::setSink(nullptr); }
+    testing_support::LogCapture logged;
     bool hinted() const {
-        return !g_lines.isEmpty() && g_lines.last().contains(
+        return !logged.lines().isEmpty() && logged.lines().last().contains(
             "Please give a hex string in the form \"#ff3cbb\" or \"ff3cbb\", case-insensitive.");
     }
 };
@@ -55,19 +48,19 @@ TEST_F(HexColour, FirstParserReadsSixOrEightDigitsAlphaFirst) {
         EXPECT_EQ(got.b, c.expected.b);
         EXPECT_EQ(got.a, c.expected.a);
     }
-    EXPECT_TRUE(g_lines.isEmpty());
+    EXPECT_TRUE(logged.lines().isEmpty());
 }
 
 TEST_F(HexColour, FirstParserRejectsOtherLengthsWithTheHint) {
     for (const char* text : {"fff", "#fff", "ff3cbb0000", ""}) {
         SCOPED_TRACE(text);
-        g_lines.clear();
+        logged.clear();
         EXPECT_FALSE(colorWithHexString(QString::fromLatin1(text)).isValid());
         EXPECT_TRUE(hinted());
     }
-    g_lines.clear();
+    logged.clear();
     EXPECT_FALSE(colorWithHexString(QString()).isValid());
-    EXPECT_TRUE(g_lines.isEmpty());   // a missing text is no mistake worth a line
+    EXPECT_TRUE(logged.lines().isEmpty());   // a missing text is no mistake worth a line
     // Text outside ASCII is refused, never read past its end.
     EXPECT_FALSE(colorWithHexString(QString::fromUtf8("ff3cb\u00e9")).isValid());
     EXPECT_TRUE(hinted());
@@ -96,7 +89,7 @@ TEST_F(HexColour, SecondParserReadsAlphaLast) {
     EXPECT_FALSE(colorWithHexString("", 1.0).isValid());
     EXPECT_FALSE(colorWithHexString(QString(), 1.0).isValid());
     EXPECT_FALSE(colorWithHexString("fff00", 1.0).isValid());
-    EXPECT_TRUE(g_lines.isEmpty());
+    EXPECT_TRUE(logged.lines().isEmpty());
 }
 
 TEST_F(HexColour, HexValueAndThreeDigitExpansion) {

@@ -1,22 +1,17 @@
 #include "foundation/util/UIImage+ImageEffects.h"
 #include "platform/core/DeviceProfile.h"
-#include "platform/core/Log.h"
+#include "support/TestSupport.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
-QStringList g_lines;
-void capture(const QString& line) { g_lines << line; }
-
 class ImageEffects : public ::testing::Test {
 protected:
+    testing_support::LogCapture logged;
     void SetUp() override {
-        g_lines.clear();
-        platform::Log::setSink(&capture);
         onScreenScale(1);
     }
-    void TearDown() override { platform::Log::setSink(nullptr); }
     static void onScreenScale(double scale) {
         platform::DeviceProfile device;
         device.scale = scale;
@@ -55,14 +50,14 @@ TEST_F(ImageEffects, BadInputsGiveNoneAndALogLine) {
     QImage thin = solid(1, 20, Qt::red);
     thin.setDevicePixelRatio(2);   // 0.5 x 10 points
     EXPECT_TRUE(qj_applyBlurWithRadius(thin, 5, QColor(), 1, {}).isNull());
-    ASSERT_FALSE(g_lines.isEmpty());
-    EXPECT_TRUE(g_lines.last().contains("*** error: invalid size: (0.50 x 10.00). Both dimensions must be >= 1: "));
+    ASSERT_FALSE(logged.lines().isEmpty());
+    EXPECT_TRUE(logged.lines().last().contains("*** error: invalid size: (0.50 x 10.00). Both dimensions must be >= 1: "));
 
     EXPECT_TRUE(qj_applyLightEffect(QImage()).isNull());
-    EXPECT_TRUE(g_lines.last().contains("*** error: image must be backed by a CGImage: "));
+    EXPECT_TRUE(logged.lines().last().contains("*** error: image must be backed by a CGImage: "));
 
     EXPECT_TRUE(qj_applyBlurWithRadius(solid(10, 10, Qt::red), 5, QColor(), 1, QImage()).isNull());
-    EXPECT_TRUE(g_lines.last().contains("*** error: maskImage must be backed by a CGImage: "));
+    EXPECT_TRUE(logged.lines().last().contains("*** error: maskImage must be backed by a CGImage: "));
 }
 
 TEST_F(ImageEffects, BlurSpreadsEdgesAndKeepsFlatAreas) {

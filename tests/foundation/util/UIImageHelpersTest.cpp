@@ -6,15 +6,12 @@
 #include "foundation/util/UIImage+PureColor.h"
 #include "foundation/util/UIImage+TintColor.h"
 #include "platform/core/DeviceProfile.h"
-#include "platform/core/Log.h"
+#include "support/TestSupport.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
-QStringList g_lines;
-void capture(const QString& line) { g_lines << line; }
-
 void onScreenScale(double scale) {
     platform::DeviceProfile device;
     device.scale = scale;
@@ -56,11 +53,7 @@ const Corners kUpright{kTopLeft & 0xffffff, kTopRight & 0xffffff, kBottomLeft & 
 
 class ImageHelpers : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_lines.clear();
-        platform::Log::setSink(&capture);
-    }
-    void TearDown() override { platform::Log::setSink(nullptr); }
+    testing_support::LogCapture logged;
 };
 } // namespace
 
@@ -190,8 +183,8 @@ TEST_F(ImageHelpers, RoundedCornersAndThumbnails) {
     EXPECT_TRUE(qj_resizedImageWithContentMode(wide, ImageContentMode::ScaleToFill, QSizeF(10, 10),
                                                InterpolationQuality::High)
                     .isNull());
-    ASSERT_FALSE(g_lines.isEmpty());
-    EXPECT_TRUE(g_lines.last().contains("Unsupported content mode: 0"));
+    ASSERT_FALSE(logged.lines().isEmpty());
+    EXPECT_TRUE(logged.lines().last().contains("Unsupported content mode: 0"));
 }
 
 TEST_F(ImageHelpers, ContextDrawnCopiesAndRoundImages) {
@@ -270,8 +263,8 @@ TEST_F(ImageHelpers, OrientationAwareResizeEdges) {
     EXPECT_EQ(half.devicePixelRatio(), 2);
 
     EXPECT_TRUE(ocn_resizedImageToSize(image, QSizeF(20, 10), UIImageOrientation(9)).isNull());
-    ASSERT_FALSE(g_lines.isEmpty());
-    EXPECT_TRUE(g_lines.last().contains("Invalid image orientation"));
+    ASSERT_FALSE(logged.lines().isEmpty());
+    EXPECT_TRUE(logged.lines().last().contains("Invalid image orientation"));
     // The other redraw takes an unknown orientation as up.
     EXPECT_EQ(cornersOf(qj_resizedImageToSize(quadrants(40, 20), QSizeF(20, 10), UIImageOrientation(9))), kUpright);
 }

@@ -16,11 +16,11 @@ using testing_support::spinUntil;
 
 namespace {
 
-struct Scene {
+struct AnimationScene {
     std::unique_ptr<View> root = std::make_unique<View>();
     View* box = new View;
     std::optional<bool> finished;
-    Scene() {
+    AnimationScene() {
         root->resize(390, 844);
         box->setFrame(QRect(0, 0, 100, 100));
         root->addSubview(box);
@@ -34,7 +34,7 @@ struct Scene {
 } // namespace
 
 TEST(Animation, MovesPropertiesToTheirEndValuesAndCompletes) {
-    Scene s;
+    AnimationScene s;
     QTransform scaled;
     scaled.scale(2, 2);
     Animator::with(120)
@@ -58,7 +58,7 @@ TEST(Animation, MovesPropertiesToTheirEndValuesAndCompletes) {
 }
 
 TEST(Animation, AZeroDurationAppliesTheValuesInsideStart) {
-    Scene s;
+    AnimationScene s;
     Animator* running = Animator::with(0).alpha(s.box, 0.5).completion(s.done()).start();
     EXPECT_EQ(running, nullptr);
     EXPECT_EQ(s.box->alpha(), 0.5);
@@ -66,7 +66,7 @@ TEST(Animation, AZeroDurationAppliesTheValuesInsideStart) {
 }
 
 TEST(Animation, WithAnimationsSwitchedOffEverythingHappensInsideStart) {
-    Scene s;
+    AnimationScene s;
     Animations::setEnabled(false);
     Animator::with(500).delay(200).alpha(s.box, 0.3).repeat(3, true).completion(s.done()).start();
     Animations::setEnabled(true);
@@ -75,7 +75,7 @@ TEST(Animation, WithAnimationsSwitchedOffEverythingHappensInsideStart) {
 }
 
 TEST(Animation, ANewAnimationOfAPropertyTakesItOver) {
-    Scene s;
+    AnimationScene s;
     std::optional<bool> first, second;
     Animator::with(1000).alpha(s.box, 0).completion([&](bool f) { first = f; }).start();
     Animator::with(60).alpha(s.box, 0.7).completion([&](bool f) { second = f; }).start();
@@ -87,7 +87,7 @@ TEST(Animation, ANewAnimationOfAPropertyTakesItOver) {
 }
 
 TEST(Animation, StoppingLeavesTheValuesWhereTheyAre) {
-    Scene s;
+    AnimationScene s;
     QPointer<Animator> a = Animator::with(2000).frame(s.box, QRect(300, 0, 100, 100)).completion(s.done()).start();
     ASSERT_TRUE(spinUntil([&] { return s.box->x() > 5; }, 2000));
     a->stop();
@@ -104,7 +104,7 @@ TEST(Animation, StoppingLeavesTheValuesWhereTheyAre) {
 }
 
 TEST(Animation, AnAnimationWhoseViewIsGoneEndsUnfinished) {
-    Scene s;
+    AnimationScene s;
     Animator::with(2000).alpha(s.box, 0).completion(s.done()).start();
     delete s.box;
     ASSERT_TRUE(spinUntil([&] { return s.finished.has_value(); }, 2000));
@@ -112,7 +112,7 @@ TEST(Animation, AnAnimationWhoseViewIsGoneEndsUnfinished) {
 }
 
 TEST(Animation, RepeatsWithAutoreverseRestAtTheStart) {
-    Scene s;
+    AnimationScene s;
     double lowest = 1;
     Animator::with(40)
         .alpha(s.box, 0)
@@ -127,7 +127,7 @@ TEST(Animation, RepeatsWithAutoreverseRestAtTheStart) {
 }
 
 TEST(Animation, RepeatingForeverRunsUntilStopped) {
-    Scene s;
+    AnimationScene s;
     int frames = 0;
     QPointer<Animator> a =
         Animator::with(20).progress(s.root.get(), [&](double) { ++frames; }).repeat(0).completion(s.done()).start();
@@ -139,7 +139,7 @@ TEST(Animation, RepeatingForeverRunsUntilStopped) {
 }
 
 TEST(Animation, MovesAViewAlongAPath) {
-    Scene s;
+    AnimationScene s;
     s.box->resize(10, 10);
     QPainterPath path;
     path.moveTo(5, 5);
@@ -158,7 +158,7 @@ TEST(Animation, MovesAViewAlongAPath) {
 }
 
 TEST(Animation, ALayersStrokeEndAnimatesAsAProperty) {
-    Scene s;
+    AnimationScene s;
     auto* ring = new ShapeLayer;
     QPainterPath circle;
     circle.addEllipse(QRectF(10, 10, 80, 80));
@@ -182,7 +182,7 @@ TEST(Animation, SpringsOvershootWhenUnderdampedAndSettleAtTheEnd) {
     for (int i = 0; i <= 100; ++i)
         EXPECT_LE(Animator::springValue(i / 100.0, 0.5, 1.0, 0), 1.0 + 1e-9);
 
-    Scene s;
+    AnimationScene s;
     double widest = 0;
     Animator::with(200)
         .frame(s.box, QRect(0, 0, 200, 100))
@@ -196,7 +196,7 @@ TEST(Animation, SpringsOvershootWhenUnderdampedAndSettleAtTheEnd) {
 }
 
 TEST(Animation, ADelayPostponesTheStartValues) {
-    Scene s;
+    AnimationScene s;
     Animator::with(30).delay(80).alpha(s.box, 0).completion(s.done()).start();
     testing_support::spinFor(40);
     EXPECT_EQ(s.box->alpha(), 1.0);

@@ -13,15 +13,15 @@ using testing_support::spinUntil;
 
 namespace {
 
-void mouse(QWidget* w, QEvent::Type type, const QPointF& at) {
+void sendMouse(QWidget* w, QEvent::Type type, const QPointF& at) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
 void tap(QWidget* w, const QPointF& at) {
-    mouse(w, QEvent::MouseButtonPress, at);
-    mouse(w, QEvent::MouseButtonRelease, at);
+    sendMouse(w, QEvent::MouseButtonPress, at);
+    sendMouse(w, QEvent::MouseButtonRelease, at);
 }
 
 } // namespace
@@ -55,18 +55,18 @@ TEST(Switch, DraggingTheKnobSetsTheSideItIsLetGoOn) {
     Switch s;
     int changes = 0;
     s.addAction(ControlEvent::ValueChanged, [&] { ++changes; });
-    mouse(&s, QEvent::MouseButtonPress, QPointF(12, 15));
-    mouse(&s, QEvent::MouseMove, QPointF(30, 15));
-    mouse(&s, QEvent::MouseMove, QPointF(45, 15));
+    sendMouse(&s, QEvent::MouseButtonPress, QPointF(12, 15));
+    sendMouse(&s, QEvent::MouseMove, QPointF(30, 15));
+    sendMouse(&s, QEvent::MouseMove, QPointF(45, 15));
     EXPECT_GT(s.knobPosition(), 0.5);
-    mouse(&s, QEvent::MouseButtonRelease, QPointF(45, 15));
+    sendMouse(&s, QEvent::MouseButtonRelease, QPointF(45, 15));
     EXPECT_TRUE(s.isOn());
     EXPECT_EQ(changes, 1);
 
     // Dragged back only a little: it stays on, and nothing is sent.
-    mouse(&s, QEvent::MouseButtonPress, QPointF(40, 15));
-    mouse(&s, QEvent::MouseMove, QPointF(33, 15));
-    mouse(&s, QEvent::MouseButtonRelease, QPointF(33, 15));
+    sendMouse(&s, QEvent::MouseButtonPress, QPointF(40, 15));
+    sendMouse(&s, QEvent::MouseMove, QPointF(33, 15));
+    sendMouse(&s, QEvent::MouseButtonRelease, QPointF(33, 15));
     EXPECT_TRUE(s.isOn());
     EXPECT_EQ(changes, 1);
 }

@@ -328,7 +328,7 @@ TEST_F(NavigationTest, PerScreenAppearanceWinsWhileTheScreenIsOnTop) {
 }
 
 // A transition that records what it is given and fades the arriving view in.
-class FadeAnimator : public TransitionAnimator {
+class NavigationFade : public TransitionAnimator {
 public:
     QPointer<View> container;
     QPointer<QWidget> from, to;
@@ -348,7 +348,7 @@ public:
 
 class RecordingDelegate : public QObject, public NavigationControllerDelegate {
 public:
-    std::shared_ptr<FadeAnimator> animator = std::make_shared<FadeAnimator>();
+    std::shared_ptr<NavigationFade> animator = std::make_shared<NavigationFade>();
     QStringList events;
     void navigationControllerWillShow(NavigationController&, ViewController* c, bool) override {
         events << "willShow " + c->objectName();

@@ -14,7 +14,7 @@ using testing_support::spinUntil;
 namespace {
 
 // Writes what a scroll view reports, in order (did-scroll calls are only counted).
-class Recorder : public QObject, public ScrollViewDelegate {
+class ScrollRecorder : public QObject, public ScrollViewDelegate {
 public:
     QStringList events;
     int scrolls = 0;
@@ -47,7 +47,7 @@ protected:
     void slowDrag(QPointF from, QPointF to) { driver->swipe(from, to, 300, 10, 200); }
     bool settled() { return !scroll->isDecelerating() && !scroll->isScrollAnimating() && !scroll->isDragging(); }
 
-    Recorder recorder;
+    ScrollRecorder recorder;
     std::unique_ptr<View> root;
     ScrollView* scroll = nullptr;
     std::unique_ptr<ScreenDriver> driver;

@@ -27,7 +27,7 @@ inline void PrintTo(const TextChange& c, std::ostream* os) {
 namespace {
 
 // A delegate that records what it is asked and answers as told.
-class Recorder : public QObject, public TextFieldDelegate {
+class FieldRecorder : public QObject, public TextFieldDelegate {
 public:
     QStringList calls;
     QList<TextChange> changes;
@@ -87,7 +87,7 @@ protected:
     std::shared_ptr<uitest::LoggingScreen> page;
     TextField* field = nullptr;
     std::unique_ptr<ScreenDriver> driver;
-    Recorder recorder;
+    FieldRecorder recorder;
     QStringList events;
 };
 

@@ -13,7 +13,7 @@ using namespace platform;
 
 namespace {
 
-class Recorder : public QObject, public TextViewDelegate {
+class TextViewRecorder : public QObject, public TextViewDelegate {
 public:
     QStringList calls;
     QList<TextChange> changes;
@@ -51,7 +51,7 @@ protected:
     std::shared_ptr<uitest::LoggingScreen> page;
     TextView* view = nullptr;
     std::unique_ptr<ScreenDriver> driver;
-    Recorder recorder;
+    TextViewRecorder recorder;
     int changed = 0;
 };
 

@@ -17,7 +17,7 @@ using testing_support::SandboxFixture;
 namespace {
 
 // The app's response envelope as a test reads it.
-struct Envelope {
+struct ResponseEnvelope {
     int httpStatus = 0;
     int code = -1;
     QString msg;
@@ -38,7 +38,7 @@ protected:
         sandbox = nullptr;
     }
 
-    Envelope call(const QByteArray& method, const QString& path, const QList<std::pair<QString, QString>>& params,
+    ResponseEnvelope call(const QByteArray& method, const QString& path, const QList<std::pair<QString, QString>>& params,
                   const QString& user = {}, const QJsonObject& device = {}) {
         QUrlQuery query;
         for (const auto& [key, value] : params)
@@ -61,7 +61,7 @@ protected:
         request.setRawHeader("Authorization", user.isEmpty() ? QByteArray() : "Bearer " + tokenOf(user).toUtf8());
         QNetworkReply* reply = m_network.sendCustomRequest(request, method, body);
         EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
-        Envelope envelope;
+        ResponseEnvelope envelope;
         envelope.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
         envelope.code = object.value("code").toInt(-1);
@@ -70,11 +70,11 @@ protected:
         reply->deleteLater();
         return envelope;
     }
-    Envelope get(const QString& path, const QList<std::pair<QString, QString>>& params, const QString& user = {},
+    ResponseEnvelope get(const QString& path, const QList<std::pair<QString, QString>>& params, const QString& user = {},
                  const QJsonObject& device = {}) {
         return call("GET", path, params, user, device);
     }
-    Envelope put(const QString& path, const QList<std::pair<QString, QString>>& params, const QString& user = {}) {
+    ResponseEnvelope put(const QString& path, const QList<std::pair<QString, QString>>& params, const QString& user = {}) {
         return call("PUT", path, params, user);
     }
 
@@ -112,7 +112,7 @@ const QString kUpdateList = "/common/switch/updateSwitchList";
 TEST_F(ConfigApi, SwitchesNeedASignedInUser) {
     const std::pair<QByteArray, QString> calls[] = {{"GET", kList}, {"GET", kOne}, {"PUT", kUpdate}, {"PUT", kUpdateList}};
     for (const auto& [method, path] : calls) {
-        const Envelope answer = call(method, path, {{"type", "MARKET_ALARM"}, {"types", "MARKET_ALARM"}, {"status", "ENABLE"}});
+        const ResponseEnvelope answer = call(method, path, {{"type", "MARKET_ALARM"}, {"types", "MARKET_ALARM"}, {"status", "ENABLE"}});
         EXPECT_EQ(answer.httpStatus, 200) << path.toStdString();
         EXPECT_EQ(answer.code, 401) << path.toStdString();
         EXPECT_FALSE(answer.msg.isEmpty());
@@ -120,13 +120,13 @@ TEST_F(ConfigApi, SwitchesNeedASignedInUser) {
 }
 
 TEST_F(ConfigApi, ANewUserGetsTheDefaultsOfTheKnownSwitchesAskedInOrder) {
-    const Envelope answer = get(kList, {{"types", "FRONT_NOTICE,NO_SUCH_SWITCH,OPEN_QUICK_ORDER,MARKET_ALARM"}}, "fresh-user");
+    const ResponseEnvelope answer = get(kList, {{"types", "FRONT_NOTICE,NO_SUCH_SWITCH,OPEN_QUICK_ORDER,MARKET_ALARM"}}, "fresh-user");
     ASSERT_EQ(answer.code, 200);
     const QJsonArray list = answer.data.toArray();
     EXPECT_EQ(keysOf(list, "type"), (QStringList{"FRONT_NOTICE", "OPEN_QUICK_ORDER", "MARKET_ALARM"}));
     EXPECT_EQ(keysOf(list, "status"), (QStringList{"ENABLE", "DISABLE", "ENABLE"}));
 
-    const Envelope one = get(kOne, {{"type", "OPEN_QUICK_CLOSE"}}, "fresh-user");
+    const ResponseEnvelope one = get(kOne, {{"type", "OPEN_QUICK_CLOSE"}}, "fresh-user");
     EXPECT_EQ(one.data.toObject(), (QJsonObject{{"type", "OPEN_QUICK_CLOSE"}, {"status", "DISABLE"}}));
     EXPECT_EQ(get(kOne, {{"type", "NO_SUCH_SWITCH"}}, "fresh-user").code, 400);
     EXPECT_EQ(get(kList, {{"types", ""}}, "fresh-user").data.toArray().size(), 0);
@@ -159,7 +159,7 @@ TEST_F(ConfigApi, BadChangesAreRefusedAndChangeNothing) {
     };
     const QJsonObject before = switchesOf("carol");
     for (const Case& c : cases) {
-        const Envelope answer = put(c.path, c.params, "carol");
+        const ResponseEnvelope answer = put(c.path, c.params, "carol");
         EXPECT_EQ(answer.code, 400) << c.path.toStdString();
         EXPECT_FALSE(answer.msg.isEmpty());
     }
@@ -168,7 +168,7 @@ TEST_F(ConfigApi, BadChangesAreRefusedAndChangeNothing) {
 }
 
 TEST_F(ConfigApi, FrontConfigurationAnswersTheKnownKeysAsked) {
-    const Envelope answer = get("/front/common/config", {{"keys", "liveDisplaySwitch,followerRewardRule,inviteReward,unknownKey"}});
+    const ResponseEnvelope answer = get("/front/common/config", {{"keys", "liveDisplaySwitch,followerRewardRule,inviteReward,unknownKey"}});
     ASSERT_EQ(answer.code, 200);
     const QJsonObject values = answer.data.toObject();
     EXPECT_EQ(values.keys(), (QStringList{"followerRewardRule", "inviteReward", "liveDisplaySwitch"}));
@@ -184,7 +184,7 @@ TEST_F(ConfigApi, FrontTextsComeInTheDevicesLanguage) {
     const QString keys = "bonusRule,followOrderRule,noSuchText,inviteSuccessRewardRule";
     auto textsIn = [&](const char* locale) {
         QMap<QString, QString> texts;
-        const Envelope answer = get("/front/common/text", {{"keys", keys}}, {}, {{"locale", locale}});
+        const ResponseEnvelope answer = get("/front/common/text", {{"keys", keys}}, {}, {{"locale", locale}});
         EXPECT_EQ(answer.code, 200);
         for (const QJsonValue& entry : answer.data.toObject().value("list").toArray())
             texts.insert(entry.toObject().value("key").toString(), entry.toObject().value("value").toString());

@@ -131,10 +131,18 @@ TEST_F(MarketStream, GroupTopicsCarryTheSameTicksAndTheTimerKeepsStepping) {
         EXPECT_TRUE(message.header("destination").startsWith("/topic/latest_quotation_G1/FOREX."));
     EXPECT_GE(m_peer.messages().size(), 3);
 
+    // A tick sent before the stop may still be on its way; the user's message is told apart
+    // by its subscription.
     m_peer.clear();
     EXPECT_EQ(m_server->market().publishToUser(QStringLiteral("42"), R"({"type":"TP"})"), 1);
-    const std::optional<StompFrame> result = m_peer.waitFor("MESSAGE");
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->header("subscription"), "user");
-    EXPECT_EQ(result->body, R"({"type":"TP"})");
+    auto userMessages = [&] {
+        QList<StompFrame> found;
+        for (const StompFrame& message : m_peer.messages())
+            if (message.header("subscription") == "user")
+                found.append(message);
+        return found;
+    };
+    ASSERT_TRUE(spinUntil([&] { return !userMessages().isEmpty(); }));
+    ASSERT_EQ(userMessages().size(), 1);
+    EXPECT_EQ(userMessages().first().body, R"({"type":"TP"})");
 }

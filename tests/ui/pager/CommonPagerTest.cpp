@@ -25,7 +25,7 @@
 namespace {
 
 using Screen = pagertest::PagerScreen<OVRINCommonPagerViewControllerzqv>;
-const QStringList kTitles{QStringLiteral("Forex"), QStringLiteral("Metals"), QStringLiteral("Indices")};
+using pagertest::kTitles;
 constexpr int kHeader = 120;
 
 // Records what the bar reports, as a screen that installs itself as its delegate sees it.

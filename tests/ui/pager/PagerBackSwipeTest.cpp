@@ -10,8 +10,6 @@
 
 namespace {
 
-const QStringList kTitles{QStringLiteral("Forex"), QStringLiteral("Metals"), QStringLiteral("Indices")};
-
 // A navigation stack with a plain screen under a pager screen.
 class PagerBackSwipe : public kittest::KitScreenFixture {
 protected:
@@ -23,7 +21,7 @@ protected:
     }
     template <class Base>
     std::shared_ptr<pagertest::PagerScreen<Base>> push() {
-        auto s = std::make_shared<pagertest::PagerScreen<Base>>(kTitles, 0);
+        auto s = std::make_shared<pagertest::PagerScreen<Base>>(pagertest::kTitles, 0);
         nav->pushViewController(s, false);
         settle();
         s->view()->layoutIfNeeded();

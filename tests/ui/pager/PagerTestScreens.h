@@ -20,6 +20,9 @@
 
 namespace pagertest {
 
+// The titles of the three pages the tests open.
+inline const QStringList kTitles{QStringLiteral("Forex"), QStringLiteral("Metals"), QStringLiteral("Indices")};
+
 // A page listing `rows` rows named after its title.
 class RowsPage : public OVRINCommonPagerChildViewControllerzqv {
 public:
