@@ -125,10 +125,11 @@ void OVRINLeverageAlertViewzqv::ovrin_setupViews() {
         make.top().equalTo(platform::anchors(title).bottom).offset(kPickerTextTop);
         make.height().equalTo(textH);
     });
-    ovrin_makeLayouts(tip, [this](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(tip, [this, tip](platform::ConstraintMaker& make) {
         make.left().equalTo(m_textLabel);
         make.top().equalTo(platform::anchors(m_textLabel).bottom).offset(kPickerTipTop);
-        make.height().equalTo(kPickerTipHeight);
+        // At least its line's own height, so the text is never clipped.
+        make.height().equalTo(std::max<double>(kPickerTipHeight, tip->height()));
     });
     ovrin_makeLayouts(m_grid, [this, tip, gridH](platform::ConstraintMaker& make) {
         make.left().right().equalTo(this);

@@ -184,7 +184,10 @@ platform::TableViewCell* OVRINTradeSettingViewControllerzqv::cellForRow(platform
     const Row row = m_sections.value(path.section).rows.value(path.row);
     if (row == Row::Leverage) {
         auto* cell = static_cast<OVRINTradeSettingLeverageCellzqv*>(table.dequeueReusableCell(cellID<OVRINTradeSettingLeverageCellzqv>()));
-        cell->textLabel()->setText(QString());
+        // Only a text label made before is emptied: a new one would lie over the grid
+        // and take its taps.
+        if (QLabel* text = cell->textLabelIfMade())
+            text->setText(QString());
         cell->setDatasource(m_leverages);
         cell->leverageChangeBlock = platform::guarded(this, [this](const OVRINLeverageModelPtr& option) { ovrin_updateLeverages(option); });
         return cell;

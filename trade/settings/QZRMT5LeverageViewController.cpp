@@ -83,13 +83,18 @@ void QZRMT5LeverageViewController::sendChange(const OVRINLeverageModelPtr& optio
     }));
 }
 
+int QZRMT5LeverageViewController::numberOfSections(platform::TableView&) { return 1; }
+
 int QZRMT5LeverageViewController::numberOfRows(platform::TableView&, int) {
     return m_leverages ? int(m_leverages->size()) : 0;
 }
 
 platform::TableViewCell* QZRMT5LeverageViewController::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
-    auto* cell = static_cast<OVRINLeverageAdjustTableViewCellzqv*>(
-        table.dequeueReusableCell(cellID<OVRINLeverageAdjustTableViewCellzqv>()));
+    const QString identifier = cellID<OVRINLeverageAdjustTableViewCellzqv>();
+    auto* cell = static_cast<OVRINLeverageAdjustTableViewCellzqv*>(table.dequeueReusableCell(identifier));
+    if (!cell)  // options given before the page loaded are laid out before the registration
+        cell = OVRINBaseTableViewCellzqv::make<OVRINLeverageAdjustTableViewCellzqv>(platform::TableViewCell::Style::Default,
+                                                                                    identifier);
     cell->setModel(m_leverages ? m_leverages->value(path.row) : nullptr);
     return cell;
 }

@@ -23,6 +23,7 @@ public:
     // Saves the chosen option; nothing is sent while no option is chosen.
     void ovrin_saveAction();
 
+    int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
