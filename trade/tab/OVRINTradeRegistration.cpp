@@ -9,6 +9,9 @@
 #include "trade/account/OVRINSwitchToDemoAccountHandlerzqv.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/cards/OVRINTradeAccountViewzqv.h"
+#include "trade/mt5/OVRINMT5PwdChangeViewController.h"
+#include "trade/mt5/OVRINMT5ReceivePwdViewController.h"
+#include "trade/mt5/QZRMT5ViewController.h"
 #include "trade/opening/OVRINOpenAccountHandler.h"
 #include "trade/opening/OVRINOpenLiveAccountInterceptorzqv.h"
 #include "trade/position/OVRINPositionViewControllerzqv.h"
@@ -67,6 +70,9 @@ void ovrin_registerTradeClasses() {
     OVRINRouterzqv::registerClass<OVRINTradeSettingViewControllerzqv>(QStringLiteral("OVRINTradeSettingViewControllerzqv"));
     OVRINRouterzqv::registerClass<QZRMT5LeverageViewController>(QStringLiteral("QZRMT5LeverageViewController"));
     OVRINRouterzqv::registerClass<OVRINDemoAccountManageViewController>(QStringLiteral("OVRINDemoAccountManageViewController"));
+    OVRINRouterzqv::registerClass<QZRMT5ViewController>(QStringLiteral("QZRMT5ViewController"));
+    OVRINRouterzqv::registerClass<OVRINMT5ReceivePwdViewController>(QStringLiteral("OVRINMT5ReceivePwdViewController"));
+    OVRINRouterzqv::registerClass<OVRINMT5PwdChangeViewController>(QStringLiteral("OVRINMT5PwdChangeViewController"));
 }
 
 void ovrin_installTradeHooks() {
