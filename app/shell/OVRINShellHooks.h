@@ -7,6 +7,16 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+
+class QObject;
+
+// The current trading account as pages outside the trading screens see it.
+struct OVRINCurrentTradeAccount {
+    QString accountId;
+    QString accountType;   // "LIVE" or "DEMO"
+    bool underReview = false;
+};
 
 namespace platform {
 class NavigationController;
@@ -29,6 +39,10 @@ struct OVRINShellHooks {
     std::function<void()> configTradeAccountManager;
     std::function<bool()> hasTradeAccount;
     std::function<QString()> currentQuoteGroup;
+    // Trading accounts: the current account (none when there is none), and a listener
+    // told after every change of the current account, dropped with its owner.
+    std::function<std::optional<OVRINCurrentTradeAccount>()> currentTradeAccount;
+    std::function<void(QObject* owner, std::function<void()> changed)> observeCurrentAccount;
     // Trading accounts: the account panel at the top of the signed-in Me page, made for
     // the page's navigation stack; it calls heightChanged whenever its height may change.
     std::function<platform::View*(platform::NavigationController* nav, std::function<void()> heightChanged)>
@@ -47,4 +61,7 @@ struct OVRINShellHooks {
     static void run(const std::function<void()>& hook, const char* what);
     static bool signedIn();
     static bool hasAccount();
+    static std::optional<OVRINCurrentTradeAccount> currentAccount();
+    // Installs the listener when the hook is there; without it no change is ever told.
+    static void observeAccountChanges(QObject* owner, std::function<void()> changed);
 };

@@ -144,15 +144,18 @@ void OVRINTradeAccountManagerzqv::ovrin_calcuteTotalProfit() {
 }
 
 void OVRINTradeAccountManagerzqv::scheduleCapitalCacheWrite() {
-    // Ticks recalculate many times a second; the stored copy follows once a second.
+    // Ticks recalculate many times a second; the stored copy follows once a second. The
+    // capital is stored per account: a write that finds another account current by then
+    // is left out, so one account's figures never land under another's.
     if (m_capitalCacheWritePending)
         return;
     m_capitalCacheWritePending = true;
     platform::MainQueue::after(
         int(std::chrono::milliseconds(kCapitalCacheDelay).count()),
-        [this] {
+        [this, accountId = tradeCurrentAccountId(*this)] {
             m_capitalCacheWritePending = false;
-            OVRINCacheManager::sharedManager().setTradeCapitalModel(m_capitalModel);
+            if (accountId == tradeCurrentAccountId(*this))
+                OVRINCacheManager::sharedManager().setTradeCapitalModel(m_capitalModel);
         },
         this);
 }
