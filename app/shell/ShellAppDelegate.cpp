@@ -23,6 +23,7 @@
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "market/alerts/OVRINAlertsRegistration.h"
+#include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
 #include "trade/tab/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
@@ -110,6 +111,16 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installUserSessionHooks();
     ovrin_installMarketHooks();
     ovrin_installTradeHooks();
+    // Screen classes by name, before the tab bar makes its root pages from them.
+    ovrin_registerRouterClasses();
+    ovrin_registerShellClasses();
+    ovrin_registerUserClasses();
+    ovrin_registerDeveloperClasses();
+    ovrin_registerMarketClasses();
+    ovrin_registerQuotesClasses();
+    ovrin_registerAlertsClasses();
+    ovrin_registerTradeClasses();
+    ovrin_registerFloatingClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -229,14 +240,6 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     OVRINUdeskManagerzqv::configUdesk();
     step(QStringLiteral("customer service"));
 
-    ovrin_registerRouterClasses();
-    ovrin_registerShellClasses();
-    ovrin_registerUserClasses();
-    ovrin_registerDeveloperClasses();
-    ovrin_registerMarketClasses();
-    ovrin_registerAlertsClasses();
-    ovrin_registerTradeClasses();
-    ovrin_registerFloatingClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);

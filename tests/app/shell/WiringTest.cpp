@@ -4,6 +4,7 @@
 // becoming active keeps the screen on.
 
 #include "app/router/OVRINRouterzqv.h"
+#include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
@@ -45,6 +46,11 @@ protected:
         ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
         OVRINNetworkHooks::shared().frontDomain = [this] { return sandbox.frontDomain(); };
         OVRINNetworkHooks::shared().token = [this] { return token; };
+        // The launch screen hands over to the tab bar once the device id is known; the
+        // tests work on the pages under it.
+        ASSERT_TRUE(spinUntil([this] {
+            return dynamic_cast<OVRINRootViewControllerzqv*>(delegate->window()->rootViewController().get()) != nullptr;
+        }));
         testing_support::spinFor(20);
     }
     void TearDown() override {
