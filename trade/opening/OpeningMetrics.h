@@ -19,3 +19,38 @@ inline constexpr int kReviewInset = 20, kReviewTitleTop = 30, kReviewContentGap 
                      kReviewButtonGap = 20, kReviewBottom = 20;
 
 } // namespace opening_metrics
+
+namespace opening_metrics {
+
+// Flow progress bar.
+inline constexpr const char* kProgressTrackHex = "DBDCE0";
+inline constexpr int kProgressHeight = 27, kProgressInset = 20, kProgressGap = 12, kProgressLabelHeight = 18,
+                     kProgressLabelFont = 13, kProgressSegmentHeight = 2, kProgressSegmentTag = 10000;
+inline constexpr int kProgressAnimationMs = 250;
+
+// Flow success alert.
+inline constexpr const char* kSuccessGradientFromHex = "2A54FF";
+inline constexpr const char* kSuccessGradientToHex = "2A9DFF";
+inline constexpr int kSuccessWidth = 315, kSuccessRadius = 13, kSuccessBackdropHeight = 144, kSuccessClose = 24,
+                     kSuccessCloseInset = 10, kSuccessTitleInset = 20, kSuccessTitleTop = 37, kSuccessTitleFont = 21,
+                     kSuccessSubtitleGap = 9, kSuccessSubtitleFont = 14, kSuccessImageWidth = 277,
+                     kSuccessImageHeight = 156, kSuccessImageGap = 20, kSuccessButtonGap = 4, kSuccessButtonBottom = 24,
+                     kSuccessButtonExtra = 120, kSuccessButtonMax = 275, kSuccessButtonHeight = 44,
+                     kSuccessButtonFont = 16, kSuccessButtonIconGap = 4;
+inline constexpr int kSuccessPopDelayMs = 500;
+
+} // namespace opening_metrics
+
+namespace opening_metrics {
+
+// Flow leverage step.
+inline constexpr const char* kStepNoteHex = "F5F5F5";
+inline constexpr const char* kStepCellTextHex = "758391";
+inline constexpr const char* kStepCellSelectedHex = "ECF0FA";
+inline constexpr int kStepInset = 20, kStepTitleHeight = 27, kStepTitleFont = 23, kStepDescGap = 15, kStepDescFont = 14,
+                     kStepNoteGap = 5, kStepNoteFont = 11, kStepNoteInsetV = 8, kStepNoteInsetH = 12, kStepNoteRadius = 4,
+                     kStepSeparatorGap = 15, kStepTipGap = 18, kStepTipFont = 15, kStepGridGap = 12, kStepGridHeight = 40,
+                     kStepItemGap = 15, kStepNextGap = 35, kStepNextHeight = 44, kStepCellHeight = 40, kStepCellFont = 17,
+                     kStepCellRadius = 4, kStepColumns = 3;
+
+} // namespace opening_metrics
