@@ -54,3 +54,22 @@ inline constexpr int kStepInset = 20, kStepTitleHeight = 27, kStepTitleFont = 23
                      kStepCellRadius = 4, kStepColumns = 3;
 
 } // namespace opening_metrics
+
+namespace opening_metrics {
+
+// Agreements step and sheet.
+inline constexpr const char* kAgreementCancelHex = "F5F5F5";
+inline constexpr const char* kAgreementAcceptHex = "FFBB17";
+// The broker's public H5 host of the sheet's documents.
+inline constexpr const char* kAgreementSheetHost = "https://h5.ovrin.com";
+inline constexpr int kAgreementInset = 20, kAgreementTitleFont = 23, kAgreementIntroGap = 15, kAgreementIntroFont = 14,
+                     kAgreementLineGap = 10, kAgreementLinksGap = 15, kAgreementLinksFont = 14, kAgreementLinksSpacing = 12,
+                     kAgreementNoteGap = 12, kAgreementNoteFont = 12, kAgreementButtonGap = 20, kAgreementCancelWidth = 120,
+                     kAgreementButtonHeight = 44, kAgreementButtonFont = 16, kAgreementButtonRadius = 4, kAgreementButtonsGap = 15,
+                     kAgreementTabBar = 44;
+inline constexpr int kSheetCardRadius = 6, kSheetCardInset = 15, kSheetTitleTopGap = 20, kSheetTitleFont = 20,
+                     kSheetIntroGap = 20, kSheetIntroFont = 11, kSheetTableGap = 10, kSheetRowHeight = 30, kSheetRowFont = 14,
+                     kSheetButtonHeight = 50, kSheetButtonBottom = 5, kSheetButtonFont = 16;
+inline constexpr double kSheetWidthShare = 0.8;
+
+} // namespace opening_metrics

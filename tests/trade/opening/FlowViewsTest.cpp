@@ -9,11 +9,24 @@
 #include "tests/trade/TradeScreenSupport.h"
 #include "trade/opening/OVRINOpenAccountFlowLeverageViewzqv.h"
 #include "trade/opening/OVRINOpenAccountFlowProgressViewzqv.h"
+#include "trade/opening/OVRINOpenAccountFlowProtocolViewzqv.h"
 #include "trade/opening/OVRINOpenAccountFlowSuccessAlertzqv.h"
+#include "trade/opening/OVRINTradeOpenAgreementsViewzqv.h"
+#include "trade/opening/OpeningAgreements.h"
+#include "config/OVRINRunInfozqv.h"
+#include "platform/core/UserDefaults.h"
 
 namespace {
 
 using FlowViews = tradetest::TradeScreenSuite;
+
+// Stands for the in-app web page: keeps the address it was opened with.
+class AgreementBrowserStandIn : public platform::ViewController {
+    Q_OBJECT
+public:
+    QString url;
+    OVRIN_ROUTE_PARAMETERS(AgreementBrowserStandIn, OVRIN_FIELD(url))
+};
 
 QString filledSegments(const OVRINOpenAccountFlowProgressViewzqv& bar) {
     QString marks;
@@ -108,3 +121,81 @@ TEST_F(FlowViews, TheLeverageStepFlagsTheTappedOptionAndHandsOverOnNext) {
     tap(step->nextButton());
     EXPECT_EQ(nexts, 1);
 }
+
+TEST_F(FlowViews, TheAgreementsStepListsTheDocumentsUnderTheWebDomainAndReportsTheAnswer) {
+    for (const char* domain : {"https://web.example.com/", "https://web.example.com"})
+        EXPECT_EQ(opening_agreements::joinedAddress(QLatin1String(domain), QStringLiteral("/protocol/client.html")),
+                  "https://web.example.com/protocol/client.html");
+    OVRINRouterzqv::registerClass<AgreementBrowserStandIn>(QStringLiteral("OVRINWebViewControllerzqv"));
+    const QString formerDomain = OVRINRunInfozqv::sharedManager().settingModel.webDomain;
+    OVRINRunInfozqv::sharedManager().settingModel.webDomain = QStringLiteral("https://web.example.com/");
+    auto page = show(std::make_shared<platform::ViewController>());
+    auto* step = new OVRINOpenAccountFlowProtocolViewzqv;
+    step->setParent(page->view());
+    step->setGeometry(page->view()->rect());
+    step->show();
+    settleScreens();
+    ASSERT_EQ(step->dataSource().size(), 8);
+    EXPECT_EQ(step->dataSource().first().second, "https://web.example.com/protocol/client.html");
+    EXPECT_EQ(step->dataSource().last().second, "https://web.example.com/protocol/statement.html");
+    const QString links = step->protocolLabel()->text();
+    EXPECT_TRUE(links.endsWith(NSLocalizedString(QStringLiteral("Open_Agreement_DeclarationClient")) + QStringLiteral("\n\n")));
+    render("opening-flow-agreements-step.png");
+
+    // A document link opens its page in the in-app web page, the address whole.
+    emit step->protocolLabel()->linkTapped(step->dataSource().at(4).second);
+    settleScreens();
+    auto* browser = qobject_cast<AgreementBrowserStandIn*>(nav->topViewController());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->url, "https://web.example.com/protocol/risk.html");
+    nav->popViewController(false);
+    settleScreens();
+
+    int accepted = 0, cancelled = 0;
+    step->block = [&] { ++accepted; };
+    step->cancelBlock = [&] { ++cancelled; };
+    step->acceptButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    step->cancelButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(cancelled, 1);
+    OVRINRunInfozqv::sharedManager().settingModel.webDomain = formerDomain;
+}
+
+TEST_F(FlowViews, TheAgreementsCardRemembersOnlyAnAcceptance) {
+    platform::UserDefaults::standard().set(QStringLiteral("OVRINTradeOpenAgreementsViewzqv"), QVariant());
+    show(std::make_shared<platform::ViewController>());
+    EXPECT_TRUE(OVRINTradeOpenAgreementsViewzqv::ovrin_shouldShowAgreementView());
+    QString tappedAddress;
+    int accepted = 0;
+    auto* card = OVRINTradeOpenAgreementsViewzqv::ovrin_showOpenAgreementOnController(
+        nullptr, [&](const QString& address) { tappedAddress = address; }, [&] { ++accepted; });
+    settleScreens();
+    ASSERT_EQ(card->documentRows().size(), 8);
+    EXPECT_EQ(card->width(), int(qj_shorterSide() * 0.8));
+    render("opening-agreements-card.png");
+    tap(card->cancelButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return window->findChild<OVRINTradeOpenAgreementsViewzqv*>() == nullptr; }));
+    EXPECT_TRUE(OVRINTradeOpenAgreementsViewzqv::ovrin_shouldShowAgreementView());
+
+    // A document closes the card, then hands its address over.
+    card = OVRINTradeOpenAgreementsViewzqv::ovrin_showOpenAgreementOnController(
+        nullptr, [&](const QString& address) { tappedAddress = address; }, [&] { ++accepted; });
+    settleScreens();
+    tap(card->documentRows().at(1));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !tappedAddress.isEmpty(); }));
+    EXPECT_TRUE(tappedAddress.endsWith("/protocol/cookie.html"));
+    EXPECT_EQ(window->findChild<OVRINTradeOpenAgreementsViewzqv*>(), nullptr);
+    EXPECT_TRUE(OVRINTradeOpenAgreementsViewzqv::ovrin_shouldShowAgreementView());
+
+    card = OVRINTradeOpenAgreementsViewzqv::ovrin_showOpenAgreementOnController(nullptr, {}, [&] { ++accepted; });
+    settleScreens();
+    tap(card->acceptButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return accepted == 1; }));
+    EXPECT_FALSE(OVRINTradeOpenAgreementsViewzqv::ovrin_shouldShowAgreementView());
+    // Shown again when asked, accepted or not.
+    card = OVRINTradeOpenAgreementsViewzqv::ovrin_showOpenAgreementOnController(nullptr, {}, {});
+    settleScreens();
+    EXPECT_NE(window->findChild<OVRINTradeOpenAgreementsViewzqv*>(), nullptr);
+}
+
+#include "FlowViewsTest.moc"
