@@ -13,6 +13,7 @@
 #include "platform/ui/view/Label.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/account/OVRINTradeAccountNetServicezqv.h"
+#include "trade/mt5/Mt5Buttons.h"
 #include "trade/mt5/Mt5Metrics.h"
 #include "trade/mt5/OVRINMT5ReceivePwdViewController.h"
 #include "ui/controls/OVRINTransitionButtonzqv.h"
@@ -123,18 +124,9 @@ platform::View* QZRMT5ViewController::footView() {
 OVRINTransitionButtonzqv* QZRMT5ViewController::nextButton() {
     if (m_nextButton)
         return m_nextButton;
-    using namespace mt5_metrics;
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    m_nextButton = new OVRINTransitionButtonzqv;
+    m_nextButton = mt5_pages::makeAccentButton(NSLocalizedString(QStringLiteral("Btn_Confirm")),
+                                               platform::guarded(this, [this] { ovrin_onNextAction(); }));
     m_nextButton->setObjectName(QStringLiteral("nextButton"));
-    m_nextButton->setTitle(NSLocalizedString(QStringLiteral("Btn_Confirm")));
-    m_nextButton->setFont(platform::Fonts::system(kButtonFont, platform::FontWeight::Bold));
-    m_nextButton->setTitleColor(theme.themeTextColor);
-    m_nextButton->setBackgroundColor(theme.themeAuxiliaryColor);
-    m_nextButton->setCornerRadius(kButtonRadius);
-    m_nextButton->setClipsToBounds(true);
-    addEvents(m_nextButton, platform::ControlEvent::TouchUpInside,
-              platform::guarded(this, [this](platform::Button*) { ovrin_onNextAction(); }));
     return m_nextButton;
 }
 
