@@ -79,6 +79,9 @@ void OVRINMarketsViewControllerzqv::getCategoryList() {
 }
 
 void OVRINMarketsViewControllerzqv::applyCategories() {
+    // An answer that comes after the page's views went with their window has nothing to fill.
+    if (!categoryView() || !pager())
+        return;
     // The pages, once built, stay as they are.
     if (titleArray.isEmpty()) {
         handlePagerDatas();

@@ -14,6 +14,7 @@
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/image/ImageCache.h"
+#include "platform/ui/image/ImageLoader.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "tests/support/SandboxFixture.h"
 #include "tests/support/TestSupport.h"
@@ -23,6 +24,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSet>
+#include <QCoreApplication>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +40,15 @@ protected:
     }
     void TearDown() override {
         delegate.reset();
+        // The launch's banner fetch stores what it got when it ends: it ends here, not
+        // inside the next test's fresh defaults.
+        sandbox.stop();
+        for (int round = 0; round < 2; ++round) {
+            QCoreApplication::processEvents();
+            testing_support::spinUntil([] { return platform::ImageLoader::shared().pendingDownloads() == 0; });
+            QThreadPool::globalInstance()->waitForDone(); // pictures still being decoded
+        }
+        QCoreApplication::processEvents();
         platform::Animations::setEnabled(true);
     }
     Root* rootOf() const { return dynamic_cast<Root*>(delegate->window()->rootViewController().get()); }

@@ -118,7 +118,14 @@ TEST_F(ShellWiring, APickedPictureIsUploadedUnderAProgressRingAndShownFromTheCac
     album->view()->layoutIfNeeded();
     album->collectionView()->layoutIfNeeded();
     platform::ScreenDriver driver(delegate->window());
-    driver.tap(album->collectionView()->cellForItem(platform::IndexPath(0, 1)));
+    // The tap goes to whatever is on top at the cell's place: wait until that is the cell.
+    platform::CollectionViewCell* cell = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        cell = album->collectionView()->cellForItem(platform::IndexPath(0, 1));
+        QWidget* hit = cell && cell->isVisible() ? driver.widgetAt(driver.centerOf(cell)) : nullptr;
+        return hit && (hit == cell || cell->isAncestorOf(hit));
+    }));
+    driver.tap(cell);
 
     bool sawRing = false;
     QString ringText;
