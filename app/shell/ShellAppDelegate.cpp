@@ -117,6 +117,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerUserClasses();
     ovrin_registerDeveloperClasses();
     ovrin_registerMarketClasses();
+    ovrin_registerTradeClasses();
     ovrin_registerQuotesClasses();
     ovrin_registerAlertsClasses();
     ovrin_registerTradeClasses();
