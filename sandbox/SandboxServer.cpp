@@ -12,6 +12,7 @@
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/api/ActivityApi.h"
 #include "sandbox/api/AlarmApi.h"
+#include "sandbox/api/PushApi.h"
 #include "sandbox/api/TradeAccountApi.h"
 #include "sandbox/api/TradeApi.h"
 #include "sandbox/alarm/PriceAlarms.h"
@@ -71,6 +72,7 @@ const QList<SocketPathTopics>& socketPathTopics() {
         {QStringLiteral("/webSocket/im"),
          {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_blocked_*/**"),
           QStringLiteral("/queue/mic_*/**")}},
+        {SandboxServer::kPushPath, {QStringLiteral("/queue/push_*/**")}},
     };
     return table;
 }
@@ -161,6 +163,7 @@ void SandboxServer::registerApi() {
     registerTradeApi(*this);
     registerAlarmApi(*this);
     registerActivityApi(*this);
+    registerPushApi(*this);
     registerWebApi(*this);
 }
 

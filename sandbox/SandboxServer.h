@@ -9,6 +9,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QTemporaryDir;
@@ -36,8 +37,11 @@ class TradingEngine;
 class SandboxServer : public QObject {
     Q_OBJECT
 public:
-    static const QStringList& socketPaths(); // "/webSocket/market", "/webSocket/front", "/webSocket/im"
+    // "/webSocket/market", "/webSocket/front", "/webSocket/im", "/webSocket/push"
+    static const QStringList& socketPaths();
     static inline const QString kMarketPath = QStringLiteral("/webSocket/market");
+    // The push service's socket path (see PushGateway).
+    static inline const QString kPushPath = QStringLiteral("/webSocket/push");
     static inline const QString kControlPrefix = QStringLiteral("/__sandbox/");
 
     explicit SandboxServer(const SandboxOptions& options = {}, QObject* parent = nullptr);
@@ -71,6 +75,14 @@ public:
     TradingAccounts& tradingAccounts() { return *m_tradingAccounts; }
     // The users' price alerts, checked as the market moves.
     PriceAlarms& priceAlarms() { return *m_priceAlarms; }
+    // Whether the user's server switch of the type ("MARKET_ALARM", ...) is on, as the
+    // configuration endpoints keep it (false until they are registered).
+    bool userSwitchOn(const QString& userId, const QString& type) const {
+        return m_userSwitch && m_userSwitch(userId, type);
+    }
+    void setUserSwitchReader(std::function<bool(const QString& userId, const QString& type)> reader) {
+        m_userSwitch = std::move(reader);
+    }
     // Where the sandbox keeps what it stores (database, uploaded files): --data-dir, or a
     // temporary folder removed when the sandbox ends.
     QString dataDir() const;
@@ -110,6 +122,7 @@ private:
     std::unique_ptr<TradingAccounts> m_tradingAccounts;
     std::unique_ptr<PriceAlarms> m_priceAlarms;
     std::shared_ptr<ApiEnvelope> m_envelope;
+    std::function<bool(const QString&, const QString&)> m_userSwitch;
     bool m_brokersRunning = true;
 };
 

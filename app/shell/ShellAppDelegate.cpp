@@ -18,10 +18,12 @@
 #include "app/share/OVRINShareRegistration.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINLowerLayerHooks.h"
+#include "app/shell/OVRINPushChannel.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "market/alerts/OVRINAlertsRegistration.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
 #include "rewards/bonus/OVRINBonusRegistration.h"
@@ -58,10 +60,6 @@ QPointer<ShellAppDelegate> g_shell;
 
 QString linkOf(const QVariantMap& userInfo) {
     return userInfo.value(QStringLiteral("aps")).toMap().value(QStringLiteral("link")).toString();
-}
-
-bool isLocalCopy(const QVariantMap& userInfo) {
-    return userInfo.value(QStringLiteral("isLocal")).toString() == QStringLiteral("1");
 }
 
 void postLocalCopy(const QVariantMap& userInfo) {
@@ -129,6 +127,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerTradeClasses();
     ovrin_registerQuotesClasses();
     ovrin_registerIndicatorClasses();
+    ovrin_registerAlertsClasses();
     ovrin_registerFloatingClasses();
     ovrin_registerTradeHistoryClasses();
 
@@ -161,6 +160,21 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
         if (self)
             self->pushTokenReceived(token);
     });
+    LocalNotifier::shared().setHandlers(
+        {.willPresent =
+             [self](const QVariantMap& userInfo, NotificationOrigin origin) {
+                 return self && self->willPresentNotification(userInfo, origin) != NotificationPresentation::None;
+             },
+         .didReceiveResponse =
+             [self](const QVariantMap& userInfo, NotificationOrigin origin) {
+                 if (self)
+                     self->didReceiveNotificationResponse(userInfo, origin);
+             },
+         .didReceiveRemote =
+             [self](const QVariantMap& userInfo) {
+                 if (self)
+                     self->didReceiveRemoteNotification(userInfo);
+             }});
     step(QStringLiteral("push messaging"));
 
     SocialPlatforms::shared().appEventsLaunched();
@@ -265,6 +279,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
 void ShellAppDelegate::ovrin_registeNotifications() {
     LocalNotifier::shared().requestAuthorization(kBadgeSoundAlert);
     PushMessagingService::shared().registerForRemoteNotifications();
+    OVRINPushChannel::shared().follow();
 }
 
 void ShellAppDelegate::pushTokenReceived(const QString& token) {
@@ -289,31 +304,24 @@ void ShellAppDelegate::didReceiveRemoteNotification(const QVariantMap& userInfo)
         ovrin_handleWithURLString(link);
 }
 
-NotificationPresentation ShellAppDelegate::willPresentNotification(const QVariantMap& userInfo) {
+NotificationPresentation ShellAppDelegate::willPresentNotification(const QVariantMap& userInfo,
+                                                                  NotificationOrigin origin) {
+    if (origin == NotificationOrigin::Local)
+        return NotificationPresentation::AlertAndBadge;
     const QString link = linkOf(userInfo);
-    if (link.startsWith(kAlarmLink)) {
-        if (isLocalCopy(userInfo))
-            return NotificationPresentation::AlertAndBadge;
-        ovrin_handleWithURLString(link);
-        postLocalCopy(userInfo);
-        return NotificationPresentation::None;
-    }
-    if (link.startsWith(kDepositArrivedLink)) {
-        ovrin_handleWithURLString(link);
-        return NotificationPresentation::None;
-    }
-    if (link.startsWith(kChatLink)) {
-        if (isLocalCopy(userInfo))
-            return NotificationPresentation::AlertAndBadge;
+    if (link.startsWith(kAlarmLink) || link.startsWith(kChatLink) || link.startsWith(kDepositArrivedLink)) {
+        // Nothing opens by itself: the copy's banner opens the link when tapped.
         postLocalCopy(userInfo);
         return NotificationPresentation::None;
     }
     return NotificationPresentation::AlertAndBadge;
 }
 
-void ShellAppDelegate::didReceiveNotificationResponse(const QVariantMap& userInfo) {
+void ShellAppDelegate::didReceiveNotificationResponse(const QVariantMap& userInfo, NotificationOrigin origin) {
     QString link = linkOf(userInfo);
-    if (link.startsWith(kAlarmLink))
+    // A tapped push that arrived behind the app opens the symbol's page; the banner of one
+    // that arrived in front opens the alert's sheet.
+    if (link.startsWith(kAlarmLink) && origin == NotificationOrigin::Remote)
         link += QStringLiteral("&detailFlag=1");
     ovrin_handleWithURLString(link);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "foundation/util/AppDelegate.h"
+#include "platform/sdk/LocalNotifier.h"
 #include "platform/ui/controller/Window.h"
 
 #include <QStringList>
@@ -30,10 +31,14 @@ public:
     platform::Window* window() const { return m_window.get(); }
     QUrl toJumpUrl() const { return m_toJumpUrl; }
 
-    // Push handling. The payload is the notification's user info.
+    // Push handling. The payload is the notification's user info; whether a notification
+    // is the app's own local copy is known from its origin, never from the payload.
+    // A push arriving in front opens nothing by itself: the banner of its local copy
+    // opens its link when tapped (a price alert's sheet); a tapped price-alert push that
+    // arrived behind opens the symbol's detail page.
     void didReceiveRemoteNotification(const QVariantMap& userInfo);
-    NotificationPresentation willPresentNotification(const QVariantMap& userInfo);
-    void didReceiveNotificationResponse(const QVariantMap& userInfo);
+    NotificationPresentation willPresentNotification(const QVariantMap& userInfo, NotificationOrigin origin);
+    void didReceiveNotificationResponse(const QVariantMap& userInfo, NotificationOrigin origin);
     void pushTokenReceived(const QString& token);
     // Posts a local notification (see LocalNotifier).
     static void ovrin_pushLocalNotificationWithName(const QString& title, const QString& content,

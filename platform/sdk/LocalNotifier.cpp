@@ -1,10 +1,52 @@
 #include "platform/sdk/LocalNotifier.h"
 
+#include "platform/core/AppState.h"
 #include "platform/core/Log.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/overlay/NotificationBanner.h"
+
+#include <QThreadPool>
+#include <QTimer>
+
+namespace {
+
+// Where the system keeps the user's choice.
+const QString kAuthorizationKey = QStringLiteral("platform.notificationAuthorization");
+
+} // namespace
 
 LocalNotifier& LocalNotifier::shared() {
     static LocalNotifier notifier;
     return notifier;
+}
+
+NotificationAuthorization LocalNotifier::authorizationStatus() const {
+    const qint64 stored = platform::UserDefaults::standard().integer(kAuthorizationKey);
+    if (stored < qint64(NotificationAuthorization::NotDetermined) || stored > qint64(NotificationAuthorization::Provisional))
+        return NotificationAuthorization::NotDetermined;
+    return NotificationAuthorization(stored);
+}
+
+void LocalNotifier::setAuthorizationStatus(NotificationAuthorization status) {
+    platform::UserDefaults::standard().set(kAuthorizationKey, qint64(status));
+}
+
+void LocalNotifier::requestAuthorization(int options) {
+    m_authorizationOptions = options;
+    if (authorizationStatus() == NotificationAuthorization::NotDetermined)
+        setAuthorizationStatus(NotificationAuthorization::Authorized);
+}
+
+void LocalNotifier::getNotificationSettings(std::function<void(NotificationAuthorization status)> completion) const {
+    if (!completion)
+        return;
+    const NotificationAuthorization status = authorizationStatus();
+    QThreadPool::globalInstance()->start([completion = std::move(completion), status] { completion(status); });
+}
+
+bool LocalNotifier::allowed() const {
+    const NotificationAuthorization status = authorizationStatus();
+    return status == NotificationAuthorization::Authorized || status == NotificationAuthorization::Provisional;
 }
 
 void LocalNotifier::add(const Request& request) {
@@ -13,5 +55,47 @@ void LocalNotifier::add(const Request& request) {
             m_requests.removeAt(i);
     }
     m_requests.append(request);
+    const quint64 generation = ++m_generation;
+    m_pending.insert(request.identifier, generation);
     platform::Log::debug(QStringLiteral("notifications"), QStringLiteral("local notification \"%1\"").arg(request.title));
+    QTimer::singleShot(std::max(0, request.delayMs), this, [this, request, generation] {
+        // A newer request of the identifier took this one's place.
+        if (m_pending.value(request.identifier) != generation)
+            return;
+        m_pending.remove(request.identifier);
+        deliver(request, NotificationOrigin::Local);
+    });
+}
+
+void LocalNotifier::clear() {
+    m_requests.clear();
+    m_pending.clear();
+    m_presented.clear();
+}
+
+void LocalNotifier::deliverRemote(const QVariantMap& payload) {
+    if (m_handlers.didReceiveRemote)
+        m_handlers.didReceiveRemote(payload);
+    const QVariantMap alert =
+        payload.value(QStringLiteral("aps")).toMap().value(QStringLiteral("alert")).toMap();
+    deliver({QString(), alert.value(QStringLiteral("title")).toString(), alert.value(QStringLiteral("body")).toString(),
+             payload, 0},
+            NotificationOrigin::Remote);
+}
+
+void LocalNotifier::deliver(const Request& notification, NotificationOrigin origin) {
+    if (!allowed())
+        return;
+    // In front the app decides; otherwise the system shows every notification.
+    if (platform::AppState::shared().isActive()) {
+        if (!m_handlers.willPresent || !m_handlers.willPresent(notification.userInfo, origin))
+            return;
+    }
+    m_presented.append(notification);
+    const QVariantMap userInfo = notification.userInfo;
+    auto* banner = new platform::NotificationBanner(notification.title, notification.body, [this, userInfo, origin] {
+        if (m_handlers.didReceiveResponse)
+            m_handlers.didReceiveResponse(userInfo, origin);
+    });
+    banner->presentBanner();
 }

@@ -1,13 +1,32 @@
 #pragma once
 
+#include "platform/network/StompClient.h"
+
+#include <QObject>
 #include <QString>
+#include <QTimer>
+#include <QUrl>
 #include <functional>
+#include <memory>
 
 // Stand-in for the analytics and push-messaging service: configured once, gives its
-// delegate the registration token. There is no push server here; the token is the
-// deployment's "pushToken" value, delivered when the app registers for remote pushes.
-class PushMessagingService {
+// delegate the registration token (the deployment's "pushToken" value, delivered when the
+// app registers for remote pushes) and delivers the remote notifications addressed to the
+// signed-in user to the notification centre (LocalNotifier::deliverRemote).
+//
+// Pushes come over a STOMP channel of the push server: the app names the address, the
+// headers of CONNECT (its credentials, asked for at each connection) and the destination.
+// A dropped channel is opened again after 1, 2, 4 ... seconds (at most 30) until the app
+// stops listening.
+class PushMessagingService : public QObject {
+    Q_OBJECT
 public:
+    struct Channel {
+        QUrl url;
+        std::function<platform::StompHeaders()> connectHeaders;
+        QString destination;
+    };
+
     static PushMessagingService& shared();
 
     void configure(std::function<void(const QString& token)> onToken);
@@ -16,8 +35,26 @@ public:
     void registerForRemoteNotifications();
     bool isRegistered() const { return m_registered; }
 
+    // Listens on the channel, replacing the one listened on before.
+    void listen(Channel channel);
+    void stopListening();
+    // Subscribed on the channel now.
+    bool isListening() const { return m_subscribed; }
+    QString destination() const { return m_channel.destination; }
+
 private:
+    PushMessagingService() = default;
+    void open();
+    void closed();
+    void received(const platform::StompFrame& message);
+
     bool m_configured = false;
     bool m_registered = false;
     std::function<void(const QString&)> m_onToken;
+    Channel m_channel;
+    bool m_wanted = false;
+    bool m_subscribed = false;
+    int m_retryDelayMs = 0;
+    std::unique_ptr<platform::StompClient> m_client;
+    QTimer m_retry;
 };

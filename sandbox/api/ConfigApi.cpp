@@ -186,6 +186,7 @@ void registerControl(HttpRouter& control, const std::shared_ptr<ConfigState>& st
 
 void registerConfigApi(SandboxServer& server) {
     auto state = std::make_shared<ConfigState>();
+    server.setUserSwitchReader([state](const QString& userId, const QString& type) { return state->switchOn(userId, type); });
     registerSwitches(server.api(), state);
     SandboxServer* srv = &server;
     registerFront(server.api(), state, [srv] { return srv->port(); });

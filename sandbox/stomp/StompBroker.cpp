@@ -19,6 +19,11 @@ StompBroker::~StompBroker() {
     }
 }
 
+void StompBroker::setAccessControl(ConnectAuthenticator authenticator, SubscribeGuard guard) {
+    m_authenticator = std::move(authenticator);
+    m_subscribeGuard = std::move(guard);
+}
+
 void StompBroker::accept(QWebSocket* socket) {
     auto* session = new StompSession(socket, this, "s-" + QByteArray::number(++m_sessionCounter));
     m_sessions.insert(session);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/network/StompFrame.h"
+#include "platform/network/StompParser.h"
 #include "sandbox/stomp/DestinationPattern.h"
 #include "sandbox/stomp/StompLimits.h"
 
@@ -8,6 +9,8 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QWebSocket;
@@ -27,6 +30,11 @@ class StompSession;
 class StompBroker : public QObject {
     Q_OBJECT
 public:
+    // Reads a CONNECT frame and answers whom the connection acts for; none refuses it.
+    using ConnectAuthenticator = std::function<std::optional<QString>(const platform::StompFrameView& connect)>;
+    // Whether that principal may subscribe to the destination.
+    using SubscribeGuard = std::function<bool(const QString& principal, const QString& destination)>;
+
     enum class DropMode {
         Abort, // the TCP connection is cut, no closing handshake
         Close, // a WebSocket close
@@ -65,6 +73,12 @@ public:
     QStringList clientDestinations() const;
     bool acceptsClientSend(const QString& destination) const;
 
+    // Who may connect and where a connection may subscribe. Without them (the default)
+    // every connection and subscription is taken. Set before connections are accepted.
+    void setAccessControl(ConnectAuthenticator authenticator, SubscribeGuard guard);
+    const ConnectAuthenticator& authenticator() const { return m_authenticator; }
+    const SubscribeGuard& subscribeGuard() const { return m_subscribeGuard; }
+
     // Faults.
     void dropAll(DropMode mode, const QString& message = {});
     void setSilent(bool silent) { m_silent = silent; }
@@ -100,6 +114,8 @@ private:
     platform::StompHeartBeat m_heartBeat{10000, 10000};
     bool m_silent = false;
     QString m_refusal;
+    ConnectAuthenticator m_authenticator;
+    SubscribeGuard m_subscribeGuard;
     quint64 m_messageCounter = 0;
     quint64 m_sessionCounter = 0;
     QByteArray m_scratch;

@@ -136,6 +136,14 @@ void StompSession::onConnect(const StompFrameView& frame) {
         fail(m_broker->refusal().toUtf8());
         return;
     }
+    if (const StompBroker::ConnectAuthenticator& authenticate = m_broker->authenticator()) {
+        const std::optional<QString> principal = authenticate(frame);
+        if (!principal) {
+            fail("not authorised", "The connection's credentials are missing or not valid.");
+            return;
+        }
+        m_principal = *principal;
+    }
     const StompHeartBeat ours = m_broker->heartBeat();
     const StompHeartBeat theirs = StompHeartBeat::parse(frame.header("heart-beat"));
     m_connected = true;
@@ -159,6 +167,10 @@ void StompSession::onSubscribe(const StompFrameView& frame) {
     }
     if (!namesFit(frame, {"id", "destination"}))
         return;
+    if (const StompBroker::SubscribeGuard& allowed = m_broker->subscribeGuard(); allowed && !allowed(m_principal, destination)) {
+        fail("not allowed", destination.toUtf8(), owned(frame.header("receipt")));
+        return;
+    }
     for (const Subscription& sub : m_subscriptions)
         if (sub.id == id) {
             fail("subscription id already in use", id, owned(frame.header("receipt")));

@@ -33,6 +33,8 @@ public:
 
     const QByteArray& id() const { return m_id; }
     bool isConnected() const { return m_connected; }
+    // Whom the connection acts for, as the broker's authenticator answered (null without one).
+    const QString& principal() const { return m_principal; }
     const std::vector<Subscription>& subscriptions() const { return m_subscriptions; }
     // Bytes written to the client that it has not taken yet.
     qint64 waitingBytes() const;
@@ -68,6 +70,7 @@ private:
     platform::StompParser m_parser;
     bool m_connected = false;
     bool m_closing = false;
+    QString m_principal;
     std::vector<Subscription> m_subscriptions;
     QTimer m_heartBeatTimer; // our heart-beats to the client
     QTimer m_silenceTimer;   // fires when the client has been silent too long

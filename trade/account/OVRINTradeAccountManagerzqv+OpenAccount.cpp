@@ -1,18 +1,30 @@
-// Opening and extending accounts from any screen: the live account through the deposit
-// route, the demo account and its extension on the server.
+// Opening and extending accounts from any screen: the identity gate towards a live account,
+// the live account through the deposit route, the demo account and its extension on the
+// server, and the alerts and sheets these lead to.
 
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
+#include "config/OVRINBundleExzqv.h"
 #include "platform/core/Guarded.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/controller/NavigationController.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/account/OVRINTradeNetServicezqv.h"
+#include "trade/opening/OVRINOpenDemoAccountSuccessSheetView.h"
+#include "trade/opening/OVRINOpenLiveReviewSheetViewzqv.h"
 #include "ui/helpers/CommonKit.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
+#include "user/account/OVRINBindMobileOrEmailViewControllerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QPointer>
 
 namespace {
+
+// The identity form of the identity area, created by its registered name.
+const QString kIdentityFormClass = QStringLiteral("OVRINOpenRealNameFillViewControllerzqv");
 
 void openTradeRoute(const QString& path) {
     OVRINRouterzqv::openURLString(OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), path),
@@ -27,7 +39,86 @@ QWidget* openingIndicatorView() {
     return top ? top->view() : nullptr;
 }
 
+void pushIdentityForm(platform::NavigationController* nav) {
+    std::unique_ptr<platform::ViewController> made = platform::TypeRegistry::shared().create<platform::ViewController>(kIdentityFormClass);
+    if (!made) {
+        platform::Log::info(QStringLiteral("trade"), QStringLiteral("the identity form is not registered"));
+        return;
+    }
+    platform::ViewController::Ptr form(made.release());
+    form->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(form, true);
+}
+
 } // namespace
+
+void OVRINTradeAccountManagerzqv::kycOnController(platform::NavigationController* nav) {
+    if (!OVRINUserManagerzqv::sharedManager().isLogin()) {
+        openTradeRoute(QStringLiteral("/app/login"));
+        return;
+    }
+    if (!nav)
+        return;
+    QPointer<platform::NavigationController> target(nav);
+    QPointer<QWidget> view = nav->view();
+    showHUDLoading(view);
+    // A failed fetch leaves the status stored before to decide.
+    ovrin_getKycStatusOnCompletionBlock(platform::guarded(this, [this, target, view](bool, const QString&) {
+        if (view)
+            dismissHUDLoading(view);
+        if (!target)
+            return;
+        switch (openInfoStatus()) {
+        case OVRINOpenInfoStatus::PendingReview:
+            ovrin_showOpenLiveReviewSheet();
+            break;
+        case OVRINOpenInfoStatus::NotSubmitted: {
+            const OVRINTradeOpenAccountInfoModelPtr info = openInfo();
+            if (info && !info->email.isEmpty() && !info->mobile.isEmpty()) {
+                pushIdentityForm(target);
+                break;
+            }
+            auto bind = std::make_shared<OVRINBindMobileOrEmailViewControllerzqv>();
+            bind->finishBlock = [target] {
+                if (target)
+                    pushIdentityForm(target);
+            };
+            bind->setHidesBottomBarWhenPushed(true);
+            target->pushViewController(bind, true);
+            break;
+        }
+        case OVRINOpenInfoStatus::Rejected:
+            pushIdentityForm(target);
+            break;
+        case OVRINOpenInfoStatus::Approved:
+            break;
+        }
+    }));
+}
+
+void OVRINTradeAccountManagerzqv::ovrin_showCompletionOpenInfoAlert(platform::ViewController* parent,
+                                                                    std::function<void()> completion) {
+    OVRINAlertViewzqv* alert = OVRINAlertViewzqv::viewWithTitle(
+        QString(), NSLocalizedString(QStringLiteral("Open_Account_Alert_CompletionContent")),
+        {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Cancel")), 0),
+         OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Open_Account_Alert_Btn_Complete")), 1,
+                                              [completion] {
+                                                  if (completion)
+                                                      completion();
+                                              })});
+    alert->showAlertViewStyleOnParentController(parent);
+}
+
+void OVRINTradeAccountManagerzqv::ovrin_showReplaceDemoAccountAlert(platform::ViewController* parent,
+                                                                    std::function<void()> completion) {
+    ovrin_showCompletionOpenInfoAlert(parent, std::move(completion));
+}
+
+void OVRINTradeAccountManagerzqv::ovrin_showOpenLiveReviewSheet(std::function<void()> dismissAction) {
+    auto* sheet = new OVRINOpenLiveReviewSheetViewzqv;
+    sheet->setOnDismissBlock(std::move(dismissAction));
+    sheet->showSheetViewStyleOnParentController(CommonKit::currentViewController());
+}
 
 void OVRINTradeAccountManagerzqv::ovrin_doOpenLiveAccount() {
     if (!OVRINUserManagerzqv::sharedManager().isLogin()) {
@@ -49,7 +140,7 @@ void OVRINTradeAccountManagerzqv::ovrin_doOpenDemoAccount() {
     QPointer<QWidget> view = openingIndicatorView();
     if (view)
         showHUDLoading(view);
-    ovrin_openMTAccountWithLiveStatus(false, QString(), [view](const OVRINResponseResultzqv& result) {
+    ovrin_openMTAccountWithLiveStatus(false, QString(), platform::guarded(this, [this, view](const OVRINResponseResultzqv& result) {
         if (view)
             dismissHUDLoading(view);
         if (!result.isSuccess()) {
@@ -57,8 +148,15 @@ void OVRINTradeAccountManagerzqv::ovrin_doOpenDemoAccount() {
                 showHUDMessage(view, result.responseMessage);
             return;
         }
+        auto* sheet = new OVRINOpenDemoAccountSuccessSheetView;
+        sheet->setOnDismissBlock([] {
+            if (platform::NavigationController* nav = CommonKit::currentNavigationViewController())
+                nav->popToRootViewController(true);
+        });
+        sheet->showSheetViewStyleOnParentController(nullptr);
+        ovrin_getMTAccountList();
         OVRINAnalyticszqv::logEvent(QStringLiteral("open_demo_account"));
-    });
+    }));
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_extendDemoAccountTime() {
@@ -71,7 +169,5 @@ void OVRINTradeAccountManagerzqv::ovrin_extendDemoAccountTime() {
                 dismissHUDLoading(view);
             if (result.isSuccess())
                 ovrin_syncOpenInfoAndAccountList();
-            else if (view)
-                showHUDMessage(view, result.responseMessage);
         }));
 }

@@ -20,6 +20,8 @@
 
 namespace platform {
 class Timer;
+class NavigationController;
+class ViewController;
 }
 
 // Which accounts the user holds and which one is current. With both accounts the live
@@ -154,11 +156,25 @@ public:
     // whose guards lead through opening a live account.
     void ovrin_doOpenLiveAccount();
     // Signed out: the sign-in page. With a demo account: nothing. Else opens one on the
-    // server under a loading indicator; a refusal shows the server's message.
+    // server under a loading indicator; a refusal shows the server's message, success the
+    // demo-opened sheet (closing it pops the visible stack to its root), a list refresh
+    // and the "open_demo_account" event.
     void ovrin_doOpenDemoAccount();
     // Extends the demo account under a loading indicator; on success the accounts are
-    // synced, a refusal shows the server's message.
+    // synced (a refusal only takes the indicator away).
     void ovrin_extendDemoAccountTime();
+    // The identity gate towards a live account: signed out, the sign-in page; else the
+    // identity status is fetched under a loading indicator on the navigation stack, then
+    // under review shows the review sheet, rejected pushes the identity form, never
+    // submitted pushes it too (after binding a phone and an e-mail when one is missing).
+    void kycOnController(platform::NavigationController* nav);
+    // The alert that asks the user to complete the opening information; its second button
+    // runs the completion. The replace-demo alert is the same alert.
+    void ovrin_showCompletionOpenInfoAlert(platform::ViewController* parent, std::function<void()> completion);
+    void ovrin_showReplaceDemoAccountAlert(platform::ViewController* parent, std::function<void()> completion);
+    // Presents the live-under-review sheet as a bottom sheet over the top page; the action
+    // runs when the sheet is dismissed.
+    static void ovrin_showOpenLiveReviewSheet(std::function<void()> dismissAction = {});
 
     // ---- positions and capital ---------------------------------------------------------------
     OVRINTradeCapitalModelPtr capitalModel() const { return m_capitalModel; }

@@ -9,7 +9,15 @@
 #include "trade/account/OVRINSwitchToDemoAccountHandlerzqv.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/cards/OVRINTradeAccountViewzqv.h"
+#include "trade/mt5/OVRINMT5PwdChangeViewController.h"
+#include "trade/mt5/OVRINMT5ReceivePwdViewController.h"
+#include "trade/mt5/QZRMT5ViewController.h"
+#include "trade/opening/OVRINOpenAccountHandler.h"
+#include "trade/opening/OVRINOpenLiveAccountInterceptorzqv.h"
 #include "trade/position/OVRINPositionViewControllerzqv.h"
+#include "trade/settings/OVRINDemoAccountManageViewController.h"
+#include "trade/settings/OVRINTradeSettingViewControllerzqv.h"
+#include "trade/settings/QZRMT5LeverageViewController.h"
 #include "trade/tab/OVRINTradeUnloginViewControllerzqv.h"
 #include "trade/tab/OVRINTradeViewControllerzqv.h"
 #include "ui/helpers/CommonKit.h"
@@ -76,6 +84,14 @@ void ovrin_registerTradeClasses() {
     OVRINRouterzqv::registerClass<OVRINTradeUnloginViewControllerzqv>(QStringLiteral("OVRINTradeUnloginViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINPositionViewControllerzqv>(QStringLiteral("OVRINPositionViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINSwitchToDemoAccountHandlerzqv>(QStringLiteral("OVRINSwitchToDemoAccountHandlerzqv"));
+    OVRINRouterzqv::registerClass<OVRINOpenAccountHandler>(QStringLiteral("OVRINOpenAccountHandler"));
+    OVRINRouterzqv::registerClass<OVRINOpenLiveAccountInterceptorzqv>(QStringLiteral("OVRINOpenLiveAccountInterceptorzqv"));
+    OVRINRouterzqv::registerClass<OVRINTradeSettingViewControllerzqv>(QStringLiteral("OVRINTradeSettingViewControllerzqv"));
+    OVRINRouterzqv::registerClass<QZRMT5LeverageViewController>(QStringLiteral("QZRMT5LeverageViewController"));
+    OVRINRouterzqv::registerClass<OVRINDemoAccountManageViewController>(QStringLiteral("OVRINDemoAccountManageViewController"));
+    OVRINRouterzqv::registerClass<QZRMT5ViewController>(QStringLiteral("QZRMT5ViewController"));
+    OVRINRouterzqv::registerClass<OVRINMT5ReceivePwdViewController>(QStringLiteral("OVRINMT5ReceivePwdViewController"));
+    OVRINRouterzqv::registerClass<OVRINMT5PwdChangeViewController>(QStringLiteral("OVRINMT5PwdChangeViewController"));
 }
 
 void ovrin_installTradeHooks() {

@@ -1,3 +1,4 @@
+#include "app/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINBannerModelzqv.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
@@ -112,28 +113,54 @@ TEST_F(LaunchTest, LinksBeforeTheTabBarAreHeldAndOnlyTheLatestOpensOnce) {
     EXPECT_EQ(rootOf()->selectedViewController()->tabBarItem()->tag(), 101);
 }
 
+// Records the links the route of triggered price alerts receives.
+class RecordingAlarmRoute : public QZRRouterOpenInterceptor {
+public:
+    static inline QStringList opened;
+    bool ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl&, const OVRINRouterItemzqv&) override { return true; }
+    void ovrin_customePageOpenHandleWithURL(const QUrl& url, const OVRINRouterItemzqv&) override {
+        opened.append(url.toString());
+    }
+};
+
 TEST_F(LaunchTest, ForegroundPushesByKind) {
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
     ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
     LocalNotifier::shared().clear();
+    OVRINRouterzqv::registerClass<RecordingAlarmRoute>("OVRINQuotationWarningAlertHandlerzqv");
+    RecordingAlarmRoute::opened.clear();
     auto push = [](const QString& link) {
         return QVariantMap{{"aps", QVariantMap{{"link", link}, {"alert", QVariantMap{{"title", "T"}, {"body", "B"}}}}}};
     };
     using P = NotificationPresentation;
-    const QVariantMap alarm = push("ovrin://qvx/market/alarm/detail?symbolCode=EURUSD");
-    EXPECT_EQ(delegate->willPresentNotification(alarm), P::None);
+    using O = NotificationOrigin;
+    const QString alarmLink = "ovrin://qvx/market/alarm/detail?jsonParam=%7B%7D";
+    const QVariantMap alarm = push(alarmLink);
+    EXPECT_EQ(delegate->willPresentNotification(alarm, O::Remote), P::None);
     ASSERT_EQ(LocalNotifier::shared().requests().size(), 1);
     const auto copy = LocalNotifier::shared().requests().first();
     EXPECT_EQ(copy.identifier, "LOCATION_NOTIFICATION");
     EXPECT_EQ(copy.userInfo.value("isLocal").toString(), "1");
     EXPECT_EQ(copy.title, "T");
-    EXPECT_EQ(delegate->willPresentNotification(copy.userInfo), P::AlertAndBadge);
+    EXPECT_EQ(delegate->willPresentNotification(copy.userInfo, O::Local), P::AlertAndBadge);
+    // Nothing opened by itself.
+    EXPECT_TRUE(RecordingAlarmRoute::opened.isEmpty());
 
-    EXPECT_EQ(delegate->willPresentNotification(push("ovrin://qvx/deposit/arrived")), P::None);
-    EXPECT_EQ(delegate->willPresentNotification(push("ovrin://qvx/app/im/chat/detail?id=1")), P::None);
+    // A remote payload that claims to be the local copy is still a push: it is not shown
+    // as a banner of its own and opens nothing.
+    EXPECT_EQ(delegate->willPresentNotification(copy.userInfo, O::Remote), P::None);
+    EXPECT_TRUE(RecordingAlarmRoute::opened.isEmpty());
+
+    EXPECT_EQ(delegate->willPresentNotification(push("ovrin://qvx/deposit/arrived"), O::Remote), P::None);
+    EXPECT_EQ(delegate->willPresentNotification(push("ovrin://qvx/app/im/chat/detail?id=1"), O::Remote), P::None);
     EXPECT_EQ(LocalNotifier::shared().requests().size(), 1);   // the same identifier replaces
-    EXPECT_EQ(delegate->willPresentNotification(push("ovrin://qvx/other")), P::AlertAndBadge);
-    EXPECT_EQ(delegate->willPresentNotification({}), P::AlertAndBadge);
+    EXPECT_EQ(delegate->willPresentNotification(push("ovrin://qvx/other"), O::Remote), P::AlertAndBadge);
+    EXPECT_EQ(delegate->willPresentNotification({}, O::Remote), P::AlertAndBadge);
+
+    // Tapped: the banner of the copy opens the link itself, a delivered push the symbol page.
+    delegate->didReceiveNotificationResponse(copy.userInfo, O::Local);
+    delegate->didReceiveNotificationResponse(alarm, O::Remote);
+    EXPECT_EQ(RecordingAlarmRoute::opened, QStringList({alarmLink, alarmLink + "&detailFlag=1"}));
 }
 
 TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) {

@@ -1,0 +1,52 @@
+#include "app/shell/OVRINPushChannel.h"
+
+#include "config/ConfigNotifications.h"
+#include "config/OVRINGeneralConfigSettingzqv.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/sdk/PushMessagingService.h"
+#include "user/session/OVRINUserManagerzqv.h"
+
+namespace {
+
+const QString kPushSocketPath = QStringLiteral("/webSocket/push");
+
+} // namespace
+
+OVRINPushChannel& OVRINPushChannel::shared() {
+    static OVRINPushChannel channel;
+    return channel;
+}
+
+QString OVRINPushChannel::destinationForUser(const QString& userId) { return QStringLiteral("/queue/push_") + userId; }
+
+void OVRINPushChannel::follow() {
+    if (!m_following) {
+        m_following = true;
+        auto& centre = platform::NotificationCenter::defaultCenter();
+        centre.addObserver(this, kUserLoginStateChangeNotification, [this](const platform::Notification&) { update(); });
+        centre.addObserver(this, kUserInfoChangeNotification, [this](const platform::Notification&) { update(); });
+    }
+    update();
+}
+
+void OVRINPushChannel::update() {
+    const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
+    const QString userId = session.isLogin() && session.user() ? session.user()->userId : QString();
+    if (userId == m_userId && (userId.isEmpty() || PushMessagingService::shared().destination() == destinationForUser(userId)))
+        return;
+    m_userId = userId;
+    if (userId.isEmpty()) {
+        PushMessagingService::shared().stopListening();
+        return;
+    }
+    const QString socketBase =
+        OVRINGeneralConfigSettingzqv::settingConfig().value(QStringLiteral("market_socketUrl")).toString();
+    PushMessagingService::shared().listen(
+        {QUrl(socketBase + kPushSocketPath),
+         [] {
+             return platform::StompHeaders{
+                 {QStringLiteral("Authorization"),
+                  QStringLiteral("Bearer ") + OVRINUserManagerzqv::sharedManager().token()}};
+         },
+         destinationForUser(userId)});
+}

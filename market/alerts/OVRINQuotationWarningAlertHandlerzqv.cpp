@@ -1,0 +1,71 @@
+#include "market/alerts/OVRINQuotationWarningAlertHandlerzqv.h"
+
+#include "app/router/OVRINRouterzqv.h"
+#include "app/router/OVRINURLQueryHelperzqv.h"
+#include "market/alerts/OVRINQuotationWarningAlertzqv.h"
+#include "market/alerts/OVRINQuotationWarningLinks.h"
+#include "market/alerts/OVRINQuotationWarningNetServicezqv.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+bool OVRINQuotationWarningAlertHandlerzqv::ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl&,
+                                                                                      const OVRINRouterItemzqv&) {
+    return true;
+}
+
+std::optional<OVRINQuotationWarningNotificationModelzqv>
+OVRINQuotationWarningAlertHandlerzqv::triggeredAlertFromQuery(const QVariantMap& query) {
+    const QVariant json = query.value(QStringLiteral("jsonParam"));
+    if (!json.isValid())
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toString().toUtf8());
+    if (!document.isObject())
+        return std::nullopt;
+    OVRINQuotationWarningNotificationModelzqv model;
+    platform::readModel(model, document.object());
+    return model;
+}
+
+bool OVRINQuotationWarningAlertHandlerzqv::detailFlagFromQuery(const QVariantMap& query) {
+    bool number = false;
+    const qint64 flag = query.value(QStringLiteral("detailFlag")).toString().toLongLong(&number);
+    return number && flag == 1;
+}
+
+bool OVRINQuotationWarningAlertHandlerzqv::matchesOwnAlert(const OVRINQuotationWarningNotificationModelzqv& triggered,
+                                                            const QList<OVRINQuotationWarningModelPtr>& ownAlerts) {
+    for (const OVRINQuotationWarningModelPtr& own : ownAlerts) {
+        if (!own || own->symbolCode != triggered.symbolCode)
+            continue;
+        if (!triggered.id.isEmpty() && own->id != triggered.id)
+            continue;
+        if (own->direction == triggered.direction && own->compareOperator == triggered.compareOperator
+            && own->price == triggered.price)
+            return true;
+    }
+    return false;
+}
+
+void OVRINQuotationWarningAlertHandlerzqv::ovrin_customePageOpenHandleWithURL(const QUrl& url,
+                                                                              const OVRINRouterItemzqv&) {
+    const QVariantMap query = OVRINURLQueryHelperzqv::queryDicFromURL(url);
+    const std::optional<OVRINQuotationWarningNotificationModelzqv> triggered = triggeredAlertFromQuery(query);
+    if (!triggered)
+        return;
+    if (detailFlagFromQuery(query)) {
+        OVRINRouterzqv::openURLString(warning_links::symbolDetailLink(triggered->symbolCode), nullptr);
+        return;
+    }
+    if (triggered->symbolCode.isEmpty())
+        return;
+    // The handler object is gone by the time the answer comes; the answer needs nothing of it.
+    OVRINQuotationWarningNetServicezqv::ovrin_warningsListWithModelClass<OVRINQuotationWarningModelPtr>(
+        triggered->symbolCode, [model = *triggered](const OVRINResponseResultzqv& result) {
+            const auto* own = result.responseDataAs<QList<OVRINQuotationWarningModelPtr>>();
+            if (!result.isSuccess() || !own || !matchesOwnAlert(model, *own))
+                return;
+            OVRINQuotationWarningAlertzqv::viewWithModel(model)->showAlertViewStyleOnParentController(
+                OVRINRouterzqv::currentViewController());
+        });
+}

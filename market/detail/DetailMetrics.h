@@ -1,0 +1,9 @@
+#pragma once
+
+// Sizes and fonts of the symbol detail page's views.
+namespace detail_metrics {
+
+// Category chip of the symbol switcher.
+inline constexpr int kChipHeight = 24, kChipFont = 13, kChipDot = 4, kChipExtraWidth = 1;
+
+} // namespace detail_metrics
