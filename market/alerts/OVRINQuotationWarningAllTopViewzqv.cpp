@@ -5,7 +5,7 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/alerts/AlertsMetrics.h"
-#include "market/detail/OVRINQuotationChangeCategoryCellzqv.h"
+#include "market/symbol/OVRINQuotationChangeCategoryCellzqv.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "platform/ui/list/CollectionFlowLayout.h"
 #include "platform/ui/list/CollectionView.h"
@@ -58,7 +58,11 @@ OVRINQuotationWarningAllTopViewzqv::OVRINQuotationWarningAllTopViewzqv() {
     m_chips->setBackgroundColor(Qt::white);
     m_chips->setShowsHorizontalScrollIndicator(false);
     m_chips->setShowsVerticalScrollIndicator(false);
-    m_chips->registerCell<OVRINQuotationChangeCategoryCellzqv>(OVRINQuotationChangeCategoryCellzqv::cellID());
+    m_chips->registerCell(OVRINQuotationChangeCategoryCellzqv::cellID(), [] {
+        auto* chip = new OVRINQuotationChangeCategoryCellzqv;
+        chip->ovrin_build(); // its label is filled before its first layout
+        return chip;
+    });
     auto* hairline = new platform::View;
     hairline->setBackgroundColor(theme.separatorColor);
 
@@ -111,7 +115,7 @@ platform::CollectionViewCell* OVRINQuotationWarningAllTopViewzqv::cellForItem(pl
         view.dequeueReusableCell(OVRINQuotationChangeCategoryCellzqv::cellID(), path));
     OVRINCategorySymbolModelzqv& category = m_dataSource[path.row];
     category.selectFlag = path.row == m_selectIndex;
-    cell->setNormalModel(category);
+    cell->setNormalModel(&category);
     return cell;
 }
 

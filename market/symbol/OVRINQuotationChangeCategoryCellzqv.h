@@ -15,6 +15,8 @@ class OVRINQuotationChangeCategoryCellzqv : public OVRINBaseCollectionViewCellzq
 public:
     using OVRINBaseCollectionViewCellzqv::OVRINBaseCollectionViewCellzqv;
 
+    static QString cellID() { return QStringLiteral("OVRINQuotationChangeCategoryCellzqv"); }
+
     // The plain form; none changes nothing.
     void setNormalModel(const OVRINCategorySymbolModelzqv* model);
     // The counting form; none changes nothing.

@@ -8,7 +8,7 @@
 #include "market/alerts/OVRINQuotationWarningAllTopViewzqv.h"
 #include "market/alerts/OVRINQuotationWarningAllViewControllerzqv.h"
 #include "market/alerts/OVRINQuotationWarningViewControllerzqv.h"
-#include "market/detail/OVRINQuotationChangeCategoryCellzqv.h"
+#include "market/symbol/OVRINQuotationChangeCategoryCellzqv.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/list/TableView.h"
@@ -105,7 +105,7 @@ TEST_F(AllAlerts, ShowsOneGroupPerSymbolWithTheCategoryChipsAndTheMasterSwitch) 
     auto* chip = qobject_cast<OVRINQuotationChangeCategoryCellzqv*>(
         page->topView()->chipRow()->cellForItem({0, chipIndex(page, "METAL")}));
     ASSERT_TRUE(chip);
-    EXPECT_TRUE(chip->showsDot());
+    EXPECT_FALSE(chip->dotView()->isHidden());
 
     // A group header follows its own symbol's ticks only.
     auto* header = qobject_cast<OVRINQuotationWarningAllSectionHeaderzqv*>(page->tableView()->headerView(0));

@@ -128,7 +128,7 @@ TEST_F(SymbolAlerts, ASwipeDeletesTheAlertAndARefusedDeletionKeepsTheRowOffUntil
     swipeDelete(0);
     EXPECT_EQ(page->tableView()->numberOfRows(0), 1);
     ASSERT_TRUE(testing_support::spinUntil([&] { return serverAlerts("EURUSD").size() == 1; }));
-    EXPECT_TRUE(testing_support::spinUntil([&] { return showsText("Done"); }));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return showsText("Success"); }));
 
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"},
                                         {"status", 200},
