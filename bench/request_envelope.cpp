@@ -7,6 +7,8 @@
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/network/HttpRequest.h"
 
+#include "bench/support/BenchMain.h"
+
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
@@ -70,10 +72,4 @@ BENCHMARK(BM_EncryptTenFieldFormAsJson);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarksIn<QCoreApplication>(argc, argv); }

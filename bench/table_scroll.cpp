@@ -4,6 +4,8 @@
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewCell.h"
 
+#include "bench/support/BenchMain.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -119,9 +121,5 @@ BENCHMARK(BM_TableReload)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarksIn<QApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "app/shell/ShellAppDelegate.h"
 
+#include "charts/indicators/OVRINIndicatorRegistration.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
@@ -213,6 +214,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     ovrin_registerRouterClasses();
     ovrin_registerShellClasses();
     ovrin_registerUserClasses();
+    ovrin_registerIndicatorClasses();
     ovrin_registerDeveloperClasses();
     ovrin_registerMarketClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <concepts>
 #include <memory>
 #include <optional>
 
@@ -64,13 +65,24 @@ template <Model T>
 void readModel(T& model, const QJsonObject& object);
 template <Model T>
 QJsonObject writeModel(const T& model);
+// A model may refuse a JSON object after its fields are read, in a member
+//   bool modelCustomTransformFromDictionary(const QJsonObject& object);
+// A refused element is left out of the list it was read for.
+template <Model T>
+bool acceptsModel(T& model, const QJsonObject& object) {
+    if constexpr (requires { { model.modelCustomTransformFromDictionary(object) } -> std::convertible_to<bool>; })
+        return model.modelCustomTransformFromDictionary(object);
+    else
+        return true;
+}
 
 template <Model T>
 bool readJsonValue(T& out, const QJsonValue& v) {
     if (!v.isObject())
         return false;
-    readModel(out, v.toObject());
-    return true;
+    const QJsonObject object = v.toObject();
+    readModel(out, object);
+    return acceptsModel(out, object);
 }
 template <Model T>
 QJsonValue toJsonValue(const T& v) {
@@ -95,7 +107,10 @@ bool readJsonValue(std::shared_ptr<E>& out, const QJsonValue& v) {
     if (!v.isObject())
         return false;
     auto value = std::make_shared<E>();
-    readModel(*value, v.toObject());
+    const QJsonObject object = v.toObject();
+    readModel(*value, object);
+    if (!acceptsModel(*value, object))
+        return false;
     out = std::move(value);
     return true;
 }

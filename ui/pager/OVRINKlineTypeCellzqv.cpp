@@ -1,6 +1,7 @@
 #include "ui/pager/OVRINKlineTypeCellzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/NSString+TextSize.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
@@ -11,10 +12,16 @@ OVRINKlineTypeCellzqv::OVRINKlineTypeCellzqv(QWidget* parent) : OVRINBaseCollect
     ovrin_build();
 }
 
+QFont OVRINKlineTypeCellzqv::itemFont() { return platform::Fonts::system(pager_metrics::kPeriodFont, platform::FontWeight::Medium); }
+
+QSizeF OVRINKlineTypeCellzqv::itemSizeWithText(const QString& text) {
+    return QSizeF(qj_sizeWithFont(text, itemFont()).width() + 8, 16);
+}
+
 platform::Label* OVRINKlineTypeCellzqv::textLabel() {
     if (!m_textLabel) {
         m_textLabel = new platform::Label;
-        m_textLabel->setFont(platform::Fonts::system(pager_metrics::kPeriodFont, platform::FontWeight::Medium));
+        m_textLabel->setFont(itemFont());
         m_textLabel->setTextAlignment(Qt::AlignCenter);
     }
     return m_textLabel;

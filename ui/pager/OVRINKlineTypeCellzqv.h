@@ -12,6 +12,9 @@ public:
 
     platform::Label* textLabel();
     void setSelected(bool selected) override;
+    // The size of an item showing the text: its width in the item font plus 8, 16 high.
+    static QSizeF itemSizeWithText(const QString& text);
+    static QFont itemFont();
 
 protected:
     void ovrin_onInitViews() override;

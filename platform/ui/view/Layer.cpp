@@ -50,6 +50,7 @@ QPainterPath trimmed(const QPainterPath& path, double from, double to) {
 
 void Layer::setFrame(const QRectF& frame) {
     m_frame = frame;
+    frameDidChange();
     setNeedsDisplay();
 }
 
@@ -64,8 +65,12 @@ void Layer::setHidden(bool hidden) {
 }
 
 void Layer::setNeedsDisplay() {
-    if (auto* w = qobject_cast<QWidget*>(parent()))
-        w->update();
+    for (QObject* holder = parent(); holder; holder = holder->parent()) {
+        if (auto* w = qobject_cast<QWidget*>(holder)) {
+            w->update();
+            return;
+        }
+    }
 }
 
 void ShapeLayer::setPath(const QPainterPath& path) {

@@ -31,8 +31,12 @@ public:
     // Draws the layer with the painter's origin at the frame's top-left corner.
     virtual void draw(QPainter& painter) const = 0;
 
-    // Repaints the view that holds the layer.
+    // Repaints the view that holds the layer, directly or through the layers above it.
     void setNeedsDisplay();
+
+protected:
+    // Called after every change of the frame; layers that size what they hold override it.
+    virtual void frameDidChange() {}
 
 private:
     QRectF m_frame;

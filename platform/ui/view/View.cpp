@@ -208,6 +208,15 @@ void View::removeLayer(Layer* layer) {
     }
 }
 
+Layer* View::takeLayer(Layer* layer) {
+    if (!m_layers.removeOne(layer))
+        return nullptr;
+    layer->disconnect(this);
+    layer->setParent(nullptr);
+    update();
+    return layer;
+}
+
 void View::setUserInteractionEnabled(bool enabled) {
     m_interaction = enabled;
     setAttribute(Qt::WA_TransparentForMouseEvents, !m_interaction || m_alpha < 0.01);

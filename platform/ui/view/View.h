@@ -116,6 +116,9 @@ public:
     Layer* addLayer(Layer* layer);
     Layer* insertLayer(Layer* layer, int index);
     void removeLayer(Layer* layer);
+    // Takes the layer off without deleting it; the caller owns it afterwards (null when
+    // the view does not hold it).
+    Layer* takeLayer(Layer* layer);
     QList<Layer*> layers() const { return m_layers; }
 
     bool isUserInteractionEnabled() const { return m_interaction; }

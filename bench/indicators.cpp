@@ -1,0 +1,432 @@
+// The indicator scripts over 10,000 bars beside the same formulas in plain C++, and what a
+// tick costs the visible indicators with 5,000 bars loaded.
+//
+// Script_* runs a full computation through the scripts: every iteration hands the engine
+// a series it has not seen (new bar objects), so nothing is reused but the loaded
+// interpreter. Plain_* reads the same bars in the same turn, parses the same price texts
+// and computes the same formulas the same way in C++ into the same result columns; before
+// timing, Script_* checks that both give the same numbers. RowForm_* is the
+// scripts' own row form (input rows of price texts in, one dictionary per bar out), the
+// way a caller without the engine's columns would use them.
+//
+// Tick_* moves the live last bar the way a tick does and updates a main-area and a
+// sub-area indicator of a chart with 5,000 bars; TickLayers_* does it through the chart's
+// two indicator layers, which then also redraw the 80 bars in view.
+
+#include "charts/indicators/KLineIndexBars.h"
+#include "charts/indicators/OVRINBOLLLayerzqv.h"
+#include "charts/indicators/OVRINKDJLayerzqv.h"
+#include "charts/indicators/OVRINKLineIndexManagerzqv.h"
+#include "charts/indicators/OVRINMACDLayerzqv.h"
+#include "charts/indicators/OVRINMALayerzqv.h"
+#include "charts/scale/NSArray+GGGraphics.h"
+
+#include "bench/support/BenchMain.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kFullBars = 10000;
+constexpr int kTickBars = 5000;
+// Distinct copies of a series, more than the engine remembers, so that each iteration is
+// a series it has not seen.
+constexpr int kSeriesCopies = 12;
+constexpr double kNone = kIndexNoValue;
+
+KLineBars makeBars(int count, unsigned seed) {
+    std::mt19937 gen(seed);
+    std::normal_distribution<double> step(0.0, 0.0008);
+    std::uniform_real_distribution<double> wick(0.0, 0.0006);
+    KLineBars bars;
+    double price = 1.1;
+    for (int i = 0; i < count; ++i) {
+        auto bar = std::make_shared<OVRINKLineDatazqv>();
+        const double open = price;
+        price = std::max(0.5, price + step(gen));
+        bar->openPrice = QString::number(open, 'f', 5);
+        bar->closePrice = QString::number(price, 'f', 5);
+        bar->highestPrice = QString::number(std::max(open, price) + wick(gen), 'f', 5);
+        bar->lowestPrice = QString::number(std::min(open, price) - wick(gen), 'f', 5);
+        bar->newvol = 100 + i % 900;
+        bar->setTime(1.6e12 + i * 60000.0);
+        bars.append(bar);
+    }
+    return bars;
+}
+
+KLineBars copyBars(const KLineBars& bars) {
+    KLineBars copy;
+    for (const auto& bar : bars)
+        copy.append(std::make_shared<OVRINKLineDatazqv>(*bar));
+    return copy;
+}
+
+QVariant paramFor(IndexKind kind) {
+    switch (kind) {
+    case IndexKind::MA:
+    case IndexKind::EMA:
+        return QVariantList{5, 10, 20, 40};
+    case IndexKind::RSI:
+        return QVariantList{6, 12, 24};
+    case IndexKind::MACD:
+        return QVariantMap{{"SHORT", 12}, {"LONG", 26}, {"M", 9}};
+    case IndexKind::BOLL:
+        return QVariantMap{{"SD", 20}, {"WIDTH", 2}};
+    case IndexKind::KDJ:
+        return QVariantMap{{"n", 9}, {"m1", 3}, {"m2", 3}};
+    default:
+        return {};
+    }
+}
+
+// ---- the formulas in plain C++, computed as the scripts compute them -------------------
+
+using Column = std::vector<double>;
+
+Column readPrices(const IndexBarSeries& bars, IndexBarField field) {
+    Column out(size_t(bars.count()));
+    for (qsizetype i = 0; i < bars.count(); ++i)
+        index_input::parsePrice(bars.price(i, field), out[size_t(i)]);
+    return out;
+}
+
+// totals[i] is the sum of the first i values.
+Column runningTotals(const Column& x) {
+    Column totals(x.size() + 1);
+    totals[0] = 0;
+    for (size_t i = 0; i < x.size(); ++i)
+        totals[i + 1] = totals[i] + x[i];
+    return totals;
+}
+
+void movingAverage(const Column& totals, int p, double* out) {
+    for (size_t i = 1; i < totals.size(); ++i)
+        out[i - 1] = i >= size_t(p) ? (totals[i] - totals[i - size_t(p)]) / p : kNone;
+}
+
+void expAverage(const double* x, size_t count, int n, double* out) {
+    double prev = count > 0 ? x[0] : 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            prev = (2 * x[i] + (n - 1) * prev) / (n + 1);
+        out[i] = prev;
+    }
+}
+
+IndexRows plainRows(const QStringList& keys, size_t count) {
+    IndexRows rows(keys, QList<QList<double>>(keys.size()));
+    rows.resize(qsizetype(count));
+    return rows;
+}
+
+IndexRows plainMA(const IndexBarSeries& bars, const char* prefix, bool exponential) {
+    const Column close = readPrices(bars, IndexBarField::Close);
+    const int periods[] = {5, 10, 20, 40};
+    QStringList keys;
+    for (int p : periods)
+        keys.append(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(p));
+    IndexRows rows = plainRows(keys, close.size());
+    const Column totals = exponential ? Column() : runningTotals(close);
+    for (int k = 0; k < 4; ++k) {
+        if (exponential)
+            expAverage(close.data(), close.size(), periods[k], rows.columnData(k));
+        else
+            movingAverage(totals, periods[k], rows.columnData(k));
+    }
+    return rows;
+}
+
+// sigma from the deviations of the window's prices from an anchor price: blocks of n bars
+// from bar n, each anchored at its first bar's price, its first window summed in full and
+// then moved along bar by bar.
+IndexRows plainBOLL(const IndexBarSeries& bars) {
+    const Column close = readPrices(bars, IndexBarField::Close);
+    const size_t n = 20, count = close.size();
+    const double width = 2;
+    IndexRows rows = plainRows({"m", "t", "b"}, count);
+    double *m = rows.columnData(0), *t = rows.columnData(1), *b = rows.columnData(2);
+    movingAverage(runningTotals(close), int(n), m);
+    for (size_t i = 0; i + 1 < n && i < count; ++i)
+        t[i] = b[i] = kNone;
+    for (size_t s = n - 1; s < count; s += n) {
+        const double c = close[s];
+        double s1 = 0, s2 = 0;
+        for (size_t j = s + 1 - n; j <= s; ++j) {
+            const double d = close[j] - c;
+            s1 += d;
+            s2 += d * d;
+        }
+        for (size_t j = s; j < std::min(s + n, count); ++j) {
+            if (j > s) {
+                const double d = close[j] - c, e = close[j - n] - c;
+                s1 = s1 + d - e;
+                s2 = s2 + d * d - e * e;
+            }
+            const double variance = (s2 - s1 * s1 / double(n)) / double(n);
+            const double band = variance > 0 ? width * std::sqrt(variance) : 0;
+            t[j] = m[j] + band;
+            b[j] = m[j] - band;
+        }
+    }
+    return rows;
+}
+
+IndexRows plainMACD(const IndexBarSeries& bars) {
+    const Column close = readPrices(bars, IndexBarField::Close);
+    const size_t count = close.size();
+    Column shortEma(count), longEma(count);
+    expAverage(close.data(), count, 12, shortEma.data());
+    expAverage(close.data(), count, 26, longEma.data());
+    IndexRows rows = plainRows({"DIFF", "DEA", "STICK"}, count);
+    double *diff = rows.columnData(0), *dea = rows.columnData(1), *stick = rows.columnData(2);
+    for (size_t i = 0; i < count; ++i)
+        diff[i] = shortEma[i] - longEma[i];
+    expAverage(diff, count, 9, dea);
+    for (size_t i = 0; i < count; ++i)
+        stick[i] = 2 * (diff[i] - dea[i]);
+    return rows;
+}
+
+// The highest high and lowest low follow the window: a new extreme takes over, and the
+// window is searched again when the bar leaving it held the extreme.
+IndexRows plainKDJ(const IndexBarSeries& bars) {
+    const Column low = readPrices(bars, IndexBarField::Low), high = readPrices(bars, IndexBarField::High),
+                 close = readPrices(bars, IndexBarField::Close);
+    const size_t n = 9;
+    const double m1 = 3, m2 = 3;
+    IndexRows rows = plainRows({"k", "d", "j"}, close.size());
+    double *kk = rows.columnData(0), *dd = rows.columnData(1), *jj = rows.columnData(2);
+    auto highest = [n](const Column& x, size_t i) {
+        return *std::max_element(x.begin() + long(i + 1 - n), x.begin() + long(i) + 1);
+    };
+    auto lowest = [n](const Column& x, size_t i) {
+        return *std::min_element(x.begin() + long(i + 1 - n), x.begin() + long(i) + 1);
+    };
+    double k = 50, d = 50, hh = 0, ll = 0;
+    for (size_t i = 0; i < close.size(); ++i) {
+        if (i + 1 < n) {
+            kk[i] = dd[i] = jj[i] = kNone;
+            continue;
+        }
+        if (i + 1 == n) {
+            hh = highest(high, i);
+            ll = lowest(low, i);
+        } else {
+            if (high[i] >= hh)
+                hh = high[i];
+            else if (high[i - n] == hh)
+                hh = highest(high, i);
+            if (low[i] <= ll)
+                ll = low[i];
+            else if (low[i - n] == ll)
+                ll = lowest(low, i);
+        }
+        const double rsv = hh > ll ? (close[i] - ll) / (hh - ll) * 100 : 50;
+        k = (rsv + (m1 - 1) * k) / m1;
+        d = (k + (m2 - 1) * d) / m2;
+        kk[i] = k;
+        dd[i] = d;
+        jj[i] = 3 * k - 2 * d;
+    }
+    return rows;
+}
+
+IndexRows plainRSI(const IndexBarSeries& bars) {
+    const Column close = readPrices(bars, IndexBarField::Close);
+    const int periods[] = {6, 12, 24};
+    IndexRows rows = plainRows({"RSI6", "RSI12", "RSI24"}, close.size());
+    for (int k = 0; k < 3; ++k) {
+        const int n = periods[k];
+        double* out = rows.columnData(k);
+        double gain = 0, loss = 0;
+        for (size_t i = 0; i < close.size(); ++i) {
+            if (i < size_t(n)) {
+                out[i] = kNone;
+                continue;
+            }
+            if (i == size_t(n)) {
+                gain = loss = 0;
+                for (size_t j = 1; j <= i; ++j) {
+                    const double change = close[j] - close[j - 1];
+                    if (change > 0)
+                        gain += change;
+                    else
+                        loss -= change;
+                }
+                gain /= n;
+                loss /= n;
+            } else {
+                const double change = close[i] - close[i - 1];
+                gain = (gain * (n - 1) + (change > 0 ? change : 0)) / n;
+                loss = (loss * (n - 1) + (change > 0 ? 0 : -change)) / n;
+            }
+            out[i] = gain + loss == 0 ? 50 : 100 * gain / (gain + loss);
+        }
+    }
+    return rows;
+}
+
+IndexRows plainIndex(IndexKind kind, const IndexBarSeries& bars) {
+    switch (kind) {
+    case IndexKind::MA: return plainMA(bars, "MA", false);
+    case IndexKind::EMA: return plainMA(bars, "EMA", true);
+    case IndexKind::BOLL: return plainBOLL(bars);
+    case IndexKind::MACD: return plainMACD(bars);
+    case IndexKind::KDJ: return plainKDJ(bars);
+    case IndexKind::RSI: return plainRSI(bars);
+    default: return {};
+    }
+}
+
+// ---- benchmarks --------------------------------------------------------------------------
+
+// Copies of one series of 10,000 bars, each its own bar objects.
+std::vector<KLineIndexBars> seriesCopies() {
+    const KLineBars base = makeBars(kFullBars, 1);
+    std::vector<KLineIndexBars> series;
+    for (int c = 0; c < kSeriesCopies; ++c)
+        series.emplace_back(copyBars(base));
+    return series;
+}
+
+// The script and the plain formula give the same numbers, bit for bit.
+bool sameAsPlain(IndexKind kind, const IndexBarSeries& bars) {
+    OVRINKLineIndexManagerzqv manager;
+    const IndexRows script = manager.computeIndex(kind, paramFor(kind), bars);
+    const IndexRows plain = plainIndex(kind, bars);
+    if (script.keys() != plain.keys() || script.count() != plain.count())
+        return false;
+    for (const QString& key : plain.keys()) {
+        if (script.column(key) != plain.column(key))
+            return false;
+    }
+    return true;
+}
+
+void scriptFull(benchmark::State& state, IndexKind kind) {
+    const std::vector<KLineIndexBars> series = seriesCopies();
+    if (!sameAsPlain(kind, series.front())) {
+        state.SkipWithError("the script and the plain formula disagree");
+        return;
+    }
+    OVRINKLineIndexManagerzqv manager;
+    const QVariant param = paramFor(kind);
+    size_t next = 0;
+    for (auto _ : state) {
+        IndexRows rows = manager.computeIndex(kind, param, series[next]);
+        next = (next + 1) % series.size();
+        if (rows.count() != kFullBars)
+            state.SkipWithError("the script gave no rows");
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetItemsProcessed(state.iterations() * kFullBars);
+}
+
+void plainFull(benchmark::State& state, IndexKind kind) {
+    const std::vector<KLineIndexBars> series = seriesCopies();
+    size_t next = 0;
+    for (auto _ : state) {
+        IndexRows rows = plainIndex(kind, series[next]);
+        next = (next + 1) % series.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetItemsProcessed(state.iterations() * kFullBars);
+}
+
+void rowForm(benchmark::State& state, IndexKind kind) {
+    const KLineBars bars = makeBars(kFullBars, 1);
+    OVRINKLineIndexManagerzqv manager;
+    const QVariant param = paramFor(kind);
+    for (auto _ : state) {
+        const QVariantList input = GGGraphics::JsonFromObj(bars);
+        OVRINKLineIndexManagerzqv::Rows rows;
+        switch (kind) {
+        case IndexKind::MA: rows = manager.getMAIndexWith(input, param, "close"); break;
+        case IndexKind::EMA: rows = manager.getEMAIndexWith(input, param, "close"); break;
+        case IndexKind::BOLL: rows = manager.getBOLLIndexWith(input, param, "close"); break;
+        case IndexKind::MACD: rows = manager.getMACDIndexWith(input, param, "close"); break;
+        case IndexKind::KDJ: rows = manager.getKDJIndexWith(input, param, "high", "low", "close"); break;
+        case IndexKind::RSI: rows = manager.getRSIIndexWith(input, param, "close"); break;
+        default: break;
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetItemsProcessed(state.iterations() * kFullBars);
+}
+
+// A tick on a chart with 5,000 bars showing a main-area and a sub-area indicator: the
+// live bar moves in place, then both indicators are brought up to date.
+void tick(benchmark::State& state, IndexKind main, IndexKind sub) {
+    const KLineBars bars = makeBars(kTickBars, 2);
+    OVRINKLineIndexManagerzqv manager;
+    const QVariant mainParam = paramFor(main), subParam = paramFor(sub);
+    manager.computeIndex(main, mainParam, KLineIndexBars(bars));
+    manager.computeIndex(sub, subParam, KLineIndexBars(bars));
+    OVRINKLineDatazqv& live = *bars.last();
+    const double base = live.closePrice.toDouble();
+    int n = 0;
+    for (auto _ : state) {
+        live.closePrice = QString::number(base + 0.00001 * (++n % 50), 'f', 5);
+        const KLineIndexBars series(bars);
+        IndexRows a = manager.computeIndex(main, mainParam, series);
+        IndexRows b = manager.computeIndex(sub, subParam, series);
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+    }
+}
+
+template <class Main, class Sub>
+void tickLayers(benchmark::State& state) {
+    const KLineBars bars = makeBars(kTickBars, 3);
+    Main main;
+    Sub sub;
+    const double barWidth = 8;
+    main.setFrame(QRectF(0, 0, barWidth * kTickBars, 240));
+    sub.setFrame(QRectF(0, 0, barWidth * kTickBars, 120));
+    main.setKLineArray(bars);
+    sub.setKLineArray(bars);
+    const platform::chart::Range visible{kTickBars - 80, 80};
+    OVRINKLineDatazqv& live = *bars.last();
+    const double base = live.closePrice.toDouble();
+    int n = 0;
+    for (auto _ : state) {
+        live.closePrice = QString::number(base + 0.00001 * (++n % 50), 'f', 5);
+        main.lastBarChanged(bars);
+        sub.lastBarChanged(bars);
+        double max = 1.2, min = 1.0;
+        main.getIndexWithRange(visible, max, min);
+        main.updateLayerWithRange(visible, max, min);
+        double subMax = platform::chart::kNoValue, subMin = platform::chart::kFloatMax;
+        sub.getIndexWithRange(visible, subMax, subMin);
+        sub.updateLayerWithRange(visible, subMax, subMin);
+        benchmark::DoNotOptimize(main.attrStringWithIndex(kTickBars - 1));
+    }
+}
+
+} // namespace
+
+#define OVRIN_INDEX_BENCH(NAME)                                                                                 \
+    BENCHMARK_CAPTURE(scriptFull, NAME, IndexKind::NAME)->Name("Script_" #NAME "_10000")->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(plainFull, NAME, IndexKind::NAME)->Name("Plain_" #NAME "_10000")->Unit(benchmark::kMillisecond);   \
+    BENCHMARK_CAPTURE(rowForm, NAME, IndexKind::NAME)->Name("RowForm_" #NAME "_10000")->Unit(benchmark::kMillisecond);
+
+OVRIN_INDEX_BENCH(MA)
+OVRIN_INDEX_BENCH(EMA)
+OVRIN_INDEX_BENCH(BOLL)
+OVRIN_INDEX_BENCH(MACD)
+OVRIN_INDEX_BENCH(KDJ)
+OVRIN_INDEX_BENCH(RSI)
+
+BENCHMARK_CAPTURE(tick, MA_MACD, IndexKind::MA, IndexKind::MACD)->Name("Tick_MA_MACD_5000")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(tick, BOLL_KDJ, IndexKind::BOLL, IndexKind::KDJ)->Name("Tick_BOLL_KDJ_5000")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(tick, EMA_RSI, IndexKind::EMA, IndexKind::RSI)->Name("Tick_EMA_RSI_5000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(tickLayers<OVRINMALayerzqv, OVRINMACDLayerzqv>)->Name("TickLayers_MA_MACD_5000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(tickLayers<OVRINBOLLLayerzqv, OVRINKDJLayerzqv>)->Name("TickLayers_BOLL_KDJ_5000")->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) { return benchsupport::runBenchmarksIn<QCoreApplication>(argc, argv); }
