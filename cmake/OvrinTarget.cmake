@@ -156,9 +156,10 @@ function(ovrin_subsystems)
           target_link_libraries(${lib} PUBLIC ${other})
         endif()
       endforeach()
-      # The libraries use each other both ways: a third pass of the linker over the group
-      # finds what a library named late needs of one named early.
-      set_property(TARGET ${lib} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+      # The libraries use each other both ways: further passes of the linker over the group
+      # find what a library named late needs of one named early (a screen's library needs
+      # a manager's, which needs the market socket's, named before it).
+      set_property(TARGET ${lib} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
     endif()
   endforeach()
   set(OVRIN_SUBSYSTEMS ${ARGN} PARENT_SCOPE)

@@ -9,6 +9,7 @@
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/MarketApi.h"
 #include "sandbox/api/ConfigApi.h"
+#include "sandbox/api/ActivityApi.h"
 #include "sandbox/api/AlarmApi.h"
 #include "sandbox/api/TradeAccountApi.h"
 #include "sandbox/api/TradeApi.h"
@@ -156,6 +157,7 @@ void SandboxServer::registerApi() {
     registerMarketApi(*this);
     registerTradeApi(*this);
     registerAlarmApi(*this);
+    registerActivityApi(*this);
 }
 
 QString SandboxServer::dataDir() const {

@@ -148,7 +148,34 @@ void OVRINCacheManager::setMarketCategorySymbolList(const QList<OVRINCategorySym
     setList(OVRINCacheType::OVRINCacheTypeMarketsCategoryList, m_marketCategorySymbolList, list);
 }
 
+QList<OVRINTradeAccountModelPtr> OVRINCacheManager::tradeAccounts() {
+    return list(OVRINCacheType::OVRINCacheTypeTradeAccountList, m_tradeAccounts);
+}
+
+void OVRINCacheManager::setTradeAccounts(const QList<OVRINTradeAccountModelPtr>& list) {
+    setList(OVRINCacheType::OVRINCacheTypeTradeAccountList, m_tradeAccounts, list);
+}
+
+OVRINTradeCapitalModelPtr OVRINCacheManager::tradeCapitalModel() {
+    return oneModel(OVRINCacheType::OVRINCacheTypeTradeCapital, m_tradeCapitalModel);
+}
+
+void OVRINCacheManager::setTradeCapitalModel(OVRINTradeCapitalModelPtr model) {
+    setOneModel(OVRINCacheType::OVRINCacheTypeTradeCapital, m_tradeCapitalModel, std::move(model));
+}
+
+QList<OVRINTradePositionModelPtr> OVRINCacheManager::tradePositions() {
+    return list(OVRINCacheType::OVRINCacheTypeTradePosition, m_tradePositions);
+}
+
+void OVRINCacheManager::setTradePositions(const QList<OVRINTradePositionModelPtr>& list) {
+    setList(OVRINCacheType::OVRINCacheTypeTradePosition, m_tradePositions, list);
+}
+
 void OVRINCacheManager::dropHeldValues() {
+    m_tradeAccounts.reset();
+    m_tradeCapitalModel.reset();
+    m_tradePositions.reset();
     m_mineUserModel.reset();
     m_marketWatchList.reset();
     m_marketCategorySymbolList.reset();

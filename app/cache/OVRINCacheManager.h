@@ -11,6 +11,9 @@
 #include "market/core/OVRINCategorySymbolModelzqv.h"
 #include "market/core/OVRINSymbolModelzqv.h"
 #include "platform/core/ModelJson.h"
+#include "trade/account/OVRINTradeAccountModelzqv.h"
+#include "trade/account/OVRINTradeCapitalModelzqv.h"
+#include "trade/position/OVRINTradePositionModelzqv.h"
 
 #include <QList>
 #include <QString>
@@ -72,6 +75,16 @@ public:
     QList<OVRINCategorySymbolModelzqv> marketCategorySymbolList();
     void setMarketCategorySymbolList(const QList<OVRINCategorySymbolModelzqv>& list);
 
+    // The current trading account's first screen: the account list, the capital (none
+    // while none is stored; setting none removes it) and the open positions. Read back,
+    // the positions value themselves again from their stored prices.
+    QList<OVRINTradeAccountModelPtr> tradeAccounts();
+    void setTradeAccounts(const QList<OVRINTradeAccountModelPtr>& list);
+    OVRINTradeCapitalModelPtr tradeCapitalModel();
+    void setTradeCapitalModel(OVRINTradeCapitalModelPtr model);
+    QList<OVRINTradePositionModelPtr> tradePositions();
+    void setTradePositions(const QList<OVRINTradePositionModelPtr>& list);
+
     // Forgets what is held in memory; the next reads come from storage, as after a new launch.
     void dropHeldValues();
 
@@ -100,6 +113,9 @@ private:
     std::shared_ptr<OVRINUserModelzqv> m_mineUserModel;
     std::optional<QList<OVRINSymbolModelPtr>> m_marketWatchList;
     std::optional<QList<OVRINCategorySymbolModelzqv>> m_marketCategorySymbolList;
+    std::optional<QList<OVRINTradeAccountModelPtr>> m_tradeAccounts;
+    OVRINTradeCapitalModelPtr m_tradeCapitalModel;
+    std::optional<QList<OVRINTradePositionModelPtr>> m_tradePositions;
 };
 
 template <platform::Model T>

@@ -20,6 +20,9 @@
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "market/views/OVRINMarketRegistration.h"
+#include "rewards/bonus/OVRINBonusRegistration.h"
+#include "trade/order/OVRINOrderRegistration.h"
+#include "trade/tab/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/Log.h"
@@ -108,6 +111,9 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installLowerLayerHooks();
     ovrin_installUserSessionHooks();
     ovrin_installMarketHooks();
+    ovrin_installTradeHooks();
+    ovrin_installOrderEntryHooks();
+    ovrin_installBonusHooks();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -217,6 +223,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     ovrin_registerIndicatorClasses();
     ovrin_registerDeveloperClasses();
     ovrin_registerMarketClasses();
+    ovrin_registerTradeClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);

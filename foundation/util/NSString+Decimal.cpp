@@ -8,18 +8,6 @@ namespace {
 
 using Mode = DecimalNumber::RoundingMode;
 
-// Empty operands and those holding "null" ("null", "(null)") read as 0.
-DecimalNumber operand(QStringView text) {
-    if (text.isEmpty())
-        return DecimalNumber();
-    qsizetype used = 0;
-    const DecimalNumber value = DecimalNumber::fromString(text, &used);
-    // The number itself never holds an "n", so only the rest can hold "null".
-    if (used < text.size() && text.sliced(used).contains(u"null"))
-        return DecimalNumber();
-    return value;
-}
-
 std::optional<DecimalNumber> calculate(qint64 type, const DecimalNumber& a, const DecimalNumber& b, Mode mode) {
     switch (type) {
     case 0: return a.add(b, mode);
@@ -171,8 +159,19 @@ double leadingDouble(QStringView text) {
 
 } // namespace
 
+DecimalNumber qj_decimalOperand(QStringView text) {
+    if (text.isEmpty())
+        return DecimalNumber();
+    qsizetype used = 0;
+    const DecimalNumber value = DecimalNumber::fromString(text, &used);
+    // The number itself never holds an "n", so only the rest can hold "null".
+    if (used < text.size() && text.sliced(used).contains(u"null"))
+        return DecimalNumber();
+    return value;
+}
+
 QString qj_decimalWithType(qint64 type, const QString& onePrice, const QString& twoPrice) {
-    const auto result = calculate(type, operand(onePrice), operand(twoPrice), DecimalNumber::Plain);
+    const auto result = calculate(type, qj_decimalOperand(onePrice), qj_decimalOperand(twoPrice), DecimalNumber::Plain);
     return result ? result->toString() : QString();
 }
 
@@ -189,7 +188,7 @@ QString p_stringByCalculationWithType(const QString& receiver, qint64 type, cons
                                       DecimalNumber::RoundingMode mode, const QString& positiveFormat) {
     if (receiver.isNull())
         return QString();
-    const auto result = calculate(type, operand(receiver), operand(by), mode);
+    const auto result = calculate(type, qj_decimalOperand(receiver), qj_decimalOperand(by), mode);
     if (!result)
         return QString();
     const int scale = qint16(sale);

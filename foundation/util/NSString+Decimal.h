@@ -12,6 +12,11 @@
 #include <QString>
 #include <QVariant>
 
+// An operand as the helpers below read it: empty text and text holding "null" are 0,
+// text that is no number is not-a-number. For callers that chain many operations on
+// one value without writing each step out as text.
+DecimalNumber qj_decimalOperand(QStringView text);
+
 // The exact result as shortest text ("1.5", "6", "-0.25"). A null first operand reads
 // as 0 here.
 QString qj_decimalWithType(qint64 type, const QString& onePrice, const QString& twoPrice);

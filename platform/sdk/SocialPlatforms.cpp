@@ -1,5 +1,9 @@
 #include "platform/sdk/SocialPlatforms.h"
 
+#include "platform/core/Log.h"
+
+#include <QStringList>
+
 SocialPlatforms& SocialPlatforms::shared() {
     static SocialPlatforms platforms;
     return platforms;
@@ -13,4 +17,14 @@ void SocialPlatforms::registerFacebook(const Facebook& facebook) {
 void SocialPlatforms::registerGoogle(const Google& google) {
     m_google = google;
     m_registered = true;
+}
+
+void SocialPlatforms::logEvent(const QString& name, const QVariantMap& parameters) {
+    // A bounded record: the service only ever needs the recent ones.
+    constexpr qsizetype kKeptEvents = 100;
+    if (m_events.size() >= kKeptEvents)
+        m_events.removeFirst();
+    m_events.append({name, parameters});
+    platform::Log::debug(QStringLiteral("app events"),
+                         QStringLiteral("%1 (%2)").arg(name, QStringList(parameters.keys()).join(QStringLiteral(", "))));
 }

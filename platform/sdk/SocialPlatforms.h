@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QVariantMap>
 
 // Stand-in for the social share-and-login service: the platforms registered with it and
 // the social network's app-events client (launch, activation, automatic event logging).
@@ -32,6 +34,14 @@ public:
     void setAutoLogAppEvents(bool on) { m_autoLog = on; }
     bool autoLogAppEvents() const { return m_autoLog; }
     int launches() const { return m_launches; }
+    // Logs a named app event with its parameters; kept (the newest last) until cleared.
+    struct AppEvent {
+        QString name;
+        QVariantMap parameters;
+    };
+    void logEvent(const QString& name, const QVariantMap& parameters);
+    const QList<AppEvent>& loggedEvents() const { return m_events; }
+    void clearLoggedEvents() { m_events.clear(); }
 
 private:
     Facebook m_facebook;
@@ -40,4 +50,5 @@ private:
     bool m_autoLog = false;
     int m_launches = 0;
     int m_activations = 0;
+    QList<AppEvent> m_events;
 };

@@ -4,3 +4,10 @@ ZQHTask OVRINCouponsNetServicezqv::ovrin_getRedPackageCanReceive(Completion comp
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/redpackage/canReceive")), {}, QStringLiteral("GET"),
                             {}, std::move(completionBlock));
 }
+
+ZQHTask OVRINCouponsNetServicezqv::getOpenPositionRedpackageWithModelClass(const OVRINModelClass& modelClass,
+                                                                           Completion completionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/redpackage/openPosition")),
+                            assembleAccountWithParms({}), QStringLiteral("GET"), modelClass,
+                            std::move(completionBlock));
+}

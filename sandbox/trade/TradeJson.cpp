@@ -153,7 +153,14 @@ QJsonObject coupon(const TradeCoupon& c) {
                        {QStringLiteral("redPackageType"), QStringLiteral("TRADE_VOUCHER")},
                        {QStringLiteral("rewardMoney"), c.rewardMoney.toString(2)},
                        {QStringLiteral("expireTime"), double(c.expireTime)},
-                       {QStringLiteral("status"), c.status}};
+                       {QStringLiteral("status"), c.status},
+                       // What the order screens show while the coupon is chosen.
+                       {QStringLiteral("mark"),
+                        QJsonObject{{QStringLiteral("markType"), QStringLiteral("LOSS_PROTECTION")},
+                                    {QStringLiteral("markTitle"),
+                                     QStringLiteral("Loss protection %1 USD").arg(c.rewardMoney.toString(2))},
+                                    {QStringLiteral("markContent"),
+                                     QStringLiteral("Covers a loss up to %1 USD").arg(c.rewardMoney.toString(2))}}}};
 }
 
 QJsonObject placed(const TradeOrder& order) {

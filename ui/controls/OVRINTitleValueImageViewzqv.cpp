@@ -39,6 +39,7 @@ void OVRINTitleValueImageViewzqv::setTitleImage(const QImage& image, const QSize
                                                 ImageBlock block) {
     m_titleImageView->setImage(image);
     m_titleImageBlock = std::move(block);
+    m_titleImageRoom = size.width() + padding;
     platform::Label* label = titleLabel();
     ovrin_updateLayouts(m_titleImageView, [label, size, padding](platform::ConstraintMaker& make) {
         make.size().equalTo(size);
@@ -54,6 +55,36 @@ void OVRINTitleValueImageViewzqv::setValueImage(const QImage& image, const QSize
     ovrin_updateLayouts(m_valueImageView, [label, size, padding](platform::ConstraintMaker& make) {
         make.size().equalTo(size);
         make.left().equalTo(platform::anchors(label).right).offset(padding);
+    });
+}
+
+void OVRINTitleValueImageViewzqv::alignAcrossRow() {
+    if (direction() != 1)
+        return;
+    platform::Label* title = titleLabel();
+    platform::Label* value = valueLabel();
+    const double room = m_titleImageRoom;
+    const Qt::Alignment titleAlign = title->textAlignment() & Qt::AlignHorizontal_Mask;
+    ovrin_remakeLayouts(title, [this, room, titleAlign](platform::ConstraintMaker& make) {
+        make.top().equalTo(this);
+        if (titleAlign & Qt::AlignHCenter)
+            make.centerX().equalTo(this).offset(-room / 2);
+        else if (titleAlign & Qt::AlignRight)
+            make.right().equalTo(this).offset(-room);
+        else
+            make.left().equalTo(this);
+    });
+    const Qt::Alignment valueAlign = value->textAlignment() & Qt::AlignHorizontal_Mask;
+    const double gap = spacing();
+    ovrin_remakeLayouts(value, [this, title, gap, valueAlign](platform::ConstraintMaker& make) {
+        make.top().equalTo(platform::anchors(title).bottom).offset(gap);
+        if (valueAlign & Qt::AlignHCenter)
+            make.centerX().equalTo(this);
+        else if (valueAlign & Qt::AlignRight)
+            make.right().equalTo(this);
+        else
+            make.left().equalTo(this);
+        make.bottom().equalTo(this);
     });
 }
 

@@ -34,6 +34,11 @@ public:
     void setTitleImage(const QImage& image, const QSize& size, double padding, ImageBlock block);
     void setValueImage(const QImage& image, const QSize& size, double padding, ImageBlock block);
 
+    // Stacked rows given their own width (a column): the title with its image and the
+    // value each take their place across the whole row by their text alignments, so a
+    // value wider than the title stays inside the row. Call after setTitleImage.
+    void alignAcrossRow();
+
 protected:
     void setupViews() override;
 
@@ -42,4 +47,5 @@ private:
     platform::ImageView* m_valueImageView = nullptr;
     ImageBlock m_titleImageBlock;
     ImageBlock m_valueImageBlock;
+    double m_titleImageRoom = 0;   // the title image's width and padding
 };

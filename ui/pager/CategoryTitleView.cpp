@@ -137,7 +137,7 @@ void CategoryTitleView::updateMetrics() {
     // Titles that fit share the room left evenly around them.
     const double n = double(m_titles.size());
     m_appliedSpacing = m_cellSpacing;
-    if (n > 0 && total + (n + 1) * m_cellSpacing < width())
+    if (m_averageCellSpacing && n > 0 && total + (n + 1) * m_cellSpacing < width())
         m_appliedSpacing = (width() - total) / (n + 1);
     auto* layout = static_cast<platform::CollectionFlowLayout*>(m_collection->layout());
     layout->setMinimumLineSpacing(m_appliedSpacing);

@@ -35,7 +35,8 @@ public:
 
 // A horizontal bar of category titles, one of them selected, with line indicators under
 // the selected title. Titles take the width of their text; when they all fit, the room
-// left is shared out evenly around them, otherwise the bar scrolls. Linked to a pager,
+// left is shared out evenly around them (unless that is turned off), otherwise the bar
+// scrolls. Linked to a pager,
 // a tap on a title turns the pager to that page and swiping the pages moves the
 // selection and the indicators with them.
 class CategoryTitleView : public platform::View,
@@ -61,6 +62,10 @@ public:
     // The least room between two titles and at the ends.
     double cellSpacing() const { return m_cellSpacing; }
     void setCellSpacing(double spacing) { m_cellSpacing = spacing; }
+    // Whether titles that fit share the room left evenly (on by default); off, they keep
+    // the cell spacing and line up from the left.
+    bool isAverageCellSpacingEnabled() const { return m_averageCellSpacing; }
+    void setAverageCellSpacingEnabled(bool enabled) { m_averageCellSpacing = enabled; }
 
     // The bar owns its indicators.
     QList<CategoryIndicatorLineView*> indicators() const { return m_indicators; }
@@ -118,6 +123,7 @@ private:
     QFont m_titleSelectedFont;
     double m_cellSpacing = 20;
     double m_appliedSpacing = 20;
+    bool m_averageCellSpacing = true;
     QList<double> m_widths;
     QList<CategoryIndicatorLineView*> m_indicators;
     int m_selectedIndex = -1;

@@ -836,6 +836,23 @@ void TableView::reloadRows(const QList<IndexPath>& paths, bool animated) {
     updateContent();
 }
 
+void TableView::updateRowHeights(bool animated) {
+    if (!m_loaded) {
+        updateContent();
+        return;
+    }
+    finishChangeAnimation();
+    const auto before = snapshot();
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+        if (rowFor(it.key()).kind == TableGeometry::Height::Fixed)
+            continue;
+        m_geometry.setRow(it.key(), {measureCell(it.value()), TableGeometry::Height::Measured});
+    }
+    updateContentSize();
+    beginChangeAnimation(before, animated);
+    updateContent();
+}
+
 void TableView::reloadSections(const QList<int>& sections, bool animated) {
     if (!m_loaded) {
         updateContent();

@@ -153,6 +153,10 @@ public:
     // and fading rows in and out when animated.
     void reloadSections(const QList<int>& sections, bool animated);
     void reloadRows(const QList<IndexPath>& paths, bool animated);
+    // The self-sized rows in sight take their heights again from their cells, whose
+    // content changed in place (a part shown or hidden); the data source is not asked for
+    // cells. The rows below slide into place when animated.
+    void updateRowHeights(bool animated);
     void insertRows(const QList<IndexPath>& paths, bool animated);
     void deleteRows(const QList<IndexPath>& paths, bool animated);
     int numberOfSections() const;

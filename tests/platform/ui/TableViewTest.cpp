@@ -365,6 +365,31 @@ TEST_F(TableViewTest, SelfSizingRowsTakeTheirMeasuredHeights) {
     }
 }
 
+TEST_F(TableViewTest, RowHeightsFollowCellsChangedInPlaceWithoutNewCells) {
+    rows.sections = {{QStringLiteral("one line"), QStringLiteral("below")}};
+    rows.identifier = QStringLiteral("wrap");
+    show(TableView::Style::Plain, [this] {
+        table->registerCell<WrapCell>(QStringLiteral("wrap"));
+        table->setRowHeight(TableView::AutomaticDimension);
+        table->setEstimatedRowHeight(44);
+    });
+    auto* first = dynamic_cast<WrapCell*>(table->cellForRow({0, 0}));
+    ASSERT_TRUE(first);
+    const double before = table->rectForRow({0, 0}).height();
+    const int requests = rows.cellRequests;
+
+    // The cell's content grows by three lines; only the table's measure changes.
+    first->label->setText(QStringLiteral("one line\ntwo\nthree\nfour"));
+    table->updateRowHeights(false);
+    const double after = table->rectForRow({0, 0}).height();
+    EXPECT_GT(after, before + 30);
+    EXPECT_EQ(table->cellForRow({0, 0}), first);
+    EXPECT_EQ(rows.cellRequests, requests);
+    // The row below moved down with it.
+    EXPECT_EQ(table->rectForRow({0, 1}).top(), after);
+    EXPECT_EQ(table->cellForRow({0, 1})->geometry().top(), int(after));
+}
+
 TEST_F(TableViewTest, TapSelectsOneRowAtATime) {
     rows.sections = {Rows::numbered(20)};
     show();

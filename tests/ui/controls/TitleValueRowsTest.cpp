@@ -131,6 +131,43 @@ TEST_F(TitleValueRows, StackedImageRowPlacesTheValueByItsAlignment) {
     }
 }
 
+TEST_F(TitleValueRows, AColumnAlignedAcrossItsWidthKeepsAWideValueInside) {
+    struct Case {
+        Qt::Alignment align;
+        const char* name;
+    } cases[] = {{Qt::AlignLeft, "left"}, {Qt::AlignHCenter, "centre"}, {Qt::AlignRight, "right"}};
+    int y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* row = OVRINTitleValueImageViewzqv::withDirection(1, QStringLiteral("Margin"), Fonts::system(12), Qt::gray,
+                                                              c.align, QString(), Fonts::system(13), Qt::black, c.align);
+        row->setTitleImage(icon(), QSize(11, 11), 3, nullptr);
+        row->alignAcrossRow();
+        screen->view()->addSubview(row);
+        row->setFrame(QRect(20, y, 160, 40));
+        y += 50;
+        row->setTitle(QStringLiteral("Margin"), QStringLiteral("1,234,567.89 USD"));
+        relayout(row);
+        const QRect title = row->titleLabel()->frame();
+        const QRect image = row->titleImageView()->frame();
+        const QRect value = row->valueLabel()->frame();
+        EXPECT_GE(value.left(), 0) << "the value stays inside the row";
+        EXPECT_LE(value.right(), row->width() - 1);
+        EXPECT_GT(value.width(), title.width()) << "wider than its title";
+        EXPECT_EQ(image.left(), title.right() + 1 + 3);
+        if (c.align == Qt::AlignLeft) {
+            EXPECT_EQ(title.left(), 0);
+            EXPECT_EQ(value.left(), 0);
+        } else if (c.align == Qt::AlignRight) {
+            EXPECT_EQ(image.right(), row->width() - 1) << "the icon ends the row";
+            EXPECT_EQ(value.right(), row->width() - 1);
+        } else {
+            EXPECT_NEAR(QRectF(title).left() + (image.right() + 1 - title.left()) / 2.0, row->width() / 2.0, 1);
+            EXPECT_NEAR(QRectF(value).center().x(), row->width() / 2.0, 1);
+        }
+    }
+}
+
 TEST_F(TitleValueRows, ImageTapsRunTheirCallbackUntilRemoved) {
     auto* row = place(new OVRINTitleValueImageViewzqv(QRect(), 0), QRect(20, 300, 250, 30));
     int titleTaps = 0;

@@ -1,0 +1,70 @@
+#include "sandbox/api/ActivityApi.h"
+
+#include "sandbox/SandboxServer.h"
+#include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/trade/TradeStore.h"
+#include "sandbox/trade/TradingAccounts.h"
+
+#include <QJsonObject>
+
+namespace sandbox {
+namespace {
+
+// How far back the records are read for the progress flags.
+constexpr int kActivityRecordLimit = 1000;
+
+struct WelcomeProgress {
+    bool liveAccount = false;
+    bool liveOpenPosition = false;
+    bool firstDeposit = false;
+};
+
+WelcomeProgress welcomeProgressOf(TradingAccounts& accounts, const QString& userId) {
+    WelcomeProgress progress;
+    TradeStore& store = accounts.engine().store();
+    for (const TradeAccount& account : accounts.of(userId)) {
+        if (account.isDemo())
+            continue;
+        progress.liveAccount = true;
+        if (!store.ordersOf(account.id, OrderStatus::Open).isEmpty())
+            progress.liveOpenPosition = true;
+        for (const TradeOrder& ended : store.endedOrdersOf(account.id, kActivityRecordLimit))
+            if (ended.openTime > 0)
+                progress.liveOpenPosition = true;
+        for (const FundFlow& flow : store.fundFlows(account.id, 0, 0, 0, kActivityRecordLimit))
+            if (flow.type == QLatin1String("DEPOSIT") && flow.amount.sign() > 0)
+                progress.firstDeposit = true;
+    }
+    return progress;
+}
+
+} // namespace
+
+void registerActivityApi(SandboxServer& server) {
+    TradingAccounts* accounts = &server.tradingAccounts();
+    server.api().get(QStringLiteral("/activity/welcome/bonusInfo"), ApiEnvelope::signedIn([accounts](HttpRequest& request) {
+        const QString userId = ApiEnvelope::userId(request);
+        const WelcomeProgress progress = welcomeProgressOf(*accounts, userId);
+        const bool kyc = accounts->engine().store().identity(userId).status == QLatin1String("APPROVED");
+        return HttpResponse::envelope(QJsonObject{
+            {QStringLiteral("firstDepositMaxCashBonus"), QStringLiteral("500")},
+            {QStringLiteral("openAccountCashBonus"), QStringLiteral("20")},
+            {QStringLiteral("openAccountCashBack"), QStringLiteral("10")},
+            {QStringLiteral("totalWelcomeBonus"), QStringLiteral("600")},
+            {QStringLiteral("kycCashBonus"), QStringLiteral("30")},
+            {QStringLiteral("lossMoneyCashBonus"), QStringLiteral("50")},
+            {QStringLiteral("demoBonus"), QStringLiteral("100000")},
+            {QStringLiteral("limitedTimeDepositMaxCashBonus"), QStringLiteral("0")},
+            {QStringLiteral("limitedTimeDepositLeftCashBonus"), QStringLiteral("0")},
+            {QStringLiteral("registerVoucherBonus"), QStringLiteral("10")},
+            {QStringLiteral("registerVoucherExpireTime"), 0},
+            {QStringLiteral("bindMobileOrEmailBonus"), QStringLiteral("5")},
+            {QStringLiteral("finishFirstDeposit"), progress.firstDeposit},
+            {QStringLiteral("kyc"), kyc},
+            {QStringLiteral("liveOpenPosition"), progress.liveOpenPosition},
+            {QStringLiteral("openLiveAccount"), progress.liveAccount},
+        });
+    }));
+}
+
+} // namespace sandbox

@@ -1,0 +1,226 @@
+#include "foundation/util/NSString+Decimal.h"
+#include "platform/core/AppState.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/UserDefaults.h"
+#include "tests/trade/TradeTestSupport.h"
+
+using tradetest::ManagerCallRecorder;
+using tradetest::TradeSandboxSuite;
+
+namespace {
+
+OVRINLatestQuotationModelzqv tick(const QString& code, const QString& ask, const QString& bid) {
+    OVRINLatestQuotationModelzqv quotation;
+    quotation.s = code;
+    quotation.a = ask;
+    quotation.b = bid;
+    return quotation;
+}
+
+const QString kPositionsPath = QStringLiteral("/trade/query/holdPositionRealtime/list");
+const QString kCapitalPath = QStringLiteral("/trade/account/capital");
+
+} // namespace
+
+// A signed-in user with a demo account holding one EURUSD buy of one lot.
+class ManagerPositions : public TradeSandboxSuite {
+protected:
+    void SetUp() override {
+        TradeSandboxSuite::SetUp();
+        userId = signInTrader();
+        demoId = openAccountOnServer(QStringLiteral("DEMO"));
+        syncManager();
+        setBid(QStringLiteral("EURUSD"), QStringLiteral("1.10000"));
+        orderId = openPosition(QStringLiteral("EURUSD"), 0, QStringLiteral("1"), QString(), QStringLiteral("1.11000"));
+        refreshPositionsAndCapital();
+        ASSERT_EQ(manager().positionArray().size(), 1);
+        ASSERT_TRUE(manager().capitalModel());
+        sandbox().control("DELETE", "api/requests");
+    }
+    OVRINTradePositionModelPtr position() const { return manager().positionArray().value(0); }
+
+    QString userId;
+    QString demoId;
+    qint64 orderId = 0;
+};
+
+TEST_F(ManagerPositions, TicksRepriceThePositionAndTheTotalsExactly) {
+    ManagerCallRecorder recorder;
+    const OVRINTradeCapitalModelPtr capital = manager().capitalModel();
+    manager().ovrin_socket_onReceivedLatestQuotation(tick("GBPUSD", "1.3", "1.3"));
+    settle();
+    EXPECT_TRUE(recorder.calls.isEmpty()) << "a symbol nobody holds changes nothing";
+
+    manager().ovrin_socket_onReceivedLatestQuotation(tick("EURUSD", "1.10160", "1.10150"));
+    EXPECT_EQ(position()->currentPrice, "1.10150");
+    // One lot of 100000 at a profit rate of 1, less the commission, plus the swap.
+    const QString gross = qj_decimalWithType(
+        2, qj_decimalWithType(1, QStringLiteral("1.10150"), position()->openPrice), QStringLiteral("100000"));
+    const QString profit =
+        qj_decimalWithType(0, qj_decimalWithType(1, gross, position()->commission), position()->storage);
+    EXPECT_EQ(qj_decimalWithType(1, position()->profit, profit), "0") << position()->profit.toStdString();
+    EXPECT_EQ(capital->floatProfitLoss, position()->profit);
+    EXPECT_EQ(capital->equity,
+              qj_decimalWithType(0, qj_decimalWithType(0, capital->balance, capital->creadit), position()->profit));
+    EXPECT_EQ(capital->freeMargin, qj_decimalWithType(1, capital->equity, capital->margin));
+    EXPECT_EQ(capital->marginLevel,
+              qj_decimalWithType(2, qj_decimalWithType(3, capital->equity, capital->margin), QStringLiteral("100"), 2));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return recorder.count("capital") == 1; }));
+    EXPECT_EQ(recorder.calls.first(), QStringLiteral("position:%1").arg(orderId));
+    EXPECT_EQ(recorder.lastCapital, capital) << "the same capital object, updated in place";
+
+    OVRINLatestRateModelzqv rate;
+    rate.c = QStringLiteral("USD");
+    rate.a = QStringLiteral("2");
+    rate.b = QStringLiteral("2");
+    const QString grossBefore = qj_decimalWithType(0, position()->u_profitWithOutStorage, position()->commission);
+    manager().ovrin_socket_onReceivedLatestRate(rate);
+    EXPECT_EQ(qj_decimalWithType(0, position()->u_profitWithOutStorage, position()->commission),
+              qj_decimalWithType(2, grossBefore, QStringLiteral("2")))
+        << "the gross profit doubles at twice the rate";
+    EXPECT_EQ(capital->floatProfitLoss, position()->profit);
+}
+
+TEST_F(ManagerPositions, APositionNearingItsStopRefreshesOnceWhileTheRefreshRuns) {
+    // Take-profit 1.11000 from an open price near 1.1: past half way at 1.106.
+    manager().ovrin_socket_onReceivedLatestQuotation(tick("EURUSD", "1.10100", "1.10090"));
+    settle();
+    EXPECT_TRUE(requestsTo(kPositionsPath).isEmpty()) << "not near the stop yet";
+
+    manager().ovrin_socket_onReceivedLatestQuotation(tick("EURUSD", "1.10810", "1.10800"));
+    manager().ovrin_socket_onReceivedLatestQuotation(tick("EURUSD", "1.10820", "1.10810"));
+    manager().ovrin_socket_onReceivedLatestQuotation(tick("EURUSD", "1.10830", "1.10820"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !requestsTo(kCapitalPath).isEmpty(); }));
+    settle();
+    EXPECT_EQ(requestsTo(kPositionsPath).size(), 1) << "one refresh for three ticks";
+    EXPECT_EQ(requestsTo(kCapitalPath).size(), 1);
+}
+
+TEST_F(ManagerPositions, CompletionsRunOnceAlsoWhenTheyJoinARunningRequest) {
+    int listed = 0;
+    int capitals = 0;
+    int both = 0;
+    manager().ovrin_asyncPositonListOnCompletionBlock([&](const QList<OVRINTradePositionModelPtr>& list) {
+        EXPECT_EQ(list.size(), 1);
+        ++listed;
+    });
+    manager().ovrin_asyncPositonListOnCompletionBlock([&](const QList<OVRINTradePositionModelPtr>&) { ++listed; });
+    manager().ovrin_getMTAccountCapitalOnCompletionBlock([&](bool ok) { capitals += ok; });
+    manager().asyncPositionAndCapital([&] { ++both; });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return both == 1 && listed == 2 && capitals == 1; }));
+    settle();
+    EXPECT_EQ(both, 1);
+    EXPECT_EQ(listed, 2);
+    EXPECT_EQ(requestsTo(kPositionsPath).size(), 1) << "the running request is not doubled";
+}
+
+TEST_F(ManagerPositions, AnAnswerForAFormerAccountIsDroppedForTheCurrentOnes) {
+    const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(userId);
+    deposit(liveId, QStringLiteral("5000"));
+    manager().selectLive();
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return manager().status() == OVRINTradeAccountStatus::LiveCurrent && manager().positionArray().isEmpty()
+               && manager().capitalModel() && manager().capitalModel()->balance == "5000.00";
+    }));
+    settle();
+    sandbox().control("DELETE", "api/requests");
+
+    ManagerCallRecorder recorder;
+    int done = 0;
+    manager().asyncPositionAndCapital([&] { ++done; });   // asks for the live account
+    manager().selectDemo();                                 // the demo account is current before it answers
+    ASSERT_TRUE(testing_support::spinUntil([&] { return done == 1; }));
+    settle();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(manager().positionArray().size(), 1) << "the demo account's position";
+    EXPECT_EQ(manager().capitalModel()->balance, "100000.00");
+    EXPECT_FALSE(recorder.calls.contains("positions:0")) << "the live account's empty list never showed";
+    for (const QJsonObject& asked : requestsTo(kPositionsPath).mid(1))
+        EXPECT_EQ(asked.value("accountId").toString(), demoId);
+}
+
+TEST_F(ManagerPositions, EditsAfterClosingKeepTheTotalsInStep) {
+    ManagerCallRecorder recorder;
+    manager().updatePosition(orderId + 1000, QStringLiteral("1"), QString(), QString());
+    auto stranger = std::make_shared<OVRINTradePositionModelzqv>();
+    stranger->orderId = orderId + 1000;
+    manager().removePosition(stranger);
+    settle();
+    EXPECT_TRUE(recorder.calls.isEmpty()) << "unknown orders change nothing";
+
+    manager().updatePosition(orderId, position()->volume, QStringLiteral("1.05"), QString());
+    settle();
+    EXPECT_EQ(position()->sl, "1.05");
+    EXPECT_TRUE(position()->tp.isEmpty());
+    EXPECT_TRUE(recorder.calls.contains("positions:1"));
+    EXPECT_TRUE(requestsTo(kCapitalPath).isEmpty()) << "the same lots need no capital";
+
+    const QString grossBefore = qj_decimalWithType(0, position()->u_profitWithOutStorage, position()->commission);
+    manager().updatePosition(orderId, QStringLiteral("0.5"), QString(), QString());
+    EXPECT_EQ(position()->volume, "0.5");
+    EXPECT_EQ(qj_decimalWithType(2, qj_decimalWithType(0, position()->u_profitWithOutStorage, position()->commission),
+                                 QStringLiteral("2")),
+              grossBefore)
+        << "half the lots, half the gross profit";
+    EXPECT_EQ(manager().capitalModel()->floatProfitLoss, position()->profit);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !requestsTo(kCapitalPath).isEmpty(); }));
+
+    recorder.calls.clear();
+    manager().removePosition(position());
+    EXPECT_TRUE(manager().positionArray().isEmpty());
+    EXPECT_EQ(manager().capitalModel()->floatProfitLoss, "0");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return recorder.calls.contains("positions:0"); }));
+}
+
+TEST_F(ManagerPositions, ActivationAndTheTimerRefreshOnlyWithAUsableAccount) {
+    platform::NotificationCenter::defaultCenter().post(platform::kAppDidBecomeActiveNotification);
+    refreshPositionsAndCapital();   // joins the requests of the activation
+    EXPECT_EQ(requestsTo(kCapitalPath).size(), 1);
+    EXPECT_EQ(requestsTo(kPositionsPath).size(), 1);
+    EXPECT_TRUE(manager().hasTimer());
+    EXPECT_EQ(OVRINTradeAccountManagerzqv::kRefreshInterval, std::chrono::seconds(30));
+
+    manager().setAccountList({});
+    sandbox().control("DELETE", "api/requests");
+    manager().ovrin_handlerTimer();
+    std::optional<int> got;
+    manager().ovrin_asyncPositonListOnCompletionBlock([&](const QList<OVRINTradePositionModelPtr>& list) {
+        got = int(list.size());
+    });
+    ASSERT_TRUE(got.has_value()) << "answered at once without a usable account";
+    EXPECT_EQ(*got, 0);
+    settle();
+    EXPECT_TRUE(requestsTo(kPositionsPath).isEmpty());
+}
+
+TEST_F(ManagerPositions, TheCachedFirstScreenShowsBeforeTheServerAnswers) {
+    ASSERT_TRUE(testing_support::spinUntil([] {
+        return platform::UserDefaults::standard().contains(
+            OVRINCacheManager::keyForType(OVRINCacheType::OVRINCacheTypeTradeCapital));
+    }));
+    const QString cachedProfit = position()->profit;
+    OVRINTradeAccountManagerzqv::resetSharedManager();
+    OVRINCacheManager::sharedManager().dropHeldValues();
+    ManagerCallRecorder recorder;
+    manager().config();
+    EXPECT_EQ(manager().accountList().size(), 1);
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    EXPECT_EQ(manager().positionArray().first()->profit, cachedProfit);
+    ASSERT_TRUE(manager().capitalModel());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return recorder.calls.size() >= 2; }));
+    EXPECT_EQ(recorder.calls.mid(0, 2), (QStringList{"capital", "positions:1"}));
+}
+
+TEST_F(ManagerPositions, TheMarketSocketsTicksReachThePositions) {
+    OVRINQuotationSocketzqv& socket = OVRINQuotationSocketzqv::sharedInstance();
+    socket.connect();
+    socket.updateGroup(manager().currentQuoteGroup());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return socket.connected(); }, 10000));
+    testing_support::spinFor(200);
+    setBid(QStringLiteral("EURUSD"), QStringLiteral("1.09500"));
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return qj_decimalWithType(1, position()->currentPrice, QStringLiteral("1.095")) == "0"; }, 10000))
+        << position()->currentPrice.toStdString();
+    EXPECT_TRUE(position()->profit.startsWith('-'));
+}

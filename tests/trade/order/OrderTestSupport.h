@@ -1,0 +1,165 @@
+#pragma once
+
+// What the order-entry tests share: the trading suite's back end and session, the router
+// with the app's route table, a phone window whose root is a navigation stack over a
+// plain page, and readings of the order screens and the back end's orders.
+
+#include "app/router/OVRINRouterRegistration.h"
+#include "app/router/OVRINRouterzqv.h"
+#include "config/OVRINAnalyticszqv.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/sdk/SocialPlatforms.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/testing/ScreenRender.h"
+#include "platform/ui/testing/WidgetFinder.h"
+#include "rewards/bonus/OVRINBonusInfoManagerzqv.h"
+#include "tests/trade/TradeTestSupport.h"
+#include "ui/base/OVRINNavigationControllerzqv.h"
+#include "trade/order/OVRINOrderRegistration.h"
+#include "trade/order/OVRINQuickTranscationCouponsController.h"
+#include "trade/order/OVRINQuickTranscationViewzqv.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
+#include "rewards/coupons/OVRINCouponsNetServicezqv.h"
+#include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
+#include "user/login/OVRINUserRegistration.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace ordertest {
+
+class OrderScreenSuite : public tradetest::TradeSandboxSuite {
+protected:
+    void SetUp() override {
+        TradeSandboxSuite::SetUp();
+        ovrin_registerRouterClasses();
+        ovrin_registerUserClasses();
+        OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
+        ovrin_installOrderEntryHooks();
+        OVRINBonusInfoManagerzqv::resetSharedManager();
+        SocialPlatforms::shared().clearLoggedEvents();
+        events.clear();
+        OVRINAnalyticszqv::setTracker([this](const AttributionEvent& event) { events.append(event); });
+        window = std::make_unique<platform::Window>();
+        home = std::make_shared<platform::ViewController>();
+        home->setTitle(QStringLiteral("Home"));
+        nav = std::make_shared<OVRINNavigationControllerzqv>(home);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+        driver = std::make_unique<platform::ScreenDriver>(window.get());
+        settleScreens();
+    }
+    void TearDown() override {
+        driver.reset();
+        window.reset();
+        nav.reset();
+        home.reset();
+        settleScreens();
+        OVRINBonusInfoManagerzqv::resetSharedManager();
+        OVRINAnalyticszqv::setTracker({});
+        TradeSandboxSuite::TearDown();
+    }
+    static void settleScreens() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // A signed-in trader with a demo account (100,000 USD) that the manager knows, and
+    // EURUSD open at the bid given.
+    void signInWithDemoAccount(const QString& bid = QStringLiteral("1.10000")) {
+        userId = signInTrader();
+        demoId = openAccountOnServer(QStringLiteral("DEMO"));
+        syncManager();
+        setBid(QStringLiteral("EURUSD"), bid);
+        refreshPositionsAndCapital();
+        ASSERT_TRUE(manager().hasAccount());
+        ASSERT_TRUE(manager().capitalModel());
+    }
+
+    // The order screens and pop-ups on screen now.
+    template <class T>
+    static T* shownPopup() {
+        for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+            if (auto* found = qobject_cast<T*>(view); found && platform::WidgetFinder::isShown(found))
+                return found;
+        return nullptr;
+    }
+    OVRINQuickTranscationViewzqv* waitForSheet() {
+        OVRINQuickTranscationViewzqv* sheet = nullptr;
+        EXPECT_TRUE(testing_support::spinUntil([&] {
+            sheet = shownPopup<OVRINQuickTranscationViewzqv>();
+            return sheet && sheet->form().isLoaded();
+        }, 10000));
+        settleScreens();
+        return sheet;
+    }
+    OVRINQuickTranscationCouponsController* waitForCouponPage() {
+        OVRINQuickTranscationCouponsController* page = nullptr;
+        EXPECT_TRUE(testing_support::spinUntil([&] {
+            page = qobject_cast<OVRINQuickTranscationCouponsController*>(nav->topViewController());
+            return page && page->form().isLoaded();
+        }, 10000));
+        settleScreens();
+        return page;
+    }
+    void tap(QWidget* widget) {
+        ASSERT_TRUE(widget);
+        driver->tap(widget);
+        settleScreens();
+    }
+    // Waits until nothing covers the widget (a message overlay goes after two seconds).
+    bool waitUntilTappable(QWidget* widget) {
+        return widget && testing_support::spinUntil(
+                             [&] { return driver->widgetAt(driver->centerOf(widget)) == widget; }, 5000);
+    }
+    platform::WidgetFinder finder() const { return platform::WidgetFinder(window.get()); }
+    bool showsText(const QString& text) const { return finder().visibleTexts().contains(text); }
+    bool showsTextContaining(const QString& part) const {
+        for (const QString& text : finder().visibleTexts())
+            if (text.contains(part))
+                return true;
+        return false;
+    }
+    void render(const QString& name) {
+        settleScreens();
+        EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(name)));
+    }
+
+    // Every order of the demo account on the back end, ended ones included.
+    QJsonArray backEndOrders() const {
+        return sandbox().control("GET", QStringLiteral("trade/orders?accountId=") + demoId).toArray();
+    }
+    QJsonObject onlyBackEndOrder() const {
+        const QJsonArray orders = backEndOrders();
+        EXPECT_EQ(orders.size(), 1);
+        return orders.isEmpty() ? QJsonObject() : orders.first().toObject();
+    }
+    // The parameters of the analytics events logged under the name's token.
+    QList<QMap<QString, QString>> logged(const QString& name) const {
+        QList<QMap<QString, QString>> found;
+        for (const AttributionEvent& event : events) {
+            if (event.token != OVRINAnalyticszqv::eventTokenForEvent(name))
+                continue;
+            QMap<QString, QString> params;
+            for (const auto& [key, value] : event.callbackParameters)
+                params.insert(key, value);
+            found.append(params);
+        }
+        return found;
+    }
+
+    QString userId;
+    QString demoId;
+    std::unique_ptr<platform::Window> window;
+    platform::ViewController::Ptr home;
+    std::shared_ptr<platform::NavigationController> nav;
+    std::unique_ptr<platform::ScreenDriver> driver;
+    QList<AttributionEvent> events;
+};
+
+} // namespace ordertest

@@ -1,0 +1,293 @@
+#include "foundation/util/NSString+Decimal.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+#include "tests/trade/order/OrderTestSupport.h"
+#include "trade/order/OVRINQuickTranscationManager.h"
+#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
+#include "ui/base/KitHooks.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "platform/ui/overlay/Keyboard.h"
+#include "trade/input/OVRINSLTPEditField.h"
+#include "trade/order/OVRINQuotationSLTPExpandTableViewCell.h"
+#include "ui/input/OVRINActionDisabledTextFieldzqv.h"
+#include <QLineEdit>
+#include "ui/popup/OVRINCommonToastViewzqv.h"
+#include "ui/state/OVRINPageLoadViewzqv.h"
+#include "ui/state/UIView+PageLoad.h"
+
+using ordertest::OrderScreenSuite;
+
+namespace {
+
+const QString kEurUsd = QStringLiteral("EURUSD");
+
+} // namespace
+
+class QuickSheetOverSandbox : public OrderScreenSuite {
+protected:
+    // Opens the order entry from the kit's quick order, as a long press does.
+    OVRINQuickTranscationViewzqv* openSheet(int side, bool pending = false) {
+        KitHooks::startQuickTranscation(kEurUsd, side, QStringLiteral("0.01"), QString(), QString(), pending,
+                                        QStringLiteral("new"));
+        return waitForSheet();
+    }
+    // Types the text on the field's number keypad, as a finger would.
+    void typeOnKeypad(platform::TextField* field, OVRINNumberKeyBoardzqv* keypad, const QString& text) {
+        ASSERT_TRUE(field->becomeFirstResponder());
+        settleScreens();
+        for (const QChar c : text) {
+            const QString name = c == QLatin1Char('.') ? QStringLiteral("keyDot") : QStringLiteral("key") + c;
+            tap(keypad->findChild<QWidget*>(name));
+        }
+        ASSERT_TRUE(field->resignFirstResponder());
+        settleScreens();
+    }
+    QJsonObject backEndCapital() const {
+        const QJsonArray accounts = sandbox().control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray();
+        return accounts.isEmpty() ? QJsonObject() : accounts.first().toObject().value("capital").toObject();
+    }
+};
+
+TEST_F(QuickSheetOverSandbox, MarketBuyAndSellFromTheSheetOpenPositionsWithTheFormsMargin) {
+    signInWithDemoAccount();
+    for (const int side : {0, 1}) {
+        sandbox().control("DELETE", "api/requests");
+        OVRINQuickTranscationViewzqv* sheet = openSheet(side);
+        ASSERT_TRUE(sheet);
+        OrderForm& form = sheet->form();
+        EXPECT_EQ(form.submitModel()->side, side);
+        EXPECT_EQ(form.submitModel()->lots, form.tradeInfo().u_minVolume()) << "the least lots replace the opener's";
+        // The action button names the side's price, the same price the order is sent at.
+        const QString sidePrice = side == 1 ? form.symbolModel()->bid : form.symbolModel()->ask;
+        EXPECT_EQ(sheet->views().action->currentTitle(),
+                  QStringLiteral("%1 %2").arg(NSLocalizedString(side ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy")),
+                                              sidePrice));
+        EXPECT_TRUE(sheet->views().action->isEnabled());
+        EXPECT_EQ(sheet->views().action->alpha(), 1.0);
+        const QString margin = form.ovrin_currentMargin();
+        render(side ? QStringLiteral("order-sheet-market-sell.png") : QStringLiteral("order-sheet-market-buy.png"));
+
+        const qsizetype before = backEndOrders().size();
+        const QString marginBefore = backEndCapital().value("margin").toString();
+        tap(sheet->views().action);
+        ASSERT_TRUE(testing_support::spinUntil([&] { return backEndOrders().size() == before + 1; }, 10000));
+        const QList<QJsonObject> sent = requestsTo(QStringLiteral("/trade/order/open"));
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.first().value("direction").toString(), side ? "SELL" : "BUY");
+        EXPECT_EQ(sent.first().value("price").toString(), sidePrice);
+        EXPECT_FALSE(sent.first().contains("sl"));
+        EXPECT_FALSE(sent.first().contains("copyId"));
+        EXPECT_FALSE(sent.first().contains("userRedpackageId"));
+
+        // The position holds on the back end exactly the margin the form worked out.
+        const QString held = qj_decimalWithType(1, backEndCapital().value("margin").toString(), marginBefore);
+        EXPECT_EQ(qj_decimalWithType(1, held, margin), "0") << held.toStdString() << " vs " << margin.toStdString();
+        ASSERT_TRUE(testing_support::spinUntil([&] { return manager().positionArray().size() == side + 1; }, 10000));
+    }
+}
+
+TEST_F(QuickSheetOverSandbox, APendingOrderChecksItsBandAndTheToastNamesThePendingPrice) {
+    signInWithDemoAccount();
+    OVRINQuickTranscationViewzqv* sheet = openSheet(1, true);
+    ASSERT_TRUE(sheet);
+    OrderForm& form = sheet->form();
+    ASSERT_TRUE(form.submitModel()->isPending);
+    EXPECT_EQ(form.dataSource().first().type, qint64(OrderRow::PendingPrice));
+    EXPECT_EQ(sheet->tableViewHeight(), 298 + 76);
+    OVRINQuotationHungPriceTableViewCellzqv* row = form.pendingPriceCell();
+    ASSERT_TRUE(row);
+    OVRINPendingDigitalEditViewzqv* editor = row->limitView();
+    // The band is centred on the bid of a sell, as wide as the symbol's limit level.
+    const QString bid = form.symbolModel()->bid;
+    const QString level = form.tradeInfo().u_limitLevelPrice;
+    EXPECT_EQ(editor->minValue(), qj_decimalWithType(1, bid, level));
+    EXPECT_EQ(editor->maxValue(), qj_decimalWithType(0, bid, level));
+
+    // A price inside the band is refused with its message; nothing is sent.
+    typeOnKeypad(editor->textField(), editor->keyBoard(), bid);
+    EXPECT_EQ(form.submitModel()->pendingPrice, bid);
+    tap(sheet->views().action);
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Deal_InvalidPendingPrice"))));
+    EXPECT_TRUE(requestsTo(QStringLiteral("/trade/pending/add")).isEmpty());
+
+    // Plus from inside the band jumps to its upper edge, which is legal.
+    ASSERT_TRUE(waitUntilTappable(editor->addButton()));
+    tap(editor->addButton());
+    EXPECT_EQ(form.submitModel()->pendingPrice, editor->maxValue());
+    render(QStringLiteral("order-sheet-pending.png"));
+    const QString pendingPrice = form.submitModel()->pendingPrice;
+    tap(sheet->views().action);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return backEndOrders().size() == 1; }, 10000));
+    const QJsonObject order = onlyBackEndOrder();
+    EXPECT_EQ(order.value("status").toString(), "PENDING");
+    EXPECT_EQ(order.value("direction").toString(), "SELL");
+    EXPECT_EQ(qj_decimalWithType(1, order.value("pendingPrice").toString(), pendingPrice), "0");
+
+    // The success toast names the price the order waits for, not the market price.
+    OVRINCommonToastViewzqv* toast = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        const auto toasts = window->findChildren<OVRINCommonToastViewzqv*>();
+        toast = toasts.isEmpty() ? nullptr : toasts.last();
+        return toast != nullptr;
+    }));
+    EXPECT_EQ(toast->title(), NSLocalizedString(QStringLiteral("Open_Position_Success_Title")));
+    EXPECT_TRUE(toast->subtitle().endsWith(QStringLiteral(" ") + pendingPrice)) << toast->subtitle().toStdString();
+    EXPECT_TRUE(toast->subtitle().startsWith(kEurUsd + QStringLiteral("\n") + NSLocalizedString(QStringLiteral("Deal_Sell"))));
+    const auto submitted = logged(QStringLiteral("submit_order"));
+    ASSERT_EQ(submitted.size(), 1);
+    EXPECT_EQ(submitted.first().value("type"), "Pending");
+    EXPECT_EQ(submitted.first().value("accountType"), "Demo");
+    EXPECT_EQ(submitted.first().value("detailVersion"), "new");
+}
+
+TEST_F(QuickSheetOverSandbox, StopsSwitchedOnInTheFormAreSentAndTheBackEndClosesAtTheStop) {
+    signInWithDemoAccount();
+    OVRINQuickTranscationViewzqv* sheet = openSheet(0);
+    ASSERT_TRUE(sheet);
+    OrderForm& form = sheet->form();
+    const OVRINTradeSymbolInfoModelzqv& info = form.tradeInfo();
+    ASSERT_TRUE(form.stopLossCell() && form.takeProfitCell());
+
+    tap(form.stopLossCell()->mySwitch());
+    tap(form.takeProfitCell()->mySwitch());
+    EXPECT_EQ(sheet->tableViewHeight(), 298 + 66 + 66);
+    ASSERT_TRUE(qobject_cast<OVRINQuotationSLTPExpandTableViewCell*>(form.stopLossCell()));
+    // Default stops lie one and a half limit levels (in whole ticks) from the closing price.
+    const qint64 ticks = info.limitLevel * 3 / 2;
+    const QString bid = form.symbolModel()->bid;
+    EXPECT_EQ(form.submitModel()->stopLoss,
+              OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, 0, ticks, info.tickSize, false, info.priceScale));
+    EXPECT_EQ(form.submitModel()->takeProfit,
+              OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, 0, ticks, info.tickSize, true, info.priceScale));
+    render(QStringLiteral("order-sheet-stops.png"));
+    // The stop price is typed on the app's keypad, which lifts the sheet above it.
+    auto* expanded = qobject_cast<OVRINQuotationSLTPExpandTableViewCell*>(form.stopLossCell());
+    tap(expanded->priceField()->field());
+    ASSERT_TRUE(platform::Keyboard::shared().isShown());
+    EXPECT_TRUE(qobject_cast<OVRINNumberKeyBoardzqv*>(platform::Keyboard::shared().currentInputView()));
+    render(QStringLiteral("order-sheet-keypad.png"));
+    ASSERT_TRUE(expanded->priceField()->field()->resignFirstResponder());
+    settleScreens();
+    // The sheet and its form go once it has closed; the draft stays with the order.
+    const OVRINSubmitModelPtr draft = form.submitModel();
+    const QString stopLoss = draft->stopLoss;
+
+    tap(sheet->views().action);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return backEndOrders().size() == 1; }, 10000));
+    QJsonObject order = onlyBackEndOrder();
+    EXPECT_EQ(qj_decimalWithType(1, order.value("sl").toString(), stopLoss), "0");
+    EXPECT_EQ(qj_decimalWithType(1, order.value("tp").toString(), draft->takeProfit), "0");
+
+    // The market falls through the stop: the back end closes the position there.
+    setBid(kEurUsd, qj_decimalWithType(1, stopLoss, QStringLiteral("0.00100")));
+    sandbox().control("POST", "trade/check");
+    order = onlyBackEndOrder();
+    EXPECT_EQ(order.value("status").toString(), "CLOSED");
+    EXPECT_EQ(order.value("endReason").toString(), "SL");
+}
+
+TEST_F(QuickSheetOverSandbox, TooLittleFreeMarginShowsTheDepositShortcutAndRefusesTheOrder) {
+    signInWithDemoAccount();
+    sandbox().control("POST", "trade/funds", {{"accountId", demoId}, {"amount", "-99990"}, {"type", "WITHDRAW"}});
+    refreshPositionsAndCapital();
+    ASSERT_EQ(OVRINQuotationUtilzqv::compare(manager().capitalModel()->freeMargin, QStringLiteral("10")), 0);
+
+    OVRINQuickTranscationViewzqv* sheet = openSheet(0);
+    ASSERT_TRUE(sheet);
+    OrderForm& form = sheet->form();
+    // The least lots already need more than the 10 USD free: the shortcut shows at once.
+    ASSERT_GT(OVRINQuotationUtilzqv::compare(form.ovrin_currentMargin(), QStringLiteral("10")), 0);
+    EXPECT_TRUE(form.lotsCell()->isDepositShown());
+    EXPECT_EQ(sheet->tableViewHeight(), 298 + 40);
+    tap(sheet->views().action);
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Deal_Live_InsufficientAmount"))));
+    EXPECT_TRUE(requestsTo(QStringLiteral("/trade/order/open")).isEmpty()) << "refused before sending";
+}
+
+TEST_F(QuickSheetOverSandbox, TheBackEndsMarginRefusalShowsTheSameAlert) {
+    signInWithDemoAccount();
+    sandbox().control("POST", "trade/funds", {{"accountId", demoId}, {"amount", "-99990"}, {"type", "WITHDRAW"}});
+    refreshPositionsAndCapital();
+    // The app still believes in plenty of free margin; the back end knows better.
+    manager().capitalModel()->freeMargin = QStringLiteral("100000");
+    OVRINQuickTranscationViewzqv* sheet = openSheet(0);
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->form().lotsCell()->isDepositShown());
+    tap(sheet->views().action);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return showsText(NSLocalizedString(QStringLiteral("Deal_Live_InsufficientAmount"))); }, 10000));
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/open")).size(), 1);
+    EXPECT_TRUE(backEndOrders().isEmpty());
+    EXPECT_TRUE(logged(QStringLiteral("submit_order")).isEmpty());
+}
+
+TEST_F(QuickSheetOverSandbox, AClosedMarketDimsTheActionAndAnswersWithTheClosedAlert) {
+    signInWithDemoAccount();
+    sandbox().control("POST", "market/symbol", {{"code", kEurUsd}, {"open", false}});
+    OVRINQuickTranscationViewzqv* sheet = openSheet(0);
+    ASSERT_TRUE(sheet);
+    ASSERT_FALSE(sheet->form().tradeInfo().tradeOpen);
+    QColor dimmed = OVRINThemeManagerzqv::sharedManager().titleColor;
+    dimmed.setAlphaF(0.2);
+    EXPECT_EQ(sheet->views().action->backgroundColor(), dimmed);
+    const qint64 nextOpen = sheet->form().tradeInfo().nextOpenTime;
+    tap(sheet->views().action);
+    ASSERT_TRUE(testing_support::spinUntil([] { return !shownPopup<OVRINQuickTranscationViewzqv>(); }));
+    settleScreens();
+    if (nextOpen != 0)
+        EXPECT_TRUE(testing_support::spinUntil([&] { return showsText(NSLocalizedString(QStringLiteral("Deal_ISClosed"))); }));
+    EXPECT_TRUE(requestsTo(QStringLiteral("/trade/order/open")).isEmpty());
+}
+
+TEST_F(QuickSheetOverSandbox, AMarketThatClosedAfterLoadingIsReportedWithTheBackEndsMessage) {
+    signInWithDemoAccount();
+    OVRINQuickTranscationViewzqv* sheet = openSheet(0);
+    ASSERT_TRUE(sheet);
+    sandbox().control("POST", "market/symbol", {{"code", kEurUsd}, {"open", false}});
+    tap(sheet->views().action);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return requestsTo(QStringLiteral("/trade/order/open")).size() == 1; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsTextContaining(QStringLiteral("closed")); }, 10000));
+    EXPECT_TRUE(backEndOrders().isEmpty());
+}
+
+TEST_F(QuickSheetOverSandbox, TheDemoContractLimitShowsItsAlert) {
+    signInWithDemoAccount();
+    for (int i = 0; i < 10; ++i)
+        openPosition(kEurUsd, 0, QStringLiteral("0.01"));
+    OVRINQuickTranscationViewzqv* sheet = openSheet(0);
+    ASSERT_TRUE(sheet);
+    tap(sheet->views().action);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return showsText(NSLocalizedString(QStringLiteral("Contract_Type_Limit"))); }, 10000));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Position_Close"))));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("AccountList_OpenLiveTitle"))));
+    EXPECT_TRUE(showsTextContaining(QStringLiteral("at most 10 orders")));
+    render(QStringLiteral("order-contract-limit-alert.png"));
+}
+
+TEST_F(QuickSheetOverSandbox, AFailedSymbolLoadIsReportedAndKeepsTheActionOffUntilARetryLoadsIt) {
+    signInWithDemoAccount();
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/market/symbol/newDetail"}}));
+    KitHooks::startQuickTranscation(kEurUsd, 0, QStringLiteral("0.01"), QString(), QString(), false,
+                                    QStringLiteral("new"));
+    OVRINQuickTranscationViewzqv* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        sheet = shownPopup<OVRINQuickTranscationViewzqv>();
+        return sheet && ovrin_attachedPageLoadView(sheet->table());
+    }, 10000));
+    settleScreens();
+    EXPECT_FALSE(sheet->form().isLoaded());
+    EXPECT_FALSE(sheet->views().action->isEnabled());
+    EXPECT_EQ(sheet->views().action->alpha(), 0.5);
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Net_Error"))));
+    tap(sheet->views().action);
+    EXPECT_TRUE(shownPopup<OVRINQuickTranscationViewzqv>()) << "a disabled button closes nothing";
+
+    ASSERT_TRUE(sandbox().clearHttpFaults());
+    OVRINPageLoadViewzqv* failed = ovrin_attachedPageLoadView(sheet->table());
+    ASSERT_TRUE(failed && failed->retryButton());
+    ASSERT_TRUE(waitUntilTappable(failed->retryButton()));
+    tap(failed->retryButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->form().isLoaded(); }, 10000));
+    EXPECT_TRUE(sheet->views().action->isEnabled());
+    EXPECT_FALSE(ovrin_attachedPageLoadView(sheet->table()));
+}

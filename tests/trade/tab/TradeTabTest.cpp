@@ -1,0 +1,191 @@
+#include "app/shell/OVRINRootViewControllerzqv.h"
+#include "foundation/util/NSString+Decimal.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/UserDefaults.h"
+#include "tests/trade/TradeScreenSupport.h"
+#include "trade/account/TradeAmountSecurity.h"
+#include "trade/position/OVRINPositionViewControllerzqv.h"
+#include "trade/tab/OVRINDemoLiveToggleAccountNormalCell.h"
+#include "trade/tab/OVRINDemoLiveToggleAccountView.h"
+#include "trade/tab/OVRINDemoLiveToggleView.h"
+#include "trade/tab/OVRINTradeCapitalCardzqv.h"
+#include "trade/tab/OVRINTradeViewControllerzqv.h"
+#include "ui/pager/CategoryDotTitleView.h"
+
+using tradetest::ManagerCallRecorder;
+using tradetest::TradeScreenSuite;
+
+namespace {
+
+OVRINLatestQuotationModelzqv tabTick(const QString& code, const QString& ask, const QString& bid) {
+    OVRINLatestQuotationModelzqv quotation;
+    quotation.s = code;
+    quotation.a = ask;
+    quotation.b = bid;
+    return quotation;
+}
+
+} // namespace
+
+// A trader with a demo account holding two positions.
+class TradeTab : public TradeScreenSuite {
+protected:
+    void SetUp() override {
+        TradeScreenSuite::SetUp();
+        userId = signInTrader();
+        demoId = openAccountOnServer(QStringLiteral("DEMO"));
+        syncManager();
+        setBid(QStringLiteral("EURUSD"), QStringLiteral("1.10000"));
+        setBid(QStringLiteral("XAUUSD"), QStringLiteral("2300.00"));
+        openPosition(QStringLiteral("EURUSD"), 0, QStringLiteral("2"));
+        openPosition(QStringLiteral("XAUUSD"), 1, QStringLiteral("0.5"));
+        refreshPositionsAndCapital();
+    }
+    // The tag shows on the first current-account call while the demo account is current.
+    std::shared_ptr<OVRINTradeViewControllerzqv> showTab(bool demoCurrent = true) {
+        ManagerCallRecorder recorder;
+        auto page = show(std::make_shared<OVRINTradeViewControllerzqv>());
+        EXPECT_TRUE(testing_support::spinUntil([&] { return recorder.count("current") > 0; }));
+        settleScreens();
+        EXPECT_TRUE(page->toggleView());
+        EXPECT_EQ(page->toggleView()->isHidden(), !demoCurrent);
+        settleScreens();
+        return page;
+    }
+    QString shownEquity() const { return OVRINQuotationUtilzqv::currencyString(manager().capitalModel()->equity, "-- --"); }
+
+    QString userId;
+    QString demoId;
+};
+
+TEST_F(TradeTab, TheDemoAccountShowsItsCapitalPositionsAndTag) {
+    auto page = showTab();
+    EXPECT_EQ(page->titleArray, (QStringList{NSLocalizedString("Trade_Position"), NSLocalizedString("Trade_Pending"),
+                                             NSLocalizedString("Trade_Phistory")}));
+    EXPECT_EQ(page->toggleView()->titleLabel()->text(), "DEMO");
+    OVRINTradeCapitalCardzqv* card = page->capitalCard();
+    EXPECT_EQ(card->equityLabel()->text(), shownEquity());
+    EXPECT_TRUE(card->equityLabel()->text().endsWith(" USD"));
+    EXPECT_EQ(card->marginLevelView()->valueLabel()->text(),
+              OVRINQuotationUtilzqv::ovrin_marginLevelPercentFormmate(manager().capitalModel()->marginLevel));
+    auto* positions = dynamic_cast<OVRINPositionViewControllerzqv*>(page->childArray.value(0).get());
+    ASSERT_TRUE(positions);
+    EXPECT_EQ(positions->positions().size(), 2);
+    EXPECT_TRUE(showsText(QStringLiteral("EURUSD")));
+    EXPECT_TRUE(showsText(QStringLiteral("XAUUSD")));
+    render(QStringLiteral("trade_tab_demo.png"));
+
+    // A tick reprices the row and the card at once.
+    manager().ovrin_socket_onReceivedLatestQuotation(tabTick("EURUSD", "1.10320", "1.10300"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return card->equityLabel()->text() == shownEquity(); }));
+    const OVRINTradePositionModelPtr euro = manager().positionArray().first()->symbol == "EURUSD"
+                                                ? manager().positionArray().first()
+                                                : manager().positionArray().last();
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return showsText(OVRINQuotationUtilzqv::currencyString(euro->profit)); }));
+}
+
+TEST_F(TradeTab, TheTagOpensTheAccountListWithTheDemoEquity) {
+    auto page = showTab();
+    tap(page->toggleView());
+    OVRINDemoLiveToggleAccountView* list = page->accountView();
+    ASSERT_FALSE(list->isHidden());
+    EXPECT_FALSE(page->cover()->isHidden());
+    OVRINDemoLiveToggleAccountNormalCell* live = list->rowCell(0);
+    OVRINDemoLiveToggleAccountNormalCell* demo = list->rowCell(1);
+    ASSERT_TRUE(live && demo);
+    EXPECT_EQ(live->titleLabel()->text(), NSLocalizedString("Opem_Account_LiveTitle"));
+    EXPECT_EQ(live->button()->currentTitle(), NSLocalizedString("Btn_Open"));
+    EXPECT_FALSE(live->selectFlag());
+    EXPECT_TRUE(demo->selectFlag());
+    EXPECT_TRUE(demo->button()->isHidden());
+    const QString equity = QStringLiteral("%1: %2").arg(NSLocalizedString("Capital_TotalEquity"), shownEquity());
+    EXPECT_EQ(demo->subtitleLabel()->text(), equity);
+    render(QStringLiteral("trade_switcher_demo_only.png"));
+
+    tap(finder().findByName(QStringLiteral("belowList")));
+    EXPECT_TRUE(list->isHidden()) << "a tap below the list closes it";
+    EXPECT_TRUE(page->cover()->isHidden());
+}
+
+TEST_F(TradeTab, SwitchingToTheLiveAccountHidesTheTagAndShowsTheLiveCapital) {
+    const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(userId);
+    deposit(liveId, QStringLiteral("2500"));
+    manager().selectDemo();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return manager().accountList().size() == 2; }));
+    auto page = showTab();
+    tap(page->toggleView());
+    OVRINDemoLiveToggleAccountView* list = page->accountView();
+    EXPECT_EQ(list->rowCell(0)->subtitleLabel()->text(), NSLocalizedString("Switch_To_Live_Account"));
+    EXPECT_TRUE(list->rowCell(0)->button()->isHidden());
+    render(QStringLiteral("trade_switcher_both.png"));
+
+    tap(list->rowCell(0));
+    EXPECT_EQ(manager().status(), OVRINTradeAccountStatus::LiveCurrent);
+    EXPECT_TRUE(list->isHidden());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->toggleView()->isHidden(); }));
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return manager().capitalModel() && manager().capitalModel()->balance == "2500.00"
+               && page->capitalCard()->equityLabel()->text() == "2,500.00 USD";
+    }));
+    setBid(QStringLiteral("GBPUSD"), QStringLiteral("1.27000"));
+    openPosition(QStringLiteral("GBPUSD"), 0, QStringLiteral("0.1"));
+    refreshPositionsAndCapital();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(QStringLiteral("GBPUSD")); }));
+    EXPECT_FALSE(showsText(QStringLiteral("XAUUSD"))) << "the demo account's positions are gone";
+    render(QStringLiteral("trade_tab_live.png"));
+}
+
+TEST_F(TradeTab, TheEyeHidesEveryCardsFiguresAtOnce) {
+    auto page = showTab();
+    OVRINTradeCapitalCardzqv other;
+    OVRINTradeCapitalCardzqv* card = page->capitalCard();
+    ASSERT_NE(card->equityLabel()->text(), kMaskedAmount);
+    tap(card->securyButton());
+    EXPECT_TRUE(platform::UserDefaults::standard().boolean(kAmountSecurityKey));
+    for (OVRINTradeCapitalCardzqv* each : {card, &other}) {
+        EXPECT_EQ(each->equityLabel()->text(), kMaskedAmount);
+        EXPECT_EQ(each->totalProfitView()->valueLabel()->text(), kMaskedAmount);
+        EXPECT_EQ(each->marginLevelView()->valueLabel()->text(), kMaskedAmount);
+        EXPECT_TRUE(each->securyButton()->isSelected());
+    }
+    render(QStringLiteral("trade_tab_masked.png"));
+    other.securyButton()->sendActions(platform::ControlEvent::TouchUpInside);   // the eye of a card elsewhere
+    EXPECT_EQ(card->equityLabel()->text(), shownEquity()) << "un-hiding shows the figures again everywhere";
+    OVRINTradeCapitalCardzqv fresh;
+    EXPECT_FALSE(fresh.securyButton()->isSelected());
+}
+
+TEST_F(TradeTab, ClosedDealResultsDotTheHistoryTitleOnly) {
+    auto page = showTab();
+    auto* dots = qobject_cast<CategoryDotTitleView*>(page->categoryView());
+    ASSERT_TRUE(dots);
+    EXPECT_FALSE(dots->dotStates().contains(true)) << "no dot before the first notice";
+    platform::NotificationCenter::defaultCenter().post(kClosePositionChangedNotification, nullptr,
+                                                       {{QStringLiteral("hasUnread"), true}});
+    EXPECT_EQ(dots->dotStates(), (QList<bool>{false, false, true}));
+    platform::NotificationCenter::defaultCenter().post(kClosePositionChangedNotification, nullptr,
+                                                       {{QStringLiteral("hasUnread"), false}});
+    EXPECT_EQ(dots->dotStates(), (QList<bool>{false, false, false}));
+}
+
+TEST_F(TradeTab, ShortMarginOnALiveAccountTurnsTheLevelIconIntoAWarning) {
+    const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(userId);
+    deposit(liveId, QStringLiteral("1200"));
+    manager().selectLive();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return manager().status() == OVRINTradeAccountStatus::LiveCurrent; }));
+    refreshPositionsAndCapital();
+    openPosition(QStringLiteral("EURUSD"), 0, QStringLiteral("1"));
+    auto page = showTab(false);
+    refreshPositionsAndCapital();
+    OVRINTradeCapitalCardzqv* card = page->capitalCard();
+    EXPECT_FALSE(card->showsMarginWarning()) << manager().capitalModel()->marginLevel.toStdString();
+    // The bid falls by 200 points: the loss takes the level below 100 %.
+    manager().ovrin_socket_onReceivedLatestQuotation(tabTick("EURUSD", "1.09812", "1.09800"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return card->showsMarginWarning(); }))
+        << manager().capitalModel()->marginLevel.toStdString();
+    render(QStringLiteral("trade_tab_margin_warning.png"));
+}

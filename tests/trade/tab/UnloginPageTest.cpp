@@ -1,0 +1,62 @@
+#include "tests/trade/TradeScreenSupport.h"
+#include "trade/tab/OVRINTradeUnloginViewControllerzqv.h"
+#include "trade/tab/OVRINTradeUnloginViewzqv.h"
+#include "ui/helpers/CommonKit.h"
+
+using tradetest::TradeScreenSuite;
+
+class UnloginPage : public TradeScreenSuite {
+protected:
+    QString currentPageClass() const {
+        platform::ViewController* current = CommonKit::currentViewController();
+        return current ? QString::fromLatin1(current->metaObject()->className()) : QString();
+    }
+};
+
+TEST_F(UnloginPage, SignedOutItOffersSignInAndRegistration) {
+    auto page = show(std::make_shared<OVRINTradeUnloginViewControllerzqv>());
+    OVRINTradeUnloginViewzqv* content = page->unloginView();
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->backgroundImageView()->height(), 270);
+    EXPECT_FALSE(content->backgroundImageView()->isHidden());
+    EXPECT_EQ(content->container()->y(), 270 - 32) << "the panel lies over the picture's lower edge";
+    EXPECT_EQ(content->firstButton()->currentTitle(), NSLocalizedString(QStringLiteral("Login_Now")));
+    EXPECT_EQ(content->secondButton()->currentTitle(), NSLocalizedString(QStringLiteral("To_Register")));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Trade_Unlogin_Description_New"))));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Btn_NeedHelp"))));
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    render(QStringLiteral("trade_unlogin_signed_out.png"));
+
+    tap(content->secondButton());
+    EXPECT_TRUE(testing_support::spinUntil([&] { return currentPageClass() == "OVRINRegisterViewControllerzqv"; }))
+        << currentPageClass().toStdString();
+}
+
+TEST_F(UnloginPage, SignedInWithoutAnAccountItOpensTheDemoAccount) {
+    signInTrader();
+    auto page = show(std::make_shared<OVRINTradeUnloginViewControllerzqv>());
+    OVRINTradeUnloginViewzqv* content = page->unloginView();
+    EXPECT_EQ(content->firstButton()->currentTitle(), NSLocalizedString(QStringLiteral("AccountList_OpenLiveTitle")));
+    EXPECT_EQ(content->secondButton()->currentTitle(), NSLocalizedString(QStringLiteral("AccountList_OpenDemoTitle")));
+    render(QStringLiteral("trade_unlogin_no_account.png"));
+
+    tap(content->secondButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return manager().demoAccount() != nullptr; }, 10000));
+    EXPECT_EQ(requestsTo("/trade/account/open").value(0), (QJsonObject{{"accountType", "DEMO"}}));
+    sandbox().control("DELETE", "api/requests");
+    tap(content->secondButton());
+    settle();
+    EXPECT_TRUE(requestsTo("/trade/account/open").isEmpty()) << "a user with a demo account opens no second one";
+}
+
+TEST_F(UnloginPage, PushedFromOrderEntryItKeepsTheBarAndLeavesThePictureOut) {
+    signInTrader();
+    auto page = std::make_shared<OVRINTradeUnloginViewControllerzqv>();
+    page->setShowNavc(true);
+    show(page);
+    OVRINTradeUnloginViewzqv* content = page->unloginView();
+    EXPECT_TRUE(content->hiddenBg());
+    EXPECT_EQ(content->backgroundImageView()->height(), 0);
+    EXPECT_EQ(content->container()->y(), 0);
+    EXPECT_FALSE(nav->isNavigationBarHidden());
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// Sizes and fixed colours of the account cards, the expiry sheet and the lock overlays.
+// Colours that follow the theme come from OVRINThemeManagerzqv; these are the cards' own.
+namespace account_card_metrics {
+
+// Card faces.
+inline constexpr const char* kCardBackgroundHex = "0D0D0D";
+inline constexpr const char* kCardBorderHex = "E2E2E2";
+inline constexpr const char* kCardCaptionHex = "A4A4A4";
+inline constexpr const char* kNoticeBackgroundHex = "2B2B2B";
+inline constexpr double kFaceAlpha = 0.1, kBorderAlpha = 0.4, kPillAlpha = 0.94;
+inline constexpr int kCardInset = 15, kFaceHeight = 154, kFaceRadius = 13, kButtonGap = 16, kWideButtonHeight = 42,
+                     kWideButtonRadius = 21;
+inline constexpr int kPillLeft = 18, kPillTop = 16, kPillHeight = 18, kPillRadius = 9, kPillIcon = 11,
+                     kPillIconRight = 9;
+inline constexpr int kSettingSize = 22, kSettingInset = 12, kEquityGap = 15, kEquityHeight = 34, kEyeSize = 17,
+                     kEyeLift = 5, kColumnLeft = 20, kColumnTop = 16, kColumnGap = 15;
+inline constexpr int kNoticeHeight = 28;
+
+// Live card: the cash-bonus column.
+inline constexpr int kBonusIcon = 11, kBonusIconGap = 3, kBonusRight = 10, kLiveBottom = 20, kLiveColumnTop = 20;
+
+// No-account card.
+inline constexpr int kNoneImageWidth = 234, kNoneImageHeight = 140, kNoneLiveWidth = 261, kNoneDemoHeight = 24,
+                     kNoneOverlap = 15;
+
+// Demo expiry sheet.
+inline constexpr const char* kExpiryBoxHex = "F3F3F3";
+inline constexpr int kSheetInset = 15, kSheetTitleTop = 30, kSheetImageWidth = 282, kSheetImageHeight = 153,
+                     kSheetGap = 20, kSheetBoxTop = 30, kSheetBoxBottom = 52, kSheetLabelTop = 25,
+                     kExtendExtraWidth = 60, kExtendHeight = 35, kExtendBottom = 24, kSheetCorner = 9;
+
+// Lock overlays.
+inline constexpr int kLockImage = 232, kLockImageSmall = 60, kLockImageSmallTop = 20, kLockTitleTop = 8,
+                     kLockButtonWidth = 250, kLockButtonHeight = 42, kLockButtonBottom = 55;
+
+} // namespace account_card_metrics
