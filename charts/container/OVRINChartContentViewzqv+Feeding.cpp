@@ -82,46 +82,46 @@ void OVRINChartContentViewzqv::showPoints() {
 
 void OVRINChartContentViewzqv::ovrin_onReceivedLatestQuotation(const QString& price, double time, qint64 rise) {
     const OVRINKLineTypeModelzqv::Ptr period = m_timeView->selectedTimeViewModel();
-    const qint64 seconds = period ? period->seconds : 0;
-    const QString code = period ? period->code : QString();
-    const KLineBars& bars = m_lineChart->kLineArray();
-    const MinutePoints& points = m_minuteChart->objTimeAry();
-    const double last = bars.isEmpty() ? 0 : bars.last()->time();
-    const double start = periodStart(time, seconds, code);
+    const double start = periodStart(time, period ? period->seconds : 0, period ? period->code : QString());
     const bool up = rise == 1;
-    if (bars.isEmpty() || start > last) {
+
+    // The bars: a tick of a later period opens a bar, any other moves the last one.
+    const KLineBars& bars = m_lineChart->kLineArray();
+    if (bars.isEmpty() || start > bars.last()->time()) {
         auto bar = std::make_shared<OVRINKLineDatazqv>();
         bar->setTime(start);
         bar->openPrice = bar->closePrice = bar->highestPrice = bar->lowestPrice = price;
-        auto point = std::make_shared<OVRINTimeModelzqv>();
-        point->price = bar->closePrice;
-        point->setTime(start);
         m_lineChart->appendKLine(bar, up);
-        if (m_style == ChartLayoutStyle::Compact && !m_lineChart->isLongPressing())
-            ovrin_updateOpenCloseHighLow(bar);
-        m_minuteChart->appendMinutePoint(point);
-        showPoints();
         if (m_lineChart->kLineArray().size() > m_lineChart->kLineCountVisibale())
             m_lineChart->scrollChartToRightAnimated(false);
         else
             m_lineChart->scrollChartToPrecentPosition(0, false);
-        return;
+    } else {
+        OVRINKLineDatazqv& bar = *bars.last();
+        bar.closePrice = price;
+        if (feedDecimalLess(bar.highestPrice, price))
+            bar.highestPrice = price;
+        if (feedDecimalLess(price, bar.lowestPrice))
+            bar.lowestPrice = price;
+        m_lineChart->updateLastKLine(up);
     }
-    OVRINKLineDatazqv& bar = *bars.last();
-    bar.closePrice = price;
-    if (!points.isEmpty())
-        points.last()->price = price;
-    if (feedDecimalLess(bar.highestPrice, price))
-        bar.highestPrice = price;
-    if (feedDecimalLess(price, bar.lowestPrice))
-        bar.lowestPrice = price;
-    m_lineChart->updateLastKLine(up);
     if (m_style == ChartLayoutStyle::Compact && !m_lineChart->isLongPressing())
-        ovrin_updateOpenCloseHighLow(bars.last());
-    if (!points.isEmpty()) {
+        ovrin_updateOpenCloseHighLow(m_lineChart->kLineArray().last());
+
+    // The minute line by the same rule on its own points, so that a minute the line already
+    // holds is moved rather than added again (the bars may start empty while the line is
+    // loaded, as on the symbol page's time line).
+    const MinutePoints& points = m_minuteChart->objTimeAry();
+    if (points.isEmpty() || start > points.last()->time()) {
+        auto point = std::make_shared<OVRINTimeModelzqv>();
+        point->price = price;
+        point->setTime(start);
+        m_minuteChart->appendMinutePoint(point);
+    } else {
+        points.last()->price = price;
         m_minuteChart->updateLastMinutePoint();
-        showPoints();
     }
+    showPoints();
 }
 
 void OVRINChartContentViewzqv::ovrin_updateOpenCloseHighLow(const std::shared_ptr<OVRINKLineDatazqv>& bar) {

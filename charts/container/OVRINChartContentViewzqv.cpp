@@ -157,8 +157,9 @@ void OVRINChartContentViewzqv::onInitViews() {
 
     ovrin_onRefreshDataForTimeModel(m_timeViewModels.isEmpty() ? nullptr : m_timeViewModels.first());
 
+    // The K-line chart's front scroll view stays clear: painted, it would hide the grid
+    // that the scroll view behind it holds.
     setOvrin_background(m_lineChart->backScrollView(), theme.backgroundColor);
-    setOvrin_background(m_lineChart->scrollView(), theme.backgroundColor);
     setOvrin_background(m_lineChart, theme.backgroundColor);
     setOvrin_background(this, theme.backgroundColor);
 }

@@ -152,7 +152,7 @@ void OVRINKlineTypeViewzqv::ovrin_showMenu(const platform::IndexPath& path) {
     table->setFrame(QRect(int(item.center().x() - width / 2.0), int(item.bottom() + period_bar_metrics::kMenuGap),
                           width, table->height()));
     ovrin_makeShadowWithColor(table, Qt::black, 4, QPointF(0, 0), 0.1);
-    shown->show();
+    shown->showMenu();
 }
 
 void OVRINKlineTypeViewzqv::chooseMorePeriod(qint64 position) {

@@ -73,9 +73,16 @@ void OVRINKLineChartzqv::updateGridBackLayerWithRange(platform::chart::Range ran
     const double split = std::max<quint64>(m_axisSplit, 1);
     const double s = candle.height() / split;
     const double area = scrollView()->width();
+    // The grid scrolls with the content but is made anew for every redraw, so its lines
+    // need only cross the part of the content in view.
+    const double shown = std::clamp(scrollView()->contentOffset().x(), 0.0,
+                                    std::max(0.0, scrollView()->contentSize().width() - scrollView()->width()));
+    const double left = std::max(candle.left(), shown - 1);
+    const double right = std::min(candle.right(), shown + width() + 1);
+    const QRectF window(left, candle.top(), std::max(0.0, right - left), candle.height());
     QPainterPath path;
-    platform::chart::addGrid(path, QRectF(candle.x(), sub.top(), candle.width(), sub.height()), s);
-    platform::chart::addGrid(path, candle, s);
+    platform::chart::addGrid(path, QRectF(window.x(), sub.top(), window.width(), sub.height()), s);
+    platform::chart::addGrid(path, window, s);
 
     m_vAxisRenderer->setAxis(QLineF(area, sub.top(), area, sub.bottom()));
     m_vAxisRenderer->setSplitSpacing(s);

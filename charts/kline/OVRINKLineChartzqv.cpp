@@ -199,10 +199,16 @@ void OVRINKLineChartzqv::baseConfigRendererAndLayer() {
     redVolumLayer()->setFillColor(m_riseColor);
     greenVolumLayer()->setStrokeColor(m_fallColor);
     greenVolumLayer()->setFillColor(m_fallColor);
+    // Candles are filled and stroked with a 1-point pen; their paths hold the area that
+    // pen covers (addCandleArea), so the layers only fill.
     m_redLineLayer->setStrokeColor(m_riseColor);
     m_redLineLayer->setFillColor(m_riseColor);
     m_greenLineLayer->setStrokeColor(m_fallColor);
     m_greenLineLayer->setFillColor(m_fallColor);
+    m_redLineLayer->setLineWidth(0);
+    m_greenLineLayer->setLineWidth(0);
+    m_redLineLayer->setAntialiased(false);
+    m_greenLineLayer->setAntialiased(false);
 
     m_gridLayer->setStrokeColor(m_gridColor);
     m_gridLayer->setFillColor(Qt::transparent);
@@ -346,7 +352,18 @@ void OVRINKLineChartzqv::kLineSubLayerRespond() {
     updateSubLayer();
 }
 
+void OVRINKLineChartzqv::showEvent(QShowEvent* event) {
+    OVRINBaseStockChartzqv::showEvent(event);
+    if (m_drawPending)
+        updateSubLayer();
+}
+
 void OVRINKLineChartzqv::updateSubLayer() {
+    // A hidden chart (the K-line chart behind the time line) still takes every tick; it
+    // draws once, when it is shown.
+    m_drawPending = !isVisible();
+    if (m_drawPending)
+        return;
     const qint64 count = m_bars.size();
     const double slot = m_kLineScaler.shapeInterval() + m_kLineScaler.shapeWidth();
     const double raw = slot > 0 ? (scrollView()->contentOffset().x() - m_kLineScaler.rect().x()) / slot : 0;
@@ -388,7 +405,7 @@ void OVRINKLineChartzqv::updateKLineLayerWithRange(platform::chart::Range range)
     const auto& shapes = m_kLineScaler.kShapes();
     const platform::chart::Range r = range.clipped(m_bars.size());
     for (qint64 i = r.location; i < r.end(); ++i)
-        platform::chart::addCandle(isRed(*m_bars[i]) ? rise : fall, shapes[size_t(i)]);
+        platform::chart::addCandleArea(isRed(*m_bars[i]) ? rise : fall, shapes[size_t(i)], kline_metrics::kCandlePen);
     m_redLineLayer->setPath(rise);
     m_greenLineLayer->setPath(fall);
 

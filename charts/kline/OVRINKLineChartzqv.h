@@ -45,6 +45,7 @@ constexpr double kTitleLine = 15;       // the main title line; also the gap abo
 constexpr double kHighLowMarkRoom = 50; // room a high or low mark needs on its right
 constexpr double kPullToLoad = 40;      // pulled further than this past the left edge arms a load
 constexpr int kCrosshairStayMs = 2000;  // the crosshair stays this long after the finger lifts
+constexpr double kCandlePen = 1;        // the line width candles are drawn with
 } // namespace kline_metrics
 
 class OVRINKLineChartzqv : public OVRINBaseStockChartzqv, public platform::GestureRecognizerDelegate {
@@ -119,6 +120,7 @@ public:
     void baseConfigKLineLayer();
     void baseConfigRendererAndLayer();
     void kLineSubLayerRespond();
+    // Redraws the bars in view; while the chart is hidden the drawing waits until it shows.
     void updateSubLayer();
     void updateKLineLayerWithRange(platform::chart::Range range);
     void updateVolumLayerWithRange(platform::chart::Range range);
@@ -189,6 +191,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildRenderers();
@@ -232,6 +235,8 @@ private:
     QString m_openPrice;
     bool m_lastPriceUp = false;
     platform::chart::Range m_visible;
+    // Drawing asked for while hidden waits until the chart is shown.
+    bool m_drawPending = false;
 
     OVRINDKLineScalerzqv m_kLineScaler;
     platform::ShapeLayer* m_redLineLayer = nullptr;

@@ -77,23 +77,11 @@ QStringList percentageStringWithBase(const QStringList& ary, double base) {
     return texts;
 }
 
-QList<QList<double>> aryAddUp(const QList<QList<double>>& ary) {
-    QList<QList<double>> sums;
-    for (qint64 k = 0; k < ary.size(); ++k) {
-        if (k == 0) {
-            sums.append(ary[0]);
-            continue;
-        }
-        QList<double> row;
-        row.reserve(ary[k].size());
-        for (qint64 j = 0; j < ary[k].size(); ++j)
-            row.append(double(float(ary[k][j]) + float(sums[k - 1].value(j, 0))));
-        sums.append(row);
-    }
-    return sums;
-}
+namespace {
 
-QList<QList<double>> aryPNAddUp(const QList<QList<double>>& ary) {
+// Every series after the first added to a value found in the sums below it.
+template <class Below>
+QList<QList<double>> stackedSeriesSums(const QList<QList<double>>& ary, Below below) {
     QList<QList<double>> sums;
     for (qint64 k = 0; k < ary.size(); ++k) {
         if (k == 0) {
@@ -104,20 +92,31 @@ QList<QList<double>> aryPNAddUp(const QList<QList<double>>& ary) {
         row.reserve(ary[k].size());
         for (qint64 j = 0; j < ary[k].size(); ++j) {
             const float v = float(ary[k][j]);
-            float below = 0;
-            for (qint64 b = k - 1; b >= 0; --b) {
-                // A series without index j offers -v, which agrees only when v is 0.
-                const float candidate = j < sums[b].size() ? float(sums[b][j]) : -v;
-                if (candidate * v >= 0) {
-                    below = j < sums[b].size() ? candidate : 0;
-                    break;
-                }
-            }
-            row.append(double(v + below));
+            row.append(double(v + below(sums, k, j, v)));
         }
         sums.append(row);
     }
     return sums;
+}
+
+} // namespace
+
+QList<QList<double>> aryAddUp(const QList<QList<double>>& ary) {
+    return stackedSeriesSums(ary, [](const QList<QList<double>>& sums, qint64 k, qint64 j, float) {
+        return float(sums[k - 1].value(j, 0));
+    });
+}
+
+QList<QList<double>> aryPNAddUp(const QList<QList<double>>& ary) {
+    return stackedSeriesSums(ary, [](const QList<QList<double>>& sums, qint64 k, qint64 j, float v) {
+        for (qint64 b = k - 1; b >= 0; --b) {
+            // A series without index j offers -v, which agrees only when v is 0.
+            const float candidate = j < sums[b].size() ? float(sums[b][j]) : -v;
+            if (candidate * v >= 0)
+                return j < sums[b].size() ? candidate : 0.0f;
+        }
+        return 0.0f;
+    });
 }
 
 QVariantList JsonFromObj(const KLineBars& bars) {

@@ -46,24 +46,6 @@ inline void applyMargin(double& max, double& min, double ratio) {
     min -= margin;
 }
 
-// The range of a series of numbers or texts with a margin; an empty series logs
-// "array is empty" and leaves both outputs as they are.
-template <class List>
-void getMax(const List& ary, double& max, double& min, double base) {
-    if (ary.isEmpty()) {
-        logEmptyArray();
-        return;
-    }
-    double hi = platform::chart::kNoValue, lo = platform::chart::kFloatMax;
-    for (const auto& element : ary) {
-        const double v = singleValue(element);
-        hi = std::max(hi, v);
-        lo = std::min(lo, v);
-    }
-    applyMargin(hi, lo, base);
-    max = hi;
-    min = lo;
-}
 // The range of objects read through the getter over a range of indexes, with the
 // margin; no empty check.
 template <class List, class Getter>
@@ -78,8 +60,8 @@ void getMax(const List& ary, double& max, double& min, Getter getter, platform::
     max = hi;
     min = lo;
 }
-
-// The same over the whole series, refusing an empty one as above.
+// The same over the whole series; an empty series logs "array is empty" and leaves both
+// outputs as they are.
 template <class List, class Getter>
 void getMax(const List& ary, double& max, double& min, Getter getter, double base) {
     if (ary.isEmpty()) {
@@ -87,6 +69,11 @@ void getMax(const List& ary, double& max, double& min, Getter getter, double bas
         return;
     }
     getMax(ary, max, min, getter, platform::chart::Range{0, ary.size()}, base);
+}
+// The range of a series of numbers or texts, read in single precision.
+template <class List>
+void getMax(const List& ary, double& max, double& min, double base) {
+    getMax(ary, max, min, [](const auto& element) { return singleValue(element); }, base);
 }
 // The range over several series, each taken with its margin (an empty one counting as 0
 // to 0); no further margin.

@@ -8,6 +8,17 @@
 
 namespace platform::chart {
 
+void AxisRenderer::setFont(const QFont& font) {
+    m_font = font;
+    m_metrics.reset();
+}
+
+const QFontMetricsF& AxisRenderer::metrics() const {
+    if (!m_metrics)
+        m_metrics.emplace(m_font);
+    return *m_metrics;
+}
+
 void AxisRenderer::addString(const QString& text, const QPointF& point) { m_free.append({text, point}); }
 
 void AxisRenderer::removeAllStrings() { m_free.clear(); }
@@ -26,8 +37,7 @@ QList<QPointF> AxisRenderer::tickPoints() const {
 }
 
 AxisRenderer::Label AxisRenderer::place(const QString& text, const QPointF& point, const QColor& color) const {
-    const QFontMetricsF metrics(m_font);
-    const QSizeF size(std::ceil(metrics.horizontalAdvance(text)), std::ceil(metrics.height()));
+    const QSizeF size(std::ceil(metrics().horizontalAdvance(text)), std::ceil(metrics().height()));
     QRectF box = placedBox(point + m_offset, size, m_ratio);
     if (m_keepInside) {
         const double lo = std::min(m_axis.x1(), m_axis.x2()), hi = std::max(m_axis.x1(), m_axis.x2());
@@ -71,10 +81,9 @@ void AxisRenderer::drawInContext(QPainter& painter) const {
         return;
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(m_font);
-    const double ascent = QFontMetricsF(m_font).ascent();
     for (const Label& label : texts) {
         painter.setPen(label.color);
-        painter.drawText(QPointF(label.box.left(), label.box.top() + ascent), label.text);
+        painter.drawText(QPointF(label.box.left(), label.box.top() + metrics().ascent()), label.text);
     }
 }
 

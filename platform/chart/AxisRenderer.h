@@ -4,12 +4,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace platform::chart {
 
@@ -48,7 +50,7 @@ public:
     void setStrings(const QStringList& strings) { m_strings = strings; }
     void setTextBlock(TextBlock block) { m_block = std::move(block); }
     QFont font() const { return m_font; }
-    void setFont(const QFont& font) { m_font = font; }
+    void setFont(const QFont& font);
     QColor stringColor() const { return m_stringColor; }
     void setStringColor(const QColor& color) { m_stringColor = color; }
     // One colour per tick text; ticks past the list take stringColor.
@@ -73,6 +75,7 @@ public:
 
 private:
     Label place(const QString& text, const QPointF& point, const QColor& color) const;
+    const QFontMetricsF& metrics() const;
 
     QLineF m_axis;
     bool m_showsLine = true;
@@ -89,6 +92,8 @@ private:
     QPointF m_offset;
     bool m_keepInside = false;
     QList<QPair<QString, QPointF>> m_free;
+    // The font's metrics, made once per font.
+    mutable std::optional<QFontMetricsF> m_metrics;
 };
 
 } // namespace platform::chart

@@ -31,6 +31,17 @@ void addCandle(QPainterPath& path, const CandleShape& shape) {
     path.lineTo(shape.low);
 }
 
+void addCandleArea(QPainterPath& path, const CandleShape& shape, double penWidth) {
+    path.setFillRule(Qt::WindingFill);
+    const double half = penWidth / 2;
+    const QRectF& body = shape.body;
+    path.addRect(body.adjusted(-half, -half, half, half));
+    if (shape.high.y() < body.top())
+        path.addRect(QRectF(shape.high.x() - half, shape.high.y(), penWidth, body.top() - shape.high.y()));
+    if (shape.low.y() > body.bottom())
+        path.addRect(QRectF(shape.low.x() - half, body.bottom(), penWidth, shape.low.y() - body.bottom()));
+}
+
 void addGrid(QPainterPath& path, const QRectF& rect, double spacing) {
     path.addRect(rect);
     if (spacing <= 0)

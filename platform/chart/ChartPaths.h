@@ -21,6 +21,11 @@ void addPolyline(QPainterPath& path, const QPointF* points, qint64 count);
 // One candle: the upper wick from the high down to the body, the body rectangle and
 // the lower wick from the body down to the low.
 void addCandle(QPainterPath& path, const CandleShape& shape);
+// The area the candle covers when its path is filled and stroked with a pen of the width
+// (flat caps): the body grown by half the width on every side and each wick as a bar the
+// width wide. Filling these is the same picture as filling and stroking the candle, at a
+// fraction of the cost; the path is set to fill by winding so the pieces join.
+void addCandleArea(QPainterPath& path, const CandleShape& shape, double penWidth);
 // The rectangle's outline and horizontal lines at top + k x spacing for k = 1, 2, ...
 // while k < trunc(height / spacing + 1); nothing more when spacing is 0 or less.
 void addGrid(QPainterPath& path, const QRectF& rect, double spacing);

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QLineF>
 #include <QList>
-#include <QPen>
 
 namespace platform::chart {
 
@@ -30,8 +29,5 @@ private:
     QColor m_color = Qt::black;
     QList<double> m_dash;
 };
-
-// A pen of the width and colour dashed by a pattern in points (empty: solid).
-QPen dashedPen(const QColor& color, double width, const QList<double>& pattern);
 
 } // namespace platform::chart

@@ -49,13 +49,17 @@ void CircleRenderer::drawInContext(QPainter& painter) const {
     painter.drawEllipse(m_center, m_radius, m_radius);
 }
 
+void FilledShapeRenderer::drawShape(QPainter& painter, const QPainterPath& path) const {
+    fillAndStroke(painter, path, m_fill, m_stroke, m_width);
+}
+
 void RectangleRenderer::drawInContext(QPainter& painter) const {
     QPainterPath path;
     if (m_radius > 0)
         path.addRoundedRect(m_rect, m_radius, m_radius);
     else
         path.addRect(m_rect);
-    fillAndStroke(painter, path, m_fill, m_stroke, m_width);
+    drawShape(painter, path);
 }
 
 void PolygonRenderer::drawInContext(QPainter& painter) const {
@@ -64,7 +68,7 @@ void PolygonRenderer::drawInContext(QPainter& painter) const {
     QPainterPath path;
     path.addPolygon(m_points);
     path.closeSubpath();
-    fillAndStroke(painter, path, m_fill, m_stroke, m_width);
+    drawShape(painter, path);
 }
 
 } // namespace platform::chart

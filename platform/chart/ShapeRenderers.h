@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
 
@@ -61,17 +62,31 @@ private:
     QList<QColor> m_gradient;
 };
 
-// A rectangle, filled and stroked, with optional rounded corners.
-class RectangleRenderer : public Renderer {
+// The fill, stroke and line width of a filled shape.
+class FilledShapeRenderer : public Renderer {
 public:
-    QRectF rect() const { return m_rect; }
-    void setRect(const QRectF& rect) { m_rect = rect; }
     QColor fillColor() const { return m_fill; }
     void setFillColor(const QColor& color) { m_fill = color; }
     QColor strokeColor() const { return m_stroke; }
     void setStrokeColor(const QColor& color) { m_stroke = color; }
     double width() const { return m_width; }
     void setWidth(double width) { m_width = width; }
+
+protected:
+    // Fills and strokes the path with the renderer's colours.
+    void drawShape(QPainter& painter, const QPainterPath& path) const;
+
+private:
+    QColor m_fill = Qt::transparent;
+    QColor m_stroke = Qt::transparent;
+    double m_width = 1;
+};
+
+// A rectangle, filled and stroked, with optional rounded corners.
+class RectangleRenderer : public FilledShapeRenderer {
+public:
+    QRectF rect() const { return m_rect; }
+    void setRect(const QRectF& rect) { m_rect = rect; }
     double cornerRadius() const { return m_radius; }
     void setCornerRadius(double radius) { m_radius = radius; }
 
@@ -79,31 +94,19 @@ public:
 
 private:
     QRectF m_rect;
-    QColor m_fill = Qt::transparent;
-    QColor m_stroke = Qt::transparent;
-    double m_width = 1;
     double m_radius = 0;
 };
 
 // A closed polygon through the points, filled and stroked.
-class PolygonRenderer : public Renderer {
+class PolygonRenderer : public FilledShapeRenderer {
 public:
     QPolygonF points() const { return m_points; }
     void setPoints(const QPolygonF& points) { m_points = points; }
-    QColor fillColor() const { return m_fill; }
-    void setFillColor(const QColor& color) { m_fill = color; }
-    QColor strokeColor() const { return m_stroke; }
-    void setStrokeColor(const QColor& color) { m_stroke = color; }
-    double width() const { return m_width; }
-    void setWidth(double width) { m_width = width; }
 
     void drawInContext(QPainter& painter) const override;
 
 private:
     QPolygonF m_points;
-    QColor m_fill = Qt::transparent;
-    QColor m_stroke = Qt::transparent;
-    double m_width = 1;
 };
 
 } // namespace platform::chart

@@ -25,6 +25,7 @@ void StringRenderer::setString(const QString& string) {
 void StringRenderer::setFont(const QFont& font) {
     m_font = font;
     m_textSize = QSizeF(-1, -1);
+    m_ascent = -1;
 }
 
 void StringRenderer::setOffSetRatio(const QPointF& ratio) {
@@ -88,8 +89,9 @@ void StringRenderer::drawInContext(QPainter& painter) const {
     painter.setFont(m_font);
     painter.setPen(m_color);
     const QRectF textRect = box.marginsRemoved(m_insets);
-    const QFontMetricsF metrics(m_font);
-    painter.drawText(QPointF(textRect.left(), textRect.top() + metrics.ascent()), m_string);
+    if (m_ascent < 0)
+        m_ascent = QFontMetricsF(m_font).ascent();
+    painter.drawText(QPointF(textRect.left(), textRect.top() + m_ascent), m_string);
 }
 
 } // namespace platform::chart

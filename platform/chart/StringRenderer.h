@@ -67,6 +67,7 @@ private:
     double m_rangeLargest = 0;
     double m_rangeSmallest = 0;
     mutable QSizeF m_textSize{-1, -1};
+    mutable double m_ascent = -1;
 };
 
 // The box of a text of `size` placed at `point` by `ratio` (see StringRenderer).

@@ -4,6 +4,7 @@
 
 #include "charts/kline/KLineIndexLayer.h"
 #include "charts/model/OVRINKLineDatazqv.h"
+#include "charts/model/OVRINKLineTypeModelzqv.h"
 #include "charts/model/OVRINTimeModelzqv.h"
 #include "platform/chart/ChartPaths.h"
 #include "platform/core/TypeRegistry.h"
@@ -67,6 +68,12 @@ inline KLineBars waveBars(int count, qint64 start = utcMs(2024, 1, 2), qint64 st
         bars.append(makeBar(double(start + i * step), text(open), text(mid + 1.1), text(mid - 1.3), text(close), 100 + i));
     }
     return bars;
+}
+
+// The symbol page's periods: the time line followed by the nine K-line periods.
+inline QList<OVRINKLineTypeModelzqv::Ptr> symbolPagePeriods() {
+    QList<OVRINKLineTypeModelzqv::Ptr> periods{OVRINKLineTypeModelzqv::timeTypeModel()};
+    return periods + OVRINKLineTypeModelzqv::ovrin_defaultLineTypeArray();
 }
 
 // A minute point at `time` with the price text.

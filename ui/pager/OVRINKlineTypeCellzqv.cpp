@@ -12,7 +12,9 @@ OVRINKlineTypeCellzqv::OVRINKlineTypeCellzqv(QWidget* parent) : OVRINBaseCollect
     ovrin_build();
 }
 
-QFont OVRINKlineTypeCellzqv::itemFont() { return platform::Fonts::system(pager_metrics::kPeriodFont, platform::FontWeight::Medium); }
+QFont OVRINKlineTypeCellzqv::itemFont() {
+    return platform::Fonts::system(pager_metrics::kPeriodFont, platform::FontWeight::Medium);
+}
 
 QSizeF OVRINKlineTypeCellzqv::itemSizeWithText(const QString& text) {
     return QSizeF(qj_sizeWithFont(text, itemFont()).width() + 8, 16);

@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPen>
 #include <QRadialGradient>
 #include <QWidget>
 #include <cmath>
@@ -47,6 +48,18 @@ QPainterPath trimmed(const QPainterPath& path, double from, double to) {
 }
 
 } // namespace
+
+void setDashPattern(QPen& pen, const QList<double>& pattern) {
+    const double width = pen.widthF();
+    if (pattern.isEmpty() || width <= 0)
+        return;
+    QList<qreal> dashes;
+    for (double d : pattern)
+        dashes.append(std::max(0.0, d) / width);
+    if (dashes.size() % 2)
+        dashes += dashes;
+    pen.setDashPattern(dashes);
+}
 
 void Layer::setFrame(const QRectF& frame) {
     m_frame = frame;
@@ -118,22 +131,19 @@ void ShapeLayer::setStrokeEnd(double value) {
     setNeedsDisplay();
 }
 
+void ShapeLayer::setAntialiased(bool antialiased) {
+    m_antialiased = antialiased;
+    setNeedsDisplay();
+}
+
 void ShapeLayer::draw(QPainter& painter) const {
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, m_antialiased);
     if (m_fill.alpha() > 0)
         painter.fillPath(m_path, m_fill);
     if (m_stroke.alpha() == 0 || m_lineWidth <= 0)
         return;
     QPen pen(m_stroke, m_lineWidth, Qt::SolidLine, m_cap, m_join);
-    if (!m_dash.isEmpty()) {
-        // The pen measures dashes in line widths.
-        QList<qreal> pattern;
-        for (double d : m_dash)
-            pattern.append(std::max(0.0, d) / m_lineWidth);
-        if (pattern.size() % 2)
-            pattern += pattern;
-        pen.setDashPattern(pattern);
-    }
+    setDashPattern(pen, m_dash);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     if (m_strokeStart <= 0 && m_strokeEnd >= 1)

@@ -9,8 +9,13 @@
 #include <QRectF>
 
 class QPainter;
+class QPen;
 
 namespace platform {
+
+// Dashes the pen by a pattern in points (painted length, gap, ...), which the pen measures
+// in line widths; an empty pattern leaves it solid.
+void setDashPattern(QPen& pen, const QList<double>& pattern);
 
 // Something a view draws beneath its subviews, above its background, at a fixed frame
 // in the view's coordinates: a shape, a gradient. A view keeps its layers in order,
@@ -72,6 +77,10 @@ public:
     void setStrokeStart(double value);
     double strokeEnd() const { return m_strokeEnd; }
     void setStrokeEnd(double value);
+    // Smooth edges (the default); off, edges snap to whole pixels and filling is much
+    // cheaper, for shapes made of many upright rectangles.
+    bool isAntialiased() const { return m_antialiased; }
+    void setAntialiased(bool antialiased);
 
     void draw(QPainter& painter) const override;
 
@@ -85,6 +94,7 @@ private:
     Qt::PenJoinStyle m_join = Qt::MiterJoin;
     double m_strokeStart = 0;
     double m_strokeEnd = 1;
+    bool m_antialiased = true;
 };
 
 // A linear or radial gradient filling the frame. Points are in unit coordinates of

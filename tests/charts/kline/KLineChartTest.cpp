@@ -245,6 +245,18 @@ TEST_F(KLineChart, TicksUpdateTheLastBarOrAppendOneWithoutRecomputingTheSeries) 
     EXPECT_TRUE(chart->kLineTitleAt(79).isEmpty());
 }
 
+TEST_F(KLineChart, AHiddenChartDrawsWhenItIsShown) {
+    chart->hide();
+    const KLineBars bars = waveBars(60);
+    feed(bars);
+    bars.last()->closePrice = QStringLiteral("108.00");
+    chart->updateLastKLine(true);
+    EXPECT_TRUE(chart->redLineLayer()->path().isEmpty());   // nothing drawn while hidden
+    chart->show();
+    EXPECT_EQ(candleCount(chart->redLineLayer()->path()) + candleCount(chart->greenLineLayer()->path()), 39);
+    EXPECT_EQ(chart->visibleRange(), (platform::chart::Range{0, 39}));
+}
+
 TEST_F(KLineChart, DateTitlesFollowThePeriodStyle) {
     charttest::DeviceZone zone("UTC");
     feed(waveBars(20), KLineStyle::Intraday);
@@ -301,8 +313,11 @@ TEST_F(KLineChart, ScrollingRedrawsTheRangeAndAFlingSnapsToAWholeBar) {
     EXPECT_LT(chart->visibleRange().location, last);
     const double bars = offset() / slot();
     EXPECT_NEAR(bars, std::round(bars), 1e-6);   // rests on a multiple of the slot
-    // The grid behind follows the content.
+    // The grid behind follows the content, and its lines cross only the part in view.
     EXPECT_EQ(chart->backScrollView()->contentOffset().x(), offset());
+    const QRectF grid = chart->gridLayer()->path().boundingRect();
+    EXPECT_GE(grid.left(), offset() - 1);
+    EXPECT_LE(grid.right(), offset() + 390 + 1);
 }
 
 TEST_F(KLineChart, PullingPastTheLeftEdgeAsksOnceForOlderBars) {

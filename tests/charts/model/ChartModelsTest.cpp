@@ -1,3 +1,4 @@
+#include "charts/ChartTestSupport.h"
 #include "charts/model/OVRINKLineDatazqv.h"
 #include "charts/model/OVRINKLineTypeModelzqv.h"
 #include "charts/model/OVRINTimeModel.h"
@@ -9,29 +10,10 @@
 #include <QJsonDocument>
 #include <QTimeZone>
 #include <gtest/gtest.h>
-#include <ctime>
 
 namespace {
 
-// Runs a test in a device time zone, restoring the previous one.
-class DeviceZone {
-public:
-    explicit DeviceZone(const char* zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ")) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~DeviceZone() {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
+using charttest::DeviceZone;
 
 QJsonArray jsonArray(const char* text) { return QJsonDocument::fromJson(text).array(); }
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimeZone>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +128,67 @@ TEST(ChartKitPaths, PolylinesBreakAtTheMarkerAndGridsCountTheirLines) {
     platform::chart::addCandle(candle, {QPointF(10, 0), QRectF(8, 20, 4, 30), QPointF(10, 80)});
     const QRectF bounds = candle.boundingRect();
     EXPECT_EQ(bounds, QRectF(8, 0, 4, 80));
+}
+
+TEST(ChartKitPaths, ACandlesAreaIsWhatFillingAndStrokingItCovers) {
+    const platform::chart::CandleShape shapes[] = {
+        {QPointF(10.5, 3), QRectF(7.5, 20, 6, 30), QPointF(10.5, 80)},
+        {QPointF(25.5, 20), QRectF(22.5, 20, 6, 0), QPointF(25.5, 40)},   // a doji without an upper wick
+    };
+    const auto picture = [](const std::function<void(QPainter&)>& draw) {
+        QImage image(40, 100, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        draw(painter);
+        return image;
+    };
+    for (const auto& shape : shapes) {
+        const QImage stroked = picture([&](QPainter& painter) {
+            QPainterPath path;
+            platform::chart::addCandle(path, shape);
+            painter.fillPath(path, Qt::red);
+            painter.setPen(QPen(Qt::red, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            painter.drawPath(path);
+        });
+        const QImage filled = picture([&](QPainter& painter) {
+            QPainterPath path;
+            platform::chart::addCandleArea(path, shape, 1);
+            painter.fillPath(path, Qt::red);
+        });
+        // The same pixels, but for a corner the pen's join may leave at a flat body.
+        int differing = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 40; ++x)
+                differing += stroked.pixelColor(x, y) != filled.pixelColor(x, y) ? 1 : 0;
+        }
+        EXPECT_LE(differing, 1) << shape.body.top();
+    }
+}
+
+TEST(ChartKitShapes, AnAliasedShapeLayerSnapsItsEdgesToPixels) {
+    platform::ShapeLayer layer;
+    QPainterPath path;
+    path.addRect(QRectF(2.3, 2.3, 5.4, 5.4));
+    layer.setPath(path);
+    layer.setFillColor(Qt::black);
+    const auto greys = [&] {
+        QImage image(10, 10, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        layer.draw(painter);
+        int partial = 0;
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                const int g = image.pixelColor(x, y).green();
+                partial += g > 0 && g < 255 ? 1 : 0;
+            }
+        }
+        return partial;
+    };
+    EXPECT_TRUE(layer.isAntialiased());
+    EXPECT_GT(greys(), 0);
+    layer.setAntialiased(false);
+    EXPECT_EQ(greys(), 0);
 }
 
 TEST(ChartKitAxis, TicksAlongTheSegmentTakeTheirTextsAndStayInside) {
