@@ -67,6 +67,7 @@ platform::ViewController::Ptr OVRINRootViewControllerzqv::pageOfClass(const QStr
     } else if (className == QLatin1String("OVRINUserViewControllerzqv")) {
         placeholder->setAction(NSLocalizedString(QStringLiteral("Setting_Logout")),
                                [] { OVRINUserManagerzqv::sharedManager().logout(); });
+        placeholder->setTopPanel(OVRINShellHooks::shared().meAccountPanel);
     }
     return placeholder;
 }

@@ -8,6 +8,11 @@
 #include <QString>
 #include <functional>
 
+namespace platform {
+class NavigationController;
+class View;
+}
+
 struct OVRINShellHooks {
     // Market data: the quote-settings singleton (loads its stored settings).
     std::function<void()> createQuoteSettings;
@@ -24,6 +29,10 @@ struct OVRINShellHooks {
     std::function<void()> configTradeAccountManager;
     std::function<bool()> hasTradeAccount;
     std::function<QString()> currentQuoteGroup;
+    // Trading accounts: the account panel at the top of the signed-in Me page, made for
+    // the page's navigation stack; it calls heightChanged whenever its height may change.
+    std::function<platform::View*(platform::NavigationController* nav, std::function<void()> heightChanged)>
+        meAccountPanel;
     // Bonus side: create the introducer manager and the bonus-information manager (each
     // starts its first request), and reset the introducer.
     std::function<void()> createIntroducerManager;

@@ -7,6 +7,8 @@
 namespace platform {
 class Button;
 class Label;
+class NavigationController;
+class View;
 }
 
 // A plain titled page standing in the tab for a root page whose screen is not built yet:
@@ -21,6 +23,11 @@ public:
     // the signed-out pages); set before the view loads.
     void setAction(const QString& title, std::function<void()> action);
     platform::Button* actionButton() const { return m_button; }
+    // A panel shown across the top of the page (what is built already of the page it
+    // stands for); made when the view loads; set before.
+    using PanelFactory = std::function<platform::View*(platform::NavigationController* nav, std::function<void()> heightChanged)>;
+    void setTopPanel(PanelFactory factory) { m_panelFactory = std::move(factory); }
+    platform::View* topPanel() const { return m_panel; }
 
 protected:
     void viewDidLoad() override;
@@ -32,4 +39,6 @@ private:
     platform::Button* m_button = nullptr;
     QString m_actionTitle;
     std::function<void()> m_action;
+    PanelFactory m_panelFactory;
+    platform::View* m_panel = nullptr;
 };

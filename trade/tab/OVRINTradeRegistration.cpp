@@ -8,9 +8,11 @@
 #include "market/core/OVRINMarketHooks.h"
 #include "trade/account/OVRINSwitchToDemoAccountHandlerzqv.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/cards/OVRINTradeAccountViewzqv.h"
 #include "trade/position/OVRINPositionViewControllerzqv.h"
 #include "trade/tab/OVRINTradeUnloginViewControllerzqv.h"
 #include "trade/tab/OVRINTradeViewControllerzqv.h"
+#include "ui/helpers/CommonKit.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QObject>
@@ -30,8 +32,7 @@ public:
 
 private:
     static void followAccountState() {
-        ShellAppDelegate* shell = ShellAppDelegate::sharedShell();
-        platform::Window* window = shell ? shell->window() : nullptr;
+        platform::Window* window = CommonKit::keyWindow();
         if (auto* root = window ? dynamic_cast<OVRINRootViewControllerzqv*>(window->rootViewController().get()) : nullptr)
             root->ovrin_handleAccountStatusChanged();
     }
@@ -71,6 +72,14 @@ void ovrin_installTradeHooks() {
     OVRINNetworkHooks::shared().currentAccountId = [] {
         const OVRINTradeAccountModelPtr current = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
         return current ? current->accountId : QString();
+    };
+    shell.meAccountPanel = [](platform::NavigationController* nav, std::function<void()> heightChanged) -> platform::View* {
+        auto* panel = new OVRINTradeAccountViewzqv(nav);
+        panel->setOnStatusStyleChangeBlock([heightChanged](OVRINTradeAccountViewzqv*) {
+            if (heightChanged)
+                heightChanged();
+        });
+        return panel;
     };
     OVRINMarketHooks::shared().demoAccountCurrent = tradeDemoAccountCurrent;
 }

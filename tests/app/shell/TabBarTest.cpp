@@ -52,8 +52,11 @@ protected:
         return qobject_cast<platform::NavigationController*>(root->viewControllers()[index].get());
     }
     QString rootClass(int index) const {
-        auto* page = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(root->rootPageAt(index));
-        return page ? page->standsInFor() : QString();
+        // A page built already is named by its class; a stand-in by the page it stands in for.
+        platform::ViewController* page = root->rootPageAt(index);
+        if (auto* placeholder = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(page))
+            return placeholder->standsInFor();
+        return page ? QString::fromLatin1(page->metaObject()->className()) : QString();
     }
     bool open(const QString& link) { return OVRINRouterzqv::openURLString(link, nullptr); }
 

@@ -1,0 +1,70 @@
+#include "app/shell/OVRINRootViewControllerzqv.h"
+#include "app/shell/OVRINShellHooks.h"
+#include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
+#include "market/core/OVRINMarketHooks.h"
+#include "tests/trade/TradeScreenSupport.h"
+#include "trade/cards/OVRINTradeAccountViewzqv.h"
+
+using tradetest::TradeScreenSuite;
+
+// The app's root tabs with the trading side's hooks installed, as the shell starts them.
+class TradeShellWiring : public TradeScreenSuite {
+protected:
+    void SetUp() override {
+        TradeScreenSuite::SetUp();
+        OVRINShellHooks::run(OVRINShellHooks::shared().configTradeAccountManager, "trading-account manager");
+        root = std::make_shared<OVRINRootViewControllerzqv>();
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        driver = std::make_unique<platform::ScreenDriver>(window.get());
+        settleScreens();
+    }
+    void TearDown() override {
+        window->setRootViewController(nullptr);
+        root.reset();
+        TradeScreenSuite::TearDown();
+    }
+    QString tradeRootClass() const {
+        platform::ViewController* page = root->rootPageAt(2);
+        return page ? QString::fromLatin1(page->metaObject()->className()) : QString();
+    }
+
+    std::shared_ptr<OVRINRootViewControllerzqv> root;
+};
+
+TEST_F(TradeShellWiring, TheTradeTabFollowsTheSessionAndTheUsableAccount) {
+    EXPECT_EQ(tradeRootClass(), "OVRINTradeUnloginViewControllerzqv") << "signed out";
+    signInTrader();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return manager().hasTimer(); }));
+    settleScreens();
+    EXPECT_EQ(tradeRootClass(), "OVRINTradeUnloginViewControllerzqv") << "signed in without an account";
+    EXPECT_FALSE(OVRINShellHooks::hasAccount());
+
+    openAccountOnServer(QStringLiteral("DEMO"));
+    manager().ovrin_getMTAccountList();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return tradeRootClass() == "OVRINTradeViewControllerzqv"; }))
+        << "the manager's account state replaces the page";
+    EXPECT_TRUE(OVRINShellHooks::hasAccount());
+    EXPECT_EQ(OVRINShellHooks::shared().currentQuoteGroup(), "DEMO");
+    EXPECT_TRUE(OVRINMarketHooks::isDemoAccountCurrent());
+    EXPECT_EQ(OVRINNetworkHooks::currentAccountIdentifier(), manager().currentAccount()->accountId);
+
+    session().logout();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return tradeRootClass() == "OVRINTradeUnloginViewControllerzqv"; }));
+    EXPECT_FALSE(OVRINMarketHooks::isDemoAccountCurrent());
+}
+
+TEST_F(TradeShellWiring, TheSignedInMePageCarriesTheAccountPanel) {
+    signInTrader();
+    openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    root->ovrin_selectWithTabItemTag(OVRINRootViewControllerzqv::kTagMe);
+    settleScreens();
+    auto* me = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(root->rootPageAt(4));
+    ASSERT_TRUE(me);
+    auto* panel = qobject_cast<OVRINTradeAccountViewzqv*>(me->topPanel());
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return panel->demoCard() && panel->contentView() == panel->demoCard(); }));
+    EXPECT_TRUE(panel->isVisible());
+    render(QStringLiteral("me_account_panel.png"));
+}
