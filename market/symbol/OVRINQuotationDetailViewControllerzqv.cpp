@@ -1,0 +1,159 @@
+#include "market/symbol/OVRINQuotationDetailViewControllerzqv.h"
+
+#include "app/router/OVRINRouterzqv.h"
+#include "charts/container/OVRINKlineTypeViewzqv.h"
+#include "charts/indicators/OVRINQuotationIndicatorSettingViewControllerzqv.h"
+#include "config/OVRINAnalyticszqv.h"
+#include "foundation/util/ZQHDeviceInfo.h"
+#include "market/manager/OVRINQuotationManagerzqv.h"
+#include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
+#include "ui/state/UIView+PageLoad.h"
+
+OVRINQuotationDetailViewControllerzqv::~OVRINQuotationDetailViewControllerzqv() {
+    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
+}
+
+void OVRINQuotationDetailViewControllerzqv::viewDidLoad() {
+    OVRINBaseQuotationDetailViewControllerzqv::viewDidLoad();
+    ovrin_setupChartContentView();
+    ovrin_getMTSymbolInfoOnCompletionBlock();
+    OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_setupChartContentView() {
+    using namespace detail_chart_tab_metrics;
+    QList<OVRINKLineTypeModelzqv::Ptr> periods{OVRINKLineTypeModelzqv::timeTypeModel()};
+    periods += OVRINKLineTypeModelzqv::ovrin_defaultLineTypeArray();
+    auto* chart = new OVRINChartContentViewzqv(QRect(0, 0, view()->width(), kChartHeight), periods,
+                                               ChartLayoutStyle::Portrait);
+    chart->setObjectName(QStringLiteral("chartContentView"));
+    setChartContentView(chart);
+    QPointer<OVRINQuotationDetailViewControllerzqv> self(this);
+    chart->setItemClickedBlock([self](OVRINChartContentViewzqv&, const OVRINKLineTypeModelzqv::Ptr& period) {
+        if (self && period)
+            self->updateKline(period->code, 0);
+    });
+    chart->setEventBlock([self](OVRINChartContentViewzqv&, ChartEvent event) {
+        if (self && event == ChartEvent::IndicatorSettings)
+            self->ovrin_onSettingAction();
+    });
+    chart->lineChart()->setRefreshBlock([self] {
+        if (self)
+            self->ovrin_refreshMoreKlineData();
+    });
+    platform::ActivityIndicator* spinner = indicatorView();
+    spinner->setParent(chart);
+    spinner->setHidden(true);
+    spinner->move((chart->width() - spinner->width()) / 2, (chart->height() - spinner->height()) / 2);
+    if (const OVRINKLineTypeModelzqv::Ptr period = chart->timeView()->selectedTimeViewModel())
+        updateKline(period->code, 0);
+
+    auto* header = new platform::View;
+    header->setFrame(chart->geometry());
+    chart->setParent(header);
+    platform::TableView* table = tableView();
+    table->setTableHeaderView(header);
+    table->setShowsVerticalScrollIndicator(false);
+    table->setContentInset(QMarginsF(0, 0, 0, ZQHDeviceInfo::safeAreaBottomAdapter(kBottomRoom)));
+    ovrin_addPullDownResreshHandler(table, [self] {
+        if (!self)
+            return;
+        self->ovrin_getMTSymbolInfoWithLoading(false, [self] {
+            if (self)
+                ovrin_stopPullDownRefresh(self->tableView());
+        });
+    });
+}
+
+platform::NavigationController* OVRINQuotationDetailViewControllerzqv::pagerNavigation() const {
+    return m_weakSuperVC ? m_weakSuperVC->navigationController() : nullptr;
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_startPageLoading() {
+    if (m_weakSuperVC)
+        ovrin_displayLoadingView(m_weakSuperVC->view());
+}
+
+void OVRINQuotationDetailViewControllerzqv::stopPageLoading() {
+    if (m_weakSuperVC)
+        ovrin_dismissLoadingView(m_weakSuperVC->view());
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolAskBidDidChanged() {
+    if (!m_weakSuperVC)
+        return;
+    m_weakSuperVC->handleHeader();
+    if (OVRINQuotationDetailOperationViewzqv* bar = m_weakSuperVC->operationView())
+        bar->updateSymbol(symbolModel(), voucherSymbols());
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolInfoChanged() {
+    const OVRINSymbolModelPtr symbol = symbolModel();
+    if (const OVRINTradeSymbolInfoModelzqv* info = symbolInfo(); info && symbolDetailNewModel()) {
+        if (chartContentView())
+            chartContentView()->setQuotationDecimalPlaces(info->priceScale);
+        symbol->priceScale = info->priceScale;
+        symbol->tickSize = info->tickSize;
+        symbol->tradeOpen = info->tradeOpen;
+    }
+    if (m_weakSuperVC) {
+        if (OVRINQuotationDetailOperationViewzqv* bar = m_weakSuperVC->operationView())
+            bar->updateSymbol(symbol, voucherSymbols());
+        m_weakSuperVC->updateHeader();
+    }
+    OVRINAnalyticszqv::logEvent(QStringLiteral("view_item"),
+                                {{QStringLiteral("symbolId"), symbol->symbolCode.isNull() ? QString("") : symbol->symbolCode},
+                                 {QStringLiteral("symbolName"), symbol->desc.isNull() ? QString("") : symbol->desc},
+                                 {QStringLiteral("detailVersion"), QStringLiteral("new")}});
+    if (m_weakSuperVC) {
+        m_weakSuperVC->handleHeader();
+        m_weakSuperVC->updatePosition();
+    }
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolDetailChanged() {
+    if (m_weakSuperVC)
+        m_weakSuperVC->handleHeader();
+    const OVRINSymbolDetailModelzqv* day = symbolDetailModel();
+    if (chartContentView() && day) {
+        chartContentView()->setPreClosePrice(day->c);
+        chartContentView()->minuteChart()->drawChart();
+    }
+}
+
+void OVRINQuotationDetailViewControllerzqv::resetSymbolCode(const QString& symbolCode, const QString& desc,
+                                                            const QString& lineTypeCode) {
+    OVRINBaseQuotationDetailViewControllerzqv::resetSymbolCode(symbolCode, desc, lineTypeCode);
+    if (m_weakSuperVC && m_weakSuperVC->watchButton())
+        m_weakSuperVC->watchButton()->setSelected(
+            OVRINQuotationManagerzqv::sharedInstance().isWatchedWithSymbolCode(symbolModel()->symbolCode));
+    ovrin_getMTSymbolInfoOnCompletionBlock();
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged(
+    const QList<OVRINTradePositionModelPtr>&) {
+    ovrin_getMTSymbolInfoWithLoading(false);
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_onSettingAction() {
+    auto settings = std::make_shared<OVRINQuotationIndicatorSettingViewControllerzqv>();
+    QPointer<OVRINQuotationDetailViewControllerzqv> self(this);
+    settings->setSaveBlock([self] {
+        if (!self)
+            return;
+        const OVRINTradeSymbolInfoModelzqv* info = self->symbolInfo();
+        const QString desc = self->symbolModel()->desc;
+        OVRINAnalyticszqv::logEvent(QStringLiteral("edit_kline_indicate"),
+                                    {{QStringLiteral("symbolId"), info ? info->symbolCode : QString("")},
+                                     {QStringLiteral("symbolName"), desc.isNull() ? QString("") : desc}});
+    });
+    platform::NavigationController* navigation = CommonKit::currentNavigationViewController();
+    if (!navigation)
+        navigation = pagerNavigation();
+    if (navigation)
+        navigation->pushViewController(settings, true);
+}

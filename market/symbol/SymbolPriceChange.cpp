@@ -1,0 +1,29 @@
+#include "market/symbol/SymbolPriceChange.h"
+
+#include "foundation/util/NSString+Decimal.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+
+namespace {
+
+QString withPlusSign(const QString& number) {
+    return OVRINQuotationUtilzqv::compare(number, QStringLiteral("0")) > 0 ? QStringLiteral("+") + number : number;
+}
+
+} // namespace
+
+SymbolPriceChange SymbolPriceChange::of(const QString& bid, const QString& previousClose, bool hasDay) {
+    SymbolPriceChange figures;
+    if (!hasDay)
+        return figures;
+    const int order = OVRINQuotationUtilzqv::compare(previousClose, bid);
+    figures.rise = order < 0 ? 1 : order > 0 ? 2 : 0;
+    const QString change = qj_decimalWithType(1, bid, previousClose);
+    QString percent = QStringLiteral("0");
+    if (!previousClose.isEmpty() && OVRINQuotationUtilzqv::compare(previousClose, QStringLiteral("0")) != 0) {
+        const QString ratio = qj_decimalWithType(3, change, previousClose, 4, DecimalNumber::Up, QString());
+        percent = qj_decimalWithType(2, ratio, QStringLiteral("100"));
+    }
+    figures.change = withPlusSign(change);
+    figures.percent = withPlusSign(percent);
+    return figures;
+}

@@ -1,0 +1,213 @@
+#include "charts/container/OVRINKlineTypeViewzqv.h"
+#include "foundation/util/NSString+Decimal.h"
+#include "market/manager/OVRINQuotationManagerzqv.h"
+#include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
+#include "market/views/OVRINMarketRegistration.h"
+#include "platform/ui/view/Label.h"
+#include "tests/trade/order/OrderTestSupport.h"
+#include "ui/controls/OVRINLabelzqv.h"
+#include "ui/state/UIView+PageLoad.h"
+
+using ordertest::OrderScreenSuite;
+
+namespace {
+
+const QString kSymbolPageCode = QStringLiteral("EURUSD");
+
+} // namespace
+
+class SymbolPageOverSandbox : public OrderScreenSuite {
+protected:
+    void SetUp() override {
+        OrderScreenSuite::SetUp();
+        ovrin_registerMarketClasses();
+        OVRINQuotationManagerzqv::resetSharedInstance();
+        setBid(kSymbolPageCode, QStringLiteral("1.10000"));
+    }
+    void TearDown() override {
+        page.reset();
+        OVRINQuotationManagerzqv::resetSharedInstance();
+        OrderScreenSuite::TearDown();
+    }
+
+    // Opens the symbol's page through its link, as a quote row does, and waits until the
+    // detail bundle has been drawn.
+    void openThroughLink(const QString& code = kSymbolPageCode) {
+        ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/quotation/detail?symbolCode=") + code));
+        ASSERT_TRUE(testing_support::spinUntil([this] {
+            page = nav->viewControllers().isEmpty() ? nullptr : std::dynamic_pointer_cast<OVRINQuotationDetailPagerControllerzqv>(nav->viewControllers().last());
+            return page && page->dataView() && !page->dataView()->priceL()->text().isEmpty() &&
+                   page->chart()->symbolDetailNewModel();
+        }, 10000));
+        settleScreens();
+    }
+    OVRINQuotationDetailViewControllerzqv* chart() const { return page->chart(); }
+    void tick(const QString& bid, const QString& ask, double time = 0) {
+        OVRINLatestQuotationModelzqv quote;
+        quote.s = kSymbolPageCode;
+        quote.b = bid;
+        quote.a = ask;
+        quote.t = time > 0 ? time : double(QDateTime::currentMSecsSinceEpoch());
+        chart()->ovrin_socket_onReceivedLatestQuotation(quote);
+        settleScreens();
+    }
+    // Taps the period's cell in the chart's bar and waits for its first bars.
+    void choosePeriod(const QString& code) {
+        OVRINChartContentViewzqv* content = chart()->chartContentView();
+        for (const OVRINKLineTypeModelzqv::Ptr& period : content->timeViewModels())
+            if (period->code == code && !period->isTLine) {
+                content->timeView()->ovrin_changePqdKLineViewsTimeModeOfTheCode(code);
+                content->ovrin_onRefreshDataForTimeModel(period);
+                break;
+            }
+    }
+    qsizetype barsShown() const { return chart()->chartContentView()->lineChart()->kLineArray().size(); }
+
+    std::shared_ptr<OVRINQuotationDetailPagerControllerzqv> page;
+};
+
+TEST_F(SymbolPageOverSandbox, TheLinkOpensThePageWithTheBackEndsPricesInHeaderAndTradeBar) {
+    openThroughLink();
+    EXPECT_EQ(page->titleLabel()->text(), kSymbolPageCode);
+    EXPECT_FALSE(page->descpritionLabel()->text().isEmpty());
+    const OVRINSymbolModelPtr symbol = page->symbolModel();
+    ASSERT_FALSE(symbol->bid.isEmpty());
+    EXPECT_TRUE(page->dataView()->priceL()->text().startsWith(symbol->bid));
+    EXPECT_EQ(page->operationView()->sellB()->currentTitle(), QStringLiteral("Sell ") + symbol->bid);
+    EXPECT_EQ(page->operationView()->buyB()->currentTitle(), QStringLiteral("Buy ") + symbol->ask);
+    // The spread is counted in ticks of the trading terms.
+    EXPECT_EQ(page->operationView()->spreadL()->text(), symbol->u_spread());
+    EXPECT_FALSE(symbol->u_spread().isEmpty());
+    EXPECT_FALSE(page->closedBanner());
+    // The first chart load is the day's time line.
+    EXPECT_EQ(requestsTo(QStringLiteral("/market/timeSharingDiagram")).size(), 1);
+    EXPECT_TRUE(requestsTo(QStringLiteral("/market/kLine")).isEmpty());
+    EXPECT_TRUE(platform::WidgetFinder::isShown(page->operationView()));
+    render(QStringLiteral("symbol_page_portrait.png"));
+}
+
+TEST_F(SymbolPageOverSandbox, TicksMoveHeaderTradeBarAndTheDaysHighButForeignTicksChangeNothing) {
+    openThroughLink();
+    const QString high = chart()->symbolDetailModel()->h;
+    const QString above = qj_decimalWithType(0, high, QStringLiteral("0.01000"));
+    const QString ask = qj_decimalWithType(0, above, QStringLiteral("0.00012"));
+    tick(above, ask);
+    EXPECT_EQ(chart()->symbolDetailModel()->h, above);
+    EXPECT_TRUE(page->dataView()->priceL()->text().startsWith(above + QStringLiteral("  \n+")));
+    EXPECT_EQ(page->operationView()->sellB()->currentTitle(), QStringLiteral("Sell ") + above);
+    EXPECT_EQ(page->operationView()->spreadL()->text(), QStringLiteral("12"));
+    // The hover strip carries the same line as the block.
+    EXPECT_EQ(page->dataView()->hoverLabel()->text(), page->dataView()->priceL()->text().remove(QLatin1Char('\n')));
+
+    OVRINLatestQuotationModelzqv foreign;
+    foreign.s = QStringLiteral("XAUUSD");
+    foreign.b = QStringLiteral("9.0");
+    foreign.a = QStringLiteral("9.1");
+    foreign.t = double(QDateTime::currentMSecsSinceEpoch());
+    chart()->ovrin_socket_onReceivedLatestQuotation(foreign);
+    EXPECT_EQ(page->symbolModel()->bid, above);
+}
+
+TEST_F(SymbolPageOverSandbox, PeriodsLoadTheirBarsAndAFailedLoadKeepsTheBarsShown) {
+    openThroughLink();
+    choosePeriod(QStringLiteral("MINUTE5"));
+    ASSERT_TRUE(testing_support::spinUntil([this] { return barsShown() > 0; }, 10000));
+    const QList<QJsonObject> asked = requestsTo(QStringLiteral("/market/kLine"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().value(QStringLiteral("type")).toString(), QStringLiteral("MINUTE5"));
+    EXPECT_FALSE(asked.first().contains(QStringLiteral("cursor")));
+    const qsizetype shown = barsShown();
+
+    // The back end refuses the page: what the chart shows stays.
+    chart()->updateKline(QStringLiteral("NO_SUCH_PERIOD"), 0);
+    ASSERT_TRUE(testing_support::spinUntil([this] { return requestsTo(QStringLiteral("/market/kLine")).size() == 2; }));
+    testing_support::spinUntil([this] { return !chart()->indicatorView()->isAnimating(); }, 5000);
+    EXPECT_EQ(barsShown(), shown);
+
+    // Older bars go in front of those shown.
+    const double oldest = chart()->chartContentView()->lineChart()->kLineArray().first()->time();
+    chart()->ovrin_refreshMoreKlineData();
+    ASSERT_TRUE(testing_support::spinUntil([this, shown] { return barsShown() > shown; }, 10000));
+    const QJsonObject older = requestsTo(QStringLiteral("/market/kLine")).last();
+    EXPECT_EQ(older.value(QStringLiteral("cursor")).toString().toDouble(), oldest);
+    EXPECT_LT(chart()->chartContentView()->lineChart()->kLineArray().first()->time(), oldest);
+    render(QStringLiteral("symbol_page_m5.png"));
+}
+
+TEST_F(SymbolPageOverSandbox, TheTradeBarOpensTheOrderSheetsAndAClosedMarketShowsTheOpeningInstead) {
+    signInWithDemoAccount();
+    openThroughLink();
+    tap(page->operationView()->buyB());
+    OVRINQuickTranscationViewzqv* sheet = waitForSheet();
+    ASSERT_TRUE(sheet);
+    sheet->doDismissAlertAndSheetView();
+    ASSERT_TRUE(testing_support::spinUntil([] { return !shownPopup<OVRINQuickTranscationViewzqv>(); }));
+
+    // A page opened on a closed market says when it opens, in its header and on a tap.
+    nav->popViewController(false);
+    page.reset();
+    settleScreens();
+    sandbox().control("POST", "market/symbol", {{"code", kSymbolPageCode}, {"open", false}});
+    openThroughLink();
+    ASSERT_TRUE(page->closedBanner());
+    EXPECT_TRUE(page->closedBanner()->text().startsWith(QStringLiteral("Market closed, Next opening: ")));
+    EXPECT_TRUE(page->operationView()->sellB()->isSelected());
+    // Closed by hand the back end names no opening time: a tap then opens nothing.
+    tap(page->operationView()->sellB());
+    EXPECT_FALSE(shownPopup<OVRINAlertViewzqv>());
+    // With the next opening known, a tap tells it.
+    chart()->symbolDetailNewModel()->symbolTradeInfoDTO.nextOpenTime = QDateTime::currentMSecsSinceEpoch() + 3600000;
+    tap(page->operationView()->sellB());
+    ASSERT_TRUE(testing_support::spinUntil([] { return shownPopup<OVRINAlertViewzqv>() != nullptr; }));
+    EXPECT_FALSE(shownPopup<OVRINQuickTranscationViewzqv>());
+}
+
+TEST_F(SymbolPageOverSandbox, TheBundleCarriesTheUsersPositionsAndDropsThemAtSignOut) {
+    signInWithDemoAccount();
+    openPosition(kSymbolPageCode, 0, QStringLiteral("0.10"));
+    openThroughLink();
+    ASSERT_TRUE(testing_support::spinUntil([this] {
+        return chart()->symbolDetailNewModel()->u_tradingHoldPositionList.size() == 1;
+    }, 10000));
+    EXPECT_EQ(chart()->symbolDetailNewModel()->u_data_count(), 1);
+
+    session().logout();
+    bool reloaded = false;
+    chart()->ovrin_getMTSymbolInfoWithLoading(false, [&reloaded] { reloaded = true; });
+    ASSERT_TRUE(testing_support::spinUntil([&reloaded] { return reloaded; }, 10000));
+    // The sign-out itself reloads the page too; whichever load answers last, none keeps them.
+    EXPECT_TRUE(testing_support::spinUntil([this] { return chart()->symbolDetailNewModel()->u_data_count() == 0; }, 10000));
+    testing_support::spinFor(200);
+    EXPECT_EQ(chart()->symbolDetailNewModel()->u_data_count(), 0);
+}
+
+TEST_F(SymbolPageOverSandbox, TheStarFollowsTheWatchListAndStaysOffForASymbolTheListsDoNotHold) {
+    signInWithDemoAccount();
+    openThroughLink();
+    // The quote lists have not loaded: the manager cannot add the symbol, so no star.
+    ASSERT_TRUE(OVRINQuotationManagerzqv::sharedInstance().categorySymbolList().isEmpty());
+    tap(page->watchButton());
+    EXPECT_FALSE(page->watchButton()->isSelected());
+    EXPECT_FALSE(OVRINQuotationManagerzqv::sharedInstance().isWatchedWithSymbolCode(kSymbolPageCode));
+}
+
+TEST_F(SymbolPageOverSandbox, SwitchingTheSymbolInPlaceShowsTheNewSymbolsTitleBundleAndTimeLine) {
+    openThroughLink();
+    choosePeriod(QStringLiteral("MINUTE15"));
+    OVRINSymbolModelzqv gold;
+    gold.symbolCode = QStringLiteral("XAUUSD");
+    gold.desc = QStringLiteral("Gold");
+    page->reset(gold);
+    ASSERT_TRUE(testing_support::spinUntil([this] {
+        const auto bundle = chart()->symbolDetailNewModel();
+        return bundle && bundle->symbolCode == QStringLiteral("XAUUSD") && !page->symbolModel()->bid.isEmpty();
+    }, 10000));
+    EXPECT_EQ(page->titleLabel()->text(), QStringLiteral("XAUUSD"));
+    EXPECT_EQ(page->descpritionLabel()->text(), QStringLiteral("Gold"));
+    // An empty period code goes back to the first period: the time line.
+    EXPECT_TRUE(chart()->chartContentView()->timeView()->selectedTimeViewModel()->isTLine);
+    const QList<QJsonObject> days = requestsTo(QStringLiteral("/market/timeSharingDiagram"));
+    ASSERT_FALSE(days.isEmpty());
+    EXPECT_EQ(days.last().value(QStringLiteral("symbolCode")).toString(), QStringLiteral("XAUUSD"));
+}
+
