@@ -208,6 +208,63 @@ TEST_F(ChartOverSandbox, TicksBuildTheBarsTheServerAnswersLater) {
     EXPECT_EQ(view->lineChart()->latestPriceStringRender().string(), last.closePrice);
 }
 
+// Every period's bars as the server answers them are whole periods of the container's
+// grid, and ticks of the market socket extend the server's newest bar instead of opening
+// one of their own: weeks from Monday, months from the 1st, the rest on multiples of
+// their length.
+TEST_F(ChartOverSandbox, EveryPeriodsBarsAndTicksShareTheServersBoundaries) {
+    const QList<OVRINKLineTypeModelzqv::Ptr> periods = OVRINKLineTypeModelzqv::ovrin_defaultLineTypeArray();
+    place(ChartLayoutStyle::Compact, periods);
+    OVRINQuotationSocketzqv& socket = OVRINQuotationSocketzqv::sharedInstance();
+    socket.addDelegate(page.get());
+    socket.connect();
+    ASSERT_TRUE(spinUntil([&] { return socket.priceStream().isSubscribed() && !s_sandbox->sessions("/webSocket/market").isEmpty(); }));
+    OVRINKlineTypeViewzqv* bar = view->timeView();
+    OVRINKLineChartzqv* chart = view->lineChart();
+
+    for (qint64 i = 0; i < periods.size(); ++i) {
+        const OVRINKLineTypeModelzqv& period = *periods[i];
+        const bool calendar = period.code == QLatin1String("DAY") || period.code == QLatin1String("WEEK") ||
+                              period.code == QLatin1String("MONTH");
+        const auto startOf = [&](double time) { return OVRINChartContentViewzqv::periodStart(time, period.seconds, period.code); };
+        const int answered = page->answers;
+        bar->ovrin_updatePqdKLineViewTimeModeOfLocationIndex(i);
+        view->ovrin_onRefreshDataForTimeModel(periods[i]);
+        ASSERT_TRUE(spinUntil([&] { return page->answers == answered + 1; })) << period.title.toStdString();
+        const KLineBars loaded = chart->kLineArray();
+        ASSERT_GE(loaded.size(), 2) << period.title.toStdString();
+
+        for (qint64 j = 0; j < loaded.size(); ++j) {
+            const double t = loaded[j]->time();
+            ASSERT_EQ(startOf(t), t) << period.title.toStdString() << " bar " << j;
+            if (calendar && j > 0) {
+                // Bar after bar without a gap: the instant before a bar lies in the bar before.
+                ASSERT_EQ(startOf(t - 1), loaded[j - 1]->time()) << period.title.toStdString() << " bar " << j;
+            } else if (!calendar) {
+                ASSERT_EQ(startOf(t + double(period.seconds) * 1000 - 1), t) << period.title.toStdString() << " bar " << j;
+            }
+        }
+
+        const int ticked = page->ticks;
+        for (int k = 0; k < 3; ++k)
+            ASSERT_TRUE(s_sandbox->control("POST", QStringLiteral("market/step"), {{"count", 1}}).isObject());
+        ASSERT_TRUE(spinUntil([&] { return page->ticks == ticked + 3; }));
+        const KLineBars mine = chart->kLineArray();
+        const QJsonArray server = serverBars(period.code);
+        ASSERT_GE(server.size(), 2);
+        const QJsonObject newest = server.last().toObject();
+        const OVRINKLineDatazqv& last = *mine.last();
+        EXPECT_EQ(last.time(), newest.value("t").toDouble()) << period.title.toStdString();
+        EXPECT_EQ(last.openPrice, newest.value("o").toString()) << period.title.toStdString();
+        EXPECT_EQ(last.highestPrice, newest.value("h").toString()) << period.title.toStdString();
+        EXPECT_EQ(last.lowestPrice, newest.value("l").toString()) << period.title.toStdString();
+        EXPECT_EQ(last.closePrice, newest.value("c").toString()) << period.title.toStdString();
+        // The bar before is the server's too: the ticks opened no bar the server does not have.
+        EXPECT_EQ(mine[mine.size() - 2]->time(), server[server.size() - 2].toObject().value("t").toDouble())
+            << period.title.toStdString();
+    }
+}
+
 TEST_F(ChartOverSandbox, TheTimeLineShowsTheDaysMinutes) {
     QList<OVRINKLineTypeModelzqv::Ptr> periods{OVRINKLineTypeModelzqv::timeTypeModel()};
     periods += OVRINKLineTypeModelzqv::ovrin_defaultLineTypeArray();

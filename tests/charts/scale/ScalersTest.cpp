@@ -153,6 +153,11 @@ TEST(BarScaler, BarsRunFromTheValueToTheZeroLineBySign) {
     // Half a bar further right than the line scaler would look.
     EXPECT_EQ(scaler.indexOfPoint(QPointF(14.6, 0)), 1);
     EXPECT_EQ(scaler.OVRINDLineScalerzqv::indexOfPoint(QPointF(14.6, 0)), 0);
+
+    // An index without a value has no bar: an empty one on the zero line, in its slot.
+    scaler.setDataAry({-2, kNoValue, 3});
+    scaler.updateScaler();
+    EXPECT_EQ(scaler.barRects()[1], QRectF(14.5, 30, 1, 0));
 }
 
 TEST(SeriesOperations, RangeSearches) {
