@@ -26,6 +26,15 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace tradetest {
 
+// A market tick of the symbol with its ask and bid.
+inline OVRINLatestQuotationModelzqv marketTick(const QString& code, const QString& ask, const QString& bid) {
+    OVRINLatestQuotationModelzqv quotation;
+    quotation.s = code;
+    quotation.a = ask;
+    quotation.b = bid;
+    return quotation;
+}
+
 // Writes down the manager's calls as they arrive, by name.
 class ManagerCallRecorder : public QObject, public OVRINAccountManagerProtocol {
 public:

@@ -5,17 +5,10 @@
 #include "tests/trade/TradeTestSupport.h"
 
 using tradetest::ManagerCallRecorder;
+using tradetest::marketTick;
 using tradetest::TradeSandboxSuite;
 
 namespace {
-
-OVRINLatestQuotationModelzqv tick(const QString& code, const QString& ask, const QString& bid) {
-    OVRINLatestQuotationModelzqv quotation;
-    quotation.s = code;
-    quotation.a = ask;
-    quotation.b = bid;
-    return quotation;
-}
 
 const QString kPositionsPath = QStringLiteral("/trade/query/holdPositionRealtime/list");
 const QString kCapitalPath = QStringLiteral("/trade/account/capital");
@@ -47,11 +40,11 @@ protected:
 TEST_F(ManagerPositions, TicksRepriceThePositionAndTheTotalsExactly) {
     ManagerCallRecorder recorder;
     const OVRINTradeCapitalModelPtr capital = manager().capitalModel();
-    manager().ovrin_socket_onReceivedLatestQuotation(tick("GBPUSD", "1.3", "1.3"));
+    manager().ovrin_socket_onReceivedLatestQuotation(marketTick("GBPUSD", "1.3", "1.3"));
     settle();
     EXPECT_TRUE(recorder.calls.isEmpty()) << "a symbol nobody holds changes nothing";
 
-    manager().ovrin_socket_onReceivedLatestQuotation(tick("EURUSD", "1.10160", "1.10150"));
+    manager().ovrin_socket_onReceivedLatestQuotation(marketTick("EURUSD", "1.10160", "1.10150"));
     EXPECT_EQ(position()->currentPrice, "1.10150");
     // One lot of 100000 at a profit rate of 1, less the commission, plus the swap.
     const QString gross = qj_decimalWithType(
@@ -83,13 +76,13 @@ TEST_F(ManagerPositions, TicksRepriceThePositionAndTheTotalsExactly) {
 
 TEST_F(ManagerPositions, APositionNearingItsStopRefreshesOnceWhileTheRefreshRuns) {
     // Take-profit 1.11000 from an open price near 1.1: past half way at 1.106.
-    manager().ovrin_socket_onReceivedLatestQuotation(tick("EURUSD", "1.10100", "1.10090"));
+    manager().ovrin_socket_onReceivedLatestQuotation(marketTick("EURUSD", "1.10100", "1.10090"));
     settle();
     EXPECT_TRUE(requestsTo(kPositionsPath).isEmpty()) << "not near the stop yet";
 
-    manager().ovrin_socket_onReceivedLatestQuotation(tick("EURUSD", "1.10810", "1.10800"));
-    manager().ovrin_socket_onReceivedLatestQuotation(tick("EURUSD", "1.10820", "1.10810"));
-    manager().ovrin_socket_onReceivedLatestQuotation(tick("EURUSD", "1.10830", "1.10820"));
+    manager().ovrin_socket_onReceivedLatestQuotation(marketTick("EURUSD", "1.10810", "1.10800"));
+    manager().ovrin_socket_onReceivedLatestQuotation(marketTick("EURUSD", "1.10820", "1.10810"));
+    manager().ovrin_socket_onReceivedLatestQuotation(marketTick("EURUSD", "1.10830", "1.10820"));
     ASSERT_TRUE(testing_support::spinUntil([&] { return !requestsTo(kCapitalPath).isEmpty(); }));
     settle();
     EXPECT_EQ(requestsTo(kPositionsPath).size(), 1) << "one refresh for three ticks";

@@ -3,6 +3,7 @@
 #include "tests/trade/TradeTestSupport.h"
 #include "trade/account/OVRINTradeDemoAccountManager.h"
 
+using tradetest::marketTick;
 using tradetest::TradeSandboxSuite;
 
 namespace {
@@ -14,14 +15,6 @@ public:
     }
     QList<OVRINTradeCapitalModelPtr> capitals;
 };
-
-OVRINLatestQuotationModelzqv shadowTick(const QString& code, const QString& price) {
-    OVRINLatestQuotationModelzqv quotation;
-    quotation.s = code;
-    quotation.a = price;
-    quotation.b = price;
-    return quotation;
-}
 
 } // namespace
 
@@ -70,7 +63,7 @@ TEST_F(DemoShadow, TheDemoEquityStaysLiveWhileTheLiveAccountIsCurrent) {
     }
 
     const QString liveEquity = manager().capitalModel()->equity;
-    shadow->ovrin_socket_onReceivedLatestQuotation(shadowTick("EURUSD", "1.10300"));
+    shadow->ovrin_socket_onReceivedLatestQuotation(marketTick("EURUSD", "1.10300", "1.10300"));
     const OVRINTradePositionModelPtr held = shadow->positionArray().first();
     EXPECT_EQ(demoCapital->equity, qj_decimalWithType(0, demoCapital->balance, held->profit));
     EXPECT_EQ(recorder.capitals.last(), demoCapital) << "told directly";
@@ -78,10 +71,10 @@ TEST_F(DemoShadow, TheDemoEquityStaysLiveWhileTheLiveAccountIsCurrent) {
 
     // Past half way to the take-profit: one fetch, however many ticks come meanwhile.
     sandbox().control("DELETE", "api/requests");
-    shadow->ovrin_socket_onReceivedLatestQuotation(shadowTick("EURUSD", "1.10800"));
+    shadow->ovrin_socket_onReceivedLatestQuotation(marketTick("EURUSD", "1.10800", "1.10800"));
     EXPECT_TRUE(shadow->isRequesting());
-    shadow->ovrin_socket_onReceivedLatestQuotation(shadowTick("EURUSD", "1.10810"));
-    shadow->ovrin_socket_onReceivedLatestQuotation(shadowTick("EURUSD", "1.10820"));
+    shadow->ovrin_socket_onReceivedLatestQuotation(marketTick("EURUSD", "1.10810", "1.10810"));
+    shadow->ovrin_socket_onReceivedLatestQuotation(marketTick("EURUSD", "1.10820", "1.10820"));
     ASSERT_TRUE(testing_support::spinUntil([&] { return !shadow->isRequesting(); }));
     settle();
     EXPECT_EQ(requestsTo("/trade/account/capital").size(), 1);

@@ -14,19 +14,8 @@
 #include "ui/pager/CategoryDotTitleView.h"
 
 using tradetest::ManagerCallRecorder;
+using tradetest::marketTick;
 using tradetest::TradeScreenSuite;
-
-namespace {
-
-OVRINLatestQuotationModelzqv tabTick(const QString& code, const QString& ask, const QString& bid) {
-    OVRINLatestQuotationModelzqv quotation;
-    quotation.s = code;
-    quotation.a = ask;
-    quotation.b = bid;
-    return quotation;
-}
-
-} // namespace
 
 // A trader with a demo account holding two positions.
 class TradeTab : public TradeScreenSuite {
@@ -77,7 +66,7 @@ TEST_F(TradeTab, TheDemoAccountShowsItsCapitalPositionsAndTag) {
     render(QStringLiteral("trade_tab_demo.png"));
 
     // A tick reprices the row and the card at once.
-    manager().ovrin_socket_onReceivedLatestQuotation(tabTick("EURUSD", "1.10320", "1.10300"));
+    manager().ovrin_socket_onReceivedLatestQuotation(marketTick("EURUSD", "1.10320", "1.10300"));
     ASSERT_TRUE(testing_support::spinUntil([&] { return card->equityLabel()->text() == shownEquity(); }));
     const OVRINTradePositionModelPtr euro = manager().positionArray().first()->symbol == "EURUSD"
                                                 ? manager().positionArray().first()
@@ -184,7 +173,7 @@ TEST_F(TradeTab, ShortMarginOnALiveAccountTurnsTheLevelIconIntoAWarning) {
     OVRINTradeCapitalCardzqv* card = page->capitalCard();
     EXPECT_FALSE(card->showsMarginWarning()) << manager().capitalModel()->marginLevel.toStdString();
     // The bid falls by 200 points: the loss takes the level below 100 %.
-    manager().ovrin_socket_onReceivedLatestQuotation(tabTick("EURUSD", "1.09812", "1.09800"));
+    manager().ovrin_socket_onReceivedLatestQuotation(marketTick("EURUSD", "1.09812", "1.09800"));
     ASSERT_TRUE(testing_support::spinUntil([&] { return card->showsMarginWarning(); }))
         << manager().capitalModel()->marginLevel.toStdString();
     render(QStringLiteral("trade_tab_margin_warning.png"));

@@ -16,6 +16,13 @@ QImage icon() {
     return image;
 }
 
+// The three horizontal alignments a stacked row can give its texts.
+struct AlignmentCase {
+    Qt::Alignment align;
+    const char* name;
+};
+const AlignmentCase kAlignmentCases[] = {{Qt::AlignLeft, "left"}, {Qt::AlignHCenter, "centre"}, {Qt::AlignRight, "right"}};
+
 class TitleValueRows : public kittest::KitScreenFixture {
 protected:
     template <class Row>
@@ -101,12 +108,8 @@ TEST_F(TitleValueRows, GapStartsAtFiveOnlyForFrameAndDirectionAndMovesOnlyStacke
 }
 
 TEST_F(TitleValueRows, StackedImageRowPlacesTheValueByItsAlignment) {
-    struct Case {
-        Qt::Alignment align;
-        const char* name;
-    } cases[] = {{Qt::AlignLeft, "left"}, {Qt::AlignHCenter, "centre"}, {Qt::AlignRight, "right"}};
     int y = 0;
-    for (const Case& c : cases) {
+    for (const AlignmentCase& c : kAlignmentCases) {
         SCOPED_TRACE(c.name);
         auto* row = OVRINTitleValueImageViewzqv::withDirection(1, QStringLiteral("Available margin"),
                                                               Fonts::system(12), Qt::gray, Qt::AlignLeft,
@@ -132,12 +135,8 @@ TEST_F(TitleValueRows, StackedImageRowPlacesTheValueByItsAlignment) {
 }
 
 TEST_F(TitleValueRows, AColumnAlignedAcrossItsWidthKeepsAWideValueInside) {
-    struct Case {
-        Qt::Alignment align;
-        const char* name;
-    } cases[] = {{Qt::AlignLeft, "left"}, {Qt::AlignHCenter, "centre"}, {Qt::AlignRight, "right"}};
     int y = 0;
-    for (const Case& c : cases) {
+    for (const AlignmentCase& c : kAlignmentCases) {
         SCOPED_TRACE(c.name);
         auto* row = OVRINTitleValueImageViewzqv::withDirection(1, QStringLiteral("Margin"), Fonts::system(12), Qt::gray,
                                                               c.align, QString(), Fonts::system(13), Qt::black, c.align);
