@@ -20,6 +20,20 @@
 
 namespace usertest {
 
+// The callback parameters of the events logged under the name's token, oldest first.
+inline QList<QMap<QString, QString>> loggedEvents(const QList<AttributionEvent>& events, const QString& name) {
+    QList<QMap<QString, QString>> found;
+    for (const AttributionEvent& event : events) {
+        if (event.token != OVRINAnalyticszqv::eventTokenForEvent(name))
+            continue;
+        QMap<QString, QString> params;
+        for (const auto& [key, value] : event.callbackParameters)
+            params.insert(key, value);
+        found.append(params);
+    }
+    return found;
+}
+
 class UserScreenSuite : public UserSandboxSuite {
 protected:
     void SetUp() override {
@@ -85,18 +99,7 @@ protected:
         EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(name)));
     }
     // The callback parameters of the events logged under the name's token.
-    QList<QMap<QString, QString>> logged(const QString& name) const {
-        QList<QMap<QString, QString>> found;
-        for (const AttributionEvent& event : events) {
-            if (event.token != OVRINAnalyticszqv::eventTokenForEvent(name))
-                continue;
-            QMap<QString, QString> params;
-            for (const auto& [key, value] : event.callbackParameters)
-                params.insert(key, value);
-            found.append(params);
-        }
-        return found;
-    }
+    QList<QMap<QString, QString>> logged(const QString& name) const { return loggedEvents(events, name); }
 
     std::unique_ptr<platform::Window> window;
     platform::ViewController::Ptr home;

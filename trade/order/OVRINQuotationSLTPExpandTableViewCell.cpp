@@ -19,13 +19,13 @@
 
 namespace {
 
-const QString kZeroText = QStringLiteral("0");
+const QString kStopRowZero = QStringLiteral("0");
 
-bool isAboveZero(const QString& value) { return OVRINQuotationUtilzqv::compare(value, kZeroText) > 0; }
+bool stopRowAboveZero(const QString& value) { return OVRINQuotationUtilzqv::compare(value, kStopRowZero) > 0; }
 
 // The value rounded to the places (halves away from zero), written with exactly that many.
 QString stopRowRounded(const QString& value, qint64 places) {
-    return qj_decimalWithType(0, value.isEmpty() ? kZeroText : value, kZeroText, places);
+    return qj_decimalWithType(0, value.isEmpty() ? kStopRowZero : value, kStopRowZero, places);
 }
 
 } // namespace
@@ -94,20 +94,20 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
     const bool buy = figures.side == 0;
     QString opening = buy ? figures.ask : figures.bid;
     QString reference = buy ? figures.bid : figures.ask;
-    const bool pendingPriced = figures.isPending && isAboveZero(figures.pendingPrice);
+    const bool pendingPriced = figures.isPending && stopRowAboveZero(figures.pendingPrice);
     if (pendingPriced) {
         opening = figures.pendingPrice;
         reference = figures.pendingPrice;
     }
-    const QString limitLevel = figures.limitLevel.isEmpty() ? kZeroText : figures.limitLevel;
+    const QString limitLevel = figures.limitLevel.isEmpty() ? kStopRowZero : figures.limitLevel;
 
     // 3. - 5. The allowed side of the stop and its limit.
-    QString minimum = kZeroText;
+    QString minimum = kStopRowZero;
     QString maximum = trade_input_style::kLargestDecimal;
     const bool above = figures.isTakProfit == buy;
     QString limit = stopRowRounded(qj_decimalWithType(above ? 0 : 1, reference, limitLevel), figures.priceScale);
-    if (OVRINQuotationUtilzqv::compare(limit, kZeroText) < 0)
-        limit = kZeroText;
+    if (OVRINQuotationUtilzqv::compare(limit, kStopRowZero) < 0)
+        limit = kStopRowZero;
     (above ? minimum : maximum) = limit;
     const QString relation = above ? QStringLiteral(">=") : QStringLiteral("<=");
 
@@ -159,7 +159,7 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
 void OVRINQuotationSLTPExpandTableViewCell::showRate(const QString& amount, const QString& margin) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const QString title = NSLocalizedString(QStringLiteral("Genius_Profit_Rate"));
-    if (margin.isEmpty() || OVRINQuotationUtilzqv::compare(margin, kZeroText) == 0 || amount.isEmpty()) {
+    if (margin.isEmpty() || OVRINQuotationUtilzqv::compare(margin, kStopRowZero) == 0 || amount.isEmpty()) {
         m_rateLabel->setTextColor(theme.subTitleColor);
         m_rateLabel->setText(QStringLiteral("%1%2%3").arg(title, QStringLiteral(": "), QStringLiteral("--")));
         return;
@@ -178,7 +178,7 @@ void OVRINQuotationSLTPExpandTableViewCell::priceEdited(const QString& value) {
 }
 
 void OVRINQuotationSLTPExpandTableViewCell::amountEdited(const QString& value) {
-    const bool loss = !isTakeProfit() && OVRINQuotationUtilzqv::compare(value, kZeroText) != 0;
+    const bool loss = !isTakeProfit() && OVRINQuotationUtilzqv::compare(value, kStopRowZero) != 0;
     m_aimAmount = loss ? qj_decimalWithType(2, value, QStringLiteral("-1")) : value;
     if (!m_amountField->isEditing())
         m_amountField->setText(

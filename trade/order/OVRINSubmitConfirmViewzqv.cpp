@@ -7,11 +7,11 @@
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
-#include "platform/ui/image/Images.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "trade/order/OrderAlertParts.h"
 #include "trade/order/OrderStyle.h"
 #include "ui/controls/OVRINTransitionButtonzqv.h"
 #include "ui/controls/UILabel+Init.h"
@@ -61,12 +61,7 @@ void OVRINSubmitConfirmViewzqv::ovrin_setupViews() {
         make.height().equalTo(style::kConfirmTitleHeight);
     });
 
-    m_closeButton = new platform::Button;
-    m_closeButton->setObjectName(QStringLiteral("confirmClose"));
-    const QImage close = platform::Images::named(style::kCloseImage);
-    m_closeButton->setImage(close, platform::ControlState::Normal);
-    m_closeButton->setImage(close, platform::ControlState::Selected);
-    m_closeButton->addAction(platform::ControlEvent::TouchUpInside, [self] {
+    m_closeButton = order_alert_parts::makeCloseButton(QStringLiteral("confirmClose"), [self] {
         if (self)
             self->ovrin_onCloseButtonAction();
     });
@@ -99,13 +94,7 @@ void OVRINSubmitConfirmViewzqv::ovrin_setupViews() {
     });
     ovrin_add(this, m_confirmButton);
 
-    m_tableView = new platform::TableView(platform::TableView::Style::Plain);
-    m_tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::SingleLine);
-    m_tableView->setSeparatorColor(theme.separatorColor);
-    m_tableView->setBackgroundColor(theme.backgroundColor);
-    m_tableView->setScrollEnabled(false);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = order_alert_parts::makeSummaryTable(this);
     ovrin_add(this, m_tableView);
     ovrin_makeLayouts(m_tableView, [this](platform::ConstraintMaker& make) {
         make.left().right().equalTo(this);
@@ -152,33 +141,21 @@ platform::TableViewCell* OVRINSubmitConfirmViewzqv::cellForRow(platform::TableVi
     namespace style = order_style;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const QString identifier = QStringLiteral("identifer-%1").arg(path.row);
-    platform::TableViewCell* cell = table.dequeueReusableCell(identifier);
-    if (!cell) {
-        // Dressed once, when made.
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, identifier);
-        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        cell->setBackgroundColor(theme.backgroundColor);
-        cell->textLabel()->setFont(platform::Fonts::system(style::kConfirmRowFont));
-        QPalette title = cell->textLabel()->palette();
-        title.setColor(QPalette::WindowText, theme.subTitleColor);
-        cell->textLabel()->setPalette(title);
-        cell->detailTextLabel()->setFont(platform::Fonts::system(style::kConfirmRowFont));
-        QPalette detail = cell->detailTextLabel()->palette();
-        detail.setColor(QPalette::WindowText, theme.titleColor);
-        cell->detailTextLabel()->setPalette(detail);
-        if (path.row == 1) {
-            m_quickOpenSwitch = OVRINSwitchzqv::switchView();
-            m_quickOpenSwitch->setObjectName(QStringLiteral("quickOpenSwitch"));
-            m_quickOpenSwitch->setOn(OVRINGeneralConfigSettingzqv::enableQuickOpen());
-            m_quickOpenSwitch->switchChangedBlock = [](bool on) { OVRINGeneralConfigSettingzqv::updateQuickOpen(on); };
-            ovrin_add(cell->contentView(), m_quickOpenSwitch);
-            const QSize size = m_quickOpenSwitch->size();
-            ovrin_makeLayouts(m_quickOpenSwitch, [cell, size](platform::ConstraintMaker& make) {
-                make.right().equalTo(cell->contentView()).offset(-style::kConfirmSwitchRight);
-                make.centerY().equalTo(cell->contentView());
-                make.size().equalTo(size);
-            });
-        }
+    bool made = false;
+    platform::TableViewCell* cell = order_alert_parts::valueRow(table, identifier, style::kConfirmRowFont,
+                                                                theme.subTitleColor, theme.titleColor, &made);
+    if (made && path.row == 1) {
+        m_quickOpenSwitch = OVRINSwitchzqv::switchView();
+        m_quickOpenSwitch->setObjectName(QStringLiteral("quickOpenSwitch"));
+        m_quickOpenSwitch->setOn(OVRINGeneralConfigSettingzqv::enableQuickOpen());
+        m_quickOpenSwitch->switchChangedBlock = [](bool on) { OVRINGeneralConfigSettingzqv::updateQuickOpen(on); };
+        ovrin_add(cell->contentView(), m_quickOpenSwitch);
+        const QSize size = m_quickOpenSwitch->size();
+        ovrin_makeLayouts(m_quickOpenSwitch, [cell, size](platform::ConstraintMaker& make) {
+            make.right().equalTo(cell->contentView()).offset(-style::kConfirmSwitchRight);
+            make.centerY().equalTo(cell->contentView());
+            make.size().equalTo(size);
+        });
     }
     if (path.row == 0) {
         cell->textLabel()->setText(NSLocalizedString(QStringLiteral("Deal_Lot")));

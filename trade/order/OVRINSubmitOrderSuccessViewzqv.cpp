@@ -3,11 +3,11 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "platform/ui/image/Images.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "trade/order/OrderAlertParts.h"
 #include "trade/order/OrderStyle.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
@@ -49,12 +49,7 @@ void OVRINSubmitOrderSuccessViewzqv::ovrin_setupViews() {
         make.height().equalTo(style::kSuccessTitleHeight);
     });
 
-    m_closeButton = new platform::Button;
-    m_closeButton->setObjectName(QStringLiteral("successClose"));
-    const QImage close = platform::Images::named(style::kCloseImage);
-    m_closeButton->setImage(close, platform::ControlState::Normal);
-    m_closeButton->setImage(close, platform::ControlState::Selected);
-    m_closeButton->addAction(platform::ControlEvent::TouchUpInside, [self] {
+    m_closeButton = order_alert_parts::makeCloseButton(QStringLiteral("successClose"), [self] {
         if (self)
             self->ovrin_onCloseButtonAction();
     });
@@ -74,12 +69,7 @@ void OVRINSubmitOrderSuccessViewzqv::ovrin_setupViews() {
     });
     ovrin_add(this, m_detailButton);
 
-    m_tableView = new platform::TableView(platform::TableView::Style::Plain);
-    m_tableView->setSeparatorColor(theme.separatorColor);
-    m_tableView->setBackgroundColor(theme.backgroundColor);
-    m_tableView->setScrollEnabled(false);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = order_alert_parts::makeSummaryTable(this);
     ovrin_add(this, m_tableView);
     ovrin_makeLayouts(m_tableView, [this](platform::ConstraintMaker& make) {
         make.left().right().equalTo(this);
@@ -192,22 +182,8 @@ QPair<QString, QString> OVRINSubmitOrderSuccessViewzqv::rowTexts(int row) const 
 platform::TableViewCell* OVRINSubmitOrderSuccessViewzqv::cellForRow(platform::TableView& table,
                                                                     const platform::IndexPath& path) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const QString identifier = QStringLiteral("TableViewCell");
-    platform::TableViewCell* cell = table.dequeueReusableCell(identifier);
-    if (!cell) {
-        cell = new platform::TableViewCell(platform::TableViewCell::Style::Value1, identifier);
-        cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-        cell->setBackgroundColor(theme.backgroundColor);
-        const QFont font = platform::Fonts::system(order_style::kSuccessRowFont);
-        cell->textLabel()->setFont(font);
-        QPalette title = cell->textLabel()->palette();
-        title.setColor(QPalette::WindowText, theme.titleColor);
-        cell->textLabel()->setPalette(title);
-        cell->detailTextLabel()->setFont(font);
-        QPalette detail = cell->detailTextLabel()->palette();
-        detail.setColor(QPalette::WindowText, theme.subTitleColor);
-        cell->detailTextLabel()->setPalette(detail);
-    }
+    platform::TableViewCell* cell = order_alert_parts::valueRow(
+        table, QStringLiteral("TableViewCell"), order_style::kSuccessRowFont, theme.titleColor, theme.subTitleColor);
     const auto [title, value] = rowTexts(path.row);
     cell->textLabel()->setText(title);
     cell->detailTextLabel()->setText(value);

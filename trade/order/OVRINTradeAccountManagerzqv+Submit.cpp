@@ -38,7 +38,7 @@ QSet<const OVRINSubmitModelzqv*>& draftsInFlight() {
     return drafts;
 }
 
-QString tradixLink(const QString& path) {
+QString submitTradixLink(const QString& path) {
     return OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), path);
 }
 
@@ -49,11 +49,11 @@ QString submitAmountOrZero(const QString& text) {
 }
 
 // The controller a submission reports to, kept alive until its answer has been handled.
-struct SubmitHost {
+struct SubmissionHost {
     std::shared_ptr<platform::ViewController> keep;
     QPointer<platform::ViewController> controller;
 
-    explicit SubmitHost(platform::ViewController* c) : controller(c) {
+    explicit SubmissionHost(platform::ViewController* c) : controller(c) {
         if (c)
             keep = c->weak_from_this().lock();
     }
@@ -73,7 +73,7 @@ QVariantMap submitOrderParameters(OVRINTradeAccountManagerzqv& manager, const Or
 }
 
 void showSubmitSuccessFeedback(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission,
-                               const SubmitHost& host) {
+                               const SubmissionHost& host) {
     const OVRINSubmitModelzqv& draft = *submission.draft;
     const std::optional<OVRINWelcomeBonusInfoModelzqv>& info =
         OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel();
@@ -111,7 +111,7 @@ void showContractLimitAlert(OVRINTradeAccountManagerzqv& manager, const QString&
              [] {
                  QPointer<platform::NavigationController> navigation = CommonKit::currentNavigationViewController();
                  OVRINRouterzqv::openURLString(
-                     tradixLink(QStringLiteral("/app/main")) + QStringLiteral("?tab=trade&type=hold"), nullptr);
+                     submitTradixLink(QStringLiteral("/app/main")) + QStringLiteral("?tab=trade&type=hold"), nullptr);
                  platform::MainQueue::after(kLimitAlertPopDelayMs, [navigation] {
                      if (navigation)
                          navigation->popToRootViewController(true);
@@ -125,8 +125,8 @@ void showContractLimitAlert(OVRINTradeAccountManagerzqv& manager, const QString&
     alert->showAlertViewStyleOnParentController(nullptr);
 }
 
-void handleSubmitAnswer(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission, const SubmitHost& host,
-                        const OVRINResponseResultzqv& result) {
+void handleSubmitAnswer(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission,
+                        const SubmissionHost& host, const OVRINResponseResultzqv& result) {
     dismissHUDLoading(host.view());
     switch (result.responseCode) {
     case 200: {
@@ -158,7 +158,7 @@ void sendSubmission(OVRINTradeAccountManagerzqv& manager, const OrderSubmission&
     if (draftsInFlight().contains(draft.get()))
         return;
     draftsInFlight().insert(draft.get());
-    auto host = std::make_shared<SubmitHost>(submission.controller);
+    auto host = std::make_shared<SubmissionHost>(submission.controller);
     showHUDLoading(host->view());
     QPointer<OVRINTradeAccountManagerzqv> owner(&manager);
     auto answered = [owner, submission, host, draft](const OVRINResponseResultzqv& result) {
@@ -182,7 +182,7 @@ void sendSubmission(OVRINTradeAccountManagerzqv& manager, const OrderSubmission&
 bool ovrin_checkAndHandleEnableSubmit(OVRINTradeAccountManagerzqv&, platform::ViewController* controller) {
     if (OVRINUserManagerzqv::sharedManager().isLogin())
         return true;
-    OVRINRouterzqv::openURLString(tradixLink(QStringLiteral("/app/login")), controller);
+    OVRINRouterzqv::openURLString(submitTradixLink(QStringLiteral("/app/login")), controller);
     return false;
 }
 
@@ -201,7 +201,7 @@ void ovrin_showInsufficientAmountAlertOnController(OVRINTradeAccountManagerzqv&,
         QString(), NSLocalizedString(QStringLiteral("Deal_Live_InsufficientAmount")), Qt::AlignCenter,
         {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Cancel")), 0),
          OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Capital_Deposit")), 1, [] {
-             OVRINRouterzqv::openURLString(tradixLink(QStringLiteral("/account/recharge")), nullptr);
+             OVRINRouterzqv::openURLString(submitTradixLink(QStringLiteral("/account/recharge")), nullptr);
          })});
     alert->showAlertViewStyleOnParentController(controller);
 }

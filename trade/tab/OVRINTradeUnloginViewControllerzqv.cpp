@@ -19,6 +19,7 @@ void OVRINTradeUnloginViewControllerzqv::setShowNavc(bool showNavc) {
 void OVRINTradeUnloginViewControllerzqv::viewDidLoad() {
     using namespace trade_tab_metrics;
     OVRINBaseTableViewControllerzqv::viewDidLoad();
+    setPrefersNavigationBarHidden(!m_showNavc);
     if (platform::NavigationController* nav = navigationController())
         nav->setNavigationBarHidden(true, false);
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();

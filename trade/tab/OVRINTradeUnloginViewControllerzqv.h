@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/router/OVRINRouteParameters.h"
 #include "platform/ui/view/Button.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
@@ -14,9 +15,10 @@ class OVRINTradeUnloginViewControllerzqv : public OVRINBaseTableViewControllerzq
 public:
     OVRINTradeUnloginViewControllerzqv();
 
-    // Set before the page loads.
+    // Set before the page loads, directly or as the route parameter "showNavc".
     bool showNavc() const { return m_showNavc; }
     void setShowNavc(bool showNavc);
+    OVRIN_ROUTE_PARAMETERS(OVRINTradeUnloginViewControllerzqv, OVRIN_FIELD_KEY(m_showNavc, "showNavc"))
 
     bool ovrin_qzr_navigationBarHidden() const override { return !m_showNavc; }
     platform::StatusBarStyle preferredStatusBarStyle() const override { return platform::StatusBarStyle::LightContent; }

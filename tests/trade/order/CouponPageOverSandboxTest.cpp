@@ -4,6 +4,7 @@
 #include "trade/order/OVRINQuotationCouponCell.h"
 #include "trade/order/OVRINQuotationCouponSelectedCell.h"
 #include "trade/order/OVRINQuotationCouponSheetView.h"
+#include "trade/tab/OVRINTradeUnloginViewControllerzqv.h"
 #include "ui/base/KitHooks.h"
 
 #include <QDateTime>
@@ -135,14 +136,21 @@ TEST_F(CouponPageOverSandbox, TheEntryGuardsSignInAndAccountsBeforeAskingForCoup
     nav->popToRootViewController(false);
     settleScreens();
 
-    // Signed in without an account: still no coupon request and no form.
+    // Signed in without an account: the no-account trade page with its own bar, no coupon
+    // request and no form.
     signInTrader();
     syncManager();
     ASSERT_FALSE(manager().hasAccount());
     startOrder(0);
     settleScreens();
+    auto* noAccount = qobject_cast<OVRINTradeUnloginViewControllerzqv*>(nav->topViewController());
+    ASSERT_TRUE(noAccount);
+    EXPECT_TRUE(noAccount->showNavc());
+    EXPECT_FALSE(nav->isNavigationBarHidden());
     EXPECT_TRUE(requestsTo(QStringLiteral("/redpackage/openPosition")).isEmpty());
     EXPECT_FALSE(shownPopup<OVRINQuickTranscationViewzqv>());
+    nav->popToRootViewController(false);
+    settleScreens();
 
     // A failed coupon request opens nothing.
     demoId = openAccountOnServer(QStringLiteral("DEMO"));

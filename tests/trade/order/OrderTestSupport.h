@@ -16,6 +16,7 @@
 #include "platform/ui/testing/WidgetFinder.h"
 #include "rewards/bonus/OVRINBonusInfoManagerzqv.h"
 #include "tests/trade/TradeTestSupport.h"
+#include "tests/user/UserScreenSupport.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
 #include "trade/order/OVRINOrderRegistration.h"
 #include "trade/order/OVRINQuickTranscationCouponsController.h"
@@ -37,6 +38,7 @@ protected:
         TradeSandboxSuite::SetUp();
         ovrin_registerRouterClasses();
         ovrin_registerUserClasses();
+        ovrin_registerTradeClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
         ovrin_installOrderEntryHooks();
         OVRINBonusInfoManagerzqv::resetSharedManager();
@@ -140,18 +142,7 @@ protected:
         return orders.isEmpty() ? QJsonObject() : orders.first().toObject();
     }
     // The parameters of the analytics events logged under the name's token.
-    QList<QMap<QString, QString>> logged(const QString& name) const {
-        QList<QMap<QString, QString>> found;
-        for (const AttributionEvent& event : events) {
-            if (event.token != OVRINAnalyticszqv::eventTokenForEvent(name))
-                continue;
-            QMap<QString, QString> params;
-            for (const auto& [key, value] : event.callbackParameters)
-                params.insert(key, value);
-            found.append(params);
-        }
-        return found;
-    }
+    QList<QMap<QString, QString>> logged(const QString& name) const { return usertest::loggedEvents(events, name); }
 
     QString userId;
     QString demoId;

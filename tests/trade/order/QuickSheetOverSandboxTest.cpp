@@ -18,7 +18,7 @@ using ordertest::OrderScreenSuite;
 
 namespace {
 
-const QString kEurUsd = QStringLiteral("EURUSD");
+const QString kSheetEurUsd = QStringLiteral("EURUSD");
 
 } // namespace
 
@@ -26,7 +26,7 @@ class QuickSheetOverSandbox : public OrderScreenSuite {
 protected:
     // Opens the order entry from the kit's quick order, as a long press does.
     OVRINQuickTranscationViewzqv* openSheet(int side, bool pending = false) {
-        KitHooks::startQuickTranscation(kEurUsd, side, QStringLiteral("0.01"), QString(), QString(), pending,
+        KitHooks::startQuickTranscation(kSheetEurUsd, side, QStringLiteral("0.01"), QString(), QString(), pending,
                                         QStringLiteral("new"));
         return waitForSheet();
     }
@@ -82,6 +82,8 @@ TEST_F(QuickSheetOverSandbox, MarketBuyAndSellFromTheSheetOpenPositionsWithTheFo
         const QString held = qj_decimalWithType(1, backEndCapital().value("margin").toString(), marginBefore);
         EXPECT_EQ(qj_decimalWithType(1, held, margin), "0") << held.toStdString() << " vs " << margin.toStdString();
         ASSERT_TRUE(testing_support::spinUntil([&] { return manager().positionArray().size() == side + 1; }, 10000));
+        EXPECT_EQ(backEndOrders().size(), before + 1);
+        EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/open")).size(), 1);
     }
 }
 
@@ -131,7 +133,7 @@ TEST_F(QuickSheetOverSandbox, APendingOrderChecksItsBandAndTheToastNamesThePendi
     }));
     EXPECT_EQ(toast->title(), NSLocalizedString(QStringLiteral("Open_Position_Success_Title")));
     EXPECT_TRUE(toast->subtitle().endsWith(QStringLiteral(" ") + pendingPrice)) << toast->subtitle().toStdString();
-    EXPECT_TRUE(toast->subtitle().startsWith(kEurUsd + QStringLiteral("\n") + NSLocalizedString(QStringLiteral("Deal_Sell"))));
+    EXPECT_TRUE(toast->subtitle().startsWith(kSheetEurUsd + QStringLiteral("\n") + NSLocalizedString(QStringLiteral("Deal_Sell"))));
     const auto submitted = logged(QStringLiteral("submit_order"));
     ASSERT_EQ(submitted.size(), 1);
     EXPECT_EQ(submitted.first().value("type"), "Pending");
@@ -158,6 +160,18 @@ TEST_F(QuickSheetOverSandbox, StopsSwitchedOnInTheFormAreSentAndTheBackEndCloses
               OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, 0, ticks, info.tickSize, false, info.priceScale));
     EXPECT_EQ(form.submitModel()->takeProfit,
               OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, 0, ticks, info.tickSize, true, info.priceScale));
+    // A side change measures both stops again, a sell's from the ask; the tapped side again
+    // changes nothing.
+    for (const qint64 side : {1, 1, 0}) {
+        tap(side ? sheet->views().sell : sheet->views().buy);
+        const QString closing = side ? form.symbolModel()->ask : form.symbolModel()->bid;
+        EXPECT_EQ(form.submitModel()->side, side);
+        EXPECT_EQ(sheet->views().sell->isSelected(), side == 1);
+        EXPECT_EQ(form.submitModel()->stopLoss,
+                  OVRINQuotationUtilzqv::sltpWithCurrenPrice(closing, side, ticks, info.tickSize, false, info.priceScale));
+        EXPECT_EQ(form.submitModel()->takeProfit,
+                  OVRINQuotationUtilzqv::sltpWithCurrenPrice(closing, side, ticks, info.tickSize, true, info.priceScale));
+    }
     render(QStringLiteral("order-sheet-stops.png"));
     // The stop price is typed on the app's keypad, which lifts the sheet above it.
     auto* expanded = qobject_cast<OVRINQuotationSLTPExpandTableViewCell*>(form.stopLossCell());
@@ -178,7 +192,7 @@ TEST_F(QuickSheetOverSandbox, StopsSwitchedOnInTheFormAreSentAndTheBackEndCloses
     EXPECT_EQ(qj_decimalWithType(1, order.value("tp").toString(), draft->takeProfit), "0");
 
     // The market falls through the stop: the back end closes the position there.
-    setBid(kEurUsd, qj_decimalWithType(1, stopLoss, QStringLiteral("0.00100")));
+    setBid(kSheetEurUsd, qj_decimalWithType(1, stopLoss, QStringLiteral("0.00100")));
     sandbox().control("POST", "trade/check");
     order = onlyBackEndOrder();
     EXPECT_EQ(order.value("status").toString(), "CLOSED");
@@ -222,7 +236,7 @@ TEST_F(QuickSheetOverSandbox, TheBackEndsMarginRefusalShowsTheSameAlert) {
 
 TEST_F(QuickSheetOverSandbox, AClosedMarketDimsTheActionAndAnswersWithTheClosedAlert) {
     signInWithDemoAccount();
-    sandbox().control("POST", "market/symbol", {{"code", kEurUsd}, {"open", false}});
+    sandbox().control("POST", "market/symbol", {{"code", kSheetEurUsd}, {"open", false}});
     OVRINQuickTranscationViewzqv* sheet = openSheet(0);
     ASSERT_TRUE(sheet);
     ASSERT_FALSE(sheet->form().tradeInfo().tradeOpen);
@@ -242,7 +256,7 @@ TEST_F(QuickSheetOverSandbox, AMarketThatClosedAfterLoadingIsReportedWithTheBack
     signInWithDemoAccount();
     OVRINQuickTranscationViewzqv* sheet = openSheet(0);
     ASSERT_TRUE(sheet);
-    sandbox().control("POST", "market/symbol", {{"code", kEurUsd}, {"open", false}});
+    sandbox().control("POST", "market/symbol", {{"code", kSheetEurUsd}, {"open", false}});
     tap(sheet->views().action);
     ASSERT_TRUE(testing_support::spinUntil([&] { return requestsTo(QStringLiteral("/trade/order/open")).size() == 1; }));
     ASSERT_TRUE(testing_support::spinUntil([&] { return showsTextContaining(QStringLiteral("closed")); }, 10000));
@@ -252,7 +266,7 @@ TEST_F(QuickSheetOverSandbox, AMarketThatClosedAfterLoadingIsReportedWithTheBack
 TEST_F(QuickSheetOverSandbox, TheDemoContractLimitShowsItsAlert) {
     signInWithDemoAccount();
     for (int i = 0; i < 10; ++i)
-        openPosition(kEurUsd, 0, QStringLiteral("0.01"));
+        openPosition(kSheetEurUsd, 0, QStringLiteral("0.01"));
     OVRINQuickTranscationViewzqv* sheet = openSheet(0);
     ASSERT_TRUE(sheet);
     tap(sheet->views().action);
@@ -267,7 +281,7 @@ TEST_F(QuickSheetOverSandbox, TheDemoContractLimitShowsItsAlert) {
 TEST_F(QuickSheetOverSandbox, AFailedSymbolLoadIsReportedAndKeepsTheActionOffUntilARetryLoadsIt) {
     signInWithDemoAccount();
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/market/symbol/newDetail"}}));
-    KitHooks::startQuickTranscation(kEurUsd, 0, QStringLiteral("0.01"), QString(), QString(), false,
+    KitHooks::startQuickTranscation(kSheetEurUsd, 0, QStringLiteral("0.01"), QString(), QString(), false,
                                     QStringLiteral("new"));
     OVRINQuickTranscationViewzqv* sheet = nullptr;
     ASSERT_TRUE(testing_support::spinUntil([&] {

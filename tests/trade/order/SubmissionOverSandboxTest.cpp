@@ -44,7 +44,8 @@ protected:
         return std::make_shared<OVRINSubmitModelzqv>(kSubmitEurUsd, side, QStringLiteral("1.10012"),
                                                      QStringLiteral("0.01"), QString(), QString(), false, false);
     }
-    void submitDraft(const OVRINSubmitModelPtr& draft, const QString& version, const QString& followOrderId = {}) {
+    OrderSubmission submissionOf(const OVRINSubmitModelPtr& draft, const QString& version,
+                                 const QString& followOrderId = {}) {
         OrderSubmission submission;
         submission.draft = draft;
         submission.margin = QStringLiteral("11");
@@ -52,7 +53,10 @@ protected:
         submission.version = version;
         submission.controller = home.get();
         submission.onCompletionBlock = [this](const OVRINResponseResultzqv& result) { answers.append(result.responseCode); };
-        submit(manager(), std::move(submission));
+        return submission;
+    }
+    void submitDraft(const OVRINSubmitModelPtr& draft, const QString& version, const QString& followOrderId = {}) {
+        submit(manager(), submissionOf(draft, version, followOrderId));
         settleScreens();
     }
     qsizetype sentOrders() { return requestsTo(QStringLiteral("/trade/order/open")).size(); }
@@ -175,6 +179,56 @@ TEST_F(SubmissionOverSandbox, AFirstPositionOfAUserWithALiveAccountIsGreetedWith
     EXPECT_EQ(answers.last(), 200);
     EXPECT_FALSE(shownPopup<OVRINOpenPositionSuccessAlertzqv>());
     EXPECT_FALSE(window->findChildren<OVRINCommonToastViewzqv*>().isEmpty());
+}
+
+TEST_F(SubmissionOverSandbox, TheMarginIsCheckedAgainstTheFreeMarginExactly) {
+    signInWithDemoAccount();
+    const OVRINTradeCapitalModelPtr capital = manager().capitalModel();
+    const struct {
+        const char* free;
+        const char* margin;
+        bool fits;
+    } cases[] = {
+        {"100.00", "100.00", true},
+        {"100.00", "99.99", true},
+        {"99.99", "100.00", false},
+        {"0.1", "0.1000000001", false},   // equal as 32-bit floats, not as decimals
+        {"16777217", "16777216.5", true}, // 16777217 is no 32-bit float
+        {"", "0", true},                  // a missing free margin counts as 0
+        {"", "0.01", false},
+    };
+    for (const auto& c : cases) {
+        capital->freeMargin = QString::fromLatin1(c.free);
+        EXPECT_EQ(ovrin_checkMargin(manager(), QString::fromLatin1(c.margin), home.get()), c.fits) << c.free << " " << c.margin;
+        settleScreens();
+        EXPECT_EQ(shownPopup<OVRINAlertViewzqv>() != nullptr, !c.fits) << c.free << " " << c.margin;
+        for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+            view->doDismissAlertAndSheetView();
+        ASSERT_TRUE(testing_support::spinUntil([] { return OVRINBaseAlertGroupzqv::shared().tasks().isEmpty(); }));
+    }
+    // Refused before sending.
+    capital->freeMargin = QStringLiteral("10");
+    submitDraft(marketDraft(), QStringLiteral("new"));
+    EXPECT_EQ(sentOrders(), 0);
+    EXPECT_TRUE(answers.isEmpty());
+}
+
+TEST_F(SubmissionOverSandbox, ADraftWaitingForItsAnswerIsNotSentAgain) {
+    signInWithDemoAccount();
+    const OVRINSubmitModelPtr draft = marketDraft();
+    submit(manager(), submissionOf(draft, QStringLiteral("new")));
+    EXPECT_TRUE(isSubmitting(draft));
+    // A second tap before the answer sends nothing and reports nothing.
+    submit(manager(), submissionOf(draft, QStringLiteral("new")));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !answers.isEmpty(); }, 10000));
+    EXPECT_FALSE(isSubmitting(draft));
+    // Once answered, the user may send the same draft again.
+    submitDraft(draft, QStringLiteral("new"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return answers.size() == 2; }, 10000));
+    settleScreens();
+    EXPECT_EQ(answers, QList<qint64>({200, 200}));
+    EXPECT_EQ(sentOrders(), 2);
+    EXPECT_EQ(backEndOrders().size(), 2);
 }
 
 TEST_F(SubmissionOverSandbox, ASignedOutSubmissionOpensTheSignInPageAndSendsNothing) {
