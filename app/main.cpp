@@ -1,11 +1,13 @@
 #include "app/shell/ShellAppDelegate.h"
 #include "platform/core/AppState.h"
 #include "platform/core/Reachability.h"
+#include "platform/core/WebEngineEnvironment.h"
 
 #include <QApplication>
 #include <QObject>
 
 int main(int argc, char** argv) {
+    platform::prepareWebEngineEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ovrin"));
     QApplication::setOrganizationName(QStringLiteral("ovrin"));

@@ -14,6 +14,7 @@
 #include "sandbox/api/TradeAccountApi.h"
 #include "sandbox/api/TradeApi.h"
 #include "sandbox/alarm/PriceAlarms.h"
+#include "sandbox/api/WebApi.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
@@ -158,6 +159,7 @@ void SandboxServer::registerApi() {
     registerTradeApi(*this);
     registerAlarmApi(*this);
     registerActivityApi(*this);
+    registerWebApi(*this);
 }
 
 QString SandboxServer::dataDir() const {

@@ -6,8 +6,21 @@
 // its setter changes the held value and the stored one together. Main thread only.
 //
 // Stored forms: a one-model cache is the model's JSON text (no model: no key); a list
-// cache is an array of texts, one per model in order (an empty list: an empty array).
+// cache is an array of texts, one per model in order (an empty list: an empty array); a
+// keyed cache (OVRINCacheDictionary) is a map from sub-key to such an array.
+//
+// Caches of one user's content are kept per user, and those of one trading account per
+// user and account: their key carries "_<user id>" (or "_UNLOGIN") and, for an account,
+// "_<account id>". When the user or the account changes, the held values of those caches
+// are let go and the next read takes the new owner's. At sign-out the stored caches of
+// the user who signed out are removed. Content of nobody in particular (menus, banners,
+// symbol lists) is shared by everyone on the device. The signed-in user's own profile is
+// the one cache kept without a user in its key (the session reads it to learn who is
+// signed in); the session removes it at sign-out.
 
+#include "app/cache/OVRINCacheDictionary.h"
+#include "app/menu/OVRINCommonMenuModelzqv.h"
+#include "app/shell/OVRINBannerModelzqv.h"
 #include "market/core/OVRINCategorySymbolModelzqv.h"
 #include "market/core/OVRINSymbolModelzqv.h"
 #include "platform/core/ModelJson.h"
@@ -56,6 +69,9 @@ enum class OVRINCacheType : unsigned {
     OVRINCacheTypeMineBanner,
 };
 
+// Whose content a cache holds.
+enum class OVRINCacheScope { Device, User, UserAccount };
+
 class OVRINCacheManager {
 public:
     static OVRINCacheManager& sharedManager();
@@ -63,6 +79,29 @@ public:
     // The user-defaults key of a cache number; empty for numbers outside the table.
     static QString keyForType(unsigned type);
     static QString keyForType(OVRINCacheType type) { return keyForType(unsigned(type)); }
+    static OVRINCacheScope scopeOf(OVRINCacheType type);
+    // The key the cache is stored under now: keyForType, and for a user's or an account's
+    // cache the signed-in user's id and the current account's; empty while a user is
+    // signed in whose id is not known yet (nothing is read or stored then).
+    static QString storageKeyForType(OVRINCacheType type);
+
+    // Menus of the home page's function grid and of the Me page (list and service row).
+    QList<OVRINCommonMenuModelzqv> homeMenus();
+    void setHomeMenus(const QList<OVRINCommonMenuModelzqv>& list);
+    QList<OVRINCommonMenuModelzqv> mineMenus();
+    void setMineMenus(const QList<OVRINCommonMenuModelzqv>& list);
+    QList<OVRINCommonMenuModelzqv> mineServiceMenus();
+    void setMineServiceMenus(const QList<OVRINCommonMenuModelzqv>& list);
+    // Banners of the home page and of the Me page.
+    QList<OVRINBannerModelzqv> homeBanners();
+    void setHomeBanners(const QList<OVRINBannerModelzqv>& list);
+    QList<OVRINBannerModelzqv> mineBanners();
+    void setMineBanners(const QList<OVRINBannerModelzqv>& list);
+
+    // The symbols of each market category, by category code; made and loaded on first use.
+    // Setting only replaces the object held (the dictionary stores its own changes).
+    std::shared_ptr<OVRINCacheDictionary<OVRINSymbolModelPtr>> marketSymbolList();
+    void setMarketSymbolList(std::shared_ptr<OVRINCacheDictionary<OVRINSymbolModelPtr>> dictionary);
 
     // The signed-in user's profile; none while none is stored. Setting none removes it.
     std::shared_ptr<OVRINUserModelzqv> mineUserModel();
@@ -89,7 +128,14 @@ public:
     void dropHeldValues();
 
 private:
-    OVRINCacheManager() = default;
+    OVRINCacheManager();
+    // For a user or account cache: lets go of the held values of such caches when their
+    // owner changed. Caches of nobody in particular never ask the session (the session
+    // itself reads one while it is being made).
+    void followOwner(OVRINCacheType type);
+    void dropOwnedValues();
+    // Removes the stored user and account caches of the user.
+    static void removeStoredCachesOfUser(const QString& userId);
 
     // A one-model cache: the model held, else the one stored (read again while none is).
     template <platform::Model T>
@@ -116,10 +162,21 @@ private:
     std::optional<QList<OVRINTradeAccountModelPtr>> m_tradeAccounts;
     OVRINTradeCapitalModelPtr m_tradeCapitalModel;
     std::optional<QList<OVRINTradePositionModelPtr>> m_tradePositions;
+    std::optional<QList<OVRINCommonMenuModelzqv>> m_homeMenus;
+    std::optional<QList<OVRINCommonMenuModelzqv>> m_mineMenus;
+    std::optional<QList<OVRINCommonMenuModelzqv>> m_mineServiceMenus;
+    std::optional<QList<OVRINBannerModelzqv>> m_homeBanners;
+    std::optional<QList<OVRINBannerModelzqv>> m_mineBanners;
+    std::shared_ptr<OVRINCacheDictionary<OVRINSymbolModelPtr>> m_marketSymbolList;
+    // The owner the held user and account caches belong to ("<user>_<account>").
+    QString m_heldOwner;
+    // The signed-in user, followed so that a sign-out knows whose caches to remove.
+    QString m_signedInUserId;
 };
 
 template <platform::Model T>
 std::shared_ptr<T> OVRINCacheManager::oneModel(OVRINCacheType type, std::shared_ptr<T>& held) {
+    followOwner(type);
     if (held)
         return held;
     const QString text = storedText(type);
@@ -132,6 +189,7 @@ std::shared_ptr<T> OVRINCacheManager::oneModel(OVRINCacheType type, std::shared_
 
 template <platform::Model T>
 void OVRINCacheManager::setOneModel(OVRINCacheType type, std::shared_ptr<T>& held, std::shared_ptr<T> model) {
+    followOwner(type);
     held = std::move(model);
     store(type, held ? platform::modelToJsonText(*held) : QString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers the classes of the router's own folder under the names the route table uses.
+// Registers the classes the router itself opens (the browser route's web page) under the
+// names the route table uses.
 // Called once at start-up, before the route table is loaded.
 void ovrin_registerRouterClasses();

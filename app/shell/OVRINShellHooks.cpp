@@ -23,3 +23,13 @@ bool OVRINShellHooks::hasAccount() {
     const auto& h = shared().hasTradeAccount;
     return h && h();
 }
+
+std::optional<OVRINCurrentTradeAccount> OVRINShellHooks::currentAccount() {
+    const auto& h = shared().currentTradeAccount;
+    return h ? h() : std::nullopt;
+}
+
+void OVRINShellHooks::observeAccountChanges(QObject* owner, std::function<void()> changed) {
+    if (const auto& h = shared().observeCurrentAccount)
+        h(owner, std::move(changed));
+}

@@ -7,6 +7,16 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+
+class QObject;
+
+// The current trading account as pages outside the trading screens see it.
+struct OVRINCurrentTradeAccount {
+    QString accountId;
+    QString accountType;   // "LIVE" or "DEMO"
+    bool underReview = false;
+};
 
 namespace platform {
 class NavigationController;
@@ -33,6 +43,10 @@ struct OVRINShellHooks {
     // the page's navigation stack; it calls heightChanged whenever its height may change.
     std::function<platform::View*(platform::NavigationController* nav, std::function<void()> heightChanged)>
         meAccountPanel;
+    // Trading accounts: the current account (none when there is none), and a listener
+    // told after every change of the current account, dropped with its owner.
+    std::function<std::optional<OVRINCurrentTradeAccount>()> currentTradeAccount;
+    std::function<void(QObject* owner, std::function<void()> changed)> observeCurrentAccount;
     // Bonus side: create the introducer manager and the bonus-information manager (each
     // starts its first request), and reset the introducer.
     std::function<void()> createIntroducerManager;
@@ -47,4 +61,7 @@ struct OVRINShellHooks {
     static void run(const std::function<void()>& hook, const char* what);
     static bool signedIn();
     static bool hasAccount();
+    static std::optional<OVRINCurrentTradeAccount> currentAccount();
+    // Installs the listener when the hook is there; without it no change is ever told.
+    static void observeAccountChanges(QObject* owner, std::function<void()> changed);
 };

@@ -13,6 +13,9 @@
 #include "app/developer/OVRINDeveloperRegistration.h"
 #include "app/router/OVRINRouterRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
+#include "app/floating/OVRINFloatingRegistration.h"
+#include "app/floating/OVRINFloatingWindowManagerzqv.h"
+#include "app/share/OVRINShareRegistration.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINLowerLayerHooks.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
@@ -191,6 +194,7 @@ void ShellAppDelegate::handOver(const QVariantMap& launchOptions) {
     step(QStringLiteral("root tab bar"));
     m_window->setRootViewController(std::make_shared<OVRINRootViewControllerzqv>());
     onStartService(launchOptions);
+    OVRINFloatingWindowManagerzqv::sharedManager();
     step(QStringLiteral("floating windows"));
     if (m_toJumpUrl.isValid()) {
         const QString text = m_toJumpUrl.toString(QUrl::FullyEncoded);
@@ -224,10 +228,12 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     ovrin_registerDeveloperClasses();
     ovrin_registerMarketClasses();
     ovrin_registerTradeClasses();
+    ovrin_registerFloatingClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);
     };
+    ovrin_installShareHooks();
     step(QStringLiteral("route table"));
 
     ovrin_registeNotifications();

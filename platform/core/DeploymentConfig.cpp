@@ -44,6 +44,9 @@ void applySandboxPorts(QVariantMap& values) {
     values.insert(QStringLiteral("frontDomain"), QStringLiteral("http://%1:%2").arg(host).arg(http));
     values.insert(QStringLiteral("webDomain"), QStringLiteral("http://%1:%2/").arg(host).arg(http));
     values.insert(QStringLiteral("market_socketUrl"), QStringLiteral("ws://%1:%2").arg(host).arg(ws));
+    // The back end also serves the public website's stand-in and the developer test pages.
+    values.insert(QStringLiteral("officialWebsite"), QStringLiteral("http://%1:%2/").arg(host).arg(http));
+    values.insert(QStringLiteral("developerH5TestHost"), QStringLiteral("http://%1:%2").arg(host).arg(http));
 }
 
 void load() {

@@ -2,6 +2,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Reachability.h"
+#include "platform/core/WebEngineEnvironment.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    platform::prepareWebEngineEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ovrin-tests"));
     ::testing::InitGoogleTest(&argc, argv);

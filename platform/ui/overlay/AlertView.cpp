@@ -1,6 +1,7 @@
 #include "platform/ui/overlay/AlertView.h"
 
 #include "platform/ui/overlay/AlertPresentationController.h"
+#include "platform/ui/view/TextField.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -13,6 +14,8 @@ namespace {
 constexpr int kPadding = 20;
 constexpr int kGap = 4;
 constexpr int kButtonHeight = 44;
+constexpr int kFieldHeight = 28;
+constexpr int kFieldGap = 12;
 const QColor kLine(0, 0, 0, 46);
 
 // One button of the stock pop-up: its title in the action's colour and weight.
@@ -80,6 +83,20 @@ void AlertView::addAction(const QString& title, ActionStyle style, std::function
     setNeedsLayout();
 }
 
+TextField* AlertView::addTextField() {
+    if (m_textField)
+        return m_textField;
+    m_textField = new TextField(this);
+    m_textField->setObjectName(QStringLiteral("alertTextField"));
+    m_textField->setBackgroundColor(Qt::white);
+    m_textField->setBorder(0.5, QColor(0, 0, 0, 60));
+    m_textField->setCornerRadius(5);
+    m_textField->show();
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+    return m_textField;
+}
+
 void AlertView::tapped(int index) {
     const std::function<void()> handler = m_handlers.value(index);
     AlertPresentationController* presenter = AlertPresentationController::containing(this);
@@ -106,6 +123,8 @@ AlertView::Metrics AlertView::metricsFor(int width) const {
         y += kGap;
     if (!m_message.isEmpty())
         y += m_messageLabel->heightForWidth(textWidth);
+    if (m_textField)
+        y += kFieldGap + kFieldHeight;
     y += kPadding;
     m.textHeight = y;
     m.buttonsTop = y;
@@ -138,7 +157,10 @@ void AlertView::layoutSubviews() {
     if (!m_message.isEmpty()) {
         const int h = m_messageLabel->heightForWidth(textWidth);
         m_messageLabel->setGeometry(kPadding, y, textWidth, h);
+        y += h;
     }
+    if (m_textField)
+        m_textField->setGeometry(kPadding - 4, y + kFieldGap, textWidth + 8, kFieldHeight);
     const Metrics m = metricsFor(w);
     for (int i = 0; i < m_buttons.size(); ++i) {
         if (m.stacked)

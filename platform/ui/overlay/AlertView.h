@@ -11,6 +11,8 @@ class QLabel;
 
 namespace platform {
 
+class TextField;
+
 // The stock pop-up: a rounded white box with a title, a message and its buttons (two
 // side by side, one or three and more stacked), shown through an
 // AlertPresentationController. A button dismisses the presenter first and runs its
@@ -23,6 +25,10 @@ public:
     AlertView(const QString& title, const QString& message, QWidget* parent = nullptr);
 
     void addAction(const QString& title, ActionStyle style, std::function<void()> handler = {});
+    // A one-line field below the message, as the stock prompt has; one at most (a second
+    // call answers the same field).
+    TextField* addTextField();
+    TextField* textField() const { return m_textField; }
     QString title() const { return m_title; }
     QString message() const { return m_message; }
     QList<QAbstractButton*> buttons() const { return m_buttons; }
@@ -52,6 +58,7 @@ private:
     QString m_message;
     QLabel* m_titleLabel = nullptr;
     QLabel* m_messageLabel = nullptr;
+    TextField* m_textField = nullptr;
     QList<QAbstractButton*> m_buttons;
     QList<std::function<void()>> m_handlers;
 };

@@ -45,7 +45,8 @@ TEST_F(FirstScreenCaches, ListsAreStoredAsJsonTextsAndReadBackAfterARestart) {
     list.append(symbol("BTCUSD"));
     EXPECT_EQ(OVRINCacheManager::sharedManager().marketWatchList().size(), 2) << "the cache keeps its own list";
 
-    const QStringList stored = platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList").toStringList();
+    // Signed out, the watch list is the device's own ("UNLOGIN").
+    const QStringList stored = platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList_UNLOGIN").toStringList();
     ASSERT_EQ(stored.size(), 2);
     const QJsonObject first = QJsonDocument::fromJson(stored.first().toUtf8()).object();
     EXPECT_EQ(first.value("symbolCode").toString(), "EURUSD");
@@ -62,7 +63,7 @@ TEST_F(FirstScreenCaches, ListsAreStoredAsJsonTextsAndReadBackAfterARestart) {
     EXPECT_EQ(read.at(1)->u_selectKlineCache.first().c, "1.08");
 
     OVRINCacheManager::sharedManager().setMarketWatchList({});
-    EXPECT_EQ(platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList").toStringList(), QStringList{});
+    EXPECT_EQ(platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList_UNLOGIN").toStringList(), QStringList{});
     OVRINCacheManager::sharedManager().dropHeldValues();
     EXPECT_TRUE(OVRINCacheManager::sharedManager().marketWatchList().isEmpty());
 }

@@ -1,6 +1,6 @@
 #include "app/developer/OVRINDeveloperRegistration.h"
 #include "app/developer/OVRINTestViewControllerzqv.h"
-#include "app/router/OVRINBrowserPlaceholderViewControllerzqv.h"
+#include "app/web/OVRINWebViewControllerzqv.h"
 #include "app/router/OVRINRouterRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "platform/core/DeploymentConfig.h"
@@ -68,9 +68,9 @@ TEST_F(DeveloperPagesTest, ConfirmOpensTheEditedAddressNotThePreset) {
     page->addressField()->setText("http://10.0.0.7:8080/test/#/index?x=1");
     page->confirmAddress();
     ASSERT_TRUE(testing_support::spinUntil([&] { return nav->viewControllers().size() == 2; }));
-    auto* web = qobject_cast<OVRINBrowserPlaceholderViewControllerzqv*>(nav->topViewController());
+    auto* web = qobject_cast<OVRINWebViewControllerzqv*>(nav->topViewController());
     ASSERT_NE(web, nullptr);
-    EXPECT_EQ(web->url, "http://10.0.0.7:8080/test/#/index?x=1");
+    EXPECT_EQ(web->url().toString(), "http://10.0.0.7:8080/test/#/index?x=1");
 }
 
 } // namespace

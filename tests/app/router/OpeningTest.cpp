@@ -1,6 +1,6 @@
 #include "RouterTestSupport.h"
 
-#include "app/router/OVRINBrowserPlaceholderViewControllerzqv.h"
+#include "app/web/OVRINWebViewControllerzqv.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Label.h"
 
@@ -75,20 +75,17 @@ TEST_F(OpeningTest, WebAddressesOpenTheBrowserRoute) {
     const QString address = "https://help.example.com/faq?a=1&b=two words#top";
     EXPECT_TRUE(OVRINRouterzqv::openURLString(address, nav->topViewController()));
 
-    auto* page = dynamic_cast<OVRINBrowserPlaceholderViewControllerzqv*>(nav->topViewController());
+    auto* page = dynamic_cast<OVRINWebViewControllerzqv*>(nav->topViewController());
     ASSERT_NE(page, nullptr);
     // The whole address, query and fragment included, arrives as the one "url" value.
-    EXPECT_EQ(page->url, address);
-    EXPECT_EQ(page->title(), "help.example.com");
-    platform::WidgetFinder finder(window.get());
-    EXPECT_NE(finder.find(platform::WidgetFinder::Role::Label, address), nullptr);
+    EXPECT_EQ(page->url().toString(), address);
     EXPECT_TRUE(page->hidesBottomBarWhenPushed());
 
     // A plain "http" address goes the same way.
     EXPECT_TRUE(OVRINRouterzqv::openURLString("http://example.org/", nav->topViewController()));
-    page = dynamic_cast<OVRINBrowserPlaceholderViewControllerzqv*>(nav->topViewController());
+    page = dynamic_cast<OVRINWebViewControllerzqv*>(nav->topViewController());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->url, "http://example.org/");
+    EXPECT_EQ(page->url().toString(), "http://example.org/");
 }
 
 TEST_F(OpeningTest, InvalidTextsAndUnknownPathsAreRefused) {
