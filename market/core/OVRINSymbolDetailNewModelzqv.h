@@ -2,6 +2,7 @@
 
 #include "foundation/util/OVRINBaseModelzqv.h"
 #include "market/core/OVRINSymbolDetailModelzqv.h"
+#include "market/core/OVRINSymbolPendingOrderzqv.h"
 #include "market/core/OVRINSymbolPriceRiseFallModelzqv.h"
 #include "market/core/OVRINTradeSymbolInfoModelzqv.h"
 #include "trade/position/OVRINTradePositionModelzqv.h"
@@ -30,7 +31,7 @@ struct OVRINSymbolDetailNewModelzqv : OVRINBaseModelzqv {
     // Kept on the device: the user's open positions and pending orders in the symbol, copied
     // in from "/trade/query/holdingAndPending" by the page that loaded the bundle.
     QList<OVRINTradePositionModelPtr> u_tradingHoldPositionList;
-    QJsonArray u_tradingPendingList;
+    QList<OVRINSymbolPendingOrderPtr> u_tradingPendingList;
 
     qsizetype u_data_count() const { return u_tradingHoldPositionList.size() + u_tradingPendingList.size(); }
     // "0" plus the floating profit of every position, in exact decimals.

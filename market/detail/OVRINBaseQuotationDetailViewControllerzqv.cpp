@@ -185,12 +185,14 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_getMTSymbolInfoWithLoading
         if (const auto& bundle = self->m_symbolDetailNewModel) {
             if (!signedIn) {
                 bundle->u_tradingHoldPositionList.clear();
-                bundle->u_tradingPendingList = QJsonArray();
+                bundle->u_tradingPendingList.clear();
             } else if (*holdingsAnswered && self->m_holdingAndPendingModel) {
                 bundle->u_tradingHoldPositionList.clear();
                 for (const OVRINTradePositionModelzqv& position : self->m_holdingAndPendingModel->holding)
                     bundle->u_tradingHoldPositionList.append(std::make_shared<OVRINTradePositionModelzqv>(position));
-                bundle->u_tradingPendingList = self->m_holdingAndPendingModel->pending;
+                bundle->u_tradingPendingList.clear();
+                for (const OVRINSymbolPendingOrderzqv& order : self->m_holdingAndPendingModel->pending)
+                    bundle->u_tradingPendingList.append(std::make_shared<OVRINSymbolPendingOrderzqv>(order));
             }
             // A new bundle whose holdings failed keeps empty lists: never the old ones.
             Q_UNUSED(detailAnswered);

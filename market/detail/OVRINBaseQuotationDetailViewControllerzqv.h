@@ -30,7 +30,7 @@
 // in one symbol.
 struct OVRINSymbolHoldingAndPendingModelzqv : OVRINBaseModelzqv {
     QList<OVRINTradePositionModelzqv> holding;
-    QJsonArray pending;
+    QList<OVRINSymbolPendingOrderzqv> pending;
 
     OVRIN_MODEL(OVRINSymbolHoldingAndPendingModelzqv, OVRIN_FIELD(holding), OVRIN_FIELD(pending))
 };

@@ -16,10 +16,14 @@
 #include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
+#include "platform/core/Clock.h"
+#include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Loading.h"
+#include "ui/helpers/UIGestureRecognizer+Extension.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
@@ -186,6 +190,10 @@ void OVRINQuotationDetailPagerControllerzqv::ovrin_setupOperationView() {
 bool OVRINQuotationDetailPagerControllerzqv::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view() && event->type() == QEvent::Resize && m_operationView) {
         m_operationView->move(0, view()->height() - m_operationView->height());
+        if (m_coverView)
+            m_coverView->setFrame(view()->rect());
+        const bool unfolded = m_positionView && m_positionView->topButton()->isSelected();
+        placeBottomPanels(unfolded ? 12 + m_positionView->height() : m_positionView ? 56 : 12, false);
         m_operationView->raise();
     }
     return OVRINCommonPagerListRefreshViewControllerzqv::eventFilter(watched, event);
@@ -317,13 +325,102 @@ void OVRINQuotationDetailPagerControllerzqv::buildHeader() {
         m_operationView->raise();
 }
 
-void OVRINQuotationDetailPagerControllerzqv::updatePosition() {
-    const auto bundle = m_chart ? m_chart->symbolDetailNewModel() : nullptr;
+void OVRINQuotationDetailPagerControllerzqv::fillDescription(const OVRINSymbolDetailNewModelzqv& bundle) {
     // The label shows the code until a description is known.
-    if (!bundle || !m_descpritionLabel ||
-        (!m_descpritionLabel->text().isEmpty() && m_descpritionLabel->text() != bundle->symbolCode))
+    if (!m_descpritionLabel ||
+        (!m_descpritionLabel->text().isEmpty() && m_descpritionLabel->text() != bundle.symbolCode))
         return;
-    const QJsonValue first = bundle->symbolPriceList.isEmpty() ? QJsonValue() : bundle->symbolPriceList.first();
+    const QJsonValue first = bundle.symbolPriceList.isEmpty() ? QJsonValue() : bundle.symbolPriceList.first();
     if (first.isObject())
         m_descpritionLabel->setText(first.toObject().value(QStringLiteral("description")).toString());
+}
+
+void OVRINQuotationDetailPagerControllerzqv::updatePosition() {
+    const auto bundle = m_chart ? m_chart->symbolDetailNewModel() : nullptr;
+    if (!bundle)
+        return;
+    fillDescription(*bundle);
+    const OVRINSymbolModelPtr symbol = m_chart->symbolModel();
+    if (m_positionView && m_positionView->model() && m_positionView->model()->symbolCode == bundle->symbolCode &&
+        (m_positionView->model()->u_data_count() == 0) == (bundle->u_data_count() == 0)) {
+        m_positionView->updateModel(bundle);
+        if (m_vipView)
+            m_vipView->updateSpread(symbol->u_spread(), bundle->priceDiff);
+        return;
+    }
+    rebuildBottomPanels(bundle);
+}
+
+void OVRINQuotationDetailPagerControllerzqv::rebuildBottomPanels(const std::shared_ptr<OVRINSymbolDetailNewModelzqv>& bundle) {
+    for (QWidget* old : {static_cast<QWidget*>(m_coverView), static_cast<QWidget*>(m_vipView),
+                         static_cast<QWidget*>(m_positionView)})
+        if (old)
+            old->deleteLater();
+    QPointer<OVRINQuotationDetailPagerControllerzqv> self(this);
+
+    m_coverView = new platform::View(view());
+    m_coverView->setObjectName(QStringLiteral("coverView"));
+    m_coverView->setBackgroundColor(QColor(0, 0, 0, 153));
+    m_coverView->setFrame(view()->rect());
+    m_coverView->setHidden(true);
+    ::addAction(m_coverView, [self] {
+        if (!self || !self->m_positionView)
+            return;
+        self->m_positionView->topButton()->setSelected(!self->m_positionView->topButton()->isSelected());
+        if (self->m_positionView->block())
+            self->m_positionView->block()(false);
+    });
+
+    m_vipView = new OVRINQuotationDetailVipViewzqv;
+    m_vipView->setParent(view());
+    m_vipView->updateSpread(m_chart->symbolModel()->u_spread(), bundle->priceDiff);
+    m_vipView->setHidden(!vipBannerAllowed(*bundle));
+
+    if (bundle->u_data_count() > 0) {
+        m_positionView = new OVRINQuotationDetailPositionViewzqv(bundle);
+        m_positionView->setParent(view());
+        m_positionView->show();
+        m_positionView->setBlock([self](bool unfold) {
+            if (!self || !self->m_positionView)
+                return;
+            self->placeBottomPanels(unfold ? 12 + self->m_positionView->height() : 56, true);
+            self->m_coverView->setHidden(!unfold);
+        });
+    }
+    placeBottomPanels(m_positionView ? 56 : 12, false);
+    if (m_operationView)
+        m_operationView->raise();
+}
+
+void OVRINQuotationDetailPagerControllerzqv::placeBottomPanels(int above, bool animated) {
+    if (!m_vipView || !m_operationView)
+        return;
+    const int barTop = m_operationView->y();
+    const QRect vip(detail_vip_metrics::kInset, barTop - above - m_vipView->height(), m_vipView->width(), m_vipView->height());
+    const QRect panel = m_positionView ? QRect(0, vip.bottom() + 1 + 12, m_positionView->width(), m_positionView->height())
+                                       : QRect();
+    if (!animated) {
+        m_vipView->setGeometry(vip);
+        if (m_positionView)
+            m_positionView->setGeometry(panel);
+        return;
+    }
+    platform::Animator& move = platform::Animator::with(250).curve(QEasingCurve::Linear).frame(m_vipView, vip);
+    if (m_positionView)
+        move.frame(m_positionView, panel);
+    move.start();
+}
+
+bool OVRINQuotationDetailPagerControllerzqv::vipBannerAllowed(const OVRINSymbolDetailNewModelzqv& bundle) const {
+    const OVRINUserManagerzqv& users = OVRINUserManagerzqv::sharedManager();
+    if (!users.isLogin())
+        return false;
+    if (OVRINTradeAccountManagerzqv::shardManager().status() != OVRINTradeAccountStatus::LiveOnly)
+        return false;
+    if (const auto user = users.user(); user && (user->vip || user->u_trail()))
+        return false;
+    if (bundle.priceDiff.toDouble() <= 0)
+        return false;
+    return !OVRINQuotationDetailVipViewzqv::closedRecently(OVRINQuotationDetailVipViewzqv::currentUserKey(),
+                                                          platform::Clock::now());
 }

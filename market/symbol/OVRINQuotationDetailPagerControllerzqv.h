@@ -11,6 +11,8 @@
 #include "market/core/OVRINSymbolModelzqv.h"
 #include "market/symbol/OVRINQuotationDetailDataViewzqv.h"
 #include "market/symbol/OVRINQuotationDetailOperationViewzqv.h"
+#include "market/symbol/OVRINQuotationDetailPositionViewzqv.h"
+#include "market/symbol/OVRINQuotationDetailVipViewzqv.h"
 #include "market/symbol/OVRINQuotationDetailViewControllerzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
@@ -44,6 +46,9 @@ public:
     OVRINQuotationDetailDataViewzqv* dataView() const { return m_dataView; }
     OVRINQuotationDetailOperationViewzqv* operationView() const { return m_operationView; }
     platform::Label* closedBanner() const { return m_closedBanner; }
+    OVRINQuotationDetailVipViewzqv* vipView() const { return m_vipView; }
+    OVRINQuotationDetailPositionViewzqv* positionView() const { return m_positionView; }
+    platform::View* coverView() const { return m_coverView; }
 
     // Call-backs of the chart tab.
     void handleHeader();
@@ -72,6 +77,11 @@ private:
     void ovrin_setupViews();
     void ovrin_setupOperationView();
     void buildHeader();
+    void fillDescription(const OVRINSymbolDetailNewModelzqv& bundle);
+    void rebuildBottomPanels(const std::shared_ptr<OVRINSymbolDetailNewModelzqv>& bundle);
+    // Places the VIP banner `above` points over the trade bar, the panel 12 below it.
+    void placeBottomPanels(int above, bool animated);
+    bool vipBannerAllowed(const OVRINSymbolDetailNewModelzqv& bundle) const;
     void ovrin_back();
 
     std::shared_ptr<OVRINQuotationDetailViewControllerzqv> m_chart;
@@ -81,5 +91,8 @@ private:
     QPointer<OVRINQuotationDetailDataViewzqv> m_dataView;
     QPointer<platform::Label> m_closedBanner;
     QPointer<OVRINQuotationDetailOperationViewzqv> m_operationView;
+    QPointer<platform::View> m_coverView;
+    QPointer<OVRINQuotationDetailVipViewzqv> m_vipView;
+    QPointer<OVRINQuotationDetailPositionViewzqv> m_positionView;
     int m_pagerTop = 0;
 };

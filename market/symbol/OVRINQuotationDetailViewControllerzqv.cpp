@@ -89,6 +89,10 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolAskBidDidChanged() {
     m_weakSuperVC->handleHeader();
     if (OVRINQuotationDetailOperationViewzqv* bar = m_weakSuperVC->operationView())
         bar->updateSymbol(symbolModel(), voucherSymbols());
+    if (OVRINQuotationDetailVipViewzqv* vip = m_weakSuperVC->vipView()) {
+        const auto bundle = symbolDetailNewModel();
+        vip->updateSpread(symbolModel()->u_spread(), bundle ? bundle->priceDiff : QString());
+    }
 }
 
 void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolInfoChanged() {

@@ -1,9 +1,12 @@
 #include "charts/container/OVRINKlineTypeViewzqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/views/OVRINMarketRegistration.h"
 #include "platform/ui/view/Label.h"
+#include "platform/ui/view/ProgressHUD.h"
+#include "trade/account/OVRINTradeNetServicezqv.h"
 #include "tests/trade/order/OrderTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/state/UIView+PageLoad.h"
@@ -48,7 +51,10 @@ protected:
         quote.b = bid;
         quote.a = ask;
         quote.t = time > 0 ? time : double(QDateTime::currentMSecsSinceEpoch());
+        // As the quote socket hands every tick to each listener of the page.
         chart()->ovrin_socket_onReceivedLatestQuotation(quote);
+        if (page->positionView())
+            page->positionView()->ovrin_socket_onReceivedLatestQuotation(quote);
         settleScreens();
     }
     // Taps the period's cell in the chart's bar and waits for its first bars.
@@ -60,6 +66,15 @@ protected:
                 content->ovrin_onRefreshDataForTimeModel(period);
                 break;
             }
+    }
+    // Places a pending buy of 0.05 lots at the price; answers its order id.
+    static qint64 placeSymbolPagePending(const QString& price) {
+        const OVRINResponseResultzqv placed = await([&](auto done) {
+            OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(kSymbolPageCode, 0, QStringLiteral("0.05"), price,
+                                                                 QString(), QString(), OVRINModelClass{}, done);
+        });
+        EXPECT_EQ(placed.responseCode, 200) << placed.responseMessage.toStdString();
+        return qint64(placed.responseJson().toObject().value(QStringLiteral("orderId")).toDouble());
     }
     qsizetype barsShown() const { return chart()->chartContentView()->lineChart()->kLineArray().size(); }
 
@@ -211,3 +226,80 @@ TEST_F(SymbolPageOverSandbox, SwitchingTheSymbolInPlaceShowsTheNewSymbolsTitleBu
     EXPECT_EQ(days.last().value(QStringLiteral("symbolCode")).toString(), QStringLiteral("XAUUSD"));
 }
 
+
+TEST_F(SymbolPageOverSandbox, ThePanelListsTheUsersOrdersRepricesThemLiveAndFoldsOverACover) {
+    signInWithDemoAccount();
+    openPosition(kSymbolPageCode, 0, QStringLiteral("0.10"));
+    placeSymbolPagePending(QStringLiteral("1.00000"));
+    openThroughLink();
+    ASSERT_TRUE(testing_support::spinUntil([this] { return page->positionView() != nullptr; }, 10000));
+    OVRINQuotationDetailPositionViewzqv* panel = page->positionView();
+    EXPECT_EQ(panel->topLabel()->text(), QStringLiteral("EURUSD (2)"));
+    EXPECT_EQ(panel->segmentButton(0)->currentTitle(), QStringLiteral("Positions(1)"));
+    EXPECT_EQ(panel->segmentButton(1)->currentTitle(), QStringLiteral("Pending(1)"));
+    // Folded, only the top bar shows above the trade bar; the demo account gets no VIP banner.
+    EXPECT_TRUE(page->vipView()->isHidden());
+    EXPECT_EQ(page->operationView()->y() - 56 + 12, panel->y());
+
+    // A tick ten pips up: the buy position and the total gain 0.10 lots x 100,000 x 0.00100.
+    const OVRINTradePositionModelPtr position = panel->model()->u_tradingHoldPositionList.first();
+    const QString before = position->profit;
+    const QString bid = qj_decimalWithType(0, position->currentPrice, QStringLiteral("0.00100"));
+    tick(bid, qj_decimalWithType(0, bid, QStringLiteral("0.00012")));
+    EXPECT_EQ(position->currentPrice, bid);
+    EXPECT_EQ(qj_decimalWithType(1, position->profit, before), QStringLiteral("10"));
+    EXPECT_EQ(panel->topPriceLabel()->text(), OVRINQuotationUtilzqv::currencyString(panel->model()->u_profit()));
+
+    tap(panel->topButton());
+    EXPECT_TRUE(panel->topButton()->isSelected());
+    EXPECT_FALSE(page->coverView()->isHidden());
+    panel->selectSegment(1);
+    settleScreens();
+    render(QStringLiteral("symbol_page_positions_panel.png"));
+    EXPECT_TRUE(showsText(QStringLiteral("1.00000")));
+    // A tap on the cover folds the panel again.
+    tap(page->coverView());
+    EXPECT_FALSE(panel->topButton()->isSelected());
+    EXPECT_TRUE(page->coverView()->isHidden());
+}
+
+TEST_F(SymbolPageOverSandbox, OneTapCloseAndCancelReloadThePanelAndARefusalIsShown) {
+    signInWithDemoAccount();
+    openPosition(kSymbolPageCode, 1, QStringLiteral("0.10"));
+    const qint64 pending = placeSymbolPagePending(QStringLiteral("1.00000"));
+    openThroughLink();
+    ASSERT_TRUE(testing_support::spinUntil([this] { return page->positionView() != nullptr; }, 10000));
+    tap(page->positionView()->topButton());
+
+    // The position closes in full at one tap; the pending order keeps the panel.
+    auto* row = page->positionView()->table()->findChild<OVRINQuotationDetailPositionListCellzqv*>();
+    ASSERT_TRUE(row);
+    tap(row->closeButton());
+    ASSERT_TRUE(testing_support::spinUntil([this] {
+        return page->positionView() && page->positionView()->model()->u_tradingHoldPositionList.isEmpty() &&
+               page->positionView()->model()->u_tradingPendingList.size() == 1;
+    }, 10000));
+    EXPECT_EQ(page->positionView()->topLabel()->text(), QStringLiteral("EURUSD (1)"));
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/close")).size(), 1);
+
+    // The order was cancelled elsewhere meanwhile: the back end refuses, the user is told.
+    const OVRINResponseResultzqv cancelled = await([&](auto done) {
+        OVRINTradeNetServicezqv::cancelPendingOrderWithOrderId(QString::number(pending), OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(cancelled.responseCode, 200);
+    page->positionView()->selectSegment(1);
+    settleScreens();
+    auto* pendingRow = page->positionView()->table()->findChild<OVRINQuotationDetailPendingListCellzqv*>();
+    ASSERT_TRUE(pendingRow);
+    tap(pendingRow->closeButton());
+    ASSERT_TRUE(testing_support::spinUntil([this] { return requestsTo(QStringLiteral("/trade/pending/cancel")).size() == 2; }));
+    EXPECT_TRUE(testing_support::spinUntil([this] {
+        for (platform::ProgressHUD* hud : window->findChildren<platform::ProgressHUD*>())
+            if (platform::WidgetFinder::isShown(hud) && !hud->label()->text().isEmpty())
+                return true;
+        return false;
+    }));
+    // The next reload finds no orders at all: the panel goes.
+    page->reload();
+    EXPECT_TRUE(testing_support::spinUntil([this] { return page->positionView() == nullptr; }, 10000));
+}
