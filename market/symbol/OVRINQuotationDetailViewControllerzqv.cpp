@@ -57,6 +57,8 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_setupChartContentView() {
     chart->setParent(header);
     platform::TableView* table = tableView();
     table->setTableHeaderView(header);
+    m_emotionPriceView = new OVRINQuotationDetailEmotionPriceViewzqv;
+    table->setTableFooterView(m_emotionPriceView);
     table->setShowsVerticalScrollIndicator(false);
     table->setContentInset(QMarginsF(0, 0, 0, ZQHDeviceInfo::safeAreaBottomAdapter(kBottomRoom)));
     ovrin_addPullDownResreshHandler(table, [self] {
@@ -113,6 +115,8 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolInfoChanged() {
                                 {{QStringLiteral("symbolId"), symbol->symbolCode.isNull() ? QString("") : symbol->symbolCode},
                                  {QStringLiteral("symbolName"), symbol->desc.isNull() ? QString("") : symbol->desc},
                                  {QStringLiteral("detailVersion"), QStringLiteral("new")}});
+    if (m_emotionPriceView)
+        m_emotionPriceView->setModel(symbolDetailNewModel());
     if (m_weakSuperVC) {
         m_weakSuperVC->handleHeader();
         m_weakSuperVC->updatePosition();
@@ -123,6 +127,9 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolDetailChanged() {
     if (m_weakSuperVC)
         m_weakSuperVC->handleHeader();
     const OVRINSymbolDetailModelzqv* day = symbolDetailModel();
+    if (m_emotionPriceView && day)
+        m_emotionPriceView->emotionView()->progressView()->ovrin_updateWithBidRate(float(day->sell.toDouble() / 100),
+                                                                                  float(day->buy.toDouble() / 100));
     if (chartContentView() && day) {
         chartContentView()->setPreClosePrice(day->c);
         chartContentView()->minuteChart()->drawChart();

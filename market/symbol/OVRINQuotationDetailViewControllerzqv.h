@@ -6,6 +6,7 @@
 // It follows the account's position list, and opens the indicator settings.
 
 #include "market/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
+#include "market/symbol/OVRINQuotationDetailEmotionPriceViewzqv.h"
 #include "trade/account/OVRINAccountManagerProtocol.h"
 
 #include <QPointer>
@@ -26,6 +27,7 @@ public:
 
     void setWeakSuperVC(OVRINQuotationDetailPagerControllerzqv* page) { m_weakSuperVC = page; }
     OVRINQuotationDetailPagerControllerzqv* weakSuperVC() const { return m_weakSuperVC; }
+    OVRINQuotationDetailEmotionPriceViewzqv* emotionPriceView() const { return m_emotionPriceView; }
 
     void resetSymbolCode(const QString& symbolCode, const QString& desc, const QString& lineTypeCode = QString()) override;
     void ovrin_onSettingAction();
@@ -46,4 +48,5 @@ private:
     platform::NavigationController* pagerNavigation() const;
 
     QPointer<OVRINQuotationDetailPagerControllerzqv> m_weakSuperVC;
+    QPointer<OVRINQuotationDetailEmotionPriceViewzqv> m_emotionPriceView;
 };

@@ -17,13 +17,15 @@ SymbolPriceChange SymbolPriceChange::of(const QString& bid, const QString& previ
         return figures;
     const int order = OVRINQuotationUtilzqv::compare(previousClose, bid);
     figures.rise = order < 0 ? 1 : order > 0 ? 2 : 0;
-    const QString change = qj_decimalWithType(1, bid, previousClose);
-    QString percent = QStringLiteral("0");
-    if (!previousClose.isEmpty() && OVRINQuotationUtilzqv::compare(previousClose, QStringLiteral("0")) != 0) {
-        const QString ratio = qj_decimalWithType(3, change, previousClose, 4, DecimalNumber::Up, QString());
-        percent = qj_decimalWithType(2, ratio, QStringLiteral("100"));
-    }
-    figures.change = withPlusSign(change);
-    figures.percent = withPlusSign(percent);
+    figures.change = withPlusSign(qj_decimalWithType(1, bid, previousClose));
+    figures.percent = withPlusSign(percentOf(bid, previousClose));
     return figures;
+}
+
+QString SymbolPriceChange::percentOf(const QString& bid, const QString& previousClose) {
+    if (previousClose.isEmpty() || OVRINQuotationUtilzqv::compare(previousClose, QStringLiteral("0")) == 0)
+        return QStringLiteral("0");
+    const QString change = qj_decimalWithType(1, bid, previousClose);
+    const QString ratio = qj_decimalWithType(3, change, previousClose, 4, DecimalNumber::Up, QString());
+    return qj_decimalWithType(2, ratio, QStringLiteral("100"));
 }

@@ -13,4 +13,6 @@ struct SymbolPriceChange {
 
     // `hasDay` is false before the day data arrived: then the flag is 0 and both figures "0".
     static SymbolPriceChange of(const QString& bid, const QString& previousClose, bool hasDay);
+    // The percent alone, without a sign added: "0" for a missing or zero close.
+    static QString percentOf(const QString& bid, const QString& previousClose);
 };

@@ -55,6 +55,8 @@ protected:
         chart()->ovrin_socket_onReceivedLatestQuotation(quote);
         if (page->positionView())
             page->positionView()->ovrin_socket_onReceivedLatestQuotation(quote);
+        chart()->emotionPriceView()->chgView()->ovrin_socket_onReceivedLatestQuotation(quote);
+        chart()->emotionPriceView()->rangeView()->ovrin_socket_onReceivedLatestQuotation(quote);
         settleScreens();
     }
     // Taps the period's cell in the chart's bar and waits for its first bars.
@@ -99,6 +101,19 @@ TEST_F(SymbolPageOverSandbox, TheLinkOpensThePageWithTheBackEndsPricesInHeaderAn
     EXPECT_TRUE(requestsTo(QStringLiteral("/market/kLine")).isEmpty());
     EXPECT_TRUE(platform::WidgetFinder::isShown(page->operationView()));
     render(QStringLiteral("symbol_page_portrait.png"));
+
+    // Under the chart: the sentiment split of the day data and the back end's price ranges.
+    const OVRINSymbolDetailModelzqv* day = chart()->symbolDetailModel();
+    OVRINQuotationDetailEmotionPriceViewzqv* blocks = chart()->emotionPriceView();
+    EXPECT_EQ(blocks->emotionView()->progressView()->bidL()->text(), day->sell + QStringLiteral("% Sell"));
+    ASSERT_TRUE(testing_support::spinUntil([] { return !requestsTo(QStringLiteral("/market/symbol/riseFallList")).isEmpty(); }));
+    EXPECT_NE(blocks->chgView()->figureLabel(2)->text(), QStringLiteral("--"));
+    EXPECT_EQ(blocks->rangeView()->ranges().size(), 3);
+    page->pager()->mainTableView()->setContentOffset(QPointF(0, page->header()->height()));
+    chart()->tableView()->setContentOffset(QPointF(0, 420));
+    settleScreens();
+    EXPECT_FALSE(page->dataView()->hoverView()->isHidden());
+    render(QStringLiteral("symbol_page_blocks.png"));
 }
 
 TEST_F(SymbolPageOverSandbox, TicksMoveHeaderTradeBarAndTheDaysHighButForeignTicksChangeNothing) {
