@@ -28,6 +28,9 @@
 
 // The answer of "/trade/query/holdingAndPending": the user's positions and pending orders
 // in one symbol.
+// Posted after a change of a symbol's price-fluctuation alert ("symbolCode", "status").
+extern const QString kMarketFluctuationSubscribeStatedChangedNotification;
+
 struct OVRINSymbolHoldingAndPendingModelzqv : OVRINBaseModelzqv {
     QList<OVRINTradePositionModelzqv> holding;
     QList<OVRINSymbolPendingOrderzqv> pending;
@@ -93,7 +96,31 @@ public:
 
     void ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) override;
 
+    // ---- the more sheet --------------------------------------------------------------------
+    // Reads the symbol's subscriptions, then shows the sheet: floating window, market
+    // analysis and price-fluctuation switches, summary (and share where the page offers it).
+    void onMoreAction();
+    void ovrin_getSymbolSubscribeStatus(Completion completion);
+    // Changes one subscription ("NEWS_ANALYSIS" or "MARKET_FLUCTUATION"). `refused` runs
+    // when the back end does not take the change.
+    void ovrin_updateSymbolSubscribeStatus(bool on, const QString& type, Completion completion = {},
+                                           Completion refused = {});
+    // Turns the user's price-fluctuation pushes on.
+    void ovrin_openSystemFulctuation();
+    // Parks the page in a floating price window, or closes the symbol's window.
+    void toggleFloatingWindow();
+    bool analyzeOn() const { return m_analyzeOn; }
+    bool fluctuationOn() const { return m_fluctuationOn; }
+    // The sheet last shown (none once it closed).
+    QWidget* moreSheet() const { return m_moreSheet; }
+
 protected:
+    // Whether the more sheet offers sharing the page, and the share itself.
+    virtual bool offersShare() const { return false; }
+    virtual void shareAction() {}
+    // The navigation stack the page's pushes go to.
+    virtual platform::NavigationController* detailNavigation() const { return navigationController(); }
+
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
 
@@ -122,6 +149,9 @@ private:
     std::optional<OVRINSymbolHoldingAndPendingModelzqv> m_holdingAndPendingModel;
     QStringList m_voucherSymbols;
     Completion m_reAppearBlock;
+    bool m_analyzeOn = false;
+    bool m_fluctuationOn = false;
+    QPointer<QWidget> m_moreSheet;
     ZQHTask m_kLineTask;
     ZQHTask m_todaykLineTask;
     // Answers of older requests than these are dropped.

@@ -152,7 +152,12 @@ void OVRINQuotationDetailPagerControllerzqv::ovrin_configRightItemView() {
                                                       self->ovrin_onWarningAction();
                                               });
     alert->setObjectName(QStringLiteral("warningItem"));
-    navigationItem()->setRightBarButtonItems({new platform::BarButtonItem(star), alert});
+    auto* more = new platform::BarButtonItem(platform::Images::named(QStringLiteral("ovrin_image_more")), [self] {
+        if (self && self->m_chart)
+            self->m_chart->onMoreAction();
+    });
+    more->setObjectName(QStringLiteral("moreItem"));
+    navigationItem()->setRightBarButtonItems({more, new platform::BarButtonItem(star), alert});
 }
 
 void OVRINQuotationDetailPagerControllerzqv::ovrin_setupViews() {

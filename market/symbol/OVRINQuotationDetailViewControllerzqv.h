@@ -40,6 +40,7 @@ protected:
     void ovrin_onSymbolInfoChanged() override;
     void ovrin_onSymbolDetailChanged() override;
     void ovrin_startPageLoading() override;
+    platform::NavigationController* detailNavigation() const override { return pagerNavigation(); }
     void stopPageLoading() override;
 
 private:

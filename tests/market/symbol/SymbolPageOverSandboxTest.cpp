@@ -3,6 +3,10 @@
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
+#include "market/symbol/OVRINSymbolInfoViewControllerzqv.h"
+#include "platform/ui/view/Switch.h"
+#include "ui/popup/OVRINBottomSheetViewzqv.h"
+#include "ui/state/OVRINPageLoadViewzqv.h"
 #include "market/views/OVRINMarketRegistration.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"
@@ -77,6 +81,17 @@ protected:
         });
         EXPECT_EQ(placed.responseCode, 200) << placed.responseMessage.toStdString();
         return qint64(placed.responseJson().toObject().value(QStringLiteral("orderId")).toDouble());
+    }
+    // The sheet's switches from top to bottom.
+    static QList<platform::Switch*> sheetSwitches(QWidget* sheet) {
+        QList<platform::Switch*> found;
+        for (platform::Switch* s : sheet->findChildren<platform::Switch*>())
+            if (platform::WidgetFinder::isShown(s))
+                found.append(s);
+        std::sort(found.begin(), found.end(), [sheet](QWidget* a, QWidget* b) {
+            return a->mapTo(sheet, QPoint()).y() < b->mapTo(sheet, QPoint()).y();
+        });
+        return found;
     }
     qsizetype barsShown() const { return chart()->chartContentView()->lineChart()->kLineArray().size(); }
 
@@ -317,4 +332,90 @@ TEST_F(SymbolPageOverSandbox, OneTapCloseAndCancelReloadThePanelAndARefusalIsSho
     // The next reload finds no orders at all: the panel goes.
     page->reload();
     EXPECT_TRUE(testing_support::spinUntil([this] { return page->positionView() == nullptr; }, 10000));
+}
+
+TEST_F(SymbolPageOverSandbox, TheMoreSheetKeepsTheSymbolsSubscriptionsAndARefusedChangeGoesBack) {
+    signInWithDemoAccount();
+    openThroughLink();
+    const auto openSheet = [this] {
+        chart()->onMoreAction();
+        EXPECT_TRUE(testing_support::spinUntil([this] { return chart()->moreSheet() && platform::WidgetFinder::isShown(chart()->moreSheet()); }));
+        settleScreens();
+        return qobject_cast<OVRINBottomSheetViewzqv*>(chart()->moreSheet());
+    };
+    OVRINBottomSheetViewzqv* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    QStringList titles;
+    for (const OVRINBottomSheetModelzqv::Ptr& row : sheet->actions())
+        titles.append(row->title);
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Floating window"), QStringLiteral("Market analysis"),
+                                   QStringLiteral("Price fluctuation alert"), QStringLiteral("Summary")}))
+        << titles.join(QLatin1Char('|')).toStdString();
+    render(QStringLiteral("symbol_page_more_sheet.png"));
+
+    QVariantMap posted;
+    QObject listener;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &listener, kMarketFluctuationSubscribeStatedChangedNotification,
+        [&posted](const platform::Notification& n) { posted = n.userInfo; });
+    QList<platform::Switch*> switches = sheetSwitches(sheet);
+    ASSERT_EQ(switches.size(), 2);
+    tap(switches.last());
+    ASSERT_TRUE(testing_support::spinUntil([&posted] { return !posted.isEmpty(); }));
+    EXPECT_EQ(posted.value(QStringLiteral("symbolCode")).toString(), kSymbolPageCode);
+    EXPECT_TRUE(posted.value(QStringLiteral("status")).toBool());
+    platform::NotificationCenter::defaultCenter().removeObserver(&listener);
+    const QList<QJsonObject> changes = requestsTo(QStringLiteral("/common/switch/updateSymbolSwitch"));
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.first().value(QStringLiteral("type")).toString(), QStringLiteral("MARKET_FLUCTUATION"));
+    EXPECT_EQ(changes.first().value(QStringLiteral("status")).toString(), QStringLiteral("ENABLE"));
+    for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+        view->doDismissAlertAndSheetView();
+    ASSERT_TRUE(testing_support::spinUntil([] { return OVRINBaseAlertGroupzqv::shared().tasks().isEmpty(); }));
+
+    // Read again: the back end kept it for this symbol.
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(chart()->fluctuationOn());
+    EXPECT_FALSE(chart()->analyzeOn());
+
+    // The back end refuses the next change: the switch returns to where it was.
+    sandbox().control("POST", "api/restrict", {{"userId", userId}, {"restricted", true}});
+    switches = sheetSwitches(sheet);
+    ASSERT_EQ(switches.size(), 2);
+    tap(switches.first());
+    ASSERT_TRUE(testing_support::spinUntil([this] { return requestsTo(QStringLiteral("/common/switch/updateSymbolSwitch")).size() == 2; }));
+    EXPECT_TRUE(testing_support::spinUntil([sheet] {
+        const QList<platform::Switch*> now = sheetSwitches(sheet);
+        return now.size() == 2 && !now.first()->isOn();
+    }));
+    sandbox().control("POST", "api/restrict", {{"userId", userId}, {"restricted", false}});
+}
+
+TEST_F(SymbolPageOverSandbox, TheSummaryListsTheBackEndsRulesAndItsFailedOverlayAsksAgain) {
+    auto failing = std::make_shared<OVRINSymbolInfoViewControllerzqv>(QStringLiteral("NO_SUCH_SYMBOL"));
+    nav->pushViewController(failing, false);
+    settleScreens();
+    ASSERT_TRUE(testing_support::spinUntil([this] { return requestsTo(QStringLiteral("/symbol/symbol/info")).size() == 1; }));
+    OVRINPageLoadViewzqv* overlay = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        overlay = ovrin_attachedPageLoadView(failing->view());
+        return overlay && overlay->retryButton() && platform::WidgetFinder::isShown(overlay->retryButton());
+    }));
+    tap(overlay->retryButton());
+    EXPECT_TRUE(testing_support::spinUntil([this] { return requestsTo(QStringLiteral("/symbol/symbol/info")).size() == 2; }));
+    nav->popViewController(false);
+    settleScreens();
+
+    auto summary = std::make_shared<OVRINSymbolInfoViewControllerzqv>(kSymbolPageCode);
+    nav->pushViewController(summary, false);
+    ASSERT_TRUE(testing_support::spinUntil([&summary] { return !summary->items().isEmpty(); }, 10000));
+    settleScreens();
+    platform::TableView* table = summary->tableView();
+    for (int row = 0; row < summary->items().size(); ++row) {
+        const qsizetype lines = summary->items()[row].value.size();
+        EXPECT_EQ(summary->heightForRow(*table, platform::IndexPath{0, row}), lines < 2 ? 44 : 44 + 20 * double(lines - 1));
+    }
+    EXPECT_TRUE(showsText(summary->items().first().key));
+    render(QStringLiteral("symbol_summary.png"));
 }
