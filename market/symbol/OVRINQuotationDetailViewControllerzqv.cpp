@@ -7,6 +7,7 @@
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
+#include "market/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/helpers/CommonKit.h"
@@ -38,7 +39,11 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_setupChartContentView() {
             self->updateKline(period->code, 0);
     });
     chart->setEventBlock([self](OVRINChartContentViewzqv&, ChartEvent event) {
-        if (self && event == ChartEvent::IndicatorSettings)
+        if (!self)
+            return;
+        if (event == ChartEvent::FullScreen)
+            self->ovrin_onHorizonAction();
+        else if (event == ChartEvent::IndicatorSettings)
             self->ovrin_onSettingAction();
     });
     chart->lineChart()->setRefreshBlock([self] {
@@ -167,4 +172,32 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_onSettingAction() {
         navigation = pagerNavigation();
     if (navigation)
         navigation->pushViewController(settings, true);
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_onHorizonAction() {
+    auto horizon = std::make_shared<OVRINQuotationHorizonDetailViewControllerzqv>(*symbolModel(), chartContentView());
+    horizon->setWeakPager(m_weakSuperVC);
+    QPointer<OVRINQuotationDetailViewControllerzqv> self(this);
+    QPointer<OVRINQuotationHorizonDetailViewControllerzqv> landscape(horizon.get());
+    horizon->setOnCloseBlock([self, landscape] {
+        if (!self || !landscape)
+            return;
+        const OVRINSymbolModelPtr shown = landscape->symbolModel();
+        OVRINChartContentViewzqv* theirs = landscape->chartContentView();
+        const OVRINKLineTypeModelzqv::Ptr theirPeriod =
+            theirs && theirs->timeView() ? theirs->timeView()->selectedTimeViewModel() : nullptr;
+        if (shown->symbolCode != self->symbolModel()->symbolCode)
+            self->resetSymbolCode(shown->symbolCode, shown->desc, QString());
+        OVRINChartContentViewzqv* ours = self->chartContentView();
+        const OVRINKLineTypeModelzqv::Ptr ourPeriod = ours && ours->timeView() ? ours->timeView()->selectedTimeViewModel() : nullptr;
+        if (theirPeriod && ourPeriod && theirPeriod->code != ourPeriod->code) {
+            ours->timeView()->ovrin_changePqdKLineViewsTimeModeOfTheCode(theirPeriod->code);
+            const OVRINKLineTypeModelzqv::Ptr chosen = ours->timeView()->selectedTimeViewModel();
+            ours->minuteChart()->setVisible(chosen && chosen->isTLine);
+            ours->lineChart()->setVisible(!(chosen && chosen->isTLine));
+            self->updateKline(theirPeriod->code, 0);
+        }
+    });
+    platform::ViewController* presenter = m_weakSuperVC ? static_cast<platform::ViewController*>(m_weakSuperVC.data()) : this;
+    presenter->presentViewController(horizon, true);
 }

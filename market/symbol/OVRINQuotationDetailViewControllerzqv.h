@@ -31,6 +31,8 @@ public:
 
     void resetSymbolCode(const QString& symbolCode, const QString& desc, const QString& lineTypeCode = QString()) override;
     void ovrin_onSettingAction();
+    // Opens the landscape chart; on its close this page adopts its symbol and period.
+    void ovrin_onHorizonAction();
 
     void ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) override;
 

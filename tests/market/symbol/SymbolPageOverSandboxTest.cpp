@@ -3,7 +3,9 @@
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
+#include "market/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
 #include "market/symbol/OVRINSymbolInfoViewControllerzqv.h"
+#include "market/symbol/SymbolPriceChange.h"
 #include "platform/ui/view/Switch.h"
 #include "ui/popup/OVRINBottomSheetViewzqv.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"
@@ -418,4 +420,74 @@ TEST_F(SymbolPageOverSandbox, TheSummaryListsTheBackEndsRulesAndItsFailedOverlay
     }
     EXPECT_TRUE(showsText(summary->items().first().key));
     render(QStringLiteral("symbol_summary.png"));
+}
+
+TEST_F(SymbolPageOverSandbox, TheLandscapeChartTurnsTheWindowStartsOnThePeriodAndHandsItsPeriodBack) {
+    openThroughLink();
+    choosePeriod(QStringLiteral("HOUR4"));
+    ASSERT_TRUE(testing_support::spinUntil([this] { return barsShown() > 0; }, 10000));
+    sandbox().control("DELETE", "api/requests");
+
+    chart()->ovrin_onHorizonAction();
+    settleScreens();
+    auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
+    ASSERT_TRUE(landscape);
+    EXPECT_EQ(window->size(), QSize(844, 390));
+    EXPECT_EQ(landscape->chartContentView()->timeView()->selectedTimeViewModel()->code, QStringLiteral("HOUR4"));
+    ASSERT_TRUE(testing_support::spinUntil([this] { return !requestsTo(QStringLiteral("/market/kLine")).isEmpty(); }));
+    EXPECT_EQ(requestsTo(QStringLiteral("/market/kLine")).first().value(QStringLiteral("type")).toString(),
+              QStringLiteral("HOUR4"));
+    ASSERT_TRUE(testing_support::spinUntil([landscape] { return landscape->symbolDetailNewModel() != nullptr; }, 10000));
+    settleScreens();
+    OVRINNewHorizonDetailHeaderViewzqv* header = landscape->headerView();
+    EXPECT_EQ(header->titleL()->text(), kSymbolPageCode);
+    EXPECT_EQ(header->currentPriceL()->text(), landscape->symbolModel()->bid);
+    // Both headers give the same change and percent for the same prices.
+    const SymbolPriceChange figures =
+        SymbolPriceChange::of(landscape->symbolModel()->bid, landscape->symbolDetailModel()->c, true);
+    EXPECT_EQ(header->offsetL()->text(), QString(figures.change + QStringLiteral(" ") + figures.percent + QStringLiteral("%"))
+                                             .remove(QLatin1Char('+')));
+    EXPECT_TRUE(page->dataView()->priceL()->text().contains(figures.percent + QStringLiteral("%")));
+
+    // 1H chosen in landscape comes back to the portrait chart on closing.
+    OVRINChartContentViewzqv* theirs = landscape->chartContentView();
+    for (const OVRINKLineTypeModelzqv::Ptr& period : theirs->timeViewModels())
+        if (period->code == QStringLiteral("MINUTE60")) {
+            theirs->timeView()->ovrin_changePqdKLineViewsTimeModeOfTheCode(period->code);
+            theirs->ovrin_onRefreshDataForTimeModel(period);
+        }
+    ASSERT_TRUE(testing_support::spinUntil([this] { return requestsTo(QStringLiteral("/market/kLine")).size() == 2; }));
+    ASSERT_TRUE(testing_support::spinUntil([landscape] { return !landscape->indicatorView()->isAnimating(); }, 10000));
+    settleScreens();
+    render(QStringLiteral("symbol_page_landscape.png"));
+    tap(header->closeB());
+    EXPECT_EQ(window->size(), QSize(390, 844));
+    EXPECT_FALSE(page->presentedViewController());
+    EXPECT_EQ(chart()->chartContentView()->timeView()->selectedTimeViewModel()->code, QStringLiteral("MINUTE60"));
+    EXPECT_TRUE(testing_support::spinUntil([this] {
+        const QList<QJsonObject> asked = requestsTo(QStringLiteral("/market/kLine"));
+        return !asked.isEmpty() && asked.last().value(QStringLiteral("type")).toString() == QStringLiteral("MINUTE60") &&
+               asked.last().value(QStringLiteral("symbolCode")).toString() == kSymbolPageCode && asked.size() >= 3;
+    }));
+}
+
+TEST_F(SymbolPageOverSandbox, ASwitchInLandscapeLoadsTheNewSymbolsDayAndTermsThereAndBehind) {
+    openThroughLink();
+    chart()->ovrin_onHorizonAction();
+    settleScreens();
+    auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
+    ASSERT_TRUE(landscape);
+    ASSERT_TRUE(testing_support::spinUntil([landscape] { return landscape->symbolDetailNewModel() != nullptr; }, 10000));
+    OVRINSymbolModelzqv gold;
+    gold.symbolCode = QStringLiteral("XAUUSD");
+    gold.desc = QStringLiteral("Gold");
+    landscape->switchToSymbol(gold);
+    ASSERT_TRUE(testing_support::spinUntil([landscape] {
+        return landscape->symbolDetailNewModel()->symbolCode == QStringLiteral("XAUUSD") &&
+               landscape->symbolInfo()->symbolCode == QStringLiteral("XAUUSD");
+    }, 10000));
+    EXPECT_EQ(landscape->symbolInfo()->priceScale, 2);
+    EXPECT_EQ(page->titleLabel()->text(), QStringLiteral("XAUUSD"));
+    tap(landscape->headerView()->closeB());
+    EXPECT_EQ(page->symbolModel()->symbolCode, QStringLiteral("XAUUSD"));
 }

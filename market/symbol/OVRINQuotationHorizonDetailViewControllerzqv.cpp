@@ -1,0 +1,137 @@
+#include "market/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
+
+#include "charts/container/OVRINKlineTypeViewzqv.h"
+#include "charts/indicators/OVRINQuotationIndicatorSettingViewControllerzqv.h"
+#include "config/OVRINAnalyticszqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "foundation/util/ZQHDeviceInfo.h"
+#include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
+#include "ui/base/OVRINNavigationControllerzqv.h"
+#include "ui/state/OVRINPageLoadConfigzqv.h"
+#include "ui/state/UIView+PageLoad.h"
+
+OVRINQuotationHorizonDetailViewControllerzqv::OVRINQuotationHorizonDetailViewControllerzqv(
+    const OVRINSymbolModelzqv& symbol, OVRINChartContentViewzqv* chartContent)
+    : OVRINBaseQuotationDetailViewControllerzqv(symbol), m_originChartContent(chartContent) {
+    setModalPresentationStyle(platform::ModalPresentationStyle::FullScreen);
+    setHidesBottomBarWhenPushed(true);
+}
+
+void OVRINQuotationHorizonDetailViewControllerzqv::setupView() {
+    const bool canChange = !m_originChartContent || m_originChartContent->openPrice().isEmpty();
+    m_headerView = new OVRINNewHorizonDetailHeaderViewzqv(canChange);
+    m_headerView->setParent(view());
+    m_headerView->show();
+    QPointer<OVRINQuotationHorizonDetailViewControllerzqv> self(this);
+    m_headerView->closeBlock = [self] {
+        if (self)
+            self->ovrin_close();
+    };
+    ovrin_setupChartContentView();
+}
+
+void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_setupChartContentView() {
+    const int left = horizonLeftInset();
+    const int top = m_headerView->height();
+    const QRect frame(left, top, int(qj_longerSide()) - left - int(ZQHDeviceInfo::safeAreaBottomAdapter(0)),
+                      int(qj_shorterSide()) - top - 20);
+    QList<OVRINKLineTypeModelzqv::Ptr> periods{OVRINKLineTypeModelzqv::timeTypeModel()};
+    periods += OVRINKLineTypeModelzqv::ovrin_defaultLineTypeArray();
+    auto* chart = new OVRINChartContentViewzqv(frame, periods, ChartLayoutStyle::Landscape);
+    chart->setObjectName(QStringLiteral("horizonChart"));
+    setChartContentView(chart);
+    chart->setParent(view());
+    chart->show();
+    if (m_originChartContent && m_originChartContent->timeView())
+        if (const OVRINKLineTypeModelzqv::Ptr origin = m_originChartContent->timeView()->selectedTimeViewModel()) {
+            chart->timeView()->ovrin_changePqdKLineViewsTimeModeOfTheCode(origin->code);
+            const OVRINKLineTypeModelzqv::Ptr chosen = chart->timeView()->selectedTimeViewModel();
+            chart->minuteChart()->setVisible(chosen && chosen->isTLine);
+            chart->lineChart()->setVisible(!(chosen && chosen->isTLine));
+        }
+    if (m_originChartContent)
+        chart->setOpenPrice(m_originChartContent->openPrice());
+    QPointer<OVRINQuotationHorizonDetailViewControllerzqv> self(this);
+    chart->setEventBlock([self](OVRINChartContentViewzqv&, ChartEvent event) {
+        if (self && event == ChartEvent::IndicatorSettings)
+            self->ovrin_onSettingAction();
+    });
+    chart->setItemClickedBlock([self](OVRINChartContentViewzqv&, const OVRINKLineTypeModelzqv::Ptr& period) {
+        if (self && period)
+            self->updateKline(period->code, 0);
+    });
+    chart->lineChart()->setRefreshBlock([self] {
+        if (self)
+            self->ovrin_refreshMoreKlineData();
+    });
+    platform::ActivityIndicator* spinner = indicatorView();
+    spinner->setParent(chart);
+    spinner->setHidden(true);
+    spinner->move((chart->width() - spinner->width()) / 2, (chart->height() - spinner->height()) / 2);
+    if (const OVRINKLineTypeModelzqv::Ptr period = chart->timeView()->selectedTimeViewModel())
+        updateKline(period->code, 0);
+    ovrin_getMTSymbolInfoOnCompletionBlock([] {});
+}
+
+void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_onSettingAction() {
+    auto settings = std::make_shared<OVRINQuotationIndicatorSettingViewControllerzqv>();
+    settings->setHidesBottomBarWhenPushed(true);
+    QPointer<OVRINQuotationHorizonDetailViewControllerzqv> self(this);
+    settings->setSaveBlock([self] {
+        if (!self)
+            return;
+        const OVRINTradeSymbolInfoModelzqv* info = self->symbolInfo();
+        const QString desc = self->symbolModel()->desc;
+        OVRINAnalyticszqv::logEvent(QStringLiteral("edit_kline_indicate"),
+                                    {{QStringLiteral("symbolId"), info ? info->symbolCode : QString("")},
+                                     {QStringLiteral("symbolName"), desc.isNull() ? QString("") : desc}});
+    });
+    auto navigation = std::make_shared<OVRINNavigationControllerzqv>(settings);
+    navigation->setModalPresentationStyle(platform::ModalPresentationStyle::FullScreen);
+    presentViewController(navigation, true);
+}
+
+void OVRINQuotationHorizonDetailViewControllerzqv::switchToSymbol(const OVRINSymbolModelzqv& symbol) {
+    resetSymbolCode(symbol.symbolCode, symbol.desc, QString());
+    // The day data and trading terms follow the new symbol too.
+    ovrin_getMTSymbolInfoWithLoading(false);
+    if (m_weakPager)
+        m_weakPager->reset(symbol);
+}
+
+void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_close() {
+    if (m_onCloseBlock)
+        m_onCloseBlock();
+    dismissViewController(false);
+}
+
+void OVRINQuotationHorizonDetailViewControllerzqv::updateHeaderSymbol() {
+    if (!m_headerView)
+        return;
+    const OVRINTradeSymbolInfoModelzqv* info = symbolInfo();
+    m_headerView->ovrin_updateSymbolModel(symbolModel(), info ? info->priceScale : 0);
+}
+
+void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_onSymbolAskBidDidChanged() { updateHeaderSymbol(); }
+
+void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_onSymbolInfoChanged() {
+    if (const OVRINTradeSymbolInfoModelzqv* info = symbolInfo(); info && chartContentView())
+        chartContentView()->setQuotationDecimalPlaces(info->priceScale);
+    updateHeaderSymbol();
+}
+
+void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_onSymbolDetailChanged() {
+    const OVRINSymbolDetailModelzqv* day = symbolDetailModel();
+    if (chartContentView() && day) {
+        chartContentView()->minuteChart()->setPreClosePrice(day->c);
+        chartContentView()->minuteChart()->drawChart();
+    }
+    if (m_headerView)
+        m_headerView->ovrin_updateSymbolDetail(day);
+}
+
+void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_startPageLoading() {
+    ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::loadingConfig());
+}
+
+void OVRINQuotationHorizonDetailViewControllerzqv::stopPageLoading() { ovrin_dismissLoadingView(view()); }
