@@ -13,7 +13,6 @@
 #include "app/developer/OVRINDeveloperRegistration.h"
 #include "app/router/OVRINRouterRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
-#include "app/floating/OVRINFloatingRegistration.h"
 #include "app/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/share/OVRINShareRegistration.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
@@ -228,7 +227,6 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     ovrin_registerDeveloperClasses();
     ovrin_registerMarketClasses();
     ovrin_registerTradeClasses();
-    ovrin_registerFloatingClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);

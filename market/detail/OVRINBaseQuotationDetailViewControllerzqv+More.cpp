@@ -1,6 +1,6 @@
 // The more sheet of the pages showing one symbol, and the symbol's subscriptions.
 
-#include "app/floating/FloatingWindowMetrics.h"
+#include "app/floating/FloatingTargetPage.h"
 #include "app/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
@@ -17,7 +17,6 @@
 #include "ui/state/UIView+Hud.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
-#include <QTimer>
 
 namespace {
 
@@ -165,28 +164,10 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_openSystemFulctuation() {
 }
 
 void OVRINBaseQuotationDetailViewControllerzqv::toggleFloatingWindow() {
-    OVRINFloatingWindowManagerzqv& manager = OVRINFloatingWindowManagerzqv::sharedManager();
-    platform::NavigationController* top = CommonKit::currentNavigationViewController();
-    const QString code = symbolModel()->symbolCode;
-    if (manager.ovrin_judgeHasSymbolWithCode(code)) {
-        manager.setCurrentFloatingWindowView(manager.ovrin_floatingWindowViewWithSymbolCode(code));
-        if (top) {
-            manager.popAnimation(*top);
-            top->setDelegate(nullptr);
-        }
-        QTimer::singleShot(floating_metrics::kCloseDelay, &manager,
-                           [code] { OVRINFloatingWindowManagerzqv::sharedManager().ovrin_deleteFloatingWindow(code); });
-        return;
-    }
-    if (!OVRINUserManagerzqv::sharedManager().isLogin()) {
-        OVRINRouterzqv::openURLString(moreSheetLoginUrl(), nullptr);
-        return;
-    }
+    // The page parked in the window is the one on the navigation stack: the pager of a tab.
     platform::ViewController* target = CommonKit::currentViewController();
-    manager.ovrin_addFloatingWindow(*symbolModel(), target ? target->sharedFromThis() : nullptr);
-    manager.setCurrentFloatingWindowView(manager.ovrin_floatingWindowViewWithSymbolCode(code));
-    if (platform::NavigationController* navigation = detailNavigation())
-        manager.popAnimation(*navigation);
-    if (top)
-        top->setDelegate(nullptr);
+    if (!target)
+        return;
+    floating_target::toggleWindow(*target, *symbolModel(), OVRINUserManagerzqv::sharedManager().isLogin(),
+                                  [] { OVRINRouterzqv::openURLString(moreSheetLoginUrl(), nullptr); });
 }

@@ -1,5 +1,6 @@
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 
+#include "app/floating/FloatingTargetPage.h"
 #include "app/router/OVRINRouterzqv.h"
 
 #include <QEvent>
@@ -218,8 +219,31 @@ void OVRINQuotationDetailPagerControllerzqv::viewDidLayoutSubviews() {
 }
 
 void OVRINQuotationDetailPagerControllerzqv::ovrin_back() {
-    if (platform::NavigationController* navigation = navigationController())
+    platform::NavigationController* navigation = navigationController();
+    if (navigation && navigationShouldPopOnBackButton())
         navigation->popViewController(true);
+}
+
+bool OVRINQuotationDetailPagerControllerzqv::navigationShouldPopOnBackButton() {
+    const OVRINSymbolModelPtr symbol = symbolModel();
+    return !symbol || floating_target::pageShouldPopOnBack(*this, symbol->symbolCode);
+}
+
+void OVRINQuotationDetailPagerControllerzqv::viewDidAppear(bool animated) {
+    OVRINCommonPagerListRefreshViewControllerzqv::viewDidAppear(animated);
+    floating_target::pageDidAppear(*this);
+}
+
+void OVRINQuotationDetailPagerControllerzqv::viewDidDisappear(bool animated) {
+    OVRINCommonPagerListRefreshViewControllerzqv::viewDidDisappear(animated);
+    if (!navigationController())
+        floating_target::pageDidDisappear();
+}
+
+void OVRINQuotationDetailPagerControllerzqv::resetSymbolCode(const QString& symbolCode) {
+    OVRINSymbolModelzqv symbol;
+    symbol.symbolCode = symbolCode;
+    reset(symbol);
 }
 
 void OVRINQuotationDetailPagerControllerzqv::ovrin_onWatchAction() {

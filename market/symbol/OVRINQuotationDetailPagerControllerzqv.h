@@ -7,6 +7,7 @@
 // bar; and, floating over the bottom, the trade bar. The chart tab owns the symbol and
 // its data and calls back into the page to redraw what depends on them.
 
+#include "app/floating/OVRINFloatingWindowTargetPage.h"
 #include "app/router/QZRRouterInstanceCreateProtocol.h"
 #include "market/core/OVRINSymbolModelzqv.h"
 #include "market/symbol/OVRINQuotationDetailDataViewzqv.h"
@@ -28,7 +29,9 @@ constexpr int kClosedBanner = 30;
 } // namespace detail_page_metrics
 
 class OVRINQuotationDetailPagerControllerzqv : public OVRINCommonPagerListRefreshViewControllerzqv,
-                                               public QZRRouterInstanceCreateProtocol {
+                                               public QZRRouterInstanceCreateProtocol,
+                                               public OVRINSymbolModelProvider,
+                                               public OVRINSymbolCodeResettable {
     Q_OBJECT
 public:
     OVRINQuotationDetailPagerControllerzqv();
@@ -39,7 +42,11 @@ public:
     static std::shared_ptr<OVRINQuotationDetailPagerControllerzqv> pageWithParms(const QVariantMap& parms);
 
     OVRINQuotationDetailViewControllerzqv* chart() const { return m_chart.get(); }
-    OVRINSymbolModelPtr symbolModel() const;
+    OVRINSymbolModelPtr symbolModel() const override;
+    // A floating window moves its parked page to the window's symbol.
+    void resetSymbolCode(const QString& symbolCode) override;
+    // A page parked in its floating window shrinks back into it.
+    bool navigationShouldPopOnBackButton() override;
     platform::Button* watchButton() const { return m_watchButton; }
     platform::Label* titleLabel() const { return m_titleLabel; }
     platform::Label* descpritionLabel() const { return m_descpritionLabel; }
@@ -68,6 +75,8 @@ public:
 protected:
     void viewDidLoad() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void handlePagerDatas() override;
 

@@ -1,3 +1,5 @@
+#include "app/floating/OVRINFloatingWindowManagerzqv.h"
+#include "app/floating/OVRINFloatingWindowViewzqv.h"
 #include "charts/container/OVRINKlineTypeViewzqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
@@ -490,4 +492,24 @@ TEST_F(SymbolPageOverSandbox, ASwitchInLandscapeLoadsTheNewSymbolsDayAndTermsThe
     EXPECT_EQ(page->titleLabel()->text(), QStringLiteral("XAUUSD"));
     tap(landscape->headerView()->closeB());
     EXPECT_EQ(page->symbolModel()->symbolCode, QStringLiteral("XAUUSD"));
+}
+
+TEST_F(SymbolPageOverSandbox, TheFloatingWindowRowParksThePageInAWindowAndTheWindowBringsItBack) {
+    signInWithDemoAccount();
+    OVRINFloatingWindowManagerzqv::replaceSharedManager();
+    openThroughLink();
+    chart()->toggleFloatingWindow();
+    settleScreens();
+    OVRINFloatingWindowManagerzqv& windows = OVRINFloatingWindowManagerzqv::sharedManager();
+    ASSERT_TRUE(windows.ovrin_judgeHasSymbolWithCode(kSymbolPageCode));
+    OVRINFloatingWindowViewzqv* floating = windows.ovrin_floatingWindowViewWithSymbolCode(kSymbolPageCode);
+    ASSERT_TRUE(floating);
+    EXPECT_EQ(floating->viewModel()->targetViewController.get(), page.get());
+    ASSERT_TRUE(testing_support::spinUntil([this] { return nav->topViewController() == home.get(); }));
+    // The window opens the same page again, which closes its window from the sheet's row.
+    nav->pushViewController(page, false);
+    settleScreens();
+    chart()->toggleFloatingWindow();
+    ASSERT_TRUE(testing_support::spinUntil([&windows] { return !windows.ovrin_judgeHasSymbolWithCode(kSymbolPageCode); }));
+    OVRINFloatingWindowManagerzqv::replaceSharedManager();
 }
