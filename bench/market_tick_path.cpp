@@ -26,12 +26,6 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
-struct StompClientBenchAccess {
-    static void receive(StompClient& client, const QByteArray& bytes) { client.onMessage(bytes); }
-};
-} // namespace platform
-
 namespace {
 
 constexpr int kFrames = 4096;
@@ -90,25 +84,8 @@ struct Bench : benchsupport::SandboxMarketBench {
         socket.reset();
     }
 
-    // Ticks of every symbol with moving prices, framed as the broker frames them.
     static QList<QByteArray> framesFor(const QByteArray& subscription) {
-        QList<QByteArray> frames;
-        const QList<sandbox::MarketSymbol>& symbols = sandbox::marketSymbols();
-        for (int i = 0; i < kFrames; ++i) {
-            const sandbox::MarketSymbol& s = symbols.at(i % symbols.size());
-            const qint64 bid = s.startBid + (i * 7919 % 41) - 20;
-            const QByteArray body = "{\"s\":\"" + s.code.toLatin1() + "\",\"t\":" + QByteArray::number(1700000000000LL + i) +
-                                    ",\"a\":\"" + sandbox::pointsToText(bid + s.spread, s.digits).toLatin1() +
-                                    "\",\"b\":\"" + sandbox::pointsToText(bid, s.digits).toLatin1() + "\"}";
-            platform::StompFrame frame("MESSAGE", {{"destination", "/topic/latest_quotation/" + s.category.toLatin1() + "." + s.code.toLatin1()},
-                                                   {"content-type", "application/json;charset=UTF-8"},
-                                                   {"subscription", subscription},
-                                                   {"message-id", QByteArray::number(i)},
-                                                   {"content-length", QByteArray::number(body.size())}},
-                                       body);
-            frames.append(frame.encode());
-        }
-        return frames;
+        return benchsupport::tickFrames(subscription, kFrames);
     }
 
     // One list page and count - 1 rows, each added to the delegate list given.

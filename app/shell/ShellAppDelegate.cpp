@@ -21,6 +21,7 @@
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
 #include "rewards/bonus/OVRINBonusRegistration.h"
 #include "trade/order/OVRINOrderRegistration.h"
@@ -116,6 +117,15 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installTradeHooks();
     ovrin_installOrderEntryHooks();
     ovrin_installBonusHooks();
+    // Screen classes by name, before the tab bar makes its root pages from them.
+    ovrin_registerRouterClasses();
+    ovrin_registerShellClasses();
+    ovrin_registerUserClasses();
+    ovrin_registerIndicatorClasses();
+    ovrin_registerDeveloperClasses();
+    ovrin_registerMarketClasses();
+    ovrin_registerQuotesClasses();
+    ovrin_registerTradeClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -220,13 +230,6 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     OVRINUdeskManagerzqv::configUdesk();
     step(QStringLiteral("customer service"));
 
-    ovrin_registerRouterClasses();
-    ovrin_registerShellClasses();
-    ovrin_registerUserClasses();
-    ovrin_registerIndicatorClasses();
-    ovrin_registerDeveloperClasses();
-    ovrin_registerMarketClasses();
-    ovrin_registerTradeClasses();
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
         return OVRINRouterzqv::openURLString(url, from, parms);

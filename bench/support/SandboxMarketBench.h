@@ -4,6 +4,7 @@
 // market stopped; a benchmark subscribes on the main thread, counts what arrives and moves
 // the market by hand.
 
+#include "platform/network/StompClient.h"
 #include "sandbox/SandboxServer.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/market/MarketSymbols.h"
@@ -14,6 +15,14 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <functional>
+
+namespace platform {
+// Hands a STOMP client bytes as its WebSocket hands over a received message (the client
+// names this struct its friend).
+struct StompClientBenchAccess {
+    static void receive(StompClient& client, const QByteArray& bytes) { client.onMessage(bytes); }
+};
+} // namespace platform
 
 namespace benchsupport {
 
@@ -90,11 +99,34 @@ private:
     QEventLoop* m_loop = nullptr;
 };
 
-// The program's main: makes the application and the bench B, then runs the benchmarks,
-// which reach B through `current`.
-template <class B>
+// `count` ticks framed as the broker frames them for the subscription: the symbols in
+// catalogue order, over and over, each time at a price a little way from its start.
+inline QList<QByteArray> tickFrames(const QByteArray& subscription, int count) {
+    QList<QByteArray> frames;
+    const QList<sandbox::MarketSymbol>& symbols = sandbox::marketSymbols();
+    for (int i = 0; i < count; ++i) {
+        const sandbox::MarketSymbol& s = symbols.at(i % symbols.size());
+        const qint64 bid = s.startBid + (i * 7919 % 41) - 20;
+        const QByteArray body = "{\"s\":\"" + s.code.toLatin1() + "\",\"t\":" + QByteArray::number(1700000000000LL + i) +
+                                ",\"a\":\"" + sandbox::pointsToText(bid + s.spread, s.digits).toLatin1() +
+                                "\",\"b\":\"" + sandbox::pointsToText(bid, s.digits).toLatin1() + "\"}";
+        platform::StompFrame frame("MESSAGE",
+                                   {{"destination", "/topic/latest_quotation/" + s.category.toLatin1() + "." + s.code.toLatin1()},
+                                    {"content-type", "application/json;charset=UTF-8"},
+                                    {"subscription", subscription},
+                                    {"message-id", QByteArray::number(i)},
+                                    {"content-length", QByteArray::number(body.size())}},
+                                   body);
+        frames.append(frame.encode());
+    }
+    return frames;
+}
+
+// The program's main: makes the application (App: QApplication for benchmarks that show
+// widgets) and the bench B, then runs the benchmarks, which reach B through `current`.
+template <class B, class App = QCoreApplication>
 int runWithBench(int argc, char** argv, B*& current) {
-    QCoreApplication app(argc, argv);
+    App app(argc, argv);
     benchmark::Initialize(&argc, argv);
     B bench;
     current = &bench;

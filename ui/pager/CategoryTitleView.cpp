@@ -130,14 +130,15 @@ void CategoryTitleView::updateMetrics() {
     };
     double total = 0;
     for (const QString& title : std::as_const(m_titles)) {
-        const double w = std::ceil(std::max(textWidth(title, m_titleFont), textWidth(title, m_titleSelectedFont)));
+        const double w = std::ceil(std::max(textWidth(title, m_titleFont), textWidth(title, m_titleSelectedFont))) +
+                         m_widthIncrement;
         m_widths.append(w);
         total += w;
     }
     // Titles that fit share the room left evenly around them.
     const double n = double(m_titles.size());
     m_appliedSpacing = m_cellSpacing;
-    if (m_averageCellSpacing && n > 0 && total + (n + 1) * m_cellSpacing < width())
+    if (m_averageSpacing && n > 0 && total + (n + 1) * m_cellSpacing < width())
         m_appliedSpacing = (width() - total) / (n + 1);
     auto* layout = static_cast<platform::CollectionFlowLayout*>(m_collection->layout());
     layout->setMinimumLineSpacing(m_appliedSpacing);

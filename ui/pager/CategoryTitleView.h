@@ -62,10 +62,13 @@ public:
     // The least room between two titles and at the ends.
     double cellSpacing() const { return m_cellSpacing; }
     void setCellSpacing(double spacing) { m_cellSpacing = spacing; }
-    // Whether titles that fit share the room left evenly (on by default); off, they keep
-    // the cell spacing and line up from the left.
-    bool isAverageCellSpacingEnabled() const { return m_averageCellSpacing; }
-    void setAverageCellSpacingEnabled(bool enabled) { m_averageCellSpacing = enabled; }
+    // Whether titles that fit share the room left evenly around them (on by default);
+    // off, they keep cellSpacing between them and the room left stays at the end.
+    bool averageCellSpacingEnabled() const { return m_averageSpacing; }
+    void setAverageCellSpacingEnabled(bool enabled) { m_averageSpacing = enabled; }
+    // Added to each title's text width (0 by default).
+    double cellWidthIncrement() const { return m_widthIncrement; }
+    void setCellWidthIncrement(double increment) { m_widthIncrement = increment; }
 
     // The bar owns its indicators.
     QList<CategoryIndicatorLineView*> indicators() const { return m_indicators; }
@@ -122,8 +125,9 @@ private:
     QFont m_titleFont;
     QFont m_titleSelectedFont;
     double m_cellSpacing = 20;
+    bool m_averageSpacing = true;
+    double m_widthIncrement = 0;
     double m_appliedSpacing = 20;
-    bool m_averageCellSpacing = true;
     QList<double> m_widths;
     QList<CategoryIndicatorLineView*> m_indicators;
     int m_selectedIndex = -1;

@@ -286,7 +286,8 @@ void TabBarController::layoutContent() {
         m_tabBar->setBottomInset(inherited.bottom());
         m_tabBar->setGeometry(0, h - barHeight, w, barHeight);
         m_tabBar->setVisible(!m_tabBarHidden);
-        m_tabBar->raise();
+        // Over the pages, but under views laid over the whole controller (guides, covers).
+        m_container->stackUnder(m_tabBar);
     }
     if (m_tabBarHidden || m_slideCarrier) {
         m_container->setGeometry(0, 0, w, h);

@@ -85,3 +85,32 @@ TEST_F(FirstScreenCaches, CategoriesKeepTheirSymbolsAndBadEntriesAreLeftOut) {
     ASSERT_EQ(read.first().symbolList.size(), 2);
     EXPECT_EQ(read.first().symbolList.at(1)->symbolCode, "GBPUSD");
 }
+
+TEST_F(FirstScreenCaches, SymbolListsOnePerCategoryKeptApartAndReadBackAsNewObjects) {
+    OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
+    EXPECT_FALSE(cache.marketSymbolList()->cacheForKey("FOREX").has_value());
+
+    auto eur = symbol("EURUSD");
+    eur->syncAsk("1.08530", "1.08520");
+    auto gold = symbol("XAUUSD");
+    cache.marketSymbolList()->setCache(QList{eur}, "FOREX");
+    cache.marketSymbolList()->setCache(QList{gold, gold}, "METAL");
+    eur->bid = "9"; // the cache holds what was set, not the live object
+
+    cache.dropHeldValues(); // as after a restart
+    const auto forex = cache.marketSymbolList()->cacheForKey("FOREX");
+    ASSERT_TRUE(forex.has_value());
+    ASSERT_EQ(forex->size(), 1);
+    EXPECT_NE(forex->first(), eur);
+    EXPECT_EQ(forex->first()->bid, "1.08520");
+    EXPECT_EQ(forex->first()->bidRiseType, 2); // the bid fell from 1.09
+    EXPECT_EQ(forex->first()->u_selectKlineCache.size(), 1);
+    EXPECT_EQ(cache.marketSymbolList()->cacheForKey("METAL")->size(), 2);
+    EXPECT_FALSE(cache.marketSymbolList()->cacheForKey("CRYPTO").has_value());
+
+    // Replacing one list keeps the others.
+    cache.marketSymbolList()->setCache(QList{gold}, "FOREX");
+    cache.dropHeldValues();
+    EXPECT_EQ(cache.marketSymbolList()->cacheForKey("FOREX")->first()->symbolCode, "XAUUSD");
+    EXPECT_EQ(cache.marketSymbolList()->cacheForKey("METAL")->size(), 2);
+}

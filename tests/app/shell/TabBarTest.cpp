@@ -7,6 +7,9 @@
 #include "app/shell/OVRINShellRegistration.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINLocalizedzqv.h"
+#include "market/quotes/OVRINQuotationViewControllerzqv.h"
+#include "market/quotes/OVRINQuotesRegistration.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/controller/Animations.h"
@@ -34,7 +37,10 @@ protected:
         OVRINShellHooks::shared() = OVRINShellHooks{};
         ovrin_registerRouterClasses();
         ovrin_registerShellClasses();
+        ovrin_registerQuotesClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
+        // The Markets tab's first-visit guide would cover the tab bar.
+        platform::UserDefaults::standard().set(kQuotationListFirstAppearKey, true);
         window = std::make_unique<platform::Window>();
         root = std::make_shared<Root>();
         window->setRootViewController(root);
@@ -51,8 +57,8 @@ protected:
     platform::NavigationController* nav(int index) const {
         return qobject_cast<platform::NavigationController*>(root->viewControllers()[index].get());
     }
+    // The class of a tab's first page; a stand-in names the class it stands for.
     QString rootClass(int index) const {
-        // A page built already is named by its class; a stand-in by the page it stands in for.
         platform::ViewController* page = root->rootPageAt(index);
         if (auto* placeholder = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(page))
             return placeholder->standsInFor();

@@ -4,6 +4,7 @@
 // becoming active keeps the screen on.
 
 #include "app/router/OVRINRouterzqv.h"
+#include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
@@ -45,6 +46,11 @@ protected:
         ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
         OVRINNetworkHooks::shared().frontDomain = [this] { return sandbox.frontDomain(); };
         OVRINNetworkHooks::shared().token = [this] { return token; };
+        // The launch screen hands over to the tab bar once the device id is known; the
+        // tests work on the pages under it.
+        ASSERT_TRUE(spinUntil([this] {
+            return dynamic_cast<OVRINRootViewControllerzqv*>(delegate->window()->rootViewController().get()) != nullptr;
+        }));
         testing_support::spinFor(20);
     }
     void TearDown() override {
@@ -112,7 +118,14 @@ TEST_F(ShellWiring, APickedPictureIsUploadedUnderAProgressRingAndShownFromTheCac
     album->view()->layoutIfNeeded();
     album->collectionView()->layoutIfNeeded();
     platform::ScreenDriver driver(delegate->window());
-    driver.tap(album->collectionView()->cellForItem(platform::IndexPath(0, 1)));
+    // The tap goes to whatever is on top at the cell's place: wait until that is the cell.
+    platform::CollectionViewCell* cell = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        cell = album->collectionView()->cellForItem(platform::IndexPath(0, 1));
+        QWidget* hit = cell && cell->isVisible() ? driver.widgetAt(driver.centerOf(cell)) : nullptr;
+        return hit && (hit == cell || cell->isAncestorOf(hit));
+    }));
+    driver.tap(cell);
 
     bool sawRing = false;
     QString ringText;

@@ -237,3 +237,17 @@ TEST_F(TabsTest, ReplacingATabsRootKeepsItsPushedScreens) {
 }
 
 } // namespace
+
+TEST_F(TabsTest, AViewLaidOverTheWholeControllerStaysOverTheTabBar) {
+    auto* cover = new View;
+    cover->setBackgroundColor(QColor(0, 0, 0, 190));
+    tabs->view()->addSubview(cover);
+    cover->setGeometry(tabs->view()->rect());
+    // Switching tabs and laying out again keep the tab bar over the pages but under it.
+    tabs->setSelectedIndex(2);
+    tabs->view()->layoutIfNeeded();
+    const QList<QWidget*> order = tabs->view()->subviews();
+    EXPECT_EQ(order.last(), cover);
+    EXPECT_LT(order.indexOf(tabs->tabBar()), order.indexOf(cover));
+    EXPECT_GT(order.indexOf(tabs->tabBar()), order.indexOf(roots.at(2)->view()->parentWidget()));
+}

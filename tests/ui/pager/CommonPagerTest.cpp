@@ -418,3 +418,24 @@ TEST_F(CommonPager, RendersTheBarAndAPageOfRows) {
 }
 
 } // namespace
+
+TEST_F(CommonPager, TitlesCanKeepTheirSpacingAndGrowByAFixedWidth) {
+    auto s = open({QStringLiteral("Watchlist"), QStringLiteral("Markets")}, 0);
+    CategoryTitleView* bar = s->categoryView();
+    const double spread = bar->collectionView()->layoutAttributesForItem(platform::IndexPath(0, 1))->frame.left();
+    bar->setAverageCellSpacingEnabled(false);
+    bar->setCellWidthIncrement(15);
+    bar->setTitles(bar->titles());
+    bar->reloadData();
+    settle();
+    const QRectF first = bar->collectionView()->layoutAttributesForItem(platform::IndexPath(0, 0))->frame;
+    const QRectF second = bar->collectionView()->layoutAttributesForItem(platform::IndexPath(0, 1))->frame;
+    // The room left stays at the end: 20 before the first title and between the two.
+    EXPECT_EQ(first.left(), 20);
+    EXPECT_EQ(second.left(), first.right() + 20);
+    EXPECT_LT(second.left(), spread);
+    platform::Label probe;
+    probe.setFont(bar->titleSelectedFont());
+    probe.setText(QStringLiteral("Watchlist"));
+    EXPECT_EQ(first.width(), std::ceil(double(probe.intrinsicContentSize().width())) + 15);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// Sizes and fixed colours of the four quote row styles, in one place. Lengths are points;
+// "scaled" lengths are multiplied by quote_row_metrics::scale() (the screen's shorter side
+// over 375) where the rows use them.
+
+#include <QString>
+
+namespace quote_row_metrics {
+
+// The shorter side of the screen over 375.
+double scale();
+
+// Fixed heights of the styles.
+constexpr double kDefaultRowHeight = 69, kChangeRowHeight = 54, kGridRowHeight = 134, kTrendsRowHeight = 90;
+
+// Colours that are not the theme's.
+inline const QString kUnmovedHex = QStringLiteral("BEBEBE");       // no move yet, closed boxes
+inline const QString kSpreadBackgroundHex = QStringLiteral("F2F2F2");
+inline const QString kSpreadTextHex = QStringLiteral("010612");
+
+// The market-closed badge in the top-left corner of every row and tile.
+inline const QString kClosedBadge = QStringLiteral("ovrin_image_quotation_closed");
+constexpr double kClosedBadgeSize = 27;
+
+// How long a price flash fades.
+constexpr int kFlashMs = 500;
+
+namespace default_row {
+constexpr double kInset = 15;
+constexpr double kNameTop = 16, kNameWidth = 70, kNameHeight = 18, kNameFont = 16;
+constexpr double kDescGap = 1, kDescHeight = 16, kDescFont = 11;
+constexpr double kBoxTop = 11, kBoxWidth = 78, kBoxHeight = 28, kBoxGap = 32, kBoxFont = 20, kBoxInset = 5,
+                 kBoxCorner = 2;
+constexpr double kSpreadHeight = 14, kSpreadFont = 11, kSpreadInsetV = 2, kSpreadInsetH = 3, kSpreadMinGap = 4,
+                 kSpreadCorner = 1;
+constexpr double kExtremeGap = 2, kExtremeFont = 12;
+constexpr double kLineLift = 3;
+constexpr double kChangeFont = 12;
+// The name column ends 85 from the left; the bid box starts 203 from the right.
+constexpr double kNameColumnEnd = 85, kBoxesWidth = 203;
+} // namespace default_row
+
+namespace trends_row {
+constexpr double kInset = 15;  // scaled
+constexpr double kTitleTop = 10, kTitleHeight = 20, kTitleFont = 16;
+constexpr double kChangeGap = 5, kChangeFont = 13;
+constexpr double kBoxWidth = 75, kBoxGap = 15, kLineGap = 30; // scaled
+constexpr double kBoxHeight = 38, kBoxBottom = 12, kBoxCorner = 4, kBoxInset = 5;
+constexpr double kCaptionFont = 9, kPriceFont = 13;
+} // namespace trends_row
+
+namespace change_row {
+constexpr double kInset = 15; // scaled
+constexpr double kTitleTop = 10, kTitleHeight = 20, kTitleFont = 16;
+constexpr double kDescHeight = 15, kDescFont = 11;
+constexpr double kBoxWidth = 75; // scaled
+constexpr double kBoxHeight = 28, kBoxFont = 16, kBoxInset = 5, kBoxCorner = 3;
+constexpr double kBidFont = 14, kTimeFont = 11;
+} // namespace change_row
+
+namespace grid_row {
+constexpr double kInset = 15; // scaled
+constexpr double kTileGap = 10, kTileTop = 10, kTileHeight = 124, kTileCorner = 5;
+constexpr double kTitleLeft = 12; // scaled
+constexpr double kTitleTop = 11, kTitleHeight = 19, kTitleFont = 15;
+constexpr double kPriceGap = 2, kPriceHeight = 18, kPriceFont = 14;
+constexpr double kChangeGap = 2, kChangeHeight = 15, kChangeFont = 11;
+constexpr double kLineHeight = 38, kLineBottom = 10;
+} // namespace grid_row
+
+} // namespace quote_row_metrics
