@@ -1,7 +1,9 @@
 #include "market/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
 
 #include "charts/container/OVRINKlineTypeViewzqv.h"
+#include "charts/indicators/OVRINQuotationIndicatorSettingViewControllerzqv.h"
 #include "charts/model/OVRINTimeModel.h"
+#include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "market/manager/OVRINQuotationNetService.h"
@@ -312,17 +314,40 @@ void OVRINBaseQuotationDetailViewControllerzqv::resetSymbolCode(const QString& s
     ovrin_getMTLatestPriceOnCompletionBlock();
     if (!m_chartContentView || !m_chartContentView->timeView())
         return;
+    selectChartPeriod(lineTypeCode);
+    const OVRINKLineTypeModelzqv::Ptr period = m_chartContentView->timeView()->selectedTimeViewModel();
+    updateKline(period ? period->code : QString(), 0);
+}
+
+void OVRINBaseQuotationDetailViewControllerzqv::selectChartPeriod(const QString& code) {
+    if (!m_chartContentView || !m_chartContentView->timeView())
+        return;
     OVRINKlineTypeViewzqv* bar = m_chartContentView->timeView();
-    if (!lineTypeCode.isEmpty())
-        bar->ovrin_changePqdKLineViewsTimeModeOfTheCode(lineTypeCode);
+    if (!code.isEmpty())
+        bar->ovrin_changePqdKLineViewsTimeModeOfTheCode(code);
     else
         bar->ovrin_updatePqdKLineViewTimeModeOfLocationIndex(0);
-    // The bar only marks the period: the chart that fits it is shown here, then loaded.
     const OVRINKLineTypeModelzqv::Ptr period = bar->selectedTimeViewModel();
     const bool timeLine = period && period->isTLine;
     m_chartContentView->minuteChart()->setVisible(timeLine);
     m_chartContentView->lineChart()->setVisible(!timeLine);
-    updateKline(period ? period->code : QString(), 0);
+}
+
+void OVRINBaseQuotationDetailViewControllerzqv::installChartContentView(OVRINChartContentViewzqv* chart) {
+    setChartContentView(chart);
+    QPointer<OVRINBaseQuotationDetailViewControllerzqv> self(this);
+    chart->setItemClickedBlock([self](OVRINChartContentViewzqv&, const OVRINKLineTypeModelzqv::Ptr& period) {
+        if (self && period)
+            self->updateKline(period->code, 0);
+    });
+    chart->lineChart()->setRefreshBlock([self] {
+        if (self)
+            self->ovrin_refreshMoreKlineData();
+    });
+    platform::ActivityIndicator* spinner = indicatorView();
+    spinner->setParent(chart);
+    spinner->setHidden(true);
+    spinner->move((chart->width() - spinner->width()) / 2, (chart->height() - spinner->height()) / 2);
 }
 
 void OVRINBaseQuotationDetailViewControllerzqv::ovrin_socket_onReceivedLatestQuotation(
@@ -346,4 +371,19 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_socket_onReceivedLatestQuo
         day->h = quotation.b;
         ovrin_onSymbolDetailChanged();
     }
+}
+
+std::shared_ptr<OVRINQuotationIndicatorSettingViewControllerzqv> OVRINBaseQuotationDetailViewControllerzqv::makeIndicatorSettings() {
+    auto settings = std::make_shared<OVRINQuotationIndicatorSettingViewControllerzqv>();
+    QPointer<OVRINBaseQuotationDetailViewControllerzqv> self(this);
+    settings->setSaveBlock([self] {
+        if (!self)
+            return;
+        const OVRINTradeSymbolInfoModelzqv* info = self->symbolInfo();
+        const QString desc = self->symbolModel()->desc;
+        OVRINAnalyticszqv::logEvent(QStringLiteral("edit_kline_indicate"),
+                                    {{QStringLiteral("symbolId"), info ? info->symbolCode : QString("")},
+                                     {QStringLiteral("symbolName"), desc.isNull() ? QString("") : desc}});
+    });
+    return settings;
 }

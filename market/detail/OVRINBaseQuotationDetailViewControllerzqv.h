@@ -38,6 +38,8 @@ struct OVRINSymbolHoldingAndPendingModelzqv : OVRINBaseModelzqv {
     OVRIN_MODEL(OVRINSymbolHoldingAndPendingModelzqv, OVRIN_FIELD(holding), OVRIN_FIELD(pending))
 };
 
+class OVRINQuotationIndicatorSettingViewControllerzqv;
+
 class OVRINBaseQuotationDetailViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv,
                                                   public OVRINQuotationWebSocketDelegate {
     Q_OBJECT
@@ -60,6 +62,15 @@ public:
     OVRINSymbolModelPtr symbolModel() const { return m_symbolModel; }
     OVRINChartContentViewzqv* chartContentView() const { return m_chartContentView; }
     void setChartContentView(OVRINChartContentViewzqv* chart) { m_chartContentView = chart; }
+    // Hands the chart to the page and wires it as every page with a chart does: a tapped
+    // period loads, pulling past the oldest bar loads older ones, the load indicator sits
+    // in its middle; then the selected period loads.
+    void installChartContentView(OVRINChartContentViewzqv* chart);
+    // Selects the period with the code in the chart's bar (without a tap's reporting) and
+    // shows the chart that fits it; an empty code selects the first period.
+    void selectChartPeriod(const QString& code);
+    // The indicator settings page, whose saving is logged with this page's symbol.
+    std::shared_ptr<OVRINQuotationIndicatorSettingViewControllerzqv> makeIndicatorSettings();
     // Spins while bars load; hides itself when stopped.
     platform::ActivityIndicator* indicatorView();
 

@@ -32,12 +32,8 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_setupChartContentView() {
     auto* chart = new OVRINChartContentViewzqv(QRect(0, 0, view()->width(), kChartHeight), periods,
                                                ChartLayoutStyle::Portrait);
     chart->setObjectName(QStringLiteral("chartContentView"));
-    setChartContentView(chart);
+    installChartContentView(chart);
     QPointer<OVRINQuotationDetailViewControllerzqv> self(this);
-    chart->setItemClickedBlock([self](OVRINChartContentViewzqv&, const OVRINKLineTypeModelzqv::Ptr& period) {
-        if (self && period)
-            self->updateKline(period->code, 0);
-    });
     chart->setEventBlock([self](OVRINChartContentViewzqv&, ChartEvent event) {
         if (!self)
             return;
@@ -46,14 +42,6 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_setupChartContentView() {
         else if (event == ChartEvent::IndicatorSettings)
             self->ovrin_onSettingAction();
     });
-    chart->lineChart()->setRefreshBlock([self] {
-        if (self)
-            self->ovrin_refreshMoreKlineData();
-    });
-    platform::ActivityIndicator* spinner = indicatorView();
-    spinner->setParent(chart);
-    spinner->setHidden(true);
-    spinner->move((chart->width() - spinner->width()) / 2, (chart->height() - spinner->height()) / 2);
     if (const OVRINKLineTypeModelzqv::Ptr period = chart->timeView()->selectedTimeViewModel())
         updateKline(period->code, 0);
 
@@ -156,17 +144,7 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_onMTAccountManagerPositionList
 }
 
 void OVRINQuotationDetailViewControllerzqv::ovrin_onSettingAction() {
-    auto settings = std::make_shared<OVRINQuotationIndicatorSettingViewControllerzqv>();
-    QPointer<OVRINQuotationDetailViewControllerzqv> self(this);
-    settings->setSaveBlock([self] {
-        if (!self)
-            return;
-        const OVRINTradeSymbolInfoModelzqv* info = self->symbolInfo();
-        const QString desc = self->symbolModel()->desc;
-        OVRINAnalyticszqv::logEvent(QStringLiteral("edit_kline_indicate"),
-                                    {{QStringLiteral("symbolId"), info ? info->symbolCode : QString("")},
-                                     {QStringLiteral("symbolName"), desc.isNull() ? QString("") : desc}});
-    });
+    auto settings = makeIndicatorSettings();
     platform::NavigationController* navigation = CommonKit::currentNavigationViewController();
     if (!navigation)
         navigation = pagerNavigation();
@@ -191,10 +169,7 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_onHorizonAction() {
         OVRINChartContentViewzqv* ours = self->chartContentView();
         const OVRINKLineTypeModelzqv::Ptr ourPeriod = ours && ours->timeView() ? ours->timeView()->selectedTimeViewModel() : nullptr;
         if (theirPeriod && ourPeriod && theirPeriod->code != ourPeriod->code) {
-            ours->timeView()->ovrin_changePqdKLineViewsTimeModeOfTheCode(theirPeriod->code);
-            const OVRINKLineTypeModelzqv::Ptr chosen = ours->timeView()->selectedTimeViewModel();
-            ours->minuteChart()->setVisible(chosen && chosen->isTLine);
-            ours->lineChart()->setVisible(!(chosen && chosen->isTLine));
+            self->selectChartPeriod(theirPeriod->code);
             self->updateKline(theirPeriod->code, 0);
         }
     });

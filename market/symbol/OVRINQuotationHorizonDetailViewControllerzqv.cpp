@@ -39,16 +39,14 @@ void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_setupChartContentView()
     periods += OVRINKLineTypeModelzqv::ovrin_defaultLineTypeArray();
     auto* chart = new OVRINChartContentViewzqv(frame, periods, ChartLayoutStyle::Landscape);
     chart->setObjectName(QStringLiteral("horizonChart"));
-    setChartContentView(chart);
+    installChartContentView(chart);
     chart->setParent(view());
     chart->show();
-    if (m_originChartContent && m_originChartContent->timeView())
-        if (const OVRINKLineTypeModelzqv::Ptr origin = m_originChartContent->timeView()->selectedTimeViewModel()) {
-            chart->timeView()->ovrin_changePqdKLineViewsTimeModeOfTheCode(origin->code);
-            const OVRINKLineTypeModelzqv::Ptr chosen = chart->timeView()->selectedTimeViewModel();
-            chart->minuteChart()->setVisible(chosen && chosen->isTLine);
-            chart->lineChart()->setVisible(!(chosen && chosen->isTLine));
-        }
+    const OVRINKLineTypeModelzqv::Ptr origin = m_originChartContent && m_originChartContent->timeView()
+                                                   ? m_originChartContent->timeView()->selectedTimeViewModel()
+                                                   : nullptr;
+    if (origin)
+        selectChartPeriod(origin->code);
     if (m_originChartContent)
         chart->setOpenPrice(m_originChartContent->openPrice());
     QPointer<OVRINQuotationHorizonDetailViewControllerzqv> self(this);
@@ -56,36 +54,14 @@ void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_setupChartContentView()
         if (self && event == ChartEvent::IndicatorSettings)
             self->ovrin_onSettingAction();
     });
-    chart->setItemClickedBlock([self](OVRINChartContentViewzqv&, const OVRINKLineTypeModelzqv::Ptr& period) {
-        if (self && period)
-            self->updateKline(period->code, 0);
-    });
-    chart->lineChart()->setRefreshBlock([self] {
-        if (self)
-            self->ovrin_refreshMoreKlineData();
-    });
-    platform::ActivityIndicator* spinner = indicatorView();
-    spinner->setParent(chart);
-    spinner->setHidden(true);
-    spinner->move((chart->width() - spinner->width()) / 2, (chart->height() - spinner->height()) / 2);
     if (const OVRINKLineTypeModelzqv::Ptr period = chart->timeView()->selectedTimeViewModel())
         updateKline(period->code, 0);
     ovrin_getMTSymbolInfoOnCompletionBlock([] {});
 }
 
 void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_onSettingAction() {
-    auto settings = std::make_shared<OVRINQuotationIndicatorSettingViewControllerzqv>();
+    auto settings = makeIndicatorSettings();
     settings->setHidesBottomBarWhenPushed(true);
-    QPointer<OVRINQuotationHorizonDetailViewControllerzqv> self(this);
-    settings->setSaveBlock([self] {
-        if (!self)
-            return;
-        const OVRINTradeSymbolInfoModelzqv* info = self->symbolInfo();
-        const QString desc = self->symbolModel()->desc;
-        OVRINAnalyticszqv::logEvent(QStringLiteral("edit_kline_indicate"),
-                                    {{QStringLiteral("symbolId"), info ? info->symbolCode : QString("")},
-                                     {QStringLiteral("symbolName"), desc.isNull() ? QString("") : desc}});
-    });
     auto navigation = std::make_shared<OVRINNavigationControllerzqv>(settings);
     navigation->setModalPresentationStyle(platform::ModalPresentationStyle::FullScreen);
     presentViewController(navigation, true);

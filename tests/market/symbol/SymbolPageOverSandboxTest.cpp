@@ -3,6 +3,8 @@
 #include "charts/container/OVRINKlineTypeViewzqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
+#include "market/quotes/OVRINSymbolListViewControllerzqv.h"
+#include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
@@ -512,4 +514,33 @@ TEST_F(SymbolPageOverSandbox, TheFloatingWindowRowParksThePageInAWindowAndTheWin
     chart()->toggleFloatingWindow();
     ASSERT_TRUE(testing_support::spinUntil([&windows] { return !windows.ovrin_judgeHasSymbolWithCode(kSymbolPageCode); }));
     OVRINFloatingWindowManagerzqv::replaceSharedManager();
+}
+
+TEST_F(SymbolPageOverSandbox, ARowOfTheMarketsListOpensItsSymbolsPage) {
+    auto list = std::make_shared<OVRINSymbolListViewControllerzqv>(QStringLiteral("FOREX"));
+    nav->pushViewController(list, false);
+    settleScreens();
+    ASSERT_TRUE(testing_support::spinUntil([&list] { return list->symbols().size() > 2; }, 10000));
+    settleScreens();
+    auto* row = qobject_cast<OVRINSymbolListTableViewCellzqv*>(list->tableView()->cellForRow(platform::IndexPath(0, 1)));
+    ASSERT_TRUE(row);
+    const QString code = row->nameLabel()->text();
+    tap(row->nameLabel());
+    ASSERT_TRUE(testing_support::spinUntil([this, &code] {
+        page = nav->viewControllers().isEmpty()
+                   ? nullptr
+                   : std::dynamic_pointer_cast<OVRINQuotationDetailPagerControllerzqv>(nav->viewControllers().last());
+        return page && page->chart()->symbolDetailNewModel() && page->dataView();
+    }, 10000));
+    EXPECT_EQ(page->titleLabel()->text(), code);
+    EXPECT_EQ(page->chart()->symbolDetailNewModel()->symbolCode, code);
+}
+
+TEST_F(SymbolPageOverSandbox, TheChartsSettingsButtonOpensTheIndicatorSettingsOnThePagesStack) {
+    openThroughLink();
+    chart()->chartContentView()->ovrin_onSettingButtonClicked();
+    settleScreens();
+    platform::ViewController* top = nav->topViewController();
+    ASSERT_TRUE(top);
+    EXPECT_STREQ(top->metaObject()->className(), "OVRINQuotationIndicatorSettingViewControllerzqv");
 }

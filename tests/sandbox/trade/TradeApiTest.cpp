@@ -495,7 +495,7 @@ TEST_F(TradeApiTest, CouponsForOpeningAPositionAndTheControlOfPrices) {
     QJsonArray coupons = list(as(t, "GET", "/redpackage/openPosition"));
     ASSERT_EQ(coupons.size(), 1);
     EXPECT_EQ(keysOf(coupons.first().toObject()),
-              QStringList({"expireTime", "id", "name", "receiveType", "redPackageType", "rewardMoney", "status"}));
+              QStringList({"expireTime", "id", "mark", "name", "receiveType", "redPackageType", "rewardMoney", "status"}));
     EXPECT_EQ(coupons.first().toObject().value("rewardMoney").toString(), "10.00");
 
     EXPECT_EQ(code(control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.100001"}})), 400);

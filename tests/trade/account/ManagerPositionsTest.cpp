@@ -190,7 +190,7 @@ TEST_F(ManagerPositions, ActivationAndTheTimerRefreshOnlyWithAUsableAccount) {
 TEST_F(ManagerPositions, TheCachedFirstScreenShowsBeforeTheServerAnswers) {
     ASSERT_TRUE(testing_support::spinUntil([] {
         return platform::UserDefaults::standard().contains(
-            OVRINCacheManager::keyForType(OVRINCacheType::OVRINCacheTypeTradeCapital));
+            OVRINCacheManager::storageKeyForType(OVRINCacheType::OVRINCacheTypeTradeCapital));
     }));
     const QString cachedProfit = position()->profit;
     OVRINTradeAccountManagerzqv::resetSharedManager();
