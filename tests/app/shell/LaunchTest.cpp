@@ -13,6 +13,7 @@
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/image/ImageCache.h"
+#include "platform/ui/image/ImageLoader.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "tests/support/SandboxFixture.h"
 #include "tests/support/TestSupport.h"
@@ -22,6 +23,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSet>
+#include <QCoreApplication>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +39,15 @@ protected:
     }
     void TearDown() override {
         delegate.reset();
+        // The launch's banner fetch stores what it got when it ends: it ends here, not
+        // inside the next test's fresh defaults.
+        sandbox.stop();
+        for (int round = 0; round < 2; ++round) {
+            QCoreApplication::processEvents();
+            testing_support::spinUntil([] { return platform::ImageLoader::shared().pendingDownloads() == 0; });
+            QThreadPool::globalInstance()->waitForDone(); // pictures still being decoded
+        }
+        QCoreApplication::processEvents();
         platform::Animations::setEnabled(true);
     }
     Root* rootOf() const { return dynamic_cast<Root*>(delegate->window()->rootViewController().get()); }
