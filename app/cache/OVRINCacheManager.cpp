@@ -101,6 +101,9 @@ void OVRINCacheManager::followOwner(OVRINCacheType type) {
 
 void OVRINCacheManager::dropOwnedValues() {
     m_marketWatchList.reset();
+    m_tradeAccounts.reset();
+    m_tradeCapitalModel.reset();
+    m_tradePositions.reset();
     m_heldOwner.clear();
 }
 

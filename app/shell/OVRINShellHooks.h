@@ -39,14 +39,14 @@ struct OVRINShellHooks {
     std::function<void()> configTradeAccountManager;
     std::function<bool()> hasTradeAccount;
     std::function<QString()> currentQuoteGroup;
-    // Trading accounts: the account panel at the top of the signed-in Me page, made for
-    // the page's navigation stack; it calls heightChanged whenever its height may change.
-    std::function<platform::View*(platform::NavigationController* nav, std::function<void()> heightChanged)>
-        meAccountPanel;
     // Trading accounts: the current account (none when there is none), and a listener
     // told after every change of the current account, dropped with its owner.
     std::function<std::optional<OVRINCurrentTradeAccount>()> currentTradeAccount;
     std::function<void(QObject* owner, std::function<void()> changed)> observeCurrentAccount;
+    // Trading accounts: the account panel at the top of the signed-in Me page, made for
+    // the page's navigation stack; it calls heightChanged whenever its height may change.
+    std::function<platform::View*(platform::NavigationController* nav, std::function<void()> heightChanged)>
+        meAccountPanel;
     // Bonus side: create the introducer manager and the bonus-information manager (each
     // starts its first request), and reset the introducer.
     std::function<void()> createIntroducerManager;

@@ -124,8 +124,8 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerIndicatorClasses();
     ovrin_registerDeveloperClasses();
     ovrin_registerMarketClasses();
-    ovrin_registerQuotesClasses();
     ovrin_registerTradeClasses();
+    ovrin_registerQuotesClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);

@@ -144,15 +144,18 @@ void OVRINTradeAccountManagerzqv::ovrin_calcuteTotalProfit() {
 }
 
 void OVRINTradeAccountManagerzqv::scheduleCapitalCacheWrite() {
-    // Ticks recalculate many times a second; the stored copy follows once a second.
+    // Ticks recalculate many times a second; the stored copy follows once a second. The
+    // capital is stored per account: a write that finds another account current by then
+    // is left out, so one account's figures never land under another's.
     if (m_capitalCacheWritePending)
         return;
     m_capitalCacheWritePending = true;
     platform::MainQueue::after(
         int(std::chrono::milliseconds(kCapitalCacheDelay).count()),
-        [this] {
+        [this, accountId = tradeCurrentAccountId(*this)] {
             m_capitalCacheWritePending = false;
-            OVRINCacheManager::sharedManager().setTradeCapitalModel(m_capitalModel);
+            if (accountId == tradeCurrentAccountId(*this))
+                OVRINCacheManager::sharedManager().setTradeCapitalModel(m_capitalModel);
         },
         this);
 }
@@ -216,34 +219,24 @@ void OVRINTradeAccountManagerzqv::ovrin_handlerTimer() {
 void OVRINTradeAccountManagerzqv::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
     if (m_positionArray.isEmpty() || quotation.s.isEmpty())
         return;
-    bool matched = false;
-    bool crossedStop = false;
-    for (const OVRINTradePositionModelPtr& position : std::as_const(m_positionArray)) {
-        if (!position || position->symbol != quotation.s)
-            continue;
-        position->syncAsk(quotation.a, quotation.b);
-        tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionChanged, position);
-        matched = true;
-        crossedStop = crossedStop || position->isExceedSLTP();
-    }
-    if (!matched)
+    const trade_capital::RepriceOutcome outcome = trade_capital::repriceWithTick(
+        m_positionArray, quotation, [this](const OVRINTradePositionModelPtr& position) {
+            tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionChanged, position);
+        });
+    if (!outcome.matched)
         return;
     ovrin_calcuteTotalProfit();
-    if (crossedStop)
+    if (outcome.crossedStop)
         ovrin_handlerTimer();
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_socket_onReceivedLatestRate(const OVRINLatestRateModelzqv& rate) {
     if (m_positionArray.isEmpty() || rate.c.isEmpty())
         return;
-    bool matched = false;
-    for (const OVRINTradePositionModelPtr& position : std::as_const(m_positionArray)) {
-        if (!position || position->profitCurrency != rate.c)
-            continue;
-        position->ovrin_syncProfitRateWithAskRate(rate.a, rate.b);
-        tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionChanged, position);
-        matched = true;
-    }
-    if (matched)
+    const trade_capital::RepriceOutcome outcome =
+        trade_capital::repriceWithRate(m_positionArray, rate, [this](const OVRINTradePositionModelPtr& position) {
+            tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionChanged, position);
+        });
+    if (outcome.matched)
         ovrin_calcuteTotalProfit();
 }

@@ -104,10 +104,12 @@ void OVRINTradeAccountManagerzqv::config() {
         reset();
         return;
     }
+    // The account list first: the capital and positions are kept per account, under the
+    // account it makes current.
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
+    setAccountList(cache.tradeAccounts());
     m_capitalModel = cache.tradeCapitalModel();
     m_positionArray = cache.tradePositions();
-    setAccountList(cache.tradeAccounts());
     if (m_capitalModel && !m_positionArray.isEmpty()) {
         ovrin_calcuteTotalProfit();
         tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionListChanged, m_positionArray);

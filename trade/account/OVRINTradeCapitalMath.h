@@ -1,9 +1,12 @@
 #pragma once
 
+#include "market/core/OVRINLatestQuotationModelzqv.h"
+#include "market/core/OVRINLatestRateModelzqv.h"
 #include "trade/account/OVRINTradeCapitalModelzqv.h"
 #include "trade/position/OVRINTradePositionModelzqv.h"
 
 #include <QList>
+#include <utility>
 
 namespace trade_capital {
 
@@ -16,5 +19,44 @@ namespace trade_capital {
 //                    zero); "0" unless the margin is above zero
 // Balance, credit and margin stay as the server sent them.
 void applyFloatingProfit(OVRINTradeCapitalModelzqv& capital, const QList<OVRINTradePositionModelPtr>& positions);
+
+// What a tick or a rate did to a list of positions.
+struct RepriceOutcome {
+    bool matched = false;       // some position took the new prices
+    bool crossedStop = false;   // some repriced position is past half way to a stop
+};
+
+// Reprices, in list order, the positions of the tick's symbol at its ask and bid, and
+// hands each repriced position to `repriced`.
+template <class Repriced>
+RepriceOutcome repriceWithTick(const QList<OVRINTradePositionModelPtr>& positions,
+                               const OVRINLatestQuotationModelzqv& tick, Repriced&& repriced) {
+    RepriceOutcome outcome;
+    for (const OVRINTradePositionModelPtr& position : positions) {
+        if (!position || position->symbol != tick.s)
+            continue;
+        position->syncAsk(tick.a, tick.b);
+        repriced(position);
+        outcome.matched = true;
+        outcome.crossedStop = outcome.crossedStop || position->isExceedSLTP();
+    }
+    return outcome;
+}
+
+// Revalues, in list order, the positions whose profit is in the rate's currency, and
+// hands each to `repriced`.
+template <class Repriced>
+RepriceOutcome repriceWithRate(const QList<OVRINTradePositionModelPtr>& positions, const OVRINLatestRateModelzqv& rate,
+                               Repriced&& repriced) {
+    RepriceOutcome outcome;
+    for (const OVRINTradePositionModelPtr& position : positions) {
+        if (!position || position->profitCurrency != rate.c)
+            continue;
+        position->ovrin_syncProfitRateWithAskRate(rate.a, rate.b);
+        repriced(position);
+        outcome.matched = true;
+    }
+    return outcome;
+}
 
 } // namespace trade_capital

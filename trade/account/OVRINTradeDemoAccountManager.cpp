@@ -73,33 +73,19 @@ void OVRINTradeDemoAccountManager::calculateProfit() {
 void OVRINTradeDemoAccountManager::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
     if (m_positionArray.isEmpty() || quotation.s.isEmpty())
         return;
-    bool matched = false;
-    bool crossedStop = false;
-    for (const OVRINTradePositionModelPtr& position : std::as_const(m_positionArray)) {
-        if (!position || position->symbol != quotation.s)
-            continue;
-        position->syncAsk(quotation.a, quotation.b);
-        matched = true;
-        crossedStop = crossedStop || position->isExceedSLTP();
-    }
-    if (!matched)
+    const trade_capital::RepriceOutcome outcome =
+        trade_capital::repriceWithTick(m_positionArray, quotation, [](const OVRINTradePositionModelPtr&) {});
+    if (!outcome.matched)
         return;
     calculateProfit();
-    if (crossedStop && !m_requesting)
+    if (outcome.crossedStop && !m_requesting)
         request();
 }
 
 void OVRINTradeDemoAccountManager::ovrin_socket_onReceivedLatestRate(const OVRINLatestRateModelzqv& rate) {
     if (m_positionArray.isEmpty() || rate.c.isEmpty())
         return;
-    bool matched = false;
-    for (const OVRINTradePositionModelPtr& position : std::as_const(m_positionArray)) {
-        if (!position || position->profitCurrency != rate.c)
-            continue;
-        position->ovrin_syncProfitRateWithAskRate(rate.a, rate.b);
-        matched = true;
-    }
-    if (matched)
+    if (trade_capital::repriceWithRate(m_positionArray, rate, [](const OVRINTradePositionModelPtr&) {}).matched)
         calculateProfit();
 }
 

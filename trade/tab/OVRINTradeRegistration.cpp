@@ -16,6 +16,8 @@
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QObject>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -36,6 +38,23 @@ private:
         if (auto* root = window ? dynamic_cast<OVRINRootViewControllerzqv*>(window->rootViewController().get()) : nullptr)
             root->ovrin_handleAccountStatusChanged();
     }
+};
+
+// Tells its owner of every change of the current account; goes with its owner (the
+// manager's listener list lets go of listeners that are destroyed).
+class TradeAccountChangeRelay : public QObject, public OVRINAccountManagerProtocol {
+public:
+    TradeAccountChangeRelay(QObject* owner, std::function<void()> changed)
+        : QObject(owner), m_changed(std::move(changed)) {
+        OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+    }
+    void ovrin_onMTAccountManagerCurrentAccountChanged() override {
+        if (m_changed)
+            m_changed();
+    }
+
+private:
+    std::function<void()> m_changed;
 };
 
 TradeShellFollower& tradeShellFollower() {
@@ -69,6 +88,16 @@ void ovrin_installTradeHooks() {
     };
     shell.hasTradeAccount = [] { return OVRINTradeAccountManagerzqv::shardManager().hasAccount(); };
     shell.currentQuoteGroup = [] { return OVRINTradeAccountManagerzqv::shardManager().currentQuoteGroup(); };
+    shell.currentTradeAccount = []() -> std::optional<OVRINCurrentTradeAccount> {
+        const OVRINTradeAccountModelPtr current = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
+        if (!current)
+            return std::nullopt;
+        return OVRINCurrentTradeAccount{current->accountId, current->accountType, current->underReview};
+    };
+    shell.observeCurrentAccount = [](QObject* owner, std::function<void()> changed) {
+        if (owner)
+            new TradeAccountChangeRelay(owner, std::move(changed));
+    };
     OVRINNetworkHooks::shared().currentAccountId = [] {
         const OVRINTradeAccountModelPtr current = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
         return current ? current->accountId : QString();

@@ -35,8 +35,7 @@ public:
 
 // A horizontal bar of category titles, one of them selected, with line indicators under
 // the selected title. Titles take the width of their text; when they all fit, the room
-// left is shared out evenly around them (unless that is turned off), otherwise the bar
-// scrolls. Linked to a pager,
+// left is shared out evenly around them, otherwise the bar scrolls. Linked to a pager,
 // a tap on a title turns the pager to that page and swiping the pages moves the
 // selection and the indicators with them.
 class CategoryTitleView : public platform::View,

@@ -188,10 +188,11 @@ TEST_F(ManagerPositions, ActivationAndTheTimerRefreshOnlyWithAUsableAccount) {
 }
 
 TEST_F(ManagerPositions, TheCachedFirstScreenShowsBeforeTheServerAnswers) {
-    ASSERT_TRUE(testing_support::spinUntil([] {
-        return platform::UserDefaults::standard().contains(
-            OVRINCacheManager::storageKeyForType(OVRINCacheType::OVRINCacheTypeTradeCapital));
-    }));
+    // The capital and positions are stored under the user and the current account.
+    const QString capitalKey = OVRINCacheManager::storageKeyForType(OVRINCacheType::OVRINCacheTypeTradeCapital);
+    EXPECT_TRUE(capitalKey.endsWith(QLatin1Char('_') + userId + QLatin1Char('_') + manager().currentAccount()->accountId))
+        << capitalKey.toStdString();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return platform::UserDefaults::standard().contains(capitalKey); }));
     const QString cachedProfit = position()->profit;
     OVRINTradeAccountManagerzqv::resetSharedManager();
     OVRINCacheManager::sharedManager().dropHeldValues();

@@ -68,3 +68,36 @@ TEST_F(TradeShellWiring, TheSignedInMePageCarriesTheAccountPanel) {
     EXPECT_TRUE(panel->isVisible());
     render(QStringLiteral("me_account_panel.png"));
 }
+
+TEST_F(TradeShellWiring, PagesOutsideTheTradingScreensSeeTheCurrentAccountAndItsChanges) {
+    EXPECT_FALSE(OVRINShellHooks::currentAccount()) << "signed out";
+    const QString userId = signInTrader();
+    const QString demoId = openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    const std::optional<OVRINCurrentTradeAccount> demo = OVRINShellHooks::currentAccount();
+    ASSERT_TRUE(demo);
+    EXPECT_EQ(demo->accountId, demoId);
+    EXPECT_EQ(demo->accountType, "DEMO");
+    EXPECT_FALSE(demo->underReview);
+
+    auto owner = std::make_unique<QObject>();
+    int changes = 0;
+    OVRINShellHooks::observeAccountChanges(owner.get(), [&changes] { ++changes; });
+    const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(userId);
+    manager().selectLive();
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        const std::optional<OVRINCurrentTradeAccount> current = OVRINShellHooks::currentAccount();
+        return changes > 0 && current && current->accountId == liveId;
+    })) << "the switch reaches the listener";
+    EXPECT_EQ(OVRINShellHooks::currentAccount()->accountType, "LIVE");
+
+    // A listener that went with its owner hears nothing more.
+    owner.reset();
+    const int heard = changes;
+    manager().selectDemo();
+    syncManager();
+    settle();
+    EXPECT_EQ(OVRINShellHooks::currentAccount()->accountId, demoId);
+    EXPECT_EQ(changes, heard);
+}
