@@ -107,6 +107,7 @@ void OVRINTradeAccountManagerzqv::config() {
     // The account list first: the capital and positions are kept per account, under the
     // account it makes current.
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
+    // The accounts first: the capital and positions are cached under the current account.
     setAccountList(cache.tradeAccounts());
     m_capitalModel = cache.tradeCapitalModel();
     m_positionArray = cache.tradePositions();

@@ -13,6 +13,8 @@
 #include "ui/state/OVRINPageLoadConfigzqv.h"
 #include "ui/state/UIView+PageLoad.h"
 
+#include <QPointer>
+
 namespace {
 
 constexpr int kPositionRowHeight = 68, kPositionInset = 15, kPositionLineGap = 6;
@@ -26,6 +28,7 @@ public:
     void show(const OVRINTradePositionModelzqv& position) {
         symbolLabel->setText(position.symbol);
         const qint64 side = OVRINQuotationUtilzqv::ovrin_sideWithDirection(position.direction);
+        shown = {position.symbol, int(side)};
         sideLabel->setText(QStringLiteral("%1 %2 %3")
                                .arg(OVRINQuotationUtilzqv::ovrin_sideStringWithSide(side), position.volume,
                                     NSLocalizedString(QStringLiteral("Trade_Position_Lots"))));
@@ -42,6 +45,8 @@ public:
     platform::Label* sideLabel = nullptr;
     platform::Label* priceLabel = nullptr;
     platform::Label* profitLabel = nullptr;
+    // The symbol and side of the position shown, which a long press trades again.
+    OVRINSymbolSideModelzqv shown;
 
 protected:
     void ovrin_onInitViews() override {
@@ -127,9 +132,17 @@ int OVRINPositionViewControllerzqv::numberOfRows(platform::TableView&, int) { re
 platform::TableViewCell* OVRINPositionViewControllerzqv::cellForRow(platform::TableView& table,
                                                                     const platform::IndexPath& path) {
     auto* cell = static_cast<PositionSummaryCell*>(table.dequeueReusableCell(kPositionCellId));
-    if (!cell)
+    if (!cell) {
         cell = OVRINBaseTableViewCellzqv::make<PositionSummaryCell>(platform::TableViewCell::Style::Default,
                                                                     kPositionCellId);
+        // A long press opens a new order for the row's symbol and side.
+        QPointer<PositionSummaryCell> pressed(cell);
+        ovrin_addLongPressToShowQuickTranscationWithBlock(cell, [pressed]() -> std::optional<OVRINSymbolSideModelzqv> {
+            if (!pressed)
+                return std::nullopt;
+            return pressed->shown;
+        });
+    }
     if (const OVRINTradePositionModelPtr position = m_positions.value(path.row))
         cell->show(*position);
     return cell;

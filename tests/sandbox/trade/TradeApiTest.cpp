@@ -497,6 +497,9 @@ TEST_F(TradeApiTest, CouponsForOpeningAPositionAndTheControlOfPrices) {
     EXPECT_EQ(keysOf(coupons.first().toObject()),
               QStringList({"expireTime", "id", "mark", "name", "receiveType", "redPackageType", "rewardMoney", "status"}));
     EXPECT_EQ(coupons.first().toObject().value("rewardMoney").toString(), "10.00");
+    const QJsonObject mark = coupons.first().toObject().value("mark").toObject();
+    EXPECT_EQ(mark.value("markTitle").toString(), "Loss protection 10.00 USD");
+    EXPECT_EQ(mark.value("markContent").toString(), "Covers a loss up to 10.00 USD");
 
     EXPECT_EQ(code(control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.100001"}})), 400);
     EXPECT_EQ(code(control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10000"}})), 200);

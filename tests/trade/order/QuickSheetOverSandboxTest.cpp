@@ -3,6 +3,7 @@
 #include "tests/trade/order/OrderTestSupport.h"
 #include "trade/order/OVRINQuickTranscationManager.h"
 #include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
+#include "trade/position/OVRINPositionViewControllerzqv.h"
 #include "ui/base/KitHooks.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/overlay/Keyboard.h"
@@ -304,4 +305,27 @@ TEST_F(QuickSheetOverSandbox, AFailedSymbolLoadIsReportedAndKeepsTheActionOffUnt
     ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->form().isLoaded(); }, 10000));
     EXPECT_TRUE(sheet->views().action->isEnabled());
     EXPECT_FALSE(ovrin_attachedPageLoadView(sheet->table()));
+}
+
+TEST_F(QuickSheetOverSandbox, ALongPressOnAPositionRowOpensTheSheetForItsSymbolAndSide) {
+    signInWithDemoAccount();
+    openPosition(QStringLiteral("XAUUSD"), 1, QStringLiteral("0.01"));
+    refreshPositionsAndCapital();
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    auto page = std::make_shared<OVRINPositionViewControllerzqv>();
+    nav->pushViewController(page, false);
+    settleScreens();
+    platform::TableViewCell* row = page->tableView()->cellForRow({0, 0});
+    ASSERT_TRUE(row);
+    driver->tap(row);
+    settleScreens();
+    EXPECT_FALSE(shownPopup<OVRINQuickTranscationViewzqv>()) << "a tap is not a long press";
+
+    driver->longPress(row);
+    OVRINQuickTranscationViewzqv* sheet = waitForSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->form().symbolModel()->symbolCode, QStringLiteral("XAUUSD"));
+    EXPECT_EQ(sheet->form().submitModel()->side, 1);
+    EXPECT_FALSE(sheet->form().submitModel()->isPending);
+    EXPECT_EQ(sheet->form().version(), QStringLiteral("new"));
 }
