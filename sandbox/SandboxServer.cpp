@@ -1,6 +1,7 @@
 #include "sandbox/SandboxServer.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/api/AiTrackingApi.h"
 #include "sandbox/api/ApiControl.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/ApiSessions.h"
@@ -156,6 +157,7 @@ void SandboxServer::registerApi() {
     registerUserApi(*this);
     registerTradeAccountApi(*this);
     registerMarketApi(*this);
+    registerAiTrackingApi(*this);
     registerTradeApi(*this);
     registerAlarmApi(*this);
     registerActivityApi(*this);

@@ -306,6 +306,13 @@ void OVRINCacheManager::setMarketSymbolList(std::shared_ptr<OVRINCacheDictionary
     m_marketSymbolList = std::move(dictionary);
 }
 
+std::shared_ptr<OVRINCacheDictionary<OVRINTrackingListModelPtr>> OVRINCacheManager::marketAITrackingList() {
+    if (!m_marketAITrackingList)
+        m_marketAITrackingList = std::make_shared<OVRINCacheDictionary<OVRINTrackingListModelPtr>>(
+            keyForType(OVRINCacheType::OVRINCacheTypeMarketsStatisticsList));
+    return m_marketAITrackingList;
+}
+
 void OVRINCacheManager::dropHeldValues() {
     m_tradeAccounts.reset();
     m_tradeCapitalModel.reset();
@@ -319,5 +326,6 @@ void OVRINCacheManager::dropHeldValues() {
     m_homeBanners.reset();
     m_mineBanners.reset();
     m_marketSymbolList.reset();
+    m_marketAITrackingList.reset();
     m_heldOwner.clear();
 }

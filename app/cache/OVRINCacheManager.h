@@ -23,6 +23,7 @@
 #include "app/shell/OVRINBannerModelzqv.h"
 #include "market/core/OVRINCategorySymbolModelzqv.h"
 #include "market/core/OVRINSymbolModelzqv.h"
+#include "market/quotes/tracking/OVRINTrackingListModelzqv.h"
 #include "platform/core/ModelJson.h"
 #include "trade/account/OVRINTradeAccountModelzqv.h"
 #include "trade/account/OVRINTradeCapitalModelzqv.h"
@@ -102,6 +103,8 @@ public:
     // Setting only replaces the object held (the dictionary stores its own changes).
     std::shared_ptr<OVRINCacheDictionary<OVRINSymbolModelPtr>> marketSymbolList();
     void setMarketSymbolList(std::shared_ptr<OVRINCacheDictionary<OVRINSymbolModelPtr>> dictionary);
+    // The AI tracking lists, by tracking type; made and loaded on first use.
+    std::shared_ptr<OVRINCacheDictionary<OVRINTrackingListModelPtr>> marketAITrackingList();
 
     // The signed-in user's profile; none while none is stored. Setting none removes it.
     std::shared_ptr<OVRINUserModelzqv> mineUserModel();
@@ -168,6 +171,7 @@ private:
     std::optional<QList<OVRINBannerModelzqv>> m_homeBanners;
     std::optional<QList<OVRINBannerModelzqv>> m_mineBanners;
     std::shared_ptr<OVRINCacheDictionary<OVRINSymbolModelPtr>> m_marketSymbolList;
+    std::shared_ptr<OVRINCacheDictionary<OVRINTrackingListModelPtr>> m_marketAITrackingList;
     // The owner the held user and account caches belong to ("<user>_<account>").
     QString m_heldOwner;
     // The signed-in user, followed so that a sign-out knows whose caches to remove.

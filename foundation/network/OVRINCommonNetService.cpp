@@ -55,6 +55,15 @@ ZQHTask OVRINCommonNetService::updateCommonSwitchListWithTypes(const QString& ty
                             QStringLiteral("PUT"), {}, std::move(onCompletionBlock));
 }
 
+ZQHTask OVRINCommonNetService::ovrin_updateCommonSwitchWithSymbol(const QString& symbolCode, const QString& type, bool on,
+                                                                 Completion onCompletionBlock) {
+    QVariantMap params{{QStringLiteral("symbolCode"), symbolCode}, {QStringLiteral("status"), status(on)}};
+    if (!type.isEmpty())
+        params.insert(QStringLiteral("type"), type);
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/switch/updateSymbolSwitch")), params,
+                            QStringLiteral("PUT"), {}, std::move(onCompletionBlock));
+}
+
 ZQHTask OVRINCommonNetService::profitPostList(qint64 pageNo, qint64 pageSize, const OVRINModelClass& modelClass,
                                               Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/profitPost")),

@@ -25,6 +25,10 @@ public:
     static ZQHTask updateCommonSwitchWithType(const QString& type, bool status, Completion onCompletionBlock);
     // PUT "/common/switch/updateSwitchList" {types as given, status}.
     static ZQHTask updateCommonSwitchListWithTypes(const QString& types, bool status, Completion onCompletionBlock);
+    // PUT "/common/switch/updateSymbolSwitch" {symbolCode, status, type when not empty}:
+    // the user's alerts of one kind for one symbol.
+    static ZQHTask ovrin_updateCommonSwitchWithSymbol(const QString& symbolCode, const QString& type, bool status,
+                                                      Completion onCompletionBlock);
 
     // GET "/front/common/profitPost" {pageNo, pageSize}.
     static ZQHTask profitPostList(qint64 pageNo, qint64 pageSize, const OVRINModelClass& modelClass,

@@ -1,10 +1,10 @@
 #include "market/quotes/OVRINMarketsViewControllerzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIScreen+Adaptive.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/quotes/OVRINSymbolListViewControllerzqv.h"
 #include "market/quotes/QuotesMetrics.h"
+#include "market/quotes/QuotesPinnedBand.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/helpers/UIView+Common.h"
@@ -12,7 +12,6 @@
 #include "ui/state/KitDelay.h"
 #include "ui/state/UIView+PageLoad.h"
 
-#include <cmath>
 
 namespace {
 namespace markets_metrics = quotes_metrics::markets;
@@ -151,29 +150,12 @@ void OVRINMarketsViewControllerzqv::reportCategoryVisibility() {
 }
 
 QWidget* OVRINMarketsViewControllerzqv::viewForPinSectionHeaderInPagerView(PagerView&) {
-    if (!m_pinnedHeader) {
-        auto* pinned = new platform::View;
-        const double height = heightForPinSectionHeaderInPagerView(*pager());
-        pinned->setFrame(QRect(0, 0, int(qj_shorterSide()), int(height)));
-        setOvrin_background(pinned, OVRINThemeManagerzqv::sharedManager().backgroundColor);
-        if (CategoryTitleView* bar = categoryView()) {
-            ovrin_add(pinned, bar);
-            // The bar spans the band's width at its top, whatever width it was made with.
-            QPointer<CategoryTitleView> barGuard(bar);
-            pinned->setLayoutCallback([barGuard](platform::View* band) {
-                if (barGuard)
-                    barGuard->setGeometry(0, 0, band->width(), barGuard->height());
-            });
-        }
-        m_pinnedHeader = pinned;
-    }
+    if (!m_pinnedHeader)
+        m_pinnedHeader = makePinnedTitleBand(categoryView());
     return m_pinnedHeader;
 }
 
-double OVRINMarketsViewControllerzqv::heightForPinSectionHeaderInPagerView(PagerView&) {
-    const double bar = categoryView() ? categoryView()->height() : 0;
-    return std::floor(bar + markets_metrics::kBandUnderBar);
-}
+double OVRINMarketsViewControllerzqv::heightForPinSectionHeaderInPagerView(PagerView&) { return pinnedTitleBandHeight(categoryView()); }
 
 QWidget* OVRINMarketsViewControllerzqv::listView() { return view(); }
 

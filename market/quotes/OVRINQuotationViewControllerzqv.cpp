@@ -9,6 +9,7 @@
 #include "market/quotes/QuotationPlaceholderPage.h"
 #include "market/quotes/QuotationTabPage.h"
 #include "market/quotes/QuotesMetrics.h"
+#include "market/quotes/tracking/OVRINTrackingManagerzqv.h"
 #include "market/settings/OVRINQuotationSettingViewControllerzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"
@@ -90,6 +91,9 @@ void OVRINQuotationViewControllerzqv::viewDidLoad() {
                        [this](const platform::Notification&) { ovrin_showMarketFluctuationDot(); });
     center.addObserver(this, kMarketFluctuationHideNotification,
                        [this](const platform::Notification&) { ovrin_hideMarketFluctuationDot(); });
+    // The market-fluctuation poll runs from the first showing of the quote tab, whose title
+    // bar carries its red dot; a tab made again later finds it running.
+    OVRINTrackingManagerzqv::sharedManager().startNotifying();
 }
 
 void OVRINQuotationViewControllerzqv::ovrin_setupViews() {

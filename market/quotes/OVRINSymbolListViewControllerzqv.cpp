@@ -6,7 +6,6 @@
 #include "market/manager/OVRINQuotationNetService.h"
 #include "market/quotes/OVRINSymbolListSectionShareHeaderzqv.h"
 #include "market/quotes/QuotesMetrics.h"
-#include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 #include "market/quotes/rows/QuoteRows.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
@@ -199,27 +198,15 @@ void OVRINSymbolListViewControllerzqv::applyPage(const OVRINResponseResultzqv& r
 }
 
 void OVRINSymbolListViewControllerzqv::syncLatestPrice() {
-    QStringList codes;
-    codes.reserve(m_symbols.size());
-    for (const OVRINSymbolModelPtr& symbol : std::as_const(m_symbols))
-        codes.append(symbol->symbolCode);
     OVRINQuotationNetService::getSymbolsPriceWithSymbolsString<OVRINSymbolModelPtr>(
-        codes.join(u','), platform::guarded(this, [this](const OVRINResponseResultzqv& result) { applyPrices(result); }));
+        quote_rows::joinedSymbolCodes(m_symbols), platform::guarded(this, [this](const OVRINResponseResultzqv& result) { applyPrices(result); }));
 }
 
 void OVRINSymbolListViewControllerzqv::applyPrices(const OVRINResponseResultzqv& result) {
     platform::TableView* table = tableView();
     if (result.isSuccess()) {
-        const auto* prices = result.responseDataAs<QList<OVRINSymbolModelPtr>>();
-        for (const OVRINSymbolModelPtr& price : prices ? *prices : QList<OVRINSymbolModelPtr>{}) {
-            for (const OVRINSymbolModelPtr& symbol : std::as_const(m_symbols)) {
-                if (symbol->symbolCode != price->symbolCode)
-                    continue;
-                symbol->syncAsk(price->ask, price->bid, price->tradeOpen);
-                symbol->tickSize = price->tickSize;
-                break;
-            }
-        }
+        if (const auto* prices = result.responseDataAs<QList<OVRINSymbolModelPtr>>())
+            quote_rows::applyPriceAnswer(*prices, m_symbols);
         reloadRows();
         OVRINCacheManager::sharedManager().marketSymbolList()->setCache(m_symbols, m_categoryCode);
     } else {
@@ -240,15 +227,7 @@ void OVRINSymbolListViewControllerzqv::redrawTicked(const QList<int>& symbolInde
     platform::TableView* table = tableView();
     if (!table)
         return;
-    const QuoteListStyle style = listStyle();
-    QList<int> rowsDrawn;
-    for (int index : symbolIndexes) {
-        const int row = quote_rows::rowOfSymbol(style, index);
-        if (rowsDrawn.contains(row))
-            continue;
-        rowsDrawn.append(row);
-        quote_rows::redrawSymbolAt(*table, style, m_symbols, index);
-    }
+    quote_rows::redrawTickedRows(*table, listStyle(), m_symbols, symbolIndexes);
 }
 
 void OVRINSymbolListViewControllerzqv::reloadRows() {
@@ -282,15 +261,7 @@ int OVRINSymbolListViewControllerzqv::numberOfRows(platform::TableView&, int) {
 
 platform::TableViewCell* OVRINSymbolListViewControllerzqv::cellForRow(platform::TableView& table,
                                                                        const platform::IndexPath& path) {
-    const QuoteListStyle style = listStyle();
-    platform::TableViewCell* cell = quote_rows::dequeueRow(table, style, m_symbols, path);
-    if (auto* row = qobject_cast<OVRINSymbolListTableViewCellzqv*>(cell)) {
-        const OVRINSymbolModelPtr symbol = m_symbols.value(path.row);
-        row->onSideTapBlock = [symbol](QuoteSide side) {
-            OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(symbol.get(), qint64(side));
-        };
-    }
-    return cell;
+    return quote_rows::dequeueListRow(table, listStyle(), m_symbols, path);
 }
 
 double OVRINSymbolListViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {

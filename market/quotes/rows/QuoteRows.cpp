@@ -9,6 +9,7 @@
 #include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 #include "market/quotes/rows/QuoteRow.h"
 #include "market/quotes/rows/QuoteRowMetrics.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/views/OVRINQuotationLineViewzqv.h"
 #include "platform/core/MainQueue.h"
 #include "platform/ui/image/ImageView.h"
@@ -94,6 +95,50 @@ platform::TableViewCell* dequeueRow(platform::TableView& table, QuoteListStyle s
     platform::TableViewCell* cell = table.dequeueReusableCell(cellIDForStyle(style), path);
     feedQuoteRow(cell, style, symbolsOfRow(style, symbols, path.row));
     return cell;
+}
+
+platform::TableViewCell* dequeueListRow(platform::TableView& table, QuoteListStyle style,
+                                        const QList<OVRINSymbolModelPtr>& symbols, const platform::IndexPath& path) {
+    platform::TableViewCell* cell = dequeueRow(table, style, symbols, path);
+    if (auto* row = qobject_cast<OVRINSymbolListTableViewCellzqv*>(cell)) {
+        const OVRINSymbolModelPtr symbol = symbols.value(path.row);
+        row->onSideTapBlock = [symbol](QuoteSide side) {
+            OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(symbol.get(), qint64(side));
+        };
+    }
+    return cell;
+}
+
+void redrawTickedRows(platform::TableView& table, QuoteListStyle style, const QList<OVRINSymbolModelPtr>& symbols,
+                      const QList<int>& symbolIndexes) {
+    QList<int> rowsDrawn;
+    for (int index : symbolIndexes) {
+        const int row = rowOfSymbol(style, index);
+        if (rowsDrawn.contains(row))
+            continue;
+        rowsDrawn.append(row);
+        redrawSymbolAt(table, style, symbols, index);
+    }
+}
+
+QString joinedSymbolCodes(const QList<OVRINSymbolModelPtr>& symbols) {
+    QStringList codes;
+    codes.reserve(symbols.size());
+    for (const OVRINSymbolModelPtr& symbol : symbols)
+        codes.append(symbol->symbolCode);
+    return codes.join(u',');
+}
+
+void applyPriceAnswer(const QList<OVRINSymbolModelPtr>& prices, const QList<OVRINSymbolModelPtr>& symbols) {
+    for (const OVRINSymbolModelPtr& price : prices) {
+        for (const OVRINSymbolModelPtr& symbol : symbols) {
+            if (symbol->symbolCode != price->symbolCode)
+                continue;
+            symbol->syncAsk(price->ask, price->bid, price->tradeOpen);
+            symbol->tickSize = price->tickSize;
+            break;
+        }
+    }
 }
 
 int applyTick(const OVRINLatestQuotationModelzqv& tick, const QList<OVRINSymbolModelPtr>& symbols) {

@@ -52,6 +52,20 @@ void registerRowClasses(platform::TableView& table);
 platform::TableViewCell* dequeueRow(platform::TableView& table, QuoteListStyle style,
                                     const QList<OVRINSymbolModelPtr>& symbols, const platform::IndexPath& path);
 
+// dequeueRow for a list page: a default row also opens the symbol's page for the side of
+// the price box tapped.
+platform::TableViewCell* dequeueListRow(platform::TableView& table, QuoteListStyle style,
+                                        const QList<OVRINSymbolModelPtr>& symbols, const platform::IndexPath& path);
+// Draws again, once each, the rows in sight that show the ticked symbols.
+void redrawTickedRows(platform::TableView& table, QuoteListStyle style, const QList<OVRINSymbolModelPtr>& symbols,
+                      const QList<int>& symbolIndexes);
+// The symbols' codes in order, joined with "," (the price request's list).
+QString joinedSymbolCodes(const QList<OVRINSymbolModelPtr>& symbols);
+// A price answer applied to the list: for each price, the first symbol of its code takes
+// the ask, bid and open flag (and with them its rise types, range and coloured prices)
+// and the tick size.
+void applyPriceAnswer(const QList<OVRINSymbolModelPtr>& prices, const QList<OVRINSymbolModelPtr>& symbols);
+
 // Applies the tick to the first symbol with its code: new prices (the open flag kept),
 // rise types, the day's high and low, and the tick's time. The index of that symbol, or
 // -1 when the list has none.

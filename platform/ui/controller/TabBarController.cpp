@@ -196,8 +196,15 @@ void TabBarController::onTabTapped(int index) {
 }
 
 bool TabBarController::wantsTabBarHidden() const {
+    if (m_tabBarForcedHidden)
+        return true;
     auto* nav = qobject_cast<NavigationController*>(selectedViewController());
     return nav && NavigationController::stackHidesBottomBar(nav->viewControllers());
+}
+
+void TabBarController::setTabBarHidden(bool hidden) {
+    m_tabBarForcedHidden = hidden;
+    updateTabBarVisibility(false);
 }
 
 bool TabBarController::isTabBarHidden() const {

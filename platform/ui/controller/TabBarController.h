@@ -49,6 +49,9 @@ public:
 
     TabBar* tabBar();
     bool isTabBarHidden() const;
+    // Hides the tab bar whatever the selected stack asks for, until called with false
+    // (a screen in an edit mode that needs the whole height).
+    void setTabBarHidden(bool hidden);
 
     template <class D>
         requires std::derived_from<D, QObject> && std::derived_from<D, TabBarControllerDelegate>
@@ -91,6 +94,7 @@ private:
     QPointer<TabBar> m_tabBar;   // goes with the view, which a window may delete first
     View* m_container = nullptr;
     bool m_tabBarHidden = false;
+    bool m_tabBarForcedHidden = false;
     QPointer<View> m_slideCarrier;   // the screen the bar slides with, while it does
     WeakDelegate<TabBarControllerDelegate> m_delegate;
 };

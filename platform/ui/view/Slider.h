@@ -37,6 +37,9 @@ public:
     QColor maximumTrackTintColor() const { return m_maximumTint; }
     void setMaximumTrackTintColor(const QColor& color);
 
+    // The thumb follows a sideways drag.
+    bool claimsHorizontalPan() const override { return true; }
+
     // Where the thumb is drawn now, in the slider's coordinates.
     QRectF thumbRect() const;
     // The value a thumb centred at x would stand for.

@@ -230,6 +230,7 @@ TEST_F(SettingPage, AChangedParameterRedrawsTheChart) {
     ovrin_registerIndicatorClasses();
     auto* chart = new OVRINKLineChartzqv;
     chart->resize(390, 400);
+    chart->show(); // a hidden chart draws only once it is shown
     const KLineBars bars = chartBars(100, 3);
     chart->setKLineArray(bars, KLineStyle::Intraday);
     chart->updateChart(true);

@@ -13,6 +13,7 @@
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/quotes/OVRINSymbolListViewControllerzqv.h"
 #include "market/quotes/QuotationPlaceholderPage.h"
+#include "market/quotes/tracking/OVRINQuotationTrackingViewControllerzqv.h"
 #include "market/quotes/QuotationTabPage.h"
 #include "market/settings/OVRINQuotationSettingViewControllerzqv.h"
 #include "platform/core/DeviceProfile.h"
@@ -96,11 +97,10 @@ TEST_F(QuotationTab, FourPagesUnderItsOwnTitleBarWithTheWatchListFirst) {
     EXPECT_NE(dynamic_cast<WatchListStub*>(root->watchList()), nullptr);
     ASSERT_NE(root->markets(), nullptr);
     EXPECT_EQ(root->markets()->parentPage(), root.get());
-    // Pages not in the app yet stand in with their titles.
-    auto* tracking = dynamic_cast<QuotationPlaceholderPage*>(root->tracking());
+    auto* tracking = dynamic_cast<OVRINQuotationTrackingViewControllerzqv*>(root->tracking());
     ASSERT_NE(tracking, nullptr);
-    EXPECT_EQ(tracking->standsInFor(), "OVRINQuotationTrackingViewControllerzqv");
     EXPECT_EQ(tracking->parentPage(), root.get());
+    // Pages not in the app yet stand in with their titles.
     EXPECT_EQ(dynamic_cast<QuotationPlaceholderPage*>(root->intelligence())->standsInFor(), "OVRINIntelligenceViewController");
     EXPECT_EQ(root->categoryView()->selectedIndex(), 0);
     EXPECT_EQ(shownPage(*root), 0);

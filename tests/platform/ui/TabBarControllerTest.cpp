@@ -251,3 +251,18 @@ TEST_F(TabsTest, AViewLaidOverTheWholeControllerStaysOverTheTabBar) {
     EXPECT_LT(order.indexOf(tabs->tabBar()), order.indexOf(cover));
     EXPECT_GT(order.indexOf(tabs->tabBar()), order.indexOf(roots.at(2)->view()->parentWidget()));
 }
+
+TEST_F(TabsTest, ATabBarHiddenByAScreenStaysHiddenThroughPushesUntilGivenBack) {
+    auto nav = std::static_pointer_cast<NavigationController>(navs.at(0));
+    tabs->setTabBarHidden(true);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    EXPECT_FALSE(tabs->tabBar()->isVisible());
+    EXPECT_EQ(roots.at(0)->view()->mapTo(window.get(), QPoint(0, roots.at(0)->view()->height())).y(), 844);
+    // A push and pop in between leave it hidden.
+    nav->pushViewController(screen("Detail", journal), false);
+    nav->popToRootViewController(false);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    tabs->setTabBarHidden(false);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+    EXPECT_TRUE(tabs->tabBar()->isVisible());
+}
