@@ -5,8 +5,9 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
-#include "home/service/OVRINHomeNetServicezqv.h"
+#include "foundation/network/OVRINCommonNetService.h"
 #include "market/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
+#include "market/quotes/tracking/OVRINTrackingFluctuationListCellzqv.h"
 #include "market/symbol/OVRINSymbolInfoViewControllerzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -21,6 +22,7 @@
 namespace {
 
 const QString kSubscribeAnalysis = QStringLiteral("NEWS_ANALYSIS");
+const QString kMarketAnalyseSubscribeNotification = QStringLiteral("kMarketAnalyseSubscribeNotification");
 const QString kSubscribeFluctuation = QStringLiteral("MARKET_FLUCTUATION");
 constexpr quint64 kFluctuationPushSwitch = 201;
 
@@ -29,9 +31,6 @@ QString moreSheetLoginUrl() {
 }
 
 } // namespace
-
-const QString kMarketFluctuationSubscribeStatedChangedNotification =
-    QStringLiteral("kMarketFluctuationSubscribeStatedChangedNotification");
 
 void OVRINBaseQuotationDetailViewControllerzqv::onMoreAction() {
     QPointer<OVRINBaseQuotationDetailViewControllerzqv> self(this);
@@ -97,15 +96,15 @@ void OVRINBaseQuotationDetailViewControllerzqv::onMoreAction() {
 void OVRINBaseQuotationDetailViewControllerzqv::ovrin_getSymbolSubscribeStatus(Completion completion) {
     QPointer<OVRINBaseQuotationDetailViewControllerzqv> self(this);
     showHUDLoading(view());
-    OVRINHomeNetServicezqv::ovrin_getCommonSwitchWithSymbol(
+    OVRINCommonNetService::ovrin_getCommonSwitchWithSymbol(
         symbolModel()->symbolCode, {kSubscribeAnalysis, kSubscribeFluctuation},
         [self, completion](const OVRINResponseResultzqv& result) {
             if (!self)
                 return;
             dismissHUDLoading(self->view());
             if (result.isSuccess()) {
-                self->m_analyzeOn = OVRINHomeNetServicezqv::enabelForKey(result, kSubscribeAnalysis);
-                self->m_fluctuationOn = OVRINHomeNetServicezqv::enabelForKey(result, kSubscribeFluctuation);
+                self->m_analyzeOn = OVRINCommonNetService::enabelForKey(result, kSubscribeAnalysis);
+                self->m_fluctuationOn = OVRINCommonNetService::enabelForKey(result, kSubscribeFluctuation);
             }
             if (completion)
                 completion();
@@ -117,8 +116,8 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_updateSymbolSubscribeStatu
     QPointer<OVRINBaseQuotationDetailViewControllerzqv> self(this);
     const QString code = symbolModel()->symbolCode;
     showHUDLoading(view());
-    OVRINHomeNetServicezqv::ovrin_updateCommonSwitchWithSymbol(
-        code, type, on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE"),
+    OVRINCommonNetService::ovrin_updateCommonSwitchWithSymbol(
+        code, type, on,
         [self, on, type, code, completion, refused](const OVRINResponseResultzqv& result) {
             if (!self)
                 return;
@@ -128,6 +127,10 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_updateSymbolSubscribeStatu
                 showHUDMessage(self->view(), result.responseMessage);
                 if (refused)
                     refused();
+            } else if (type == kSubscribeAnalysis) {
+                platform::NotificationCenter::defaultCenter().post(
+                    kMarketAnalyseSubscribeNotification, nullptr,
+                    {{QStringLiteral("name"), code}, {QStringLiteral("enable"), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")}});
             } else if (type == kSubscribeFluctuation) {
                 platform::NotificationCenter::defaultCenter().post(
                     kMarketFluctuationSubscribeStatedChangedNotification, nullptr,

@@ -28,9 +28,6 @@
 
 // The answer of "/trade/query/holdingAndPending": the user's positions and pending orders
 // in one symbol.
-// Posted after a change of a symbol's price-fluctuation alert ("symbolCode", "status").
-extern const QString kMarketFluctuationSubscribeStatedChangedNotification;
-
 struct OVRINSymbolHoldingAndPendingModelzqv : OVRINBaseModelzqv {
     QList<OVRINTradePositionModelzqv> holding;
     QList<OVRINSymbolPendingOrderzqv> pending;

@@ -15,6 +15,7 @@
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/NavigationItem.h"
+#include "platform/ui/controller/Window.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/core/Clock.h"
@@ -25,6 +26,7 @@
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Loading.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
+#include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
@@ -46,6 +48,8 @@ OVRINQuotationDetailPagerControllerzqv::OVRINQuotationDetailPagerControllerzqv()
 
 OVRINQuotationDetailPagerControllerzqv::~OVRINQuotationDetailPagerControllerzqv() {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
+    if (m_changeView)
+        m_changeView->deleteLater();
 }
 
 platform::ViewController::Ptr OVRINQuotationDetailPagerControllerzqv::instanceWithParms(const QVariantMap& parms) {
@@ -89,6 +93,29 @@ void OVRINQuotationDetailPagerControllerzqv::viewDidLoad() {
     ovrin_configRightItemView();
     ovrin_setupViews();
     ovrin_setupOperationView();
+    ovrin_setupChangeView();
+}
+
+void OVRINQuotationDetailPagerControllerzqv::ovrin_setupChangeView() {
+    QPointer<OVRINQuotationDetailPagerControllerzqv> self(this);
+    const OVRINSymbolModelPtr symbol = symbolModel();
+    m_changeView = OVRINQuotationChangeViewzqv::viewWithSymbolCode(
+        symbol ? symbol->symbolCode : QString(), false, OVRINQuotationChangeViewzqv::Left,
+        [self](const OVRINSymbolModelPtr& chosen) {
+            if (self && chosen)
+                self->reset(*chosen);
+        });
+    m_changeView->setObjectName(QStringLiteral("changeView"));
+    if (platform::Window* key = CommonKit::keyWindow()) {
+        m_changeView->setParent(key);
+        m_changeView->setGeometry(key->rect());
+    }
+}
+
+void OVRINQuotationDetailPagerControllerzqv::ovrin_selectSymbolAction() {
+    const OVRINSymbolModelPtr symbol = symbolModel();
+    if (m_changeView && symbol)
+        m_changeView->showPanel(symbol->symbolCode);
 }
 
 void OVRINQuotationDetailPagerControllerzqv::ovrin_configLeftItemView() {
@@ -110,6 +137,10 @@ void OVRINQuotationDetailPagerControllerzqv::ovrin_configLeftItemView() {
     auto* tapArea = new platform::View(item);
     tapArea->setObjectName(QStringLiteral("symbolSelectArea"));
     tapArea->setFrame(QRect(22, 0, item->width() - 22, 44));
+    ::addAction(tapArea, [self] {
+        if (self)
+            self->ovrin_selectSymbolAction();
+    });
     auto* line = new platform::View(tapArea);
     line->setBackgroundColor(colorWithHexString(QStringLiteral("D8D8D8")));
     line->setFrame(QRect(0, 15, qMax(1, int(theme.separatorHeight + 0.5)), 14));

@@ -10,6 +10,7 @@
 #include "app/floating/OVRINFloatingWindowTargetPage.h"
 #include "app/router/QZRRouterInstanceCreateProtocol.h"
 #include "market/core/OVRINSymbolModelzqv.h"
+#include "market/symbol/OVRINQuotationChangeViewzqv.h"
 #include "market/symbol/OVRINQuotationDetailDataViewzqv.h"
 #include "market/symbol/OVRINQuotationDetailOperationViewzqv.h"
 #include "market/symbol/OVRINQuotationDetailPositionViewzqv.h"
@@ -53,6 +54,9 @@ public:
     OVRINQuotationDetailDataViewzqv* dataView() const { return m_dataView; }
     OVRINQuotationDetailOperationViewzqv* operationView() const { return m_operationView; }
     platform::Label* closedBanner() const { return m_closedBanner; }
+    OVRINQuotationChangeViewzqv* changeView() const { return m_changeView; }
+    // Opens the symbol switcher on the current symbol.
+    void ovrin_selectSymbolAction();
     OVRINQuotationDetailVipViewzqv* vipView() const { return m_vipView; }
     OVRINQuotationDetailPositionViewzqv* positionView() const { return m_positionView; }
     platform::View* coverView() const { return m_coverView; }
@@ -85,6 +89,7 @@ private:
     void ovrin_configRightItemView();
     void ovrin_setupViews();
     void ovrin_setupOperationView();
+    void ovrin_setupChangeView();
     void buildHeader();
     void fillDescription(const OVRINSymbolDetailNewModelzqv& bundle);
     void rebuildBottomPanels(const std::shared_ptr<OVRINSymbolDetailNewModelzqv>& bundle);
@@ -101,6 +106,7 @@ private:
     QPointer<platform::Label> m_closedBanner;
     QPointer<OVRINQuotationDetailOperationViewzqv> m_operationView;
     QPointer<platform::View> m_coverView;
+    QPointer<OVRINQuotationChangeViewzqv> m_changeView;
     QPointer<OVRINQuotationDetailVipViewzqv> m_vipView;
     QPointer<OVRINQuotationDetailPositionViewzqv> m_positionView;
     int m_pagerTop = 0;

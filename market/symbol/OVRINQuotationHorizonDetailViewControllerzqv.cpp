@@ -28,6 +28,19 @@ void OVRINQuotationHorizonDetailViewControllerzqv::setupView() {
             self->ovrin_close();
     };
     ovrin_setupChartContentView();
+    // The switcher in its landscape form, over everything; a choice switches here and behind.
+    m_changeView = OVRINQuotationChangeViewzqv::viewWithSymbolCode(
+        symbolModel()->symbolCode, true, OVRINQuotationChangeViewzqv::Left, [self](const OVRINSymbolModelPtr& chosen) {
+            if (self && chosen)
+                self->switchToSymbol(*chosen);
+        });
+    m_changeView->setParent(view());
+    m_changeView->setGeometry(0, 0, int(qj_longerSide()), int(qj_shorterSide()));
+    m_changeView->raise();
+    m_headerView->changeBlock = [self] {
+        if (self && self->m_changeView)
+            self->m_changeView->showPanel(self->symbolModel()->symbolCode);
+    };
 }
 
 void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_setupChartContentView() {

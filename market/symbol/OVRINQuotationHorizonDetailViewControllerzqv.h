@@ -6,6 +6,7 @@
 
 #include "market/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
 #include "market/symbol/OVRINNewHorizonDetailHeaderViewzqv.h"
+#include "market/symbol/OVRINQuotationChangeViewzqv.h"
 
 #include <QPointer>
 #include <functional>
@@ -20,6 +21,7 @@ public:
     void setWeakPager(OVRINQuotationDetailPagerControllerzqv* pager) { m_weakPager = pager; }
     void setOnCloseBlock(std::function<void()> block) { m_onCloseBlock = std::move(block); }
     OVRINNewHorizonDetailHeaderViewzqv* headerView() const { return m_headerView; }
+    OVRINQuotationChangeViewzqv* changeView() const { return m_changeView; }
 
     // Shows another symbol here and on the portrait page behind, with its own day data and
     // trading terms.
@@ -49,4 +51,5 @@ private:
     QPointer<OVRINQuotationDetailPagerControllerzqv> m_weakPager;
     std::function<void()> m_onCloseBlock;
     QPointer<OVRINNewHorizonDetailHeaderViewzqv> m_headerView;
+    QPointer<OVRINQuotationChangeViewzqv> m_changeView;
 };

@@ -28,8 +28,6 @@ struct UserRegion {
 struct ConfigState {
     QHash<QString, QMap<QString, bool>> switches; // user -> type -> on (changed ones only)
     QHash<QString, UserRegion> regions;           // user -> region (set ones only)
-    // user -> "<symbol>/<type>" -> on; a symbol's subscriptions start off.
-    QHash<QString, QHash<QString, bool>> symbolSwitches;
 
     bool switchOn(const QString& user, const QString& type) const {
         const auto states = switches.constFind(user);
@@ -127,41 +125,6 @@ void registerSwitches(HttpRouter& api, const std::shared_ptr<ConfigState>& state
     }));
 }
 
-// The per-symbol subscriptions of a user: the market analysis and the price-fluctuation
-// alert of one symbol.
-bool isSymbolSwitch(const QString& type) {
-    return type == QLatin1String("NEWS_ANALYSIS") || type == QLatin1String("MARKET_FLUCTUATION");
-}
-
-void registerSymbolSwitches(HttpRouter& api, const std::shared_ptr<ConfigState>& state) {
-    api.get(QStringLiteral("/common/switch/getSymbolSwitch"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-        const QString user = ApiEnvelope::userId(request);
-        const QString symbol = request.params.value(QStringLiteral("symbolCode")).toString();
-        if (symbol.isEmpty())
-            return HttpResponse::failure(400, QStringLiteral("symbolCode is required"));
-        QJsonArray list;
-        for (const QString& type : listParam(request, QStringLiteral("types"))) {
-            if (!isSymbolSwitch(type))
-                continue;
-            const bool on = state->symbolSwitches.value(user).value(symbol + u'/' + type, false);
-            list.append(QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("status"), statusText(on)}});
-        }
-        return HttpResponse::envelope(list);
-    }));
-    api.put(QStringLiteral("/common/switch/updateSymbolSwitch"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-        const QString user = ApiEnvelope::userId(request);
-        const QString symbol = request.params.value(QStringLiteral("symbolCode")).toString();
-        const QString type = request.params.value(QStringLiteral("type")).toString();
-        const std::optional<bool> on = statusParam(request);
-        if (symbol.isEmpty() || !isSymbolSwitch(type))
-            return HttpResponse::failure(400, QStringLiteral("Unknown symbol switch"));
-        if (!on)
-            return HttpResponse::failure(400, QStringLiteral("Status must be ENABLE or DISABLE"));
-        state->symbolSwitches[user][symbol + u'/' + type] = *on;
-        return HttpResponse::envelope(QJsonValue());
-    }));
-}
-
 // `port` gives the port the server listens on, for links back to it.
 void registerFront(HttpRouter& api, const std::shared_ptr<ConfigState>& state, std::function<quint16()> port) {
     api.get(QStringLiteral("/front/common/config"), [](HttpRequest& request) {
@@ -224,7 +187,6 @@ void registerControl(HttpRouter& control, const std::shared_ptr<ConfigState>& st
 void registerConfigApi(SandboxServer& server) {
     auto state = std::make_shared<ConfigState>();
     registerSwitches(server.api(), state);
-    registerSymbolSwitches(server.api(), state);
     SandboxServer* srv = &server;
     registerFront(server.api(), state, [srv] { return srv->port(); });
     registerControl(server.control(), state);

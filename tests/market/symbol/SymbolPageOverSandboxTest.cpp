@@ -4,6 +4,7 @@
 #include "foundation/util/NSString+Decimal.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/quotes/OVRINSymbolListViewControllerzqv.h"
+#include "market/quotes/tracking/OVRINTrackingFluctuationListCellzqv.h"
 #include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
@@ -543,4 +544,15 @@ TEST_F(SymbolPageOverSandbox, TheChartsSettingsButtonOpensTheIndicatorSettingsOn
     platform::ViewController* top = nav->topViewController();
     ASSERT_TRUE(top);
     EXPECT_STREQ(top->metaObject()->className(), "OVRINQuotationIndicatorSettingViewControllerzqv");
+}
+
+TEST_F(SymbolPageOverSandbox, TheTitleBlockOpensTheSwitcherOnTheCurrentSymbol) {
+    openThroughLink();
+    ASSERT_TRUE(page->changeView());
+    EXPECT_FALSE(platform::WidgetFinder::isShown(page->changeView()));
+    tap(page->titleLabel());
+    EXPECT_TRUE(testing_support::spinUntil([this] { return platform::WidgetFinder::isShown(page->changeView()); }));
+    EXPECT_EQ(page->changeView()->code(), kSymbolPageCode);
+    render(QStringLiteral("symbol_page_switcher.png"));
+    page->changeView()->hidden();
 }

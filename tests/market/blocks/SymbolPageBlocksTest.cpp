@@ -1,6 +1,8 @@
 #include "config/OVRINLocalizedzqv.h"
+#include "tests/ui/KitScreenFixture.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/symbol/OVRINQuotationDetailEmotionPriceViewzqv.h"
+#include "market/socket/OVRINQuotationSocketzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/ModelJson.h"
 
@@ -39,9 +41,22 @@ OVRINLatestQuotationModelzqv blocksTick(const char* bid) {
     return tick;
 }
 
-class SymbolPageBlocks : public ::testing::Test {
+// The blocks live in a shown screen and go with its window.
+class SymbolPageBlocks : public kittest::KitScreenFixture {
 protected:
-    void SetUp() override { OVRINLocalizedzqv::sharedInstance().setLanguage(QStringLiteral("en")); }
+    void SetUp() override {
+        kittest::KitScreenFixture::SetUp();
+    }
+    void TearDown() override {
+        kittest::KitScreenFixture::TearDown();
+        OVRINQuotationSocketzqv::resetSharedInstance();
+    }
+    template <class View>
+    View* place(View* view) {
+        view->setParent(screen->view());
+        view->show();
+        return view;
+    }
 };
 
 } // namespace
@@ -57,7 +72,7 @@ TEST_F(SymbolPageBlocks, TheSplitBarCutsAtTheSellShareAndShowsAnEvenSplitWhenNot
                           {0.3f, 0, "30% Sell", "0% Buy", 0.3},
                           {0, 1, "0% Sell", "100% Buy", 0},
                           {0.62f, 0.38f, "62% Sell", "38% Buy", 0.62}};
-    OVRINBidAskChooseProgressViewzqv bar;
+    OVRINBidAskChooseProgressViewzqv& bar = *place(new OVRINBidAskChooseProgressViewzqv);
     const double length = bar.width() - 30 - 16;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sellText);
@@ -74,7 +89,7 @@ TEST_F(SymbolPageBlocks, TheSplitBarCutsAtTheSellShareAndShowsAnEvenSplitWhenNot
 
 TEST_F(SymbolPageBlocks, ChangeFiguresFollowTheListAndTodayFollowsTicks) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    OVRINQuotationDetailPriceChgViewzqv block;
+    OVRINQuotationDetailPriceChgViewzqv& block = *place(new OVRINQuotationDetailPriceChgViewzqv);
     // A list of another length changes nothing.
     block.setRiseFallList({rangeEntry("1", "2", "1.5", "0.1"), rangeEntry("1", "2", "1.5", "0.1")});
     EXPECT_EQ(block.figureLabel(0)->text(), QStringLiteral("--"));
@@ -98,7 +113,7 @@ TEST_F(SymbolPageBlocks, ChangeFiguresFollowTheListAndTodayFollowsTicks) {
 }
 
 TEST_F(SymbolPageBlocks, RangeRowsPlaceTheMarkerAndTicksStretchEachRowOnItsOwn) {
-    OVRINQuotationDetailPriceRangeViewzqv block;
+    OVRINQuotationDetailPriceRangeViewzqv& block = *place(new OVRINQuotationDetailPriceRangeViewzqv);
     block.setModel(blocksBundle({rangeEntry("1.1", "1.2", "1.15", "0"), rangeEntry("1.0", "1.3", "1.15", "0"),
                                  rangeEntry("1.15", "1.15", "1.15", "0")},
                                 QStringLiteral("1.14")));
