@@ -13,7 +13,6 @@
 #include "app/developer/OVRINDeveloperRegistration.h"
 #include "app/router/OVRINRouterRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
-#include "app/floating/OVRINFloatingRegistration.h"
 #include "app/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/share/OVRINShareRegistration.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
@@ -122,13 +121,12 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerRouterClasses();
     ovrin_registerShellClasses();
     ovrin_registerUserClasses();
+    ovrin_registerIndicatorClasses();
     ovrin_registerDeveloperClasses();
     ovrin_registerMarketClasses();
     ovrin_registerTradeClasses();
     ovrin_registerQuotesClasses();
-    ovrin_registerIndicatorClasses();
     ovrin_registerAlertsClasses();
-    ovrin_registerFloatingClasses();
     ovrin_registerTradeHistoryClasses();
 
     // Outside services.

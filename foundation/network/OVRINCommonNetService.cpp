@@ -1,5 +1,8 @@
 #include "foundation/network/OVRINCommonNetService.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "foundation/network/OVRINNetworkHooks.h"
 
 #include <QBuffer>
@@ -62,6 +65,20 @@ ZQHTask OVRINCommonNetService::ovrin_updateCommonSwitchWithSymbol(const QString&
         params.insert(QStringLiteral("type"), type);
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/switch/updateSymbolSwitch")), params,
                             QStringLiteral("PUT"), {}, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINCommonNetService::ovrin_getCommonSwitchWithSymbol(const QString& symbolCode, const QStringList& types,
+                                                              Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/switch/getSymbolSwitch")),
+                            {{QStringLiteral("symbolCode"), symbolCode}, {QStringLiteral("types"), types.join(u',')}},
+                            QStringLiteral("GET"), {}, std::move(onCompletionBlock));
+}
+
+bool OVRINCommonNetService::enabelForKey(const OVRINResponseResultzqv& result, const QString& type) {
+    for (const QJsonValue& entry : result.responseJson().toArray())
+        if (entry.toObject().value(QStringLiteral("type")).toString() == type)
+            return entry.toObject().value(QStringLiteral("status")).toString() == status(true);
+    return false;
 }
 
 ZQHTask OVRINCommonNetService::profitPostList(qint64 pageNo, qint64 pageSize, const OVRINModelClass& modelClass,

@@ -29,6 +29,12 @@ public:
     // the user's alerts of one kind for one symbol.
     static ZQHTask ovrin_updateCommonSwitchWithSymbol(const QString& symbolCode, const QString& type, bool status,
                                                       Completion onCompletionBlock);
+    // GET "/common/switch/getSymbolSwitch" {symbolCode, types joined with ","}: the user's
+    // alerts of those kinds for one symbol, [{type, status}].
+    static ZQHTask ovrin_getCommonSwitchWithSymbol(const QString& symbolCode, const QStringList& types,
+                                                   Completion onCompletionBlock);
+    // Whether such an answer enables the kind.
+    static bool enabelForKey(const OVRINResponseResultzqv& result, const QString& type);
 
     // GET "/front/common/profitPost" {pageNo, pageSize}.
     static ZQHTask profitPostList(qint64 pageNo, qint64 pageSize, const OVRINModelClass& modelClass,

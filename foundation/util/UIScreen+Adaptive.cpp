@@ -10,6 +10,8 @@ double qj_width() { return qj_size().width(); }
 double qj_height() { return qj_size().height(); }
 double qj_shorterSide() { return std::min(qj_width(), qj_height()); }
 
+double qj_longerSide() { return std::max(qj_width(), qj_height()); }
+
 bool qj_is320w() { return qj_width() == 320; }
 bool qj_is375w() { return qj_width() == 375; }
 bool qj_is414w() { return qj_width() == 414; }

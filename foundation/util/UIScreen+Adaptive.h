@@ -12,6 +12,8 @@ double qj_width();
 double qj_height();
 // The shorter side of the screen: its width in portrait, whichever way it is turned.
 double qj_shorterSide();
+// The longer side: the width in landscape.
+double qj_longerSide();
 
 bool qj_is320w();
 bool qj_is375w();

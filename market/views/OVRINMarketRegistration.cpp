@@ -6,10 +6,13 @@
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
 #include "market/settings/OVRINQuotationSettingViewControllerzqv.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
+#include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/views/OVRINQuotationDetailHandlerzqv.h"
 
 void ovrin_registerMarketClasses() {
     OVRINRouterzqv::registerClass<OVRINQuotationDetailHandlerzqv>(QStringLiteral("OVRINQuotationDetailHandlerzqv"));
+    OVRINRouterzqv::registerClass<OVRINQuotationDetailPagerControllerzqv>(
+        QStringLiteral("OVRINQuotationDetailPagerControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINQuotationSettingViewControllerzqv>(
         QStringLiteral("OVRINQuotationSettingViewControllerzqv"));
 }

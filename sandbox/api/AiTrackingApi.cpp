@@ -57,6 +57,19 @@ void registerAiTrackingApi(SandboxServer& server) {
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("list"), list},
                                                   {QStringLiteral("haveNext"), from + pageSize < events.size()}});
     });
+    // A symbol's subscriptions of the user, each "ENABLE" or "DISABLE" ("types" joined with ",").
+    api.get(QStringLiteral("/common/switch/getSymbolSwitch"), ApiEnvelope::signedIn([switches](HttpRequest& request) {
+        const QString code = trackingParam(request, QStringLiteral("symbolCode"));
+        if (!marketSymbol(code))
+            return HttpResponse::failure(400, QStringLiteral("Unknown symbol"));
+        QJsonArray list;
+        for (const QString& type : trackingParam(request, QStringLiteral("types")).split(u',', Qt::SkipEmptyParts)) {
+            const bool on = switches->enabled(ApiEnvelope::userId(request), type).contains(code);
+            list.append(QJsonObject{{QStringLiteral("type"), type},
+                                    {QStringLiteral("status"), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")}});
+        }
+        return HttpResponse::envelope(list);
+    }));
     api.put(QStringLiteral("/common/switch/updateSymbolSwitch"), ApiEnvelope::signedIn([switches](HttpRequest& request) {
         const QString code = trackingParam(request, QStringLiteral("symbolCode"));
         const QString status = trackingParam(request, QStringLiteral("status"));

@@ -10,6 +10,7 @@ class SandboxServer;
 //   GET /ai/statistics/marketFluctuationList  pageNo, pageSize: {list: [item], haveNext},
 //                                             newest first; subscribeStatus per signed-in user
 //   GET /ai/statistics/categoryList           [{code, name}] of the market categories
+//   GET /common/switch/getSymbolSwitch        symbolCode, types (joined with ",")
 //   PUT /common/switch/updateSymbolSwitch     symbolCode, status (ENABLE / DISABLE), type
 //                                             (signed in)
 void registerAiTrackingApi(SandboxServer& server);

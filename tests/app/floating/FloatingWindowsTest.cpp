@@ -1,9 +1,8 @@
-#include "app/floating/OVRINFloatingRegistration.h"
 #include "app/floating/OVRINFloatingWindowDeleteViewzqv.h"
 #include "app/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/floating/OVRINFloatingWindowViewzqv.h"
-#include "app/floating/OVRINSymbolDetailPlaceholderViewControllerzqv.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
+#include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/views/OVRINMarketRegistration.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/DeviceProfile.h"
@@ -41,7 +40,6 @@ protected:
         platform::DeviceProfile::setCurrent(profile);
         UserScreenSuite::SetUp();
         ovrin_registerMarketClasses();
-        ovrin_registerFloatingClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
         OVRINFloatingWindowManagerzqv::replaceSharedManager();
         signInNewUser(AccountKind::Email, newEmail());
@@ -266,13 +264,13 @@ TEST_F(FloatingWindowsTest, TicksKeepTheBadgeCurrentAndColouredByRiseOrFall) {
 TEST_F(FloatingWindowsTest, APageParksInItsWindowAndGrowsOutOfItAgain) {
     ASSERT_TRUE(OVRINRouterzqv::openURLString("ovrin://qvx/quotation/detail?symbolCode=XAUUSD", nav->topViewController()));
     settle();
-    auto* page = topPage<OVRINSymbolDetailPlaceholderViewControllerzqv>();
+    auto* page = topPage<OVRINQuotationDetailPagerControllerzqv>();
     ASSERT_NE(page, nullptr);
     const platform::ViewController::Ptr held = page->sharedFromThis();
-    EXPECT_EQ(page->floatButton()->currentTitle(), NSLocalizedString("Float_Window"));
+    EXPECT_FALSE(manager().ovrin_judgeHasSymbolWithCode("XAUUSD"));
 
     // Parked: the page shrinks into a new window and leaves the stack; the window keeps it.
-    page->toggleFloatingWindow();
+    page->chart()->toggleFloatingWindow();
     ASSERT_TRUE(spinUntil([&] { return nav->viewControllers().size() == 1; }));
     OVRINFloatingWindowViewzqv* view = windowOf("XAUUSD");
     ASSERT_NE(view, nullptr);
@@ -284,7 +282,7 @@ TEST_F(FloatingWindowsTest, APageParksInItsWindowAndGrowsOutOfItAgain) {
     settle();
     ASSERT_TRUE(spinUntil([&] { return nav->topViewController() == page; }));
     EXPECT_EQ(view->alpha(), 0);
-    EXPECT_EQ(page->floatButton()->currentTitle(), NSLocalizedString("Float_Window_Close"));
+    EXPECT_TRUE(manager().ovrin_judgeHasSymbolWithCode("XAUUSD"));
 
     // Back: it shrinks into the window again.
     nav->backButtonTapped();
@@ -298,7 +296,7 @@ TEST_F(FloatingWindowsTest, APageParksInItsWindowAndGrowsOutOfItAgain) {
     driver->tap(view);
     settle();
     ASSERT_TRUE(spinUntil([&] { return nav->topViewController() == page; }));
-    page->toggleFloatingWindow();
+    page->chart()->toggleFloatingWindow();
     ASSERT_TRUE(spinUntil([&] { return !manager().ovrin_judgeHasSymbolWithCode("XAUUSD"); }, 5000));
     EXPECT_EQ(nav->viewControllers().size(), 1);
 }
@@ -310,7 +308,7 @@ TEST_F(FloatingWindowsTest, ARestoredWindowMakesItsPageOnTheFirstTapAndKeepsIt) 
     ASSERT_NE(view, nullptr);
     driver->tap(view);
     settle();
-    auto* page = topPage<OVRINSymbolDetailPlaceholderViewControllerzqv>();
+    auto* page = topPage<OVRINQuotationDetailPagerControllerzqv>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->symbolModel()->symbolCode, "EURUSD");
     EXPECT_EQ(view->viewModel()->targetViewController.get(), page);
@@ -321,7 +319,7 @@ TEST_F(FloatingWindowsTest, ARestoredWindowMakesItsPageOnTheFirstTapAndKeepsIt) 
     settle();
     driver->tap(view);
     settle();
-    ASSERT_EQ(topPage<OVRINSymbolDetailPlaceholderViewControllerzqv>(), page);
+    ASSERT_EQ(topPage<OVRINQuotationDetailPagerControllerzqv>(), page);
     EXPECT_EQ(page->symbolModel()->symbolCode, "EURUSD");
 }
 
@@ -335,12 +333,12 @@ TEST_F(FloatingWindowsTest, TheSpreadAndShrinkRunTheirCourse) {
     driver->tap(view);
     // Midway the page is a growing circle over the darkened screen below.
     ASSERT_TRUE(spinUntil([&] {
-        auto* page = topPage<OVRINSymbolDetailPlaceholderViewControllerzqv>();
+        auto* page = topPage<OVRINQuotationDetailPagerControllerzqv>();
         return page && !page->view()->maskPath().isEmpty() &&
                page->view()->maskPath().boundingRect().width() > 150;
     }));
     render("floating_window_spread.png");
-    auto* page = topPage<OVRINSymbolDetailPlaceholderViewControllerzqv>();
+    auto* page = topPage<OVRINQuotationDetailPagerControllerzqv>();
     ASSERT_TRUE(spinUntil([&] { return page->view()->maskPath().isEmpty() && !nav->isTransitioning(); }));
     EXPECT_EQ(view->alpha(), 0);
     EXPECT_EQ(window->findChild<platform::View*>("floatingTransitionDim"), nullptr);

@@ -120,8 +120,9 @@ TEST_F(QuotationViews, MiniLinesRender) {
 
 TEST_F(QuotationViews, TheDetailLinkOpensTheDetailPageWithItsQuery) {
     DetailPage::made.clear();
-    OVRINRouterzqv::registerClass<DetailPage>("OVRINQuotationDetailPagerControllerzqv");
     ovrin_registerMarketClasses();
+    // The page under the detail name records what the link opened it with.
+    OVRINRouterzqv::registerClass<DetailPage>("OVRINQuotationDetailPagerControllerzqv");
     OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
     auto navigation = std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>());
     show(navigation);

@@ -1,0 +1,178 @@
+#include "market/symbol/OVRINQuotationDetailViewControllerzqv.h"
+
+#include "app/router/OVRINRouterzqv.h"
+#include "charts/container/OVRINKlineTypeViewzqv.h"
+#include "charts/indicators/OVRINQuotationIndicatorSettingViewControllerzqv.h"
+#include "config/OVRINAnalyticszqv.h"
+#include "foundation/util/ZQHDeviceInfo.h"
+#include "market/manager/OVRINQuotationManagerzqv.h"
+#include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
+#include "market/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
+#include "ui/state/UIView+PageLoad.h"
+
+OVRINQuotationDetailViewControllerzqv::~OVRINQuotationDetailViewControllerzqv() {
+    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
+}
+
+void OVRINQuotationDetailViewControllerzqv::viewDidLoad() {
+    OVRINBaseQuotationDetailViewControllerzqv::viewDidLoad();
+    ovrin_setupChartContentView();
+    ovrin_getMTSymbolInfoOnCompletionBlock();
+    OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_setupChartContentView() {
+    using namespace detail_chart_tab_metrics;
+    QList<OVRINKLineTypeModelzqv::Ptr> periods{OVRINKLineTypeModelzqv::timeTypeModel()};
+    periods += OVRINKLineTypeModelzqv::ovrin_defaultLineTypeArray();
+    auto* chart = new OVRINChartContentViewzqv(QRect(0, 0, view()->width(), kChartHeight), periods,
+                                               ChartLayoutStyle::Portrait);
+    chart->setObjectName(QStringLiteral("chartContentView"));
+    installChartContentView(chart);
+    QPointer<OVRINQuotationDetailViewControllerzqv> self(this);
+    chart->setEventBlock([self](OVRINChartContentViewzqv&, ChartEvent event) {
+        if (!self)
+            return;
+        if (event == ChartEvent::FullScreen)
+            self->ovrin_onHorizonAction();
+        else if (event == ChartEvent::IndicatorSettings)
+            self->ovrin_onSettingAction();
+    });
+    if (const OVRINKLineTypeModelzqv::Ptr period = chart->timeView()->selectedTimeViewModel())
+        updateKline(period->code, 0);
+
+    auto* header = new platform::View;
+    header->setFrame(chart->geometry());
+    chart->setParent(header);
+    platform::TableView* table = tableView();
+    table->setTableHeaderView(header);
+    m_emotionPriceView = new OVRINQuotationDetailEmotionPriceViewzqv;
+    table->setTableFooterView(m_emotionPriceView);
+    table->setShowsVerticalScrollIndicator(false);
+    table->setContentInset(QMarginsF(0, 0, 0, ZQHDeviceInfo::safeAreaBottomAdapter(kBottomRoom)));
+    ovrin_addPullDownResreshHandler(table, [self] {
+        if (!self)
+            return;
+        self->ovrin_getMTSymbolInfoWithLoading(false, [self] {
+            if (self)
+                ovrin_stopPullDownRefresh(self->tableView());
+        });
+    });
+}
+
+platform::NavigationController* OVRINQuotationDetailViewControllerzqv::pagerNavigation() const {
+    return m_weakSuperVC ? m_weakSuperVC->navigationController() : nullptr;
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_startPageLoading() {
+    if (m_weakSuperVC)
+        ovrin_displayLoadingView(m_weakSuperVC->view());
+}
+
+void OVRINQuotationDetailViewControllerzqv::stopPageLoading() {
+    if (m_weakSuperVC)
+        ovrin_dismissLoadingView(m_weakSuperVC->view());
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolAskBidDidChanged() {
+    if (!m_weakSuperVC)
+        return;
+    m_weakSuperVC->handleHeader();
+    if (OVRINQuotationDetailOperationViewzqv* bar = m_weakSuperVC->operationView())
+        bar->updateSymbol(symbolModel(), voucherSymbols());
+    if (OVRINQuotationDetailVipViewzqv* vip = m_weakSuperVC->vipView()) {
+        const auto bundle = symbolDetailNewModel();
+        vip->updateSpread(symbolModel()->u_spread(), bundle ? bundle->priceDiff : QString());
+    }
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolInfoChanged() {
+    const OVRINSymbolModelPtr symbol = symbolModel();
+    if (const OVRINTradeSymbolInfoModelzqv* info = symbolInfo(); info && symbolDetailNewModel()) {
+        if (chartContentView())
+            chartContentView()->setQuotationDecimalPlaces(info->priceScale);
+        symbol->priceScale = info->priceScale;
+        symbol->tickSize = info->tickSize;
+        symbol->tradeOpen = info->tradeOpen;
+    }
+    if (m_weakSuperVC) {
+        if (OVRINQuotationDetailOperationViewzqv* bar = m_weakSuperVC->operationView())
+            bar->updateSymbol(symbol, voucherSymbols());
+        m_weakSuperVC->updateHeader();
+    }
+    OVRINAnalyticszqv::logEvent(QStringLiteral("view_item"),
+                                {{QStringLiteral("symbolId"), symbol->symbolCode.isNull() ? QString("") : symbol->symbolCode},
+                                 {QStringLiteral("symbolName"), symbol->desc.isNull() ? QString("") : symbol->desc},
+                                 {QStringLiteral("detailVersion"), QStringLiteral("new")}});
+    if (m_emotionPriceView)
+        m_emotionPriceView->setModel(symbolDetailNewModel());
+    if (m_weakSuperVC) {
+        m_weakSuperVC->handleHeader();
+        m_weakSuperVC->updatePosition();
+    }
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_onSymbolDetailChanged() {
+    if (m_weakSuperVC)
+        m_weakSuperVC->handleHeader();
+    const OVRINSymbolDetailModelzqv* day = symbolDetailModel();
+    if (m_emotionPriceView && day)
+        m_emotionPriceView->emotionView()->progressView()->ovrin_updateWithBidRate(float(day->sell.toDouble() / 100),
+                                                                                  float(day->buy.toDouble() / 100));
+    if (chartContentView() && day) {
+        chartContentView()->setPreClosePrice(day->c);
+        chartContentView()->minuteChart()->drawChart();
+    }
+}
+
+void OVRINQuotationDetailViewControllerzqv::resetSymbolCode(const QString& symbolCode, const QString& desc,
+                                                            const QString& lineTypeCode) {
+    OVRINBaseQuotationDetailViewControllerzqv::resetSymbolCode(symbolCode, desc, lineTypeCode);
+    if (m_weakSuperVC && m_weakSuperVC->watchButton())
+        m_weakSuperVC->watchButton()->setSelected(
+            OVRINQuotationManagerzqv::sharedInstance().isWatchedWithSymbolCode(symbolModel()->symbolCode));
+    ovrin_getMTSymbolInfoOnCompletionBlock();
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged(
+    const QList<OVRINTradePositionModelPtr>&) {
+    ovrin_getMTSymbolInfoWithLoading(false);
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_onSettingAction() {
+    auto settings = makeIndicatorSettings();
+    platform::NavigationController* navigation = CommonKit::currentNavigationViewController();
+    if (!navigation)
+        navigation = pagerNavigation();
+    if (navigation)
+        navigation->pushViewController(settings, true);
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_onHorizonAction() {
+    auto horizon = std::make_shared<OVRINQuotationHorizonDetailViewControllerzqv>(*symbolModel(), chartContentView());
+    horizon->setWeakPager(m_weakSuperVC);
+    QPointer<OVRINQuotationDetailViewControllerzqv> self(this);
+    QPointer<OVRINQuotationHorizonDetailViewControllerzqv> landscape(horizon.get());
+    horizon->setOnCloseBlock([self, landscape] {
+        if (!self || !landscape)
+            return;
+        const OVRINSymbolModelPtr shown = landscape->symbolModel();
+        OVRINChartContentViewzqv* theirs = landscape->chartContentView();
+        const OVRINKLineTypeModelzqv::Ptr theirPeriod =
+            theirs && theirs->timeView() ? theirs->timeView()->selectedTimeViewModel() : nullptr;
+        if (shown->symbolCode != self->symbolModel()->symbolCode)
+            self->resetSymbolCode(shown->symbolCode, shown->desc, QString());
+        OVRINChartContentViewzqv* ours = self->chartContentView();
+        const OVRINKLineTypeModelzqv::Ptr ourPeriod = ours && ours->timeView() ? ours->timeView()->selectedTimeViewModel() : nullptr;
+        if (theirPeriod && ourPeriod && theirPeriod->code != ourPeriod->code) {
+            self->selectChartPeriod(theirPeriod->code);
+            self->updateKline(theirPeriod->code, 0);
+        }
+    });
+    platform::ViewController* presenter = m_weakSuperVC ? static_cast<platform::ViewController*>(m_weakSuperVC.data()) : this;
+    presenter->presentViewController(horizon, true);
+}

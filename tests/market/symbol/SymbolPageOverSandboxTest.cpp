@@ -1,0 +1,558 @@
+#include "app/floating/OVRINFloatingWindowManagerzqv.h"
+#include "app/floating/OVRINFloatingWindowViewzqv.h"
+#include "charts/container/OVRINKlineTypeViewzqv.h"
+#include "foundation/util/NSString+Decimal.h"
+#include "market/manager/OVRINQuotationManagerzqv.h"
+#include "market/quotes/OVRINSymbolListViewControllerzqv.h"
+#include "market/quotes/tracking/OVRINTrackingFluctuationListCellzqv.h"
+#include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+#include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
+#include "market/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
+#include "market/symbol/OVRINSymbolInfoViewControllerzqv.h"
+#include "market/symbol/SymbolPriceChange.h"
+#include "platform/ui/view/Switch.h"
+#include "ui/popup/OVRINBottomSheetViewzqv.h"
+#include "ui/state/OVRINPageLoadViewzqv.h"
+#include "market/views/OVRINMarketRegistration.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/ProgressHUD.h"
+#include "trade/account/OVRINTradeNetServicezqv.h"
+#include "tests/trade/order/OrderTestSupport.h"
+#include "ui/controls/OVRINLabelzqv.h"
+#include "ui/state/UIView+PageLoad.h"
+
+using ordertest::OrderScreenSuite;
+
+namespace {
+
+const QString kSymbolPageCode = QStringLiteral("EURUSD");
+
+} // namespace
+
+class SymbolPageOverSandbox : public OrderScreenSuite {
+protected:
+    void SetUp() override {
+        OrderScreenSuite::SetUp();
+        ovrin_registerMarketClasses();
+        OVRINQuotationManagerzqv::resetSharedInstance();
+        setBid(kSymbolPageCode, QStringLiteral("1.10000"));
+    }
+    void TearDown() override {
+        page.reset();
+        OVRINQuotationManagerzqv::resetSharedInstance();
+        OrderScreenSuite::TearDown();
+    }
+
+    // Opens the symbol's page through its link, as a quote row does, and waits until the
+    // detail bundle has been drawn.
+    void openThroughLink(const QString& code = kSymbolPageCode) {
+        ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/quotation/detail?symbolCode=") + code));
+        ASSERT_TRUE(testing_support::spinUntil([this] {
+            page = nav->viewControllers().isEmpty() ? nullptr : std::dynamic_pointer_cast<OVRINQuotationDetailPagerControllerzqv>(nav->viewControllers().last());
+            return page && page->dataView() && !page->dataView()->priceL()->text().isEmpty() &&
+                   page->chart()->symbolDetailNewModel();
+        }, 10000));
+        settleScreens();
+    }
+    OVRINQuotationDetailViewControllerzqv* chart() const { return page->chart(); }
+    void tick(const QString& bid, const QString& ask, double time = 0) {
+        OVRINLatestQuotationModelzqv quote;
+        quote.s = kSymbolPageCode;
+        quote.b = bid;
+        quote.a = ask;
+        quote.t = time > 0 ? time : double(QDateTime::currentMSecsSinceEpoch());
+        // As the quote socket hands every tick to each listener of the page.
+        chart()->ovrin_socket_onReceivedLatestQuotation(quote);
+        if (page->positionView())
+            page->positionView()->ovrin_socket_onReceivedLatestQuotation(quote);
+        chart()->emotionPriceView()->chgView()->ovrin_socket_onReceivedLatestQuotation(quote);
+        chart()->emotionPriceView()->rangeView()->ovrin_socket_onReceivedLatestQuotation(quote);
+        settleScreens();
+    }
+    // Taps the period's cell in the chart's bar and waits for its first bars.
+    void choosePeriod(const QString& code) {
+        OVRINChartContentViewzqv* content = chart()->chartContentView();
+        for (const OVRINKLineTypeModelzqv::Ptr& period : content->timeViewModels())
+            if (period->code == code && !period->isTLine) {
+                content->timeView()->ovrin_changePqdKLineViewsTimeModeOfTheCode(code);
+                content->ovrin_onRefreshDataForTimeModel(period);
+                break;
+            }
+    }
+    // Places a pending buy of 0.05 lots at the price; answers its order id.
+    static qint64 placeSymbolPagePending(const QString& price) {
+        const OVRINResponseResultzqv placed = await([&](auto done) {
+            OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(kSymbolPageCode, 0, QStringLiteral("0.05"), price,
+                                                                 QString(), QString(), OVRINModelClass{}, done);
+        });
+        EXPECT_EQ(placed.responseCode, 200) << placed.responseMessage.toStdString();
+        return qint64(placed.responseJson().toObject().value(QStringLiteral("orderId")).toDouble());
+    }
+    // The sheet's switches from top to bottom.
+    static QList<platform::Switch*> sheetSwitches(QWidget* sheet) {
+        QList<platform::Switch*> found;
+        for (platform::Switch* s : sheet->findChildren<platform::Switch*>())
+            if (platform::WidgetFinder::isShown(s))
+                found.append(s);
+        std::sort(found.begin(), found.end(), [sheet](QWidget* a, QWidget* b) {
+            return a->mapTo(sheet, QPoint()).y() < b->mapTo(sheet, QPoint()).y();
+        });
+        return found;
+    }
+    qsizetype barsShown() const { return chart()->chartContentView()->lineChart()->kLineArray().size(); }
+
+    std::shared_ptr<OVRINQuotationDetailPagerControllerzqv> page;
+};
+
+TEST_F(SymbolPageOverSandbox, TheLinkOpensThePageWithTheBackEndsPricesInHeaderAndTradeBar) {
+    openThroughLink();
+    EXPECT_EQ(page->titleLabel()->text(), kSymbolPageCode);
+    EXPECT_FALSE(page->descpritionLabel()->text().isEmpty());
+    const OVRINSymbolModelPtr symbol = page->symbolModel();
+    ASSERT_FALSE(symbol->bid.isEmpty());
+    EXPECT_TRUE(page->dataView()->priceL()->text().startsWith(symbol->bid));
+    EXPECT_EQ(page->operationView()->sellB()->currentTitle(), QStringLiteral("Sell ") + symbol->bid);
+    EXPECT_EQ(page->operationView()->buyB()->currentTitle(), QStringLiteral("Buy ") + symbol->ask);
+    // The spread is counted in ticks of the trading terms.
+    EXPECT_EQ(page->operationView()->spreadL()->text(), symbol->u_spread());
+    EXPECT_FALSE(symbol->u_spread().isEmpty());
+    EXPECT_FALSE(page->closedBanner());
+    // The first chart load is the day's time line.
+    EXPECT_EQ(requestsTo(QStringLiteral("/market/timeSharingDiagram")).size(), 1);
+    EXPECT_TRUE(requestsTo(QStringLiteral("/market/kLine")).isEmpty());
+    EXPECT_TRUE(platform::WidgetFinder::isShown(page->operationView()));
+    render(QStringLiteral("symbol_page_portrait.png"));
+
+    // Under the chart: the sentiment split of the day data and the back end's price ranges.
+    const OVRINSymbolDetailModelzqv* day = chart()->symbolDetailModel();
+    OVRINQuotationDetailEmotionPriceViewzqv* blocks = chart()->emotionPriceView();
+    EXPECT_EQ(blocks->emotionView()->progressView()->bidL()->text(), day->sell + QStringLiteral("% Sell"));
+    ASSERT_TRUE(testing_support::spinUntil([] { return !requestsTo(QStringLiteral("/market/symbol/riseFallList")).isEmpty(); }));
+    EXPECT_NE(blocks->chgView()->figureLabel(2)->text(), QStringLiteral("--"));
+    EXPECT_EQ(blocks->rangeView()->ranges().size(), 3);
+    page->pager()->mainTableView()->setContentOffset(QPointF(0, page->header()->height()));
+    chart()->tableView()->setContentOffset(QPointF(0, 420));
+    settleScreens();
+    EXPECT_FALSE(page->dataView()->hoverView()->isHidden());
+    render(QStringLiteral("symbol_page_blocks.png"));
+}
+
+TEST_F(SymbolPageOverSandbox, TicksMoveHeaderTradeBarAndTheDaysHighButForeignTicksChangeNothing) {
+    openThroughLink();
+    const QString high = chart()->symbolDetailModel()->h;
+    const QString above = qj_decimalWithType(0, high, QStringLiteral("0.01000"));
+    const QString ask = qj_decimalWithType(0, above, QStringLiteral("0.00012"));
+    tick(above, ask);
+    EXPECT_EQ(chart()->symbolDetailModel()->h, above);
+    EXPECT_TRUE(page->dataView()->priceL()->text().startsWith(above + QStringLiteral("  \n+")));
+    EXPECT_EQ(page->operationView()->sellB()->currentTitle(), QStringLiteral("Sell ") + above);
+    EXPECT_EQ(page->operationView()->spreadL()->text(), QStringLiteral("12"));
+    // The hover strip carries the same line as the block.
+    EXPECT_EQ(page->dataView()->hoverLabel()->text(), page->dataView()->priceL()->text().remove(QLatin1Char('\n')));
+
+    OVRINLatestQuotationModelzqv foreign;
+    foreign.s = QStringLiteral("XAUUSD");
+    foreign.b = QStringLiteral("9.0");
+    foreign.a = QStringLiteral("9.1");
+    foreign.t = double(QDateTime::currentMSecsSinceEpoch());
+    chart()->ovrin_socket_onReceivedLatestQuotation(foreign);
+    EXPECT_EQ(page->symbolModel()->bid, above);
+}
+
+TEST_F(SymbolPageOverSandbox, PeriodsLoadTheirBarsAndAFailedLoadKeepsTheBarsShown) {
+    openThroughLink();
+    choosePeriod(QStringLiteral("MINUTE5"));
+    ASSERT_TRUE(testing_support::spinUntil([this] { return barsShown() > 0; }, 10000));
+    const QList<QJsonObject> asked = requestsTo(QStringLiteral("/market/kLine"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().value(QStringLiteral("type")).toString(), QStringLiteral("MINUTE5"));
+    EXPECT_FALSE(asked.first().contains(QStringLiteral("cursor")));
+    const qsizetype shown = barsShown();
+
+    // The back end refuses the page: what the chart shows stays.
+    chart()->updateKline(QStringLiteral("NO_SUCH_PERIOD"), 0);
+    ASSERT_TRUE(testing_support::spinUntil([this] { return requestsTo(QStringLiteral("/market/kLine")).size() == 2; }));
+    testing_support::spinUntil([this] { return !chart()->indicatorView()->isAnimating(); }, 5000);
+    EXPECT_EQ(barsShown(), shown);
+
+    // Older bars go in front of those shown.
+    const double oldest = chart()->chartContentView()->lineChart()->kLineArray().first()->time();
+    chart()->ovrin_refreshMoreKlineData();
+    ASSERT_TRUE(testing_support::spinUntil([this, shown] { return barsShown() > shown; }, 10000));
+    const QJsonObject older = requestsTo(QStringLiteral("/market/kLine")).last();
+    EXPECT_EQ(older.value(QStringLiteral("cursor")).toString().toDouble(), oldest);
+    EXPECT_LT(chart()->chartContentView()->lineChart()->kLineArray().first()->time(), oldest);
+    render(QStringLiteral("symbol_page_m5.png"));
+}
+
+TEST_F(SymbolPageOverSandbox, TheTradeBarOpensTheOrderSheetsAndAClosedMarketShowsTheOpeningInstead) {
+    signInWithDemoAccount();
+    openThroughLink();
+    tap(page->operationView()->buyB());
+    OVRINQuickTranscationViewzqv* sheet = waitForSheet();
+    ASSERT_TRUE(sheet);
+    sheet->doDismissAlertAndSheetView();
+    ASSERT_TRUE(testing_support::spinUntil([] { return !shownPopup<OVRINQuickTranscationViewzqv>(); }));
+
+    // A page opened on a closed market says when it opens, in its header and on a tap.
+    nav->popViewController(false);
+    page.reset();
+    settleScreens();
+    sandbox().control("POST", "market/symbol", {{"code", kSymbolPageCode}, {"open", false}});
+    openThroughLink();
+    ASSERT_TRUE(page->closedBanner());
+    EXPECT_TRUE(page->closedBanner()->text().startsWith(QStringLiteral("Market closed, Next opening: ")));
+    EXPECT_TRUE(page->operationView()->sellB()->isSelected());
+    // Closed by hand the back end names no opening time: a tap then opens nothing.
+    tap(page->operationView()->sellB());
+    EXPECT_FALSE(shownPopup<OVRINAlertViewzqv>());
+    // With the next opening known, a tap tells it.
+    chart()->symbolDetailNewModel()->symbolTradeInfoDTO.nextOpenTime = QDateTime::currentMSecsSinceEpoch() + 3600000;
+    tap(page->operationView()->sellB());
+    ASSERT_TRUE(testing_support::spinUntil([] { return shownPopup<OVRINAlertViewzqv>() != nullptr; }));
+    EXPECT_FALSE(shownPopup<OVRINQuickTranscationViewzqv>());
+}
+
+TEST_F(SymbolPageOverSandbox, TheBundleCarriesTheUsersPositionsAndDropsThemAtSignOut) {
+    signInWithDemoAccount();
+    openPosition(kSymbolPageCode, 0, QStringLiteral("0.10"));
+    openThroughLink();
+    ASSERT_TRUE(testing_support::spinUntil([this] {
+        return chart()->symbolDetailNewModel()->u_tradingHoldPositionList.size() == 1;
+    }, 10000));
+    EXPECT_EQ(chart()->symbolDetailNewModel()->u_data_count(), 1);
+
+    session().logout();
+    bool reloaded = false;
+    chart()->ovrin_getMTSymbolInfoWithLoading(false, [&reloaded] { reloaded = true; });
+    ASSERT_TRUE(testing_support::spinUntil([&reloaded] { return reloaded; }, 10000));
+    // The sign-out itself reloads the page too; whichever load answers last, none keeps them.
+    EXPECT_TRUE(testing_support::spinUntil([this] { return chart()->symbolDetailNewModel()->u_data_count() == 0; }, 10000));
+    testing_support::spinFor(200);
+    EXPECT_EQ(chart()->symbolDetailNewModel()->u_data_count(), 0);
+}
+
+TEST_F(SymbolPageOverSandbox, TheStarFollowsTheWatchListAndStaysOffForASymbolTheListsDoNotHold) {
+    signInWithDemoAccount();
+    openThroughLink();
+    // The quote lists have not loaded: the manager cannot add the symbol, so no star.
+    ASSERT_TRUE(OVRINQuotationManagerzqv::sharedInstance().categorySymbolList().isEmpty());
+    tap(page->watchButton());
+    EXPECT_FALSE(page->watchButton()->isSelected());
+    EXPECT_FALSE(OVRINQuotationManagerzqv::sharedInstance().isWatchedWithSymbolCode(kSymbolPageCode));
+}
+
+TEST_F(SymbolPageOverSandbox, SwitchingTheSymbolInPlaceShowsTheNewSymbolsTitleBundleAndTimeLine) {
+    openThroughLink();
+    choosePeriod(QStringLiteral("MINUTE15"));
+    OVRINSymbolModelzqv gold;
+    gold.symbolCode = QStringLiteral("XAUUSD");
+    gold.desc = QStringLiteral("Gold");
+    page->reset(gold);
+    ASSERT_TRUE(testing_support::spinUntil([this] {
+        const auto bundle = chart()->symbolDetailNewModel();
+        return bundle && bundle->symbolCode == QStringLiteral("XAUUSD") && !page->symbolModel()->bid.isEmpty();
+    }, 10000));
+    EXPECT_EQ(page->titleLabel()->text(), QStringLiteral("XAUUSD"));
+    EXPECT_EQ(page->descpritionLabel()->text(), QStringLiteral("Gold"));
+    // An empty period code goes back to the first period: the time line.
+    EXPECT_TRUE(chart()->chartContentView()->timeView()->selectedTimeViewModel()->isTLine);
+    const QList<QJsonObject> days = requestsTo(QStringLiteral("/market/timeSharingDiagram"));
+    ASSERT_FALSE(days.isEmpty());
+    EXPECT_EQ(days.last().value(QStringLiteral("symbolCode")).toString(), QStringLiteral("XAUUSD"));
+}
+
+
+TEST_F(SymbolPageOverSandbox, ThePanelListsTheUsersOrdersRepricesThemLiveAndFoldsOverACover) {
+    signInWithDemoAccount();
+    openPosition(kSymbolPageCode, 0, QStringLiteral("0.10"));
+    placeSymbolPagePending(QStringLiteral("1.00000"));
+    openThroughLink();
+    ASSERT_TRUE(testing_support::spinUntil([this] { return page->positionView() != nullptr; }, 10000));
+    OVRINQuotationDetailPositionViewzqv* panel = page->positionView();
+    EXPECT_EQ(panel->topLabel()->text(), QStringLiteral("EURUSD (2)"));
+    EXPECT_EQ(panel->segmentButton(0)->currentTitle(), QStringLiteral("Positions(1)"));
+    EXPECT_EQ(panel->segmentButton(1)->currentTitle(), QStringLiteral("Pending(1)"));
+    // Folded, only the top bar shows above the trade bar; the demo account gets no VIP banner.
+    EXPECT_TRUE(page->vipView()->isHidden());
+    EXPECT_EQ(page->operationView()->y() - 56 + 12, panel->y());
+
+    // A tick ten pips up: the buy position and the total gain 0.10 lots x 100,000 x 0.00100.
+    const OVRINTradePositionModelPtr position = panel->model()->u_tradingHoldPositionList.first();
+    const QString before = position->profit;
+    const QString bid = qj_decimalWithType(0, position->currentPrice, QStringLiteral("0.00100"));
+    tick(bid, qj_decimalWithType(0, bid, QStringLiteral("0.00012")));
+    EXPECT_EQ(position->currentPrice, bid);
+    EXPECT_EQ(qj_decimalWithType(1, position->profit, before), QStringLiteral("10"));
+    EXPECT_EQ(panel->topPriceLabel()->text(), OVRINQuotationUtilzqv::currencyString(panel->model()->u_profit()));
+
+    tap(panel->topButton());
+    EXPECT_TRUE(panel->topButton()->isSelected());
+    EXPECT_FALSE(page->coverView()->isHidden());
+    panel->selectSegment(1);
+    settleScreens();
+    render(QStringLiteral("symbol_page_positions_panel.png"));
+    EXPECT_TRUE(showsText(QStringLiteral("1.00000")));
+    // A tap on the cover folds the panel again.
+    tap(page->coverView());
+    EXPECT_FALSE(panel->topButton()->isSelected());
+    EXPECT_TRUE(page->coverView()->isHidden());
+}
+
+TEST_F(SymbolPageOverSandbox, OneTapCloseAndCancelReloadThePanelAndARefusalIsShown) {
+    signInWithDemoAccount();
+    openPosition(kSymbolPageCode, 1, QStringLiteral("0.10"));
+    const qint64 pending = placeSymbolPagePending(QStringLiteral("1.00000"));
+    openThroughLink();
+    ASSERT_TRUE(testing_support::spinUntil([this] { return page->positionView() != nullptr; }, 10000));
+    tap(page->positionView()->topButton());
+
+    // The position closes in full at one tap; the pending order keeps the panel.
+    auto* row = page->positionView()->table()->findChild<OVRINQuotationDetailPositionListCellzqv*>();
+    ASSERT_TRUE(row);
+    tap(row->closeButton());
+    ASSERT_TRUE(testing_support::spinUntil([this] {
+        return page->positionView() && page->positionView()->model()->u_tradingHoldPositionList.isEmpty() &&
+               page->positionView()->model()->u_tradingPendingList.size() == 1;
+    }, 10000));
+    EXPECT_EQ(page->positionView()->topLabel()->text(), QStringLiteral("EURUSD (1)"));
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/close")).size(), 1);
+
+    // The order was cancelled elsewhere meanwhile: the back end refuses, the user is told.
+    const OVRINResponseResultzqv cancelled = await([&](auto done) {
+        OVRINTradeNetServicezqv::cancelPendingOrderWithOrderId(QString::number(pending), OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(cancelled.responseCode, 200);
+    page->positionView()->selectSegment(1);
+    settleScreens();
+    auto* pendingRow = page->positionView()->table()->findChild<OVRINQuotationDetailPendingListCellzqv*>();
+    ASSERT_TRUE(pendingRow);
+    tap(pendingRow->closeButton());
+    ASSERT_TRUE(testing_support::spinUntil([this] { return requestsTo(QStringLiteral("/trade/pending/cancel")).size() == 2; }));
+    EXPECT_TRUE(testing_support::spinUntil([this] {
+        for (platform::ProgressHUD* hud : window->findChildren<platform::ProgressHUD*>())
+            if (platform::WidgetFinder::isShown(hud) && !hud->label()->text().isEmpty())
+                return true;
+        return false;
+    }));
+    // The next reload finds no orders at all: the panel goes.
+    page->reload();
+    EXPECT_TRUE(testing_support::spinUntil([this] { return page->positionView() == nullptr; }, 10000));
+}
+
+TEST_F(SymbolPageOverSandbox, TheMoreSheetKeepsTheSymbolsSubscriptionsAndARefusedChangeGoesBack) {
+    signInWithDemoAccount();
+    openThroughLink();
+    const auto openSheet = [this] {
+        chart()->onMoreAction();
+        EXPECT_TRUE(testing_support::spinUntil([this] { return chart()->moreSheet() && platform::WidgetFinder::isShown(chart()->moreSheet()); }));
+        settleScreens();
+        return qobject_cast<OVRINBottomSheetViewzqv*>(chart()->moreSheet());
+    };
+    OVRINBottomSheetViewzqv* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    QStringList titles;
+    for (const OVRINBottomSheetModelzqv::Ptr& row : sheet->actions())
+        titles.append(row->title);
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Floating window"), QStringLiteral("Market analysis"),
+                                   QStringLiteral("Price fluctuation alert"), QStringLiteral("Summary")}))
+        << titles.join(QLatin1Char('|')).toStdString();
+    render(QStringLiteral("symbol_page_more_sheet.png"));
+
+    QVariantMap posted;
+    QObject listener;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &listener, kMarketFluctuationSubscribeStatedChangedNotification,
+        [&posted](const platform::Notification& n) { posted = n.userInfo; });
+    QList<platform::Switch*> switches = sheetSwitches(sheet);
+    ASSERT_EQ(switches.size(), 2);
+    tap(switches.last());
+    ASSERT_TRUE(testing_support::spinUntil([&posted] { return !posted.isEmpty(); }));
+    EXPECT_EQ(posted.value(QStringLiteral("symbolCode")).toString(), kSymbolPageCode);
+    EXPECT_TRUE(posted.value(QStringLiteral("status")).toBool());
+    platform::NotificationCenter::defaultCenter().removeObserver(&listener);
+    const QList<QJsonObject> changes = requestsTo(QStringLiteral("/common/switch/updateSymbolSwitch"));
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.first().value(QStringLiteral("type")).toString(), QStringLiteral("MARKET_FLUCTUATION"));
+    EXPECT_EQ(changes.first().value(QStringLiteral("status")).toString(), QStringLiteral("ENABLE"));
+    for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+        view->doDismissAlertAndSheetView();
+    ASSERT_TRUE(testing_support::spinUntil([] { return OVRINBaseAlertGroupzqv::shared().tasks().isEmpty(); }));
+
+    // Read again: the back end kept it for this symbol.
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(chart()->fluctuationOn());
+    EXPECT_FALSE(chart()->analyzeOn());
+
+    // The back end refuses the next change: the switch returns to where it was.
+    sandbox().control("POST", "api/restrict", {{"userId", userId}, {"restricted", true}});
+    switches = sheetSwitches(sheet);
+    ASSERT_EQ(switches.size(), 2);
+    tap(switches.first());
+    ASSERT_TRUE(testing_support::spinUntil([this] { return requestsTo(QStringLiteral("/common/switch/updateSymbolSwitch")).size() == 2; }));
+    EXPECT_TRUE(testing_support::spinUntil([sheet] {
+        const QList<platform::Switch*> now = sheetSwitches(sheet);
+        return now.size() == 2 && !now.first()->isOn();
+    }));
+    sandbox().control("POST", "api/restrict", {{"userId", userId}, {"restricted", false}});
+}
+
+TEST_F(SymbolPageOverSandbox, TheSummaryListsTheBackEndsRulesAndItsFailedOverlayAsksAgain) {
+    auto failing = std::make_shared<OVRINSymbolInfoViewControllerzqv>(QStringLiteral("NO_SUCH_SYMBOL"));
+    nav->pushViewController(failing, false);
+    settleScreens();
+    ASSERT_TRUE(testing_support::spinUntil([this] { return requestsTo(QStringLiteral("/symbol/symbol/info")).size() == 1; }));
+    OVRINPageLoadViewzqv* overlay = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        overlay = ovrin_attachedPageLoadView(failing->view());
+        return overlay && overlay->retryButton() && platform::WidgetFinder::isShown(overlay->retryButton());
+    }));
+    tap(overlay->retryButton());
+    EXPECT_TRUE(testing_support::spinUntil([this] { return requestsTo(QStringLiteral("/symbol/symbol/info")).size() == 2; }));
+    nav->popViewController(false);
+    settleScreens();
+
+    auto summary = std::make_shared<OVRINSymbolInfoViewControllerzqv>(kSymbolPageCode);
+    nav->pushViewController(summary, false);
+    ASSERT_TRUE(testing_support::spinUntil([&summary] { return !summary->items().isEmpty(); }, 10000));
+    settleScreens();
+    platform::TableView* table = summary->tableView();
+    for (int row = 0; row < summary->items().size(); ++row) {
+        const qsizetype lines = summary->items()[row].value.size();
+        EXPECT_EQ(summary->heightForRow(*table, platform::IndexPath{0, row}), lines < 2 ? 44 : 44 + 20 * double(lines - 1));
+    }
+    EXPECT_TRUE(showsText(summary->items().first().key));
+    render(QStringLiteral("symbol_summary.png"));
+}
+
+TEST_F(SymbolPageOverSandbox, TheLandscapeChartTurnsTheWindowStartsOnThePeriodAndHandsItsPeriodBack) {
+    openThroughLink();
+    choosePeriod(QStringLiteral("HOUR4"));
+    ASSERT_TRUE(testing_support::spinUntil([this] { return barsShown() > 0; }, 10000));
+    sandbox().control("DELETE", "api/requests");
+
+    chart()->ovrin_onHorizonAction();
+    settleScreens();
+    auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
+    ASSERT_TRUE(landscape);
+    EXPECT_EQ(window->size(), QSize(844, 390));
+    EXPECT_EQ(landscape->chartContentView()->timeView()->selectedTimeViewModel()->code, QStringLiteral("HOUR4"));
+    ASSERT_TRUE(testing_support::spinUntil([this] { return !requestsTo(QStringLiteral("/market/kLine")).isEmpty(); }));
+    EXPECT_EQ(requestsTo(QStringLiteral("/market/kLine")).first().value(QStringLiteral("type")).toString(),
+              QStringLiteral("HOUR4"));
+    ASSERT_TRUE(testing_support::spinUntil([landscape] { return landscape->symbolDetailNewModel() != nullptr; }, 10000));
+    settleScreens();
+    OVRINNewHorizonDetailHeaderViewzqv* header = landscape->headerView();
+    EXPECT_EQ(header->titleL()->text(), kSymbolPageCode);
+    EXPECT_EQ(header->currentPriceL()->text(), landscape->symbolModel()->bid);
+    // Both headers give the same change and percent for the same prices.
+    const SymbolPriceChange figures =
+        SymbolPriceChange::of(landscape->symbolModel()->bid, landscape->symbolDetailModel()->c, true);
+    EXPECT_EQ(header->offsetL()->text(), QString(figures.change + QStringLiteral(" ") + figures.percent + QStringLiteral("%"))
+                                             .remove(QLatin1Char('+')));
+    EXPECT_TRUE(page->dataView()->priceL()->text().contains(figures.percent + QStringLiteral("%")));
+
+    // 1H chosen in landscape comes back to the portrait chart on closing.
+    OVRINChartContentViewzqv* theirs = landscape->chartContentView();
+    for (const OVRINKLineTypeModelzqv::Ptr& period : theirs->timeViewModels())
+        if (period->code == QStringLiteral("MINUTE60")) {
+            theirs->timeView()->ovrin_changePqdKLineViewsTimeModeOfTheCode(period->code);
+            theirs->ovrin_onRefreshDataForTimeModel(period);
+        }
+    ASSERT_TRUE(testing_support::spinUntil([this] { return requestsTo(QStringLiteral("/market/kLine")).size() == 2; }));
+    ASSERT_TRUE(testing_support::spinUntil([landscape] { return !landscape->indicatorView()->isAnimating(); }, 10000));
+    settleScreens();
+    render(QStringLiteral("symbol_page_landscape.png"));
+    tap(header->closeB());
+    EXPECT_EQ(window->size(), QSize(390, 844));
+    EXPECT_FALSE(page->presentedViewController());
+    EXPECT_EQ(chart()->chartContentView()->timeView()->selectedTimeViewModel()->code, QStringLiteral("MINUTE60"));
+    EXPECT_TRUE(testing_support::spinUntil([this] {
+        const QList<QJsonObject> asked = requestsTo(QStringLiteral("/market/kLine"));
+        return !asked.isEmpty() && asked.last().value(QStringLiteral("type")).toString() == QStringLiteral("MINUTE60") &&
+               asked.last().value(QStringLiteral("symbolCode")).toString() == kSymbolPageCode && asked.size() >= 3;
+    }));
+}
+
+TEST_F(SymbolPageOverSandbox, ASwitchInLandscapeLoadsTheNewSymbolsDayAndTermsThereAndBehind) {
+    openThroughLink();
+    chart()->ovrin_onHorizonAction();
+    settleScreens();
+    auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
+    ASSERT_TRUE(landscape);
+    ASSERT_TRUE(testing_support::spinUntil([landscape] { return landscape->symbolDetailNewModel() != nullptr; }, 10000));
+    OVRINSymbolModelzqv gold;
+    gold.symbolCode = QStringLiteral("XAUUSD");
+    gold.desc = QStringLiteral("Gold");
+    landscape->switchToSymbol(gold);
+    ASSERT_TRUE(testing_support::spinUntil([landscape] {
+        return landscape->symbolDetailNewModel()->symbolCode == QStringLiteral("XAUUSD") &&
+               landscape->symbolInfo()->symbolCode == QStringLiteral("XAUUSD");
+    }, 10000));
+    EXPECT_EQ(landscape->symbolInfo()->priceScale, 2);
+    EXPECT_EQ(page->titleLabel()->text(), QStringLiteral("XAUUSD"));
+    tap(landscape->headerView()->closeB());
+    EXPECT_EQ(page->symbolModel()->symbolCode, QStringLiteral("XAUUSD"));
+}
+
+TEST_F(SymbolPageOverSandbox, TheFloatingWindowRowParksThePageInAWindowAndTheWindowBringsItBack) {
+    signInWithDemoAccount();
+    OVRINFloatingWindowManagerzqv::replaceSharedManager();
+    openThroughLink();
+    chart()->toggleFloatingWindow();
+    settleScreens();
+    OVRINFloatingWindowManagerzqv& windows = OVRINFloatingWindowManagerzqv::sharedManager();
+    ASSERT_TRUE(windows.ovrin_judgeHasSymbolWithCode(kSymbolPageCode));
+    OVRINFloatingWindowViewzqv* floating = windows.ovrin_floatingWindowViewWithSymbolCode(kSymbolPageCode);
+    ASSERT_TRUE(floating);
+    EXPECT_EQ(floating->viewModel()->targetViewController.get(), page.get());
+    ASSERT_TRUE(testing_support::spinUntil([this] { return nav->topViewController() == home.get(); }));
+    // The window opens the same page again, which closes its window from the sheet's row.
+    nav->pushViewController(page, false);
+    settleScreens();
+    chart()->toggleFloatingWindow();
+    ASSERT_TRUE(testing_support::spinUntil([&windows] { return !windows.ovrin_judgeHasSymbolWithCode(kSymbolPageCode); }));
+    OVRINFloatingWindowManagerzqv::replaceSharedManager();
+}
+
+TEST_F(SymbolPageOverSandbox, ARowOfTheMarketsListOpensItsSymbolsPage) {
+    auto list = std::make_shared<OVRINSymbolListViewControllerzqv>(QStringLiteral("FOREX"));
+    nav->pushViewController(list, false);
+    settleScreens();
+    ASSERT_TRUE(testing_support::spinUntil([&list] { return list->symbols().size() > 2; }, 10000));
+    settleScreens();
+    auto* row = qobject_cast<OVRINSymbolListTableViewCellzqv*>(list->tableView()->cellForRow(platform::IndexPath(0, 1)));
+    ASSERT_TRUE(row);
+    const QString code = row->nameLabel()->text();
+    tap(row->nameLabel());
+    ASSERT_TRUE(testing_support::spinUntil([this, &code] {
+        page = nav->viewControllers().isEmpty()
+                   ? nullptr
+                   : std::dynamic_pointer_cast<OVRINQuotationDetailPagerControllerzqv>(nav->viewControllers().last());
+        return page && page->chart()->symbolDetailNewModel() && page->dataView();
+    }, 10000));
+    EXPECT_EQ(page->titleLabel()->text(), code);
+    EXPECT_EQ(page->chart()->symbolDetailNewModel()->symbolCode, code);
+}
+
+TEST_F(SymbolPageOverSandbox, TheChartsSettingsButtonOpensTheIndicatorSettingsOnThePagesStack) {
+    openThroughLink();
+    chart()->chartContentView()->ovrin_onSettingButtonClicked();
+    settleScreens();
+    platform::ViewController* top = nav->topViewController();
+    ASSERT_TRUE(top);
+    EXPECT_STREQ(top->metaObject()->className(), "OVRINQuotationIndicatorSettingViewControllerzqv");
+}
+
+TEST_F(SymbolPageOverSandbox, TheTitleBlockOpensTheSwitcherOnTheCurrentSymbol) {
+    openThroughLink();
+    ASSERT_TRUE(page->changeView());
+    EXPECT_FALSE(platform::WidgetFinder::isShown(page->changeView()));
+    tap(page->titleLabel());
+    EXPECT_TRUE(testing_support::spinUntil([this] { return platform::WidgetFinder::isShown(page->changeView()); }));
+    EXPECT_EQ(page->changeView()->code(), kSymbolPageCode);
+    render(QStringLiteral("symbol_page_switcher.png"));
+    page->changeView()->hidden();
+}
