@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -72,6 +73,28 @@ TEST_F(Language, EveryLanguageHasATableWithTheSameKeysAsEnglish) {
         for (const QString& key : table.keys()) {
             if (!englishKeys.contains(key))
                 problems << code + ": key not in English " + key;
+        }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+// Area files join one table, so a key two areas define with different words would show
+// whichever file is read last.
+TEST_F(Language, AKeyTwoAreasDefineReadsTheSameInBoth) {
+    QStringList problems;
+    for (const QString& code : languageCodes()) {
+        const QDir folder(platform::Resources::root() + "/" + code + ".lproj");
+        QHash<QString, QPair<QString, QString>> seen; // key -> (file, text)
+        for (const QString& name : folder.entryList({"Localizable.json", "Localizable-*.json"}, QDir::Files)) {
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            const QJsonObject part = QJsonDocument::fromJson(file.readAll()).object();
+            for (auto e = part.begin(); e != part.end(); ++e) {
+                const auto earlier = seen.constFind(e.key());
+                if (earlier != seen.cend() && earlier->second != e.value().toString())
+                    problems << code + ": " + e.key() + " in " + earlier->first + " and " + name;
+                seen.insert(e.key(), {name, e.value().toString()});
+            }
         }
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();

@@ -245,9 +245,14 @@ TEST_F(AllAlerts, HeadersOpenTheSymbolsListRowsOpenTheFormAndASwipeDeletesOneAle
     EXPECT_EQ(form->warningModel()->id, only);
     EXPECT_EQ(form->model()->symbolCode, "XAUUSD");
     EXPECT_EQ(form->model()->priceScale, 0);   // digits come from the tick size
+    // Coming back loads the list again: wait for that answer's groups.
+    ASSERT_FALSE(page->groups().isEmpty());
+    const OVRINQuotationWarningAllModelPtr shown = page->groups().first();
     nav->popViewController(false);
-    settle();
-    ASSERT_TRUE(waitForGroups(page, 1));
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settle();
+        return page->groups().size() == 1 && page->groups().first() != shown;
+    }));
 
     const QList<platform::SwipeAction> actions = page->trailingSwipeActions(*page->tableView(), {0, 0});
     ASSERT_EQ(actions.size(), 1);
