@@ -126,6 +126,8 @@ TEST_F(SymbolSwitcher, OpensOnTheSymbolsTabWithItsRowMarkedAndTheBackEndsPrices)
     const double side = qj_shorterSide();
     EXPECT_DOUBLE_EQ(panel->leftContainerWidth(), side > 375 ? 320 : side * 320 / 375);
     ASSERT_TRUE(spinUntil([] { return !manager().categorySymbolList().at(1).symbolList.first()->bid.isEmpty(); }));
+    // The panel asks for prices once.
+    EXPECT_TRUE(spinUntil([] { return requestsTo("/market/symbol/price") >= 1; }));
     EXPECT_EQ(requestsTo("/market/symbol/price"), 1);
 
     openPanel("XAUUSD");
