@@ -14,6 +14,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/RefreshControl.h"
 #include "platform/ui/list/TableView.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
@@ -42,6 +43,7 @@ OVRINSymbolListViewControllerzqv::OVRINSymbolListViewControllerzqv(const QString
     : m_categoryCode(categoryCode), m_isShare(categoryCode == kShareCategory) {}
 
 OVRINSymbolListViewControllerzqv::~OVRINSymbolListViewControllerzqv() {
+    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
     OVRINQuotationSocketzqv::sharedInstance().removeDelegate(this);
     platform::NotificationCenter::defaultCenter().removeObserver(this);
 }
@@ -54,6 +56,7 @@ QuoteListStyle OVRINSymbolListViewControllerzqv::listStyle() const {
 
 void OVRINSymbolListViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
+    OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
     if (std::optional<QList<OVRINSymbolModelPtr>> cached =
             OVRINCacheManager::sharedManager().marketSymbolList()->cacheForKey(m_categoryCode))
         m_symbols = *cached;
@@ -238,7 +241,9 @@ void OVRINSymbolListViewControllerzqv::reloadRows() {
 
 void OVRINSymbolListViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() { syncLatestPrice(); }
 
-void OVRINSymbolListViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged() { reloadRows(); }
+void OVRINSymbolListViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>&) {
+    reloadRows();
+}
 
 void OVRINSymbolListViewControllerzqv::ovrin_sg_onPageControllerIsVisableChanged(bool visible) {
     const bool changed = !m_visibilityReported || m_isVisable != visible;

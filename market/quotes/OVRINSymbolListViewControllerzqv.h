@@ -4,6 +4,7 @@
 #include "market/quotes/rows/QuoteRows.h"
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
 #include "market/socket/OVRINQuotationWebSocketDelegate.h"
+#include "trade/account/OVRINAccountManagerProtocol.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QList>
@@ -30,7 +31,8 @@ class OVRINSymbolListSectionHeaderzqv;
 // choice supersedes a load of the next page still under way, and the next page is not
 // asked for while the first page is loading.
 class OVRINSymbolListViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv,
-                                          public OVRINQuotationWebSocketDelegate {
+                                          public OVRINQuotationWebSocketDelegate,
+                                          public OVRINAccountManagerProtocol {
     Q_OBJECT
 public:
     static inline const QString kShareCategory = QStringLiteral("SHARE");
@@ -54,10 +56,10 @@ public:
     // Applies the list style of the quote settings to the table.
     void ovrin_reload();
 
-    // The trading account's changes, for its manager: another current account brings
-    // new prices, a new position list redraws the rows.
-    void ovrin_onMTAccountManagerCurrentAccountChanged();
-    void ovrin_onMTAccountManagerPositionListChanged();
+    // The trading account's changes, from its manager: another current account (another
+    // quote group) brings new prices, a new position list redraws the rows.
+    void ovrin_onMTAccountManagerCurrentAccountChanged() override;
+    void ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) override;
     // A pager that reports its pages' visibility: a page out of sight keeps applying ticks
     // to its symbols but redraws nothing; coming into sight it draws its rows afresh and
     // syncs its prices. A page never told draws its ticks.

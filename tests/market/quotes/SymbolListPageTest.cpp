@@ -12,6 +12,7 @@
 #include "foundation/util/NSString+Decimal.h"
 #include "market/core/DecimalCompare.h"
 #include "platform/core/AppState.h"
+#include "config/ConfigNotifications.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/RefreshControl.h"
 #include "platform/ui/list/TableView.h"
@@ -187,6 +188,16 @@ TEST_F(SymbolListPage, NoNextPageIsAskedForWhileTheFirstIsLoading) {
     const QList<QJsonObject> pages = requestsTo("/market/symbol/page");
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0].value("pageNo").toString(), "1");
+}
+
+TEST_F(SymbolListPage, AnotherTradingAccountBringsNewPrices) {
+    auto page = open("FOREX");
+    ASSERT_TRUE(spinUntil([&] { return loaded(*page, kForex) && priceSynced("FOREX", kForex.size()); }));
+    forgetRequests();
+    // A sign-out leaves no current account: the manager tells its listeners so.
+    platform::NotificationCenter::defaultCenter().post(kUserLoginStateChangeNotification);
+    ASSERT_TRUE(spinUntil([&] { return requestsTo("/market/symbol/price").size() == 1; }));
+    EXPECT_EQ(requestsTo("/market/symbol/price").first().value("symbolCodeList").toString(), kForex.join(','));
 }
 
 TEST_F(SymbolListPage, AFailedLoadShowsTheRetryOverlayOnlyWhenThereAreNoRows) {
