@@ -9,6 +9,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/position/PositionTexts.h"
+#include "trade/position/TradeRowGestures.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/controls/OVRINTitleValueNewViewzqv.h"
 #include "ui/controls/UILabel+Init.h"
@@ -174,21 +175,12 @@ void OVRINPendingListTableViewCellzqv::ovrin_onInitViews() {
         make.centerY().equalTo(m_closeButton);
     });
 
-    ovrin_addLongPressToShowQuickTranscationWithBlock(m_container, [self]() -> std::optional<OVRINSymbolSideModelzqv> {
+    ovrin_addTradeRowGestures(m_container, {m_titleLabel, m_sideLabel}, [self]() -> std::optional<TradeRowSymbol> {
         const OVRINTradePendingModelPtr order = self ? self->pendingModel() : nullptr;
         if (!order)
             return std::nullopt;
-        return OVRINSymbolSideModelzqv::modelWithSymbol(
-            order->symbol, int(OVRINQuotationUtilzqv::ovrin_sideWithDirection(order->direction)));
+        return TradeRowSymbol{order->symbol, order->symbolDesc, order->direction};
     });
-    const auto openSymbol = [self] {
-        const OVRINTradePendingModelPtr order = self ? self->pendingModel() : nullptr;
-        if (order)
-            OVRINQuotationUtilzqv::ovrin_pushQuotationDetailWithParams(
-                {{QStringLiteral("symbolCode"), order->symbol}, {QStringLiteral("desc"), order->symbolDesc}});
-    };
-    ::addAction(m_titleLabel, openSymbol);
-    ::addAction(m_sideLabel, openSymbol);
 }
 
 void OVRINPendingListTableViewCellzqv::setPendingModel(const OVRINTradePendingModelPtr& pendingModel) {

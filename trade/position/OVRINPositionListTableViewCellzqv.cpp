@@ -12,6 +12,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/position/PositionTexts.h"
+#include "trade/position/TradeRowGestures.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
@@ -223,21 +224,12 @@ void OVRINPositionListTableViewCellzqv::ovrin_onInitViews() {
 
     // A long press trades the symbol on the position's side; the title and the side tag
     // open the symbol's page.
-    ovrin_addLongPressToShowQuickTranscationWithBlock(content, [self]() -> std::optional<OVRINSymbolSideModelzqv> {
+    ovrin_addTradeRowGestures(content, {m_titleLabel, m_sideLabel}, [self]() -> std::optional<TradeRowSymbol> {
         const OVRINTradePositionModelPtr position = self ? self->positionModel() : nullptr;
         if (!position)
             return std::nullopt;
-        return OVRINSymbolSideModelzqv::modelWithSymbol(
-            position->symbol, int(OVRINQuotationUtilzqv::ovrin_sideWithDirection(position->direction)));
+        return TradeRowSymbol{position->symbol, position->symbolDesc, position->direction};
     });
-    const auto openSymbol = [self] {
-        const OVRINTradePositionModelPtr position = self ? self->positionModel() : nullptr;
-        if (position)
-            OVRINQuotationUtilzqv::ovrin_pushQuotationDetailWithParams(
-                {{QStringLiteral("symbolCode"), position->symbol}, {QStringLiteral("desc"), position->symbolDesc}});
-    };
-    ::addAction(m_titleLabel, openSymbol);
-    ::addAction(m_sideLabel, openSymbol);
 }
 
 void OVRINPositionListTableViewCellzqv::layoutSubviews() {
