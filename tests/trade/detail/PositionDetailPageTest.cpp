@@ -22,20 +22,13 @@
 #include "ui/state/OVRINPageLoadViewzqv.h"
 #include "ui/state/UIView+PageLoad.h"
 
+using tradetest::marketTick;
 using tradetest::shownSheet;
 using tradetest::TradeScreenSuite;
 
 namespace {
 
 const QString kDetailEurUsd = QStringLiteral("EURUSD");
-
-OVRINLatestQuotationModelzqv detailTick(const QString& ask, const QString& bid) {
-    OVRINLatestQuotationModelzqv tick;
-    tick.s = kDetailEurUsd;
-    tick.a = ask;
-    tick.b = bid;
-    return tick;
-}
 
 } // namespace
 
@@ -111,7 +104,8 @@ TEST_F(PositionDetailPage, ShowsTheServersRecordAndFollowsTheManagersTicks) {
     EXPECT_EQ(asked.first().value(QStringLiteral("orderId")).toString(), QString::number(orderId));
 
     // A tick moves the header and the profit block; the rows keep their texts.
-    manager().ovrin_socket_onReceivedLatestQuotation(detailTick(QStringLiteral("1.10520"), QStringLiteral("1.10500")));
+    manager().ovrin_socket_onReceivedLatestQuotation(
+        marketTick(kDetailEurUsd, QStringLiteral("1.10520"), QStringLiteral("1.10500")));
     settleScreens();
     EXPECT_EQ(page->detailPriceView()->openLabel()->text(), "1.10500");
     EXPECT_EQ(page->detailPriceView()->openLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor);
@@ -123,7 +117,8 @@ TEST_F(PositionDetailPage, ShowsTheServersRecordAndFollowsTheManagersTicks) {
 
     // Exactly at the open price the header shows the fall colour.
     const QString open = page->positionModel()->openPrice;
-    manager().ovrin_socket_onReceivedLatestQuotation(detailTick(qj_decimalWithType(0, open, "0.0002"), open));
+    manager().ovrin_socket_onReceivedLatestQuotation(
+        marketTick(kDetailEurUsd, qj_decimalWithType(0, open, "0.0002"), open));
     settleScreens();
     EXPECT_EQ(page->positionModel()->currentPrice, open);
     EXPECT_EQ(page->detailPriceView()->openLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().decreasePriceColor);

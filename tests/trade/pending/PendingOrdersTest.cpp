@@ -19,20 +19,13 @@
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
+using tradetest::marketTick;
 using tradetest::shownSheet;
 using tradetest::TradeScreenSuite;
 
 namespace {
 
 const QString kPendingEurUsd = QStringLiteral("EURUSD");
-
-OVRINLatestQuotationModelzqv pendingTick(const QString& ask, const QString& bid) {
-    OVRINLatestQuotationModelzqv tick;
-    tick.s = kPendingEurUsd;
-    tick.a = ask;
-    tick.b = bid;
-    return tick;
-}
 
 } // namespace
 
@@ -92,13 +85,16 @@ TEST_F(PendingOrders, TheDetailPageShowsTheListsOwnRecordAndItsLivePrice) {
 
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::Label* current = page->detailPriceView()->currentPriceView()->valueLabel();
-    page->ovrin_socket_onReceivedLatestQuotation(pendingTick(QStringLiteral("1.10120"), QStringLiteral("1.10100")));
+    page->ovrin_socket_onReceivedLatestQuotation(
+        marketTick(kPendingEurUsd, QStringLiteral("1.10120"), QStringLiteral("1.10100")));
     EXPECT_EQ(current->text(), "1.10120") << "a buy order follows the ask";
     EXPECT_EQ(current->textColor(), theme.increasePriceColor);
-    page->ovrin_socket_onReceivedLatestQuotation(pendingTick(QStringLiteral("1.10010"), QStringLiteral("1.09990")));
+    page->ovrin_socket_onReceivedLatestQuotation(
+        marketTick(kPendingEurUsd, QStringLiteral("1.10010"), QStringLiteral("1.09990")));
     EXPECT_EQ(current->text(), "1.10010");
     EXPECT_EQ(current->textColor(), theme.decreasePriceColor);
-    page->ovrin_socket_onReceivedLatestQuotation(pendingTick(QStringLiteral("1.10010"), QStringLiteral("1.09990")));
+    page->ovrin_socket_onReceivedLatestQuotation(
+        marketTick(kPendingEurUsd, QStringLiteral("1.10010"), QStringLiteral("1.09990")));
     EXPECT_EQ(current->textColor(), theme.decreasePriceColor) << "an unchanged price keeps its colour";
     EXPECT_EQ(page->detailPriceView()->openPriceView()->valueLabel()->text(), "1.09000") << "ticks leave the pending price";
     EXPECT_TRUE(platform::WidgetFinder::isShown(page->detailPriceView()));
