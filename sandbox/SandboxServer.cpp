@@ -12,6 +12,8 @@
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/api/ActivityApi.h"
 #include "sandbox/api/AlarmApi.h"
+#include "sandbox/api/CalendarApi.h"
+#include "sandbox/api/NewsApi.h"
 #include "sandbox/api/PushApi.h"
 #include "sandbox/api/TradeAccountApi.h"
 #include "sandbox/api/TradeApi.h"
@@ -162,6 +164,8 @@ void SandboxServer::registerApi() {
     registerAiTrackingApi(*this);
     registerTradeApi(*this);
     registerAlarmApi(*this);
+    registerCalendarApi(*this);
+    registerNewsApi(*this);
     registerActivityApi(*this);
     registerPushApi(*this);
     registerWebApi(*this);
