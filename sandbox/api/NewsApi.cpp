@@ -118,10 +118,13 @@ QByteArray newsArticlePage(const QJsonObject& article) {
 } // namespace
 
 void registerNewsApi(SandboxServer& server) {
+    // The desk and the list hold references: each keeps what it refers to alive with it.
     const auto switches = std::make_shared<SymbolSwitchStore>(server.database());
-    const auto desk = std::make_shared<NewsDesk>(server.database(), *switches);
+    const std::shared_ptr<NewsDesk> desk(new NewsDesk(server.database(), *switches),
+                                         [switches](NewsDesk* held) { delete held; });
     const auto views = std::make_shared<MarketViews>(server.market());
-    const auto intelligence = std::make_shared<TradeIntelligence>(*views);
+    const std::shared_ptr<TradeIntelligence> intelligence(new TradeIntelligence(*views),
+                                                          [views](TradeIntelligence* held) { delete held; });
     auto pictures = std::make_shared<QHash<QString, QByteArray>>();
     SandboxServer* srv = &server;
     HttpRouter& api = server.api();

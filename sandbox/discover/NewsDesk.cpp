@@ -101,7 +101,7 @@ constexpr NewsDeskSeedArticle kNewsDeskArticles[] = {
 struct NewsDeskSeedAnalysis {
     const char* symbol;
     bool up;
-    const char* text; // %1 support, %2 resistance, %3 target
+    const char* text; // %1 support, %2 resistance, %3 target, %4 the symbol
 };
 
 constexpr NewsDeskSeedAnalysis kNewsDeskAnalyses[] = {
@@ -136,6 +136,13 @@ constexpr NewsDeskSeedAnalysis kNewsDeskAnalyses[] = {
     {"SPX500", true, "The S&P 500 trend stays higher above %1. Next resistance %2, with %3 in view on a breakout."},
 };
 
+// The earlier, shorter calls the desk wrote on every symbol.
+constexpr const char* kNewsDeskUpCall =
+    "%4 is holding above %1 after buyers stepped in at the session low. A break of %2 would confirm the short-term "
+    "uptrend with %3 as the next target.";
+constexpr const char* kNewsDeskDownCall =
+    "%4 is capped by %2 and sellers keep control below it. Losing %1 would extend the decline toward %3.";
+
 // The market category of a symbol ("" for an unknown one).
 QString newsDeskCategoryOf(const QString& symbol) {
     const MarketSymbol* s = marketSymbol(symbol);
@@ -151,7 +158,8 @@ QString newsDeskLevels(const NewsDeskSeedAnalysis& seed) {
     const qint64 resistance = s->startBid + (seed.up ? step / 2 : step);
     const qint64 target = seed.up ? resistance + step * 2 : support - step * 2;
     return QString::fromLatin1(seed.text)
-        .arg(pointsToText(support, s->digits), pointsToText(resistance, s->digits), pointsToText(target, s->digits));
+        .arg(pointsToText(support, s->digits), pointsToText(resistance, s->digits), pointsToText(target, s->digits))
+        .replace(QStringLiteral("%4"), s->code);
 }
 
 QString newsDeskKindText(NewsDesk::Kind kind) {
@@ -242,6 +250,21 @@ void NewsDesk::seed() {
                             symbol, newsDeskCategoryOf(symbol), a.up ? QStringLiteral("UP") : QStringLiteral("DOWN"),
                             newsDeskLevels(a), start - (index * 83 + 12) * 60000, qint64(90 + (index * 211) % 3100),
                             qint64((index * 17) % 90))
+                     .run())
+                return false;
+            ++index;
+        }
+        // Before those, one call on every symbol of the catalogue.
+        for (const MarketSymbol& symbol : marketSymbols()) {
+            const bool up = qHash(symbol.code) % 2 == 0;
+            const QByteArray code = symbol.code.toLatin1();
+            const NewsDeskSeedAnalysis named{code.constData(), up, up ? kNewsDeskUpCall : kNewsDeskDownCall};
+            if (!m_database
+                     .query(QStringLiteral("INSERT INTO news_analyses (symbol, category, direction, content, create_time,"
+                                           " pageviews, likes_base) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                            symbol.code, symbol.category, up ? QStringLiteral("UP") : QStringLiteral("DOWN"),
+                            newsDeskLevels(named), start - (index * 83 + 12) * 60000, qint64(40 + (index * 131) % 900),
+                            qint64((index * 7) % 40))
                      .run())
                 return false;
             ++index;
