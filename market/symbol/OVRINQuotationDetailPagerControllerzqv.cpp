@@ -36,6 +36,7 @@ namespace page_m = detail_page_metrics;
 namespace {
 
 const QString kDetailPageWarningPage = QStringLiteral("OVRINQuotationWarningViewControllerzqv");
+const QString kDetailPageAnalysisPage = QStringLiteral("OVRINHomeAnalyzeViewControllerzqv");
 
 void openLoginFrom(platform::ViewController* from) {
     OVRINRouterzqv::openURLString(
@@ -85,6 +86,16 @@ void OVRINQuotationDetailPagerControllerzqv::handlePagerDatas() {
         return;
     titleArray = {NSLocalizedString(QStringLiteral("Market_Detail_Chart"))};
     childArray = {m_chart};
+    // The analyses of the symbol, in the analysis list's symbol mode.
+    const OVRINSymbolModelPtr symbol = symbolModel();
+    if (auto made = platform::TypeRegistry::shared().create<platform::ViewController>(kDetailPageAnalysisPage);
+        made && symbol) {
+        platform::ViewController::Ptr analysis(made.release());
+        if (auto* resettable = dynamic_cast<OVRINSymbolCodeResettable*>(analysis.get()))
+            resettable->resetSymbolCode(symbol->symbolCode);
+        titleArray.append(NSLocalizedString(QStringLiteral("Home_Market_Analysize")));
+        childArray.append(analysis);
+    }
 }
 
 void OVRINQuotationDetailPagerControllerzqv::viewDidLoad() {
@@ -316,6 +327,9 @@ void OVRINQuotationDetailPagerControllerzqv::reset(const OVRINSymbolModelzqv& sy
     if (!m_chart)
         return;
     m_chart->resetSymbolCode(symbol.symbolCode, symbol.desc, QString());
+    for (const platform::ViewController::Ptr& tab : std::as_const(childArray))
+        if (auto* resettable = dynamic_cast<OVRINSymbolCodeResettable*>(tab.get()); resettable && tab != m_chart)
+            resettable->resetSymbolCode(symbol.symbolCode);
     if (m_titleLabel)
         m_titleLabel->setText(symbol.symbolCode);
     if (m_descpritionLabel)
