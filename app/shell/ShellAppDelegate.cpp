@@ -22,6 +22,8 @@
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "discover/calendar/OVRINCalendarRegistration.h"
+#include "discover/news/OVRINNewsRegistration.h"
 #include "market/alerts/OVRINAlertsRegistration.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
@@ -128,6 +130,8 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerQuotesClasses();
     ovrin_registerAlertsClasses();
     ovrin_registerTradeHistoryClasses();
+    ovrin_registerCalendarClasses();
+    ovrin_registerNewsClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
