@@ -14,4 +14,15 @@ void flipLikeButton(platform::Button* button, double spacing) {
     qj_horizontalCenterImageAndTitle(button, spacing);
 }
 
+void askRowLike(QWidget* row, const RowLikeBlock& block, std::function<bool()> stillShown, platform::Button* button,
+                double spacing) {
+    if (!block)
+        return;
+    block([row = QPointer<QWidget>(row), stillShown = std::move(stillShown), button = QPointer<platform::Button>(button),
+           spacing](bool taken) {
+        if (taken && row && button && stillShown())
+            flipLikeButton(button, spacing);
+    });
+}
+
 } // namespace news_likes

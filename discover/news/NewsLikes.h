@@ -25,6 +25,12 @@ using InFlight = std::shared_ptr<QSet<qint64>>;
 // Flips the like button and moves its count by one, then lays out its image and title.
 void flipLikeButton(platform::Button* button, double spacing);
 
+// A row's tap on its like button: asks the row's like block and flips the button once the
+// server took the like, unless the row is gone or shows another item by then.
+using RowLikeBlock = std::function<void(std::function<void(bool)> confirmation)>;
+void askRowLike(QWidget* row, const RowLikeBlock& block, std::function<bool()> stillShown, platform::Button* button,
+                double spacing);
+
 // Likes the item (or takes the like back when it is liked); `type` is "NEWS" or "ANALYSIS".
 // The HUD shows on the view while the request runs, when there is one.
 template <class Model>

@@ -193,13 +193,6 @@ void OVRINHomeAnalyzeTableViewCellzqv::setModel(const OVRINMarketAnalyzeModelPtr
 }
 
 void OVRINHomeAnalyzeTableViewCellzqv::likeTapped() {
-    if (!m_likeBlock)
-        return;
     const OVRINMarketAnalyzeModelPtr shown = m_model;
-    m_likeBlock([self = QPointer<OVRINHomeAnalyzeTableViewCellzqv>(this), shown](bool taken) {
-        // A row reused for another analysis meanwhile keeps what it shows.
-        if (!taken || !self || self->m_model != shown)
-            return;
-        news_likes::flipLikeButton(self->m_likeB, analysis_m::kIconSpacing);
-    });
+    news_likes::askRowLike(this, m_likeBlock, [this, shown] { return m_model == shown; }, m_likeB, analysis_m::kIconSpacing);
 }

@@ -107,14 +107,8 @@ void OVRINNewsTableViewCellzqv::setModel(const OVRINNewsModelPtr& model) {
 }
 
 void OVRINNewsTableViewCellzqv::likeTapped() {
-    if (!m_likeBlock)
-        return;
     const OVRINNewsModelPtr shown = m_model;
-    m_likeBlock([self = QPointer<OVRINNewsTableViewCellzqv>(this), shown](bool taken) {
-        if (!taken || !self || self->m_model != shown)
-            return;
-        news_likes::flipLikeButton(self->m_likeB, news_row_m::kIconSpacing);
-    });
+    news_likes::askRowLike(this, m_likeBlock, [this, shown] { return m_model == shown; }, m_likeB, news_row_m::kIconSpacing);
 }
 
 // ---- picture row --------------------------------------------------------------------------

@@ -2,17 +2,12 @@
 // lists carry the user's likes and subscriptions, and a like is the user's own.
 
 #include "sandbox/SandboxServer.h"
-#include "sandbox/api/ApiEnvelope.h"
 #include "support/TestSupport.h"
+#include "tests/sandbox/SandboxApiClient.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QRandomGenerator>
-#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 using namespace sandbox;
@@ -28,40 +23,11 @@ protected:
         options.dataDir = testing_support::testDataDir() + QStringLiteral("/sandbox-news");
         m_server = std::make_unique<SandboxServer>(options);
         ASSERT_TRUE(m_server->start());
-        m_network.setProxy(QNetworkProxy::NoProxy);
     }
 
     QJsonObject call(const QByteArray& method, const QString& path, const QVariantMap& params = {},
                      const QString& token = {}) {
-        QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->port()).arg(path));
-        QByteArray body;
-        QNetworkRequest request;
-        if (method == "GET") {
-            QUrlQuery query(url);
-            for (auto it = params.cbegin(); it != params.cend(); ++it)
-                query.addQueryItem(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString())));
-            url.setQuery(query);
-        } else {
-            QStringList pairs;
-            for (auto it = params.cbegin(); it != params.cend(); ++it)
-                pairs << it.key() + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString()));
-            const QByteArray stamp = "1716191234567";
-            QUrlQuery form;
-            form.addQueryItem("data", QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(
-                                          m_server->envelope().encrypt(pairs.join(u'&').toUtf8(), stamp)))));
-            form.addQueryItem("stamp", QString::fromLatin1(stamp));
-            body = form.toString(QUrl::FullyEncoded).toLatin1();
-            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        }
-        request.setUrl(url);
-        request.setTransferTimeout(5000);
-        if (!token.isEmpty())
-            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        QNetworkReply* reply = m_network.sendCustomRequest(request, method, body);
-        EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); })) << path.toStdString();
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        delete reply;
-        return answer;
+        return m_client.call(*m_server, method, path, params, token);
     }
     QString signUp() {
         const QString phone = QStringLiteral("44-77%1").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
@@ -82,7 +48,7 @@ protected:
     }
 
     std::unique_ptr<SandboxServer> m_server;
-    QNetworkAccessManager m_network;
+    sandboxtest::SandboxApiClient m_client;
 };
 
 } // namespace
