@@ -5,6 +5,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "discover/calendar/CalendarMetrics.h"
 #include "discover/calendar/CalendarScreens.h"
+#include "discover/calendar/ListRows.h"
 #include "discover/calendar/OVRINFinancialCalendarAddWarningSheetViewzqv.h"
 #include "discover/calendar/OVRINFinancialCalendarFilterHeaderzqv.h"
 #include "discover/calendar/OVRINFinancialCalendarFilterSheetViewzqv.h"
@@ -66,9 +67,8 @@ void OVRINFinancialCalendarViewControllerzqv::viewDidLoad() {
     ovrin_setupGesture();
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, kFinancialCalendarUpdateNotification, [this](const platform::Notification& note) {
-        const QList<OVRINFinancialCalendarListModelPtr> list = events();
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            if (list.at(i).get() == note.sender) {
+        for (qsizetype i = 0; i < dataSourceArray().size(); ++i) {
+            if (discover_rows::at<OVRINFinancialCalendarListModelzqv>(*this, i).get() == note.sender) {
                 tableView()->reloadRows({platform::IndexPath(0, int(i))}, false);
                 return;
             }
@@ -355,7 +355,7 @@ platform::TableViewCell* OVRINFinancialCalendarViewControllerzqv::cellForRow(pla
                                                                             const platform::IndexPath& path) {
     auto* row = static_cast<OVRINFinancialCalendarListCellzqv*>(
         table.dequeueReusableCell(cellID<OVRINFinancialCalendarListCellzqv>(), path));
-    row->setModel(events().value(path.row));
+    row->setModel(discover_rows::at<OVRINFinancialCalendarListModelzqv>(*this, path.row));
     return row;
 }
 
@@ -369,7 +369,7 @@ double OVRINFinancialCalendarViewControllerzqv::estimatedHeightForRow(platform::
 
 void OVRINFinancialCalendarViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
     table.deselectRow(path, false);
-    const OVRINFinancialCalendarListModelPtr event = events().value(path.row);
+    const OVRINFinancialCalendarListModelPtr event = discover_rows::at<OVRINFinancialCalendarListModelzqv>(*this, path.row);
     if (!event)
         return;
     if (calendar_screens::signedInOrLogin())

@@ -1,6 +1,17 @@
 #include "discover/calendarcore/OVRINFinancialCalendarDetailModelzqv.h"
 
+#include "foundation/util/DecimalNumber.h"
 #include "ui/input/NSString+Extension.h"
+
+namespace {
+
+// A release has a figure to chart when its actual text says one ("null" and the like say
+// none) and its plain number reads as one; without it the point would stand at 0.
+bool calendarReleaseHasActualFigure(const OVRINFinancialCalendarListModelzqv& release) {
+    return isEffective(release.actual) && !DecimalNumber::fromString(release.actualNum).isNaN();
+}
+
+} // namespace
 
 void OVRINFinancialCalendarDetailModelzqv::didReadJson(const QJsonObject& object) {
     const QJsonValue list = object.value(QStringLiteral("calendarEconomicRecordList"));
@@ -22,7 +33,7 @@ void OVRINFinancialCalendarDetailModelzqv::setCalendarEconomicRecordList(const s
     u_calendarEconomicRecordList = records;
     u_reverse_calendarEconomicRecordList.clear();
     for (auto it = records.crbegin(); it != records.crend(); ++it)
-        if (!(*it)->actual.isEmpty())
+        if (calendarReleaseHasActualFigure(**it))
             u_reverse_calendarEconomicRecordList.append(*it);
 }
 

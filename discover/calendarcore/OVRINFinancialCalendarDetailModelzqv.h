@@ -11,7 +11,8 @@
 // The detail of a release's indicator (GET "/calendar/economic/detail"): what the indicator
 // measures, its title and its past releases as received. When the list is read, two lists
 // are made from it once: every past release that is a JSON object, in the received order
-// (the history rows), and those with an actual figure in reverse order (the trend chart).
+// (the history rows), and those with an actual figure in reverse order (the trend chart):
+// an actual text that says a figure ("null" says none) and a plain number beside it.
 struct OVRINFinancialCalendarDetailModelzqv : OVRINBaseModelzqv {
     QString eventContent;
     QString id;

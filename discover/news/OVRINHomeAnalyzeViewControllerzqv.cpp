@@ -4,6 +4,7 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "discover/calendar/CalendarScreens.h"
+#include "discover/calendar/ListRows.h"
 #include "discover/news/NewsLikes.h"
 #include "discover/news/NewsMetrics.h"
 #include "discover/news/OVRINHomeAnalyzeHeaderzqv.h"
@@ -221,7 +222,7 @@ int OVRINHomeAnalyzeViewControllerzqv::numberOfRows(platform::TableView&, int) {
 
 platform::TableViewCell* OVRINHomeAnalyzeViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
     auto* row = static_cast<OVRINHomeAnalyzeTableViewCellzqv*>(table.dequeueReusableCell(cellID<OVRINHomeAnalyzeTableViewCellzqv>(), path));
-    const OVRINMarketAnalyzeModelPtr model = analyses().value(path.row);
+    const OVRINMarketAnalyzeModelPtr model = discover_rows::at<OVRINMarketAnalyzeModelzqv>(*this, path.row);
     row->setModel(model);
     QPointer<OVRINHomeAnalyzeViewControllerzqv> self(this);
     row->setSubscribeBlock([self, model] {
@@ -249,7 +250,7 @@ double OVRINHomeAnalyzeViewControllerzqv::estimatedHeightForRow(platform::TableV
 
 void OVRINHomeAnalyzeViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
     table.deselectRow(path, false);
-    if (const OVRINMarketAnalyzeModelPtr model = analyses().value(path.row))
+    if (const OVRINMarketAnalyzeModelPtr model = discover_rows::at<OVRINMarketAnalyzeModelzqv>(*this, path.row))
         OVRINRouterzqv::openURLString(model->jumpURL, nullptr);
 }
 

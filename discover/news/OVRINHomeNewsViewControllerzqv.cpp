@@ -4,6 +4,7 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "discover/calendar/CalendarScreens.h"
+#include "discover/calendar/ListRows.h"
 #include "discover/news/NewsMetrics.h"
 #include "discover/news/OVRINHomeAnalyzeHeaderzqv.h"
 #include "discover/news/OVRINNewsTableViewCellzqv.h"
@@ -150,14 +151,14 @@ int OVRINHomeNewsViewControllerzqv::numberOfSections(platform::TableView&) { ret
 int OVRINHomeNewsViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
 
 double OVRINHomeNewsViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {
-    const OVRINNewsModelPtr article = articles().value(path.row);
+    const OVRINNewsModelPtr article = discover_rows::at<OVRINNewsModelzqv>(*this, path.row);
     if (path.row == 0 && article && article->u_hasPicture())
         return OVRINNewsBigImageTableViewCellzqv::rowHeight();
     return OVRINNewsTableViewCellzqv::rowHeight();
 }
 
 platform::TableViewCell* OVRINHomeNewsViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
-    const OVRINNewsModelPtr article = articles().value(path.row);
+    const OVRINNewsModelPtr article = discover_rows::at<OVRINNewsModelzqv>(*this, path.row);
     if (!article)
         return table.dequeueReusableCell(cellID<OVRINBaseTableViewCellzqv>(), path);
     const QString identifier = !article->u_hasPicture() ? cellID<OVRINNewsTableViewCellzqv>()
@@ -177,7 +178,7 @@ platform::TableViewCell* OVRINHomeNewsViewControllerzqv::cellForRow(platform::Ta
 
 void OVRINHomeNewsViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
     table.deselectRow(path, false);
-    const OVRINNewsModelPtr article = articles().value(path.row);
+    const OVRINNewsModelPtr article = discover_rows::at<OVRINNewsModelzqv>(*this, path.row);
     if (!article || article->jumpURL.isEmpty())
         return;
     // Article pages open in the in-app browser (the router's browser route).

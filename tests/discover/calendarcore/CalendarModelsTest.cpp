@@ -141,11 +141,14 @@ TEST_F(CalendarModels, TheDetailKeepsTheHistoryInOrderAndChartsOnlyReleasesWithA
         "eventTitle": "CPI", "calendarEconomicRecordList": [
             {"id": "R1", "actualOriginal": "3%", "actualNum": "3"}, 7, "text",
             {"id": "R2", "forecastOriginal": "2%"},
-            {"id": "R3", "actualOriginal": "null", "actualNum": "1"}]})").object());
-    ASSERT_EQ(detail.u_calendarEconomicRecordList.size(), 3) << "elements that are no object are skipped";
+            {"id": "R3", "actualOriginal": "null", "actualNum": "1"},
+            {"id": "R4", "actualOriginal": "2.5%"},
+            {"id": "R5", "actualOriginal": "-0.4%", "actualNum": " -0.4"}]})").object());
+    ASSERT_EQ(detail.u_calendarEconomicRecordList.size(), 5) << "elements that are no object are skipped";
     EXPECT_EQ(detail.u_calendarEconomicRecordList.at(1)->id, "R2");
+    // Only releases with a figure are charted: no point at 0 for "null" or a missing number.
     ASSERT_EQ(detail.u_reverse_calendarEconomicRecordList.size(), 2);
-    EXPECT_EQ(detail.u_reverse_calendarEconomicRecordList.at(0)->id, "R3");
+    EXPECT_EQ(detail.u_reverse_calendarEconomicRecordList.at(0)->id, "R5");
     EXPECT_EQ(detail.u_reverse_calendarEconomicRecordList.at(1)->id, "R1");
     EXPECT_TRUE(detail.u_showChart());
 

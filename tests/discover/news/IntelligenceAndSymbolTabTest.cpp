@@ -6,6 +6,8 @@
 #include "discover/news/OVRINIntelligenceListCell.h"
 #include "discover/news/OVRINIntelligenceViewController.h"
 #include "discover/news/OVRINNewsRegistration.h"
+#include "discover/newscore/OVRINIntelligenceNetServicezqv.h"
+#include "home/service/OVRINHotTradeSymbolModel.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
@@ -75,6 +77,25 @@ TEST_F(Intelligence, EachCategoryListsItsHottestSymbolsWithRanksLivePricesAndThe
     list->ovrin_socket_onReceivedLatestQuotation(tick);
     EXPECT_EQ(top->priceLabel()->text(), tick.b);
     render("intelligence-list.png");
+}
+
+TEST_F(Intelligence, TheHomeBlockAsksForEveryCategoryAtOnceWithoutTheCrowdsSplit) {
+    std::optional<OVRINResponseResultzqv> answer;
+    (void)OVRINIntelligenceNetServicezqv::getHotTradeWithOpenTradeSentiment<OVRINHotTradeSymbolModelPtr>(
+        false, [&](const OVRINResponseResultzqv& result) { answer = result; });
+    waitFor([&] { return answer.has_value(); });
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->responseCode, 200);
+    const auto* symbols = answer->responseDataAs<QList<OVRINHotTradeSymbolModelPtr>>();
+    ASSERT_TRUE(symbols && !symbols->isEmpty()) << "an array of symbols, not a page";
+    EXPECT_FALSE(symbols->first()->symbolCode.isEmpty());
+    EXPECT_EQ(symbols->first()->hotLevel, 3) << "the hottest first";
+    EXPECT_TRUE(symbols->first()->buy.isEmpty() && symbols->first()->sell.isEmpty());
+
+    const QJsonObject request = paramsOf(lastRequestTo("/market/tradeIntelligence"));
+    EXPECT_EQ(request.value("openTradeSentiment").toString(), "0");
+    for (const char* paging : {"pageNo", "pageSize", "categoryCode"})
+        EXPECT_FALSE(request.contains(paging)) << paging;
 }
 
 TEST_F(Intelligence, AnEmptyFirstAnswerShowsTheEmptyStateAndALaterAnswerWithRowsRemovesIt) {
