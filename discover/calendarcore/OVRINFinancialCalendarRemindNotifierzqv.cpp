@@ -7,7 +7,6 @@
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 
 #include <QUrl>
-#include <algorithm>
 #include <limits>
 
 namespace {
@@ -44,7 +43,10 @@ bool OVRINFinancialCalendarRemindNotifierzqv::ovrin_syncWithModel(const OVRINFin
     const qint64 lead = calendarRemindLeadMinutes(model.remindType);
     const qint64 sendTime = qint64(model.eventTime) - lead * 60000;
     const qint64 delay = sendTime - platform::Clock::nowMs();
-    if (!model.u_remindStatus() || lead < 0 || delay <= 0 || model.id.isEmpty()) {
+    // The device's timer reaches about 24 days ahead; a reminder further off would fire
+    // early, so it waits for a list loaded nearer its time.
+    const bool tooFar = delay > qint64(std::numeric_limits<int>::max());
+    if (!model.u_remindStatus() || lead < 0 || delay <= 0 || tooFar || model.id.isEmpty()) {
         LocalNotifier::shared().removePending(identifier);
         return false;
     }
@@ -56,7 +58,7 @@ bool OVRINFinancialCalendarRemindNotifierzqv::ovrin_syncWithModel(const OVRINFin
     request.body = NSLocalizedString(QStringLiteral("Calendar_Will_Publish_At"))
                        .replace(QStringLiteral("%@"), formatter.ovrin_stringFromDate(model.u_eventTime()));
     request.userInfo = {{QStringLiteral("aps"), QVariantMap{{QStringLiteral("link"), ovrin_detailLinkWithModel(model)}}}};
-    request.delayMs = int(std::min<qint64>(delay, std::numeric_limits<int>::max()));
+    request.delayMs = int(delay);
     LocalNotifier::shared().add(request);
     return true;
 }

@@ -210,4 +210,8 @@ TEST_F(CalendarModels, AnEnabledReminderAheadBecomesANotificationThatOpensTheEve
     release.remindStatus = QStringLiteral("ENABLE");
     release.eventTime = double(platform::Clock::nowMs() + 10 * 60 * 1000);
     EXPECT_FALSE(OVRINFinancialCalendarRemindNotifierzqv::ovrin_syncWithModel(release)) << "its send time has passed";
+    release.eventTime = double(platform::Clock::nowMs() + 30LL * 24 * 3600 * 1000);
+    EXPECT_FALSE(OVRINFinancialCalendarRemindNotifierzqv::ovrin_syncWithModel(release))
+        << "beyond the device timer's reach it would fire early";
+    EXPECT_TRUE(LocalNotifier::shared().requests().isEmpty());
 }
