@@ -20,16 +20,16 @@
 
 #include "app/cache/OVRINCacheDictionary.h"
 #include "app/menu/OVRINCommonMenuModelzqv.h"
-#include "app/shell/OVRINBannerModelzqv.h"
+#include "app/menu/OVRINBannerModelzqv.h"
 #include "market/core/OVRINCategorySymbolModelzqv.h"
 #include "market/core/OVRINSymbolModelzqv.h"
-#include "market/quotes/tracking/OVRINTrackingListModelzqv.h"
+#include "market/tracking/OVRINTrackingListModelzqv.h"
 #include "platform/core/ModelJson.h"
 #include "trade/account/OVRINTradeAccountModelzqv.h"
 #include "trade/account/OVRINTradeCapitalModelzqv.h"
-#include "trade/history/OVRINTradeClosePositionModelzqv.h"
-#include "trade/pending/OVRINTradePendingModelzqv.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradeClosePositionModelzqv.h"
+#include "trade/records/OVRINTradePendingModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 
 #include <QList>
 #include <QString>

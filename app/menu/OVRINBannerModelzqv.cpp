@@ -1,4 +1,4 @@
-#include "app/shell/OVRINBannerModelzqv.h"
+#include "app/menu/OVRINBannerModelzqv.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/UserDefaults.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/OVRINBannerModelzqv.h"
+#include "app/menu/OVRINBannerModelzqv.h"
 #include "platform/ui/view/View.h"
 
 namespace platform {

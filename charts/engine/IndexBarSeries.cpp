@@ -1,4 +1,4 @@
-#include "charts/indicators/IndexBarSeries.h"
+#include "charts/engine/IndexBarSeries.h"
 
 #include <charconv>
 

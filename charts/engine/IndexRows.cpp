@@ -1,4 +1,4 @@
-#include "charts/indicators/IndexRows.h"
+#include "charts/engine/IndexRows.h"
 
 IndexRows::IndexRows(QStringList keys, QList<QList<double>> columns)
     : m_keys(std::move(keys)), m_columns(std::move(columns)) {

@@ -2,7 +2,7 @@
 
 // The chart's bars as the indicator engine reads them.
 
-#include "charts/indicators/IndexBarSeries.h"
+#include "charts/engine/IndexBarSeries.h"
 #include "charts/model/OVRINKLineDatazqv.h"
 
 class KLineIndexBars : public IndexBarSeries {

@@ -1,4 +1,4 @@
-#include "charts/indicators/OVRINKLineIndexManagerzqv.h"
+#include "charts/engine/OVRINKLineIndexManagerzqv.h"
 
 #include "charts/lua/OVRINLuaContextzqv.h"
 #include "platform/core/Log.h"

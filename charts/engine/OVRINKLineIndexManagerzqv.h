@@ -18,8 +18,8 @@
 //
 // Everything runs on the main thread.
 
-#include "charts/indicators/IndexBarSeries.h"
-#include "charts/indicators/IndexRows.h"
+#include "charts/engine/IndexBarSeries.h"
+#include "charts/engine/IndexRows.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "charts/indicators/OVRINKLineIndicatorszqv.h"
+#include "charts/engine/OVRINKLineIndicatorszqv.h"
 
-#include "charts/indicators/IndicatorPalette.h"
-#include "charts/indicators/OVRINKLineSettingManagerzqv.h"
+#include "charts/engine/IndicatorPalette.h"
+#include "charts/engine/OVRINKLineSettingManagerzqv.h"
 
 #include <QJsonArray>
 

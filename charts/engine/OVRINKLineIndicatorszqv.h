@@ -7,7 +7,7 @@
 // Indicators are shared: the settings page edits, and the layers read, the store's own
 // objects.
 
-#include "charts/indicators/OVRINKLineIndicatorsItemszqv.h"
+#include "charts/engine/OVRINKLineIndicatorsItemszqv.h"
 #include "foundation/util/OVRINBaseModelzqv.h"
 
 #include <QColor>

@@ -1,6 +1,5 @@
-#include "charts/indicators/OVRINKLineSettingManagerzqv.h"
+#include "charts/engine/OVRINKLineSettingManagerzqv.h"
 
-#include "charts/kline/KLineIndexLayer.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Resources.h"
 #include "platform/core/UserDefaults.h"

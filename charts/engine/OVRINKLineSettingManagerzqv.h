@@ -6,11 +6,15 @@
 // "kLineSettingChangedNotification", on which the K-line charts rebuild their indicators.
 // Main thread only.
 
-#include "charts/indicators/OVRINKLineIndicatorszqv.h"
+#include "charts/engine/OVRINKLineIndicatorszqv.h"
 
 #include <QList>
 #include <QString>
 #include <memory>
+
+// Posted by the indicator settings store after it saved; every K-line chart rebuilds both
+// slots on it, so their layers read the new parameters.
+inline const QString kLineSettingChangedNotification = QStringLiteral("kLineSettingChangedNotification");
 
 class OVRINKLineSettingManagerzqv {
 public:

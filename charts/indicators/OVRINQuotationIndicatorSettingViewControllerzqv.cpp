@@ -1,7 +1,7 @@
 #include "charts/indicators/OVRINQuotationIndicatorSettingViewControllerzqv.h"
 
 #include "charts/indicators/IndicatorScreenMetrics.h"
-#include "charts/indicators/OVRINKLineSettingManagerzqv.h"
+#include "charts/engine/OVRINKLineSettingManagerzqv.h"
 #include "charts/indicators/OVRINQuotationIndicatorCellzqv.h"
 #include "charts/indicators/OVRINQuotationIndicatorSettingCellzqv.h"
 #include "config/OVRINBundleExzqv.h"

@@ -7,7 +7,7 @@
 // the selected indicator's defaults at once. Opened by the symbol pages (pushed, or
 // presented in a navigation controller of its own from the landscape chart).
 
-#include "charts/indicators/OVRINKLineIndicatorszqv.h"
+#include "charts/engine/OVRINKLineIndicatorszqv.h"
 #include "platform/ui/list/TableViewDataSource.h"
 #include "platform/ui/list/TableViewDelegate.h"
 #include "ui/base/OVRINBaseViewControllerzqv.h"

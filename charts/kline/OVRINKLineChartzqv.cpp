@@ -1,6 +1,7 @@
 #include "charts/kline/OVRINKLineChartzqv.h"
 
 #include "charts/container/OVRINCrissCrossQueryViewzqv.h"
+#include "charts/engine/OVRINKLineSettingManagerzqv.h"
 #include "charts/scale/NSArray+GGGraphics.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"

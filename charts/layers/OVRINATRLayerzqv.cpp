@@ -1,6 +1,6 @@
-#include "charts/indicators/OVRINATRLayerzqv.h"
+#include "charts/layers/OVRINATRLayerzqv.h"
 
-#include "charts/indicators/IndicatorPalette.h"
+#include "charts/engine/IndicatorPalette.h"
 
 OVRINATRLayerzqv::OVRINATRLayerzqv()
     : ScriptIndexLayer({.kind = IndexKind::ATR,

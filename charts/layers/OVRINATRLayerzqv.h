@@ -2,7 +2,7 @@
 
 // ATR: the true range and its average over 24 bars. No chart list names it yet.
 
-#include "charts/indicators/ScriptIndexLayer.h"
+#include "charts/layers/ScriptIndexLayer.h"
 
 class OVRINATRLayerzqv : public ScriptIndexLayer {
     Q_OBJECT

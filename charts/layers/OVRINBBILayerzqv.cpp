@@ -1,6 +1,6 @@
-#include "charts/indicators/OVRINBBILayerzqv.h"
+#include "charts/layers/OVRINBBILayerzqv.h"
 
-#include "charts/indicators/IndicatorPalette.h"
+#include "charts/engine/IndicatorPalette.h"
 
 OVRINBBILayerzqv::OVRINBBILayerzqv()
     : ScriptIndexLayer({.kind = IndexKind::BBI,

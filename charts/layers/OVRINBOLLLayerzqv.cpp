@@ -1,6 +1,6 @@
-#include "charts/indicators/OVRINBOLLLayerzqv.h"
+#include "charts/layers/OVRINBOLLLayerzqv.h"
 
-#include "charts/indicators/IndicatorPalette.h"
+#include "charts/engine/IndicatorPalette.h"
 
 OVRINBOLLLayerzqv::OVRINBOLLLayerzqv()
     : ScriptIndexLayer({.kind = IndexKind::BOLL,

@@ -4,7 +4,7 @@
 // first parameter is the period, the last the width in standard deviations; without
 // settings of exactly two parameters the period is 20 and the width 2.
 
-#include "charts/indicators/ScriptIndexLayer.h"
+#include "charts/layers/ScriptIndexLayer.h"
 
 class OVRINBOLLLayerzqv : public ScriptIndexLayer {
     Q_OBJECT

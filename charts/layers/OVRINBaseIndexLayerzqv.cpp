@@ -1,6 +1,6 @@
-#include "charts/indicators/OVRINBaseIndexLayerzqv.h"
+#include "charts/layers/OVRINBaseIndexLayerzqv.h"
 
-#include "charts/indicators/OVRINKLineSettingManagerzqv.h"
+#include "charts/engine/OVRINKLineSettingManagerzqv.h"
 #include "platform/chart/ChartPaths.h"
 #include "platform/ui/view/Layer.h"
 

@@ -10,8 +10,8 @@
 // The base computes nothing: setKLineArray, updateLayerWithRange and the title line are
 // the concrete layer's. Main thread only.
 
-#include "charts/indicators/IndexRows.h"
-#include "charts/indicators/OVRINKLineIndicatorszqv.h"
+#include "charts/engine/IndexRows.h"
+#include "charts/engine/OVRINKLineIndicatorszqv.h"
 #include "charts/kline/KLineIndexLayer.h"
 #include "charts/scale/OVRINDBarScalerzqv.h"
 

@@ -1,6 +1,6 @@
-#include "charts/indicators/OVRINEMALayerzqv.h"
+#include "charts/layers/OVRINEMALayerzqv.h"
 
-#include "charts/indicators/IndicatorPalette.h"
+#include "charts/engine/IndicatorPalette.h"
 
 OVRINEMALayerzqv::OVRINEMALayerzqv()
     : ScriptIndexLayer({.kind = IndexKind::EMA,

@@ -2,7 +2,7 @@
 
 // EMA: exponential moving averages of the close, one line per period, in the candle area.
 
-#include "charts/indicators/ScriptIndexLayer.h"
+#include "charts/layers/ScriptIndexLayer.h"
 
 class OVRINEMALayerzqv : public ScriptIndexLayer {
     Q_OBJECT

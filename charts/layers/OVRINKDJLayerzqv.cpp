@@ -1,6 +1,6 @@
-#include "charts/indicators/OVRINKDJLayerzqv.h"
+#include "charts/layers/OVRINKDJLayerzqv.h"
 
-#include "charts/indicators/IndicatorPalette.h"
+#include "charts/engine/IndicatorPalette.h"
 
 OVRINKDJLayerzqv::OVRINKDJLayerzqv()
     : ScriptIndexLayer({.kind = IndexKind::KDJ,

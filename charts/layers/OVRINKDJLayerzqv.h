@@ -2,7 +2,7 @@
 
 // KDJ: the stochastic K, D and J lines in the sub area.
 
-#include "charts/indicators/ScriptIndexLayer.h"
+#include "charts/layers/ScriptIndexLayer.h"
 
 class OVRINKDJLayerzqv : public ScriptIndexLayer {
     Q_OBJECT

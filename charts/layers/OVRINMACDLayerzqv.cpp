@@ -1,6 +1,6 @@
-#include "charts/indicators/OVRINMACDLayerzqv.h"
+#include "charts/layers/OVRINMACDLayerzqv.h"
 
-#include "charts/indicators/IndicatorPalette.h"
+#include "charts/engine/IndicatorPalette.h"
 
 OVRINMACDLayerzqv::OVRINMACDLayerzqv()
     : ScriptIndexLayer({.kind = IndexKind::MACD,

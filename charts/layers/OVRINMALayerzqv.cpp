@@ -1,6 +1,6 @@
-#include "charts/indicators/OVRINMALayerzqv.h"
+#include "charts/layers/OVRINMALayerzqv.h"
 
-#include "charts/indicators/IndicatorPalette.h"
+#include "charts/engine/IndicatorPalette.h"
 
 OVRINMALayerzqv::OVRINMALayerzqv()
     : ScriptIndexLayer({.kind = IndexKind::MA,

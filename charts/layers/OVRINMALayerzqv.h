@@ -2,7 +2,7 @@
 
 // MA: simple moving averages of the close, one line per period, in the candle area.
 
-#include "charts/indicators/ScriptIndexLayer.h"
+#include "charts/layers/ScriptIndexLayer.h"
 
 class OVRINMALayerzqv : public ScriptIndexLayer {
     Q_OBJECT

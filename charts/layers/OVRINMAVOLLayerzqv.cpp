@@ -1,6 +1,6 @@
-#include "charts/indicators/OVRINMAVOLLayerzqv.h"
+#include "charts/layers/OVRINMAVOLLayerzqv.h"
 
-#include "charts/indicators/IndicatorPalette.h"
+#include "charts/engine/IndicatorPalette.h"
 
 OVRINMAVOLLayerzqv::OVRINMAVOLLayerzqv()
     : ScriptIndexLayer({.kind = IndexKind::MAVOL,

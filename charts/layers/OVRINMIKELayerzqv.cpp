@@ -1,6 +1,6 @@
-#include "charts/indicators/OVRINMIKELayerzqv.h"
+#include "charts/layers/OVRINMIKELayerzqv.h"
 
-#include "charts/indicators/IndicatorPalette.h"
+#include "charts/engine/IndicatorPalette.h"
 
 OVRINMIKELayerzqv::OVRINMIKELayerzqv()
     : ScriptIndexLayer({.kind = IndexKind::MIKE,

@@ -3,7 +3,7 @@
 // MIKE: three resistance and three support levels over 12 bars. No chart list names it
 // yet.
 
-#include "charts/indicators/ScriptIndexLayer.h"
+#include "charts/layers/ScriptIndexLayer.h"
 
 class OVRINMIKELayerzqv : public ScriptIndexLayer {
     Q_OBJECT

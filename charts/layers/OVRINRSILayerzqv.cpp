@@ -1,6 +1,6 @@
-#include "charts/indicators/OVRINRSILayerzqv.h"
+#include "charts/layers/OVRINRSILayerzqv.h"
 
-#include "charts/indicators/IndicatorPalette.h"
+#include "charts/engine/IndicatorPalette.h"
 
 OVRINRSILayerzqv::OVRINRSILayerzqv()
     : ScriptIndexLayer({.kind = IndexKind::RSI,

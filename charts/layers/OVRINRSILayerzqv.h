@@ -2,7 +2,7 @@
 
 // RSI: the relative strength index, one line per period, in the sub area.
 
-#include "charts/indicators/ScriptIndexLayer.h"
+#include "charts/layers/ScriptIndexLayer.h"
 
 class OVRINRSILayerzqv : public ScriptIndexLayer {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "charts/indicators/ScriptIndexLayer.h"
+#include "charts/layers/ScriptIndexLayer.h"
 
-#include "charts/indicators/KLineIndexBars.h"
+#include "charts/engine/KLineIndexBars.h"
 
 ScriptIndexLayer::ScriptIndexLayer(ScriptIndexLayerSetup setup) : m_setup(std::move(setup)) {}
 

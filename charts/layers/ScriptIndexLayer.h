@@ -9,8 +9,8 @@
 // them and brings the values up to date: the manager computes only the bars that changed
 // and the lines take the new values without being made again.
 
-#include "charts/indicators/OVRINBaseIndexLayerzqv.h"
-#include "charts/indicators/OVRINKLineIndexManagerzqv.h"
+#include "charts/layers/OVRINBaseIndexLayerzqv.h"
+#include "charts/engine/OVRINKLineIndexManagerzqv.h"
 
 #include <functional>
 

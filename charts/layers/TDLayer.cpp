@@ -1,8 +1,8 @@
-#include "charts/indicators/TDLayer.h"
+#include "charts/layers/TDLayer.h"
 
-#include "charts/indicators/IndicatorPalette.h"
-#include "charts/indicators/KLineIndexBars.h"
-#include "charts/indicators/OVRINKLineIndexManagerzqv.h"
+#include "charts/engine/IndicatorPalette.h"
+#include "charts/engine/KLineIndexBars.h"
+#include "charts/engine/OVRINKLineIndexManagerzqv.h"
 #include "platform/ui/view/Layer.h"
 
 #include <QLineF>

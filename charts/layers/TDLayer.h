@@ -9,7 +9,7 @@
 // leave room for the marks. Its script parameter is always 9; it reads no settings.
 // No chart list names TD yet.
 
-#include "charts/indicators/OVRINBaseIndexLayerzqv.h"
+#include "charts/layers/OVRINBaseIndexLayerzqv.h"
 #include "charts/scale/OVRINDLineScalerzqv.h"
 
 class TDLayer : public OVRINBaseIndexLayerzqv {

@@ -9,7 +9,7 @@
 #include "market/alerts/OVRINQuotationWarningAllSectionHeaderzqv.h"
 #include "market/alerts/OVRINQuotationWarningAllTableViewCellzqv.h"
 #include "market/alerts/OVRINQuotationWarningAllTopViewzqv.h"
-#include "market/alerts/OVRINQuotationWarningNetServicezqv.h"
+#include "market/warnings/OVRINQuotationWarningNetServicezqv.h"
 #include "market/alerts/OVRINQuotationWarningTipViewzqv.h"
 #include "market/alerts/OVRINQuotationWarningViewControllerzqv.h"
 #include "market/alerts/WarningLayout.h"

@@ -8,7 +8,7 @@
 #include "foundation/network/OVRINCommonNetService.h"
 #include "market/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
 #include "market/quotes/tracking/OVRINTrackingFluctuationListCellzqv.h"
-#include "market/symbol/OVRINSymbolInfoViewControllerzqv.h"
+#include "market/detail/OVRINSymbolInfoViewControllerzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/helpers/CommonKit.h"

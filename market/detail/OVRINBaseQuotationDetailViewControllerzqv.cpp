@@ -5,6 +5,7 @@
 #include "charts/model/OVRINTimeModel.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "market/manager/OVRINQuotationNetService.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
@@ -15,6 +16,14 @@
 #include "platform/core/Reachability.h"
 #include "ui/state/UIView+Hud.h"
 #include "user/session/OVRINUserManagerzqv.h"
+
+QString SymbolDetailBundle::u_profit() const {
+    QString total = QStringLiteral("0");
+    for (const OVRINTradePositionModelPtr& position : u_tradingHoldPositionList)
+        if (position)
+            total = qj_decimalWithType(0, total, position->profit);
+    return total;
+}
 
 namespace {
 
@@ -156,7 +165,7 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_getMTSymbolInfoWithLoading
         code, [self, group, code, serial, detailAnswered](const OVRINResponseResultzqv& result) mutable {
             if (self && serial == self->m_detailSerial && result.isSuccess()) {
                 if (const auto* detail = result.responseDataAs<OVRINSymbolDetailNewModelzqv>()) {
-                    auto bundle = std::make_shared<OVRINSymbolDetailNewModelzqv>(*detail);
+                    auto bundle = std::make_shared<SymbolDetailBundle>(*detail);
                     bundle->symbolCode = code;
                     self->m_symbolDetailNewModel = bundle;
                     *detailAnswered = true;

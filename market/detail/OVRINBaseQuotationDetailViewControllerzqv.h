@@ -15,8 +15,10 @@
 #include "foundation/network/ZQHNetWorkManager.h"
 #include "market/core/OVRINSymbolDetailNewModelzqv.h"
 #include "market/core/OVRINSymbolModelzqv.h"
+#include "market/core/OVRINSymbolPendingOrderzqv.h"
 #include "market/socket/OVRINQuotationWebSocketDelegate.h"
 #include "platform/ui/view/ActivityIndicator.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QJsonArray>
@@ -33,6 +35,21 @@ struct OVRINSymbolHoldingAndPendingModelzqv : OVRINBaseModelzqv {
     QList<OVRINSymbolPendingOrderzqv> pending;
 
     OVRIN_MODEL(OVRINSymbolHoldingAndPendingModelzqv, OVRIN_FIELD(holding), OVRIN_FIELD(pending))
+};
+
+// The detail bundle as a page showing the symbol holds it: with the signed-in user's open
+// positions and pending orders in the symbol, copied in from "/trade/query/holdingAndPending"
+// by the page that loaded the bundle.
+struct SymbolDetailBundle : OVRINSymbolDetailNewModelzqv {
+    SymbolDetailBundle() = default;
+    explicit SymbolDetailBundle(const OVRINSymbolDetailNewModelzqv& detail) : OVRINSymbolDetailNewModelzqv(detail) {}
+
+    QList<OVRINTradePositionModelPtr> u_tradingHoldPositionList;
+    QList<OVRINSymbolPendingOrderPtr> u_tradingPendingList;
+
+    qsizetype u_data_count() const { return u_tradingHoldPositionList.size() + u_tradingPendingList.size(); }
+    // "0" plus the floating profit of every position, in exact decimals.
+    QString u_profit() const;
 };
 
 class OVRINQuotationIndicatorSettingViewControllerzqv;
@@ -72,7 +89,7 @@ public:
     platform::ActivityIndicator* indicatorView();
 
     // The last detail bundle; its day data and trading terms (none before the first).
-    std::shared_ptr<OVRINSymbolDetailNewModelzqv> symbolDetailNewModel() const { return m_symbolDetailNewModel; }
+    std::shared_ptr<SymbolDetailBundle> symbolDetailNewModel() const { return m_symbolDetailNewModel; }
     OVRINSymbolDetailModelzqv* symbolDetailModel() const;
     const OVRINTradeSymbolInfoModelzqv* symbolInfo() const;
     const std::optional<OVRINSymbolHoldingAndPendingModelzqv>& holdingAndPendingModel() const {
@@ -153,7 +170,7 @@ private:
     OVRINSymbolModelPtr m_symbolModel;
     QPointer<OVRINChartContentViewzqv> m_chartContentView;
     QPointer<platform::ActivityIndicator> m_indicatorView;
-    std::shared_ptr<OVRINSymbolDetailNewModelzqv> m_symbolDetailNewModel;
+    std::shared_ptr<SymbolDetailBundle> m_symbolDetailNewModel;
     std::optional<OVRINSymbolHoldingAndPendingModelzqv> m_holdingAndPendingModel;
     QStringList m_voucherSymbols;
     Completion m_reAppearBlock;

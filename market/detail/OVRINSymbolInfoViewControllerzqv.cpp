@@ -1,4 +1,4 @@
-#include "market/symbol/OVRINSymbolInfoViewControllerzqv.h"
+#include "market/detail/OVRINSymbolInfoViewControllerzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

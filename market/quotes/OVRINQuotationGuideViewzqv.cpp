@@ -5,7 +5,7 @@
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "market/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/quotes/QuotesMetrics.h"
-#include "market/settings/OVRINQuotationSettingViewControllerzqv.h"
+#include "market/quotes/OVRINQuotationSettingViewControllerzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/UserDefaults.h"

@@ -1,4 +1,4 @@
-#include "market/settings/OVRINQuotationSettingViewControllerzqv.h"
+#include "market/quotes/OVRINQuotationSettingViewControllerzqv.h"
 
 #include "app/shell/OVRINAppHandlerzqv.h"
 #include "config/OVRINAnalyticszqv.h"

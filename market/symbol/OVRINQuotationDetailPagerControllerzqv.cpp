@@ -22,7 +22,7 @@
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
+#include "trade/account/OVRINTradeAccountManagerzqv+Submit.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Loading.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
@@ -411,7 +411,7 @@ void OVRINQuotationDetailPagerControllerzqv::updatePosition() {
     rebuildBottomPanels(bundle);
 }
 
-void OVRINQuotationDetailPagerControllerzqv::rebuildBottomPanels(const std::shared_ptr<OVRINSymbolDetailNewModelzqv>& bundle) {
+void OVRINQuotationDetailPagerControllerzqv::rebuildBottomPanels(const std::shared_ptr<SymbolDetailBundle>& bundle) {
     for (QWidget* old : {static_cast<QWidget*>(m_coverView), static_cast<QWidget*>(m_vipView),
                          static_cast<QWidget*>(m_positionView)})
         if (old)

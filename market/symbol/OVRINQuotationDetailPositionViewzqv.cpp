@@ -175,7 +175,7 @@ void OVRINQuotationDetailPendingListCellzqv::setModel(const OVRINSymbolPendingOr
 // ---- panel ---------------------------------------------------------------------------------
 
 OVRINQuotationDetailPositionViewzqv::OVRINQuotationDetailPositionViewzqv(
-    const std::shared_ptr<OVRINSymbolDetailNewModelzqv>& model)
+    const std::shared_ptr<SymbolDetailBundle>& model)
     : m_model(model) {
     ovrin_setupViews();
     updateModel(model);
@@ -266,7 +266,7 @@ void OVRINQuotationDetailPositionViewzqv::selectSegment(int index) {
     m_table->reloadData();
 }
 
-void OVRINQuotationDetailPositionViewzqv::updateModel(const std::shared_ptr<OVRINSymbolDetailNewModelzqv>& model) {
+void OVRINQuotationDetailPositionViewzqv::updateModel(const std::shared_ptr<SymbolDetailBundle>& model) {
     m_model = model;
     if (!model || model->u_data_count() == 0)
         return;

@@ -1,4 +1,4 @@
-#include "market/quotes/tracking/OVRINTrackingListModelzqv.h"
+#include "market/tracking/OVRINTrackingListModelzqv.h"
 
 #include "foundation/util/NSString+Decimal.h"
 

@@ -1,8 +1,8 @@
-#include "market/quotes/tracking/OVRINTrackingManagerzqv.h"
+#include "market/tracking/OVRINTrackingManagerzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "market/quotes/OVRINQuotationViewControllerzqv.h"
-#include "market/quotes/tracking/OVRINTrackingNetServicezqv.h"
+#include "market/tracking/OVRINTrackingNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Timer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "market/quotes/tracking/OVRINTrackingListModelzqv.h"
-#include "market/quotes/tracking/OVRINTrackingTypeModelzqv.h"
+#include "market/tracking/OVRINTrackingListModelzqv.h"
+#include "market/tracking/OVRINTrackingTypeModelzqv.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "market/quotes/tracking/OVRINTrackingNetServicezqv.h"
+#include "market/tracking/OVRINTrackingNetServicezqv.h"
 
 ZQHTask OVRINTrackingNetServicezqv::get(const QString& path, const QVariantMap& params,
                                         const OVRINModelClass& modelClass, Completion completion) {

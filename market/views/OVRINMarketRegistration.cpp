@@ -4,7 +4,7 @@
 #include "app/shell/OVRINShellHooks.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
-#include "market/settings/OVRINQuotationSettingViewControllerzqv.h"
+#include "market/quotes/OVRINQuotationSettingViewControllerzqv.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/views/OVRINQuotationDetailHandlerzqv.h"

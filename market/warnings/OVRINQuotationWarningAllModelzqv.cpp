@@ -1,4 +1,4 @@
-#include "market/alerts/OVRINQuotationWarningAllModelzqv.h"
+#include "market/warnings/OVRINQuotationWarningAllModelzqv.h"
 
 const QList<OVRINQuotationWarningModelPtr>& OVRINQuotationWarningAllModelzqv::u_marketAlarmList() {
     if (!m_alarms) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/util/OVRINBaseModelzqv.h"
-#include "market/alerts/OVRINQuotationWarningModelzqv.h"
+#include "market/warnings/OVRINQuotationWarningModelzqv.h"
 #include "market/core/OVRINSymbolModelzqv.h"
 
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "market/alerts/OVRINQuotationWarningManagerzqv.h"
+#include "market/warnings/OVRINQuotationWarningManagerzqv.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "market/alerts/OVRINQuotationWarningModelzqv.h"
+#include "market/warnings/OVRINQuotationWarningModelzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
 

@@ -1,4 +1,4 @@
-#include "market/alerts/OVRINQuotationWarningNetServicezqv.h"
+#include "market/warnings/OVRINQuotationWarningNetServicezqv.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/network/OVRINBaseNetServicezqv.h"
-#include "market/alerts/OVRINQuotationWarningManagerzqv.h"
+#include "market/warnings/OVRINQuotationWarningManagerzqv.h"
 
 #include <QStringList>
 

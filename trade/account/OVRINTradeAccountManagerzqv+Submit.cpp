@@ -1,4 +1,4 @@
-#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
+#include "trade/account/OVRINTradeAccountManagerzqv+Submit.h"
 
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"

@@ -13,7 +13,7 @@
 
 #include "foundation/network/OVRINResponseResultzqv.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/order/OVRINSubmitModelzqv.h"
+#include "trade/account/OVRINSubmitModelzqv.h"
 
 #include <QString>
 #include <functional>

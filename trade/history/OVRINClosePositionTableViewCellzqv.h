@@ -7,7 +7,7 @@
 // on the deal's side.
 
 #include "trade/history/HistoryStyle.h"
-#include "trade/history/OVRINTradeClosePositionModelzqv.h"
+#include "trade/records/OVRINTradeClosePositionModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
 #include <optional>

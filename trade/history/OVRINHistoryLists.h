@@ -6,7 +6,7 @@
 // trading account. Each answer is applied only if it belongs to the latest request of
 // its list and to the account it was asked for.
 
-#include "trade/history/OVRINTradeClosePositionModelzqv.h"
+#include "trade/records/OVRINTradeClosePositionModelzqv.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 class OVRINClosePositionViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {

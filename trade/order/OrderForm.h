@@ -21,7 +21,7 @@
 #include "trade/order/OVRINQuotationLotTableViewCellzqv.h"
 #include "trade/order/OVRINQuotationMarginTableViewCellzqv.h"
 #include "trade/order/OVRINQuotationSLTPTableViewCell.h"
-#include "trade/order/OVRINSubmitModelzqv.h"
+#include "trade/account/OVRINSubmitModelzqv.h"
 #include "ui/list/OVRINRowItemzqv.h"
 
 #include <QList>

@@ -10,7 +10,7 @@
 #include "market/core/OVRINSymbolDetailNewModelzqv.h"
 #include "market/socket/OVRINQuotationWebSocketDelegate.h"
 #include "trade/pending/OVRINPendingHungEditTableViewCellzqv.h"
-#include "trade/pending/OVRINTradePendingModelzqv.h"
+#include "trade/records/OVRINTradePendingModelzqv.h"
 #include "trade/position/OVRINPositionSettingPriceCellzqv.h"
 #include "trade/position/StopSheetView.h"
 

@@ -4,7 +4,7 @@
 // the live current price (coloured by its last move), the stops, the time it was placed,
 // and the Update and Cancel buttons. The card shows and forwards; the list decides.
 
-#include "trade/pending/OVRINTradePendingModelzqv.h"
+#include "trade/records/OVRINTradePendingModelzqv.h"
 #include "trade/pending/PendingStyle.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 

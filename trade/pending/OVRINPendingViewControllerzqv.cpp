@@ -9,7 +9,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "trade/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/detail/OVRINPendingDetailViewControllerzqv.h"
-#include "trade/history/TradeCacheOwner.h"
+#include "trade/records/TradeCacheOwner.h"
 #include "trade/pending/OVRINPendingCancelViewzqv.h"
 #include "trade/pending/OVRINPendingEditViewzqv.h"
 #include "trade/pending/OVRINPendingListTableViewCellzqv.h"

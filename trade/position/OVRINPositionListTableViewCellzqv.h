@@ -8,7 +8,7 @@
 // Four kinds share the card: the plain one, one with the loss-protection badge, one with
 // the strip inviting the owner to publish the position, and one with both.
 
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 #include "trade/position/PositionStyle.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 

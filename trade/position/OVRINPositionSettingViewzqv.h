@@ -9,7 +9,7 @@
 
 #include "trade/account/OVRINAccountManagerProtocol.h"
 #include "trade/position/OVRINPositionSettingPriceCellzqv.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 #include "trade/position/StopSheetView.h"
 
 #include <functional>

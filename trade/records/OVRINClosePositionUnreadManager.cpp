@@ -1,4 +1,4 @@
-#include "trade/history/OVRINClosePositionUnreadManager.h"
+#include "trade/records/OVRINClosePositionUnreadManager.h"
 
 #include "platform/ui/view/View.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"

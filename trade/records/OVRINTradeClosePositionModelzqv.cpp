@@ -1,4 +1,4 @@
-#include "trade/history/OVRINTradeClosePositionModelzqv.h"
+#include "trade/records/OVRINTradeClosePositionModelzqv.h"
 
 #include "foundation/util/NSString+Decimal.h"
 #include "platform/core/ModelJson.h"

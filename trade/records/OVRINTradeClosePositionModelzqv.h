@@ -4,8 +4,8 @@
 // deal as its detail reply sends it, and one movement of the account's money.
 
 #include "foundation/util/OVRINBaseModelzqv.h"
-#include "rewards/coupons/OVRINCouponsModelzqv.h"
-#include "trade/position/OVRINTradeMarkModel.h"
+#include "trade/records/OVRINCouponsModelzqv.h"
+#include "trade/records/OVRINTradeMarkModel.h"
 
 #include <QJsonObject>
 #include <QString>

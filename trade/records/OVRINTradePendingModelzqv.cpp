@@ -1,4 +1,4 @@
-#include "trade/pending/OVRINTradePendingModelzqv.h"
+#include "trade/records/OVRINTradePendingModelzqv.h"
 
 #include "foundation/util/NSString+Decimal.h"
 #include "market/util/OVRINQuotationUtilzqv.h"

@@ -1,4 +1,4 @@
-#include "trade/position/OVRINTradePositionDetailModelzqv.h"
+#include "trade/records/OVRINTradePositionDetailModelzqv.h"
 
 #include "platform/core/ModelJson.h"
 

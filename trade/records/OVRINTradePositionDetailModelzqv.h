@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rewards/coupons/OVRINCouponsModelzqv.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINCouponsModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 
 #include <optional>
 

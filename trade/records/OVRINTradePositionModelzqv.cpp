@@ -1,4 +1,4 @@
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 
 #include "foundation/util/NSString+Decimal.h"
 #include "platform/core/ModelJson.h"

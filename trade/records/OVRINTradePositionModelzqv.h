@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/util/OVRINBaseModelzqv.h"
-#include "trade/position/OVRINTradeMarkModel.h"
+#include "trade/records/OVRINTradeMarkModel.h"
 
 #include <QJsonObject>
 #include <QString>

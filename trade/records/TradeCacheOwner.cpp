@@ -1,4 +1,4 @@
-#include "trade/history/TradeCacheOwner.h"
+#include "trade/records/TradeCacheOwner.h"
 
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"

@@ -1,4 +1,4 @@
-#include "chat/transport/OVRINChatImUserInfoModelzqv.h"
+#include "user/session/OVRINChatImUserInfoModelzqv.h"
 
 #include <QStringList>
 

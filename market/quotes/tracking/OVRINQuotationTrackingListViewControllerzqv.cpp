@@ -10,7 +10,7 @@
 #include "market/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/quotes/tracking/OVRINTrackingFluctuationListCellzqv.h"
 #include "market/quotes/tracking/OVRINTrackingHeaderViewzqv.h"
-#include "market/quotes/tracking/OVRINTrackingNetServicezqv.h"
+#include "market/tracking/OVRINTrackingNetServicezqv.h"
 #include "market/quotes/tracking/OVRINTrackingRiseFallListCellzqv.h"
 #include "market/quotes/tracking/TrackingMetrics.h"
 #include "market/util/OVRINQuotationUtilzqv.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "market/core/OVRINCategoryModelzqv.h"
-#include "market/quotes/tracking/OVRINTrackingListModelzqv.h"
-#include "market/quotes/tracking/OVRINTrackingManagerzqv.h"
+#include "market/tracking/OVRINTrackingListModelzqv.h"
+#include "market/tracking/OVRINTrackingManagerzqv.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "foundation/util/NSString+Addition.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "market/quotes/tracking/OVRINTrackingManagerzqv.h"
+#include "market/tracking/OVRINTrackingManagerzqv.h"
 #include "market/quotes/tracking/TrackingMetrics.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/list/CollectionFlowLayout.h"

@@ -7,7 +7,7 @@
 
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
-#include "market/quotes/tracking/OVRINTrackingManagerzqv.h"
+#include "market/tracking/OVRINTrackingManagerzqv.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"
 #include "user/session/OVRINUserManagerzqv.h"

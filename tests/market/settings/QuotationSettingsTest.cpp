@@ -1,7 +1,7 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
-#include "market/settings/OVRINQuotationSettingViewControllerzqv.h"
+#include "market/quotes/OVRINQuotationSettingViewControllerzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/controller/NavigationController.h"

@@ -9,7 +9,7 @@
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
-#include "market/symbol/OVRINSymbolInfoViewControllerzqv.h"
+#include "market/detail/OVRINSymbolInfoViewControllerzqv.h"
 #include "market/symbol/SymbolPriceChange.h"
 #include "platform/ui/view/Switch.h"
 #include "ui/popup/OVRINBottomSheetViewzqv.h"

@@ -1,6 +1,6 @@
 #include "app/cache/OVRINCacheManager.h"
 #include "platform/core/ModelJson.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 
 #include <QJsonObject>
 #include <gtest/gtest.h>
