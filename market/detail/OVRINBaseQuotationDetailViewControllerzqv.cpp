@@ -5,7 +5,6 @@
 #include "charts/model/OVRINTimeModel.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "market/manager/OVRINQuotationNetService.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
@@ -16,14 +15,6 @@
 #include "platform/core/Reachability.h"
 #include "ui/state/UIView+Hud.h"
 #include "user/session/OVRINUserManagerzqv.h"
-
-QString SymbolDetailBundle::u_profit() const {
-    QString total = QStringLiteral("0");
-    for (const OVRINTradePositionModelPtr& position : u_tradingHoldPositionList)
-        if (position)
-            total = qj_decimalWithType(0, total, position->profit);
-    return total;
-}
 
 namespace {
 

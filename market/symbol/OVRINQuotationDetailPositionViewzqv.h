@@ -6,7 +6,7 @@
 // switch and the rows. Ticks and exchange rates re-price the rows live; each row's close
 // button closes the position in full or cancels the order at once.
 
-#include "market/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
+#include "market/detail/SymbolDetailBundle.h"
 #include "market/socket/OVRINQuotationWebSocketDelegate.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewDataSource.h"
