@@ -1,6 +1,7 @@
 #include "market/quotes/OVRINSymbolListViewControllerzqv.h"
 
 #include "app/cache/OVRINCacheManager.h"
+#include "market/manager/MarketCaches.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/manager/OVRINQuotationNetService.h"
@@ -58,7 +59,7 @@ void OVRINSymbolListViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
     if (std::optional<QList<OVRINSymbolModelPtr>> cached =
-            OVRINCacheManager::sharedManager().marketSymbolList()->cacheForKey(m_categoryCode))
+            OVRINCacheManager::sharedManager().get(kMarketsSymbolListCache)->cacheForKey(m_categoryCode))
         m_symbols = *cached;
 
     const double width = qj_shorterSide();
@@ -211,7 +212,7 @@ void OVRINSymbolListViewControllerzqv::applyPrices(const OVRINResponseResultzqv&
         if (const auto* prices = result.responseDataAs<QList<OVRINSymbolModelPtr>>())
             quote_rows::applyPriceAnswer(*prices, m_symbols);
         reloadRows();
-        OVRINCacheManager::sharedManager().marketSymbolList()->setCache(m_symbols, m_categoryCode);
+        OVRINCacheManager::sharedManager().get(kMarketsSymbolListCache)->setCache(m_symbols, m_categoryCode);
     } else {
         UIViewHud::showHUDMessage(result.responseMessage);
     }

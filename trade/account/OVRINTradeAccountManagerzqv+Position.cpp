@@ -2,6 +2,7 @@
 // repricing by ticks and rates and the recalculation of the totals.
 
 #include "app/cache/OVRINCacheManager.h"
+#include "trade/account/TradeCaches.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/MainQueue.h"
@@ -59,7 +60,7 @@ void OVRINTradeAccountManagerzqv::sendPositionRequest() {
             if (result.isSuccess()) {
                 const auto* list = result.responseDataAs<QList<OVRINTradePositionModelPtr>>();
                 m_positionArray = list ? *list : QList<OVRINTradePositionModelPtr>{};
-                OVRINCacheManager::sharedManager().setTradePositions(m_positionArray);
+                OVRINCacheManager::sharedManager().set(kTradePositionCache, m_positionArray);
                 ovrin_calcuteTotalProfit();
             }
             finishPositionWaiters();
@@ -155,7 +156,7 @@ void OVRINTradeAccountManagerzqv::scheduleCapitalCacheWrite() {
         [this, accountId = tradeCurrentAccountId(*this)] {
             m_capitalCacheWritePending = false;
             if (accountId == tradeCurrentAccountId(*this))
-                OVRINCacheManager::sharedManager().setTradeCapitalModel(m_capitalModel);
+                OVRINCacheManager::sharedManager().set(kTradeCapitalCache, m_capitalModel);
         },
         this);
 }

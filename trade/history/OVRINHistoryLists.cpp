@@ -1,6 +1,7 @@
 #include "trade/history/OVRINHistoryLists.h"
 
 #include "app/cache/OVRINCacheManager.h"
+#include "trade/account/TradeCaches.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
@@ -53,7 +54,7 @@ OVRINClosePositionViewControllerzqv::~OVRINClosePositionViewControllerzqv() {
 void OVRINClosePositionViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     for (const OVRINTradeClosePositionModelzqv& deal :
-         OVRINCacheManager::sharedManager().tradeClosePositions())
+         OVRINCacheManager::sharedManager().get(kTradePositionHistoryCache))
         dataSourceArray().append(deal);
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("closedDealList"));
@@ -126,7 +127,7 @@ void OVRINClosePositionViewControllerzqv::loadListData() {
             });
             self->ovrin_handleResponseResult(result, {}, empty, failed);
             if (result.isSuccess())
-                OVRINCacheManager::sharedManager().setTradeClosePositions(self->deals());
+                OVRINCacheManager::sharedManager().set(kTradePositionHistoryCache, self->deals());
         });
 }
 
@@ -190,7 +191,7 @@ OVRINCapitalFlowViewControllerzqv::OVRINCapitalFlowViewControllerzqv() { setRowM
 
 void OVRINCapitalFlowViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
-    for (const OVRINCapitalFlowModelzqv& flow : OVRINCacheManager::sharedManager().tradeFundFlows())
+    for (const OVRINCapitalFlowModelzqv& flow : OVRINCacheManager::sharedManager().get(kTradeCapitalFlowCache))
         dataSourceArray().append(flow);
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("fundFlowList"));
@@ -236,7 +237,7 @@ void OVRINCapitalFlowViewControllerzqv::loadListData() {
             });
             self->ovrin_handleResponseResult(result, {}, empty, failed);
             if (result.isSuccess())
-                OVRINCacheManager::sharedManager().setTradeFundFlows(self->flows());
+                OVRINCacheManager::sharedManager().set(kTradeCapitalFlowCache, self->flows());
         });
 }
 

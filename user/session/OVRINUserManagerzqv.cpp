@@ -1,6 +1,7 @@
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include "app/cache/OVRINCacheManager.h"
+#include "user/session/UserCaches.h"
 #include "chat/transport/OVRINChatNetServicezqv.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
@@ -71,7 +72,7 @@ void OVRINUserManagerzqv::restoreSession(std::function<void()> done) {
 }
 
 OVRINUserManagerzqv::OVRINUserManagerzqv()
-    : m_user(OVRINCacheManager::sharedManager().mineUserModel()), m_sessionNumber(nextUserSessionNumber()) {}
+    : m_user(OVRINCacheManager::sharedManager().get(kMineUserInfoCache)), m_sessionNumber(nextUserSessionNumber()) {}
 
 void OVRINUserManagerzqv::applyStoredToken(const QString& token) {
     // A sign-in made while the keychain was answering keeps its own token.
@@ -80,7 +81,7 @@ void OVRINUserManagerzqv::applyStoredToken(const QString& token) {
     // A profile without its token (a keychain that kept nothing) belongs to no session.
     if (m_token.isEmpty() && m_user) {
         m_user.reset();
-        OVRINCacheManager::sharedManager().setMineUserModel(nullptr);
+        OVRINCacheManager::sharedManager().set(kMineUserInfoCache, nullptr);
     }
 }
 
@@ -150,7 +151,7 @@ void OVRINUserManagerzqv::ovrin_sessionRejected(const QString& token) {
 
 void OVRINUserManagerzqv::updateUserInfo(UserPtr user) {
     m_user = std::move(user);
-    OVRINCacheManager::sharedManager().setMineUserModel(m_user);
+    OVRINCacheManager::sharedManager().set(kMineUserInfoCache, m_user);
     platform::NotificationCenter::defaultCenter().post(kUserInfoChangeNotification);
 }
 

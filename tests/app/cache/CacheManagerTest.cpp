@@ -1,4 +1,5 @@
 #include "app/cache/OVRINCacheManager.h"
+#include "market/manager/MarketCaches.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QJsonDocument>
@@ -38,12 +39,12 @@ TEST_F(FirstScreenCaches, KeysByTypeNumber) {
 }
 
 TEST_F(FirstScreenCaches, ListsAreStoredAsJsonTextsAndReadBackAfterARestart) {
-    EXPECT_TRUE(OVRINCacheManager::sharedManager().marketWatchList().isEmpty()) << "never written: empty";
+    EXPECT_TRUE(OVRINCacheManager::sharedManager().get(kMarketsWatchListCache).isEmpty()) << "never written: empty";
 
     QList<OVRINSymbolModelPtr> list{symbol("EURUSD"), symbol("XAUUSD")};
-    OVRINCacheManager::sharedManager().setMarketWatchList(list);
+    OVRINCacheManager::sharedManager().set(kMarketsWatchListCache, list);
     list.append(symbol("BTCUSD"));
-    EXPECT_EQ(OVRINCacheManager::sharedManager().marketWatchList().size(), 2) << "the cache keeps its own list";
+    EXPECT_EQ(OVRINCacheManager::sharedManager().get(kMarketsWatchListCache).size(), 2) << "the cache keeps its own list";
 
     // Signed out, the watch list is the device's own ("UNLOGIN").
     const QStringList stored = platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList_UNLOGIN").toStringList();
@@ -53,7 +54,7 @@ TEST_F(FirstScreenCaches, ListsAreStoredAsJsonTextsAndReadBackAfterARestart) {
     EXPECT_EQ(first.value("h").toString(), "1.09");
 
     OVRINCacheManager::sharedManager().dropHeldValues();
-    const QList<OVRINSymbolModelPtr> read = OVRINCacheManager::sharedManager().marketWatchList();
+    const QList<OVRINSymbolModelPtr> read = OVRINCacheManager::sharedManager().get(kMarketsWatchListCache);
     ASSERT_EQ(read.size(), 2);
     EXPECT_EQ(read.at(1)->symbolCode, "XAUUSD");
     EXPECT_EQ(read.at(1)->bid, "1.09");
@@ -62,10 +63,10 @@ TEST_F(FirstScreenCaches, ListsAreStoredAsJsonTextsAndReadBackAfterARestart) {
     ASSERT_EQ(read.at(1)->u_selectKlineCache.size(), 1);
     EXPECT_EQ(read.at(1)->u_selectKlineCache.first().c, "1.08");
 
-    OVRINCacheManager::sharedManager().setMarketWatchList({});
+    OVRINCacheManager::sharedManager().set(kMarketsWatchListCache, {});
     EXPECT_EQ(platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList_UNLOGIN").toStringList(), QStringList{});
     OVRINCacheManager::sharedManager().dropHeldValues();
-    EXPECT_TRUE(OVRINCacheManager::sharedManager().marketWatchList().isEmpty());
+    EXPECT_TRUE(OVRINCacheManager::sharedManager().get(kMarketsWatchListCache).isEmpty());
 }
 
 TEST_F(FirstScreenCaches, CategoriesKeepTheirSymbolsAndBadEntriesAreLeftOut) {
@@ -73,13 +74,13 @@ TEST_F(FirstScreenCaches, CategoriesKeepTheirSymbolsAndBadEntriesAreLeftOut) {
     forex.categoryCode = "FOREX";
     forex.categoryName = "Forex";
     forex.symbolList = {symbol("EURUSD"), symbol("GBPUSD")};
-    OVRINCacheManager::sharedManager().setMarketCategorySymbolList({forex});
+    OVRINCacheManager::sharedManager().set(kMarketsCategoryListCache, {forex});
     QStringList stored = platform::UserDefaults::standard().object("OVRINCacheTypeMarketsCategoryList").toStringList();
     stored.prepend("not a model");
     platform::UserDefaults::standard().set("OVRINCacheTypeMarketsCategoryList", stored);
 
     OVRINCacheManager::sharedManager().dropHeldValues();
-    const QList<OVRINCategorySymbolModelzqv> read = OVRINCacheManager::sharedManager().marketCategorySymbolList();
+    const QList<OVRINCategorySymbolModelzqv> read = OVRINCacheManager::sharedManager().get(kMarketsCategoryListCache);
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.first().categoryName, "Forex");
     ASSERT_EQ(read.first().symbolList.size(), 2);
@@ -88,29 +89,29 @@ TEST_F(FirstScreenCaches, CategoriesKeepTheirSymbolsAndBadEntriesAreLeftOut) {
 
 TEST_F(FirstScreenCaches, SymbolListsOnePerCategoryKeptApartAndReadBackAsNewObjects) {
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
-    EXPECT_FALSE(cache.marketSymbolList()->cacheForKey("FOREX").has_value());
+    EXPECT_FALSE(cache.get(kMarketsSymbolListCache)->cacheForKey("FOREX").has_value());
 
     auto eur = symbol("EURUSD");
     eur->syncAsk("1.08530", "1.08520");
     auto gold = symbol("XAUUSD");
-    cache.marketSymbolList()->setCache(QList{eur}, "FOREX");
-    cache.marketSymbolList()->setCache(QList{gold, gold}, "METAL");
+    cache.get(kMarketsSymbolListCache)->setCache(QList{eur}, "FOREX");
+    cache.get(kMarketsSymbolListCache)->setCache(QList{gold, gold}, "METAL");
     eur->bid = "9"; // the cache holds what was set, not the live object
 
     cache.dropHeldValues(); // as after a restart
-    const auto forex = cache.marketSymbolList()->cacheForKey("FOREX");
+    const auto forex = cache.get(kMarketsSymbolListCache)->cacheForKey("FOREX");
     ASSERT_TRUE(forex.has_value());
     ASSERT_EQ(forex->size(), 1);
     EXPECT_NE(forex->first(), eur);
     EXPECT_EQ(forex->first()->bid, "1.08520");
     EXPECT_EQ(forex->first()->bidRiseType, 2); // the bid fell from 1.09
     EXPECT_EQ(forex->first()->u_selectKlineCache.size(), 1);
-    EXPECT_EQ(cache.marketSymbolList()->cacheForKey("METAL")->size(), 2);
-    EXPECT_FALSE(cache.marketSymbolList()->cacheForKey("CRYPTO").has_value());
+    EXPECT_EQ(cache.get(kMarketsSymbolListCache)->cacheForKey("METAL")->size(), 2);
+    EXPECT_FALSE(cache.get(kMarketsSymbolListCache)->cacheForKey("CRYPTO").has_value());
 
     // Replacing one list keeps the others.
-    cache.marketSymbolList()->setCache(QList{gold}, "FOREX");
+    cache.get(kMarketsSymbolListCache)->setCache(QList{gold}, "FOREX");
     cache.dropHeldValues();
-    EXPECT_EQ(cache.marketSymbolList()->cacheForKey("FOREX")->first()->symbolCode, "XAUUSD");
-    EXPECT_EQ(cache.marketSymbolList()->cacheForKey("METAL")->size(), 2);
+    EXPECT_EQ(cache.get(kMarketsSymbolListCache)->cacheForKey("FOREX")->first()->symbolCode, "XAUUSD");
+    EXPECT_EQ(cache.get(kMarketsSymbolListCache)->cacheForKey("METAL")->size(), 2);
 }

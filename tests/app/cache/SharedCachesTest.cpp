@@ -1,4 +1,6 @@
 #include "app/cache/OVRINCacheManager.h"
+#include "market/manager/MarketCaches.h"
+#include "app/menu/MenuCaches.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QJsonDocument>
@@ -29,15 +31,15 @@ protected:
 };
 
 TEST_F(SharedCachesTest, MenuAndBannerListsAreStoredAsJsonTextsAndCopied) {
-    EXPECT_TRUE(cache().homeMenus().isEmpty());
-    EXPECT_TRUE(cache().mineServiceMenus().isEmpty());
-    EXPECT_TRUE(cache().mineBanners().isEmpty());
+    EXPECT_TRUE(cache().get(kHomeMenuCache).isEmpty());
+    EXPECT_TRUE(cache().get(kMineServiceMenuCache).isEmpty());
+    EXPECT_TRUE(cache().get(kMineBannerCache).isEmpty());
 
     QList<OVRINCommonMenuModelzqv> menus{OVRINCommonMenuModelzqv::settingModel(),
                                          OVRINCommonMenuModelzqv::switchToDemoAccountModel()};
-    cache().setMineMenus(menus);
+    cache().set(kMineMenuCache, menus);
     menus.clear();
-    EXPECT_EQ(cache().mineMenus().size(), 2) << "the cache keeps its own copy";
+    EXPECT_EQ(cache().get(kMineMenuCache).size(), 2) << "the cache keeps its own copy";
     const QStringList stored = platform::UserDefaults::standard().object("OVRINCacheTypeMineMenu").toStringList();
     ASSERT_EQ(stored.size(), 2);
     const QJsonObject first = QJsonDocument::fromJson(stored.first().toUtf8()).object();
@@ -47,24 +49,24 @@ TEST_F(SharedCachesTest, MenuAndBannerListsAreStoredAsJsonTextsAndCopied) {
     OVRINBannerModelzqv banner;
     banner.img = "http://127.0.0.1/assets/banner/cashback.png";
     banner.link = "ovrin://qvx/app/bonus";
-    cache().setHomeBanners({banner});
+    cache().set(kHomeBannerCache, {banner});
 
     cache().dropHeldValues();
-    ASSERT_EQ(cache().mineMenus().size(), 2);
-    EXPECT_EQ(cache().mineMenus().at(1).menu, "SWITCH_DEMO");
-    EXPECT_EQ(cache().mineMenus().at(1).link, "ovrin://qvx/app/switch/demo");
-    ASSERT_EQ(cache().homeBanners().size(), 1);
-    EXPECT_EQ(cache().homeBanners().first().link, "ovrin://qvx/app/bonus");
+    ASSERT_EQ(cache().get(kMineMenuCache).size(), 2);
+    EXPECT_EQ(cache().get(kMineMenuCache).at(1).menu, "SWITCH_DEMO");
+    EXPECT_EQ(cache().get(kMineMenuCache).at(1).link, "ovrin://qvx/app/switch/demo");
+    ASSERT_EQ(cache().get(kHomeBannerCache).size(), 1);
+    EXPECT_EQ(cache().get(kHomeBannerCache).first().link, "ovrin://qvx/app/bonus");
 
     // Set to nothing: an empty array is stored, and an empty list read back.
-    cache().setMineMenus({});
+    cache().set(kMineMenuCache, {});
     EXPECT_TRUE(platform::UserDefaults::standard().contains("OVRINCacheTypeMineMenu"));
     cache().dropHeldValues();
-    EXPECT_TRUE(cache().mineMenus().isEmpty());
+    EXPECT_TRUE(cache().get(kMineMenuCache).isEmpty());
 }
 
 TEST_F(SharedCachesTest, KeyedListsKeepEverySubKeyAndLoseEmptyOnesAtRestart) {
-    auto symbols = cache().marketSymbolList();
+    auto symbols = cache().get(kMarketsSymbolListCache);
     EXPECT_EQ(symbols->mainKey(), "OVRINCacheTypeMarketsSymbolList");
     EXPECT_FALSE(symbols->cacheForKey("FOREX").has_value());
 
@@ -76,7 +78,7 @@ TEST_F(SharedCachesTest, KeyedListsKeepEverySubKeyAndLoseEmptyOnesAtRestart) {
 
     // A restart: every stored sub-key loads, the empty one does not.
     cache().dropHeldValues();
-    auto reloaded = cache().marketSymbolList();
+    auto reloaded = cache().get(kMarketsSymbolListCache);
     EXPECT_NE(reloaded, symbols);
     EXPECT_EQ(listedCodes(reloaded->cacheForKey("FOREX")), (QStringList{"EURUSD", "GBPUSD"}));
     EXPECT_EQ(reloaded->cacheForKey("METAL").value().first()->bid, "2331.4");
@@ -85,12 +87,12 @@ TEST_F(SharedCachesTest, KeyedListsKeepEverySubKeyAndLoseEmptyOnesAtRestart) {
     // Writing one sub-key keeps the others stored; none removes it.
     reloaded->setCache(std::nullopt, "METAL");
     cache().dropHeldValues();
-    EXPECT_EQ(cache().marketSymbolList()->keys(), QStringList{"FOREX"});
+    EXPECT_EQ(cache().get(kMarketsSymbolListCache)->keys(), QStringList{"FOREX"});
 
     // The setter only replaces the object held.
     auto other = std::make_shared<OVRINCacheDictionary<OVRINSymbolModelPtr>>("OVRINCacheTypeMarketsSymbolList");
-    cache().setMarketSymbolList(other);
-    EXPECT_EQ(cache().marketSymbolList(), other);
+    cache().set(kMarketsSymbolListCache, other);
+    EXPECT_EQ(cache().get(kMarketsSymbolListCache), other);
 }
 
 } // namespace

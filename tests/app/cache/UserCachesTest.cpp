@@ -1,4 +1,6 @@
 #include "app/cache/OVRINCacheManager.h"
+#include "market/manager/MarketCaches.h"
+#include "app/menu/MenuCaches.h"
 #include "config/ConfigHooks.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/UserDefaults.h"
@@ -53,27 +55,27 @@ protected:
 
 TEST_F(UserCachesTest, AUsersWatchListIsTheirsAndGoesAtSignOut) {
     // Nobody signed in: the device's own list.
-    cache().setMarketWatchList({cachedSymbol("EURUSD")});
+    cache().set(kMarketsWatchListCache, {cachedSymbol("EURUSD")});
     EXPECT_EQ(storedKeysOf("OVRINCacheTypeMarketsWatchList"), QStringList{"OVRINCacheTypeMarketsWatchList_UNLOGIN"});
 
     signInNewUser(AccountKind::Email, newEmail());
     const QString first = session().user()->userId;
-    EXPECT_TRUE(cache().marketWatchList().isEmpty()) << "a user who just signed in sees nobody else's list";
-    cache().setMarketWatchList({cachedSymbol("XAUUSD"), cachedSymbol("BTCUSD")});
+    EXPECT_TRUE(cache().get(kMarketsWatchListCache).isEmpty()) << "a user who just signed in sees nobody else's list";
+    cache().set(kMarketsWatchListCache, {cachedSymbol("XAUUSD"), cachedSymbol("BTCUSD")});
     EXPECT_TRUE(storedKeysOf("OVRINCacheTypeMarketsWatchList").contains("OVRINCacheTypeMarketsWatchList_" + first));
     cache().dropHeldValues();
-    EXPECT_EQ(codesOf(cache().marketWatchList()), (QStringList{"XAUUSD", "BTCUSD"})) << "read back after a restart";
+    EXPECT_EQ(codesOf(cache().get(kMarketsWatchListCache)), (QStringList{"XAUUSD", "BTCUSD"})) << "read back after a restart";
 
     // Signing out removes what that user left on the device.
     session().logout();
     EXPECT_FALSE(storedKeysOf("OVRINCacheTypeMarketsWatchList").contains("OVRINCacheTypeMarketsWatchList_" + first));
-    EXPECT_EQ(codesOf(cache().marketWatchList()), QStringList{"EURUSD"}) << "the signed-out list again";
+    EXPECT_EQ(codesOf(cache().get(kMarketsWatchListCache)), QStringList{"EURUSD"}) << "the signed-out list again";
 
     // A second user starts empty, and the first one's list does not come back with them.
     signInNewUser(AccountKind::Email, newEmail());
     EXPECT_NE(session().user()->userId, first);
-    EXPECT_TRUE(cache().marketWatchList().isEmpty());
-    cache().setMarketWatchList({cachedSymbol("USDJPY")});
+    EXPECT_TRUE(cache().get(kMarketsWatchListCache).isEmpty());
+    cache().set(kMarketsWatchListCache, {cachedSymbol("USDJPY")});
     session().logout();
     EXPECT_EQ(storedKeysOf("OVRINCacheTypeMarketsWatchList"), QStringList{"OVRINCacheTypeMarketsWatchList_UNLOGIN"});
 }
@@ -106,22 +108,22 @@ TEST_F(UserCachesTest, AccountCachesAreKeyedByUserAndAccountAndSharedOnesByNobod
               "OVRINCacheTypeTradePosition_" + user + "_NOACCOUNT");
 
     // Shared content stays for whoever comes next.
-    cache().setHomeMenus({menuEntry("DEPOSIT")});
+    cache().set(kHomeMenuCache, {menuEntry("DEPOSIT")});
     session().logout();
     cache().dropHeldValues();
-    ASSERT_EQ(cache().homeMenus().size(), 1);
-    EXPECT_EQ(cache().homeMenus().first().menu, "DEPOSIT");
+    ASSERT_EQ(cache().get(kHomeMenuCache).size(), 1);
+    EXPECT_EQ(cache().get(kHomeMenuCache).first().menu, "DEPOSIT");
 }
 
 TEST_F(UserCachesTest, ASignedInUserWhoseIdHasNotArrivedReadsAndStoresNothing) {
-    cache().setMarketWatchList({cachedSymbol("EURUSD")});
+    cache().set(kMarketsWatchListCache, {cachedSymbol("EURUSD")});
     // Signed in by token, before the user's information came.
     OVRINUserManagerzqv::replaceSharedManager();
     ConfigHooks::shared().isLogin = [] { return true; };
     ConfigHooks::shared().userId = [] { return QString(); };
     EXPECT_TRUE(OVRINCacheManager::storageKeyForType(OVRINCacheType::OVRINCacheTypeMarketsWatchList).isEmpty());
-    EXPECT_TRUE(cache().marketWatchList().isEmpty()) << "not the signed-out list";
-    cache().setMarketWatchList({cachedSymbol("GBPUSD")});
+    EXPECT_TRUE(cache().get(kMarketsWatchListCache).isEmpty()) << "not the signed-out list";
+    cache().set(kMarketsWatchListCache, {cachedSymbol("GBPUSD")});
     EXPECT_EQ(storedKeysOf("OVRINCacheTypeMarketsWatchList"), QStringList{"OVRINCacheTypeMarketsWatchList_UNLOGIN"});
     EXPECT_EQ(platform::UserDefaults::standard().object("OVRINCacheTypeMarketsWatchList_UNLOGIN").toStringList().size(), 1);
     ovrin_installUserSessionHooks();

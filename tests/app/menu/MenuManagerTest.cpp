@@ -1,4 +1,5 @@
 #include "app/cache/OVRINCacheManager.h"
+#include "app/menu/MenuCaches.h"
 #include "app/menu/OVRINCommonMenuManagerzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "tests/user/UserTestSupport.h"
@@ -36,7 +37,7 @@ protected:
 TEST_F(MenuManagerTest, StartsFromTheCachesThenTakesTheServersLists) {
     OVRINCommonMenuModelzqv cached;
     cached.menu = "OLD";
-    OVRINCacheManager::sharedManager().setHomeMenus({cached});
+    OVRINCacheManager::sharedManager().set(kHomeMenuCache, {cached});
     sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 400}, {"path", "/front/common/menu"}});
 
     EXPECT_EQ(menuCodes(menus().indexMenus()), QStringList{"OLD"}) << "the cached list at once";

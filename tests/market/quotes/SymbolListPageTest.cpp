@@ -2,6 +2,7 @@
 // the first-screen cache, price syncs, failures, ticks and the stock header's choices.
 
 #include "QuotesTestSupport.h"
+#include "market/manager/MarketCaches.h"
 
 #include "market/quotes/OVRINSymbolListSectionShareHeaderzqv.h"
 #include "market/quotes/OVRINSymbolListViewControllerzqv.h"
@@ -70,7 +71,7 @@ protected:
     }
     static bool priceSynced(const QString& category, qsizetype count) {
         OVRINCacheManager::sharedManager().dropHeldValues();
-        const auto cached = OVRINCacheManager::sharedManager().marketSymbolList()->cacheForKey(category);
+        const auto cached = OVRINCacheManager::sharedManager().get(kMarketsSymbolListCache)->cacheForKey(category);
         return cached && cached->size() == count;
     }
     static bool refreshing(OVRINSymbolListViewControllerzqv& page) {
@@ -117,7 +118,7 @@ TEST_F(SymbolListPage, CachedRowsShowAtOnceAndMovesAndFoldsSurviveAReload) {
     auto eur = quotestest::symbol("EURUSD", "1.00000", "1.00010");
     eur->askRiseType = 2;
     eur->bidRiseType = 1;
-    OVRINCacheManager::sharedManager().marketSymbolList()->setCache(QList{eur, quotestest::symbol("GONE", "1", "2")}, "FOREX");
+    OVRINCacheManager::sharedManager().get(kMarketsSymbolListCache)->setCache(QList{eur, quotestest::symbol("GONE", "1", "2")}, "FOREX");
     OVRINCacheManager::sharedManager().dropHeldValues(); // as after a restart
 
     sandbox().addHttpFault({{"action", "delay"}, {"path", "/market/symbol/page"}, {"delayMs", 300}, {"count", 1}});
@@ -227,7 +228,7 @@ TEST_F(SymbolListPage, AFailedLoadShowsTheRetryOverlayOnlyWhenThereAreNoRows) {
 TEST_F(SymbolListPage, AFailedPriceSyncSaysWhyAndKeepsPricesAndCache) {
     auto page = open("FOREX");
     ASSERT_TRUE(spinUntil([&] { return priceSynced("FOREX", 12); }));
-    OVRINCacheManager::sharedManager().marketSymbolList()->setCache(QList<OVRINSymbolModelPtr>{}, "FOREX");
+    OVRINCacheManager::sharedManager().get(kMarketsSymbolListCache)->setCache(QList<OVRINSymbolModelPtr>{}, "FOREX");
     sandbox().addHttpFault({{"action", "body"}, {"path", "/market/symbol/price"},
                             {"body", R"({"code":502,"msg":"Prices unavailable","data":null})"}, {"count", 1}});
     const QString bid = page->symbols().first()->bid;
@@ -235,7 +236,7 @@ TEST_F(SymbolListPage, AFailedPriceSyncSaysWhyAndKeepsPricesAndCache) {
     ASSERT_TRUE(spinUntil([&] { return hudMessage() == "Prices unavailable"; }));
     EXPECT_EQ(page->symbols().first()->bid, bid);
     // The emptied entry stays as it was: a failed sync writes nothing.
-    const auto cached = OVRINCacheManager::sharedManager().marketSymbolList()->cacheForKey("FOREX");
+    const auto cached = OVRINCacheManager::sharedManager().get(kMarketsSymbolListCache)->cacheForKey("FOREX");
     ASSERT_TRUE(cached.has_value());
     EXPECT_TRUE(cached->isEmpty());
 
