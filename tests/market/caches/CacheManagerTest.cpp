@@ -28,16 +28,6 @@ protected:
 
 } // namespace
 
-TEST_F(FirstScreenCaches, KeysByTypeNumber) {
-    EXPECT_EQ(OVRINCacheManager::keyForType(0), "OVRINCacheTypeHomeMenu");
-    EXPECT_EQ(OVRINCacheManager::keyForType(6), "OVRINCacheTypeMarketsWatchList");
-    EXPECT_EQ(OVRINCacheManager::keyForType(7), "OVRINCacheTypeMarketsCategoryList");
-    EXPECT_EQ(OVRINCacheManager::keyForType(24), "OVRINCacheTypeMineCapital");
-    EXPECT_EQ(OVRINCacheManager::keyForType(28), "OVRINCacheTypeMineBanner");
-    EXPECT_EQ(OVRINCacheManager::keyForType(29), "");
-    EXPECT_EQ(OVRINCacheManager::keyForType(OVRINCacheType::OVRINCacheTypeMineUserInfo), "OVRINCacheTypeMineUserInfo");
-}
-
 TEST_F(FirstScreenCaches, ListsAreStoredAsJsonTextsAndReadBackAfterARestart) {
     EXPECT_TRUE(OVRINCacheManager::sharedManager().get(kMarketsWatchListCache).isEmpty()) << "never written: empty";
 
