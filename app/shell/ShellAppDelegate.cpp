@@ -11,7 +11,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "config/OVRINUdeskManagerzqv.h"
 #include "app/developer/OVRINDeveloperRegistration.h"
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "app/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/share/OVRINShareRegistration.h"
@@ -118,7 +118,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installOrderEntryHooks();
     ovrin_installBonusHooks();
     // Screen classes by name, before the tab bar makes its root pages from them.
-    ovrin_registerRouterClasses();
+    ovrin_registerWebClasses();
     ovrin_registerShellClasses();
     ovrin_registerUserClasses();
     ovrin_registerIndicatorClasses();

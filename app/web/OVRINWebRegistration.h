@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the classes the router itself opens (the browser route's web page) under the
-// names the route table uses.
+// Registers the in-app web page under the name the route table uses: the browser route's
+// page, which web addresses opened through the router also reach.
 // Called once at start-up, before the route table is loaded.
-void ovrin_registerRouterClasses();
+void ovrin_registerWebClasses();

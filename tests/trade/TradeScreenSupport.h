@@ -4,7 +4,7 @@
 // navigation stack, the router with the app's route table and the sign-in and trading
 // classes, and a finger to drive them.
 
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"
@@ -32,7 +32,7 @@ class TradeScreenSuite : public TradeSandboxSuite {
 protected:
     void SetUp() override {
         TradeSandboxSuite::SetUp();
-        ovrin_registerRouterClasses();
+        ovrin_registerWebClasses();
         ovrin_registerUserClasses();
         ovrin_registerTradeClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();

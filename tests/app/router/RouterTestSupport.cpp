@@ -1,6 +1,6 @@
 #include "RouterTestSupport.h"
 
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/controller/Animations.h"
@@ -46,7 +46,7 @@ void registerTestClasses() {
     OVRINRouterzqv::registerClass<ParamScreen>(QStringLiteral("TestParamScreen"));
     OVRINRouterzqv::registerClass<DerivedParamScreen>(QStringLiteral("TestDerivedParamScreen"));
     OVRINRouterzqv::registerClass<BuilderScreen>(QStringLiteral("TestBuilderScreen"));
-    ovrin_registerRouterClasses();
+    ovrin_registerWebClasses();
 }
 
 void RouterTest::SetUp() {

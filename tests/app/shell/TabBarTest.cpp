@@ -1,4 +1,4 @@
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINAppHandlerzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         platform::Animations::setEnabled(false);
         OVRINShellHooks::shared() = OVRINShellHooks{};
-        ovrin_registerRouterClasses();
+        ovrin_registerWebClasses();
         ovrin_registerShellClasses();
         ovrin_registerQuotesClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();

@@ -47,7 +47,7 @@ class QuotationTab : public quotestest::QuotesScreenSuite {
 protected:
     void SetUp() override {
         quotestest::QuotesScreenSuite::SetUp();
-        ovrin_registerRouterClasses();
+        ovrin_registerWebClasses();
         ovrin_registerShellClasses();
         ovrin_registerQuotesClasses();
         OVRINRouterzqv::registerClass<WatchListStub>(QStringLiteral("OVRINWatchListViewControllerzqv"));

@@ -23,7 +23,7 @@ class SignedInQuotesSuite : public QuotesScreenSuite {
 protected:
     void SetUp() override {
         QuotesScreenSuite::SetUp();
-        ovrin_registerRouterClasses();
+        ovrin_registerWebClasses();
         ovrin_registerQuotesClasses();
         OVRINRouterzqv::registerClass<LoginPageStub>(QStringLiteral("OVRINLoginViewControllerzqv"));
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();

@@ -4,7 +4,7 @@
 // with the app's route table, a phone window whose root is a navigation stack over a
 // plain page, and readings of the order screens and the back end's orders.
 
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "platform/core/NotificationCenter.h"
@@ -36,7 +36,7 @@ class OrderScreenSuite : public tradetest::TradeSandboxSuite {
 protected:
     void SetUp() override {
         TradeSandboxSuite::SetUp();
-        ovrin_registerRouterClasses();
+        ovrin_registerWebClasses();
         ovrin_registerUserClasses();
         ovrin_registerTradeClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();

@@ -2,7 +2,7 @@
 // sign-in and sign-out, the Me dot follows the unread counters, and a restricted account's
 // reply raises the kit's alert.
 
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/OVRINShellHooks.h"
@@ -28,7 +28,7 @@ protected:
         OVRINShellHooks::shared() = OVRINShellHooks{};
         ovrin_installUserSessionHooks();
         OVRINNetworkHooks::shared().showAccountRestrictedAlert = ShellAppDelegate::showAccountRestrictedAlert;
-        ovrin_registerRouterClasses();
+        ovrin_registerWebClasses();
         ovrin_registerUserClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
         window = std::make_unique<platform::Window>();
