@@ -4,7 +4,7 @@
 #include "config/OVRINGeneralConfigSettingzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
-#include "app/shell/OVRINShellHooks.h"
+#include "market/manager/OVRINQuotationManagerzqv.h"
 #include "foundation/network/OVRINNetworkConfig.h"
 #include "platform/core/MainQueue.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -51,8 +51,7 @@ void OVRINAppHandlerzqv::reset() {
     OVRINRunInfozqv::sharedManager().reset();
     OVRINGeneralConfigSettingzqv::reset();
     OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
-    OVRINShellHooks::run(OVRINShellHooks::shared().resetQuotationManager, "quotation manager reset");
-    OVRINShellHooks::run(OVRINShellHooks::shared().resetIntroducerManager, "introducer reset");
+    OVRINQuotationManagerzqv::sharedInstance().reset();
 }
 
 void OVRINAppHandlerzqv::ovrin_onChangeAppLanguage() {
@@ -64,7 +63,6 @@ void OVRINAppHandlerzqv::ovrin_onChangeAppLanguage() {
 }
 
 void OVRINAppHandlerzqv::ovrin_onChangeAppRiseFallColor(bool fromMarkets) {
-    OVRINShellHooks::run(OVRINShellHooks::shared().resetIntroducerManager, "introducer reset");
     auto root = std::make_shared<OVRINRootViewControllerzqv>();
     root->ovrin_selectWithTabItemTag(fromMarkets ? OVRINRootViewControllerzqv::kTagMarkets
                                                  : OVRINRootViewControllerzqv::kTagMe);

@@ -2,7 +2,6 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "ui/helpers/PhotoAlbum.h"
-#include "app/shell/OVRINShellHooks.h"
 #include "app/web/WebBridgeTrust.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
@@ -23,6 +22,7 @@
 #include "ui/input/NSString+Extension.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QHash>
@@ -285,7 +285,7 @@ void OVRINWKMessageHandlerzqv::getGeneralHeader(const platform::ScriptMessage& m
 
 void OVRINWKMessageHandlerzqv::getGeneralUserAndDeviceInfo(const platform::ScriptMessage& message) {
     const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
-    const std::optional<OVRINCurrentTradeAccount> account = OVRINShellHooks::currentAccount();
+    const OVRINTradeAccountModelPtr account = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
     const QJsonObject info{
         {QStringLiteral("token"), session.isLogin() ? session.token() : QStringLiteral("")},
         {QStringLiteral("header"), QJsonObject::fromVariantMap(OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig())},

@@ -1,6 +1,5 @@
 #include "app/web/OVRINWebViewControllerzqv.h"
 
-#include "app/shell/OVRINShellHooks.h"
 #include "app/web/WebBridgeTrust.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
@@ -19,6 +18,7 @@
 #include "platform/web/WebView.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+PageLoad.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QJsonDocument>
@@ -146,7 +146,7 @@ void OVRINWebViewControllerzqv::viewDidLoad() {
 
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kUserLoginStateChangeNotification, [this](const platform::Notification&) { ovrin_onLoginChanged(); });
-    OVRINShellHooks::observeAccountChanges(this, [this] { ovrin_onAccountChanged(); });
+    OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
 }
 
 void OVRINWebViewControllerzqv::viewDidLayoutSubviews() {
@@ -299,7 +299,7 @@ void OVRINWebViewControllerzqv::ovrin_onLoginChanged() {
 void OVRINWebViewControllerzqv::ovrin_onAccountChanged() {
     if (!m_webView)
         return;
-    const std::optional<OVRINCurrentTradeAccount> account = OVRINShellHooks::currentAccount();
+    const OVRINTradeAccountModelPtr account = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
     const QJsonObject object{{QStringLiteral("accountId"), account ? account->accountId : QStringLiteral("")},
                              {QStringLiteral("accountType"), account ? account->accountType : QStringLiteral("")},
                              {QStringLiteral("underReview"), account && account->underReview}};

@@ -2,6 +2,7 @@
 
 #include "app/router/QZRRouterInstanceCreateProtocol.h"
 #include "app/web/OVRINWKMessageHandlerzqv.h"
+#include "trade/account/OVRINAccountManagerProtocol.h"
 #include "platform/ui/view/ProgressBar.h"
 #include "platform/web/WebView.h"
 #include "platform/web/WebViewDelegates.h"
@@ -28,7 +29,8 @@ class OVRINWebViewControllerzqv : public OVRINBaseViewControllerzqv,
                                   public QZRRouterInstanceCreateProtocol,
                                   public platform::WebNavigationDelegate,
                                   public platform::WebUIDelegate,
-                                  public OVRINWebScriptMessageReceiver {
+                                  public OVRINWebScriptMessageReceiver,
+                                  public OVRINAccountManagerProtocol {
     Q_OBJECT
 public:
     using Ptr = std::shared_ptr<OVRINWebViewControllerzqv>;
@@ -66,6 +68,8 @@ public:
 
     void ovrin_onLoginChanged();
     void ovrin_onAccountChanged();
+    // The trading-account manager changed the current account: the page hears of it.
+    void ovrin_onMTAccountManagerCurrentAccountChanged() override { ovrin_onAccountChanged(); }
 
     // The bridge's receiver.
     void userContentControllerDidReceiveScriptMessage(const platform::ScriptMessage& message) override;

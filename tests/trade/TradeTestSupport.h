@@ -14,7 +14,7 @@
 #include "trade/account/OVRINTradeAccountNetServicezqv.h"
 #include "trade/account/OVRINTradeNetServicezqv.h"
 #include "trade/cards/OVRINDemoAccountExpiredSheetView.h"
-#include "trade/tab/OVRINTradeRegistration.h"
+#include "trade/account/OVRINTradeAccountHooks.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

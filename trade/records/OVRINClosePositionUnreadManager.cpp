@@ -1,7 +1,6 @@
 #include "trade/records/OVRINClosePositionUnreadManager.h"
 
 #include "platform/ui/view/View.h"
-#include "app/shell/OVRINRootViewControllerzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"

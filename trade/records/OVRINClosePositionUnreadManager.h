@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+inline const QString kClosePositionChangedNotification = QStringLiteral("kClosePositionChangedNotification");
+
 // Whether the user has closed deals not seen yet, and up to which deal the closed-deal
 // list counts as seen. `haveUnread` drives the red dots of the Trade tab and its history
 // title; `lastReadId` the marks on the deals a stop or a stop-out closed. Every change
