@@ -2,6 +2,7 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "ui/helpers/PhotoAlbum.h"
+#include "app/web/OVRINWebViewControllerzqv.h"
 #include "app/web/WebBridgeTrust.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
@@ -22,7 +23,6 @@
 #include "ui/input/NSString+Extension.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
-#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QHash>
@@ -285,7 +285,7 @@ void OVRINWKMessageHandlerzqv::getGeneralHeader(const platform::ScriptMessage& m
 
 void OVRINWKMessageHandlerzqv::getGeneralUserAndDeviceInfo(const platform::ScriptMessage& message) {
     const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
-    const OVRINTradeAccountModelPtr account = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
+    const std::optional<OVRINWebViewControllerzqv::CurrentAccount> account = OVRINWebViewControllerzqv::currentAccount();
     const QJsonObject info{
         {QStringLiteral("token"), session.isLogin() ? session.token() : QStringLiteral("")},
         {QStringLiteral("header"), QJsonObject::fromVariantMap(OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig())},

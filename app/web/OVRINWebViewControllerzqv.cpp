@@ -21,6 +21,17 @@
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
+std::function<std::optional<OVRINWebViewControllerzqv::CurrentAccount>()>&
+OVRINWebViewControllerzqv::currentAccountSource() {
+    static std::function<std::optional<CurrentAccount>()> source = []() -> std::optional<CurrentAccount> {
+        const OVRINTradeAccountModelPtr current = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
+        if (!current)
+            return std::nullopt;
+        return CurrentAccount{current->accountId, current->accountType, current->underReview};
+    };
+    return source;
+}
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
@@ -299,7 +310,7 @@ void OVRINWebViewControllerzqv::ovrin_onLoginChanged() {
 void OVRINWebViewControllerzqv::ovrin_onAccountChanged() {
     if (!m_webView)
         return;
-    const OVRINTradeAccountModelPtr account = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
+    const std::optional<CurrentAccount> account = currentAccount();
     const QJsonObject object{{QStringLiteral("accountId"), account ? account->accountId : QStringLiteral("")},
                              {QStringLiteral("accountType"), account ? account->accountType : QStringLiteral("")},
                              {QStringLiteral("underReview"), account && account->underReview}};

@@ -2,10 +2,10 @@
 
 #include "app/router/QZRRouterInstanceCreateProtocol.h"
 #include "app/web/OVRINWKMessageHandlerzqv.h"
-#include "trade/account/OVRINAccountManagerProtocol.h"
 #include "platform/ui/view/ProgressBar.h"
 #include "platform/web/WebView.h"
 #include "platform/web/WebViewDelegates.h"
+#include "trade/account/OVRINAccountManagerProtocol.h"
 #include "ui/base/OVRINBaseViewControllerzqv.h"
 
 #include <QColor>
@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The one screen that shows web content inside the app: the broker's H5 pages and any
 // other address a screen or the router hands it. A thin progress bar runs under the
@@ -34,6 +35,16 @@ class OVRINWebViewControllerzqv : public OVRINBaseViewControllerzqv,
     Q_OBJECT
 public:
     using Ptr = std::shared_ptr<OVRINWebViewControllerzqv>;
+
+    // The current trading account as the pages get it ("getGeneralUserAndDeviceInfo",
+    // "onAccountChanged"): the trading-account manager's; a test may answer instead.
+    struct CurrentAccount {
+        QString accountId;
+        QString accountType; // "LIVE" or "DEMO"
+        bool underReview = false;
+    };
+    static std::function<std::optional<CurrentAccount>()>& currentAccountSource();
+    static std::optional<CurrentAccount> currentAccount() { return currentAccountSource()(); }
 
     OVRINWebViewControllerzqv();
     ~OVRINWebViewControllerzqv() override;

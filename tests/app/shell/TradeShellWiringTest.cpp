@@ -1,5 +1,5 @@
 #include "app/shell/OVRINRootViewControllerzqv.h"
-#include "app/shell/OVRINShellHooks.h"
+#include "app/shell/ShellTradeFollower.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "market/core/OVRINMarketHooks.h"
 #include "tests/trade/TradeScreenSupport.h"
@@ -7,12 +7,33 @@
 
 using tradetest::TradeScreenSuite;
 
+namespace {
+
+// Tells its owner of every change of the current account, through the manager's listener
+// list; goes with its owner.
+class CurrentAccountListener : public QObject, public OVRINAccountManagerProtocol {
+public:
+    CurrentAccountListener(QObject* owner, std::function<void()> changed) : QObject(owner), m_changed(std::move(changed)) {
+        OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+    }
+    void ovrin_onMTAccountManagerCurrentAccountChanged() override { m_changed(); }
+
+private:
+    std::function<void()> m_changed;
+};
+
+bool holdsLiveAccount() {
+    return OVRINUserManagerzqv::sharedManager().isLogin() && OVRINTradeAccountManagerzqv::shardManager().liveAccount() != nullptr;
+}
+
+} // namespace
+
 // The app's root tabs with the trading side's hooks installed, as the shell starts them.
 class TradeShellWiring : public TradeScreenSuite {
 protected:
     void SetUp() override {
         TradeScreenSuite::SetUp();
-        OVRINShellHooks::run(OVRINShellHooks::shared().configTradeAccountManager, "trading-account manager");
+        ovrin_configTradeAccountManager();
         root = std::make_shared<OVRINRootViewControllerzqv>();
         window->setRootViewController(root);
         window->makeKeyAndVisible();
@@ -38,14 +59,14 @@ TEST_F(TradeShellWiring, TheTradeTabFollowsTheSessionAndTheUsableAccount) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return manager().hasTimer(); }));
     settleScreens();
     EXPECT_EQ(tradeRootClass(), "OVRINTradeUnloginViewControllerzqv") << "signed in without an account";
-    EXPECT_FALSE(OVRINShellHooks::hasAccount());
+    EXPECT_FALSE(manager().hasAccount());
 
     openAccountOnServer(QStringLiteral("DEMO"));
     manager().ovrin_getMTAccountList();
     ASSERT_TRUE(testing_support::spinUntil([&] { return tradeRootClass() == "OVRINTradeViewControllerzqv"; }))
         << "the manager's account state replaces the page";
-    EXPECT_TRUE(OVRINShellHooks::hasAccount());
-    EXPECT_EQ(OVRINShellHooks::shared().currentQuoteGroup(), "DEMO");
+    EXPECT_TRUE(manager().hasAccount());
+    EXPECT_EQ(manager().currentQuoteGroup(), "DEMO");
     EXPECT_TRUE(OVRINMarketHooks::isDemoAccountCurrent());
     EXPECT_EQ(OVRINNetworkHooks::currentAccountIdentifier(), manager().currentAccount()->accountId);
 
@@ -70,29 +91,29 @@ TEST_F(TradeShellWiring, TheSignedInMePageCarriesTheAccountPanel) {
 }
 
 TEST_F(TradeShellWiring, PagesOutsideTheTradingScreensSeeTheCurrentAccountAndItsChanges) {
-    EXPECT_FALSE(OVRINShellHooks::currentAccount()) << "signed out";
+    EXPECT_FALSE(manager().currentAccount()) << "signed out";
     const QString userId = signInTrader();
     const QString demoId = openAccountOnServer(QStringLiteral("DEMO"));
     syncManager();
-    const std::optional<OVRINCurrentTradeAccount> demo = OVRINShellHooks::currentAccount();
+    const OVRINTradeAccountModelPtr demo = manager().currentAccount();
     ASSERT_TRUE(demo);
     EXPECT_EQ(demo->accountId, demoId);
     EXPECT_EQ(demo->accountType, "DEMO");
     EXPECT_FALSE(demo->underReview);
-    EXPECT_FALSE(OVRINMarketHooks::holdsLiveAccount()) << "a demo account only";
+    EXPECT_FALSE(holdsLiveAccount()) << "a demo account only";
 
     auto owner = std::make_unique<QObject>();
     int changes = 0;
-    OVRINShellHooks::observeAccountChanges(owner.get(), [&changes] { ++changes; });
+    new CurrentAccountListener(owner.get(), [&changes] { ++changes; });
     const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
     approveIdentity(userId);
     manager().selectLive();
     ASSERT_TRUE(testing_support::spinUntil([&] {
-        const std::optional<OVRINCurrentTradeAccount> current = OVRINShellHooks::currentAccount();
+        const OVRINTradeAccountModelPtr current = manager().currentAccount();
         return changes > 0 && current && current->accountId == liveId;
     })) << "the switch reaches the listener";
-    EXPECT_EQ(OVRINShellHooks::currentAccount()->accountType, "LIVE");
-    EXPECT_TRUE(OVRINMarketHooks::holdsLiveAccount());
+    EXPECT_EQ(manager().currentAccount()->accountType, "LIVE");
+    EXPECT_TRUE(holdsLiveAccount());
 
     // A listener that went with its owner hears nothing more.
     owner.reset();
@@ -100,10 +121,10 @@ TEST_F(TradeShellWiring, PagesOutsideTheTradingScreensSeeTheCurrentAccountAndIts
     manager().selectDemo();
     syncManager();
     settle();
-    EXPECT_EQ(OVRINShellHooks::currentAccount()->accountId, demoId);
+    EXPECT_EQ(manager().currentAccount()->accountId, demoId);
     EXPECT_EQ(changes, heard);
-    EXPECT_TRUE(OVRINMarketHooks::holdsLiveAccount()) << "whichever account is current";
+    EXPECT_TRUE(holdsLiveAccount()) << "whichever account is current";
 
     session().logout();
-    EXPECT_FALSE(OVRINMarketHooks::holdsLiveAccount()) << "signed out";
+    EXPECT_FALSE(holdsLiveAccount()) << "signed out";
 }

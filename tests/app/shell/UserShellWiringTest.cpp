@@ -5,7 +5,6 @@
 #include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
-#include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
 #include "platform/sdk/CustomerChatWidget.h"
@@ -25,7 +24,6 @@ class ShellWiring : public usertest::UserSandboxSuite {
 protected:
     void SetUp() override {
         UserSandboxSuite::SetUp();
-        OVRINShellHooks::shared() = OVRINShellHooks{};
         ovrin_installUserSessionHooks();
         OVRINNetworkHooks::shared().showAccountRestrictedAlert = ShellAppDelegate::showAccountRestrictedAlert;
         ovrin_registerWebClasses();
@@ -40,7 +38,6 @@ protected:
     void TearDown() override {
         window.reset();
         root.reset();
-        OVRINShellHooks::shared() = OVRINShellHooks{};
         UserSandboxSuite::TearDown();
     }
     QString rootClass(int index) const {
