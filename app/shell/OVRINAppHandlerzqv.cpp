@@ -5,6 +5,8 @@
 #include "config/OVRINRunInfozqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
+#include "market/quotes/OVRINQuotationSettingViewControllerzqv.h"
+#include "platform/core/NotificationCenter.h"
 #include "foundation/network/OVRINNetworkConfig.h"
 #include "platform/core/MainQueue.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -67,4 +69,15 @@ void OVRINAppHandlerzqv::ovrin_onChangeAppRiseFallColor(bool fromMarkets) {
     root->ovrin_selectWithTabItemTag(fromMarkets ? OVRINRootViewControllerzqv::kTagMarkets
                                                  : OVRINRootViewControllerzqv::kTagMe);
     replaceRootLater(root, !fromMarkets);
+}
+
+void OVRINAppHandlerzqv::followRiseFallColorChanges() {
+    static bool following = false;
+    if (following)
+        return;
+    following = true;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        nullptr, kQuotationRiseFallColorChangedNotification, [](const platform::Notification& n) {
+        ovrin_onChangeAppRiseFallColor(n.userInfo.value(QStringLiteral("fromMarkets")).toBool());
+    });
 }

@@ -11,4 +11,6 @@ public:
     static void ovrin_onChangeAppLanguage();
     // `fromMarkets`: the change was made while the Markets position was selected.
     static void ovrin_onChangeAppRiseFallColor(bool fromMarkets);
+    // Rebuilds the tab bar whenever the quote settings page saved another colour scheme.
+    static void followRiseFallColorChanges();
 };

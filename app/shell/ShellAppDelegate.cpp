@@ -15,6 +15,7 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "app/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/share/OVRINShareRegistration.h"
+#include "app/shell/OVRINAppHandlerzqv.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINLowerLayerHooks.h"
 #include "app/shell/OVRINPushChannel.h"
@@ -256,6 +257,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     step(QStringLiteral("route table"));
 
     ovrin_registeNotifications();
+    OVRINAppHandlerzqv::followRiseFallColorChanges();
     step(QStringLiteral("notifications"));
 
     SocialPlatforms::Facebook facebook;

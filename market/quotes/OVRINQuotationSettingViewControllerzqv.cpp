@@ -1,11 +1,11 @@
 #include "market/quotes/OVRINQuotationSettingViewControllerzqv.h"
 
-#include "app/shell/OVRINAppHandlerzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "market/core/MarketStyle.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBarController.h"
 #include "platform/ui/list/TableViewCell.h"
@@ -122,7 +122,8 @@ void OVRINQuotationSettingViewControllerzqv::save() {
     if (!newScheme)
         return;
     theme.ovrin_updateAndSaveRiseFallSelectIndex(m_riseFallIndex);
-    OVRINAppHandlerzqv::ovrin_onChangeAppRiseFallColor(fromMarkets);
+    platform::NotificationCenter::defaultCenter().post(kQuotationRiseFallColorChangedNotification, nullptr,
+                                                       {{QStringLiteral("fromMarkets"), fromMarkets}});
     OVRINAnalyticszqv::logEvent(QStringLiteral("switch_rise_fall_color"),
                                 {{QStringLiteral("index"), qint64(m_riseFallIndex)}});
 }

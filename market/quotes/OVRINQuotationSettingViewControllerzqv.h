@@ -3,6 +3,14 @@
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
+#include <QString>
+
+// Posted by the quote settings page after it saved another rise/fall colour scheme; user
+// info "fromMarkets" (bool): the page was opened from the Markets tab. The shell rebuilds
+// the tab bar in the new colours on it.
+inline const QString kQuotationRiseFallColorChangedNotification =
+    QStringLiteral("kQuotationRiseFallColorChangedNotification");
+
 // The quote display settings: one switch per display choice (the description and the
 // update time exclude each other), the four list styles and the four rise/fall colour
 // schemes. Changes are kept on the page until Save stores them, posts the settings change,

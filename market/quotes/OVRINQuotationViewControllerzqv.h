@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/OVRINAppTabHandlerzqv.h"
+#include "ui/base/OVRINSubTabPage.h"
 #include "platform/ui/view/Button.h"
 #include "ui/pager/OVRINNestPagerViewControllerzqv.h"
 

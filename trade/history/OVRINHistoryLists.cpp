@@ -2,7 +2,7 @@
 
 #include "app/cache/OVRINCacheManager.h"
 #include "trade/account/TradeCaches.h"
-#include "app/shell/OVRINRootViewControllerzqv.h"
+#include "trade/records/OVRINClosePositionUnreadManager.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/NotificationCenter.h"

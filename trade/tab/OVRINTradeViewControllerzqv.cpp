@@ -1,6 +1,6 @@
 #include "trade/tab/OVRINTradeViewControllerzqv.h"
 
-#include "app/shell/OVRINRootViewControllerzqv.h"
+#include "trade/records/OVRINClosePositionUnreadManager.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
