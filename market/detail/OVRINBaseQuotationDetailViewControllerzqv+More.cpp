@@ -7,7 +7,7 @@
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "market/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
-#include "market/quotes/tracking/OVRINTrackingFluctuationListCellzqv.h"
+#include "market/tracking/OVRINTrackingManagerzqv.h"
 #include "market/detail/OVRINSymbolInfoViewControllerzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"

@@ -1,7 +1,6 @@
 #include "market/tracking/OVRINTrackingManagerzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
-#include "market/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/tracking/OVRINTrackingNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"

@@ -10,6 +10,15 @@
 #include <memory>
 
 namespace platform {
+// Posted (no object) when news of a market fluctuation arrives: the quote tab dots its AI
+// tracking title until the fluctuation list is asked for again.
+inline const QString kMarketFluctuationShowNotification = QStringLiteral("kMarketFluctuationShowNotification");
+// Posted by the screens that switch a symbol's fluctuation alerts (the fluctuation rows, the
+// symbol page's more sheet) after the back end took the change; user info names the symbol
+// and the new state.
+inline const QString kMarketFluctuationSubscribeStatedChangedNotification =
+    QStringLiteral("kMarketFluctuationSubscribeStatedChangedNotification");
+
 class Timer;
 }
 

@@ -7,6 +7,10 @@
 
 #include <QPointer>
 
+// Posted (no object) when the fluctuation list is asked for again: the quote tab's dot on
+// its AI tracking title goes.
+inline const QString kMarketFluctuationHideNotification = QStringLiteral("kMarketFluctuationHideNotification");
+
 class OVRINTrackingHeaderViewzqv;
 class OVRINResponseResultzqv;
 namespace platform {
