@@ -36,6 +36,5 @@ void ovrin_registerIndicatorClasses() {
     registerIndexLayer<OVRINMAVOLLayerzqv>();
     registerIndexLayer<TDLayer>();
     platform::TypeRegistry::shared().add<KLineIndexListView, OVRINChartIndexTableViewzqv>(kKLineIndexListClassName);
-    OVRINRouterzqv::registerClass<OVRINQuotationIndicatorSettingViewControllerzqv>(
-        QStringLiteral("OVRINQuotationIndicatorSettingViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINQuotationIndicatorSettingViewControllerzqv>(kIndicatorSettingsPageClassName);
 }

@@ -37,8 +37,6 @@ struct OVRINSymbolHoldingAndPendingModelzqv : OVRINBaseModelzqv {
     OVRIN_MODEL(OVRINSymbolHoldingAndPendingModelzqv, OVRIN_FIELD(holding), OVRIN_FIELD(pending))
 };
 
-class OVRINQuotationIndicatorSettingViewControllerzqv;
-
 class OVRINBaseQuotationDetailViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv,
                                                   public OVRINQuotationWebSocketDelegate {
     Q_OBJECT
@@ -69,7 +67,7 @@ public:
     // shows the chart that fits it; an empty code selects the first period.
     void selectChartPeriod(const QString& code);
     // The indicator settings page, whose saving is logged with this page's symbol.
-    std::shared_ptr<OVRINQuotationIndicatorSettingViewControllerzqv> makeIndicatorSettings();
+    platform::ViewController::Ptr makeIndicatorSettings();
     // Spins while bars load; hides itself when stopped.
     platform::ActivityIndicator* indicatorView();
 
