@@ -1,4 +1,4 @@
-#include "funding/withdrawal/OVRINDrawRewardDeductAlertzqv.h"
+#include "funding/alerts/OVRINDrawRewardDeductAlertzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Addition.h"

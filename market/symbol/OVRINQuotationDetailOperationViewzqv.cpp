@@ -12,7 +12,7 @@
 #include "platform/core/MainQueue.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
-#include "trade/order/OVRINQuickTranscationManager.h"
+#include "ui/base/KitHooks.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/controls/UIButton+Position.h"
@@ -150,11 +150,9 @@ void OVRINQuotationDetailOperationViewzqv::setVoucherSymbols(const QStringList& 
 
 void OVRINQuotationDetailOperationViewzqv::quick(TradeAction action) {
     if (m_model && m_model->tradeOpen) {
-        QuickTranscationRequest request;
-        request.symbol = m_model;
-        request.side = action == TradeAction::Buy ? 0 : 1;
-        request.pending = action == TradeAction::Pending;
-        OVRINQuickTranscationManager::quickTranscationWithSymbol(request);
+        // Order entry belongs to the trading screens: it opens through the kit's entry.
+        KitHooks::startQuickTranscation(m_model->symbolCode, action == TradeAction::Buy ? 0 : 1, QStringLiteral("0.01"),
+                                        QString(), QString(), action == TradeAction::Pending, QStringLiteral("new"));
         return;
     }
     if (!m_weakSuperVC || !m_weakSuperVC->chart())

@@ -6,7 +6,7 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIImage+TintColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "funding/withdrawal/OVRINDrawRewardDeductAlertzqv.h"
+#include "funding/alerts/OVRINDrawRewardDeductAlertzqv.h"
 #include "market/core/DecimalCompare.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/image/Images.h"

@@ -1,3 +1,4 @@
+#include "charts/indicators/OVRINIndicatorRegistration.h"
 #include "app/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/floating/OVRINFloatingWindowViewzqv.h"
 #include "charts/container/OVRINKlineTypeViewzqv.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         OrderScreenSuite::SetUp();
         ovrin_registerMarketClasses();
+        ovrin_registerIndicatorClasses();
         OVRINQuotationManagerzqv::resetSharedInstance();
         setBid(kSymbolPageCode, QStringLiteral("1.10000"));
     }
