@@ -22,7 +22,7 @@
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/account/OVRINTradeAccountManagerzqv+Submit.h"
+#include "trade/account/OVRINTradeAccountManagerzqv+Order.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Loading.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"

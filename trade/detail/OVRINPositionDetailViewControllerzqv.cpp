@@ -18,7 +18,7 @@
 #include "trade/detail/OVRINPositionDetailProfitCellzqv.h"
 #include "trade/position/OVRINPositionCloseViewzqv.h"
 #include "trade/position/OVRINPositionSettingViewzqv.h"
-#include "trade/account/OVRINTradeAccountManagerzqv+Close.h"
+#include "trade/position/OVRINTradeAccountManagerzqv+Close.h"
 #include "trade/position/PositionTexts.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/helpers/UIView+Common.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
-#include "trade/account/OVRINTradeAccountManagerzqv+Submit.h"
+#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
 #include "trade/order/OrderStyle.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/helpers/UIView+Common.h"

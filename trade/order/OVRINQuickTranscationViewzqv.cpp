@@ -12,7 +12,7 @@
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
-#include "trade/account/OVRINTradeAccountManagerzqv+Submit.h"
+#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
 #include "trade/order/OrderStyle.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/controls/UIButton+Init.h"

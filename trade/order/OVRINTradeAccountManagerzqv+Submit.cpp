@@ -1,4 +1,4 @@
-#include "trade/account/OVRINTradeAccountManagerzqv+Submit.h"
+#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
 
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
@@ -11,7 +11,7 @@
 #include "platform/sdk/SocialPlatforms.h"
 #include "platform/ui/controller/ViewController.h"
 #include "rewards/bonus/OVRINBonusInfoManagerzqv.h"
-#include "trade/account/OVRINTradeNetServicezqv.h"
+#include "trade/account/OVRINTradeAccountManagerzqv+Order.h"
 #include "trade/order/OVRINOpenPositionSuccessAlertzqv.h"
 #include "trade/order/OVRINSubmitConfirmViewzqv.h"
 #include "ui/helpers/CommonKit.h"
@@ -131,9 +131,6 @@ void handleSubmitAnswer(OVRINTradeAccountManagerzqv& manager, const OrderSubmiss
     switch (result.responseCode) {
     case 200: {
         showSubmitSuccessFeedback(manager, submission, host);
-        manager.asyncPositionAndCapital();
-        platform::NotificationCenter::defaultCenter().post(
-            kSubmitOrderSuccessNotification, nullptr, {{QStringLiteral("symbolCode"), submission.draft->symbolCode}});
         const QVariantMap parameters = submitOrderParameters(manager, submission);
         OVRINAnalyticszqv::logEvent(QStringLiteral("submit_order"), parameters);
         SocialPlatforms::shared().logEvent(QStringLiteral("fb_mobile_add_payment_info"), parameters);
@@ -166,15 +163,7 @@ void sendSubmission(OVRINTradeAccountManagerzqv& manager, const OrderSubmission&
         if (owner)
             handleSubmitAnswer(*owner, submission, *host, result);
     };
-    if (draft->isPending) {
-        OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(draft->symbolCode, draft->side, draft->lots,
-                                                               draft->pendingPrice, draft->stopLoss, draft->takeProfit,
-                                                               OVRINModelClass{}, std::move(answered));
-        return;
-    }
-    OVRINTradeNetServicezqv::openOrderWithSymbolCode(
-        draft->symbolCode, draft->side, draft->lots, draft->price, draft->stopLoss, draft->takeProfit,
-        submission.followOrderId, submission.userRedpackageIds, OVRINModelClass{}, std::move(answered));
+    ovrin_sendOrder(manager, draft, submission.followOrderId, submission.userRedpackageIds, std::move(answered));
 }
 
 } // namespace

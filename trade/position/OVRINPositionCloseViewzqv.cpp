@@ -14,7 +14,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/input/OVRINDigitalEditViewzqv.h"
-#include "trade/account/OVRINTradeAccountManagerzqv+Close.h"
+#include "trade/position/OVRINTradeAccountManagerzqv+Close.h"
 #include "trade/position/PositionStyle.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/controls/UILabel+Init.h"

@@ -12,7 +12,7 @@
 #include "trade/position/OVRINPositionCloseViewzqv.h"
 #include "trade/position/OVRINPositionListTableViewCellzqv.h"
 #include "trade/position/OVRINPositionSettingViewzqv.h"
-#include "trade/account/OVRINTradeAccountManagerzqv+Close.h"
+#include "trade/position/OVRINTradeAccountManagerzqv+Close.h"
 #include "ui/base/OVRINBaseViewControllerzqv.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/SkeletonPlaceholder.h"

@@ -1,4 +1,4 @@
-#include "trade/account/OVRINTradeAccountManagerzqv+Close.h"
+#include "trade/position/OVRINTradeAccountManagerzqv+Close.h"
 
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"

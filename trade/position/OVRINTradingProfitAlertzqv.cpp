@@ -13,7 +13,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/account/OVRINTradeAccountManagerzqv+Close.h"
+#include "trade/position/OVRINTradeAccountManagerzqv+Close.h"
 #include "trade/position/PositionStyle.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"

@@ -2,7 +2,7 @@
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "tests/trade/order/OrderTestSupport.h"
 #include "trade/order/OVRINQuickTranscationManager.h"
-#include "trade/account/OVRINTradeAccountManagerzqv+Submit.h"
+#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
 #include "trade/position/OVRINPositionViewControllerzqv.h"
 #include "ui/base/KitHooks.h"
 #include "config/OVRINThemeManagerzqv.h"

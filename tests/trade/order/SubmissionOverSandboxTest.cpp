@@ -3,7 +3,7 @@
 #include "tests/trade/order/OrderTestSupport.h"
 #include "trade/order/OVRINOpenPositionSuccessAlertzqv.h"
 #include "trade/order/OVRINSubmitConfirmViewzqv.h"
-#include "trade/account/OVRINTradeAccountManagerzqv+Submit.h"
+#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
 #include "ui/base/KitHooks.h"
 #include "platform/ui/view/Label.h"
 #include "ui/controls/OVRINTransitionButtonzqv.h"

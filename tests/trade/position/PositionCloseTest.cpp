@@ -3,7 +3,7 @@
 #include "platform/ui/view/Label.h"
 #include "tests/trade/TradeScreenSupport.h"
 #include "trade/position/OVRINPositionViewControllerzqv.h"
-#include "trade/account/OVRINTradeAccountManagerzqv+Close.h"
+#include "trade/position/OVRINTradeAccountManagerzqv+Close.h"
 #include "trade/position/OVRINTradingProfitAlertzqv.h"
 #include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
