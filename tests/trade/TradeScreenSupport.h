@@ -12,6 +12,7 @@
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "tests/trade/TradeTestSupport.h"
+#include "trade/cards/OVRINDemoAccountExpiredSheetView.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 #include "user/login/OVRINUserRegistration.h"
 
@@ -43,7 +44,17 @@ protected:
         window.reset();
         nav.reset();
         settleScreens();
+        for (OVRINDemoAccountExpiredSheetView* sheet : expirySheets())
+            delete sheet;
         TradeSandboxSuite::TearDown();
+    }
+    // The demo expiry sheets shown or waiting to be shown.
+    static QList<OVRINDemoAccountExpiredSheetView*> expirySheets() {
+        QList<OVRINDemoAccountExpiredSheetView*> sheets;
+        for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+            if (auto* sheet = qobject_cast<OVRINDemoAccountExpiredSheetView*>(view))
+                sheets.append(sheet);
+        return sheets;
     }
     // Makes the page the root of a navigation stack in the window and shows it.
     template <class Page>

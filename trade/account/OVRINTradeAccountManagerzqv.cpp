@@ -5,6 +5,7 @@
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
+#include "platform/core/Log.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "platform/core/AppState.h"
 #include "platform/core/Clock.h"
@@ -13,7 +14,7 @@
 #include "platform/core/Timer.h"
 #include "platform/core/UserDefaults.h"
 #include "trade/account/OVRINTradeAccountNetServicezqv.h"
-#include "trade/cards/OVRINDemoAccountExpiredSheetView.h"
+#include "trade/account/OVRINTradeAccountPresenter.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/state/UIView+Hud.h"
 #include "user/session/OVRINUserManagerzqv.h"
@@ -359,8 +360,10 @@ void OVRINTradeAccountManagerzqv::handleDemoAccountExpired() {
 }
 
 void OVRINTradeAccountManagerzqv::showExpiredSheet() {
-    auto* sheet = new OVRINDemoAccountExpiredSheetView;
-    sheet->showSheetViewStyleOnParentController(nullptr);
+    if (OVRINTradeAccountPresenter* presenter = OVRINTradeAccountPresenter::shared())
+        presenter->showDemoAccountExpired();
+    else
+        platform::Log::info(QStringLiteral("trade"), QStringLiteral("no trading screens to show the expiry reminder"));
 }
 
 void OVRINTradeAccountManagerzqv::clearDemoExpiryReminders(const QString& accountId) {

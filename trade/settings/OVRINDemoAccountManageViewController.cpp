@@ -28,7 +28,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/state/UIView+Hud.h"
-#include "user/account/OVRINBindMobileOrEmailViewControllerzqv.h"
+#include "user/guards/OVRINBindContactPage.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QTimer>
@@ -309,9 +309,7 @@ void OVRINDemoAccountManageViewController::bindEmail() {
     platform::NavigationController* nav = CommonKit::currentNavigationViewController();
     if (!nav)
         return;
-    auto bind = std::make_shared<OVRINBindMobileOrEmailViewControllerzqv>();
-    bind->setHidesBottomBarWhenPushed(true);
-    bind->finishBlock = platform::guarded(this, [this] {
+    platform::ViewController::Ptr bind = OVRINBindContactPage::make(OVRINBindContactPage::kChoose, platform::guarded(this, [this] {
         if (platform::NavigationController* own = navigationController())
             own->popViewController(true);
         showHUDLoading(view());
@@ -320,7 +318,10 @@ void OVRINDemoAccountManageViewController::bindEmail() {
                 dismissHUDLoading(view());
                 rebuild();
             }));
-    });
+    }));
+    if (!bind)
+        return;
+    bind->setHidesBottomBarWhenPushed(true);
     nav->pushViewController(bind, true);
 }
 

@@ -7,6 +7,7 @@
 #include "trade/mt5/QZRMT5ViewController.h"
 #include "trade/opening/OVRINOpenAccountHandler.h"
 #include "trade/opening/OVRINOpenLiveAccountInterceptorzqv.h"
+#include "trade/opening/TradeAccountScreens.h"
 #include "trade/position/OVRINPositionViewControllerzqv.h"
 #include "trade/settings/OVRINDemoAccountManageViewController.h"
 #include "trade/settings/OVRINTradeSettingViewControllerzqv.h"
@@ -15,6 +16,7 @@
 #include "trade/tab/OVRINTradeViewControllerzqv.h"
 
 void ovrin_registerTradeClasses() {
+    ovrin_installTradeAccountScreens();
     OVRINRouterzqv::registerClass<OVRINTradeViewControllerzqv>(QStringLiteral("OVRINTradeViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINTradeUnloginViewControllerzqv>(QStringLiteral("OVRINTradeUnloginViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINPositionViewControllerzqv>(QStringLiteral("OVRINPositionViewControllerzqv"));

@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the trading screens and route handlers with the router.
+// Registers the trading screens and route handlers with the router, and installs the
+// screens that show what the trading-account manager asks for.
 void ovrin_registerTradeClasses();
