@@ -1,6 +1,10 @@
 #include "app/shell/ShellAppDelegate.h"
 
 #include "charts/indicators/OVRINIndicatorRegistration.h"
+#include "chat/transport/ChatUserInfoSource.h"
+#include "genius/copy/GeniusUserInfoSource.h"
+#include "messages/center/MessageUserInfoSource.h"
+#include "rewards/coupons/CouponsUserInfoSource.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
@@ -118,6 +122,10 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     network.showAccountRestrictedAlert = showAccountRestrictedAlert;
     ovrin_installLowerLayerHooks();
     ovrin_installUserSessionHooks();
+    ovrin_installCouponsUserInfoSource();
+    ovrin_installChatUserInfoSource();
+    ovrin_installMessageUserInfoSource();
+    ovrin_installGeniusUserInfoSource();
     ovrin_installTradeHooks();
     ovrin_installTradeHistoryHooks();
     ovrin_installOrderEntryHooks();

@@ -2,19 +2,16 @@
 
 #include "app/cache/OVRINCacheManager.h"
 #include "user/session/UserCaches.h"
-#include "chat/transport/OVRINChatNetServicezqv.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/KeyChainManager.h"
-#include "genius/copy/OVRINGeniusNetServicezqv.h"
-#include "messages/center/OVRINMessageNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/sdk/CustomerChatWidget.h"
-#include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "ui/popup/OVRINCommonToastViewzqv.h"
+#include "user/session/OVRINUserInfoSources.h"
 #include "user/session/OVRINUserNetServicezqv.h"
 
 #include <QJsonObject>
@@ -174,13 +171,15 @@ void OVRINUserManagerzqv::ovrin_updateUserInfoOnCompletionBlock(UserInfoBlock bl
                 answers->profile = *profile;
             group.leave();
         });
-    group.enter();
-    OVRINGeniusNetServicezqv::ovrin_geniusInfoMineWithModelClass(
-        OVRINModelClass::of<OVRINMyGeniusModelzqv>(), [answers, group](const OVRINResponseResultzqv& result) mutable {
+    const OVRINUserInfoSources& sources = OVRINUserInfoSources::shared();
+    if (sources.geniusInfoMine) {
+        group.enter();
+        sources.geniusInfoMine([answers, group](const OVRINResponseResultzqv& result) mutable {
             if (const auto* genius = result.isSuccess() ? result.responseDataAs<OVRINMyGeniusModelzqv>() : nullptr)
                 answers->genius = *genius;
             group.leave();
         });
+    }
     group.enter();
     OVRINUserNetServicezqv::ovrin_getVipInfoWithCompletionBlock(
         [answers, group](const OVRINResponseResultzqv& result) mutable {
@@ -188,14 +187,14 @@ void OVRINUserManagerzqv::ovrin_updateUserInfoOnCompletionBlock(UserInfoBlock bl
                 answers->vip = result.responseJson().toObject();
             group.leave();
         });
-    group.enter();
-    OVRINChatNetServicezqv::ovrin_getLastImUserInfoWithModelClass(
-        OVRINModelClass::of<OVRINChatImUserInfoModelzqv>(),
-        [answers, group](const OVRINResponseResultzqv& result) mutable {
+    if (sources.lastImUserInfo) {
+        group.enter();
+        sources.lastImUserInfo([answers, group](const OVRINResponseResultzqv& result) mutable {
             if (const auto* im = result.isSuccess() ? result.responseDataAs<OVRINChatImUserInfoModelzqv>() : nullptr)
                 answers->imUserInfo = *im;
             group.leave();
         });
+    }
 
     group.notify([answers, session, block] {
         auto& manager = sharedManager();
@@ -259,7 +258,7 @@ void OVRINUserManagerzqv::runUnreadCheck(ZQHTask& task, OVRINDispatchGroupzqv gr
         task.reset();
         return;
     }
-    if (task)
+    if (task || !start)
         return;
     group.enter();
     const quint64 session = m_sessionNumber;
@@ -277,9 +276,7 @@ void OVRINUserManagerzqv::runUnreadCheck(ZQHTask& task, OVRINDispatchGroupzqv gr
 void OVRINUserManagerzqv::ovrin_getUnReadeMessageCount(OVRINDispatchGroupzqv group) {
     runUnreadCheck(
         m_messageTask, std::move(group),
-        [](OVRINBaseNetServicezqv::Completion done) {
-            return OVRINMessageNetServicezqv::ovrin_checkHasUnReadMessageWithModelClass({}, std::move(done));
-        },
+        OVRINUserInfoSources::shared().unreadMessages,
         [this](const OVRINResponseResultzqv& result) {
             m_unReadMessageCount = result.isSuccess() && result.responseJson().toBool() ? 1 : 0;
         });
@@ -288,7 +285,7 @@ void OVRINUserManagerzqv::ovrin_getUnReadeMessageCount(OVRINDispatchGroupzqv gro
 void OVRINUserManagerzqv::ovrin_getRedPackageCanReceive(OVRINDispatchGroupzqv group) {
     runUnreadCheck(
         m_couponTask, std::move(group),
-        [](OVRINBaseNetServicezqv::Completion done) { return OVRINCouponsNetServicezqv::ovrin_getRedPackageCanReceive(std::move(done)); },
+        OVRINUserInfoSources::shared().couponsCanReceive,
         [this](const OVRINResponseResultzqv& result) {
             const bool canReceive =
                 result.isSuccess() && result.responseJson().toObject().value(QStringLiteral("canReceive")).toBool();
