@@ -10,6 +10,9 @@
 #include <memory>
 
 namespace platform {
+class Timer;
+}
+
 // Posted (no object) when news of a market fluctuation arrives: the quote tab dots its AI
 // tracking title until the fluctuation list is asked for again.
 inline const QString kMarketFluctuationShowNotification = QStringLiteral("kMarketFluctuationShowNotification");
@@ -18,9 +21,6 @@ inline const QString kMarketFluctuationShowNotification = QStringLiteral("kMarke
 // and the new state.
 inline const QString kMarketFluctuationSubscribeStatedChangedNotification =
     QStringLiteral("kMarketFluctuationSubscribeStatedChangedNotification");
-
-class Timer;
-}
 
 inline const QString kAITrackingKey = QStringLiteral("kAITrackingKey");
 
