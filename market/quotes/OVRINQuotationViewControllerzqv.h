@@ -1,5 +1,7 @@
 #pragma once
 
+#include "market/quotes/tracking/OVRINQuotationTrackingListViewControllerzqv.h"
+#include "market/tracking/OVRINTrackingManagerzqv.h"
 #include "ui/base/OVRINSubTabPage.h"
 #include "platform/ui/view/Button.h"
 #include "ui/pager/OVRINNestPagerViewControllerzqv.h"
