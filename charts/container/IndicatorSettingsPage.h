@@ -5,6 +5,7 @@
 // through the type registry, then given what to run after the user saved.
 
 #include "platform/ui/controller/ViewController.h"
+#include "platform/ui/view/View.h"
 
 #include <QString>
 #include <functional>

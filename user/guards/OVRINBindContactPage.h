@@ -5,6 +5,7 @@
 // start-up) through the type registry.
 
 #include "platform/ui/controller/ViewController.h"
+#include "platform/ui/view/View.h"
 
 #include <functional>
 
