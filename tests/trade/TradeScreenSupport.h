@@ -13,6 +13,7 @@
 #include "platform/ui/testing/WidgetFinder.h"
 #include "tests/trade/TradeTestSupport.h"
 #include "trade/cards/OVRINDemoAccountExpiredSheetView.h"
+#include "trade/tab/OVRINTradeRegistration.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 #include "user/login/OVRINUserRegistration.h"
 

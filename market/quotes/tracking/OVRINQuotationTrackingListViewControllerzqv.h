@@ -1,8 +1,10 @@
 #pragma once
 
 #include "market/core/OVRINCategoryModelzqv.h"
+#include "market/quotes/tracking/OVRINTrackingHeaderViewzqv.h"
 #include "market/tracking/OVRINTrackingListModelzqv.h"
 #include "market/tracking/OVRINTrackingManagerzqv.h"
+#include "platform/ui/view/View.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -11,7 +13,6 @@
 // its AI tracking title goes.
 inline const QString kMarketFluctuationHideNotification = QStringLiteral("kMarketFluctuationHideNotification");
 
-class OVRINTrackingHeaderViewzqv;
 class OVRINResponseResultzqv;
 namespace platform {
 class View;
