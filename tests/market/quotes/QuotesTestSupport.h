@@ -6,7 +6,7 @@
 
 #include "app/cache/OVRINCacheManager.h"
 #include "app/router/OVRINRouteParameters.h"
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

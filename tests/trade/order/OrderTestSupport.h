@@ -21,6 +21,7 @@
 #include "trade/order/OVRINOrderRegistration.h"
 #include "trade/order/OVRINQuickTranscationCouponsController.h"
 #include "trade/order/OVRINQuickTranscationViewzqv.h"
+#include "trade/tab/OVRINTradeRegistration.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
