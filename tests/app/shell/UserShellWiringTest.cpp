@@ -20,7 +20,7 @@
 
 namespace {
 
-class ShellWiring : public usertest::UserSandboxSuite {
+class UserShellWiring : public usertest::UserSandboxSuite {
 protected:
     void SetUp() override {
         UserSandboxSuite::SetUp();
@@ -52,7 +52,7 @@ protected:
 
 } // namespace
 
-TEST_F(ShellWiring, TheTradeAndMeRootsFollowSignInAndSignOut) {
+TEST_F(UserShellWiring, TheTradeAndMeRootsFollowSignInAndSignOut) {
     EXPECT_EQ(rootClass(4), "OVRINMineUnloginViewControllerzqv");
     EXPECT_EQ(rootClass(2), "OVRINTradeUnloginViewControllerzqv");
     signInNewUser(AccountKind::Phone, newPhone());
@@ -63,7 +63,7 @@ TEST_F(ShellWiring, TheTradeAndMeRootsFollowSignInAndSignOut) {
     EXPECT_EQ(rootClass(4), "OVRINMineUnloginViewControllerzqv");
 }
 
-TEST_F(ShellWiring, TheMeDotFollowsTheUnreadCounters) {
+TEST_F(UserShellWiring, TheMeDotFollowsTheUnreadCounters) {
     signInNewUser(AccountKind::Email, newEmail());
     CustomerChatWidget::shared().markAllRead();
     session().ovrin_checkHasUnReadMessageAndNotice();
@@ -80,7 +80,7 @@ TEST_F(ShellWiring, TheMeDotFollowsTheUnreadCounters) {
         [&] { return !root->ovrin_tabBarItemWithTag(OVRINRootViewControllerzqv::kTagMe)->showsBadgeDot(); }));
 }
 
-TEST_F(ShellWiring, ARestrictedAccountsReplyRaisesTheKitsAlert) {
+TEST_F(UserShellWiring, ARestrictedAccountsReplyRaisesTheKitsAlert) {
     const QString token = sandbox()
                               .control("POST", "api/session", {{"userId", "restricted-user"}, {"restricted", true}})
                               .toObject()
@@ -96,7 +96,7 @@ TEST_F(ShellWiring, ARestrictedAccountsReplyRaisesTheKitsAlert) {
     EXPECT_TRUE(session().isLogin());
 }
 
-TEST_F(ShellWiring, TheStandInsOfTheSignedOutPagesOpenTheSignInPageAndTheSignedInOneSignsOut) {
+TEST_F(UserShellWiring, TheStandInsOfTheSignedOutPagesOpenTheSignInPageAndTheSignedInOneSignsOut) {
     root->ovrin_selectWithTabItemTag(OVRINRootViewControllerzqv::kTagMe);
     testing_support::spinFor(20);
     platform::ScreenDriver driver(window.get());
