@@ -1,6 +1,7 @@
 #include "support/SandboxFixture.h"
 
 #include "platform/core/DeploymentConfig.h"
+#include "support/TestSupport.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -21,7 +22,7 @@ SandboxFixture::SandboxFixture(QStringList arguments) : m_arguments(std::move(ar
 
 SandboxFixture::~SandboxFixture() { stop(); }
 
-QString SandboxFixture::binaryPath() { return QStringLiteral(OVRIN_BINARY_DIR "/bin/ovrin-sandbox"); }
+QString SandboxFixture::binaryPath() { return binaryDir() + QStringLiteral("/bin/ovrin-sandbox"); }
 
 bool SandboxFixture::start(int timeoutMs) {
     if (isRunning())

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kLibrary = QStringLiteral(OVRIN_SOURCE_DIR "/scripts/lib/sandbox.bash");
+const QString kLibrary = testing_support::sourceDir() + QStringLiteral("/scripts/lib/sandbox.bash");
 
 // A shell that starts the back end with the given options, prints its process id and its
 // ports line, waits for a line on its input, stops the back end and prints "stopped".
@@ -77,7 +77,7 @@ TEST(SandboxStartScript, ABackEndThatCannotStartStopsTheScriptWithAReason) {
     } cases[] = {
         {"a bad option", testing_support::SandboxFixture::binaryPath(), {QStringLiteral("--seed"), QStringLiteral("x")},
          "did not start (exit status 2)"},
-        {"no program", QStringLiteral(OVRIN_BINARY_DIR "/bin/no-such-sandbox"), {}, "was not found"},
+        {"no program", testing_support::binaryDir() + QStringLiteral("/bin/no-such-sandbox"), {}, "was not found"},
         {"a program that prints no ports", QStringLiteral("/bin/echo"), {QStringLiteral("{}")}, "printed no ports"},
     };
     for (const auto& c : cases) {
