@@ -28,7 +28,6 @@ namespace {
 
 constexpr qint64 kInsufficientMarginCode = 803;
 constexpr qint64 kContractLimitCode = 811;
-constexpr unsigned kOpenedToastStyle = 2;
 constexpr int kLimitAlertPopDelayMs = 500;
 const QString kPositionsLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=hold");
 
@@ -91,7 +90,7 @@ void showSubmitSuccessFeedback(OVRINTradeAccountManagerzqv& manager, const Order
                  draft.lots, NSLocalizedString(QStringLiteral("Deal_Lot")),
                  NSLocalizedString(QStringLiteral("Deal_Price")), price);
     const std::function<void()> gotoRecords = submission.onGotoRecorderBlock;
-    OVRINCommonToastViewzqv::viewWithStyle(kOpenedToastStyle,
+    OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Opened,
                                            NSLocalizedString(QStringLiteral("Open_Position_Success_Title")), subtitle,
                                            [gotoRecords] {
                                                OVRINRouterzqv::openURLString(kPositionsLink, nullptr);
