@@ -1,5 +1,6 @@
 #include "charts/model/OVRINKLineDatazqv.h"
 
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSDate+Helper.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
@@ -42,10 +43,10 @@ bool OVRINKLineDatazqv::modelCustomTransformFromDictionary(const QJsonObject&) c
 void OVRINKLineDatazqv::calcutePriceChange() {
     if (closePrice.isNull() || openPrice.isNull())
         return;
-    const QString change = qj_decimalWithType(1, closePrice, openPrice);
+    const QString change = decimal::subtract(closePrice, openPrice);
     price_changeStr = qj_decimalNumberString(change);
-    const QString ratio = qj_decimalWithType(3, change, openPrice, 4);
-    const QString percent = qj_decimalWithType(2, ratio, QStringLiteral("100"), 4);
+    const QString ratio = decimal::divide(change, openPrice, 4);
+    const QString percent = decimal::multiply(ratio, QStringLiteral("100"), 4);
     price_change_rateStr = QStringLiteral("%1%").arg(qj_decimalNumberString(percent));
 }
 

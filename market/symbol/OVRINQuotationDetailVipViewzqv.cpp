@@ -4,7 +4,7 @@
 #include "app/web/OVRINH5Url.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Clock.h"
@@ -72,7 +72,7 @@ void OVRINQuotationDetailVipViewzqv::updateSpread(const QString& spread, const Q
                          NSLocalizedString(QStringLiteral("Market_Detail_Vip_Spread_For_Ovrin"))));
     platform::TextAttributes accent;
     accent.withColor(OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor);
-    text.append(qj_decimalWithType(1, spread, vipDiff), accent);
+    text.append(decimal::subtract(spread, vipDiff), accent);
     m_spreadLabel->setAttributedText(text);
 }
 

@@ -5,6 +5,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/DecimalNumber.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "market/core/DecimalCompare.h"
@@ -26,7 +27,7 @@ const QString kBuy = QStringLiteral("BUY");
 QString multiplyAll(std::initializer_list<QString> factors) {
     QString product = QStringLiteral("1");
     for (const QString& factor : factors)
-        product = qj_decimalWithType(2, product, factor);
+        product = decimal::multiply(product, factor);
     return product;
 }
 
@@ -72,7 +73,7 @@ QString OVRINQuotationUtilzqv::priceChangeWithProfit(const QString& profit, cons
     const QString product = multiplyAll({lot, contractSize, rate});
     if (market::isZeroOrEmptyDecimal(product))
         return QStringLiteral("0");
-    return qj_decimalWithType(3, profit, product);
+    return decimal::divide(profit, product);
 }
 
 QString OVRINQuotationUtilzqv::marginWithPrice(const QString& price, const QString& lots, const QString& contractSize,
@@ -81,20 +82,20 @@ QString OVRINQuotationUtilzqv::marginWithPrice(const QString& price, const QStri
     const QString margin = multiplyAll({lots, contractSize, initMarginRate, marginRate});
     const QString lever = QString::number(qMax<qint64>(leverage, 1));
     if (type == QLatin1String("FOREX"))
-        return qj_decimalWithType(3, margin, lever);
+        return decimal::divide(margin, lever);
     if (type == QLatin1String("CFD_LEVERAGE"))
-        return qj_decimalWithType(3, qj_decimalWithType(2, margin, price), lever);
+        return decimal::divide(decimal::multiply(margin, price), lever);
     if (type == QLatin1String("CFD"))
-        return qj_decimalWithType(2, margin, price);
+        return decimal::multiply(margin, price);
     return margin;
 }
 
 QString OVRINQuotationUtilzqv::sltpWithCurrenPrice(const QString& price, qint64 side, qint64 limitLevel,
                                                    const QString& tickSize, bool isTP, qint64 priceScale) {
     Q_UNUSED(priceScale);
-    const QString distance = qj_decimalWithType(2, QString::number(limitLevel), tickSize);
+    const QString distance = decimal::multiply(QString::number(limitLevel), tickSize);
     const bool above = (side == 0 && isTP) || (side == 1 && !isTP);
-    return qj_decimalWithType(above ? 0 : 1, price, distance);
+    return above ? decimal::add(price, distance) : decimal::subtract(price, distance);
 }
 
 bool OVRINQuotationUtilzqv::isValidStepValue(const QString& value, const QString& ticketSize) {

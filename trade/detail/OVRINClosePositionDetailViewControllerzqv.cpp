@@ -2,7 +2,7 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
@@ -98,7 +98,7 @@ void OVRINClosePositionDetailViewControllerzqv::handleBottomButton() {
         return;
     }
     // The claim's amount is the deal's net loss, as a positive number.
-    const QString amount = qj_decimalWithType(2, QStringLiteral("-1"), m_positionModel->u_netResult());
+    const QString amount = decimal::multiply(QStringLiteral("-1"), m_positionModel->u_netResult());
     m_bottomButton->setTitle(NSLocalizedString(QStringLiteral("Receive_Loss_Protection")));
     QPointer<OVRINClosePositionDetailViewControllerzqv> self(this);
     addEvents(m_bottomButton, platform::ControlEvent::TouchUpInside, [self, amount](platform::Button*) {

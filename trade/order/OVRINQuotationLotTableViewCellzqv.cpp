@@ -3,7 +3,7 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
@@ -167,7 +167,7 @@ void OVRINQuotationLotTableViewCellzqv::ovrin_onValueButtonAction(platform::Butt
     QString lots = option;
     if (again) {
         const QString shown = m_digigtalView->textField()->text();
-        lots = qj_decimalWithType(0, option, shown.isEmpty() ? QStringLiteral("0") : shown);
+        lots = decimal::add(option, shown.isEmpty() ? QStringLiteral("0") : shown);
         if (OVRINQuotationUtilzqv::compare(lots, m_digigtalView->maxValue()) > 0)
             lots = m_digigtalView->maxValue();
     }

@@ -4,7 +4,7 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
@@ -43,7 +43,7 @@ QString submitTradixLink(const QString& path) {
 
 // The amount as exact decimal text; a missing amount, or one that is no number, is 0.
 QString submitAmountOrZero(const QString& text) {
-    const QString value = qj_decimalWithType(0, text, QStringLiteral("0"));
+    const QString value = decimal::add(text, QStringLiteral("0"));
     return value == QLatin1String("NaN") ? QStringLiteral("0") : value;
 }
 

@@ -3,7 +3,7 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
@@ -41,7 +41,7 @@ OVRINTradingProfitAlertzqv::OVRINTradingProfitAlertzqv(const OVRINTradePositionM
 double OVRINTradingProfitAlertzqv::widthAdaptePercent() const { return style::kProfitAlertWidth / qj_shorterSide(); }
 
 QString OVRINTradingProfitAlertzqv::equityText(const QString& equity) {
-    return OVRINQuotationUtilzqv::currencyString(qj_decimalWithType(0, QStringLiteral("0"), equity, 2));
+    return OVRINQuotationUtilzqv::currencyString(decimal::add(QStringLiteral("0"), equity, 2));
 }
 
 void OVRINTradingProfitAlertzqv::ovrin_setupViews() {

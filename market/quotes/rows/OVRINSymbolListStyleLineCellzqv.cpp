@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/core/DecimalCompare.h"
@@ -42,7 +42,7 @@ OVRINSymbolListStyleLineCellzqv::ChangeFigure OVRINSymbolListStyleLineCellzqv::c
     // would read the missing close as 0 and give the whole price.
     if (market::isZeroOrEmptyDecimal(model.yc) || model.bid.isEmpty())
         return {quote_rows::kNoValue, unchanged};
-    QString difference = qj_decimalWithType(1, model.bid, model.yc, model.priceScale);
+    QString difference = decimal::subtract(model.bid, model.yc, model.priceScale);
     const QColor colour = OVRINQuotationUtilzqv::currencyColor(difference, unchanged);
     if (market::compareDecimals(difference, QStringLiteral("0")) > 0)
         difference.prepend(u'+');

@@ -5,7 +5,7 @@
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
@@ -146,7 +146,7 @@ void OVRINTrackingFluctuationListCellzqv::setModel(const OVRINTrackingListModelP
     halo.setAlphaF(fluctuation_metrics::kHaloAlpha);
     setOvrin_background(m_cycleOutView, halo);
     setOvrin_background(m_cycleInView, colour);
-    m_chgLabel->setText(qj_decimalWithType(2, model->volatilityPercent, QStringLiteral("100"), 2) + QStringLiteral("%"));
+    m_chgLabel->setText(decimal::multiply(model->volatilityPercent, QStringLiteral("100"), 2) + QStringLiteral("%"));
     m_chgLabel->setTextColor(colour);
     m_timeLabel->setText(OVRINDateFormatterzqv::stringFromTimeInteval(model->createTime, QStringLiteral("dd MMM\nHH:mm:ss"), true));
     m_subscribeButton->setSelected(model->subscribeStatus);

@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIImage+TintColor.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "market/views/OVRINQuotationLineViewzqv.h"
@@ -104,7 +104,7 @@ void OVRINTrackingRiseFallListCellzqv::setModel(const OVRINTrackingListModelPtr&
 }
 
 void OVRINTrackingRiseFallListCellzqv::ovrin_handleChg(const OVRINTrackingListModelzqv& model) {
-    m_chgLabel->setText(qj_decimalWithType(2, model.volatilityPercent, QStringLiteral("100"), 2) + QStringLiteral("%"));
+    m_chgLabel->setText(decimal::multiply(model.volatilityPercent, QStringLiteral("100"), 2) + QStringLiteral("%"));
     m_chgLabel->setTextColor(trackingDirectionColour(model.u_direction));
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -196,4 +197,25 @@ TEST(NSStringDecimal, PositiveNumberFormatPrefixesZeroAndAbove) {
     EXPECT_EQ(qj_positiveNumberFormat("2", ""), "2");
     EXPECT_TRUE(qj_positiveNumberFormat("1.5", QString()).isNull());
     EXPECT_TRUE(qj_positiveNumberFormat(QString(), "+").isNull());
+}
+
+TEST(NSStringDecimal, NamedOperationsMatchTheReferenceTable) {
+    using Named = QString (*)(const QString&, const QString&);
+    using NamedRounded = QString (*)(const QString&, const QString&, qint64, DecimalNumber::RoundingMode, const QString&);
+    const Named exact[] = {decimal::add, decimal::subtract, decimal::multiply, decimal::divide};
+    const NamedRounded rounded[] = {decimal::add, decimal::subtract, decimal::multiply, decimal::divide};
+    int failures = 0;
+    for (const DecimalCase& c : kCases) {
+        if (c.type < 0 || c.type > 3)
+            continue;
+        EXPECT_EQ(exact[c.type](q(c.first), q(c.second)), q(c.exact)) << "type " << c.type;
+        for (int m = 0; m < 4; ++m)
+            EXPECT_EQ(rounded[c.type](q(c.first), q(c.second), c.scale, kModes[m], QString()), q(c.rounded[m]))
+                << "type " << c.type << " mode " << m;
+        if (::testing::Test::HasFailure() && ++failures > 20)
+            FAIL() << "too many differences";
+    }
+    EXPECT_EQ(decimal::add("1.005", "0", 2), "1.01");
+    EXPECT_EQ(decimal::divide("2", "3", 2), "0.67");
+    EXPECT_EQ(decimal::apply(decimal::Operation::Subtract, "1", "3", 2), "-2.00");
 }
