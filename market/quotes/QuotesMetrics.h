@@ -5,6 +5,7 @@
 // shrink with narrower screens (quotes_metrics::scaled), never grow.
 
 #include <QString>
+#include <chrono>
 
 namespace quotes_metrics {
 
@@ -26,7 +27,8 @@ inline const QString kSettingImage = QStringLiteral("ovrin_image_quotation_setti
 namespace markets {
 constexpr double kBandUnderBar = 10;
 // How long the pager keeps trying to select a page whose title has not arrived.
-constexpr int kSelectRetryMs = 500, kSelectAttempts = 20;
+constexpr std::chrono::milliseconds kSelectRetry{500};
+constexpr int kSelectAttempts = 20;
 } // namespace markets
 
 // The category list page.

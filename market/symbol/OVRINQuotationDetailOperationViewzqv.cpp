@@ -131,7 +131,7 @@ void OVRINQuotationDetailOperationViewzqv::updateSymbol(const OVRINSymbolModelPt
         if (!m_hasAutoShowWhenVoucher) {
             m_hasAutoShowWhenVoucher = true;
             QPointer<OVRINQuotationDetailOperationViewzqv> self(this);
-            platform::MainQueue::after(250, [self] {
+            platform::MainQueue::after(std::chrono::milliseconds(250), [self] {
                 if (self)
                     self->quick(TradeAction::Sell);
             });

@@ -120,8 +120,7 @@ void OVRINTradeAccountViewzqv::setupView() {
             make.top().equalTo(platform::anchors(m_normalLabel).bottom);
         });
         if (!m_noticeTimer) {
-            const int ms = int(std::chrono::milliseconds(kNoticeRefresh).count());
-            m_noticeTimer = platform::Timer::scheduled(ms, true, this, [this] { refreshNotice(); });
+            m_noticeTimer = platform::Timer::scheduled(kNoticeRefresh, true, this, [this] { refreshNotice(); });
         }
     } else {
         ovrin_remakeLayouts(card, [this](platform::ConstraintMaker& make) { make.edges().equalTo(this); });

@@ -5,6 +5,7 @@
 
 #include <QRgb>
 #include <QString>
+#include <chrono>
 
 namespace trade_input_style {
 
@@ -19,7 +20,7 @@ inline const QString kKeyHideImage = QStringLiteral("rmt_keyboard_hidden");
 inline const QString kKeyDeleteImage = QStringLiteral("rmt_keyboard_delete");
 
 // ---- steppers --------------------------------------------------------------------------
-constexpr int kRepeatMs = 100; // a held button steps ten times a second
+constexpr std::chrono::milliseconds kRepeat{100}; // a held button steps ten times a second
 constexpr double kDigitalButton = 30, kRightStyleButton = 22;
 constexpr double kDigitalFieldFont = 20, kNumberFieldFont = 16, kPlaceholderFont = 18;
 constexpr double kStepperGap = 5, kDigitalFieldHeight = 30;

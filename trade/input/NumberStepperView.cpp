@@ -86,7 +86,7 @@ void NumberStepperView::holdChanged(const platform::GestureRecognizer& press, bo
         if (!m_timer) {
             // Made once, then only started and paused: never rebuilt for a press.
             QPointer<NumberStepperView> self(this);
-            m_timer = std::make_unique<platform::Timer>(trade_input_style::kRepeatMs, true, this, [self] {
+            m_timer = std::make_unique<platform::Timer>(trade_input_style::kRepeat, true, this, [self] {
                 if (self)
                     self->m_longTapAdd ? self->stepUp() : self->stepDown();
             });

@@ -27,7 +27,7 @@
 namespace {
 
 // How long the positions link waits before it empties the navigation stack.
-constexpr int kGreetingPopDelayMs = 500;
+constexpr std::chrono::milliseconds kGreetingPopDelay{500};
 
 } // namespace
 
@@ -167,7 +167,7 @@ void OVRINOpenPositionSuccessAlertzqv::ovrin_onOrderAction() {
                                                                     QStringLiteral("/app/main")) +
                                           QStringLiteral("?tab=trade&type=hold"),
                                       nullptr);
-        platform::MainQueue::after(kGreetingPopDelayMs, [navigation] {
+        platform::MainQueue::after(kGreetingPopDelay, [navigation] {
             if (navigation)
                 navigation->popToRootViewController(true);
         });

@@ -28,7 +28,7 @@ namespace {
 
 constexpr qint64 kInsufficientMarginCode = 803;
 constexpr qint64 kContractLimitCode = 811;
-constexpr int kLimitAlertPopDelayMs = 500;
+constexpr std::chrono::milliseconds kLimitAlertPopDelay{500};
 const QString kPositionsLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=hold");
 
 // The drafts whose orders wait for their answer.
@@ -111,7 +111,7 @@ void showContractLimitAlert(OVRINTradeAccountManagerzqv& manager, const QString&
                  QPointer<platform::NavigationController> navigation = CommonKit::currentNavigationViewController();
                  OVRINRouterzqv::openURLString(
                      submitTradixLink(QStringLiteral("/app/main")) + QStringLiteral("?tab=trade&type=hold"), nullptr);
-                 platform::MainQueue::after(kLimitAlertPopDelayMs, [navigation] {
+                 platform::MainQueue::after(kLimitAlertPopDelay, [navigation] {
                      if (navigation)
                          navigation->popToRootViewController(true);
                  });

@@ -101,7 +101,7 @@ bool close(OVRINTradeAccountManagerzqv& manager, const OVRINTradePositionModelPt
                                            position->sl, position->tp);
                 if (closeProfitAlertWanted(manager, snapshot->profit)) {
                     platform::MainQueue::after(
-                        int(position_close::kProfitAlertDelay.count()), [snapshot, shownOn, hadController] {
+                        position_close::kProfitAlertDelay, [snapshot, shownOn, hadController] {
                             OVRINTradingProfitAlertzqv* alert = OVRINTradingProfitAlertzqv::viewWithModel(snapshot);
                             alert->showAlertViewStyleOnParentController(hadController ? shownOn.data() : nullptr);
                         });

@@ -185,7 +185,7 @@ void OVRINCommonToastViewzqv::showToast() {
         .completion([self](bool) {
             if (!self || self->m_dismissing)
                 return;
-            KitDelay::after(kStayMs, [self] {
+            KitDelay::after(kStay, [self] {
                 if (self)
                     self->dismiss();
             }, self);

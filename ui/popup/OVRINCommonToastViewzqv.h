@@ -7,6 +7,7 @@
 
 #include "platform/ui/view/View.h"
 
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -23,7 +24,7 @@ class OVRINCommonToastViewzqv : public platform::View {
     Q_OBJECT
 public:
     // Time on screen after landing.
-    static constexpr int kStayMs = 2000;
+    static constexpr std::chrono::milliseconds kStay{2000};
 
     OVRINCommonToastViewzqv(ToastStyle style, const QString& title, const QString& subtitle,
                             std::function<void()> tapBlock);
