@@ -5,10 +5,12 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
+#include "platform/core/Guarded.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/position/PositionTexts.h"
+#include "trade/position/TradeCardParts.h"
 #include "trade/position/TradeRowGestures.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/controls/OVRINTitleValueNewViewzqv.h"
@@ -24,16 +26,6 @@
 namespace {
 
 namespace style = pending_style;
-
-platform::Button* pendingCardButton(const QString& title) {
-    auto* button = new platform::Button(title);
-    button->setFont(platform::Fonts::system(style::kButtonFont, platform::FontWeight::Medium));
-    button->setTitleColor(OVRINThemeManagerzqv::sharedManager().titleColor);
-    button->setBackgroundColor(colorWithHexString(style::kButtonFill));
-    button->setCornerRadius(style::kButtonCorner);
-    button->setClipsToBounds(true);
-    return button;
-}
 
 // A price over its caption, left-aligned.
 OVRINTitleValueNewViewzqv* pendingPriceBlock(const QString& captionKey) {
@@ -57,41 +49,18 @@ void OVRINPendingListTableViewCellzqv::ovrin_onInitViews() {
     content->setBackgroundColor(theme.backgroundColor);
     const double portrait = qj_shorterSide();
 
-    m_topGrayView = new platform::View;
-    m_topGrayView->setBackgroundColor(theme.lightBackgroundColor);
-    ovrin_add(content, m_topGrayView);
-    ovrin_makeLayouts(m_topGrayView, [content](platform::ConstraintMaker& make) {
-        make.left().right().bottom().equalTo(content);
-        make.height().equalTo(style::kCardGap);
-    });
-    m_container = new platform::View;
-    m_container->setBackgroundColor(theme.backgroundColor);
-    m_container->setCornerRadius(style::kCardCorner);
-    ovrin_add(content, m_container);
-    ovrin_makeLayouts(m_container, [content](platform::ConstraintMaker& make) {
-        make.left().right().top().equalTo(content);
-        make.bottom().equalTo(content).offset(-style::kCardGap);
-    });
+    const trade_card::Frame frame = trade_card::addFrame(*content, style::kCardGap, style::kCardCorner, style::kCardGap);
+    m_topGrayView = frame.gap;
+    m_container = frame.container;
 
-    m_titleLabel = ovrin_createLabelWithText(
-        QString(), platform::Fonts::system(style::kTitleFont, platform::FontWeight::Semibold), theme.titleColor, Qt::AlignLeft);
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    ovrin_add(m_container, m_titleLabel);
+    const trade_card::Title title = trade_card::addTitle(
+        *m_container, {.titleFont = style::kTitleFont, .sideFont = style::kSideFont, .sideGap = style::kSideGap,
+                       .sideHeight = style::kSideHeight});
+    m_titleLabel = title.title;
+    m_sideLabel = title.side;
     ovrin_makeLayouts(m_titleLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_container).offset(style::kTitleLeft);
         make.top().equalTo(m_container).offset(style::kTitleTop);
-    });
-    m_sideLabel = OVRINLabelzqv::labelWithInset(QMarginsF(6, 0, 6, 0), QString(), theme.titleColor,
-                                                platform::Fonts::system(style::kSideFont, platform::FontWeight::Medium),
-                                                Qt::AlignCenter);
-    m_sideLabel->setObjectName(QStringLiteral("sideLabel"));
-    m_sideLabel->setBorderWidth(theme.separatorHeight);
-    m_sideLabel->setCornerRadius(2);
-    ovrin_add(m_container, m_sideLabel);
-    ovrin_makeLayouts(m_sideLabel, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(platform::anchors(m_titleLabel).right).offset(style::kSideGap);
-        make.centerY().equalTo(m_titleLabel);
-        make.height().equalTo(style::kSideHeight);
     });
 
     m_pendingPriceView = pendingPriceBlock(QStringLiteral("Pending_PendingPrice"));
@@ -111,13 +80,9 @@ void OVRINPendingListTableViewCellzqv::ovrin_onInitViews() {
         make.right().equalTo(platform::anchors(m_currentPriceView).left).offset(-style::kPriceGap);
     });
 
-    const QFont stopFont = CommonKit::ovrin_numberFontWithFontName(style::kNumberRegular, style::kStopFont);
-    m_slLabel = ovrin_createLabelWithText(QString(), stopFont, theme.lightTitleColor, Qt::AlignLeft);
-    m_slLabel->setObjectName(QStringLiteral("slLabel"));
-    m_tpLabel = ovrin_createLabelWithText(QString(), stopFont, theme.lightTitleColor, Qt::AlignLeft);
-    m_tpLabel->setObjectName(QStringLiteral("tpLabel"));
-    ovrin_add(m_container, m_slLabel);
-    ovrin_add(m_container, m_tpLabel);
+    const trade_card::Stops stops = trade_card::addStops(*m_container, style::kNumberRegular, style::kStopFont);
+    m_slLabel = stops.sl;
+    m_tpLabel = stops.tp;
     ovrin_makeLayouts(m_tpLabel, [this, portrait](platform::ConstraintMaker& make) {
         make.left().equalTo(m_container).offset(portrait * style::kCurrentShare);
         make.centerY().equalTo(m_slLabel);
@@ -130,51 +95,27 @@ void OVRINPendingListTableViewCellzqv::ovrin_onInitViews() {
         make.height().equalTo(style::kStopHeight);
     });
 
-    m_line = new platform::View;
-    m_line->setBackgroundColor(theme.separatorColor_new);
-    ovrin_add(m_container, m_line);
-    ovrin_makeLayouts(m_line, [this, &theme](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_container).offset(style::kLineInset);
-        make.right().equalTo(m_container).offset(-style::kLineInset);
-        make.height().equalTo(theme.separatorHeight);
-        make.top().equalTo(platform::anchors(m_slLabel).bottom).offset(style::kLineTop);
-    });
+    m_line = trade_card::addSeparator(*m_container, theme.separatorColor_new, style::kLineInset, m_slLabel, style::kLineTop);
 
-    QPointer<OVRINPendingListTableViewCellzqv> self(this);
-    m_closeButton = pendingCardButton(NSLocalizedString(QStringLiteral("Position_Close")));
-    m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    m_closeButton->addAction(platform::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->ovrin_onCloseAction();
-    });
-    ovrin_add(m_container, m_closeButton);
-    ovrin_makeLayouts(m_closeButton, [this](platform::ConstraintMaker& make) {
-        make.right().equalTo(m_container).offset(-style::kButtonRight);
-        make.top().equalTo(platform::anchors(m_line).bottom).offset(style::kButtonTop);
-        make.size().equalTo(QSize(int(style::kButtonWidth), int(style::kButtonHeight)));
-    });
-    m_settingButton = pendingCardButton(NSLocalizedString(QStringLiteral("Btn_Update")));
-    m_settingButton->setObjectName(QStringLiteral("settingButton"));
-    m_settingButton->addAction(platform::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->ovrin_onSettingAction();
-    });
-    ovrin_add(m_container, m_settingButton);
-    ovrin_makeLayouts(m_settingButton, [this](platform::ConstraintMaker& make) {
-        make.right().equalTo(platform::anchors(m_closeButton).left).offset(-style::kButtonGap);
-        make.centerY().equalTo(m_closeButton);
-        make.size().equalTo(QSize(int(style::kButtonWidth), int(style::kButtonHeight)));
-    });
-    m_timeLabel = ovrin_createLabelWithText(
-        QString(), CommonKit::ovrin_numberFontWithFontName(style::kNumberRegular, style::kTimeFont),
-        theme.lightTitleColor, Qt::AlignLeft);
-    m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    ovrin_add(m_container, m_timeLabel);
+    const trade_card::Buttons buttons = trade_card::addButtons(
+        *m_container, m_line, NSLocalizedString(QStringLiteral("Position_Close")),
+        NSLocalizedString(QStringLiteral("Btn_Update")),
+        {.font = style::kButtonFont, .width = style::kButtonWidth, .height = style::kButtonHeight,
+         .corner = style::kButtonCorner, .right = style::kButtonRight, .gap = style::kButtonGap, .top = style::kButtonTop,
+         .fill = colorWithHexString(style::kButtonFill)},
+        platform::guarded(this, [this] { ovrin_onCloseAction(); }),
+        platform::guarded(this, [this] { ovrin_onSettingAction(); }));
+    m_closeButton = buttons.close;
+    m_settingButton = buttons.setting;
+
+    m_timeLabel = trade_card::addNumberLabel(*m_container, QStringLiteral("timeLabel"), style::kNumberRegular,
+                                             style::kTimeFont, theme.lightTitleColor, Qt::AlignLeft);
     ovrin_makeLayouts(m_timeLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_container).offset(style::kTimeLeft);
         make.centerY().equalTo(m_closeButton);
     });
 
+    QPointer<OVRINPendingListTableViewCellzqv> self(this);
     ovrin_addTradeRowGestures(m_container, {m_titleLabel, m_sideLabel}, [self]() -> std::optional<TradeRowSymbol> {
         const OVRINTradePendingModelPtr order = self ? self->pendingModel() : nullptr;
         if (!order)
@@ -189,7 +130,7 @@ void OVRINPendingListTableViewCellzqv::setPendingModel(const OVRINTradePendingMo
         return;
     const OVRINTradePendingModelzqv& o = *pendingModel;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    m_titleLabel->setText(QStringLiteral("%1 %2 %3").arg(o.symbol, o.volume, NSLocalizedString(QStringLiteral("Deal_Lot"))));
+    m_titleLabel->setText(trade_card::titleText(o.symbol, o.volume));
     position_texts::styleSideTag(m_sideLabel, o.direction);
     m_pendingPriceView->titleLabel()->setText(o.pendingPrice);
     m_currentPriceView->titleLabel()->setText(o.currentPrice);

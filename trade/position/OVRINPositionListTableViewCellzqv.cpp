@@ -6,12 +6,14 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
+#include "platform/core/Guarded.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/position/PositionTexts.h"
+#include "trade/position/TradeCardParts.h"
 #include "trade/position/TradeRowGestures.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/controls/UILabel+Init.h"
@@ -20,7 +22,6 @@
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
-#include "ui/popup/OVRINCommonTextSheetViewzqv.h"
 
 #include <QPointer>
 
@@ -28,37 +29,15 @@ namespace {
 
 namespace style = position_style;
 
-platform::Button* positionCardButton(const QString& title) {
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    auto* button = new platform::Button(title);
-    button->setFont(platform::Fonts::system(style::kButtonFont, platform::FontWeight::Medium));
-    button->setTitleColor(theme.titleColor);
-    button->setBackgroundColor(colorWithHexString(style::kButtonFill));
-    button->setCornerRadius(style::kButtonCorner);
-    button->setClipsToBounds(true);
-    return button;
-}
-
 // The loss-protection badge at the card's top left; a tap explains the mark.
 platform::Button* positionProtectionBadge(OVRINPositionListTableViewCellzqv* cell) {
-    auto* button = new platform::Button;
-    button->setObjectName(QStringLiteral("protectionButton"));
-    button->setImage(platform::Images::named(style::kProtectionImage));
-    ovrin_add(cell->container(), button);
-    ovrin_makeLayouts(button, [cell](platform::ConstraintMaker& make) {
-        make.left().equalTo(cell->container());
-        make.top().equalTo(cell->container()).offset(style::kProtectionTop);
-        make.size().equalTo(QSize(int(style::kProtectionWidth), int(style::kProtectionHeight)));
-    });
     QPointer<OVRINPositionListTableViewCellzqv> self(cell);
-    button->addAction(platform::ControlEvent::TouchUpInside, [self] {
-        const OVRINTradePositionModelPtr position = self ? self->positionModel() : nullptr;
-        if (!position || !position->u_mark)
-            return;
-        OVRINCommonTextSheetViewzqv::viewWithTitle(position->u_mark->markTitle, position->u_mark->markContent)
-            ->showSheetViewStyleOnParentController(nullptr);
-    });
-    return button;
+    return trade_card::addProtectionBadge(*cell->container(), style::kProtectionImage, style::kProtectionTop,
+                                          style::kProtectionWidth, style::kProtectionHeight,
+                                          [self]() -> std::optional<OVRINTradeMarkModel> {
+                                              const OVRINTradePositionModelPtr position = self ? self->positionModel() : nullptr;
+                                              return position ? position->u_mark : std::nullopt;
+                                          });
 }
 
 } // namespace
@@ -71,23 +50,9 @@ void OVRINPositionListTableViewCellzqv::ovrin_onInitViews() {
     platform::View* content = contentView();
     content->setBackgroundColor(theme.backgroundColor);
 
-    m_topGrayView = new platform::View;
-    m_topGrayView->setBackgroundColor(theme.lightBackgroundColor);
-    ovrin_add(content, m_topGrayView);
-    ovrin_makeLayouts(m_topGrayView, [content](platform::ConstraintMaker& make) {
-        make.left().right().bottom().equalTo(content);
-        make.height().equalTo(style::kCardGap);
-    });
-
-    m_container = new platform::View;
-    m_container->setBackgroundColor(theme.backgroundColor);
-    m_container->setCornerRadius(style::kCardCorner);
-    ovrin_add(content, m_container);
-    const double bottom = cardBottom();
-    ovrin_makeLayouts(m_container, [content, bottom](platform::ConstraintMaker& make) {
-        make.left().right().top().equalTo(content);
-        make.bottom().equalTo(content).offset(-bottom);
-    });
+    const trade_card::Frame frame = trade_card::addFrame(*content, style::kCardGap, style::kCardCorner, cardBottom());
+    m_topGrayView = frame.gap;
+    m_container = frame.container;
 
     m_voucherImageView = new platform::ImageView(platform::Images::named(style::kVoucherImage));
     m_voucherImageView->setBackgroundColor(colorWithHexString(style::kVoucherFill));
@@ -100,10 +65,11 @@ void OVRINPositionListTableViewCellzqv::ovrin_onInitViews() {
         make.size().equalTo(QSize(int(style::kVoucherWidth), int(style::kVoucherHeight)));
     });
 
-    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(style::kTitleFont, platform::FontWeight::Semibold),
-                                             theme.titleColor, Qt::AlignLeft);
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    ovrin_add(m_container, m_titleLabel);
+    const trade_card::Title title = trade_card::addTitle(
+        *m_container, {.titleFont = style::kTitleFont, .sideFont = style::kSideFont, .sideGap = style::kSideGap,
+                       .sideHeight = style::kSideHeight});
+    m_titleLabel = title.title;
+    m_sideLabel = title.side;
     const double top = titleTop();
     ovrin_makeLayouts(m_titleLabel, [this, top](platform::ConstraintMaker& make) {
         make.left().equalTo(m_container).offset(style::kCardInset);
@@ -111,112 +77,62 @@ void OVRINPositionListTableViewCellzqv::ovrin_onInitViews() {
         make.height().equalTo(style::kTitleHeight);
     });
 
-    m_sideLabel = OVRINLabelzqv::labelWithInset(QMarginsF(6, 0, 6, 0), QString(), theme.titleColor,
-                                                platform::Fonts::system(style::kSideFont, platform::FontWeight::Medium),
-                                                Qt::AlignCenter);
-    m_sideLabel->setObjectName(QStringLiteral("sideLabel"));
-    m_sideLabel->setBorderWidth(theme.separatorHeight);
-    m_sideLabel->setCornerRadius(2);
-    ovrin_add(m_container, m_sideLabel);
-    ovrin_makeLayouts(m_sideLabel, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(platform::anchors(m_titleLabel).right).offset(style::kSideGap);
-        make.centerY().equalTo(m_titleLabel);
-        make.height().equalTo(style::kSideHeight);
-    });
-
-    m_profitLabel = ovrin_createLabelWithText(
-        QString(), CommonKit::ovrin_numberFontWithFontName(style::kNumberBold, style::kProfitFont), theme.titleColor,
-        Qt::AlignRight);
-    m_profitLabel->setObjectName(QStringLiteral("profitLabel"));
-    ovrin_add(m_container, m_profitLabel);
+    m_profitLabel = trade_card::addNumberLabel(*m_container, QStringLiteral("profitLabel"), style::kNumberBold,
+                                               style::kProfitFont, theme.titleColor, Qt::AlignRight);
     ovrin_makeLayouts(m_profitLabel, [this](platform::ConstraintMaker& make) {
         make.right().equalTo(m_container).offset(-style::kCardInset);
         make.centerY().equalTo(m_titleLabel);
     });
 
-    const QFont priceFont = CommonKit::ovrin_numberFontWithFontName(style::kNumberRegular, style::kPriceFont);
-    m_priceLabel = ovrin_createLabelWithText(QString(), priceFont, theme.titleColor, Qt::AlignLeft);
-    m_priceLabel->setObjectName(QStringLiteral("priceLabel"));
-    ovrin_add(m_container, m_priceLabel);
+    m_priceLabel = trade_card::addNumberLabel(*m_container, QStringLiteral("priceLabel"), style::kNumberRegular,
+                                              style::kPriceFont, theme.titleColor, Qt::AlignLeft);
     ovrin_makeLayouts(m_priceLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_titleLabel);
         make.top().equalTo(platform::anchors(m_titleLabel).bottom).offset(style::kPriceTop);
     });
-    m_changeLabel = ovrin_createLabelWithText(QString(), priceFont, theme.titleColor, Qt::AlignLeft);
-    m_changeLabel->setObjectName(QStringLiteral("changeLabel"));
-    ovrin_add(m_container, m_changeLabel);
+    m_changeLabel = trade_card::addNumberLabel(*m_container, QStringLiteral("changeLabel"), style::kNumberRegular,
+                                               style::kPriceFont, theme.titleColor, Qt::AlignLeft);
     ovrin_makeLayouts(m_changeLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(platform::anchors(m_priceLabel).right).offset(style::kChangeGap);
         make.centerY().equalTo(m_priceLabel);
     });
-    m_profitPercentLabel = ovrin_createLabelWithText(
-        QString(), CommonKit::ovrin_numberFontWithFontName(style::kNumberRegular, style::kPercentFont),
-        theme.titleColor, Qt::AlignRight);
-    m_profitPercentLabel->setObjectName(QStringLiteral("profitPercentLabel"));
-    ovrin_add(m_container, m_profitPercentLabel);
+    m_profitPercentLabel = trade_card::addNumberLabel(*m_container, QStringLiteral("profitPercentLabel"),
+                                                      style::kNumberRegular, style::kPercentFont, theme.titleColor,
+                                                      Qt::AlignRight);
     ovrin_makeLayouts(m_profitPercentLabel, [this](platform::ConstraintMaker& make) {
         make.right().equalTo(m_profitLabel);
         make.centerY().equalTo(m_changeLabel);
     });
 
-    const QFont stopFont = CommonKit::ovrin_numberFontWithFontName(style::kNumberRegular, style::kStopFont);
-    m_slLabel = ovrin_createLabelWithText(QString(), stopFont, theme.lightTitleColor, Qt::AlignLeft);
-    m_slLabel->setObjectName(QStringLiteral("slLabel"));
-    ovrin_add(m_container, m_slLabel);
+    const trade_card::Stops stops = trade_card::addStops(*m_container, style::kNumberRegular, style::kStopFont);
+    m_slLabel = stops.sl;
+    m_tpLabel = stops.tp;
     ovrin_makeLayouts(m_slLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_titleLabel);
         make.top().equalTo(platform::anchors(m_priceLabel).bottom).offset(style::kStopTop);
     });
-    m_tpLabel = ovrin_createLabelWithText(QString(), stopFont, theme.lightTitleColor, Qt::AlignLeft);
-    m_tpLabel->setObjectName(QStringLiteral("tpLabel"));
-    ovrin_add(m_container, m_tpLabel);
     ovrin_makeLayouts(m_tpLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_container).offset(qj_shorterSide() * style::kTakeProfitShare);
         make.centerY().equalTo(m_slLabel);
     });
 
-    m_line = new platform::View;
-    m_line->setBackgroundColor(theme.separatorColor);
-    ovrin_add(m_container, m_line);
-    ovrin_makeLayouts(m_line, [this, &theme](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_container).offset(style::kLineInset);
-        make.right().equalTo(m_container).offset(-style::kLineInset);
-        make.top().equalTo(platform::anchors(m_slLabel).bottom).offset(style::kLineTop);
-        make.height().equalTo(theme.separatorHeight);
-    });
+    m_line = trade_card::addSeparator(*m_container, theme.separatorColor, style::kLineInset, m_slLabel, style::kLineTop);
 
     QPointer<OVRINPositionListTableViewCellzqv> self(this);
-    m_closeButton = positionCardButton(NSLocalizedString(QStringLiteral("Position_Close")));
-    m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    m_closeButton->addAction(platform::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->ovrin_onCloseAction();
-    });
-    ovrin_add(m_container, m_closeButton);
-    ovrin_makeLayouts(m_closeButton, [this](platform::ConstraintMaker& make) {
-        make.right().equalTo(m_container).offset(-style::kCardInset);
-        make.top().equalTo(platform::anchors(m_line).bottom).offset(style::kButtonsTop);
-        make.size().equalTo(QSize(int(style::kButtonWidth), int(style::kButtonHeight)));
-    });
-    m_settingButton = positionCardButton(QStringLiteral("%1/%2").arg(NSLocalizedString(QStringLiteral("Position_SL")),
-                                                                     NSLocalizedString(QStringLiteral("Position_TP"))));
-    m_settingButton->setObjectName(QStringLiteral("settingButton"));
-    m_settingButton->addAction(platform::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->ovrin_onSettingAction();
-    });
-    ovrin_add(m_container, m_settingButton);
-    ovrin_makeLayouts(m_settingButton, [this](platform::ConstraintMaker& make) {
-        make.right().equalTo(platform::anchors(m_closeButton).left).offset(-style::kButtonGap);
-        make.centerY().equalTo(m_closeButton);
-        make.size().equalTo(QSize(int(style::kButtonWidth), int(style::kButtonHeight)));
-    });
+    const trade_card::Buttons buttons = trade_card::addButtons(
+        *m_container, m_line, NSLocalizedString(QStringLiteral("Position_Close")),
+        QStringLiteral("%1/%2").arg(NSLocalizedString(QStringLiteral("Position_SL")),
+                                    NSLocalizedString(QStringLiteral("Position_TP"))),
+        {.font = style::kButtonFont, .width = style::kButtonWidth, .height = style::kButtonHeight,
+         .corner = style::kButtonCorner, .right = style::kCardInset, .gap = style::kButtonGap, .top = style::kButtonsTop,
+         .fill = colorWithHexString(style::kButtonFill)},
+        platform::guarded(this, [this] { ovrin_onCloseAction(); }),
+        platform::guarded(this, [this] { ovrin_onSettingAction(); }));
+    m_closeButton = buttons.close;
+    m_settingButton = buttons.setting;
 
-    m_timeLabel = ovrin_createLabelWithText(
-        QString(), CommonKit::ovrin_numberFontWithFontName(style::kNumberRegular, style::kTimeFont),
-        theme.lightTitleColor, Qt::AlignLeft);
-    m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    ovrin_add(m_container, m_timeLabel);
+    m_timeLabel = trade_card::addNumberLabel(*m_container, QStringLiteral("timeLabel"), style::kNumberRegular,
+                                             style::kTimeFont, theme.lightTitleColor, Qt::AlignLeft);
     ovrin_makeLayouts(m_timeLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_titleLabel);
         make.centerY().equalTo(m_closeButton);
@@ -247,7 +163,7 @@ void OVRINPositionListTableViewCellzqv::setPositionModel(const OVRINTradePositio
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
 
     m_voucherImageView->setHidden(!p.u_voucher());
-    m_titleLabel->setText(QStringLiteral("%1 %2 %3").arg(p.symbol, p.volume, NSLocalizedString(QStringLiteral("Deal_Lot"))));
+    m_titleLabel->setText(trade_card::titleText(p.symbol, p.volume));
 
     QColor changeColor = theme.subTitleColor;
     QString arrowName;
