@@ -86,6 +86,10 @@ public:
     void ovrin_updateDefaultThemeRiseFallColor();
     void ovrin_updateAndSaveRiseFallSelectIndex(quint64 index);
 
+    // The light tint of one of the schemes' rise/fall colours, for a background behind a
+    // price of that colour; `otherwise` for any other colour.
+    QColor riseFallTint(const QColor& colour, const QColor& otherwise) const;
+
     // Buying and asking show the rise colour, selling and bidding the fall colour.
     QColor systemBidColor() const { return decreasePriceColor; }
     QColor systemAskColor() const { return increasePriceColor; }

@@ -19,20 +19,11 @@ namespace {
 
 namespace trends_row_metrics = quote_row_metrics::trends_row;
 
-struct TrendsTint {
-    const char* colour;
-    const char* tint;
-};
-constexpr TrendsTint kTrendsTints[] = {{"22B759", "EEF9F4"}, {"E83861", "F9EFEF"}, {"4479FC", "D9E3FF"}};
-
 } // namespace
 
 QColor OVRINSymbolListStyleLineCellzqv::ovrin_backgroundColorWithColor(const QColor& color) {
-    for (const TrendsTint& entry : kTrendsTints) {
-        if (colorWithHexString(QLatin1String(entry.colour)) == color)
-            return colorWithHexString(QLatin1String(entry.tint));
-    }
-    return OVRINThemeManagerzqv::sharedManager().lightBackgroundColor;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    return theme.riseFallTint(color, theme.lightBackgroundColor);
 }
 
 OVRINSymbolListStyleLineCellzqv::ChangeFigure OVRINSymbolListStyleLineCellzqv::changeFigure(
