@@ -48,14 +48,14 @@ void OVRINQuotationDetailOperationViewzqv::ovrin_setupViews() {
     line->setFrame(QRect(0, 0, width, 1));
 
     QPointer<OVRINQuotationDetailOperationViewzqv> self(this);
-    auto actionOf = [self](TradeAction action) {
-        return [self, action](platform::Button*) {
+    auto actionOf = [self](OrderSide side, bool pending) {
+        return [self, side, pending](platform::Button*) {
             if (self)
-                self->quick(action);
+                self->quick(side, pending);
         };
     };
     m_pendingB = createButtonWithText(NSLocalizedString(QStringLiteral("Deal_Price_Pending")), theme.lightTitleColor,
-                                      tradeBarPendingFont(), actionOf(TradeAction::Pending));
+                                      tradeBarPendingFont(), actionOf(OrderSide::Sell, true));
     m_pendingB->setObjectName(QStringLiteral("pendingB"));
     m_pendingB->setImage(platform::Images::named(QStringLiteral("ovrin_image_pending")));
     m_pendingB->setParent(this);
@@ -64,14 +64,14 @@ void OVRINQuotationDetailOperationViewzqv::ovrin_setupViews() {
         platform::Button** button;
         const char* key;
         QColor color;
-        TradeAction action;
+        OrderSide orderSide;
         const char* name;
     };
-    const Side sides[] = {{&m_sellB, "Deal_Sell", theme.decreasePriceColor, TradeAction::Sell, "sellB"},
-                          {&m_buyB, "Deal_Buy", theme.increasePriceColor, TradeAction::Buy, "buyB"}};
+    const Side sides[] = {{&m_sellB, "Deal_Sell", theme.decreasePriceColor, OrderSide::Sell, "sellB"},
+                          {&m_buyB, "Deal_Buy", theme.increasePriceColor, OrderSide::Buy, "buyB"}};
     for (const Side& side : sides) {
         platform::Button* button = createButtonWithText(NSLocalizedString(QLatin1String(side.key)), Qt::white,
-                                                        platform::Fonts::system(16, platform::FontWeight::Semibold), actionOf(side.action));
+                                                        platform::Fonts::system(16, platform::FontWeight::Semibold), actionOf(side.orderSide, false));
         button->setObjectName(QLatin1String(side.name));
         button->setTitle(NSLocalizedString(QLatin1String(side.key)), platform::ControlState::Disabled);
         button->setBackgroundColor(side.color, platform::ControlState::Normal);
@@ -133,7 +133,7 @@ void OVRINQuotationDetailOperationViewzqv::updateSymbol(const OVRINSymbolModelPt
             QPointer<OVRINQuotationDetailOperationViewzqv> self(this);
             platform::MainQueue::after(std::chrono::milliseconds(250), [self] {
                 if (self)
-                    self->quick(TradeAction::Sell);
+                    self->quick(OrderSide::Sell);
             });
         }
     } else {
@@ -148,12 +148,12 @@ void OVRINQuotationDetailOperationViewzqv::setVoucherSymbols(const QStringList& 
         placeButtons();
 }
 
-void OVRINQuotationDetailOperationViewzqv::quick(TradeAction action) {
+void OVRINQuotationDetailOperationViewzqv::quick(OrderSide side, bool pending) {
     if (m_model && m_model->tradeOpen) {
         QuickTranscationRequest request;
         request.symbol = m_model;
-        request.side = action == TradeAction::Buy ? 0 : 1;
-        request.pending = action == TradeAction::Pending;
+        request.side = pending ? OrderSide::Sell : side;
+        request.pending = pending;
         OVRINQuickTranscationManager::quickTranscationWithSymbol(request);
         return;
     }

@@ -22,7 +22,6 @@
 namespace {
 
 const QString kDetailPage = QStringLiteral("OVRINQuotationDetailPagerControllerzqv");
-const QString kBuy = QStringLiteral("BUY");
 
 QString multiplyAll(std::initializer_list<QString> factors) {
     QString product = QStringLiteral("1");
@@ -90,11 +89,11 @@ QString OVRINQuotationUtilzqv::marginWithPrice(const QString& price, const QStri
     return margin;
 }
 
-QString OVRINQuotationUtilzqv::sltpWithCurrenPrice(const QString& price, qint64 side, qint64 limitLevel,
+QString OVRINQuotationUtilzqv::sltpWithCurrenPrice(const QString& price, OrderSide side, qint64 limitLevel,
                                                    const QString& tickSize, bool isTP, qint64 priceScale) {
     Q_UNUSED(priceScale);
     const QString distance = decimal::multiply(QString::number(limitLevel), tickSize);
-    const bool above = (side == 0 && isTP) || (side == 1 && !isTP);
+    const bool above = (side == OrderSide::Buy && isTP) || (side == OrderSide::Sell && !isTP);
     return above ? decimal::add(price, distance) : decimal::subtract(price, distance);
 }
 
@@ -111,8 +110,8 @@ int OVRINQuotationUtilzqv::compare(const QString& str1, const QString& str2) { r
 
 // ---- colours -----------------------------------------------------------------------------
 
-QColor OVRINQuotationUtilzqv::colorForSide(qint64 side) {
-    return side == 1 ? theme().decreasePriceColor : theme().increasePriceColor;
+QColor OVRINQuotationUtilzqv::colorForSide(OrderSide side) {
+    return side == OrderSide::Sell ? theme().decreasePriceColor : theme().increasePriceColor;
 }
 
 QColor OVRINQuotationUtilzqv::colorWithRise(qint64 riseType) {
@@ -137,25 +136,25 @@ QColor OVRINQuotationUtilzqv::currencyColor(const QString& amount, const QColor&
 }
 
 QColor OVRINQuotationUtilzqv::ovrin_colorWithDirection(const QString& direction) {
-    return direction == kBuy ? theme().increasePriceColor : theme().decreasePriceColor;
+    return colorForSide(order_side::fromText(direction));
 }
 
 // ---- sides -------------------------------------------------------------------------------
 
-qint64 OVRINQuotationUtilzqv::ovrin_sideWithDirection(const QString& direction) { return direction == kBuy ? 0 : 1; }
+OrderSide OVRINQuotationUtilzqv::ovrin_sideWithDirection(const QString& direction) { return order_side::fromText(direction); }
 
 QString OVRINQuotationUtilzqv::ovrin_sideStringWithDirection(const QString& direction) {
     return ovrin_sideStringWithSide(ovrin_sideWithDirection(direction));
 }
 
 QString OVRINQuotationUtilzqv::ovrin_oppositeSideStringWithDirection(const QString& direction) {
-    return ovrin_sideStringWithSide(1 - ovrin_sideWithDirection(direction));
+    return ovrin_sideStringWithSide(order_side::opposite(ovrin_sideWithDirection(direction)));
 }
 
-QString OVRINQuotationUtilzqv::ovrin_sideStringWithSide(qint64 side) {
-    if (side == 0)
+QString OVRINQuotationUtilzqv::ovrin_sideStringWithSide(OrderSide side) {
+    if (side == OrderSide::Buy)
         return NSLocalizedString(QStringLiteral("Deal_Buy"));
-    if (side == 1)
+    if (side == OrderSide::Sell)
         return NSLocalizedString(QStringLiteral("Deal_Sell"));
     return QStringLiteral("");
 }
@@ -235,7 +234,7 @@ void OVRINQuotationUtilzqv::ovrin_pushQuotationDetailWithParams(const QVariantMa
     ovrin_pushNewQuotationDetailWithParams(params);
 }
 
-void OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(const OVRINSymbolModelzqv* symbol, qint64 side) {
+void OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(const OVRINSymbolModelzqv* symbol, OrderSide side) {
     Q_UNUSED(side);
     if (!symbol || symbol->symbolCode.isEmpty())
         return;
@@ -244,7 +243,7 @@ void OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(const OVRINSymbolModel
 }
 
 void OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(const OVRINSymbolModelzqv* symbol) {
-    pushQuotationDetailWithSymbol(symbol, 1);
+    pushQuotationDetailWithSymbol(symbol, OrderSide::Sell);
 }
 
 void OVRINQuotationUtilzqv::ovrin_showNextOpenTimeAlert(qint64 nextOpenTime, platform::ViewController* controller) {

@@ -68,9 +68,8 @@ void OVRINClosePositionTableViewCellzqv::ovrin_onInitViews() {
     ovrin_addLongPressToShowQuickTranscationWithBlock(content, [self]() -> std::optional<OVRINSymbolSideModelzqv> {
         if (!self || !self->m_closePositionModel)
             return std::nullopt;
-        return OVRINSymbolSideModelzqv::modelWithSymbol(
-            self->m_closePositionModel->symbol,
-            int(OVRINQuotationUtilzqv::ovrin_sideWithDirection(self->m_closePositionModel->openDirection)));
+        return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_closePositionModel->symbol,
+                                                        order_side::fromText(self->m_closePositionModel->openDirection));
     });
 }
 

@@ -91,7 +91,7 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
     m_side = figures.side;
 
     // 2. The price the order opens at and the one a position of that side closes at.
-    const bool buy = figures.side == 0;
+    const bool buy = figures.side == OrderSide::Buy;
     QString opening = buy ? figures.ask : figures.bid;
     QString reference = buy ? figures.bid : figures.ask;
     const bool pendingPriced = figures.isPending && stopRowAboveZero(figures.pendingPrice);

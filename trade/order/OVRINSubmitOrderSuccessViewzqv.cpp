@@ -163,7 +163,7 @@ QPair<QString, QString> OVRINSubmitOrderSuccessViewzqv::rowTexts(int row) const 
         return {NSLocalizedString(QStringLiteral("Symbol")), draft.symbolCode};
     case 1:
         return {NSLocalizedString(QStringLiteral("Deal_Success_Type")),
-                draft.side == 1 ? QStringLiteral("SELL") : QStringLiteral("BUY")};
+                order_side::text(draft.side)};
     case 2:
         return draft.isPending
                    ? QPair<QString, QString>{NSLocalizedString(QStringLiteral("Pending_PendingPrice")),

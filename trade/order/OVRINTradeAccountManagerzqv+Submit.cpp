@@ -86,7 +86,7 @@ void showSubmitSuccessFeedback(OVRINTradeAccountManagerzqv& manager, const Order
     const QString subtitle =
         QStringLiteral("%1\n%2 %3 %4,%5 %6")
             .arg(draft.symbolCode,
-                 NSLocalizedString(draft.side != 0 ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy")),
+                 NSLocalizedString(draft.side == OrderSide::Sell ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy")),
                  draft.lots, NSLocalizedString(QStringLiteral("Deal_Lot")),
                  NSLocalizedString(QStringLiteral("Deal_Price")), price);
     const std::function<void()> gotoRecords = submission.onGotoRecorderBlock;

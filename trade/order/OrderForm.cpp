@@ -146,9 +146,9 @@ OrderFormViews OrderForm::makeViews() {
     const struct {
         platform::Button** button;
         const char* key;
-        qint64 side;
+        OrderSide side;
         const char* name;
-    } sides[] = {{&views.sell, "Deal_Sell", 1, "orderSell"}, {&views.buy, "Deal_Buy", 0, "orderBuy"}};
+    } sides[] = {{&views.sell, "Deal_Sell", OrderSide::Sell, "orderSell"}, {&views.buy, "Deal_Buy", OrderSide::Buy, "orderBuy"}};
     for (const auto& side : sides) {
         auto* button = new platform::Button(NSLocalizedString(QString::fromLatin1(side.key)));
         button->setObjectName(QString::fromLatin1(side.name));
@@ -208,7 +208,7 @@ const OVRINTradeSymbolInfoModelzqv& OrderForm::tradeInfo() const {
 
 // ---- drafts -----------------------------------------------------------------------------------
 
-OVRINSubmitModelPtr OrderForm::ovrin_getSubmitModelWithPending(bool pending, qint64 side) {
+OVRINSubmitModelPtr OrderForm::ovrin_getSubmitModelWithPending(bool pending, OrderSide side) {
     for (const OVRINSubmitModelPtr& draft : std::as_const(m_submitModelArray))
         if (draft->isPending == pending && draft->side == side)
             return draft;
@@ -324,13 +324,13 @@ void OrderForm::ovrin_onSymbolAskBidDidChanged() {
 
 void OrderForm::handleData() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const bool sell = m_submitModel->side == 1;
+    const bool sell = m_submitModel->side == OrderSide::Sell;
     if (m_views.symbol)
         m_views.symbol->setText(m_symbolModel->symbolCode);
     if (m_views.sell)
         m_views.sell->setSelected(sell);
     if (m_views.buy)
-        m_views.buy->setSelected(m_submitModel->side == 0);
+        m_views.buy->setSelected(m_submitModel->side == OrderSide::Buy);
     if (m_views.bid)
         m_views.bid->setText(QStringLiteral("%1: %2").arg(NSLocalizedString(QStringLiteral("Market_Bid")),
                                                           formPriceOrDash(m_symbolModel->bid)));
@@ -374,12 +374,12 @@ void OrderForm::ovrin_setupTradingSentiment() {
 // ---- prices, margin, rows -------------------------------------------------------------------------
 
 QString OrderForm::ovrin_CurrentSidePrice() const {
-    return m_submitModel->side == 1 ? m_symbolModel->bid : m_symbolModel->ask;
+    return m_submitModel->side == OrderSide::Sell ? m_symbolModel->bid : m_symbolModel->ask;
 }
 
 QString OrderForm::ovrin_currentMargin() const {
     const OVRINTradeSymbolInfoModelzqv& info = tradeInfo();
-    const bool sell = m_submitModel->side == 1;
+    const bool sell = m_submitModel->side == OrderSide::Sell;
     return OVRINQuotationUtilzqv::marginWithPrice(
         ovrin_CurrentSidePrice(), m_submitModel->lots, info.contractSize, info.initialMarginRate, info.leverage,
         sell ? info.marginBidExchangeRate : info.marginAskExchangeRate, info.type);
@@ -437,7 +437,7 @@ void OrderForm::ovrin_updatePendingCell() {
         editor->textField()->setText(m_submitModel->pendingPrice);
 }
 
-void OrderForm::selectSide(qint64 side) {
+void OrderForm::selectSide(OrderSide side) {
     if (m_submitModel->side == side)
         return;
     m_submitModel->side = side;
@@ -485,7 +485,7 @@ void OrderForm::feedStopRow(bool takeProfit) {
 QString OrderForm::defaultStop(bool takeProfit) const {
     const OVRINSubmitModelzqv& draft = *m_submitModel;
     const OVRINTradeSymbolInfoModelzqv& info = tradeInfo();
-    QString reference = draft.side == 1 ? m_symbolModel->ask : m_symbolModel->bid;
+    QString reference = draft.side == OrderSide::Sell ? m_symbolModel->ask : m_symbolModel->bid;
     if (draft.isPending && OVRINQuotationUtilzqv::compare(draft.pendingPrice, kFormZero) > 0)
         reference = draft.pendingPrice;
     // One and a half times the least distance, in whole ticks.

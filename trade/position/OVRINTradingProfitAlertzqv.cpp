@@ -70,8 +70,9 @@ void OVRINTradingProfitAlertzqv::ovrin_setupViews() {
         make.top().equalTo(m_container).offset(style::kProfitBackgroundTop);
     });
 
-    const QString side = NSLocalizedString(snapshot.direction == QLatin1String("BUY") ? QStringLiteral("Deal_Buy")
-                                                                                      : QStringLiteral("Deal_Sell"));
+    const QString side = NSLocalizedString(order_side::fromText(snapshot.direction) == OrderSide::Buy
+                                               ? QStringLiteral("Deal_Buy")
+                                               : QStringLiteral("Deal_Sell"));
     m_topLabel = ovrin_createLabelWithText(QStringLiteral("%1 %2 %3 %4").arg(side, snapshot.volume,
                                                                            NSLocalizedString(QStringLiteral("Transcation_Message_Lots")),
                                                                            snapshot.symbol),

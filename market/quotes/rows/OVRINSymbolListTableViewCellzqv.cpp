@@ -217,10 +217,10 @@ void OVRINSymbolListTableViewCellzqv::ovrin_reload() {
 
 void OVRINSymbolListTableViewCellzqv::ovrin_handleAskGesture() {
     if (onSideTapBlock)
-        onSideTapBlock(QuoteSide::Buy);
+        onSideTapBlock(OrderSide::Buy);
 }
 
 void OVRINSymbolListTableViewCellzqv::ovrin_handleBidGesture() {
     if (onSideTapBlock)
-        onSideTapBlock(QuoteSide::Sell);
+        onSideTapBlock(OrderSide::Sell);
 }

@@ -102,7 +102,7 @@ platform::TableViewCell* dequeueListRow(platform::TableView& table, QuoteListSty
     platform::TableViewCell* cell = dequeueRow(table, style, symbols, path);
     if (auto* row = qobject_cast<OVRINSymbolListTableViewCellzqv*>(cell)) {
         const OVRINSymbolModelPtr symbol = symbols.value(path.row);
-        row->onSideTapBlock = [symbol](QuoteSide side) {
+        row->onSideTapBlock = [symbol](OrderSide side) {
             OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(symbol.get(), qint64(side));
         };
     }

@@ -122,7 +122,7 @@ void OVRINTrackingFluctuationListCellzqv::ovrin_onInitViews() {
         contentView(), [self = QPointer<OVRINTrackingFluctuationListCellzqv>(this)]() -> std::optional<OVRINSymbolSideModelzqv> {
             if (!self || !self->m_model)
                 return std::nullopt;
-            return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_model->symbol, self->m_model->u_direction ? 0 : 1);
+            return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_model->symbol, self->m_model->u_direction ? OrderSide::Buy : OrderSide::Sell);
         });
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kMarketFluctuationSubscribeStatedChangedNotification, [this](const platform::Notification& note) {

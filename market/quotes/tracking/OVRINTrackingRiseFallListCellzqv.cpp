@@ -40,7 +40,7 @@ void OVRINTrackingRiseFallListCellzqv::ovrin_onInitViews() {
         contentView(), [self = QPointer<OVRINTrackingRiseFallListCellzqv>(this)]() -> std::optional<OVRINSymbolSideModelzqv> {
             if (!self || !self->m_model)
                 return std::nullopt;
-            return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_model->symbol, self->m_model->u_direction ? 0 : 1);
+            return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_model->symbol, self->m_model->u_direction ? OrderSide::Buy : OrderSide::Sell);
         });
 
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
