@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -78,6 +80,11 @@ public:
         QColor onPictureButtonBackground{0, 0, 0, 100};   // buttons laid over a picture
     };
     KitColours kit;
+    // The subsystems' own colours (config/ThemeColourGroups.h).
+    MarketColours market;
+    ChartColours charts;
+    TradeColours trade;
+    AppColours app;
 
     quint64 selectIndex = 0;
 

@@ -156,7 +156,7 @@ void OVRINChartContentViewzqv::ovrin_updateOpenCloseHighLow(const std::shared_pt
             platform::AttributedString(rows.join(QLatin1Char('\n')), platform::TextAttributes().withParagraph(paragraph)));
     } else if (m_style == ChartLayoutStyle::Landscape) {
         const QColor titleColor = theme.subTitleColor;
-        const QColor valueColor = colorWithHexString(QStringLiteral("2E345B"));
+        const QColor valueColor = OVRINThemeManagerzqv::sharedManager().charts.queryValue;
         platform::AttributedString line;
         const auto run = [&](const QString& title, const QString& value) {
             line.append(title, platform::TextAttributes().withColor(titleColor));

@@ -179,7 +179,7 @@ void OVRINKLineChartzqv::baseConfigKLineLayer() {
     for (platform::chart::StringRenderer* label : {&m_queryPriceView->xAxisLable(), &m_queryPriceView->yAxisLable(),
                                                   &m_queryPriceView->yRationLable()}) {
         label->setColor(theme.titleColor);
-        label->setFillColor(colorWithHexString(QStringLiteral("ECECEC")));
+        label->setFillColor(OVRINThemeManagerzqv::sharedManager().charts.axisLabelFill);
         label->setEdgeInsets(kPriceBoxInsets);
     }
     setOvrin_background(this, theme.backgroundColor);

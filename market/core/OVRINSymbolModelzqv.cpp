@@ -31,7 +31,7 @@ QColor priceColor(qint64 riseType) {
         return theme.increasePriceColor;
     if (riseType == 2)
         return theme.decreasePriceColor;
-    return colorWithHexString(market_style::kUnmovedPriceHex);
+    return OVRINThemeManagerzqv::sharedManager().market.unmovedPrice;
 }
 
 std::optional<platform::AttributedString> attributedPrice(const QString& price, qint64 riseType) {

@@ -21,10 +21,7 @@ namespace trade_bar_m = detail_trade_bar_metrics;
 
 namespace {
 
-const QColor& tradeBarClosedGrey() {
-    static const QColor grey = colorWithHexString(QStringLiteral("C8C8C8"));
-    return grey;
-}
+QColor tradeBarClosedGrey() { return OVRINThemeManagerzqv::sharedManager().market.tradeBarDisabled; }
 
 QFont tradeBarPendingFont() { return platform::Fonts::system(10); }
 
@@ -85,7 +82,7 @@ void OVRINQuotationDetailOperationViewzqv::ovrin_setupViews() {
     m_spreadL = OVRINLabelzqv::labelWithInset(QMarginsF(2, 1, 2, 1), QString(), theme.subTitleColor,
                                               platform::Fonts::system(11), Qt::AlignCenter);
     m_spreadL->setObjectName(QStringLiteral("spreadL"));
-    m_spreadL->setBackgroundColor(colorWithHexString(QStringLiteral("EEF1FA")));
+    m_spreadL->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.tradeBarSpread);
     m_spreadL->setCornerRadius(1);
     m_spreadL->setClipsToBounds(true);
     m_spreadL->setAdjustsFontSizeToFitWidth(true);

@@ -27,8 +27,8 @@ void OVRINQuotationDetailVipViewzqv::ovrin_setupViews() {
     setFrame(QRect(0, 0, width, vip_m::kHeight));
     setCornerRadius(8);
     setClipsToBounds(true);
-    addGradientLayerWithFrame(this, QRectF(0, 0, width, vip_m::kHeight), 0, colorWithHexString(QStringLiteral("EBD2B9")),
-                              colorWithHexString(QStringLiteral("EED5BB")));
+    addGradientLayerWithFrame(this, QRectF(0, 0, width, vip_m::kHeight), 0, OVRINThemeManagerzqv::sharedManager().market.vipGradientFrom,
+                              OVRINThemeManagerzqv::sharedManager().market.vipGradientTo);
 
     auto* icon = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_quotation_vip_spread")), this);
     icon->setFrame(QRect(vip_m::kInset, (vip_m::kHeight - vip_m::kIcon) / 2, vip_m::kIcon, vip_m::kIcon));
@@ -36,9 +36,9 @@ void OVRINQuotationDetailVipViewzqv::ovrin_setupViews() {
     m_vipButton = new platform::Button(this);
     m_vipButton->setObjectName(QStringLiteral("vipButton"));
     m_vipButton->setTitle(NSLocalizedString(QStringLiteral("Market_Detail_Open_Vip")));
-    m_vipButton->setTitleColor(colorWithHexString(QStringLiteral("ECD3BA")));
+    m_vipButton->setTitleColor(OVRINThemeManagerzqv::sharedManager().market.vipButtonTitle);
     m_vipButton->setFont(platform::Fonts::system(12));
-    m_vipButton->setBackgroundColor(colorWithHexString(QStringLiteral("1C1C1C")));
+    m_vipButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.vipButtonBackground);
     m_vipButton->setCornerRadius(4);
     const int buttonWidth = m_vipButton->sizeThatFits(QSize(width, vip_m::kButtonHeight)).width() + 15;
     const int buttonX = width - vip_m::kButtonRight - buttonWidth;

@@ -115,7 +115,7 @@ QColor OVRINQuotationUtilzqv::colorForSide(OrderSide side) {
 }
 
 QColor OVRINQuotationUtilzqv::colorWithRise(qint64 riseType) {
-    return colorWithRise(riseType, colorWithHexString(market_style::kUnmovedPriceHex));
+    return colorWithRise(riseType, OVRINThemeManagerzqv::sharedManager().market.unmovedPrice);
 }
 
 QColor OVRINQuotationUtilzqv::colorWithRise(qint64 riseType, const QColor& defaultColor) {

@@ -2,6 +2,7 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
@@ -204,7 +205,7 @@ platform::TableViewCell* OVRINClosePositionDetailViewControllerzqv::cellForRow(p
     }
     cell->updateTitle(NSLocalizedString(title), value);
     if (path.row == kDealCloseTypeRow && isStopOut()) {
-        const QColor red = colorWithHexString(style::kStopOutRed);
+        const QColor red = OVRINThemeManagerzqv::sharedManager().trade.stopOut;
         platform::AttributedString reason = platform::AttributedString::attachment(
             platform::Images::named(style::kWarningImage), QRectF(0, -style::kWarningDrop, style::kWarningSize, style::kWarningSize));
         reason.append(QStringLiteral(" ") + deal.closeReason, platform::TextAttributes().withColor(red));

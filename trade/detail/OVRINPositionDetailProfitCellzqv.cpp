@@ -169,7 +169,7 @@ void OVRINPositionDetailProfitAndProtectionCellzqv::ovrin_onInitViews() {
         make.height().equalTo(profitHairline());
     });
     m_protectionContainer = new platform::View;
-    m_protectionContainer->setBackgroundColor(colorWithHexString(style::kProtectionFill));
+    m_protectionContainer->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.detailProtection);
     setCorner(m_protectionContainer, 3);
     ovrin_add(content, m_protectionContainer);
     ovrin_makeLayouts(m_protectionContainer, [this, content](platform::ConstraintMaker& make) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Colours, pictures and sizes of the trading inputs: the number keypad, the steppers and
+// Pictures and sizes of the trading inputs: the number keypad, the steppers and
 // the stop fields. Sizes in points.
 
 #include <QRgb>
@@ -10,8 +10,6 @@
 namespace trade_input_style {
 
 // ---- number keypad --------------------------------------------------------------------
-constexpr QRgb kKeypadBackground = 0xC5CACF;  // the pad, and a digit key while pressed
-constexpr QRgb kKeypadFunctionKey = 0xAFBAB6; // hide, point and delete
 constexpr double kKeypadHeight = 130;         // without the bottom safe area
 constexpr double kKeypadGap = 5;
 constexpr double kKeypadRightShare = 0.3; // the right key area's share of the width

@@ -72,7 +72,7 @@ void OVRINSubmitConfirmViewzqv::ovrin_setupViews() {
     });
 
     m_infoLabel = ovrin_createLabelWithText(QString(), platform::Fonts::bold(style::kConfirmSummaryFont),
-                                            theme.titleColor, QColor(style::kConfirmSummary), Qt::AlignCenter);
+                                            theme.titleColor, OVRINThemeManagerzqv::sharedManager().trade.confirmSummary, Qt::AlignCenter);
     m_infoLabel->setObjectName(QStringLiteral("confirmSummary"));
     ovrin_add(this, m_infoLabel);
     ovrin_makeLayouts(m_infoLabel, [this](platform::ConstraintMaker& make) {

@@ -110,7 +110,7 @@ void OVRINSubmitOrderSuccessViewzqv::ovrin_setupViews() {
     m_publishButton->setTitleColor(theme.titleColor, platform::ControlState::Normal);
     m_publishButton->setTitle(NSLocalizedString(QStringLiteral("Genius_Order_Published")),
                               platform::ControlState::Disabled);
-    m_publishButton->setTitleColor(QColor(style::kPublishedTitle), platform::ControlState::Disabled);
+    m_publishButton->setTitleColor(OVRINThemeManagerzqv::sharedManager().trade.publishedTitle, platform::ControlState::Disabled);
     m_publishButton->addAction(platform::ControlEvent::TouchUpInside, [self] {
         if (self)
             self->ovrin_onPublishAction();

@@ -141,7 +141,7 @@ OrderFormViews OrderForm::makeViews() {
         QMarginsF(style::kSpreadInset, 0, style::kSpreadInset, 0), QString(), theme.titleColor,
         platform::Fonts::system(style::kSpreadFont, platform::FontWeight::Medium), Qt::AlignCenter);
     views.spread->setObjectName(QStringLiteral("orderSpread"));
-    views.spread->setBackgroundColor(QColor(style::kSpreadBadge));
+    views.spread->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.spreadBadge);
     views.spread->setCornerRadius(style::kSpreadCorner);
     const struct {
         platform::Button** button;
@@ -154,7 +154,7 @@ OrderFormViews OrderForm::makeViews() {
         button->setObjectName(QString::fromLatin1(side.name));
         button->setFont(platform::Fonts::system(style::kSideFont, platform::FontWeight::Semibold));
         button->setTitleColor(theme.themeTextColor);
-        button->setBackgroundImage(qj_imageWithPureColor(QColor(style::kSideButtonIdle)),
+        button->setBackgroundImage(qj_imageWithPureColor(OVRINThemeManagerzqv::sharedManager().trade.sideButtonIdle),
                                    platform::ControlState::Normal);
         button->setBackgroundImage(qj_imageWithPureColor(OVRINQuotationUtilzqv::colorForSide(side.side)),
                                    platform::ControlState::Selected);

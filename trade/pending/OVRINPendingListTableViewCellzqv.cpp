@@ -102,7 +102,7 @@ void OVRINPendingListTableViewCellzqv::ovrin_onInitViews() {
         NSLocalizedString(QStringLiteral("Btn_Update")),
         {.font = style::kButtonFont, .width = style::kButtonWidth, .height = style::kButtonHeight,
          .corner = style::kButtonCorner, .right = style::kButtonRight, .gap = style::kButtonGap, .top = style::kButtonTop,
-         .fill = colorWithHexString(style::kButtonFill)},
+         .fill = OVRINThemeManagerzqv::sharedManager().trade.cardButton},
         platform::guarded(this, [this] { ovrin_onCloseAction(); }),
         platform::guarded(this, [this] { ovrin_onSettingAction(); }));
     m_closeButton = buttons.close;

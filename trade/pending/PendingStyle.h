@@ -21,7 +21,6 @@ constexpr double kButtonTop = 8, kButtonRight = 15, kButtonWidth = 64, kButtonHe
                  kButtonCorner = 3, kButtonFont = 12;
 constexpr double kTimeLeft = 15, kTimeFont = 12;
 constexpr double kClosedMarketAlpha = 0.5;
-inline const QString kButtonFill = QStringLiteral("F2F2F2");
 inline const QString kNumberRegular = QStringLiteral("Roboto-Regular");
 constexpr double kEmptyRaise = 232;
 

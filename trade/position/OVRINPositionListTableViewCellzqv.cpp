@@ -55,7 +55,7 @@ void OVRINPositionListTableViewCellzqv::ovrin_onInitViews() {
     m_container = frame.container;
 
     m_voucherImageView = new platform::ImageView(platform::Images::named(style::kVoucherImage));
-    m_voucherImageView->setBackgroundColor(colorWithHexString(style::kVoucherFill));
+    m_voucherImageView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.voucher);
     m_voucherImageView->setContentMode(platform::ContentMode::Center);
     m_voucherImageView->setHidden(true);
     ovrin_add(m_container, m_voucherImageView);
@@ -125,7 +125,7 @@ void OVRINPositionListTableViewCellzqv::ovrin_onInitViews() {
                                     NSLocalizedString(QStringLiteral("Position_TP"))),
         {.font = style::kButtonFont, .width = style::kButtonWidth, .height = style::kButtonHeight,
          .corner = style::kButtonCorner, .right = style::kCardInset, .gap = style::kButtonGap, .top = style::kButtonsTop,
-         .fill = colorWithHexString(style::kButtonFill)},
+         .fill = OVRINThemeManagerzqv::sharedManager().trade.cardButton},
         platform::guarded(this, [this] { ovrin_onCloseAction(); }),
         platform::guarded(this, [this] { ovrin_onSettingAction(); }));
     m_closeButton = buttons.close;
@@ -233,7 +233,7 @@ void OVRINPositionListWithTipCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::View* content = contentView();
     m_tipButtonBackgroundView = new platform::View;
-    m_tipButtonBackgroundView->setBackgroundColor(colorWithHexString(style::kTipFill));
+    m_tipButtonBackgroundView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.publishTip);
     m_tipButtonBackgroundView->setCornerRadius(style::kCardCorner);
     content->insertSubviewBelow(m_tipButtonBackgroundView, container());
     ovrin_makeLayouts(m_tipButtonBackgroundView, [this, content](platform::ConstraintMaker& make) {

@@ -77,7 +77,7 @@ void OVRINTradingProfitAlertzqv::ovrin_setupViews() {
                                                                            NSLocalizedString(QStringLiteral("Transcation_Message_Lots")),
                                                                            snapshot.symbol),
                                            platform::Fonts::system(style::kProfitTopLabelFont),
-                                           colorWithHexString(style::kProfitTopLabelColor), Qt::AlignCenter);
+                                           OVRINThemeManagerzqv::sharedManager().trade.profitAlertTop, Qt::AlignCenter);
     m_topLabel->setObjectName(QStringLiteral("profitAlertTopLabel"));
     m_topLabel->setAdjustsFontSizeToFitWidth(true);
     ovrin_add(m_container, m_topLabel);
@@ -89,7 +89,7 @@ void OVRINTradingProfitAlertzqv::ovrin_setupViews() {
 
     m_titleLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Trade_Profit_Title")),
                                              platform::Fonts::system(style::kProfitTitleFont),
-                                             colorWithHexString(style::kProfitTitleColor), Qt::AlignCenter);
+                                             OVRINThemeManagerzqv::sharedManager().trade.profitAlertTitle, Qt::AlignCenter);
     m_titleLabel->setNumberOfLines(0);
     ovrin_add(m_container, m_titleLabel);
     ovrin_makeLayouts(m_titleLabel, [this](platform::ConstraintMaker& make) {
@@ -140,7 +140,7 @@ void OVRINTradingProfitAlertzqv::ovrin_setupViews() {
     m_depositButton->setFont(platform::Fonts::system(style::kProfitDepositFont, platform::FontWeight::Semibold));
     m_depositButton->setTitleColor(theme.themeTextColor);
     addGradientLayerWithFrame(m_depositButton, QRectF(0, 0, style::kProfitDepositWidth, style::kProfitDepositHeight), 0,
-                              colorWithHexString(style::kProfitGradientStart), colorWithHexString(style::kProfitGradientEnd));
+                              OVRINThemeManagerzqv::sharedManager().trade.accentGradientFrom, OVRINThemeManagerzqv::sharedManager().trade.accentGradientTo);
     m_depositButton->setCornerRadius(style::kProfitDepositHeight / 2);
     m_depositButton->setClipsToBounds(true);
     m_depositButton->addAction(platform::ControlEvent::TouchUpInside, [self] {

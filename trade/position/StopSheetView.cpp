@@ -44,7 +44,7 @@ void StopSheetView::setupFrame() {
         make.top().equalTo(this).offset(style::kSettingTitleTop);
     });
     m_rule = new platform::View;
-    m_rule->setBackgroundColor(colorWithHexString(style::kSettingRuleColor));
+    m_rule->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.stopSheetRule);
     ovrin_add(this, m_rule);
     ovrin_makeLayouts(m_rule, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(this).offset(style::kSettingRuleInset);

@@ -27,7 +27,6 @@
 namespace {
 
 namespace fluctuation_metrics = tracking_metrics::fluctuation_row;
-const QString kFluctuationLineHex = QStringLiteral("F1F1F1");
 const QString kFluctuationSwitchType = QStringLiteral("MARKET_FLUCTUATION");
 
 QWidget* topPageView() {
@@ -51,7 +50,7 @@ void OVRINTrackingFluctuationListCellzqv::ovrin_onInitViews() {
     m_line = new platform::View;
     m_bottomLine = new platform::View;
     for (platform::View* line : {m_line, m_bottomLine})
-        setOvrin_background(line, colorWithHexString(kFluctuationLineHex));
+        setOvrin_background(line, OVRINThemeManagerzqv::sharedManager().market.fluctuationLine);
     m_cycleOutView = new platform::View;
     setCorner(m_cycleOutView, fluctuation_metrics::kHaloCorner);
     m_cycleInView = new platform::View;
