@@ -95,12 +95,12 @@ OrderForm::OrderForm(OrderFormHost& host, OVRINSymbolModelPtr symbol, const Orde
     m_submitModel = ovrin_getSubmitModelWithPending(opening.pending, opening.side);
     m_submitModel->lots = opening.lots;
     m_version = opening.version;
-    m_rows = {OVRINRowItemzqv(qint64(OrderRow::Lots), cellID<OVRINQuotationLotTableViewCellzqv>()),
-              OVRINRowItemzqv(qint64(OrderRow::Margin), cellID<OVRINQuotationMarginTableViewCellzqv>())};
+    m_rows = {OVRINRowItemzqv(OrderRow::Lots, cellID<OVRINQuotationLotTableViewCellzqv>()),
+              OVRINRowItemzqv(OrderRow::Margin, cellID<OVRINQuotationMarginTableViewCellzqv>())};
     if (opening.couponRow)
-        m_rows.append(OVRINRowItemzqv(qint64(OrderRow::Coupon), cellID<OVRINQuotationCouponCell>()));
-    m_rows.append(OVRINRowItemzqv(qint64(OrderRow::StopLoss), cellID<OVRINQuotationSLTPTableViewCell>()));
-    m_rows.append(OVRINRowItemzqv(qint64(OrderRow::TakeProfit), cellID<OVRINQuotationSLTPTableViewCell>()));
+        m_rows.append(OVRINRowItemzqv(OrderRow::Coupon, cellID<OVRINQuotationCouponCell>()));
+    m_rows.append(OVRINRowItemzqv(OrderRow::StopLoss, cellID<OVRINQuotationSLTPTableViewCell>()));
+    m_rows.append(OVRINRowItemzqv(OrderRow::TakeProfit, cellID<OVRINQuotationSLTPTableViewCell>()));
     if (!opening.takeProfit.isNull()) {
         m_submitModel->takeProfit = opening.takeProfit;
         m_submitModel->enableTakeProfit = true;
@@ -113,7 +113,7 @@ OrderForm::OrderForm(OrderFormHost& host, OVRINSymbolModelPtr symbol, const Orde
     }
     if (m_submitModel->isPending)
         m_rows.prepend(
-            OVRINRowItemzqv(qint64(OrderRow::PendingPrice), cellID<OVRINQuotationHungPriceTableViewCellzqv>()));
+            OVRINRowItemzqv(OrderRow::PendingPrice, cellID<OVRINQuotationHungPriceTableViewCellzqv>()));
 }
 
 OrderForm::~OrderForm() { OVRINQuotationSocketzqv::sharedInstance().removeDelegate(this); }
@@ -504,7 +504,7 @@ void OrderForm::ovrin_handleDefaultTPPrice() { ovrin_handleDefaultTPPrice(m_subm
 
 int OrderForm::rowIndexOf(OrderRow row) const {
     for (int i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].type == qint64(row))
+        if (m_rows[i].is(row))
             return i;
     return -1;
 }
@@ -596,7 +596,7 @@ platform::TableViewCell* OrderForm::cellForRow(platform::TableView& table, const
     platform::TableViewCell* cell = item.ovrin_reuseCellInTableView(&table);
     if (!cell)
         return new platform::TableViewCell;
-    switch (OrderRow(item.type)) {
+    switch (item.kind<OrderRow>()) {
     case OrderRow::PendingPrice:
         setUpPendingRow(static_cast<OVRINQuotationHungPriceTableViewCellzqv*>(cell));
         break;
@@ -612,7 +612,7 @@ platform::TableViewCell* OrderForm::cellForRow(platform::TableView& table, const
         break;
     case OrderRow::StopLoss:
     case OrderRow::TakeProfit:
-        setUpStopRow(static_cast<OVRINQuotationSLTPTableViewCell*>(cell), OrderRow(item.type) == OrderRow::TakeProfit);
+        setUpStopRow(static_cast<OVRINQuotationSLTPTableViewCell*>(cell), item.is(OrderRow::TakeProfit));
         break;
     }
     return cell;
@@ -670,7 +670,7 @@ void OrderForm::setUpStopRow(OVRINQuotationSLTPTableViewCell* cell, bool takePro
 
 void OrderForm::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
     table.deselectRow(path, false);
-    if (path.row >= 0 && path.row < m_rows.size() && m_rows[path.row].type == qint64(OrderRow::Coupon))
+    if (path.row >= 0 && path.row < m_rows.size() && m_rows[path.row].is(OrderRow::Coupon))
         m_host.ovrin_showCouponSheet();
 }
 

@@ -185,6 +185,6 @@ void StopSheetView::configureStopCell(OVRINQuotationSLTPTableViewCell* cell, boo
 
 void StopSheetView::switchStop(bool takeProfit, bool on) {
     workingStop(takeProfit) = on ? stopWhenSwitchedOn(takeProfit) : QString();
-    ovrin_updateSLTPRowItem(takeProfit ? m_takeProfitType : m_stopLossType, on);
+    expandStop(takeProfit, on);
     m_tableView->reloadData();
 }

@@ -103,7 +103,7 @@ platform::TableViewCell* dequeueListRow(platform::TableView& table, QuoteListSty
     if (auto* row = qobject_cast<OVRINSymbolListTableViewCellzqv*>(cell)) {
         const OVRINSymbolModelPtr symbol = symbols.value(path.row);
         row->onSideTapBlock = [symbol](OrderSide side) {
-            OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(symbol.get(), qint64(side));
+            OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(symbol.get(), side);
         };
     }
     return cell;
