@@ -24,7 +24,7 @@ namespace style = history_style;
 }
 
 OVRINClosePositionTableViewCellzqv::OVRINClosePositionTableViewCellzqv(Style style, const QString& reuseIdentifier)
-    : OVRINBaseTableViewCellzqv(style, reuseIdentifier) {}
+    : TradeCardCell(style, reuseIdentifier) {}
 
 void OVRINClosePositionTableViewCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
@@ -32,34 +32,31 @@ void OVRINClosePositionTableViewCellzqv::ovrin_onInitViews() {
     setBackgroundColor(theme.backgroundColor);
     content->setBackgroundColor(theme.backgroundColor);
 
-    const trade_card::Title title = trade_card::addTitle(
-        *content, {.titleFont = style::kTitleFont, .sideFont = style::kSideFont, .sideGap = style::kSideGap,
-                   .sideHeight = style::kSideHeight});
-    m_titleLabel = title.title;
-    m_sideLabel = title.side;
+    buildTitle(*content, {.titleFont = style::kTitleFont, .sideFont = style::kSideFont, .sideGap = style::kSideGap,
+                          .sideHeight = style::kSideHeight});
+    platform::Label* title = titleLabel();
     const double left = titleLeft();
     const double top = titleTop();
-    ovrin_makeLayouts(m_titleLabel, [content, left, top](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(title, [content, left, top](platform::ConstraintMaker& make) {
         make.left().equalTo(content).offset(left);
         make.top().equalTo(content).offset(top);
         make.height().equalTo(style::kTitleHeight);
     });
     m_profitLabel = trade_card::addNumberLabel(*content, QStringLiteral("profitLabel"), style::kNumberMedium,
                                                style::kProfitFont, theme.titleColor, Qt::AlignRight);
-    ovrin_makeLayouts(m_profitLabel, [this, content](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_profitLabel, [content, title](platform::ConstraintMaker& make) {
         make.right().equalTo(content).offset(-style::kInset);
-        make.centerY().equalTo(m_titleLabel);
+        make.centerY().equalTo(title);
     });
     m_priceLabel = trade_card::addNumberLabel(*content, QStringLiteral("priceLabel"), style::kNumberRegular,
                                               style::kPriceFont, theme.subTitleColor, Qt::AlignLeft);
-    ovrin_makeLayouts(m_priceLabel, [this, content](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_priceLabel, [content, title](platform::ConstraintMaker& make) {
         make.left().equalTo(content).offset(style::kInset);
-        make.top().equalTo(platform::anchors(m_titleLabel).bottom).offset(style::kPriceTop);
+        make.top().equalTo(platform::anchors(title).bottom).offset(style::kPriceTop);
         make.height().equalTo(style::kPriceHeight);
     });
-    m_timeLabel = trade_card::addNumberLabel(*content, QStringLiteral("timeLabel"), style::kNumberRegular,
-                                             style::kTimeFont, theme.lightTitleColor, Qt::AlignRight);
-    ovrin_makeLayouts(m_timeLabel, [this, content](platform::ConstraintMaker& make) {
+    buildTime(*content, style::kNumberRegular, style::kTimeFont, Qt::AlignRight);
+    ovrin_makeLayouts(timeLabel(), [this, content](platform::ConstraintMaker& make) {
         make.right().equalTo(content).offset(-style::kInset);
         make.centerY().equalTo(m_priceLabel);
     });
@@ -75,18 +72,18 @@ void OVRINClosePositionTableViewCellzqv::ovrin_onInitViews() {
 
 void OVRINClosePositionTableViewCellzqv::setClosePositionModel(const OVRINTradeClosePositionModelzqv& deal) {
     m_closePositionModel = deal;
-    if (!m_titleLabel)
+    if (!titleLabel())
         return;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    m_titleLabel->setText(trade_card::titleText(deal.symbol, deal.volume));
-    position_texts::styleSideTag(m_sideLabel, deal.openDirection);
+    titleLabel()->setText(trade_card::titleText(deal.symbol, deal.volume));
+    position_texts::styleSideTag(sideLabel(), deal.openDirection);
     const QString result = deal.u_profit();
     m_profitLabel->setText(position_texts::signedMoney(result));
     m_profitLabel->setTextColor(position_texts::isZeroOrMore(result) ? theme.increasePriceColor : theme.decreasePriceColor);
     const QColor priceColor = m_priceLabel->textColor();
     m_priceLabel->setAttributedText(position_texts::arrowLine(deal.openPrice, deal.closePrice, priceColor, priceColor,
                                                               priceColor, style::kArrowSize, style::kArrowDrop));
-    m_timeLabel->setText(OVRINDateFormatterzqv::stringFromTimeInteval(deal.closeTime));
+    timeLabel()->setText(OVRINDateFormatterzqv::stringFromTimeInteval(deal.closeTime));
 }
 
 void OVRINClosePositionUnreadTableViewCellzqv::ovrin_onInitViews() {

@@ -41,82 +41,70 @@ OVRINTitleValueNewViewzqv* pendingPriceBlock(const QString& captionKey) {
 } // namespace
 
 OVRINPendingListTableViewCellzqv::OVRINPendingListTableViewCellzqv(Style style, const QString& reuseIdentifier)
-    : OVRINBaseTableViewCellzqv(style, reuseIdentifier) {}
+    : TradeButtonCardCell(style, reuseIdentifier) {}
 
 void OVRINPendingListTableViewCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    platform::View* content = contentView();
-    content->setBackgroundColor(theme.backgroundColor);
+    contentView()->setBackgroundColor(theme.backgroundColor);
     const double portrait = qj_shorterSide();
+    buildFrame(style::kCardGap, style::kCardCorner, style::kCardGap);
+    platform::View* card = container();
 
-    const trade_card::Frame frame = trade_card::addFrame(*content, style::kCardGap, style::kCardCorner, style::kCardGap);
-    m_topGrayView = frame.gap;
-    m_container = frame.container;
-
-    const trade_card::Title title = trade_card::addTitle(
-        *m_container, {.titleFont = style::kTitleFont, .sideFont = style::kSideFont, .sideGap = style::kSideGap,
+    buildTitle(*card, {.titleFont = style::kTitleFont, .sideFont = style::kSideFont, .sideGap = style::kSideGap,
                        .sideHeight = style::kSideHeight});
-    m_titleLabel = title.title;
-    m_sideLabel = title.side;
-    ovrin_makeLayouts(m_titleLabel, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_container).offset(style::kTitleLeft);
-        make.top().equalTo(m_container).offset(style::kTitleTop);
+    platform::Label* title = titleLabel();
+    ovrin_makeLayouts(title, [card](platform::ConstraintMaker& make) {
+        make.left().equalTo(card).offset(style::kTitleLeft);
+        make.top().equalTo(card).offset(style::kTitleTop);
     });
 
     m_pendingPriceView = pendingPriceBlock(QStringLiteral("Pending_PendingPrice"));
     m_pendingPriceView->setObjectName(QStringLiteral("pendingPriceView"));
     m_currentPriceView = pendingPriceBlock(QStringLiteral("Position_CurrentPrice"));
     m_currentPriceView->setObjectName(QStringLiteral("currentPriceView"));
-    ovrin_add(m_container, m_pendingPriceView);
-    ovrin_add(m_container, m_currentPriceView);
-    ovrin_makeLayouts(m_currentPriceView, [this, portrait](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_container).offset(portrait * style::kCurrentShare);
+    ovrin_add(card, m_pendingPriceView);
+    ovrin_add(card, m_currentPriceView);
+    ovrin_makeLayouts(m_currentPriceView, [this, card, portrait](platform::ConstraintMaker& make) {
+        make.left().equalTo(card).offset(portrait * style::kCurrentShare);
         make.top().equalTo(m_pendingPriceView);
-        make.right().equalTo(m_container).offset(-style::kRight);
+        make.right().equalTo(card).offset(-style::kRight);
     });
-    ovrin_makeLayouts(m_pendingPriceView, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_titleLabel);
-        make.top().equalTo(platform::anchors(m_titleLabel).bottom).offset(style::kPriceTop);
+    ovrin_makeLayouts(m_pendingPriceView, [this, title](platform::ConstraintMaker& make) {
+        make.left().equalTo(title);
+        make.top().equalTo(platform::anchors(title).bottom).offset(style::kPriceTop);
         make.right().equalTo(platform::anchors(m_currentPriceView).left).offset(-style::kPriceGap);
     });
 
-    const trade_card::Stops stops = trade_card::addStops(*m_container, style::kNumberRegular, style::kStopFont);
-    m_slLabel = stops.sl;
-    m_tpLabel = stops.tp;
-    ovrin_makeLayouts(m_tpLabel, [this, portrait](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_container).offset(portrait * style::kCurrentShare);
-        make.centerY().equalTo(m_slLabel);
-        make.right().equalTo(m_container).offset(-style::kRight);
+    buildStops(style::kNumberRegular, style::kStopFont);
+    platform::Label* sl = slLabel();
+    platform::Label* tp = tpLabel();
+    ovrin_makeLayouts(tp, [card, sl, portrait](platform::ConstraintMaker& make) {
+        make.left().equalTo(card).offset(portrait * style::kCurrentShare);
+        make.centerY().equalTo(sl);
+        make.right().equalTo(card).offset(-style::kRight);
     });
-    ovrin_makeLayouts(m_slLabel, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_titleLabel);
+    ovrin_makeLayouts(sl, [this, title, tp](platform::ConstraintMaker& make) {
+        make.left().equalTo(title);
         make.top().equalTo(platform::anchors(m_pendingPriceView).bottom).offset(style::kStopTop);
-        make.right().equalTo(platform::anchors(m_tpLabel).left).offset(-style::kPriceGap);
+        make.right().equalTo(platform::anchors(tp).left).offset(-style::kPriceGap);
         make.height().equalTo(style::kStopHeight);
     });
 
-    m_line = trade_card::addSeparator(*m_container, theme.separatorColor_new, style::kLineInset, m_slLabel, style::kLineTop);
+    buildButtonRow(theme.separatorColor_new, style::kLineInset, style::kLineTop,
+                   NSLocalizedString(QStringLiteral("Btn_Update")),
+                   {.font = style::kButtonFont, .width = style::kButtonWidth, .height = style::kButtonHeight,
+                    .corner = style::kButtonCorner, .right = style::kButtonRight, .gap = style::kButtonGap,
+                    .top = style::kButtonTop});
 
-    const trade_card::Buttons buttons = trade_card::addButtons(
-        *m_container, m_line, NSLocalizedString(QStringLiteral("Position_Close")),
-        NSLocalizedString(QStringLiteral("Btn_Update")),
-        {.font = style::kButtonFont, .width = style::kButtonWidth, .height = style::kButtonHeight,
-         .corner = style::kButtonCorner, .right = style::kButtonRight, .gap = style::kButtonGap, .top = style::kButtonTop,
-         .fill = OVRINThemeManagerzqv::sharedManager().trade.cardButton},
-        platform::guarded(this, [this] { ovrin_onCloseAction(); }),
-        platform::guarded(this, [this] { ovrin_onSettingAction(); }));
-    m_closeButton = buttons.close;
-    m_settingButton = buttons.setting;
-
-    m_timeLabel = trade_card::addNumberLabel(*m_container, QStringLiteral("timeLabel"), style::kNumberRegular,
-                                             style::kTimeFont, theme.lightTitleColor, Qt::AlignLeft);
-    ovrin_makeLayouts(m_timeLabel, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_container).offset(style::kTimeLeft);
-        make.centerY().equalTo(m_closeButton);
+    buildTime(*card, style::kNumberRegular, style::kTimeFont, Qt::AlignLeft);
+    platform::Button* close = closeButton();
+    ovrin_makeLayouts(timeLabel(), [card, close](platform::ConstraintMaker& make) {
+        make.left().equalTo(card).offset(style::kTimeLeft);
+        make.centerY().equalTo(close);
     });
 
     QPointer<OVRINPendingListTableViewCellzqv> self(this);
-    ovrin_addTradeRowGestures(m_container, {m_titleLabel, m_sideLabel}, [self]() -> std::optional<TradeRowSymbol> {
+    ovrin_addTradeRowGestures(card, {title, sideLabel()}, [self]() -> std::optional<TradeRowSymbol> {
         const OVRINTradePendingModelPtr order = self ? self->pendingModel() : nullptr;
         if (!order)
             return std::nullopt;
@@ -126,21 +114,19 @@ void OVRINPendingListTableViewCellzqv::ovrin_onInitViews() {
 
 void OVRINPendingListTableViewCellzqv::setPendingModel(const OVRINTradePendingModelPtr& pendingModel) {
     m_pendingModel = pendingModel;
-    if (!pendingModel || !m_container)
+    if (!pendingModel || !container())
         return;
     const OVRINTradePendingModelzqv& o = *pendingModel;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    m_titleLabel->setText(trade_card::titleText(o.symbol, o.volume));
-    position_texts::styleSideTag(m_sideLabel, o.direction);
+    titleLabel()->setText(trade_card::titleText(o.symbol, o.volume));
+    position_texts::styleSideTag(sideLabel(), o.direction);
     m_pendingPriceView->titleLabel()->setText(o.pendingPrice);
     m_currentPriceView->titleLabel()->setText(o.currentPrice);
     m_currentPriceView->titleLabel()->setTextColor(OVRINQuotationUtilzqv::colorWithRise(o.u_RiseType));
-    m_slLabel->setAttributedText(position_texts::stopLine(QStringLiteral("Position_SL"), o.sl, theme.lightTitleColor));
-    m_tpLabel->setAttributedText(position_texts::stopLine(QStringLiteral("Position_TP"), o.tp, theme.lightTitleColor));
-    m_timeLabel->setText(OVRINDateFormatterzqv::stringFromTimeInteval(o.time));
-    const double alpha = o.tradeOpen ? 1.0 : style::kClosedMarketAlpha;
-    m_settingButton->setAlpha(alpha);
-    m_closeButton->setAlpha(alpha);
+    slLabel()->setAttributedText(position_texts::stopLine(QStringLiteral("Position_SL"), o.sl, theme.lightTitleColor));
+    tpLabel()->setAttributedText(position_texts::stopLine(QStringLiteral("Position_TP"), o.tp, theme.lightTitleColor));
+    timeLabel()->setText(OVRINDateFormatterzqv::stringFromTimeInteval(o.time));
+    setTradeOpen(o.tradeOpen, style::kClosedMarketAlpha);
 }
 
 void OVRINPendingListTableViewCellzqv::ovrin_onSettingAction() {

@@ -29,127 +29,112 @@ namespace {
 
 namespace style = position_style;
 
-// The loss-protection badge at the card's top left; a tap explains the mark.
-platform::Button* positionProtectionBadge(OVRINPositionListTableViewCellzqv* cell) {
-    QPointer<OVRINPositionListTableViewCellzqv> self(cell);
-    return trade_card::addProtectionBadge(*cell->container(), style::kProtectionImage, style::kProtectionTop,
-                                          style::kProtectionWidth, style::kProtectionHeight,
-                                          [self]() -> std::optional<OVRINTradeMarkModel> {
-                                              const OVRINTradePositionModelPtr position = self ? self->positionModel() : nullptr;
-                                              return position ? position->u_mark : std::nullopt;
-                                          });
-}
-
 } // namespace
 
 OVRINPositionListTableViewCellzqv::OVRINPositionListTableViewCellzqv(Style style, const QString& reuseIdentifier)
-    : OVRINBaseTableViewCellzqv(style, reuseIdentifier) {}
+    : TradeButtonCardCell(style, reuseIdentifier) {}
 
 void OVRINPositionListTableViewCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::View* content = contentView();
     content->setBackgroundColor(theme.backgroundColor);
-
-    const trade_card::Frame frame = trade_card::addFrame(*content, style::kCardGap, style::kCardCorner, cardBottom());
-    m_topGrayView = frame.gap;
-    m_container = frame.container;
+    buildFrame(style::kCardGap, style::kCardCorner, cardBottom());
+    platform::View* card = container();
 
     m_voucherImageView = new platform::ImageView(platform::Images::named(style::kVoucherImage));
-    m_voucherImageView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.voucher);
+    m_voucherImageView->setBackgroundColor(theme.trade.voucher);
     m_voucherImageView->setContentMode(platform::ContentMode::Center);
     m_voucherImageView->setHidden(true);
-    ovrin_add(m_container, m_voucherImageView);
-    ovrin_makeLayouts(m_voucherImageView, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_container);
-        make.top().equalTo(m_container).offset(style::kVoucherTop);
+    ovrin_add(card, m_voucherImageView);
+    ovrin_makeLayouts(m_voucherImageView, [card](platform::ConstraintMaker& make) {
+        make.left().equalTo(card);
+        make.top().equalTo(card).offset(style::kVoucherTop);
         make.size().equalTo(QSize(int(style::kVoucherWidth), int(style::kVoucherHeight)));
     });
 
-    const trade_card::Title title = trade_card::addTitle(
-        *m_container, {.titleFont = style::kTitleFont, .sideFont = style::kSideFont, .sideGap = style::kSideGap,
+    buildTitle(*card, {.titleFont = style::kTitleFont, .sideFont = style::kSideFont, .sideGap = style::kSideGap,
                        .sideHeight = style::kSideHeight});
-    m_titleLabel = title.title;
-    m_sideLabel = title.side;
-    const double top = titleTop();
-    ovrin_makeLayouts(m_titleLabel, [this, top](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_container).offset(style::kCardInset);
-        make.top().equalTo(m_container).offset(top);
+    platform::Label* title = titleLabel();
+    const double top = showsProtectionBadge() ? style::kProtectedTitleTop : style::kTitleTop;
+    ovrin_makeLayouts(title, [card, top](platform::ConstraintMaker& make) {
+        make.left().equalTo(card).offset(style::kCardInset);
+        make.top().equalTo(card).offset(top);
         make.height().equalTo(style::kTitleHeight);
     });
 
-    m_profitLabel = trade_card::addNumberLabel(*m_container, QStringLiteral("profitLabel"), style::kNumberBold,
+    m_profitLabel = trade_card::addNumberLabel(*card, QStringLiteral("profitLabel"), style::kNumberBold,
                                                style::kProfitFont, theme.titleColor, Qt::AlignRight);
-    ovrin_makeLayouts(m_profitLabel, [this](platform::ConstraintMaker& make) {
-        make.right().equalTo(m_container).offset(-style::kCardInset);
-        make.centerY().equalTo(m_titleLabel);
+    ovrin_makeLayouts(m_profitLabel, [card, title](platform::ConstraintMaker& make) {
+        make.right().equalTo(card).offset(-style::kCardInset);
+        make.centerY().equalTo(title);
     });
 
-    m_priceLabel = trade_card::addNumberLabel(*m_container, QStringLiteral("priceLabel"), style::kNumberRegular,
+    m_priceLabel = trade_card::addNumberLabel(*card, QStringLiteral("priceLabel"), style::kNumberRegular,
                                               style::kPriceFont, theme.titleColor, Qt::AlignLeft);
-    ovrin_makeLayouts(m_priceLabel, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_titleLabel);
-        make.top().equalTo(platform::anchors(m_titleLabel).bottom).offset(style::kPriceTop);
+    ovrin_makeLayouts(m_priceLabel, [title](platform::ConstraintMaker& make) {
+        make.left().equalTo(title);
+        make.top().equalTo(platform::anchors(title).bottom).offset(style::kPriceTop);
     });
-    m_changeLabel = trade_card::addNumberLabel(*m_container, QStringLiteral("changeLabel"), style::kNumberRegular,
+    m_changeLabel = trade_card::addNumberLabel(*card, QStringLiteral("changeLabel"), style::kNumberRegular,
                                                style::kPriceFont, theme.titleColor, Qt::AlignLeft);
     ovrin_makeLayouts(m_changeLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(platform::anchors(m_priceLabel).right).offset(style::kChangeGap);
         make.centerY().equalTo(m_priceLabel);
     });
-    m_profitPercentLabel = trade_card::addNumberLabel(*m_container, QStringLiteral("profitPercentLabel"),
-                                                      style::kNumberRegular, style::kPercentFont, theme.titleColor,
-                                                      Qt::AlignRight);
+    m_profitPercentLabel = trade_card::addNumberLabel(*card, QStringLiteral("profitPercentLabel"), style::kNumberRegular,
+                                                      style::kPercentFont, theme.titleColor, Qt::AlignRight);
     ovrin_makeLayouts(m_profitPercentLabel, [this](platform::ConstraintMaker& make) {
         make.right().equalTo(m_profitLabel);
         make.centerY().equalTo(m_changeLabel);
     });
 
-    const trade_card::Stops stops = trade_card::addStops(*m_container, style::kNumberRegular, style::kStopFont);
-    m_slLabel = stops.sl;
-    m_tpLabel = stops.tp;
-    ovrin_makeLayouts(m_slLabel, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_titleLabel);
+    buildStops(style::kNumberRegular, style::kStopFont);
+    platform::Label* sl = slLabel();
+    ovrin_makeLayouts(sl, [this, title](platform::ConstraintMaker& make) {
+        make.left().equalTo(title);
         make.top().equalTo(platform::anchors(m_priceLabel).bottom).offset(style::kStopTop);
     });
-    ovrin_makeLayouts(m_tpLabel, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_container).offset(qj_shorterSide() * style::kTakeProfitShare);
-        make.centerY().equalTo(m_slLabel);
+    ovrin_makeLayouts(tpLabel(), [card, sl](platform::ConstraintMaker& make) {
+        make.left().equalTo(card).offset(qj_shorterSide() * style::kTakeProfitShare);
+        make.centerY().equalTo(sl);
     });
 
-    m_line = trade_card::addSeparator(*m_container, theme.separatorColor, style::kLineInset, m_slLabel, style::kLineTop);
+    buildButtonRow(theme.separatorColor, style::kLineInset, style::kLineTop,
+                   QStringLiteral("%1/%2").arg(NSLocalizedString(QStringLiteral("Position_SL")),
+                                               NSLocalizedString(QStringLiteral("Position_TP"))),
+                   {.font = style::kButtonFont, .width = style::kButtonWidth, .height = style::kButtonHeight,
+                    .corner = style::kButtonCorner, .right = style::kCardInset, .gap = style::kButtonGap,
+                    .top = style::kButtonsTop});
 
-    QPointer<OVRINPositionListTableViewCellzqv> self(this);
-    const trade_card::Buttons buttons = trade_card::addButtons(
-        *m_container, m_line, NSLocalizedString(QStringLiteral("Position_Close")),
-        QStringLiteral("%1/%2").arg(NSLocalizedString(QStringLiteral("Position_SL")),
-                                    NSLocalizedString(QStringLiteral("Position_TP"))),
-        {.font = style::kButtonFont, .width = style::kButtonWidth, .height = style::kButtonHeight,
-         .corner = style::kButtonCorner, .right = style::kCardInset, .gap = style::kButtonGap, .top = style::kButtonsTop,
-         .fill = OVRINThemeManagerzqv::sharedManager().trade.cardButton},
-        platform::guarded(this, [this] { ovrin_onCloseAction(); }),
-        platform::guarded(this, [this] { ovrin_onSettingAction(); }));
-    m_closeButton = buttons.close;
-    m_settingButton = buttons.setting;
-
-    m_timeLabel = trade_card::addNumberLabel(*m_container, QStringLiteral("timeLabel"), style::kNumberRegular,
-                                             style::kTimeFont, theme.lightTitleColor, Qt::AlignLeft);
-    ovrin_makeLayouts(m_timeLabel, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(m_titleLabel);
-        make.centerY().equalTo(m_closeButton);
+    buildTime(*card, style::kNumberRegular, style::kTimeFont, Qt::AlignLeft);
+    platform::Button* close = closeButton();
+    ovrin_makeLayouts(timeLabel(), [title, close](platform::ConstraintMaker& make) {
+        make.left().equalTo(title);
+        make.centerY().equalTo(close);
     });
 
     // A long press trades the symbol on the position's side; the title and the side tag
     // open the symbol's page.
-    ovrin_addTradeRowGestures(content, {m_titleLabel, m_sideLabel}, [self]() -> std::optional<TradeRowSymbol> {
+    QPointer<OVRINPositionListTableViewCellzqv> self(this);
+    ovrin_addTradeRowGestures(content, {title, sideLabel()}, [self]() -> std::optional<TradeRowSymbol> {
         const OVRINTradePositionModelPtr position = self ? self->positionModel() : nullptr;
         if (!position)
             return std::nullopt;
         return TradeRowSymbol{position->symbol, position->symbolDesc, position->direction};
     });
+
+    // The loss-protection badge at the card's top left; a tap explains the mark.
+    if (showsProtectionBadge())
+        m_protectionButton = trade_card::addProtectionBadge(
+            *card, style::kProtectionImage, style::kProtectionTop, style::kProtectionWidth, style::kProtectionHeight,
+            [self]() -> std::optional<OVRINTradeMarkModel> {
+                const OVRINTradePositionModelPtr position = self ? self->positionModel() : nullptr;
+                return position ? position->u_mark : std::nullopt;
+            });
 }
 
 void OVRINPositionListTableViewCellzqv::layoutSubviews() {
-    OVRINBaseTableViewCellzqv::layoutSubviews();
+    TradeButtonCardCell::layoutSubviews();
     if (m_voucherImageView)
         qj_addRoundedCorners(m_voucherImageView, platform::Corner::Right,
                              QSizeF(style::kVoucherCorner, style::kVoucherCorner));
@@ -157,13 +142,13 @@ void OVRINPositionListTableViewCellzqv::layoutSubviews() {
 
 void OVRINPositionListTableViewCellzqv::setPositionModel(const OVRINTradePositionModelPtr& positionModel) {
     m_positionModel = positionModel;
-    if (!positionModel || !m_container)
+    if (!positionModel || !container())
         return;
     const OVRINTradePositionModelzqv& p = *positionModel;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
 
     m_voucherImageView->setHidden(!p.u_voucher());
-    m_titleLabel->setText(trade_card::titleText(p.symbol, p.volume));
+    titleLabel()->setText(trade_card::titleText(p.symbol, p.volume));
 
     QColor changeColor = theme.subTitleColor;
     QString arrowName;
@@ -186,10 +171,10 @@ void OVRINPositionListTableViewCellzqv::setPositionModel(const OVRINTradePositio
     change.append(QStringLiteral(")"), platform::TextAttributes().withColor(theme.titleColor));
     m_changeLabel->setAttributedText(change);
 
-    m_slLabel->setAttributedText(position_texts::stopLine(QStringLiteral("Position_SL"), p.sl, theme.lightTitleColor));
-    m_tpLabel->setAttributedText(position_texts::stopLine(QStringLiteral("Position_TP"), p.tp, theme.lightTitleColor));
-    m_timeLabel->setText(OVRINDateFormatterzqv::stringFromTimeInteval(p.openTime));
-    position_texts::styleSideTag(m_sideLabel, p.direction);
+    slLabel()->setAttributedText(position_texts::stopLine(QStringLiteral("Position_SL"), p.sl, theme.lightTitleColor));
+    tpLabel()->setAttributedText(position_texts::stopLine(QStringLiteral("Position_TP"), p.tp, theme.lightTitleColor));
+    timeLabel()->setText(OVRINDateFormatterzqv::stringFromTimeInteval(p.openTime));
+    position_texts::styleSideTag(sideLabel(), p.direction);
 
     const QColor profitColor = position_texts::isZeroOrMore(p.profit) ? theme.increasePriceColor : theme.decreasePriceColor;
     m_profitLabel->setText(position_texts::signedMoney(p.profit));
@@ -199,10 +184,8 @@ void OVRINPositionListTableViewCellzqv::setPositionModel(const OVRINTradePositio
     m_profitPercentLabel->setText(position_texts::signedPercent(p.profit, p.margin));
     m_profitPercentLabel->setTextColor(profitColor);
 
-    const double alpha = p.tradeOpen ? 1.0 : style::kClosedMarketAlpha;
-    m_closeButton->setAlpha(alpha);
-    m_settingButton->setAlpha(alpha);
-    m_settingButton->setHidden(p.u_voucher());
+    setTradeOpen(p.tradeOpen, style::kClosedMarketAlpha);
+    settingButton()->setHidden(p.u_voucher());
 }
 
 void OVRINPositionListTableViewCellzqv::ovrin_onSettingAction() {
@@ -215,25 +198,14 @@ void OVRINPositionListTableViewCellzqv::ovrin_onCloseAction() {
         onCloseBlock();
 }
 
-// ---- protection and publish kinds ------------------------------------------------------------
-
-void OVRINPositionListProtectionCellzqv::ovrin_onInitViews() {
-    OVRINPositionListTableViewCellzqv::ovrin_onInitViews();
-    protectionButton();
-}
-
-platform::Button* OVRINPositionListProtectionCellzqv::protectionButton() {
-    if (!m_protectionButton)
-        m_protectionButton = positionProtectionBadge(this);
-    return m_protectionButton;
-}
+// ---- the publish kinds ----------------------------------------------------------------------
 
 void OVRINPositionListWithTipCellzqv::ovrin_onInitViews() {
     OVRINPositionListTableViewCellzqv::ovrin_onInitViews();
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::View* content = contentView();
     m_tipButtonBackgroundView = new platform::View;
-    m_tipButtonBackgroundView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.publishTip);
+    m_tipButtonBackgroundView->setBackgroundColor(theme.trade.publishTip);
     m_tipButtonBackgroundView->setCornerRadius(style::kCardCorner);
     content->insertSubviewBelow(m_tipButtonBackgroundView, container());
     ovrin_makeLayouts(m_tipButtonBackgroundView, [this, content](platform::ConstraintMaker& make) {
@@ -259,15 +231,4 @@ void OVRINPositionListWithTipCellzqv::ovrin_onInitViews() {
         make.top().equalTo(platform::anchors(container()).bottom);
         make.bottom().equalTo(content).offset(-style::kTipStripInset);
     });
-}
-
-void OVRINPositionListWithTipAndProtectionCellzqv::ovrin_onInitViews() {
-    OVRINPositionListWithTipCellzqv::ovrin_onInitViews();
-    protectionButton();
-}
-
-platform::Button* OVRINPositionListWithTipAndProtectionCellzqv::protectionButton() {
-    if (!m_protectionButton)
-        m_protectionButton = positionProtectionBadge(this);
-    return m_protectionButton;
 }

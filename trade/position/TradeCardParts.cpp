@@ -22,7 +22,7 @@ platform::Button* cardButton(const QString& title, const QString& name, const Bu
     button->setObjectName(name);
     button->setFont(platform::Fonts::system(sizes.font, platform::FontWeight::Medium));
     button->setTitleColor(OVRINThemeManagerzqv::sharedManager().titleColor);
-    button->setBackgroundColor(sizes.fill);
+    button->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.cardButton);
     button->setCornerRadius(sizes.corner);
     button->setClipsToBounds(true);
     button->addAction(platform::ControlEvent::TouchUpInside, std::move(onTap));

@@ -58,7 +58,6 @@ platform::View* addSeparator(platform::View& container, const QColor& color, dou
 // `right` from the edge) and the setting button ("settingButton") `gap` left of it.
 struct ButtonSizes {
     double font = 0, width = 0, height = 0, corner = 0, right = 0, gap = 0, top = 0;
-    QColor fill;
 };
 struct Buttons {
     platform::Button* close = nullptr;
