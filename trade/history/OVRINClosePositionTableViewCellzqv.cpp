@@ -32,8 +32,7 @@ void OVRINClosePositionTableViewCellzqv::ovrin_onInitViews() {
     setBackgroundColor(theme.backgroundColor);
     content->setBackgroundColor(theme.backgroundColor);
 
-    buildTitle(*content, {.titleFont = style::kTitleFont, .sideFont = style::kSideFont, .sideGap = style::kSideGap,
-                          .sideHeight = style::kSideHeight});
+    buildTitle(*content, style::kTitleSizes);
     platform::Label* title = titleLabel();
     const double left = titleLeft();
     const double top = titleTop();

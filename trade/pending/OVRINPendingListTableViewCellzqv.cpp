@@ -50,8 +50,7 @@ void OVRINPendingListTableViewCellzqv::ovrin_onInitViews() {
     buildFrame(style::kCardGap, style::kCardCorner, style::kCardGap);
     platform::View* card = container();
 
-    buildTitle(*card, {.titleFont = style::kTitleFont, .sideFont = style::kSideFont, .sideGap = style::kSideGap,
-                       .sideHeight = style::kSideHeight});
+    buildTitle(*card, style::kTitleSizes);
     platform::Label* title = titleLabel();
     ovrin_makeLayouts(title, [card](platform::ConstraintMaker& make) {
         make.left().equalTo(card).offset(style::kTitleLeft);
@@ -92,9 +91,7 @@ void OVRINPendingListTableViewCellzqv::ovrin_onInitViews() {
 
     buildButtonRow(theme.separatorColor_new, style::kLineInset, style::kLineTop,
                    NSLocalizedString(QStringLiteral("Btn_Update")),
-                   {.font = style::kButtonFont, .width = style::kButtonWidth, .height = style::kButtonHeight,
-                    .corner = style::kButtonCorner, .right = style::kButtonRight, .gap = style::kButtonGap,
-                    .top = style::kButtonTop});
+                   style::kButtonSizes);
 
     buildTime(*card, style::kNumberRegular, style::kTimeFont, Qt::AlignLeft);
     platform::Button* close = closeButton();

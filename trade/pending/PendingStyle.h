@@ -3,6 +3,8 @@
 // Sizes and fonts of the pending-order screens: the list's cards, the edit sheet, the
 // cancel alert and the detail page. Theme colours come from OVRINThemeManagerzqv.
 
+#include "trade/position/TradeCardSizes.h"
+
 #include <QString>
 
 namespace pending_style {
@@ -21,6 +23,11 @@ constexpr double kButtonTop = 8, kButtonRight = 15, kButtonWidth = 64, kButtonHe
                  kButtonCorner = 3, kButtonFont = 12;
 constexpr double kTimeLeft = 15, kTimeFont = 12;
 constexpr double kClosedMarketAlpha = 0.5;
+inline constexpr trade_card::TitleSizes kTitleSizes{
+    .titleFont = kTitleFont, .sideFont = kSideFont, .sideGap = kSideGap, .sideHeight = kSideHeight};
+inline constexpr trade_card::ButtonSizes kButtonSizes{.font = kButtonFont, .width = kButtonWidth, .height = kButtonHeight,
+                                                      .corner = kButtonCorner, .right = kButtonRight, .gap = kButtonGap,
+                                                      .top = kButtonTop};
 inline const QString kNumberRegular = QStringLiteral("Roboto-Regular");
 constexpr double kEmptyRaise = 232;
 

@@ -52,8 +52,7 @@ void OVRINPositionListTableViewCellzqv::ovrin_onInitViews() {
         make.size().equalTo(QSize(int(style::kVoucherWidth), int(style::kVoucherHeight)));
     });
 
-    buildTitle(*card, {.titleFont = style::kTitleFont, .sideFont = style::kSideFont, .sideGap = style::kSideGap,
-                       .sideHeight = style::kSideHeight});
+    buildTitle(*card, style::kTitleSizes);
     platform::Label* title = titleLabel();
     const double top = showsProtectionBadge() ? style::kProtectedTitleTop : style::kTitleTop;
     ovrin_makeLayouts(title, [card, top](platform::ConstraintMaker& make) {
@@ -102,9 +101,7 @@ void OVRINPositionListTableViewCellzqv::ovrin_onInitViews() {
     buildButtonRow(theme.separatorColor, style::kLineInset, style::kLineTop,
                    QStringLiteral("%1/%2").arg(NSLocalizedString(QStringLiteral("Position_SL")),
                                                NSLocalizedString(QStringLiteral("Position_TP"))),
-                   {.font = style::kButtonFont, .width = style::kButtonWidth, .height = style::kButtonHeight,
-                    .corner = style::kButtonCorner, .right = style::kCardInset, .gap = style::kButtonGap,
-                    .top = style::kButtonsTop});
+                   style::kButtonSizes);
 
     buildTime(*card, style::kNumberRegular, style::kTimeFont, Qt::AlignLeft);
     platform::Button* close = closeButton();

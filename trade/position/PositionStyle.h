@@ -4,6 +4,8 @@
 // close sheet, the stop-loss and take-profit sheet and the trading-profit alert. Theme
 // colours come from OVRINThemeManagerzqv.
 
+#include "trade/position/TradeCardSizes.h"
+
 #include <QString>
 
 namespace position_style {
@@ -41,6 +43,11 @@ constexpr double kTagTint = 0.1;
 
 constexpr double kTitleFont = 16, kSideFont = 11, kProfitFont = 16, kPercentFont = 14, kPriceFont = 14,
                  kStopFont = 12, kTimeFont = 13, kButtonFont = 12, kTipFont = 12;
+inline constexpr trade_card::TitleSizes kTitleSizes{
+    .titleFont = kTitleFont, .sideFont = kSideFont, .sideGap = kSideGap, .sideHeight = kSideHeight};
+inline constexpr trade_card::ButtonSizes kButtonSizes{.font = kButtonFont, .width = kButtonWidth, .height = kButtonHeight,
+                                                      .corner = kButtonCorner, .right = kCardInset, .gap = kButtonGap,
+                                                      .top = kButtonsTop};
 
 inline const QString kNumberRegular = QStringLiteral("Roboto-Regular");
 inline const QString kNumberMedium = QStringLiteral("Roboto-Medium");

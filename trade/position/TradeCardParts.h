@@ -5,6 +5,7 @@
 // fields; the parts are made, named and laid out here once.
 
 #include "trade/position/OVRINTradeMarkModel.h"
+#include "trade/position/TradeCardSizes.h"
 
 #include <QColor>
 #include <QString>
@@ -34,9 +35,6 @@ struct Title {
     platform::Label* title = nullptr;
     OVRINLabelzqv* side = nullptr;
 };
-struct TitleSizes {
-    double titleFont = 0, sideFont = 0, sideGap = 0, sideHeight = 0;
-};
 Title addTitle(platform::View& parent, const TitleSizes& sizes);
 
 // A label in the number font ("Roboto-…"), named `name`, added to `parent`.
@@ -54,11 +52,8 @@ Stops addStops(platform::View& parent, const QString& fontName, double size);
 platform::View* addSeparator(platform::View& container, const QColor& color, double inset, platform::View* above,
                              double top);
 
-// The card's two buttons at the right, `top` below `above`: the close button ("closeButton",
-// `right` from the edge) and the setting button ("settingButton") `gap` left of it.
-struct ButtonSizes {
-    double font = 0, width = 0, height = 0, corner = 0, right = 0, gap = 0, top = 0;
-};
+// The card's two buttons at the right, below `above`: the close button ("closeButton")
+// and the setting button ("settingButton").
 struct Buttons {
     platform::Button* close = nullptr;
     platform::Button* setting = nullptr;
