@@ -23,11 +23,9 @@ constexpr double kButtonTop = 8, kButtonRight = 15, kButtonWidth = 64, kButtonHe
                  kButtonCorner = 3, kButtonFont = 12;
 constexpr double kTimeLeft = 15, kTimeFont = 12;
 constexpr double kClosedMarketAlpha = 0.5;
-inline constexpr trade_card::TitleSizes kTitleSizes{
-    .titleFont = kTitleFont, .sideFont = kSideFont, .sideGap = kSideGap, .sideHeight = kSideHeight};
-inline constexpr trade_card::ButtonSizes kButtonSizes{.font = kButtonFont, .width = kButtonWidth, .height = kButtonHeight,
-                                                      .corner = kButtonCorner, .right = kButtonRight, .gap = kButtonGap,
-                                                      .top = kButtonTop};
+inline constexpr trade_card::TitleSizes kTitleSizes{kTitleFont, kSideFont, kSideGap, kSideHeight};
+inline constexpr trade_card::ButtonSizes kButtonSizes{kButtonFont, kButtonWidth, kButtonHeight, kButtonCorner,
+                                                      kButtonRight, kButtonGap, kButtonTop};
 inline const QString kNumberRegular = QStringLiteral("Roboto-Regular");
 constexpr double kEmptyRaise = 232;
 

@@ -43,11 +43,9 @@ constexpr double kTagTint = 0.1;
 
 constexpr double kTitleFont = 16, kSideFont = 11, kProfitFont = 16, kPercentFont = 14, kPriceFont = 14,
                  kStopFont = 12, kTimeFont = 13, kButtonFont = 12, kTipFont = 12;
-inline constexpr trade_card::TitleSizes kTitleSizes{
-    .titleFont = kTitleFont, .sideFont = kSideFont, .sideGap = kSideGap, .sideHeight = kSideHeight};
-inline constexpr trade_card::ButtonSizes kButtonSizes{.font = kButtonFont, .width = kButtonWidth, .height = kButtonHeight,
-                                                      .corner = kButtonCorner, .right = kCardInset, .gap = kButtonGap,
-                                                      .top = kButtonsTop};
+inline constexpr trade_card::TitleSizes kTitleSizes{kTitleFont, kSideFont, kSideGap, kSideHeight};
+inline constexpr trade_card::ButtonSizes kButtonSizes{kButtonFont, kButtonWidth, kButtonHeight, kButtonCorner,
+                                                      kCardInset, kButtonGap, kButtonsTop};
 
 inline const QString kNumberRegular = QStringLiteral("Roboto-Regular");
 inline const QString kNumberMedium = QStringLiteral("Roboto-Medium");
