@@ -25,41 +25,23 @@ inline QString apply(Operation op, const QString& first, const QString& second, 
     return qj_decimalWithType(static_cast<qint64>(op), first, second, scale, mode, positiveFormat);
 }
 
-inline QString add(const QString& first, const QString& second) { return apply(Operation::Add, first, second); }
-inline QString add(const QString& first, const QString& second, qint64 scale) {
-    return apply(Operation::Add, first, second, scale);
-}
-inline QString add(const QString& first, const QString& second, qint64 scale, DecimalNumber::RoundingMode mode,
-                     const QString& positiveFormat = QString()) {
-    return apply(Operation::Add, first, second, scale, mode, positiveFormat);
-}
+// One operation by name, with the three forms of qj_decimalWithType.
+template <Operation op>
+struct Named {
+    QString operator()(const QString& first, const QString& second) const { return apply(op, first, second); }
+    QString operator()(const QString& first, const QString& second, qint64 scale) const {
+        return apply(op, first, second, scale);
+    }
+    QString operator()(const QString& first, const QString& second, qint64 scale, DecimalNumber::RoundingMode mode,
+                       const QString& positiveFormat = QString()) const {
+        return apply(op, first, second, scale, mode, positiveFormat);
+    }
+};
 
-inline QString subtract(const QString& first, const QString& second) { return apply(Operation::Subtract, first, second); }
-inline QString subtract(const QString& first, const QString& second, qint64 scale) {
-    return apply(Operation::Subtract, first, second, scale);
-}
-inline QString subtract(const QString& first, const QString& second, qint64 scale, DecimalNumber::RoundingMode mode,
-                     const QString& positiveFormat = QString()) {
-    return apply(Operation::Subtract, first, second, scale, mode, positiveFormat);
-}
-
-inline QString multiply(const QString& first, const QString& second) { return apply(Operation::Multiply, first, second); }
-inline QString multiply(const QString& first, const QString& second, qint64 scale) {
-    return apply(Operation::Multiply, first, second, scale);
-}
-inline QString multiply(const QString& first, const QString& second, qint64 scale, DecimalNumber::RoundingMode mode,
-                     const QString& positiveFormat = QString()) {
-    return apply(Operation::Multiply, first, second, scale, mode, positiveFormat);
-}
-
+inline constexpr Named<Operation::Add> add{};
+inline constexpr Named<Operation::Subtract> subtract{};
+inline constexpr Named<Operation::Multiply> multiply{};
 // The first operand divided by the second.
-inline QString divide(const QString& first, const QString& second) { return apply(Operation::Divide, first, second); }
-inline QString divide(const QString& first, const QString& second, qint64 scale) {
-    return apply(Operation::Divide, first, second, scale);
-}
-inline QString divide(const QString& first, const QString& second, qint64 scale, DecimalNumber::RoundingMode mode,
-                     const QString& positiveFormat = QString()) {
-    return apply(Operation::Divide, first, second, scale, mode, positiveFormat);
-}
+inline constexpr Named<Operation::Divide> divide{};
 
 } // namespace decimal

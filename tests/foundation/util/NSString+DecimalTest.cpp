@@ -200,18 +200,20 @@ TEST(NSStringDecimal, PositiveNumberFormatPrefixesZeroAndAbove) {
 }
 
 TEST(NSStringDecimal, NamedOperationsMatchTheReferenceTable) {
-    using Named = QString (*)(const QString&, const QString&);
-    using NamedRounded = QString (*)(const QString&, const QString&, qint64, DecimalNumber::RoundingMode, const QString&);
-    const Named exact[] = {decimal::add, decimal::subtract, decimal::multiply, decimal::divide};
-    const NamedRounded rounded[] = {decimal::add, decimal::subtract, decimal::multiply, decimal::divide};
+    const auto check = [](const auto& op, const DecimalCase& c) {
+        EXPECT_EQ(op(q(c.first), q(c.second)), q(c.exact)) << "type " << c.type;
+        for (int m = 0; m < 4; ++m)
+            EXPECT_EQ(op(q(c.first), q(c.second), c.scale, kModes[m]), q(c.rounded[m])) << "type " << c.type << " mode " << m;
+    };
     int failures = 0;
     for (const DecimalCase& c : kCases) {
-        if (c.type < 0 || c.type > 3)
-            continue;
-        EXPECT_EQ(exact[c.type](q(c.first), q(c.second)), q(c.exact)) << "type " << c.type;
-        for (int m = 0; m < 4; ++m)
-            EXPECT_EQ(rounded[c.type](q(c.first), q(c.second), c.scale, kModes[m], QString()), q(c.rounded[m]))
-                << "type " << c.type << " mode " << m;
+        switch (c.type) {
+        case 0: check(decimal::add, c); break;
+        case 1: check(decimal::subtract, c); break;
+        case 2: check(decimal::multiply, c); break;
+        case 3: check(decimal::divide, c); break;
+        default: continue;
+        }
         if (::testing::Test::HasFailure() && ++failures > 20)
             FAIL() << "too many differences";
     }
