@@ -179,12 +179,12 @@ void OrderForm::start(const OrderFormViews& views) {
     if (m_views.sell)
         m_views.sell->addAction(platform::ControlEvent::TouchUpInside, [self] {
             if (self)
-                self->selectSide(1);
+                self->selectSide(OrderSide::Sell);
         });
     if (m_views.buy)
         m_views.buy->addAction(platform::ControlEvent::TouchUpInside, [self] {
             if (self)
-                self->selectSide(0);
+                self->selectSide(OrderSide::Buy);
         });
     if (m_views.action)
         m_views.action->addAction(platform::ControlEvent::TouchUpInside, [self] {
