@@ -326,7 +326,7 @@ TEST_F(QuickSheetOverSandbox, ALongPressOnAPositionRowOpensTheSheetForItsSymbolA
     OVRINQuickTranscationViewzqv* sheet = waitForSheet();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->form().symbolModel()->symbolCode, QStringLiteral("XAUUSD"));
-    EXPECT_EQ(sheet->form().submitModel()->side, 1);
+    EXPECT_EQ(sheet->form().submitModel()->side, OrderSide::Sell);
     EXPECT_FALSE(sheet->form().submitModel()->isPending);
     EXPECT_EQ(sheet->form().version(), QStringLiteral("new"));
 
