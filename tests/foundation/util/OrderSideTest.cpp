@@ -10,7 +10,7 @@ TEST(OrderSide, ServerTextsAndDesignNumbersConvertBothWays) {
     };
     for (const Case& c : {Case{OrderSide::Buy, "BUY", 0}, Case{OrderSide::Sell, "SELL", 1}}) {
         EXPECT_EQ(order_side::text(c.side), QLatin1String(c.text));
-        EXPECT_EQ(order_side::fromText(QLatin1String(c.text)), c.side);
+        EXPECT_EQ(order_side::fromText(QString::fromLatin1(c.text)), c.side);
         EXPECT_EQ(order_side::number(c.side), c.number);
         EXPECT_EQ(order_side::fromNumber(c.number), c.side);
     }
@@ -21,7 +21,7 @@ TEST(OrderSide, ServerTextsAndDesignNumbersConvertBothWays) {
 TEST(OrderSide, AnythingButBuyIsASellAndAnyNumberButOneABuy) {
     // The server writes "BUY" or "SELL"; the design's numbers are 0 and 1.
     for (const char* text : {"SELL", "sell", "buy", "", "B"})
-        EXPECT_EQ(order_side::fromText(QLatin1String(text)), OrderSide::Sell) << text;
+        EXPECT_EQ(order_side::fromText(QString::fromLatin1(text)), OrderSide::Sell) << text;
     for (qint64 number : {qint64(0), qint64(2), qint64(-1), qint64(7)})
         EXPECT_EQ(order_side::fromNumber(number), OrderSide::Buy) << number;
 }
