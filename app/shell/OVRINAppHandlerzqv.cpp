@@ -27,7 +27,7 @@ void replaceRootLater(const std::shared_ptr<OVRINRootViewControllerzqv>& root, b
     showHUDLoading(window);
     QPointer<platform::Window> target(window);
     platform::MainQueue::async([root, pushSettings, target] {
-        platform::MainQueue::after(OVRINAppHandlerzqv::kRebuildDelayMs, [root, pushSettings, target] {
+        platform::MainQueue::after(OVRINAppHandlerzqv::kRebuildDelay, [root, pushSettings, target] {
             if (!target)
                 return;
             target->setRootViewController(root);

@@ -392,8 +392,9 @@ void OVRINWKMessageHandlerzqv::saveImage(const platform::ScriptMessage& message)
 }
 
 void OVRINWKMessageHandlerzqv::ovrin_quickTranscation(const QString& symbolCode, int type) {
-    KitHooks::startQuickTranscation(symbolCode, type == 0 ? 0 : 1, QStringLiteral("0.01"), QString(), QString(),
-                                    type == 2, QStringLiteral("analyze"));
+    // type: 0 buy, 1 sell, 2 a pending order (on the sell side).
+    KitHooks::startQuickTranscation(symbolCode, type == 0 ? OrderSide::Buy : OrderSide::Sell, QStringLiteral("0.01"),
+                                    QString(), QString(), type == 2, QStringLiteral("analyze"));
 }
 
 void OVRINWKMessageHandlerzqv::pending(const platform::ScriptMessage& message) {

@@ -143,7 +143,8 @@ void OVRINWebSocketzqv::scheduleReconnect() {
         m_scheduler(delaySeconds, std::move(attempt));
     } else {
         const double delay = delaySeconds * m_baseDelayMs;
-        platform::MainQueue::after(int(qMin<double>(delay, std::numeric_limits<int>::max())), std::move(attempt),
+        const auto wait = std::chrono::milliseconds(qint64(qMin<double>(delay, std::numeric_limits<int>::max())));
+        platform::MainQueue::after(wait, std::move(attempt),
                                    &m_context);
     }
     if (m_reConnectTime == 0)

@@ -340,7 +340,7 @@ QWidget* OVRINQuotationWarningAllViewControllerzqv::viewForHeader(platform::Tabl
 
 QWidget* OVRINQuotationWarningAllViewControllerzqv::viewForFooter(platform::TableView&, int) {
     auto* footer = new platform::View;
-    footer->setBackgroundColor(colorWithHexString(QLatin1String(alerts_metrics::kBandHex)));
+    footer->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.alertBand);
     return footer;
 }
 

@@ -41,7 +41,7 @@ OVRINQuotationGuideItemViewzqv* OVRINQuotationGuideViewzqv::item(int index) cons
 
 void OVRINQuotationGuideViewzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    setBackgroundColor(QColor(0, 0, 0, qRound(255 * guide_metrics::kDim)));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.guideDim);
 
     m_editBackgroundView = new platform::View;
     setOvrin_background(m_editBackgroundView, theme.backgroundColor);

@@ -301,13 +301,7 @@ void OVRINQuotationDetailPositionViewzqv::setType(ProfitType type) {
     const QColor accent = type == ProfitType::Profit ? theme.increasePriceColor
                           : type == ProfitType::Loss ? theme.decreasePriceColor
                                                      : theme.lightBackgroundColor;
-    QColor left = theme.lightBackgroundColor;
-    if (accent == colorWithHexString(QStringLiteral("22B759")))
-        left = colorWithHexString(QStringLiteral("ECF8F2"));
-    else if (accent == colorWithHexString(QStringLiteral("E83861")))
-        left = colorWithHexString(QStringLiteral("FFF0EF"));
-    else if (accent == colorWithHexString(QStringLiteral("4479FC")))
-        left = colorWithHexString(QStringLiteral("E3EBFF"));
+    const QColor left = theme.riseFallTint(accent, theme.lightBackgroundColor);
     if (m_gradientLayer)
         m_topView->removeLayer(m_gradientLayer);
     m_gradientLayer = addGradientLayerWithFrame(m_topView, QRectF(m_topView->rect()), 0, left, theme.backgroundColor);

@@ -107,7 +107,7 @@ QStringList OVRINTrackingManagerzqv::ovrin_headerTitlesWithType(TrackingType typ
 void OVRINTrackingManagerzqv::startNotifying() {
     if (isNotifying())
         return;
-    m_timer = platform::Timer::scheduled(kPollIntervalMs, true, this, [this] { ovrin_requestMarketFluctuation(); });
+    m_timer = platform::Timer::scheduled(kPollInterval, true, this, [this] { ovrin_requestMarketFluctuation(); });
     ovrin_requestMarketFluctuation();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <chrono>
 
 namespace platform {
 class Timer;
@@ -42,7 +43,7 @@ public:
         RecentLow,
         Unknown,
     };
-    static constexpr int kPollIntervalMs = 300 * 1000;
+    static constexpr std::chrono::milliseconds kPollInterval = std::chrono::minutes(5);
 
     static OVRINTrackingManagerzqv& sharedManager();
     // Ends the shared manager and its poll; the next sharedManager() makes a new one (tests).

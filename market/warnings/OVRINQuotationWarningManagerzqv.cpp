@@ -1,5 +1,7 @@
 #include "market/warnings/OVRINQuotationWarningManagerzqv.h"
 
+#include "foundation/util/OrderSide.h"
+
 namespace {
 
 const QString kWarningOnlyOnce = QStringLiteral("ONLY_ONCE");
@@ -7,8 +9,6 @@ const QString kWarningDayOnce = QStringLiteral("DAY_ONCE");
 const QString kWarningEveryOnce = QStringLiteral("EVERY_ONCE");
 const QString kWarningGreaterOrEqual = QStringLiteral("GE");
 const QString kWarningLessOrEqual = QStringLiteral("LE");
-const QString kWarningSell = QStringLiteral("SELL");
-const QString kWarningBuy = QStringLiteral("BUY");
 
 } // namespace
 
@@ -31,8 +31,9 @@ QString OVRINQuotationWarningManagerzqv::ovrin_keyStringWithCompareType(WarningC
 
 QString OVRINQuotationWarningManagerzqv::ovrin_keyStringWithDirectionType(WarningDirectionType type) {
     switch (type) {
-    case WarningDirectionType::Bid: return kWarningSell;
-    case WarningDirectionType::Ask: return kWarningBuy;
+    // The bid is what a sell gets, the ask what a buy pays.
+    case WarningDirectionType::Bid: return order_side::text(OrderSide::Sell);
+    case WarningDirectionType::Ask: return order_side::text(OrderSide::Buy);
     }
     return QString();
 }
@@ -50,5 +51,5 @@ WarningCompareType OVRINQuotationWarningManagerzqv::ovrin_compareTypeWithKeyStri
 }
 
 WarningDirectionType OVRINQuotationWarningManagerzqv::ovrin_directionTypeWithKeyString(const QString& key) {
-    return key == kWarningSell ? WarningDirectionType::Bid : WarningDirectionType::Ask;
+    return key == order_side::text(OrderSide::Sell) ? WarningDirectionType::Bid : WarningDirectionType::Ask;
 }

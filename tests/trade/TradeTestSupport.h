@@ -140,7 +140,7 @@ protected:
     static qint64 openPosition(const QString& code, qint64 side, const QString& volume, const QString& sl = {},
                                const QString& tp = {}) {
         const OVRINResponseResultzqv opened = await([&](auto done) {
-            OVRINTradeNetServicezqv::openOrderWithSymbolCode(code, side, volume, QString(), sl, tp, QString(), QString(),
+            OVRINTradeNetServicezqv::openOrderWithSymbolCode(code, order_side::fromNumber(side), volume, QString(), sl, tp, QString(), QString(),
                                                              OVRINModelClass{}, done);
         });
         EXPECT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/util/OrderSide.h"
+
 // The order draft: what the order forms fill in and the submission, the confirmation
 // sheet and the success sheet read. Shared by reference between the form that owns it
 // and the sheets that show it; the forms change it in place. Prices and lots are decimal
@@ -10,7 +12,7 @@
 
 struct OVRINSubmitModelzqv {
     QString symbolCode;
-    qint64 side = 0; // 0 buy, 1 sell
+    OrderSide side = OrderSide::Buy;
     QString lots;
     QString price;      // the market price the order is placed at
     QString stopLoss;   // absent while the stop-loss is switched off
@@ -22,7 +24,7 @@ struct OVRINSubmitModelzqv {
 
     OVRINSubmitModelzqv() = default;
     // A market draft; the form sets isPending and pendingPrice afterwards.
-    OVRINSubmitModelzqv(const QString& symbolCode, qint64 side, const QString& price, const QString& lots,
+    OVRINSubmitModelzqv(const QString& symbolCode, OrderSide side, const QString& price, const QString& lots,
                         const QString& stopLoss, const QString& takeProfit, bool enableTakProfit, bool enableStopLoss)
         : symbolCode(symbolCode), side(side), lots(lots), price(price), stopLoss(stopLoss), takeProfit(takeProfit),
           enableStopLoss(enableStopLoss), enableTakeProfit(enableTakProfit) {}

@@ -152,7 +152,7 @@ void OVRINTradeAccountManagerzqv::scheduleCapitalCacheWrite() {
         return;
     m_capitalCacheWritePending = true;
     platform::MainQueue::after(
-        int(std::chrono::milliseconds(kCapitalCacheDelay).count()),
+        kCapitalCacheDelay,
         [this, accountId = tradeCurrentAccountId(*this)] {
             m_capitalCacheWritePending = false;
             if (accountId == tradeCurrentAccountId(*this))
@@ -197,8 +197,7 @@ void OVRINTradeAccountManagerzqv::updatePosition(qint64 orderId, const QString& 
 void OVRINTradeAccountManagerzqv::ovrin_addTimer() {
     if (m_timer)
         return;
-    const int intervalMs = int(std::chrono::milliseconds(kRefreshInterval).count());
-    m_timer = platform::Timer::scheduled(intervalMs, true, this, [this] { ovrin_handlerTimer(); });
+    m_timer = platform::Timer::scheduled(kRefreshInterval, true, this, [this] { ovrin_handlerTimer(); });
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_removeTimer() {

@@ -39,7 +39,7 @@ void OVRINTradeLiveAccountCardzqv::onInitView() {
     titleView()->setU_edgeInset(QMarginsF(10, 0, 10, 0));
 
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const QColor caption = colorWithHexString(QLatin1String(kCardCaptionHex));
+    const QColor caption = OVRINThemeManagerzqv::sharedManager().trade.accountCardCaption;
     m_cashBonusView = OVRINTitleValueImageViewzqv::withDirection(
         1, QStringLiteral("%1%2").arg(NSLocalizedString(QStringLiteral("Ranking_Bonus")), QStringLiteral(" ")),
         platform::Fonts::system(12), caption, Qt::AlignRight,

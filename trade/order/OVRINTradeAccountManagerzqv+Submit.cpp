@@ -4,7 +4,7 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
@@ -28,8 +28,7 @@ namespace {
 
 constexpr qint64 kInsufficientMarginCode = 803;
 constexpr qint64 kContractLimitCode = 811;
-constexpr unsigned kOpenedToastStyle = 2;
-constexpr int kLimitAlertPopDelayMs = 500;
+constexpr std::chrono::milliseconds kLimitAlertPopDelay{500};
 const QString kPositionsLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=hold");
 
 // The drafts whose orders wait for their answer.
@@ -44,7 +43,7 @@ QString submitTradixLink(const QString& path) {
 
 // The amount as exact decimal text; a missing amount, or one that is no number, is 0.
 QString submitAmountOrZero(const QString& text) {
-    const QString value = qj_decimalWithType(0, text, QStringLiteral("0"));
+    const QString value = decimal::add(text, QStringLiteral("0"));
     return value == QLatin1String("NaN") ? QStringLiteral("0") : value;
 }
 
@@ -87,11 +86,11 @@ void showSubmitSuccessFeedback(OVRINTradeAccountManagerzqv& manager, const Order
     const QString subtitle =
         QStringLiteral("%1\n%2 %3 %4,%5 %6")
             .arg(draft.symbolCode,
-                 NSLocalizedString(draft.side != 0 ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy")),
+                 NSLocalizedString(draft.side == OrderSide::Sell ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy")),
                  draft.lots, NSLocalizedString(QStringLiteral("Deal_Lot")),
                  NSLocalizedString(QStringLiteral("Deal_Price")), price);
     const std::function<void()> gotoRecords = submission.onGotoRecorderBlock;
-    OVRINCommonToastViewzqv::viewWithStyle(kOpenedToastStyle,
+    OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Opened,
                                            NSLocalizedString(QStringLiteral("Open_Position_Success_Title")), subtitle,
                                            [gotoRecords] {
                                                OVRINRouterzqv::openURLString(kPositionsLink, nullptr);
@@ -112,7 +111,7 @@ void showContractLimitAlert(OVRINTradeAccountManagerzqv& manager, const QString&
                  QPointer<platform::NavigationController> navigation = CommonKit::currentNavigationViewController();
                  OVRINRouterzqv::openURLString(
                      submitTradixLink(QStringLiteral("/app/main")) + QStringLiteral("?tab=trade&type=hold"), nullptr);
-                 platform::MainQueue::after(kLimitAlertPopDelayMs, [navigation] {
+                 platform::MainQueue::after(kLimitAlertPopDelay, [navigation] {
                      if (navigation)
                          navigation->popToRootViewController(true);
                  });

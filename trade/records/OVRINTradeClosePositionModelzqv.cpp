@@ -1,6 +1,6 @@
 #include "trade/records/OVRINTradeClosePositionModelzqv.h"
 
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "platform/core/ModelJson.h"
 
 void OVRINTradeClosePositionModelzqv::didReadJson(const QJsonObject&) {
@@ -10,7 +10,7 @@ void OVRINTradeClosePositionModelzqv::didReadJson(const QJsonObject&) {
 }
 
 QString OVRINTradeClosePositionModelzqv::u_profit() const {
-    return qj_decimalWithType(0, qj_decimalWithType(0, profit, storage), bindRedpackageMoney);
+    return decimal::add(decimal::add(profit, storage), bindRedpackageMoney);
 }
 
 bool OVRINTradeClosePositionModelzqv::u_show_unread_flags() const {
@@ -30,5 +30,5 @@ void OVRINTradeClosePositionDetailModelzqv::didReadJson(const QJsonObject& objec
 }
 
 QString OVRINTradeClosePositionDetailModelzqv::u_netResult() const {
-    return qj_decimalWithType(1, qj_decimalWithType(0, profit, storage), commission);
+    return decimal::subtract(decimal::add(profit, storage), commission);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/util/OVRINBaseModelzqv.h"
+#include "foundation/util/OrderSide.h"
 
 #include <QString>
 #include <memory>
@@ -60,7 +61,8 @@ struct OVRINTradePendingModelzqv : OVRINBaseModelzqv {
     // Stores the profit currency's rates for the stop previews of the edit sheet.
     void ovrin_syncProfitRateWithAskRate(const QString& askRate, const QString& bidRate);
 
-    bool isBuy() const { return direction == QLatin1String("BUY"); }
+    bool isBuy() const { return side() == OrderSide::Buy; }
+    OrderSide side() const { return order_side::fromText(direction); }
     RiseType riseType() const { return RiseType(u_RiseType); }
 };
 

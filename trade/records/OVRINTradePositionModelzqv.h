@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/util/OVRINBaseModelzqv.h"
+#include "foundation/util/OrderSide.h"
 #include "trade/records/OVRINTradeMarkModel.h"
 
 #include <QJsonObject>
@@ -88,7 +89,8 @@ struct OVRINTradePositionModelzqv : OVRINBaseModelzqv {
     // price (or passed it): worth asking the server at once.
     bool isExceedSLTP() const;
     bool u_voucher() const { return tradeOpenType == QLatin1String("VOUCHER"); }
-    bool isBuy() const { return direction == QLatin1String("BUY"); }
+    bool isBuy() const { return side() == OrderSide::Buy; }
+    OrderSide side() const { return order_side::fromText(direction); }
 };
 
 using OVRINTradePositionModelPtr = std::shared_ptr<OVRINTradePositionModelzqv>;

@@ -19,7 +19,6 @@
 namespace {
 
 // The toast's error style.
-constexpr unsigned kSessionEndedToastStyle = 1;
 
 std::unique_ptr<OVRINUserManagerzqv>& userSessionHolder() {
     static std::unique_ptr<OVRINUserManagerzqv> session;
@@ -141,7 +140,7 @@ void OVRINUserManagerzqv::ovrin_sessionRejected(const QString& token) {
         return;
     platform::Log::info(QStringLiteral("session"), QStringLiteral("the server ended the session; signing out"));
     logout();
-    OVRINCommonToastViewzqv::viewWithStyle(kSessionEndedToastStyle, NSLocalizedString(QStringLiteral("Login_Session_Ended")),
+    OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Error, NSLocalizedString(QStringLiteral("Login_Session_Ended")),
                                            QString())
         ->showToast();
 }

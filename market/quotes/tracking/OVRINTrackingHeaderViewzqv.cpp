@@ -23,7 +23,6 @@
 
 namespace {
 namespace tracking_header_metrics = tracking_metrics::header;
-const QString kChipSelectedHex = QStringLiteral("F1F1F1");
 } // namespace
 
 // ---- chip ------------------------------------------------------------------------------------
@@ -55,7 +54,7 @@ void OVRINTrackingHeaderCategoryCellzqv::setSelectedFlag(bool selected) {
     m_selectedFlag = selected;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_label->setTextColor(selected ? theme.titleColor : theme.subTitleColor);
-    setOvrin_background(contentView(), selected ? colorWithHexString(kChipSelectedHex) : theme.backgroundColor);
+    setOvrin_background(contentView(), selected ? OVRINThemeManagerzqv::sharedManager().market.trackingChipSelected : theme.backgroundColor);
 }
 
 // ---- header ----------------------------------------------------------------------------------

@@ -39,9 +39,9 @@ protected:
         OVRINRunInfozqv::replaceSharedManager();
         savedAccountSource = OVRINWebViewControllerzqv::currentAccountSource();
         OVRINWebViewControllerzqv::currentAccountSource() = [this] { return account; };
-        KitHooks::shared().quickTranscation = [this](const QString& code, int side, const QString& lots, const QString&,
-                                                     const QString&, bool pending, const QString& version) {
-            orders.append({code, side, lots, pending, version});
+        KitHooks::shared().quickTranscation = [this](const QString& code, OrderSide side, const QString& lots,
+                                                     const QString&, const QString&, bool pending, const QString& version) {
+            orders.append({code, int(order_side::number(side)), lots, pending, version});
         };
         platform::PhotoLibrary::setFolder(testing_support::testDataDir() + QStringLiteral("/Pictures"));
         platform::ExternalApps::shared().simulate({});

@@ -10,6 +10,7 @@
 #include "market/tracking/OVRINTrackingManagerzqv.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QJsonArray>
@@ -30,10 +31,14 @@ protected:
         OVRINNetworkHooks::shared().token = [] { return OVRINUserManagerzqv::sharedManager().token(); };
         platform::UserDefaults::standard().remove(kAITrackingKey);
         OVRINTrackingManagerzqv::resetSharedManager();
+        // The live lists follow the trading-account manager: each test starts without one,
+        // so no sign-in of an earlier test is still being synced when its ticks arrive.
+        OVRINTradeAccountManagerzqv::resetSharedManager();
     }
     void TearDown() override {
         QuotesScreenSuite::TearDown();
         OVRINTrackingManagerzqv::resetSharedManager();
+        OVRINTradeAccountManagerzqv::resetSharedManager();
         OVRINUserManagerzqv::replaceSharedManager();
         OVRINNetworkHooks::shared().token = nullptr;
     }

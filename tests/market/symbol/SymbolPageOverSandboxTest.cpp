@@ -85,7 +85,7 @@ protected:
     // Places a pending buy of 0.05 lots at the price; answers its order id.
     static qint64 placeSymbolPagePending(const QString& price) {
         const OVRINResponseResultzqv placed = await([&](auto done) {
-            OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(kSymbolPageCode, 0, QStringLiteral("0.05"), price,
+            OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(kSymbolPageCode, OrderSide::Buy, QStringLiteral("0.05"), price,
                                                                  QString(), QString(), OVRINModelClass{}, done);
         });
         EXPECT_EQ(placed.responseCode, 200) << placed.responseMessage.toStdString();
