@@ -1,0 +1,58 @@
+// Requests the sandbox must refuse with a clear answer, and keep nothing of: amounts past
+// its arithmetic, times that are no times, another user's alerts, oversized profile texts.
+
+#include "TradeFixture.h"
+
+#include "sandbox/trade/BrokerTerms.h"
+#include "sandbox/trade/TradeStore.h"
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+
+namespace terms = sandbox::broker_terms;
+
+namespace {
+
+class InputRefusalTest : public trade_test::TradeFixture {
+protected:
+    struct Trader {
+        User user;
+        QString accountId;
+    };
+    Trader demoTrader() {
+        const User user = makeUser();
+        const QJsonObject made = call("POST", "/trade/account/open", {{"accountType", "DEMO"}}, user.token);
+        EXPECT_EQ(code(made), 200) << made.value("msg").toString().toStdString();
+        return Trader{user, made.value("data").toObject().value("accountId").toString()};
+    }
+    QJsonObject as(const Trader& t, const QByteArray& method, const QString& path, QVariantMap params = {}) {
+        params.insert(QStringLiteral("accountId"), t.accountId);
+        return call(method, path, params, t.user.token);
+    }
+    static QString msg(const QJsonObject& answer) { return answer.value(QStringLiteral("msg")).toString(); }
+};
+
+} // namespace
+
+TEST_F(InputRefusalTest, AnOrderPastTheArithmeticIsRefusedAndTheServerGoesOn) {
+    const Trader t = demoTrader();
+    setBid("XAUUSD", "2000.00");
+    const qsizetype pendingBefore = store().ordersOf(t.accountId.toLongLong(), sandbox::OrderStatus::Pending).size();
+    // Two lots of gold at 999999999999: a margin past 10^38 units of the arithmetic.
+    const QJsonObject answer = as(t, "POST", "/trade/pending/add",
+                                  {{"symbol", "XAUUSD"}, {"direction", "BUY"}, {"volume", "2"}, {"pendingPrice", "999999999999"}});
+    EXPECT_EQ(code(answer), terms::kBadRequest);
+    EXPECT_EQ(msg(answer), "The amount is out of the range the server calculates with");
+    EXPECT_EQ(store().ordersOf(t.accountId.toLongLong(), sandbox::OrderStatus::Pending).size(), pendingBefore);
+
+    // The server answers on, and a sound order still goes through.
+    const QJsonObject sound = as(t, "POST", "/trade/pending/add",
+                                 {{"symbol", "XAUUSD"}, {"direction", "BUY"}, {"volume", "0.1"}, {"pendingPrice", "2100.00"}});
+    EXPECT_EQ(code(sound), 200) << msg(sound).toStdString();
+    setBid("XAUUSD", "2001.00");
+    EXPECT_EQ(code(as(t, "GET", "/trade/account/capital")), 200);
+}
