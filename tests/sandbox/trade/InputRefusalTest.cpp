@@ -56,3 +56,21 @@ TEST_F(InputRefusalTest, AnOrderPastTheArithmeticIsRefusedAndTheServerGoesOn) {
     setBid("XAUUSD", "2001.00");
     EXPECT_EQ(code(as(t, "GET", "/trade/account/capital")), 200);
 }
+
+TEST_F(InputRefusalTest, HistoryBoundsAndChartCursorsMustBeTimes) {
+    const Trader t = demoTrader();
+    const QStringList notTimes{"nan", "NaN", "inf", "-inf", "1e30", "-5", "9e15", "abc", "0x10"};
+    for (const char* path : {"/trade/query/closePosition/list", "/trade/query/capitalFlow/list"}) {
+        for (const char* bound : {"from", "to"}) {
+            for (const QString& value : notTimes)
+                EXPECT_EQ(code(as(t, "GET", QString::fromLatin1(path), {{bound, value}})), terms::kBadRequest)
+                    << path << " " << bound << "=" << value.toStdString();
+            EXPECT_EQ(code(as(t, "GET", QString::fromLatin1(path), {{bound, "1700000000000"}})), 200) << path;
+        }
+    }
+    for (const QString& value : notTimes)
+        EXPECT_EQ(code(call("GET", "/market/kLine", {{"symbolCode", "EURUSD"}, {"type", "MINUTE1"}, {"cursor", value}})), 400)
+            << "cursor=" << value.toStdString();
+    const QJsonObject bars = call("GET", "/market/kLine", {{"symbolCode", "EURUSD"}, {"type", "MINUTE1"}, {"cursor", "1700000000000.5"}});
+    EXPECT_EQ(code(bars), 200) << msg(bars).toStdString();
+}
