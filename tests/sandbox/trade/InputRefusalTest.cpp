@@ -74,3 +74,37 @@ TEST_F(InputRefusalTest, HistoryBoundsAndChartCursorsMustBeTimes) {
     const QJsonObject bars = call("GET", "/market/kLine", {{"symbolCode", "EURUSD"}, {"type", "MINUTE1"}, {"cursor", "1700000000000.5"}});
     EXPECT_EQ(code(bars), 200) << msg(bars).toStdString();
 }
+
+TEST_F(InputRefusalTest, AnotherUsersAlertsCannotBeDeleted) {
+    const User owner = makeUser();
+    const User other = makeUser();
+    setBid("EURUSD", "1.10000");
+    const auto add = [&](const User& u, const char* price) {
+        const QJsonObject made = call("POST", "/market/alarm/add",
+                                      {{"symbolCode", "EURUSD"}, {"alarmType", "ONLY_ONCE"}, {"compareOperator", "GE"},
+                                       {"direction", "SELL"}, {"price", price}},
+                                      u.token);
+        EXPECT_EQ(code(made), 200) << msg(made).toStdString();
+        const QString id = made.value("data").toObject().value("id").toString();
+        EXPECT_FALSE(id.isEmpty());
+        return id;
+    };
+    const QString owners = add(owner, "1.10200");
+    const QString others = add(other, "1.10300");
+    const auto alerts = [&](const User& u) {
+        return call("GET", "/market/alarm/list", {{"symbolCode", "EURUSD"}}, u.token).value("data").toArray().size();
+    };
+
+    // Another user's id alone, or among one's own: refused, and nothing is removed.
+    for (const QString& ids : {owners, others + u',' + owners, QStringLiteral("987654")}) {
+        const QJsonObject answer = call("POST", "/market/alarm/del", {{"ids", ids}}, other.token);
+        EXPECT_EQ(code(answer), terms::kBadRequest) << ids.toStdString();
+        EXPECT_EQ(msg(answer), "There is no such alert");
+    }
+    EXPECT_EQ(alerts(owner), 1);
+    EXPECT_EQ(alerts(other), 1);
+
+    EXPECT_EQ(code(call("POST", "/market/alarm/del", {{"ids", owners}}, owner.token)), 200);
+    EXPECT_EQ(alerts(owner), 0);
+    EXPECT_EQ(alerts(other), 1);
+}
