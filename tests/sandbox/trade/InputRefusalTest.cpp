@@ -108,3 +108,36 @@ TEST_F(InputRefusalTest, AnotherUsersAlertsCannotBeDeleted) {
     EXPECT_EQ(alerts(owner), 0);
     EXPECT_EQ(alerts(other), 1);
 }
+
+TEST_F(InputRefusalTest, ProfileTextsHaveTheirLengths) {
+    const User user = makeUser();
+    const struct {
+        const char* key;
+        qsizetype longest;
+    } fields[] = {{"nickname", 32}, {"locale", 35}, {"profilePhoto", 2048}};
+    for (const auto& f : fields) {
+        const QJsonObject fits = call("PUT", "/user/info/update", {{f.key, QString(f.longest, u'a')}}, user.token);
+        EXPECT_EQ(code(fits), 200) << f.key << " " << msg(fits).toStdString();
+        const QJsonObject over = call("PUT", "/user/info/update", {{f.key, QString(f.longest + 1, u'b')}}, user.token);
+        EXPECT_EQ(code(over), 400) << f.key;
+        EXPECT_EQ(msg(over), QStringLiteral("The %1 may have at most %2 characters").arg(QLatin1String(f.key)).arg(f.longest));
+    }
+    // As the app sends a JSON body: its fields encrypted into "data" and "stamp".
+    const QByteArray stamp = "1716191234567";
+    const QByteArray plain = QJsonDocument(QJsonObject{{"nickname", QString(700000, u'n')}}).toJson(QJsonDocument::Compact);
+    const QJsonObject sealed{{"data", QString::fromLatin1(server().envelope().encrypt(plain, stamp))},
+                             {"stamp", QString::fromLatin1(stamp)}};
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/user/info/update").arg(server().port())));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    request.setRawHeader("Authorization", "Bearer " + user.token.toUtf8());
+    QNetworkAccessManager network;
+    network.setProxy(QNetworkProxy::NoProxy);
+    QNetworkReply* reply = network.sendCustomRequest(request, "PUT", QJsonDocument(sealed).toJson(QJsonDocument::Compact));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+    const QJsonObject huge = QJsonDocument::fromJson(reply->readAll()).object();
+    delete reply;
+    EXPECT_EQ(code(huge), 400);
+    EXPECT_EQ(msg(huge), "The nickname may have at most 32 characters");
+    const QJsonObject info = call("GET", "/user/info", {}, user.token);
+    EXPECT_EQ(info.value("data").toObject().value("nickname").toString(), QString(32, u'a')) << "the last one that fitted";
+}
