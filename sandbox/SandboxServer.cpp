@@ -27,6 +27,7 @@
 #include "sandbox/trade/TradingEngine.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -144,12 +145,19 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
 SandboxServer::~SandboxServer() = default;
 
 void SandboxServer::openDatabase() {
-    const QString path = QDir(dataDir()).filePath(QStringLiteral("sandbox.sqlite3"));
+    const QString folder = dataDir();
+    const QString path = QDir(folder).filePath(QStringLiteral("sandbox.sqlite3"));
     QString error;
-    m_database = SandboxDatabase::open(path, &error);
+    if (folder.isEmpty())
+        error = QStringLiteral("no temporary folder could be made");
+    else if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+        error = QStringLiteral("it is not a folder and cannot be made one");
+    else
+        m_database = SandboxDatabase::open(path, &error);
     if (!m_database) {
-        platform::Log::error(QStringLiteral("sandbox"),
-                             QStringLiteral("cannot open %1 (%2); keeping state in memory for this run").arg(path, error));
+        // Nothing is kept in memory in its place: start() refuses with the reason. The
+        // areas get a database only so that the server can be taken down whole.
+        m_startRefusal = QStringLiteral("cannot use the data folder %1: %2").arg(folder, error);
         m_database = SandboxDatabase::open(QStringLiteral(":memory:"));
     }
     m_sessions = std::make_unique<ApiSessions>(*m_database);
@@ -188,13 +196,18 @@ QString SandboxServer::dataDir() const {
         return m_options.dataDir;
     if (!m_tempDataDir)
         m_tempDataDir = std::make_unique<QTemporaryDir>();
-    return m_tempDataDir->path();
+    return m_tempDataDir->isValid() ? m_tempDataDir->path() : QString();
 }
 
 bool SandboxServer::start(QString* error) {
+    if (!m_startRefusal.isEmpty()) {
+        if (error)
+            *error = m_startRefusal;
+        return false;
+    }
     if (!m_http->listen(m_options.port)) {
         if (error)
-            *error = m_http->errorString();
+            *error = QStringLiteral("cannot listen on port %1: %2").arg(m_options.port).arg(m_http->errorString());
         return false;
     }
     if (m_options.market)

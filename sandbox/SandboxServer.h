@@ -54,6 +54,8 @@ public:
     explicit SandboxServer(const SandboxOptions& options = {}, QObject* parent = nullptr);
     ~SandboxServer() override;
 
+    // Listens; false with the reason when it cannot, or when the data folder cannot be
+    // used (the sandbox never trades on a state it would lose).
     bool start(QString* error = nullptr);
     quint16 port() const;
     // The line printed on start: {"http":port,"ws":port}.
@@ -131,6 +133,7 @@ private:
     std::shared_ptr<ApiEnvelope> m_envelope;
     std::function<bool(const QString&, const QString&)> m_userSwitch;
     bool m_brokersRunning = true;
+    QString m_startRefusal; // why start() refuses
 };
 
 } // namespace sandbox
