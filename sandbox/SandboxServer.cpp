@@ -18,6 +18,7 @@
 #include "sandbox/alarm/PriceAlarms.h"
 #include "sandbox/api/WebApi.h"
 #include "sandbox/control/ControlApi.h"
+#include "sandbox/market/MarketHistoryStore.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/SessionAuthenticator.h"
 #include "sandbox/stomp/StompBroker.h"
@@ -194,6 +195,9 @@ void SandboxServer::openDatabase() {
     m_trading = std::make_unique<TradingEngine>(*m_tradeStore, *m_market);
     m_tradingAccounts = std::make_unique<TradingAccounts>(*m_trading, *m_database);
     m_priceAlarms = std::make_unique<PriceAlarms>(*m_database, *m_market);
+    // The market goes on from where it was left in this data folder.
+    m_marketHistory = std::make_unique<MarketHistoryStore>(*m_database);
+    m_market->attachStore(m_marketHistory.get());
     // Connections name their user by the session token of their CONNECT; the push service
     // puts its own, stricter, rule on its path.
     for (StompBroker* broker : std::as_const(m_brokers))

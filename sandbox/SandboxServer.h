@@ -19,6 +19,7 @@ namespace sandbox {
 
 class ApiEnvelope;
 class ApiSessions;
+class MarketHistoryStore;
 class MarketSimulator;
 class PriceAlarms;
 class SandboxDatabase;
@@ -140,6 +141,7 @@ private:
     std::unique_ptr<TradingEngine> m_trading;
     std::unique_ptr<TradingAccounts> m_tradingAccounts;
     std::unique_ptr<PriceAlarms> m_priceAlarms;
+    std::unique_ptr<MarketHistoryStore> m_marketHistory;
     std::shared_ptr<ApiEnvelope> m_envelope;
     std::function<bool(const QString&, const QString&)> m_userSwitch;
     bool m_brokersRunning = true;
