@@ -40,10 +40,13 @@ namespace {
 
 constexpr int kWebProgressHeight = 4;
 
-// The text as a loadable address: a full URL with a scheme; an invalid URL otherwise.
+// The text as a web address the page may open: http or https with a host; an invalid URL
+// otherwise (file:, data:, the app's own schemes and the rest never load from a route).
 QUrl webPageAddress(const QString& text) {
     const QUrl url(text, QUrl::TolerantMode);
-    return url.isValid() && !url.scheme().isEmpty() ? url : QUrl();
+    const QString scheme = url.scheme().toLower();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return url.isValid() && web && !url.host().isEmpty() ? url : QUrl();
 }
 
 QString decodedParameter(const QVariantMap& parms, const QString& key) {
