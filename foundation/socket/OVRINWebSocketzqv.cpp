@@ -124,7 +124,7 @@ void OVRINWebSocketzqv::reportRefusedCredentials(const std::optional<platform::S
     const QString token = sent.mid(kBearerPrefix.size());
     platform::Log::info(kCategory, QStringLiteral("%1 refused the session: %2").arg(where(m_socketUrl), error));
     // After this attempt's callbacks: signing out makes owners reconnect.
-    platform::MainQueue::after(0, [token] { OVRINNetworkHooks::reportSessionRejected(token); }, &m_context);
+    platform::MainQueue::after(std::chrono::milliseconds::zero(), [token] { OVRINNetworkHooks::reportSessionRejected(token); }, &m_context);
 }
 
 void OVRINWebSocketzqv::addNotification() {
