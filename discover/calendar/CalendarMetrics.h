@@ -1,19 +1,12 @@
 #pragma once
 
-// Sizes, fonts and the fixed colours of the financial calendar's screens.
+// Sizes, fonts and times of the financial calendar's screens (their colours are the
+// theme's discover group).
 
 #include <QtGlobal>
+#include <chrono>
 
 namespace calendar_metrics {
-
-inline constexpr const char* kChipHex = "F6F8FA";        // chips, buttons and event blocks
-inline constexpr const char* kResetTextHex = "9FA3AB";
-inline constexpr const char* kFilterBorderHex = "DADADA";
-inline constexpr const char* kTimeLineHex = "D6E6FF";
-inline constexpr const char* kStripeHex = "FAFBFF";
-inline constexpr const char* kBandHex = "F4F9FF";
-inline constexpr const char* kPopupHex = "E8ECEF";
-inline constexpr const char* kDashHex = "9FA3AB";
 
 namespace page {
 constexpr int kCardTop = 15, kCardHeight = 50, kCardCorner = 16, kTitleLeft = 20, kTitleFont = 16;
@@ -52,7 +45,8 @@ constexpr int kCurrencyHeight = 19, kStarGap = 6, kStarWidth = 48, kStar = 12, k
 constexpr int kEventFont = 14, kBlockBottom = 15, kSendGap = 8, kSendFont = 13, kPickerGap = 10;
 constexpr int kPickerHeight = 108, kRowHeight = 36, kRowFont = 12, kSelectedRowFont = 14, kBandCorner = 2;
 constexpr int kButtonTop = 12, kButtonHeight = 42, kButtonBottom = 20, kButtonGap = 15, kButtonFont = 16;
-constexpr int kButtonCorner = 4, kCloseAfterMs = 250;
+constexpr int kButtonCorner = 4;
+inline constexpr std::chrono::milliseconds kCloseAfter{250};  // a sheet shows its success this long
 } // namespace remind_sheet
 
 namespace detail {

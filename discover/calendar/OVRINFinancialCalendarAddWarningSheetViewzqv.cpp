@@ -5,7 +5,6 @@
 #include "discover/calendar/CalendarMetrics.h"
 #include "discover/calendarcore/OVRINFinancialCalendarNetServicezqv.h"
 #include "discover/calendarcore/OVRINFinancialCalendarRemindNotifierzqv.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "foundation/util/ZQHDeviceInfo.h"
@@ -49,7 +48,7 @@ platform::Button* OVRINFinancialCalendarAddWarningSheetViewzqv::actionButton(con
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::Button* button = createButtonWithText(NSLocalizedString(titleKey), primary ? theme.themeTextColor : theme.lightTitleColor,
                                                     platform::Fonts::system(remind_m::kButtonFont, platform::FontWeight::Medium));
-    button->setBackgroundColor(primary ? theme.themeAuxiliaryColor : colorWithHexString(QLatin1String(calendar_metrics::kChipHex)));
+    button->setBackgroundColor(primary ? theme.themeAuxiliaryColor : theme.discover.chip);
     setCorner(button, remind_m::kButtonCorner);
     // Nothing can be sent for an event whose reminder times have all passed.
     button->setEnabled(!m_dataModels.isEmpty());
@@ -74,7 +73,7 @@ void OVRINFinancialCalendarAddWarningSheetViewzqv::ovrin_setupViews() {
     m_closeButton->setObjectName(QStringLiteral("remindClose"));
 
     m_grayContainer = new platform::View;
-    m_grayContainer->setBackgroundColor(colorWithHexString(QLatin1String(calendar_metrics::kChipHex)));
+    m_grayContainer->setBackgroundColor(theme.discover.chip);
     setCorner(m_grayContainer, remind_m::kBlockCorner);
     platform::AttributedString currency = toAttrMWith(m_model->currency + QStringLiteral(" "));
     ovrin_appendImageWithImageName(currency, m_model->countryCode, QRectF(0, -2, 13, 13));
@@ -111,7 +110,7 @@ void OVRINFinancialCalendarAddWarningSheetViewzqv::ovrin_setupViews() {
     m_picker->setRowHeight(remind_m::kRowHeight);
     m_picker->setTextColor(theme.lightTitleColor);
     m_picker->setSelectedRowStyle(theme.themeAuxiliaryColor, platform::Fonts::system(remind_m::kSelectedRowFont));
-    m_picker->setBandColor(colorWithHexString(QLatin1String(calendar_metrics::kChipHex)));
+    m_picker->setBandColor(theme.discover.chip);
     m_picker->setBandShape(remind_m::kBandCorner, 0);
     QStringList titles;
     for (const OVRINFinancialCalendarPickerDataModelzqv& choice : std::as_const(m_dataModels))
@@ -285,7 +284,7 @@ void OVRINFinancialCalendarAddWarningSheetViewzqv::ovrin_handleRemind(const QStr
             event->remindType = type;
             OVRINFinancialCalendarRemindNotifierzqv::ovrin_syncWithModel(*event);
             platform::NotificationCenter::defaultCenter().post(kFinancialCalendarUpdateNotification, event.get());
-            platform::MainQueue::after(remind_m::kCloseAfterMs, [self] {
+            platform::MainQueue::after(remind_m::kCloseAfter, [self] {
                 if (self)
                     self->doDismissAlertAndSheetView();
             });

@@ -5,7 +5,6 @@
 #include "discover/calendar/CalendarMetrics.h"
 #include "discover/calendar/OVRINFinancialCalendarDetailLineViewzqv.h"
 #include "foundation/util/NSDate+Helper.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/Font.h"
@@ -67,7 +66,7 @@ void OVRINFinancialCalendarDetailHeaderzqv::ovrin_setupViews() {
                                             theme.lightTitleColor, Qt::AlignLeft);
     m_timeLabel->setObjectName(QStringLiteral("detailTime"));
     m_container = new platform::View;
-    m_container->setBackgroundColor(colorWithHexString(QLatin1String(calendar_metrics::kChipHex)));
+    m_container->setBackgroundColor(theme.discover.chip);
     setCorner(m_container, detail_m::kBoxCorner);
     m_actualView = detailFigure(event.u_actual(), event.u_actualColor(), QStringLiteral("Calendar_Current_Value"));
     m_actualView->setObjectName(QStringLiteral("detailActual"));
@@ -139,7 +138,7 @@ void OVRINFinancialCalendarDetailHeaderzqv::ovrin_setupViews() {
     }
     m_grayView = new platform::View;
     m_grayView->setObjectName(QStringLiteral("detailBand"));
-    m_grayView->setBackgroundColor(colorWithHexString(QLatin1String(calendar_metrics::kBandHex)));
+    m_grayView->setBackgroundColor(theme.discover.detailBand);
     ovrin_add(this, m_grayView);
     const bool chart = m_lineView != nullptr;
     ovrin_makeLayouts(m_grayView, [last, chart, width](platform::ConstraintMaker& make) {

@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "discover/calendar/CalendarMetrics.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+Snapshot.h"
 #include "platform/linechart/LineChartView.h"
@@ -54,7 +53,7 @@ OVRINFinancialCalendarDetailLinePopupViewzqv::OVRINFinancialCalendarDetailLinePo
 
 void OVRINFinancialCalendarDetailLinePopupViewzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    QColor fill = colorWithHexString(QLatin1String(calendar_metrics::kPopupHex));
+    QColor fill = theme.discover.chartPopup;
     fill.setAlphaF(0.65f);
     setBackgroundColor(fill);
     setCorner(this, chart_m::kPopupCorner);
@@ -216,7 +215,7 @@ void OVRINFinancialCalendarDetailLineViewzqv::keyPointTapped(const QPointF& touc
     }
     popup->raise();
     auto* dash = OVRINDashLineViewzqv::dashLineViewWithPqdSettleLineLength(
-        chart_m::kDash, chart_m::kDash, colorWithHexString(QLatin1String(calendar_metrics::kDashHex)), theme.backgroundColor, false);
+        chart_m::kDash, chart_m::kDash, theme.discover.chartMarker, theme.backgroundColor, false);
     dash->setObjectName(QStringLiteral("calendarChartMarker"));
     m_scrollView->contentView()->insertSubview(dash, 0);
     dash->setFrame(QRect(int(m_chartView->leftMargin() + (index + 0.5) * m_itemWidth), 0, 1,

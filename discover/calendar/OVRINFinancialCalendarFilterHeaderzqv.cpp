@@ -6,7 +6,6 @@
 #include "discover/calendar/OVRINFinancialCalendarFilterSheetViewzqv.h"
 #include "discover/calendarcore/OVRINFinancialCalendarNetServicezqv.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Guarded.h"
@@ -53,7 +52,7 @@ void OVRINFinancialCalendarFilterHeaderzqv::ovrin_setupViews() {
     m_filterButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_share_filter")));
     m_filterButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_share_filter_highlighted")),
                              platform::ControlState::Selected);
-    makeBorder(m_filterButton, colorWithHexString(QLatin1String(calendar_metrics::kFilterBorderHex)),
+    makeBorder(m_filterButton, theme.discover.filterBorder,
                theme.separatorHeight > 0 ? theme.separatorHeight : 1.0, bar_m::kButtonCorner);
     qj_horizontalCenterTitleAndImage(m_filterButton, bar_m::kButtonSpacing);
     const int fitted = m_filterButton->sizeHint().width();

@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "discover/calendar/CalendarMetrics.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "foundation/util/ZQHDeviceInfo.h"
@@ -28,7 +27,6 @@ namespace {
 
 const QString kFilterSheetHeaderId = QStringLiteral("OVRINFinancialCalendarFilterSectionHeader");
 
-QColor filterSheetHex(const char* hex) { return colorWithHexString(QLatin1String(hex)); }
 
 } // namespace
 
@@ -45,8 +43,9 @@ void OVRINFinancialCalendarFilterCellzqv::ovrin_onInitViews() {
                                             OVRINThemeManagerzqv::sharedManager().lightTitleColor,
                                             platform::Fonts::system(sheet_m::kChipFont, platform::FontWeight::Medium),
                                             Qt::AlignCenter);
-    m_label->setBackgroundColor(filterSheetHex(calendar_metrics::kChipHex));
-    makeBorder(m_label, filterSheetHex(calendar_metrics::kChipHex), 1, sheet_m::kChipCorner);
+    const DiscoverColours& colours = OVRINThemeManagerzqv::sharedManager().discover;
+    m_label->setBackgroundColor(colours.chip);
+    makeBorder(m_label, colours.chip, 1, sheet_m::kChipCorner);
     ovrin_add(contentView(), m_label);
     ovrin_makeLayouts(m_label, [](platform::ConstraintMaker& make) { make.edges().equalTo(0); });
 }
@@ -59,7 +58,7 @@ void OVRINFinancialCalendarFilterCellzqv::setModel(const OVRINFinancialCalendarF
     m_label->setText(model->categoryName);
     const QColor colour = model->u_selected ? theme.themeAuxiliaryColor : theme.lightTitleColor;
     m_label->setTextColor(colour);
-    makeBorder(m_label, model->u_selected ? theme.themeAuxiliaryColor : filterSheetHex(calendar_metrics::kChipHex), 1,
+    makeBorder(m_label, model->u_selected ? theme.themeAuxiliaryColor : theme.discover.chip, 1,
                sheet_m::kChipCorner);
 }
 
@@ -105,14 +104,14 @@ void OVRINFinancialCalendarFilterSheetViewzqv::ovrin_setupViews() {
                                           });
     m_cancelButton->setObjectName(QStringLiteral("filterCancel"));
     m_resetButton = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_Reset")),
-                                         filterSheetHex(calendar_metrics::kResetTextHex),
+                                         theme.discover.resetText,
                                          platform::Fonts::system(sheet_m::kButtonFont, platform::FontWeight::Medium),
                                          [self](platform::Button*) {
                                              if (self)
                                                  self->resetAction();
                                          });
     m_resetButton->setObjectName(QStringLiteral("filterReset"));
-    m_resetButton->setBackgroundColor(filterSheetHex(calendar_metrics::kChipHex));
+    m_resetButton->setBackgroundColor(theme.discover.chip);
     setCorner(m_resetButton, sheet_m::kButtonCorner);
     m_sureButton = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_Confirm")), theme.themeTextColor,
                                         platform::Fonts::system(sheet_m::kButtonFont, platform::FontWeight::Medium),

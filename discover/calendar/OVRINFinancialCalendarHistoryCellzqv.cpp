@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "discover/calendar/CalendarMetrics.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -116,8 +115,8 @@ void OVRINFinancialCalendarHistoryCellzqv::ovrin_onInitViews() {
 
 void OVRINFinancialCalendarHistoryCellzqv::setIndex(qint64 index) {
     m_index = index;
-    m_container->setBackgroundColor(index % 2 == 0 ? colorWithHexString(QLatin1String(calendar_metrics::kStripeHex))
-                                                   : OVRINThemeManagerzqv::sharedManager().backgroundColor);
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    m_container->setBackgroundColor(index % 2 == 0 ? theme.discover.historyStripe : theme.backgroundColor);
 }
 
 void OVRINFinancialCalendarHistoryCellzqv::setModel(const OVRINFinancialCalendarListModelPtr& model) {

@@ -5,7 +5,6 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "discover/calendar/CalendarMetrics.h"
 #include "discover/calendar/CalendarScreens.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/image/ImageView.h"
@@ -75,7 +74,7 @@ void OVRINFinancialCalendarListCellzqv::ovrin_onInitViews() {
     m_bottomTimeView = new platform::View;
     m_bottomTimeView->setObjectName(QStringLiteral("calendarNowBand"));
     m_seperateView = new platform::View;
-    setOvrin_background(m_seperateView, colorWithHexString(QLatin1String(calendar_metrics::kTimeLineHex)));
+    setOvrin_background(m_seperateView, theme.discover.timeLine);
     m_arrowImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_arrow_background")));
     m_bottomTimeLabel = OVRINLabelzqv::labelWithInset(QMarginsF(cell_m::kBandLabelInset, 0, cell_m::kBandLabelInset, 0), QString(),
                                                       theme.titleColor, platform::Fonts::system(cell_m::kBandFont), Qt::AlignCenter);

@@ -14,7 +14,6 @@
 #include "discover/calendarcore/OVRINFinancialCalendarRemindNotifierzqv.h"
 #include "foundation/util/NSDate+Helper.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Guarded.h"
@@ -156,7 +155,7 @@ void OVRINFinancialCalendarViewControllerzqv::ovrin_setupCalendar() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_calendar = new platform::CalendarView;
     m_calendar->setObjectName(QStringLiteral("calendar"));
-    m_calendar->setBackgroundColor(colorWithHexString(QLatin1String(calendar_metrics::kChipHex)));
+    m_calendar->setBackgroundColor(theme.discover.chip);
     m_calendar->setCornerRadius(page_m::kCalendarCorner);
     m_calendar->setLocale(QLocale(OVRINLocalizedzqv::sharedInstance().currentLanguage()));
     platform::CalendarView::Appearance look;

@@ -1,14 +1,11 @@
 #pragma once
 
-// Sizes, fonts and fixed colours of the analysis, news and trade-intelligence screens.
+// Sizes and fonts of the analysis, news and trade-intelligence screens (their colours are
+// the theme's discover group).
 
 #include <QtGlobal>
 
 namespace news_metrics {
-
-inline constexpr const char* kChipSelectedHex = "EFEFEF";
-inline constexpr const char* kSubscribedFillHex = "EDEDED";
-inline constexpr const char* kBlueButtonHex = "0046F5";
 
 namespace strip {
 constexpr int kHeight = 54, kStripHeight = 45, kInset = 15, kChipSpacing = 16, kChipFont = 13, kMeasureFont = 12;

@@ -5,7 +5,6 @@
 #include "discover/news/NewsMetrics.h"
 #include "discover/newscore/OVRINCacheManager+Discover.h"
 #include "foundation/util/NSString+Addition.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/list/CollectionFlowLayout.h"
 #include "platform/ui/list/CollectionView.h"
@@ -49,7 +48,7 @@ void OVRINHomeAnalyzeFilterCellzqv::setSelectFlag(bool selected) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_textL->setTextColor(selected ? theme.titleColor : theme.lightTitleColor);
     setOvrin_background(contentView(),
-                        selected ? colorWithHexString(QLatin1String(news_metrics::kChipSelectedHex)) : theme.backgroundColor);
+                        selected ? theme.discover.stripChipSelected : theme.backgroundColor);
 }
 
 // ---- strip -------------------------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "discover/news/NewsMetrics.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -94,7 +93,7 @@ void OVRINHomeAnalyzeSubscribeAlertzqv::ovrin_setupViews() {
 
     QPointer<OVRINHomeAnalyzeSubscribeAlertzqv> self(this);
     const QFont buttonFont = platform::Fonts::system(alert_m::kButtonFont, platform::FontWeight::Medium);
-    const QColor blue = colorWithHexString(QLatin1String(news_metrics::kBlueButtonHex));
+    const QColor blue = theme.discover.subscribeAlertButton;
     const auto close = [self](platform::Button*) {
         if (self)
             self->doDismissAlertAndSheetView();

@@ -6,7 +6,6 @@
 #include "discover/news/NewsMetrics.h"
 #include "foundation/util/NSString+Addition.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"
-#include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/image/Images.h"
@@ -57,7 +56,7 @@ void OVRINHomeAnalyzeTableViewCellzqv::ovrin_onInitViews() {
     m_subscribeB->setImage(platform::Images::named(QStringLiteral("ovrin_image_home_subscribe_selected")), platform::ControlState::Selected);
     m_subscribeB->setTitleColor(theme.subTitleColor);
     m_subscribeB->setTitleColor(theme.titleColor, platform::ControlState::Selected);
-    m_subscribeB->setBackgroundImage(qj_imageWithPureColor(colorWithHexString(QLatin1String(news_metrics::kSubscribedFillHex))));
+    m_subscribeB->setBackgroundImage(qj_imageWithPureColor(theme.discover.subscribedFill));
     m_subscribeB->setBackgroundImage(qj_imageWithPureColor(theme.backgroundColor), platform::ControlState::Selected);
     makeBorder(m_subscribeB, theme.titleColor, 0.5, analysis_m::kSubscribeCorner);
     auto* line = new platform::View;

@@ -9,7 +9,6 @@
 #include "discover/newscore/OVRINIntelligenceNetServicezqv.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/manager/OVRINQuotationNetService.h"
-#include "market/quotes/QuotesPinnedBand.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/AppState.h"
@@ -279,14 +278,9 @@ void OVRINIntelligenceViewController::applyCategories() {
     ovrin_dismissLoadingView(view());
 }
 
-QWidget* OVRINIntelligenceViewController::viewForPinSectionHeaderInPagerView(PagerView&) {
-    if (!m_pinnedHeader)
-        m_pinnedHeader = makePinnedTitleBand(categoryView());
-    return m_pinnedHeader;
-}
-
-double OVRINIntelligenceViewController::heightForPinSectionHeaderInPagerView(PagerView&) {
-    return pinnedTitleBandHeight(categoryView());
+platform::ScrollView* OVRINIntelligenceViewController::ovrin_nestContentScrollView() {
+    auto* host = qobject_cast<OVRINCommonPagerViewControllerzqv*>(parentViewController());
+    return host && host->pager() ? host->pager()->listContainerScrollView() : nullptr;
 }
 
 QWidget* OVRINIntelligenceViewController::listView() { return view(); }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "home/service/OVRINHotTradeSymbolModel.h"
-#include "market/quotes/QuotationTabPage.h"
 #include "market/socket/OVRINQuotationWebSocketDelegate.h"
 #include "trade/account/OVRINAccountManagerProtocol.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 #include "ui/pager/OVRINNestPagerViewControllerzqv.h"
 #include "ui/pager/PagerViewListViewDelegate.h"
-
-#include <QPointer>
 
 // One market category's hot-traded symbols in pages of 20, the three hottest with a rank
 // badge, prices kept live by the market socket and fetched again when the trading account
@@ -51,10 +48,10 @@ private:
 };
 
 // The trade intelligence page of the Markets tab: one tab per market category, each the
-// hot symbols of its category.
+// hot symbols of its category. Hosted as a page of the tab's pager, it scrolls with that
+// pager and never while the pager's pages swipe sideways.
 class OVRINIntelligenceViewController : public OVRINNestPagerViewControllerzqv,
-                                        public PagerViewListViewDelegate,
-                                        public QuotationTabPage {
+                                        public PagerViewListViewDelegate {
     Q_OBJECT
 public:
     OVRINIntelligenceViewController();
@@ -64,13 +61,12 @@ public:
     void handlePagerDatas() override;
     void getCategoryList();
 
-    QWidget* viewForPinSectionHeaderInPagerView(PagerView& pager) override;
-    double heightForPinSectionHeaderInPagerView(PagerView& pager) override;
     QWidget* listView() override;
     platform::ScrollView* listScrollView() override;
     void listViewDidScrollCallback(ScrollCallback callback) override;
     void listDidAppear() override;
-    platform::ScrollView* ovrin_nestContentScrollView() override { return parentPagesScrollView(); }
+    // The page container of the pager hosting this page; none while it is not hosted.
+    platform::ScrollView* ovrin_nestContentScrollView() override;
 
 protected:
     void viewDidLoad() override;
@@ -80,6 +76,5 @@ private:
     void applyCategories();
 
     ScrollCallback m_scrollCallback;
-    QPointer<platform::View> m_pinnedHeader;
     bool m_loadingCategories = false;
 };

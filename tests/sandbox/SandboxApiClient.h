@@ -2,7 +2,7 @@
 
 // Speaks to an in-process sandbox as the app does: GET and DELETE parameters in the query,
 // POST and PUT parameters encrypted in the envelope's form body, the bearer token when one
-// is given. Waits for each answer and returns its JSON object.
+// is given; the control endpoints ("/__sandbox/...") on their own port. Waits for each answer and returns its JSON object.
 
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
@@ -25,7 +25,9 @@ public:
 
     QJsonObject call(sandbox::SandboxServer& server, const QByteArray& method, const QString& path,
                      const QVariantMap& params = {}, const QString& token = {}) {
-        QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(path));
+        // The control endpoints answer on their own port.
+        const quint16 port = path.startsWith(QLatin1String("/__sandbox/")) ? server.controlPort() : server.port();
+        QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));
         QByteArray body;
         QNetworkRequest request;
         if (method == "GET" || method == "DELETE") {

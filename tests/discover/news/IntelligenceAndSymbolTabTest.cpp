@@ -12,7 +12,7 @@
 #include "market/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "platform/core/UserDefaults.h"
-#include "market/symbol/OVRINBidAskChooseProgressViewzqv.h"
+#include "market/widgets/OVRINBidAskChooseProgressViewzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/views/OVRINMarketRegistration.h"
 #include "platform/ui/list/TableView.h"

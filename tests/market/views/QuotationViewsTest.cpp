@@ -2,7 +2,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/views/OVRINMarketRegistration.h"
-#include "market/views/OVRINQuotationLineViewzqv.h"
+#include "market/widgets/OVRINQuotationLineViewzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "support/TestSupport.h"
@@ -136,7 +136,7 @@ TEST_F(QuotationViews, TheDetailLinkOpensTheDetailPageWithItsQuery) {
 
     OVRINSymbolModelzqv gold;
     gold.symbolCode = "XAUUSD";
-    OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(&gold, 0);
+    OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(&gold, OrderSide::Buy);
     settle();
     ASSERT_EQ(DetailPage::made.size(), 2);
     EXPECT_EQ(DetailPage::made.last(), (QVariantMap{{"symbolCode", "XAUUSD"}, {"desc", ""}}));
