@@ -21,6 +21,7 @@ class ApiEnvelope;
 class ApiSessions;
 class MarketSimulator;
 class PriceAlarms;
+class PushGateway;
 class SandboxDatabase;
 class StompBroker;
 class TradeStore;
@@ -75,6 +76,9 @@ public:
     TradingAccounts& tradingAccounts() { return *m_tradingAccounts; }
     // The users' price alerts, checked as the market moves.
     PriceAlarms& priceAlarms() { return *m_priceAlarms; }
+    // The push service once its endpoints are registered (see PushApi); none before.
+    PushGateway* pushGateway() const { return m_pushGateway; }
+    void setPushGateway(PushGateway* gateway) { m_pushGateway = gateway; }
     // Whether the user's server switch of the type ("MARKET_ALARM", ...) is on, as the
     // configuration endpoints keep it (false until they are registered).
     bool userSwitchOn(const QString& userId, const QString& type) const {
@@ -123,6 +127,7 @@ private:
     std::unique_ptr<PriceAlarms> m_priceAlarms;
     std::shared_ptr<ApiEnvelope> m_envelope;
     std::function<bool(const QString&, const QString&)> m_userSwitch;
+    PushGateway* m_pushGateway = nullptr;
     bool m_brokersRunning = true;
 };
 
