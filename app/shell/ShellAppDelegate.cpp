@@ -22,6 +22,9 @@
 #include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "funding/activity/OVRINActivityRegistration.h"
+#include "funding/deposit/OVRINDepositRegistration.h"
+#include "funding/payment/OVRINDepositArrivedPushes.h"
 #include "market/alerts/OVRINAlertsRegistration.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
@@ -128,6 +131,8 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerQuotesClasses();
     ovrin_registerAlertsClasses();
     ovrin_registerTradeHistoryClasses();
+    ovrin_registerDepositClasses();
+    ovrin_registerActivityClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -298,6 +303,8 @@ void ShellAppDelegate::ovrin_pushLocalNotificationWithName(const QString& title,
 
 void ShellAppDelegate::didReceiveRemoteNotification(const QVariantMap& userInfo) {
     const QString link = linkOf(userInfo);
+    // Only a deposit-arrived link a push brought opens the arrival alert, with its amounts.
+    OVRINDepositArrivedPushes::shared().admit(link);
     if (link.startsWith(kChatLink))
         ovrin_handleWithURLString(link);
 }
