@@ -68,7 +68,7 @@ inline constexpr const char* kQuickSelectedHex = "006EFF";
 inline constexpr const char* kQuickBandHex = "F9F9F9";
 
 // Pay-method row.
-inline constexpr int kPayRowHeight = 76, kPayLogo = 35, kPayNameGap = 12, kPayNameHeight = 17, kPayLimitGap = 2,
+inline constexpr int kPayRowHeight = 76, kPayLogo = 35, kPayNameGap = 12, kPayNameHeight = 20, kPayLimitGap = 2,
                      kPayCheck = 18, kPayBadgeGap = 8, kPayNameFont = 15, kPayLimitFont = 13, kPayBadgeFont = 10;
 inline constexpr const char* kPayBadgeHex = "05AA3B";
 inline constexpr const char* kPayRewardBackHex = "F0FAF4";

@@ -18,6 +18,7 @@
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/AutoLayout.h"
+#include "platform/ui/view/Constraint.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "ui/controls/UILabel+Init.h"
@@ -141,6 +142,9 @@ void OVRINFirstDepositHeaderViewzqv::ovrin_setupViews() {
         make.edges().equalTo(this);
         make.width().equalTo(side);
     });
+    // The picture fills whatever height the content needs; its own height is no wish.
+    platform::setContentHuggingPriority(background, platform::LayoutAxis::Vertical, 1);
+    platform::setContentCompressionResistancePriority(background, platform::LayoutAxis::Vertical, 1);
     ovrin_makeLayouts(tip, [this](platform::ConstraintMaker& make) {
         make.top().equalTo(this).offset(kHeaderTipTop);
         make.centerX().equalTo(this);
@@ -164,8 +168,9 @@ void OVRINFirstDepositHeaderViewzqv::ovrin_setupViews() {
     });
     ovrin_makeLayouts(m_titleLabel, [this, logo](platform::ConstraintMaker& make) {
         make.top().equalTo(platform::anchors(logo).bottom).offset(kHeaderTitleGap);
-        make.centerX().equalTo(this);
-        make.left().greaterThanOrEqualTo(this).offset(kSide);
+        // Full width, so that a title of several lines is measured as it wraps.
+        make.left().equalTo(this).offset(kSide);
+        make.right().equalTo(this).offset(-kSide);
     });
     ovrin_makeLayouts(m_contentView, [this](platform::ConstraintMaker& make) {
         make.left().right().equalTo(this);

@@ -31,6 +31,7 @@
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/FutureCommon.h"
+#include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -96,6 +97,7 @@ void OVRINFirstDepositViewControllerzqv::ovrin_setupViews() {
     table->setBackgroundColor(theme.backgroundColor);
     ovrin_registeCellWithClass<OVRINPaymentMethodCellzqv>(table);
     ovrin_registeCellWithClass<OVRINQuickDepositCellzqv>(table);
+    m_cellsRegistered = true;
     buildHeader();
 
     m_bottomView = new OVRINFirstDepositBottomViewzqv;
@@ -115,7 +117,11 @@ void OVRINFirstDepositViewControllerzqv::ovrin_setupViews() {
         make.bottom().equalTo(platform::anchors(m_agreementRow).top);
     });
     platform::Keyboard::shared().setResignsOnTouchOutside(true);
-    ::addAction(static_cast<QWidget*>(view()), [] { platform::TextInput::endEditing(); });
+    // A tap anywhere ends the editing, and still reaches the row or tile under it.
+    ::addAction(static_cast<QWidget*>(view()), [] {
+        platform::TextInput::endEditing();
+    })->setCancelsTouchesInView(false);
+    table->reloadData();
 }
 
 void OVRINFirstDepositViewControllerzqv::buildAgreement() {
@@ -390,7 +396,11 @@ bool OVRINFirstDepositViewControllerzqv::payMethodSection(int section) const {
     return showsQuickSection() ? section == 1 : section == 0;
 }
 
-int OVRINFirstDepositViewControllerzqv::numberOfSections(platform::TableView&) { return showsQuickSection() ? 2 : 1; }
+int OVRINFirstDepositViewControllerzqv::numberOfSections(platform::TableView&) {
+    if (!m_cellsRegistered)
+        return 0;
+    return showsQuickSection() ? 2 : 1;
+}
 
 int OVRINFirstDepositViewControllerzqv::numberOfRows(platform::TableView&, int section) {
     if (!payMethodSection(section))

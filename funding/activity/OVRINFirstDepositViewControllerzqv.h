@@ -89,6 +89,8 @@ private:
     QPointer<OVRINQuickDepositCellzqv> m_depositCellzqv;
     OVRINFirstDepositBottomViewzqv* m_bottomView = nullptr;
     platform::View* m_agreementRow = nullptr;
+    // The list asks for no rows until its cells are registered.
+    bool m_cellsRegistered = false;
     platform::Button* m_privacyButton = nullptr;
     platform::Label* m_agreementLabel = nullptr;
 };

@@ -220,7 +220,7 @@ void OVRINVashelViewControllerzqv::setAmountCell(OVRINVashelAmountTableViewCellz
 }
 
 int OVRINVashelViewControllerzqv::numberOfSections(platform::TableView&) {
-    return m_channelModel ? int(m_rows.size()) : int(m_rows.size()) - 1;
+    return qMax(0, m_channelModel ? int(m_rows.size()) : int(m_rows.size()) - 1);
 }
 
 int OVRINVashelViewControllerzqv::numberOfRows(platform::TableView&, int) { return 1; }
