@@ -8,9 +8,9 @@ inline constexpr int kSide = 15;
 inline constexpr const char* kPageBackgroundHex = "F5F5F5";
 
 // Activity-mode amount cell.
-inline constexpr int kModeCardCorner = 8, kModeTitleTop = 12, kModeFieldHeight = 35, kModeStripGap = 15,
-                     kModeStripHeight = 21, kModeStripInset = 60, kModeNameGap = 10, kModeInfoGap = 5, kModeBottom = 10,
-                     kModeTagWidth = 130, kModeTagLabelLeft = 10;
+inline constexpr int kModeTitleTop = 12, kModeFieldHeight = 35, kModeStripGap = 15, kModeStripHeight = 21,
+                     kModeStripInset = 60, kModeNameGap = 10, kModeInfoGap = 5, kModeBottom = 10, kModeTagWidth = 130,
+                     kModeTagLabelLeft = 10;
 inline constexpr double kModeTagLabelWidth = 101.5;
 inline constexpr int kModeTitleFont = 15, kModeFieldFont = 18, kModePrefixFont = 20, kModeTagFont = 14,
                      kModeRewardFont = 12, kModeNameFont = 13, kModeInfoFont = 11;

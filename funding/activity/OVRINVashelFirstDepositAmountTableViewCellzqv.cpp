@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/activity/ActivityMetrics.h"
+#include "funding/deposit/DepositCard.h"
 #include "funding/activity/OVRINVashelFirstDepositCashBackViewzqv.h"
 #include "funding/payment/DepositAmounts.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
@@ -24,13 +25,10 @@ OVRINVashelFirstDepositCashBackViewzqv* OVRINVashelFirstDepositAmountTableViewCe
 
 void OVRINVashelFirstDepositAmountTableViewCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    setSelectionStyle(SelectionStyle::None);
-    contentView()->setBackgroundColor(theme.lightBackgroundColor);
-    m_container = new platform::View;
-    m_container->setBackgroundColor(theme.backgroundColor);
-    m_container->setCornerRadius(kModeCardCorner);
-    m_titleLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Deposit_Amount")),
-                                             platform::Fonts::system(kModeTitleFont), theme.titleColor, Qt::AlignLeft);
+    const deposit_card::Card card =
+        deposit_card::build(*this, NSLocalizedString(QStringLiteral("Deposit_Amount")), kModeTitleFont);
+    m_container = card.container;
+    m_titleLabel = card.title;
     m_textField = new OVRINActionDisabledTextFieldzqv;
     m_textField->setObjectName(QStringLiteral("amountField"));
     m_textField->setEnabled(false);
@@ -57,18 +55,10 @@ void OVRINVashelFirstDepositAmountTableViewCellzqv::ovrin_onInitViews() {
     m_infoLabel->setObjectName(QStringLiteral("infoLabel"));
     m_infoLabel->setNumberOfLines(0);
 
-    ovrin_add(contentView(), m_container);
-    for (QWidget* child :
-         {static_cast<QWidget*>(m_titleLabel), static_cast<QWidget*>(m_textField), static_cast<QWidget*>(m_lineView),
-          static_cast<QWidget*>(cashBackView()), static_cast<QWidget*>(m_amountNameLabel),
-          static_cast<QWidget*>(m_amountLabel), static_cast<QWidget*>(m_infoLabel)})
+    for (QWidget* child : {static_cast<QWidget*>(m_textField), static_cast<QWidget*>(m_lineView),
+                           static_cast<QWidget*>(cashBackView()), static_cast<QWidget*>(m_amountNameLabel),
+                           static_cast<QWidget*>(m_amountLabel), static_cast<QWidget*>(m_infoLabel)})
         ovrin_add(m_container, child);
-    ovrin_makeLayouts(m_container, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(contentView()).offset(kSide);
-        make.right().equalTo(contentView()).offset(-kSide);
-        make.top().equalTo(contentView()).offset(kSide);
-        make.bottom().equalTo(contentView());
-    });
     ovrin_makeLayouts(m_titleLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_container).offset(kSide);
         make.right().equalTo(m_container).offset(-kSide);

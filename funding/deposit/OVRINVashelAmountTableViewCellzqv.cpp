@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"
+#include "funding/deposit/DepositCard.h"
 #include "funding/deposit/DepositMetrics.h"
 #include "funding/deposit/OVRINQuickDepositInputGridCellzqv.h"
 #include "funding/deposit/OVRINVashelGridCellzqv.h"
@@ -46,19 +47,15 @@ int OVRINVashelAmountTableViewCellzqv::gridHeight(qsizetype presets) {
 
 void OVRINVashelAmountTableViewCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    setSelectionStyle(SelectionStyle::None);
     m_customAmountBlock = [this](const OVRINFirstDepositNoviceRechargeModelPtr& amount) {
         ovrin_calcuteRateAndFee();
         if (onAmountChangeBlock)
             onAmountChangeBlock(amount ? amount->money : QString());
     };
-    contentView()->setBackgroundColor(theme.lightBackgroundColor);
-    m_container = new platform::View;
-    m_container->setBackgroundColor(theme.backgroundColor);
-    m_container->setCornerRadius(kCardCorner);
-    m_titleLabel =
-        ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Deposit_TopUpAmount")),
-                                  platform::Fonts::system(kAmountTitleFont), theme.titleColor, Qt::AlignLeft);
+    const deposit_card::Card card =
+        deposit_card::build(*this, NSLocalizedString(QStringLiteral("Deposit_TopUpAmount")), kAmountTitleFont);
+    m_container = card.container;
+    m_titleLabel = card.title;
     auto* layout = new platform::CollectionFlowLayout;
     layout->setMinimumInteritemSpacing(kAmountTileGap);
     layout->setMinimumLineSpacing(kAmountGridLineGap);
@@ -95,18 +92,10 @@ void OVRINVashelAmountTableViewCellzqv::ovrin_onInitViews() {
     m_rightInfoLabel->setObjectName(QStringLiteral("rightInfoLabel"));
     m_rightInfoLabel->setNumberOfLines(0);
 
-    ovrin_add(contentView(), m_container);
-    for (QWidget* child :
-         {static_cast<QWidget*>(m_titleLabel), static_cast<QWidget*>(m_collection), static_cast<QWidget*>(m_inputV),
-          static_cast<QWidget*>(m_amountNameLabel), static_cast<QWidget*>(m_amountLabel),
-          static_cast<QWidget*>(m_infoLabel), static_cast<QWidget*>(m_rightInfoLabel)})
+    for (QWidget* child : {static_cast<QWidget*>(m_collection), static_cast<QWidget*>(m_inputV),
+                           static_cast<QWidget*>(m_amountNameLabel), static_cast<QWidget*>(m_amountLabel),
+                           static_cast<QWidget*>(m_infoLabel), static_cast<QWidget*>(m_rightInfoLabel)})
         ovrin_add(m_container, child);
-    ovrin_makeLayouts(m_container, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(contentView()).offset(kSide);
-        make.right().equalTo(contentView()).offset(-kSide);
-        make.top().equalTo(contentView()).offset(kSide);
-        make.bottom().equalTo(contentView());
-    });
     ovrin_makeLayouts(m_titleLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_container).offset(kSide);
         make.right().equalTo(m_container).offset(-kSide);

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "funding/deposit/DepositCard.h"
 #include "funding/deposit/DepositMetrics.h"
 #include "market/util/OVRINSymbolManagerzqv.h"
 #include "platform/ui/image/ImageView.h"
@@ -17,13 +18,10 @@ using namespace deposit_metrics;
 
 void OVRINVashelPaxyWayTableViewCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    setSelectionStyle(SelectionStyle::None);
-    contentView()->setBackgroundColor(theme.lightBackgroundColor);
-    m_container = new platform::View;
-    m_container->setBackgroundColor(theme.backgroundColor);
-    m_container->setCornerRadius(kCardCorner);
-    m_titleLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Deposit_Options")),
-                                             platform::Fonts::system(kWayTitleFont), theme.titleColor, Qt::AlignLeft);
+    const deposit_card::Card card =
+        deposit_card::build(*this, NSLocalizedString(QStringLiteral("Deposit_Options")), kWayTitleFont);
+    m_container = card.container;
+    m_titleLabel = card.title;
     m_logoImageView = new platform::ImageView;
     m_channelLabel =
         ovrin_createLabelWithText(QString(), platform::Fonts::system(kWayNameFont, platform::FontWeight::Medium),
@@ -35,18 +33,10 @@ void OVRINVashelPaxyWayTableViewCellzqv::ovrin_onInitViews() {
     m_limitLabel->setObjectName(QStringLiteral("limitLabel"));
     m_exchangeImageV = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_exchange_new")));
     m_exchangeImageV->setObjectName(QStringLiteral("exchangeImageV"));
-    ovrin_add(contentView(), m_container);
-    for (QWidget* child : {static_cast<QWidget*>(m_titleLabel), static_cast<QWidget*>(m_logoImageView),
-                           static_cast<QWidget*>(m_channelLabel), static_cast<QWidget*>(m_limitLabel),
-                           static_cast<QWidget*>(m_exchangeImageV)})
+    for (QWidget* child : {static_cast<QWidget*>(m_logoImageView), static_cast<QWidget*>(m_channelLabel),
+                           static_cast<QWidget*>(m_limitLabel), static_cast<QWidget*>(m_exchangeImageV)})
         ovrin_add(m_container, child);
 
-    ovrin_makeLayouts(m_container, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(contentView()).offset(kSide);
-        make.right().equalTo(contentView()).offset(-kSide);
-        make.top().equalTo(contentView()).offset(kSide);
-        make.bottom().equalTo(contentView());
-    });
     ovrin_makeLayouts(m_titleLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_container).offset(kSide);
         make.top().equalTo(m_container).offset(kWayTitleTop);
