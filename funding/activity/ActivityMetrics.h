@@ -49,11 +49,10 @@ inline constexpr int kTickerHeight = 50, kTickerAvatar = 24, kTickerNameGap = 8,
 // Tier tiles.
 inline constexpr int kTileAmountLeft = 10, kTileAmountTop = 8, kTileAmountHeight = 25, kTileCashGap = 2,
                      kTileCashHeight = 17, kTileBadgeHeight = 16, kTileCorner = 5, kTileAmountFont = 21,
-                     kTileCashFont = 13, kTileBadgeFont = 12, kTileNewAmountFont = 18;
+                     kTileCashFont = 13, kTileBadgeFont = 12;
 inline constexpr const char* kTileHex = "272727";
 inline constexpr const char* kTileCashHex = "A4A4A4";
 inline constexpr const char* kTileBadgeHex = "BEFA36";
-inline constexpr const char* kTileNewBorderHex = "EEEEEE";
 
 // Footer.
 inline constexpr int kFooterHeight = 89, kFooterButtonWidth = 120, kFooterButtonHeight = 48, kFooterAmountTop = 20,

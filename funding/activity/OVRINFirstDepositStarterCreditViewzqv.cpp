@@ -103,35 +103,3 @@ void OVRINFirstDepositStarterCreditViewzqv::applySelection() {
     m_amountL->setTextColor(m_selected ? theme.titleColor : QColor(Qt::white));
     m_cashL->setTextColor(m_selected ? theme.titleColor : tileHex(kTileCashHex));
 }
-
-OVRINNewFirstDepositStarterCreditViewzqv::OVRINNewFirstDepositStarterCreditViewzqv() {
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    setBackgroundColor(theme.backgroundColor);
-    setBorder(1, tileHex(kTileNewBorderHex));
-    setCornerRadius(kTileCorner);
-    m_amountL = ovrin_createLabelWithText(
-        QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), kTileNewAmountFont),
-        theme.titleColor, Qt::AlignCenter);
-    ovrin_add(this, m_amountL);
-    ovrin_makeLayouts(m_amountL, [this](platform::ConstraintMaker& make) { make.center().equalTo(this); });
-    QPointer<OVRINNewFirstDepositStarterCreditViewzqv> self(this);
-    ::addAction(static_cast<QWidget*>(this), [self] {
-        if (self && self->selectBlock)
-            self->selectBlock();
-    });
-}
-
-void OVRINNewFirstDepositStarterCreditViewzqv::setModel(const OVRINFirstDepositNoviceRechargeModelPtr& model) {
-    m_model = model;
-    if (!model)
-        return;
-    m_amountL->setText(OVRINQuotationUtilzqv::currencyString_minDecimals(
-        model->money.isEmpty() ? QStringLiteral("0") : model->money, 0));
-}
-
-void OVRINNewFirstDepositStarterCreditViewzqv::setSelected(bool selected) {
-    if (selected == m_selected)
-        return;
-    m_selected = selected;
-    setBorderColor(selected ? OVRINThemeManagerzqv::sharedManager().titleColor : tileHex(kTileNewBorderHex));
-}

@@ -41,22 +41,3 @@ private:
     platform::Label* m_cashL = nullptr;
     OVRINLabelzqv* m_percentL = nullptr;
 };
-
-// The same tier as a light bordered card with the amount alone.
-class OVRINNewFirstDepositStarterCreditViewzqv : public platform::View {
-    Q_OBJECT
-public:
-    OVRINNewFirstDepositStarterCreditViewzqv();
-
-    OVRINFirstDepositNoviceRechargeModelPtr model() const { return m_model; }
-    void setModel(const OVRINFirstDepositNoviceRechargeModelPtr& model);
-    bool selected() const { return m_selected; }
-    void setSelected(bool selected);
-    std::function<void()> selectBlock;
-    platform::Label* amountL() const { return m_amountL; }
-
-private:
-    OVRINFirstDepositNoviceRechargeModelPtr m_model;
-    bool m_selected = false;
-    platform::Label* m_amountL = nullptr;
-};
