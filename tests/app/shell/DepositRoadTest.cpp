@@ -5,8 +5,9 @@
 // that page, the back end credits the account through the broker's ledger and pushes the
 // arrival on the user's push channel, whose banner opens the arrival alert with the
 // rewards; closing the web page asks whether the payment was made and opens its status;
-// the balance and the fund flows show the deposit and its rewards. The same without the
-// offer goes through the channel list.
+// the balance and the fund flows show the deposit and its rewards. The same from the
+// Trade tab's capital card, once the first deposit is behind the user, goes through the
+// channel list; a declined payment credits nothing.
 
 #include "app/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINPushChannel.h"
@@ -53,6 +54,11 @@
 #include "trade/order/OVRINQuickTranscationViewzqv.h"
 #include "trade/order/OVRINQuotationLotTableViewCellzqv.h"
 #include "trade/order/OrderForm.h"
+#include "trade/account/OVRINTradeNetServicezqv.h"
+#include "trade/tab/OVRINTradeCapitalCardzqv.h"
+#include "trade/tab/OVRINTradeViewControllerzqv.h"
+#include "ui/controls/OVRINTitleValueImageViewzqv.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
 #include "ui/base/KitHooks.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
@@ -186,6 +192,11 @@ protected:
         EXPECT_EQ(PushMessagingService::shared().destination(), OVRINPushChannel::destinationForUser(userId));
     }
     static OVRINTradeAccountManagerzqv& manager() { return OVRINTradeAccountManagerzqv::shardManager(); }
+    // A position open and the margin level under 100 %.
+    static bool marginIsShort() {
+        return manager().capitalModel() && !manager().positionArray().isEmpty() &&
+               manager().capitalModel()->marginLevel.toDouble() < 100;
+    }
     static void refreshCapital() {
         bool done = false;
         manager().asyncPositionAndCapital([&done] { done = true; });
@@ -220,21 +231,45 @@ protected:
         ASSERT_TRUE(field->resignFirstResponder());
         settle();
     }
-    // Pays on the payment web page, as the user taps its button.
-    static void payOnThePage(OVRINWebViewControllerzqv* web) {
+    // Taps the payment web page's button ("pay" or "decline") once the order shows.
+    static void tapOnThePage(OVRINWebViewControllerzqv* web, const QString& button) {
         ASSERT_TRUE(spinUntil(
             [&] {
                 std::optional<QVariant> shown;
-                web->webView()->evaluateJavaScript(QStringLiteral("!document.getElementById('pay').hidden"),
+                web->webView()->evaluateJavaScript(QStringLiteral("!document.getElementById('%1').hidden").arg(button),
                                                    [&](const QVariant& value) { shown = value; });
                 spinUntil([&] { return shown.has_value(); }, 5000);
                 return shown && shown->toBool();
             },
             20000));
         std::optional<QVariant> done;
-        web->webView()->evaluateJavaScript(QStringLiteral("document.getElementById('pay').click(); 1"),
+        web->webView()->evaluateJavaScript(QStringLiteral("document.getElementById('%1').click(); 1").arg(button),
                                            [&](const QVariant& value) { done = value; });
         ASSERT_TRUE(spinUntil([&] { return done.has_value(); }, 5000));
+    }
+    // On the channel list: online banking, Next, and the amount typed on the amount page.
+    OVRINVashelViewControllerzqv* bankingAmountPage(const QString& amount) {
+        auto* list = waitPage<OVRINChannelListViewControllerzqv>();
+        EXPECT_TRUE(list);
+        if (!list)
+            return nullptr;
+        EXPECT_TRUE(spinUntil([&] { return list->channels().size() == 5; }, 10000));
+        settle();
+        list->tableView()->scrollToRow(platform::IndexPath(0, 1), platform::TableView::ScrollPosition::Middle, false);
+        settle();
+        tap(list->tableView()->cellForRow(platform::IndexPath(0, 1)));
+        EXPECT_EQ(list->selectChannel() ? list->selectChannel()->channelId : 0, 2);
+        tap(list->nexButton());
+        auto* page = waitPage<OVRINVashelViewControllerzqv>();
+        EXPECT_TRUE(page);
+        if (!page)
+            return nullptr;
+        EXPECT_TRUE(spinUntil([&] { return page->rateChannelModel() != nullptr; }, 10000));
+        OVRINQuickDepositInputGridCellzqv* box = page->amountCell()->inputV();
+        tap(box->customizeB());
+        typeOnKeypad(box->inputView(), amount);
+        EXPECT_EQ(page->amount(), amount);
+        return page;
     }
     // The banner of the arrival push, tapped: the arrival alert.
     OVRINArriveDepositAlertzqv* tapTheArrivalBanner() {
@@ -329,7 +364,7 @@ TEST_F(DepositRoadTest, TheDepositShortcutLeadsThroughTheOfferAndTheWebPaymentTo
     EXPECT_TRUE(web->url().toString().startsWith(sandbox.frontDomain() + "/cashier/"));
     ASSERT_TRUE(spinUntil([&] { return !amountPage->h5OrderNo().isEmpty(); }, 20000));
     const QString orderNo = amountPage->h5OrderNo();
-    payOnThePage(web);
+    tapOnThePage(web, QStringLiteral("pay"));
 
     // The arrival push: its banner opens the alert with the rewards the back end credited.
     OVRINArriveDepositAlertzqv* alert = tapTheArrivalBanner();
@@ -366,25 +401,100 @@ TEST_F(DepositRoadTest, TheDepositShortcutLeadsThroughTheOfferAndTheWebPaymentTo
     EXPECT_EQ(sandbox.control("GET", QStringLiteral("push/sent?userId=") + userId).toArray().size(), 1);
 }
 
-TEST_F(DepositRoadTest, WithoutTheOfferTheRouteLeadsThroughTheChannelListAndAFailedPaymentCreditsNothing) {
+TEST_F(DepositRoadTest, TheCapitalCardsDepositLeadsThroughTheChannelListAndTheWebPaymentToTheBalance) {
+    signInWithLiveAccount();
+    // A first deposit, a position, and a market that has moved against it: the margin runs short.
+    sandbox.control("POST", "trade/funds", {{"accountId", liveId}, {"amount", "100"}, {"type", "DEPOSIT"}});
+    sandbox.control("POST", "market/symbol", {{"code", "EURUSD"}, {"open", true}});
+    sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10000"}});
+    const OVRINResponseResultzqv opened = await([](auto done) {
+        OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), 0, QStringLiteral("0.05"), QString(),
+                                                         QString(), QString(), QString(), QString(), OVRINModelClass{},
+                                                         done);
+    });
+    ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
+    refreshCapital();
+    const double margin = manager().capitalModel()->margin.toDouble();
+    const double equity = manager().capitalModel()->equity.toDouble();
+    ASSERT_GT(margin, 0);
+    // A loss that leaves 90 % of the margin: a drop of the bid over the 5,000 units bought.
+    const double bid = 1.1 - (equity - 0.9 * margin) / 5000.0;
+    sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", QString::number(bid, 'f', 5)}});
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            refreshCapital();
+            return marginIsShort();
+        },
+        10000));
+    const QString balanceBefore = manager().capitalModel()->balance;
+    EXPECT_EQ(balanceBefore, "100.00");
+
+    // The Trade tab's capital card: the short margin's sheet offers the deposit.
+    auto* root = dynamic_cast<OVRINRootViewControllerzqv*>(delegate->window()->rootViewController().get());
+    ASSERT_TRUE(root);
+    root->ovrin_selectWithTabItemTag(OVRINRootViewControllerzqv::kTagTrade);
+    auto* trade = waitPage<OVRINTradeViewControllerzqv>();
+    ASSERT_TRUE(trade);
+    OVRINTradeCapitalCardzqv* card = trade->capitalCard();
+    ASSERT_TRUE(card);
+    tap(card->marginLevelView()->titleImageView());
+    platform::WidgetFinder finder(delegate->window());
+    QWidget* depositButton = nullptr;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            settle();
+            depositButton =
+                finder.find(platform::WidgetFinder::Role::Button, NSLocalizedString(QStringLiteral("Capital_Deposit")));
+            return depositButton != nullptr;
+        },
+        10000));
+    tap(depositButton);
+
+    // No offer once the first deposit is behind the user: the channel list. 200 USD at 1.5 %
+    // is 203 USD, 1441.30 CNY at 7.1; the channel's 5 % cash bonus is 10 USD.
+    auto* amountPage = bankingAmountPage(QStringLiteral("200"));
+    ASSERT_TRUE(amountPage);
+    EXPECT_EQ(amountPage->amountCell()->amountLabel()->text().trimmed(), "1,441.30CNY");
+    const QString preview = amountPage->amountCell()->rightInfoLabel()->text();
+    EXPECT_TRUE(preview.contains("203.00USD")) << preview.toStdString();
+    EXPECT_TRUE(preview.contains("3.00USD")) << preview.toStdString();
+    EXPECT_TRUE(preview.contains("+10.00 USD Cash bonus")) << preview.toStdString();
+    tap(amountPage->nexButton());
+
+    auto* web = waitPage<OVRINWebViewControllerzqv>();
+    ASSERT_TRUE(web);
+    ASSERT_TRUE(spinUntil([&] { return !amountPage->h5OrderNo().isEmpty(); }, 20000));
+    const QString orderNo = amountPage->h5OrderNo();
+    tapOnThePage(web, QStringLiteral("pay"));
+    OVRINArriveDepositAlertzqv* alert = tapTheArrivalBanner();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->model().lines(), QStringList{" 10.00 USD Cash bonus"});
+    tap(alert->closeButton());
+    ASSERT_TRUE(spinUntil([&] { return shownPopup<OVRINArriveDepositAlertzqv>() == nullptr; }));
+    closeAndAnswerCompleted(amountPage, orderNo);
+
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            refreshCapital();
+            return manager().capitalModel()->balance == "310.00";
+        },
+        10000))
+        << manager().capitalModel()->balance.toStdString();
+    EXPECT_FALSE(marginIsShort());
+    QStringList flows;
+    for (const OVRINCapitalFlowModelzqv& flow : fundFlows())
+        if (flow.desc.contains(orderNo))
+            flows.append(flow.type + ' ' + flow.amount);
+    flows.sort();
+    EXPECT_EQ(flows, (QStringList{"CASH_BONUS 10.00", "DEPOSIT 200.00"}));
+}
+
+TEST_F(DepositRoadTest, ADeclinedWebPaymentCreditsNothingAndNoLinkShowsAnArrival) {
     sandbox.control("POST", "pay/activity", {{"kind", "FIRST"}, {"enabled", false}});
     signInWithLiveAccount();
     OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/account/recharge"), nullptr);
-    auto* list = waitPage<OVRINChannelListViewControllerzqv>();
-    ASSERT_TRUE(list);
-    ASSERT_TRUE(spinUntil([&] { return list->channels().size() == 5; }, 10000));
-    settle();
-    list->tableView()->scrollToRow(platform::IndexPath(0, 1), platform::TableView::ScrollPosition::Middle, false);
-    settle();
-    tap(list->tableView()->cellForRow(platform::IndexPath(0, 1)));
-    tap(list->nexButton());
-    auto* amountPage = waitPage<OVRINVashelViewControllerzqv>();
+    auto* amountPage = bankingAmountPage(QStringLiteral("200"));
     ASSERT_TRUE(amountPage);
-    ASSERT_TRUE(spinUntil([&] { return amountPage->rateChannelModel() != nullptr; }, 10000));
-    OVRINQuickDepositInputGridCellzqv* box = amountPage->amountCell()->inputV();
-    tap(box->customizeB());
-    typeOnKeypad(box->inputView(), QStringLiteral("200"));
-    EXPECT_EQ(amountPage->amount(), "200");
     tap(amountPage->nexButton());
     auto* web = waitPage<OVRINWebViewControllerzqv>();
     ASSERT_TRUE(web);
@@ -392,16 +502,7 @@ TEST_F(DepositRoadTest, WithoutTheOfferTheRouteLeadsThroughTheChannelListAndAFai
     const QString orderNo = amountPage->h5OrderNo();
 
     // The user declines on the page: the order fails and nothing arrives.
-    ASSERT_TRUE(spinUntil(
-        [&] {
-            std::optional<QVariant> shown;
-            web->webView()->evaluateJavaScript(QStringLiteral("!document.getElementById('decline').hidden"),
-                                               [&](const QVariant& value) { shown = value; });
-            spinUntil([&] { return shown.has_value(); }, 5000);
-            return shown && shown->toBool();
-        },
-        20000));
-    web->webView()->evaluateJavaScript(QStringLiteral("document.getElementById('decline').click(); 1"), nullptr);
+    tapOnThePage(web, QStringLiteral("decline"));
     ASSERT_TRUE(spinUntil(
         [&] {
             const QJsonArray orders = sandbox.control("GET", QStringLiteral("pay/orders?userId=") + userId).toArray();
