@@ -9,6 +9,9 @@
 #include "funding/deposit/OVRINChannelSheetViewzqv.h"
 #include "funding/deposit/OVRINDepositChannelListTableViewCellzqv.h"
 #include "funding/deposit/OVRINQuickDepositInputGridCellzqv.h"
+#include "funding/deposit/OVRINSafeServiceViewzqv.h"
+#include "funding/deposit/OVRINVashelCapitalTableViewCellzqv.h"
+#include "funding/deposit/OVRINTradingSafeSheetzqv.h"
 #include "funding/deposit/OVRINVashelAmountTableViewCellzqv.h"
 #include "funding/deposit/OVRINVashelCoinTableViewCellzqv.h"
 #include "funding/deposit/OVRINVashelPaxyWayTableViewCellzqv.h"
@@ -20,6 +23,9 @@
 #include "platform/ui/view/Label.h"
 #include "platform/web/WebView.h"
 #include "tests/funding/FundingTestSupport.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "ui/base/KitHooks.h"
+#include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 
 #include <QJsonDocument>
@@ -28,6 +34,13 @@
 using namespace fundingtest;
 
 namespace {
+
+// The customer-service list another area builds; notes whether the safety sheet was still
+// on screen when it was opened.
+struct ServicePageStandIn : platform::ViewController {
+    ServicePageStandIn() { openedUnderSheet = tradetest::shownSheet<OVRINTradingSafeSheetzqv>() != nullptr; }
+    static inline std::optional<bool> openedUnderSheet;
+};
 
 class DepositPages : public FundingScreenSuite {
 protected:
@@ -222,6 +235,100 @@ TEST_F(DepositPages, TheAmountPagePreviewsFeeRateRewardAndTheAmountPaid) {
     settleScreens();
     EXPECT_EQ(page->amountCell()->selectIndex(), 1);
     EXPECT_FALSE(page->amount().isEmpty());
+}
+
+TEST_F(DepositPages, TheSafetyStripOpensTheSafetySheetWhoseServiceButtonOpensCustomerServiceOnceClosed) {
+    OVRINRouterzqv::registerClass<ServicePageStandIn>(QStringLiteral("OVRINCustomeServiceListViewControllerzqv"));
+    // The kit opens customer service through the router, as the app wires it at start-up.
+    KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {
+        return OVRINRouterzqv::openURLString(url, from, parms);
+    };
+    const std::shared_ptr<void> unhook(nullptr, [](void*) { KitHooks::shared().openURL = nullptr; });
+    signInDepositor();
+    OVRINVashelViewControllerzqv* page = openAmountPage(OnlineBanking);
+    ASSERT_TRUE(page);
+
+    // "I know" only closes the sheet, whose heading is the deposit one.
+    tap(page->safeView());
+    auto* sheet = tradetest::shownSheet<OVRINTradingSafeSheetzqv>();
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->isDraw());
+    const QString depositHeading = sheet->titleLable()->text();
+    EXPECT_TRUE(depositHeading.startsWith(NSLocalizedString("Trading_Safety_Alert_Deposit_Title") + "\n"))
+        << depositHeading.toStdString();
+    EXPECT_EQ(sheet->items().size(), 3);
+    render(QStringLiteral("deposit-safety-sheet.png"));
+    tap(sheet->iknowButton());
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINTradingSafeSheetzqv>() == nullptr; }));
+    EXPECT_EQ(topPage<OVRINVashelViewControllerzqv>(), page);
+
+    // Customer service opens once the sheet has gone.
+    tap(page->safeView());
+    sheet = tradetest::shownSheet<OVRINTradingSafeSheetzqv>();
+    ASSERT_TRUE(sheet);
+    ServicePageStandIn::openedUnderSheet.reset();
+    tap(sheet->serviceButton());
+    ASSERT_TRUE(waitTopPage<ServicePageStandIn>());
+    EXPECT_EQ(ServicePageStandIn::openedUnderSheet, std::optional<bool>(false)) << "not while the sheet is still closing";
+    EXPECT_EQ(tradetest::shownSheet<OVRINTradingSafeSheetzqv>(), nullptr);
+
+    // The withdrawal variant differs in its heading only.
+    OVRINTradingSafeSheetzqv draw;
+    EXPECT_TRUE(draw.isDraw());
+    EXPECT_TRUE(draw.titleLable()->text().startsWith(NSLocalizedString("Trading_Safety_Alert_Draw_Title") + "\n"));
+    EXPECT_EQ(draw.titleLable()->text().section('\n', 1), depositHeading.section('\n', 1));
+}
+
+TEST_F(DepositPages, TheCapitalRowFollowsTheAccountsCapitalUntilSignOut) {
+    signInDepositor();
+    approveIdentity(userId);
+    syncManager();
+    deposit(liveId, QStringLiteral("1234.5"));
+    refreshPositionsAndCapital();
+    ASSERT_TRUE(manager().capitalModel());
+    const quint64 followers = manager().delegateCount();
+    std::unique_ptr<OVRINVashelCapitalTableViewCellzqv> row(
+        OVRINBaseTableViewCellzqv::make<OVRINVashelCapitalTableViewCellzqv>());
+    EXPECT_EQ(manager().delegateCount(), followers + 1);
+    const auto figures = [&row] {
+        return QStringList{row->totalProfitView()->titleLabel()->text(), row->totalEquityView()->titleLabel()->text(),
+                           row->marginLevelView()->titleLabel()->text()};
+    };
+    // The capital known when the row is made shows at once.
+    const QStringList funded{"0.00 USD", "1,234.50 USD", "0.00%"};
+    EXPECT_EQ(figures(), funded);
+
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    const struct {
+        QString profit;
+        QString equity;
+        QString level;
+        QStringList shown;
+        QColor profitColor;
+    } cases[] = {
+        {"-12.5", "987.5", "250.5", {"-12.50 USD", "987.50 USD", "250.5%"}, theme.decreasePriceColor},
+        {"30", "1030", "0", {"30.00 USD", "1,030.00 USD", "0.00%"}, theme.increasePriceColor},
+        {"0", "", "", {"0.00 USD", "0.00", "0.00%"}, theme.titleColor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profit.toStdString());
+        auto capital = std::make_shared<OVRINTradeCapitalModelzqv>();
+        capital->floatProfitLoss = c.profit;
+        capital->equity = c.equity;
+        capital->marginLevel = c.level;
+        row->ovrin_onMTAccountManagerCapitalChanged(capital);
+        EXPECT_EQ(figures(), c.shown);
+        EXPECT_EQ(row->totalProfitView()->titleLabel()->textColor(), c.profitColor);
+    }
+
+    // Signing out sends no capital: the zero texts.
+    row->ovrin_onMTAccountManagerCapitalChanged(manager().capitalModel());
+    ASSERT_EQ(figures(), funded);
+    session().logout();
+    EXPECT_TRUE(testing_support::spinUntil([&] { return figures() == QStringList{"0.00", "0.00", "0.00%"}; }))
+        << figures().join(' ').toStdString();
+    row.reset();
+    EXPECT_EQ(manager().delegateCount(), followers) << "a row gone is no longer told";
 }
 
 TEST_F(DepositPages, ARateThatArrivesForAnEarlierChannelIsDropped) {
