@@ -2,9 +2,14 @@
 
 // Sizes, fonts and the fixed colours of the deposit activity screens. Colours that follow
 // the theme come from OVRINThemeManagerzqv; these are the screens' own.
+
+#include <chrono>
+
 namespace activity_metrics {
 
 inline constexpr int kSide = 15;
+// The tick of the countdowns.
+inline constexpr std::chrono::seconds kCountdownTick{1};
 inline constexpr const char* kPageBackgroundHex = "F5F5F5";
 
 // Activity-mode amount cell.

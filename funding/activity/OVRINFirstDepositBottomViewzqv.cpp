@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
@@ -108,7 +109,7 @@ void OVRINFirstDepositBottomViewzqv::setModel(const OVRINFirstDepositNoviceRecha
         QStringLiteral("%1%2%3").arg(NSLocalizedString(QStringLiteral("Ranking_Bonus")), QStringLiteral(" "),
                                      OVRINQuotationUtilzqv::currencyString_minDecimals(model->cashReward, 0));
     if (transferInfo && !transferInfo->ovrin_hidden()) {
-        const QString total = qj_decimalWithType(0, model->cashReward, transferInfo->cashBonus);
+        const QString total = decimal::add(model->cashReward, transferInfo->cashBonus);
         reward += QStringLiteral("(%1)").arg(
             deposit_text::format(NSLocalizedString(QStringLiteral("First_Deposit_Total")),
                                  {OVRINQuotationUtilzqv::currencyString_minDecimals(total, 0)}));

@@ -4,6 +4,7 @@
 #include "app/web/OVRINH5Url.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
@@ -268,7 +269,7 @@ void OVRINFirstDepositHeaderViewzqv::buildInformationLine() {
         line += QLatin1Char('\n');
         line += deposit_text::format(NSLocalizedString(QStringLiteral("Activity_Deposit_Current_Bonus")),
                                      {OVRINQuotationUtilzqv::currencyString(
-                                         qj_decimalWithType(1, limited.cashBonusLimit, limited.acquiredCashBonus))});
+                                         decimal::subtract(limited.cashBonusLimit, limited.acquiredCashBonus))});
         if (!limited.startTime.isEmpty() && !limited.endTime.isEmpty())
             line += QStringLiteral("\n%1 %2-%3")
                         .arg(NSLocalizedString(QStringLiteral("Activity_Deposit_Time_Limit")),
@@ -334,7 +335,7 @@ void OVRINFirstDepositHeaderViewzqv::ovrin_handleItemViews(qint64 index) {
 platform::Timer& OVRINFirstDepositHeaderViewzqv::timer() {
     if (!m_timer) {
         QPointer<OVRINFirstDepositHeaderViewzqv> self(this);
-        m_timer = std::make_unique<platform::Timer>(1000, true, this, [self] {
+        m_timer = std::make_unique<platform::Timer>(kCountdownTick, true, this, [self] {
             if (self)
                 self->ovrin_countdownTick();
         });
@@ -345,7 +346,7 @@ platform::Timer& OVRINFirstDepositHeaderViewzqv::timer() {
 platform::Timer& OVRINFirstDepositHeaderViewzqv::transferTimer() {
     if (!m_transferTimer) {
         QPointer<OVRINFirstDepositHeaderViewzqv> self(this);
-        m_transferTimer = std::make_unique<platform::Timer>(1000, true, this, [self] {
+        m_transferTimer = std::make_unique<platform::Timer>(kCountdownTick, true, this, [self] {
             if (self)
                 self->ovrin_transferTick();
         });

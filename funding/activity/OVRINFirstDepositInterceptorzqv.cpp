@@ -6,23 +6,22 @@
 #include "funding/deposit/OVRINChannelListViewControllerzqv.h"
 #include "funding/payment/OVRINActivityDepositInfoModelzqv.h"
 #include "funding/payment/OVRINFirstDepositNetServicezqv.h"
-#include "platform/core/Log.h"
-#include "platform/core/NotificationCenter.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "trade/account/OVRINTradeAccountNetServicezqv.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
+#include "user/guards/OVRINBindContactPage.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 
 namespace {
 
-constexpr int kRebindDelayMs = 250;
+constexpr std::chrono::milliseconds kRebindDelay{250};
 
 // The page on top; a presented page is closed at once and its presenter used.
 platform::ViewController* depositHost() {
@@ -107,25 +106,13 @@ void OVRINUnionEmailDepositInterceptorzqv::openBindingPage() {
     platform::NavigationController* nav = host ? host->navigationController() : nullptr;
     if (!nav)
         return;
-    std::unique_ptr<platform::ViewController> made =
-        platform::TypeRegistry::shared().create<platform::ViewController>(kBindPageClass);
-    if (!made) {
-        platform::Log::warn(QStringLiteral("deposit"), QStringLiteral("the binding page is not registered"));
+    // Once the address is bound, the deposit road goes on above the binding page, which stays.
+    platform::ViewController::Ptr page = OVRINBindContactPage::make(OVRINBindContactPage::kChoose, [] {
+        QTimer::singleShot(kRebindDelay, QCoreApplication::instance(),
+                           [] { OVRINFirstDepositInterceptorzqv::openDepositPage(); });
+    });
+    if (!page)
         return;
-    }
-    platform::ViewController::Ptr page(made.release());
     page->setHidesBottomBarWhenPushed(true);
-    // Once the address is bound, the deposit road goes on from where the binding page was.
-    auto* watcher = new QObject(page.get());
-    platform::NotificationCenter::defaultCenter().addObserver(
-        watcher, kUserInfoChangeNotification, [watcher](const platform::Notification&) {
-            const auto user = OVRINUserManagerzqv::sharedManager().user();
-            if (!user || user->email.isEmpty())
-                return;
-            platform::NotificationCenter::defaultCenter().removeObserver(watcher);
-            watcher->deleteLater();
-            QTimer::singleShot(kRebindDelayMs, QCoreApplication::instance(),
-                               [] { OVRINFirstDepositInterceptorzqv::openDepositPage(); });
-        });
     nav->pushViewController(page, true);
 }

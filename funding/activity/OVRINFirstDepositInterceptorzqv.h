@@ -22,9 +22,6 @@ public:
 // opening over; for a signed-out user it does nothing (a sign-in guard stands before it).
 class OVRINUnionEmailDepositInterceptorzqv : public QZRRouterOpenInterceptor {
 public:
-    // The name under which the binding page is registered.
-    static inline const QString kBindPageClass = QStringLiteral("OVRINBindMobileOrEmailViewControllerzqv");
-
     bool ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl& url, const OVRINRouterItemzqv& item) override;
     void ovrin_customePageOpenHandleWithURL(const QUrl&, const OVRINRouterItemzqv&) override {}
 

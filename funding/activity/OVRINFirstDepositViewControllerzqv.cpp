@@ -25,7 +25,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/account/OVRINTradeAccountNetServicezqv.h"
-#include "trade/opening/OVRINOpenAccountFlowProtocolViewzqv.h"
+#include "trade/account/OpeningAgreementsEntry.h"
 #include "ui/base/UIViewController+Common.h"
 #include "ui/base/UIViewController+Jump.h"
 #include "ui/controls/UIButton+Action.h"
@@ -148,21 +148,24 @@ void OVRINFirstDepositViewControllerzqv::buildAgreement() {
                                                     platform::TextAttributes().withColor(theme.titleColor), important));
     ::addAction(static_cast<QWidget*>(m_agreementLabel), platform::guarded(this, [this] {
                     auto page = std::make_shared<platform::ViewController>();
-                    auto* agreements = new OVRINOpenAccountFlowProtocolViewzqv;
                     std::weak_ptr<platform::ViewController> weakPage = page;
                     const auto close = [weakPage] {
                         if (auto shown = weakPage.lock())
                             if (platform::NavigationController* nav = shown->navigationController())
                                 nav->popViewController(true);
                     };
-                    agreements->block = platform::guarded(this, [this, close] {
-                        setAgreementAccepted(true);
-                        close();
-                    });
-                    agreements->cancelBlock = platform::guarded(this, [this, close] {
-                        setAgreementAccepted(false);
-                        close();
-                    });
+                    platform::View* agreements = OpeningAgreementsEntry::make(
+                        platform::guarded(this,
+                                          [this, close] {
+                                              setAgreementAccepted(true);
+                                              close();
+                                          }),
+                        platform::guarded(this, [this, close] {
+                            setAgreementAccepted(false);
+                            close();
+                        }));
+                    if (!agreements)
+                        return;
                     ovrin_add(page->view(), agreements);
                     ovrin_makeLayouts(agreements,
                                       [page](platform::ConstraintMaker& make) { make.edges().equalTo(page->view()); });

@@ -98,7 +98,7 @@ void OVRINPaymentMethodCellzqv::ovrin_onInitViews() {
 platform::Timer& OVRINPaymentMethodCellzqv::timer() {
     if (!m_timer) {
         QPointer<OVRINPaymentMethodCellzqv> self(this);
-        m_timer = std::make_unique<platform::Timer>(1000, true, this, [self] {
+        m_timer = std::make_unique<platform::Timer>(kCountdownTick, true, this, [self] {
             if (self)
                 self->ovrin_handleTimer();
         });

@@ -1,7 +1,7 @@
 #include "funding/activity/OVRINVashelFirstDepositCashBackViewzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/activity/ActivityMetrics.h"
 #include "funding/payment/DepositAmounts.h"
@@ -54,7 +54,7 @@ QString OVRINVashelFirstDepositCashBackViewzqv::rewardText(const OVRINFirstDepos
         text += QStringLiteral("+$%1 %2").arg(model.bonus, NSLocalizedString(QStringLiteral("Bonus_CashBack")));
     if (!model.cashReward.isNull()) {
         const QString transfer = model.ovrin_transferInfo ? model.ovrin_transferInfo->cashBonus : QString();
-        const QString cash = qj_decimalWithType(0, model.cashReward, transfer);
+        const QString cash = decimal::add(model.cashReward, transfer);
         text += QStringLiteral("  +$%1 %2").arg(cash, NSLocalizedString(QStringLiteral("Ranking_Bonus")));
     }
     return text;

@@ -2,9 +2,14 @@
 
 // Sizes, fonts and the fixed colours of the deposit screens. Colours that follow the
 // theme come from OVRINThemeManagerzqv; these are the screens' own.
+
+#include <chrono>
+
 namespace deposit_metrics {
 
 // Shared.
+// The tick of the reward countdowns.
+inline constexpr std::chrono::seconds kCountdownTick{1};
 inline constexpr int kSide = 15;
 inline constexpr int kCardCorner = 8;
 inline constexpr const char* kNeutralBorderHex = "E5E5E5";
@@ -58,7 +63,7 @@ inline constexpr int kSafeCorner = 9, kSafeTitleLeft = 18, kSafeTitleRight = 104
                      kSafeButtonHeight = 42, kSafeButtonsBottom = 38, kSafeButtonSide = 16, kSafeButtonGap = 8;
 inline constexpr int kSafeHeadingFont = 18, kSafeTitleFont = 13, kSafeItemTitleFont = 14, kSafeItemTextFont = 13,
                      kSafeButtonFont = 16, kSafeStripFont = 12, kSafeStripIcon = 14, kSafeStripHeight = 24;
-inline constexpr int kSafeStripSwapMs = 3000;
+inline constexpr std::chrono::milliseconds kSafeStripSwap{3000};
 
 // Web payment result question.
 inline constexpr double kQuestionDim = 0.4, kQuestionWidthShare = 0.8, kQuestionScale = 0.1;
@@ -100,6 +105,6 @@ inline constexpr int kProblemTitleTop = 18, kProblemGridGap = 12, kProblemItemGa
                      kProblemTextHeight = 105, kProblemTipGap = 18, kProblemButtonGap = 30, kProblemButtonHeight = 42,
                      kProblemBottom = 25, kProblemMaxPictures = 3, kProblemMaxLength = 800;
 inline constexpr int kProblemTitleFont = 14, kProblemTipFont = 12, kProblemTextFont = 13;
-inline constexpr int kProblemCloseDelayMs = 500;
+inline constexpr std::chrono::milliseconds kProblemCloseDelay{500};
 
 } // namespace deposit_metrics

@@ -294,7 +294,7 @@ void OVRINDepositChannelListTableViewCellzqv::hideRewardStrip() {
 platform::Timer& OVRINDepositChannelListTableViewCellzqv::timer() {
     if (!m_timer) {
         QPointer<OVRINDepositChannelListTableViewCellzqv> self(this);
-        m_timer = std::make_unique<platform::Timer>(1000, true, this, [self] {
+        m_timer = std::make_unique<platform::Timer>(kCountdownTick, true, this, [self] {
             if (self)
                 self->ovrin_handleTimer();
         });

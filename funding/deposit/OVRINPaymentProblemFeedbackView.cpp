@@ -244,7 +244,7 @@ void OVRINPaymentProblemFeedbackView::sendFeedback(const QStringList& addresses,
             return;
         }
         showHUDSuccess(view, NSLocalizedString(QStringLiteral("Msg_Successful")));
-        QTimer::singleShot(kProblemCloseDelayMs, self, [self] {
+        QTimer::singleShot(kProblemCloseDelay, self, [self] {
             if (!self || !self->weakParentViewController)
                 return;
             if (platform::NavigationController* nav = self->weakParentViewController->navigationController())

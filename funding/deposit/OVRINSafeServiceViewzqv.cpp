@@ -35,7 +35,7 @@ bool OVRINSafeServiceViewzqv::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange && parentWidget() && !m_scheduled) {
         m_scheduled = true;
         QPointer<OVRINSafeServiceViewzqv> self(this);
-        QTimer::singleShot(kSafeStripSwapMs, this, [self] {
+        QTimer::singleShot(kSafeStripSwap, this, [self] {
             if (self)
                 self->showChecked();
         });

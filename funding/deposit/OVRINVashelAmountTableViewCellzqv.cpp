@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "funding/deposit/DepositCard.h"
 #include "funding/deposit/DepositMetrics.h"
 #include "funding/deposit/OVRINQuickDepositInputGridCellzqv.h"
@@ -174,7 +174,7 @@ platform::AttributedString OVRINVashelAmountTableViewCellzqv::tileText(int index
                        || deposit_amounts::compare(m_rateModel->rate, QStringLiteral("0")) == 0;
     if (plain)
         return platform::AttributedString(shown);
-    const QString usd = qj_decimalWithType(3, amount, m_rateModel->rate, 2);
+    const QString usd = decimal::divide(amount, m_rateModel->rate, 2);
     platform::AttributedString text(
         QStringLiteral("%1\n").arg(shown),
         platform::TextAttributes().withColor(selected ? theme.themeAuxiliaryColor : theme.titleColor));

@@ -1,6 +1,6 @@
 #include "funding/payment/ActivityBonus.h"
 
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "funding/payment/DepositAmounts.h"
 
 namespace activity_bonus {
@@ -11,7 +11,7 @@ OVRINFirstDepositNoviceRechargeModelPtr calculate(const OVRINFirstDepositNoviceR
     if (!holder)
         return nullptr;
     const QString money = holder->money;
-    QString bonus = qj_decimalWithType(2, money, info ? info->cashbackFactor : QString());
+    QString bonus = decimal::multiply(money, info ? info->cashbackFactor : QString());
     QString cash = QStringLiteral("0");
     if (info) {
         for (const OVRINFirstDepositNoviceRechargeModelPtr& tier : info->u_depositBonus()) {
@@ -24,7 +24,7 @@ OVRINFirstDepositNoviceRechargeModelPtr calculate(const OVRINFirstDepositNoviceR
         if (!info->firstDeposit) {
             const OVRINLimitedTimeActivityInfoModelzqv limits =
                 info->limitedTimeActivityInfo.value_or(OVRINLimitedTimeActivityInfoModelzqv{});
-            QString cap = qj_decimalWithType(1, limits.cashBonusLimit, limits.acquiredCashBonus);
+            QString cap = decimal::subtract(limits.cashBonusLimit, limits.acquiredCashBonus);
             // A user who has collected more than the limit may collect nothing more, never
             // a negative amount.
             if (deposit_amounts::compare(cap, QStringLiteral("0")) < 0)
@@ -35,12 +35,12 @@ OVRINFirstDepositNoviceRechargeModelPtr calculate(const OVRINFirstDepositNoviceR
     }
     if (channel) {
         if (!channel->rewardCashback.isEmpty()) {
-            const QString rate = qj_decimalWithType(2, QStringLiteral("0.01"), channel->rewardCashback);
-            bonus = qj_decimalWithType(0, bonus, qj_decimalWithType(2, money, rate));
+            const QString rate = decimal::multiply(QStringLiteral("0.01"), channel->rewardCashback);
+            bonus = decimal::add(bonus, decimal::multiply(money, rate));
         }
         if (!channel->rewardCashbonus.isEmpty()) {
-            const QString rate = qj_decimalWithType(2, QStringLiteral("0.01"), channel->rewardCashbonus);
-            cash = qj_decimalWithType(0, cash, qj_decimalWithType(2, money, rate));
+            const QString rate = decimal::multiply(QStringLiteral("0.01"), channel->rewardCashbonus);
+            cash = decimal::add(cash, decimal::multiply(money, rate));
         }
     }
     OVRINFirstDepositNoviceRechargeModelPtr result = holder->copy();

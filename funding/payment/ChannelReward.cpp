@@ -1,7 +1,7 @@
 #include "funding/payment/ChannelReward.h"
 
 #include "config/OVRINBundleExzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "funding/payment/DepositAmounts.h"
 #include "funding/payment/DepositText.h"
 
@@ -11,10 +11,10 @@ namespace channel_reward {
 
 std::optional<Reward> of(const OVRINChannelModelzqv& channel) {
     if (deposit_amounts::isPositive(channel.rewardCashbonus))
-        return Reward{Kind::CashBonus, qj_decimalWithType(0, channel.rewardCashbonus, QStringLiteral("0")),
+        return Reward{Kind::CashBonus, decimal::add(channel.rewardCashbonus, QStringLiteral("0")),
                       channel.cashbonusDeadline};
     if (deposit_amounts::isPositive(channel.rewardCashback))
-        return Reward{Kind::Cashback, qj_decimalWithType(0, channel.rewardCashback, QStringLiteral("0")),
+        return Reward{Kind::Cashback, decimal::add(channel.rewardCashback, QStringLiteral("0")),
                       channel.cashbackDeadline};
     return std::nullopt;
 }

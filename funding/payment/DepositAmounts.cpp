@@ -1,5 +1,6 @@
 #include "funding/payment/DepositAmounts.h"
 
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "market/core/DecimalCompare.h"
 
@@ -36,16 +37,16 @@ Preview preview(const QString& amount, const QString& commission, const QString&
     Preview out;
     // An absent amount is the empty text: 0, with a result.
     const QString amountText = amount.isNull() ? QStringLiteral("") : amount;
-    const QString rawFee = qj_decimalWithType(2, amountText, commission);
-    out.fee = qj_decimalWithType(3, rawFee, QStringLiteral("100.0"), 2);
-    out.total = qj_decimalWithType(0, amountText, out.fee, 2);
-    out.paid = qj_decimalWithType(2, out.total, rate, digits);
+    const QString rawFee = decimal::multiply(amountText, commission);
+    out.fee = decimal::divide(rawFee, QStringLiteral("100.0"), 2);
+    out.total = decimal::add(amountText, out.fee, 2);
+    out.paid = decimal::multiply(out.total, rate, digits);
     return out;
 }
 
 QString rewardOf(const QString& amount, const QString& percent) {
-    const QString share = qj_decimalWithType(2, percent, QStringLiteral("0.01"));
-    return qj_decimalWithType(2, amount.isNull() ? QStringLiteral("") : amount, share, 2, DecimalNumber::Plain,
+    const QString share = decimal::multiply(percent, QStringLiteral("0.01"));
+    return decimal::multiply(amount.isNull() ? QStringLiteral("") : amount, share, 2, DecimalNumber::Plain,
                               QString());
 }
 
