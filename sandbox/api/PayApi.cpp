@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
@@ -77,9 +78,17 @@ HttpResponse orderAnswer(DepositDesk& desk, const DepositOrder& order) {
 }
 
 // The order a payment web page names with its token; none for a wrong pair.
+// The payment web page's keys: in the query of its reads; in the JSON text body of its
+// writes, whose parameters never come in the query (the app's envelope refuses them there).
+QString cashierKey(const HttpRequest& request, const QString& name) {
+    if (request.method != "POST")
+        return request.query.queryItemValue(name, QUrl::FullyDecoded);
+    return QJsonDocument::fromJson(request.body).object().value(name).toString();
+}
+
 std::optional<DepositOrder> cashierOrder(DepositDesk& desk, const HttpRequest& request) {
-    const QString orderNo = request.query.queryItemValue(QStringLiteral("orderNo"), QUrl::FullyDecoded);
-    const QString token = request.query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
+    const QString orderNo = cashierKey(request, QStringLiteral("orderNo"));
+    const QString token = cashierKey(request, QStringLiteral("token"));
     const std::optional<DepositOrder> order = desk.store().order(orderNo);
     if (!order || order->kind != QLatin1String("H5") || order->pageToken.isEmpty() || token != order->pageToken)
         return std::nullopt;
@@ -215,7 +224,7 @@ void registerCashier(SandboxServer& server, DepositDesk* desk) {
         const std::optional<DepositOrder> order = cashierOrder(*desk, request);
         if (!order)
             return HttpResponse::failure(broker_terms::kOrderNotFound, QStringLiteral("There is no such payment"));
-        const QString result = request.query.queryItemValue(QStringLiteral("result"));
+        const QString result = cashierKey(request, QStringLiteral("result"));
         if (result != QLatin1String("SUCCESS") && result != QLatin1String("FAIL"))
             return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("result must be SUCCESS or FAIL"));
         const TradeOutcome<DepositOrder> settled = desk->settle(order->orderNo, result == QLatin1String("SUCCESS"));

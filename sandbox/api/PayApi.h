@@ -30,7 +30,8 @@ class SandboxServer;
 // The payment web page ("/cashier/index.html?orderNo=&token=", on the web domain) reads
 // its order and pays or declines it with the order's page token:
 //   GET  /cashier/api/order   orderNo, token        {orderNo, amount, fee, totalAmount, ...}
-//   POST /cashier/api/pay     orderNo, token, result (SUCCESS|FAIL)   (query only, no body)
+//   POST /cashier/api/pay     {orderNo, token, result: SUCCESS|FAIL}  (a JSON text body, as
+//                             text/plain: no query, and no form for the envelope to decrypt)
 //
 // A credited deposit sends the push {"aps": {"alert", "link"}} on the user's push channel,
 // the link "ovrin://qvx/deposit/arrived?orderNo=&cashBonus=&cashback=".

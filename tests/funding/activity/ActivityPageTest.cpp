@@ -20,6 +20,7 @@
 #include "tests/funding/FundingTestSupport.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include "ui/input/OVRINTextFieldView.h"
+#include "trade/opening/OVRINOpenAccountFlowProtocolViewzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "user/account/OVRINBindMobileOrEmailViewControllerzqv.h"
 #include "user/input/OVRINSmsCodeTextFieldView.h"
@@ -134,6 +135,29 @@ TEST_F(ActivityPage, TheAgreementGatesDepositWhichOpensTheAmountPageThatAsksBefo
     settleScreens();
     ASSERT_TRUE(page->bottomView()->depositB()->isEnabled());
 
+    // The agreements open on a page of their own: Cancel unticks the box, Accept ticks it,
+    // and each comes back to the offer.
+    const auto answerAgreements = [&](bool accept) {
+        tap(page->agreementLabel());
+        ASSERT_TRUE(testing_support::spinUntil([&] {
+            settleScreens();
+            return nav->topViewController() != page;
+        }));
+        auto* agreements = nav->topViewController()->view()->findChild<OVRINOpenAccountFlowProtocolViewzqv*>();
+        ASSERT_TRUE(agreements);
+        tap(accept ? agreements->acceptButton() : agreements->cancelButton());
+        ASSERT_TRUE(testing_support::spinUntil([&] {
+            settleScreens();
+            return nav->topViewController() == page;
+        }));
+    };
+    answerAgreements(false);
+    EXPECT_FALSE(page->privacyButton()->isSelected());
+    EXPECT_FALSE(page->bottomView()->depositB()->isEnabled());
+    answerAgreements(true);
+    EXPECT_TRUE(page->privacyButton()->isSelected());
+    ASSERT_TRUE(page->bottomView()->depositB()->isEnabled());
+
     tap(page->bottomView()->depositB());
     auto* amount = waitTopPage<OVRINVashelViewControllerzqv>();
     ASSERT_TRUE(amount);
@@ -239,6 +263,9 @@ TEST_F(ActivityPage, WithoutAnEmailAddressTheGuardLeadsThroughTheBindingToTheOff
     // Bound, the road goes on to the offer.
     auto* page = waitTopPage<OVRINFirstDepositViewControllerzqv>(15000);
     ASSERT_TRUE(page);
+    const QList<platform::ViewController::Ptr> stack = nav->viewControllers();
+    ASSERT_GE(stack.size(), 2);
+    EXPECT_EQ(stack.at(stack.size() - 2).get(), bind) << "the binding page stays under the offer";
     EXPECT_EQ(session().user()->email, email);
     EXPECT_EQ(requestsTo("/activity/deposit/info").size(), 1);
 }

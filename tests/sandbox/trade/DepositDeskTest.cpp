@@ -53,19 +53,29 @@ protected:
         return QUrl(made.value("data").toObject().value("openAddress").toString());
     }
     static QString orderOf(const QUrl& page) { return QUrlQuery(page).queryItemValue("orderNo"); }
-    // The payment web page's call with the page's own key.
-    QJsonObject cashier(const QByteArray& method, const QUrl& page, const QString& extra = {}) {
-        QUrl url(QStringLiteral("http://127.0.0.1:%1%2?%3%4")
+    // The payment web page's call with the page's own key: a read with the keys in its
+    // query, a payment (or a decline) with them in its JSON text body, as the page sends it.
+    QJsonObject cashier(const QByteArray& method, const QUrl& page, const QString& result = {}) {
+        const bool pays = method == "POST";
+        QUrl url(QStringLiteral("http://127.0.0.1:%1%2")
                      .arg(server().port())
-                     .arg(method == "GET" ? "/cashier/api/order" : "/cashier/api/pay", page.query(QUrl::FullyEncoded),
-                          extra));
+                     .arg(pays ? "/cashier/api/pay" : "/cashier/api/order"));
+        if (!pays)
+            url.setQuery(page.query(QUrl::FullyEncoded));
         QNetworkRequest request(url);
         request.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
-        QNetworkReply* reply = m_plain.sendCustomRequest(request, method);
+        QNetworkReply* reply = m_plain.sendCustomRequest(request, method, pays ? payBody(page, result) : QByteArray());
         EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
         delete reply;
         return answer;
+    }
+    static QByteArray payBody(const QUrl& page, const QString& result) {
+        const QUrlQuery keys(page);
+        return QJsonDocument(QJsonObject{{"orderNo", keys.queryItemValue("orderNo", QUrl::FullyDecoded)},
+                                         {"token", keys.queryItemValue("token", QUrl::FullyDecoded)},
+                                         {"result", result}})
+            .toJson(QJsonDocument::Compact);
     }
     QList<sandbox::FundFlow> flows() { return store().fundFlows(live.id, 0, 0, 0, 100); }
     QJsonArray pushesTo(const QString& userId) {
@@ -167,14 +177,12 @@ TEST_F(DepositDeskTest, APaidOrderIsCreditedOnceHoweverOftenItsPaymentIsReported
     // Many reports at once, from the page and from the provider's side.
     QList<QNetworkReply*> replies;
     for (int i = 0; i < 8; ++i) {
-        QUrl pay(QStringLiteral("http://127.0.0.1:%1/cashier/api/pay?%2&result=SUCCESS")
-                     .arg(server().port())
-                     .arg(page.query(QUrl::FullyEncoded)));
-        // As the page's fetch sends it: no body, so no form to decrypt.
-        QNetworkRequest page(pay);
-        page.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
-        replies.append(m_plain.post(page, QByteArray()));
-        QNetworkRequest control(QUrl(QStringLiteral("http://127.0.0.1:%1/__sandbox/pay/order").arg(server().port())));
+        // As the page's fetch sends it: a JSON text body, no form to decrypt.
+        QNetworkRequest pay(QUrl(QStringLiteral("http://127.0.0.1:%1/cashier/api/pay").arg(server().port())));
+        pay.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
+        replies.append(m_plain.post(pay, payBody(page, QStringLiteral("SUCCESS"))));
+        QNetworkRequest control(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/__sandbox/pay/order").arg(server().controlPort())));
         control.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         replies.append(m_plain.post(control, QJsonDocument(QJsonObject{{"orderNo", orderNo}}).toJson()));
     }
@@ -215,11 +223,24 @@ TEST_F(DepositDeskTest, AFailedPaymentCreditsNothingAndAClosedOrderStaysClosed) 
     query.removeQueryItem("token");
     query.addQueryItem("token", QString(32, QLatin1Char('0')));
     forged.setQuery(query);
-    EXPECT_EQ(code(cashier("POST", forged, "&result=SUCCESS")), 808);
+    EXPECT_EQ(code(cashier("POST", forged, "SUCCESS")), 808);
     EXPECT_EQ(code(cashier("GET", forged)), 808);
+    // A payment with its keys in the query is refused, as every write's query parameters are.
+    {
+        QUrl inQuery(QStringLiteral("http://127.0.0.1:%1/cashier/api/pay").arg(server().port()));
+        QUrlQuery keys(page);
+        keys.addQueryItem("result", "SUCCESS");
+        inQuery.setQuery(keys);
+        QNetworkRequest request(inQuery);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
+        QNetworkReply* reply = m_plain.post(request, QByteArray());
+        ASSERT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+        EXPECT_EQ(code(QJsonDocument::fromJson(reply->readAll()).object()), 400);
+        delete reply;
+    }
 
-    EXPECT_EQ(cashier("POST", page, "&result=FAIL").value("data").toObject().value("status").toString(), "FAIL");
-    EXPECT_EQ(cashier("POST", page, "&result=SUCCESS").value("data").toObject().value("status").toString(), "FAIL");
+    EXPECT_EQ(cashier("POST", page, "FAIL").value("data").toObject().value("status").toString(), "FAIL");
+    EXPECT_EQ(cashier("POST", page, "SUCCESS").value("data").toObject().value("status").toString(), "FAIL");
     EXPECT_EQ(code(control("POST", "pay/order", {{"orderNo", orderOf(page)}})), 200);
     EXPECT_TRUE(reload(live).balance.isZero());
     EXPECT_TRUE(flows().isEmpty());
