@@ -9,6 +9,7 @@
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/MarketApi.h"
+#include "sandbox/api/PayApi.h"
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/api/ActivityApi.h"
 #include "sandbox/api/AlarmApi.h"
@@ -221,6 +222,7 @@ void SandboxServer::registerApi() {
     registerAlarmApi(*this);
     registerActivityApi(*this);
     registerPushApi(*this);
+    registerPayApi(*this);
     registerWebApi(*this);
 }
 

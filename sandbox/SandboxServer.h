@@ -22,6 +22,7 @@ class ApiSessions;
 class MarketHistoryStore;
 class MarketSimulator;
 class PriceAlarms;
+class PushGateway;
 class SandboxDatabase;
 class StompBroker;
 class TradeStore;
@@ -92,6 +93,9 @@ public:
     TradingAccounts& tradingAccounts() { return *m_tradingAccounts; }
     // The users' price alerts, checked as the market moves.
     PriceAlarms& priceAlarms() { return *m_priceAlarms; }
+    // The push service once its endpoints are registered (see PushApi); none before.
+    PushGateway* pushGateway() const { return m_pushGateway; }
+    void setPushGateway(PushGateway* gateway) { m_pushGateway = gateway; }
     // Whether the user's server switch of the type ("MARKET_ALARM", ...) is on, as the
     // configuration endpoints keep it (false until they are registered).
     bool userSwitchOn(const QString& userId, const QString& type) const {
@@ -144,6 +148,7 @@ private:
     std::unique_ptr<MarketHistoryStore> m_marketHistory;
     std::shared_ptr<ApiEnvelope> m_envelope;
     std::function<bool(const QString&, const QString&)> m_userSwitch;
+    PushGateway* m_pushGateway = nullptr;
     bool m_brokersRunning = true;
     QString m_startRefusal; // why start() refuses
 };

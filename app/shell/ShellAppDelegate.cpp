@@ -27,6 +27,9 @@
 #include "app/shell/OVRINShellRegistration.h"
 #include "app/shell/ShellTradeFollower.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "funding/activity/OVRINActivityRegistration.h"
+#include "funding/deposit/OVRINDepositRegistration.h"
+#include "funding/payment/OVRINDepositArrivedPushes.h"
 #include "market/alerts/OVRINAlertsRegistration.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
@@ -140,6 +143,8 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerQuotesClasses();
     ovrin_registerAlertsClasses();
     ovrin_registerTradeHistoryClasses();
+    ovrin_registerDepositClasses();
+    ovrin_registerActivityClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -309,6 +314,8 @@ void ShellAppDelegate::ovrin_pushLocalNotificationWithName(const QString& title,
 
 void ShellAppDelegate::didReceiveRemoteNotification(const QVariantMap& userInfo) {
     const QString link = linkOf(userInfo);
+    // Only a deposit-arrived link a push brought opens the arrival alert, with its amounts.
+    OVRINDepositArrivedPushes::shared().admit(link);
     if (link.startsWith(kChatLink))
         ovrin_handleWithURLString(link);
 }
