@@ -7,6 +7,7 @@
 #include "sandbox/api/ApiSessions.h"
 #include "sandbox/api/UserApi.h"
 #include "sandbox/api/CommonApi.h"
+#include "sandbox/api/GeniusApi.h"
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/MarketApi.h"
 #include "sandbox/api/ConfigApi.h"
@@ -18,6 +19,7 @@
 #include "sandbox/alarm/PriceAlarms.h"
 #include "sandbox/api/WebApi.h"
 #include "sandbox/control/ControlApi.h"
+#include "sandbox/genius/GeniusDesk.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
 #include "sandbox/store/SandboxDatabase.h"
@@ -145,6 +147,8 @@ void SandboxServer::openDatabase() {
     m_trading = std::make_unique<TradingEngine>(*m_tradeStore, *m_market);
     m_tradingAccounts = std::make_unique<TradingAccounts>(*m_trading, *m_database);
     m_priceAlarms = std::make_unique<PriceAlarms>(*m_database, *m_market);
+    m_geniusStore = std::make_unique<GeniusStore>(*m_database);
+    m_genius = std::make_unique<GeniusDesk>(*m_geniusStore, *m_trading, m_tradingAccounts->users(), m_options.seed);
 }
 
 void SandboxServer::registerApi() {
@@ -162,6 +166,7 @@ void SandboxServer::registerApi() {
     registerAiTrackingApi(*this);
     registerTradeApi(*this);
     registerAlarmApi(*this);
+    registerGeniusApi(*this);
     registerActivityApi(*this);
     registerPushApi(*this);
     registerWebApi(*this);

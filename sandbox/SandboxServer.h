@@ -19,6 +19,8 @@ namespace sandbox {
 
 class ApiEnvelope;
 class ApiSessions;
+class GeniusDesk;
+class GeniusStore;
 class MarketSimulator;
 class PriceAlarms;
 class SandboxDatabase;
@@ -75,6 +77,8 @@ public:
     TradingAccounts& tradingAccounts() { return *m_tradingAccounts; }
     // The users' price alerts, checked as the market moves.
     PriceAlarms& priceAlarms() { return *m_priceAlarms; }
+    // Copy trading: geniuses, published orders, copies and watches.
+    GeniusDesk& genius() { return *m_genius; }
     // Whether the user's server switch of the type ("MARKET_ALARM", ...) is on, as the
     // configuration endpoints keep it (false until they are registered).
     bool userSwitchOn(const QString& userId, const QString& type) const {
@@ -121,6 +125,8 @@ private:
     std::unique_ptr<TradingEngine> m_trading;
     std::unique_ptr<TradingAccounts> m_tradingAccounts;
     std::unique_ptr<PriceAlarms> m_priceAlarms;
+    std::unique_ptr<GeniusStore> m_geniusStore;
+    std::unique_ptr<GeniusDesk> m_genius;
     std::shared_ptr<ApiEnvelope> m_envelope;
     std::function<bool(const QString&, const QString&)> m_userSwitch;
     bool m_brokersRunning = true;

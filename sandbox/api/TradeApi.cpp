@@ -90,7 +90,7 @@ QJsonArray tradeApiPositions(TradingEngine& engine, const TradeAccount& account,
         if (!symbol.isEmpty() && position.symbol != symbol)
             continue;
         if (const std::optional<PositionValue> v = engine.value(position, account, prices))
-            list.append(trade_json::position(position, *v, false));
+            list.append(trade_json::position(position, *v, false, engine.isPublished(position.id)));
     }
     return list;
 }
@@ -116,7 +116,7 @@ HttpResponse tradeApiPositionDetail(TradingEngine& engine, const TradeAccount& a
     const std::optional<PositionValue> v = engine.value(*found, account, engine.pricesNow());
     if (!v)
         return tradeApiBadRequest(QStringLiteral("%1 has no price now").arg(found->symbol));
-    return HttpResponse::envelope(trade_json::position(*found, *v, true));
+    return HttpResponse::envelope(trade_json::position(*found, *v, true, engine.isPublished(found->id)));
 }
 
 void registerOrders(HttpRouter& api, TradingAccounts& accounts) {

@@ -49,7 +49,7 @@ QJsonObject capital(const AccountCapital& c) {
                         QStringLiteral("Profits made with a cash bonus can be withdrawn once the bonus terms are met.")}};
 }
 
-QJsonObject position(const TradeOrder& order, const PositionValue& v, bool detail) {
+QJsonObject position(const TradeOrder& order, const PositionValue& v, bool detail, bool published) {
     const MarketSymbol& symbol = *v.symbol;
     QJsonObject o{{QStringLiteral("orderId"), order.id},
                   {QStringLiteral("symbol"), symbol.code},
@@ -76,7 +76,7 @@ QJsonObject position(const TradeOrder& order, const PositionValue& v, bool detai
                   {QStringLiteral("tradeOpen"), v.prices.open},
                   {QStringLiteral("nextOpenTime"), double(v.prices.nextOpenTime)},
                   {QStringLiteral("tradeOpenType"), order.isVoucher() ? QStringLiteral("VOUCHER") : QStringLiteral("NORMAL")},
-                  {QStringLiteral("publishOrderFlag"), false}};
+                  {QStringLiteral("publishOrderFlag"), published}};
     tradeJsonInsertStop(o, "sl", order.sl, symbol.digits);
     tradeJsonInsertStop(o, "tp", order.tp, symbol.digits);
     if (order.isVoucher())
