@@ -55,6 +55,10 @@ public:
     // The chosen coupon, and a tap on the coupon row.
     virtual std::optional<OVRINCouponsModelForTrade> selectedCoupon() const { return std::nullopt; }
     virtual void ovrin_showCouponSheet() {}
+    // The trading terms and the price have arrived (the form shows them already).
+    virtual void termsLoaded() {}
+    // The user changed the lots.
+    virtual void lotsChanged(const QString& lots) { Q_UNUSED(lots); }
     // The market is closed: the closed-market alert for the next opening (ms, 0: none).
     virtual void showClosedMarket(qint64 nextOpenTime) = 0;
     // The draft passed the checks: hand it to the submission with its margin.
@@ -70,6 +74,9 @@ struct OrderFormOpening {
     bool pending = false;
     QString version;
     bool couponRow = false; // the coupon order page's coupon row
+    // The trading terms come from "/trade/symbol/info" alone, without the symbol's detail
+    // (the copy sheet's way); a symbol without a code loads nothing.
+    bool termsOnly = false;
 };
 
 // The header views the form keeps current; the screen lays them out.
@@ -186,6 +193,7 @@ private:
     QList<OVRINSubmitModelPtr> m_submitModelArray;
     QList<OVRINRowItemzqv> m_rows;
     QString m_version;
+    bool m_termsOnly = false;
     OrderFormViews m_views;
     bool m_loaded = false;
     bool m_loading = false;
