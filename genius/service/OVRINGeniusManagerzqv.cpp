@@ -1,43 +1,107 @@
-#include "genius/copy/OVRINGeniusManagerzqv.h"
+#include "genius/service/OVRINGeniusManagerzqv.h"
 
-#include "config/OVRINBundleExzqv.h"
-#include "foundation/network/OVRINBaseNetServicezqv.h"
+#include "app/router/OVRINRouterzqv.h"
+#include "genius/service/OVRINGeniusNetServicezqv.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainQueue.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/ui/controller/ViewController.h"
-#include "platform/ui/view/View.h"
-#include "ui/popup/OVRINAlertViewzqv.h"
-#include "ui/state/UIView+Hud.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
+#include "user/session/OVRINUserManagerzqv.h"
 
 #include <QPointer>
 
 namespace {
 
-class GeniusPublishService : public OVRINBaseNetServicezqv {
-public:
-    static ZQHTask publish(const QString& orderId, Completion completion) {
-        return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/follow/order/publishOrder")),
-                                assembleAccountWithParms({{QStringLiteral("openOrderId"), orderId}}),
-                                QStringLiteral("POST"), {}, std::move(completion));
-    }
-};
+std::shared_ptr<OVRINGeniusPresenter>& geniusPresenter() {
+    static std::shared_ptr<OVRINGeniusPresenter> presenter;
+    return presenter;
+}
+
+bool geniusPresenterMissing(const char* flow) {
+    if (geniusPresenter())
+        return false;
+    platform::Log::warn(QStringLiteral("genius"), QStringLiteral("no screens to show the %1").arg(QLatin1String(flow)));
+    return true;
+}
 
 } // namespace
 
+void OVRINGeniusManagerzqv::setPresenter(std::shared_ptr<OVRINGeniusPresenter> presenter) {
+    geniusPresenter() = std::move(presenter);
+}
+
+OVRINGeniusPresenter* OVRINGeniusManagerzqv::presenter() { return geniusPresenter().get(); }
+
+bool OVRINGeniusManagerzqv::isGenius() {
+    const OVRINUserManagerzqv::UserPtr user = OVRINUserManagerzqv::sharedManager().user();
+    return user && user->master();
+}
+
+void OVRINGeniusManagerzqv::publish(const QString& orderId,
+                                    std::function<void(const OVRINResponseResultzqv& result)> completionBlock) {
+    OVRINGeniusNetServicezqv::ovrin_geniusPushOrderWithId(orderId, [completionBlock](const OVRINResponseResultzqv& result) {
+        if (completionBlock)
+            completionBlock(result);
+    });
+}
+
 void OVRINGeniusManagerzqv::ovrin_showPublishAlert(platform::ViewController* controller, const QString& orderId,
                                                    std::function<void(const OVRINResponseResultzqv& result)> completionBlock) {
+    if (geniusPresenterMissing("publish confirmation"))
+        return;
     QPointer<platform::ViewController> screen(controller);
-    auto publish = [screen, orderId, completionBlock] {
-        if (screen)
-            showHUDLoading(screen->view());
-        GeniusPublishService::publish(orderId, [screen, completionBlock](const OVRINResponseResultzqv& result) {
-            if (screen)
-                dismissHUDLoading(screen->view());
+    geniusPresenter()->showPublishConfirmation(controller, [screen, orderId, completionBlock] {
+        if (OVRINGeniusPresenter* shown = presenter())
+            shown->showBusy(screen, true);
+        publish(orderId, [screen, completionBlock](const OVRINResponseResultzqv& result) {
+            if (OVRINGeniusPresenter* shown = presenter())
+                shown->showBusy(screen, false);
             if (completionBlock)
                 completionBlock(result);
         });
+    });
+}
+
+void OVRINGeniusManagerzqv::follow(platform::ViewController* controller, const OVRINGeniusFollowListModelzqv& followModel,
+                                   qint64 side, const QString& volume) {
+    if (!OVRINUserManagerzqv::sharedManager().isLogin()) {
+        OVRINRouterzqv::openURLString(
+            OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QStringLiteral("/app/login")),
+            nullptr);
+        return;
+    }
+    if (geniusPresenterMissing("copy flow"))
+        return;
+    if (!followModel.tradeOpen) {
+        geniusPresenter()->showMarketClosed(followModel.nextOpenTime, controller);
+        return;
+    }
+    if (!ovrin_checkAndHandleEnableSubmit(OVRINTradeAccountManagerzqv::shardManager(), controller))
+        return;
+
+    const GeniusFollowRequest request{followModel.symbol, side, volume, followModel.tp, followModel.sl,
+                                      followModel.followOrderId};
+    QPointer<platform::ViewController> screen(controller);
+    auto openSheet = [screen, request] {
+        if (OVRINGeniusPresenter* shown = presenter())
+            shown->showFollowSheet(screen, request);
     };
-    OVRINAlertViewzqv::viewWithTitle(QString(), NSLocalizedString(QStringLiteral("Genius_Alert_Text1")), Qt::AlignCenter,
-                                     {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Cancel")), 0),
-                                      OVRINAlertActionzqv::actionWithTitle(
-                                          NSLocalizedString(QStringLiteral("Genius_Publish")), 1, publish)})
-        ->showAlertViewStyleOnParentController(controller);
+    platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    if (defaults.boolean(kGeniusFollowAlertKey)) {
+        openSheet();
+        return;
+    }
+    platform::MainQueue::async([screen, openSheet] {
+        OVRINGeniusPresenter* shown = presenter();
+        if (!shown)
+            return;
+        shown->showFollowExplanation(screen, [openSheet] {
+            platform::UserDefaults& store = platform::UserDefaults::standard();
+            store.set(kGeniusFollowAlertKey, true);
+            store.synchronize();
+            openSheet();
+        });
+    });
 }

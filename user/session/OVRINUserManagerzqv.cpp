@@ -5,7 +5,7 @@
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/KeyChainManager.h"
-#include "genius/copy/OVRINGeniusNetServicezqv.h"
+#include "genius/service/OVRINGeniusNetServicezqv.h"
 #include "messages/center/OVRINMessageNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include "chat/transport/OVRINChatImUserInfoModelzqv.h"
 #include "foundation/util/OVRINBaseModelzqv.h"
-#include "genius/copy/OVRINMyGeniusModelzqv.h"
+#include "genius/core/OVRINMyGeniusModelzqv.h"
 
 #include <QJsonObject>
 #include <QString>
