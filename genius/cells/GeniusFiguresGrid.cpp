@@ -13,6 +13,8 @@
 
 namespace {
 namespace style = genius_style;
+// A long value (an open time) shrinks this far to fit its column.
+constexpr double kGridMinimumScale = 0.5;
 }
 
 GeniusFiguresGrid::GeniusFiguresGrid(const QStringList& titleKeys, QWidget* parent) : platform::View(parent) {
@@ -31,8 +33,10 @@ GeniusFiguresGrid::GeniusFiguresGrid(const QStringList& titleKeys, QWidget* pare
             platform::Label* title =
                 ovrin_createLabelWithText(NSLocalizedString(titleKeys.value(index)), titleFont, theme.lightTitleColor, Qt::AlignCenter);
             platform::Label* value = ovrin_createLabelWithText(QString(), valueFont, theme.titleColor, Qt::AlignCenter);
-            title->setAdjustsFontSizeToFitWidth(true);
-            value->setAdjustsFontSizeToFitWidth(true);
+            for (platform::Label* label : {title, value}) {
+                label->setAdjustsFontSizeToFitWidth(true);
+                label->setMinimumScaleFactor(kGridMinimumScale);
+            }
             value->setObjectName(QStringLiteral("figure%1").arg(index));
             ovrin_add(this, title);
             ovrin_add(this, value);

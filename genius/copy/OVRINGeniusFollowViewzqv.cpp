@@ -212,16 +212,17 @@ void OVRINGeniusFollowViewzqv::ovrin_setupViews(qint64 side) {
             self->ovrin_showRules();
     });
     ovrin_add(bar, m_rulesB);
+    // The rules button lies in the gap between the cashback and the action button.
     ovrin_makeLayouts(m_cashbackL, [this, bar](platform::ConstraintMaker& make) {
         make.left().equalTo(bar).offset(style::kInset);
         make.centerY().equalTo(m_actionB);
+        make.right().lessThanOrEqualTo(platform::anchors(m_actionB).left).offset(-style::kCashbackGap);
     });
     ovrin_makeLayouts(m_rulesB, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(platform::anchors(m_cashbackL).right);
         make.centerY().equalTo(m_cashbackL);
         make.width().equalTo(style::kRulesSize);
         make.height().equalTo(style::kRulesSize);
-        make.right().lessThanOrEqualTo(platform::anchors(m_actionB).left).offset(-style::kCashbackGap);
     });
     applyHeight();
 }

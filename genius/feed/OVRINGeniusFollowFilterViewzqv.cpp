@@ -9,6 +9,7 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/list/OVRINLeftAlignFlowLayoutzqv.h"
 
 namespace {
 namespace style = feed_style;
@@ -58,7 +59,8 @@ void OVRINGeniusFollowFilterViewzqv::ovrin_setupViews() {
         make.height().equalTo(theme.separatorHeight);
     });
 
-    auto* layout = new platform::CollectionFlowLayout;
+    // Four to a row, the last row from the left.
+    auto* layout = new OVRINLeftAlignFlowLayoutzqv;
     layout->setItemSize(OVRINGeniusFilterViewCellzqv::itemSize());
     layout->setMinimumLineSpacing(style::kPopUpRowSpacing);
     layout->setMinimumInteritemSpacing(style::kPopUpItemSpacing);

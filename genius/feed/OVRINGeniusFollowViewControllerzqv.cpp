@@ -17,6 +17,7 @@
 #include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
 #include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
@@ -77,8 +78,8 @@ void OVRINGeniusFollowViewControllerzqv::viewDidLoad() {
         table->setContentInset(QMarginsF(0, style::kListTopInset, 0,
                                          style::kListBottomInset + ZQHDeviceInfo::safeAreaTopAdapter(style::kHostTopBar) +
                                              ZQHDeviceInfo::safeAreaBottomAdapter(style::kHostBottomBar)));
-        // The list opens at its first row, under the filter bar.
-        table->setContentOffset(QPointF(0, -style::kListTopInset));
+        // The list opens at its first row, under the filter bar (and the page's bars).
+        table->setContentOffset(QPointF(0, -table->adjustedContentInset().top()));
     }
     QPointer<platform::TableView> shown(table);
     platform::NotificationCenter::defaultCenter().addObserver(this, kUserInfoChangeNotification,
@@ -115,6 +116,13 @@ void OVRINGeniusFollowViewControllerzqv::ovrin_setupViews() {
                 self->ovrin_sortBy(condition);
         };
         ovrin_add(view(), m_header);
+        // Under the bars of the page the feed is shown on, if any.
+        ovrin_makeLayouts(m_header, [this](platform::ConstraintMaker& make) {
+            make.left().right().equalTo(view());
+            make.top().equalTo(platform::anchors(view()).safeTop);
+            make.height().equalTo(style::kBarHeight);
+        });
+        ovrin_makeLayouts(m_cover, [this](platform::ConstraintMaker& make) { make.edges().equalTo(view()); });
         m_filterPopView = new OVRINGeniusFollowFilterViewzqv;
         m_filterPopView->setHidden(true);
         m_filterPopView->block = [self](const OVRINGeniusCategoryFilterModelzqv& item) {
@@ -122,7 +130,11 @@ void OVRINGeniusFollowViewControllerzqv::ovrin_setupViews() {
                 self->ovrin_pickCategory(item);
         };
         ovrin_add(view(), m_filterPopView);
-        m_filterPopView->move(0, int(style::kBarHeight));
+        ovrin_makeLayouts(m_filterPopView, [this](platform::ConstraintMaker& make) {
+            make.left().right().equalTo(view());
+            make.top().equalTo(platform::anchors(m_header).bottom);
+            make.height().equalTo(style::kPopUpHeight);
+        });
     }
     ovrin_addPullDownResreshHandler(table, [self] {
         if (self)
@@ -267,7 +279,6 @@ void OVRINGeniusFollowViewControllerzqv::didSelectRow(platform::TableView& table
 void OVRINGeniusFollowViewControllerzqv::setFiltersShown(bool shown) {
     if (!m_cover || !m_filterPopView)
         return;
-    m_cover->setFrame(view()->rect());
     m_cover->raise();
     m_header->raise();
     m_filterPopView->raise();

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIImage+TintColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/cells/GeniusFiguresGrid.h"
@@ -94,7 +95,8 @@ void OVRINGeniusOrderDetailHeaderzqv::ovrin_setupViews() {
 
     m_back = new platform::Button;
     m_back->setObjectName(QStringLiteral("backButton"));
-    m_back->setImage(platform::Images::named(QStringLiteral("ovrin_image_back")));
+    // White on the dark band.
+    m_back->setImage(qj_imageTintedWithColor(platform::Images::named(QStringLiteral("ovrin_image_back")), theme.themeTextColor));
     m_back->addAction(platform::ControlEvent::TouchUpInside, [] {
         if (platform::NavigationController* navigation = CommonKit::currentNavigationViewController())
             navigation->popViewController(true);
