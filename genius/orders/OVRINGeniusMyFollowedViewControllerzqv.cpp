@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "genius/orders/OVRINGeniusMyFollowedListViewControllerzqv.h"
+#include "ui/helpers/UIView+Layout.h"
 
 OVRINGeniusMyFollowedViewControllerzqv::OVRINGeniusMyFollowedViewControllerzqv() { setHidesBottomBarWhenPushed(true); }
 
@@ -12,6 +13,19 @@ void OVRINGeniusMyFollowedViewControllerzqv::viewDidLoad() {
     const QColor background = OVRINThemeManagerzqv::sharedManager().backgroundColor;
     if (CategoryTitleView* bar = categoryView())
         bar->setBackgroundColor(background);
+}
+
+void OVRINGeniusMyFollowedViewControllerzqv::viewDidLayoutSubviews() {
+    OVRINCommonPagerListRefreshViewControllerzqv::viewDidLayoutSubviews();
+    // The tabs start below the navigation bar the page runs under.
+    const int top = safeAreaInsets().top();
+    if (!pager() || top == m_pagerTop)
+        return;
+    m_pagerTop = top;
+    ovrin_remakeLayouts(pager(), [this, top](platform::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(view());
+        make.top().equalTo(view()).offset(top);
+    });
 }
 
 void OVRINGeniusMyFollowedViewControllerzqv::handlePagerDatas() {

@@ -12,5 +12,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void handlePagerDatas() override;
+
+private:
+    int m_pagerTop = -1;
 };

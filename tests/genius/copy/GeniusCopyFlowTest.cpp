@@ -2,7 +2,9 @@
 // the copy sheet (terms, price, stops, cashback, lots check, a failed load), the order it
 // sends and the position it opens, and the copy closing with the genius's order.
 
+#include "app/shell/OVRINRootViewControllerzqv.h"
 #include "genius/cells/OVRINHomeGeniusFollowTableViewCellzqv.h"
+#include "genius/feed/OVRINGeniusFollowFilterViewzqv.h"
 #include "genius/copy/OVRINGeniusFollowViewzqv.h"
 #include "genius/feed/OVRINGeniusFollowViewControllerzqv.h"
 #include "genius/orders/OVRINGeniusOrderDetailHeaderzqv.h"
@@ -14,6 +16,7 @@
 #include "tests/genius/GeniusTestSupport.h"
 #include "trade/order/OVRINQuotationLotTableViewCellzqv.h"
 #include "ui/controls/OVRINLabelzqv.h"
+#include "ui/helpers/CommonKit.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 
 namespace {
@@ -224,4 +227,62 @@ TEST_F(GeniusCopyFlow, TheDepositShortcutOfOneSheetDoesNotCarryIntoTheNext) {
     EXPECT_EQ(second->tableViewHeight(), 299) << "covered from the start: nothing to take back";
     second->form().lotsCell()->onLotChangedBlock(QStringLiteral("500"));
     EXPECT_EQ(second->tableViewHeight(), 299 + 40);
+}
+
+// As a user meets it from the app's root tabs: the feed from its link, a category picked, a
+// row's Copy through the explanation and the sheet, the position under the Trade tab, the
+// watched geniuses and the user's own orders from their links.
+TEST_F(GeniusCopyFlow, FromTheRootTabsAUserFiltersTheFeedCopiesARowAndFindsTheCopyEverywhere) {
+    signInWithDemoAccount(QStringLiteral("1.10000"));
+    const QString published = geniustest::GeniusScreenSuite::publishAsGenius("BTCUSD", "SELL", "0.02");
+    auto root = std::make_shared<OVRINRootViewControllerzqv>();
+    window->setRootViewController(root);
+    settleScreens();
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/follow")));
+    OVRINGeniusFollowViewControllerzqv* feed = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        platform::NavigationController* navigation = CommonKit::currentNavigationViewController();
+        feed = navigation ? qobject_cast<OVRINGeniusFollowViewControllerzqv*>(navigation->topViewController()) : nullptr;
+        return feed && feed->dataSourceArray().size() > 0;
+    }, 10000));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return feed->filterPopView()->models().size() > 1; }, 10000));
+    int crypto = -1;
+    for (int i = 0; i < feed->filterPopView()->models().size(); ++i)
+        if (feed->filterPopView()->models().at(i).model.categoryCode == QLatin1String("CRYPTO"))
+            crypto = i;
+    ASSERT_GT(crypto, 0);
+    feed->ovrin_openCategories();
+    feed->filterPopView()->pickItem(crypto);
+    feed->ovrin_sortBy(QStringLiteral("TIME"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return feed->orderAt(0) && feed->orderAt(0)->followOrderId == published; }, 10000));
+    settleScreens();
+    OVRINHomeGeniusFollowTableViewCellzqv* row = nullptr;
+    for (platform::TableViewCell* cell : feed->tableView()->visibleCells())
+        if (auto* found = qobject_cast<OVRINHomeGeniusFollowTableViewCellzqv*>(cell); found && found->model()->followOrderId == published)
+            row = found;
+    ASSERT_TRUE(row);
+    tap(row->copyButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return button(NSLocalizedString(QStringLiteral("Btn_IKnow"))) != nullptr; }));
+    ASSERT_TRUE(waitUntilTappable(button(NSLocalizedString(QStringLiteral("Btn_IKnow")))));
+    tap(button(NSLocalizedString(QStringLiteral("Btn_IKnow"))));
+    OVRINGeniusFollowViewzqv* sheet = waitForCopySheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->symbolL()->text(), "BTCUSD");
+    EXPECT_EQ(sheet->typeL()->text(), NSLocalizedString(QStringLiteral("Deal_Sell")));
+    const QString bid = sheet->form().symbolModel()->bid;
+    tap(sheet->actionB());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return geniustest::GeniusScreenSuite::copiesOf(published).size() == 1; }, 10000));
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/open")).last().value("price").toString(), bid) << "a sell at the bid";
+    refreshPositionsAndCapital();
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    EXPECT_EQ(manager().positionArray().first()->symbol, "BTCUSD");
+    EXPECT_EQ(manager().positionArray().first()->direction, "SELL");
+
+    // The copy is among the user's copied orders, with its own lots.
+    const QString copiedRow = QStringLiteral("BTCUSD ") + manager().positionArray().first()->volume;
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/orders")));
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return showsText(NSLocalizedString(QStringLiteral("Genius_Followed_Order"))) && showsText(copiedRow);
+    }, 10000)) << finder().visibleTexts().join(", ").toStdString();
+    render(QStringLiteral("genius-journey-my-orders.png"));
 }

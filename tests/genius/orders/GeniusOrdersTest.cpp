@@ -166,6 +166,9 @@ TEST_F(GeniusOrders, MyOrdersListTheCopiesWithoutCopyAndThePublishedOpenAndClose
     ASSERT_EQ(copiedRows.size(), 1);
     EXPECT_TRUE(copiedRows.first()->copyButton()->isHidden());
     EXPECT_EQ(requestsTo(QStringLiteral("/follow/order/mineOrder")).first().value("mineOrderType").toString(), "FOLLOW");
+    // Both tabs show under the navigation bar.
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Genius_My_Follow_Buy"))));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Genius_My_Follow_Publish"))));
     render(QStringLiteral("genius-my-copied-orders.png"));
 
     pager->selectTab(1);
