@@ -14,7 +14,6 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
-#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
@@ -331,20 +330,11 @@ void OVRINGeniusFollowViewzqv::sendDraft(const QString& margin, bool autoFollow)
     if (m_sending)
         return;
     m_sending = true;
-    OrderSubmission submission;
-    submission.draft = m_form->submitModel();
-    submission.margin = margin;
-    submission.followOrderId = m_followOrderId;
-    submission.autoFollow = autoFollow;
-    submission.version = m_form->version();
     QPointer<platform::ViewController> host = m_weakSuperVC;
-    submission.onCompletionBlock = [](const OVRINResponseResultzqv&) {};
-    submission.onGotoRecorderBlock = [host] {
-        if (host && host->navigationController())
-            host->navigationController()->popViewController(false);
-    };
-    doDismissAlertAndSheetView([host, submission]() mutable {
-        submission.controller = host;
-        submit(OVRINTradeAccountManagerzqv::shardManager(), std::move(submission));
-    });
+    submitFormFromSheet(*this, *m_form, m_weakSuperVC,
+                        {.margin = margin, .followOrderId = m_followOrderId, .autoFollow = autoFollow,
+                         .onGotoRecorderBlock = [host] {
+                             if (host && host->navigationController())
+                                 host->navigationController()->popViewController(false);
+                         }});
 }

@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/cells/GeniusNavigation.h"
+#include "genius/cells/GeniusPagedList.h"
 #include "genius/cells/OVRINHomeGeniusFollowTableViewCellzqv.h"
 #include "genius/feed/FeedStyle.h"
 #include "genius/feed/OVRINGeniusFollowFilterViewzqv.h"
@@ -136,15 +137,9 @@ void OVRINGeniusFollowViewControllerzqv::ovrin_setupViews() {
             make.height().equalTo(style::kPopUpHeight);
         });
     }
-    ovrin_addPullDownResreshHandler(table, [self] {
+    genius_lists::addPaging(this, [self] {
         if (self)
-            self->ovrin_requestFirstPage();
-    });
-    ovrin_addPullInfiniteScrollingHandler(table, [self] {
-        if (!self)
-            return;
-        ++self->pageNo;
-        self->ovrin_requestList();
+            self->ovrin_requestList();
     });
     if (m_communityFlag)
         ovrin_requestFirstPage();

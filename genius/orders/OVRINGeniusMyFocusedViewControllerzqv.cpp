@@ -3,12 +3,10 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "genius/cells/GeniusNavigation.h"
+#include "genius/cells/GeniusPagedList.h"
 #include "genius/cells/OVRINGeniusMyFocusedCellzqv.h"
 #include "genius/service/OVRINGeniusNetServicezqv.h"
-#include "ui/list/UIScrollView+QZRRefresh.h"
-#include "ui/state/OVRINPageLoadConfigzqv.h"
 #include "ui/state/UIView+Hud.h"
-#include "ui/state/UIView+PageLoad.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QPointer>
@@ -40,33 +38,21 @@ void OVRINGeniusMyFocusedViewControllerzqv::ovrin_setupViews() {
     table->registerCell<OVRINGeniusMyFocusedCellzqv>(cellID<OVRINGeniusMyFocusedCellzqv>());
     table->setTableFooterView(new platform::View);
     QPointer<OVRINGeniusMyFocusedViewControllerzqv> self(this);
-    ovrin_addPullDownResreshHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo = 1;
-        self->ovrin_request();
-    });
-    ovrin_addPullInfiniteScrollingHandler(table, [self] {
-        if (!self)
-            return;
-        ++self->pageNo;
-        self->ovrin_request();
+    genius_lists::addPaging(this, [self] {
+        if (self)
+            self->ovrin_request();
     });
 }
 
 void OVRINGeniusMyFocusedViewControllerzqv::ovrin_request() {
-    if (dataSourceArray().isEmpty())
-        ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
+    genius_lists::showLoadingWhenEmpty(this);
     QPointer<OVRINGeniusMyFocusedViewControllerzqv> self(this);
     const quint64 serial = ++m_requestSerial;
     const unsigned page = pageNo;
     OVRINGeniusNetServicezqv::ovrin_focusListWithModelClass(
         OVRINModelClass::of<Item>(), page, kFocusPageSize, [self, serial, page](const OVRINResponseResultzqv& result) {
-            if (!self || serial != self->m_requestSerial)
-                return;
-            self->pageNo = page;
-            self->ovrin_handleResponseResult(result, {}, OVRINPageLoadConfigzqv::emptyConfig(),
-                                             OVRINPageLoadConfigzqv::netErrorConfig());
+            if (self && serial == self->m_requestSerial)
+                genius_lists::takeAnswer(self, page, result);
         });
 }
 

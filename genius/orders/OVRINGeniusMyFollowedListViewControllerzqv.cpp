@@ -1,15 +1,13 @@
 #include "genius/orders/OVRINGeniusMyFollowedListViewControllerzqv.h"
 
 #include "genius/cells/GeniusNavigation.h"
+#include "genius/cells/GeniusPagedList.h"
 #include "genius/cells/GeniusStyle.h"
 #include "genius/cells/OVRINGeniusHistoryCellzqv.h"
 #include "genius/cells/OVRINGeniusTranscationCellzqv.h"
 #include "genius/cells/OVRINHomeGeniusFollowTableViewCellzqv.h"
 #include "genius/service/OVRINGeniusManagerzqv.h"
 #include "genius/service/OVRINGeniusNetServicezqv.h"
-#include "ui/list/UIScrollView+QZRRefresh.h"
-#include "ui/state/OVRINPageLoadConfigzqv.h"
-#include "ui/state/UIView+PageLoad.h"
 
 #include <QPointer>
 
@@ -36,34 +34,22 @@ void OVRINGeniusMyFollowedListViewControllerzqv::ovrin_setupViews() {
     table->registerCell<OVRINGeniusTranscationCellzqv>(cellID<OVRINGeniusTranscationCellzqv>());
     table->registerCell<OVRINGeniusHistoryCellzqv>(cellID<OVRINGeniusHistoryCellzqv>());
     QPointer<OVRINGeniusMyFollowedListViewControllerzqv> self(this);
-    ovrin_addPullDownResreshHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo = 1;
-        self->ovrin_request();
-    });
-    ovrin_addPullInfiniteScrollingHandler(table, [self] {
-        if (!self)
-            return;
-        ++self->pageNo;
-        self->ovrin_request();
+    genius_lists::addPaging(this, [self] {
+        if (self)
+            self->ovrin_request();
     });
 }
 
 void OVRINGeniusMyFollowedListViewControllerzqv::ovrin_request() {
-    if (dataSourceArray().isEmpty())
-        ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
+    genius_lists::showLoadingWhenEmpty(this);
     QPointer<OVRINGeniusMyFollowedListViewControllerzqv> self(this);
     const quint64 serial = ++m_requestSerial;
     const unsigned page = pageNo;
     OVRINGeniusNetServicezqv::geniusMyOrderListWithModelClass(
         OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(), m_isPublish, page, kMyOrdersPageSize,
         [self, serial, page](const OVRINResponseResultzqv& result) {
-            if (!self || serial != self->m_requestSerial)
-                return;
-            self->pageNo = page;
-            self->ovrin_handleResponseResult(result, {}, OVRINPageLoadConfigzqv::emptyConfig(),
-                                             OVRINPageLoadConfigzqv::netErrorConfig());
+            if (self && serial == self->m_requestSerial)
+                genius_lists::takeAnswer(self, page, result);
         });
 }
 

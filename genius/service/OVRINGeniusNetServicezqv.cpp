@@ -25,6 +25,14 @@ QVariantMap geniusMasterParms(const QString& masterType, const QString& masterUs
     return parms;
 }
 
+// A page of a genius's orders: "NEW" (current) or "HISTORY" (closed).
+QVariantMap geniusMasterOrders(qint64 pageNum, qint64 pageSize, const QString& geniusId, const QString& type) {
+    QVariantMap parms = geniusPage(pageNum, pageSize);
+    parms.insert(QStringLiteral("masterUserId"), geniusId);
+    parms.insert(QStringLiteral("type"), type);
+    return parms;
+}
+
 } // namespace
 
 ZQHTask OVRINGeniusNetServicezqv::send(const QString& path, const QVariantMap& parms, const QString& method,
@@ -126,10 +134,8 @@ ZQHTask OVRINGeniusNetServicezqv::geniusLatestOrderListWithModelClass(const OVRI
                                                                       qint64 pageNum, qint64 pageSize,
                                                                       const QString& geniusId,
                                                                       Completion completionBlock) {
-    QVariantMap parms = geniusPage(pageNum, pageSize);
-    parms.insert(QStringLiteral("masterUserId"), geniusId);
-    parms.insert(QStringLiteral("type"), QStringLiteral("NEW"));
-    return send(QStringLiteral("/follow/order/masterOrderList"), parms, kGeniusGet, modelClass,
+    return send(QStringLiteral("/follow/order/masterOrderList"),
+                geniusMasterOrders(pageNum, pageSize, geniusId, QStringLiteral("NEW")), kGeniusGet, modelClass,
                 std::move(completionBlock));
 }
 
@@ -137,10 +143,8 @@ ZQHTask OVRINGeniusNetServicezqv::geniusHistoryOrderListWithModelClass(const OVR
                                                                        qint64 pageNum, qint64 pageSize,
                                                                        const QString& geniusId,
                                                                        Completion completionBlock) {
-    QVariantMap parms = geniusPage(pageNum, pageSize);
-    parms.insert(QStringLiteral("masterUserId"), geniusId);
-    parms.insert(QStringLiteral("type"), QStringLiteral("HISTORY"));
-    return send(QStringLiteral("/follow/order/masterOrderList"), parms, kGeniusGet, modelClass,
+    return send(QStringLiteral("/follow/order/masterOrderList"),
+                geniusMasterOrders(pageNum, pageSize, geniusId, QStringLiteral("HISTORY")), kGeniusGet, modelClass,
                 std::move(completionBlock));
 }
 

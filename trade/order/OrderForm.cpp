@@ -28,6 +28,7 @@
 #include "ui/list/OVRINCellClasseszqv.h"
 #include "ui/state/OVRINPageLoadConfigzqv.h"
 #include "ui/state/UIView+Hud.h"
+#include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 #include "ui/state/UIView+PageLoad.h"
 
 #include <QTimer>
@@ -701,4 +702,17 @@ void OrderForm::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotatio
         return;
     m_symbolModel->syncAsk(quotation.a, quotation.b);
     ovrin_onSymbolAskBidDidChanged();
+}
+
+void submitFormFromSheet(OVRINBaseAlertSheetViewzqv& sheet, OrderForm& form, platform::ViewController* host,
+                         OrderSubmission submission) {
+    submission.draft = form.submitModel();
+    submission.version = form.version();
+    if (!submission.onCompletionBlock)
+        submission.onCompletionBlock = [](const OVRINResponseResultzqv&) {};
+    QPointer<platform::ViewController> from(host);
+    sheet.doDismissAlertAndSheetView([from, submission]() mutable {
+        submission.controller = from;
+        submit(OVRINTradeAccountManagerzqv::shardManager(), std::move(submission));
+    });
 }

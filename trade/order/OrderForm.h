@@ -22,6 +22,7 @@
 #include "trade/order/OVRINQuotationMarginTableViewCellzqv.h"
 #include "trade/order/OVRINQuotationSLTPTableViewCell.h"
 #include "trade/order/OVRINSubmitModelzqv.h"
+#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
 #include "ui/list/OVRINRowItemzqv.h"
 
 #include <QList>
@@ -208,3 +209,10 @@ private:
     QPointer<OVRINQuotationSLTPTableViewCell> m_stopLossCell;
     QPointer<OVRINQuotationSLTPTableViewCell> m_takeProfitCell;
 };
+
+// Closes the sheet, then hands the form's draft (with the form's version) to the
+// submission from the screen the sheet was opened on; the rest of the submission (margin,
+// quick-follow flag, followed order, callbacks) is the caller's. A completion that does
+// nothing stands in for a missing one.
+void submitFormFromSheet(OVRINBaseAlertSheetViewzqv& sheet, OrderForm& form, platform::ViewController* host,
+                         OrderSubmission submission);
