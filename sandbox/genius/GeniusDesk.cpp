@@ -49,7 +49,7 @@ GeniusDesk::GeniusDesk(GeniusStore& store, TradingEngine& engine, UserStore& use
     engine.setCopyRules(TradingEngine::CopyRules{
         [this](const TradeAccount& account, const TradingEngine::MarketOrder& order) { return copyRefusal(account, order); },
         [this](const TradeOrder& position) { return recordCopy(position); }});
-    engine.setPublishedReader([this](qint64 orderId) { return m_store.publishedByOrder(orderId).has_value(); });
+    engine.setPublishableReader([this](const TradeOrder& position) { return mayPublish(position); });
 }
 
 void GeniusDesk::ensureSeeded() {
@@ -161,6 +161,13 @@ std::optional<TradeAccount> GeniusDesk::publishingAccount(const QString& userId)
         if (!chosen || account.isDemo())
             chosen = account;
     return chosen;
+}
+
+bool GeniusDesk::mayPublish(const TradeOrder& position) {
+    if (position.status != OrderStatus::Open || !position.copyId.isEmpty() || m_store.publishedByOrder(position.id))
+        return false;
+    const std::optional<TradeAccount> account = m_engine.store().account(position.accountId);
+    return account && isMaster(account->userId);
 }
 
 TradeOutcome<PublishedOrder> GeniusDesk::publish(const TradeAccount& account, qint64 orderId) {

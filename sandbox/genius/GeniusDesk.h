@@ -46,6 +46,9 @@ public:
     // Gives a user genius status, or takes it away; false when the database refused.
     bool setMaster(const QString& userId, bool master);
 
+    // Whether the owner may publish the position: a genius's own open position, published
+    // not yet, copying nothing.
+    bool mayPublish(const TradeOrder& position);
     // Publishes an open position of the account: its user must be a genius; a position
     // that copies another cannot be published. Publishing it again answers the same order.
     TradeOutcome<PublishedOrder> publish(const TradeAccount& account, qint64 orderId);

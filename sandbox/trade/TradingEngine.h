@@ -105,9 +105,12 @@ public:
     TradingEngine(TradeStore& store, MarketSimulator& market, QObject* parent = nullptr);
 
     void setCopyRules(CopyRules rules) { m_copyRules = std::move(rules); }
-    // Whether an open position is published for copying (false until a reader is set).
-    void setPublishedReader(std::function<bool(qint64 orderId)> reader) { m_publishedReader = std::move(reader); }
-    bool isPublished(qint64 orderId) const { return m_publishedReader && m_publishedReader(orderId); }
+    // Whether its owner may publish an open position for copying (a genius's own position
+    // not published yet); false until the copy-trading side sets the reader.
+    void setPublishableReader(std::function<bool(const TradeOrder& position)> reader) {
+        m_publishableReader = std::move(reader);
+    }
+    bool mayPublish(const TradeOrder& position) const { return m_publishableReader && m_publishableReader(position); }
 
     TradeStore& store() { return m_store; }
     MarketSimulator& market() { return m_market; }
@@ -191,7 +194,7 @@ private:
     TradeStore& m_store;
     MarketSimulator& m_market;
     CopyRules m_copyRules;
-    std::function<bool(qint64)> m_publishedReader;
+    std::function<bool(const TradeOrder&)> m_publishableReader;
     bool m_checking = false;
 };
 

@@ -9,6 +9,7 @@
 #include "genius/feed/OVRINGeniusFollowViewControllerzqv.h"
 #include "genius/orders/OVRINGeniusOrderDetailHeaderzqv.h"
 #include "genius/orders/OVRINGeniusOrderDetailViewControllerzqv.h"
+#include "genius/service/OVRINGeniusNetServicezqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
@@ -285,4 +286,38 @@ TEST_F(GeniusCopyFlow, FromTheRootTabsAUserFiltersTheFeedCopiesARowAndFindsTheCo
         return showsText(NSLocalizedString(QStringLiteral("Genius_Followed_Order"))) && showsText(copiedRow);
     }, 10000)) << finder().visibleTexts().join(", ").toStdString();
     render(QStringLiteral("genius-journey-my-orders.png"));
+}
+
+TEST_F(GeniusCopyFlow, AGeniusPublishesAPositionAfterTheConfirmationAndFindsItAmongItsPublishedOrders) {
+    signInWithDemoAccount(QStringLiteral("1.10000"));
+    geniustest::GeniusScreenSuite::makeGenius(userId);
+    const qint64 orderId = openPosition(QStringLiteral("EURUSD"), 0, QStringLiteral("0.01"));
+    refreshPositionsAndCapital();
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    EXPECT_TRUE(manager().positionArray().first()->publishOrderFlag) << "the card invites the genius to publish";
+
+    QList<qint64> answers;
+    OVRINGeniusManagerzqv::ovrin_showPublishAlert(home.get(), QString::number(orderId),
+                                                  [&answers](const OVRINResponseResultzqv& result) { answers.append(result.responseCode); });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return button(NSLocalizedString(QStringLiteral("Genius_Publish"))) != nullptr; }));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Genius_Alert_Text1"))));
+    EXPECT_TRUE(requestsTo(QStringLiteral("/follow/order/publishOrder")).isEmpty());
+    ASSERT_TRUE(waitUntilTappable(button(NSLocalizedString(QStringLiteral("Genius_Publish")))));
+    tap(button(NSLocalizedString(QStringLiteral("Genius_Publish"))));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !answers.isEmpty(); }, 10000));
+    EXPECT_EQ(answers, QList<qint64>{200});
+    EXPECT_EQ(requestsTo(QStringLiteral("/follow/order/publishOrder")).first().value("openOrderId").toString(),
+              QString::number(orderId));
+    refreshPositionsAndCapital();
+    EXPECT_FALSE(manager().positionArray().first()->publishOrderFlag) << "published: no invitation any more";
+
+    const OVRINResponseResultzqv mine = await([&](auto done) {
+        OVRINGeniusNetServicezqv::geniusMyOrderListWithModelClass(OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(),
+                                                                   true, 1, 20, done);
+    });
+    const auto* orders = mine.responseDataAs<QList<OVRINGeniusFollowListModelPtr>>();
+    ASSERT_TRUE(orders);
+    ASSERT_EQ(orders->size(), 1);
+    EXPECT_EQ(orders->first()->userId, userId);
+    EXPECT_EQ(orders->first()->symbol, "EURUSD");
 }

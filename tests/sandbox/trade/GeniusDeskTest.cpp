@@ -236,10 +236,16 @@ TEST_F(GeniusDeskTest, AUserWhoIsAGeniusPublishesAnOpenPositionOnce) {
                                     c.user.token);
     ASSERT_EQ(code(opened), 200);
     const QString orderId = QString::number(data(opened).value("orderId").toInteger());
+    EXPECT_FALSE(data(opened).value("publishOrderFlag").toBool()) << "not a genius";
     const QVariantMap publish{{"accountId", c.account.accountId()}, {"openOrderId", orderId}};
     EXPECT_EQ(code(call("POST", "/follow/order/publishOrder", publish, c.user.token)), 400) << "not a genius";
 
     ASSERT_EQ(code(control("POST", "genius/master", {{"userId", c.user.id}, {"master", true}})), 200);
+    const auto publishable = [&] {
+        return call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", c.account.accountId()}}, c.user.token)
+            .value("data").toArray().first().toObject().value("publishOrderFlag").toBool();
+    };
+    EXPECT_TRUE(publishable()) << "a genius may publish its own position";
     const QJsonObject mine = call("GET", "/follow/master/mine", {}, c.user.token);
     EXPECT_TRUE(data(mine).value("master").toBool());
     const QJsonObject made = call("POST", "/follow/order/publishOrder", publish, c.user.token);
@@ -253,7 +259,7 @@ TEST_F(GeniusDeskTest, AUserWhoIsAGeniusPublishesAnOpenPositionOnce) {
         call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", c.account.accountId()}}, c.user.token)
             .value("data").toArray();
     ASSERT_EQ(positions.size(), 1);
-    EXPECT_TRUE(positions.first().toObject().value("publishOrderFlag").toBool());
+    EXPECT_FALSE(positions.first().toObject().value("publishOrderFlag").toBool()) << "published already";
     const QJsonArray own = listOf(call("POST", "/follow/order/mineOrder", {{"mineOrderType", "PUBLISH"}}, c.user.token));
     ASSERT_EQ(own.size(), 1);
     EXPECT_EQ(own.first().toObject().value("followOrderId").toString(), published);
@@ -264,7 +270,14 @@ TEST_F(GeniusDeskTest, AUserWhoIsAGeniusPublishesAnOpenPositionOnce) {
                         c.user.token)),
               808);
     const QString desks = publishAsGenius("GBPUSD", "BUY", "0.01");
-    const qint64 copied = data(copy(c, desks, "GBPUSD", "BUY")).value("orderId").toInteger();
+    const QJsonObject copiedAnswer = data(copy(c, desks, "GBPUSD", "BUY"));
+    EXPECT_FALSE(copiedAnswer.value("publishOrderFlag").toBool()) << "a copy is not for publishing";
+    const qint64 copied = copiedAnswer.value("orderId").toInteger();
+    const QJsonObject fresh = data(call("POST", "/trade/order/open",
+                                        {{"accountId", c.account.accountId()}, {"symbol", "EURUSD"}, {"direction", "SELL"},
+                                         {"volume", "0.01"}, {"price", "0"}},
+                                        c.user.token));
+    EXPECT_TRUE(fresh.value("publishOrderFlag").toBool()) << "a genius's new order may be published";
     EXPECT_EQ(code(call("POST", "/follow/order/publishOrder",
                         {{"accountId", c.account.accountId()}, {"openOrderId", QString::number(copied)}}, c.user.token)),
               400);
