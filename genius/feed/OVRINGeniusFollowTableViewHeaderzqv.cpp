@@ -102,20 +102,15 @@ void OVRINGeniusFollowTableViewHeaderzqv::selectChip(int index) {
         chip.selected = true;
         if (catBlock)
             catBlock(chip);
-    } else if (chip.selected) {
-        // Tapping the chosen sort again drops it: the list goes back to the time order.
-        chip.selected = false;
-        m_collection->reloadData();
-        if (block)
-            block(filterType(GeniusFeedSort::Time));
-        return;
     } else {
+        // Tapping the chosen sort again drops it for the time order, and the time chip shows
+        // what is sent.
+        const GeniusFeedSort sort = chip.selected ? GeniusFeedSort::Time : chip.type;
         for (OVRINGeniusFilterModelzqv& other : m_dataSource)
             if (!other.showArrow)
-                other.selected = false;
-        chip.selected = true;
+                other.selected = other.type == sort;
         if (block)
-            block(filterType(chip.type));
+            block(filterType(sort));
     }
     m_collection->reloadData();
     m_collection->scrollToItem(platform::IndexPath{0, index}, platform::CollectionView::ScrollPosition::CenteredHorizontally,

@@ -2,8 +2,9 @@
 
 // The feed's filter bar: a row of chips, the instrument chip first (it opens the category
 // pop-up) and the four sort chips (recommended, selected at first; time; profit;
-// followers). It only reports choices: the instrument chip's model through catBlock, the
-// chosen sort condition through block.
+// followers). The selected sort chip is always the sort sent: tapping the chosen one again
+// goes back to the time order, and the time chip is then the selected one. It only reports
+// choices: the instrument chip's model through catBlock, the sort condition through block.
 
 #include "genius/core/OVRINGeniusFilterModelzqv.h"
 #include "platform/ui/list/CollectionView.h"

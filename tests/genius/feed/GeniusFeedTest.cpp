@@ -94,7 +94,7 @@ TEST_F(GeniusFeed, TheFeedOpensAtItsFirstRowSortedByScoreWithEveryCategory) {
     render(QStringLiteral("genius-feed.png"));
 }
 
-TEST_F(GeniusFeed, SortChipsSendTheirConditionAndTheChosenOneTappedAgainGoesBackToTime) {
+TEST_F(GeniusFeed, SortChipsSendTheirConditionAndShowWhatTheySent) {
     const auto feed = showFeed();
     const struct {
         int chip;
@@ -110,13 +110,13 @@ TEST_F(GeniusFeed, SortChipsSendTheirConditionAndTheChosenOneTappedAgainGoesBack
             EXPECT_EQ(chipSelected(*feed, chip), chip == sort.chip) << sort.condition;
         EXPECT_EQ(feed->orderCondition(), sort.condition);
     }
-    // The chosen sort tapped again: no chip chosen, the time order sent.
+    // The chosen sort tapped again goes back to the time order, and the time chip shows it.
     const qsizetype before = feedRequests();
     tapChip(*feed, 1);
     ASSERT_TRUE(testing_support::spinUntil([&] { return feedRequests() > before; }));
     EXPECT_EQ(lastFeedRequest().value("orderCondition").toString(), "TIME");
     for (int chip = 1; chip <= 4; ++chip)
-        EXPECT_FALSE(chipSelected(*feed, chip));
+        EXPECT_EQ(chipSelected(*feed, chip), chip == 2) << "the sort shown is the sort sent";
 }
 
 TEST_F(GeniusFeed, PickingACategoryFiltersTheFeedAndAllDropsTheFilter) {
