@@ -57,8 +57,10 @@ void OVRINGeniusMyFocusedViewControllerzqv::ovrin_request() {
 }
 
 void OVRINGeniusMyFocusedViewControllerzqv::ovrin_request(bool followFlag, const QString& masterUseId) {
+    // The row has set its flag to the new state already: it stays as the server holds it
+    // until the server has taken the change.
+    setWatchFlag(masterUseId, !followFlag);
     if (!OVRINUserManagerzqv::sharedManager().isLogin()) {
-        restoreFlag(masterUseId, !followFlag);
         tableView()->reloadData();
         OVRINRouterzqv::openURLString(
             OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QStringLiteral("/app/login")),
@@ -72,15 +74,14 @@ void OVRINGeniusMyFocusedViewControllerzqv::ovrin_request(bool followFlag, const
             if (!self)
                 return;
             dismissHUDLoading(self->view());
-            // A refused change: the row goes back to the state the server still holds.
-            if (!result.isSuccess())
-                self->restoreFlag(masterUseId, !followFlag);
+            if (result.isSuccess())
+                self->setWatchFlag(masterUseId, followFlag);
             showHUDMessage(self->view(), result.responseMessage);
             self->tableView()->reloadData();
         });
 }
 
-void OVRINGeniusMyFocusedViewControllerzqv::restoreFlag(const QString& masterId, bool followFlag) {
+void OVRINGeniusMyFocusedViewControllerzqv::setWatchFlag(const QString& masterId, bool followFlag) {
     for (int row = 0; row < dataSourceArray().size(); ++row)
         if (const Item item = itemAt(row); item && item->masterId == masterId)
             item->followFlag = followFlag;

@@ -19,8 +19,8 @@ public:
 
     // Requests the current page.
     void ovrin_request();
-    // Watches (true) or stops watching the genius. The row shows the state the server
-    // accepted: a refused change is taken back and its message shown.
+    // Watches (true) or stops watching the genius. The genius's watch flag keeps the state
+    // the server holds until the server has accepted the new one; a refusal is shown.
     void ovrin_request(bool followFlag, const QString& masterUseId);
 
     Item itemAt(int row);
@@ -36,7 +36,8 @@ protected:
 
 private:
     void ovrin_setupViews();
-    void restoreFlag(const QString& masterId, bool followFlag);
+    // Sets the watch flag of the genius's rows.
+    void setWatchFlag(const QString& masterId, bool followFlag);
 
     quint64 m_requestSerial = 0;
 };

@@ -221,24 +221,44 @@ TEST_F(GeniusOrders, WatchingIsShownAsTheServerAcceptedIt) {
     EXPECT_FALSE(row->watchedButton()->isHidden());
     render(QStringLiteral("genius-watched.png"));
     const QString master = row->model()->masterId;
+    const std::shared_ptr<OVRINGeniusFocusListModelzqv> item = row->model();
+    // The row showing the genius now: a reload may hand the genius another cell.
+    const auto rowOf = [&] {
+        for (OVRINGeniusMyFocusedCellzqv* cell : cellsOf<OVRINGeniusMyFocusedCellzqv>(page->tableView()))
+            if (cell->model() && cell->model()->masterId == master)
+                return cell;
+        return static_cast<OVRINGeniusMyFocusedCellzqv*>(nullptr);
+    };
 
-    // Unwatching keeps the row, with the watch button.
+    // Unwatching keeps the row, with the watch button once the server has taken it: while
+    // the answer is on its way the genius still reads as watched.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 1500}, {"path", "/follow/likeMaster/follow"},
+                                        {"count", 1}}));
     tap(row->watchedButton());
     ASSERT_TRUE(testing_support::spinUntil([&] {
         const QList<QJsonObject> sent = requestsTo(QStringLiteral("/follow/likeMaster/follow"));
         return sent.size() == 3 && sent.last().value("followFlag").toString() == "0";
     }, 10000));
-    ASSERT_TRUE(testing_support::spinUntil([&] { return !row->watchButton()->isHidden(); }));
+    EXPECT_TRUE(item->followFlag) << "not taken by the server yet";
+    page->tableView()->reloadData();
+    settleScreens();
+    ASSERT_TRUE(rowOf());
+    EXPECT_FALSE(rowOf()->watchedButton()->isHidden());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return rowOf() && !rowOf()->watchButton()->isHidden(); }));
+    EXPECT_TRUE(rowOf()->watchedButton()->isHidden());
     EXPECT_EQ(requestsTo(QStringLiteral("/follow/likeMaster/follow")).last().value("masterUserId").toString(), master);
     EXPECT_EQ(page->dataSourceArray().size(), 2);
 
     // A refused watch is taken back and its message shown.
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 200}, {"path", "/follow/likeMaster/follow"},
                                         {"count", 1}, {"body", R"({"code":600,"msg":"Watching is paused"})"}}));
+    row = rowOf();
+    ASSERT_TRUE(row);
     ASSERT_TRUE(waitUntilTappable(row->watchButton()));
     tap(row->watchButton());
     ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(QStringLiteral("Watching is paused")); }, 10000));
-    EXPECT_FALSE(row->model()->followFlag);
-    EXPECT_FALSE(row->watchButton()->isHidden());
+    EXPECT_FALSE(item->followFlag);
+    ASSERT_TRUE(rowOf());
+    EXPECT_FALSE(rowOf()->watchButton()->isHidden());
     sandbox().clearHttpFaults();
 }
