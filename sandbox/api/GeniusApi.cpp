@@ -231,6 +231,22 @@ void registerGeniusControl(SandboxServer& server, GeniusDesk* desk) {
                                     {QStringLiteral("status"), geniusControlStatus(desk->engine().store(), copy.orderId)}});
         return HttpResponse::envelope(list);
     });
+    // Plays the user on a page not built into the app yet (a genius's profile): the user
+    // starts or stops watching a genius.
+    control.post(prefix + QStringLiteral("watch"), [desk](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString user = args.text(QStringLiteral("userId"));
+        const QString master = args.text(QStringLiteral("masterUserId"));
+        const bool on = args.flag(QStringLiteral("on"), true);
+        if (!args.ok())
+            return geniusApiBadRequest(args.error());
+        if (!desk->users().findById(user))
+            return geniusApiBadRequest(QStringLiteral("Unknown user"));
+        desk->ensureSeeded();
+        if (const std::optional<TradeRefusal> refusal = desk->setWatch(user, master, on))
+            return trade_requests::refused(*refusal);
+        return HttpResponse::envelope(QJsonValue::Null);
+    });
     control.post(prefix + QStringLiteral("activity"), [desk](HttpRequest& request) {
         ControlArgs args(request);
         const qint64 interval = args.number(QStringLiteral("intervalMs"), 0, 0, 24LL * 3600 * 1000);

@@ -34,6 +34,8 @@ class SandboxServer;
 //                  {followOrderId, orderId, userId}
 //   POST close     {followOrderId}  the genius closes the order; its copies follow
 //   GET  copies    {followOrderId}  [{orderId, userId, accountId, status}]
+//   POST watch     {userId, masterUserId, on}   the user starts (on, the default) or
+//                  stops watching the genius
 //   POST activity  {intervalMs}     how often the desk's geniuses trade (0: never)
 //   POST step                       one such trade now   {action, followOrderId}
 void registerGeniusApi(SandboxServer& server);

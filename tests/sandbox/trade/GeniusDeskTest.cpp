@@ -321,6 +321,28 @@ TEST_F(GeniusDeskTest, WatchingAGeniusKeepsItInTheWatchListUntilStopped) {
     EXPECT_EQ(code(call("GET", "/follow/likeMaster/follow", {{"followFlag", true}, {"masterUserId", aurora}})), 401);
 }
 
+TEST_F(GeniusDeskTest, TheWatchControlPlaysTheUserWithTheSameChecks) {
+    const Copier c = copier();
+    const QString aurora = control("GET", "genius/masters").value("data").toArray().at(0).toObject().value("userId").toString();
+    ASSERT_EQ(code(control("POST", "genius/watch", {{"userId", c.user.id}, {"masterUserId", aurora}})), 200);
+    QJsonArray watched = listOf(call("GET", "/follow/likeMaster/followList", {}, c.user.token));
+    ASSERT_EQ(watched.size(), 1);
+    EXPECT_EQ(watched.first().toObject().value("masterId").toString(), aurora);
+    ASSERT_EQ(code(control("POST", "genius/watch", {{"userId", c.user.id}, {"masterUserId", aurora}, {"on", false}})), 200);
+    EXPECT_TRUE(listOf(call("GET", "/follow/likeMaster/followList", {}, c.user.token)).isEmpty());
+
+    const struct {
+        QJsonObject args;
+        const char* why;
+    } refused[] = {{{{"masterUserId", aurora}}, "no user"},
+                   {{{"userId", "no-such-user"}, {"masterUserId", aurora}}, "unknown user"},
+                   {{{"userId", c.user.id}, {"masterUserId", c.user.id}}, "not a genius"},
+                   {{{"userId", c.user.id}}, "no genius"}};
+    for (const auto& r : refused)
+        EXPECT_EQ(code(control("POST", "genius/watch", r.args)), 400) << r.why;
+    EXPECT_TRUE(listOf(call("GET", "/follow/likeMaster/followList", {}, c.user.token)).isEmpty());
+}
+
 TEST_F(GeniusDeskTest, TheActivityOpensAndClosesTheGeniusesOrders) {
     QSet<QString> actions;
     for (int i = 0; i < 20 && actions.size() < 2; ++i) {
