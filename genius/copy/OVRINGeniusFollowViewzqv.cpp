@@ -331,10 +331,13 @@ void OVRINGeniusFollowViewzqv::sendDraft(const QString& margin, bool autoFollow)
         return;
     m_sending = true;
     QPointer<platform::ViewController> host = m_weakSuperVC;
-    submitFormFromSheet(*this, *m_form, m_weakSuperVC,
-                        {.margin = margin, .followOrderId = m_followOrderId, .autoFollow = autoFollow,
-                         .onGotoRecorderBlock = [host] {
-                             if (host && host->navigationController())
-                                 host->navigationController()->popViewController(false);
-                         }});
+    OrderSubmission submission;
+    submission.margin = margin;
+    submission.followOrderId = m_followOrderId;
+    submission.autoFollow = autoFollow;
+    submission.onGotoRecorderBlock = [host] {
+        if (host && host->navigationController())
+            host->navigationController()->popViewController(false);
+    };
+    submitFormFromSheet(*this, *m_form, m_weakSuperVC, std::move(submission));
 }

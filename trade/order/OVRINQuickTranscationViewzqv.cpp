@@ -261,9 +261,12 @@ void OVRINQuickTranscationViewzqv::sendDraft(const QString& margin, bool autoFol
         return;
     m_sending = true;
     QPointer<platform::ViewController> host = m_weakSuperVC;
-    submitFormFromSheet(*this, *m_form, m_weakSuperVC,
-                        {.margin = margin, .autoFollow = autoFollow, .onGotoRecorderBlock = [host] {
-                             if (host && host->navigationController())
-                                 host->navigationController()->popToRootViewController(false);
-                         }});
+    OrderSubmission submission;
+    submission.margin = margin;
+    submission.autoFollow = autoFollow;
+    submission.onGotoRecorderBlock = [host] {
+        if (host && host->navigationController())
+            host->navigationController()->popToRootViewController(false);
+    };
+    submitFormFromSheet(*this, *m_form, m_weakSuperVC, std::move(submission));
 }
