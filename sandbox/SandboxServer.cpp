@@ -20,7 +20,9 @@
 #include "sandbox/api/WebApi.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/genius/GeniusDesk.h"
+#include "sandbox/market/MarketHistoryStore.h"
 #include "sandbox/market/MarketSimulator.h"
+#include "sandbox/stomp/SessionAuthenticator.h"
 #include "sandbox/stomp/StompBroker.h"
 #include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/trade/TradeStore.h"
@@ -28,6 +30,7 @@
 #include "sandbox/trade/TradingEngine.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -54,29 +57,63 @@ QStringList publishedGroups(const SandboxOptions& options) {
 
 namespace {
 
-// The socket paths and the destinations the server publishes on each. The app's clients
-// only subscribe to these: chat and live-room messages are sent over HTTP and come back
-// from the server, ticks, rates and trade results come from the market. So a client's SEND
-// never reaches them, and no other destination takes one either unless a test opens it
-// (control "stomp/client-destinations").
+// The socket paths, the destinations the server publishes on each, and the topics of each
+// that belong to one user (rows of OwnedTopics: "{userId}" stands for the owner's id; a
+// user's topics reach that user only). The app's clients only subscribe to these: chat and
+// live-room messages are sent over HTTP and come back from the server, ticks, rates and
+// trade results come from the market. So a client's SEND never reaches them, and no other
+// destination takes one either unless a test opens it (control "stomp/client-destinations").
+// Every path but the push service's takes anonymous connections (public topics only); the
+// push service (PushGateway) takes signed-in ones on their own queue.
 struct SocketPathTopics {
     QString path;
     QStringList serverDestinations;
+    QStringList ownedTopics;
 };
 
 const QList<SocketPathTopics>& socketPathTopics() {
     static const QList<SocketPathTopics> table{
         {SandboxServer::kMarketPath,
          {QStringLiteral("/topic/latest_quotation*/**"), QStringLiteral("/topic/exchange_rate*/**"),
-          QStringLiteral("/topic/login_*/**")}},
+          QStringLiteral("/topic/login_*/**")},
+         {QStringLiteral("/topic/login_{userId}")}},
         {QStringLiteral("/webSocket/front"),
-         {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_read_ack_*/**")}},
+         {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_read_ack_*/**")},
+         {}},
         {QStringLiteral("/webSocket/im"),
          {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_blocked_*/**"),
-          QStringLiteral("/queue/mic_*/**")}},
-        {SandboxServer::kPushPath, {QStringLiteral("/queue/push_*/**")}},
+          QStringLiteral("/queue/mic_*/**")},
+         {}},
+        {SandboxServer::kPushPath, {QStringLiteral("/queue/push_*/**")}, {QStringLiteral("/queue/push_{userId}")}},
     };
     return table;
+}
+
+// Why a request to the control port is refused; empty when it is taken. Tools on this
+// machine (curl, the scripts, the tests) send no Origin and no Sec-Fetch-Site; a browser
+// sends them with every request a page makes, and a page that renamed another host to this
+// machine's address still sends its own host name.
+QString controlRequestRefusal(const HttpRequest& request, quint16 controlPort) {
+    const QByteArray host = request.header("Host").trimmed().toLower();
+    if (!host.isEmpty()) {
+        const QUrl asUrl(QStringLiteral("http://") + QString::fromLatin1(host));
+        const QString name = asUrl.host();
+        const bool local = name == QLatin1String("127.0.0.1") || name == QLatin1String("localhost") || name == QLatin1String("::1");
+        if (!asUrl.isValid() || !local)
+            return QStringLiteral("The control endpoints answer only requests to this machine's address.");
+    }
+    const QByteArray origin = request.header("Origin").trimmed();
+    if (!origin.isEmpty()) {
+        const QUrl from(QString::fromLatin1(origin));
+        const bool same = from.scheme() == QLatin1String("http") && from.port() == controlPort
+                          && (from.host() == QLatin1String("127.0.0.1") || from.host() == QLatin1String("localhost"));
+        if (!same)
+            return QStringLiteral("The control endpoints refuse requests of web pages from other sites.");
+    }
+    const QByteArray site = request.header("Sec-Fetch-Site").trimmed().toLower();
+    if (!site.isEmpty() && site != "same-origin" && site != "none")
+        return QStringLiteral("The control endpoints refuse requests of web pages from other sites.");
+    return {};
 }
 
 } // namespace
@@ -95,6 +132,7 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
     : QObject(parent),
       m_options(options),
       m_http(new HttpServer(options.httpLimits, this)),
+      m_controlHttp(new HttpServer(options.httpLimits, this)),
       m_sockets(new QWebSocketServer(QStringLiteral("ovrin-sandbox"), QWebSocketServer::NonSecureMode, this)),
       m_fixtures(options.fixturesDir),
       m_web(options.webRoot) {
@@ -103,6 +141,10 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
         broker->setHeartBeat(options.heartBeat);
         broker->setLimits(options.stompLimits);
         broker->setServerDestinations(entry.serverDestinations);
+        for (const QString& row : entry.ownedTopics)
+            if (!broker->addOwnedTopic(row))
+                qFatal("owned topic %s of %s: it needs \"{userId}\" once and no wildcard", qPrintable(row),
+                       qPrintable(entry.path));
         m_brokers.insert(entry.path, broker);
     }
     m_market = new MarketSimulator(marketBroker(), options.seed, this);
@@ -123,6 +165,7 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
     });
 
     m_http->setRequestHandler([this](HttpRequest& request) { return handle(request); });
+    m_controlHttp->setRequestHandler([this](HttpRequest& request) { return handleControl(request); });
     m_http->setUpgradeHandler(
         [this](QTcpSocket* socket, const HttpRequest& request) { return upgrade(socket, request); });
 
@@ -134,12 +177,19 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
 SandboxServer::~SandboxServer() = default;
 
 void SandboxServer::openDatabase() {
-    const QString path = QDir(dataDir()).filePath(QStringLiteral("sandbox.sqlite3"));
+    const QString folder = dataDir();
+    const QString path = QDir(folder).filePath(QStringLiteral("sandbox.sqlite3"));
     QString error;
-    m_database = SandboxDatabase::open(path, &error);
+    if (folder.isEmpty())
+        error = QStringLiteral("no temporary folder could be made");
+    else if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+        error = QStringLiteral("it is not a folder and cannot be made one");
+    else
+        m_database = SandboxDatabase::open(path, &error);
     if (!m_database) {
-        platform::Log::error(QStringLiteral("sandbox"),
-                             QStringLiteral("cannot open %1 (%2); keeping state in memory for this run").arg(path, error));
+        // Nothing is kept in memory in its place: start() refuses with the reason. The
+        // areas get a database only so that the server can be taken down whole.
+        m_startRefusal = QStringLiteral("cannot use the data folder %1: %2").arg(folder, error);
         m_database = SandboxDatabase::open(QStringLiteral(":memory:"));
     }
     m_sessions = std::make_unique<ApiSessions>(*m_database);
@@ -147,6 +197,13 @@ void SandboxServer::openDatabase() {
     m_trading = std::make_unique<TradingEngine>(*m_tradeStore, *m_market);
     m_tradingAccounts = std::make_unique<TradingAccounts>(*m_trading, *m_database);
     m_priceAlarms = std::make_unique<PriceAlarms>(*m_database, *m_market);
+    // The market goes on from where it was left in this data folder.
+    m_marketHistory = std::make_unique<MarketHistoryStore>(*m_database);
+    m_market->attachStore(m_marketHistory.get());
+    // Connections name their user by the session token of their CONNECT; the push service
+    // puts its own, stricter, rule on its path.
+    for (StompBroker* broker : std::as_const(m_brokers))
+        broker->setAuthenticator(sessionAuthenticator(*m_sessions, true));
     m_geniusStore = std::make_unique<GeniusStore>(*m_database);
     m_genius = std::make_unique<GeniusDesk>(*m_geniusStore, *m_trading, m_tradingAccounts->users(), m_options.seed);
 }
@@ -177,13 +234,25 @@ QString SandboxServer::dataDir() const {
         return m_options.dataDir;
     if (!m_tempDataDir)
         m_tempDataDir = std::make_unique<QTemporaryDir>();
-    return m_tempDataDir->path();
+    return m_tempDataDir->isValid() ? m_tempDataDir->path() : QString();
 }
 
 bool SandboxServer::start(QString* error) {
+    if (!m_startRefusal.isEmpty()) {
+        if (error)
+            *error = m_startRefusal;
+        return false;
+    }
     if (!m_http->listen(m_options.port)) {
         if (error)
-            *error = m_http->errorString();
+            *error = QStringLiteral("cannot listen on port %1: %2").arg(m_options.port).arg(m_http->errorString());
+        return false;
+    }
+    if (!m_controlHttp->listen(m_options.controlPort)) {
+        if (error)
+            *error = QStringLiteral("cannot listen on control port %1: %2")
+                         .arg(m_options.controlPort)
+                         .arg(m_controlHttp->errorString());
         return false;
     }
     if (m_options.market)
@@ -193,8 +262,12 @@ bool SandboxServer::start(QString* error) {
 
 quint16 SandboxServer::port() const { return m_http->port(); }
 
+quint16 SandboxServer::controlPort() const { return m_controlHttp->port(); }
+
 QByteArray SandboxServer::portsLine() const {
-    const QJsonObject ports{{QStringLiteral("http"), int(port())}, {QStringLiteral("ws"), int(port())}};
+    const QJsonObject ports{{QStringLiteral("http"), int(port())},
+                            {QStringLiteral("ws"), int(port())},
+                            {QStringLiteral("control"), int(controlPort())}};
     return QJsonDocument(ports).toJson(QJsonDocument::Compact);
 }
 
@@ -226,8 +299,9 @@ HttpReply SandboxServer::handle(HttpRequest& request) {
     if (m_options.verbose)
         platform::Log::request(QString::fromLatin1(request.method), QUrl(request.path));
 
+    // The control endpoints live on their own port only.
     if (request.path.startsWith(kControlPrefix))
-        return m_control.dispatch(request);
+        return HttpResponse::error(404);
 
     HttpReply reply;
     const std::optional<HttpFault> fault = m_faults.take(request);
@@ -271,6 +345,16 @@ HttpReply SandboxServer::handle(HttpRequest& request) {
             reply.response.contentType = fault->contentType;
     }
     return reply;
+}
+
+HttpReply SandboxServer::handleControl(HttpRequest& request) {
+    if (m_options.verbose)
+        platform::Log::request(QString::fromLatin1(request.method), QUrl(request.path));
+    if (const QString refusal = controlRequestRefusal(request, controlPort()); !refusal.isEmpty())
+        return HttpResponse::text(403, refusal.toUtf8());
+    if (!request.path.startsWith(kControlPrefix))
+        return HttpResponse::error(404);
+    return m_control.dispatch(request);
 }
 
 std::optional<HttpResponse> SandboxServer::upgrade(QTcpSocket* socket, const HttpRequest& request) {

@@ -5,6 +5,8 @@
 #include "genius/copy/OVRINGeniusFollowViewzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/controller/ViewController.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
 
@@ -12,6 +14,10 @@
 
 void GeniusScreensPresenter::showMarketClosed(qint64 nextOpenTime, platform::ViewController* controller) {
     OVRINQuotationUtilzqv::ovrin_showNextOpenTimeAlert(nextOpenTime, controller);
+}
+
+bool GeniusScreensPresenter::ovrin_checkAndHandleEnableSubmit(platform::ViewController* controller) {
+    return ::ovrin_checkAndHandleEnableSubmit(OVRINTradeAccountManagerzqv::shardManager(), controller);
 }
 
 void GeniusScreensPresenter::showFollowExplanation(platform::ViewController* controller, std::function<void()> closed) {

@@ -9,6 +9,7 @@
 class GeniusScreensPresenter : public OVRINGeniusPresenter {
 public:
     void showMarketClosed(qint64 nextOpenTime, platform::ViewController* controller) override;
+    bool ovrin_checkAndHandleEnableSubmit(platform::ViewController* controller) override;
     void showFollowExplanation(platform::ViewController* controller, std::function<void()> closed) override;
     void showFollowSheet(platform::ViewController* controller, const GeniusFollowRequest& request) override;
     void showPublishConfirmation(platform::ViewController* controller, std::function<void()> confirmed) override;

@@ -43,7 +43,7 @@ std::optional<QJsonArray> copySheetList(const QVariant& value) {
 
 } // namespace
 
-OVRINGeniusFollowViewzqv* OVRINGeniusFollowViewzqv::viewWithSymbol(const OVRINSymbolModelPtr& symbol, qint64 side,
+OVRINGeniusFollowViewzqv* OVRINGeniusFollowViewzqv::viewWithSymbol(const OVRINSymbolModelPtr& symbol, OrderSide side,
                                                                    const QString& lots, const QString& takeProfit,
                                                                    const QString& stopLoss, const QString& followOrderId) {
     auto* sheet = new OVRINGeniusFollowViewzqv(symbol,
@@ -65,7 +65,7 @@ OVRINGeniusFollowViewzqv* OVRINGeniusFollowViewzqv::viewWithSymbol(const OVRINSy
     sheet->ovrin_setupViews(side);
     OrderFormViews views;
     views.symbol = sheet->m_symbolL;
-    (side == 1 ? views.bid : views.ask) = sheet->m_priceL;
+    (side == OrderSide::Sell ? views.bid : views.ask) = sheet->m_priceL;
     views.action = sheet->m_actionB;
     sheet->m_form->start(views);
     sheet->ovrin_requestBonusConfigAndRules();
@@ -81,9 +81,9 @@ OVRINGeniusFollowViewzqv::OVRINGeniusFollowViewzqv(const OVRINSymbolModelPtr& sy
 
 OVRINGeniusFollowViewzqv::~OVRINGeniusFollowViewzqv() = default;
 
-void OVRINGeniusFollowViewzqv::ovrin_setupViews(qint64 side) {
+void OVRINGeniusFollowViewzqv::ovrin_setupViews(OrderSide side) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const bool sell = side == 1;
+    const bool sell = side == OrderSide::Sell;
     const QColor sideColor = sell ? theme.decreasePriceColor : theme.increasePriceColor;
     setObjectName(QStringLiteral("geniusCopySheet"));
     setBackgroundColor(Qt::white);
@@ -298,7 +298,7 @@ void OVRINGeniusFollowViewzqv::ovrin_handleSLTP() {
     OVRINSubmitModelzqv& draft = *m_form->submitModel();
     const OVRINSymbolModelzqv& symbol = *m_form->symbolModel();
     const OVRINTradeSymbolInfoModelzqv& info = m_form->tradeInfo();
-    const bool buy = draft.side != 1;
+    const bool buy = draft.side == OrderSide::Buy;
     // The price the position would close at.
     const QString reference = buy ? symbol.bid : symbol.ask;
     if (reference.isEmpty())

@@ -31,9 +31,9 @@ class TableView;
 class OVRINGeniusFollowViewzqv : public OVRINBaseAlertSheetViewzqv, public OrderFormHost {
     Q_OBJECT
 public:
-    // A new sheet for the symbol on the side (0 buy, 1 sell) with the lots, the published
+    // A new sheet for the symbol on the side with the lots, the published
     // order's take-profit and stop-loss (null: none) and its id.
-    static OVRINGeniusFollowViewzqv* viewWithSymbol(const OVRINSymbolModelPtr& symbol, qint64 side, const QString& lots,
+    static OVRINGeniusFollowViewzqv* viewWithSymbol(const OVRINSymbolModelPtr& symbol, OrderSide side, const QString& lots,
                                                     const QString& takeProfit, const QString& stopLoss,
                                                     const QString& followOrderId);
     ~OVRINGeniusFollowViewzqv() override;
@@ -84,7 +84,7 @@ protected:
 private:
     OVRINGeniusFollowViewzqv(const OVRINSymbolModelPtr& symbol, const OrderFormOpening& opening,
                              const QString& followOrderId);
-    void ovrin_setupViews(qint64 side);
+    void ovrin_setupViews(OrderSide side);
     void ovrin_requestBonusConfigAndRules();
     // Published stops on the wrong side of the market are moved to the nearest allowed
     // price once the terms are known.

@@ -1,5 +1,6 @@
 #include "genius/core/OVRINGeniusFollowListModelzqv.h"
 
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 
@@ -8,8 +9,8 @@ namespace {
 const QString kFollowListZero = QStringLiteral("0");
 
 // Exact decimal operations on texts (an empty operand counts as 0).
-QString followListSubtract(const QString& a, const QString& b) { return qj_decimalWithType(1, a, b); }
-QString followListAdd(const QString& a, const QString& b) { return qj_decimalWithType(0, a, b); }
+QString followListSubtract(const QString& a, const QString& b) { return decimal::subtract(a, b); }
+QString followListAdd(const QString& a, const QString& b) { return decimal::add(a, b); }
 
 } // namespace
 
@@ -47,7 +48,7 @@ void OVRINGeniusFollowListModelzqv::calcute() {
 void OVRINGeniusFollowListModelzqv::calcutePorfit() {
     if (u_priceChange.isEmpty() || direction.isEmpty() || askExchangeRate.isEmpty())
         return;
-    const bool buy = OVRINQuotationUtilzqv::ovrin_sideWithDirection(direction) == 0;
+    const bool buy = OVRINQuotationUtilzqv::ovrin_sideWithDirection(direction) == OrderSide::Buy;
     const QString change = buy ? u_priceChange : followListSubtract(kFollowListZero, u_priceChange);
     // A gain is converted at the bid rate, a loss at the ask rate.
     const QString& rate = OVRINQuotationUtilzqv::compare(change, kFollowListZero) < 0 ? askExchangeRate : bidExchangeRate;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/util/OVRINBaseModelzqv.h"
+#include "foundation/util/OrderSide.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -75,6 +76,8 @@ struct OVRINGeniusFollowListModelzqv : OVRINBaseModelzqv {
     // still open.
     QString volume() const { return alreadyCloseAll ? openVolume : surplusVolume; }
     bool isBuy() const { return direction == QLatin1String("BUY"); }
+    // The side a copy takes: a buy for a buy order, a sell otherwise.
+    OrderSide orderSide() const { return isBuy() ? OrderSide::Buy : OrderSide::Sell; }
 
     // A tick of the symbol: the bid for a buy, the ask for a sell becomes the current
     // price as sent; a price equal (as text) to the current one changes nothing.

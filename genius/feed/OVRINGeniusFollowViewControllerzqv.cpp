@@ -257,7 +257,7 @@ platform::TableViewCell* OVRINGeniusFollowViewControllerzqv::cellForRow(platform
     cell->followBlock = [self, order] {
         if (!self || !order)
             return;
-        OVRINGeniusManagerzqv::follow(self->hostController(), *order, order->isBuy() ? 0 : 1, order->volume());
+        OVRINGeniusManagerzqv::follow(self->hostController(), *order, order->orderSide(), order->volume());
     };
     return cell;
 }

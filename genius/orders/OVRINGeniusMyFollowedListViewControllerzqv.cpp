@@ -102,7 +102,7 @@ platform::TableViewCell* OVRINGeniusMyFollowedListViewControllerzqv::cellForRow(
         if (!self || !order)
             return;
         platform::ViewController* host = self->m_weakSuperVC ? self->m_weakSuperVC.data() : self.data();
-        OVRINGeniusManagerzqv::follow(host, *order, order->isBuy() ? 0 : 1, order->volume());
+        OVRINGeniusManagerzqv::follow(host, *order, order->orderSide(), order->volume());
     };
     return card;
 }

@@ -49,11 +49,11 @@ void OVRINGeniusOrderDetailViewControllerzqv::ovrin_setupViews() {
             return;
         OVRINSymbolModelzqv symbol;
         symbol.symbolCode = self->m_model->symbol;
-        OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(&symbol, self->m_model->isBuy() ? 0 : 1);
+        OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(&symbol, self->m_model->orderSide());
     };
     m_header->copyBlock = [self] {
         if (self && self->m_model)
-            OVRINGeniusManagerzqv::follow(self.data(), *self->m_model, self->m_model->isBuy() ? 0 : 1,
+            OVRINGeniusManagerzqv::follow(self.data(), *self->m_model, self->m_model->orderSide(),
                                           self->m_model->volume());
     };
     tableView()->setTableHeaderView(m_header);

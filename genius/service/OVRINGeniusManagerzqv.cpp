@@ -6,8 +6,6 @@
 #include "platform/core/MainQueue.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/controller/ViewController.h"
-#include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QPointer>
@@ -65,7 +63,7 @@ void OVRINGeniusManagerzqv::ovrin_showPublishAlert(platform::ViewController* con
 }
 
 void OVRINGeniusManagerzqv::follow(platform::ViewController* controller, const OVRINGeniusFollowListModelzqv& followModel,
-                                   qint64 side, const QString& volume) {
+                                   OrderSide side, const QString& volume) {
     if (!OVRINUserManagerzqv::sharedManager().isLogin()) {
         OVRINRouterzqv::openURLString(
             OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QStringLiteral("/app/login")),
@@ -78,7 +76,7 @@ void OVRINGeniusManagerzqv::follow(platform::ViewController* controller, const O
         geniusPresenter()->showMarketClosed(followModel.nextOpenTime, controller);
         return;
     }
-    if (!ovrin_checkAndHandleEnableSubmit(OVRINTradeAccountManagerzqv::shardManager(), controller))
+    if (!geniusPresenter()->ovrin_checkAndHandleEnableSubmit(controller))
         return;
 
     const GeniusFollowRequest request{followModel.symbol, side, volume, followModel.tp, followModel.sl,

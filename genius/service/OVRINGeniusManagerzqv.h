@@ -24,7 +24,7 @@ class ViewController;
 // The copy sheet's opening: a market order on the published order's symbol and side.
 struct GeniusFollowRequest {
     QString symbolCode;
-    qint64 side = 0;       // 0 buy, 1 sell
+    OrderSide side = OrderSide::Buy;
     QString lots;
     QString takeProfit;    // null: none given
     QString stopLoss;      // null: none given
@@ -38,6 +38,9 @@ public:
     virtual ~OVRINGeniusPresenter() = default;
     // The symbol's market is closed: the alert with its next opening (nothing for 0).
     virtual void showMarketClosed(qint64 nextOpenTime, platform::ViewController* controller) = 0;
+    // Whether the current trading account may submit; when not, the trading side has
+    // already sent the user on (to sign in).
+    virtual bool ovrin_checkAndHandleEnableSubmit(platform::ViewController* controller) = 0;
     // The explanation of copying; `closed` runs once when it has closed, however closed.
     virtual void showFollowExplanation(platform::ViewController* controller, std::function<void()> closed) = 0;
     // The copy sheet.
@@ -68,11 +71,11 @@ public:
     static void ovrin_showPublishAlert(platform::ViewController* controller, const QString& orderId,
                                        std::function<void(const OVRINResponseResultzqv& result)> completionBlock);
 
-    // The copy entry flow for the published order on the side (0 buy, 1 sell) with the
+    // The copy entry flow for the published order on the side with the
     // lots, from the controller. Signed out: the sign-in page. Market closed: its alert.
     // A trading account that may not submit: the trading side's own handling. Then, the
     // first time on this installation, the explanation (after the current main-loop
     // pass), and the copy sheet once it has closed; later the copy sheet at once.
     static void follow(platform::ViewController* controller, const OVRINGeniusFollowListModelzqv& followModel,
-                       qint64 side, const QString& volume);
+                       OrderSide side, const QString& volume);
 };

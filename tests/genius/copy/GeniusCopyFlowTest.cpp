@@ -50,7 +50,7 @@ protected:
         return page;
     }
     // A sheet made straight for the order, shown over the home page.
-    OVRINGeniusFollowViewzqv* showSheet(qint64 side, const QString& lots, const QString& tp, const QString& sl,
+    OVRINGeniusFollowViewzqv* showSheet(OrderSide side, const QString& lots, const QString& tp, const QString& sl,
                                         const QString& followOrderId) {
         auto symbol = std::make_shared<OVRINSymbolModelzqv>();
         symbol->symbolCode = QStringLiteral("EURUSD");
@@ -150,7 +150,7 @@ TEST_F(GeniusCopyFlow, PublishedStopsOnTheWrongSideMoveAndTheCashbackFollowsTheL
     signInWithDemoAccount(QStringLiteral("1.10000"));
     const QString published = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");
     // A take-profit under the bid and a stop-loss above it: both on the wrong side.
-    OVRINGeniusFollowViewzqv* sheet = showSheet(0, QStringLiteral("0.05"), QStringLiteral("1.05000"),
+    OVRINGeniusFollowViewzqv* sheet = showSheet(OrderSide::Buy, QStringLiteral("0.05"), QStringLiteral("1.05000"),
                                                 QStringLiteral("1.20000"), published);
     EXPECT_EQ(sheet->tableViewHeight(), 431) << "both stop rows open";
     EXPECT_FALSE(sheet->actionB()->isEnabled()) << "the terms have not arrived";
@@ -191,7 +191,7 @@ TEST_F(GeniusCopyFlow, AFailedLoadOfTheTermsOffersARetryAndKeepsTheButtonDisable
     const QString published = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 200}, {"path", "/trade/symbol/info"}, {"count", 1},
                                         {"body", R"({"code":600,"msg":"The terms are not available now"})"}}));
-    OVRINGeniusFollowViewzqv* sheet = showSheet(0, QStringLiteral("0.05"), QString(), QString(), published);
+    OVRINGeniusFollowViewzqv* sheet = showSheet(OrderSide::Buy, QStringLiteral("0.05"), QString(), QString(), published);
     ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(NSLocalizedString(QStringLiteral("Load_Btn_Retry"))); }, 10000));
     EXPECT_TRUE(showsText(QStringLiteral("The terms are not available now")));
     EXPECT_FALSE(sheet->form().isLoaded());
@@ -210,7 +210,7 @@ TEST_F(GeniusCopyFlow, AFailedLoadOfTheTermsOffersARetryAndKeepsTheButtonDisable
 TEST_F(GeniusCopyFlow, TheDepositShortcutOfOneSheetDoesNotCarryIntoTheNext) {
     signInWithDemoAccount(QStringLiteral("1.10000"));
     const QString published = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");
-    OVRINGeniusFollowViewzqv* first = showSheet(0, QStringLiteral("0.05"), QString(), QString(), published);
+    OVRINGeniusFollowViewzqv* first = showSheet(OrderSide::Buy, QStringLiteral("0.05"), QString(), QString(), published);
     first = waitForCopySheet();
     ASSERT_TRUE(first);
     // Lots the free margin does not cover: the lots row opens its deposit shortcut.
@@ -220,7 +220,7 @@ TEST_F(GeniusCopyFlow, TheDepositShortcutOfOneSheetDoesNotCarryIntoTheNext) {
     first->doDismissAlertAndSheetView();
     ASSERT_TRUE(testing_support::spinUntil([] { return !shownPopup<OVRINGeniusFollowViewzqv>(); }));
 
-    OVRINGeniusFollowViewzqv* second = showSheet(0, QStringLiteral("0.05"), QString(), QString(), published);
+    OVRINGeniusFollowViewzqv* second = showSheet(OrderSide::Buy, QStringLiteral("0.05"), QString(), QString(), published);
     second = waitForCopySheet();
     ASSERT_TRUE(second);
     second->form().lotsCell()->onLotChangedBlock(QStringLiteral("0.01"));

@@ -2,7 +2,7 @@
 // and sorts as sent, the rows' actions, and the symbol page's copy-trading tab.
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "genius/cells/OVRINHomeGeniusFollowTableViewCellzqv.h"
 #include "genius/feed/OVRINGeniusFilterCellzqv.h"
 #include "genius/feed/OVRINGeniusFollowFilterViewzqv.h"
@@ -181,7 +181,7 @@ TEST_F(GeniusFeed, RowsFollowTheTicksOfTheirOwnSymbolAndOpenTheDetailPage) {
     sandbox().control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.20000"}});
     settleScreens();
     EXPECT_EQ(row->profitLabel()->text(), before);
-    const QString bid = qj_decimalWithType(0, order->openPrice, QStringLiteral("0.00500"));
+    const QString bid = decimal::add(order->openPrice, QStringLiteral("0.00500"));
     sandbox().control("POST", "market/price", {{"code", "GBPUSD"}, {"bid", bid}});
     ASSERT_TRUE(testing_support::spinUntil([&] { return order->currentPrice == bid; }, 10000));
     settleScreens();

@@ -2,7 +2,7 @@
 // geniuses, against the back end.
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "genius/cells/GeniusFiguresGrid.h"
 #include "genius/cells/OVRINGeniusHistoryCellzqv.h"
 #include "genius/cells/OVRINGeniusMyFocusedCellzqv.h"
@@ -39,7 +39,7 @@ protected:
         return page;
     }
     // Copies the published order on the current account through the order service.
-    qint64 copyOnServer(const QString& followOrderId, const QString& symbol, qint64 side, const QString& lots) {
+    qint64 copyOnServer(const QString& followOrderId, const QString& symbol, OrderSide side, const QString& lots) {
         const OVRINResponseResultzqv made = await([&](auto done) {
             OVRINTradeNetServicezqv::openOrderWithSymbolCode(symbol, side, lots, QString(), QString(), QString(),
                                                              followOrderId, QString(), OVRINModelClass{}, done);
@@ -92,7 +92,7 @@ TEST_F(GeniusOrders, TheDetailPageLoadsTheOrderOfItsLinkAndKeepsItsFiguresLive) 
     render(QStringLiteral("genius-order-detail.png"));
 
     // The sell follows the ask: the current price, then the profit and its colour.
-    const QString bid = qj_decimalWithType(1, order.openPrice, QStringLiteral("0.500"));
+    const QString bid = decimal::subtract(order.openPrice, QStringLiteral("0.500"));
     sandbox().control("POST", "market/price", {{"code", "USDJPY"}, {"bid", bid}});
     ASSERT_TRUE(testing_support::spinUntil([&] { return header->currentPriceL()->text() != order.openPrice &&
                                                         header->currentPriceL()->text() == page->model()->currentPrice; },
@@ -141,7 +141,7 @@ TEST_F(GeniusOrders, MyOrdersListTheCopiesWithoutCopyAndThePublishedOpenAndClose
     signInWithDemoAccount();
     geniustest::GeniusScreenSuite::makeGenius(userId);
     const QString desks = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");
-    copyOnServer(desks, QStringLiteral("EURUSD"), 0, QStringLiteral("0.02"));
+    copyOnServer(desks, QStringLiteral("EURUSD"), OrderSide::Buy, QStringLiteral("0.02"));
     const QString ownOpen =
         geniustest::GeniusScreenSuite::publishAsGenius("GBPUSD", "SELL", "0.01", {{"userId", userId}});
     const QString ownClosed =

@@ -1,9 +1,14 @@
 // The copy-trading service against the back end (what each call sends, what its answer
 // maps to) and the copy-trading manager's flows through a recording presenter.
 
+#include "app/router/OVRINRouterzqv.h"
 #include "genius/service/OVRINGeniusManagerzqv.h"
 #include "genius/service/OVRINGeniusNetServicezqv.h"
-#include "tests/genius/GeniusTestSupport.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/controller/ViewController.h"
+#include "tests/trade/TradeTestSupport.h"
+
+#include <QJsonArray>
 
 namespace {
 
@@ -12,6 +17,10 @@ class RecordingPresenter : public OVRINGeniusPresenter {
 public:
     void showMarketClosed(qint64 nextOpenTime, platform::ViewController*) override {
         calls.append(QStringLiteral("closed:%1").arg(nextOpenTime));
+    }
+    bool ovrin_checkAndHandleEnableSubmit(platform::ViewController* controller) override {
+        checkedOn.append(controller);
+        return mayTrade;
     }
     void showFollowExplanation(platform::ViewController*, std::function<void()> closed) override {
         calls.append(QStringLiteral("explanation"));
@@ -28,23 +37,43 @@ public:
     void showBusy(platform::ViewController*, bool busy) override { calls.append(busy ? "busy" : "idle"); }
 
     QStringList calls;
+    // The controllers the trading check was asked on, and its answer.
+    QList<platform::ViewController*> checkedOn;
+    bool mayTrade = true;
     QList<GeniusFollowRequest> sheets;
     std::function<void()> explanationClosed;
     std::function<void()> publishConfirmed;
 };
 
-class GeniusService : public geniustest::GeniusScreenSuite {
+class GeniusService : public tradetest::TradeSandboxSuite {
 protected:
     void SetUp() override {
-        GeniusScreenSuite::SetUp();
-        presenter = std::make_shared<RecordingPresenter>();
-        OVRINGeniusManagerzqv::setPresenter(presenter);
+        TradeSandboxSuite::SetUp();
+        screens = std::make_shared<RecordingPresenter>();
+        OVRINGeniusManagerzqv::setPresenter(screens);
+        platform::UserDefaults::standard().set(OVRINGeniusManagerzqv::kGeniusFollowAlertKey, QVariant());
+        sandbox().control("POST", "genius/activity", {{"intervalMs", 0}});
+        // The sign-in page is the screens' own: here its route only records being opened.
+        OVRINRouterzqv::ovrin_registerURLPattern(QStringLiteral("ovrin://qvx/app/login"),
+                                                 [](const URLPatternRouter::Parameters&) { ++s_signInOpened; });
+        s_signInOpened = 0;
+        host = std::make_shared<platform::ViewController>();
     }
     void TearDown() override {
         OVRINGeniusManagerzqv::setPresenter(nullptr);
-        GeniusScreenSuite::TearDown();
+        host.reset();
+        TradeSandboxSuite::TearDown();
     }
     static QJsonObject lastRequestTo(const QString& path) { return requestsTo(path).value(requestsTo(path).size() - 1); }
+
+    // A signed-in user with a demo account the manager holds.
+    void signInWithDemoAccount() {
+        signInTrader();
+        demoId = openAccountOnServer(QStringLiteral("DEMO"));
+        syncManager();
+        ASSERT_TRUE(manager().hasAccount());
+    }
+    static QJsonArray masters() { return sandbox().control("GET", "genius/masters").toArray(); }
 
     static OVRINGeniusFollowListModelzqv openOrder() {
         OVRINGeniusFollowListModelzqv order;
@@ -57,7 +86,10 @@ protected:
         return order;
     }
 
-    std::shared_ptr<RecordingPresenter> presenter;
+    std::shared_ptr<RecordingPresenter> screens;
+    std::shared_ptr<platform::ViewController> host;
+    QString demoId;
+    static inline int s_signInOpened = 0;
 };
 
 } // namespace
@@ -93,7 +125,7 @@ TEST_F(GeniusService, TheFeedSendsOnlyWhatIsSetAndMapsAPageOfOrders) {
 
 TEST_F(GeniusService, WatchingSendsTheFlagAndPublishingTheCurrentAccount) {
     signInWithDemoAccount();
-    const QString genius = geniustest::GeniusScreenSuite::masters().first().toObject().value("userId").toString();
+    const QString genius = masters().first().toObject().value("userId").toString();
     for (const bool on : {true, false}) {
         const OVRINResponseResultzqv answer =
             await([&](auto done) { OVRINGeniusNetServicezqv::ovrin_focusGeniusWithfollowFlag(on, genius, done); });
@@ -116,11 +148,11 @@ TEST_F(GeniusService, WatchingSendsTheFlagAndPublishingTheCurrentAccount) {
 }
 
 TEST_F(GeniusService, ASignedOutCopyOpensTheSignInPageAndShowsNothing) {
-    OVRINGeniusManagerzqv::follow(home.get(), openOrder(), 1, QStringLiteral("0.3"));
-    settleScreens();
-    EXPECT_TRUE(presenter->calls.isEmpty());
-    EXPECT_TRUE(testing_support::spinUntil([this] { return nav->topViewController() != home.get(); }));
-    EXPECT_EQ(QString::fromLatin1(nav->topViewController()->metaObject()->className()), "OVRINLoginViewControllerzqv");
+    OVRINGeniusManagerzqv::follow(host.get(), openOrder(), OrderSide::Sell, QStringLiteral("0.3"));
+    settle();
+    EXPECT_EQ(s_signInOpened, 1);
+    EXPECT_TRUE(screens->calls.isEmpty());
+    EXPECT_TRUE(screens->checkedOn.isEmpty());
 }
 
 TEST_F(GeniusService, AClosedMarketShowsItsNextOpeningOnly) {
@@ -128,42 +160,53 @@ TEST_F(GeniusService, AClosedMarketShowsItsNextOpeningOnly) {
     OVRINGeniusFollowListModelzqv order = openOrder();
     order.tradeOpen = false;
     order.nextOpenTime = 1800000000000;
-    OVRINGeniusManagerzqv::follow(home.get(), order, 1, QStringLiteral("0.3"));
-    settleScreens();
-    EXPECT_EQ(presenter->calls, QStringList{"closed:1800000000000"});
+    OVRINGeniusManagerzqv::follow(host.get(), order, OrderSide::Sell, QStringLiteral("0.3"));
+    settle();
+    EXPECT_EQ(screens->calls, QStringList{"closed:1800000000000"});
+    EXPECT_TRUE(screens->checkedOn.isEmpty()) << "the market is asked first";
+}
+
+TEST_F(GeniusService, AnAccountThatMayNotTradeEndsTheCopyWithTheTradingSidesOwnHandling) {
+    signInWithDemoAccount();
+    screens->mayTrade = false;
+    OVRINGeniusManagerzqv::follow(host.get(), openOrder(), OrderSide::Sell, QStringLiteral("0.3"));
+    settle();
+    EXPECT_EQ(screens->checkedOn, QList<platform::ViewController*>{host.get()});
+    EXPECT_TRUE(screens->calls.isEmpty()) << "no explanation, no sheet";
+    EXPECT_FALSE(platform::UserDefaults::standard().boolean(OVRINGeniusManagerzqv::kGeniusFollowAlertKey));
 }
 
 TEST_F(GeniusService, TheFirstCopyExplainsOnceThenOpensTheSheetAndLaterCopiesOpenItAtOnce) {
     signInWithDemoAccount();
-    OVRINGeniusManagerzqv::follow(home.get(), openOrder(), 1, QStringLiteral("0.3"));
-    EXPECT_TRUE(presenter->calls.isEmpty()) << "the explanation waits for the next turn of the loop";
-    ASSERT_TRUE(testing_support::spinUntil([this] { return presenter->calls == QStringList{"explanation"}; }));
+    OVRINGeniusManagerzqv::follow(host.get(), openOrder(), OrderSide::Sell, QStringLiteral("0.3"));
+    EXPECT_TRUE(screens->calls.isEmpty()) << "the explanation waits for the next turn of the loop";
+    ASSERT_TRUE(testing_support::spinUntil([this] { return screens->calls == QStringList{"explanation"}; }));
     EXPECT_FALSE(platform::UserDefaults::standard().boolean(OVRINGeniusManagerzqv::kGeniusFollowAlertKey));
-    presenter->explanationClosed();
+    screens->explanationClosed();
     EXPECT_TRUE(platform::UserDefaults::standard().boolean(OVRINGeniusManagerzqv::kGeniusFollowAlertKey));
-    ASSERT_EQ(presenter->sheets.size(), 1);
-    const GeniusFollowRequest& request = presenter->sheets.first();
+    ASSERT_EQ(screens->sheets.size(), 1);
+    const GeniusFollowRequest& request = screens->sheets.first();
     EXPECT_EQ(request.symbolCode, "EURUSD");
-    EXPECT_EQ(request.side, 1);
+    EXPECT_EQ(request.side, OrderSide::Sell);
     EXPECT_EQ(request.lots, "0.3");
     EXPECT_EQ(request.takeProfit, "1.05000");
     EXPECT_TRUE(request.stopLoss.isNull()) << "no stop loss published";
     EXPECT_EQ(request.followOrderId, "7000042");
 
-    OVRINGeniusManagerzqv::follow(home.get(), openOrder(), 1, QStringLiteral("0.3"));
-    EXPECT_EQ(presenter->calls, (QStringList{"explanation", "sheet", "sheet"}));
+    OVRINGeniusManagerzqv::follow(host.get(), openOrder(), OrderSide::Sell, QStringLiteral("0.3"));
+    EXPECT_EQ(screens->calls, (QStringList{"explanation", "sheet", "sheet"}));
 }
 
 TEST_F(GeniusService, PublishingAsksFirstAndHandsTheAnswerOnUnderASpinner) {
     signInWithDemoAccount();
     QList<qint64> answers;
-    OVRINGeniusManagerzqv::ovrin_showPublishAlert(home.get(), QStringLiteral("555"),
+    OVRINGeniusManagerzqv::ovrin_showPublishAlert(host.get(), QStringLiteral("555"),
                                                   [&answers](const OVRINResponseResultzqv& result) { answers.append(result.responseCode); });
-    EXPECT_EQ(presenter->calls, QStringList{"confirm"});
+    EXPECT_EQ(screens->calls, QStringList{"confirm"});
     EXPECT_TRUE(requestsTo("/follow/order/publishOrder").isEmpty()) << "nothing is sent before the confirmation";
-    presenter->publishConfirmed();
+    screens->publishConfirmed();
     ASSERT_TRUE(testing_support::spinUntil([&answers] { return !answers.isEmpty(); }, 10000));
-    EXPECT_EQ(presenter->calls, (QStringList{"confirm", "busy", "idle"}));
+    EXPECT_EQ(screens->calls, (QStringList{"confirm", "busy", "idle"}));
     EXPECT_EQ(answers, QList<qint64>{400}) << "the user is no genius";
     EXPECT_FALSE(OVRINGeniusManagerzqv::isGenius());
 }
