@@ -19,6 +19,8 @@ namespace sandbox {
 
 class ApiEnvelope;
 class ApiSessions;
+class GeniusDesk;
+class GeniusStore;
 class MarketHistoryStore;
 class MarketSimulator;
 class PriceAlarms;
@@ -96,6 +98,8 @@ public:
     // The push service once its endpoints are registered (see PushApi); none before.
     PushGateway* pushGateway() const { return m_pushGateway; }
     void setPushGateway(PushGateway* gateway) { m_pushGateway = gateway; }
+    // Copy trading: geniuses, published orders, copies and watches.
+    GeniusDesk& genius() { return *m_genius; }
     // Whether the user's server switch of the type ("MARKET_ALARM", ...) is on, as the
     // configuration endpoints keep it (false until they are registered).
     bool userSwitchOn(const QString& userId, const QString& type) const {
@@ -145,6 +149,8 @@ private:
     std::unique_ptr<TradingEngine> m_trading;
     std::unique_ptr<TradingAccounts> m_tradingAccounts;
     std::unique_ptr<PriceAlarms> m_priceAlarms;
+    std::unique_ptr<GeniusStore> m_geniusStore;
+    std::unique_ptr<GeniusDesk> m_genius;
     std::unique_ptr<MarketHistoryStore> m_marketHistory;
     std::shared_ptr<ApiEnvelope> m_envelope;
     std::function<bool(const QString&, const QString&)> m_userSwitch;

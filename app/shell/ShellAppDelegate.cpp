@@ -2,7 +2,7 @@
 
 #include "charts/indicators/OVRINIndicatorRegistration.h"
 #include "chat/transport/ChatUserInfoSource.h"
-#include "genius/copy/GeniusUserInfoSource.h"
+#include "genius/service/GeniusUserInfoSource.h"
 #include "messages/center/MessageUserInfoSource.h"
 #include "rewards/coupons/CouponsUserInfoSource.h"
 #include "config/OVRINAnalyticszqv.h"
@@ -30,6 +30,7 @@
 #include "funding/activity/OVRINActivityRegistration.h"
 #include "funding/deposit/OVRINDepositRegistration.h"
 #include "funding/payment/OVRINDepositArrivedPushes.h"
+#include "genius/copy/OVRINGeniusRegistration.h"
 #include "market/alerts/OVRINAlertsRegistration.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
@@ -145,6 +146,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerTradeHistoryClasses();
     ovrin_registerDepositClasses();
     ovrin_registerActivityClasses();
+    ovrin_registerGeniusClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);

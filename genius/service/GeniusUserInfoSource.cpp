@@ -1,6 +1,6 @@
-#include "genius/copy/GeniusUserInfoSource.h"
+#include "genius/service/GeniusUserInfoSource.h"
 
-#include "genius/copy/OVRINGeniusNetServicezqv.h"
+#include "genius/service/OVRINGeniusNetServicezqv.h"
 #include "user/session/OVRINUserInfoSources.h"
 #include "user/session/OVRINMyGeniusModelzqv.h"
 
