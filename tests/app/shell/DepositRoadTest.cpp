@@ -207,8 +207,8 @@ protected:
     void tapTheOrderFormsDepositShortcut() {
         sandbox.control("POST", "market/symbol", {{"code", "EURUSD"}, {"open", true}});
         sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10000"}});
-        KitHooks::startQuickTranscation(QStringLiteral("EURUSD"), 0, QStringLiteral("0.01"), QString(), QString(),
-                                        false, QStringLiteral("new"));
+        KitHooks::startQuickTranscation(QStringLiteral("EURUSD"), OrderSide::Buy, QStringLiteral("0.01"), QString(),
+                                        QString(), false, QStringLiteral("new"));
         OVRINQuickTranscationViewzqv* sheet = nullptr;
         ASSERT_TRUE(spinUntil(
             [&] {
@@ -408,9 +408,9 @@ TEST_F(DepositRoadTest, TheCapitalCardsDepositLeadsThroughTheChannelListAndTheWe
     sandbox.control("POST", "market/symbol", {{"code", "EURUSD"}, {"open", true}});
     sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10000"}});
     const OVRINResponseResultzqv opened = await([](auto done) {
-        OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), 0, QStringLiteral("0.05"), QString(),
-                                                         QString(), QString(), QString(), QString(), OVRINModelClass{},
-                                                         done);
+        OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy,
+                                                         QStringLiteral("0.05"), QString(), QString(), QString(),
+                                                         QString(), QString(), OVRINModelClass{}, done);
     });
     ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
     refreshCapital();
