@@ -160,9 +160,9 @@ TEST_F(GeniusCopyFlow, PublishedStopsOnTheWrongSideMoveAndTheCashbackFollowsTheL
     const QString bid = sheet->form().symbolModel()->bid;
     const qint64 ticks = info.limitLevel * 3 / 2;
     EXPECT_EQ(sheet->form().submitModel()->takeProfit,
-              OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, 0, ticks, info.tickSize, true, info.priceScale));
+              OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, OrderSide::Buy, ticks, info.tickSize, true, info.priceScale));
     EXPECT_EQ(sheet->form().submitModel()->stopLoss,
-              OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, 0, ticks, info.tickSize, false, info.priceScale));
+              OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, OrderSide::Buy, ticks, info.tickSize, false, info.priceScale));
     EXPECT_GT(sheet->form().submitModel()->takeProfit.toDouble(), bid.toDouble());
     EXPECT_LT(sheet->form().submitModel()->stopLoss.toDouble(), bid.toDouble());
 
