@@ -284,8 +284,12 @@ TEST_F(DepositPages, TheCapitalRowFollowsTheAccountsCapitalUntilSignOut) {
     approveIdentity(userId);
     syncManager();
     deposit(liveId, QStringLiteral("1234.5"));
-    refreshPositionsAndCapital();
-    ASSERT_TRUE(manager().capitalModel());
+    // The sign-in's own capital fetch may answer after a refresh asked later: refresh until
+    // the deposit shows.
+    const auto funded = [] { return manager().capitalModel() && manager().capitalModel()->equity.toDouble() > 0; };
+    for (int attempt = 0; attempt < 5 && !funded(); ++attempt)
+        refreshPositionsAndCapital();
+    ASSERT_TRUE(funded());
     const quint64 followers = manager().delegateCount();
     std::unique_ptr<OVRINVashelCapitalTableViewCellzqv> row(
         OVRINBaseTableViewCellzqv::make<OVRINVashelCapitalTableViewCellzqv>());
@@ -295,8 +299,8 @@ TEST_F(DepositPages, TheCapitalRowFollowsTheAccountsCapitalUntilSignOut) {
                            row->marginLevelView()->titleLabel()->text()};
     };
     // The capital known when the row is made shows at once.
-    const QStringList funded{"0.00 USD", "1,234.50 USD", "0.00%"};
-    EXPECT_EQ(figures(), funded);
+    const QStringList fundedTexts{"0.00 USD", "1,234.50 USD", "0.00%"};
+    EXPECT_EQ(figures(), fundedTexts);
 
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const struct {
@@ -323,7 +327,7 @@ TEST_F(DepositPages, TheCapitalRowFollowsTheAccountsCapitalUntilSignOut) {
 
     // Signing out sends no capital: the zero texts.
     row->ovrin_onMTAccountManagerCapitalChanged(manager().capitalModel());
-    ASSERT_EQ(figures(), funded);
+    ASSERT_EQ(figures(), fundedTexts);
     session().logout();
     EXPECT_TRUE(testing_support::spinUntil([&] { return figures() == QStringList{"0.00", "0.00", "0.00%"}; }))
         << figures().join(' ').toStdString();
