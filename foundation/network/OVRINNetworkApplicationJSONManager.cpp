@@ -8,6 +8,7 @@ OVRINNetworkApplicationJSONManager& OVRINNetworkApplicationJSONManager::sharedIn
     static OVRINNetworkApplicationJSONManager* manager = [] {
         auto* m = new OVRINNetworkApplicationJSONManager;
         m->setTimeOutInterval(kJsonTimeout);
+        m->endSessionWithApplication();
         return m;
     }();
     return *manager;

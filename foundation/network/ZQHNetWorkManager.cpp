@@ -2,9 +2,11 @@
 
 #include "platform/core/Log.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <utility>
 
 namespace {
 
@@ -33,8 +35,26 @@ ZQHNetWorkManager::ZQHNetWorkManager() {
 ZQHNetWorkManager::~ZQHNetWorkManager() = default;
 
 ZQHNetWorkManager& ZQHNetWorkManager::sharedInstance() {
-    static ZQHNetWorkManager* manager = new ZQHNetWorkManager;
+    static ZQHNetWorkManager* manager = [] {
+        auto* m = new ZQHNetWorkManager;
+        m->endSessionWithApplication();
+        return m;
+    }();
     return *manager;
+}
+
+void ZQHNetWorkManager::endSessionWithApplication() {
+    // The session's transfer thread ends with the application object. Left to the
+    // process's exit, it would still be answering its sockets while the exit handlers tear
+    // down what it uses.
+    static QList<QPointer<ZQHNetWorkManager>> managers;
+    if (managers.isEmpty())
+        qAddPostRoutine([] {
+            for (const QPointer<ZQHNetWorkManager>& manager : std::as_const(managers))
+                if (manager)
+                    delete std::exchange(manager->m_session, nullptr);
+        });
+    managers.append(this);
 }
 
 platform::HttpClient& ZQHNetWorkManager::sessionManager() {

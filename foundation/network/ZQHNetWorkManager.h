@@ -86,6 +86,11 @@ public:
     // Headers for every later request of this manager.
     void p_addHttpHeder(const ZQHHeaderDic& headers);
 
+protected:
+    // For a manager that lives as long as the process: its session goes with the
+    // application object.
+    void endSessionWithApplication();
+
 private:
     ZQHTask upload(const QString& url, std::optional<platform::HttpFilePart> file, const QVariantMap& parmars,
                    const ZQHHeaderDic& httpHeadDic, Progress progress, Completion onCompletionHander);

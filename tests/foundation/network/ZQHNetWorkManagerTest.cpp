@@ -4,10 +4,16 @@
 #include "foundation/network/ZQHNetWorkManager.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
 
 using network_test::SandboxSuite;
 using testing_support::spinUntil;
@@ -132,4 +138,55 @@ TEST_F(HttpManager, UploadsSendOneFilePartDescribedAsAsked) {
                             completion(unreadable));
     ASSERT_TRUE(spinUntil([&] { return unreadable.done; }));
     EXPECT_EQ(data(unreadable).value("parts").toArray().size(), 1);
+}
+
+namespace {
+
+const char* const kExitCheckVariable = "OVRIN_EXIT_CHECK_URL";
+
+// Threads of this process still named after the network manager's transfer thread.
+int transferThreadsLeft() {
+    int left = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("QNetworkAccessM"))
+            ++left;
+    }
+    return left;
+}
+
+} // namespace
+
+// Run again as its own program: the shared managers' requests answered, the program ends,
+// and by the time the exit handlers run (the application object gone) no transfer thread
+// may be left to touch what they tear down.
+TEST_F(HttpManager, TheSharedSessionsEndWithTheApplication) {
+    if (const QByteArray url = qgetenv(kExitCheckVariable); !url.isEmpty()) {
+        Answer plain, json;
+        ZQHNetWorkManager::sharedInstance().requestWithUrl(QString::fromUtf8(url), {}, {}, "GET", {}, completion(plain));
+        OVRINNetworkApplicationJSONManager::sharedInstance().requestWithUrl(QString::fromUtf8(url), {}, {}, "POST", {},
+                                                                             completion(json));
+        ASSERT_TRUE(spinUntil([&] { return plain.done && json.done; }));
+        ASSERT_FALSE(plain.error || json.error);
+        ASSERT_GT(transferThreadsLeft(), 0) << "the requests ran on the transfer thread";
+        std::atexit([] {
+            const int left = transferThreadsLeft();
+            std::fprintf(stderr, "transfer threads at exit: %d\n", left);
+            if (left > 0)
+                std::_Exit(3);
+        });
+        return;
+    }
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kExitCheckVariable, echo());
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=HttpManager.TheSharedSessionsEndWithTheApplication")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QByteArray output = run.readAll();
+    EXPECT_TRUE(output.contains("transfer threads at exit: 0")) << output.toStdString();
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
 }
