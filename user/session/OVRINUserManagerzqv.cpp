@@ -1,7 +1,7 @@
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include "app/cache/OVRINCacheManager.h"
-#include "chat/transport/OVRINChatNetServicezqv.h"
+#include "chat/service/OVRINChatNetServicezqv.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/KeyChainManager.h"

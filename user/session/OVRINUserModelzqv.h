@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat/transport/OVRINChatImUserInfoModelzqv.h"
+#include "chat/model/OVRINChatImUserInfoModelzqv.h"
 #include "foundation/util/OVRINBaseModelzqv.h"
 #include "genius/copy/OVRINMyGeniusModelzqv.h"
 
