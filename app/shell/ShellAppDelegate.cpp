@@ -1,6 +1,7 @@
 #include "app/shell/ShellAppDelegate.h"
 
 #include "charts/indicators/OVRINIndicatorRegistration.h"
+#include "chat/route/OVRINChatRegistration.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
@@ -128,6 +129,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerQuotesClasses();
     ovrin_registerAlertsClasses();
     ovrin_registerTradeHistoryClasses();
+    ovrin_registerChatClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
