@@ -6,6 +6,7 @@
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/ApiSessions.h"
 #include "sandbox/api/UserApi.h"
+#include "sandbox/api/ChatApi.h"
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/MarketApi.h"
@@ -164,6 +165,7 @@ void SandboxServer::registerApi() {
     registerAlarmApi(*this);
     registerActivityApi(*this);
     registerPushApi(*this);
+    registerChatApi(*this);
     registerWebApi(*this);
 }
 
