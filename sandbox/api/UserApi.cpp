@@ -18,6 +18,9 @@ namespace {
 
 // The answers the app reads besides 200.
 constexpr int kUserBadRequest = 400;
+// The longest profile texts taken: a nickname as the app shows it, a language tag, a
+// picture's address.
+constexpr std::pair<const char*, qsizetype> kUserProfileLengths[] = {{"nickname", 32}, {"locale", 35}, {"profilePhoto", 2048}};
 constexpr int kUserNotRegistered = 601;
 constexpr int kUserAlreadyRegistered = 602;
 constexpr int kUserWrongCredentials = 603;
@@ -354,6 +357,11 @@ void registerUserProfileEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
                         changes.insert(QLatin1String(key), userParam(request, key));
                 if (changes.contains(QStringLiteral("nickname")) && changes.value(QStringLiteral("nickname")).toString().trimmed().isEmpty())
                     return HttpResponse::failure(kUserBadRequest, QStringLiteral("Please enter a nickname"));
+                for (const auto& [key, most] : kUserProfileLengths)
+                    if (changes.value(QLatin1String(key)).toString().size() > most)
+                        return HttpResponse::failure(kUserBadRequest, QStringLiteral("The %1 may have at most %2 characters")
+                                                                          .arg(QLatin1String(key))
+                                                                          .arg(most));
                 if (!state->store.setProfile(ApiEnvelope::userId(request), changes))
                     return userFailedWrite();
                 return HttpResponse::envelope(QJsonValue::Null);

@@ -148,7 +148,20 @@ bool SandboxDatabase::transaction(const std::function<bool()>& work) {
     if (!execute(outermost ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + savepoint))
         return false;
     ++m_depth;
-    const bool ok = work();
+    bool ok = false;
+    try {
+        ok = work();
+    } catch (...) {
+        // Undone as a refusal would be, then the caller hears of it.
+        --m_depth;
+        if (outermost) {
+            (void)execute(QStringLiteral("ROLLBACK"));
+        } else {
+            (void)execute(QStringLiteral("ROLLBACK TO ") + savepoint);
+            (void)execute(QStringLiteral("RELEASE ") + savepoint);
+        }
+        throw;
+    }
     --m_depth;
     if (outermost) {
         if (ok && execute(QStringLiteral("COMMIT")))

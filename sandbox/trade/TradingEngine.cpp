@@ -534,8 +534,17 @@ void TradingEngine::checkOrders() {
         if (!accounts.contains(order.accountId))
             accounts.append(order.accountId);
     const TradePrices prices(m_market, now);
-    for (qint64 accountId : std::as_const(accounts))
-        checkAccount(accountId, prices);
+    for (qint64 accountId : std::as_const(accounts)) {
+        try {
+            checkAccount(accountId, prices);
+        } catch (const ExactDecimalRangeError&) {
+            // An account whose sums the server cannot make at these prices keeps what it
+            // holds; the others are checked all the same.
+            platform::Log::error(QStringLiteral("sandbox"),
+                                 QStringLiteral("account %1 is out of the range of the arithmetic at these prices; not checked")
+                                     .arg(accountId));
+        }
+    }
     m_checking = false;
 }
 
