@@ -76,7 +76,7 @@ const QList<SocketPathTopics>& socketPathTopics() {
          {QStringLiteral("/topic/login_{userId}")}},
         {QStringLiteral("/webSocket/front"),
          {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_read_ack_*/**")},
-         {}},
+         {QStringLiteral("/topic/new_message_{userId}"), QStringLiteral("/topic/message_read_ack_{userId}")}},
         {QStringLiteral("/webSocket/im"),
          {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_blocked_*/**"),
           QStringLiteral("/queue/mic_*/**")},

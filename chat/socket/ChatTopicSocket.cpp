@@ -1,6 +1,7 @@
 #include "chat/socket/ChatTopicSocket.h"
 
 #include "config/OVRINGeneralConfigSettingzqv.h"
+#include "platform/core/NotificationCenter.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
@@ -17,9 +18,22 @@ QString chatSocketUserId() {
 
 } // namespace
 
-ChatTopicSocket::ChatTopicSocket(QString topicPrefix) : m_topicPrefix(std::move(topicPrefix)) {}
+ChatTopicSocket::ChatTopicSocket(QString topicPrefix) : m_topicPrefix(std::move(topicPrefix)) {
+    // A connection made with another token than the session's (a refreshed token, another
+    // user) is opened again with the session's.
+    platform::NotificationCenter::defaultCenter().addObserver(this, kUserTokenChangeNotification,
+                                                              [this](const platform::Notification&) {
+                                                                  if (m_webSocket && !chatSocketUserId().isEmpty() &&
+                                                                      m_webSocket->socketHeaderDic() !=
+                                                                          OVRINWebSocketzqv::sessionHeaders())
+                                                                      connect();
+                                                              });
+}
 
-ChatTopicSocket::~ChatTopicSocket() { m_webSocket.reset(); }
+ChatTopicSocket::~ChatTopicSocket() {
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    m_webSocket.reset();
+}
 
 void ChatTopicSocket::followAccountReports() { OVRINTradeAccountManagerzqv::shardManager().addDelegate(this); }
 
@@ -39,12 +53,11 @@ void ChatTopicSocket::connect() {
     if (chatSocketUserId().isEmpty())
         return;
     m_identifier.clear();
-    m_connectToken = OVRINUserManagerzqv::sharedManager().token();
-    const OVRINWebSocketzqv::Headers headers{{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + m_connectToken}};
-    // The previous wrapper goes first, which closes its connection.
+    // The previous wrapper goes first, which closes its connection. Every attempt of the new
+    // one carries the session's token.
     m_webSocket.reset();
     m_webSocket = std::make_unique<OVRINWebSocketzqv>(
-        socketUrl(), headers,
+        socketUrl(), OVRINWebSocketzqv::HeadersProvider(&OVRINWebSocketzqv::sessionHeaders),
         [this](OVRINWebSocketzqv* socket, const OVRINWebSocketzqv::Headers&, const QString&, const QString& error) {
             if (socket == m_webSocket.get())
                 onConnectAttempt(error);
@@ -52,18 +65,12 @@ void ChatTopicSocket::connect() {
 }
 
 void ChatTopicSocket::onConnectAttempt(const QString& error) {
-    if (error.isNull() && m_webSocket->connected()) {
-        m_identifier.clear(); // the wrapper dropped every subscription
-        ovrin_onSubAction();
-        if (!m_identifier.isEmpty())
-            didSubscribe();
+    if (!error.isNull() || !m_webSocket->connected())
         return;
-    }
-    // A connection refused for a token the session has since replaced is opened again with
-    // the new one (the wrapper alone would keep offering the old one).
-    const QString token = OVRINUserManagerzqv::sharedManager().token();
-    if (!token.isEmpty() && token != m_connectToken)
-        QMetaObject::invokeMethod(this, [this] { connect(); }, Qt::QueuedConnection);
+    m_identifier.clear(); // the wrapper dropped every subscription
+    ovrin_onSubAction();
+    if (!m_identifier.isEmpty())
+        didSubscribe();
 }
 
 void ChatTopicSocket::reconnect() {

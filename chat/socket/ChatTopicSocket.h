@@ -17,7 +17,8 @@ class OVRINWebSocketzqv;
 // The socket follows the trading-account manager: every current-account report renews the
 // subscription (or connects), so a change of user or IM identity takes effect at the next
 // report; after sign-out the report drops the subscription. Lost connections are repaired
-// by the wrapper and the topic is subscribed again in the connect callback. Main thread.
+// by the wrapper and the topic is subscribed again in the connect callback; a new session
+// token ("kUserTokenChangeNotification") opens the connection again with it. Main thread.
 class ChatTopicSocket : public QObject, public OVRINAccountManagerProtocol {
     Q_OBJECT
 public:
@@ -60,5 +61,4 @@ private:
     QString m_topicPrefix;
     std::unique_ptr<OVRINWebSocketzqv> m_webSocket;
     QString m_identifier;
-    QString m_connectToken;   // the session token the current connection was opened with
 };

@@ -143,37 +143,75 @@ TEST_F(ChatSockets, TheConnectCarriesTheSessionToken) {
     EXPECT_EQ(socket.webSocket()->socketHeaderDic()->value("Authorization"), "Bearer " + session().token());
 }
 
-// A user's topics reach that user only: a connection signed in as one user cannot listen
-// to another user's messages.
+TEST_F(ChatSockets, ANewSessionTokenOpensTheConnectionAgainWithIt) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    MessageListener listener;
+    OVRINChatSocketzqv& socket = OVRINChatSocketzqv::sharedInstance();
+    socket.addDelegate(&listener);
+    ASSERT_TRUE(subscribed(socket));
+    const QString before = session().token();
+    OVRINUserManagerzqv::refreshToken();
+    ASSERT_TRUE(spinUntil([&] { return session().token() != before; }, 10000));
+    ASSERT_TRUE(spinUntil([&] {
+        return socket.connected() && !socket.identifier().isEmpty() &&
+               socket.webSocket()->socketHeaderDic().value_or(OVRINWebSocketzqv::Headers{}).value("Authorization") ==
+                   "Bearer " + session().token();
+    }, 10000));
+    peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "still here"}});
+    ASSERT_TRUE(spinUntil([&] { return listener.received.size() == 1; }, 10000));
+}
+
+// A user's topics reach that user only: a connection signed in as one user, or none,
+// cannot listen to another user's messages or receipts, not even through a wildcard.
 TEST_F(ChatSockets, ASubscriptionToAnotherUsersTopicIsRefused) {
     signInChatUser();
     const ChatPeer peer = newPeer();
     const ChatPeer victim = newPeer();
-    platform::StompClient spy(sandbox().wsUrl(kFrontPath));
-    std::optional<bool> connected;
-    spy.connectWithHeaders({{"Authorization", "Bearer " + session().token()}},
-                           [&](const std::optional<platform::StompFrame>& frame, const QString& error) {
-                               connected = frame && error.isNull();
-                           });
-    ASSERT_TRUE(spinUntil([&] { return connected.has_value(); }, 10000));
-    ASSERT_TRUE(*connected);
-    int overheard = 0;
-    bool refused = false;
-    QObject::connect(&spy, &platform::StompClient::errorReceived, &spy, [&] { refused = true; });
-    QObject::connect(&spy, &platform::StompClient::disconnected, &spy, [&](const QString&) { refused = true; });
-    const auto subscription = spy.subscribe("/topic/new_message_" + victim.userId, [&](const platform::StompFrame&) { ++overheard; });
-    const auto wildcard = spy.subscribe("/topic/new_message_*", [&](const platform::StompFrame&) { ++overheard; });
-    spinFor(300);
-    peerSends(peer, {{"toImUserId", victim.imUserId}, {"content", "for the victim only"}});
-    spinFor(500);
-    EXPECT_EQ(overheard, 0);
-    EXPECT_TRUE(refused || !frontSubscriptions().contains("/topic/new_message_" + victim.userId));
+    struct Attempt {
+        QString token;       // empty: anonymous
+        QString destination;
+    };
+    const QList<Attempt> attempts{
+        {session().token(), "/topic/new_message_" + victim.userId},
+        {session().token(), "/topic/message_read_ack_" + victim.userId},
+        {session().token(), QStringLiteral("/topic/new_message_*")},
+        {session().token(), QStringLiteral("/topic/**")},
+        {QString(), "/topic/new_message_" + victim.userId},
+    };
+    for (const Attempt& attempt : attempts) {
+        platform::StompClient spy(sandbox().wsUrl(kFrontPath));
+        std::optional<bool> connected;
+        platform::StompHeaders headers;
+        if (!attempt.token.isEmpty())
+            headers.insert("Authorization", "Bearer " + attempt.token);
+        spy.connectWithHeaders(headers, [&](const std::optional<platform::StompFrame>& frame, const QString& error) {
+            connected = frame && error.isNull();
+        });
+        ASSERT_TRUE(spinUntil([&] { return connected.has_value(); }, 10000));
+        ASSERT_TRUE(*connected) << attempt.destination.toStdString();
+        int overheard = 0;
+        bool refused = false;
+        QObject::connect(&spy, &platform::StompClient::errorReceived, &spy, [&] { refused = true; });
+        QObject::connect(&spy, &platform::StompClient::disconnected, &spy, [&](const QString&) { refused = true; });
+        const auto subscription = spy.subscribe(attempt.destination, [&](const platform::StompFrame&) { ++overheard; });
+        ASSERT_TRUE(spinUntil([&] { return refused; }, 5000)) << attempt.destination.toStdString();
+        peerSends(peer, {{"toImUserId", victim.imUserId}, {"content", "for the victim only"}});
+        spinFor(200);
+        EXPECT_EQ(overheard, 0) << attempt.destination.toStdString();
+    }
+    EXPECT_FALSE(frontSubscriptions().contains("/topic/new_message_" + victim.userId));
 
-    platform::StompClient anonymous(sandbox().wsUrl(kFrontPath));
-    std::optional<bool> anonymousConnected;
-    anonymous.connectWithHeaders({}, [&](const std::optional<platform::StompFrame>& frame, const QString& error) {
-        anonymousConnected = frame && error.isNull();
-    });
-    ASSERT_TRUE(spinUntil([&] { return anonymousConnected.has_value(); }, 10000));
-    EXPECT_FALSE(*anonymousConnected) << "a CONNECT without a session token is refused";
+    platform::StompClient forged(sandbox().wsUrl(kFrontPath));
+    std::optional<bool> forgedConnected;
+    forged.connectWithHeaders({{"Authorization", "Bearer not-a-session"}},
+                              [&](const std::optional<platform::StompFrame>& frame, const QString& error) {
+                                  forgedConnected = frame && error.isNull();
+                              });
+    ASSERT_TRUE(spinUntil([&] { return forgedConnected.has_value(); }, 10000));
+    EXPECT_FALSE(*forgedConnected) << "a CONNECT with an unknown token is refused";
+
+    // The user's own topic is taken.
+    OVRINChatSocketzqv& own = OVRINChatSocketzqv::sharedInstance();
+    EXPECT_TRUE(subscribed(own));
 }

@@ -60,9 +60,16 @@ TEST_F(ChatServerStore, SeedsComeOnceAndANewUserJoinsTheLoungeWithAWelcome) {
     EXPECT_EQ(store->currentIdentity(QStringLiteral("10000001")).imUserId, me.imUserId);
     const QJsonArray mine = store->conversations(me.imUserId);
     ASSERT_EQ(mine.size(), 2);
-    EXPECT_EQ(mine.at(0).toObject().value("name").toString(), "Ovrin Support");
-    EXPECT_EQ(mine.at(0).toObject().value("unreadCount").toInt(), 1);
-    EXPECT_EQ(mine.at(1).toObject().value("name").toString(), ChatStore::kLoungeName);
+    QHash<QString, QJsonObject> byName;
+    for (const QJsonValue& row : mine)
+        byName.insert(row.toObject().value("name").toString(), row.toObject());
+    ASSERT_TRUE(byName.contains("Ovrin Support"));
+    EXPECT_EQ(byName.value("Ovrin Support").value("unreadCount").toInt(), 1);
+    EXPECT_EQ(byName.value("Ovrin Support").value("type").toString(), "PRIVATE");
+    ASSERT_TRUE(byName.contains(ChatStore::kLoungeName));
+    EXPECT_EQ(byName.value(ChatStore::kLoungeName).value("type").toString(), "GROUP");
+    EXPECT_EQ(store->allMessages(qint64(byName.value(ChatStore::kLoungeName).value("chatId").toDouble())).size(), 4)
+        << "the creation notice and three seeded lines";
     EXPECT_EQ(store->unreadTotal(me.imUserId), 1);
 }
 
