@@ -1,6 +1,7 @@
 #include "chat/emoji/NSString+emotion.h"
 #include "chat/emoji/OVRINFaceManagerzqv.h"
 #include "chat/emoji/UIImage+chat.h"
+#include "chat/emoji/UIResponder+chat.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
@@ -134,4 +135,43 @@ TEST(ChatImage, OverlaysAreCentred) {
     EXPECT_EQ(quarter.pixelColor(31, 16), QColor(Qt::black));
     EXPECT_EQ(quarter.pixelColor(28, 20), QColor(Qt::white));
     EXPECT_FALSE(ovrin_videoFramerateWithPath(QStringLiteral("/nonexistent/clip.mov")));
+}
+
+namespace {
+
+class HandlingResponder : public QObject, public QZRChatRouterEventResponder {
+public:
+    using QObject::QObject;
+    void ovrin_routerEventWithName(const QString& name, const QVariantMap& info) override {
+        heard.append(name + ":" + info.value(VideoPathKey).toString());
+    }
+    QStringList heard;
+};
+
+} // namespace
+
+TEST(ChatRouterEvents, TheNearestRespondingAncestorGetsTheEventAndItGoesNoFurther) {
+    HandlingResponder top;
+    QObject screen(&top);
+    QObject cell(&screen);
+    QObject label(&cell);
+    QStringList seenByScreen;
+    ovrin_setRouterEventHandler(&screen, [&](const QString& name, const QVariantMap&) { seenByScreen.append(name); });
+    ovrin_routerEventWithName(&label, JVWRouterEventVideoRecordFinish, {{VideoPathKey, "/v.mp4"}});
+    EXPECT_EQ(seenByScreen, QStringList({JVWRouterEventVideoRecordFinish}));
+    EXPECT_TRUE(top.heard.isEmpty());
+
+    ovrin_setRouterEventHandler(&screen, {});
+    ovrin_routerEventWithName(&label, JVWRouterEventVideoRecordFinish, {{VideoPathKey, "/v.mp4"}});
+    EXPECT_EQ(top.heard, QStringList({"JVWRouterEventVideoRecordFinish:/v.mp4"}));
+
+    QObject lonely;
+    ovrin_routerEventWithName(&lonely, JVWRouterEventURLSkip, {{"url", "https://x"}}); // runs off the end
+    {
+        QObject shortLived(&top);
+        ovrin_setRouterEventHandler(&shortLived, [&](const QString&, const QVariantMap&) { seenByScreen.append("gone"); });
+    }
+    QObject after(&top);
+    ovrin_routerEventWithName(&after, JVWRouterEventScanFile);
+    EXPECT_EQ(top.heard.size(), 2);
 }
