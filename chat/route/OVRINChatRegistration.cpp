@@ -5,6 +5,7 @@
 #include "chat/route/OVRINChatStandInViewController.h"
 #include "chat/route/OVRINIMChatDetailHandlerzqv.h"
 #include "chat/service/ChatOutbox.h"
+#include "chat/socket/OVRINChatSocketzqv.h"
 #include "platform/ui/overlay/AlertPresentationController.h"
 #include "platform/ui/overlay/AlertView.h"
 
@@ -21,4 +22,8 @@ void ovrin_registerChatClasses() {
         top->presentViewController(std::make_shared<platform::AlertPresentationController>(alert), true);
     });
     ChatOutbox::shared().resendWaiting();
+    // The new-message socket lives from start-up: it connects at the first current-account
+    // report, and each fresh subscription (after a lost connection too) sends the messages
+    // still waiting in the outbox again.
+    OVRINChatSocketzqv::sharedInstance();
 }

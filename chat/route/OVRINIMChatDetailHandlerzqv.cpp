@@ -36,35 +36,43 @@ void OVRINIMChatDetailHandlerzqv::verifyConversation(
 }
 
 void OVRINIMChatDetailHandlerzqv::ovrin_customePageOpenHandleWithURL(const QUrl& url, const OVRINRouterItemzqv&) {
+    openLink(url);
+}
+
+void OVRINIMChatDetailHandlerzqv::openLink(const QUrl& url, std::function<void(bool opened)> done) {
     const std::optional<OVRINChatListModelzqv> linked = conversationOfLink(url);
-    if (!linked || linked->chatId == 0)
+    if (!linked || linked->chatId == 0) {
+        if (done)
+            done(false);
         return;
-    verifyConversation(linked->chatId, [](const std::optional<OVRINChatListModelzqv>& conversation) {
-        if (!conversation) {
+    }
+    verifyConversation(linked->chatId, [done = std::move(done)](const std::optional<OVRINChatListModelzqv>& conversation) {
+        if (!conversation)
             platform::Log::warn(QStringLiteral("chat"), QStringLiteral("a chat link to a conversation the user is not in"));
-            return;
-        }
-        openConversation(*conversation);
+        const bool opened = conversation && openConversation(*conversation);
+        if (done)
+            done(opened);
     });
 }
 
-void OVRINIMChatDetailHandlerzqv::openConversation(const OVRINChatListModelzqv& conversation) {
+bool OVRINIMChatDetailHandlerzqv::openConversation(const OVRINChatListModelzqv& conversation) {
     platform::ViewController* top = OVRINRouterzqv::currentViewController();
     if (!top)
-        return;
+        return false;
     if (const auto* shown = dynamic_cast<const OVRINChatConversationScreen*>(top);
         shown && shown->chatListModel().chatId == conversation.chatId)
-        return;
+        return false;
     platform::NavigationController* navigation = top->navigationController();
     if (!navigation)
-        return;
+        return false;
     std::unique_ptr<platform::ViewController> made =
         platform::TypeRegistry::shared().create<platform::ViewController>(kChatConversationScreenName);
     auto* screen = dynamic_cast<OVRINChatConversationScreen*>(made.get());
     if (!screen)
-        return;
+        return false;
     screen->setChatListModel(conversation);
     platform::ViewController::Ptr controller(made.release());
     controller->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(controller, true);
+    return true;
 }

@@ -22,6 +22,11 @@ public:
     // Asks the server for the user's conversation of that id; the completion gets it, or
     // none when the user has no such conversation or the server did not answer.
     static void verifyConversation(qint64 chatId, std::function<void(const std::optional<OVRINChatListModelzqv>&)> done);
-    // Pushes the conversation screen for the conversation unless it is on top already.
-    static void openConversation(const OVRINChatListModelzqv& conversation);
+    // What the route does: asks the server about the link's conversation and opens it when
+    // it is the user's. `done` gets whether a screen was pushed, once the link was acted on
+    // (at once for a link without a conversation).
+    static void openLink(const QUrl& url, std::function<void(bool opened)> done = {});
+    // Pushes the conversation screen for the conversation unless it is on top already;
+    // whether it pushed one.
+    static bool openConversation(const OVRINChatListModelzqv& conversation);
 };

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 using chattest::ChatPeer;
-using testing_support::spinFor;
 using testing_support::spinUntil;
 
 namespace {
@@ -50,18 +49,20 @@ protected:
     static QUrl linkTo(qint64 chatId, const QString& name = QStringLiteral("Spoofed name")) {
         return link(QString::fromUtf8(QJsonDocument(QJsonObject{{"chatId", chatId}, {"name", name}}).toJson(QJsonDocument::Compact)));
     }
+    // The router's way in: access is granted, then the handler takes over the opening.
     void open(const QUrl& url) {
         OVRINIMChatDetailHandlerzqv handler;
         EXPECT_TRUE(handler.ovrin_checkHasValidAccessBeforeOpenWithURL(url, {}));
         handler.ovrin_customePageOpenHandleWithURL(url, {});
     }
-    // Waits until the answer to the membership question has come and been acted on.
-    void openAndSettle(const QUrl& url) {
-        const int before = requestPaths().count("/chat/chatList");
-        open(url);
-        spinUntil([&] { return requestPaths().count("/chat/chatList") > before; }, 10000);
-        spinFor(200);
+    // Opens the link as the route does and waits until it was acted on; whether a screen
+    // was pushed.
+    bool openAndSettle(const QUrl& url) {
+        std::optional<bool> opened;
+        OVRINIMChatDetailHandlerzqv::openLink(url, [&](bool pushed) { opened = pushed; });
+        EXPECT_TRUE(spinUntil([&] { return opened.has_value(); }, 10000));
         settle();
+        return opened.value_or(false);
     }
     OVRINChatStandInViewController* shown() const {
         return dynamic_cast<OVRINChatStandInViewController*>(navigation->topViewController());
@@ -78,8 +79,9 @@ TEST_F(ChatDetailRoute, ALinkOpensTheServersRecordOfTheUsersConversation) {
     signInChatUser();
     const ChatPeer peer = newPeer();
     const qint64 chatId = qint64(peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "hello"}}).value("chatId").toDouble());
-    openAndSettle(linkTo(chatId));
-    ASSERT_EQ(navigation->viewControllers().size(), 2);
+    open(linkTo(chatId));
+    ASSERT_TRUE(spinUntil([&] { return navigation->viewControllers().size() == 2; }, 10000));
+    EXPECT_TRUE(requestPaths().contains("/chat/chatList"));
     OVRINChatStandInViewController* screen = shown();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->chatListModel().chatId, chatId);
@@ -90,7 +92,7 @@ TEST_F(ChatDetailRoute, ALinkOpensTheServersRecordOfTheUsersConversation) {
     EXPECT_FALSE(screen->noteLabel()->text().isEmpty());
 
     // The same conversation on top: no second copy; another one: pushed on top.
-    openAndSettle(linkTo(chatId));
+    EXPECT_FALSE(openAndSettle(linkTo(chatId)));
     EXPECT_EQ(navigation->viewControllers().size(), 2);
     const qint64 welcome = qint64(sandbox().control("GET", "chat/conversations?userId=" + session().user()->userId)
                                       .toArray()
@@ -99,7 +101,7 @@ TEST_F(ChatDetailRoute, ALinkOpensTheServersRecordOfTheUsersConversation) {
                                       .value("chatId")
                                       .toDouble());
     ASSERT_NE(welcome, chatId);
-    openAndSettle(linkTo(welcome));
+    EXPECT_TRUE(openAndSettle(linkTo(welcome)));
     EXPECT_EQ(navigation->viewControllers().size(), 3);
     EXPECT_EQ(shown()->chatListModel().chatId, welcome);
 }
@@ -110,10 +112,10 @@ TEST_F(ChatDetailRoute, AConversationOfOtherUsersDoesNotOpen) {
     const ChatPeer peer = newPeer();
     const ChatPeer other = newPeer();
     const qint64 theirs = qint64(peerSends(peer, {{"toImUserId", other.imUserId}, {"content", "between us"}}).value("chatId").toDouble());
-    openAndSettle(linkTo(theirs));
+    EXPECT_FALSE(openAndSettle(linkTo(theirs)));
+    EXPECT_FALSE(openAndSettle(linkTo(999999999)));
     EXPECT_EQ(navigation->viewControllers().size(), 1);
-    openAndSettle(linkTo(999999999));
-    EXPECT_EQ(navigation->viewControllers().size(), 1);
+    EXPECT_EQ(requestPaths().count("/chat/chatList"), 2) << "each link was checked with the server";
 }
 
 TEST_F(ChatDetailRoute, ALinkWithoutAConversationOpensNothingAndAsksNothing) {
@@ -121,7 +123,9 @@ TEST_F(ChatDetailRoute, ALinkWithoutAConversationOpensNothingAndAsksNothing) {
     for (const QUrl& url : {QUrl("ovrin://qvx/app/im/chat/detail"), link(QStringLiteral("not json")), link(QStringLiteral("[1,2]")),
                             link(QStringLiteral("{\"name\":\"no id\"}"))}) {
         open(url);
-        spinFor(100);
+        std::optional<bool> opened;
+        OVRINIMChatDetailHandlerzqv::openLink(url, [&](bool pushed) { opened = pushed; });
+        EXPECT_EQ(opened, std::optional<bool>(false)) << "decided at once: " << url.toString().toStdString();
         EXPECT_EQ(navigation->viewControllers().size(), 1) << url.toString().toStdString();
     }
     EXPECT_FALSE(requestPaths().contains("/chat/chatList"));
