@@ -10,15 +10,23 @@
 #include "tests/chat/media/ToneSource.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-using testing_support::spinFor;
 using testing_support::spinUntil;
 
 namespace {
+
+// Runs what the event loop holds now: reports queued for a later turn arrive.
+void drainEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
 
 class PlayListener : public QObject, public QZRRecordManagerDelegate {
 public:
@@ -71,7 +79,7 @@ protected:
 TEST_F(RecordManager, ARecordingOfOneSecondBecomesAnAmrFileBesideTheWav) {
     ASSERT_TRUE(startAt(1000000, QStringLiteral("1700000000")));
     ASSERT_NE(manager().recorder(), nullptr);
-    spinFor(300); // sound arrives from the tone
+    ASSERT_TRUE(spinUntil([] { return manager().recorder()->currentTime() >= 0.3; }, 5000)) << "sound arrives from the tone";
     const std::optional<QString> amr = stopAt(1001000);
     ASSERT_TRUE(amr);
     ASSERT_FALSE(amr->isEmpty());
@@ -95,7 +103,7 @@ TEST_F(RecordManager, ATooShortRecordingIsDroppedWithOneAnswer) {
         ++answers;
         answer = text;
     });
-    spinFor(100);
+    drainEvents();
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(answer, OVRINRecordManagerzqv::kShortRecord);
     EXPECT_EQ(manager().recorder(), nullptr);
@@ -106,7 +114,7 @@ TEST_F(RecordManager, ATooShortRecordingIsDroppedWithOneAnswer) {
 TEST_F(RecordManager, StoppingWithoutARecordingAnswersNothing) {
     bool answered = false;
     manager().ovrin_stopRecordingWithCompletion([&](const QString&) { answered = true; });
-    spinFor(50);
+    drainEvents();
     EXPECT_FALSE(answered);
 }
 
@@ -166,21 +174,27 @@ TEST_F(RecordManager, ARecordingThatCannotBeConvertedGivesNoPath) {
 TEST_F(RecordManager, PlaybackTellsTheDelegateAtItsEndAndAReplacedOneTellsNobody) {
     PlayListener listener;
     manager().setPlayDelegate(&listener);
-    const QString first = writeTone(QStringLiteral("first.wav"), 2.0);
+    // Players keep the pace of their sound: a later one that has ended shows that an earlier,
+    // shorter one would have ended too.
+    const QString first = writeTone(QStringLiteral("first.wav"), 0.4);
     const QString second = writeTone(QStringLiteral("second.wav"), 0.3);
+    const QString third = writeTone(QStringLiteral("third.wav"), 0.5);
     manager().ovrin_startPlayRecorder(first);
     ASSERT_NE(manager().player(), nullptr);
     manager().ovrin_startPlayRecorder(second);
     EXPECT_EQ(manager().player()->path(), second);
     ASSERT_TRUE(spinUntil([&] { return listener.finished > 0; }, 3000));
-    spinFor(200);
-    EXPECT_EQ(listener.finished, 1);
     EXPECT_EQ(manager().player(), nullptr);
+    manager().ovrin_startPlayRecorder(third);
+    ASSERT_TRUE(spinUntil([&] { return listener.finished > 1; }, 3000));
+    EXPECT_EQ(listener.finished, 2) << "the replaced player told nobody";
 
-    manager().ovrin_startPlayRecorder(first);
-    manager().ovrin_stopPlayRecorder(first);
-    spinFor(300);
-    EXPECT_EQ(listener.finished, 1);
+    manager().ovrin_startPlayRecorder(second);
+    manager().ovrin_stopPlayRecorder(second);
+    EXPECT_EQ(manager().player(), nullptr);
+    manager().ovrin_startPlayRecorder(third);
+    ASSERT_TRUE(spinUntil([&] { return listener.finished > 2; }, 3000));
+    EXPECT_EQ(listener.finished, 3) << "a stopped player tells nobody";
 }
 
 TEST_F(RecordManager, AFileThatIsNotWavDoesNotPlay) {

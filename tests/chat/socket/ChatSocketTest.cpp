@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 using chattest::ChatPeer;
-using testing_support::spinFor;
 using testing_support::spinUntil;
 
 namespace {
@@ -66,8 +65,12 @@ TEST_F(ChatSockets, ANewMessageForTheUserReachesEveryListener) {
     ChatOutbox outbox;
     const auto [outcome, stored] = sendAndWait(outbox, {privateChatWith(peer), outgoingText("pong"), {}, {}, 0});
     ASSERT_EQ(outcome, ChatOutbox::Outcome::Sent) << lastSendError().toStdString();
-    spinFor(300);
-    EXPECT_EQ(first.received.size(), 1);
+    // The peer's next message comes after anything the send could have pushed.
+    peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "after pong"}});
+    ASSERT_TRUE(spinUntil([&] { return first.received.size() >= 2; }, 10000));
+    ASSERT_EQ(first.received.size(), 2);
+    ASSERT_TRUE(first.received.last());
+    EXPECT_EQ(first.received.last()->content, "after pong");
 }
 
 TEST_F(ChatSockets, ABodyThatIsNotJsonReachesListenersAsNoRecord) {
@@ -106,14 +109,25 @@ TEST_F(ChatSockets, TheSendersReadReceiptArrivesWhenThePeerReads) {
 
 TEST_F(ChatSockets, EveryReportRenewsOneSubscriptionAndSignOutDropsIt) {
     signInChatUser();
+    const ChatPeer peer = newPeer();
+    MessageListener listener;
     OVRINChatSocketzqv& socket = OVRINChatSocketzqv::sharedInstance();
+    socket.addDelegate(&listener);
     ASSERT_TRUE(subscribed(socket));
     const QString topic = socket.topicForSignedInUser();
+    const QString before = socket.identifier();
     socket.ovrin_onMTAccountManagerCurrentAccountChanged();
     socket.ovrin_onMTAccountManagerCurrentAccountChanged();
-    ASSERT_TRUE(spinUntil([&] { return frontSubscriptions().count(topic) == 1 && !socket.identifier().isEmpty(); }, 10000));
-    spinFor(200);
+    EXPECT_FALSE(socket.identifier().isEmpty());
+    EXPECT_NE(socket.identifier(), before) << "the subscription was given back and asked for again";
+    // A message sent now arrives once: the server handled both renewals before it, in order.
+    peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "once"}});
+    ASSERT_TRUE(spinUntil([&] { return !listener.received.isEmpty(); }, 10000));
     EXPECT_EQ(frontSubscriptions().count(topic), 1);
+    peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "marker"}});
+    ASSERT_TRUE(spinUntil([&] { return listener.received.size() >= 2; }, 10000));
+    ASSERT_EQ(listener.received.size(), 2);
+    EXPECT_EQ(listener.received.last()->content, "marker");
 
     session().logout();
     socket.ovrin_onMTAccountManagerCurrentAccountChanged();
@@ -197,7 +211,8 @@ TEST_F(ChatSockets, ASubscriptionToAnotherUsersTopicIsRefused) {
         const auto subscription = spy.subscribe(attempt.destination, [&](const platform::StompFrame&) { ++overheard; });
         ASSERT_TRUE(spinUntil([&] { return refused; }, 5000)) << attempt.destination.toStdString();
         peerSends(peer, {{"toImUserId", victim.imUserId}, {"content", "for the victim only"}});
-        spinFor(200);
+        // A refusal ends the connection: nothing can reach the spy once it is closed.
+        ASSERT_TRUE(spinUntil([&] { return !spy.isConnected(); }, 5000)) << attempt.destination.toStdString();
         EXPECT_EQ(overheard, 0) << attempt.destination.toStdString();
     }
     EXPECT_FALSE(frontSubscriptions().contains("/topic/new_message_" + victim.userId));
