@@ -3,6 +3,7 @@
 #include "chat/store/ChatSqlite.h"
 #include "config/ConfigNotifications.h"
 #include "platform/core/AppPaths.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/ModelJson.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QStringList>
 #include <QThreadPool>
+#include <optional>
 #include <type_traits>
 
 using chat_store::ChatDatabase;
@@ -36,16 +38,34 @@ const char* storeColumnType() {
 // The statements of the message table, made once from the record's fields.
 struct MessageTableSql {
     QByteArray create;
-    QByteArray upsert;
     QByteArray select;   // columns of a row, then FROM
     int fieldCount = 0;
+    QString table;
+    QStringList columns;
+    QStringList updates;
+
+    // Writes `rows` records in one statement; a record whose id is stored already (or
+    // comes twice) overwrites that row but for its creation time.
+    QByteArray upsert(int rows) const {
+        QStringList marks;
+        for (int i = 0; i < fieldCount + 2; ++i)
+            marks.append(QStringLiteral("?"));
+        const QString row = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        QStringList values;
+        for (int i = 0; i < rows; ++i)
+            values.append(row);
+        return QStringLiteral("INSERT INTO %1 (BG_bg_createTime, BG_bg_updateTime, %2) VALUES %3"
+                              " ON CONFLICT(BG_id) DO UPDATE SET %4")
+            .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                 updates.join(QStringLiteral(", ")))
+            .toUtf8();
+    }
 
     MessageTableSql() {
-        const QString table = QString::fromLatin1(ChatMessageStore::kTableName);
+        table = QString::fromLatin1(ChatMessageStore::kTableName);
         QStringList definitions{QStringLiteral("BG_bg_id INTEGER PRIMARY KEY AUTOINCREMENT"),
                                 QStringLiteral("BG_bg_createTime TEXT"), QStringLiteral("BG_bg_updateTime TEXT")};
-        QStringList columns;
-        QStringList updates{QStringLiteral("BG_bg_updateTime = excluded.BG_bg_updateTime")};
+        updates.append(QStringLiteral("BG_bg_updateTime = excluded.BG_bg_updateTime"));
         OVRINChatMessageDataModelzqv sample;
         platform::forEachField(sample, [&](const char* name, const char*, auto& value) {
             using V = std::decay_t<decltype(value)>;
@@ -64,14 +84,6 @@ struct MessageTableSql {
                                 " createdMs INTEGER, body TEXT NOT NULL);")
                      .arg(table, definitions.join(QStringLiteral(", ")), QLatin1String(kPendingTable))
                      .toUtf8();
-        QStringList marks;
-        for (int i = 0; i < fieldCount + 2; ++i)
-            marks.append(QStringLiteral("?"));
-        upsert = QStringLiteral("INSERT INTO %1 (BG_bg_createTime, BG_bg_updateTime, %2) VALUES (%3)"
-                                " ON CONFLICT(BG_id) DO UPDATE SET %4")
-                     .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")),
-                          updates.join(QStringLiteral(", ")))
-                     .toUtf8();
         select = QStringLiteral("SELECT BG_bg_id, BG_bg_createTime, BG_bg_updateTime, %1 FROM %2 ")
                      .arg(columns.join(QStringLiteral(", ")), table)
                      .toUtf8();
@@ -84,16 +96,17 @@ const MessageTableSql& messageTableSql() {
 }
 
 QString storeTimeStamp() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    return platform::Clock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 
-// Binds the record's fields from position `first` on.
+// Binds the record's fields from position `first` on; the record lives until the row is
+// written, so its texts are bound without copies.
 void bindStoredRecord(ChatStatement& statement, int first, const OVRINChatMessageDataModelzqv& record) {
     int index = first;
     platform::forEachField(record, [&](const char*, const char*, const auto& value) {
         using V = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<V, QString>)
-            statement.bind(index++, value);
+            statement.bindStatic(index++, value);
         else if constexpr (std::is_same_v<V, double>)
             statement.bind(index++, value);
         else
@@ -120,23 +133,43 @@ ChatMessageStore::StoredRow readStoredRow(const ChatStatement& statement) {
     return row;
 }
 
+// Records per statement of a save: a catch-up writes thousands in one call, and one
+// statement per few dozen rows spends far less time per row than one per row.
+constexpr int kRowsPerUpsert = 32;
+
 // Writes the records in one transaction; the caller holds the lock.
 bool writeStoredRecords(ChatDatabase& database, const QList<OVRINChatMessageDataModelzqv>& records) {
+    for (const OVRINChatMessageDataModelzqv& record : records)
+        if (record.id.isEmpty())
+            return false;
     if (!database.execute("BEGIN IMMEDIATE"))
         return false;
-    ChatStatement upsert(database.handle(), messageTableSql().upsert.constData());
-    bool ok = upsert.isValid();
+    static const QByteArray fullSql = messageTableSql().upsert(kRowsPerUpsert);
+    const int perRow = messageTableSql().fieldCount + 2;
+    std::optional<ChatStatement> full;
     const QString now = storeTimeStamp();
-    for (const OVRINChatMessageDataModelzqv& record : records) {
-        if (!ok)
-            break;
-        if (record.id.isEmpty()) {
+    bool ok = true;
+    for (qsizetype first = 0; ok && first < records.size(); first += kRowsPerUpsert) {
+        const int rows = int(qMin<qsizetype>(kRowsPerUpsert, records.size() - first));
+        std::optional<ChatStatement> rest;
+        ChatStatement* statement;
+        if (rows == kRowsPerUpsert) {
+            if (!full)
+                full.emplace(database.handle(), fullSql.constData());
+            statement = &*full;
+        } else {
+            statement = &rest.emplace(database.handle(), messageTableSql().upsert(rows).constData());
+        }
+        if (!statement->isValid()) {
             ok = false;
             break;
         }
-        upsert.bind(1, now).bind(2, now);
-        bindStoredRecord(upsert, 3, record);
-        ok = upsert.run();
+        for (int row = 0; row < rows; ++row) {
+            const int base = row * perRow;
+            statement->bindStatic(base + 1, now).bindStatic(base + 2, now);
+            bindStoredRecord(*statement, base + 3, records.at(first + row));
+        }
+        ok = statement->run();
     }
     if (!ok) {
         database.execute("ROLLBACK");

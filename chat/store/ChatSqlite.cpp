@@ -29,6 +29,16 @@ ChatStatement& ChatStatement::bind(int index, const QString& text) {
     return *this;
 }
 
+ChatStatement& ChatStatement::bindStatic(int index, const QString& text) {
+    if (!m_statement)
+        return *this;
+    if (text.isNull())
+        sqlite3_bind_null(m_statement, index);
+    else
+        sqlite3_bind_text16(m_statement, index, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_STATIC);
+    return *this;
+}
+
 ChatStatement& ChatStatement::bind(int index, qint64 value) {
     if (m_statement)
         sqlite3_bind_int64(m_statement, index, value);
@@ -85,7 +95,7 @@ std::shared_ptr<ChatDatabase> ChatDatabase::open(const QString& path) {
     }
     sqlite3_busy_timeout(db, 5000);
     auto database = std::shared_ptr<ChatDatabase>(new ChatDatabase(db, path));
-    if (!database->execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;"))
+    if (!database->execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; PRAGMA cache_size=-16384;"))
         return nullptr;
     return database;
 }

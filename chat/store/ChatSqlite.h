@@ -19,6 +19,8 @@ public:
 
     bool isValid() const { return m_statement != nullptr; }
     ChatStatement& bind(int index, const QString& text); // a null text binds NULL
+    // The same without a copy: the text must live until the statement has run.
+    ChatStatement& bindStatic(int index, const QString& text);
     ChatStatement& bind(int index, qint64 value);
     ChatStatement& bind(int index, double value);
     // The next row; false at the end or on an error.

@@ -1,12 +1,12 @@
 #include "chat/store/ChatMessageStore.h"
 #include "platform/core/AppPaths.h"
+#include "platform/core/Clock.h"
 #include "platform/core/MainQueue.h"
 #include "support/TestSupport.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -27,7 +27,10 @@ OVRINChatMessageDataModelzqv storedMessage(const QString& id, qint64 chatId, dou
 
 class ChatStore : public ::testing::Test {
 protected:
-    void TearDown() override { OVRINUserManagerzqv::replaceSharedManager(); }
+    void TearDown() override {
+        platform::Clock::reset();
+        OVRINUserManagerzqv::replaceSharedManager();
+    }
 
     static OVRINChatOwnerzqv owner(const QString& userId, qint64 imUserId) { return OVRINChatOwnerzqv{userId, imUserId}; }
     static QList<QString> ids(const QList<OVRINChatMessageDataModelzqv>& records) {
@@ -43,12 +46,14 @@ protected:
 TEST_F(ChatStore, SavingAStoredMessageAgainUpdatesItsRowInPlace) {
     ChatMessageStore store;
     ASSERT_TRUE(store.openForOwner(owner("10000001", 50000001)));
+    const QDateTime written = QDateTime(QDate(2024, 3, 21), QTime(9, 5, 7, 42));
+    platform::Clock::freeze(written);
     ASSERT_TRUE(store.saveOrUpdate({storedMessage("1", 7, 1000), storedMessage("2", 7, 2000)}));
     const auto first = store.rowWithId("2");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->createTime, first->updateTime);
-    EXPECT_EQ(first->createTime.size(), QStringLiteral("yyyy-MM-dd HH:mm:ss.SSS").size());
-    QThread::msleep(5);
+    EXPECT_EQ(first->createTime, "2024-03-21 09:05:07.042") << "local time of the first write";
+    platform::Clock::advance(5);
     OVRINChatMessageDataModelzqv edited = storedMessage("2", 7, 2000, QStringLiteral("edited"));
     edited.messageAckStatus = QStringLiteral("READ");
     edited.imageWidth = 12.5;
@@ -62,6 +67,30 @@ TEST_F(ChatStore, SavingAStoredMessageAgainUpdatesItsRowInPlace) {
     EXPECT_TRUE(second->record.u_hasRead());
     EXPECT_EQ(second->record.imageWidth, 12.5);
     EXPECT_EQ(store.messageCount(), 3);
+}
+
+// A catch-up page is written many rows to a statement: a page of any length, with ids
+// stored before or repeated within it, keeps one row per id holding its last values.
+TEST_F(ChatStore, PagesOfAnyLengthKeepOneRowPerIdWithItsLastValues) {
+    ChatMessageStore store;
+    ASSERT_TRUE(store.openForOwner(owner("10000001", 50000001)));
+    ASSERT_TRUE(store.saveOrUpdate({storedMessage("40", 7, 40000, QStringLiteral("before"))}));
+    const qint64 rowBefore = store.rowWithId("40")->rowId;
+    for (const int length : {1, 31, 32, 33, 64, 75}) {
+        QList<OVRINChatMessageDataModelzqv> page;
+        for (int i = 0; i < length; ++i)
+            page.append(storedMessage(QString::number(i), 7, i * 1000.0, QStringLiteral("v%1").arg(length)));
+        for (const int again : {0, length / 2, length - 1})
+            page.append(storedMessage(QString::number(again), 7, again * 1000.0, QStringLiteral("last%1").arg(length)));
+        ASSERT_TRUE(store.saveOrUpdate(page)) << length;
+        EXPECT_EQ(store.messageCount(), length + (length <= 40 ? 1 : 0)) << "the ids so far and 40";
+        EXPECT_EQ(store.rowWithId(QString::number(length - 1))->record.content, QStringLiteral("last%1").arg(length));
+        if (length > 2)
+            EXPECT_EQ(store.rowWithId("1")->record.content, QStringLiteral("v%1").arg(length));
+    }
+    EXPECT_EQ(store.rowWithId("40")->rowId, rowBefore);
+    EXPECT_EQ(store.rowWithId("40")->record.content, "v75");
+    EXPECT_EQ(store.findWithChatId(7, 1e15, 1000).size(), 75);
 }
 
 TEST_F(ChatStore, NewestPageIsStrictlyBeforeTheBoundNewestFirst) {
