@@ -11,14 +11,12 @@
 #include "ui/helpers/FutureCommon.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
-#include <QColor>
 #include <cmath>
 
 namespace {
 
 constexpr int kInviteNamesShown = 6;
 constexpr double kNoticeFontSize = 14;
-const QColor kNoticeTextColor(0x76, 0x7B, 0x84);
 
 qint64 signedInImUserId() {
     const auto user = OVRINUserManagerzqv::sharedManager().user();
@@ -78,7 +76,7 @@ platform::AttributedString OVRINChatMessageDataModelzqv::u_extension_attr() cons
     centred.alignment = Qt::AlignHCenter;
     platform::TextAttributes base;
     base.font = platform::Fonts::system(kNoticeFontSize);
-    base.foregroundColor = kNoticeTextColor;
+    base.foregroundColor = OVRINThemeManagerzqv::sharedManager().chat.groupNoticeText;
     base.paragraphStyle = centred;
     platform::AttributedString attributed(text, base);
     platform::TextAttributes highlight = base;

@@ -1,11 +1,7 @@
 #include "market/views/OVRINMarketRegistration.h"
 
 #include "app/router/OVRINRouterzqv.h"
-#include "app/shell/OVRINShellHooks.h"
-#include "market/manager/OVRINQuotationManagerzqv.h"
-#include "market/settings/OVRINQuotationSettingManagerzqv.h"
-#include "market/settings/OVRINQuotationSettingViewControllerzqv.h"
-#include "market/socket/OVRINQuotationSocketzqv.h"
+#include "market/quotes/OVRINQuotationSettingViewControllerzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/views/OVRINQuotationDetailHandlerzqv.h"
 
@@ -15,13 +11,4 @@ void ovrin_registerMarketClasses() {
         QStringLiteral("OVRINQuotationDetailPagerControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINQuotationSettingViewControllerzqv>(
         QStringLiteral("OVRINQuotationSettingViewControllerzqv"));
-}
-
-void ovrin_installMarketHooks() {
-    OVRINShellHooks& hooks = OVRINShellHooks::shared();
-    hooks.createQuoteSettings = [] { OVRINQuotationSettingManagerzqv::shared(); };
-    hooks.connectMarketSocket = [] { OVRINQuotationSocketzqv::sharedInstance().connect(); };
-    hooks.configQuotationManager = [] { OVRINQuotationManagerzqv::sharedInstance().config(); };
-    hooks.updateQuoteGroup = [](const QString& groupId) { OVRINQuotationSocketzqv::sharedInstance().updateGroup(groupId); };
-    hooks.resetQuotationManager = [] { OVRINQuotationManagerzqv::sharedInstance().reset(); };
 }

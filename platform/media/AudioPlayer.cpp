@@ -5,6 +5,8 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 
 namespace platform {
 
@@ -80,8 +82,8 @@ bool AudioPlayer::play() {
     m_playing = true;
     if (m_silent) {
         m_silentClock.start();
-        const qint64 leftMs = (m_samples.size() - m_silentOffset) * 1000 / qMax(1, m_format.bytesPerSecond());
-        m_silentEnd->start(int(qMax<qint64>(0, leftMs)));
+        const std::chrono::milliseconds left{(m_samples.size() - m_silentOffset) * 1000 / qMax(1, m_format.bytesPerSecond())};
+        m_silentEnd->start(std::max(left, std::chrono::milliseconds::zero()));
         return true;
     }
     if (m_sink->state() == QAudio::SuspendedState)

@@ -5,13 +5,14 @@
 #include <QAudioSource>
 #include <QMediaDevices>
 #include <QTimer>
+#include <chrono>
 #include <QtEndian>
 #include <cmath>
 
 namespace platform {
 namespace {
 
-constexpr int kRecorderPumpMs = 20;
+constexpr std::chrono::milliseconds kRecorderPump{20};
 
 AudioRecorder::InputFactory& recorderInputFactory() {
     static AudioRecorder::InputFactory factory;
@@ -83,7 +84,7 @@ bool AudioRecorder::record(QString* error) {
     if (m_input)
         connect(m_input, &QIODevice::readyRead, this, &AudioRecorder::drain);
     m_pump = new QTimer(this);
-    m_pump->setInterval(kRecorderPumpMs);
+    m_pump->setInterval(kRecorderPump);
     connect(m_pump, &QTimer::timeout, this, &AudioRecorder::drain);
     m_pump->start();
     return true;

@@ -62,7 +62,7 @@ ProbeAnswer probeMedia(const QString& path, bool wantFrame, std::chrono::millise
             });
         }
         player.setSource(QUrl::fromLocalFile(path));
-        limit.start(int(timeout.count()));
+        limit.start(timeout);
         loop.exec();
         player.stop();
         thread.quit();

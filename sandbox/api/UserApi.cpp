@@ -398,14 +398,17 @@ void registerUserControl(HttpRouter& control, const std::shared_ptr<UserApiState
     const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("user/");
     control.get(prefix + QStringLiteral("code"), [state](HttpRequest& request) {
         const QString dest = userParam(request, "dest");
-        // Either form of a destination finds its code.
-        std::optional<QString> key = UserStore::normalised(Kind::Phone, dest);
-        if (!key)
-            key = UserStore::normalised(Kind::Email, dest);
-        const std::optional<QString> code = key ? state->store.lastCode(*key) : std::nullopt;
-        if (!code)
+        // A destination as stored ("44-7700900123", an address), or a phone number as a
+        // person types it ("+447700900123", "7700900123"): the newest code sent there.
+        QStringList dests;
+        for (Kind kind : {Kind::Phone, Kind::Email})
+            if (const std::optional<QString> key = UserStore::normalised(kind, dest))
+                dests.append(*key);
+        dests.append(state->store.phoneCodeDestinations(dest));
+        const std::optional<std::pair<QString, QString>> found = state->store.newestCode(dests);
+        if (!found)
             return HttpResponse::failure(404, QStringLiteral("no code was sent there"));
-        return HttpResponse::envelope(QJsonObject{{QStringLiteral("dest"), *key}, {QStringLiteral("code"), *code}});
+        return HttpResponse::envelope(QJsonObject{{QStringLiteral("dest"), found->first}, {QStringLiteral("code"), found->second}});
     });
     control.del(prefix + QStringLiteral("code"), [state](HttpRequest& request) {
         const QString dest = userControlArgs(request).value(QStringLiteral("dest")).toString();

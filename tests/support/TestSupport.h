@@ -18,6 +18,9 @@ QString testDataDir();
 // Where a test saves a picture for a person to look at: the folder OVRIN_RENDER_DIR names,
 // else the test's own data folder.
 QString renderPath(const QString& fileName);
+// The source tree and the build tree the test programs were built from.
+QString sourceDir();
+QString binaryDir();
 
 // Collects the lines the log writes while it lives, instead of printing them. The log has
 // one sink, so one capture at a time.

@@ -79,6 +79,15 @@ TEST_F(WebPageTest, RouteParametersPickTheAddressTheHtmlOrTheMissingPage) {
         {{{"url", "https://h5.example/c%2Fd"}}, "https://h5.example/c/d", "", ""},
         {{{"url", "no address"}, {"html", "%3Cp%3Ehi%3C%2Fp%3E"}}, "", "<p>hi</p>", ""},
         {{{"url", ""}, {"html", ""}, {"title", "Only"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", "Only"},
+        // Only web addresses: a local file, a script, inline data or another protocol never load.
+        {{{"url", "file:///etc/passwd"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
+        {{{"url", "file%3A%2F%2F%2Fetc%2Fpasswd"}, {"html", "<p>kept</p>"}}, "", "<p>kept</p>", ""},
+        {{{"url", "FILE:///etc/hosts"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
+        {{{"url", "javascript:alert(1)"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
+        {{{"url", "data:text/html,<p>x</p>"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
+        {{{"url", "ftp://h5.example/x"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
+        {{{"url", "https:///no-host"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
+        {{{"url", "HTTPS://h5.example/up"}}, "https://h5.example/up", "", ""},
         {{}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
     };
     for (const Case& c : cases) {
@@ -89,6 +98,28 @@ TEST_F(WebPageTest, RouteParametersPickTheAddressTheHtmlOrTheMissingPage) {
         EXPECT_EQ(page->htmlString(), c.html);
         EXPECT_EQ(page->title(), c.title);
     }
+}
+
+TEST_F(WebPageTest, TheBrowserRouteNeverOpensALocalFile) {
+    const QString secret = testing_support::testDataDir() + QStringLiteral("/secret.html");
+    QFile file(secret);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<title>Local</title><p>LOCAL-SECRET</p>");
+    file.close();
+    const QString address = QUrl::fromLocalFile(secret).toString();
+    ASSERT_TRUE(address.startsWith("file:///"));
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/browser?url=%1").arg(qj_stringByURLEncode(address)),
+                                              nav->topViewController()));
+    settle();
+    auto* page = topPage<OVRINWebViewControllerzqv>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->url().isEmpty());
+    ASSERT_TRUE(spinUntil([&] {
+        return page->webView() && !page->webView()->isLoading()
+               && evaluate(page, "document.body ? document.body.textContent : ''").toString().contains("sorry missing");
+    }, 20000));
+    EXPECT_FALSE(evaluate(page, "document.documentElement.outerHTML").toString().contains("LOCAL-SECRET"));
+    EXPECT_NE(evaluate(page, "location.protocol").toString(), "file:");
 }
 
 TEST_F(WebPageTest, TheBridgeAnswersPagesOnTheWebDomain) {

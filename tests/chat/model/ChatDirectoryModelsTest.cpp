@@ -1,6 +1,6 @@
 #include "chat/model/OVRINChatCategoryInfoModelzqv.h"
 #include "chat/model/OVRINChatGroupMemberInfoModelzqv.h"
-#include "chat/model/OVRINChatImUserInfoModelzqv.h"
+#include "user/session/OVRINChatImUserInfoModelzqv.h"
 #include "chat/model/OVRINChatListModelzqv.h"
 #include "chat/model/OVRINChatPrivateSetInfoModelzqv.h"
 #include "chat/model/OVRINChatSearchListModelzqv.h"
