@@ -3,7 +3,7 @@
 #include "charts/indicators/OVRINIndicatorRegistration.h"
 #include "chat/route/OVRINChatRegistration.h"
 #include "chat/service/ChatUserInfoSource.h"
-#include "genius/copy/GeniusUserInfoSource.h"
+#include "genius/service/GeniusUserInfoSource.h"
 #include "messages/center/MessageUserInfoSource.h"
 #include "rewards/coupons/CouponsUserInfoSource.h"
 #include "config/OVRINAnalyticszqv.h"
@@ -28,6 +28,10 @@
 #include "app/shell/OVRINShellRegistration.h"
 #include "app/shell/ShellTradeFollower.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "funding/activity/OVRINActivityRegistration.h"
+#include "funding/deposit/OVRINDepositRegistration.h"
+#include "funding/payment/OVRINDepositArrivedPushes.h"
+#include "genius/copy/OVRINGeniusRegistration.h"
 #include "market/alerts/OVRINAlertsRegistration.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
@@ -142,6 +146,9 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerAlertsClasses();
     ovrin_registerTradeHistoryClasses();
     ovrin_registerChatClasses();
+    ovrin_registerDepositClasses();
+    ovrin_registerActivityClasses();
+    ovrin_registerGeniusClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
@@ -311,6 +318,8 @@ void ShellAppDelegate::ovrin_pushLocalNotificationWithName(const QString& title,
 
 void ShellAppDelegate::didReceiveRemoteNotification(const QVariantMap& userInfo) {
     const QString link = linkOf(userInfo);
+    // Only a deposit-arrived link a push brought opens the arrival alert, with its amounts.
+    OVRINDepositArrivedPushes::shared().admit(link);
     if (link.startsWith(kChatLink))
         ovrin_handleWithURLString(link);
 }

@@ -36,6 +36,7 @@ namespace page_m = detail_page_metrics;
 namespace {
 
 const QString kDetailPageWarningPage = QStringLiteral("OVRINQuotationWarningViewControllerzqv");
+const QString kDetailPageFollowFeed = QStringLiteral("OVRINGeniusFollowViewControllerzqv");
 
 void openLoginFrom(platform::ViewController* from) {
     OVRINRouterzqv::openURLString(
@@ -85,6 +86,21 @@ void OVRINQuotationDetailPagerControllerzqv::handlePagerDatas() {
         return;
     titleArray = {NSLocalizedString(QStringLiteral("Market_Detail_Chart"))};
     childArray = {m_chart};
+    // The copy-trading tab: the orders published on this symbol, once that area has
+    // registered its feed.
+    std::unique_ptr<platform::ViewController> made =
+        platform::TypeRegistry::shared().create<platform::ViewController>(kDetailPageFollowFeed);
+    auto* maker = dynamic_cast<QZRRouterInstanceCreateProtocol*>(made.get());
+    const OVRINSymbolModelPtr symbol = m_chart->symbolModel();
+    if (!maker || !symbol)
+        return;
+    platform::ViewController::Ptr owned(std::move(made));
+    const platform::ViewController::Ptr feed =
+        maker->instanceWithParms({{QStringLiteral("quotationFlag"), true}, {QStringLiteral("symbolCode"), symbol->symbolCode}});
+    if (!feed)
+        return;
+    titleArray.append(NSLocalizedString(QStringLiteral("Home_Genius_Follow_For_Ovrin")));
+    childArray.append(feed);
 }
 
 void OVRINQuotationDetailPagerControllerzqv::viewDidLoad() {
@@ -316,6 +332,9 @@ void OVRINQuotationDetailPagerControllerzqv::reset(const OVRINSymbolModelzqv& sy
     if (!m_chart)
         return;
     m_chart->resetSymbolCode(symbol.symbolCode, symbol.desc, QString());
+    for (const platform::ViewController::Ptr& page : std::as_const(childArray))
+        if (auto* tab = dynamic_cast<OVRINSymbolCodeResettable*>(page.get()); tab && page != m_chart)
+            tab->resetSymbolCode(symbol.symbolCode);
     if (m_titleLabel)
         m_titleLabel->setText(symbol.symbolCode);
     if (m_descpritionLabel)

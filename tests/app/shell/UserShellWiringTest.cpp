@@ -40,9 +40,13 @@ protected:
         root.reset();
         UserSandboxSuite::TearDown();
     }
+    // The class a root tab shows: its own, or the one a stand-in stands for where that
+    // area's screens are not registered in this program.
     QString rootClass(int index) const {
-        auto* page = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(root->rootPageAt(index));
-        return page ? page->standsInFor() : QString();
+        platform::ViewController* page = root->rootPageAt(index);
+        if (auto* standIn = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(page))
+            return standIn->standsInFor();
+        return page ? QString::fromLatin1(page->metaObject()->className()) : QString();
     }
     bool showsText(const QString& text) const { return platform::WidgetFinder(window.get()).visibleTexts().contains(text); }
 

@@ -326,21 +326,35 @@ TEST_F(WebPageTest, SignInSignOutAndAccountChangesReachTheOnDomainPage) {
     const QString token = signInNewUser(AccountKind::Email, newEmail());
     ASSERT_TRUE(spinUntil([&] { return !pageCalls(page).isEmpty(); }));
     EXPECT_EQ(pageCalls(page)[0].toObject(), (QJsonObject{{"name", "onLoginChanged"}, {"value", token}}));
+    // The trading-account manager tells its listeners as it syncs the new user's accounts
+    // too: each step below waits for the page call that step makes.
+    const auto nextCall = [&](qsizetype seen) -> QJsonObject {
+        if (!spinUntil([&] { return pageCalls(page).size() > seen; }))
+            return {};
+        return pageCalls(page).last().toObject();
+    };
 
+    qsizetype seen = pageCalls(page).size();
     tellAccountChanged();
-    ASSERT_TRUE(spinUntil([&] { return pageCalls(page).size() == 2; }));
-    EXPECT_EQ(pageCalls(page)[1].toObject().value("value").toObject(),
-              (QJsonObject{{"accountId", ""}, {"accountType", ""}, {"underReview", false}}))
+    QJsonObject call = nextCall(seen);
+    EXPECT_EQ(call.value("name").toString(), "onAccountChanged");
+    EXPECT_EQ(call.value("value").toObject(), (QJsonObject{{"accountId", ""}, {"accountType", ""}, {"underReview", false}}))
         << "an object, not a text, with empty fields while there is no account";
     account = OVRINCurrentTradeAccount{"9001", "DEMO", true};
+    seen = pageCalls(page).size();
     tellAccountChanged();
-    ASSERT_TRUE(spinUntil([&] { return pageCalls(page).size() == 3; }));
-    EXPECT_EQ(pageCalls(page)[2].toObject().value("value").toObject(),
-              (QJsonObject{{"accountId", "9001"}, {"accountType", "DEMO"}, {"underReview", true}}));
+    call = nextCall(seen);
+    EXPECT_EQ(call.value("value").toObject(), (QJsonObject{{"accountId", "9001"}, {"accountType", "DEMO"}, {"underReview", true}}));
 
+    seen = pageCalls(page).size();
     session().logout();
-    ASSERT_TRUE(spinUntil([&] { return pageCalls(page).size() == 4; }));
-    EXPECT_EQ(pageCalls(page)[3].toObject(), (QJsonObject{{"name", "onLoginChanged"}, {"value", ""}}));
+    ASSERT_TRUE(spinUntil([&] {
+        const QJsonArray calls = pageCalls(page);
+        for (qsizetype i = seen; i < calls.size(); ++i)
+            if (calls[i].toObject() == QJsonObject{{"name", "onLoginChanged"}, {"value", ""}})
+                return true;
+        return false;
+    }));
 }
 
 TEST_F(WebPageTest, SystemLinksGoToTheirAppsAndOtherSchemesStayInThePage) {
