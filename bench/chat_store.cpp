@@ -98,7 +98,8 @@ void BM_StoreABurstOfIncomingMessages(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kBurst);
 }
-BENCHMARK(BM_StoreABurstOfIncomingMessages)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Wall time: the goal is how many messages a second reach the disk, waits included.
+BENCHMARK(BM_StoreABurstOfIncomingMessages)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace
 
