@@ -86,6 +86,7 @@ public:
     TradeColours trade;
     AppColours app;
     ChatColours chat;
+    DiscoverColours discover;
 
     quint64 selectIndex = 0;
 

@@ -15,6 +15,8 @@
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/api/ActivityApi.h"
 #include "sandbox/api/AlarmApi.h"
+#include "sandbox/api/CalendarApi.h"
+#include "sandbox/api/NewsApi.h"
 #include "sandbox/api/PushApi.h"
 #include "sandbox/api/TradeAccountApi.h"
 #include "sandbox/api/TradeApi.h"
@@ -225,6 +227,8 @@ void SandboxServer::registerApi() {
     registerAiTrackingApi(*this);
     registerTradeApi(*this);
     registerAlarmApi(*this);
+    registerCalendarApi(*this);
+    registerNewsApi(*this);
     registerGeniusApi(*this);
     registerActivityApi(*this);
     registerPushApi(*this);

@@ -27,6 +27,8 @@
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "app/shell/ShellTradeFollower.h"
+#include "discover/calendar/OVRINCalendarRegistration.h"
+#include "discover/news/OVRINNewsRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "funding/activity/OVRINActivityRegistration.h"
 #include "funding/deposit/OVRINDepositRegistration.h"
@@ -146,6 +148,8 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerAlertsClasses();
     ovrin_registerTradeHistoryClasses();
     ovrin_registerChatClasses();
+    ovrin_registerCalendarClasses();
+    ovrin_registerNewsClasses();
     ovrin_registerDepositClasses();
     ovrin_registerActivityClasses();
     ovrin_registerGeniusClasses();

@@ -36,6 +36,7 @@ namespace page_m = detail_page_metrics;
 namespace {
 
 const QString kDetailPageWarningPage = QStringLiteral("OVRINQuotationWarningViewControllerzqv");
+const QString kDetailPageAnalysisPage = QStringLiteral("OVRINHomeAnalyzeViewControllerzqv");
 const QString kDetailPageFollowFeed = QStringLiteral("OVRINGeniusFollowViewControllerzqv");
 
 void openLoginFrom(platform::ViewController* from) {
@@ -88,19 +89,28 @@ void OVRINQuotationDetailPagerControllerzqv::handlePagerDatas() {
     childArray = {m_chart};
     // The copy-trading tab: the orders published on this symbol, once that area has
     // registered its feed.
+    const OVRINSymbolModelPtr symbol = m_chart->symbolModel();
+    if (!symbol)
+        return;
     std::unique_ptr<platform::ViewController> made =
         platform::TypeRegistry::shared().create<platform::ViewController>(kDetailPageFollowFeed);
-    auto* maker = dynamic_cast<QZRRouterInstanceCreateProtocol*>(made.get());
-    const OVRINSymbolModelPtr symbol = m_chart->symbolModel();
-    if (!maker || !symbol)
-        return;
     platform::ViewController::Ptr owned(std::move(made));
-    const platform::ViewController::Ptr feed =
-        maker->instanceWithParms({{QStringLiteral("quotationFlag"), true}, {QStringLiteral("symbolCode"), symbol->symbolCode}});
-    if (!feed)
-        return;
-    titleArray.append(NSLocalizedString(QStringLiteral("Home_Genius_Follow_For_Ovrin")));
-    childArray.append(feed);
+    if (auto* maker = dynamic_cast<QZRRouterInstanceCreateProtocol*>(owned.get())) {
+        const platform::ViewController::Ptr feed = maker->instanceWithParms(
+            {{QStringLiteral("quotationFlag"), true}, {QStringLiteral("symbolCode"), symbol->symbolCode}});
+        if (feed) {
+            titleArray.append(NSLocalizedString(QStringLiteral("Home_Genius_Follow_For_Ovrin")));
+            childArray.append(feed);
+        }
+    }
+    // The analyses of the symbol, in the analysis list's symbol mode.
+    if (auto analysisMade = platform::TypeRegistry::shared().create<platform::ViewController>(kDetailPageAnalysisPage)) {
+        platform::ViewController::Ptr analysis(analysisMade.release());
+        if (auto* resettable = dynamic_cast<OVRINSymbolCodeResettable*>(analysis.get()))
+            resettable->resetSymbolCode(symbol->symbolCode);
+        titleArray.append(NSLocalizedString(QStringLiteral("Home_Market_Analysize")));
+        childArray.append(analysis);
+    }
 }
 
 void OVRINQuotationDetailPagerControllerzqv::viewDidLoad() {

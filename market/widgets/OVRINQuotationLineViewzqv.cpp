@@ -1,4 +1,4 @@
-#include "market/views/OVRINQuotationLineViewzqv.h"
+#include "market/widgets/OVRINQuotationLineViewzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/core/DecimalCompare.h"

@@ -1,4 +1,4 @@
-#include "market/symbol/OVRINBidAskChooseProgressViewzqv.h"
+#include "market/widgets/OVRINBidAskChooseProgressViewzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
