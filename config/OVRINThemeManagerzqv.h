@@ -85,6 +85,7 @@ public:
     ChartColours charts;
     TradeColours trade;
     AppColours app;
+    ChatColours chat;
     DiscoverColours discover;
 
     quint64 selectIndex = 0;

@@ -125,6 +125,10 @@ struct AppColours {
     QColor floatingBackground{QRgb(0xDDDEEF)};
 };
 
+struct ChatColours {
+    QColor groupNoticeText{QRgb(0x767B84)};       // a group's creation and invitation lines
+};
+
 struct DiscoverColours {
     QColor chip{QRgb(0xF6F8FA)};                  // the calendar's day strip, chips, buttons and event blocks
     QColor resetText{QRgb(0x9FA3AB)};             // the filter sheet's reset button

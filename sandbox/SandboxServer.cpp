@@ -6,6 +6,7 @@
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/ApiSessions.h"
 #include "sandbox/api/UserApi.h"
+#include "sandbox/api/ChatApi.h"
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/GeniusApi.h"
 #include "sandbox/api/KitTestApi.h"
@@ -82,7 +83,7 @@ const QList<SocketPathTopics>& socketPathTopics() {
          {QStringLiteral("/topic/login_{userId}")}},
         {QStringLiteral("/webSocket/front"),
          {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_read_ack_*/**")},
-         {}},
+         {QStringLiteral("/topic/new_message_{userId}"), QStringLiteral("/topic/message_read_ack_{userId}")}},
         {QStringLiteral("/webSocket/im"),
          {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_blocked_*/**"),
           QStringLiteral("/queue/mic_*/**")},
@@ -231,6 +232,7 @@ void SandboxServer::registerApi() {
     registerGeniusApi(*this);
     registerActivityApi(*this);
     registerPushApi(*this);
+    registerChatApi(*this);
     registerPayApi(*this);
     registerWebApi(*this);
 }

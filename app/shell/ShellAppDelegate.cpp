@@ -1,7 +1,8 @@
 #include "app/shell/ShellAppDelegate.h"
 
 #include "charts/indicators/OVRINIndicatorRegistration.h"
-#include "chat/transport/ChatUserInfoSource.h"
+#include "chat/route/OVRINChatRegistration.h"
+#include "chat/service/ChatUserInfoSource.h"
 #include "genius/service/GeniusUserInfoSource.h"
 #include "messages/center/MessageUserInfoSource.h"
 #include "rewards/coupons/CouponsUserInfoSource.h"
@@ -146,6 +147,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerQuotesClasses();
     ovrin_registerAlertsClasses();
     ovrin_registerTradeHistoryClasses();
+    ovrin_registerChatClasses();
     ovrin_registerCalendarClasses();
     ovrin_registerNewsClasses();
     ovrin_registerDepositClasses();

@@ -246,9 +246,14 @@ TEST_F(Session, TheUserRefreshAppliesVipInSecondsGeniusFlagsAndKeepsTheSameUserF
     EXPECT_TRUE(given->u_trail());
     ASSERT_TRUE(given->geniusInfo);
     EXPECT_FALSE(given->master());
-    // No chat identity yet.
-    EXPECT_EQ(session().imUserId(), "0");
-    EXPECT_FALSE(session().support(0));
+    // The refresh brought the IM identity the chat server keeps for the user, with a
+    // member's permissions.
+    const qint64 identity =
+        qint64(sandbox().control("GET", "chat/identity?userId=" + userId).toObject().value("imUserId").toDouble());
+    ASSERT_NE(identity, 0);
+    EXPECT_EQ(session().imUserId(), QString::number(identity));
+    EXPECT_TRUE(session().support(0));
+    EXPECT_FALSE(session().support(3)) << "switching IM accounts is for staff";
 
     // The cached form carries the derived flags and reads back as the same user.
     const QString cached = platform::UserDefaults::standard()

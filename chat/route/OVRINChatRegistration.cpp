@@ -1,0 +1,29 @@
+#include "chat/route/OVRINChatRegistration.h"
+
+#include "app/router/OVRINRouterzqv.h"
+#include "chat/media/OVRINRecordManagerzqv.h"
+#include "chat/route/OVRINChatStandInViewController.h"
+#include "chat/route/OVRINIMChatDetailHandlerzqv.h"
+#include "chat/service/ChatOutbox.h"
+#include "chat/socket/OVRINChatSocketzqv.h"
+#include "platform/ui/overlay/AlertPresentationController.h"
+#include "platform/ui/overlay/AlertView.h"
+
+void ovrin_registerChatClasses() {
+    OVRINRouterzqv::registerClass<OVRINIMChatDetailHandlerzqv>(QStringLiteral("OVRINIMChatDetailHandlerzqv"));
+    OVRINRouterzqv::registerClass<OVRINChatStandInViewController>(kChatConversationScreenName);
+    OVRINRecordManagerzqv::setPermissionAlertPresenter([](const QString& title, const QString& message,
+                                                          const QString& button) {
+        platform::ViewController* top = OVRINRouterzqv::currentViewController();
+        if (!top)
+            return;
+        auto* alert = new platform::AlertView(title, message);
+        alert->addAction(button, platform::AlertView::ActionStyle::Default);
+        top->presentViewController(std::make_shared<platform::AlertPresentationController>(alert), true);
+    });
+    ChatOutbox::shared().resendWaiting();
+    // The new-message socket lives from start-up: it connects at the first current-account
+    // report, and each fresh subscription (after a lost connection too) sends the messages
+    // still waiting in the outbox again.
+    OVRINChatSocketzqv::sharedInstance();
+}

@@ -1,0 +1,34 @@
+#include "chat/socket/OVRINChatReadAckSocketzqv.h"
+
+#include "platform/core/Log.h"
+
+namespace {
+
+std::unique_ptr<OVRINChatReadAckSocketzqv>& readAckSocketSlot() {
+    static std::unique_ptr<OVRINChatReadAckSocketzqv> socket;
+    return socket;
+}
+
+} // namespace
+
+OVRINChatReadAckSocketzqv& OVRINChatReadAckSocketzqv::sharedInstance() {
+    auto& slot = readAckSocketSlot();
+    if (!slot) {
+        slot = std::make_unique<OVRINChatReadAckSocketzqv>();
+        slot->followAccountReports();
+    }
+    return *slot;
+}
+
+void OVRINChatReadAckSocketzqv::resetSharedInstance() { readAckSocketSlot().reset(); }
+
+OVRINChatReadAckSocketzqv::OVRINChatReadAckSocketzqv() : ChatTopicSocket(kTopicPrefix) {}
+
+void OVRINChatReadAckSocketzqv::deliver(const QString& body) {
+    const std::optional<OVRINChatReadAckModelzqv> readAck = platform::modelFromJsonText<OVRINChatReadAckModelzqv>(body);
+    if (!readAck) {
+        platform::Log::warn(QStringLiteral("chat"), QStringLiteral("a read receipt that is not a JSON object; dropped"));
+        return;
+    }
+    m_multiDelegate.forwardInvocation(&QZRChatReadAckSocketDelegate::ovrin_socket_onReceiveReadAck, *readAck);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/media/WavFile.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QAudioSink;
+class QTimer;
+
+namespace platform {
+
+// Plays a linear PCM WAV file once, as the phone's audio player does: through the default
+// speaker (Qt Multimedia), or, on a machine without one, silently at the pace of the sound,
+// so that the end of the playback comes when it would have been heard. Main thread only.
+class AudioPlayer : public QObject {
+    Q_OBJECT
+public:
+    // A player of the file; none (and the reason) when it is not a PCM WAV file.
+    static std::unique_ptr<AudioPlayer> create(const QString& path, QString* error = nullptr);
+    ~AudioPlayer() override;
+
+    QString path() const { return m_path; }
+    double duration() const;
+    double currentTime() const;
+    bool isPlaying() const { return m_playing; }
+
+    // Readies the output; false when there is none.
+    bool prepareToPlay();
+    bool play();
+    // Stops where it is; play() goes on from there.
+    void pause();
+    // Stops and goes back to the start; no end of playback is reported.
+    void stop();
+
+signals:
+    // The sound played to its end.
+    void finishedPlaying(bool success);
+
+private:
+    AudioPlayer(const QString& path, const PcmFormat& format, QByteArray samples);
+    void finishNaturally();
+    qint64 playedBytes() const;
+
+    QString m_path;
+    PcmFormat m_format;
+    QByteArray m_samples;
+    QBuffer m_buffer;
+    QAudioSink* m_sink = nullptr;
+    bool m_silent = false;
+    bool m_prepared = false;
+    bool m_playing = false;
+    // The silent output: bytes played before the current stretch, and its clock.
+    qint64 m_silentOffset = 0;
+    QElapsedTimer m_silentClock;
+    QTimer* m_silentEnd = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,119 @@
+#pragma once
+
+// What the chat tests share: the sign-in suite's local back end and session, a signed-in
+// user with the IM identity the back end gave it, a second user on the back end to talk
+// to (it acts through the back end's control endpoints), and calls that wait for the
+// chat server's answers.
+
+#include "chat/service/ChatOutbox.h"
+#include "chat/service/OVRINChatNetServicezqv.h"
+#include "chat/socket/OVRINChatReadAckSocketzqv.h"
+#include "chat/socket/OVRINChatSocketzqv.h"
+#include "chat/store/ChatMessageStore.h"
+#include "foundation/socket/OVRINWebSocketzqv.h"
+#include "platform/core/AppState.h"
+#include "tests/user/UserTestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+namespace chattest {
+
+struct ChatPeer {
+    QString userId;
+    qint64 imUserId = 0;
+    QString token;
+};
+
+class ChatSandboxSuite : public usertest::UserSandboxSuite {
+protected:
+    void SetUp() override {
+        UserSandboxSuite::SetUp();
+        platform::AppState::shared().becomeActive();
+        OVRINWebSocketzqv::setDefaultReconnectBaseDelay(20);
+        sandbox().control("DELETE", "api/requests");
+    }
+    void TearDown() override {
+        OVRINChatSocketzqv::resetSharedInstance();
+        OVRINChatReadAckSocketzqv::resetSharedInstance();
+        ChatMessageStore::shared().waitForBackgroundSaves();
+        OVRINWebSocketzqv::setDefaultReconnectBaseDelay(OVRINWebSocketzqv::kReconnectBaseDelayMs);
+        UserSandboxSuite::TearDown();
+    }
+
+    // Registers and signs in a new user and waits for its IM identity; answers its user id.
+    static QString signInChatUser() {
+        signInNewUser(AccountKind::Phone, newPhone());
+        EXPECT_TRUE(testing_support::spinUntil([] { return session().user() && session().user()->imUserInfo; }));
+        return session().user() ? session().user()->userId : QString();
+    }
+    static qint64 ownImUserId() { return session().imUserId().toLongLong(); }
+
+    // Another registered user, with a session of its own and its IM identity.
+    static ChatPeer newPeer() {
+        const QString phone = newPhone();
+        ChatPeer peer;
+        peer.token = registerAccount(AccountKind::Phone, phone);
+        QUrlQuery query{{"type", "PHONE"}, {"dest", phone}};
+        peer.userId = sandbox().control("GET", "user/find?" + query.toString(QUrl::FullyEncoded)).toObject().value("id").toString();
+        peer.imUserId = identityOf(peer.userId);
+        return peer;
+    }
+    static qint64 identityOf(const QString& userId) {
+        return qint64(sandbox().control("GET", "chat/identity?userId=" + userId).toObject().value("imUserId").toDouble());
+    }
+    // The peer sends through the back end; answers the stored message.
+    static QJsonObject peerSends(const ChatPeer& peer, const QJsonObject& message) {
+        QJsonObject args = message;
+        args.insert("fromUserId", peer.userId);
+        return sandbox().control("POST", "chat/send", args).toObject();
+    }
+    static QJsonArray serverMessages(qint64 chatId) {
+        return sandbox().control("GET", QStringLiteral("chat/messages?chatId=%1").arg(chatId)).toArray();
+    }
+    static QJsonObject conversationWith(const ChatPeer& peer) {
+        OVRINChatListModelzqv conversation;
+        conversation.type = OVRINChatListModelzqv::kTypePrivate;
+        conversation.imUserIdTo = peer.imUserId;
+        conversation.userIdTo = peer.userId.toLongLong();
+        return platform::writeModel(conversation);
+    }
+    static OVRINChatListModelzqv privateChatWith(const ChatPeer& peer) {
+        return platform::modelFromJson<OVRINChatListModelzqv>(conversationWith(peer));
+    }
+    // The paths of the API requests the back end saw, oldest first.
+    static QStringList requestPaths() {
+        QStringList paths;
+        for (const QJsonValue& request : sandbox().control("GET", "api/requests").toArray())
+            paths.append(request.toObject().value("path").toString());
+        return paths;
+    }
+    // Sends through the outbox and waits for the outcome.
+    static std::pair<ChatOutbox::Outcome, std::optional<OVRINChatMessageDataModelzqv>> sendAndWait(ChatOutbox& outbox,
+                                                                                                  ChatOutbox::Outgoing outgoing) {
+        std::optional<std::pair<ChatOutbox::Outcome, std::optional<OVRINChatMessageDataModelzqv>>> answer;
+        const auto pending = outbox.send(std::move(outgoing), [&](ChatOutbox::Outcome outcome, const OVRINChatPendingMessagezqv& p,
+                                                                  const std::optional<OVRINChatMessageDataModelzqv>& stored) {
+            answer = {outcome, stored};
+            lastSendError() = p.lastError;
+        });
+        EXPECT_TRUE(pending.has_value());
+        EXPECT_TRUE(testing_support::spinUntil([&] { return answer.has_value(); }, 15000));
+        return answer.value_or(std::pair<ChatOutbox::Outcome, std::optional<OVRINChatMessageDataModelzqv>>{
+            ChatOutbox::Outcome::Refused, std::nullopt});
+    }
+    // Why the last send through sendAndWait did not go out ("" when it did).
+    static QString& lastSendError() {
+        static QString error;
+        return error;
+    }
+    static OVRINChatMessageDataModelzqv outgoingText(const QString& text) {
+        OVRINChatMessageDataModelzqv record;
+        record.setFileType(TypeText);
+        record.content = text;
+        return record;
+    }
+};
+
+} // namespace chattest

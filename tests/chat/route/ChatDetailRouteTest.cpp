@@ -1,0 +1,137 @@
+#include "chat/route/OVRINChatRegistration.h"
+#include "chat/route/OVRINChatStandInViewController.h"
+#include "chat/route/OVRINIMChatDetailHandlerzqv.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/view/Label.h"
+#include "tests/chat/ChatTestSupport.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+using chattest::ChatPeer;
+using testing_support::spinUntil;
+
+namespace {
+
+class ChatDetailRoute : public chattest::ChatSandboxSuite {
+protected:
+    void SetUp() override {
+        ChatSandboxSuite::SetUp();
+        ovrin_registerChatClasses();
+        window = std::make_unique<platform::Window>();
+        home = std::make_shared<platform::ViewController>();
+        navigation = std::make_shared<platform::NavigationController>(home);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        settle();
+    }
+    void TearDown() override {
+        window.reset();
+        settle();
+        ChatSandboxSuite::TearDown();
+    }
+    static void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+    static QUrl link(const QString& json) {
+        QUrl url(QStringLiteral("ovrin://qvx/app/im/chat/detail"));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("jsonParam"), QString::fromLatin1(QUrl::toPercentEncoding(json)));
+        url.setQuery(query);
+        return url;
+    }
+    static QUrl linkTo(qint64 chatId, const QString& name = QStringLiteral("Spoofed name")) {
+        return link(QString::fromUtf8(QJsonDocument(QJsonObject{{"chatId", chatId}, {"name", name}}).toJson(QJsonDocument::Compact)));
+    }
+    // The router's way in: access is granted, then the handler takes over the opening.
+    void open(const QUrl& url) {
+        OVRINIMChatDetailHandlerzqv handler;
+        EXPECT_TRUE(handler.ovrin_checkHasValidAccessBeforeOpenWithURL(url, {}));
+        handler.ovrin_customePageOpenHandleWithURL(url, {});
+    }
+    // Opens the link as the route does and waits until it was acted on; whether a screen
+    // was pushed.
+    bool openAndSettle(const QUrl& url) {
+        std::optional<bool> opened;
+        OVRINIMChatDetailHandlerzqv::openLink(url, [&](bool pushed) { opened = pushed; });
+        EXPECT_TRUE(spinUntil([&] { return opened.has_value(); }, 10000));
+        settle();
+        return opened.value_or(false);
+    }
+    OVRINChatStandInViewController* shown() const {
+        return dynamic_cast<OVRINChatStandInViewController*>(navigation->topViewController());
+    }
+
+    std::unique_ptr<platform::Window> window;
+    platform::ViewController::Ptr home;
+    std::shared_ptr<platform::NavigationController> navigation;
+};
+
+} // namespace
+
+TEST_F(ChatDetailRoute, ALinkOpensTheServersRecordOfTheUsersConversation) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    const qint64 chatId = qint64(peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "hello"}}).value("chatId").toDouble());
+    open(linkTo(chatId));
+    ASSERT_TRUE(spinUntil([&] { return navigation->viewControllers().size() == 2; }, 10000));
+    EXPECT_TRUE(requestPaths().contains("/chat/chatList"));
+    OVRINChatStandInViewController* screen = shown();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->chatListModel().chatId, chatId);
+    EXPECT_EQ(screen->chatListModel().imUserIdTo, peer.imUserId);
+    EXPECT_NE(screen->title(), "Spoofed name") << "the server's record, not the link's";
+    EXPECT_TRUE(screen->hidesBottomBarWhenPushed());
+    ASSERT_NE(screen->noteLabel(), nullptr);
+    EXPECT_FALSE(screen->noteLabel()->text().isEmpty());
+
+    // The same conversation on top: no second copy; another one: pushed on top.
+    EXPECT_FALSE(openAndSettle(linkTo(chatId)));
+    EXPECT_EQ(navigation->viewControllers().size(), 2);
+    const qint64 welcome = qint64(sandbox().control("GET", "chat/conversations?userId=" + session().user()->userId)
+                                      .toArray()
+                                      .last()
+                                      .toObject()
+                                      .value("chatId")
+                                      .toDouble());
+    ASSERT_NE(welcome, chatId);
+    EXPECT_TRUE(openAndSettle(linkTo(welcome)));
+    EXPECT_EQ(navigation->viewControllers().size(), 3);
+    EXPECT_EQ(shown()->chatListModel().chatId, welcome);
+}
+
+// A link alone never opens a conversation the user is not in.
+TEST_F(ChatDetailRoute, AConversationOfOtherUsersDoesNotOpen) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    const ChatPeer other = newPeer();
+    const qint64 theirs = qint64(peerSends(peer, {{"toImUserId", other.imUserId}, {"content", "between us"}}).value("chatId").toDouble());
+    EXPECT_FALSE(openAndSettle(linkTo(theirs)));
+    EXPECT_FALSE(openAndSettle(linkTo(999999999)));
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
+    EXPECT_EQ(requestPaths().count("/chat/chatList"), 2) << "each link was checked with the server";
+}
+
+TEST_F(ChatDetailRoute, ALinkWithoutAConversationOpensNothingAndAsksNothing) {
+    signInChatUser();
+    for (const QUrl& url : {QUrl("ovrin://qvx/app/im/chat/detail"), link(QStringLiteral("not json")), link(QStringLiteral("[1,2]")),
+                            link(QStringLiteral("{\"name\":\"no id\"}"))}) {
+        open(url);
+        std::optional<bool> opened;
+        OVRINIMChatDetailHandlerzqv::openLink(url, [&](bool pushed) { opened = pushed; });
+        EXPECT_EQ(opened, std::optional<bool>(false)) << "decided at once: " << url.toString().toStdString();
+        EXPECT_EQ(navigation->viewControllers().size(), 1) << url.toString().toStdString();
+    }
+    EXPECT_FALSE(requestPaths().contains("/chat/chatList"));
+    const auto parsed = OVRINIMChatDetailHandlerzqv::conversationOfLink(link(QStringLiteral("{\"chatId\": 5}")));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->chatId, 5);
+    EXPECT_TRUE(parsed->name.isNull());
+    EXPECT_EQ(parsed->imUserIdTo, 0);
+}

@@ -1,0 +1,219 @@
+// The chat server's store: identities, conversations, one message per sender and client
+// id, who hears of a message or a receipt, and what group roles allow.
+
+#include "sandbox/chat/ChatGroups.h"
+#include "sandbox/chat/ChatStore.h"
+#include "sandbox/store/SandboxDatabase.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using sandbox::ChatGroups;
+using sandbox::ChatIdentity;
+using sandbox::ChatOutcome;
+using sandbox::ChatStore;
+using sandbox::SandboxDatabase;
+
+namespace {
+
+class ChatServerStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = SandboxDatabase::open(testing_support::testDataDir() + QStringLiteral("/chat.sqlite3"));
+        ASSERT_TRUE(db);
+        store = std::make_unique<ChatStore>(*db, nullptr);
+        groups = std::make_unique<ChatGroups>(*store);
+    }
+
+    ChatStore::Outgoing text(qint64 from, qint64 to, const QString& content, const QString& clientMsgId = {}) {
+        ChatStore::Outgoing out;
+        out.imUserIdFrom = from;
+        out.chatType = QStringLiteral("PRIVATE");
+        out.imUserIdTo = to;
+        out.fileType = QStringLiteral("TEXT");
+        out.content = content;
+        out.clientMsgId = clientMsgId;
+        return out;
+    }
+    static QStringList reached(const ChatOutcome& outcome) {
+        QStringList users;
+        for (const auto& delivery : outcome.deliveries)
+            users.append(delivery.topicPrefix + delivery.userId);
+        return users;
+    }
+
+    std::unique_ptr<SandboxDatabase> db;
+    std::unique_ptr<ChatStore> store;
+    std::unique_ptr<ChatGroups> groups;
+};
+
+} // namespace
+
+TEST_F(ChatServerStore, SeedsComeOnceAndANewUserJoinsTheLoungeWithAWelcome) {
+    const QList<ChatIdentity> support = store->identitiesOf(ChatStore::kSupportUserId);
+    ASSERT_EQ(support.size(), 1);
+    ChatStore again(*db, nullptr);
+    EXPECT_EQ(store->identitiesOf(ChatStore::kSupportUserId).size(), 1);
+
+    const ChatIdentity me = store->currentIdentity(QStringLiteral("10000001"));
+    EXPECT_GT(me.imUserId, 50000000);
+    EXPECT_EQ(store->currentIdentity(QStringLiteral("10000001")).imUserId, me.imUserId);
+    const QJsonArray mine = store->conversations(me.imUserId);
+    ASSERT_EQ(mine.size(), 2);
+    QHash<QString, QJsonObject> byName;
+    for (const QJsonValue& row : mine)
+        byName.insert(row.toObject().value("name").toString(), row.toObject());
+    ASSERT_TRUE(byName.contains("Ovrin Support"));
+    EXPECT_EQ(byName.value("Ovrin Support").value("unreadCount").toInt(), 1);
+    EXPECT_EQ(byName.value("Ovrin Support").value("type").toString(), "PRIVATE");
+    ASSERT_TRUE(byName.contains(ChatStore::kLoungeName));
+    EXPECT_EQ(byName.value(ChatStore::kLoungeName).value("type").toString(), "GROUP");
+    EXPECT_EQ(store->allMessages(qint64(byName.value(ChatStore::kLoungeName).value("chatId").toDouble())).size(), 4)
+        << "the creation notice and three seeded lines";
+    EXPECT_EQ(store->unreadTotal(me.imUserId), 1);
+}
+
+TEST_F(ChatServerStore, OneMessagePerSenderAndClientId) {
+    const ChatIdentity a = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity b = store->currentIdentity(QStringLiteral("10000002"));
+    const ChatOutcome first = store->send(text(a.imUserId, b.imUserId, "once", "c-1"));
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(reached(first), QStringList({"/topic/new_message_10000002"}));
+    const ChatOutcome repeat = store->send(text(a.imUserId, b.imUserId, "once", "c-1"));
+    ASSERT_TRUE(repeat.ok());
+    EXPECT_EQ(repeat.data, first.data);
+    EXPECT_TRUE(repeat.deliveries.isEmpty()) << "a repeat is not delivered twice";
+    const ChatOutcome otherSender = store->send(text(b.imUserId, a.imUserId, "mine", "c-1"));
+    EXPECT_NE(otherSender.data.toObject().value("id"), first.data.toObject().value("id"));
+    const qint64 chatId = qint64(first.data.toObject().value("chatId").toDouble());
+    EXPECT_EQ(store->allMessages(chatId).size(), 2);
+}
+
+TEST_F(ChatServerStore, SendTimesOrderTheConversationEvenWithinOneMillisecond) {
+    const ChatIdentity a = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity b = store->currentIdentity(QStringLiteral("10000002"));
+    double last = 0;
+    for (int i = 0; i < 20; ++i) {
+        const ChatOutcome sent = store->send(text(a.imUserId, b.imUserId, QString::number(i)));
+        const double time = sent.data.toObject().value("sendTime").toDouble();
+        EXPECT_GT(time, last);
+        last = time;
+    }
+}
+
+TEST_F(ChatServerStore, WhatASendNeedsToBeTaken) {
+    const ChatIdentity a = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity b = store->currentIdentity(QStringLiteral("10000002"));
+    const ChatIdentity c = store->currentIdentity(QStringLiteral("10000003"));
+    ChatStore::Outgoing system = text(a.imUserId, b.imUserId, "x");
+    system.fileType = QStringLiteral("GROUP_CREATED");
+    EXPECT_EQ(store->send(system).code, ChatStore::kBadRequest);
+    EXPECT_EQ(store->send(text(a.imUserId, b.imUserId, "  ")).code, ChatStore::kBadRequest);
+    ChatStore::Outgoing picture = text(a.imUserId, b.imUserId, "");
+    picture.fileType = QStringLiteral("IMAGE");
+    EXPECT_EQ(store->send(picture).code, ChatStore::kBadRequest);
+    EXPECT_EQ(store->send(text(a.imUserId, 42, "nobody")).code, ChatStore::kUnknown);
+    ChatStore::Outgoing wrongUser = text(a.imUserId, b.imUserId, "x");
+    wrongUser.userIdTo = QStringLiteral("10000003");
+    EXPECT_EQ(store->send(wrongUser).code, ChatStore::kUnknown);
+
+    const qint64 abChat = qint64(store->send(text(a.imUserId, b.imUserId, "ab")).data.toObject().value("chatId").toDouble());
+    ChatStore::Outgoing intrusion = text(c.imUserId, 0, "in");
+    intrusion.chatId = abChat;
+    EXPECT_EQ(store->send(intrusion).code, ChatStore::kForbidden);
+}
+
+TEST_F(ChatServerStore, AReceiptGoesToTheSenderAndMarksOnlyTheOtherSidesMessages) {
+    const ChatIdentity a = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity b = store->currentIdentity(QStringLiteral("10000002"));
+    const qint64 chatId = qint64(store->send(text(a.imUserId, b.imUserId, "from a")).data.toObject().value("chatId").toDouble());
+    store->send(text(b.imUserId, a.imUserId, "from b"));
+    const ChatOutcome read = store->readAck(chatId, b.imUserId);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(reached(read), QStringList({"/topic/message_read_ack_10000001"}));
+    EXPECT_EQ(read.deliveries.first().body.value("imUserIdTo").toInteger(), b.imUserId);
+    const QJsonArray messages = store->allMessages(chatId);
+    EXPECT_EQ(messages.at(0).toObject().value("messageAckStatus").toString(), "READ");
+    EXPECT_FALSE(messages.at(1).toObject().contains("messageAckStatus"));
+    const ChatIdentity c = store->currentIdentity(QStringLiteral("10000003"));
+    EXPECT_EQ(store->readAck(chatId, c.imUserId).code, ChatStore::kForbidden);
+}
+
+TEST_F(ChatServerStore, GroupRolesDecideWhoMayDoWhat) {
+    const ChatIdentity owner = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity admin = store->currentIdentity(QStringLiteral("10000002"));
+    const ChatIdentity member = store->currentIdentity(QStringLiteral("10000003"));
+    const ChatOutcome made = groups->create(owner.imUserId, "Desk", "", {admin.imUserId, member.imUserId});
+    ASSERT_TRUE(made.ok());
+    EXPECT_EQ(made.deliveries.size(), 3) << "the creation notice reaches every member";
+    const qint64 groupId = qint64(made.data.toObject().value("groupId").toDouble());
+    const qint64 chatId = qint64(made.data.toObject().value("chatId").toDouble());
+    const auto adminRecord = groups->member(groupId, admin.imUserId);
+    ASSERT_TRUE(adminRecord);
+    EXPECT_FALSE(groups->setRoles(member.imUserId, groupId, {adminRecord->recordId}, 2).ok());
+    ASSERT_TRUE(groups->setRoles(owner.imUserId, groupId, {adminRecord->recordId}, 2).ok());
+
+    EXPECT_FALSE(groups->setBanned(member.imUserId, groupId, admin.imUserId, true).ok());
+    ASSERT_TRUE(groups->setBanned(admin.imUserId, groupId, member.imUserId, true).ok());
+    ChatStore::Outgoing said;
+    said.imUserIdFrom = member.imUserId;
+    said.chatType = QStringLiteral("GROUP");
+    said.chatId = chatId;
+    said.fileType = QStringLiteral("TEXT");
+    said.content = QStringLiteral("let me speak");
+    EXPECT_EQ(store->send(said).code, ChatStore::kBanned);
+    EXPECT_TRUE(groups->bannedStatus(groupId, member.imUserId).data.toBool());
+    ASSERT_TRUE(groups->setBanned(admin.imUserId, groupId, member.imUserId, false).ok());
+    ASSERT_TRUE(groups->updateInfo(owner.imUserId, groupId, {{"allBanned", true}}).ok());
+    EXPECT_EQ(store->send(said).code, ChatStore::kBanned);
+    said.imUserIdFrom = admin.imUserId;
+    EXPECT_TRUE(store->send(said).ok()) << "administrators speak while the group is muted";
+
+    groups->removeMembers(admin.imUserId, groupId, {owner.imUserId});
+    EXPECT_TRUE(groups->member(groupId, owner.imUserId)) << "nobody removes the owner";
+    EXPECT_FALSE(groups->removeMembers(member.imUserId, groupId, {admin.imUserId}).ok());
+    EXPECT_FALSE(groups->exit(owner.imUserId, groupId).ok());
+    EXPECT_FALSE(groups->remove(admin.imUserId, groupId).ok());
+    ASSERT_TRUE(groups->remove(owner.imUserId, groupId).ok());
+    EXPECT_FALSE(store->chat(chatId));
+}
+
+TEST_F(ChatServerStore, CategoriesBelongToTheirIdentity) {
+    const ChatIdentity a = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity b = store->currentIdentity(QStringLiteral("10000002"));
+    const qint64 chatId = qint64(store->send(text(a.imUserId, b.imUserId, "x")).data.toObject().value("chatId").toDouble());
+    ASSERT_TRUE(groups->addCategory(a.imUserId, "Clients", {chatId}).ok());
+    const qint64 categoryId = qint64(groups->categories(a.imUserId).first().toObject().value("chatCategoryId").toDouble());
+    EXPECT_FALSE(groups->renameCategory(b.imUserId, categoryId, "Mine now").ok());
+    EXPECT_FALSE(groups->deleteCategory(b.imUserId, categoryId).ok());
+    EXPECT_EQ(store->conversations(a.imUserId, categoryId).size(), 1);
+    const ChatIdentity c = store->currentIdentity(QStringLiteral("10000003"));
+    qint64 theirWelcome = 0;
+    for (const QJsonValue& row : store->conversations(c.imUserId))
+        if (row.toObject().value("type").toString() == "PRIVATE")
+            theirWelcome = qint64(row.toObject().value("chatId").toDouble());
+    ASSERT_NE(theirWelcome, 0);
+    qint64 lounge = 0;
+    for (const QJsonValue& row : store->conversations(a.imUserId))
+        if (row.toObject().value("type").toString() == "GROUP")
+            lounge = qint64(row.toObject().value("chatId").toDouble());
+    EXPECT_FALSE(groups->addChats(a.imUserId, {categoryId}, {theirWelcome}).ok()) << "not a's conversation";
+    EXPECT_FALSE(groups->addChats(a.imUserId, {categoryId}, {qint64(999999)}).ok());
+    EXPECT_TRUE(groups->addChats(a.imUserId, {categoryId}, {lounge}).ok());
+    EXPECT_EQ(groups->categories(a.imUserId, {chatId}).first().toObject().value("canAdd").toBool(), false);
+}
+
+TEST_F(ChatServerStore, SearchKeywordsAreTextNotPatterns) {
+    const ChatIdentity a = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity b = store->currentIdentity(QStringLiteral("10000002"));
+    store->send(text(a.imUserId, b.imUserId, "gain of 100% today"));
+    store->send(text(a.imUserId, b.imUserId, "nothing here"));
+    const QJsonArray percent = store->searchHistoryCounts(a.imUserId, QStringLiteral("%"));
+    ASSERT_EQ(percent.size(), 1);
+    EXPECT_EQ(percent.first().toObject().value("count").toInt(), 1);
+    EXPECT_TRUE(store->searchHistoryCounts(a.imUserId, QStringLiteral("_o_")).isEmpty());
+    bool more = true;
+    EXPECT_EQ(store->searchUsers(a.imUserId, QStringLiteral("%"), 1, 20, &more).size(), 0);
+    EXPECT_FALSE(more);
+    EXPECT_EQ(store->searchUsers(a.imUserId, QStringLiteral("Mia"), 1, 20, &more).size(), 1);
+}
