@@ -8,6 +8,7 @@
 #include "sandbox/api/UserApi.h"
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/KitTestApi.h"
+#include "sandbox/api/LiveApi.h"
 #include "sandbox/api/MarketApi.h"
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/api/ActivityApi.h"
@@ -112,6 +113,11 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
                                          QStringLiteral("v10.stomp")});
     connect(m_sockets, &QWebSocketServer::newConnection, this, [this] {
         while (QWebSocket* socket = m_sockets->nextPendingConnection()) {
+            if (const auto service = m_socketServices.constFind(socket->requestUrl().path());
+                service != m_socketServices.cend()) {
+                (*service)(socket);
+                continue;
+            }
             StompBroker* target = broker(socket->requestUrl().path());
             if (target && m_brokersRunning)
                 target->accept(socket);
@@ -164,6 +170,7 @@ void SandboxServer::registerApi() {
     registerAlarmApi(*this);
     registerActivityApi(*this);
     registerPushApi(*this);
+    registerLiveApi(*this);
     registerWebApi(*this);
 }
 
@@ -269,6 +276,10 @@ HttpReply SandboxServer::handle(HttpRequest& request) {
 }
 
 std::optional<HttpResponse> SandboxServer::upgrade(QTcpSocket* socket, const HttpRequest& request) {
+    if (m_socketServices.contains(request.path)) {
+        m_sockets->handleConnection(socket);
+        return std::nullopt;
+    }
     if (!m_brokers.contains(request.path))
         return HttpResponse::error(404);
     if (!m_brokersRunning || !m_brokers.value(request.path)->acceptsSession())
