@@ -139,6 +139,17 @@ public:
     // Forgets what is held in memory; the next reads come from storage, as after a new launch.
     void dropHeldValues();
 
+    // A list cache of nobody in particular whose element type lives with its area: read
+    // from storage on every call, written at once.
+    template <class Element>
+    static QList<Element> storedList(OVRINCacheType type) {
+        return cache_text::listFromTexts<Element>(storedTexts(type));
+    }
+    template <class Element>
+    static void storeList(OVRINCacheType type, const QList<Element>& list) {
+        storeTexts(type, cache_text::listTexts(list));
+    }
+
 private:
     OVRINCacheManager();
     // For a user or account cache: lets go of the held values of such caches when their
