@@ -7,7 +7,9 @@
 #include "market/settings/OVRINQuotationSettingViewControllerzqv.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
+#include "market/symbol/OVRINRoomQuotationChangeViewzqv.h"
 #include "market/views/OVRINQuotationDetailHandlerzqv.h"
+#include "platform/core/TypeRegistry.h"
 
 void ovrin_registerMarketClasses() {
     OVRINRouterzqv::registerClass<OVRINQuotationDetailHandlerzqv>(QStringLiteral("OVRINQuotationDetailHandlerzqv"));
@@ -15,6 +17,9 @@ void ovrin_registerMarketClasses() {
         QStringLiteral("OVRINQuotationDetailPagerControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINQuotationSettingViewControllerzqv>(
         QStringLiteral("OVRINQuotationSettingViewControllerzqv"));
+    // The symbol switcher other areas' screens open by name (the live room's market button).
+    platform::TypeRegistry::shared().add<platform::View, OVRINRoomQuotationChangeViewzqv>(
+        OVRINRoomQuotationChangeViewzqv::kRegisteredName);
 }
 
 void ovrin_installMarketHooks() {
