@@ -1,4 +1,5 @@
 #include "app/shell/ShellAppDelegate.h"
+#include "live/room/OVRINLiveRegistration.h"
 
 #include "charts/indicators/OVRINIndicatorRegistration.h"
 #include "config/OVRINAnalyticszqv.h"
@@ -117,6 +118,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installTradeHistoryHooks();
     ovrin_installOrderEntryHooks();
     ovrin_installBonusHooks();
+    ovrin_installLiveHooks();
     // Screen classes by name, before the tab bar makes its root pages from them.
     ovrin_registerRouterClasses();
     ovrin_registerShellClasses();
@@ -128,6 +130,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerQuotesClasses();
     ovrin_registerAlertsClasses();
     ovrin_registerTradeHistoryClasses();
+    ovrin_registerLiveClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);
