@@ -81,6 +81,8 @@ public:
     bool isPlaying(const QString& streamID) const { return m_players.contains(streamID); }
     // Pictures decoded so far for the stream (0 when it is not played).
     qint64 decodedFrames(const QString& streamID) const;
+    // The last measured sound level (0..100) of a played stream; 0 when none.
+    double soundLevel(const QString& streamID) const { return m_levels.value(streamID, 0); }
 
     // ---- publishing ---------------------------------------------------------------------
     // The engine publishes sound only; a camera stays off whatever is asked.
