@@ -20,6 +20,7 @@
 #include "sandbox/api/WebApi.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/market/MarketSimulator.h"
+#include "sandbox/stomp/SessionAuthenticator.h"
 #include "sandbox/stomp/StompBroker.h"
 #include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/trade/TradeStore.h"
@@ -27,6 +28,7 @@
 #include "sandbox/trade/TradingEngine.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -53,27 +55,34 @@ QStringList publishedGroups(const SandboxOptions& options) {
 
 namespace {
 
-// The socket paths and the destinations the server publishes on each. The app's clients
-// only subscribe to these: chat and live-room messages are sent over HTTP and come back
-// from the server, ticks, rates and trade results come from the market. So a client's SEND
-// never reaches them, and no other destination takes one either unless a test opens it
-// (control "stomp/client-destinations").
+// The socket paths, the destinations the server publishes on each, and the topics of each
+// that belong to one user (rows of OwnedTopics: "{userId}" stands for the owner's id; a
+// user's topics reach that user only). The app's clients only subscribe to these: chat and
+// live-room messages are sent over HTTP and come back from the server, ticks, rates and
+// trade results come from the market. So a client's SEND never reaches them, and no other
+// destination takes one either unless a test opens it (control "stomp/client-destinations").
+// Every path but the push service's takes anonymous connections (public topics only); the
+// push service (PushGateway) takes signed-in ones on their own queue.
 struct SocketPathTopics {
     QString path;
     QStringList serverDestinations;
+    QStringList ownedTopics;
 };
 
 const QList<SocketPathTopics>& socketPathTopics() {
     static const QList<SocketPathTopics> table{
         {SandboxServer::kMarketPath,
          {QStringLiteral("/topic/latest_quotation*/**"), QStringLiteral("/topic/exchange_rate*/**"),
-          QStringLiteral("/topic/login_*/**")}},
+          QStringLiteral("/topic/login_*/**")},
+         {QStringLiteral("/topic/login_{userId}")}},
         {QStringLiteral("/webSocket/front"),
-         {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_read_ack_*/**")}},
+         {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_read_ack_*/**")},
+         {}},
         {QStringLiteral("/webSocket/im"),
          {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_blocked_*/**"),
-          QStringLiteral("/queue/mic_*/**")}},
-        {SandboxServer::kPushPath, {QStringLiteral("/queue/push_*/**")}},
+          QStringLiteral("/queue/mic_*/**")},
+         {}},
+        {SandboxServer::kPushPath, {QStringLiteral("/queue/push_*/**")}, {QStringLiteral("/queue/push_{userId}")}},
     };
     return table;
 }
@@ -102,6 +111,10 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
         broker->setHeartBeat(options.heartBeat);
         broker->setLimits(options.stompLimits);
         broker->setServerDestinations(entry.serverDestinations);
+        for (const QString& row : entry.ownedTopics)
+            if (!broker->addOwnedTopic(row))
+                qFatal("owned topic %s of %s: it needs \"{userId}\" once and no wildcard", qPrintable(row),
+                       qPrintable(entry.path));
         m_brokers.insert(entry.path, broker);
     }
     m_market = new MarketSimulator(marketBroker(), options.seed, this);
@@ -138,12 +151,19 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
 SandboxServer::~SandboxServer() = default;
 
 void SandboxServer::openDatabase() {
-    const QString path = QDir(dataDir()).filePath(QStringLiteral("sandbox.sqlite3"));
+    const QString folder = dataDir();
+    const QString path = QDir(folder).filePath(QStringLiteral("sandbox.sqlite3"));
     QString error;
-    m_database = SandboxDatabase::open(path, &error);
+    if (folder.isEmpty())
+        error = QStringLiteral("no temporary folder could be made");
+    else if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+        error = QStringLiteral("it is not a folder and cannot be made one");
+    else
+        m_database = SandboxDatabase::open(path, &error);
     if (!m_database) {
-        platform::Log::error(QStringLiteral("sandbox"),
-                             QStringLiteral("cannot open %1 (%2); keeping state in memory for this run").arg(path, error));
+        // Nothing is kept in memory in its place: start() refuses with the reason. The
+        // areas get a database only so that the server can be taken down whole.
+        m_startRefusal = QStringLiteral("cannot use the data folder %1: %2").arg(folder, error);
         m_database = SandboxDatabase::open(QStringLiteral(":memory:"));
     }
     m_sessions = std::make_unique<ApiSessions>(*m_database);
@@ -151,6 +171,10 @@ void SandboxServer::openDatabase() {
     m_trading = std::make_unique<TradingEngine>(*m_tradeStore, *m_market);
     m_tradingAccounts = std::make_unique<TradingAccounts>(*m_trading, *m_database);
     m_priceAlarms = std::make_unique<PriceAlarms>(*m_database, *m_market);
+    // Connections name their user by the session token of their CONNECT; the push service
+    // puts its own, stricter, rule on its path.
+    for (StompBroker* broker : std::as_const(m_brokers))
+        broker->setAuthenticator(sessionAuthenticator(*m_sessions, true));
 }
 
 void SandboxServer::registerApi() {
@@ -179,13 +203,18 @@ QString SandboxServer::dataDir() const {
         return m_options.dataDir;
     if (!m_tempDataDir)
         m_tempDataDir = std::make_unique<QTemporaryDir>();
-    return m_tempDataDir->path();
+    return m_tempDataDir->isValid() ? m_tempDataDir->path() : QString();
 }
 
 bool SandboxServer::start(QString* error) {
+    if (!m_startRefusal.isEmpty()) {
+        if (error)
+            *error = m_startRefusal;
+        return false;
+    }
     if (!m_http->listen(m_options.port)) {
         if (error)
-            *error = m_http->errorString();
+            *error = QStringLiteral("cannot listen on port %1: %2").arg(m_options.port).arg(m_http->errorString());
         return false;
     }
     if (m_options.market)

@@ -33,6 +33,13 @@ class TradingEngine;
 // canned fixture, or by a file of the web root. WebSocket upgrades on the socket paths go
 // to that path's STOMP broker.
 //
+// Each socket path has a row in the table of SandboxServer.cpp (socketPathTopics): the
+// destinations the server publishes there (closed to clients' SEND) and the topics there
+// that belong to one user, written with "{userId}" for the owner's id, such as
+// "/topic/login_{userId}". A connection names its user by the session token of its CONNECT
+// ("Authorization: Bearer <token>"); a user's topics go to that user only, and no pattern
+// that could reach them is taken (see sandbox/stomp/OwnedTopics.h).
+//
 // Endpoints of the app are added to api() by registration functions, one per area,
 // called from registerApi(); they reach the brokers and the market through this object.
 class SandboxServer : public QObject {
@@ -48,6 +55,8 @@ public:
     explicit SandboxServer(const SandboxOptions& options = {}, QObject* parent = nullptr);
     ~SandboxServer() override;
 
+    // Listens; false with the reason when it cannot, or when the data folder cannot be
+    // used (the sandbox never trades on a state it would lose).
     bool start(QString* error = nullptr);
     quint16 port() const;
     // The line printed on start: {"http":port,"ws":port}.
@@ -131,6 +140,7 @@ private:
     std::shared_ptr<ApiEnvelope> m_envelope;
     std::function<bool(const QString&, const QString&)> m_userSwitch;
     bool m_brokersRunning = true;
+    QString m_startRefusal; // why start() refuses
 };
 
 } // namespace sandbox

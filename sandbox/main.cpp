@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
     sandbox::SandboxServer server(parsed.options);
     QString error;
     if (!server.start(&error)) {
-        std::fprintf(stderr, "ovrin-sandbox: cannot listen on port %u: %s\n", unsigned(parsed.options.port),
-                     error.toLocal8Bit().constData());
+        std::fprintf(stderr, "ovrin-sandbox: %s\n", error.toLocal8Bit().constData());
         return 1;
     }
     std::printf("%s\n", server.portsLine().constData());

@@ -1,5 +1,7 @@
 #include "foundation/socket/OVRINWebSocketzqv.h"
 
+#include "foundation/network/OVRINNetworkHooks.h"
+
 #include "platform/core/AppState.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
@@ -15,6 +17,8 @@ namespace {
 
 const QString kCategory = QStringLiteral("socket");
 int g_defaultBaseDelayMs = OVRINWebSocketzqv::kReconnectBaseDelayMs;
+const QString kAuthorizationHeader = QStringLiteral("Authorization");
+const QString kBearerPrefix = QStringLiteral("Bearer ");
 
 // Host and path: a query may carry credentials.
 QString where(const QString& url) {
@@ -38,6 +42,22 @@ OVRINWebSocketzqv::OVRINWebSocketzqv(const QString& socketUrl, const std::option
     addNotification();
 }
 
+OVRINWebSocketzqv::OVRINWebSocketzqv(const QString& socketUrl, HeadersProvider headers, ConnectBlock connectBlock)
+    : m_socketUrl(socketUrl),
+      m_headersProvider(std::move(headers)),
+      m_connectBlock(std::move(connectBlock)),
+      m_baseDelayMs(g_defaultBaseDelayMs) {
+    ovrin_createAndConnectWebSocket();
+    addNotification();
+}
+
+std::optional<OVRINWebSocketzqv::Headers> OVRINWebSocketzqv::sessionHeaders() {
+    const QString token = OVRINNetworkHooks::currentToken();
+    if (token.isEmpty())
+        return std::nullopt;
+    return Headers{{kAuthorizationHeader, kBearerPrefix + token}};
+}
+
 OVRINWebSocketzqv::~OVRINWebSocketzqv() {
     platform::NotificationCenter::defaultCenter().removeObserver(&m_context);
     releaseClient();
@@ -55,6 +75,8 @@ void OVRINWebSocketzqv::ovrin_createAndConnectWebSocket() {
         m_stompClient->deleteLater();
         m_stompClient = nullptr;
     }
+    if (m_headersProvider)
+        m_socketHeaderDic = m_headersProvider();
     auto* client = new platform::StompClient(QUrl(m_socketUrl), m_socketHeaderDic.value_or(Headers{}), true);
     m_stompClient = client;
     QObject::connect(client, &platform::StompClient::disconnected, &m_context,
@@ -70,6 +92,8 @@ void OVRINWebSocketzqv::ovrin_createAndConnectWebSocket() {
                 return;
             m_isConnecting = false;
             unSubscribeeAll();
+            if (!error.isNull())
+                reportRefusedCredentials(frame, error);
             const bool isConnected = connected();
             platform::Log::debug(kCategory, QStringLiteral("%1 %2").arg(
                                                 where(m_socketUrl),
@@ -88,6 +112,19 @@ void OVRINWebSocketzqv::ovrin_createAndConnectWebSocket() {
             if (error.isNull() && connected())
                 m_reConnectTime = 0;
         });
+}
+
+void OVRINWebSocketzqv::reportRefusedCredentials(const std::optional<platform::StompFrame>& frame,
+                                                 const QString& error) {
+    if (!frame || frame->command != "ERROR" || frame->header("message") != kNotAuthorisedMessage.toUtf8())
+        return;
+    const QString sent = m_socketHeaderDic.value_or(Headers{}).value(kAuthorizationHeader);
+    if (!sent.startsWith(kBearerPrefix))
+        return;
+    const QString token = sent.mid(kBearerPrefix.size());
+    platform::Log::info(kCategory, QStringLiteral("%1 refused the session: %2").arg(where(m_socketUrl), error));
+    // After this attempt's callbacks: signing out makes owners reconnect.
+    platform::MainQueue::after(0, [token] { OVRINNetworkHooks::reportSessionRejected(token); }, &m_context);
 }
 
 void OVRINWebSocketzqv::addNotification() {

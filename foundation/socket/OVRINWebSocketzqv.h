@@ -24,6 +24,14 @@ class Reachability;
 // messages.
 // Subscriptions do not survive a reconnection: owners subscribe again in their connect
 // callback. Everything runs on the main thread.
+//
+// Credentials: a wrapper made with a headers provider asks it for the headers of every
+// connection attempt; sessionHeaders() is the provider of the signed-in session
+// ("Authorization: Bearer <token>", nothing while signed out), which every socket of the app
+// uses. The owner calls disconnect() and reconnect() when the session's token changes (the
+// user session posts "kUserTokenChangeNotification"). A CONNECT refused as not authorised
+// ("not authorised") while it carried the session's token tells the network layer that the
+// server no longer knows that session, as a refused HTTP request does.
 class OVRINWebSocketzqv {
 public:
     using Headers = QMap<QString, QString>;
@@ -34,6 +42,13 @@ public:
     using MessageHandler = OVRINSubscribeTaskzqv::MessageHandler;
     using FrameHandler = OVRINSubscribeTaskzqv::FrameHandler;
     using StatusChangeBlock = std::function<void(bool connected, const QString& error)>;
+
+    // The headers of the next connection attempt (both of its WebSocket handshake and of its
+    // CONNECT); none for none.
+    using HeadersProvider = std::function<std::optional<Headers>()>;
+
+    // The ERROR message of a broker refusing a CONNECT's credentials.
+    static inline const QString kNotAuthorisedMessage = QStringLiteral("not authorised");
 
     // Runs a connection attempt after the delay of the schedule, in seconds.
     using Scheduler = std::function<void(double delaySeconds, std::function<void()> attempt)>;
@@ -49,6 +64,11 @@ public:
     // Stores the arguments, starts the first connection attempt and registers the
     // reconnect triggers.
     OVRINWebSocketzqv(const QString& socketUrl, const std::optional<Headers>& headers, ConnectBlock connectBlock);
+    // The same, the headers of each attempt asked of the provider.
+    OVRINWebSocketzqv(const QString& socketUrl, HeadersProvider headers, ConnectBlock connectBlock);
+    // The signed-in session's credentials: "Authorization: Bearer <token>"; none while
+    // signed out.
+    static std::optional<Headers> sessionHeaders();
     ~OVRINWebSocketzqv();
     OVRINWebSocketzqv(const OVRINWebSocketzqv&) = delete;
     OVRINWebSocketzqv& operator=(const OVRINWebSocketzqv&) = delete;
@@ -79,6 +99,7 @@ public:
     void setOnStatusChangeBlock(StatusChangeBlock block) { m_onStatusChangeBlock = std::move(block); }
 
     QString socketUrl() const { return m_socketUrl; }
+    // The headers of the latest connection attempt (with a provider: what it gave then).
     std::optional<Headers> socketHeaderDic() const { return m_socketHeaderDic; }
     const QList<std::shared_ptr<OVRINSubscribeTaskzqv>>& subTaskArray() const { return m_subTaskArray; }
     double reConnectTime() const { return m_reConnectTime; }
@@ -107,9 +128,12 @@ private:
     // The schedule itself; explicit disconnects hold it.
     void scheduleReconnect();
     void releaseClient();
+    // A refusal of the credentials the attempt carried goes to the network layer.
+    void reportRefusedCredentials(const std::optional<platform::StompFrame>& frame, const QString& error);
 
     QString m_socketUrl;
     std::optional<Headers> m_socketHeaderDic;
+    HeadersProvider m_headersProvider;
     ConnectBlock m_connectBlock;
     StatusChangeBlock m_onStatusChangeBlock;
     QList<std::shared_ptr<OVRINSubscribeTaskzqv>> m_subTaskArray;

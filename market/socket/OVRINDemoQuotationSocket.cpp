@@ -18,8 +18,9 @@ OVRINDemoQuotationSocket::OVRINDemoQuotationSocket(const QString& groupId)
 OVRINDemoQuotationSocket::~OVRINDemoQuotationSocket() = default;
 
 void OVRINDemoQuotationSocket::start() {
+    // Signed in with the session's token, as every socket of the app is.
     m_socket = std::make_unique<OVRINWebSocketzqv>(
-        market_topics::socketUrl(), std::nullopt,
+        market_topics::socketUrl(), OVRINWebSocketzqv::HeadersProvider(&OVRINWebSocketzqv::sessionHeaders),
         [this](OVRINWebSocketzqv* socket, const OVRINWebSocketzqv::Headers&, const QString&, const QString& error) {
             if (error.isNull() && socket->connected())
                 m_prices.subscribe(*socket, m_groupId);

@@ -1,6 +1,7 @@
 #include "market/socket/OVRINQuotationSocketzqv.h"
 
 #include "config/ConfigHooks.h"
+#include "config/ConfigNotifications.h"
 #include "user/session/OVRINUserManagerzqv.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "market/core/OVRINMarketHooks.h"
@@ -60,8 +61,9 @@ OVRINQuotationSocketzqv::OVRINQuotationSocketzqv()
           [this](const OVRINLatestRateModelzqv& rate) {
               m_delegates.forwardInvocation(&OVRINQuotationWebSocketDelegate::ovrin_socket_onReceivedLatestRate, rate);
           }) {
-    platform::NotificationCenter::defaultCenter().addObserver(
-        &m_context, kUserInfoChangeNotification, [this](const platform::Notification&) { followSignedInUser(); });
+    auto& centre = platform::NotificationCenter::defaultCenter();
+    for (const QString& name : {kUserInfoChangeNotification, kUserLoginStateChangeNotification, kUserTokenChangeNotification})
+        centre.addObserver(&m_context, name, [this](const platform::Notification&) { followSession(); });
 }
 
 OVRINQuotationSocketzqv::~OVRINQuotationSocketzqv() {
@@ -72,8 +74,10 @@ OVRINQuotationSocketzqv::~OVRINQuotationSocketzqv() {
 void OVRINQuotationSocketzqv::connect() {
     if (m_socket)
         return;
+    // Every attempt carries the signed-in session's token: the server gives a user's trade
+    // results to that user's connections only.
     m_socket = std::make_unique<OVRINWebSocketzqv>(
-        market_topics::socketUrl(), std::nullopt,
+        market_topics::socketUrl(), OVRINWebSocketzqv::HeadersProvider(&OVRINWebSocketzqv::sessionHeaders),
         [this](OVRINWebSocketzqv* socket, const OVRINWebSocketzqv::Headers&, const QString&, const QString& error) {
             if (error.isNull() && socket->connected())
                 onConnected();
@@ -110,6 +114,18 @@ void OVRINQuotationSocketzqv::updateGroup(const QString& groupId) {
     m_prices.unsubscribe(*m_socket);
     if (m_socket->connected())
         m_prices.subscribe(*m_socket, m_groupId);
+}
+
+void OVRINQuotationSocketzqv::followSession() {
+    if (m_socket && m_socket->socketHeaderDic() != OVRINWebSocketzqv::sessionHeaders()) {
+        // Made for another session: connected again with this one's token; the topics are
+        // subscribed again on connecting.
+        platform::Log::debug(kSocketCategory, QStringLiteral("the session changed; connecting again"));
+        m_socket->disconnect();
+        m_socket->reconnect();
+        return;
+    }
+    followSignedInUser();
 }
 
 void OVRINQuotationSocketzqv::followSignedInUser() {

@@ -14,7 +14,9 @@ class OVRINWebSocketzqv;
 // The app-wide market socket on the market socket address + "/webSocket/market". Once
 // connected it subscribes every tick and every exchange rate of the current quote group
 // and, while a user is signed in, that user's trade results; after a lost connection it
-// subscribes them again when the wrapper has reconnected.
+// subscribes them again when the wrapper has reconnected. Its CONNECT carries the signed-in
+// session's token (none while signed out); when the session's token changes (sign-in,
+// sign-out, a refreshed token) it connects again with the new one.
 //
 // Ticks and rates go to every listener, synchronously, on the main thread, in the order
 // the listeners were added (see OVRINQuotationWebSocketDelegate). Listeners are held
@@ -61,6 +63,9 @@ public:
 private:
     void onConnected();
     void onConnectionChanged(bool isConnected, const QString& error);
+    // Connects again when the connection carries another token than the session's; else
+    // follows the signed-in user.
+    void followSession();
     // Subscribes or drops the per-user topic to match the signed-in user.
     void followSignedInUser();
 

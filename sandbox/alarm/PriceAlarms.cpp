@@ -121,13 +121,23 @@ TradeOutcome<PriceAlarm> PriceAlarms::setSwitch(const QString& userId, qint64 id
     return *find(userId, id);
 }
 
-bool PriceAlarms::remove(const QString& userId, const QList<qint64>& ids) {
-    return m_db.transaction([&] {
-        for (qint64 id : ids)
-            if (!m_db.query(QStringLiteral("DELETE FROM price_alarms WHERE id = ? AND user_id = ?"), id, userId).run())
+PriceAlarms::RemoveResult PriceAlarms::remove(const QString& userId, const QList<qint64>& ids) {
+    RemoveResult result = RemoveResult::Removed;
+    const bool kept = m_db.transaction([&] {
+        for (qint64 id : ids) {
+            if (!m_db.query(QStringLiteral("DELETE FROM price_alarms WHERE id = ? AND user_id = ?"), id, userId).run()) {
+                result = RemoveResult::Failed;
                 return false;
+            }
+            // Not the user's (or no alert at all): nothing of the call is kept.
+            if (m_db.changes() != 1) {
+                result = RemoveResult::NotFound;
+                return false;
+            }
+        }
         return true;
     });
+    return kept ? RemoveResult::Removed : result == RemoveResult::Removed ? RemoveResult::Failed : result;
 }
 
 std::optional<PriceAlarm> PriceAlarms::find(const QString& userId, qint64 id) {

@@ -53,8 +53,10 @@ public:
     TradeOutcome<PriceAlarm> add(const QString& userId, const Fields& fields);
     TradeOutcome<PriceAlarm> change(const QString& userId, qint64 id, const Fields& fields, bool switchFlag);
     TradeOutcome<PriceAlarm> setSwitch(const QString& userId, qint64 id, bool on);
-    // Removes the user's alerts among the ids; false when the database refused.
-    bool remove(const QString& userId, const QList<qint64>& ids);
+    enum class RemoveResult { Removed, NotFound, Failed };
+    // Removes the alerts, all of them or none: NotFound when one of the ids is not an alert
+    // of this user (another user's included), Failed when the database refused.
+    RemoveResult remove(const QString& userId, const QList<qint64>& ids);
 
     std::optional<PriceAlarm> find(const QString& userId, qint64 id);
     // The user's alerts of a symbol (all symbols for an empty code), oldest first.

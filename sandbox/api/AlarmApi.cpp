@@ -58,9 +58,12 @@ void registerAlarmChanges(HttpRouter& api, PriceAlarms* alarms) {
                  }
                  if (ids.isEmpty())
                      return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("ids is required"));
-                 if (!alarms->remove(ApiEnvelope::userId(request), ids))
-                     return HttpResponse::failure(500, QStringLiteral("The alerts could not be removed"));
-                 return HttpResponse::envelope(QJsonValue::Null);
+                 switch (alarms->remove(ApiEnvelope::userId(request), ids)) {
+                 case PriceAlarms::RemoveResult::Removed: return HttpResponse::envelope(QJsonValue::Null);
+                 case PriceAlarms::RemoveResult::NotFound: return alarmApiUnknown();
+                 case PriceAlarms::RemoveResult::Failed: break;
+                 }
+                 return HttpResponse::failure(500, QStringLiteral("The alerts could not be removed"));
              }));
 }
 

@@ -170,8 +170,11 @@ std::optional<HttpResponse> ApiEnvelope::before(HttpRequest& request, const Http
 
     const bool hasData = request.params.contains(QStringLiteral("data"));
     const bool hasStamp = request.params.contains(QStringLiteral("stamp"));
-    const bool mustEncrypt = (request.method == "POST" || request.method == "PUT") && carriesBody(request);
-    if (hasData != hasStamp || (mustEncrypt && !hasData)) {
+    const bool writes = request.method == "POST" || request.method == "PUT";
+    // A write's parameters come only in its encrypted body: none may come in the query,
+    // where they would pass unencrypted (and beside the encrypted ones).
+    const bool mustEncrypt = writes && carriesBody(request);
+    if (hasData != hasStamp || (mustEncrypt && !hasData) || (writes && !request.query.isEmpty())) {
         remember(request);
         return HttpResponse::failure(400, QStringLiteral("Bad request: the parameters must come encrypted"));
     }

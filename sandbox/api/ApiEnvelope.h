@@ -18,8 +18,8 @@ namespace sandbox {
 //     "userId" (and "restricted");
 //   - the fields `data` and `stamp` are decrypted (Triple DES, ECB, key from the key
 //     table and the stamp) and replace them in params: form text, or JSON text when the
-//     body was JSON. A POST or PUT whose form or JSON body is not encrypted, or whose
-//     fields do not decrypt, is answered with code 400.
+//     body was JSON. A POST or PUT whose form or JSON body is not encrypted, whose fields
+//     do not decrypt, or that carries parameters in its query is answered with code 400.
 // Handlers that need a user are wrapped in signedIn().
 class ApiEnvelope : public HttpMiddleware {
 public:

@@ -2,6 +2,7 @@
 
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/TradeRequests.h"
 #include "sandbox/market/MarketViews.h"
 #include "sandbox/market/WatchListStore.h"
 
@@ -117,11 +118,10 @@ void registerSymbolPages(HttpRouter& api, const std::shared_ptr<MarketViews>& vi
         if (!period)
             return HttpResponse::failure(400, QStringLiteral("Unknown period type"));
         const QString cursorText = param(request, QStringLiteral("cursor"));
-        bool ok = true;
-        const qint64 cursor = cursorText.isEmpty() ? 0 : qint64(cursorText.toDouble(&ok));
-        if (!ok || cursor < 0)
+        const std::optional<qint64> cursor = cursorText.isEmpty() ? 0 : trade_requests::timeMs(cursorText);
+        if (!cursor)
             return HttpResponse::failure(400, QStringLiteral("cursor must be a time in ms"));
-        return HttpResponse::envelope(views->kLine(*symbol, *period, cursor, kKLinePage));
+        return HttpResponse::envelope(views->kLine(*symbol, *period, *cursor, kKLinePage));
     });
     api.get(QStringLiteral("/market/timeSharingDiagram"), [views](HttpRequest& request) {
         const MarketSymbol* symbol = symbolParam(request);

@@ -59,14 +59,15 @@ std::optional<TradePage> tradeApiPage(const HttpRequest& request) {
         p.size = size.toInt(&ok);
     if (!ok || p.size < 1 || p.size > kTradeLargestPage)
         return std::nullopt;
-    if (const QString from = trade_requests::param(request, "from"); !from.isEmpty())
-        p.from = qint64(from.toDouble(&ok));
-    if (!ok)
-        return std::nullopt;
-    if (const QString to = trade_requests::param(request, "to"); !to.isEmpty())
-        p.to = qint64(to.toDouble(&ok));
-    if (!ok)
-        return std::nullopt;
+    for (auto [name, bound] : {std::pair{"from", &p.from}, std::pair{"to", &p.to}}) {
+        const QString text = trade_requests::param(request, name);
+        if (text.isEmpty())
+            continue;
+        const std::optional<qint64> time = trade_requests::timeMs(text);
+        if (!time)
+            return std::nullopt;
+        *bound = *time;
+    }
     return p;
 }
 

@@ -3,9 +3,21 @@
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/trade/TradingAccounts.h"
 
+#include <cmath>
+
 namespace sandbox::trade_requests {
 
 QString param(const HttpRequest& request, const char* name) { return request.params.value(QLatin1String(name)).toString(); }
+
+std::optional<qint64> timeMs(const QString& text) {
+    // 9999-12-31T23:59:59.999Z
+    constexpr double kLatestMs = 253402300799999.0;
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < 0 || value > kLatestMs)
+        return std::nullopt;
+    return qint64(value);
+}
 
 bool flag(const QVariant& value) {
     if (value.typeId() == QMetaType::Bool)

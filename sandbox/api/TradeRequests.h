@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 namespace sandbox {
 
@@ -16,6 +17,10 @@ struct TradeRefusal;
 namespace trade_requests {
 
 QString param(const HttpRequest& request, const char* name);
+// A moment as the app writes it, ms since 1970 (a whole number, or one with a fraction,
+// which is cut off), from 0 to the end of the year 9999; none for anything else (nan,
+// inf, 1e30, a negative time, words).
+std::optional<qint64> timeMs(const QString& text);
 // A boolean parameter as the app writes it: true, 1 or a JSON true.
 bool flag(const QVariant& value);
 HttpResponse refused(const TradeRefusal& refusal);

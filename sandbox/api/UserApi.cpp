@@ -18,6 +18,9 @@ namespace {
 
 // The answers the app reads besides 200.
 constexpr int kUserBadRequest = 400;
+// The longest profile texts taken: a nickname as the app shows it, a language tag, a
+// picture's address.
+constexpr std::pair<const char*, qsizetype> kUserProfileLengths[] = {{"nickname", 32}, {"locale", 35}, {"profilePhoto", 2048}};
 constexpr int kUserNotRegistered = 601;
 constexpr int kUserAlreadyRegistered = 602;
 constexpr int kUserWrongCredentials = 603;
@@ -354,6 +357,11 @@ void registerUserProfileEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
                         changes.insert(QLatin1String(key), userParam(request, key));
                 if (changes.contains(QStringLiteral("nickname")) && changes.value(QStringLiteral("nickname")).toString().trimmed().isEmpty())
                     return HttpResponse::failure(kUserBadRequest, QStringLiteral("Please enter a nickname"));
+                for (const auto& [key, most] : kUserProfileLengths)
+                    if (changes.value(QLatin1String(key)).toString().size() > most)
+                        return HttpResponse::failure(kUserBadRequest, QStringLiteral("The %1 may have at most %2 characters")
+                                                                          .arg(QLatin1String(key))
+                                                                          .arg(most));
                 if (!state->store.setProfile(ApiEnvelope::userId(request), changes))
                     return userFailedWrite();
                 return HttpResponse::envelope(QJsonValue::Null);
@@ -390,14 +398,17 @@ void registerUserControl(HttpRouter& control, const std::shared_ptr<UserApiState
     const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("user/");
     control.get(prefix + QStringLiteral("code"), [state](HttpRequest& request) {
         const QString dest = userParam(request, "dest");
-        // Either form of a destination finds its code.
-        std::optional<QString> key = UserStore::normalised(Kind::Phone, dest);
-        if (!key)
-            key = UserStore::normalised(Kind::Email, dest);
-        const std::optional<QString> code = key ? state->store.lastCode(*key) : std::nullopt;
-        if (!code)
+        // A destination as stored ("44-7700900123", an address), or a phone number as a
+        // person types it ("+447700900123", "7700900123"): the newest code sent there.
+        QStringList dests;
+        for (Kind kind : {Kind::Phone, Kind::Email})
+            if (const std::optional<QString> key = UserStore::normalised(kind, dest))
+                dests.append(*key);
+        dests.append(state->store.phoneCodeDestinations(dest));
+        const std::optional<std::pair<QString, QString>> found = state->store.newestCode(dests);
+        if (!found)
             return HttpResponse::failure(404, QStringLiteral("no code was sent there"));
-        return HttpResponse::envelope(QJsonObject{{QStringLiteral("dest"), *key}, {QStringLiteral("code"), *code}});
+        return HttpResponse::envelope(QJsonObject{{QStringLiteral("dest"), found->first}, {QStringLiteral("code"), found->second}});
     });
     control.del(prefix + QStringLiteral("code"), [state](HttpRequest& request) {
         const QString dest = userControlArgs(request).value(QStringLiteral("dest")).toString();

@@ -38,7 +38,9 @@ class SandboxServer;
 //   GET  /social/authorize    platform, email, name   {idToken, uid, email, name}
 //
 // Control endpoints (below "/__sandbox/"), for tests and for a person trying the app:
-//   GET    user/code     dest=...                 {dest, code}: the last code sent there
+//   GET    user/code     dest=...                 {dest, code}: the last code sent there; a phone
+//                                                 also as typed ("+447700900123", "7700900123":
+//                                                 the newest code of a phone with that number)
 //   DELETE user/code     {dest}                   forgets it, and the minute between codes
 //   GET    user/find     type=PHONE|EMAIL, dest   the user of the account
 //   POST   user/revoke   {userId}                 ends every session of the user

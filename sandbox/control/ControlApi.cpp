@@ -157,6 +157,8 @@ void registerControlApi(SandboxServer& server) {
                                               QString::fromLatin1(broker->heartBeat().toHeader())},
                                              {QStringLiteral("clientDestinations"),
                                               QJsonArray::fromStringList(broker->clientDestinations())},
+                                             {QStringLiteral("ownedTopics"),
+                                              QJsonArray::fromStringList(broker->ownedTopics().rows())},
                                              {QStringLiteral("sessions"), broker->describe()}});
         }
         return HttpResponse::envelope(brokers);

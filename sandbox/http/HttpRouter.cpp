@@ -1,5 +1,7 @@
 #include "sandbox/http/HttpRouter.h"
 
+#include <stdexcept>
+
 namespace sandbox {
 
 bool HttpRoute::matchesPath(const QString& requestPath) const {
@@ -53,7 +55,13 @@ HttpResponse HttpRouter::run(HttpRequest& request, const HttpRoute& route) const
     for (const auto& middleware : m_middlewares)
         if (std::optional<HttpResponse> answer = middleware->before(request, route))
             return *answer;
-    return route.handler(request);
+    try {
+        return route.handler(request);
+    } catch (const std::range_error& error) {
+        // A value the server cannot calculate with (ExactDecimalRangeError): nothing was kept
+        // (transactions undo themselves), and the caller is told why.
+        return HttpResponse::failure(400, QString::fromUtf8(error.what()));
+    }
 }
 
 } // namespace sandbox

@@ -51,7 +51,8 @@ public:
     // Middlewares and handler of the matching route; 404 or 405 when there is none.
     HttpResponse dispatch(HttpRequest& request) const;
     // Middlewares, then the handler of the given route (one made up by the caller, such as
-    // a fixture's).
+    // a fixture's). A handler that throws std::range_error (a value out of the range the
+    // server calculates with) is answered with code 400 and the error's text.
     HttpResponse run(HttpRequest& request, const HttpRoute& route) const;
 
 private:

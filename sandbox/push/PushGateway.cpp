@@ -1,6 +1,7 @@
 #include "sandbox/push/PushGateway.h"
 
 #include "sandbox/api/ApiSessions.h"
+#include "sandbox/stomp/SessionAuthenticator.h"
 #include "sandbox/stomp/StompBroker.h"
 
 #include <QJsonDocument>
@@ -10,28 +11,13 @@ namespace {
 
 constexpr int kPushesKept = 200;
 
-// The bearer token of an "Authorization" header; empty when it is not one.
-QString pushBearerToken(QByteArrayView header) {
-    const QString text = QString::fromUtf8(header).trimmed();
-    const QString prefix = QStringLiteral("Bearer ");
-    return text.startsWith(prefix) ? text.mid(prefix.size()).trimmed() : QString();
-}
-
 } // namespace
 
 PushGateway::PushGateway(StompBroker& broker, ApiSessions& sessions, QObject* parent)
     : QObject(parent), m_broker(broker) {
-    ApiSessions* known = &sessions;
+    // Only signed-in connections, each on its own queue.
     m_broker.setAccessControl(
-        [known](const platform::StompFrameView& connect) -> std::optional<QString> {
-            const QString token = pushBearerToken(connect.header("Authorization"));
-            if (token.isEmpty())
-                return std::nullopt;
-            const std::optional<ApiSessions::Session> session = known->find(token);
-            if (!session)
-                return std::nullopt;
-            return session->userId;
-        },
+        sessionAuthenticator(sessions, false),
         [](const QString& userId, const QString& destination) {
             return !userId.isEmpty() && destination == destinationFor(userId);
         });

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringView>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace sandbox {
 namespace {
@@ -45,6 +47,68 @@ bool matchSegments(const QStringList& pattern, qsizetype p, const QList<QStringV
     return d == parts.size();
 }
 
+// Whether some text matches both globs of one segment: a walk over pairs of positions, each
+// star either ending or taking a character the other glob can give.
+bool globsOverlap(QStringView a, QStringView b) {
+    const qsizetype width = b.size() + 1;
+    std::vector<char> seen(size_t((a.size() + 1) * width), 0);
+    std::vector<std::pair<qsizetype, qsizetype>> todo{{0, 0}};
+    while (!todo.empty()) {
+        const auto [i, j] = todo.back();
+        todo.pop_back();
+        char& mark = seen[size_t(i * width + j)];
+        if (mark)
+            continue;
+        mark = 1;
+        if (i == a.size() && j == b.size())
+            return true;
+        const bool starA = i < a.size() && a[i] == u'*';
+        const bool starB = j < b.size() && b[j] == u'*';
+        if (starA)
+            todo.emplace_back(i + 1, j);
+        if (starB)
+            todo.emplace_back(i, j + 1);
+        if (starA && j < b.size() && !starB)
+            todo.emplace_back(i, j + 1);
+        if (starB && i < a.size() && !starA)
+            todo.emplace_back(i + 1, j);
+        if (!starA && !starB && i < a.size() && j < b.size() && a[i] == b[j])
+            todo.emplace_back(i + 1, j + 1);
+    }
+    return false;
+}
+
+// The same over segments, "**" taking any number of the other pattern's segments.
+bool segmentsOverlap(const QStringList& a, const QStringList& b) {
+    const QLatin1String any("**");
+    const qsizetype width = b.size() + 1;
+    std::vector<char> seen(size_t((a.size() + 1) * width), 0);
+    std::vector<std::pair<qsizetype, qsizetype>> todo{{0, 0}};
+    while (!todo.empty()) {
+        const auto [i, j] = todo.back();
+        todo.pop_back();
+        char& mark = seen[size_t(i * width + j)];
+        if (mark)
+            continue;
+        mark = 1;
+        if (i == a.size() && j == b.size())
+            return true;
+        const bool anyA = i < a.size() && a[i] == any;
+        const bool anyB = j < b.size() && b[j] == any;
+        if (anyA)
+            todo.emplace_back(i + 1, j);
+        if (anyB)
+            todo.emplace_back(i, j + 1);
+        if (anyA && j < b.size() && !anyB)
+            todo.emplace_back(i, j + 1);
+        if (anyB && i < a.size() && !anyA)
+            todo.emplace_back(i + 1, j);
+        if (!anyA && !anyB && i < a.size() && j < b.size() && globsOverlap(a[i], b[j]))
+            todo.emplace_back(i + 1, j + 1);
+    }
+    return false;
+}
+
 } // namespace
 
 DestinationPattern::DestinationPattern(const QString& pattern)
@@ -61,6 +125,14 @@ bool DestinationPattern::matches(const QString& destination) const {
         return destination == m_text;
     const QList<QStringView> parts = QStringView(destination).split(u'/');
     return matchSegments(m_segments, 0, parts, 0);
+}
+
+bool DestinationPattern::overlaps(const DestinationPattern& other) const {
+    if (m_literal)
+        return other.matches(m_text);
+    if (other.m_literal)
+        return matches(other.m_text);
+    return segmentsOverlap(m_segments, other.m_segments);
 }
 
 } // namespace sandbox

@@ -17,6 +17,8 @@ public:
     const QString& text() const { return m_text; }
     bool isLiteral() const { return m_literal; }
     bool matches(const QString& destination) const;
+    // Whether some destination matches both patterns.
+    bool overlaps(const DestinationPattern& other) const;
 
 private:
     QString m_text;

@@ -24,6 +24,17 @@ void StompBroker::setAccessControl(ConnectAuthenticator authenticator, Subscribe
     m_subscribeGuard = std::move(guard);
 }
 
+bool StompBroker::allowsSubscription(const QString& principal, const QString& destination, QString* why) const {
+    if (!m_ownedTopics.allows(principal, destination, why))
+        return false;
+    if (m_subscribeGuard && !m_subscribeGuard(principal, destination)) {
+        if (why)
+            *why = destination;
+        return false;
+    }
+    return true;
+}
+
 void StompBroker::accept(QWebSocket* socket) {
     auto* session = new StompSession(socket, this, "s-" + QByteArray::number(++m_sessionCounter));
     m_sessions.insert(session);

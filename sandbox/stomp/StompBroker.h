@@ -3,6 +3,7 @@
 #include "platform/network/StompFrame.h"
 #include "platform/network/StompParser.h"
 #include "sandbox/stomp/DestinationPattern.h"
+#include "sandbox/stomp/OwnedTopics.h"
 #include "sandbox/stomp/StompLimits.h"
 
 #include <QJsonArray>
@@ -27,10 +28,17 @@ class StompSession;
 // destinations opened to them, never to one the server publishes itself. Also the faults
 // tests ask for: dropping connections, going silent, refusing CONNECT, sending raw
 // (malformed) text.
+//
+// Access: the authenticator reads each CONNECT and names whom the connection acts for (a
+// user id, or empty for an anonymous one) or refuses it ("not authorised"). Subscriptions
+// are held to the path's owned topics (see OwnedTopics: a user's topics reach that user
+// only) and then to the subscribe guard, when one is set; a refused one is answered with
+// an ERROR "not allowed" naming the reason.
 class StompBroker : public QObject {
     Q_OBJECT
 public:
-    // Reads a CONNECT frame and answers whom the connection acts for; none refuses it.
+    // Reads a CONNECT frame and answers whom the connection acts for (empty: nobody in
+    // particular); none refuses it.
     using ConnectAuthenticator = std::function<std::optional<QString>(const platform::StompFrameView& connect)>;
     // Whether that principal may subscribe to the destination.
     using SubscribeGuard = std::function<bool(const QString& principal, const QString& destination)>;
@@ -73,11 +81,21 @@ public:
     QStringList clientDestinations() const;
     bool acceptsClientSend(const QString& destination) const;
 
-    // Who may connect and where a connection may subscribe. Without them (the default)
-    // every connection and subscription is taken. Set before connections are accepted.
+    // Who may connect and where a connection may subscribe besides the owned topics.
+    // Without them (the default) every connection is taken as anonymous and every
+    // subscription the owned topics allow. Set before connections are accepted.
     void setAccessControl(ConnectAuthenticator authenticator, SubscribeGuard guard);
+    void setAuthenticator(ConnectAuthenticator authenticator) { m_authenticator = std::move(authenticator); }
     const ConnectAuthenticator& authenticator() const { return m_authenticator; }
     const SubscribeGuard& subscribeGuard() const { return m_subscribeGuard; }
+
+    // The topics of this path that belong to one user each: a row such as
+    // "/topic/login_{userId}" (see OwnedTopics). False for a row that is not valid.
+    bool addOwnedTopic(const QString& row) { return m_ownedTopics.add(row); }
+    const OwnedTopics& ownedTopics() const { return m_ownedTopics; }
+    // Whether a connection acting for the principal may subscribe to the destination
+    // pattern: the owned topics, then the guard. When not, why.
+    bool allowsSubscription(const QString& principal, const QString& destination, QString* why = nullptr) const;
 
     // Faults.
     void dropAll(DropMode mode, const QString& message = {});
@@ -116,6 +134,7 @@ private:
     QString m_refusal;
     ConnectAuthenticator m_authenticator;
     SubscribeGuard m_subscribeGuard;
+    OwnedTopics m_ownedTopics;
     quint64 m_messageCounter = 0;
     quint64 m_sessionCounter = 0;
     QByteArray m_scratch;

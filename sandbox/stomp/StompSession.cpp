@@ -67,6 +67,7 @@ QJsonObject StompSession::describe() const {
                                          {QStringLiteral("destination"), sub.pattern.text()}});
     return QJsonObject{{QStringLiteral("session"), QString::fromUtf8(m_id)},
                        {QStringLiteral("connected"), m_connected},
+                       {QStringLiteral("userId"), m_principal},
                        {QStringLiteral("waitingBytes"), waitingBytes()},
                        {QStringLiteral("subscriptions"), subscriptions}};
 }
@@ -167,8 +168,8 @@ void StompSession::onSubscribe(const StompFrameView& frame) {
     }
     if (!namesFit(frame, {"id", "destination"}))
         return;
-    if (const StompBroker::SubscribeGuard& allowed = m_broker->subscribeGuard(); allowed && !allowed(m_principal, destination)) {
-        fail("not allowed", destination.toUtf8(), owned(frame.header("receipt")));
+    if (QString why; !m_broker->allowsSubscription(m_principal, destination, &why)) {
+        fail("not allowed", why.toUtf8(), owned(frame.header("receipt")));
         return;
     }
     for (const Subscription& sub : m_subscriptions)

@@ -114,12 +114,24 @@ std::unique_ptr<SandboxDatabase> SandboxDatabase::open(const QString& path, QStr
     }
     sqlite3_busy_timeout(db, kSandboxDbBusyTimeoutMs);
     std::unique_ptr<SandboxDatabase> database(new SandboxDatabase(db, path));
-    if (!database->execute(QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                                          "PRAGMA foreign_keys = ON;"))
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        if (error)
+            *error = QStringLiteral("the database file can only be read");
+        return nullptr;
+    }
+    // A write that is undone at once: a folder where the journal cannot be made fails here
+    // rather than at the first order.
+    const bool writable = database->execute(QStringLiteral("BEGIN IMMEDIATE; CREATE TABLE sandbox_write_check (x);"));
+    const QString writeError = writable ? QString() : database->lastError();
+    if (sqlite3_get_autocommit(db) == 0)
+        (void)database->execute(QStringLiteral("ROLLBACK"));
+    if (!writable
+        || !database->execute(QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                                             "PRAGMA foreign_keys = ON;"))
         || !database->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_versions ("
                                              " area TEXT PRIMARY KEY, version INTEGER NOT NULL)"))) {
         if (error)
-            *error = database->lastError();
+            *error = writable ? database->lastError() : writeError;
         return nullptr;
     }
     return database;
@@ -148,7 +160,20 @@ bool SandboxDatabase::transaction(const std::function<bool()>& work) {
     if (!execute(outermost ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + savepoint))
         return false;
     ++m_depth;
-    const bool ok = work();
+    bool ok = false;
+    try {
+        ok = work();
+    } catch (...) {
+        // Undone as a refusal would be, then the caller hears of it.
+        --m_depth;
+        if (outermost) {
+            (void)execute(QStringLiteral("ROLLBACK"));
+        } else {
+            (void)execute(QStringLiteral("ROLLBACK TO ") + savepoint);
+            (void)execute(QStringLiteral("RELEASE ") + savepoint);
+        }
+        throw;
+    }
     --m_depth;
     if (outermost) {
         if (ok && execute(QStringLiteral("COMMIT")))

@@ -109,7 +109,8 @@ public:
     // The highest migration applied for the area, 0 for none.
     int version(const QString& area);
 
-    // Runs `work` as one transaction: kept when it returns true, undone otherwise.
+    // Runs `work` as one transaction: kept when it returns true, undone otherwise (also
+    // when it throws: the exception goes on to the caller).
     bool transaction(const std::function<bool()>& work);
 
     SqlStatement prepare(const QString& sql);

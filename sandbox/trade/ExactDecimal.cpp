@@ -1,7 +1,5 @@
 #include "sandbox/trade/ExactDecimal.h"
 
-#include "platform/core/Log.h"
-
 #include <QtGlobal>
 #include <algorithm>
 #include <limits>
@@ -12,41 +10,49 @@ namespace {
 using ExactUnits = __int128;
 
 constexpr int kExactDigitsOfUnits = 38;
+// -2^127, kept out of every result so that each one can be negated.
+constexpr ExactUnits kExactMostNegative = static_cast<ExactUnits>(static_cast<unsigned __int128>(1) << 127);
+
+[[noreturn]] void exactOverflow();
 
 ExactUnits exactPowerOfTen(int exponent) {
-    Q_ASSERT(exponent >= 0 && exponent <= kExactDigitsOfUnits);
+    Q_ASSERT(exponent >= 0);
+    if (exponent > kExactDigitsOfUnits)
+        exactOverflow();
     ExactUnits value = 1;
     while (exponent-- > 0)
         value *= 10;
     return value;
 }
 
-// Past the range the broker never reaches: a bug, stopped in a debug build, logged in a
-// release build with the value held at the limit.
-ExactUnits exactOverflow() {
-    Q_ASSERT_X(false, "ExactDecimal", "out of range");
-    platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("decimal arithmetic out of range"));
-    return std::numeric_limits<ExactUnits>::max();
-}
+// A result past the 38 digits of the units.
+void exactOverflow() { throw ExactDecimalRangeError(); }
 
 ExactUnits exactMultiply(ExactUnits a, ExactUnits b) {
     ExactUnits out = 0;
-    return __builtin_mul_overflow(a, b, &out) ? exactOverflow() : out;
+    if (__builtin_mul_overflow(a, b, &out) || out == kExactMostNegative)
+        exactOverflow();
+    return out;
 }
 
 ExactUnits exactAdd(ExactUnits a, ExactUnits b) {
     ExactUnits out = 0;
-    return __builtin_add_overflow(a, b, &out) ? exactOverflow() : out;
+    if (__builtin_add_overflow(a, b, &out) || out == kExactMostNegative)
+        exactOverflow();
+    return out;
 }
 
-// a / b rounded half away from zero.
+// a / b rounded half away from zero. Neither is the most negative value (see above), so
+// their magnitudes fit.
 ExactUnits exactDivideRounded(ExactUnits a, ExactUnits b) {
-    Q_ASSERT(b != 0);
+    if (b == 0)
+        exactOverflow();
     ExactUnits quotient = a / b;
     const ExactUnits remainder = a % b;
-    const ExactUnits twice = remainder < 0 ? -remainder * 2 : remainder * 2;
+    const ExactUnits left = remainder < 0 ? -remainder : remainder;
     const ExactUnits magnitude = b < 0 ? -b : b;
-    if (twice >= magnitude)
+    // left >= magnitude / 2, without doubling what may be near the limit.
+    if (left >= magnitude - left)
         quotient += ((a < 0) != (b < 0)) ? -1 : 1;
     return quotient;
 }
@@ -55,7 +61,8 @@ QString exactUnitsText(ExactUnits units) {
     if (units == 0)
         return QStringLiteral("0");
     const bool negative = units < 0;
-    // The most negative value never occurs (see exactOverflow), so the magnitude fits.
+    // The most negative value never occurs (see exactMultiply and exactAdd), so the
+    // magnitude fits.
     ExactUnits magnitude = negative ? -units : units;
     QString digits;
     while (magnitude > 0) {
@@ -134,9 +141,8 @@ ExactDecimal ExactDecimal::operator*(const ExactDecimal& other) const {
 }
 
 ExactDecimal ExactDecimal::dividedBy(const ExactDecimal& divisor, int scale) const {
-    Q_ASSERT(!divisor.isZero());
     if (divisor.isZero())
-        return ExactDecimal();
+        exactOverflow();
     // units / 10^s1  /  (d / 10^s2)  =  units * 10^(scale + s2 - s1) / d   in units of 10^-scale
     const int shift = scale + divisor.m_scale - m_scale;
     Units numerator = m_units;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <stdexcept>
 
 namespace sandbox {
 
@@ -11,9 +12,16 @@ namespace sandbox {
 // quotients and rounded() round half away from zero to the scale asked for. Nothing here
 // ever goes through double.
 //
-// Values read from outside are at most 12 integer and 12 fraction digits (parse()), and
-// the broker's products stay below 10^13 with at most kMaxScale fraction digits, far
-// inside the 38 digits of the units.
+// Values read from outside are at most 12 integer and 12 fraction digits (parse()). Every
+// operation checks that its result fits the 38 digits of the units: one that does not
+// throws ExactDecimalRangeError (an order whose margin at a price no market reaches, say),
+// which the server's request handling answers as a refusal (see HttpRouter) and its own
+// checks as the market moves log and skip; nothing is ever held at a limit or wrapped.
+class ExactDecimalRangeError : public std::range_error {
+public:
+    ExactDecimalRangeError() : std::range_error("The amount is out of the range the server calculates with") {}
+};
+
 class ExactDecimal {
 public:
     static constexpr int kMaxScale = 24;
@@ -38,7 +46,7 @@ public:
     ExactDecimal& operator-=(const ExactDecimal& other) { return *this = *this - other; }
 
     // The quotient rounded half away from zero to `scale` fraction digits; the divisor must
-    // not be zero.
+    // not be zero (a zero divisor throws ExactDecimalRangeError too).
     ExactDecimal dividedBy(const ExactDecimal& divisor, int scale) const;
     // Rounded half away from zero to `scale` (0 or more) fraction digits.
     ExactDecimal rounded(int scale) const;

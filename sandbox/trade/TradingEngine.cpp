@@ -534,8 +534,17 @@ void TradingEngine::checkOrders() {
         if (!accounts.contains(order.accountId))
             accounts.append(order.accountId);
     const TradePrices prices(m_market, now);
-    for (qint64 accountId : std::as_const(accounts))
-        checkAccount(accountId, prices);
+    for (qint64 accountId : std::as_const(accounts)) {
+        try {
+            checkAccount(accountId, prices);
+        } catch (const ExactDecimalRangeError&) {
+            // An account whose sums the server cannot make at these prices keeps what it
+            // holds; the others are checked all the same.
+            platform::Log::error(QStringLiteral("sandbox"),
+                                 QStringLiteral("account %1 is out of the range of the arithmetic at these prices; not checked")
+                                     .arg(accountId));
+        }
+    }
     m_checking = false;
 }
 
@@ -639,7 +648,37 @@ bool TradingEngine::closeByBroker(TradeAccount& account, TradeOrder position, co
     return true;
 }
 
+void TradingEngine::protectFromNegativeBalance(TradeAccount& account) {
+    if (account.balance.sign() >= 0)
+        return;
+    for (const TradeOrder& position : m_store.ordersOf(account.id, OrderStatus::Open))
+        if (!position.isVoucher())
+            return; // the account's own money is still at stake
+    std::optional<TradeAccount> reset;
+    const bool stored = m_store.transaction([&] {
+        std::optional<TradeAccount> kept = m_store.account(account.id);
+        if (!kept || kept->balance.sign() >= 0)
+            return false;
+        const ExactDecimal refund = -kept->balance;
+        const FundFlow flow{0, kept->id, refund, tradeNowMs(), QStringLiteral("NEGATIVE_BALANCE_PROTECTION"),
+                            QStringLiteral("Negative balance of %1 USD reset to zero after the stop-out")
+                                .arg(kept->balance.toString(2))};
+        kept->balance = ExactDecimal();
+        if (!m_store.updateAccount(*kept) || !m_store.insertFundFlow(flow))
+            return false;
+        reset = kept;
+        return true;
+    });
+    if (!stored) {
+        platform::Log::error(QStringLiteral("sandbox"),
+                             QStringLiteral("the negative balance of account %1 could not be reset").arg(account.id));
+        return;
+    }
+    account = *reset;
+}
+
 void TradingEngine::watchMargin(TradeAccount& account, const TradePrices& prices) {
+    bool stoppedOut = false;
     for (;;) {
         const AccountCapital money = capital(account, prices);
         const bool hasMargin = money.margin.sign() > 0;
@@ -657,7 +696,15 @@ void TradingEngine::watchMargin(TradeAccount& account, const TradePrices& prices
             if (!worst || !closeByBroker(account, *worst, *worstValue, QStringLiteral("STOP_OUT"),
                                          QStringLiteral("Stop out at margin level %1%").arg(money.marginLevel.toString(2)),
                                          QStringLiteral("Stop out")))
-                return;
+                break;
+            stoppedOut = true;
+            continue;
+        }
+        if (stoppedOut) {
+            // A price gap can leave the stopped-out account owing more than it held: the
+            // broker takes the loss (negative-balance protection).
+            protectFromNegativeBalance(account);
+            stoppedOut = false;
             continue;
         }
         const bool below = hasMargin && money.marginLevel < ExactDecimal(broker_terms::kMarginCallLevel);

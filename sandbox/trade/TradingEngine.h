@@ -162,7 +162,12 @@ private:
     // the database refused (the account is read again).
     bool closeByBroker(TradeAccount& account, TradeOrder position, const PositionValue& value, const QString& closeType,
                        const QString& reason, const QString& title);
+    // Margin call and stop-out; a stop-out that leaves the balance below zero is followed
+    // by protectFromNegativeBalance().
     void watchMargin(TradeAccount& account, const TradePrices& prices);
+    // With no position of the account's own money left open, a negative balance is put
+    // back to zero, booked as a "NEGATIVE_BALANCE_PROTECTION" fund flow.
+    void protectFromNegativeBalance(TradeAccount& account);
 
     TradeStore& m_store;
     MarketSimulator& m_market;

@@ -153,6 +153,55 @@ std::optional<QString> UserStore::lastCode(const QString& dest) {
     return row.text(0);
 }
 
+QStringList UserStore::phoneCodeDestinations(const QString& typed) {
+    QString text = typed.trimmed();
+    for (const QChar c : {QChar(u' '), QChar(u'-'), QChar(u'('), QChar(u')'), QChar(u'.')})
+        text.remove(c);
+    bool international = false;
+    if (text.startsWith(u'+')) {
+        international = true;
+        text.remove(0, 1);
+    } else if (text.startsWith(QLatin1String("00"))) {
+        international = true;
+        text.remove(0, 2);
+    }
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{4,19}$"));
+    if (!digits.match(text).hasMatch())
+        return {};
+    QStringList dests;
+    // With the calling code in front: each of its possible lengths.
+    for (int length = 1; length <= 4 && text.size() - length >= 3; ++length)
+        if (const auto dest = normalised(Kind::Phone, text.left(length) + u'-' + text.mid(length)))
+            dests.append(*dest);
+    if (international)
+        return dests;
+    // A national number, with or without the trunk "0": under any calling code.
+    QStringList nationals{text};
+    if (text.startsWith(u'0'))
+        nationals.append(text.mid(1));
+    for (const QString& national : std::as_const(nationals)) {
+        SqlStatement rows = m_db.query(QStringLiteral("SELECT dest FROM verification_codes WHERE substr(dest, instr(dest, '-') + 1) = ?"),
+                                       national);
+        while (rows.next())
+            if (!dests.contains(rows.text(0)))
+                dests.append(rows.text(0));
+    }
+    return dests;
+}
+
+std::optional<std::pair<QString, QString>> UserStore::newestCode(const QStringList& dests) {
+    std::optional<std::pair<QString, QString>> newest;
+    qint64 newestSent = -1;
+    for (const QString& dest : dests) {
+        SqlStatement row = m_db.query(QStringLiteral("SELECT code, sent_ms FROM verification_codes WHERE dest = ?"), dest);
+        if (row.next() && row.integer(1) > newestSent) {
+            newestSent = row.integer(1);
+            newest = std::pair{dest, row.text(0)};
+        }
+    }
+    return newest;
+}
+
 void UserStore::forgetCode(const QString& dest) {
     (void)m_db.query(QStringLiteral("DELETE FROM verification_codes WHERE dest = ?"), dest).run();
 }

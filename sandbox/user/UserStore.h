@@ -61,6 +61,13 @@ public:
     [[nodiscard]] bool consumeCode(const QString& dest);
     // The last code sent to the destination (the sandbox's stand-in for SMS and e-mail).
     std::optional<QString> lastCode(const QString& dest);
+    // The destinations a phone number as a person types it may stand for: the stored form
+    // "44-7700900123" from "+447700900123", "+44 7700 900123", "0044 7700-900123" (each
+    // split of the calling code is tried), and from a national "7700900123" or
+    // "07700900123" every phone with a code sent to that number. Empty for no phone number.
+    QStringList phoneCodeDestinations(const QString& typed);
+    // The newest code sent to one of the destinations, with its destination.
+    std::optional<std::pair<QString, QString>> newestCode(const QStringList& dests);
     void forgetCode(const QString& dest);
 
     std::optional<User> findById(const QString& id);

@@ -75,8 +75,10 @@ OVRINUserManagerzqv::OVRINUserManagerzqv()
 
 void OVRINUserManagerzqv::applyStoredToken(const QString& token) {
     // A sign-in made while the keychain was answering keeps its own token.
-    if (m_token.isEmpty())
+    if (m_token.isEmpty() && !token.isEmpty()) {
         m_token = token;
+        platform::NotificationCenter::defaultCenter().post(kUserTokenChangeNotification);
+    }
     // A profile without its token (a keychain that kept nothing) belongs to no session.
     if (m_token.isEmpty() && m_user) {
         m_user.reset();
@@ -95,11 +97,14 @@ void OVRINUserManagerzqv::onUpdateToken(const QString& token) {
         return;
     }
     const bool signingIn = !isLogin();
+    const bool changed = token != m_token;
     storeToken(token);
     if (signingIn) {
         m_sessionNumber = nextUserSessionNumber();
         platform::NotificationCenter::defaultCenter().post(kUserLoginStateChangeNotification);
     }
+    if (changed)
+        platform::NotificationCenter::defaultCenter().post(kUserTokenChangeNotification);
     ovrin_updateUserInfoOnCompletionBlock({});
     ovrin_checkHasUnReadMessageAndNotice();
 }
@@ -130,11 +135,14 @@ void OVRINUserManagerzqv::logout() {
     m_unReadMessageCount = 0;
     m_sessionNumber = nextUserSessionNumber();
 
+    const bool hadToken = !m_token.isEmpty();
     m_token.clear();
     updateUserInfo(nullptr);
     KeyChainManager::delete_(kTokenKeychainKey);
     platform::UserDefaults::standard().remove(kSetEmailOrMobileBadgeKey);
     platform::NotificationCenter::defaultCenter().post(kUserLoginStateChangeNotification);
+    if (hadToken)
+        platform::NotificationCenter::defaultCenter().post(kUserTokenChangeNotification);
     tellUnreadChanged();
 }
 

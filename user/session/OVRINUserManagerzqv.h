@@ -14,6 +14,10 @@
 // Posted on the main thread, without object, whenever the session's user model is replaced
 // (sign-in, refresh, sign-out).
 inline const QString kUserInfoChangeNotification = QStringLiteral("kUserInfoChangeNotification");
+// Posted on the main thread, without object, whenever the session's token changes: sign-in,
+// a refreshed token, the stored token read back at launch, sign-out. Socket owners connect
+// again with the new credentials.
+inline const QString kUserTokenChangeNotification = QStringLiteral("kUserTokenChangeNotification");
 // Set by the profile page; removed at sign-out.
 inline const QString kSetEmailOrMobileBadgeKey = QStringLiteral("kSetEmailOrMobileBadgeKey");
 

@@ -30,6 +30,13 @@ protected:
         OVRINCacheManager::sharedManager().dropHeldValues();
         UserSandboxSuite::TearDown();
     }
+    // The users the server's market connections act for ("" for an anonymous one).
+    static QStringList marketUsers() {
+        QStringList users;
+        for (const QJsonValue& connection : sandbox().sessions(QStringLiteral("/webSocket/market")))
+            users.append(connection.toObject().value("userId").toString());
+        return users;
+    }
     static QStringList tradeTopics() {
         return markettest::marketSubscriptions(sandbox()).filter(QRegularExpression("^/topic/login_"));
     }
@@ -49,6 +56,17 @@ TEST_F(MarketSession, SignInAndOutMoveTheWatchListAndTheTradeTopic) {
     const QString userId = session().user()->userId;
     ASSERT_FALSE(userId.isEmpty());
     ASSERT_TRUE(spinUntil([&] { return tradeTopics() == QStringList{"/topic/login_" + userId}; }));
+    EXPECT_EQ(marketUsers(), QStringList{userId}) << "the socket acts for the signed-in user";
+
+    // A refreshed token: the socket connects again with the new one.
+    const QString first = session().token();
+    OVRINUserManagerzqv::refreshToken();
+    ASSERT_TRUE(spinUntil([&] { return session().token() != first; }));
+    const OVRINWebSocketzqv::Headers fresh{{"Authorization", "Bearer " + session().token()}};
+    ASSERT_TRUE(spinUntil([&] {
+        return socket.webSocket()->socketHeaderDic() == fresh && socket.connected()
+               && tradeTopics() == QStringList{"/topic/login_" + userId} && marketUsers() == QStringList{userId};
+    }));
 
     bool saved = false;
     manager.addWatch("NVDA", [&](bool ok) { saved = ok; });
@@ -60,7 +78,7 @@ TEST_F(MarketSession, SignInAndOutMoveTheWatchListAndTheTradeTopic) {
 
     session().logout();
     EXPECT_TRUE(manager.watchList().isEmpty()) << "signing out empties the list at once";
-    ASSERT_TRUE(spinUntil([] { return tradeTopics().isEmpty(); }));
+    ASSERT_TRUE(spinUntil([] { return tradeTopics().isEmpty() && marketUsers() == QStringList{""}; }));
     ASSERT_TRUE(spinUntil([&] { return !manager.watchList().isEmpty(); }));
     EXPECT_FALSE(manager.isWatchedWithSymbolCode("NVDA")) << "someone signed out sees the default list";
 }

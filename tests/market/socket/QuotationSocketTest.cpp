@@ -1,5 +1,6 @@
 #include "config/ConfigHooks.h"
 #include "user/session/OVRINUserManagerzqv.h"
+#include "foundation/network/OVRINNetworkHooks.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "market/core/OVRINMarketHooks.h"
 #include "market/socket/OVRINDemoQuotationSocket.h"
@@ -61,10 +62,13 @@ protected:
         OVRINWebSocketzqv::setDefaultReconnectBaseDelay(20);
         ConfigHooks::shared().isLogin = [this] { return !m_userId.isEmpty(); };
         ConfigHooks::shared().userId = [this] { return m_userId; };
+        OVRINNetworkHooks::shared().token = [this] { return m_token; };
     }
     void TearDown() override {
         OVRINQuotationSocketzqv::resetSharedInstance();
         ConfigHooks::shared() = ConfigHooks{};
+        OVRINNetworkHooks::shared().token = nullptr;
+        OVRINNetworkHooks::shared().sessionRejected = nullptr;
         OVRINMarketHooks::shared() = OVRINMarketHooks{};
         KitHooks::shared().openURL = nullptr;
         OVRINWebSocketzqv::setDefaultReconnectBaseDelay(OVRINWebSocketzqv::kReconnectBaseDelayMs);
@@ -84,9 +88,23 @@ protected:
             quotes.insert(q.toObject().value("s").toString(), q.toObject());
         return quotes;
     }
+    // A session of the sandbox for the user, as a sign-in gets it.
+    static QString issueToken(const QString& userId) {
+        return sandbox().control("POST", QStringLiteral("api/session"), {{"userId", userId}}).toObject().value("token").toString();
+    }
+    // Signs the user in with a fresh session (an empty id signs out), as the user session
+    // tells of it.
     void signIn(const QString& userId) {
         m_userId = userId;
+        m_token = userId.isEmpty() ? QString() : issueToken(userId);
         platform::NotificationCenter::defaultCenter().post(kUserInfoChangeNotification);
+    }
+    // The users the server's market connections act for ("" for an anonymous one).
+    static QStringList serverUsers() {
+        QStringList users;
+        for (const QJsonValue& session : sandbox().sessions(kMarketPath))
+            users.append(session.toObject().value("userId").toString());
+        return users;
     }
     static bool connectAndSubscribe() {
         socket().connect();
@@ -94,6 +112,7 @@ protected:
     }
 
     QString m_userId;
+    QString m_token;
 };
 
 const QStringList kPriceTopics{QStringLiteral("/topic/exchange_rate/*"), QStringLiteral("/topic/latest_quotation/*")};
@@ -211,8 +230,10 @@ TEST_F(MarketSocket, TradeResultsFollowTheSignedInUserAndShowAToast) {
 
     signIn("42");
     ASSERT_TRUE(spinUntil([] { return serverSubscriptions().contains("/topic/login_42"); }));
-    signIn("42"); // a refresh of the same user
+    const QString session42 = m_token;
+    platform::NotificationCenter::defaultCenter().post(kUserInfoChangeNotification); // a refresh of the same user
     spinFor(50);
+    EXPECT_EQ(m_token, session42);
     EXPECT_EQ(serverSubscriptions().count("/topic/login_42"), 1);
 
     const QJsonObject result{{"userId", "42"}, {"type", "SL"}, {"title", "Stop loss"},
@@ -347,4 +368,61 @@ TEST(MarketSocketHistory, BarsBuiltFromTicksAreTheServersBars) {
         EXPECT_EQ(server.value("c").toString(), mine.close);
         EXPECT_EQ(server.value("f").toInteger(), mine.ticks);
     }
+}
+
+TEST_F(MarketSocket, ItsConnectionActsForTheSignedInSessionAndFollowsItsToken) {
+    QStringList log;
+    Listener listener("l", log);
+    socket().addDelegate(&listener);
+    ASSERT_TRUE(connectAndSubscribe());
+    EXPECT_EQ(serverUsers(), QStringList{""}) << "anonymous while signed out";
+    EXPECT_FALSE(socket().webSocket()->socketHeaderDic().has_value());
+
+    signIn("42");
+    ASSERT_TRUE(spinUntil([] {
+        return serverUsers() == QStringList{"42"} && serverSubscriptions().contains("/topic/login_42");
+    })) << serverUsers().join(", ").toStdString() << " / " << serverSubscriptions().join(", ").toStdString();
+
+    // A refreshed token: the socket connects again with it, so the old one may end.
+    const QString old = m_token;
+    m_token = issueToken("42");
+    platform::NotificationCenter::defaultCenter().post(kUserTokenChangeNotification);
+    const OVRINWebSocketzqv::Headers fresh{{"Authorization", "Bearer " + m_token}};
+    ASSERT_TRUE(spinUntil([&] {
+        return socket().webSocket()->socketHeaderDic() == fresh && socket().connected()
+               && serverSubscriptions().contains("/topic/login_42");
+    }));
+    ASSERT_TRUE(sandbox().control("DELETE", QStringLiteral("api/session"), {{"token", old}}).isNull());
+    ASSERT_TRUE(sandbox().dropSockets(QStringLiteral("abort"), kMarketPath));
+    ASSERT_TRUE(spinUntil([] { return !socket().connected(); }));
+    ASSERT_TRUE(spinUntil([] {
+        return socket().connected() && serverUsers() == QStringList{"42"}
+               && serverSubscriptions() == QStringList(kPriceTopics) + QStringList{"/topic/login_42"};
+    }));
+    ASSERT_EQ(sandbox().publishTradeResult("42", {{"userId", "42"}, {"type", "TP"}, {"title", "t"}}), 1);
+
+    // Signed out: an anonymous connection, without the user's topic.
+    signIn(QString());
+    ASSERT_TRUE(spinUntil([] { return serverUsers() == QStringList{""} && serverSubscriptions() == kPriceTopics; }));
+    EXPECT_FALSE(socket().webSocket()->socketHeaderDic().has_value());
+    ASSERT_TRUE(step());
+    const qsizetype before = listener.ticks.size();
+    ASSERT_TRUE(step());
+    EXPECT_TRUE(spinUntil([&] { return listener.ticks.size() > before; })) << "prices keep coming";
+}
+
+TEST_F(MarketSocket, ASessionTheServerRefusesIsReportedAndTheSocketGoesOnWithoutIt) {
+    QStringList rejected;
+    OVRINNetworkHooks::shared().sessionRejected = [&](const QString& token) {
+        rejected.append(token);
+        signIn(QString()); // what the user session does with it: it signs out
+    };
+    signIn("42");
+    const QString token = m_token;
+    ASSERT_TRUE(sandbox().control("DELETE", QStringLiteral("api/session"), {{"token", token}}).isNull());
+
+    ASSERT_TRUE(connectAndSubscribe());
+    EXPECT_EQ(rejected, QStringList{token});
+    EXPECT_EQ(serverUsers(), QStringList{""});
+    EXPECT_EQ(serverSubscriptions(), kPriceTopics);
 }

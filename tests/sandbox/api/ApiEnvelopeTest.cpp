@@ -91,10 +91,9 @@ TEST(EnvelopeCipher, MatchesKnownVectorsAndRejectsWhatDoesNotDecrypt) {
 
 TEST_F(Envelope, EncryptedFormAndJsonBodiesReachTheHandlerDecrypted) {
     const QJsonObject form =
-        call("PUT", "/front/echo?q=1", sealedForm("token=a%2Bb%20c&n=5"), "application/x-www-form-urlencoded");
+        call("PUT", "/front/echo", sealedForm("token=a%2Bb%20c&n=5"), "application/x-www-form-urlencoded");
     EXPECT_EQ(form.value("code").toInt(), 200);
-    EXPECT_EQ(form.value("data").toObject().value("params").toObject(),
-              (QJsonObject{{"q", "1"}, {"token", "a+b c"}, {"n", "5"}}));
+    EXPECT_EQ(form.value("data").toObject().value("params").toObject(), (QJsonObject{{"token", "a+b c"}, {"n", "5"}}));
     EXPECT_TRUE(form.value("data").toObject().value("encrypted").toBool());
 
     const QByteArray stamp = "1700000000001";
@@ -137,6 +136,24 @@ TEST_F(Envelope, BodiesThatAreNotProperlyEncryptedAreTurnedAway) {
         const QJsonObject answer = call("POST", "/front/echo", c.body, c.type);
         EXPECT_EQ(answer.value("code").toInt(), 400) << c.name;
         EXPECT_TRUE(answer.value("msg").toString().startsWith("Bad request")) << c.name;
+    }
+    // A write's parameters never come in its query: not alone, not beside an encrypted
+    // body, not even encrypted there.
+    const QByteArray sealed = sealedForm("a=1", "1000");
+    const struct {
+        const char* method;
+        QByteArray target, body, type;
+    } queries[] = {
+        {"POST", "/front/echo?token=abc", {}, {}},
+        {"PUT", "/front/echo?token=abc", {}, {}},
+        {"POST", "/front/echo?token=abc", "x", "text/plain"},
+        {"POST", "/front/echo?extra=1", sealed, "application/x-www-form-urlencoded"},
+        {"PUT", "/front/echo?" + sealed, {}, {}},
+    };
+    for (const auto& q : queries) {
+        const QJsonObject answer = call(q.method, QString::fromLatin1(q.target), q.body, q.type);
+        EXPECT_EQ(answer.value("code").toInt(), 400) << q.method << " " << q.target.constData();
+        EXPECT_EQ(answer.value("msg").toString(), "Bad request: the parameters must come encrypted") << q.target.constData();
     }
     // A POST without a body has nothing to hide.
     EXPECT_EQ(call("POST", "/front/echo").value("code").toInt(), 200);

@@ -4,6 +4,8 @@
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -90,4 +92,37 @@ TEST(SandboxStartScript, ABackEndThatCannotStartStopsTheScriptWithAReason) {
         const QString errors = QString::fromUtf8(shell.readAllStandardError());
         EXPECT_TRUE(errors.contains(QLatin1String(c.reason))) << errors.toStdString();
     }
+}
+
+TEST(SandboxStartScript, ADataFolderTheBackEndCannotUseStopsItWithTheReason) {
+    const QString base = testing_support::testDataDir();
+    QFile file(base + QStringLiteral("/a-file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a folder");
+    file.close();
+    // A folder whose database is a folder cannot hold the database either.
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/taken/sandbox.sqlite3")));
+    const struct {
+        const char* what;
+        QString folder;
+        const char* reason;
+    } cases[] = {
+        {"a file", file.fileName(), "it is not a folder"},
+        {"a folder below a file", file.fileName() + QStringLiteral("/below"), "it is not a folder"},
+        {"a database that is a folder", base + QStringLiteral("/taken"), "unable to open database file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess shell;
+        startScript(shell, testing_support::SandboxFixture::binaryPath(), {QStringLiteral("--data-dir"), c.folder});
+        ASSERT_TRUE(testing_support::spinUntil([&] { return shell.state() == QProcess::NotRunning; }, 20000));
+        EXPECT_EQ(shell.exitCode(), 1);
+        EXPECT_TRUE(shell.readAllStandardOutput().isEmpty()) << "no ports: it never listened";
+        const QString errors = QString::fromUtf8(shell.readAllStandardError());
+        EXPECT_TRUE(errors.contains(QStringLiteral("ovrin-sandbox: cannot use the data folder %1: %2")
+                                        .arg(c.folder, QLatin1String(c.reason))))
+            << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QLatin1String("did not start (exit status 1)"))) << errors.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(file.fileName()).size(), 12) << "the file is left as it was";
 }

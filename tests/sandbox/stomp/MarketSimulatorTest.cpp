@@ -1,6 +1,7 @@
 #include "StompPeer.h"
 
 #include "sandbox/SandboxServer.h"
+#include "sandbox/api/ApiSessions.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/StompBroker.h"
 #include "support/TestSupport.h"
@@ -75,7 +76,8 @@ protected:
         m_server = std::make_unique<SandboxServer>(options);
         ASSERT_TRUE(m_server->start());
         ASSERT_TRUE(m_peer.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/webSocket/market").arg(m_server->port()))));
-        ASSERT_TRUE(m_peer.connect());
+        // Signed in as user 42, who may hear its own trade results.
+        ASSERT_TRUE(m_peer.connect("0,0", m_server->sessions().issue(QStringLiteral("42"))));
     }
     void subscribe(const QByteArray& id, const QByteArray& destination) {
         m_peer.send(StompFrame("SUBSCRIBE", {{"id", id}, {"destination", destination}, {"receipt", id}}));

@@ -2,8 +2,10 @@
 
 #include "platform/network/StompClient.h"
 #include "sandbox/SandboxServer.h"
+#include "sandbox/api/ApiSessions.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/DestinationPattern.h"
+#include "sandbox/stomp/OwnedTopics.h"
 #include "sandbox/stomp/StompBroker.h"
 #include "support/TestSupport.h"
 #include "support/WebSocketWire.h"
@@ -79,6 +81,159 @@ TEST(DestinationPattern, StarMatchesWithinOneSegmentAndDoubleStarAnyNumber) {
     for (const Case& c : cases)
         EXPECT_EQ(DestinationPattern(QString::fromLatin1(c.pattern)).matches(c.destination), c.matches)
             << c.pattern.left(64).constData() << " ~ " << c.destination;
+}
+
+TEST(DestinationPattern, OverlapsWhenSomeDestinationMatchesBoth) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool overlaps;
+    };
+    const QList<Case> cases{
+        {"/topic/login_*/**", "/topic/login_42", true},
+        {"/topic/login_*/**", "/topic/login_*", true},
+        {"/topic/login_*/**", "/topic/login_4*", true},
+        {"/topic/login_*/**", "/topic/log*_7", true},
+        {"/topic/login_*/**", "/topic/*", true},
+        {"/topic/login_*/**", "/topic/*/x", true},
+        {"/topic/login_*/**", "/topic/**", true},
+        {"/topic/login_*/**", "/**", true},
+        {"/topic/login_*/**", "/*/login_1", true},
+        {"/topic/login_*/**", "/topic/latest_quotation/*", false},
+        {"/topic/login_*/**", "/topic/latest_quotation*/**", false},
+        {"/topic/login_*/**", "/topic/logout_*", false},
+        {"/topic/login_*/**", "/queue/**", false},
+        {"/topic/login_*/**", "/topic", false},
+        {"/a/x*y", "/a/*z", false},
+        {"/a/x*", "/a/*y", true},
+        {"/a/*b*", "/a/*c*", true},
+        {"/a/**/c", "/a/b/**", true},
+        {"/a/**/c", "/a/b/d", false},
+        {"/a/b", "/a/b", true},
+        {"/a/b", "/a/c", false},
+    };
+    for (const Case& c : cases) {
+        const DestinationPattern a(QString::fromLatin1(c.a)), b(QString::fromLatin1(c.b));
+        EXPECT_EQ(a.overlaps(b), c.overlaps) << c.a << " ~ " << c.b;
+        EXPECT_EQ(b.overlaps(a), c.overlaps) << c.b << " ~ " << c.a;
+    }
+}
+
+TEST(OwnedTopics, AUsersTopicGoesToThatUserOnlyAndNoWildcardReachesIt) {
+    OwnedTopics owned;
+    ASSERT_TRUE(owned.add(QStringLiteral("/topic/login_{userId}")));
+    struct Case {
+        const char* userId;
+        const char* destination;
+        bool allowed;
+    };
+    const QList<Case> cases{
+        {"7", "/topic/login_7", true},
+        {"7", "/topic/login_7/x", true},
+        {"7", "/topic/login_8", false},
+        {"7", "/topic/login_70", false},
+        {"7", "/topic/login_", false},
+        {"", "/topic/login_7", false},
+        {"7", "/topic/login_*", false},
+        {"7", "/topic/login_7*", false},
+        {"7", "/topic/login_7/*", false},
+        {"7", "/topic/log*_7", false},
+        {"7", "/topic/**", false},
+        {"7", "/**", false},
+        {"", "/topic/*", false},
+        {"7/x", "/topic/login_7/x", false},
+        {"", "/topic/latest_quotation/*", true},
+        {"", "/topic/latest_quotation*/**", true},
+        {"", "/topic/exchange_rate_G1/*", true},
+        {"7", "/topic/logout_*", true},
+    };
+    for (const Case& c : cases) {
+        QString why;
+        EXPECT_EQ(owned.allows(QString::fromLatin1(c.userId), QString::fromLatin1(c.destination), &why), c.allowed)
+            << c.userId << " -> " << c.destination;
+        EXPECT_EQ(why.isEmpty(), c.allowed) << why.toStdString();
+    }
+
+    const QList<std::pair<const char*, bool>> rows{
+        {"/queue/mic_{userId}", true},       {"/topic/a_{userId}_b", true}, {"/topic/login_", false},
+        {"/topic/*_{userId}", false},        {"topic/{userId}", false},     {"/a_{userId}/{userId}", false},
+    };
+    for (const auto& [row, valid] : rows)
+        EXPECT_EQ(OwnedTopics::isValidRow(QString::fromLatin1(row)), valid) << row;
+    EXPECT_FALSE(owned.add(QStringLiteral("/topic/*_{userId}")));
+    EXPECT_EQ(owned.rows(), QStringList{QStringLiteral("/topic/login_{userId}")});
+}
+
+TEST_F(Broker, ConnectionsActForTheUserOfTheirTokenAndHearOnlyTheirOwnTopics) {
+    const QString seven = m_server->sessions().issue(QStringLiteral("7"));
+    const QString eight = m_server->sessions().issue(QStringLiteral("8"));
+    const QString revoked = m_server->sessions().issue(QStringLiteral("9"));
+    m_server->sessions().revoke(revoked);
+
+    // A token the server does not know is refused at CONNECT, whatever it was for.
+    for (const QString& token : {QStringLiteral("forged"), revoked}) {
+        StompPeer p;
+        ASSERT_TRUE(p.open(url()));
+        p.send(StompFrame("CONNECT", {{"accept-version", "1.2"}, {"Authorization", "Bearer " + token.toUtf8()}}));
+        const std::optional<StompFrame> error = p.waitFor("ERROR");
+        ASSERT_TRUE(error) << token.toStdString();
+        EXPECT_EQ(error->header("message"), "not authorised");
+        EXPECT_TRUE(p.frames().size() == 1) << "no CONNECTED before it";
+        EXPECT_TRUE(p.waitClosed());
+    }
+
+    // What each connection may subscribe to; a refusal is an ERROR and the end of it.
+    struct Case {
+        QString token;
+        QByteArray destination;
+        bool allowed;
+    };
+    const QList<Case> cases{
+        {{}, "/topic/latest_quotation/*", true},
+        {{}, "/topic/exchange_rate/*", true},
+        {{}, "/topic/login_7", false},
+        {eight, "/topic/login_7", false},
+        {eight, "/topic/login_*", false},
+        {eight, "/topic/**", false},
+        {seven, "/topic/login_*", false},
+        {seven, "/topic/login_7", true},
+        {eight, "/topic/login_8", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination.toStdString() + (c.token.isEmpty() ? " anonymous" : ""));
+        StompPeer p;
+        ASSERT_TRUE(p.open(url()));
+        ASSERT_TRUE(p.connect("0,0", c.token));
+        p.send(StompFrame("SUBSCRIBE", {{"id", "s"}, {"destination", c.destination}, {"receipt", "r"}}));
+        if (c.allowed) {
+            EXPECT_TRUE(p.waitFor("RECEIPT"));
+            continue;
+        }
+        const std::optional<StompFrame> error = p.waitFor("ERROR");
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->header("message"), "not allowed");
+        EXPECT_TRUE(p.waitClosed());
+    }
+
+    // The trade results of user 7 reach user 7's connection and no other.
+    auto mine = std::make_unique<StompPeer>();
+    ASSERT_TRUE(mine->open(url()));
+    ASSERT_TRUE(mine->connect("0,0", seven));
+    subscribe(*mine, "own", "/topic/login_7");
+    auto theirs = std::make_unique<StompPeer>();
+    ASSERT_TRUE(theirs->open(url()));
+    ASSERT_TRUE(theirs->connect("0,0", eight));
+    subscribe(*theirs, "own", "/topic/login_8");
+    subscribe(*theirs, "ticks", "/topic/latest_quotation/*");
+    EXPECT_EQ(m_server->market().publishToUser(QStringLiteral("7"), R"({"type":"TP"})"), 1);
+    ASSERT_TRUE(spinUntil([&] { return mine->messages().size() == 1; }));
+    spinFor(30);
+    EXPECT_TRUE(theirs->messages().isEmpty());
+    QStringList users;
+    for (const QJsonValue& session : m_server->marketBroker()->describe())
+        users.append(session.toObject().value("userId").toString());
+    users.sort();
+    EXPECT_EQ(users, (QStringList{"7", "8"}));
 }
 
 TEST_F(Broker, ConnectNegotiatesAndListsTheSession) {
@@ -202,15 +357,15 @@ TEST_F(Broker, SendIsRoutedToMatchingSubscriptionsWithTheirIds) {
 
 TEST_F(Broker, UnsubscribeStopsDeliveryAndDisconnectReceiptsThenCloses) {
     auto p = peer();
-    subscribe(*p, "a", "/topic/login_7");
-    subscribe(*p, "b", "/topic/login_*");
+    subscribe(*p, "a", "/topic/notice/7");
+    subscribe(*p, "b", "/topic/notice/*");
     const QJsonArray sessions = m_server->marketBroker()->describe();
     ASSERT_EQ(sessions.size(), 1);
     EXPECT_EQ(sessions.first().toObject().value("subscriptions").toArray().size(), 2);
 
     p->send(StompFrame("UNSUBSCRIBE", {{"id", "a"}, {"receipt", "u"}}));
     ASSERT_EQ(p->waitFor("RECEIPT")->header("receipt-id"), "u");
-    EXPECT_EQ(m_server->market().publishToUser("7", "{}"), 1);
+    EXPECT_EQ(m_server->marketBroker()->publish(QStringLiteral("/topic/notice/7"), "{}"), 1);
     ASSERT_TRUE(spinUntil([&] { return p->messages().size() == 1; }));
     EXPECT_EQ(p->messages().first().header("subscription"), "b");
 
@@ -388,8 +543,11 @@ TEST_F(Broker, ClientsSendOnlyWhereTheyMayAndNeverOnTheServersTopics) {
     for (const Case& c : cases) {
         SCOPED_TRACE((c.path + u' ' + QString::fromUtf8(c.destination)).toStdString());
         m_server->broker(c.path)->setClientDestinations(c.opened);
-        auto receiver = peer(c.path);
-        subscribe(*receiver, "all", "/**");
+        // The destination's own user listens, should it be a topic of one user.
+        auto receiver = std::make_unique<StompPeer>();
+        ASSERT_TRUE(receiver->open(url(c.path)));
+        ASSERT_TRUE(receiver->connect("0,0", m_server->sessions().issue(QStringLiteral("42"))));
+        subscribe(*receiver, "all", c.destination);
         auto sender = peer(c.path);
         sender->send(StompFrame("SEND", {{"destination", c.destination}, {"receipt", "r"}}, "forged"));
         if (c.delivered) {

@@ -29,8 +29,11 @@ bool StompPeer::open(const QUrl& url, int timeoutMs) {
     return testing_support::spinUntil([&] { return isOpen(); }, timeoutMs);
 }
 
-bool StompPeer::connect(const QByteArray& heartBeat) {
-    send(StompFrame("CONNECT", {{"accept-version", "1.2"}, {"host", "127.0.0.1"}, {"heart-beat", heartBeat}}));
+bool StompPeer::connect(const QByteArray& heartBeat, const QString& token) {
+    StompFrame frame("CONNECT", {{"accept-version", "1.2"}, {"host", "127.0.0.1"}, {"heart-beat", heartBeat}});
+    if (!token.isEmpty())
+        frame.setHeader("Authorization", "Bearer " + token.toUtf8());
+    send(frame);
     return waitFor("CONNECTED").has_value();
 }
 

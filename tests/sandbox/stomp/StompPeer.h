@@ -15,8 +15,9 @@ public:
     StompPeer();
 
     bool open(const QUrl& url, int timeoutMs = 3000);
-    // CONNECT with the heart-beat wish; true when CONNECTED came back.
-    bool connect(const QByteArray& heartBeat = "0,0");
+    // CONNECT with the heart-beat wish (and a session's bearer token, when given); true
+    // when CONNECTED came back.
+    bool connect(const QByteArray& heartBeat = "0,0", const QString& token = {});
     void send(const platform::StompFrame& frame);
     void sendText(const QByteArray& text);
     void sendBinary(const QByteArray& bytes);

@@ -2,6 +2,7 @@
 
 #include "sandbox/trade/ExactDecimal.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using sandbox::ExactDecimal;
@@ -91,4 +92,31 @@ TEST(ExactDecimal, ComparesStepsAndUnits) {
     EXPECT_EQ(d("1.085201").unitsAt(5), std::nullopt);
     EXPECT_EQ(ExactDecimal::fromUnits(108520, 5).toString(), "1.0852");
     EXPECT_EQ(ExactDecimal::fromUnits(-5, 3).toString(), "-0.005");
+}
+
+TEST(ExactDecimal, AResultPastTheRangeIsAnErrorNeverAWrappedOrHeldValue) {
+    const ExactDecimal widest = d("999999999999.999999999999"); // 24 digits: 10^24 - 1 units
+    const ExactDecimal lots = d("200");
+    const ExactDecimal big(99999999999999LL); // 10^14 - 1
+    const struct {
+        const char* what;
+        std::function<ExactDecimal()> operation;
+    } cases[] = {
+        {"product", [&] { return widest * widest; }},
+        {"sum", [&] { return (widest * big) + (widest * big); }},
+        {"difference", [&] { return (-widest * big) - (widest * big); }},
+        // The margin of two lots of gold at 999999999999, to 24 places.
+        {"quotient", [&] { return (lots * d("999999999999")).dividedBy(d("100"), ExactDecimal::kMaxScale); }},
+        {"quotient by zero", [&] { return d("1").dividedBy(ExactDecimal(), 2); }},
+        {"scaled to a step", [&] {
+             const bool multiple = (widest * big).rounded(0).isMultipleOf(ExactDecimal::fromUnits(1, 24));
+             return ExactDecimal(multiple ? 1 : 0);
+         }},
+    };
+    for (const auto& c : cases)
+        EXPECT_THROW((void)c.operation(), sandbox::ExactDecimalRangeError) << c.what;
+    // Right below the limit everything stays exact.
+    EXPECT_EQ((widest * big).toString(), "99999999999998999999999900.000000000001");
+    EXPECT_EQ((d("999999999999") * d("100")).dividedBy(d("100"), 24), d("999999999999"));
+    EXPECT_EQ((-widest * big).rounded(2).toString(), "-99999999999998999999999900");
 }

@@ -319,21 +319,25 @@ TEST_F(TradeApiTest, TradeResultsGoToTheUsersOwnTopic) {
     const Trader t = trader("DEMO");
     const Trader bystander = trader("DEMO");
     setBid("EURUSD", "1.10000");
-    platform::StompClient client(QUrl(QStringLiteral("ws://127.0.0.1:%1/webSocket/market").arg(server().port())), {}, false);
-    bool connected = false;
-    client.connectWithHeaders({}, [&](const std::optional<platform::StompFrame>& frame, const QString&) {
-        connected = frame.has_value();
-    });
-    ASSERT_TRUE(testing_support::spinUntil([&] { return connected; }));
+    // Each user's connection, signed in with that user's token.
+    const QUrl marketUrl(QStringLiteral("ws://127.0.0.1:%1/webSocket/market").arg(server().port()));
+    platform::StompClient client(marketUrl, {}, false), other(marketUrl, {}, false);
+    int connected = 0;
+    for (const auto& [c, token] : {std::pair{&client, t.user.token}, std::pair{&other, bystander.user.token}})
+        c->connectWithHeaders({{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token}},
+                              [&](const std::optional<platform::StompFrame>& frame, const QString& error) {
+                                  connected += frame.has_value() && error.isNull();
+                              });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return connected == 2; }));
     QList<QJsonObject> mine, theirs;
     const platform::StompSubscription a = client.subscribe(QStringLiteral("/topic/login_") + t.user.id,
                                                            [&](const platform::StompFrame& m) {
                                                                mine.append(QJsonDocument::fromJson(m.body).object());
                                                            });
-    const platform::StompSubscription b = client.subscribe(QStringLiteral("/topic/login_") + bystander.user.id,
-                                                           [&](const platform::StompFrame& m) {
-                                                               theirs.append(QJsonDocument::fromJson(m.body).object());
-                                                           });
+    const platform::StompSubscription b = other.subscribe(QStringLiteral("/topic/login_") + bystander.user.id,
+                                                          [&](const platform::StompFrame& m) {
+                                                              theirs.append(QJsonDocument::fromJson(m.body).object());
+                                                          });
     ASSERT_TRUE(a.isValid() && b.isValid());
     sandbox::StompBroker* broker = server().marketBroker();
     ASSERT_TRUE(testing_support::spinUntil([&] {

@@ -320,6 +320,33 @@ TEST_F(TradingEngineTest, MarginCallWarnsOnceAndStopOutClosesTheWorstPositionFir
     EXPECT_EQ(capitalOf(live).marginLevel, money("3499.71"));
 }
 
+TEST_F(TradingEngineTest, AStopOutAfterAGapLeavesNoNegativeBalance) {
+    const User user = makeUser();
+    const TradeAccount live = openAccount(user, AccountType::Live);
+    deposit(live, "1000");
+    setBid("XAUUSD", "2000.00"); // ask 2000.30
+    const TradeOutcome<TradeOrder> gold = buy(reload(live), "XAUUSD", "0.4");
+    ASSERT_TRUE(gold.ok());
+
+    // The price gaps 100 below the opening: -4012.00 and 2.80 commission on 1000.
+    setBid("XAUUSD", "1900.00");
+    EXPECT_EQ(order(gold.value().id).status, OrderStatus::Closed);
+    EXPECT_EQ(dealsOf(live).first().closeType, "STOP_OUT");
+    EXPECT_EQ(reload(live).balance, ExactDecimal());
+    const QList<sandbox::FundFlow> flows = store().fundFlows(live.id, 0, 0, 0, 10);
+    ASSERT_EQ(flows.size(), 3);
+    EXPECT_EQ(flows.at(0).type, "NEGATIVE_BALANCE_PROTECTION");
+    EXPECT_EQ(flows.at(0).amount, money("3014.8"));
+    EXPECT_EQ(flows.at(0).desc, "Negative balance of -3014.80 USD reset to zero after the stop-out");
+    EXPECT_EQ(flows.at(1).amount, money("-4014.8"));
+    EXPECT_EQ(capitalOf(live).equity, ExactDecimal());
+
+    // Once is enough: further prices book nothing more.
+    setBid("XAUUSD", "1890.00");
+    EXPECT_EQ(store().fundFlows(live.id, 0, 0, 0, 10).size(), 3);
+    EXPECT_EQ(reload(live).balance, ExactDecimal());
+}
+
 TEST_F(TradingEngineTest, PendingOrderThatFindsNoFreeMarginIsCancelled) {
     const TradeAccount live = openAccount(makeUser(), AccountType::Live);
     deposit(live, "100");

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -125,6 +126,25 @@ TEST_F(UserApi, CodesGoOnlyToValidDestinationsAndOncePerMinute) {
     EXPECT_EQ(lastCode("44-7700900111"), code1);
     control("DELETE", "user/code", {{"dest", "44-7700900111"}});
     EXPECT_EQ(code(call("POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", "44-7700900111"}})), 200);
+}
+
+TEST_F(UserApi, TheCodeLookupTakesAPhoneNumberAsAPersonTypesIt) {
+    const QString sent = sendCode("PHONE", "44-7700900123");
+    ASSERT_EQ(sent.size(), 4);
+    for (const char* typed : {"44-7700900123", "+44-7700900123", "+447700900123", "+44 7700 900123", "0044 7700-900123",
+                              "447700900123", "7700900123", "07700900123", "(0)7700 900 123"})
+        EXPECT_EQ(lastCode(QString::fromLatin1(typed)), sent) << typed;
+    EXPECT_EQ(control("GET", "user/code", {{"dest", "7700900123"}}).value("data").toObject().value("dest").toString(),
+              "44-7700900123");
+    for (const char* typed : {"7700900999", "+447700900999", "12", "+", "77009001234567890123", "a@b"})
+        EXPECT_EQ(code(control("GET", "user/code", {{"dest", typed}})), 404) << typed;
+
+    // The same number under another calling code: the newest code sent.
+    const qint64 first = QDateTime::currentMSecsSinceEpoch();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return QDateTime::currentMSecsSinceEpoch() > first; }));
+    const QString newer = sendCode("PHONE", "1-7700900123");
+    EXPECT_EQ(lastCode("7700900123"), newer);
+    EXPECT_EQ(lastCode("+447700900123"), sent);
 }
 
 TEST_F(UserApi, PasswordsAreKeptAsSaltedSlowHashesOnly) {

@@ -1,0 +1,143 @@
+// Requests the sandbox must refuse with a clear answer, and keep nothing of: amounts past
+// its arithmetic, times that are no times, another user's alerts, oversized profile texts.
+
+#include "TradeFixture.h"
+
+#include "sandbox/trade/BrokerTerms.h"
+#include "sandbox/trade/TradeStore.h"
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+
+namespace terms = sandbox::broker_terms;
+
+namespace {
+
+class InputRefusalTest : public trade_test::TradeFixture {
+protected:
+    struct Trader {
+        User user;
+        QString accountId;
+    };
+    Trader demoTrader() {
+        const User user = makeUser();
+        const QJsonObject made = call("POST", "/trade/account/open", {{"accountType", "DEMO"}}, user.token);
+        EXPECT_EQ(code(made), 200) << made.value("msg").toString().toStdString();
+        return Trader{user, made.value("data").toObject().value("accountId").toString()};
+    }
+    QJsonObject as(const Trader& t, const QByteArray& method, const QString& path, QVariantMap params = {}) {
+        params.insert(QStringLiteral("accountId"), t.accountId);
+        return call(method, path, params, t.user.token);
+    }
+    static QString msg(const QJsonObject& answer) { return answer.value(QStringLiteral("msg")).toString(); }
+};
+
+} // namespace
+
+TEST_F(InputRefusalTest, AnOrderPastTheArithmeticIsRefusedAndTheServerGoesOn) {
+    const Trader t = demoTrader();
+    setBid("XAUUSD", "2000.00");
+    const qsizetype pendingBefore = store().ordersOf(t.accountId.toLongLong(), sandbox::OrderStatus::Pending).size();
+    // Two lots of gold at 999999999999: a margin past 10^38 units of the arithmetic.
+    const QJsonObject answer = as(t, "POST", "/trade/pending/add",
+                                  {{"symbol", "XAUUSD"}, {"direction", "BUY"}, {"volume", "2"}, {"pendingPrice", "999999999999"}});
+    EXPECT_EQ(code(answer), terms::kBadRequest);
+    EXPECT_EQ(msg(answer), "The amount is out of the range the server calculates with");
+    EXPECT_EQ(store().ordersOf(t.accountId.toLongLong(), sandbox::OrderStatus::Pending).size(), pendingBefore);
+
+    // The server answers on, and a sound order still goes through.
+    const QJsonObject sound = as(t, "POST", "/trade/pending/add",
+                                 {{"symbol", "XAUUSD"}, {"direction", "BUY"}, {"volume", "0.1"}, {"pendingPrice", "2100.00"}});
+    EXPECT_EQ(code(sound), 200) << msg(sound).toStdString();
+    setBid("XAUUSD", "2001.00");
+    EXPECT_EQ(code(as(t, "GET", "/trade/account/capital")), 200);
+}
+
+TEST_F(InputRefusalTest, HistoryBoundsAndChartCursorsMustBeTimes) {
+    const Trader t = demoTrader();
+    const QStringList notTimes{"nan", "NaN", "inf", "-inf", "1e30", "-5", "9e15", "abc", "0x10"};
+    for (const char* path : {"/trade/query/closePosition/list", "/trade/query/capitalFlow/list"}) {
+        for (const char* bound : {"from", "to"}) {
+            for (const QString& value : notTimes)
+                EXPECT_EQ(code(as(t, "GET", QString::fromLatin1(path), {{bound, value}})), terms::kBadRequest)
+                    << path << " " << bound << "=" << value.toStdString();
+            EXPECT_EQ(code(as(t, "GET", QString::fromLatin1(path), {{bound, "1700000000000"}})), 200) << path;
+        }
+    }
+    for (const QString& value : notTimes)
+        EXPECT_EQ(code(call("GET", "/market/kLine", {{"symbolCode", "EURUSD"}, {"type", "MINUTE1"}, {"cursor", value}})), 400)
+            << "cursor=" << value.toStdString();
+    const QJsonObject bars = call("GET", "/market/kLine", {{"symbolCode", "EURUSD"}, {"type", "MINUTE1"}, {"cursor", "1700000000000.5"}});
+    EXPECT_EQ(code(bars), 200) << msg(bars).toStdString();
+}
+
+TEST_F(InputRefusalTest, AnotherUsersAlertsCannotBeDeleted) {
+    const User owner = makeUser();
+    const User other = makeUser();
+    setBid("EURUSD", "1.10000");
+    const auto add = [&](const User& u, const char* price) {
+        const QJsonObject made = call("POST", "/market/alarm/add",
+                                      {{"symbolCode", "EURUSD"}, {"alarmType", "ONLY_ONCE"}, {"compareOperator", "GE"},
+                                       {"direction", "SELL"}, {"price", price}},
+                                      u.token);
+        EXPECT_EQ(code(made), 200) << msg(made).toStdString();
+        const QString id = made.value("data").toObject().value("id").toString();
+        EXPECT_FALSE(id.isEmpty());
+        return id;
+    };
+    const QString owners = add(owner, "1.10200");
+    const QString others = add(other, "1.10300");
+    const auto alerts = [&](const User& u) {
+        return call("GET", "/market/alarm/list", {{"symbolCode", "EURUSD"}}, u.token).value("data").toArray().size();
+    };
+
+    // Another user's id alone, or among one's own: refused, and nothing is removed.
+    for (const QString& ids : {owners, others + u',' + owners, QStringLiteral("987654")}) {
+        const QJsonObject answer = call("POST", "/market/alarm/del", {{"ids", ids}}, other.token);
+        EXPECT_EQ(code(answer), terms::kBadRequest) << ids.toStdString();
+        EXPECT_EQ(msg(answer), "There is no such alert");
+    }
+    EXPECT_EQ(alerts(owner), 1);
+    EXPECT_EQ(alerts(other), 1);
+
+    EXPECT_EQ(code(call("POST", "/market/alarm/del", {{"ids", owners}}, owner.token)), 200);
+    EXPECT_EQ(alerts(owner), 0);
+    EXPECT_EQ(alerts(other), 1);
+}
+
+TEST_F(InputRefusalTest, ProfileTextsHaveTheirLengths) {
+    const User user = makeUser();
+    const struct {
+        const char* key;
+        qsizetype longest;
+    } fields[] = {{"nickname", 32}, {"locale", 35}, {"profilePhoto", 2048}};
+    for (const auto& f : fields) {
+        const QJsonObject fits = call("PUT", "/user/info/update", {{f.key, QString(f.longest, u'a')}}, user.token);
+        EXPECT_EQ(code(fits), 200) << f.key << " " << msg(fits).toStdString();
+        const QJsonObject over = call("PUT", "/user/info/update", {{f.key, QString(f.longest + 1, u'b')}}, user.token);
+        EXPECT_EQ(code(over), 400) << f.key;
+        EXPECT_EQ(msg(over), QStringLiteral("The %1 may have at most %2 characters").arg(QLatin1String(f.key)).arg(f.longest));
+    }
+    // As the app sends a JSON body: its fields encrypted into "data" and "stamp".
+    const QByteArray stamp = "1716191234567";
+    const QByteArray plain = QJsonDocument(QJsonObject{{"nickname", QString(700000, u'n')}}).toJson(QJsonDocument::Compact);
+    const QJsonObject sealed{{"data", QString::fromLatin1(server().envelope().encrypt(plain, stamp))},
+                             {"stamp", QString::fromLatin1(stamp)}};
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/user/info/update").arg(server().port())));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    request.setRawHeader("Authorization", "Bearer " + user.token.toUtf8());
+    QNetworkAccessManager network;
+    network.setProxy(QNetworkProxy::NoProxy);
+    QNetworkReply* reply = network.sendCustomRequest(request, "PUT", QJsonDocument(sealed).toJson(QJsonDocument::Compact));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+    const QJsonObject huge = QJsonDocument::fromJson(reply->readAll()).object();
+    delete reply;
+    EXPECT_EQ(code(huge), 400);
+    EXPECT_EQ(msg(huge), "The nickname may have at most 32 characters");
+    const QJsonObject info = call("GET", "/user/info", {}, user.token);
+    EXPECT_EQ(info.value("data").toObject().value("nickname").toString(), QString(32, u'a')) << "the last one that fitted";
+}
