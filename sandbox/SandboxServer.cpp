@@ -81,7 +81,7 @@ const QList<SocketPathTopics>& socketPathTopics() {
         {QStringLiteral("/webSocket/im"),
          {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_blocked_*/**"),
           QStringLiteral("/queue/mic_*/**")},
-         {}},
+         {QStringLiteral("/queue/mic_{userId}")}},
         {SandboxServer::kPushPath, {QStringLiteral("/queue/push_*/**")}, {QStringLiteral("/queue/push_{userId}")}},
     };
     return table;

@@ -5,6 +5,7 @@
 #include "config/OVRINGeneralConfigSettingzqv.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "platform/core/NotificationCenter.h"
+#include "user/session/OVRINUserManagerzqv.h"
 
 #include <QJsonDocument>
 
@@ -27,11 +28,24 @@ OVRINChatroomSocketzqv& OVRINChatroomSocketzqv::sharedInstance() {
 void OVRINChatroomSocketzqv::resetSharedInstance() { chatroomSocketInstance().reset(); }
 
 OVRINChatroomSocketzqv::OVRINChatroomSocketzqv() {
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, kUserLoginStateChangeNotification, [this](const platform::Notification&) {
-            unsubscribeMic();
-            onMicSubAction();
-        });
+    auto& centre = platform::NotificationCenter::defaultCenter();
+    for (const QString& name : {kUserLoginStateChangeNotification, kUserInfoChangeNotification, kUserTokenChangeNotification})
+        centre.addObserver(this, name, [this](const platform::Notification&) { followSession(); });
+}
+
+void OVRINChatroomSocketzqv::followSession() {
+    if (m_socket && m_socket->socketHeaderDic() != OVRINWebSocketzqv::sessionHeaders()) {
+        // Made with another session's token: connected again with this one's; the queue is
+        // subscribed again on connecting.
+        m_micSubscription.clear();
+        m_micTopic.clear();
+        m_socket->disconnect();
+        m_socket->reconnect();
+        return;
+    }
+    // The queue always belongs to the signed-in user.
+    unsubscribeMic();
+    onMicSubAction();
 }
 
 OVRINChatroomSocketzqv::~OVRINChatroomSocketzqv() {
@@ -47,8 +61,10 @@ QString OVRINChatroomSocketzqv::socketUrl() {
 void OVRINChatroomSocketzqv::connect() {
     if (m_socket)
         return;
+    // Every attempt carries the session's token: the server gives a user's queue to that
+    // user's connections only.
     m_socket = std::make_unique<OVRINWebSocketzqv>(
-        socketUrl(), std::nullopt,
+        socketUrl(), OVRINWebSocketzqv::HeadersProvider(&OVRINWebSocketzqv::sessionHeaders),
         [this](OVRINWebSocketzqv* socket, const OVRINWebSocketzqv::Headers&, const QString&, const QString& error) {
             if (!error.isNull() || !socket->connected())
                 return;
@@ -57,6 +73,13 @@ void OVRINChatroomSocketzqv::connect() {
             m_micTopic.clear();
             onMicSubAction();
         });
+    m_socket->setOnStatusChangeBlock([this](bool connected, const QString&) {
+        if (connected)
+            return;
+        // A lost connection took its subscriptions along.
+        m_micSubscription.clear();
+        m_micTopic.clear();
+    });
 }
 
 bool OVRINChatroomSocketzqv::connected() const { return m_socket && m_socket->connected(); }

@@ -2,9 +2,10 @@
 
 // The live chatroom's socket ("/webSocket/im") as far as the live rooms use it: the
 // signed-in user's own microphone queue "/queue/mic_<user id>", whose frames carry the
-// teacher's decisions on the user's co-host applications. The queue always belongs to the
-// signed-in user: a change of the sign-in state ends the subscription and makes it again.
-// Main thread only.
+// teacher's decisions on the user's co-host applications. Its CONNECT carries the
+// session's token (the server gives the queue to its user only), and the queue always
+// belongs to the signed-in user: a change of the session ends the subscription and makes
+// it again. Main thread only.
 
 #include "live/chatroom/OVRINChatroomMicModel.h"
 
@@ -39,6 +40,9 @@ public:
 
 private:
     OVRINChatroomSocketzqv();
+    // After a change of the session: a new connection with its token, or the queue of the
+    // user now signed in.
+    void followSession();
     void onMicFrame(const QString& body);
 
     std::unique_ptr<OVRINWebSocketzqv> m_socket;
