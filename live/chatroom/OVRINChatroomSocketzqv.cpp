@@ -1,6 +1,5 @@
 #include "live/chatroom/OVRINChatroomSocketzqv.h"
 
-#include "config/ConfigHooks.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
@@ -85,9 +84,10 @@ void OVRINChatroomSocketzqv::connect() {
 bool OVRINChatroomSocketzqv::connected() const { return m_socket && m_socket->connected(); }
 
 void OVRINChatroomSocketzqv::onMicSubAction() {
-    if (!ConfigHooks::currentIsLogin())
+    const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
+    if (!session.isLogin() || !session.user())
         return;
-    const QString userId = ConfigHooks::currentUserId();
+    const QString userId = session.user()->userId;
     if (userId.isEmpty() || !m_micSubscription.isEmpty())
         return;
     if (!m_socket) {

@@ -1,7 +1,6 @@
 // The co-host microphone on the room's side: the sheet, the teacher's decisions from the
 // user's microphone queue, the voice card of the speaking co-host, and the device lock.
 
-#include "config/ConfigHooks.h"
 #include "live/engine/OVRINZegoLiveManager.h"
 #include "live/room/LiveRoomMetrics.h"
 #include "live/room/OVRINLiveViewController.h"
@@ -34,8 +33,9 @@ OVRINZegoGuestsSheet* OVRINLiveViewController::guestSheet() {
 
 void OVRINLiveViewController::receivedMicMessage(const OVRINChatroomMicModel& event) {
     // Only events for the signed-in user reach the sheet.
+    const auto user = OVRINUserManagerzqv::sharedManager().user();
     bool numeric = false;
-    const qint64 userId = ConfigHooks::currentUserId().toLongLong(&numeric);
+    const qint64 userId = user ? user->userId.toLongLong(&numeric) : 0;
     if (!numeric || event.toUserId != userId)
         return;
     guestSheet()->onReceivedMicEvent(event);
