@@ -142,7 +142,7 @@ void OVRINLivingManagerzqv::subscribeWithId(qint64 columnId, bool flag, std::fun
         return;
     }
     const Presenter& show = presenter();
-    if (show.showLoading)
+    if (controller && show.showLoading)
         show.showLoading(controller);
     OVRINLivingNetServicezqv::subscribeWithId(
         columnId, flag, [controller, flag, completion = std::move(completion)](const OVRINResponseResultzqv& result) {
