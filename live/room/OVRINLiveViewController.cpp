@@ -74,8 +74,12 @@ void OVRINLiveViewController::observeNotifications() {
     center.addObserver(this, platform::kKeyboardWillHideNotification, [this](const platform::Notification& n) {
         keyboardWillHide(n.userInfo.value(platform::kKeyboardAnimationDurationUserInfoKey).toDouble());
     });
-    center.addObserver(this, platform::kAppDidEnterBackgroundNotification,
-                       [this](const platform::Notification&) { pictureInPicture(); });
+    // The window may have opened by itself as the app left (automatic start from inline
+    // playback): going to the background never closes it.
+    center.addObserver(this, platform::kAppDidEnterBackgroundNotification, [this](const platform::Notification&) {
+        if (!m_pipViewController || !m_pipViewController->isPictureInPictureActive())
+            pictureInPicture();
+    });
     center.addObserver(this, platform::kProtectedDataWillBecomeUnavailableNotification,
                        [this](const platform::Notification&) { endGuestsWhenExceptionalCases(); });
     center.addObserver(this, platform::kProtectedDataDidBecomeAvailableNotification,
