@@ -18,6 +18,9 @@ OVRINLivingListViewControllerzqv::~OVRINLivingListViewControllerzqv() {
 void OVRINLivingListViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     ovrin_setupViews();
+    // The rows the pager handed over before the view loaded were asked for while the base
+    // made the table, before the row class was known to it.
+    tableView()->reloadData();
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kLivingSubscribeStatedChangedNotification, [this](const platform::Notification&) { refreshFromFirstPage(); });
 }
@@ -109,7 +112,10 @@ double OVRINLivingListViewControllerzqv::heightForRow(platform::TableView&, cons
 
 platform::TableViewCell* OVRINLivingListViewControllerzqv::cellForRow(platform::TableView& table,
                                                                       const platform::IndexPath& path) {
-    auto* cell = static_cast<OVRINLivingListCellzqv*>(table.dequeueReusableCell(cellID<OVRINLivingListCellzqv>(), path));
+    platform::TableViewCell* dequeued = table.dequeueReusableCell(cellID<OVRINLivingListCellzqv>(), path);
+    auto* cell = qobject_cast<OVRINLivingListCellzqv*>(dequeued);
+    if (!cell)
+        return dequeued; // asked before the row class was registered; reloaded once it is
     const int row = path.row;
     qint64 columnId = 0;
     if (isBroadcast && row < m_broadcasts.size()) {
