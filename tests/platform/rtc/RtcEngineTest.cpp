@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 
 using namespace platform::rtc;
 using testing_support::SandboxFixture;
@@ -343,7 +344,11 @@ TEST_F(RtcEngineTest, AViewerWithoutTheTeachersAcceptancePublishesNothing) {
     // Neither its own stream without an accepted application, nor anybody else's name.
     a->startPublishingStream(QStringLiteral("%1_%2_cohost").arg(room).arg(userId));
     a->startPublishingStream(QStringLiteral("%1_70001").arg(room));
-    testing_support::spinFor(800);
+    // The room answers commands in order: once it answered this one, it had refused both.
+    std::optional<int> extraInfo;
+    a->setStreamExtraInfo(QStringLiteral("{}"), [&extraInfo](int errorCode) { extraInfo = errorCode; });
+    ASSERT_TRUE(spinUntil([&] { return extraInfo.has_value(); }));
+    EXPECT_NE(*extraInfo, 0) << "nothing is published";
     const QJsonArray streams =
         sandbox->control("GET", QStringLiteral("live/room"), {{"roomId", room}}).toObject().value(QStringLiteral("streams")).toArray();
     ASSERT_EQ(streams.size(), 1);
