@@ -153,6 +153,33 @@ void registerLiveRecords(HttpRouter& api, const std::shared_ptr<LiveApiState>& s
             {QStringLiteral("liveTeacherAvatar"), liveAddress(liveBase(*state, request), living.first().liveTeacherAvatar)},
             {QStringLiteral("status"), living.first().status}});
     });
+    api.get(QStringLiteral("/live/giftList"), [state](HttpRequest& request) {
+        // The rooms' gifts: pictures on this server, no full-screen animations.
+        struct Gift {
+            qint64 id;
+            const char* name;
+            const char* icon;
+            const char* amount;
+            const char* type;
+        };
+        static const Gift gifts[] = {{1, "Heart", "/images/live/gift-heart.png", "1", "HEART"},
+                                     {2, "Rose", "/images/live/gift-rose.png", "5", "ROSE"},
+                                     {3, "Star", "/images/live/gift-star.png", "10", "STAR"},
+                                     {4, "Rocket", "/images/live/gift-rocket.png", "50", "ROCKET"}};
+        const QString base = liveBase(*state, request);
+        QJsonArray list;
+        for (const Gift& gift : gifts)
+            list.append(QJsonObject{{QStringLiteral("id"), gift.id},
+                                    {QStringLiteral("name"), QString::fromLatin1(gift.name)},
+                                    {QStringLiteral("icon"), liveAddress(base, QString::fromLatin1(gift.icon))},
+                                    {QStringLiteral("amount"), QString::fromLatin1(gift.amount)},
+                                    {QStringLiteral("type"), QString::fromLatin1(gift.type)},
+                                    {QStringLiteral("animation"), false},
+                                    {QStringLiteral("fileUrl"), QString()},
+                                    {QStringLiteral("displayTime"), 3},
+                                    {QStringLiteral("style"), QStringLiteral("0")}});
+        return HttpResponse::envelope(list);
+    });
     api.post(QStringLiteral("/live/addPageviews"), [state](HttpRequest& request) {
         const std::optional<qint64> id = liveNumber(request, "recordId");
         if (!id || !state->store.addPageview(*id))

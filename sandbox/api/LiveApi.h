@@ -15,6 +15,8 @@ class SandboxServer;
 //   GET  /live/columnList                                      [announced broadcast]
 //   GET  /live/playbackList     pageNo, pageSize, (columnId)   {list: [record], haveNext}
 //   GET  /live/indexInfo                                       {id, liveTeacherAvatar, status}
+//   GET  /live/giftList                                        [{id, name, icon, amount, type,
+//                                                              animation, fileUrl, displayTime, style}]
 //   GET  /live/zegoToken        {userId, userName, zegoToken}: the room token of the
 //                               signed-in user, or of a new guest without a session
 //   POST /live/addPageviews     recordId
