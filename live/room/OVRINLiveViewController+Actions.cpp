@@ -14,6 +14,7 @@
 #include "platform/core/MainQueue.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/Window.h"
+#include "platform/ui/image/ImageLoader.h"
 #include "platform/ui/view/TextInput.h"
 #include "ui/base/UIViewController+Common.h"
 #include "ui/helpers/CommonKit.h"
@@ -133,6 +134,12 @@ void OVRINLiveViewController::requestGifts() {
             if (const auto* list = result.responseDataAs<QList<OVRINZegoLiveGiftModel>>()) {
                 m_gifts = *list;
                 OVRINLivingManagerzqv::sharedManager().setGifts(m_gifts);
+                // The gifts' pictures wait in the image caches for the first gift shown.
+                for (const OVRINZegoLiveGiftModel& gift : std::as_const(m_gifts)) {
+                    const QUrl icon(gift.icon);
+                    if (icon.isValid() && !icon.scheme().isEmpty() && !icon.host().isEmpty())
+                        platform::ImageLoader::shared().load(icon, [](const platform::ImageLoadResult&) {});
+                }
             }
         }));
 }

@@ -11,6 +11,8 @@
 #include "live/room/OVRINZegoLivePositionSheet.h"
 #include "live/room/OVRINZegoLiveToolBarView.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/ui/image/ImageCache.h"
+#include "platform/ui/image/ImageLoader.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/view/Label.h"
 #include "tests/live/LiveTestSupport.h"
@@ -291,4 +293,25 @@ TEST_F(LiveRoom, OpeningAnotherRoomLeavesOneRoomInTheStack) {
         rooms += qobject_cast<OVRINLiveViewController*>(controller.get()) ? 1 : 0;
     EXPECT_EQ(rooms, 1);
     EXPECT_EQ(page->recordId(), QString::number(second));
+}
+
+TEST_F(LiveRoom, TheGiftListComesOncePerVisitWithItsPicturesCached) {
+    const qint64 id = newRoom();
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([page] { return page->gifts().size() == 4; }));
+    const std::optional<OVRINZegoLiveGiftModel> rose = OVRINLivingManagerzqv::sharedManager().getGiftWithType(QStringLiteral("ROSE"));
+    ASSERT_TRUE(rose);
+    const QUrl icon(rose->icon);
+    EXPECT_EQ(icon.host(), QStringLiteral("127.0.0.1"));
+    // The pictures are fetched ahead into the caches.
+    for (const OVRINZegoLiveGiftModel& gift : page->gifts()) {
+        const QString key = platform::ImageLoader::cacheKey(QUrl(gift.icon));
+        EXPECT_TRUE(testing_support::spinUntil([&key] { return platform::ImageCache::shared().memoryImage(key).has_value(); }))
+            << gift.icon.toStdString();
+    }
+    // Signing in inside the room asks the room's things again, but not the gifts.
+    signInTrader();
+    ASSERT_TRUE(testing_support::spinUntil([] { return !liveRequests(QStringLiteral("/im/houseMasterFlag")).isEmpty(); }));
+    EXPECT_EQ(liveRequests(QStringLiteral("/live/giftList")).size(), 1);
 }
