@@ -351,7 +351,9 @@ void OVRINZegoLiveManager::onRemoteVideoFrameImage(const QImage& pixelBuffer,
 }
 
 void OVRINZegoLiveManager::display(const platform::media::SampleBufferPtr& buffer) {
-    if (!m_displayLayer)
+    // A picture decoded before the host's stream stopped would come back after the layer
+    // was cleared (the end cover over a frozen picture): it is dropped.
+    if (!m_displayLayer || !m_isPlay)
         return;
     if (m_displayLayer->status() == platform::media::DisplayLayerStatus::Failed)
         appendLog(QStringLiteral("display layer error %1").arg(m_displayLayer->error()));

@@ -192,3 +192,40 @@ TEST_F(EngineWrapper, AnAcceptedCoHostIsHeardWithItsExtraInformationByAnotherVie
     coHost.endPublish();
     EXPECT_TRUE(testing_support::spinUntil([&] { return viewerEvents.audioStreams.contains({stream, true}); }));
 }
+
+TEST_F(EngineWrapper, APictureDecodedBeforeTheHostsStreamStoppedIsNotShownAfterwards) {
+    const qint64 room = newRoom(QStringLiteral("NOTICE")); // no stream of its own to interfere
+    platform::View surface;
+    surface.resize(390, 844);
+    auto* layer = new platform::media::SampleBufferDisplayLayer;
+    surface.addLayer(layer);
+    OVRINZegoLiveManager wrapper;
+    enter(wrapper, roomToken(), room, layer);
+    const QString host = QStringLiteral("%1_70001").arg(room);
+    QImage green(36, 64, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const platform::rtc::RtcVideoFrameParam param{green.size(), std::chrono::steady_clock::now()};
+    auto deliver = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+
+    // While the host's stream plays, a picture from the media thread reaches the layer.
+    wrapper.pullStreams();
+    wrapper.onRemoteVideoFrameImage(green, param, host);
+    deliver();
+    ASSERT_FALSE(layer->currentImage().isNull());
+    EXPECT_EQ(layer->currentImage().pixelColor(0, 0), QColor(Qt::green));
+    // Another stream's pictures never do.
+    layer->flushAndRemoveImage();
+    wrapper.onRemoteVideoFrameImage(green, param, QStringLiteral("%1_70002").arg(room));
+    deliver();
+    EXPECT_TRUE(layer->currentImage().isNull());
+
+    // One decoded just before the stream stopped is still queued when the layer is cleared.
+    wrapper.onRemoteVideoFrameImage(green, param, host);
+    wrapper.stopPullStreams();
+    layer->flushAndRemoveImage();
+    deliver();
+    EXPECT_TRUE(layer->currentImage().isNull()) << "the cleared layer stays clear";
+}
