@@ -132,9 +132,10 @@ TEST_F(EngineWrapper, EnteringAgainElsewherePutsTheFirstOut) {
     enter(first, token, room, nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return firstEvents.joined == 1; }, 10000));
     enter(second, token, room, nullptr);
-    ASSERT_TRUE(testing_support::spinUntil([&] { return firstEvents.kicked == 1; }, 10000));
+    // The two connections hear of it in either order.
+    ASSERT_TRUE(testing_support::spinUntil([&] { return firstEvents.kicked == 1 && secondEvents.joined == 1; }, 10000));
     EXPECT_EQ(secondEvents.kicked, 0);
-    EXPECT_EQ(secondEvents.joined, 1);
+    EXPECT_EQ(first.engine()->roomState(), platform::rtc::RtcRoomState::KickOut);
 }
 
 TEST_F(EngineWrapper, AnAcceptedCoHostIsHeardWithItsExtraInformationByAnotherViewer) {
