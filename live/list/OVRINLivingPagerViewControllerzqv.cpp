@@ -11,6 +11,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/TableView.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/pager/CategoryTitleView.h"
 #include "ui/pager/PagerView.h"
@@ -238,4 +239,16 @@ platform::ScrollView* OVRINLivingPagerViewControllerzqv::listScrollView() {
 
 void OVRINLivingPagerViewControllerzqv::listViewDidScrollCallback(ScrollCallback callback) {
     scrollCallback = std::move(callback);
+}
+
+void OVRINLivingPagerViewControllerzqv::viewDidLayoutSubviews() {
+    OVRINNestPagerListRefreshViewControllerzqv::viewDidLayoutSubviews();
+    const int top = safeAreaInsets().top();
+    if (!pager() || top == m_pagerTop)
+        return;
+    m_pagerTop = top;
+    ovrin_remakeLayouts(pager(), [this, top](platform::ConstraintMaker& make) {
+        make.top().equalTo(view()).offset(top);
+        make.left().right().bottom().equalTo(view()).inset(0);
+    });
 }

@@ -66,6 +66,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // Keeps the pager clear of a navigation bar laid over the page (when it is pushed on
+    // its own rather than shown as a page of the Community tab).
+    void viewDidLayoutSubviews() override;
 
 private:
     std::unique_ptr<OVRINLivingBannerViewzqv> m_ownedBanner;
@@ -79,4 +82,5 @@ private:
     bool m_netError = false;
     QTimer m_timer;
     QPointer<platform::View> m_pinHeader;
+    int m_pagerTop = 0;
 };
