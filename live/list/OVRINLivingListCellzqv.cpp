@@ -11,6 +11,8 @@
 #include "platform/ui/view/Label.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 
+#include <QFontMetricsF>
+
 namespace {
 
 // The row's sizes in points.
@@ -18,8 +20,21 @@ constexpr int kRowCoverWidth = 160, kRowCoverHeight = 82, kRowInset = 15, kRowCo
 constexpr int kRowTagWidth = 39, kRowTagHeight = 12, kRowTagGap = 12, kRowTagTop = 1, kRowPeopleGap = 8;
 constexpr int kRowTimeHeight = 18, kRowTimeBottom = 4, kRowTimeRadius = 9, kRowTitleTop = 5, kRowTitleBottomGap = 10;
 constexpr int kRowSubscribeWidth = 82, kRowSubscribeHeight = 24;
+constexpr double kRowTagFont = 10, kRowSubscribeFont = 12;
 
 QString spaced(const QString& text) { return QStringLiteral(" %1 ").arg(text); }
+
+// The button's font at its size, or a whole point smaller until its title fits the width
+// (down to half the size).
+void shrinkTitleToFit(platform::Button* button, double points, platform::FontWeight weight, int width) {
+    const QString title = button->currentTitle();
+    double size = points;
+    for (; size > points / 2; size -= 1) {
+        if (QFontMetricsF(platform::Fonts::system(size, weight)).horizontalAdvance(title) <= width)
+            break;
+    }
+    button->setFont(platform::Fonts::system(size, weight));
+}
 
 } // namespace
 
@@ -38,7 +53,7 @@ void OVRINLivingListCellzqv::ovrin_onInitViews() {
     m_coverImageView->setContentMode(platform::ContentMode::ScaleAspectFill);
     content->addSubview(m_coverImageView);
     m_tagB = new platform::Button;
-    m_tagB->setFont(platform::Fonts::system(10, platform::FontWeight::Medium));
+    m_tagB->setFont(platform::Fonts::system(kRowTagFont, platform::FontWeight::Medium));
     m_tagB->setTitleColor(live_colours::rowTagText());
     m_tagB->setBackgroundColor(live_colours::rowTagBackground(), platform::ControlState::Normal);
     m_tagB->setBorder(0.5, live_colours::rowTagText());
@@ -65,7 +80,7 @@ void OVRINLivingListCellzqv::ovrin_onInitViews() {
     m_titleL->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     content->addSubview(m_titleL);
     m_subscribeB = new platform::Button;
-    m_subscribeB->setFont(platform::Fonts::system(12, platform::FontWeight::Medium));
+    m_subscribeB->setFont(platform::Fonts::system(kRowSubscribeFont, platform::FontWeight::Medium));
     m_subscribeB->setCornerRadius(1);
     m_subscribeB->setClipsToBounds(true);
     m_subscribeB->addAction(platform::ControlEvent::TouchUpInside, [this] {
@@ -116,6 +131,8 @@ void OVRINLivingListCellzqv::setBroadcast(const OVRINLivingBroadcastModelPtr& br
     fill(broadcast->title, broadcast->coverImage, broadcast->subscribeNumber, broadcast->liveTime);
     m_subscribeB->setSelected(broadcast->subscribeFlag);
     m_tagB->setTitle(spaced(OVRINLivingManagerzqv::ovrin_livingTagTextForType(LivingTagType::Broadcast)));
+    shrinkTitleToFit(m_tagB, kRowTagFont, platform::FontWeight::Medium, kRowTagWidth);
+    shrinkTitleToFit(m_subscribeB, kRowSubscribeFont, platform::FontWeight::Medium, kRowSubscribeWidth);
     m_timeL->setText(startTimeText(broadcast->liveTime) + QLatin1Char(' ')
                      + NSLocalizedString(QStringLiteral("LaunchGuide_Start")));
 }
@@ -128,6 +145,7 @@ void OVRINLivingListCellzqv::setPlayback(const OVRINLivingPlaybackModelPtr& play
     ovrin_playbackStyle();
     fill(playback->title, playback->coverImage, playback->pageviews, playback->liveTime);
     m_tagB->setTitle(spaced(OVRINLivingManagerzqv::ovrin_livingTagTextForType(LivingTagType::Playback)));
+    shrinkTitleToFit(m_tagB, kRowTagFont, platform::FontWeight::Medium, kRowTagWidth);
 }
 
 void OVRINLivingListCellzqv::ovrin_broadcastStyle() {
