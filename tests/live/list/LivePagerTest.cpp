@@ -8,11 +8,14 @@
 #include "live/list/OVRINLivingPagerViewControllerzqv.h"
 #include "live/room/OVRINLiveViewController.h"
 #include "live/service/OVRINLivingCaches.h"
+#include "platform/ui/controller/NavigationBar.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "tests/live/LiveTestSupport.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"
 #include "ui/state/UIView+PageLoad.h"
+
+#include <QFontMetricsF>
 
 using livetest::LiveScreenSuite;
 
@@ -66,6 +69,12 @@ TEST_F(LivePager, CachedListsShowAtOnceThenTheLoadedOnes) {
     EXPECT_EQ(pages.first().value(QStringLiteral("pageNo")).toVariant().toString(), QStringLiteral("1"));
     EXPECT_EQ(pages.first().value(QStringLiteral("pageSize")).toVariant().toString(), QStringLiteral("20"));
     EXPECT_FALSE(pages.first().contains(QStringLiteral("columnId")));
+    // The banner shows whole, below the navigation bar laid over the page, with its cover.
+    ASSERT_TRUE(testing_support::spinUntil([card] { return !card->imageView()->image().isNull(); }));
+    settle();
+    const QWidget* bar = nav->navigationBar();
+    const int barBottom = bar->mapTo(window.get(), QPoint(0, bar->height())).y();
+    EXPECT_GE(page->banner()->mapTo(window.get(), QPoint(0, 0)).y(), barBottom);
     render(QStringLiteral("live_list.png"));
 }
 
@@ -181,6 +190,10 @@ TEST_F(LivePager, RowsShowTheirStyleAndSwitchCleanlyWhenReused) {
     EXPECT_EQ(cell->timeLabel()->text(), QStringLiteral("09:05, 1st Mar starts"));
     EXPECT_EQ(cell->peopleLabel()->text(), QStringLiteral("| 12 people"));
     EXPECT_EQ(cell->tagButton()->currentTitle(), QStringLiteral(" Upcoming "));
+    cell->layoutIfNeeded();
+    EXPECT_LE(QFontMetricsF(cell->tagButton()->font()).horizontalAdvance(cell->tagButton()->currentTitle()),
+              cell->tagButton()->width())
+        << "the tag's text shrinks to fit";
     QList<bool> subscribes;
     cell->subscirbeBlock = [&subscribes](bool flag) { subscribes.append(flag); };
     cell->subscribeButton()->sendActions(platform::ControlEvent::TouchUpInside);
