@@ -38,6 +38,7 @@ void SampleBufferDisplayLayer::flush() {
 void SampleBufferDisplayLayer::flushAndRemoveImage() {
     m_current.reset();
     m_lastDrawn = nullptr;
+    m_scaled = {};
     flush();
     setNeedsDisplay();
     emit imageChanged();
@@ -87,7 +88,26 @@ void SampleBufferDisplayLayer::draw(QPainter& painter) const {
         painter.fillRect(bounds, Qt::black);
     if (!m_current)
         return;
-    drawPicture(painter, m_current->pixelBuffer, bounds, m_gravity);
+    const QTransform& device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != device.m22() || device.m11() <= 0) {
+        drawPicture(painter, m_current->pixelBuffer, bounds, m_gravity);
+    } else {
+        // Scaled once per picture and size; every other draw copies pixels.
+        const QRectF target = targetRect(m_current->pixelBuffer.size(), bounds, m_gravity);
+        const QSize pixels = QRectF(0, 0, target.width() * device.m11(), target.height() * device.m22())
+                                 .toAlignedRect()
+                                 .size();
+        if (m_scaled.buffer != m_current.get() || m_scaled.pixels != pixels) {
+            m_scaled.buffer = m_current.get();
+            m_scaled.pixels = pixels;
+            m_scaled.image = m_current->pixelBuffer.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaled.image.setDevicePixelRatio(device.m11());
+        }
+        painter.save();
+        painter.setClipRect(bounds);
+        painter.drawImage(target.topLeft(), m_scaled.image);
+        painter.restore();
+    }
     if (m_lastDrawn != m_current.get()) {
         m_lastDrawn = m_current.get();
         ++m_drawn;

@@ -89,6 +89,14 @@ private:
     mutable qint64 m_drawn = 0;
     mutable const SampleBuffer* m_lastDrawn = nullptr;
     mutable std::chrono::microseconds m_lastDelay{0};
+    // The picture shown, scaled once to the device pixels it covers: the screen is drawn
+    // more often than the stream brings pictures (hearts rise at the screen's rate).
+    struct Scaled {
+        const SampleBuffer* buffer = nullptr;
+        QSize pixels;
+        QImage image;
+    };
+    mutable Scaled m_scaled;
 };
 
 } // namespace platform::media

@@ -125,3 +125,36 @@ TEST(PictureInPicture, AFloatingWindowShowsTheLayerUntilStoppedOrRestored) {
     controller.stopPictureInPicture();
     EXPECT_FALSE(controller.isPictureInPictureActive());
 }
+
+TEST(SampleBufferDisplayLayer, ThePictureDrawnAtTheScreensScaleFollowsNewBuffersSizesAndGravity) {
+    platform::View view;
+    view.resize(100, 200);
+    auto* layer = new SampleBufferDisplayLayer;
+    view.addLayer(layer);
+    layer->setFrame(QRectF(view.rect()));
+    layer->setOpaque(true);
+    layer->setVideoGravity(VideoGravity::ResizeAspect);
+    // A picture wider than high: bars above and below it.
+    QImage halves(40, 20, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    QPainter(&halves).fillRect(20, 0, 20, 20, Qt::blue);
+    layer->enqueueSampleBuffer(makeSampleBuffer(halves));
+    for (int pass = 0; pass < 2; ++pass) {
+        const QImage shot = view.renderToImage(2.0);
+        EXPECT_EQ(shot.pixelColor(40, 200), QColor(Qt::red)) << pass;
+        EXPECT_EQ(shot.pixelColor(160, 200), QColor(Qt::blue)) << pass;
+        EXPECT_EQ(shot.pixelColor(100, 20), QColor(Qt::black)) << "the bar above, pass " << pass;
+    }
+    // A new picture replaces the one drawn before.
+    layer->enqueueSampleBuffer(makeSampleBuffer(solid({40, 20}, Qt::green)));
+    EXPECT_EQ(view.renderToImage(2.0).pixelColor(40, 200), QColor(Qt::green));
+    // Another size and gravity place it anew.
+    view.resize(200, 100);
+    layer->setFrame(QRectF(view.rect()));
+    layer->setVideoGravity(VideoGravity::ResizeAspectFill);
+    const QImage wide = view.renderToImage(2.0);
+    EXPECT_EQ(wide.size(), QSize(400, 200));
+    EXPECT_EQ(wide.pixelColor(5, 5), QColor(Qt::green)) << "filled to the corner";
+    layer->flushAndRemoveImage();
+    EXPECT_EQ(view.renderToImage(2.0).pixelColor(200, 100), QColor(Qt::black));
+}
