@@ -52,36 +52,32 @@ public:
     QRectF lastDrawn;
 
     bool finished() const { return elapsed >= flight.duration; }
-    QPointF position() const {
+    // Works out where the heart is after `elapsed`; drawing and the dirty area read it.
+    void step() {
         const double t = flight.duration > 0 ? std::min(elapsed / flight.duration, 1.0) : 1.0;
-        return cubicPoint(flight, easeIn().valueForProgress(t));
+        const double progress = easeIn().valueForProgress(t);
+        m_position = cubicPoint(flight, progress);
+        // The path's direction, a quarter turn on top of it (the heart's own turn).
+        const QPointF tangent = cubicTangent(flight, progress);
+        m_angle = qRadiansToDegrees(std::atan2(tangent.y(), tangent.x())) + 90;
+        // 1.1 to 0.7 while the scale animation runs, then the heart's own size.
+        m_scale = elapsed >= flight.scaleDuration || flight.scaleDuration <= 0
+                      ? 1.0
+                      : 1.1 + (0.7 - 1.1) * (elapsed / flight.scaleDuration);
+        m_fade = flight.duration > 0 ? std::clamp(1 - elapsed / flight.duration, 0.0, 1.0) : 0.0;
     }
-    // The path's direction, a quarter turn on top of it (the heart's own turn).
-    double angle() const {
-        const double t = flight.duration > 0 ? std::min(elapsed / flight.duration, 1.0) : 1.0;
-        const QPointF tangent = cubicTangent(flight, easeIn().valueForProgress(t));
-        return qRadiansToDegrees(std::atan2(tangent.y(), tangent.x())) + 90;
-    }
-    // 1.1 to 0.7 while the scale animation runs, then the heart's own size.
-    double scale() const {
-        if (elapsed >= flight.scaleDuration || flight.scaleDuration <= 0)
-            return 1.0;
-        return 1.1 + (0.7 - 1.1) * (elapsed / flight.scaleDuration);
-    }
-    double fade() const { return flight.duration > 0 ? std::clamp(1 - elapsed / flight.duration, 0.0, 1.0) : 0.0; }
     // Where it is drawn now: its box turned and scaled about its centre.
     QRectF bounds() const {
         const double reach = m_side * 1.1 * M_SQRT2 / 2 + 1;
-        const QPointF centre = position();
-        return QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
+        return QRectF(m_position.x() - reach, m_position.y() - reach, 2 * reach, 2 * reach);
     }
 
     void draw(QPainter& painter) const override {
         painter.save();
-        painter.setOpacity(painter.opacity() * fade());
-        painter.translate(position());
-        painter.rotate(angle());
-        painter.scale(scale(), scale());
+        painter.setOpacity(painter.opacity() * m_fade);
+        painter.translate(m_position);
+        painter.rotate(m_angle);
+        painter.scale(m_scale, m_scale);
         painter.drawImage(QRectF(-m_side / 2, -m_side / 2, m_side, m_side), m_image);
         painter.restore();
     }
@@ -89,6 +85,10 @@ public:
 private:
     QImage m_image;
     double m_side;
+    QPointF m_position;
+    double m_angle = 0;
+    double m_scale = 1;
+    double m_fade = 1;
 };
 
 OVRINPDEmitterViewzqv::OVRINPDEmitterViewzqv(QWidget* parent) : platform::View(parent), m_emitterWidth(kEmitterWidth) {
@@ -124,6 +124,7 @@ void OVRINPDEmitterViewzqv::sendUpEmitterWithOrign(const QPointF& origin) {
     heart->setOpacity(1);
     heart->elapsed = 0;
     heart->flight = animationKeyFrameWithOrign(origin);
+    heart->step();
     heart->setFrame(QRectF(rect()));
     addLayer(heart);
     m_keepArray.append(heart);
@@ -181,6 +182,7 @@ void OVRINPDEmitterViewzqv::advance(double seconds) {
     for (HeartLayer* heart : std::as_const(m_keepArray)) {
         const bool wasFinished = heart->finished();
         heart->elapsed += seconds;
+        heart->step();
         dirty = dirty.united(dirtyRect(*heart));
         heart->lastDrawn = heart->bounds();
         if (!wasFinished && heart->finished())
