@@ -13,12 +13,12 @@
 // sub-area indicator of a chart with 5,000 bars; TickLayers_* does it through the chart's
 // two indicator layers, which then also redraw the 80 bars in view.
 
-#include "charts/indicators/KLineIndexBars.h"
-#include "charts/indicators/OVRINBOLLLayerzqv.h"
-#include "charts/indicators/OVRINKDJLayerzqv.h"
-#include "charts/indicators/OVRINKLineIndexManagerzqv.h"
-#include "charts/indicators/OVRINMACDLayerzqv.h"
-#include "charts/indicators/OVRINMALayerzqv.h"
+#include "charts/engine/KLineIndexBars.h"
+#include "charts/layers/OVRINBOLLLayerzqv.h"
+#include "charts/layers/OVRINKDJLayerzqv.h"
+#include "charts/engine/OVRINKLineIndexManagerzqv.h"
+#include "charts/layers/OVRINMACDLayerzqv.h"
+#include "charts/layers/OVRINMALayerzqv.h"
 #include "charts/scale/NSArray+GGGraphics.h"
 
 #include "bench/support/BenchMain.h"

@@ -10,6 +10,7 @@
 //   BM_RecalculateTotals  the totals alone over 200 positions
 
 #include "app/cache/OVRINCacheManager.h"
+#include "trade/account/TradeCaches.h"
 #include "bench/support/BenchMain.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/account/OVRINTradeCapitalMath.h"
@@ -76,9 +77,9 @@ void seedManager(int symbols) {
     capital->creadit = QStringLiteral("0");
     capital->margin = QStringLiteral("5231.42");
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
-    cache.setTradeAccounts({account});
-    cache.setTradeCapitalModel(capital);
-    cache.setTradePositions(benchPositions(symbols));
+    cache.set(kTradeAccountListCache, {account});
+    cache.set(kTradeCapitalCache, capital);
+    cache.set(kTradePositionCache, benchPositions(symbols));
     OVRINTradeAccountManagerzqv::resetSharedManager();
     OVRINTradeAccountManagerzqv::shardManager();
     if (OVRINUserManagerzqv::sharedManager().isLogin())

@@ -53,6 +53,15 @@ const ColourProperty kColours[] = {
 };
 
 const QString kIncrease = QStringLiteral("increasePriceColor");
+
+// The schemes' rise/fall colours and the tint each shows behind its prices.
+struct RiseFallColour {
+    QRgb colour;
+    QRgb tint;
+};
+constexpr RiseFallColour kGreen{0x22B759, 0xEEF9F4};
+constexpr RiseFallColour kRed{0xE83861, 0xF9EFEF};
+constexpr RiseFallColour kBlue{0x4479FC, 0xD9E3FF};
 const QString kDecrease = QStringLiteral("decreasePriceColor");
 
 std::unique_ptr<Theme>& sharedTheme() {
@@ -99,9 +108,9 @@ OVRINThemeManagerzqv OVRINThemeManagerzqv::ovrin_themeManagerFormConfingSetting(
 
 const QList<QVariantMap>& OVRINThemeManagerzqv::riseFallArray() const {
     if (m_riseFallArray.isEmpty()) {
-        const QColor green = colorWithHexString(QStringLiteral("22B759"));
-        const QColor red = colorWithHexString(QStringLiteral("E83861"));
-        const QColor blue = colorWithHexString(QStringLiteral("4479FC"));
+        const QColor green(kGreen.colour);
+        const QColor red(kRed.colour);
+        const QColor blue(kBlue.colour);
         m_riseFallArray = {
             {{kIncrease, green}, {kDecrease, red}},
             {{kIncrease, red}, {kDecrease, green}},
@@ -110,6 +119,14 @@ const QList<QVariantMap>& OVRINThemeManagerzqv::riseFallArray() const {
         };
     }
     return m_riseFallArray;
+}
+
+QColor OVRINThemeManagerzqv::riseFallTint(const QColor& colour, const QColor& otherwise) const {
+    for (const RiseFallColour& entry : {kGreen, kRed, kBlue}) {
+        if (QColor(entry.colour) == colour)
+            return QColor(entry.tint);
+    }
+    return otherwise;
 }
 
 void OVRINThemeManagerzqv::ovrin_updateDefaultThemeRiseFallColor() {

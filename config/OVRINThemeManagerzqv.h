@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -78,6 +80,12 @@ public:
         QColor onPictureButtonBackground{0, 0, 0, 100};   // buttons laid over a picture
     };
     KitColours kit;
+    // The subsystems' own colours (config/ThemeColourGroups.h).
+    MarketColours market;
+    ChartColours charts;
+    TradeColours trade;
+    AppColours app;
+    LiveColours live;
 
     quint64 selectIndex = 0;
 
@@ -85,6 +93,10 @@ public:
     const QList<QVariantMap>& riseFallArray() const;
     void ovrin_updateDefaultThemeRiseFallColor();
     void ovrin_updateAndSaveRiseFallSelectIndex(quint64 index);
+
+    // The light tint of one of the schemes' rise/fall colours, for a background behind a
+    // price of that colour; `otherwise` for any other colour.
+    QColor riseFallTint(const QColor& colour, const QColor& otherwise) const;
 
     // Buying and asking show the rise colour, selling and bidding the fall colour.
     QColor systemBidColor() const { return decreasePriceColor; }

@@ -28,6 +28,9 @@ SandboxOptions::Parsed SandboxOptions::parse(const QStringList& arguments) {
     parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1 (0: any free one)."),
                                   QStringLiteral("port"), QString::number(kDefaultPort));
+    const QCommandLineOption controlPort(QStringLiteral("control-port"),
+                                         QStringLiteral("Port on 127.0.0.1 of the control endpoints (0: any free one)."),
+                                         QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the market's random walk."),
                                   QStringLiteral("seed"), QStringLiteral("1"));
     const QCommandLineOption tick(QStringLiteral("tick-interval"), QStringLiteral("Milliseconds between market steps."),
@@ -49,7 +52,7 @@ SandboxOptions::Parsed SandboxOptions::parse(const QStringList& arguments) {
                                      QStringLiteral("Folder for the database and stored files; default: a temporary one."),
                                      QStringLiteral("dir"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Log every request."));
-    parser.addOptions({port, seed, tick, noMarket, groups, hours, heartBeat, fixtures, webRoot, dataDir, verbose});
+    parser.addOptions({port, controlPort, seed, tick, noMarket, groups, hours, heartBeat, fixtures, webRoot, dataDir, verbose});
     if (!parser.parse(arguments))
         return invalid(parser.errorText());
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
@@ -65,6 +68,10 @@ SandboxOptions::Parsed SandboxOptions::parse(const QStringList& arguments) {
     if (!ok || portValue > 65535)
         return invalid(QStringLiteral("--port must be 0 to 65535"));
     options.port = quint16(portValue);
+    const uint controlValue = parser.value(controlPort).toUInt(&ok);
+    if (!ok || controlValue > 65535 || (controlValue != 0 && controlValue == portValue))
+        return invalid(QStringLiteral("--control-port must be 0 to 65535, and not the port of --port"));
+    options.controlPort = quint16(controlValue);
     options.seed = parser.value(seed).toULongLong(&ok);
     if (!ok)
         return invalid(QStringLiteral("--seed must be a whole number"));

@@ -16,6 +16,7 @@ struct SandboxOptions {
     static constexpr quint16 kDefaultPort = 18080;
 
     quint16 port = kDefaultPort; // 0 picks a free port
+    quint16 controlPort = 0;     // of the control endpoints ("/__sandbox/"); 0 picks a free port
     quint64 seed = 1;            // of the market's random walk
     int tickIntervalMs = 500;    // one market step per interval
     bool market = true;          // run the market simulator

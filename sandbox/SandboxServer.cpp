@@ -19,6 +19,7 @@
 #include "sandbox/alarm/PriceAlarms.h"
 #include "sandbox/api/WebApi.h"
 #include "sandbox/control/ControlApi.h"
+#include "sandbox/market/MarketHistoryStore.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/SessionAuthenticator.h"
 #include "sandbox/stomp/StompBroker.h"
@@ -87,6 +88,33 @@ const QList<SocketPathTopics>& socketPathTopics() {
     return table;
 }
 
+// Why a request to the control port is refused; empty when it is taken. Tools on this
+// machine (curl, the scripts, the tests) send no Origin and no Sec-Fetch-Site; a browser
+// sends them with every request a page makes, and a page that renamed another host to this
+// machine's address still sends its own host name.
+QString controlRequestRefusal(const HttpRequest& request, quint16 controlPort) {
+    const QByteArray host = request.header("Host").trimmed().toLower();
+    if (!host.isEmpty()) {
+        const QUrl asUrl(QStringLiteral("http://") + QString::fromLatin1(host));
+        const QString name = asUrl.host();
+        const bool local = name == QLatin1String("127.0.0.1") || name == QLatin1String("localhost") || name == QLatin1String("::1");
+        if (!asUrl.isValid() || !local)
+            return QStringLiteral("The control endpoints answer only requests to this machine's address.");
+    }
+    const QByteArray origin = request.header("Origin").trimmed();
+    if (!origin.isEmpty()) {
+        const QUrl from(QString::fromLatin1(origin));
+        const bool same = from.scheme() == QLatin1String("http") && from.port() == controlPort
+                          && (from.host() == QLatin1String("127.0.0.1") || from.host() == QLatin1String("localhost"));
+        if (!same)
+            return QStringLiteral("The control endpoints refuse requests of web pages from other sites.");
+    }
+    const QByteArray site = request.header("Sec-Fetch-Site").trimmed().toLower();
+    if (!site.isEmpty() && site != "same-origin" && site != "none")
+        return QStringLiteral("The control endpoints refuse requests of web pages from other sites.");
+    return {};
+}
+
 } // namespace
 
 const QStringList& SandboxServer::socketPaths() {
@@ -103,6 +131,7 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
     : QObject(parent),
       m_options(options),
       m_http(new HttpServer(options.httpLimits, this)),
+      m_controlHttp(new HttpServer(options.httpLimits, this)),
       m_sockets(new QWebSocketServer(QStringLiteral("ovrin-sandbox"), QWebSocketServer::NonSecureMode, this)),
       m_fixtures(options.fixturesDir),
       m_web(options.webRoot) {
@@ -140,6 +169,7 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
     });
 
     m_http->setRequestHandler([this](HttpRequest& request) { return handle(request); });
+    m_controlHttp->setRequestHandler([this](HttpRequest& request) { return handleControl(request); });
     m_http->setUpgradeHandler(
         [this](QTcpSocket* socket, const HttpRequest& request) { return upgrade(socket, request); });
 
@@ -171,6 +201,9 @@ void SandboxServer::openDatabase() {
     m_trading = std::make_unique<TradingEngine>(*m_tradeStore, *m_market);
     m_tradingAccounts = std::make_unique<TradingAccounts>(*m_trading, *m_database);
     m_priceAlarms = std::make_unique<PriceAlarms>(*m_database, *m_market);
+    // The market goes on from where it was left in this data folder.
+    m_marketHistory = std::make_unique<MarketHistoryStore>(*m_database);
+    m_market->attachStore(m_marketHistory.get());
     // Connections name their user by the session token of their CONNECT; the push service
     // puts its own, stricter, rule on its path.
     for (StompBroker* broker : std::as_const(m_brokers))
@@ -217,6 +250,13 @@ bool SandboxServer::start(QString* error) {
             *error = QStringLiteral("cannot listen on port %1: %2").arg(m_options.port).arg(m_http->errorString());
         return false;
     }
+    if (!m_controlHttp->listen(m_options.controlPort)) {
+        if (error)
+            *error = QStringLiteral("cannot listen on control port %1: %2")
+                         .arg(m_options.controlPort)
+                         .arg(m_controlHttp->errorString());
+        return false;
+    }
     if (m_options.market)
         m_market->start(m_options.tickIntervalMs);
     return true;
@@ -224,8 +264,12 @@ bool SandboxServer::start(QString* error) {
 
 quint16 SandboxServer::port() const { return m_http->port(); }
 
+quint16 SandboxServer::controlPort() const { return m_controlHttp->port(); }
+
 QByteArray SandboxServer::portsLine() const {
-    const QJsonObject ports{{QStringLiteral("http"), int(port())}, {QStringLiteral("ws"), int(port())}};
+    const QJsonObject ports{{QStringLiteral("http"), int(port())},
+                            {QStringLiteral("ws"), int(port())},
+                            {QStringLiteral("control"), int(controlPort())}};
     return QJsonDocument(ports).toJson(QJsonDocument::Compact);
 }
 
@@ -257,8 +301,9 @@ HttpReply SandboxServer::handle(HttpRequest& request) {
     if (m_options.verbose)
         platform::Log::request(QString::fromLatin1(request.method), QUrl(request.path));
 
+    // The control endpoints live on their own port only.
     if (request.path.startsWith(kControlPrefix))
-        return m_control.dispatch(request);
+        return HttpResponse::error(404);
 
     HttpReply reply;
     const std::optional<HttpFault> fault = m_faults.take(request);
@@ -302,6 +347,16 @@ HttpReply SandboxServer::handle(HttpRequest& request) {
             reply.response.contentType = fault->contentType;
     }
     return reply;
+}
+
+HttpReply SandboxServer::handleControl(HttpRequest& request) {
+    if (m_options.verbose)
+        platform::Log::request(QString::fromLatin1(request.method), QUrl(request.path));
+    if (const QString refusal = controlRequestRefusal(request, controlPort()); !refusal.isEmpty())
+        return HttpResponse::text(403, refusal.toUtf8());
+    if (!request.path.startsWith(kControlPrefix))
+        return HttpResponse::error(404);
+    return m_control.dispatch(request);
 }
 
 std::optional<HttpResponse> SandboxServer::upgrade(QTcpSocket* socket, const HttpRequest& request) {

@@ -20,6 +20,7 @@ namespace sandbox {
 
 class ApiEnvelope;
 class ApiSessions;
+class MarketHistoryStore;
 class MarketSimulator;
 class PriceAlarms;
 class SandboxDatabase;
@@ -28,10 +29,14 @@ class TradeStore;
 class TradingAccounts;
 class TradingEngine;
 
-// The local back end on one loopback port. A request is answered, in this order, by the
-// control endpoints under "/__sandbox/" (never faulted), by a route of the API table, by a
-// canned fixture, or by a file of the web root. WebSocket upgrades on the socket paths go
-// to that path's STOMP broker.
+// The local back end on two loopback ports. The app's port answers a request by a route of
+// the API table, by a canned fixture, or by a file of the web root (the H5 pages the app's
+// web bridge trusts); WebSocket upgrades on the socket paths go to that path's STOMP
+// broker. The control port answers only the control endpoints under "/__sandbox/" (never
+// faulted), and only to this machine's tools: a request a web page makes (an "Origin" of
+// another site, "Sec-Fetch-Site" other than same-origin or none, a "Host" that is not this
+// machine's) is refused with 403. So no page, of any origin, changes what the app's port
+// serves or reads what the control endpoints tell.
 //
 // Each socket path has a row in the table of SandboxServer.cpp (socketPathTopics): the
 // destinations the server publishes there (closed to clients' SEND) and the topics there
@@ -59,7 +64,9 @@ public:
     // used (the sandbox never trades on a state it would lose).
     bool start(QString* error = nullptr);
     quint16 port() const;
-    // The line printed on start: {"http":port,"ws":port}.
+    // The port of the control endpoints.
+    quint16 controlPort() const;
+    // The line printed on start: {"http":port,"ws":port,"control":port}.
     QByteArray portsLine() const;
 
     const SandboxOptions& options() const { return m_options; }
@@ -69,6 +76,7 @@ public:
     FixtureStore& fixtures() { return m_fixtures; }
     StaticFiles& web() { return m_web; }
     HttpServer& http() { return *m_http; }
+    HttpServer& controlHttp() { return *m_controlHttp; }
     StompBroker* broker(const QString& path) const { return m_brokers.value(path); }
     StompBroker* marketBroker() const { return broker(kMarketPath); }
     MarketSimulator& market() { return *m_market; }
@@ -111,8 +119,10 @@ public:
     // no destination open to client SENDs, heart-beats and market as the options say.
     void reset();
 
-    // Answers one request (the HTTP server's handler).
+    // Answers one request of the app's port (the HTTP server's handler).
     HttpReply handle(HttpRequest& request);
+    // Answers one request of the control port.
+    HttpReply handleControl(HttpRequest& request);
 
 private:
     void openDatabase();
@@ -121,6 +131,7 @@ private:
 
     SandboxOptions m_options;
     HttpServer* m_http;
+    HttpServer* m_controlHttp;
     QWebSocketServer* m_sockets;
     QMap<QString, StompBroker*> m_brokers;
     QMap<QString, std::function<void(QWebSocket*)>> m_socketServices;
@@ -137,6 +148,7 @@ private:
     std::unique_ptr<TradingEngine> m_trading;
     std::unique_ptr<TradingAccounts> m_tradingAccounts;
     std::unique_ptr<PriceAlarms> m_priceAlarms;
+    std::unique_ptr<MarketHistoryStore> m_marketHistory;
     std::shared_ptr<ApiEnvelope> m_envelope;
     std::function<bool(const QString&, const QString&)> m_userSwitch;
     bool m_brokersRunning = true;

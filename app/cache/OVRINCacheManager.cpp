@@ -5,8 +5,6 @@
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
-#include "user/session/OVRINUserManagerzqv.h"
-#include "user/session/OVRINUserModelzqv.h"
 
 #include <QStringList>
 #include <optional>
@@ -100,14 +98,20 @@ void OVRINCacheManager::followOwner(OVRINCacheType type) {
 }
 
 void OVRINCacheManager::dropOwnedValues() {
-    m_marketWatchList.reset();
-    m_tradeAccounts.reset();
-    m_tradeCapitalModel.reset();
-    m_tradePositions.reset();
-    m_tradePendings.reset();
-    m_tradeClosePositions.reset();
-    m_tradeFundFlows.reset();
+    for (auto it = m_held.begin(); it != m_held.end();) {
+        if (scopeOf(OVRINCacheType(it.key())) == OVRINCacheScope::Device)
+            ++it;
+        else
+            it = m_held.erase(it);
+    }
     m_heldOwner.clear();
+}
+
+void OVRINCacheManager::hold(OVRINCacheType type, std::shared_ptr<void> value) {
+    if (value)
+        m_held.insert(unsigned(type), std::move(value));
+    else
+        m_held.remove(unsigned(type));
 }
 
 void OVRINCacheManager::removeStoredCachesOfUser(const QString& userId) {
@@ -195,167 +199,7 @@ void OVRINCacheManager::storeTexts(OVRINCacheType type, const QStringList& texts
     defaults.synchronize();
 }
 
-template <class Element>
-QList<Element> OVRINCacheManager::list(OVRINCacheType type, std::optional<QList<Element>>& held) {
-    followOwner(type);
-    if (!held)
-        held = cache_text::listFromTexts<Element>(storedTexts(type));
-    return *held;
-}
-
-template <class Element>
-void OVRINCacheManager::setList(OVRINCacheType type, std::optional<QList<Element>>& held, const QList<Element>& list) {
-    followOwner(type);
-    held = list;
-    storeTexts(type, cache_text::listTexts(list));
-}
-
-std::shared_ptr<OVRINUserModelzqv> OVRINCacheManager::mineUserModel() {
-    return oneModel(OVRINCacheType::OVRINCacheTypeMineUserInfo, m_mineUserModel);
-}
-
-void OVRINCacheManager::setMineUserModel(std::shared_ptr<OVRINUserModelzqv> model) {
-    setOneModel(OVRINCacheType::OVRINCacheTypeMineUserInfo, m_mineUserModel, std::move(model));
-}
-
-QList<OVRINSymbolModelPtr> OVRINCacheManager::marketWatchList() {
-    return list(OVRINCacheType::OVRINCacheTypeMarketsWatchList, m_marketWatchList);
-}
-
-void OVRINCacheManager::setMarketWatchList(const QList<OVRINSymbolModelPtr>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeMarketsWatchList, m_marketWatchList, list);
-}
-
-QList<OVRINCategorySymbolModelzqv> OVRINCacheManager::marketCategorySymbolList() {
-    return list(OVRINCacheType::OVRINCacheTypeMarketsCategoryList, m_marketCategorySymbolList);
-}
-
-void OVRINCacheManager::setMarketCategorySymbolList(const QList<OVRINCategorySymbolModelzqv>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeMarketsCategoryList, m_marketCategorySymbolList, list);
-}
-
-QList<OVRINTradeAccountModelPtr> OVRINCacheManager::tradeAccounts() {
-    return list(OVRINCacheType::OVRINCacheTypeTradeAccountList, m_tradeAccounts);
-}
-
-void OVRINCacheManager::setTradeAccounts(const QList<OVRINTradeAccountModelPtr>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeTradeAccountList, m_tradeAccounts, list);
-}
-
-OVRINTradeCapitalModelPtr OVRINCacheManager::tradeCapitalModel() {
-    return oneModel(OVRINCacheType::OVRINCacheTypeTradeCapital, m_tradeCapitalModel);
-}
-
-void OVRINCacheManager::setTradeCapitalModel(OVRINTradeCapitalModelPtr model) {
-    setOneModel(OVRINCacheType::OVRINCacheTypeTradeCapital, m_tradeCapitalModel, std::move(model));
-}
-
-QList<OVRINTradePositionModelPtr> OVRINCacheManager::tradePositions() {
-    return list(OVRINCacheType::OVRINCacheTypeTradePosition, m_tradePositions);
-}
-
-void OVRINCacheManager::setTradePositions(const QList<OVRINTradePositionModelPtr>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeTradePosition, m_tradePositions, list);
-}
-
-QList<OVRINTradePendingModelPtr> OVRINCacheManager::tradePendings() {
-    return list(OVRINCacheType::OVRINCacheTypeTradePending, m_tradePendings);
-}
-
-void OVRINCacheManager::setTradePendings(const QList<OVRINTradePendingModelPtr>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeTradePending, m_tradePendings, list);
-}
-
-QList<OVRINTradeClosePositionModelzqv> OVRINCacheManager::tradeClosePositions() {
-    return list(OVRINCacheType::OVRINCacheTypeTradePositionHistory, m_tradeClosePositions);
-}
-
-void OVRINCacheManager::setTradeClosePositions(const QList<OVRINTradeClosePositionModelzqv>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeTradePositionHistory, m_tradeClosePositions, list);
-}
-
-QList<OVRINCapitalFlowModelzqv> OVRINCacheManager::tradeFundFlows() {
-    return list(OVRINCacheType::OVRINCacheTypeTradeCapitalFlow, m_tradeFundFlows);
-}
-
-void OVRINCacheManager::setTradeFundFlows(const QList<OVRINCapitalFlowModelzqv>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeTradeCapitalFlow, m_tradeFundFlows, list);
-}
-
-QList<OVRINCommonMenuModelzqv> OVRINCacheManager::homeMenus() {
-    return list(OVRINCacheType::OVRINCacheTypeHomeMenu, m_homeMenus);
-}
-
-void OVRINCacheManager::setHomeMenus(const QList<OVRINCommonMenuModelzqv>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeHomeMenu, m_homeMenus, list);
-}
-
-QList<OVRINCommonMenuModelzqv> OVRINCacheManager::mineMenus() {
-    return list(OVRINCacheType::OVRINCacheTypeMineMenu, m_mineMenus);
-}
-
-void OVRINCacheManager::setMineMenus(const QList<OVRINCommonMenuModelzqv>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeMineMenu, m_mineMenus, list);
-}
-
-QList<OVRINCommonMenuModelzqv> OVRINCacheManager::mineServiceMenus() {
-    return list(OVRINCacheType::OVRINCacheTypeMineServiceMenu, m_mineServiceMenus);
-}
-
-void OVRINCacheManager::setMineServiceMenus(const QList<OVRINCommonMenuModelzqv>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeMineServiceMenu, m_mineServiceMenus, list);
-}
-
-QList<OVRINBannerModelzqv> OVRINCacheManager::homeBanners() {
-    return list(OVRINCacheType::OVRINCacheTypeHomeBanner, m_homeBanners);
-}
-
-void OVRINCacheManager::setHomeBanners(const QList<OVRINBannerModelzqv>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeHomeBanner, m_homeBanners, list);
-}
-
-QList<OVRINBannerModelzqv> OVRINCacheManager::mineBanners() {
-    return list(OVRINCacheType::OVRINCacheTypeMineBanner, m_mineBanners);
-}
-
-void OVRINCacheManager::setMineBanners(const QList<OVRINBannerModelzqv>& list) {
-    setList(OVRINCacheType::OVRINCacheTypeMineBanner, m_mineBanners, list);
-}
-
-std::shared_ptr<OVRINCacheDictionary<OVRINSymbolModelPtr>> OVRINCacheManager::marketSymbolList() {
-    if (!m_marketSymbolList)
-        m_marketSymbolList = std::make_shared<OVRINCacheDictionary<OVRINSymbolModelPtr>>(
-            keyForType(OVRINCacheType::OVRINCacheTypeMarketsSymbolList));
-    return m_marketSymbolList;
-}
-
-void OVRINCacheManager::setMarketSymbolList(std::shared_ptr<OVRINCacheDictionary<OVRINSymbolModelPtr>> dictionary) {
-    m_marketSymbolList = std::move(dictionary);
-}
-
-std::shared_ptr<OVRINCacheDictionary<OVRINTrackingListModelPtr>> OVRINCacheManager::marketAITrackingList() {
-    if (!m_marketAITrackingList)
-        m_marketAITrackingList = std::make_shared<OVRINCacheDictionary<OVRINTrackingListModelPtr>>(
-            keyForType(OVRINCacheType::OVRINCacheTypeMarketsStatisticsList));
-    return m_marketAITrackingList;
-}
-
 void OVRINCacheManager::dropHeldValues() {
-    m_tradeAccounts.reset();
-    m_tradeCapitalModel.reset();
-    m_tradePositions.reset();
-    m_tradePendings.reset();
-    m_tradeClosePositions.reset();
-    m_tradeFundFlows.reset();
-    m_mineUserModel.reset();
-    m_marketWatchList.reset();
-    m_marketCategorySymbolList.reset();
-    m_homeMenus.reset();
-    m_mineMenus.reset();
-    m_mineServiceMenus.reset();
-    m_homeBanners.reset();
-    m_mineBanners.reset();
-    m_marketSymbolList.reset();
-    m_marketAITrackingList.reset();
+    m_held.clear();
     m_heldOwner.clear();
 }

@@ -17,63 +17,22 @@
 // symbol lists) is shared by everyone on the device. The signed-in user's own profile is
 // the one cache kept without a user in its key (the session reads it to learn who is
 // signed in); the session removes it at sign-out.
+//
+// The caches are read and written through their entries (OVRINCacheEntry.h), which the
+// cores declare with the types of their content: get(entry) and set(entry, value).
 
+#include "app/cache/CacheElementText.h"
 #include "app/cache/OVRINCacheDictionary.h"
-#include "app/menu/OVRINCommonMenuModelzqv.h"
-#include "app/shell/OVRINBannerModelzqv.h"
-#include "market/core/OVRINCategorySymbolModelzqv.h"
-#include "market/core/OVRINSymbolModelzqv.h"
-#include "market/quotes/tracking/OVRINTrackingListModelzqv.h"
+#include "app/cache/OVRINCacheEntry.h"
+#include "app/cache/OVRINCacheType.h"
 #include "platform/core/ModelJson.h"
-#include "trade/account/OVRINTradeAccountModelzqv.h"
-#include "trade/account/OVRINTradeCapitalModelzqv.h"
-#include "trade/history/OVRINTradeClosePositionModelzqv.h"
-#include "trade/pending/OVRINTradePendingModelzqv.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <optional>
-
-struct OVRINUserModelzqv;
-
-// The caches by number; each has its user-defaults key, named like the member.
-enum class OVRINCacheType : unsigned {
-    OVRINCacheTypeHomeMenu = 0,
-    OVRINCacheTypeHomeNotice,
-    OVRINCacheTypeHomeBanner,
-    OVRINCacheTypeHomeProfitPost,
-    OVRINCacheTypeHomeHotTrades,
-    OVRINCacheTypeHomeFollowList,
-    OVRINCacheTypeMarketsWatchList,
-    OVRINCacheTypeMarketsCategoryList,
-    OVRINCacheTypeMarketsSymbolList,
-    OVRINCacheTypeMarketsStatisticsList,
-    OVRINCacheTypeMarketsTradeIntelligence,
-    OVRINCacheTypeTradeCapital,
-    OVRINCacheTypeTradePosition,
-    OVRINCacheTypeTradePending,
-    OVRINCacheTypeTradePositionHistory,
-    OVRINCacheTypeTradeCapitalFlow,
-    OVRINCacheTypeTradeAccountList,
-    OVRINCacheTypeDiscoverMasterRanking,
-    OVRINCacheTypeDiscoverLivingList,
-    OVRINCacheTypeDiscoverColumnList,
-    OVRINCacheTypeDiscoverPlaybackList,
-    OVRINCacheTypeDiscoverAnalysisList,
-    OVRINCacheTypeDiscoverNewsCategory,
-    OVRINCacheTypeDiscoverNewsList,
-    OVRINCacheTypeMineCapital,
-    OVRINCacheTypeMineUserInfo,
-    OVRINCacheTypeMineMenu,
-    OVRINCacheTypeMineServiceMenu,
-    OVRINCacheTypeMineBanner,
-};
-
-// Whose content a cache holds.
-enum class OVRINCacheScope { Device, User, UserAccount };
+#include <type_traits>
 
 class OVRINCacheManager {
 public:
@@ -88,67 +47,29 @@ public:
     // signed in whose id is not known yet (nothing is read or stored then).
     static QString storageKeyForType(OVRINCacheType type);
 
-    // Menus of the home page's function grid and of the Me page (list and service row).
-    QList<OVRINCommonMenuModelzqv> homeMenus();
-    void setHomeMenus(const QList<OVRINCommonMenuModelzqv>& list);
-    QList<OVRINCommonMenuModelzqv> mineMenus();
-    void setMineMenus(const QList<OVRINCommonMenuModelzqv>& list);
-    QList<OVRINCommonMenuModelzqv> mineServiceMenus();
-    void setMineServiceMenus(const QList<OVRINCommonMenuModelzqv>& list);
-    // Banners of the home page and of the Me page.
-    QList<OVRINBannerModelzqv> homeBanners();
-    void setHomeBanners(const QList<OVRINBannerModelzqv>& list);
-    QList<OVRINBannerModelzqv> mineBanners();
-    void setMineBanners(const QList<OVRINBannerModelzqv>& list);
+    // A list cache. A list never written reads as an empty list; a list set is copied.
+    // Elements are models or shared models; a stored text that holds no model is left out.
+    template <class Element>
+    QList<Element> get(const OVRINCacheEntry<QList<Element>>& entry);
+    template <class Element>
+    void set(const OVRINCacheEntry<QList<Element>>& entry, const std::type_identity_t<QList<Element>>& list);
 
-    // The symbols of each market category, by category code; made and loaded on first use.
-    // Setting only replaces the object held (the dictionary stores its own changes).
-    std::shared_ptr<OVRINCacheDictionary<OVRINSymbolModelPtr>> marketSymbolList();
-    void setMarketSymbolList(std::shared_ptr<OVRINCacheDictionary<OVRINSymbolModelPtr>> dictionary);
-    // The AI tracking lists, by tracking type; made and loaded on first use.
-    std::shared_ptr<OVRINCacheDictionary<OVRINTrackingListModelPtr>> marketAITrackingList();
+    // A one-model cache: none while none is stored; setting none removes it.
+    template <platform::Model T>
+    std::shared_ptr<T> get(const OVRINCacheEntry<std::shared_ptr<T>>& entry);
+    template <platform::Model T>
+    void set(const OVRINCacheEntry<std::shared_ptr<T>>& entry, std::type_identity_t<std::shared_ptr<T>> model);
 
-    // The signed-in user's profile; none while none is stored. Setting none removes it.
-    std::shared_ptr<OVRINUserModelzqv> mineUserModel();
-    void setMineUserModel(std::shared_ptr<OVRINUserModelzqv> model);
-
-    // The watch list and the market categories with their symbols. A list never written
-    // reads as an empty list; a list set is copied.
-    QList<OVRINSymbolModelPtr> marketWatchList();
-    void setMarketWatchList(const QList<OVRINSymbolModelPtr>& list);
-    QList<OVRINCategorySymbolModelzqv> marketCategorySymbolList();
-    void setMarketCategorySymbolList(const QList<OVRINCategorySymbolModelzqv>& list);
-
-    // The current trading account's first screen: the account list, the capital (none
-    // while none is stored; setting none removes it) and the open positions. Read back,
-    // the positions value themselves again from their stored prices.
-    QList<OVRINTradeAccountModelPtr> tradeAccounts();
-    void setTradeAccounts(const QList<OVRINTradeAccountModelPtr>& list);
-    OVRINTradeCapitalModelPtr tradeCapitalModel();
-    void setTradeCapitalModel(OVRINTradeCapitalModelPtr model);
-    QList<OVRINTradePositionModelPtr> tradePositions();
-    void setTradePositions(const QList<OVRINTradePositionModelPtr>& list);
-    // The current trading account's pending orders, closed deals and fund flow.
-    QList<OVRINTradePendingModelPtr> tradePendings();
-    void setTradePendings(const QList<OVRINTradePendingModelPtr>& list);
-    QList<OVRINTradeClosePositionModelzqv> tradeClosePositions();
-    void setTradeClosePositions(const QList<OVRINTradeClosePositionModelzqv>& list);
-    QList<OVRINCapitalFlowModelzqv> tradeFundFlows();
-    void setTradeFundFlows(const QList<OVRINCapitalFlowModelzqv>& list);
+    // A keyed cache, made and loaded on first use. Setting only replaces the object held
+    // (the dictionary stores its own changes).
+    template <class Element>
+    std::shared_ptr<OVRINCacheDictionary<Element>> get(const OVRINCacheEntry<OVRINCacheDictionary<Element>>& entry);
+    template <class Element>
+    void set(const OVRINCacheEntry<OVRINCacheDictionary<Element>>& entry,
+             std::type_identity_t<std::shared_ptr<OVRINCacheDictionary<Element>>> dictionary);
 
     // Forgets what is held in memory; the next reads come from storage, as after a new launch.
     void dropHeldValues();
-
-    // A list cache of nobody in particular whose element type lives with its area: read
-    // from storage on every call, written at once.
-    template <class Element>
-    static QList<Element> storedList(OVRINCacheType type) {
-        return cache_text::listFromTexts<Element>(storedTexts(type));
-    }
-    template <class Element>
-    static void storeList(OVRINCacheType type, const QList<Element>& list) {
-        storeTexts(type, cache_text::listTexts(list));
-    }
 
 private:
     OVRINCacheManager();
@@ -160,63 +81,78 @@ private:
     // Removes the stored user and account caches of the user.
     static void removeStoredCachesOfUser(const QString& userId);
 
-    // A one-model cache: the model held, else the one stored (read again while none is).
-    template <platform::Model T>
-    std::shared_ptr<T> oneModel(OVRINCacheType type, std::shared_ptr<T>& held);
-    // Holds the model and stores its JSON text, or removes the key for none.
-    template <platform::Model T>
-    void setOneModel(OVRINCacheType type, std::shared_ptr<T>& held, std::shared_ptr<T> model);
-
-    // A list cache: the list held, once read or written. Elements are models or shared
-    // models; a stored text that holds no model is left out.
-    template <class Element>
-    QList<Element> list(OVRINCacheType type, std::optional<QList<Element>>& held);
-    template <class Element>
-    void setList(OVRINCacheType type, std::optional<QList<Element>>& held, const QList<Element>& list);
+    template <class Value>
+    std::shared_ptr<Value> held(OVRINCacheType type) const {
+        return std::static_pointer_cast<Value>(m_held.value(unsigned(type)));
+    }
+    void hold(OVRINCacheType type, std::shared_ptr<void> value);
 
     static QString storedText(OVRINCacheType type);
     static void store(OVRINCacheType type, const QString& text);
     static QStringList storedTexts(OVRINCacheType type);
     static void storeTexts(OVRINCacheType type, const QStringList& texts);
 
-    std::shared_ptr<OVRINUserModelzqv> m_mineUserModel;
-    std::optional<QList<OVRINSymbolModelPtr>> m_marketWatchList;
-    std::optional<QList<OVRINCategorySymbolModelzqv>> m_marketCategorySymbolList;
-    std::optional<QList<OVRINTradeAccountModelPtr>> m_tradeAccounts;
-    OVRINTradeCapitalModelPtr m_tradeCapitalModel;
-    std::optional<QList<OVRINTradePositionModelPtr>> m_tradePositions;
-    std::optional<QList<OVRINTradePendingModelPtr>> m_tradePendings;
-    std::optional<QList<OVRINTradeClosePositionModelzqv>> m_tradeClosePositions;
-    std::optional<QList<OVRINCapitalFlowModelzqv>> m_tradeFundFlows;
-    std::optional<QList<OVRINCommonMenuModelzqv>> m_homeMenus;
-    std::optional<QList<OVRINCommonMenuModelzqv>> m_mineMenus;
-    std::optional<QList<OVRINCommonMenuModelzqv>> m_mineServiceMenus;
-    std::optional<QList<OVRINBannerModelzqv>> m_homeBanners;
-    std::optional<QList<OVRINBannerModelzqv>> m_mineBanners;
-    std::shared_ptr<OVRINCacheDictionary<OVRINSymbolModelPtr>> m_marketSymbolList;
-    std::shared_ptr<OVRINCacheDictionary<OVRINTrackingListModelPtr>> m_marketAITrackingList;
+    // What is held of each cache, by number: the list, the model or the dictionary of its
+    // entry (absent: not read yet, or let go).
+    QHash<unsigned, std::shared_ptr<void>> m_held;
     // The owner the held user and account caches belong to ("<user>_<account>").
     QString m_heldOwner;
     // The signed-in user, followed so that a sign-out knows whose caches to remove.
     QString m_signedInUserId;
 };
 
-template <platform::Model T>
-std::shared_ptr<T> OVRINCacheManager::oneModel(OVRINCacheType type, std::shared_ptr<T>& held) {
-    followOwner(type);
-    if (held)
-        return held;
-    const QString text = storedText(type);
-    if (text.isEmpty())
-        return nullptr;
-    if (auto model = platform::modelFromJsonText<T>(text))
-        held = std::make_shared<T>(std::move(*model));
-    return held;
+template <class Element>
+QList<Element> OVRINCacheManager::get(const OVRINCacheEntry<QList<Element>>& entry) {
+    followOwner(entry.type);
+    if (const auto list = held<QList<Element>>(entry.type))
+        return *list;
+    auto list = std::make_shared<QList<Element>>(cache_text::listFromTexts<Element>(storedTexts(entry.type)));
+    hold(entry.type, list);
+    return *list;
+}
+
+template <class Element>
+void OVRINCacheManager::set(const OVRINCacheEntry<QList<Element>>& entry, const std::type_identity_t<QList<Element>>& list) {
+    followOwner(entry.type);
+    hold(entry.type, std::make_shared<QList<Element>>(list));
+    storeTexts(entry.type, cache_text::listTexts(list));
 }
 
 template <platform::Model T>
-void OVRINCacheManager::setOneModel(OVRINCacheType type, std::shared_ptr<T>& held, std::shared_ptr<T> model) {
-    followOwner(type);
-    held = std::move(model);
-    store(type, held ? platform::modelToJsonText(*held) : QString());
+std::shared_ptr<T> OVRINCacheManager::get(const OVRINCacheEntry<std::shared_ptr<T>>& entry) {
+    followOwner(entry.type);
+    if (auto model = held<T>(entry.type))
+        return model;
+    const QString text = storedText(entry.type);
+    if (text.isEmpty())
+        return nullptr;
+    auto model = platform::modelFromJsonText<T>(text);
+    if (!model)
+        return nullptr;
+    auto shared = std::make_shared<T>(std::move(*model));
+    hold(entry.type, shared);
+    return shared;
+}
+
+template <platform::Model T>
+void OVRINCacheManager::set(const OVRINCacheEntry<std::shared_ptr<T>>& entry, std::type_identity_t<std::shared_ptr<T>> model) {
+    followOwner(entry.type);
+    store(entry.type, model ? platform::modelToJsonText(*model) : QString());
+    hold(entry.type, std::move(model));
+}
+
+template <class Element>
+std::shared_ptr<OVRINCacheDictionary<Element>>
+OVRINCacheManager::get(const OVRINCacheEntry<OVRINCacheDictionary<Element>>& entry) {
+    if (auto dictionary = held<OVRINCacheDictionary<Element>>(entry.type))
+        return dictionary;
+    auto dictionary = std::make_shared<OVRINCacheDictionary<Element>>(keyForType(entry.type));
+    hold(entry.type, dictionary);
+    return dictionary;
+}
+
+template <class Element>
+void OVRINCacheManager::set(const OVRINCacheEntry<OVRINCacheDictionary<Element>>& entry,
+                            std::type_identity_t<std::shared_ptr<OVRINCacheDictionary<Element>>> dictionary) {
+    hold(entry.type, std::move(dictionary));
 }

@@ -2,6 +2,7 @@
 
 #include "app/floating/FloatingWindowMetrics.h"
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/Images.h"
@@ -37,7 +38,7 @@ void OVRINFloatingWindowDeleteViewzqv::ovrin_setupViews() {
 
 void OVRINFloatingWindowDeleteViewzqv::setHighlighted(bool highlighted) {
     m_highlighted = highlighted;
-    QColor colour = highlighted ? colorWithHexString(QStringLiteral("FF1911"), 1) : QColor(Qt::black);
+    QColor colour = highlighted ? OVRINThemeManagerzqv::sharedManager().app.floatingDeleteHighlighted : QColor(Qt::black);
     colour.setAlphaF(floating_metrics::kDeleteAlpha);
     m_circleView->setBackgroundColor(colour);
 }

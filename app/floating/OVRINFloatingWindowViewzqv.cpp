@@ -4,6 +4,7 @@
 #include "app/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/floating/OVRINFloatingWindowTargetPage.h"
 #include "app/router/OVRINRouterzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
@@ -59,7 +60,7 @@ OVRINFloatingWindowViewzqv::OVRINFloatingWindowViewzqv(OVRINFloatingWindowModelz
 }
 
 void OVRINFloatingWindowViewzqv::ovrin_setupViews() {
-    setBackgroundColor(colorWithHexString(QStringLiteral("DDDEEF"), 1));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().app.floatingBackground);
     roundCornersBySide();
     const int w = width();
     const int h = height();

@@ -1,6 +1,7 @@
 #include "app/menu/OVRINCommonMenuManagerzqv.h"
 
 #include "app/cache/OVRINCacheManager.h"
+#include "app/menu/MenuCaches.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "platform/core/Guarded.h"
@@ -30,9 +31,9 @@ void OVRINCommonMenuManagerzqv::replaceSharedManager() { sharedMenuManagerRef().
 
 void OVRINCommonMenuManagerzqv::config() {
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
-    m_indexMenus = cache.homeMenus();
-    m_menus = cache.mineMenus();
-    m_serviceMenus = cache.mineServiceMenus();
+    m_indexMenus = cache.get(kHomeMenuCache);
+    m_menus = cache.get(kMineMenuCache);
+    m_serviceMenus = cache.get(kMineServiceMenuCache);
     ovrin_requestIndexMenus();
     ovrin_requestMineMenus();
     ovrin_requestMineServiceMenus();

@@ -1,6 +1,7 @@
 #include "app/share/OVRINShareItemCellzqv.h"
 
 #include "app/share/ShareMetrics.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -16,7 +17,7 @@ void OVRINShareItemCellzqv::ovrin_onInitViews() {
     m_imageView->setObjectName(QStringLiteral("shareTileIcon"));
     m_titleLabel = new platform::Label(contentView());
     m_titleLabel->setFont(platform::Fonts::system(share_metrics::kTileFont));
-    m_titleLabel->setTextColor(colorWithHexString(QStringLiteral("010612"), 1));
+    m_titleLabel->setTextColor(OVRINThemeManagerzqv::sharedManager().app.shareItemTitle);
     m_titleLabel->setTextAlignment(Qt::AlignCenter);
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
 }

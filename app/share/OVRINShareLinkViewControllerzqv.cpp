@@ -4,6 +4,7 @@
 #include "app/share/OVRINShareViewzqv.h"
 #include "app/share/ShareActivitySheet.h"
 #include "app/share/ShareMetrics.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/sdk/SocialShare.h"
 #include "platform/ui/view/View.h"
@@ -15,7 +16,7 @@ OVRINShareLinkViewControllerzqv::OVRINShareLinkViewControllerzqv() {
 }
 
 void OVRINShareLinkViewControllerzqv::viewDidLoad() {
-    view()->setBackgroundColor(QColor(0, 0, 0, int(255 * share_metrics::kDimAlpha)));
+    view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().app.shareDim);
     ovrin_setupShareView();
     ovrin_setupLinkView();
 }

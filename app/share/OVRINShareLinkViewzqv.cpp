@@ -21,16 +21,17 @@ OVRINShareLinkViewzqv::OVRINShareLinkViewzqv(QWidget* parent) : platform::View(p
 void OVRINShareLinkViewzqv::ovrin_setupViews() {
     setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
     setCornerRadius(share_metrics::kLinkCardRadius);
-    auto makeLabel = [this](const char* colour) {
+    auto makeLabel = [this](const QColor& colour) {
         auto* label = new platform::Label(this);
         label->setFont(platform::Fonts::system(share_metrics::kLinkFont));
-        label->setTextColor(colorWithHexString(QString::fromLatin1(colour), 1));
+        label->setTextColor(colour);
         label->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setNumberOfLines(0);
         return label;
     };
-    m_titleLabel = makeLabel("000613");
-    m_linkLabel = makeLabel("8F9198");
+    const AppColours& colours = OVRINThemeManagerzqv::sharedManager().app;
+    m_titleLabel = makeLabel(colours.shareTitle);
+    m_linkLabel = makeLabel(colours.shareLink);
     m_imageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_share_link")), this);
     m_imageView->setObjectName(QStringLiteral("shareLinkCopy"));
     auto* tap = new platform::TapGestureRecognizer(m_imageView);

@@ -26,7 +26,7 @@ OVRINShareSnapViewControllerzqv::OVRINShareSnapViewControllerzqv() {
 void OVRINShareSnapViewControllerzqv::viewDidLoad() {
     if (saveButtonRightMargin == 0)
         saveButtonRightMargin = share_metrics::kDefaultSaveButtonRightMargin;
-    view()->setBackgroundColor(QColor(0, 0, 0, int(255 * share_metrics::kDimAlpha)));
+    view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().app.shareDim);
     ovrin_setupShareView();
 
     if (snapView)

@@ -13,7 +13,6 @@ constexpr int kCancelGap = 15, kCancelHeight = 20;
 constexpr double kHeadingFont = 13, kTileFont = 12, kCancelFont = 14;
 
 // Pages.
-constexpr double kDimAlpha = 0.6;
 constexpr int kLinkCardSide = 12, kLinkCardGap = 25;
 constexpr int kSnapGap = 60;
 constexpr double kDefaultSaveButtonRightMargin = 27;

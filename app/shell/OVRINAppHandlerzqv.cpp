@@ -4,7 +4,9 @@
 #include "config/OVRINGeneralConfigSettingzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
-#include "app/shell/OVRINShellHooks.h"
+#include "market/manager/OVRINQuotationManagerzqv.h"
+#include "market/quotes/OVRINQuotationSettingViewControllerzqv.h"
+#include "platform/core/NotificationCenter.h"
 #include "foundation/network/OVRINNetworkConfig.h"
 #include "platform/core/MainQueue.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -25,7 +27,7 @@ void replaceRootLater(const std::shared_ptr<OVRINRootViewControllerzqv>& root, b
     showHUDLoading(window);
     QPointer<platform::Window> target(window);
     platform::MainQueue::async([root, pushSettings, target] {
-        platform::MainQueue::after(OVRINAppHandlerzqv::kRebuildDelayMs, [root, pushSettings, target] {
+        platform::MainQueue::after(OVRINAppHandlerzqv::kRebuildDelay, [root, pushSettings, target] {
             if (!target)
                 return;
             target->setRootViewController(root);
@@ -51,8 +53,7 @@ void OVRINAppHandlerzqv::reset() {
     OVRINRunInfozqv::sharedManager().reset();
     OVRINGeneralConfigSettingzqv::reset();
     OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
-    OVRINShellHooks::run(OVRINShellHooks::shared().resetQuotationManager, "quotation manager reset");
-    OVRINShellHooks::run(OVRINShellHooks::shared().resetIntroducerManager, "introducer reset");
+    OVRINQuotationManagerzqv::sharedInstance().reset();
 }
 
 void OVRINAppHandlerzqv::ovrin_onChangeAppLanguage() {
@@ -64,9 +65,19 @@ void OVRINAppHandlerzqv::ovrin_onChangeAppLanguage() {
 }
 
 void OVRINAppHandlerzqv::ovrin_onChangeAppRiseFallColor(bool fromMarkets) {
-    OVRINShellHooks::run(OVRINShellHooks::shared().resetIntroducerManager, "introducer reset");
     auto root = std::make_shared<OVRINRootViewControllerzqv>();
     root->ovrin_selectWithTabItemTag(fromMarkets ? OVRINRootViewControllerzqv::kTagMarkets
                                                  : OVRINRootViewControllerzqv::kTagMe);
     replaceRootLater(root, !fromMarkets);
+}
+
+void OVRINAppHandlerzqv::followRiseFallColorChanges() {
+    static bool following = false;
+    if (following)
+        return;
+    following = true;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        nullptr, kQuotationRiseFallColorChangedNotification, [](const platform::Notification& n) {
+        ovrin_onChangeAppRiseFallColor(n.userInfo.value(QStringLiteral("fromMarkets")).toBool());
+    });
 }

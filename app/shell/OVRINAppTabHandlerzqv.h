@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/router/QZRRouterOpenInterceptor.h"
+#include "ui/base/OVRINSubTabPage.h"
 
 #include <QString>
 
@@ -16,13 +17,4 @@ public:
     // The sub-tab index of a "type" value for a page class, or -1 when the page has no
     // such sub-tab. For the markets page "share" gives 0 (its share panel).
     static int subTabIndex(const QString& pageClass, const QString& type);
-};
-
-// What a root page with sub-tabs offers the tab handler: the trading and community pages
-// select a sub-tab, the markets page opens its share panel.
-class OVRINSubTabPage {
-public:
-    virtual ~OVRINSubTabPage() = default;
-    virtual void selectTab(int index) { (void)index; }
-    virtual void selectShare() {}
 };

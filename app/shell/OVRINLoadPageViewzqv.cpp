@@ -38,7 +38,7 @@ OVRINLoadPageViewzqv::OVRINLoadPageViewzqv(const OVRINBannerModelzqv& model, con
     addSubview(m_detailButton);
 
     QPointer<OVRINLoadPageViewzqv> self(this);
-    platform::MainQueue::after(kShowMs, [self] {
+    platform::MainQueue::after(kShow, [self] {
         if (self)
             self->fadeOut();
     }, this);

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "app/shell/OVRINBannerModelzqv.h"
+#include "app/menu/OVRINBannerModelzqv.h"
 #include "platform/ui/view/View.h"
+
+#include <chrono>
 
 namespace platform {
 class Button;
@@ -16,7 +18,7 @@ inline const QString kLaunchAdDisappearNotification = QStringLiteral("kLaunchAdD
 class OVRINLoadPageViewzqv : public platform::View {
     Q_OBJECT
 public:
-    static constexpr int kShowMs = 3000;
+    static constexpr std::chrono::milliseconds kShow{3000};
     static constexpr int kFadeMs = 250;
 
     OVRINLoadPageViewzqv(const OVRINBannerModelzqv& model, const QImage& image, QWidget* parent = nullptr);

@@ -1,7 +1,7 @@
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "app/shell/OVRINBannerModelzqv.h"
+#include "app/menu/OVRINBannerModelzqv.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "foundation/network/OVRINNetworkConfig.h"

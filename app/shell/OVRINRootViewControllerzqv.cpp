@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "app/router/OVRINRouterzqv.h"
-#include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"
@@ -11,6 +10,8 @@
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/image/Images.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/cards/OVRINTradeAccountViewzqv.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
 #include "ui/helpers/CommonKit.h"
 #include "user/session/OVRINUserManagerzqv.h"
@@ -42,6 +43,14 @@ QString tabTitle(const char* key) {
 }
 
 } // namespace
+
+OVRINRootViewControllerzqv::AccountState& OVRINRootViewControllerzqv::accountState() {
+    static AccountState state{
+        [] { return OVRINUserManagerzqv::sharedManager().isLogin(); },
+        [] { return OVRINTradeAccountManagerzqv::shardManager().hasAccount(); },
+    };
+    return state;
+}
 
 OVRINRootViewControllerzqv::OVRINRootViewControllerzqv() {
     ovrin_onInitRootControllers();
@@ -79,20 +88,27 @@ platform::ViewController::Ptr OVRINRootViewControllerzqv::pageOfClass(const QStr
     } else if (className == QLatin1String("OVRINUserViewControllerzqv")) {
         placeholder->setAction(NSLocalizedString(QStringLiteral("Setting_Logout")),
                                [] { OVRINUserManagerzqv::sharedManager().logout(); });
-        placeholder->setTopPanel(OVRINShellHooks::shared().meAccountPanel);
+        placeholder->setTopPanel([](platform::NavigationController* nav, std::function<void()> heightChanged) {
+            auto* panel = new OVRINTradeAccountViewzqv(nav);
+            panel->setOnStatusStyleChangeBlock([heightChanged](OVRINTradeAccountViewzqv*) {
+                if (heightChanged)
+                    heightChanged();
+            });
+            return static_cast<platform::View*>(panel);
+        });
     }
     return placeholder;
 }
 
 platform::ViewController::Ptr OVRINRootViewControllerzqv::ovrin_tradeTabViewController() {
-    const bool trading = OVRINShellHooks::signedIn() && OVRINShellHooks::hasAccount();
+    const bool trading = accountState().signedIn() && accountState().hasTradeAccount();
     return pageOfClass(trading ? QStringLiteral("OVRINTradeViewControllerzqv")
                                : QStringLiteral("OVRINTradeUnloginViewControllerzqv"),
                        NSLocalizedString(QStringLiteral("Tab_Trade_For_Ovrin")));
 }
 
 platform::ViewController::Ptr OVRINRootViewControllerzqv::ovrin_userTabViewController() {
-    return pageOfClass(OVRINShellHooks::signedIn() ? QStringLiteral("OVRINUserViewControllerzqv")
+    return pageOfClass(accountState().signedIn() ? QStringLiteral("OVRINUserViewControllerzqv")
                                                    : QStringLiteral("OVRINMineUnloginViewControllerzqv"),
                        NSLocalizedString(QStringLiteral("Tab_Me")));
 }
@@ -182,7 +198,7 @@ void OVRINRootViewControllerzqv::ovrin_handleAccountStatusChanged() {
         return;
     const bool isTrading = first->objectName() == QStringLiteral("OVRINTradeViewControllerzqv")
                            || QString::fromLatin1(first->metaObject()->className()) == QStringLiteral("OVRINTradeViewControllerzqv");
-    if (isTrading == OVRINShellHooks::hasAccount())
+    if (isTrading == accountState().hasTradeAccount())
         return;
     replaceRoot(kTradePosition, ovrin_tradeTabViewController());
 }

@@ -2,15 +2,15 @@
 
 #include "config/ConfigNotifications.h"
 #include "platform/ui/controller/TabBarController.h"
+#include "trade/records/OVRINClosePositionUnreadManager.h"
 #include "user/session/QZRUserManagerDelegate.h"
 
 #include <QString>
+#include <functional>
 
 namespace platform {
 class NavigationController;
 }
-
-inline const QString kClosePositionChangedNotification = QStringLiteral("kClosePositionChangedNotification");
 
 // The window's root after the launch screen: five tabs (Home, Markets, Trade, Community,
 // Me), each a navigation stack, identified by their item tags. The Trade and Me root pages
@@ -24,6 +24,14 @@ public:
 
     OVRINRootViewControllerzqv();
     ~OVRINRootViewControllerzqv() override;
+
+    // What the Trade and Me roots follow: signed in, and holding a usable trading account.
+    // They ask the user session and the trading-account manager; a test may answer instead.
+    struct AccountState {
+        std::function<bool()> signedIn;
+        std::function<bool()> hasTradeAccount;
+    };
+    static AccountState& accountState();
 
     void ovrin_onInitRootControllers();
     static platform::ViewController::Ptr ovrin_tradeTabViewController();

@@ -1,7 +1,11 @@
 #include "app/shell/ShellAppDelegate.h"
-#include "live/room/OVRINLiveRegistration.h"
 
 #include "charts/indicators/OVRINIndicatorRegistration.h"
+#include "chat/transport/ChatUserInfoSource.h"
+#include "genius/copy/GeniusUserInfoSource.h"
+#include "live/room/OVRINLiveRegistration.h"
+#include "messages/center/MessageUserInfoSource.h"
+#include "rewards/coupons/CouponsUserInfoSource.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
@@ -12,23 +16,29 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "config/OVRINUdeskManagerzqv.h"
 #include "app/developer/OVRINDeveloperRegistration.h"
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "app/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/share/OVRINShareRegistration.h"
+#include "app/shell/OVRINAppHandlerzqv.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINLowerLayerHooks.h"
 #include "app/shell/OVRINPushChannel.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
-#include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellRegistration.h"
+#include "app/shell/ShellTradeFollower.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "market/alerts/OVRINAlertsRegistration.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
-#include "rewards/bonus/OVRINBonusRegistration.h"
+#include "rewards/bonus/OVRINBonusInfoManagerzqv.h"
+#include "market/manager/OVRINQuotationManagerzqv.h"
+#include "market/settings/OVRINQuotationSettingManagerzqv.h"
+#include "market/socket/OVRINQuotationSocketzqv.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/order/OVRINOrderRegistration.h"
 #include "trade/history/OVRINTradeHistoryRegistration.h"
+#include "trade/account/OVRINTradeAccountHooks.h"
 #include "trade/tab/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/core/DeploymentConfig.h"
@@ -113,14 +123,16 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     network.showAccountRestrictedAlert = showAccountRestrictedAlert;
     ovrin_installLowerLayerHooks();
     ovrin_installUserSessionHooks();
-    ovrin_installMarketHooks();
+    ovrin_installCouponsUserInfoSource();
+    ovrin_installChatUserInfoSource();
+    ovrin_installMessageUserInfoSource();
+    ovrin_installGeniusUserInfoSource();
     ovrin_installTradeHooks();
     ovrin_installTradeHistoryHooks();
     ovrin_installOrderEntryHooks();
-    ovrin_installBonusHooks();
     ovrin_installLiveHooks();
     // Screen classes by name, before the tab bar makes its root pages from them.
-    ovrin_registerRouterClasses();
+    ovrin_registerWebClasses();
     ovrin_registerShellClasses();
     ovrin_registerUserClasses();
     ovrin_registerIndicatorClasses();
@@ -184,7 +196,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     step(QStringLiteral("app events"));
 
     // Configuration singletons, in this order.
-    OVRINShellHooks::run(OVRINShellHooks::shared().createQuoteSettings, "quote settings");
+    OVRINQuotationSettingManagerzqv::shared();
     step(QStringLiteral("quote settings"));
     OVRINRunInfozqv::sharedManager().initConfig();
     step(QStringLiteral("run information"));
@@ -196,8 +208,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     step(QStringLiteral("server switches"));
     OVRINThemeManagerzqv::ovrin_applyDefaultTheme();
     step(QStringLiteral("theme"));
-    OVRINShellHooks::run(OVRINShellHooks::shared().createIntroducerManager, "introducer manager");
-    OVRINShellHooks::run(OVRINShellHooks::shared().createBonusInfoManager, "bonus information manager");
+    OVRINBonusInfoManagerzqv::sharedManager();
     step(QStringLiteral("introducer and bonus managers"));
 
     // The window with the launch screen; it hands over to the tab bar once the device id is known.
@@ -233,15 +244,14 @@ void ShellAppDelegate::handOver(const QVariantMap& launchOptions) {
 }
 
 void ShellAppDelegate::onStartService(const QVariantMap&) {
-    auto& hooks = OVRINShellHooks::shared();
-    if (OVRINShellHooks::signedIn())
-        OVRINShellHooks::run(hooks.refreshToken, "token refresh");
+    if (OVRINUserManagerzqv::sharedManager().isLogin())
+        OVRINUserManagerzqv::refreshToken();
     step(QStringLiteral("token refresh"));
-    OVRINShellHooks::run(hooks.connectMarketSocket, "market socket");
+    OVRINQuotationSocketzqv::sharedInstance().connect();
     step(QStringLiteral("market socket"));
-    OVRINShellHooks::run(hooks.configQuotationManager, "quotation manager");
+    OVRINQuotationManagerzqv::sharedInstance().config();
     step(QStringLiteral("quotation manager"));
-    OVRINShellHooks::run(hooks.configTradeAccountManager, "trading-account manager");
+    ovrin_configTradeAccountManager();
     step(QStringLiteral("trading-account manager"));
     OVRINCommonNetService::startAppWithModelClass(OVRINModelClass{}, [](const OVRINResponseResultzqv& result) {
         platform::Log::debug(QStringLiteral("launch"), QStringLiteral("start report answered %1").arg(result.responseCode));
@@ -258,6 +268,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
     step(QStringLiteral("route table"));
 
     ovrin_registeNotifications();
+    OVRINAppHandlerzqv::followRiseFallColorChanges();
     step(QStringLiteral("notifications"));
 
     SocialPlatforms::Facebook facebook;
@@ -357,7 +368,5 @@ void ShellAppDelegate::applicationDidBecomeActive() {
 }
 
 void ShellAppDelegate::ovrin_onMTAccountManagerCurrentAccountChanged() {
-    auto& hooks = OVRINShellHooks::shared();
-    if (hooks.updateQuoteGroup && hooks.currentQuoteGroup)
-        hooks.updateQuoteGroup(hooks.currentQuoteGroup());
+    OVRINQuotationSocketzqv::sharedInstance().updateGroup(OVRINTradeAccountManagerzqv::shardManager().currentQuoteGroup());
 }

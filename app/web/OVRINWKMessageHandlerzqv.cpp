@@ -2,7 +2,7 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "ui/helpers/PhotoAlbum.h"
-#include "app/shell/OVRINShellHooks.h"
+#include "app/web/OVRINWebViewControllerzqv.h"
 #include "app/web/WebBridgeTrust.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
@@ -285,7 +285,7 @@ void OVRINWKMessageHandlerzqv::getGeneralHeader(const platform::ScriptMessage& m
 
 void OVRINWKMessageHandlerzqv::getGeneralUserAndDeviceInfo(const platform::ScriptMessage& message) {
     const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
-    const std::optional<OVRINCurrentTradeAccount> account = OVRINShellHooks::currentAccount();
+    const std::optional<OVRINWebViewControllerzqv::CurrentAccount> account = OVRINWebViewControllerzqv::currentAccount();
     const QJsonObject info{
         {QStringLiteral("token"), session.isLogin() ? session.token() : QStringLiteral("")},
         {QStringLiteral("header"), QJsonObject::fromVariantMap(OVRINGeneralConfigSettingzqv::ovrin_networkDeviceInfoConfig())},
@@ -392,8 +392,9 @@ void OVRINWKMessageHandlerzqv::saveImage(const platform::ScriptMessage& message)
 }
 
 void OVRINWKMessageHandlerzqv::ovrin_quickTranscation(const QString& symbolCode, int type) {
-    KitHooks::startQuickTranscation(symbolCode, type == 0 ? 0 : 1, QStringLiteral("0.01"), QString(), QString(),
-                                    type == 2, QStringLiteral("analyze"));
+    // type: 0 buy, 1 sell, 2 a pending order (on the sell side).
+    KitHooks::startQuickTranscation(symbolCode, type == 0 ? OrderSide::Buy : OrderSide::Sell, QStringLiteral("0.01"),
+                                    QString(), QString(), type == 2, QStringLiteral("analyze"));
 }
 
 void OVRINWKMessageHandlerzqv::pending(const platform::ScriptMessage& message) {

@@ -1,6 +1,5 @@
 #include "app/web/OVRINWebViewControllerzqv.h"
 
-#include "app/shell/OVRINShellHooks.h"
 #include "app/web/WebBridgeTrust.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
@@ -19,7 +18,19 @@
 #include "platform/web/WebView.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+PageLoad.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
+
+std::function<std::optional<OVRINWebViewControllerzqv::CurrentAccount>()>&
+OVRINWebViewControllerzqv::currentAccountSource() {
+    static std::function<std::optional<CurrentAccount>()> source = []() -> std::optional<CurrentAccount> {
+        const OVRINTradeAccountModelPtr current = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
+        if (!current)
+            return std::nullopt;
+        return CurrentAccount{current->accountId, current->accountType, current->underReview};
+    };
+    return source;
+}
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,10 +40,13 @@ namespace {
 
 constexpr int kWebProgressHeight = 4;
 
-// The text as a loadable address: a full URL with a scheme; an invalid URL otherwise.
+// The text as a web address the page may open: http or https with a host; an invalid URL
+// otherwise (file:, data:, the app's own schemes and the rest never load from a route).
 QUrl webPageAddress(const QString& text) {
     const QUrl url(text, QUrl::TolerantMode);
-    return url.isValid() && !url.scheme().isEmpty() ? url : QUrl();
+    const QString scheme = url.scheme().toLower();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return url.isValid() && web && !url.host().isEmpty() ? url : QUrl();
 }
 
 QString decodedParameter(const QVariantMap& parms, const QString& key) {
@@ -146,7 +160,7 @@ void OVRINWebViewControllerzqv::viewDidLoad() {
 
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kUserLoginStateChangeNotification, [this](const platform::Notification&) { ovrin_onLoginChanged(); });
-    OVRINShellHooks::observeAccountChanges(this, [this] { ovrin_onAccountChanged(); });
+    OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
 }
 
 void OVRINWebViewControllerzqv::viewDidLayoutSubviews() {
@@ -299,7 +313,7 @@ void OVRINWebViewControllerzqv::ovrin_onLoginChanged() {
 void OVRINWebViewControllerzqv::ovrin_onAccountChanged() {
     if (!m_webView)
         return;
-    const std::optional<OVRINCurrentTradeAccount> account = OVRINShellHooks::currentAccount();
+    const std::optional<CurrentAccount> account = currentAccount();
     const QJsonObject object{{QStringLiteral("accountId"), account ? account->accountId : QStringLiteral("")},
                              {QStringLiteral("accountType"), account ? account->accountType : QStringLiteral("")},
                              {QStringLiteral("underReview"), account && account->underReview}};

@@ -5,6 +5,7 @@
 #include "platform/ui/view/ProgressBar.h"
 #include "platform/web/WebView.h"
 #include "platform/web/WebViewDelegates.h"
+#include "trade/account/OVRINAccountManagerProtocol.h"
 #include "ui/base/OVRINBaseViewControllerzqv.h"
 
 #include <QColor>
@@ -12,6 +13,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The one screen that shows web content inside the app: the broker's H5 pages and any
 // other address a screen or the router hands it. A thin progress bar runs under the
@@ -28,10 +30,21 @@ class OVRINWebViewControllerzqv : public OVRINBaseViewControllerzqv,
                                   public QZRRouterInstanceCreateProtocol,
                                   public platform::WebNavigationDelegate,
                                   public platform::WebUIDelegate,
-                                  public OVRINWebScriptMessageReceiver {
+                                  public OVRINWebScriptMessageReceiver,
+                                  public OVRINAccountManagerProtocol {
     Q_OBJECT
 public:
     using Ptr = std::shared_ptr<OVRINWebViewControllerzqv>;
+
+    // The current trading account as the pages get it ("getGeneralUserAndDeviceInfo",
+    // "onAccountChanged"): the trading-account manager's; a test may answer instead.
+    struct CurrentAccount {
+        QString accountId;
+        QString accountType; // "LIVE" or "DEMO"
+        bool underReview = false;
+    };
+    static std::function<std::optional<CurrentAccount>()>& currentAccountSource();
+    static std::optional<CurrentAccount> currentAccount() { return currentAccountSource()(); }
 
     OVRINWebViewControllerzqv();
     ~OVRINWebViewControllerzqv() override;
@@ -66,6 +79,8 @@ public:
 
     void ovrin_onLoginChanged();
     void ovrin_onAccountChanged();
+    // The trading-account manager changed the current account: the page hears of it.
+    void ovrin_onMTAccountManagerCurrentAccountChanged() override { ovrin_onAccountChanged(); }
 
     // The bridge's receiver.
     void userContentControllerDidReceiveScriptMessage(const platform::ScriptMessage& message) override;

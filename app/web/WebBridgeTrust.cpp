@@ -33,9 +33,17 @@ std::optional<QUrl> trustedWebDomain() {
     return domain;
 }
 
+// The domain's path as a folder, ending in "/": a page is below it when its path starts
+// with it or is the folder itself without the last "/" ("/app" for "/app/"; never "/apple").
 QString domainPath(const QUrl& domain) {
     const QString path = domain.path(QUrl::FullyEncoded);
-    return path.isEmpty() ? QStringLiteral("/") : path;
+    if (path.isEmpty())
+        return QStringLiteral("/");
+    return path.endsWith(u'/') ? path : path + u'/';
+}
+
+bool isBelowDomainPath(const QString& pagePath, const QString& folder) {
+    return pagePath.startsWith(folder) || pagePath == folder.chopped(1);
 }
 
 // "scheme://host[:port]" as a document's origin reads in the page.
@@ -57,7 +65,7 @@ bool isAppWebPage(const QUrl& page) {
         return false;
     return page.scheme() == domain->scheme() && page.host() == domain->host() &&
            effectivePort(page) == effectivePort(*domain) &&
-           page.path(QUrl::FullyEncoded).startsWith(domainPath(*domain));
+           isBelowDomainPath(page.path(QUrl::FullyEncoded), domainPath(*domain));
 }
 
 QString scriptStringLiteral(const QString& text) {
@@ -75,7 +83,8 @@ QString guardedCallScript(const QString& function, const std::optional<QString>&
         return QString();
     return QStringLiteral("(function () {"
                           " var l = window.location;"
-                          " if (l.origin !== %1 || l.pathname.indexOf(%2) !== 0) return;"
+                          " var p = l.pathname, d = %2;"
+                          " if (l.origin !== %1 || (p.indexOf(d) !== 0 && p + '/' !== d)) return;"
                           " var f = window[%3];"
                           " if (typeof f === 'function') f(%4);"
                           " })();")

@@ -3,7 +3,8 @@
 // Which pages the script bridge answers, and how an answer reaches only such a page.
 //
 // A page is the app's own when its address is on the web domain of the built-in
-// settings: the same scheme, host and port, its path below the domain's path. The web
+// settings: the same scheme, host and port, its path below the domain's path (whole
+// segments: a domain "/app" holds "/app" and "/app/x", never "/apple"). The web
 // domain must be served over https; plain http counts only for a web domain on this
 // machine (the local back end). Any other page gets nothing from the bridge.
 //

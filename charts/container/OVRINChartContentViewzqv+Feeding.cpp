@@ -6,6 +6,7 @@
 #include "charts/container/OVRINKlineTypeViewzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/view/Label.h"
@@ -155,7 +156,7 @@ void OVRINChartContentViewzqv::ovrin_updateOpenCloseHighLow(const std::shared_pt
             platform::AttributedString(rows.join(QLatin1Char('\n')), platform::TextAttributes().withParagraph(paragraph)));
     } else if (m_style == ChartLayoutStyle::Landscape) {
         const QColor titleColor = theme.subTitleColor;
-        const QColor valueColor = colorWithHexString(QStringLiteral("2E345B"));
+        const QColor valueColor = OVRINThemeManagerzqv::sharedManager().charts.queryValue;
         platform::AttributedString line;
         const auto run = [&](const QString& title, const QString& value) {
             line.append(title, platform::TextAttributes().withColor(titleColor));
@@ -167,7 +168,7 @@ void OVRINChartContentViewzqv::ovrin_updateOpenCloseHighLow(const std::shared_pt
         run(QStringLiteral("Low "), bar->ggLow());
         // A change needs a previous close: without one there is nothing to compare with.
         if (!m_preClosePrice.isEmpty() && !DecimalNumber::fromString(m_preClosePrice).isZero()) {
-            const QString change = qj_decimalWithType(1, bar->ggClose(), m_preClosePrice);
+            const QString change = decimal::subtract(bar->ggClose(), m_preClosePrice);
             const bool risen = change.toDouble() > 0;
             line.append(QStringLiteral("(%1%2)").arg(risen ? QStringLiteral("+") : QString(), change),
                         platform::TextAttributes().withColor(risen ? theme.increasePriceColor : theme.decreasePriceColor));

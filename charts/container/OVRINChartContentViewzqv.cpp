@@ -124,14 +124,14 @@ void OVRINChartContentViewzqv::onInitViews() {
     m_minuteChart->setGeometry(m_style == ChartLayoutStyle::Portrait ? QRect(0, 30, width(), height() - 38)
                                                                     : QRect(0, 0, width(), height() - 20));
     setOvrin_background(m_minuteChart, theme.backgroundColor);
-    m_minuteChart->setGridColor(colorWithHexString(QStringLiteral("E5E5E5")));
-    m_minuteChart->setLineColor(colorWithHexString(QStringLiteral("006EFF")));
+    m_minuteChart->setGridColor(OVRINThemeManagerzqv::sharedManager().charts.containerGrid);
+    m_minuteChart->setLineColor(OVRINThemeManagerzqv::sharedManager().charts.containerLine);
     m_minuteChart->setLineFillColor(Qt::transparent);
     for (platform::chart::StringRenderer* label : {&m_minuteChart->queryPriceView()->xAxisLable(),
                                                   &m_minuteChart->queryPriceView()->yAxisLable(),
                                                   &m_minuteChart->queryPriceView()->yRationLable()}) {
         label->setColor(theme.titleColor);
-        label->setFillColor(colorWithHexString(QStringLiteral("ECECEC")));
+        label->setFillColor(OVRINThemeManagerzqv::sharedManager().charts.axisLabelFill);
     }
 
     ovrin_add(this, m_timeView);
@@ -233,7 +233,7 @@ void OVRINChartContentViewzqv::buildPortrait() {
     m_textLabelInVertical = OVRINLabelzqv::labelWithInset(QMarginsF(8, 8, 8, 8), QString(), theme.titleColor,
                                                           CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 10),
                                                           Qt::AlignLeft);
-    setOvrin_background(m_textLabelInVertical, colorWithHexString(QStringLiteral("E9E9E9")));
+    setOvrin_background(m_textLabelInVertical, OVRINThemeManagerzqv::sharedManager().charts.verticalLabel);
     m_textLabelInVertical->setNumberOfLines(0);
     setCorner(m_textLabelInVertical, 2);
     m_textLabelInVertical->hide();
@@ -300,7 +300,7 @@ void OVRINChartContentViewzqv::buildSide() {
         make.bottom().equalTo(this);
     });
     if (m_style == ChartLayoutStyle::Landscape) {
-        m_textLabel = OVRINLabelzqv::labelWithInset(QMarginsF(10, 0, 10, 0), QString(), colorWithHexString(QStringLiteral("2E354B")),
+        m_textLabel = OVRINLabelzqv::labelWithInset(QMarginsF(10, 0, 10, 0), QString(), OVRINThemeManagerzqv::sharedManager().charts.crosshairText,
                                                     CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), 11),
                                                     Qt::AlignLeft);
         setOvrin_background(m_textLabel, theme.backgroundColor);

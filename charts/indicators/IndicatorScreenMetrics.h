@@ -1,11 +1,7 @@
 #pragma once
 
-// Sizes and fixed colours of the indicator settings page and the landscape indicator
-// list.
-
-#include "foundation/util/UIColor+ILHexStringColor.h"
-
-#include <QColor>
+// Sizes of the indicator settings page and the landscape indicator list; their colours
+// are the theme's (charts group).
 
 namespace indicator_screen_metrics {
 
@@ -26,12 +22,8 @@ constexpr double kSliderHeight = 30;
 constexpr double kRangeLabelRise = 8;
 constexpr double kIndicatorNameInset = 5;
 constexpr double kBackImageShift = -5;
-inline QColor cardBackground() { return colorWithHexString(QStringLiteral("EEF1FA")); }
-inline QColor fieldBackground() { return colorWithHexString(QStringLiteral("DBDBDB")); }
-inline QColor rangeText() { return colorWithHexString(QStringLiteral("AFAFAF")); }
 
 // The landscape list.
 constexpr double kListSeparatorInset = 5;
-inline QColor listBackground() { return QColor(223, 223, 223); }
 
 } // namespace indicator_screen_metrics

@@ -10,8 +10,8 @@
 OVRINEIChartIndexCellzqv::OVRINEIChartIndexCellzqv(Style style, const QString& reuseIdentifier)
     : platform::TableViewCell(style, reuseIdentifier) {
     setSelectionStyle(SelectionStyle::None);
-    setOvrin_background(this, indicator_screen_metrics::listBackground());
-    setOvrin_background(contentView(), indicator_screen_metrics::listBackground());
+    setOvrin_background(this, OVRINThemeManagerzqv::sharedManager().charts.indicatorList);
+    setOvrin_background(contentView(), OVRINThemeManagerzqv::sharedManager().charts.indicatorList);
     platform::Label* label = nameLabel();
     ovrin_add(this, label);
     ovrin_makeLayouts(label, [this](platform::ConstraintMaker& make) { make.edges().equalTo(this).inset(0); });

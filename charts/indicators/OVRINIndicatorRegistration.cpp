@@ -1,18 +1,18 @@
 #include "charts/indicators/OVRINIndicatorRegistration.h"
 
-#include "charts/indicators/OVRINATRLayerzqv.h"
-#include "charts/indicators/OVRINBBILayerzqv.h"
-#include "charts/indicators/OVRINBOLLLayerzqv.h"
+#include "charts/layers/OVRINATRLayerzqv.h"
+#include "charts/layers/OVRINBBILayerzqv.h"
+#include "charts/layers/OVRINBOLLLayerzqv.h"
 #include "charts/indicators/OVRINChartIndexTableViewzqv.h"
-#include "charts/indicators/OVRINEMALayerzqv.h"
-#include "charts/indicators/OVRINKDJLayerzqv.h"
-#include "charts/indicators/OVRINMACDLayerzqv.h"
-#include "charts/indicators/OVRINMALayerzqv.h"
-#include "charts/indicators/OVRINMAVOLLayerzqv.h"
-#include "charts/indicators/OVRINMIKELayerzqv.h"
-#include "charts/indicators/OVRINRSILayerzqv.h"
+#include "charts/layers/OVRINEMALayerzqv.h"
+#include "charts/layers/OVRINKDJLayerzqv.h"
+#include "charts/layers/OVRINMACDLayerzqv.h"
+#include "charts/layers/OVRINMALayerzqv.h"
+#include "charts/layers/OVRINMAVOLLayerzqv.h"
+#include "charts/layers/OVRINMIKELayerzqv.h"
+#include "charts/layers/OVRINRSILayerzqv.h"
 #include "charts/indicators/OVRINQuotationIndicatorSettingViewControllerzqv.h"
-#include "charts/indicators/TDLayer.h"
+#include "charts/layers/TDLayer.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -36,6 +36,5 @@ void ovrin_registerIndicatorClasses() {
     registerIndexLayer<OVRINMAVOLLayerzqv>();
     registerIndexLayer<TDLayer>();
     platform::TypeRegistry::shared().add<KLineIndexListView, OVRINChartIndexTableViewzqv>(kKLineIndexListClassName);
-    OVRINRouterzqv::registerClass<OVRINQuotationIndicatorSettingViewControllerzqv>(
-        QStringLiteral("OVRINQuotationIndicatorSettingViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINQuotationIndicatorSettingViewControllerzqv>(kIndicatorSettingsPageClassName);
 }

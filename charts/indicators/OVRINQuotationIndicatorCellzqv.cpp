@@ -29,5 +29,5 @@ void OVRINQuotationIndicatorCellzqv::setText(const QString& text) {
 
 void OVRINQuotationIndicatorCellzqv::setSelectFlag(bool selected) {
     m_selectFlag = selected;
-    setOvrin_background(contentView(), selected ? indicator_screen_metrics::cardBackground() : QColor(Qt::white));
+    setOvrin_background(contentView(), selected ? OVRINThemeManagerzqv::sharedManager().charts.indicatorCard : QColor(Qt::white));
 }

@@ -33,8 +33,8 @@ bool isAcceptableSettingEntry(const QString& text) { return isValidString(text, 
 void OVRINQuotationIndicatorSettingCellzqv::ovrin_onInitViews() {
     using namespace indicator_screen_metrics;
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
-    setOvrin_background(this, cardBackground());
-    setOvrin_background(contentView(), cardBackground());
+    setOvrin_background(this, OVRINThemeManagerzqv::sharedManager().charts.indicatorCard);
+    setOvrin_background(contentView(), OVRINThemeManagerzqv::sharedManager().charts.indicatorCard);
 
     m_card = new platform::View;
     setOvrin_background(m_card, Qt::white);
@@ -57,7 +57,7 @@ void OVRINQuotationIndicatorSettingCellzqv::ovrin_onInitViews() {
 
     m_textfield = new platform::TextField;
     m_textfield->setTextAlignment(Qt::AlignCenter);
-    setOvrin_background(m_textfield, fieldBackground());
+    setOvrin_background(m_textfield, OVRINThemeManagerzqv::sharedManager().charts.indicatorField);
     setCorner(m_textfield, kFieldRadius);
     m_textfield->setTextColor(theme.titleColor);
     m_textfield->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
@@ -87,7 +87,7 @@ void OVRINQuotationIndicatorSettingCellzqv::ovrin_onInitViews() {
     m_minL = new platform::Label;
     m_minL->setFont(platform::Fonts::system(12, platform::FontWeight::Medium));
     m_minL->setTextAlignment(Qt::AlignLeft);
-    m_minL->setTextColor(rangeText());
+    m_minL->setTextColor(OVRINThemeManagerzqv::sharedManager().charts.indicatorRangeText);
     ovrin_add(m_card, m_minL);
     ovrin_makeLayouts(m_minL, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_card).offset(kInset);

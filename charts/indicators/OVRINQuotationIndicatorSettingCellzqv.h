@@ -5,7 +5,7 @@
 // or the slider writes the parameter's editing copy (tmpValue) at once; the page commits
 // the copies when it is left.
 
-#include "charts/indicators/OVRINKLineIndicatorszqv.h"
+#include "charts/engine/OVRINKLineIndicatorszqv.h"
 #include "platform/ui/view/TextField.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 

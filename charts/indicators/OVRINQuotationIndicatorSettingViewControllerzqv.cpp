@@ -1,7 +1,7 @@
 #include "charts/indicators/OVRINQuotationIndicatorSettingViewControllerzqv.h"
 
 #include "charts/indicators/IndicatorScreenMetrics.h"
-#include "charts/indicators/OVRINKLineSettingManagerzqv.h"
+#include "charts/engine/OVRINKLineSettingManagerzqv.h"
 #include "charts/indicators/OVRINQuotationIndicatorCellzqv.h"
 #include "charts/indicators/OVRINQuotationIndicatorSettingCellzqv.h"
 #include "config/OVRINBundleExzqv.h"
@@ -66,7 +66,7 @@ void OVRINQuotationIndicatorSettingViewControllerzqv::ovrin_setupViews() {
     });
 
     m_rightTable = new platform::TableView(platform::TableView::Style::Plain);
-    setOvrin_background(m_rightTable, cardBackground());
+    setOvrin_background(m_rightTable, OVRINThemeManagerzqv::sharedManager().charts.indicatorCard);
     m_rightTable->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     m_rightTable->setRowHeight(kSettingCardRow);
     m_rightTable->setBounces(false);

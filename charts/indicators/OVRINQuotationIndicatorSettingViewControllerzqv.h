@@ -7,7 +7,8 @@
 // the selected indicator's defaults at once. Opened by the symbol pages (pushed, or
 // presented in a navigation controller of its own from the landscape chart).
 
-#include "charts/indicators/OVRINKLineIndicatorszqv.h"
+#include "charts/container/IndicatorSettingsPage.h"
+#include "charts/engine/OVRINKLineIndicatorszqv.h"
 #include "platform/ui/list/TableViewDataSource.h"
 #include "platform/ui/list/TableViewDelegate.h"
 #include "ui/base/OVRINBaseViewControllerzqv.h"
@@ -22,12 +23,13 @@ class TableView;
 
 class OVRINQuotationIndicatorSettingViewControllerzqv : public OVRINBaseViewControllerzqv,
                                                         public platform::TableViewDataSource,
-                                                        public platform::TableViewDelegate {
+                                                        public platform::TableViewDelegate,
+                                                        public IndicatorSettingsPage {
     Q_OBJECT
 public:
     using SaveBlock = std::function<void()>;
 
-    void setSaveBlock(SaveBlock block) { m_saveBlock = std::move(block); }
+    void setSaveBlock(SaveBlock block) override { m_saveBlock = std::move(block); }
 
     platform::TableView* leftTable() const { return m_leftTable; }
     platform::TableView* rightTable() const { return m_rightTable; }

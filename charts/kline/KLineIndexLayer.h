@@ -75,10 +75,6 @@ private:
     platform::TextAttributes m_titleAttributes = platform::TextAttributes().withColor(Qt::black);
 };
 
-// Posted by the indicator settings store after it saved; every K-line chart rebuilds both
-// slots on it, so their layers read the new parameters.
-inline const QString kLineSettingChangedNotification = QStringLiteral("kLineSettingChangedNotification");
-
 // The class name the chart makes a slot's layer from: "OVRIN" + name + "Layer" + "zqv".
 inline QString kLineIndexLayerClassName(const QString& name) {
     return QStringLiteral("OVRIN%1%2").arg(name + QStringLiteral("Layer"), QStringLiteral("zqv"));

@@ -155,7 +155,7 @@ void OVRINKLineChartzqv::longPressViewOnGesturer() {
 void OVRINKLineChartzqv::scheduleHide() {
     const quint64 generation = ++m_hideGeneration;
     KitDelay::after(
-        kline_metrics::kCrosshairStayMs,
+        kline_metrics::kCrosshairStay,
         [this, generation] {
             if (generation == m_hideGeneration)
                 ovrin_hiddenQueryLayer();

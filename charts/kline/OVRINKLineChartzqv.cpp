@@ -1,8 +1,10 @@
 #include "charts/kline/OVRINKLineChartzqv.h"
 
 #include "charts/container/OVRINCrissCrossQueryViewzqv.h"
+#include "charts/engine/OVRINKLineSettingManagerzqv.h"
 #include "charts/scale/NSArray+GGGraphics.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/NSString+TextSize.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
@@ -178,7 +180,7 @@ void OVRINKLineChartzqv::baseConfigKLineLayer() {
     for (platform::chart::StringRenderer* label : {&m_queryPriceView->xAxisLable(), &m_queryPriceView->yAxisLable(),
                                                   &m_queryPriceView->yRationLable()}) {
         label->setColor(theme.titleColor);
-        label->setFillColor(colorWithHexString(QStringLiteral("ECECEC")));
+        label->setFillColor(OVRINThemeManagerzqv::sharedManager().charts.axisLabelFill);
         label->setEdgeInsets(kPriceBoxInsets);
     }
     setOvrin_background(this, theme.backgroundColor);
@@ -421,7 +423,7 @@ void OVRINKLineChartzqv::placeHighLowMark(platform::chart::StringRenderer& mark,
     const double x = shape.high.x() - scrollView()->contentOffset().x();
     const double y = (high ? shape.high.y() : shape.low.y()) + m_redLineLayer->frame().top();
     const OVRINKLineDatazqv& bar = *m_bars[index];
-    const QString price = qj_decimalWithType(0, QStringLiteral("0"), high ? bar.ggHigh() : bar.ggLow(), m_decimals);
+    const QString price = decimal::add(QStringLiteral("0"), high ? bar.ggHigh() : bar.ggLow(), m_decimals);
     if (scrollView()->width() - x >= kline_metrics::kHighLowMarkRoom) {
         mark.setString(QStringLiteral("←%1").arg(price));
         mark.setPoint(QPointF(x, y));

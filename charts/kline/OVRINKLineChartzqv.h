@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <chrono>
 
 class OVRINCrissCrossQueryViewzqv;
 namespace platform {
@@ -44,7 +45,7 @@ constexpr double kPriceColumn = 50;     // the price axis column on the right
 constexpr double kTitleLine = 15;       // the main title line; also the gap above the sub area
 constexpr double kHighLowMarkRoom = 50; // room a high or low mark needs on its right
 constexpr double kPullToLoad = 40;      // pulled further than this past the left edge arms a load
-constexpr int kCrosshairStayMs = 2000;  // the crosshair stays this long after the finger lifts
+constexpr std::chrono::milliseconds kCrosshairStay{2000};  // the crosshair stays this long after the finger lifts
 constexpr double kCandlePen = 1;        // the line width candles are drawn with
 } // namespace kline_metrics
 

@@ -56,7 +56,7 @@ void OVRINMinuteChartzqv::longPressViewOnGesturer() {
 void OVRINMinuteChartzqv::scheduleHide() {
     const quint64 generation = ++m_hideGeneration;
     KitDelay::after(
-        minute_metrics::kCrosshairStayMs,
+        minute_metrics::kCrosshairStay,
         [this, generation] {
             if (generation == m_hideGeneration)
                 ovrin_hiddenQueryLayer();

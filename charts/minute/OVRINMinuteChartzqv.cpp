@@ -30,14 +30,14 @@ QColor minuteLightGray() { return QColor::fromRgbF(2.0 / 3, 2.0 / 3, 2.0 / 3); }
 
 OVRINMinuteChartzqv::OVRINMinuteChartzqv(QWidget* parent) : OVRINBaseChartzqv(parent) {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
-    m_lineColor = colorWithHexString(QStringLiteral("#C5D3EA"));
-    m_avgColor = colorWithHexString(QStringLiteral("#CC9C65"));
-    m_gridColor = colorWithHexString(QStringLiteral("#E1E1E1"));
-    m_axisStringColor = colorWithHexString(QStringLiteral("#AEB1B6"));
+    m_lineColor = theme.charts.minuteLine;
+    m_avgColor = theme.charts.minuteAverage;
+    m_gridColor = theme.charts.minuteGrid;
+    m_axisStringColor = theme.charts.minuteAxisText;
     m_posColor = theme.increasePriceColor;
     m_negColor = theme.decreasePriceColor;
     m_axisFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 10);
-    m_gradientFill = colorWithHexString(QStringLiteral("#BECEFF"));
+    m_gradientFill = theme.charts.minuteGradient;
     m_gradientFill.setAlphaF(0.3);
     m_lineScaler.setXRatio(0);
     m_averageScaler.setXRatio(0);

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <chrono>
 
 class OVRINCrissCrossQueryViewzqv;
 class OVRINDashLineViewzqv;
@@ -44,7 +45,7 @@ constexpr double kDotRadius = 2;           // the crosshair's dots
 constexpr double kLiveDotMax = 8;
 constexpr double kLiveDotMin = 2;
 constexpr int kLiveDotFrames = 3;          // the live dot moves every third display frame
-constexpr int kCrosshairStayMs = 2000;
+constexpr std::chrono::milliseconds kCrosshairStay{2000};
 } // namespace minute_metrics
 
 class OVRINMinuteChartzqv : public OVRINBaseChartzqv {

@@ -1,5 +1,7 @@
 #include "charts/model/OVRINKLineDatazqv.h"
 
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSDate+Helper.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
@@ -42,18 +44,18 @@ bool OVRINKLineDatazqv::modelCustomTransformFromDictionary(const QJsonObject&) c
 void OVRINKLineDatazqv::calcutePriceChange() {
     if (closePrice.isNull() || openPrice.isNull())
         return;
-    const QString change = qj_decimalWithType(1, closePrice, openPrice);
+    const QString change = decimal::subtract(closePrice, openPrice);
     price_changeStr = qj_decimalNumberString(change);
-    const QString ratio = qj_decimalWithType(3, change, openPrice, 4);
-    const QString percent = qj_decimalWithType(2, ratio, QStringLiteral("100"), 4);
+    const QString ratio = decimal::divide(change, openPrice, 4);
+    const QString percent = decimal::multiply(ratio, QStringLiteral("100"), 4);
     price_change_rateStr = QStringLiteral("%1%").arg(qj_decimalNumberString(percent));
 }
 
 QColor OVRINKLineDatazqv::colorForPrice(double price, double basePrice) {
     if (price > basePrice)
-        return colorWithHexString(QStringLiteral("#DD294D"));
+        return OVRINThemeManagerzqv::sharedManager().charts.klineRise;
     if (price < basePrice)
-        return colorWithHexString(QStringLiteral("#21BC41"));
+        return OVRINThemeManagerzqv::sharedManager().charts.klineFall;
     return barQueryLightGray();
 }
 
@@ -78,7 +80,7 @@ QHash<QString, QColor> OVRINKLineDatazqv::queryKeyForColor() const {
     if (!m_keyColors) {
         QHash<QString, QColor> colors;
         for (const Row& row : valueForKeyArray())
-            colors.insert(row.first, colorWithHexString(QStringLiteral("#B6C5D3")));
+            colors.insert(row.first, OVRINThemeManagerzqv::sharedManager().charts.queryKey);
         m_keyColors = colors;
     }
     return *m_keyColors;
@@ -89,7 +91,7 @@ QHash<QString, QColor> OVRINKLineDatazqv::queryValueForColor() const {
         const QList<Row> rows = valueForKeyArray();
         const float close = closePrice.toFloat();
         QHash<QString, QColor> colors;
-        colors.insert(rows[0].second, colorWithHexString(QStringLiteral("#959595")));
+        colors.insert(rows[0].second, OVRINThemeManagerzqv::sharedManager().charts.queryTime);
         colors.insert(rows[1].second, colorForPrice(openPrice.toFloat(), close));
         colors.insert(rows[3].second, colorForPrice(highestPrice.toFloat(), close));
         colors.insert(rows[4].second, colorForPrice(lowestPrice.toFloat(), close));

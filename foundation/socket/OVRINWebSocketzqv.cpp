@@ -124,7 +124,7 @@ void OVRINWebSocketzqv::reportRefusedCredentials(const std::optional<platform::S
     const QString token = sent.mid(kBearerPrefix.size());
     platform::Log::info(kCategory, QStringLiteral("%1 refused the session: %2").arg(where(m_socketUrl), error));
     // After this attempt's callbacks: signing out makes owners reconnect.
-    platform::MainQueue::after(0, [token] { OVRINNetworkHooks::reportSessionRejected(token); }, &m_context);
+    platform::MainQueue::after(std::chrono::milliseconds::zero(), [token] { OVRINNetworkHooks::reportSessionRejected(token); }, &m_context);
 }
 
 void OVRINWebSocketzqv::addNotification() {
@@ -180,7 +180,8 @@ void OVRINWebSocketzqv::scheduleReconnect() {
         m_scheduler(delaySeconds, std::move(attempt));
     } else {
         const double delay = delaySeconds * m_baseDelayMs;
-        platform::MainQueue::after(int(qMin<double>(delay, std::numeric_limits<int>::max())), std::move(attempt),
+        const auto wait = std::chrono::milliseconds(qint64(qMin<double>(delay, std::numeric_limits<int>::max())));
+        platform::MainQueue::after(wait, std::move(attempt),
                                    &m_context);
     }
     if (m_reConnectTime == 0)

@@ -3,13 +3,13 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "live/manager/LiveColours.h"
 #include "market/manager/OVRINQuotationNetService.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "foundation/util/OrderSide.h"
 #include "ui/base/KitHooks.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
@@ -80,9 +80,9 @@ void OVRINLivingQuotationCollectionViewCellzqv::ovrin_onInitViews() {
     m_askView = quotePriceView(theme.increasePriceColor, QStringLiteral("Market_Ask"));
     m_container->addSubview(m_askView);
     m_spreadL = new OVRINLabelzqv;
-    m_spreadL->setBackgroundColor(live_colours::spreadBackground());
+    m_spreadL->setBackgroundColor(theme.live.spreadBackground);
     m_spreadL->setU_edgeInset(QMarginsF(2, 0, 2, 0));
-    m_spreadL->setTextColor(live_colours::spreadText());
+    m_spreadL->setTextColor(theme.live.spreadText);
     m_spreadL->setFont(platform::Fonts::system(11));
     m_spreadL->setTextAlignment(Qt::AlignCenter);
     m_spreadL->setAdjustsFontSizeToFitWidth(true);
@@ -90,7 +90,7 @@ void OVRINLivingQuotationCollectionViewCellzqv::ovrin_onInitViews() {
     m_separator = new platform::View;
     m_separator->setBackgroundColor(theme.separatorColor);
     m_container->addSubview(m_separator);
-    m_pendingB = actionButton(QStringLiteral("Trade_Pending"), live_colours::pendingButton(), LivingQuoteAction::Pending);
+    m_pendingB = actionButton(QStringLiteral("Trade_Pending"), theme.live.pendingButton, LivingQuoteAction::Pending);
     m_buyB = actionButton(QStringLiteral("Deal_Buy"), theme.increasePriceColor, LivingQuoteAction::Buy);
     m_sellB = actionButton(QStringLiteral("Deal_Sell"), theme.decreasePriceColor, LivingQuoteAction::Sell);
 }
@@ -171,7 +171,7 @@ void OVRINLivingQuotationCollectionViewCellzqv::ovrin_socket_onReceivedLatestQuo
 }
 
 void OVRINLivingQuotationCollectionViewCellzqv::startOrder(const QString& symbolCode, LivingQuoteAction action) {
-    const int side = action == LivingQuoteAction::Sell ? 1 : 0;
+    const OrderSide side = action == LivingQuoteAction::Sell ? OrderSide::Sell : OrderSide::Buy;
     KitHooks::startQuickTranscation(symbolCode, side, QStringLiteral("0.01"), QString(), QString(),
                                     action == LivingQuoteAction::Pending, kLiveOrderVersion);
 }

@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "live/list/OVRINLivingListCellzqv.h"
-#include "live/manager/LiveColours.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
@@ -21,7 +20,7 @@ constexpr int kCardTagInset = 5, kCardTagRadius = 2, kCardImageRadius = 6, kCard
 constexpr double kCardCoverHeight = 82.5;
 constexpr int kCardInset = 12, kCardTitleHeight = 18, kCardTimeHeight = 15, kCardTimeBottom = 8, kCardTitleAboveTime = 4;
 constexpr int kCardSubscribeWidth = 75, kCardSubscribeHeight = 24, kCardSubscribeRadius = 12;
-constexpr int kCardGradientDelayMs = 100;
+constexpr std::chrono::milliseconds kCardGradientDelay{100};
 
 } // namespace
 
@@ -56,7 +55,7 @@ void OVRINHomeLivingCollectionCellzqv::ovrin_onInitViews() {
     m_blackCover = new platform::View;
     m_imageView->addSubview(m_blackCover);
     platform::MainQueue::after(
-        kCardGradientDelayMs, platform::guarded(this, [this] {
+        kCardGradientDelay, platform::guarded(this, [this] {
             addGradientLayerWithFrame(m_blackCover, QRectF(m_blackCover->rect()), 1, Qt::transparent,
                                       QColor(0, 0, 0, int(0.5 * 255)));
         }),
@@ -72,7 +71,7 @@ void OVRINHomeLivingCollectionCellzqv::ovrin_onInitViews() {
     m_timeL->setTextColor(Qt::white);
     m_imageView->addSubview(m_timeL);
     m_subscribeB = new platform::Button(NSLocalizedString(QStringLiteral("Home_Market_Analysize_Subscribe")));
-    m_subscribeB->setTitleColor(live_colours::tagBroadcast());
+    m_subscribeB->setTitleColor(theme.live.tagBroadcast);
     m_subscribeB->setFont(platform::Fonts::system(11, platform::FontWeight::Medium));
     m_subscribeB->setBackgroundColor(Qt::white, platform::ControlState::Normal);
     m_subscribeB->setCornerRadius(kCardSubscribeRadius);

@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIImage+PureColor.h"
-#include "live/manager/LiveColours.h"
 #include "live/manager/OVRINLivingManagerzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Button.h"
@@ -54,9 +53,9 @@ void OVRINLivingListCellzqv::ovrin_onInitViews() {
     content->addSubview(m_coverImageView);
     m_tagB = new platform::Button;
     m_tagB->setFont(platform::Fonts::system(kRowTagFont, platform::FontWeight::Medium));
-    m_tagB->setTitleColor(live_colours::rowTagText());
-    m_tagB->setBackgroundColor(live_colours::rowTagBackground(), platform::ControlState::Normal);
-    m_tagB->setBorder(0.5, live_colours::rowTagText());
+    m_tagB->setTitleColor(theme.live.rowTagText);
+    m_tagB->setBackgroundColor(theme.live.rowTagBackground, platform::ControlState::Normal);
+    m_tagB->setBorder(0.5, theme.live.rowTagText);
     m_tagB->setCornerRadius(1);
     m_tagB->setClipsToBounds(true);
     m_tagB->setUserInteractionEnabled(false);
@@ -159,7 +158,7 @@ void OVRINLivingListCellzqv::ovrin_broadcastStyle() {
     m_subscribeB->setTitle(spaced(NSLocalizedString(QStringLiteral("Home_Market_Analysize_Subscribed"))),
                            platform::ControlState::Selected);
     m_subscribeB->setTitleColor(theme.subTitleColor, platform::ControlState::Selected);
-    m_subscribeB->setBackgroundImage(qj_imageWithPureColor(live_colours::subscribedBackground()),
+    m_subscribeB->setBackgroundImage(qj_imageWithPureColor(theme.live.subscribedBackground),
                                      platform::ControlState::Selected);
     m_timeL->setHidden(false);
 }

@@ -1,11 +1,12 @@
 #include "live/list/OVRINLivingPagerViewControllerzqv.h"
 
+#include "app/cache/OVRINCacheManager.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/list/OVRINLivingListViewControllerzqv.h"
-#include "live/service/OVRINLivingCaches.h"
+#include "live/service/LiveCaches.h"
 #include "live/service/OVRINLivingNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
@@ -76,9 +77,9 @@ void OVRINLivingPagerViewControllerzqv::setupHeader() {
 
 void OVRINLivingPagerViewControllerzqv::viewDidLoad() {
     OVRINNestPagerListRefreshViewControllerzqv::viewDidLoad();
-    m_livingList = living_caches::discoverLives();
-    m_broadcasts = living_caches::discoverPreviews();
-    m_playbacks = living_caches::discoverPlaybacks();
+    m_livingList = OVRINCacheManager::sharedManager().get(kDiscoverLivesCache);
+    m_broadcasts = OVRINCacheManager::sharedManager().get(kDiscoverPreviewsCache);
+    m_playbacks = OVRINCacheManager::sharedManager().get(kDiscoverPlaybacksCache);
     ovrin_setupViews();
     handleViews();
     ovrin_request(true);
@@ -156,7 +157,7 @@ void OVRINLivingPagerViewControllerzqv::ovrin_requestLivingList(OVRINDispatchGro
             if (self && result.isSuccess()) {
                 const auto* list = result.responseDataAs<QList<OVRINLivingListModelzqv>>();
                 self->m_livingList = list ? *list : QList<OVRINLivingListModelzqv>();
-                living_caches::setDiscoverLives(self->m_livingList);
+                OVRINCacheManager::sharedManager().set(kDiscoverLivesCache, self->m_livingList);
             } else if (!result.isSuccess()) {
                 *failed = true;
             }
@@ -172,7 +173,7 @@ void OVRINLivingPagerViewControllerzqv::ovrin_requestBroadcastList(OVRINDispatch
             if (self && result.isSuccess()) {
                 const auto* list = result.responseDataAs<QList<OVRINLivingBroadcastModelPtr>>();
                 self->m_broadcasts = list ? *list : QList<OVRINLivingBroadcastModelPtr>();
-                living_caches::setDiscoverPreviews(self->m_broadcasts);
+                OVRINCacheManager::sharedManager().set(kDiscoverPreviewsCache, self->m_broadcasts);
             } else if (!result.isSuccess()) {
                 *failed = true;
             }
@@ -190,7 +191,7 @@ void OVRINLivingPagerViewControllerzqv::ovrin_requestPlaybackListWithGroup(OVRIN
                 const auto* list = result.responseDataAs<QList<OVRINLivingPlaybackModelPtr>>();
                 self->m_playbacks = list ? *list : QList<OVRINLivingPlaybackModelPtr>();
                 self->m_playbacksHaveNext = result.haveNext;
-                living_caches::setDiscoverPlaybacks(self->m_playbacks);
+                OVRINCacheManager::sharedManager().set(kDiscoverPlaybacksCache, self->m_playbacks);
             } else if (!result.isSuccess()) {
                 *failed = true;
             }

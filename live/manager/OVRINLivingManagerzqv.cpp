@@ -3,7 +3,6 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "live/manager/LiveColours.h"
 #include "live/service/OVRINLivingNetServicezqv.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/image/Images.h"
@@ -79,13 +78,14 @@ std::optional<OVRINZegoLiveGiftModel> OVRINLivingManagerzqv::getGiftWithType(con
 }
 
 std::optional<QColor> OVRINLivingManagerzqv::ovrin_livingTagBackgourdColorForType(LivingTagType type) {
+    const LiveColours& colours = OVRINThemeManagerzqv::sharedManager().live;
     switch (type) {
     case LivingTagType::LiveNow:
-        return live_colours::tagLiveNow();
+        return colours.tagLiveNow;
     case LivingTagType::Broadcast:
-        return live_colours::tagBroadcast();
+        return colours.tagBroadcast;
     case LivingTagType::Playback:
-        return live_colours::tagPlayback();
+        return colours.tagPlayback;
     }
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-// Sizes of the real-time room's views, in points.
+// Sizes of the real-time room's views, in points, and their animations' durations.
+
+#include <chrono>
 
 namespace live_room_m {
 
@@ -13,7 +15,7 @@ constexpr int kNameGap = 4, kNameTop = 1, kNameHeight = 18, kNameMaxWidth = 80;
 constexpr int kLikeIcon = 12, kLikeTop = 3, kLikeGap = 2, kLikeMaxWidth = 66;
 constexpr int kFollowHeight = 26, kFollowRadius = 13, kFollowExtraWidth = 22, kFollowGap = 6, kFollowRight = 5;
 constexpr int kShare = 28, kShareRight = 15, kPeopleGap = 8, kPeopleIcon = 16, kPeopleIconGap = 1;
-constexpr int kFollowAnimationMs = 300;
+constexpr std::chrono::milliseconds kFollowAnimation{300};
 
 // Tool bar.
 constexpr int kToolBarHeight = 38, kToolFieldRadius = 19, kToolInset = 15, kToolFieldGap = 12;
@@ -30,12 +32,12 @@ constexpr int kMarketButtonLow = 30, kMarketButtonHigh = 120;
 constexpr int kChatLeft = 15, kChatRightGap = 8, kChatBottomGap = 8, kChatHeight = 272;
 constexpr int kGiftLeft = 15, kGiftBottomGap = 10;
 constexpr int kVoiceRight = 15, kVoiceTopGap = 16;
-constexpr int kVoiceAnimationMs = 250;
+constexpr std::chrono::milliseconds kVoiceAnimation{250};
 
 // Likes and gestures.
-constexpr int kLikeStreakMs = 500;
-constexpr int kSwipeAnimationMs = 500;
-constexpr int kLoginAlertDelayMs = 250;
+constexpr std::chrono::milliseconds kLikeStreak{500};
+constexpr std::chrono::milliseconds kSwipeAnimation{500};
+constexpr std::chrono::milliseconds kLoginAlertDelay{250};
 
 // Like emitter.
 constexpr double kEmitterWidth = 30;
@@ -44,7 +46,7 @@ constexpr int kEmitterSpread = 50;
 // Double-tap tip.
 constexpr int kTipImage = 118, kTipImageAboveCentre = 20, kTipTextTop = 35, kTipSideInset = 15;
 constexpr int kTipButtonTop = 18, kTipButtonHeight = 34, kTipButtonExtraWidth = 56, kTipButtonRadius = 17;
-constexpr int kTipFadeMs = 250;
+constexpr std::chrono::milliseconds kTipFade{250};
 
 // End cover.
 constexpr int kCoverClose = 24, kCoverCloseLeft = 22, kCoverCloseTop = 34;
@@ -65,6 +67,7 @@ constexpr int kGuestsButtonTop = 24, kGuestsButtonBottom = 40, kGuestsCornerRadi
 
 // Position sheet.
 constexpr double kPositionSheetHeightShare = 0.6;
-constexpr int kPositionSheetCornerRadius = 15, kPositionSheetCornerDelayMs = 250;
+constexpr int kPositionSheetCornerRadius = 15;
+constexpr std::chrono::milliseconds kPositionSheetCornerDelay{250};
 
 } // namespace live_room_m

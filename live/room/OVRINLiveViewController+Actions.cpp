@@ -39,7 +39,7 @@ void OVRINLiveViewController::sendMessage(const QString& text) {
         if (m_inputBarView)
             m_inputBarView->input()->resignFirstResponder();
         platform::TextInput::endEditing(view());
-        platform::MainQueue::after(kLoginAlertDelayMs, platform::guarded(this, [this] { showLoginAlert(); }), this);
+        platform::MainQueue::after(kLoginAlertDelay, platform::guarded(this, [this] { showLoginAlert(); }), this);
         return;
     }
     showHUDLoading(view());

@@ -56,7 +56,7 @@ void OVRINLiveViewController::showVoiceView() {
     placeMarketButton(kMarketButtonHigh);
     const QRect to = m_marketButton->geometry();
     m_marketButton->setGeometry(from);
-    platform::Animator::with(kVoiceAnimationMs)
+    platform::Animator::with(int(kVoiceAnimation.count()))
         .frame(m_marketButton, to)
         .completion(platform::guarded(this, [this](bool) {
             OVRINZegoLiveVoiceView* card = voiceView();
@@ -77,7 +77,7 @@ void OVRINLiveViewController::hideVoiceView() {
     placeMarketButton(kMarketButtonLow);
     const QRect to = m_marketButton->geometry();
     m_marketButton->setGeometry(from);
-    platform::Animator::with(kVoiceAnimationMs)
+    platform::Animator::with(int(kVoiceAnimation.count()))
         .frame(m_marketButton, to)
         .curve(QEasingCurve::Linear)
         .completion(platform::guarded(this, [this](bool) {

@@ -63,7 +63,7 @@ void OVRINLiveViewController::restartLikeTimer() {
     }
     m_likeTimer = new QTimer(this);
     m_likeTimer->setSingleShot(true);
-    m_likeTimer->setInterval(kLikeStreakMs);
+    m_likeTimer->setInterval(kLikeStreak);
     connect(m_likeTimer, &QTimer::timeout, this, [this] {
         m_likeSingleTapGesture->setEnabled(false);
         m_likeDoubleTapGesture->setEnabled(true);
@@ -80,7 +80,7 @@ void OVRINLiveViewController::swipeAction(platform::SwipeGestureRecognizer& swip
     QRect target = m_contentView->geometry();
     const bool left = swipe.recognizedDirection() == platform::SwipeGestureRecognizer::Left;
     target.moveLeft(left ? -shorter : 0);
-    platform::Animator::with(kSwipeAnimationMs).frame(m_contentView, target).alpha(m_contentView, left ? 0 : 1).start();
+    platform::Animator::with(int(kSwipeAnimation.count())).frame(m_contentView, target).alpha(m_contentView, left ? 0 : 1).start();
 }
 
 bool OVRINLiveViewController::gestureShouldReceiveTouch(platform::GestureRecognizer& gesture, QWidget*) {

@@ -227,7 +227,7 @@ void OVRINLiveViewController::setupLiveManager() {
 
 void OVRINLiveViewController::handleLiveStatus() {
     platform::MainQueue::after(
-        kStatusDelayMs, platform::guarded(this, [this] {
+        kStatusDelay, platform::guarded(this, [this] {
             hideLiveBlurView();
             if (!m_detailModel)
                 return;
@@ -293,7 +293,7 @@ void OVRINLiveViewController::setIsHoster(bool hoster) {
 void OVRINLiveViewController::setupTimer() {
     destoryTimer();
     m_timer = new QTimer(this);
-    m_timer->setInterval(1000);
+    m_timer->setInterval(kTimerInterval);
     connect(m_timer, &QTimer::timeout, this, [this] { timerTick(); });
     m_timer->start();
     // The first tick comes at once.

@@ -26,6 +26,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -55,7 +56,8 @@ public:
     static constexpr qint64 kTipTick = 30;
     static constexpr qint64 kWatchMissionTick = 60;
     // The status is looked at again one second after each trigger.
-    static constexpr int kStatusDelayMs = 1000;
+    static constexpr std::chrono::milliseconds kStatusDelay{1000};
+    static constexpr std::chrono::milliseconds kTimerInterval{1000};
     // Remembered once the double-tap tip was shown on this installation.
     static inline const QString kLiveDoubleClickLikeKey = QStringLiteral("kLiveDoubleClickLikeKey");
 

@@ -15,7 +15,7 @@ using namespace live_room_m;
 
 namespace {
 
-constexpr int kEmitterFrameMs = 16;
+constexpr std::chrono::milliseconds kEmitterFrame{16};
 constexpr int kHeartImages = 5;
 constexpr qint64 kZanCountLimit = std::numeric_limits<qint32>::max();
 
@@ -93,7 +93,7 @@ private:
 
 OVRINPDEmitterViewzqv::OVRINPDEmitterViewzqv(QWidget* parent) : platform::View(parent), m_emitterWidth(kEmitterWidth) {
     m_random = [] { return QRandomGenerator::global()->generate(); };
-    m_frameTimer.setInterval(kEmitterFrameMs);
+    m_frameTimer.setInterval(kEmitterFrame);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] { tick(); });
 }
 

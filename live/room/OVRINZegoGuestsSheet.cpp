@@ -5,7 +5,6 @@
 #include "foundation/util/UIImage+PureColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/engine/OVRINZegoLiveManager.h"
-#include "live/manager/LiveColours.h"
 #include "live/room/LiveRoomMetrics.h"
 #include "live/service/OVRINLivingNetServicezqv.h"
 #include "platform/core/Guarded.h"
@@ -28,7 +27,7 @@ using namespace live_room_m;
 namespace {
 
 const QString kGuestsPlaceholder = QStringLiteral("qzr_avatar_default");
-constexpr int kGuestsGifLoopMs = 1000;
+constexpr std::chrono::milliseconds kGuestsGifLoop{1000};
 
 platform::Label* guestsLabel(const QFont& font) {
     auto* label = new platform::Label;
@@ -55,7 +54,7 @@ OVRINZegoGuestsSheet::~OVRINZegoGuestsSheet() = default;
 
 void OVRINZegoGuestsSheet::setupViews() {
     adaptWidth();
-    setBackgroundColor(live_colours::darkSheet());
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.darkSheet);
     m_titleLabel = guestsLabel(platform::Fonts::bold(18));
     addSubview(m_titleLabel);
     m_centerImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_zego_request")));
@@ -142,12 +141,12 @@ void OVRINZegoGuestsSheet::setStatus(GuestStatus status) {
     m_titleLabel->setText(titleText());
     m_subtitleLabel->setText(subtitleText());
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    QColor colour = live_colours::accentLime();
+    QColor colour = theme.live.accentLime;
     QColor titleColour = theme.titleColor;
     if (status == GuestStatus::Waiting) {
-        colour = live_colours::waitingYellow();
+        colour = theme.live.waitingYellow;
     } else if (status == GuestStatus::OnMic) {
-        colour = live_colours::endRed();
+        colour = theme.live.endRed;
         titleColour = Qt::white;
     }
     m_button->setBackgroundImage(qj_imageWithPureColor(colour));
@@ -203,7 +202,7 @@ void OVRINZegoGuestsSheet::playGIF(const QString& name) {
     platform::AnimatedImage animation;
     animation.frames = frames;
     for (qsizetype i = 0; i < frames.size(); ++i)
-        animation.durationsMs.append(kGuestsGifLoopMs / int(frames.size()));
+        animation.durationsMs.append(int(kGuestsGifLoop.count()) / int(frames.size()));
     animation.loopCount = 0;
     m_centerImageView->setAnimatedImage(animation);
     m_centerImageView->startAnimating();

@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "live/manager/LiveColours.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "live/room/LiveRoomMetrics.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/image/ImageView.h"
@@ -28,9 +28,11 @@ OVRINZegoLiveDoubleClickTipView::OVRINZegoLiveDoubleClickTipView() {
     m_text->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_text->setNumberOfLines(0);
     addSubview(m_text);
-    m_button = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_IKnow")), live_colours::tipButton(),
-                                    platform::Fonts::system(14, platform::FontWeight::Medium), [this](platform::Button*) { disappear(); });
-    m_button->setBorder(1, live_colours::tipButton());
+    const QColor buttonColour = OVRINThemeManagerzqv::sharedManager().live.tipButton;
+    m_button = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_IKnow")), buttonColour,
+                                    platform::Fonts::system(14, platform::FontWeight::Medium),
+                                    [this](platform::Button*) { disappear(); });
+    m_button->setBorder(1, buttonColour);
     m_button->setCornerRadius(kTipButtonRadius);
     m_button->sizeToFit();
     addSubview(m_button);
@@ -55,7 +57,7 @@ void OVRINZegoLiveDoubleClickTipView::mousePressEvent(QMouseEvent* event) {
 }
 
 void OVRINZegoLiveDoubleClickTipView::disappear() {
-    platform::Animator::with(kTipFadeMs)
+    platform::Animator::with(int(kTipFade.count()))
         .alpha(this, 0)
         .completion(platform::guarded(this, [this](bool) {
             platform::View::removeFromSuperview(this);

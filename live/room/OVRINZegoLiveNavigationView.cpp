@@ -7,7 +7,6 @@
 #include "foundation/util/UIImage+PureColor.h"
 #include "foundation/util/UIImage+TintColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "live/manager/LiveColours.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/view/Animator.h"
 #include "live/room/LiveRoomMetrics.h"
@@ -85,7 +84,7 @@ void OVRINZegoLiveNavigationView::setupViews() {
     m_followButton->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
     m_followButton->setCornerRadius(kFollowRadius);
     m_followButton->setClipsToBounds(true);
-    m_followButton->setBackgroundImage(qj_imageWithPureColor(live_colours::accentLime()));
+    m_followButton->setBackgroundImage(qj_imageWithPureColor(theme.live.accentLime));
     m_followButton->addAction(platform::ControlEvent::TouchUpInside, [this] {
         if (followBlock)
             followBlock();
@@ -200,7 +199,7 @@ void OVRINZegoLiveNavigationView::adjustUIWhenFollowed(bool followed) {
     QRect capsule = m_hosterInfoView->geometry();
     capsule.setWidth(layout.width);
     m_animatingFollow = true;
-    platform::Animator::with(kFollowAnimationMs)
+    platform::Animator::with(int(kFollowAnimation.count()))
         .frame(m_hosterInfoView, capsule)
         .frame(m_followButton, layout.follow)
         .completion(platform::guarded(this, [this](bool) {

@@ -1,6 +1,6 @@
 #include "live/room/OVRINZegoLiveVoiceView.h"
 
-#include "live/manager/LiveColours.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "live/room/LiveRoomMetrics.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/ui/image/ImageView.h"
@@ -30,7 +30,7 @@ QString origin(const QUrl& url) {
 
 OVRINZegoLiveVoiceView::OVRINZegoLiveVoiceView() {
     setGeometry(0, 0, kVoiceWidth, kVoiceHeight);
-    setBackgroundColor(live_colours::darkSheet());
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.darkSheet);
     const double pixel = 1.0 / (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0);
     setCornerRadius(kVoiceRadius);
     setBorder(pixel, QColor(255, 255, 255, 128));

@@ -1,12 +1,9 @@
 #pragma once
 
-// Sizes, fonts and the fixed colours of the price-alert screens. Colours that follow the
-// theme come from OVRINThemeManagerzqv; these are the screens' own.
+// Sizes and fonts of the price-alert screens. Colours come from OVRINThemeManagerzqv.
 namespace alerts_metrics {
 
 // Shared.
-inline constexpr const char* kBandHex = "EEF1FA";      // bands, section labels, the tip bar
-inline constexpr const char* kNoPriceHex = "BEBEBE";   // a price that has not moved yet
 inline constexpr int kSide = 15;                       // margins from the screen's edges
 inline constexpr double kLayoutSeconds = 0.25;         // tip bar and batch bar slides
 
@@ -34,7 +31,6 @@ inline constexpr double kFormPriceLabelGap = 11.5;
 inline constexpr int kFormTitleFont = 15, kFormPriceFont = 13, kFormSectionFont = 12, kFormLabelFont = 13,
                      kFormEditorFont = 13;
 inline constexpr int kRadioRing = 12, kRadioDot = 8, kRadioGap = 10, kRadioFont = 13;
-inline constexpr const char* kRadioOffHex = "999999";
 inline constexpr int kFooterHeight = 60, kFooterButtonWidth = 130, kFooterButtonHeight = 30, kFooterButtonCorner = 4,
                      kFooterImageGap = 10, kFooterFont = 13;
 inline constexpr double kFooterBorderAlpha = 0.5;

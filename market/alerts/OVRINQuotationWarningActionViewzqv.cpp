@@ -63,7 +63,7 @@ OVRINQuotationWarningActionViewzqv::OVRINQuotationWarningActionViewzqv(bool isCh
                                               platform::Fonts::system(kActionButtonFont, platform::FontWeight::Medium),
                                               send(WarningOperation::Delete));
         m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
-        m_deleteButton->setBackgroundColor(colorWithHexString(QLatin1String(kBandHex)));
+        m_deleteButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.alertBand);
         setCorner(m_deleteButton, kActionButtonCorner);
         ovrin_add(this, m_deleteButton);
         ovrin_makeLayouts(m_deleteButton, [this](platform::ConstraintMaker& make) {

@@ -58,7 +58,7 @@ OVRINQuotationWarningAddGridViewzqv* OVRINQuotationWarningAddGridViewzqv::viewWi
 void OVRINQuotationWarningAddGridViewzqv::setSelectFlag(bool selected) {
     m_selectFlag = selected;
     const QColor accent = OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor;
-    m_outCircle->setBorderColor(selected ? accent : colorWithHexString(QLatin1String(alerts_metrics::kRadioOffHex)));
+    m_outCircle->setBorderColor(selected ? accent : OVRINThemeManagerzqv::sharedManager().market.alertRadioOff);
     m_inCircle->setBackgroundColor(selected ? accent : QColor(Qt::white));
 }
 

@@ -4,7 +4,7 @@
 #include "foundation/util/NSString+Decimal.h"
 #include "market/alerts/OVRINQuotationWarningActionViewzqv.h"
 #include "market/alerts/OVRINQuotationWarningAddViewzqv.h"
-#include "market/alerts/OVRINQuotationWarningNetServicezqv.h"
+#include "market/warnings/OVRINQuotationWarningNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/helpers/UIView+Common.h"

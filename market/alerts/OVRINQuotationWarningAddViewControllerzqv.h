@@ -1,6 +1,6 @@
 #pragma once
 
-#include "market/alerts/OVRINQuotationWarningModelzqv.h"
+#include "market/warnings/OVRINQuotationWarningModelzqv.h"
 #include "market/core/OVRINSymbolModelzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 

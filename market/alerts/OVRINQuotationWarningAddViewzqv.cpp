@@ -27,7 +27,7 @@ OVRINLabelzqv* warningSectionLabel(const char* key) {
     OVRINLabelzqv* label = OVRINLabelzqv::labelWithInset(
         QMarginsF(kSide, 0, 0, 0), NSLocalizedString(QLatin1String(key)), OVRINThemeManagerzqv::sharedManager().subTitleColor,
         platform::Fonts::system(kFormSectionFont, platform::FontWeight::Medium), Qt::AlignLeft | Qt::AlignVCenter);
-    label->setBackgroundColor(colorWithHexString(QLatin1String(kBandHex)));
+    label->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.alertBand);
     return label;
 }
 

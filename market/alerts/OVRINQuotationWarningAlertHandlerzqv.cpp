@@ -4,7 +4,7 @@
 #include "app/router/OVRINURLQueryHelperzqv.h"
 #include "market/alerts/OVRINQuotationWarningAlertzqv.h"
 #include "market/alerts/OVRINQuotationWarningLinks.h"
-#include "market/alerts/OVRINQuotationWarningNetServicezqv.h"
+#include "market/warnings/OVRINQuotationWarningNetServicezqv.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

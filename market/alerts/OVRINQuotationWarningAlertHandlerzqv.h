@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/router/QZRRouterOpenInterceptor.h"
-#include "market/alerts/OVRINQuotationWarningModelzqv.h"
+#include "market/warnings/OVRINQuotationWarningModelzqv.h"
 #include "market/alerts/OVRINQuotationWarningNotificationModelzqv.h"
 
 #include <QList>

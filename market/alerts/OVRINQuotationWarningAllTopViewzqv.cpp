@@ -46,7 +46,7 @@ OVRINQuotationWarningAllTopViewzqv::OVRINQuotationWarningAllTopViewzqv() {
             self->statusBlock(on);
     };
     auto* band = new platform::View;
-    band->setBackgroundColor(colorWithHexString(QLatin1String(kBandHex)));
+    band->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.alertBand);
 
     auto* layout = new platform::CollectionFlowLayout;
     layout->setScrollDirection(platform::CollectionFlowLayout::ScrollDirection::Horizontal);

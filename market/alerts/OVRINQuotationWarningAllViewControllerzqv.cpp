@@ -9,7 +9,7 @@
 #include "market/alerts/OVRINQuotationWarningAllSectionHeaderzqv.h"
 #include "market/alerts/OVRINQuotationWarningAllTableViewCellzqv.h"
 #include "market/alerts/OVRINQuotationWarningAllTopViewzqv.h"
-#include "market/alerts/OVRINQuotationWarningNetServicezqv.h"
+#include "market/warnings/OVRINQuotationWarningNetServicezqv.h"
 #include "market/alerts/OVRINQuotationWarningTipViewzqv.h"
 #include "market/alerts/OVRINQuotationWarningViewControllerzqv.h"
 #include "market/alerts/WarningLayout.h"
@@ -340,7 +340,7 @@ QWidget* OVRINQuotationWarningAllViewControllerzqv::viewForHeader(platform::Tabl
 
 QWidget* OVRINQuotationWarningAllViewControllerzqv::viewForFooter(platform::TableView&, int) {
     auto* footer = new platform::View;
-    footer->setBackgroundColor(colorWithHexString(QLatin1String(alerts_metrics::kBandHex)));
+    footer->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.alertBand);
     return footer;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "market/alerts/OVRINQuotationWarningAllModelzqv.h"
+#include "market/warnings/OVRINQuotationWarningAllModelzqv.h"
 #include "market/core/OVRINCategorySymbolModelzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 

@@ -21,7 +21,7 @@ OVRINQuotationWarningHeaderzqv::OVRINQuotationWarningHeaderzqv() {
     setBackgroundColor(theme.backgroundColor);
 
     auto* band = new platform::View;
-    band->setBackgroundColor(colorWithHexString(QLatin1String(kBandHex)));
+    band->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.alertBand);
     m_titleL = ovrin_createLabelWithText(QString(), platform::Fonts::system(kHeaderTitleFont, platform::FontWeight::Medium),
                                          theme.titleColor, Qt::AlignLeft);
     m_titleL->setObjectName(QStringLiteral("titleL"));

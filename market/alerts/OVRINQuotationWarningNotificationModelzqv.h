@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/util/OVRINBaseModelzqv.h"
-#include "market/alerts/OVRINQuotationWarningManagerzqv.h"
+#include "market/warnings/OVRINQuotationWarningManagerzqv.h"
 #include "platform/ui/view/AttributedString.h"
 
 #include <QString>

@@ -47,7 +47,7 @@ void OVRINQuotationWarningTipViewzqv::ovrin_setupViews() {
     const double width = qj_shorterSide();
     setObjectName(QStringLiteral("warningTipView"));
     setGeometry(0, 0, int(width), kTipHeight);
-    setBackgroundColor(colorWithHexString(QLatin1String(kBandHex)));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.alertBand);
     setClipsToBounds(true);
 
     m_closeB = new platform::Button;

@@ -7,7 +7,7 @@
 #include "market/alerts/OVRINQuotationWarningAllViewControllerzqv.h"
 #include "market/alerts/OVRINQuotationWarningFooterzqv.h"
 #include "market/alerts/OVRINQuotationWarningHeaderzqv.h"
-#include "market/alerts/OVRINQuotationWarningNetServicezqv.h"
+#include "market/warnings/OVRINQuotationWarningNetServicezqv.h"
 #include "market/alerts/OVRINQuotationWarningTableViewCellzqv.h"
 #include "market/alerts/OVRINQuotationWarningTipViewzqv.h"
 #include "market/alerts/WarningScreens.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/router/OVRINRouteParameters.h"
-#include "market/alerts/OVRINQuotationWarningModelzqv.h"
+#include "market/warnings/OVRINQuotationWarningModelzqv.h"
 #include "market/core/OVRINSymbolModelzqv.h"
 #include "market/socket/OVRINQuotationWebSocketDelegate.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"

@@ -1,13 +1,12 @@
 #pragma once
 
-// Colours and type sizes of the market data core's texts and views, in one place.
+// Type sizes of the market data core's texts and views, in one place.
 
 #include <QString>
 
 namespace market_style {
 
 // Prices that have not moved yet, and rise types other than up and down.
-inline const QString kUnmovedPriceHex = QStringLiteral("BEBEBE");
 
 // Attributed prices: the whole text, the large digits, the small last digit and its lift.
 constexpr double kPriceFont = 13, kPriceLargeFont = 20, kPriceSmallFont = 12, kPriceSmallLift = 5;

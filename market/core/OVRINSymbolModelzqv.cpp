@@ -1,6 +1,7 @@
 #include "market/core/OVRINSymbolModelzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "market/core/DecimalCompare.h"
@@ -30,7 +31,7 @@ QColor priceColor(qint64 riseType) {
         return theme.increasePriceColor;
     if (riseType == 2)
         return theme.decreasePriceColor;
-    return colorWithHexString(market_style::kUnmovedPriceHex);
+    return OVRINThemeManagerzqv::sharedManager().market.unmovedPrice;
 }
 
 std::optional<platform::AttributedString> attributedPrice(const QString& price, qint64 riseType) {
@@ -98,18 +99,18 @@ void OVRINSymbolModelzqv::syncSymbol(const OVRINSymbolModelzqv& other) {
 QString OVRINSymbolModelzqv::u_spread() const {
     if (tickSize.isEmpty())
         return QStringLiteral("");
-    QString difference = qj_decimalWithType(1, ask, bid);
+    QString difference = decimal::subtract(ask, bid);
     if (difference.startsWith(u'-'))
         difference.remove(0, 1);
-    return qj_decimalWithType(3, difference, tickSize);
+    return decimal::divide(difference, tickSize);
 }
 
 QString OVRINSymbolModelzqv::u_amplitude() const {
     if (market::isZeroOrEmptyDecimal(yc))
         return QStringLiteral("");
-    const QString change = qj_decimalWithType(1, bid, yc, priceScale);
-    const QString ratio = qj_decimalWithType(3, change, yc, 4, DecimalNumber::Up, QString());
-    return qj_decimalWithType(2, ratio, QStringLiteral("100")) + u'%';
+    const QString change = decimal::subtract(bid, yc, priceScale);
+    const QString ratio = decimal::divide(change, yc, 4, DecimalNumber::Up, QString());
+    return decimal::multiply(ratio, QStringLiteral("100")) + u'%';
 }
 
 std::optional<platform::AttributedString> OVRINSymbolModelzqv::askAttr() const {

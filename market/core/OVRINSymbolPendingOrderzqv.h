@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/util/OVRINBaseModelzqv.h"
+#include "foundation/util/OrderSide.h"
 
 #include <QString>
 #include <memory>
@@ -24,7 +25,8 @@ struct OVRINSymbolPendingOrderzqv : OVRINBaseModelzqv {
                 OVRIN_FIELD(volume), OVRIN_FIELD(pendingPrice), OVRIN_FIELD(currentPrice), OVRIN_FIELD(profitCurrency),
                 OVRIN_FIELD(profitAskExchangeRate), OVRIN_FIELD(profitBidExchangeRate))
 
-    bool isBuy() const { return direction == QLatin1String("BUY"); }
+    bool isBuy() const { return side() == OrderSide::Buy; }
+    OrderSide side() const { return order_side::fromText(direction); }
     // Takes the ask for a buy and the bid for a sell; an equal price (as a number) is no move.
     void syncAsk(const QString& ask, const QString& bid);
     void ovrin_syncProfitRateWithAskRate(const QString& askRate, const QString& bidRate) {

@@ -1,6 +1,6 @@
 #include "market/core/OVRINSymbolPriceRiseFallModelzqv.h"
 
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "market/core/DecimalCompare.h"
 
 void OVRINSymbolPriceRiseFallModelzqv::didReadJson(const QJsonObject&) {
@@ -9,11 +9,11 @@ void OVRINSymbolPriceRiseFallModelzqv::didReadJson(const QJsonObject&) {
 }
 
 void OVRINSymbolPriceRiseFallModelzqv::setMaxPrice(const QString& price) {
-    maxPrice = qj_decimalWithType(0, price, QStringLiteral("0"));
+    maxPrice = decimal::add(price, QStringLiteral("0"));
 }
 
 void OVRINSymbolPriceRiseFallModelzqv::setMinPrice(const QString& price) {
-    minPrice = qj_decimalWithType(0, price, QStringLiteral("0"));
+    minPrice = decimal::add(price, QStringLiteral("0"));
 }
 
 void OVRINSymbolPriceRiseFallModelzqv::setCurrentPrice(const QString& price) {

@@ -1,10 +1,10 @@
 #include "market/core/OVRINTradeSymbolInfoModelzqv.h"
 
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "market/core/OVRINMarketHooks.h"
 
 void OVRINTradeSymbolInfoModelzqv::didReadJson(const QJsonObject&) {
-    u_limitLevelPrice = qj_decimalWithType(2, QString::number(limitLevel), tickSize);
+    u_limitLevelPrice = decimal::multiply(QString::number(limitLevel), tickSize);
 }
 
 QString OVRINTradeSymbolInfoModelzqv::u_volumeSize() const {

@@ -1,7 +1,7 @@
 #include "market/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
 
 #include "charts/container/OVRINKlineTypeViewzqv.h"
-#include "charts/indicators/OVRINQuotationIndicatorSettingViewControllerzqv.h"
+#include "charts/container/IndicatorSettingsPage.h"
 #include "charts/model/OVRINTimeModel.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINThemeManagerzqv.h"
@@ -156,7 +156,7 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_getMTSymbolInfoWithLoading
         code, [self, group, code, serial, detailAnswered](const OVRINResponseResultzqv& result) mutable {
             if (self && serial == self->m_detailSerial && result.isSuccess()) {
                 if (const auto* detail = result.responseDataAs<OVRINSymbolDetailNewModelzqv>()) {
-                    auto bundle = std::make_shared<OVRINSymbolDetailNewModelzqv>(*detail);
+                    auto bundle = std::make_shared<SymbolDetailBundle>(*detail);
                     bundle->symbolCode = code;
                     self->m_symbolDetailNewModel = bundle;
                     *detailAnswered = true;
@@ -373,10 +373,9 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_socket_onReceivedLatestQuo
     }
 }
 
-std::shared_ptr<OVRINQuotationIndicatorSettingViewControllerzqv> OVRINBaseQuotationDetailViewControllerzqv::makeIndicatorSettings() {
-    auto settings = std::make_shared<OVRINQuotationIndicatorSettingViewControllerzqv>();
+platform::ViewController::Ptr OVRINBaseQuotationDetailViewControllerzqv::makeIndicatorSettings() {
     QPointer<OVRINBaseQuotationDetailViewControllerzqv> self(this);
-    settings->setSaveBlock([self] {
+    return IndicatorSettingsPage::make([self] {
         if (!self)
             return;
         const OVRINTradeSymbolInfoModelzqv* info = self->symbolInfo();
@@ -385,5 +384,4 @@ std::shared_ptr<OVRINQuotationIndicatorSettingViewControllerzqv> OVRINBaseQuotat
                                     {{QStringLiteral("symbolId"), info ? info->symbolCode : QString("")},
                                      {QStringLiteral("symbolName"), desc.isNull() ? QString("") : desc}});
     });
-    return settings;
 }

@@ -15,8 +15,10 @@
 #include "foundation/network/ZQHNetWorkManager.h"
 #include "market/core/OVRINSymbolDetailNewModelzqv.h"
 #include "market/core/OVRINSymbolModelzqv.h"
+#include "market/detail/SymbolDetailBundle.h"
 #include "market/socket/OVRINQuotationWebSocketDelegate.h"
 #include "platform/ui/view/ActivityIndicator.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QJsonArray>
@@ -34,8 +36,6 @@ struct OVRINSymbolHoldingAndPendingModelzqv : OVRINBaseModelzqv {
 
     OVRIN_MODEL(OVRINSymbolHoldingAndPendingModelzqv, OVRIN_FIELD(holding), OVRIN_FIELD(pending))
 };
-
-class OVRINQuotationIndicatorSettingViewControllerzqv;
 
 class OVRINBaseQuotationDetailViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv,
                                                   public OVRINQuotationWebSocketDelegate {
@@ -67,12 +67,12 @@ public:
     // shows the chart that fits it; an empty code selects the first period.
     void selectChartPeriod(const QString& code);
     // The indicator settings page, whose saving is logged with this page's symbol.
-    std::shared_ptr<OVRINQuotationIndicatorSettingViewControllerzqv> makeIndicatorSettings();
+    platform::ViewController::Ptr makeIndicatorSettings();
     // Spins while bars load; hides itself when stopped.
     platform::ActivityIndicator* indicatorView();
 
     // The last detail bundle; its day data and trading terms (none before the first).
-    std::shared_ptr<OVRINSymbolDetailNewModelzqv> symbolDetailNewModel() const { return m_symbolDetailNewModel; }
+    std::shared_ptr<SymbolDetailBundle> symbolDetailNewModel() const { return m_symbolDetailNewModel; }
     OVRINSymbolDetailModelzqv* symbolDetailModel() const;
     const OVRINTradeSymbolInfoModelzqv* symbolInfo() const;
     const std::optional<OVRINSymbolHoldingAndPendingModelzqv>& holdingAndPendingModel() const {
@@ -153,7 +153,7 @@ private:
     OVRINSymbolModelPtr m_symbolModel;
     QPointer<OVRINChartContentViewzqv> m_chartContentView;
     QPointer<platform::ActivityIndicator> m_indicatorView;
-    std::shared_ptr<OVRINSymbolDetailNewModelzqv> m_symbolDetailNewModel;
+    std::shared_ptr<SymbolDetailBundle> m_symbolDetailNewModel;
     std::optional<OVRINSymbolHoldingAndPendingModelzqv> m_holdingAndPendingModel;
     QStringList m_voucherSymbols;
     Completion m_reAppearBlock;

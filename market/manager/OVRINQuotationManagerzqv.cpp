@@ -1,6 +1,7 @@
 #include "market/manager/OVRINQuotationManagerzqv.h"
 
 #include "app/cache/OVRINCacheManager.h"
+#include "market/manager/MarketCaches.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
@@ -58,8 +59,8 @@ void OVRINQuotationManagerzqv::config() {
         return;
     m_configured = true;
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
-    m_categorySymbolList = cache.marketCategorySymbolList();
-    m_watchList = cache.marketWatchList();
+    m_categorySymbolList = cache.get(kMarketsCategoryListCache);
+    m_watchList = cache.get(kMarketsWatchListCache);
     ovrin_syncMarketSymbolListOnCompletionBlock({});
     ovrin_syncWatchListFromServer({});
 
@@ -76,8 +77,8 @@ void OVRINQuotationManagerzqv::reset() {
     m_categorySymbolList.clear();
     m_watchList.clear();
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
-    cache.setMarketCategorySymbolList({});
-    cache.setMarketWatchList({});
+    cache.set(kMarketsCategoryListCache, {});
+    cache.set(kMarketsWatchListCache, {});
     ovrin_syncMarketSymbolListOnCompletionBlock({});
     ovrin_syncWatchListFromServer({});
 }
@@ -115,7 +116,7 @@ void OVRINQuotationManagerzqv::ovrin_syncMarketSymbolListOnCompletionBlock(ListC
             if (result.isSuccess()) {
                 const auto* categories = result.responseDataAs<QList<OVRINCategorySymbolModelzqv>>();
                 m_categorySymbolList = categories ? *categories : QList<OVRINCategorySymbolModelzqv>{};
-                OVRINCacheManager::sharedManager().setMarketCategorySymbolList(m_categorySymbolList);
+                OVRINCacheManager::sharedManager().set(kMarketsCategoryListCache, m_categorySymbolList);
             } else {
                 platform::Log::info(QStringLiteral("market"), QStringLiteral("category list not loaded (%1)")
                                                                   .arg(result.responseCode));
@@ -151,7 +152,7 @@ void OVRINQuotationManagerzqv::ovrin_syncWatchListFromServer(Completion completi
             if (alive && result.isSuccess()) {
                 const auto* symbols = result.responseDataAs<QList<OVRINSymbolModelPtr>>();
                 m_watchList = symbols ? *symbols : QList<OVRINSymbolModelPtr>{};
-                OVRINCacheManager::sharedManager().setMarketWatchList(m_watchList);
+                OVRINCacheManager::sharedManager().set(kMarketsWatchListCache, m_watchList);
                 postWatchListChanged();
             }
             if (completion)

@@ -124,7 +124,7 @@ void OVRINMarketsViewControllerzqv::trySelectTab(int index, quint64 request, int
     if (attemptsLeft <= 0)
         return;
     KitDelay::after(
-        markets_metrics::kSelectRetryMs,
+        markets_metrics::kSelectRetry,
         platform::guarded(this, [this, index, request, attemptsLeft] { trySelectTab(index, request, attemptsLeft - 1); }),
         this);
 }

@@ -5,7 +5,7 @@
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "market/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/quotes/QuotesMetrics.h"
-#include "market/settings/OVRINQuotationSettingViewControllerzqv.h"
+#include "market/quotes/OVRINQuotationSettingViewControllerzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/UserDefaults.h"
@@ -41,7 +41,7 @@ OVRINQuotationGuideItemViewzqv* OVRINQuotationGuideViewzqv::item(int index) cons
 
 void OVRINQuotationGuideViewzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    setBackgroundColor(QColor(0, 0, 0, qRound(255 * guide_metrics::kDim)));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.guideDim);
 
     m_editBackgroundView = new platform::View;
     setOvrin_background(m_editBackgroundView, theme.backgroundColor);

@@ -41,7 +41,7 @@ void OVRINQuotationSegmentViewzqv::ovrin_setupViews() {
 
     m_textLabel = OVRINLabelzqv::labelWithInset(
         QMarginsF(segment_metrics::kTextInset, 0, segment_metrics::kTextInset, 0), QString(),
-        colorWithHexString(segment_metrics::kTextHex),
+        OVRINThemeManagerzqv::sharedManager().market.segmentText,
         platform::Fonts::system(segment_metrics::kTextFont, platform::FontWeight::Medium), Qt::AlignLeft);
     setOvrin_background(m_textLabel, ovrin_background(this));
     m_textLabel->setAdjustsFontSizeToFitWidth(true);

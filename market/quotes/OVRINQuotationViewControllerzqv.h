@@ -1,6 +1,8 @@
 #pragma once
 
-#include "app/shell/OVRINAppTabHandlerzqv.h"
+#include "market/quotes/tracking/OVRINQuotationTrackingListViewControllerzqv.h"
+#include "market/tracking/OVRINTrackingManagerzqv.h"
+#include "ui/base/OVRINSubTabPage.h"
 #include "platform/ui/view/Button.h"
 #include "ui/pager/OVRINNestPagerViewControllerzqv.h"
 
@@ -11,10 +13,6 @@
 class OVRINMarketsViewControllerzqv;
 class QuotationTabPage;
 
-// Posted (no object) when news of a market fluctuation arrives, and when the fluctuation
-// list is asked for again: the quote tab dots its AI tracking title until then.
-inline const QString kMarketFluctuationShowNotification = QStringLiteral("kMarketFluctuationShowNotification");
-inline const QString kMarketFluctuationHideNotification = QStringLiteral("kMarketFluctuationHideNotification");
 // User-defaults key: the first-visit guide of the quote lists has been dismissed.
 inline const QString kQuotationListFirstAppearKey = QStringLiteral("kQuotationListFirstAppearKey");
 

@@ -28,7 +28,7 @@ platform::Button* shareSortButton(const QString& title) {
     button->setTitleColor(theme.subTitleColor, platform::ControlState::Normal);
     button->setTitleColor(theme.titleColor, platform::ControlState::Selected);
     button->setBackgroundImage(qj_imageWithPureColor(theme.backgroundColor), platform::ControlState::Normal);
-    button->setBackgroundImage(qj_imageWithPureColor(colorWithHexString(share_metrics::kButtonFillHex)),
+    button->setBackgroundImage(qj_imageWithPureColor(OVRINThemeManagerzqv::sharedManager().market.stockFilterButton),
                                platform::ControlState::Selected);
     setCorner(button, share_metrics::kCorner);
     return button;
@@ -61,7 +61,7 @@ void OVRINSymbolListSectionShareHeaderzqv::ovrin_setupViews() {
                                                 NSLocalizedString(QStringLiteral("Home_Genius_Filter_All")),
                                                 theme.subTitleColor, platform::Fonts::system(scaled(share_metrics::kButtonFont)),
                                                 Qt::AlignCenter);
-    setOvrin_background(m_allButton, colorWithHexString(share_metrics::kButtonFillHex));
+    setOvrin_background(m_allButton, OVRINThemeManagerzqv::sharedManager().market.stockFilterButton);
     setCorner(m_allButton, share_metrics::kCorner);
     compressionLow(m_allButton);
     m_filterButton = new platform::Button;

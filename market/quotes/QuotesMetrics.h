@@ -1,10 +1,11 @@
 #pragma once
 
-// Sizes, fonts and fixed colours of the Markets tab's screens, headers and guide, in one
+// Sizes and fonts of the Markets tab's screens, headers and guide, in one
 // place. Lengths are points. Lengths marked "scaled" are given for a 375-point screen and
 // shrink with narrower screens (quotes_metrics::scaled), never grow.
 
 #include <QString>
+#include <chrono>
 
 namespace quotes_metrics {
 
@@ -26,7 +27,8 @@ inline const QString kSettingImage = QStringLiteral("ovrin_image_quotation_setti
 namespace markets {
 constexpr double kBandUnderBar = 10;
 // How long the pager keeps trying to select a page whose title has not arrived.
-constexpr int kSelectRetryMs = 500, kSelectAttempts = 20;
+constexpr std::chrono::milliseconds kSelectRetry{500};
+constexpr int kSelectAttempts = 20;
 } // namespace markets
 
 // The category list page.
@@ -52,7 +54,6 @@ constexpr double kInset = 15, kButtonFont = 13, kButtonExtraWidth = 20, kButtonG
 constexpr double kImageSpacing = 1, kCorner = 2;
 constexpr double kAllInset = 10;                      // scaled
 constexpr double kFilterSize = 16, kFilterGap = 6;
-inline const QString kButtonFillHex = QStringLiteral("F1F1F1");
 inline const QString kSortImage = QStringLiteral("ovrin_image_share_sort");
 inline const QString kSortDescendingImage = QStringLiteral("ovrin_image_share_sort_1");
 inline const QString kSortAscendingImage = QStringLiteral("ovrin_image_share_sort_2");
@@ -63,12 +64,10 @@ inline const QString kFilterSelectedImage = QStringLiteral("ovrin_image_share_fi
 // The segment control of the quote screens.
 namespace segment {
 constexpr double kCorner = 4, kFont = 12, kTextFont = 11, kTextInset = 10;
-inline const QString kTextHex = QStringLiteral("2E354B");
 } // namespace segment
 
 // The first-visit guide.
 namespace guide {
-constexpr double kDim = 0.75;
 constexpr double kDisc = 36, kDiscRight = 15, kIcon = 20;
 constexpr double kPopupWidth = 347, kPopupRight = 4;            // width scaled
 constexpr double kTitleTop = 25, kTitleFont = 13;               // scaled

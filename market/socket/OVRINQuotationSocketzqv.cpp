@@ -23,16 +23,16 @@ std::unique_ptr<OVRINQuotationSocketzqv>& sharedSlot() {
 }
 
 // The toast style of a trade result's kind.
-unsigned toastStyleForTradeResult(const QString& type) {
+ToastStyle toastStyleForTradeResult(const QString& type) {
     if (type == QLatin1String("SL") || type == QLatin1String("TP"))
-        return 3;
+        return ToastStyle::StopLossTakeProfit;
     if (type == QLatin1String("STOP_OUT"))
-        return 5;
+        return ToastStyle::ForcedClose;
     if (type == QLatin1String("MARGIN_CALL"))
-        return 4;
+        return ToastStyle::MarginCall;
     if (type == QLatin1String("FAIL"))
-        return 1;
-    return 0;
+        return ToastStyle::Error;
+    return ToastStyle::Check;
 }
 
 // Links of the app's own router; anything else a pushed record carries is not opened.

@@ -24,8 +24,8 @@ OVRINBidAskChooseProgressViewzqv::OVRINBidAskChooseProgressViewzqv(const QRect& 
 
 void OVRINBidAskChooseProgressViewzqv::ovrin_setupViews() {
     setBackgroundColor(Qt::white);
-    const QColor sell = OVRINQuotationUtilzqv::colorForSide(1);
-    const QColor buy = OVRINQuotationUtilzqv::colorForSide(0);
+    const QColor sell = OVRINQuotationUtilzqv::colorForSide(OrderSide::Sell);
+    const QColor buy = OVRINQuotationUtilzqv::colorForSide(OrderSide::Buy);
     const QFont font = platform::Fonts::system(13, platform::FontWeight::Semibold);
     m_bidL = new platform::Label(this);
     m_bidL->setObjectName(QStringLiteral("bidL"));

@@ -92,7 +92,7 @@ void OVRINQuotationChangeViewzqv::ovrin_setupViews() {
     searchBox->resize(switch_m::kSearchIconBox, switch_m::kSearchHeight);
     auto* searchIcon = new platform::ImageView(
         platform::Images::tinted(platform::Images::named(QStringLiteral("ovrin_image_search_1")),
-                                 colorWithHexString(QLatin1String(switch_m::kSearchIconTint))),
+                                 OVRINThemeManagerzqv::sharedManager().market.switcherSearchIcon),
         searchBox);
     searchIcon->setFrame(QRect(switch_m::kSearchIconInset, switch_m::kSearchIconInset, switch_m::kSearchIcon, switch_m::kSearchIcon));
     m_searchField->setLeftView(searchBox);

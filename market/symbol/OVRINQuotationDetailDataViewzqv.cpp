@@ -67,7 +67,7 @@ void OVRINQuotationDetailDataViewzqv::ovrin_setupViews() {
     layoutColumns();
 
     auto* band = new platform::View(this);
-    band->setBackgroundColor(colorWithHexString(QStringLiteral("F9F9F9")));
+    band->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.dataBand);
     band->setFrame(QRect(0, height - header_m::kBand, width, header_m::kBand));
 
     m_hoverView = new platform::View(this);

@@ -12,7 +12,7 @@
 #include "platform/core/MainQueue.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
-#include "trade/order/OVRINQuickTranscationManager.h"
+#include "ui/base/KitHooks.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/controls/UIButton+Position.h"
@@ -21,10 +21,7 @@ namespace trade_bar_m = detail_trade_bar_metrics;
 
 namespace {
 
-const QColor& tradeBarClosedGrey() {
-    static const QColor grey = colorWithHexString(QStringLiteral("C8C8C8"));
-    return grey;
-}
+QColor tradeBarClosedGrey() { return OVRINThemeManagerzqv::sharedManager().market.tradeBarDisabled; }
 
 QFont tradeBarPendingFont() { return platform::Fonts::system(10); }
 
@@ -48,14 +45,14 @@ void OVRINQuotationDetailOperationViewzqv::ovrin_setupViews() {
     line->setFrame(QRect(0, 0, width, 1));
 
     QPointer<OVRINQuotationDetailOperationViewzqv> self(this);
-    auto actionOf = [self](TradeAction action) {
-        return [self, action](platform::Button*) {
+    auto actionOf = [self](OrderSide side, bool pending) {
+        return [self, side, pending](platform::Button*) {
             if (self)
-                self->quick(action);
+                self->quick(side, pending);
         };
     };
     m_pendingB = createButtonWithText(NSLocalizedString(QStringLiteral("Deal_Price_Pending")), theme.lightTitleColor,
-                                      tradeBarPendingFont(), actionOf(TradeAction::Pending));
+                                      tradeBarPendingFont(), actionOf(OrderSide::Sell, true));
     m_pendingB->setObjectName(QStringLiteral("pendingB"));
     m_pendingB->setImage(platform::Images::named(QStringLiteral("ovrin_image_pending")));
     m_pendingB->setParent(this);
@@ -64,14 +61,14 @@ void OVRINQuotationDetailOperationViewzqv::ovrin_setupViews() {
         platform::Button** button;
         const char* key;
         QColor color;
-        TradeAction action;
+        OrderSide orderSide;
         const char* name;
     };
-    const Side sides[] = {{&m_sellB, "Deal_Sell", theme.decreasePriceColor, TradeAction::Sell, "sellB"},
-                          {&m_buyB, "Deal_Buy", theme.increasePriceColor, TradeAction::Buy, "buyB"}};
+    const Side sides[] = {{&m_sellB, "Deal_Sell", theme.decreasePriceColor, OrderSide::Sell, "sellB"},
+                          {&m_buyB, "Deal_Buy", theme.increasePriceColor, OrderSide::Buy, "buyB"}};
     for (const Side& side : sides) {
         platform::Button* button = createButtonWithText(NSLocalizedString(QLatin1String(side.key)), Qt::white,
-                                                        platform::Fonts::system(16, platform::FontWeight::Semibold), actionOf(side.action));
+                                                        platform::Fonts::system(16, platform::FontWeight::Semibold), actionOf(side.orderSide, false));
         button->setObjectName(QLatin1String(side.name));
         button->setTitle(NSLocalizedString(QLatin1String(side.key)), platform::ControlState::Disabled);
         button->setBackgroundColor(side.color, platform::ControlState::Normal);
@@ -85,7 +82,7 @@ void OVRINQuotationDetailOperationViewzqv::ovrin_setupViews() {
     m_spreadL = OVRINLabelzqv::labelWithInset(QMarginsF(2, 1, 2, 1), QString(), theme.subTitleColor,
                                               platform::Fonts::system(11), Qt::AlignCenter);
     m_spreadL->setObjectName(QStringLiteral("spreadL"));
-    m_spreadL->setBackgroundColor(colorWithHexString(QStringLiteral("EEF1FA")));
+    m_spreadL->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.tradeBarSpread);
     m_spreadL->setCornerRadius(1);
     m_spreadL->setClipsToBounds(true);
     m_spreadL->setAdjustsFontSizeToFitWidth(true);
@@ -131,9 +128,9 @@ void OVRINQuotationDetailOperationViewzqv::updateSymbol(const OVRINSymbolModelPt
         if (!m_hasAutoShowWhenVoucher) {
             m_hasAutoShowWhenVoucher = true;
             QPointer<OVRINQuotationDetailOperationViewzqv> self(this);
-            platform::MainQueue::after(250, [self] {
+            platform::MainQueue::after(std::chrono::milliseconds(250), [self] {
                 if (self)
-                    self->quick(TradeAction::Sell);
+                    self->quick(OrderSide::Sell);
             });
         }
     } else {
@@ -148,13 +145,11 @@ void OVRINQuotationDetailOperationViewzqv::setVoucherSymbols(const QStringList& 
         placeButtons();
 }
 
-void OVRINQuotationDetailOperationViewzqv::quick(TradeAction action) {
+void OVRINQuotationDetailOperationViewzqv::quick(OrderSide side, bool pending) {
     if (m_model && m_model->tradeOpen) {
-        QuickTranscationRequest request;
-        request.symbol = m_model;
-        request.side = action == TradeAction::Buy ? 0 : 1;
-        request.pending = action == TradeAction::Pending;
-        OVRINQuickTranscationManager::quickTranscationWithSymbol(request);
+        // Order entry belongs to the trading screens: it opens through the kit's entry.
+        KitHooks::startQuickTranscation(m_model->symbolCode, pending ? OrderSide::Sell : side, QStringLiteral("0.01"),
+                                        QString(), QString(), pending, QStringLiteral("new"));
         return;
     }
     if (!m_weakSuperVC || !m_weakSuperVC->chart())

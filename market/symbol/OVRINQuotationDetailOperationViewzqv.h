@@ -5,6 +5,7 @@
 // market is closed the buttons are grey and a tap tells when the market opens. A coupon
 // list holding the symbol hides the pending button and opens the Sell sheet once.
 
+#include "foundation/util/OrderSide.h"
 #include "market/core/OVRINSymbolModelzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/View.h"
@@ -31,15 +32,15 @@ constexpr int kSpreadInset = 5;
 class OVRINQuotationDetailOperationViewzqv : public platform::View {
     Q_OBJECT
 public:
-    enum class TradeAction : qint64 { Buy = 0, Sell = 1, Pending = 2 };
-
     OVRINQuotationDetailOperationViewzqv();
 
     void setWeakSuperVC(OVRINQuotationDetailPagerControllerzqv* page) { m_weakSuperVC = page; }
     // The symbol on every price change and bundle load, with the symbols carrying coupons.
     void updateSymbol(const OVRINSymbolModelPtr& symbol, const QStringList& voucherSymbols);
     void setVoucherSymbols(const QStringList& voucherSymbols);
-    void quick(TradeAction action);
+    // Starts an order on the symbol; a pending order opens on the sell side. A closed
+    // market shows when it opens again instead.
+    void quick(OrderSide side, bool pending = false);
 
     OVRINSymbolModelPtr model() const { return m_model; }
     platform::Button* pendingB() const { return m_pendingB; }

@@ -22,7 +22,7 @@
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
+#include "trade/account/OVRINTradeAccountManagerzqv+Order.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Loading.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
@@ -142,7 +142,7 @@ void OVRINQuotationDetailPagerControllerzqv::ovrin_configLeftItemView() {
             self->ovrin_selectSymbolAction();
     });
     auto* line = new platform::View(tapArea);
-    line->setBackgroundColor(colorWithHexString(QStringLiteral("D8D8D8")));
+    line->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.symbolTabLine);
     line->setFrame(QRect(0, 15, qMax(1, int(theme.separatorHeight + 0.5)), 14));
     auto* icon = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_change")), tapArea);
     icon->setFrame(QRect(8, 13, 17, 17));
@@ -367,7 +367,7 @@ void OVRINQuotationDetailPagerControllerzqv::buildHeader() {
         m_closedBanner->setFont(platform::Fonts::system(11));
         m_closedBanner->setTextColor(theme.titleColor);
         m_closedBanner->setTextAlignment(Qt::AlignCenter);
-        m_closedBanner->setBackgroundColor(colorWithHexString(QStringLiteral("EEF1FA")));
+        m_closedBanner->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.closedBanner);
         m_closedBanner->setFrame(QRect(0, 0, width, page_m::kClosedBanner));
         top = page_m::kClosedBanner;
     }
@@ -411,7 +411,7 @@ void OVRINQuotationDetailPagerControllerzqv::updatePosition() {
     rebuildBottomPanels(bundle);
 }
 
-void OVRINQuotationDetailPagerControllerzqv::rebuildBottomPanels(const std::shared_ptr<OVRINSymbolDetailNewModelzqv>& bundle) {
+void OVRINQuotationDetailPagerControllerzqv::rebuildBottomPanels(const std::shared_ptr<SymbolDetailBundle>& bundle) {
     for (QWidget* old : {static_cast<QWidget*>(m_coverView), static_cast<QWidget*>(m_vipView),
                          static_cast<QWidget*>(m_positionView)})
         if (old)
@@ -420,7 +420,7 @@ void OVRINQuotationDetailPagerControllerzqv::rebuildBottomPanels(const std::shar
 
     m_coverView = new platform::View(view());
     m_coverView->setObjectName(QStringLiteral("coverView"));
-    m_coverView->setBackgroundColor(QColor(0, 0, 0, 153));
+    m_coverView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.symbolCover);
     m_coverView->setFrame(view()->rect());
     m_coverView->setHidden(true);
     ::addAction(m_coverView, [self] {

@@ -92,7 +92,7 @@ private:
     void ovrin_setupChangeView();
     void buildHeader();
     void fillDescription(const OVRINSymbolDetailNewModelzqv& bundle);
-    void rebuildBottomPanels(const std::shared_ptr<OVRINSymbolDetailNewModelzqv>& bundle);
+    void rebuildBottomPanels(const std::shared_ptr<SymbolDetailBundle>& bundle);
     // Places the VIP banner `above` points over the trade bar, the panel 12 below it.
     void placeBottomPanels(int above, bool animated);
     bool vipBannerAllowed(const OVRINSymbolDetailNewModelzqv& bundle) const;

@@ -175,7 +175,7 @@ void OVRINQuotationDetailPendingListCellzqv::setModel(const OVRINSymbolPendingOr
 // ---- panel ---------------------------------------------------------------------------------
 
 OVRINQuotationDetailPositionViewzqv::OVRINQuotationDetailPositionViewzqv(
-    const std::shared_ptr<OVRINSymbolDetailNewModelzqv>& model)
+    const std::shared_ptr<SymbolDetailBundle>& model)
     : m_model(model) {
     ovrin_setupViews();
     updateModel(model);
@@ -266,7 +266,7 @@ void OVRINQuotationDetailPositionViewzqv::selectSegment(int index) {
     m_table->reloadData();
 }
 
-void OVRINQuotationDetailPositionViewzqv::updateModel(const std::shared_ptr<OVRINSymbolDetailNewModelzqv>& model) {
+void OVRINQuotationDetailPositionViewzqv::updateModel(const std::shared_ptr<SymbolDetailBundle>& model) {
     m_model = model;
     if (!model || model->u_data_count() == 0)
         return;
@@ -301,13 +301,7 @@ void OVRINQuotationDetailPositionViewzqv::setType(ProfitType type) {
     const QColor accent = type == ProfitType::Profit ? theme.increasePriceColor
                           : type == ProfitType::Loss ? theme.decreasePriceColor
                                                      : theme.lightBackgroundColor;
-    QColor left = theme.lightBackgroundColor;
-    if (accent == colorWithHexString(QStringLiteral("22B759")))
-        left = colorWithHexString(QStringLiteral("ECF8F2"));
-    else if (accent == colorWithHexString(QStringLiteral("E83861")))
-        left = colorWithHexString(QStringLiteral("FFF0EF"));
-    else if (accent == colorWithHexString(QStringLiteral("4479FC")))
-        left = colorWithHexString(QStringLiteral("E3EBFF"));
+    const QColor left = theme.riseFallTint(accent, theme.lightBackgroundColor);
     if (m_gradientLayer)
         m_topView->removeLayer(m_gradientLayer);
     m_gradientLayer = addGradientLayerWithFrame(m_topView, QRectF(m_topView->rect()), 0, left, theme.backgroundColor);

@@ -6,7 +6,7 @@
 // switch and the rows. Ticks and exchange rates re-price the rows live; each row's close
 // button closes the position in full or cancels the order at once.
 
-#include "market/core/OVRINSymbolDetailNewModelzqv.h"
+#include "market/detail/SymbolDetailBundle.h"
 #include "market/socket/OVRINQuotationWebSocketDelegate.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewDataSource.h"
@@ -94,11 +94,11 @@ public:
     enum class ProfitType : qint64 { Neutral = 0, Profit = 1, Loss = 2 };
     using FoldBlock = std::function<void(bool unfold)>;
 
-    explicit OVRINQuotationDetailPositionViewzqv(const std::shared_ptr<OVRINSymbolDetailNewModelzqv>& model);
+    explicit OVRINQuotationDetailPositionViewzqv(const std::shared_ptr<SymbolDetailBundle>& model);
     ~OVRINQuotationDetailPositionViewzqv() override;
 
-    std::shared_ptr<OVRINSymbolDetailNewModelzqv> model() const { return m_model; }
-    void updateModel(const std::shared_ptr<OVRINSymbolDetailNewModelzqv>& model);
+    std::shared_ptr<SymbolDetailBundle> model() const { return m_model; }
+    void updateModel(const std::shared_ptr<SymbolDetailBundle>& model);
     void setBlock(FoldBlock block) { m_block = std::move(block); }
     FoldBlock block() const { return m_block; }
     // Flips the fold state and reports it, as a tap on the top bar does.
@@ -130,7 +130,7 @@ private:
     void setType(ProfitType type);
     void refreshTopBar();
 
-    std::shared_ptr<OVRINSymbolDetailNewModelzqv> m_model;
+    std::shared_ptr<SymbolDetailBundle> m_model;
     FoldBlock m_block;
     QString m_symbolCode;
     ProfitType m_type = ProfitType::Neutral;

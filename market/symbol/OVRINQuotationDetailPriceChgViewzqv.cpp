@@ -3,7 +3,7 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/manager/OVRINQuotationNetService.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
@@ -118,7 +118,7 @@ void OVRINQuotationDetailPriceChgViewzqv::setRiseFallList(const QList<OVRINSymbo
     if (list.size() != 3)
         return;
     for (int i = 0; i < 3; ++i)
-        showFigure(m_figures[i], qj_decimalWithType(2, list[i].volatility, QStringLiteral("100")));
+        showFigure(m_figures[i], decimal::multiply(list[i].volatility, QStringLiteral("100")));
 }
 
 void OVRINQuotationDetailPriceChgViewzqv::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {

@@ -53,7 +53,7 @@ OVRINQuotationDetailPriceRangeItemViewzqv::OVRINQuotationDetailPriceRangeItemVie
     m_titleLabel = OVRINLabelzqv::labelWithInset(QMarginsF(5, 0, 5, 0), title, theme.themeAuxiliaryColor,
                                                  platform::Fonts::system(10), Qt::AlignCenter);
     m_titleLabel->setParent(this);
-    m_titleLabel->setBackgroundColor(colorWithHexString(QStringLiteral("EBEFFF")));
+    m_titleLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.priceRangeTitle);
     m_titleLabel->setCornerRadius(3);
     const int titleWidth = m_titleLabel->sizeThatFits(QSize(width, 16)).width();
     m_titleLabel->setFrame(QRect((width - titleWidth) / 2, labelTop, titleWidth, 16));

@@ -2,7 +2,6 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "charts/container/OVRINKlineTypeViewzqv.h"
-#include "charts/indicators/OVRINQuotationIndicatorSettingViewControllerzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
@@ -145,6 +144,8 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_onMTAccountManagerPositionList
 
 void OVRINQuotationDetailViewControllerzqv::ovrin_onSettingAction() {
     auto settings = makeIndicatorSettings();
+    if (!settings)
+        return;
     platform::NavigationController* navigation = CommonKit::currentNavigationViewController();
     if (!navigation)
         navigation = pagerNavigation();

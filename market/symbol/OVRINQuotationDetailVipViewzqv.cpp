@@ -4,7 +4,7 @@
 #include "app/web/OVRINH5Url.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Clock.h"
@@ -27,8 +27,8 @@ void OVRINQuotationDetailVipViewzqv::ovrin_setupViews() {
     setFrame(QRect(0, 0, width, vip_m::kHeight));
     setCornerRadius(8);
     setClipsToBounds(true);
-    addGradientLayerWithFrame(this, QRectF(0, 0, width, vip_m::kHeight), 0, colorWithHexString(QStringLiteral("EBD2B9")),
-                              colorWithHexString(QStringLiteral("EED5BB")));
+    addGradientLayerWithFrame(this, QRectF(0, 0, width, vip_m::kHeight), 0, OVRINThemeManagerzqv::sharedManager().market.vipGradientFrom,
+                              OVRINThemeManagerzqv::sharedManager().market.vipGradientTo);
 
     auto* icon = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_quotation_vip_spread")), this);
     icon->setFrame(QRect(vip_m::kInset, (vip_m::kHeight - vip_m::kIcon) / 2, vip_m::kIcon, vip_m::kIcon));
@@ -36,9 +36,9 @@ void OVRINQuotationDetailVipViewzqv::ovrin_setupViews() {
     m_vipButton = new platform::Button(this);
     m_vipButton->setObjectName(QStringLiteral("vipButton"));
     m_vipButton->setTitle(NSLocalizedString(QStringLiteral("Market_Detail_Open_Vip")));
-    m_vipButton->setTitleColor(colorWithHexString(QStringLiteral("ECD3BA")));
+    m_vipButton->setTitleColor(OVRINThemeManagerzqv::sharedManager().market.vipButtonTitle);
     m_vipButton->setFont(platform::Fonts::system(12));
-    m_vipButton->setBackgroundColor(colorWithHexString(QStringLiteral("1C1C1C")));
+    m_vipButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.vipButtonBackground);
     m_vipButton->setCornerRadius(4);
     const int buttonWidth = m_vipButton->sizeThatFits(QSize(width, vip_m::kButtonHeight)).width() + 15;
     const int buttonX = width - vip_m::kButtonRight - buttonWidth;
@@ -72,7 +72,7 @@ void OVRINQuotationDetailVipViewzqv::updateSpread(const QString& spread, const Q
                          NSLocalizedString(QStringLiteral("Market_Detail_Vip_Spread_For_Ovrin"))));
     platform::TextAttributes accent;
     accent.withColor(OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor);
-    text.append(qj_decimalWithType(1, spread, vipDiff), accent);
+    text.append(decimal::subtract(spread, vipDiff), accent);
     m_spreadLabel->setAttributedText(text);
 }
 

@@ -1,7 +1,6 @@
 #include "market/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
 
 #include "charts/container/OVRINKlineTypeViewzqv.h"
-#include "charts/indicators/OVRINQuotationIndicatorSettingViewControllerzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
@@ -74,6 +73,8 @@ void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_setupChartContentView()
 
 void OVRINQuotationHorizonDetailViewControllerzqv::ovrin_onSettingAction() {
     auto settings = makeIndicatorSettings();
+    if (!settings)
+        return;
     settings->setHidesBottomBarWhenPushed(true);
     auto navigation = std::make_shared<OVRINNavigationControllerzqv>(settings);
     navigation->setModalPresentationStyle(platform::ModalPresentationStyle::FullScreen);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sizes (points) and fixed colours of the symbol switcher, the category chips, the older
+// Sizes (points) of the symbol switcher, the category chips, the older
 // landscape picker and the symbol share card.
 
 namespace switcher_metrics {
@@ -18,7 +18,6 @@ constexpr double kSearchFont = 12;
 constexpr int kSearchIconBox = 28;
 constexpr int kSearchIconInset = 10;
 constexpr int kSearchIcon = 14;
-constexpr const char* kSearchIconTint = "3E536C";
 constexpr int kTabsTop = 2;
 constexpr int kTabsHeight = 40;
 constexpr double kTabFont = 14;

@@ -1,5 +1,6 @@
 #include "market/symbol/SymbolPriceChange.h"
 
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 
@@ -17,7 +18,7 @@ SymbolPriceChange SymbolPriceChange::of(const QString& bid, const QString& previ
         return figures;
     const int order = OVRINQuotationUtilzqv::compare(previousClose, bid);
     figures.rise = order < 0 ? 1 : order > 0 ? 2 : 0;
-    figures.change = withPlusSign(qj_decimalWithType(1, bid, previousClose));
+    figures.change = withPlusSign(decimal::subtract(bid, previousClose));
     figures.percent = withPlusSign(percentOf(bid, previousClose));
     return figures;
 }
@@ -25,7 +26,7 @@ SymbolPriceChange SymbolPriceChange::of(const QString& bid, const QString& previ
 QString SymbolPriceChange::percentOf(const QString& bid, const QString& previousClose) {
     if (previousClose.isEmpty() || OVRINQuotationUtilzqv::compare(previousClose, QStringLiteral("0")) == 0)
         return QStringLiteral("0");
-    const QString change = qj_decimalWithType(1, bid, previousClose);
-    const QString ratio = qj_decimalWithType(3, change, previousClose, 4, DecimalNumber::Up, QString());
-    return qj_decimalWithType(2, ratio, QStringLiteral("100"));
+    const QString change = decimal::subtract(bid, previousClose);
+    const QString ratio = decimal::divide(change, previousClose, 4, DecimalNumber::Up, QString());
+    return decimal::multiply(ratio, QStringLiteral("100"));
 }

@@ -5,6 +5,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/DecimalNumber.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "market/core/DecimalCompare.h"
@@ -21,12 +22,11 @@
 namespace {
 
 const QString kDetailPage = QStringLiteral("OVRINQuotationDetailPagerControllerzqv");
-const QString kBuy = QStringLiteral("BUY");
 
 QString multiplyAll(std::initializer_list<QString> factors) {
     QString product = QStringLiteral("1");
     for (const QString& factor : factors)
-        product = qj_decimalWithType(2, product, factor);
+        product = decimal::multiply(product, factor);
     return product;
 }
 
@@ -72,7 +72,7 @@ QString OVRINQuotationUtilzqv::priceChangeWithProfit(const QString& profit, cons
     const QString product = multiplyAll({lot, contractSize, rate});
     if (market::isZeroOrEmptyDecimal(product))
         return QStringLiteral("0");
-    return qj_decimalWithType(3, profit, product);
+    return decimal::divide(profit, product);
 }
 
 QString OVRINQuotationUtilzqv::marginWithPrice(const QString& price, const QString& lots, const QString& contractSize,
@@ -81,20 +81,20 @@ QString OVRINQuotationUtilzqv::marginWithPrice(const QString& price, const QStri
     const QString margin = multiplyAll({lots, contractSize, initMarginRate, marginRate});
     const QString lever = QString::number(qMax<qint64>(leverage, 1));
     if (type == QLatin1String("FOREX"))
-        return qj_decimalWithType(3, margin, lever);
+        return decimal::divide(margin, lever);
     if (type == QLatin1String("CFD_LEVERAGE"))
-        return qj_decimalWithType(3, qj_decimalWithType(2, margin, price), lever);
+        return decimal::divide(decimal::multiply(margin, price), lever);
     if (type == QLatin1String("CFD"))
-        return qj_decimalWithType(2, margin, price);
+        return decimal::multiply(margin, price);
     return margin;
 }
 
-QString OVRINQuotationUtilzqv::sltpWithCurrenPrice(const QString& price, qint64 side, qint64 limitLevel,
+QString OVRINQuotationUtilzqv::sltpWithCurrenPrice(const QString& price, OrderSide side, qint64 limitLevel,
                                                    const QString& tickSize, bool isTP, qint64 priceScale) {
     Q_UNUSED(priceScale);
-    const QString distance = qj_decimalWithType(2, QString::number(limitLevel), tickSize);
-    const bool above = (side == 0 && isTP) || (side == 1 && !isTP);
-    return qj_decimalWithType(above ? 0 : 1, price, distance);
+    const QString distance = decimal::multiply(QString::number(limitLevel), tickSize);
+    const bool above = (side == OrderSide::Buy && isTP) || (side == OrderSide::Sell && !isTP);
+    return above ? decimal::add(price, distance) : decimal::subtract(price, distance);
 }
 
 bool OVRINQuotationUtilzqv::isValidStepValue(const QString& value, const QString& ticketSize) {
@@ -110,12 +110,12 @@ int OVRINQuotationUtilzqv::compare(const QString& str1, const QString& str2) { r
 
 // ---- colours -----------------------------------------------------------------------------
 
-QColor OVRINQuotationUtilzqv::colorForSide(qint64 side) {
-    return side == 1 ? theme().decreasePriceColor : theme().increasePriceColor;
+QColor OVRINQuotationUtilzqv::colorForSide(OrderSide side) {
+    return side == OrderSide::Sell ? theme().decreasePriceColor : theme().increasePriceColor;
 }
 
 QColor OVRINQuotationUtilzqv::colorWithRise(qint64 riseType) {
-    return colorWithRise(riseType, colorWithHexString(market_style::kUnmovedPriceHex));
+    return colorWithRise(riseType, OVRINThemeManagerzqv::sharedManager().market.unmovedPrice);
 }
 
 QColor OVRINQuotationUtilzqv::colorWithRise(qint64 riseType, const QColor& defaultColor) {
@@ -136,25 +136,25 @@ QColor OVRINQuotationUtilzqv::currencyColor(const QString& amount, const QColor&
 }
 
 QColor OVRINQuotationUtilzqv::ovrin_colorWithDirection(const QString& direction) {
-    return direction == kBuy ? theme().increasePriceColor : theme().decreasePriceColor;
+    return colorForSide(order_side::fromText(direction));
 }
 
 // ---- sides -------------------------------------------------------------------------------
 
-qint64 OVRINQuotationUtilzqv::ovrin_sideWithDirection(const QString& direction) { return direction == kBuy ? 0 : 1; }
+OrderSide OVRINQuotationUtilzqv::ovrin_sideWithDirection(const QString& direction) { return order_side::fromText(direction); }
 
 QString OVRINQuotationUtilzqv::ovrin_sideStringWithDirection(const QString& direction) {
     return ovrin_sideStringWithSide(ovrin_sideWithDirection(direction));
 }
 
 QString OVRINQuotationUtilzqv::ovrin_oppositeSideStringWithDirection(const QString& direction) {
-    return ovrin_sideStringWithSide(1 - ovrin_sideWithDirection(direction));
+    return ovrin_sideStringWithSide(order_side::opposite(ovrin_sideWithDirection(direction)));
 }
 
-QString OVRINQuotationUtilzqv::ovrin_sideStringWithSide(qint64 side) {
-    if (side == 0)
+QString OVRINQuotationUtilzqv::ovrin_sideStringWithSide(OrderSide side) {
+    if (side == OrderSide::Buy)
         return NSLocalizedString(QStringLiteral("Deal_Buy"));
-    if (side == 1)
+    if (side == OrderSide::Sell)
         return NSLocalizedString(QStringLiteral("Deal_Sell"));
     return QStringLiteral("");
 }
@@ -234,7 +234,7 @@ void OVRINQuotationUtilzqv::ovrin_pushQuotationDetailWithParams(const QVariantMa
     ovrin_pushNewQuotationDetailWithParams(params);
 }
 
-void OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(const OVRINSymbolModelzqv* symbol, qint64 side) {
+void OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(const OVRINSymbolModelzqv* symbol, OrderSide side) {
     Q_UNUSED(side);
     if (!symbol || symbol->symbolCode.isEmpty())
         return;
@@ -243,7 +243,7 @@ void OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(const OVRINSymbolModel
 }
 
 void OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(const OVRINSymbolModelzqv* symbol) {
-    pushQuotationDetailWithSymbol(symbol, 1);
+    pushQuotationDetailWithSymbol(symbol, OrderSide::Sell);
 }
 
 void OVRINQuotationUtilzqv::ovrin_showNextOpenTimeAlert(qint64 nextOpenTime, platform::ViewController* controller) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/util/OrderSide.h"
 #include "market/core/OVRINLatestQuotationModelzqv.h"
 #include "market/core/OVRINSymbolModelzqv.h"
 
@@ -32,7 +33,7 @@ public:
                                    const QString& type);
     // The price limitLevel ticks away: above for a buy take-profit (side 0) or a sell
     // stop-loss (side 1), below otherwise. Exact; the price scale is not applied.
-    static QString sltpWithCurrenPrice(const QString& price, qint64 side, qint64 limitLevel, const QString& tickSize,
+    static QString sltpWithCurrenPrice(const QString& price, OrderSide side, qint64 limitLevel, const QString& tickSize,
                                        bool isTP, qint64 priceScale);
     // True when the step is empty or zero, false for an empty value, else whether value /
     // step is a whole number.
@@ -45,7 +46,7 @@ public:
 
     // ---- colours (the theme's) -------------------------------------------------------
     // Sell (1) in the fall colour, any other side in the rise colour.
-    static QColor colorForSide(qint64 side);
+    static QColor colorForSide(OrderSide side);
     // Rise type 1 in the rise colour, 2 in the fall colour, else grey (or the given colour).
     static QColor colorWithRise(qint64 riseType);
     static QColor colorWithRise(qint64 riseType, const QColor& defaultColor);
@@ -58,12 +59,12 @@ public:
     static QColor ovrin_colorWithDirection(const QString& direction);
 
     // ---- sides -------------------------------------------------------------------------
-    // 0 (buy) for "BUY", 1 (sell) for anything else.
-    static qint64 ovrin_sideWithDirection(const QString& direction);
+    // A buy for "BUY", a sell for anything else.
+    static OrderSide ovrin_sideWithDirection(const QString& direction);
     static QString ovrin_sideStringWithDirection(const QString& direction);
     static QString ovrin_oppositeSideStringWithDirection(const QString& direction);
-    // "Deal_Buy" for 0, "Deal_Sell" for 1 (localised), empty otherwise.
-    static QString ovrin_sideStringWithSide(qint64 side);
+    // "Deal_Buy" for a buy, "Deal_Sell" for a sell (localised), empty for any other value.
+    static QString ovrin_sideStringWithSide(OrderSide side);
 
     // ---- money texts (en_US style, "," grouping, halves to even) -------------------------
     // "1,234.50 USD"; "--" for an empty text.
@@ -92,7 +93,7 @@ public:
     static void ovrin_pushQuotationDetailWithParams(const QVariantMap& params);
     // The detail page of the symbol (its code and description); nothing without a code.
     // The side is not passed on.
-    static void pushQuotationDetailWithSymbol(const OVRINSymbolModelzqv* symbol, qint64 side);
+    static void pushQuotationDetailWithSymbol(const OVRINSymbolModelzqv* symbol, OrderSide side);
     static void pushQuotationDetailWithSymbol(const OVRINSymbolModelzqv* symbol);
     // The market-closed alert with the next opening (ms since 1970) in local time, over
     // the controller or the top screen; nothing for 0.

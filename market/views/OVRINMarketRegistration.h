@@ -5,7 +5,3 @@
 // table is loaded.
 void ovrin_registerMarketClasses();
 
-// Gives the shell the market's start-up duties: the quote settings at launch, connecting
-// the market socket and configuring the quotation manager among the start services,
-// following the current account's quote group and resetting the lists on a rebuild.
-void ovrin_installMarketHooks();

@@ -23,15 +23,16 @@ void MainQueue::async(std::function<void()> work) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
 }
 
-void MainQueue::after(int milliseconds, std::function<void()> work, const QObject* context) {
+void MainQueue::after(std::chrono::milliseconds delay, std::function<void()> work, const QObject* context) {
     auto guarded = [ctx = QPointer<const QObject>(context), hasContext = context != nullptr,
                     work = std::move(work)] {
         if (hasContext && !ctx)
             return;
         work();
     };
-    auto schedule = [milliseconds, guarded = std::move(guarded)]() mutable {
-        QTimer::singleShot(std::max(0, milliseconds), QCoreApplication::instance(), std::move(guarded));
+    auto schedule = [delay, guarded = std::move(guarded)]() mutable {
+        QTimer::singleShot(std::max(std::chrono::milliseconds::zero(), delay), QCoreApplication::instance(),
+                           std::move(guarded));
     };
     run(std::move(schedule));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -15,7 +16,7 @@ public:
     static void async(std::function<void()> work);
     // Runs on the main thread after the delay. With a context, the work is dropped
     // when the context is destroyed first.
-    static void after(int milliseconds, std::function<void()> work, const QObject* context = nullptr);
+    static void after(std::chrono::milliseconds delay, std::function<void()> work, const QObject* context = nullptr);
 };
 
 } // namespace platform

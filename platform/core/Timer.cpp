@@ -2,16 +2,16 @@
 
 namespace platform {
 
-Timer::Timer(int intervalMs, bool repeats, const QObject* target, std::function<void()> fire)
-    : m_interval(std::max(0, intervalMs)), m_repeats(repeats), m_hasTarget(target != nullptr),
+Timer::Timer(std::chrono::milliseconds interval, bool repeats, const QObject* target, std::function<void()> fire)
+    : m_interval(std::max(std::chrono::milliseconds::zero(), interval)), m_repeats(repeats), m_hasTarget(target != nullptr),
       m_target(target), m_fire(std::move(fire)) {
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Timer::onTimeout);
 }
 
-std::unique_ptr<Timer> Timer::scheduled(int intervalMs, bool repeats, const QObject* target,
+std::unique_ptr<Timer> Timer::scheduled(std::chrono::milliseconds interval, bool repeats, const QObject* target,
                                         std::function<void()> fire) {
-    auto timer = std::make_unique<Timer>(intervalMs, repeats, target, std::move(fire));
+    auto timer = std::make_unique<Timer>(interval, repeats, target, std::move(fire));
     timer->start();
     return timer;
 }
@@ -56,8 +56,8 @@ void Timer::resume() {
     }
 }
 
-void Timer::setInterval(int intervalMs) {
-    m_interval = std::max(0, intervalMs);
+void Timer::setInterval(std::chrono::milliseconds interval) {
+    m_interval = std::max(std::chrono::milliseconds::zero(), interval);
     if (m_timer.isActive())
         m_timer.start(m_interval);
 }

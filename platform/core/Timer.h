@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -13,10 +14,10 @@ namespace platform {
 class Timer : public QObject {
     Q_OBJECT
 public:
-    Timer(int intervalMs, bool repeats, const QObject* target, std::function<void()> fire);
+    Timer(std::chrono::milliseconds interval, bool repeats, const QObject* target, std::function<void()> fire);
 
     // Creates and starts a timer.
-    static std::unique_ptr<Timer> scheduled(int intervalMs, bool repeats, const QObject* target,
+    static std::unique_ptr<Timer> scheduled(std::chrono::milliseconds interval, bool repeats, const QObject* target,
                                             std::function<void()> fire);
 
     void start();
@@ -27,14 +28,14 @@ public:
 
     bool isValid() const { return m_valid; }
     bool isPaused() const { return m_paused; }
-    int interval() const { return m_interval; }
-    void setInterval(int intervalMs);
+    std::chrono::milliseconds interval() const { return m_interval; }
+    void setInterval(std::chrono::milliseconds interval);
 
 private:
     void onTimeout();
 
     QTimer m_timer;
-    int m_interval;
+    std::chrono::milliseconds m_interval;
     bool m_repeats;
     bool m_hasTarget;
     QPointer<const QObject> m_target;

@@ -5,7 +5,7 @@
 // chosen. Amounts are decimal texts in US dollars.
 
 #include "foundation/util/OVRINBaseModelzqv.h"
-#include "trade/position/OVRINTradeMarkModel.h"
+#include "trade/records/OVRINTradeMarkModel.h"
 
 #include <QJsonObject>
 #include <QString>

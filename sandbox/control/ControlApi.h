@@ -5,7 +5,8 @@ namespace sandbox {
 class SandboxServer;
 
 // The endpoints under "/__sandbox/" through which tests look into the sandbox and inject
-// faults. Arguments come as a JSON object body, a form or the query; a value of the wrong
+// faults. They answer on the control port only (SandboxServer::controlPort), and only
+// requests of this machine's tools, never a web page's. Arguments come as a JSON object body, a form or the query; a value of the wrong
 // kind or out of range is refused (code 400 with what is wrong), never taken as a default.
 //
 //   GET  ping                     the ports

@@ -112,6 +112,27 @@ qint64 barPeriodStart(BarPeriod period, qint64 ms) {
 
 MarketHistory::MarketHistory(quint64 seed, qint64 anchorMs) : m_seed(seed), m_anchorMs(anchorMs) {}
 
+void MarketHistory::restore(quint64 seed, qint64 anchorMs, QHash<QString, std::vector<MarketBar>> liveMinutes) {
+    m_seed = seed;
+    m_anchorMs = anchorMs;
+    m_series.clear();
+    m_changed.clear();
+    // Live minutes wait for the made history, which goes before them when first asked for.
+    for (auto it = liveMinutes.begin(); it != liveMinutes.end(); ++it)
+        m_series[it.key()].minutes = std::move(it.value());
+}
+
+QList<QPair<QString, MarketBar>> MarketHistory::takeChanged() {
+    QList<QPair<QString, MarketBar>> changed;
+    for (const QString& code : std::as_const(m_changed)) {
+        const Series& s = m_series[code];
+        if (!s.minutes.empty())
+            changed.append({code, s.minutes.back()});
+    }
+    m_changed.clear();
+    return changed;
+}
+
 bool MarketHistory::trades(const MarketSymbol& symbol, qint64 ms) const {
     return !m_tradingHours || isTradingAt(symbol.hours, ms);
 }
@@ -153,6 +174,8 @@ void MarketHistory::make(const MarketSymbol& symbol, Series& s) {
 
 void MarketHistory::record(const MarketSymbol& symbol, qint64 ms, qint64 bid) {
     Series& s = m_series[symbol.code];
+    if (!m_changed.contains(symbol.code))
+        m_changed.append(symbol.code);
     const qint64 minute = floorTo(ms, kMinuteMs);
     if (!s.minutes.empty() && qint64(s.minutes.size()) > s.liveFrom && s.minutes.back().time >= minute) {
         // The running minute (or, were the clock to step back, the newest one).

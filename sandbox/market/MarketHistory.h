@@ -4,6 +4,8 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
+#include <QStringList>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -43,9 +45,17 @@ public:
 
     MarketHistory(quint64 seed, qint64 anchorMs);
 
+    // Starts over as the history of an earlier run: made from that seed and moment, with
+    // the live minutes it recorded (oldest first, by symbol code).
+    void restore(quint64 seed, qint64 anchorMs, QHash<QString, std::vector<MarketBar>> liveMinutes);
+    // The newest minute of every symbol whose live bars changed since the last call (the
+    // minute a bid went into), for keeping them.
+    QList<QPair<QString, MarketBar>> takeChanged();
+
     // Trading hours shape the history made before the start (set before the first read).
     void setTradingHours(bool on) { m_tradingHours = on; }
     qint64 anchor() const { return m_anchorMs; }
+    quint64 seed() const { return m_seed; }
 
     // A live bid at a moment.
     void record(const MarketSymbol& symbol, qint64 ms, qint64 bid);
@@ -75,6 +85,7 @@ private:
     qint64 m_anchorMs;
     bool m_tradingHours = false;
     QHash<QString, Series> m_series;
+    QStringList m_changed; // codes whose newest live minute changed
 };
 
 } // namespace sandbox

@@ -1,5 +1,6 @@
 #include "sandbox/market/MarketSimulator.h"
 
+#include "platform/core/Log.h"
 #include "sandbox/stomp/StompBroker.h"
 
 #include <QDateTime>
@@ -33,6 +34,37 @@ MarketSimulator::MarketSimulator(StompBroker* broker, quint64 seed, QObject* par
         m_quotes.append(Quote{&symbol, symbol.startBid, symbol.startBid + symbol.spread, now});
     }
     connect(&m_timer, &QTimer::timeout, this, &MarketSimulator::step);
+}
+
+void MarketSimulator::attachStore(MarketHistoryStore* store) {
+    m_store = store;
+    if (!store)
+        return;
+    const std::optional<MarketHistoryStore::Origin> origin = store->origin();
+    if (!origin) {
+        if (!store->setOrigin({m_history.seed(), m_history.anchor()}))
+            platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the market's origin could not be kept"));
+        keepHistory();
+        return;
+    }
+    QHash<QString, std::vector<MarketBar>> minutes = store->minutes();
+    // Each symbol goes on from its last price.
+    for (Quote& quote : m_quotes) {
+        const auto it = minutes.constFind(quote.symbol->code);
+        if (it == minutes.cend() || it->empty())
+            continue;
+        quote.bid = qMax(it->back().close, quote.symbol->spread);
+        quote.ask = quote.bid + quote.symbol->spread;
+        quote.time = it->back().time;
+    }
+    m_history.restore(origin->seed, origin->anchorMs, std::move(minutes));
+}
+
+void MarketSimulator::keepHistory() {
+    if (!m_store)
+        return;
+    if (!m_store->save(m_history.takeChanged()))
+        platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the market's last minutes could not be kept"));
 }
 
 void MarketSimulator::start(int intervalMs) { m_timer.start(qMax(1, intervalMs)); }
@@ -93,6 +125,7 @@ void MarketSimulator::step() {
         move(quote);
         m_history.record(*quote.symbol, quote.time, quote.bid);
     }
+    keepHistory();
     ++m_steps;
     publish();
     emit pricesMoved();
@@ -107,6 +140,7 @@ bool MarketSimulator::setBid(const QString& code, qint64 bid) {
     quote.ask = bid + quote.symbol->spread;
     quote.time = QDateTime::currentMSecsSinceEpoch();
     m_history.record(*quote.symbol, quote.time, quote.bid);
+    keepHistory();
     publish();
     emit pricesMoved();
     return true;

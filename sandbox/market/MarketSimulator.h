@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/market/MarketHistory.h"
+#include "sandbox/market/MarketHistoryStore.h"
 #include "sandbox/market/MarketSymbols.h"
 
 #include <QHash>
@@ -20,6 +21,10 @@ class StompBroker;
 //
 // With trading hours on, a symbol moves only while its market is open; a symbol may also
 // be opened or closed by hand (tests), whatever its hours.
+//
+// With a store attached, the history is kept as it is made (every move's minute at once)
+// and a simulator attached to a store that holds one continues it: the same history before
+// the first start, the live minutes since, and every symbol's price where it was left.
 class MarketSimulator : public QObject {
     Q_OBJECT
 public:
@@ -85,6 +90,9 @@ public:
 
     // The bids recorded as bars, with the history before the start.
     MarketHistory& history() { return m_history; }
+    // Keeps the history in the store from now on, after taking up the one the store holds
+    // (not owned; set before the market runs).
+    void attachStore(MarketHistoryStore* store);
 
     // The tick of one quote as its JSON body: {"s":"EURUSD","t":...,"a":"1.08532","b":"1.08520"}
     // (in a quote group: that group's ask).
@@ -103,6 +111,8 @@ signals:
 
 private:
     void move(Quote& quote);
+    // Writes the minutes the last moves changed.
+    void keepHistory();
 
     StompBroker* m_broker;
     std::mt19937_64 m_random;
@@ -113,6 +123,7 @@ private:
     bool m_tradingHours = false;
     QHash<QString, bool> m_openOverrides;
     MarketHistory m_history;
+    MarketHistoryStore* m_store = nullptr;
     QTimer m_timer;
     quint64 m_steps = 0;
 };

@@ -47,11 +47,13 @@ bool matchSegments(const QStringList& pattern, qsizetype p, const QList<QStringV
     return d == parts.size();
 }
 
-// Whether some text matches both globs of one segment: a walk over pairs of positions, each
-// star either ending or taking a character the other glob can give.
-bool globsOverlap(QStringView a, QStringView b) {
-    const qsizetype width = b.size() + 1;
-    std::vector<char> seen(size_t((a.size() + 1) * width), 0);
+// Whether two sequences can match one and the same text, where some items of each (wild
+// items) stand for any run of the other's items and the others must be alike: a walk over
+// pairs of positions, a wild item either ending there or taking one plain item of the other.
+template <class WildA, class WildB, class Alike>
+bool sequencesOverlap(qsizetype sizeA, qsizetype sizeB, WildA wildA, WildB wildB, Alike alike) {
+    const qsizetype width = sizeB + 1;
+    std::vector<char> seen(size_t((sizeA + 1) * width), 0);
     std::vector<std::pair<qsizetype, qsizetype>> todo{{0, 0}};
     while (!todo.empty()) {
         const auto [i, j] = todo.back();
@@ -60,53 +62,37 @@ bool globsOverlap(QStringView a, QStringView b) {
         if (mark)
             continue;
         mark = 1;
-        if (i == a.size() && j == b.size())
+        if (i == sizeA && j == sizeB)
             return true;
-        const bool starA = i < a.size() && a[i] == u'*';
-        const bool starB = j < b.size() && b[j] == u'*';
-        if (starA)
+        const bool anyA = i < sizeA && wildA(i);
+        const bool anyB = j < sizeB && wildB(j);
+        if (anyA)
             todo.emplace_back(i + 1, j);
-        if (starB)
+        if (anyB)
             todo.emplace_back(i, j + 1);
-        if (starA && j < b.size() && !starB)
+        if (anyA && j < sizeB && !anyB)
             todo.emplace_back(i, j + 1);
-        if (starB && i < a.size() && !starA)
+        if (anyB && i < sizeA && !anyA)
             todo.emplace_back(i + 1, j);
-        if (!starA && !starB && i < a.size() && j < b.size() && a[i] == b[j])
+        if (!anyA && !anyB && i < sizeA && j < sizeB && alike(i, j))
             todo.emplace_back(i + 1, j + 1);
     }
     return false;
 }
 
-// The same over segments, "**" taking any number of the other pattern's segments.
+// Whether some text of one segment matches both globs ('*' any run of characters).
+bool globsOverlap(QStringView a, QStringView b) {
+    return sequencesOverlap(
+        a.size(), b.size(), [&](qsizetype i) { return a[i] == u'*'; }, [&](qsizetype j) { return b[j] == u'*'; },
+        [&](qsizetype i, qsizetype j) { return a[i] == b[j]; });
+}
+
+// The same over segments, "**" standing for any number of segments.
 bool segmentsOverlap(const QStringList& a, const QStringList& b) {
     const QLatin1String any("**");
-    const qsizetype width = b.size() + 1;
-    std::vector<char> seen(size_t((a.size() + 1) * width), 0);
-    std::vector<std::pair<qsizetype, qsizetype>> todo{{0, 0}};
-    while (!todo.empty()) {
-        const auto [i, j] = todo.back();
-        todo.pop_back();
-        char& mark = seen[size_t(i * width + j)];
-        if (mark)
-            continue;
-        mark = 1;
-        if (i == a.size() && j == b.size())
-            return true;
-        const bool anyA = i < a.size() && a[i] == any;
-        const bool anyB = j < b.size() && b[j] == any;
-        if (anyA)
-            todo.emplace_back(i + 1, j);
-        if (anyB)
-            todo.emplace_back(i, j + 1);
-        if (anyA && j < b.size() && !anyB)
-            todo.emplace_back(i, j + 1);
-        if (anyB && i < a.size() && !anyA)
-            todo.emplace_back(i + 1, j);
-        if (!anyA && !anyB && i < a.size() && j < b.size() && globsOverlap(a[i], b[j]))
-            todo.emplace_back(i + 1, j + 1);
-    }
-    return false;
+    return sequencesOverlap(
+        a.size(), b.size(), [&](qsizetype i) { return a[i] == any; }, [&](qsizetype j) { return b[j] == any; },
+        [&](qsizetype i, qsizetype j) { return globsOverlap(a[i], b[j]); });
 }
 
 } // namespace

@@ -2,15 +2,18 @@
 #
 #   . scripts/lib/sandbox.bash
 #   start_sandbox build/bin/ovrin-sandbox [sandbox options...] || exit 1
-#   ... "$sandbox_ports" ...   # the JSON line it prints: {"http":port,"ws":port}
+#   ... "$sandbox_ports" ...   # the JSON line it prints: {"http":port,"ws":port,"control":port}
+#   ... "$sandbox_control" ... # http://127.0.0.1:<control port>/__sandbox/, the control endpoints
 #   stop_sandbox
 #
-# The back end listens on free ports, so a port held by another program never matters.
-# start_sandbox sets sandbox_pid and sandbox_ports, or says why the back end did not start
-# and returns 1. stop_sandbox ends that process, by its id, and no other.
+# The back end listens on free ports, so a port held by another program never matters. Its
+# control endpoints have a port of their own, which the app and its web pages never use.
+# start_sandbox sets sandbox_pid, sandbox_ports and sandbox_control, or says why the back end
+# did not start and returns 1. stop_sandbox ends that process, by its id, and no other.
 
 sandbox_pid=""
 sandbox_ports=""
+sandbox_control=""
 sandbox_ports_file=""
 
 start_sandbox() {
@@ -44,11 +47,14 @@ start_sandbox() {
     tenths=$((tenths + 1))
   done
   sandbox_ports="$(head -n 1 "$sandbox_ports_file")"
-  if ! printf '%s' "$sandbox_ports" | grep -Eq '"http": *[0-9]+'; then
+  local control
+  control="$(printf '%s' "$sandbox_ports" | sed -n 's/.*"control": *\([0-9][0-9]*\).*/\1/p')"
+  if ! printf '%s' "$sandbox_ports" | grep -Eq '"http": *[0-9]+' || [ -z "$control" ]; then
     echo "The local back end printed no ports: $sandbox_ports" >&2
     stop_sandbox
     return 1
   fi
+  sandbox_control="http://127.0.0.1:$control/__sandbox/"
 }
 
 stop_sandbox() {

@@ -78,6 +78,22 @@ TEST(Theme, AStoredIndexOutsideTheSchemesKeepsTheDefaults) {
     EXPECT_EQ(theme.riseFallArray().size(), 4);
 }
 
+TEST(Theme, EverySchemeColourHasOneTintAndOtherColoursTheGivenOne) {
+    auto& theme = launch();
+    const QColor otherwise(Qt::white);
+    EXPECT_EQ(theme.riseFallTint(kGreen, otherwise), QColor(0xEE, 0xF9, 0xF4));
+    EXPECT_EQ(theme.riseFallTint(kRed, otherwise), QColor(0xF9, 0xEF, 0xEF));
+    EXPECT_EQ(theme.riseFallTint(kBlue, otherwise), QColor(0xD9, 0xE3, 0xFF));
+    EXPECT_EQ(theme.riseFallTint(QColor(0xBE, 0xBE, 0xBE), otherwise), otherwise);
+    // Whichever scheme is chosen, its rise and fall colours are among the tinted ones.
+    for (quint64 index = 0; index < quint64(theme.riseFallArray().size()); ++index) {
+        theme.ovrin_updateAndSaveRiseFallSelectIndex(index);
+        EXPECT_NE(theme.riseFallTint(theme.increasePriceColor, otherwise), otherwise) << index;
+        EXPECT_NE(theme.riseFallTint(theme.decreasePriceColor, otherwise), otherwise) << index;
+    }
+    theme.ovrin_updateAndSaveRiseFallSelectIndex(0);
+}
+
 TEST(Theme, SeparatorIsOnePhysicalPixel) {
     platform::DeviceProfile device;
     device.scale = 2;

@@ -1,16 +1,15 @@
 #pragma once
 
 // What the live rooms' tests share: the trading suite's local back end and session, the
-// real-time engine on a generated tone without sound output, the router with the app's
-// route table and the live screens, a phone window with a navigation stack, and calls
-// that set rooms up on the back end and read what it saw.
+// real-time engine on a generated tone without sound output, and calls that set rooms up
+// on the back end and read what it saw. The screens' tests add theirs in LiveScreenSupport.h.
 
 #include "live/chatroom/OVRINChatroomSocketzqv.h"
 #include "live/manager/OVRINLivingManagerzqv.h"
-#include "live/room/OVRINLiveRegistration.h"
-#include "live/room/OVRINLiveViewController.h"
 #include "platform/rtc/RtcMediaOptions.h"
-#include "tests/trade/TradeScreenSupport.h"
+#include "tests/trade/TradeTestSupport.h"
+
+#include <QRandomGenerator>
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -18,7 +17,8 @@
 namespace livetest {
 
 // The live area's side of a test: the engine on a generated tone without sound output, a
-// fresh chatroom socket, the live manager's presenter as the app installs it.
+// fresh chatroom socket, and no presenter for the live manager (the screens' tests install
+// the app's).
 inline void liveSetUp() {
     platform::rtc::RtcMediaOptions options;
     options.input = platform::rtc::RtcAudioInput::GeneratedTone;
@@ -26,7 +26,6 @@ inline void liveSetUp() {
     platform::rtc::RtcMediaOptions::setCurrent(options);
     OVRINChatroomSocketzqv::resetSharedInstance();
     OVRINLivingManagerzqv::presenter() = {};
-    ovrin_installLiveHooks();
 }
 
 inline void liveTearDown() {
@@ -83,34 +82,5 @@ protected:
 };
 
 using LiveSuite = LiveSuiteOf<tradetest::TradeSandboxSuite>;
-
-// The trading screens' suite with the live screens, whose window shows a navigation stack
-// over a plain page from the start.
-class LiveScreenSuite : public LiveSuiteOf<tradetest::TradeScreenSuite> {
-protected:
-    void SetUp() override {
-        LiveSuiteOf::SetUp();
-        ovrin_registerLiveClasses();
-        auto home = std::make_shared<platform::ViewController>();
-        home->setTitle(QStringLiteral("Home"));
-        show(home);
-    }
-    static void settle() { settleScreens(); }
-    template <class Page>
-    Page* open(const QString& link) {
-        EXPECT_TRUE(OVRINRouterzqv::openURLString(link, nav->topViewController()));
-        settleScreens();
-        return qobject_cast<Page*>(nav->topViewController());
-    }
-    // The room opened by its link, once its page has laid out its bars.
-    OVRINLiveViewController* openRoom(qint64 id) {
-        OVRINLiveViewController* page = open<OVRINLiveViewController>(roomLink(id));
-        EXPECT_TRUE(page);
-        if (page) {
-            EXPECT_TRUE(testing_support::spinUntil([page] { return page->navigationView() != nullptr; }, 10000));
-        }
-        return page;
-    }
-};
 
 } // namespace livetest

@@ -1,6 +1,7 @@
 #include "support/SandboxFixture.h"
 
 #include "platform/core/DeploymentConfig.h"
+#include "support/TestSupport.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -21,12 +22,13 @@ SandboxFixture::SandboxFixture(QStringList arguments) : m_arguments(std::move(ar
 
 SandboxFixture::~SandboxFixture() { stop(); }
 
-QString SandboxFixture::binaryPath() { return QStringLiteral(OVRIN_BINARY_DIR "/bin/ovrin-sandbox"); }
+QString SandboxFixture::binaryPath() { return binaryDir() + QStringLiteral("/bin/ovrin-sandbox"); }
 
 bool SandboxFixture::start(int timeoutMs) {
     if (isRunning())
         return true;
     m_port = 0;
+    m_controlPort = 0;
     m_portsLine.clear();
     m_stderr.clear();
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -53,7 +55,8 @@ bool SandboxFixture::start(int timeoutMs) {
     m_portsLine = out.left(out.indexOf('\n')).trimmed();
     const QJsonObject ports = QJsonDocument::fromJson(m_portsLine).object();
     m_port = quint16(ports.value(QStringLiteral("http")).toInt());
-    if (m_port == 0 || ports.value(QStringLiteral("ws")).toInt() != m_port) {
+    m_controlPort = quint16(ports.value(QStringLiteral("control")).toInt());
+    if (m_port == 0 || ports.value(QStringLiteral("ws")).toInt() != m_port || m_controlPort == 0) {
         stop();
         return false;
     }
@@ -89,6 +92,10 @@ QUrl SandboxFixture::httpUrl(const QString& path) const { return QUrl(frontDomai
 
 QUrl SandboxFixture::wsUrl(const QString& path) const { return QUrl(socketBase() + path); }
 
+QUrl SandboxFixture::controlUrl(const QString& path) const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_controlPort).arg(path));
+}
+
 void SandboxFixture::useForDeployment() const {
     platform::DeploymentConfig::set(QStringLiteral("frontDomain"), frontDomain());
     platform::DeploymentConfig::set(QStringLiteral("webDomain"), frontDomain() + u'/');
@@ -105,7 +112,7 @@ QJsonValue SandboxFixture::control(const QByteArray& method, const QString& path
         return QJsonValue(QJsonValue::Undefined);
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(httpUrl(QStringLiteral("/__sandbox/") + path));
+    QNetworkRequest request(controlUrl(QStringLiteral("/__sandbox/") + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(10000);
     const QByteArray body = args.isEmpty() ? QByteArray() : QJsonDocument(args).toJson(QJsonDocument::Compact);

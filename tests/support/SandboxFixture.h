@@ -36,18 +36,21 @@ public:
     bool isRunning() const;
 
     quint16 port() const { return m_port; }
+    // The port of the control endpoints ("/__sandbox/...").
+    quint16 controlPort() const { return m_controlPort; }
     QByteArray portsLine() const { return m_portsLine; }
     QString frontDomain() const; // "http://127.0.0.1:port"
     QString socketBase() const;  // "ws://127.0.0.1:port"
     QUrl httpUrl(const QString& path = {}) const;
     QUrl wsUrl(const QString& path) const; // e.g. "/webSocket/market"
+    QUrl controlUrl(const QString& path = {}) const; // e.g. "/__sandbox/ping"
     // Points the deployment's base URLs (front, web, socket) at this sandbox.
     void useForDeployment() const;
     // What the process wrote to stderr so far.
     QString errorOutput();
 
-    // A call of a control endpoint below "/__sandbox/"; the envelope's data, or an undefined
-    // value when the call failed.
+    // A call of a control endpoint below "/__sandbox/" (on the control port); the envelope's
+    // data, or an undefined value when the call failed.
     QJsonValue control(const QByteArray& method, const QString& path, const QJsonObject& args = {}) const;
 
     bool reset() const;
@@ -77,6 +80,7 @@ private:
     QStringList m_arguments;
     QProcess m_process;
     quint16 m_port = 0;
+    quint16 m_controlPort = 0;
     QByteArray m_portsLine;
     QByteArray m_stderr;
 };

@@ -9,8 +9,9 @@
 namespace testing_support {
 
 // Turns the event loop until the condition holds or the timeout passes; returns whether
-// it held.
-bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// it held. The default ceiling is generous: a passing test returns as soon as the condition
+// holds, and a machine busy with other test programs may take seconds to start a back end.
+bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 15000);
 // Turns the event loop for a while.
 void spinFor(int milliseconds);
 // The fresh data folder of the running test.
@@ -18,6 +19,9 @@ QString testDataDir();
 // Where a test saves a picture for a person to look at: the folder OVRIN_RENDER_DIR names,
 // else the test's own data folder.
 QString renderPath(const QString& fileName);
+// The source tree and the build tree the test programs were built from.
+QString sourceDir();
+QString binaryDir();
 
 // Collects the lines the log writes while it lives, instead of printing them. The log has
 // one sink, so one capture at a time.

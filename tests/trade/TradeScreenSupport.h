@@ -4,7 +4,7 @@
 // navigation stack, the router with the app's route table and the sign-in and trading
 // classes, and a finger to drive them.
 
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"
@@ -12,6 +12,8 @@
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "tests/trade/TradeTestSupport.h"
+#include "trade/cards/OVRINDemoAccountExpiredSheetView.h"
+#include "trade/tab/OVRINTradeRegistration.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 #include "user/login/OVRINUserRegistration.h"
 
@@ -32,7 +34,7 @@ class TradeScreenSuite : public TradeSandboxSuite {
 protected:
     void SetUp() override {
         TradeSandboxSuite::SetUp();
-        ovrin_registerRouterClasses();
+        ovrin_registerWebClasses();
         ovrin_registerUserClasses();
         ovrin_registerTradeClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
@@ -43,7 +45,17 @@ protected:
         window.reset();
         nav.reset();
         settleScreens();
+        for (OVRINDemoAccountExpiredSheetView* sheet : expirySheets())
+            delete sheet;
         TradeSandboxSuite::TearDown();
+    }
+    // The demo expiry sheets shown or waiting to be shown.
+    static QList<OVRINDemoAccountExpiredSheetView*> expirySheets() {
+        QList<OVRINDemoAccountExpiredSheetView*> sheets;
+        for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+            if (auto* sheet = qobject_cast<OVRINDemoAccountExpiredSheetView*>(view))
+                sheets.append(sheet);
+        return sheets;
     }
     // Makes the page the root of a navigation stack in the window and shows it.
     template <class Page>

@@ -13,8 +13,8 @@
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/account/OVRINTradeAccountNetServicezqv.h"
 #include "trade/account/OVRINTradeNetServicezqv.h"
-#include "trade/cards/OVRINDemoAccountExpiredSheetView.h"
-#include "trade/tab/OVRINTradeRegistration.h"
+#include "trade/account/OVRINTradeAccountHooks.h"
+#include "trade/account/OVRINTradeAccountPresenter.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -25,6 +25,24 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace tradetest {
+
+// What the trading-account manager asked the screens to show, in the tests of the trading
+// core (the screens' tests install the real screens).
+class RecordingTradePresenter : public OVRINTradeAccountPresenter {
+public:
+    void showDemoAccountExpired() override { shown.append(QStringLiteral("expiry")); }
+    void showDemoAccountOpened() override { shown.append(QStringLiteral("demo opened")); }
+    void showOpenLiveReview(std::function<void()>) override { shown.append(QStringLiteral("review")); }
+    void showCompletionOpenInfoAlert(platform::ViewController*, std::function<void()>) override {
+        shown.append(QStringLiteral("completion"));
+    }
+    void pushBindContact(platform::NavigationController*, std::function<void()>) override {
+        shown.append(QStringLiteral("bind contact"));
+    }
+    void pushIdentityForm(platform::NavigationController*) override { shown.append(QStringLiteral("identity form")); }
+
+    QStringList shown;
+};
 
 // A market tick of the symbol with its ask and bid.
 inline OVRINLatestQuotationModelzqv marketTick(const QString& code, const QString& ask, const QString& bid) {
@@ -65,15 +83,16 @@ protected:
     void SetUp() override {
         UserSandboxSuite::SetUp();
         ovrin_installTradeHooks();
+        presenter = std::make_shared<RecordingTradePresenter>();
+        OVRINTradeAccountPresenter::install(presenter);
         OVRINCacheManager::sharedManager().dropHeldValues();
         OVRINTradeAccountManagerzqv::resetSharedManager();
         OVRINTradeAccountManagerzqv::shardManager();
         sandbox().control("DELETE", "api/requests");
     }
     void TearDown() override {
-        for (OVRINDemoAccountExpiredSheetView* sheet : expirySheets())
-            delete sheet;
         OVRINTradeAccountManagerzqv::resetSharedManager();
+        OVRINTradeAccountPresenter::install(nullptr);
         OVRINQuotationSocketzqv::resetSharedInstance();
         platform::Clock::reset();
         UserSandboxSuite::TearDown();
@@ -121,7 +140,7 @@ protected:
     static qint64 openPosition(const QString& code, qint64 side, const QString& volume, const QString& sl = {},
                                const QString& tp = {}) {
         const OVRINResponseResultzqv opened = await([&](auto done) {
-            OVRINTradeNetServicezqv::openOrderWithSymbolCode(code, side, volume, QString(), sl, tp, QString(), QString(),
+            OVRINTradeNetServicezqv::openOrderWithSymbolCode(code, order_side::fromNumber(side), volume, QString(), sl, tp, QString(), QString(),
                                                              OVRINModelClass{}, done);
         });
         EXPECT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
@@ -135,14 +154,10 @@ protected:
                 found.append(request.toObject().value(QStringLiteral("params")).toObject());
         return found;
     }
-    // The demo expiry sheets shown or waiting to be shown.
-    static QList<OVRINDemoAccountExpiredSheetView*> expirySheets() {
-        QList<OVRINDemoAccountExpiredSheetView*> sheets;
-        for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
-            if (auto* sheet = qobject_cast<OVRINDemoAccountExpiredSheetView*>(view))
-                sheets.append(sheet);
-        return sheets;
-    }
+    // The demo expiry reminders the manager asked for.
+    QStringList expirySheets() const { return presenter->shown.filter(QStringLiteral("expiry")); }
+
+    std::shared_ptr<RecordingTradePresenter> presenter;
     static void settle() { testing_support::spinFor(50); }
 };
 

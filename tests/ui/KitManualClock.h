@@ -19,8 +19,8 @@ public:
     KitManualClock() {
         platform::Clock::freeze(QDateTime(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC));
         auto steps = m_steps;
-        KitDelay::setScheduler([steps](int ms, std::function<void()> work, const QObject*) {
-            steps->push_back({platform::Clock::nowMs() + ms, std::move(work)});
+        KitDelay::setScheduler([steps](std::chrono::milliseconds delay, std::function<void()> work, const QObject*) {
+            steps->push_back({platform::Clock::nowMs() + delay.count(), std::move(work)});
         });
     }
     ~KitManualClock() {

@@ -4,7 +4,7 @@
 // navigation stack over a plain page, the router with the app's route table and the
 // area's screens and guards, and a finger to drive them.
 
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -38,7 +38,7 @@ class UserScreenSuite : public UserSandboxSuite {
 protected:
     void SetUp() override {
         UserSandboxSuite::SetUp();
-        ovrin_registerRouterClasses();
+        ovrin_registerWebClasses();
         ovrin_registerUserClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
         events.clear();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "user/session/OVRINUserInfoSources.h"
+#include "user/session/OVRINUserModelzqv.h"
+
 // What the tests of the sign-in area share: one local back end per test program, the
 // network layer and the session pointed at it as the app's start-up does, a fresh session
 // (signed out) before each test, and calls that wait for their
@@ -28,6 +31,24 @@ namespace usertest {
 
 class UserSandboxSuite : public ::testing::Test {
 protected:
+    // The requests the areas above the session install for its information refresh and
+    // unread recount (copy trading, chat, the message centre, coupons), made here as
+    // those areas' services make them.
+    static void installUserInfoSources() {
+        auto get = [](const char* path, OVRINModelClass model) {
+            return [path, model](OVRINBaseNetServicezqv::Completion done) {
+                return OVRINBaseNetServicezqv::doRequestWithUrl(
+                    OVRINBaseNetServicezqv::appendPathWithSuffix(QString::fromLatin1(path)), {}, QStringLiteral("GET"),
+                    model, std::move(done));
+            };
+        };
+        auto& sources = OVRINUserInfoSources::shared();
+        sources.geniusInfoMine = get("/follow/master/mine", OVRINModelClass::of<OVRINMyGeniusModelzqv>());
+        sources.lastImUserInfo = get("/chat/lastImUserInfo", OVRINModelClass::of<OVRINChatImUserInfoModelzqv>());
+        sources.unreadMessages = get("/front/message/unread", OVRINModelClass{});
+        sources.couponsCanReceive = get("/redpackage/canReceive", OVRINModelClass{});
+    }
+
     static void SetUpTestSuite() {
         s_sandbox = std::make_unique<testing_support::SandboxFixture>(QStringList{QStringLiteral("--no-market")});
         ASSERT_TRUE(s_sandbox->start()) << s_sandbox->errorOutput().toStdString();
@@ -40,6 +61,7 @@ protected:
         platform::Animations::setEnabled(false);
         OVRINLocalizedzqv::sharedInstance().setLanguage(QStringLiteral("en"));
         OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
+        installUserInfoSources();
         auto& network = OVRINNetworkHooks::shared();
         network = OVRINNetworkHooks{};
         network.localizedString = [](const QString& key) { return NSLocalizedString(key); };

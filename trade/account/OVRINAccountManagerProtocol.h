@@ -1,7 +1,7 @@
 #pragma once
 
 #include "trade/account/OVRINTradeCapitalModelzqv.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 
 #include <QList>
 

@@ -7,24 +7,17 @@
 #include "config/OVRINBundleExzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/account/OVRINTradeNetServicezqv.h"
-#include "trade/opening/OVRINOpenDemoAccountSuccessSheetView.h"
-#include "trade/opening/OVRINOpenLiveReviewSheetViewzqv.h"
+#include "trade/account/OVRINTradeAccountPresenter.h"
 #include "ui/helpers/CommonKit.h"
-#include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
-#include "user/account/OVRINBindMobileOrEmailViewControllerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QPointer>
 
 namespace {
-
-// The identity form of the identity area, created by its registered name.
-const QString kIdentityFormClass = QStringLiteral("OVRINOpenRealNameFillViewControllerzqv");
 
 void openTradeRoute(const QString& path) {
     OVRINRouterzqv::openURLString(OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), path),
@@ -39,15 +32,16 @@ QWidget* openingIndicatorView() {
     return top ? top->view() : nullptr;
 }
 
+OVRINTradeAccountPresenter* tradePresenter(const char* what) {
+    OVRINTradeAccountPresenter* presenter = OVRINTradeAccountPresenter::shared();
+    if (!presenter)
+        platform::Log::info(QStringLiteral("trade"), QStringLiteral("no trading screens to show %1").arg(QLatin1String(what)));
+    return presenter;
+}
+
 void pushIdentityForm(platform::NavigationController* nav) {
-    std::unique_ptr<platform::ViewController> made = platform::TypeRegistry::shared().create<platform::ViewController>(kIdentityFormClass);
-    if (!made) {
-        platform::Log::info(QStringLiteral("trade"), QStringLiteral("the identity form is not registered"));
-        return;
-    }
-    platform::ViewController::Ptr form(made.release());
-    form->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(form, true);
+    if (OVRINTradeAccountPresenter* presenter = tradePresenter("the identity form"))
+        presenter->pushIdentityForm(nav);
 }
 
 } // namespace
@@ -78,13 +72,11 @@ void OVRINTradeAccountManagerzqv::kycOnController(platform::NavigationController
                 pushIdentityForm(target);
                 break;
             }
-            auto bind = std::make_shared<OVRINBindMobileOrEmailViewControllerzqv>();
-            bind->finishBlock = [target] {
-                if (target)
-                    pushIdentityForm(target);
-            };
-            bind->setHidesBottomBarWhenPushed(true);
-            target->pushViewController(bind, true);
+            if (OVRINTradeAccountPresenter* presenter = tradePresenter("the contact binding"))
+                presenter->pushBindContact(target, [target] {
+                    if (target)
+                        pushIdentityForm(target);
+                });
             break;
         }
         case OVRINOpenInfoStatus::Rejected:
@@ -98,15 +90,8 @@ void OVRINTradeAccountManagerzqv::kycOnController(platform::NavigationController
 
 void OVRINTradeAccountManagerzqv::ovrin_showCompletionOpenInfoAlert(platform::ViewController* parent,
                                                                     std::function<void()> completion) {
-    OVRINAlertViewzqv* alert = OVRINAlertViewzqv::viewWithTitle(
-        QString(), NSLocalizedString(QStringLiteral("Open_Account_Alert_CompletionContent")),
-        {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Cancel")), 0),
-         OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Open_Account_Alert_Btn_Complete")), 1,
-                                              [completion] {
-                                                  if (completion)
-                                                      completion();
-                                              })});
-    alert->showAlertViewStyleOnParentController(parent);
+    if (OVRINTradeAccountPresenter* presenter = tradePresenter("the completion alert"))
+        presenter->showCompletionOpenInfoAlert(parent, std::move(completion));
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_showReplaceDemoAccountAlert(platform::ViewController* parent,
@@ -115,9 +100,8 @@ void OVRINTradeAccountManagerzqv::ovrin_showReplaceDemoAccountAlert(platform::Vi
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_showOpenLiveReviewSheet(std::function<void()> dismissAction) {
-    auto* sheet = new OVRINOpenLiveReviewSheetViewzqv;
-    sheet->setOnDismissBlock(std::move(dismissAction));
-    sheet->showSheetViewStyleOnParentController(CommonKit::currentViewController());
+    if (OVRINTradeAccountPresenter* presenter = tradePresenter("the review sheet"))
+        presenter->showOpenLiveReview(std::move(dismissAction));
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_doOpenLiveAccount() {
@@ -148,12 +132,8 @@ void OVRINTradeAccountManagerzqv::ovrin_doOpenDemoAccount() {
                 showHUDMessage(view, result.responseMessage);
             return;
         }
-        auto* sheet = new OVRINOpenDemoAccountSuccessSheetView;
-        sheet->setOnDismissBlock([] {
-            if (platform::NavigationController* nav = CommonKit::currentNavigationViewController())
-                nav->popToRootViewController(true);
-        });
-        sheet->showSheetViewStyleOnParentController(nullptr);
+        if (OVRINTradeAccountPresenter* presenter = tradePresenter("the demo account's success sheet"))
+            presenter->showDemoAccountOpened();
         ovrin_getMTAccountList();
         OVRINAnalyticszqv::logEvent(QStringLiteral("open_demo_account"));
     }));

@@ -2,6 +2,7 @@
 // repricing by ticks and rates and the recalculation of the totals.
 
 #include "app/cache/OVRINCacheManager.h"
+#include "trade/account/TradeCaches.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/MainQueue.h"
@@ -59,7 +60,7 @@ void OVRINTradeAccountManagerzqv::sendPositionRequest() {
             if (result.isSuccess()) {
                 const auto* list = result.responseDataAs<QList<OVRINTradePositionModelPtr>>();
                 m_positionArray = list ? *list : QList<OVRINTradePositionModelPtr>{};
-                OVRINCacheManager::sharedManager().setTradePositions(m_positionArray);
+                OVRINCacheManager::sharedManager().set(kTradePositionCache, m_positionArray);
                 ovrin_calcuteTotalProfit();
             }
             finishPositionWaiters();
@@ -151,11 +152,11 @@ void OVRINTradeAccountManagerzqv::scheduleCapitalCacheWrite() {
         return;
     m_capitalCacheWritePending = true;
     platform::MainQueue::after(
-        int(std::chrono::milliseconds(kCapitalCacheDelay).count()),
+        kCapitalCacheDelay,
         [this, accountId = tradeCurrentAccountId(*this)] {
             m_capitalCacheWritePending = false;
             if (accountId == tradeCurrentAccountId(*this))
-                OVRINCacheManager::sharedManager().setTradeCapitalModel(m_capitalModel);
+                OVRINCacheManager::sharedManager().set(kTradeCapitalCache, m_capitalModel);
         },
         this);
 }
@@ -196,8 +197,7 @@ void OVRINTradeAccountManagerzqv::updatePosition(qint64 orderId, const QString& 
 void OVRINTradeAccountManagerzqv::ovrin_addTimer() {
     if (m_timer)
         return;
-    const int intervalMs = int(std::chrono::milliseconds(kRefreshInterval).count());
-    m_timer = platform::Timer::scheduled(intervalMs, true, this, [this] { ovrin_handlerTimer(); });
+    m_timer = platform::Timer::scheduled(kRefreshInterval, true, this, [this] { ovrin_handlerTimer(); });
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_removeTimer() {

@@ -1,9 +1,11 @@
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 
 #include "app/cache/OVRINCacheManager.h"
+#include "trade/account/TradeCaches.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
+#include "platform/core/Log.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "platform/core/AppState.h"
 #include "platform/core/Clock.h"
@@ -12,7 +14,7 @@
 #include "platform/core/Timer.h"
 #include "platform/core/UserDefaults.h"
 #include "trade/account/OVRINTradeAccountNetServicezqv.h"
-#include "trade/cards/OVRINDemoAccountExpiredSheetView.h"
+#include "trade/account/OVRINTradeAccountPresenter.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/state/UIView+Hud.h"
 #include "user/session/OVRINUserManagerzqv.h"
@@ -107,9 +109,9 @@ void OVRINTradeAccountManagerzqv::config() {
     // The account list first: the capital and positions are kept per account, under the
     // account it makes current.
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
-    setAccountList(cache.tradeAccounts());
-    m_capitalModel = cache.tradeCapitalModel();
-    m_positionArray = cache.tradePositions();
+    setAccountList(cache.get(kTradeAccountListCache));
+    m_capitalModel = cache.get(kTradeCapitalCache);
+    m_positionArray = cache.get(kTradePositionCache);
     if (m_capitalModel && !m_positionArray.isEmpty()) {
         ovrin_calcuteTotalProfit();
         tell(&OVRINAccountManagerProtocol::ovrin_onMTAccountManagerPositionListChanged, m_positionArray);
@@ -127,9 +129,9 @@ void OVRINTradeAccountManagerzqv::reset() {
     m_capitalModel.reset();
     m_positionArray.clear();
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
-    cache.setTradeCapitalModel(nullptr);
-    cache.setTradePositions({});
-    cache.setTradeAccounts({});
+    cache.set(kTradeCapitalCache, nullptr);
+    cache.set(kTradePositionCache, {});
+    cache.set(kTradeAccountListCache, {});
     auto& defaults = platform::UserDefaults::standard();
     defaults.remove(kAccountSwitchStatusKey);
     defaults.synchronize();
@@ -221,7 +223,7 @@ void OVRINTradeAccountManagerzqv::ovrin_getMTAccountListWithSendDelegate(bool se
             if (result.isSuccess()) {
                 const auto* list = result.responseDataAs<QList<OVRINTradeAccountModelPtr>>();
                 setAccountList(list ? *list : QList<OVRINTradeAccountModelPtr>{});
-                OVRINCacheManager::sharedManager().setTradeAccounts(m_accountList);
+                OVRINCacheManager::sharedManager().set(kTradeAccountListCache, m_accountList);
                 ovrin_getMTAccountCapitalOnCompletionBlock({});
                 if (completion)
                     completion(true, QString());
@@ -358,8 +360,10 @@ void OVRINTradeAccountManagerzqv::handleDemoAccountExpired() {
 }
 
 void OVRINTradeAccountManagerzqv::showExpiredSheet() {
-    auto* sheet = new OVRINDemoAccountExpiredSheetView;
-    sheet->showSheetViewStyleOnParentController(nullptr);
+    if (OVRINTradeAccountPresenter* presenter = OVRINTradeAccountPresenter::shared())
+        presenter->showDemoAccountExpired();
+    else
+        platform::Log::info(QStringLiteral("trade"), QStringLiteral("no trading screens to show the expiry reminder"));
 }
 
 void OVRINTradeAccountManagerzqv::clearDemoExpiryReminders(const QString& accountId) {

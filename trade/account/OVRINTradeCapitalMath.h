@@ -3,7 +3,7 @@
 #include "market/core/OVRINLatestQuotationModelzqv.h"
 #include "market/core/OVRINLatestRateModelzqv.h"
 #include "trade/account/OVRINTradeCapitalModelzqv.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 
 #include <QList>
 #include <utility>

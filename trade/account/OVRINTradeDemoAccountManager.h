@@ -4,7 +4,7 @@
 #include "platform/core/WeakDelegate.h"
 #include "trade/account/OVRINAccountManagerProtocol.h"
 #include "trade/account/OVRINTradeCapitalModelzqv.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 
 #include <QList>
 #include <QObject>

@@ -4,7 +4,6 @@
 
 namespace {
 
-QString tradeDirection(qint64 side) { return side == 1 ? QStringLiteral("SELL") : QStringLiteral("BUY"); }
 
 // "if present": only a null text is left out.
 void insertPresent(QVariantMap& parms, const char* key, const QString& value) {
@@ -32,14 +31,14 @@ ZQHTask OVRINTradeNetServicezqv::getMTSymbolInfo(const QString& symbolCode, cons
                 std::move(onCompletionBlock));
 }
 
-ZQHTask OVRINTradeNetServicezqv::openOrderWithSymbolCode(const QString& symbolCode, qint64 side, const QString& volume,
+ZQHTask OVRINTradeNetServicezqv::openOrderWithSymbolCode(const QString& symbolCode, OrderSide side, const QString& volume,
                                                          const QString& price, const QString& sl, const QString& tp,
                                                          const QString& copy, const QString& userRedpackageIds,
                                                          const OVRINModelClass& modelClass,
                                                          Completion onCompletionBlock) {
     QVariantMap parms = mt_parms();
     insertPresent(parms, "symbol", symbolCode);
-    parms.insert(QStringLiteral("direction"), tradeDirection(side));
+    parms.insert(QStringLiteral("direction"), order_side::text(side));
     insertPresent(parms, "volume", volume);
     insertPresent(parms, "price", price);
     insertNonEmpty(parms, "sl", sl);
@@ -72,14 +71,14 @@ ZQHTask OVRINTradeNetServicezqv::updateOrderWithOrderID(const QString& orderId, 
                 std::move(onCompletionBlock));
 }
 
-ZQHTask OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(const QString& symbolCode, qint64 side,
+ZQHTask OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(const QString& symbolCode, OrderSide side,
                                                                const QString& volume, const QString& pendingPrice,
                                                                const QString& sl, const QString& tp,
                                                                const OVRINModelClass& modelClass,
                                                                Completion onCompletionBlock) {
     QVariantMap parms = mt_parms();
     insertPresent(parms, "symbol", symbolCode);
-    parms.insert(QStringLiteral("direction"), tradeDirection(side));
+    parms.insert(QStringLiteral("direction"), order_side::text(side));
     insertPresent(parms, "volume", volume);
     insertPresent(parms, "pendingPrice", pendingPrice);
     insertPresent(parms, "sl", sl);

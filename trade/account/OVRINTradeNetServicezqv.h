@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/util/OrderSide.h"
 #include "trade/account/OVRINTradeBaseNetServicezqv.h"
 
 // Every order operation on the current trading account, and the two demo-account
@@ -17,7 +18,7 @@ public:
                                    Completion onCompletionBlock);
     // POST "/trade/order/open": "symbol", "direction", "volume", "price"; "sl", "tp",
     // "copyId" and "userRedpackageId" only when non-empty.
-    static ZQHTask openOrderWithSymbolCode(const QString& symbolCode, qint64 side, const QString& volume,
+    static ZQHTask openOrderWithSymbolCode(const QString& symbolCode, OrderSide side, const QString& volume,
                                            const QString& price, const QString& sl, const QString& tp,
                                            const QString& copy, const QString& userRedpackageIds,
                                            const OVRINModelClass& modelClass, Completion onCompletionBlock);
@@ -28,7 +29,7 @@ public:
     static ZQHTask updateOrderWithOrderID(const QString& orderId, const QString& sl, const QString& tp,
                                           const OVRINModelClass& modelClass, Completion onCompletionBlock);
     // POST "/trade/pending/add": "symbol", "direction", "volume", "pendingPrice", "sl", "tp".
-    static ZQHTask addPendingOrderWithSymbolCode(const QString& symbolCode, qint64 side, const QString& volume,
+    static ZQHTask addPendingOrderWithSymbolCode(const QString& symbolCode, OrderSide side, const QString& volume,
                                                  const QString& pendingPrice, const QString& sl, const QString& tp,
                                                  const OVRINModelClass& modelClass, Completion onCompletionBlock);
     // PUT "/trade/pending/cancel": "orderId".

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "trade/account/OVRINTradeBaseNetServicezqv.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 
 // What happened on the current trading account: open positions, pending orders, closed
 // positions, the capital flow and the unread close results. Every request carries the

@@ -1,15 +1,10 @@
 #pragma once
 
-// Sizes and fixed colours of the account cards, the expiry sheet and the lock overlays.
-// Colours that follow the theme come from OVRINThemeManagerzqv; these are the cards' own.
+// Sizes of the account cards, the expiry sheet and the lock overlays. Colours come from
+// OVRINThemeManagerzqv.
 namespace account_card_metrics {
 
 // Card faces.
-inline constexpr const char* kCardBackgroundHex = "0D0D0D";
-inline constexpr const char* kCardBorderHex = "E2E2E2";
-inline constexpr const char* kCardCaptionHex = "A4A4A4";
-inline constexpr const char* kNoticeBackgroundHex = "2B2B2B";
-inline constexpr double kFaceAlpha = 0.1, kBorderAlpha = 0.4, kPillAlpha = 0.94;
 inline constexpr int kCardInset = 15, kFaceHeight = 154, kFaceRadius = 13, kButtonGap = 16, kWideButtonHeight = 42,
                      kWideButtonRadius = 21;
 inline constexpr int kPillLeft = 18, kPillTop = 16, kPillHeight = 18, kPillRadius = 9, kPillIcon = 11,
@@ -26,7 +21,6 @@ inline constexpr int kNoneImageWidth = 234, kNoneImageHeight = 140, kNoneLiveWid
                      kNoneOverlap = 15;
 
 // Demo expiry sheet.
-inline constexpr const char* kExpiryBoxHex = "F3F3F3";
 inline constexpr int kSheetInset = 15, kSheetTitleTop = 30, kSheetImageWidth = 282, kSheetImageHeight = 153,
                      kSheetGap = 20, kSheetBoxTop = 30, kSheetBoxBottom = 52, kSheetLabelTop = 25,
                      kExtendExtraWidth = 60, kExtendHeight = 35, kExtendBottom = 24, kSheetCorner = 9;

@@ -74,7 +74,7 @@ void OVRINDemoAccountExpiredSheetView::setupViews() {
               [](platform::Button*) { OVRINTradeAccountManagerzqv::shardManager().ovrin_doOpenLiveAccount(); });
 
     m_expiredContainer = new platform::View;
-    m_expiredContainer->setBackgroundColor(colorWithHexString(QLatin1String(kExpiryBoxHex)));
+    m_expiredContainer->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.demoExpiryBox);
     const OVRINTradeAccountModelPtr demo = OVRINTradeAccountManagerzqv::shardManager().demoAccount();
     m_expiredLabel = new platform::Label;
     m_expiredLabel->setObjectName(QStringLiteral("expiredLabel"));

@@ -18,7 +18,6 @@ namespace {
 
 // The light blur's tint: the panel stands over plain page background, so the blur shows
 // as this veil.
-constexpr double kLockVeilAlpha = 0.8;
 
 } // namespace
 
@@ -35,7 +34,7 @@ void OVRINDemoAccountLockedView::setupViews(bool blurred) {
     if (blurred) {
         setBackgroundColor(Qt::transparent);
         m_effectView = new platform::View;
-        m_effectView->setBackgroundColor(QColor(255, 255, 255, int(255 * kLockVeilAlpha)));
+        m_effectView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.demoLockVeil);
         ovrin_add(this, m_effectView);
         ovrin_makeLayouts(m_effectView, [this, w](platform::ConstraintMaker& make) {
             make.edges().equalTo(this);

@@ -22,7 +22,7 @@ OVRINTradeAccountViewzqv::OVRINTradeAccountViewzqv(platform::NavigationControlle
     : platform::View(parent), m_navController(navController) {
     m_style = hostManager().status();
     m_openInfoStyle = hostManager().openInfoStatus();
-    setBackgroundColor(colorWithHexString(QLatin1String(account_card_metrics::kCardBackgroundHex)));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.accountCard);
     setupView();
     hostManager().addDelegate(this);
 }
@@ -106,7 +106,7 @@ void OVRINTradeAccountViewzqv::setupView() {
                 QMarginsF(15, 0, 15, 0), QString(), OVRINThemeManagerzqv::sharedManager().themeTextColor,
                 CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 13), Qt::AlignLeft);
             m_normalLabel->setObjectName(QStringLiteral("expiryNotice"));
-            m_normalLabel->setBackgroundColor(colorWithHexString(QLatin1String(kNoticeBackgroundHex)));
+            m_normalLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.accountNotice);
             m_normalLabel->setFrame(QRect(0, 0, int(qj_shorterSide()), kNoticeHeight));
         }
         ovrin_add(this, m_normalLabel);
@@ -120,8 +120,7 @@ void OVRINTradeAccountViewzqv::setupView() {
             make.top().equalTo(platform::anchors(m_normalLabel).bottom);
         });
         if (!m_noticeTimer) {
-            const int ms = int(std::chrono::milliseconds(kNoticeRefresh).count());
-            m_noticeTimer = platform::Timer::scheduled(ms, true, this, [this] { refreshNotice(); });
+            m_noticeTimer = platform::Timer::scheduled(kNoticeRefresh, true, this, [this] { refreshNotice(); });
         }
     } else {
         ovrin_remakeLayouts(card, [this](platform::ConstraintMaker& make) { make.edges().equalTo(this); });

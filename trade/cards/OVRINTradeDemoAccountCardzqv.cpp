@@ -53,13 +53,13 @@ void OVRINTradeDemoAccountCardzqv::onInitView() {
         this, kAmountSecurityChangedNotification, [this](const platform::Notification&) { ovrin_handleSecurity(); });
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const double w = qj_shorterSide();
-    setBackgroundColor(colorWithHexString(QLatin1String(kCardBackgroundHex)));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.accountCard);
     QPointer<OVRINTradeDemoAccountCardzqv> self(this);
 
     m_container = new platform::View;
     m_container->setObjectName(QStringLiteral("cardFace"));
-    m_container->setBackgroundColor(QColor(255, 255, 255, int(255 * kFaceAlpha)));
-    makeBorder(m_container, colorWithHexString(QLatin1String(kCardBorderHex), kBorderAlpha), 0.5, kFaceRadius);
+    m_container->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.demoCardFace);
+    makeBorder(m_container, OVRINThemeManagerzqv::sharedManager().trade.accountCardBorder, 0.5, kFaceRadius);
     ovrin_add(this, m_container);
 
     m_openLiveButton = createButtonWithText(NSLocalizedString(QStringLiteral("AccountList_OpenLiveTitle")), theme.titleColor,
@@ -76,7 +76,7 @@ void OVRINTradeDemoAccountCardzqv::onInitView() {
     m_titleView->setCornerRadius(kPillRadius);
     m_titleView->setClipsToBounds(true);
     m_titleView->setUserInteractionEnabled(true);
-    m_titleView->setBackgroundColor(QColor(255, 255, 255, int(255 * kPillAlpha)));
+    m_titleView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.demoCardPill);
     ovrin_add(m_container, m_titleView);
     m_titleImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_account_info")));
     ovrin_add(m_titleView, m_titleImageView);
@@ -113,7 +113,7 @@ void OVRINTradeDemoAccountCardzqv::onInitView() {
     });
     ovrin_add(m_container, m_eyeButton);
 
-    const QColor caption = colorWithHexString(QLatin1String(kCardCaptionHex));
+    const QColor caption = OVRINThemeManagerzqv::sharedManager().trade.accountCardCaption;
     const QFont valueFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), 14);
     m_profitView = OVRINTitleValueNewViewzqv::withDirection(1, NSLocalizedString(QStringLiteral("Capital_TotalProfit")),
                                                             platform::Fonts::system(12), caption, Qt::AlignHCenter,

@@ -6,7 +6,7 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIImage+TintColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "funding/withdrawal/OVRINDrawRewardDeductAlertzqv.h"
+#include "funding/alerts/OVRINDrawRewardDeductAlertzqv.h"
 #include "market/core/DecimalCompare.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/image/Images.h"
@@ -39,7 +39,7 @@ void OVRINTradeLiveAccountCardzqv::onInitView() {
     titleView()->setU_edgeInset(QMarginsF(10, 0, 10, 0));
 
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const QColor caption = colorWithHexString(QLatin1String(kCardCaptionHex));
+    const QColor caption = OVRINThemeManagerzqv::sharedManager().trade.accountCardCaption;
     m_cashBonusView = OVRINTitleValueImageViewzqv::withDirection(
         1, QStringLiteral("%1%2").arg(NSLocalizedString(QStringLiteral("Ranking_Bonus")), QStringLiteral(" ")),
         platform::Fonts::system(12), caption, Qt::AlignRight,

@@ -19,7 +19,7 @@ void OVRINTradeNoneAccountCardzqv::onInitView() {
     using namespace account_card_metrics;
     OVRINTradeBaseAccountCardzqv::onInitView();
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    setBackgroundColor(colorWithHexString(QLatin1String(kCardBackgroundHex)));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.accountCard);
     QPointer<OVRINTradeNoneAccountCardzqv> self(this);
     m_imageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_account_none")));
     m_liveButton = createButtonWithText(NSLocalizedString(QStringLiteral("AccountList_OpenLiveTitle")), theme.titleColor,

@@ -50,7 +50,7 @@ platform::Button* footButton(const QString& title) {
     auto* button = new platform::Button(title);
     button->setFont(platform::Fonts::system(style::kFootFont, platform::FontWeight::Medium));
     button->setTitleColor(OVRINThemeManagerzqv::sharedManager().titleColor);
-    button->setBackgroundColor(colorWithHexString(style::kFootFill));
+    button->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.detailFoot);
     button->setCornerRadius(style::kFootCorner);
     button->setClipsToBounds(true);
     return button;
@@ -142,7 +142,7 @@ OVRINTTitleValueViewzqv* priceBlock(const QString& captionKey) {
 QWidget* cardEdge(bool top) {
     auto* edge = new platform::View;
     auto* strip = new platform::View(edge);
-    strip->setBackgroundColor(colorWithHexString(style::kCardFill));
+    strip->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.detailCard);
     const double width = qj_shorterSide() - 2 * style::kCardStripInset;
     strip->setFrame(QRect(int(style::kCardStripInset), top ? 0 : -1, int(width), int(style::kCardStripHeight)));
     qj_addRoundedCorners(strip, top ? platform::Corner::Top : platform::Corner::Bottom,

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sizes, fonts and fixed colours of the detail pages (open position, pending order,
+// Sizes and fonts of the detail pages (open position, pending order,
 // closed deal) and of the cells they share.
 
 #include <QString>
@@ -15,8 +15,6 @@ constexpr double kTitleFont = 16, kSubtitleFont = 12;
 constexpr double kHairlineAlpha = 0.1;
 constexpr double kEstimatedRow = 44;
 constexpr double kCardEdge = 5, kCardStripInset = 15, kCardStripHeight = 6, kCardStripCorner = 3;
-inline const QString kFootFill = QStringLiteral("F2F2F2");
-inline const QString kCardFill = QStringLiteral("F7F7F7");
 
 // ---- price headers ------------------------------------------------------------------------
 constexpr double kBlockLeft = 15, kBlockGap = 15, kBlockRight = 10, kBlockTop = 5, kBlockBottom = 10;
@@ -30,7 +28,6 @@ constexpr double kProfitFont = 20, kEdge = 15, kTop = 20, kColumnsInset = 10, kC
 constexpr double kProtectionLineGap = 15, kProtectionTop = 24, kProtectionHeight = 54, kProtectionBottom = 15;
 constexpr double kProtectionImageWidth = 88, kProtectionImageHeight = 22;
 constexpr double kProtectionTitleFont = 16, kProtectionAmountFont = 18;
-inline const QString kProtectionFill = QStringLiteral("F5F9FF");
 inline const QString kProtectionImage = QStringLiteral("ovrin_image_trade_protection");
 
 // ---- closed-deal page ------------------------------------------------------------------------
@@ -38,7 +35,6 @@ constexpr double kBottomButtonTop = 24, kBottomButtonHeight = 42, kBottomFooterH
 constexpr double kWarningSize = 12, kWarningDrop = 2;
 inline const QString kWarningImage = QStringLiteral("ovrin_image_trade_warning");
 // The platform's standard red, for a stop-out's reason.
-inline const QString kStopOutRed = QStringLiteral("FF3B30");
 // The page strips a shared picture is cut from: y and height in points.
 struct ShareStrip {
     double y;

@@ -2,7 +2,8 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
@@ -98,7 +99,7 @@ void OVRINClosePositionDetailViewControllerzqv::handleBottomButton() {
         return;
     }
     // The claim's amount is the deal's net loss, as a positive number.
-    const QString amount = qj_decimalWithType(2, QStringLiteral("-1"), m_positionModel->u_netResult());
+    const QString amount = decimal::multiply(QStringLiteral("-1"), m_positionModel->u_netResult());
     m_bottomButton->setTitle(NSLocalizedString(QStringLiteral("Receive_Loss_Protection")));
     QPointer<OVRINClosePositionDetailViewControllerzqv> self(this);
     addEvents(m_bottomButton, platform::ControlEvent::TouchUpInside, [self, amount](platform::Button*) {
@@ -204,7 +205,7 @@ platform::TableViewCell* OVRINClosePositionDetailViewControllerzqv::cellForRow(p
     }
     cell->updateTitle(NSLocalizedString(title), value);
     if (path.row == kDealCloseTypeRow && isStopOut()) {
-        const QColor red = colorWithHexString(style::kStopOutRed);
+        const QColor red = OVRINThemeManagerzqv::sharedManager().trade.stopOut;
         platform::AttributedString reason = platform::AttributedString::attachment(
             platform::Images::named(style::kWarningImage), QRectF(0, -style::kWarningDrop, style::kWarningSize, style::kWarningSize));
         reason.append(QStringLiteral(" ") + deal.closeReason, platform::TextAttributes().withColor(red));

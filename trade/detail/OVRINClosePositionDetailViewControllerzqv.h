@@ -6,7 +6,7 @@
 // that leads to a deposit.
 
 #include "platform/ui/view/Button.h"
-#include "trade/history/OVRINTradeClosePositionModelzqv.h"
+#include "trade/records/OVRINTradeClosePositionModelzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 // coloured by its last move, beside the order's pending (opening) price.
 
 #include "platform/ui/view/View.h"
-#include "trade/pending/OVRINTradePendingModelzqv.h"
+#include "trade/records/OVRINTradePendingModelzqv.h"
 
 class OVRINTTitleValueViewzqv;
 

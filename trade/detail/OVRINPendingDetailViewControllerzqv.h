@@ -7,7 +7,7 @@
 #include "market/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
 #include "platform/ui/view/Button.h"
 #include "trade/detail/OVRINPendingDetailPriceViewzqv.h"
-#include "trade/pending/OVRINTradePendingModelzqv.h"
+#include "trade/records/OVRINTradePendingModelzqv.h"
 
 #include <QPointer>
 #include <functional>

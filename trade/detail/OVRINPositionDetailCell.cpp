@@ -20,7 +20,7 @@ void OVRINPositionDetailCell::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::View* content = contentView();
     m_strip = new platform::View;
-    m_strip->setBackgroundColor(colorWithHexString(style::kCardFill));
+    m_strip->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.detailCard);
     ovrin_add(content, m_strip);
     ovrin_makeLayouts(m_strip, [content](platform::ConstraintMaker& make) {
         make.left().equalTo(content).offset(style::kRowInset);

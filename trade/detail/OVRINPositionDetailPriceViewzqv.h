@@ -5,7 +5,7 @@
 // the open price and in the fall colour otherwise.
 
 #include "platform/ui/view/View.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 
 class OVRINTTitleValueViewzqv;
 namespace platform {

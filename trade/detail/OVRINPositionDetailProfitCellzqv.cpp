@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/DeviceProfile.h"
@@ -47,12 +47,12 @@ OVRINPositionDetailProfitCellzqv::OVRINPositionDetailProfitCellzqv(Style style, 
     : OVRINBaseTableViewCellzqv(style, reuseIdentifier) {}
 
 QString OVRINPositionDetailProfitCellzqv::twoDecimals(const QString& value) {
-    return qj_decimalWithType(0, value.isEmpty() ? QStringLiteral("0") : value, QStringLiteral("0"), 2);
+    return decimal::add(value.isEmpty() ? QStringLiteral("0") : value, QStringLiteral("0"), 2);
 }
 
 QString OVRINPositionDetailProfitCellzqv::closedTotal(const OVRINTradeClosePositionDetailModelzqv& deal) {
     const QString received = deal.u_bindRedpackage ? deal.u_bindRedpackage->receiveMoney : QString();
-    return qj_decimalWithType(0, deal.u_netResult(), received);
+    return decimal::add(deal.u_netResult(), received);
 }
 
 void OVRINPositionDetailProfitCellzqv::ovrin_onInitViews() {
@@ -169,7 +169,7 @@ void OVRINPositionDetailProfitAndProtectionCellzqv::ovrin_onInitViews() {
         make.height().equalTo(profitHairline());
     });
     m_protectionContainer = new platform::View;
-    m_protectionContainer->setBackgroundColor(colorWithHexString(style::kProtectionFill));
+    m_protectionContainer->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.detailProtection);
     setCorner(m_protectionContainer, 3);
     ovrin_add(content, m_protectionContainer);
     ovrin_makeLayouts(m_protectionContainer, [this, content](platform::ConstraintMaker& make) {

@@ -5,8 +5,8 @@
 // from an open position (live; the page sets it again on every tick) or from a closed deal.
 // The variant adds the loss-protection block with the money a coupon paid to the deal.
 
-#include "trade/history/OVRINTradeClosePositionModelzqv.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradeClosePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
 #include <optional>

@@ -4,7 +4,7 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -125,7 +125,7 @@ void OVRINPositionDetailViewControllerzqv::ovrin_getPositionDetailWithOrderID(co
         self->m_positionModel = position;
         if (OVRINChartContentViewzqv* chart = self->chartContentView()) {
             chart->setQuotationDecimalPlaces(position->priceScale);
-            chart->setOpenPrice(qj_decimalWithType(0, QStringLiteral("0"), position->openPrice, int(position->priceScale)));
+            chart->setOpenPrice(decimal::add(QStringLiteral("0"), position->openPrice, int(position->priceScale)));
         }
         if (self->m_detailPriceView)
             self->m_detailPriceView->setPositionModel(position);
@@ -193,7 +193,7 @@ void OVRINPositionDetailViewControllerzqv::ovrin_onCloseAction() {
                 nav->popViewController(true);
             return;
         }
-        position->volume = qj_decimalWithType(1, position->volume, lots);
+        position->volume = decimal::subtract(position->volume, lots);
         if (self->isViewLoaded())
             self->tableView()->reloadData();
     });

@@ -11,7 +11,7 @@
 #include "trade/account/OVRINAccountManagerProtocol.h"
 #include "trade/detail/OVRINPositionDetailPriceViewzqv.h"
 #include "trade/detail/OVRINPositionDetailProfitCellzqv.h"
-#include "trade/position/OVRINTradePositionDetailModelzqv.h"
+#include "trade/records/OVRINTradePositionDetailModelzqv.h"
 
 #include <QPointer>
 

@@ -3,6 +3,8 @@
 // Sizes and fonts of the trade history: the pager's title bar, the closed-deal and
 // fund-flow rows and the closed-deal detail page with its share card and claim alert.
 
+#include "trade/position/TradeCardSizes.h"
+
 #include <QString>
 
 namespace history_style {
@@ -19,6 +21,7 @@ constexpr double kTitleTop = 15, kProtectedTitleTop = 38, kTitleHeight = 24, kTi
 constexpr double kUnreadTitleLeft = 42, kUnreadSize = 17;
 constexpr double kSideGap = 10, kSideHeight = 18, kSideFont = 11;
 constexpr double kProfitFont = 16;
+inline constexpr trade_card::TitleSizes kTitleSizes{kTitleFont, kSideFont, kSideGap, kSideHeight};
 constexpr double kPriceTop = 8, kPriceHeight = 17, kPriceFont = 13, kArrowSize = 15, kArrowDrop = 2;
 constexpr double kTimeFont = 13;
 constexpr double kProtectionWidth = 88, kProtectionHeight = 22, kProtectionTop = 8;

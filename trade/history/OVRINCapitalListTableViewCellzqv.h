@@ -5,7 +5,7 @@
 // colour).
 
 #include "trade/history/HistoryStyle.h"
-#include "trade/history/OVRINTradeClosePositionModelzqv.h"
+#include "trade/records/OVRINTradeClosePositionModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
 #include <optional>

@@ -9,13 +9,13 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/position/PositionTexts.h"
+#include "trade/position/TradeCardParts.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
-#include "ui/popup/OVRINCommonTextSheetViewzqv.h"
 
 #include <QPointer>
 
@@ -24,7 +24,7 @@ namespace style = history_style;
 }
 
 OVRINClosePositionTableViewCellzqv::OVRINClosePositionTableViewCellzqv(Style style, const QString& reuseIdentifier)
-    : OVRINBaseTableViewCellzqv(style, reuseIdentifier) {}
+    : TradeCardCell(style, reuseIdentifier) {}
 
 void OVRINClosePositionTableViewCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
@@ -32,54 +32,30 @@ void OVRINClosePositionTableViewCellzqv::ovrin_onInitViews() {
     setBackgroundColor(theme.backgroundColor);
     content->setBackgroundColor(theme.backgroundColor);
 
-    m_titleLabel = ovrin_createLabelWithText(
-        QString(), platform::Fonts::system(style::kTitleFont, platform::FontWeight::Semibold), theme.titleColor, Qt::AlignLeft);
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    ovrin_add(content, m_titleLabel);
+    buildTitle(*content, style::kTitleSizes);
+    platform::Label* title = titleLabel();
     const double left = titleLeft();
     const double top = titleTop();
-    ovrin_makeLayouts(m_titleLabel, [content, left, top](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(title, [content, left, top](platform::ConstraintMaker& make) {
         make.left().equalTo(content).offset(left);
         make.top().equalTo(content).offset(top);
         make.height().equalTo(style::kTitleHeight);
     });
-    m_sideLabel = OVRINLabelzqv::labelWithInset(QMarginsF(6, 0, 6, 0), QString(), theme.titleColor,
-                                                platform::Fonts::system(style::kSideFont, platform::FontWeight::Medium),
-                                                Qt::AlignCenter);
-    m_sideLabel->setObjectName(QStringLiteral("sideLabel"));
-    m_sideLabel->setBorderWidth(theme.separatorHeight);
-    m_sideLabel->setCornerRadius(2);
-    ovrin_add(content, m_sideLabel);
-    ovrin_makeLayouts(m_sideLabel, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(platform::anchors(m_titleLabel).right).offset(style::kSideGap);
-        make.centerY().equalTo(m_titleLabel);
-        make.height().equalTo(style::kSideHeight);
-    });
-    m_profitLabel = ovrin_createLabelWithText(
-        QString(), CommonKit::ovrin_numberFontWithFontName(style::kNumberMedium, style::kProfitFont), theme.titleColor,
-        Qt::AlignRight);
-    m_profitLabel->setObjectName(QStringLiteral("profitLabel"));
-    ovrin_add(content, m_profitLabel);
-    ovrin_makeLayouts(m_profitLabel, [this, content](platform::ConstraintMaker& make) {
+    m_profitLabel = trade_card::addNumberLabel(*content, QStringLiteral("profitLabel"), style::kNumberMedium,
+                                               style::kProfitFont, theme.titleColor, Qt::AlignRight);
+    ovrin_makeLayouts(m_profitLabel, [content, title](platform::ConstraintMaker& make) {
         make.right().equalTo(content).offset(-style::kInset);
-        make.centerY().equalTo(m_titleLabel);
+        make.centerY().equalTo(title);
     });
-    m_priceLabel = ovrin_createLabelWithText(
-        QString(), CommonKit::ovrin_numberFontWithFontName(style::kNumberRegular, style::kPriceFont), theme.subTitleColor,
-        Qt::AlignLeft);
-    m_priceLabel->setObjectName(QStringLiteral("priceLabel"));
-    ovrin_add(content, m_priceLabel);
-    ovrin_makeLayouts(m_priceLabel, [this, content](platform::ConstraintMaker& make) {
+    m_priceLabel = trade_card::addNumberLabel(*content, QStringLiteral("priceLabel"), style::kNumberRegular,
+                                              style::kPriceFont, theme.subTitleColor, Qt::AlignLeft);
+    ovrin_makeLayouts(m_priceLabel, [content, title](platform::ConstraintMaker& make) {
         make.left().equalTo(content).offset(style::kInset);
-        make.top().equalTo(platform::anchors(m_titleLabel).bottom).offset(style::kPriceTop);
+        make.top().equalTo(platform::anchors(title).bottom).offset(style::kPriceTop);
         make.height().equalTo(style::kPriceHeight);
     });
-    m_timeLabel = ovrin_createLabelWithText(
-        QString(), CommonKit::ovrin_numberFontWithFontName(style::kNumberRegular, style::kTimeFont),
-        theme.lightTitleColor, Qt::AlignRight);
-    m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    ovrin_add(content, m_timeLabel);
-    ovrin_makeLayouts(m_timeLabel, [this, content](platform::ConstraintMaker& make) {
+    buildTime(*content, style::kNumberRegular, style::kTimeFont, Qt::AlignRight);
+    ovrin_makeLayouts(timeLabel(), [this, content](platform::ConstraintMaker& make) {
         make.right().equalTo(content).offset(-style::kInset);
         make.centerY().equalTo(m_priceLabel);
     });
@@ -88,27 +64,25 @@ void OVRINClosePositionTableViewCellzqv::ovrin_onInitViews() {
     ovrin_addLongPressToShowQuickTranscationWithBlock(content, [self]() -> std::optional<OVRINSymbolSideModelzqv> {
         if (!self || !self->m_closePositionModel)
             return std::nullopt;
-        return OVRINSymbolSideModelzqv::modelWithSymbol(
-            self->m_closePositionModel->symbol,
-            int(OVRINQuotationUtilzqv::ovrin_sideWithDirection(self->m_closePositionModel->openDirection)));
+        return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_closePositionModel->symbol,
+                                                        order_side::fromText(self->m_closePositionModel->openDirection));
     });
 }
 
 void OVRINClosePositionTableViewCellzqv::setClosePositionModel(const OVRINTradeClosePositionModelzqv& deal) {
     m_closePositionModel = deal;
-    if (!m_titleLabel)
+    if (!titleLabel())
         return;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    m_titleLabel->setText(QStringLiteral("%1 %2").arg(
-        deal.symbol, QStringLiteral("%1 %2").arg(deal.volume, NSLocalizedString(QStringLiteral("Deal_Lot")))));
-    position_texts::styleSideTag(m_sideLabel, deal.openDirection);
+    titleLabel()->setText(trade_card::titleText(deal.symbol, deal.volume));
+    position_texts::styleSideTag(sideLabel(), deal.openDirection);
     const QString result = deal.u_profit();
     m_profitLabel->setText(position_texts::signedMoney(result));
     m_profitLabel->setTextColor(position_texts::isZeroOrMore(result) ? theme.increasePriceColor : theme.decreasePriceColor);
     const QColor priceColor = m_priceLabel->textColor();
     m_priceLabel->setAttributedText(position_texts::arrowLine(deal.openPrice, deal.closePrice, priceColor, priceColor,
                                                               priceColor, style::kArrowSize, style::kArrowDrop));
-    m_timeLabel->setText(OVRINDateFormatterzqv::stringFromTimeInteval(deal.closeTime));
+    timeLabel()->setText(OVRINDateFormatterzqv::stringFromTimeInteval(deal.closeTime));
 }
 
 void OVRINClosePositionUnreadTableViewCellzqv::ovrin_onInitViews() {
@@ -127,22 +101,12 @@ void OVRINClosePositionUnreadTableViewCellzqv::ovrin_onInitViews() {
 void OVRINClosePositionProtectionTableViewCellzqv::ovrin_onInitViews() {
     OVRINClosePositionTableViewCellzqv::ovrin_onInitViews();
     platform::View* content = contentView();
-    m_protectionButton = new platform::Button;
-    m_protectionButton->setObjectName(QStringLiteral("protectionButton"));
-    m_protectionButton->setImage(platform::Images::named(style::kProtectionImage));
-    ovrin_add(content, m_protectionButton);
-    ovrin_makeLayouts(m_protectionButton, [content](platform::ConstraintMaker& make) {
-        make.left().equalTo(content);
-        make.top().equalTo(content).offset(style::kProtectionTop);
-        make.size().equalTo(QSize(int(style::kProtectionWidth), int(style::kProtectionHeight)));
-    });
     QPointer<OVRINClosePositionProtectionTableViewCellzqv> self(this);
-    m_protectionButton->addAction(platform::ControlEvent::TouchUpInside, [self] {
-        if (!self || !self->closePositionModel() || !self->closePositionModel()->u_mark)
-            return;
-        const OVRINTradeMarkModel& mark = *self->closePositionModel()->u_mark;
-        OVRINCommonTextSheetViewzqv::viewWithTitle(mark.markTitle, mark.markContent)->showSheetViewStyleOnParentController(nullptr);
-    });
+    m_protectionButton = trade_card::addProtectionBadge(
+        *content, style::kProtectionImage, style::kProtectionTop, style::kProtectionWidth, style::kProtectionHeight,
+        [self]() -> std::optional<OVRINTradeMarkModel> {
+            return self && self->closePositionModel() ? self->closePositionModel()->u_mark : std::nullopt;
+        });
     m_messageButton = new platform::Button;
     m_messageButton->setObjectName(QStringLiteral("messageButton"));
     m_messageButton->setImage(platform::Images::named(style::kUnreadImage));

@@ -7,19 +7,16 @@
 // on the deal's side.
 
 #include "trade/history/HistoryStyle.h"
-#include "trade/history/OVRINTradeClosePositionModelzqv.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "trade/position/TradeCardCell.h"
+#include "trade/records/OVRINTradeClosePositionModelzqv.h"
 
 #include <optional>
 
-class OVRINLabelzqv;
 namespace platform {
-class Button;
 class ImageView;
-class Label;
-} // namespace platform
+}
 
-class OVRINClosePositionTableViewCellzqv : public OVRINBaseTableViewCellzqv {
+class OVRINClosePositionTableViewCellzqv : public TradeCardCell {
     Q_OBJECT
 public:
     explicit OVRINClosePositionTableViewCellzqv(Style style = Style::Default, const QString& reuseIdentifier = QString());
@@ -29,11 +26,8 @@ public:
     const std::optional<OVRINTradeClosePositionModelzqv>& closePositionModel() const { return m_closePositionModel; }
     void setClosePositionModel(const OVRINTradeClosePositionModelzqv& deal);
 
-    platform::Label* titleLabel() const { return m_titleLabel; }
-    OVRINLabelzqv* sideLabel() const { return m_sideLabel; }
     platform::Label* profitLabel() const { return m_profitLabel; }
     platform::Label* priceLabel() const { return m_priceLabel; }
-    platform::Label* timeLabel() const { return m_timeLabel; }
 
 protected:
     void ovrin_onInitViews() override;
@@ -42,11 +36,8 @@ protected:
 
 private:
     std::optional<OVRINTradeClosePositionModelzqv> m_closePositionModel;
-    platform::Label* m_titleLabel = nullptr;
-    OVRINLabelzqv* m_sideLabel = nullptr;
     platform::Label* m_profitLabel = nullptr;
     platform::Label* m_priceLabel = nullptr;
-    platform::Label* m_timeLabel = nullptr;
 };
 
 class OVRINClosePositionUnreadTableViewCellzqv : public OVRINClosePositionTableViewCellzqv {

@@ -1,9 +1,10 @@
 #include "trade/history/OVRINHistoryLists.h"
 
 #include "app/cache/OVRINCacheManager.h"
-#include "app/shell/OVRINRootViewControllerzqv.h"
+#include "trade/account/TradeCaches.h"
+#include "trade/records/OVRINClosePositionUnreadManager.h"
 #include "config/OVRINBundleExzqv.h"
-#include "foundation/util/ZQHDeviceInfo.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Button.h"
@@ -11,11 +12,7 @@
 #include "trade/detail/OVRINClosePositionDetailViewControllerzqv.h"
 #include "trade/history/OVRINCapitalListTableViewCellzqv.h"
 #include "trade/history/OVRINClosePositionTableViewCellzqv.h"
-#include "trade/history/OVRINClosePositionUnreadManager.h"
-#include "trade/history/TradeCacheOwner.h"
 #include "ui/helpers/CommonKit.h"
-#include "ui/helpers/SkeletonPlaceholder.h"
-#include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
 
 #include <QPointer>
@@ -26,17 +23,6 @@ namespace style = history_style;
 
 // The Markets tab of the root tab bar.
 constexpr int kHistoryMarketsTabTag = 100;
-
-double historyEmptyOffset() { return -ZQHDeviceInfo::safeAreaTopAdapter(style::kEmptyRaise) / 4; }
-
-template <class Model>
-QList<Model> historyRows(QList<std::any>& rows) {
-    QList<Model> list;
-    for (const std::any& row : rows)
-        if (const auto* model = std::any_cast<Model>(&row))
-            list.append(*model);
-    return list;
-}
 
 } // namespace
 
@@ -51,47 +37,34 @@ OVRINClosePositionViewControllerzqv::~OVRINClosePositionViewControllerzqv() {
 }
 
 void OVRINClosePositionViewControllerzqv::viewDidLoad() {
-    OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
+    HistoryPagedList::viewDidLoad();
     for (const OVRINTradeClosePositionModelzqv& deal :
-         OVRINCacheManager::sharedManager().tradeClosePositions())
+         OVRINCacheManager::sharedManager().get(kTradePositionHistoryCache))
         dataSourceArray().append(deal);
+    setUpPagedTable(QStringLiteral("closedDealList"), style::kDealRowHeight);
     platform::TableView* table = tableView();
-    table->setObjectName(QStringLiteral("closedDealList"));
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::SingleLine);
     ovrin_registeCellWithClass<OVRINClosePositionTableViewCellzqv>(table);
     ovrin_registeCellWithClass<OVRINClosePositionUnreadTableViewCellzqv>(table);
     ovrin_registeCellWithClass<OVRINClosePositionProtectionTableViewCellzqv>(table);
-    QPointer<OVRINClosePositionViewControllerzqv> self(this);
-    ovrin_addPullDownResreshHandler(table, [self] {
-        if (self)
-            self->pullToRefresh();
-    });
-    ovrin_addPullInfiniteScrollingHandler(table, [self] {
-        if (!self)
-            return;
-        ++self->pageNo;
-        self->loadListData();
-    });
-    SkeletonPlaceholder::configure(table, SkeletonConfiguration{.rowCount = 8, .rowHeights = {style::kDealRowHeight}});
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kClosePositionChangedNotification, [this](const platform::Notification&) { ovrin_handClosePositionChanged(); });
     table->reloadData();
 }
 
 void OVRINClosePositionViewControllerzqv::viewDidAppear(bool animated) {
-    OVRINCommonPagerChildViewControllerzqv::viewDidAppear(animated);
+    HistoryPagedList::viewDidAppear(animated);
     pageNo = 1;
     loadListData();
 }
 
 void OVRINClosePositionViewControllerzqv::pullToRefresh() {
-    pageNo = 1;
     OVRINClosePositionUnreadManager& unread = OVRINClosePositionUnreadManager::sharedManager();
     unread.setHaveUnread(false);
     const QList<OVRINTradeClosePositionModelzqv> shown = deals();
     if (!shown.isEmpty())
         unread.setLastReadId(shown.first().dealId);
-    loadListData();
+    HistoryPagedList::pullToRefresh();
 }
 
 void OVRINClosePositionViewControllerzqv::ovrin_handClosePositionChanged() {
@@ -99,60 +72,39 @@ void OVRINClosePositionViewControllerzqv::ovrin_handClosePositionChanged() {
         table->reloadData();
 }
 
-void OVRINClosePositionViewControllerzqv::loadListData() {
-    if (!isViewLoaded())
-        return;
-    if (dataSourceArray().isEmpty())
-        showSkeleton();
-    const quint64 serial = ++m_requestSerial;
-    const unsigned page = pageNo;
-    const QString owner = trade_cache::currentOwner();
-    QPointer<OVRINClosePositionViewControllerzqv> self(this);
-    OVRINTradeQueryNetServicezqv::getClosePositionListFrom<OVRINTradeClosePositionModelzqv>(
-        0, page, style::kPageSize, 0, [self, serial, page, owner](const OVRINResponseResultzqv& result) {
-            // Only the answer to the latest request, for the account it asked about.
-            if (!self || serial != self->m_requestSerial || owner != trade_cache::currentOwner())
-                return;
-            self->pageNo = page;
-            OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig([self] {
-                if (self)
-                    self->ovrin_selectRootTabBarWithItemTag(kHistoryMarketsTabTag);
-            });
-            empty->buttonTitle = NSLocalizedString(QStringLiteral("Empty_Btn_OpenPosition"));
-            empty->offsetY = historyEmptyOffset();
-            OVRINPageLoadConfigzqv::Ptr failed = OVRINPageLoadConfigzqv::netErrorConfig([self] {
-                if (self)
-                    self->loadListData();
-            });
-            self->ovrin_handleResponseResult(result, {}, empty, failed);
-            if (result.isSuccess())
-                OVRINCacheManager::sharedManager().setTradeClosePositions(self->deals());
-        });
+void OVRINClosePositionViewControllerzqv::requestPage(unsigned page, unsigned pageSize, PageAnswer answer) {
+    OVRINTradeQueryNetServicezqv::getClosePositionListFrom<OVRINTradeClosePositionModelzqv>(0, page, pageSize, 0,
+                                                                                          std::move(answer));
+}
+
+OVRINPageLoadConfigzqv::Ptr OVRINClosePositionViewControllerzqv::emptyConfig() {
+    OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig(
+        platform::guarded(this, [this] { ovrin_selectRootTabBarWithItemTag(kHistoryMarketsTabTag); }));
+    empty->buttonTitle = NSLocalizedString(QStringLiteral("Empty_Btn_OpenPosition"));
+    return empty;
+}
+
+void OVRINClosePositionViewControllerzqv::storeRows() {
+    OVRINCacheManager::sharedManager().set(kTradePositionHistoryCache, deals());
 }
 
 QList<OVRINTradeClosePositionModelzqv> OVRINClosePositionViewControllerzqv::deals() {
-    return historyRows<OVRINTradeClosePositionModelzqv>(dataSourceArray());
+    return rowsAs<OVRINTradeClosePositionModelzqv>();
 }
 
 bool OVRINClosePositionViewControllerzqv::isUnread(const OVRINTradeClosePositionModelzqv& deal) {
     return deal.dealId > OVRINClosePositionUnreadManager::sharedManager().lastReadId() && deal.u_show_unread_flags();
 }
 
-int OVRINClosePositionViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
-
-int OVRINClosePositionViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
-
 double OVRINClosePositionViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {
-    const auto* deal = std::any_cast<OVRINTradeClosePositionModelzqv>(&dataSourceArray()[path.row]);
+    const auto* deal = rowModel<OVRINTradeClosePositionModelzqv>(path.row);
     return deal && deal->hasLossProtectionMark() ? OVRINClosePositionProtectionTableViewCellzqv::rowHeight()
                                                  : OVRINClosePositionTableViewCellzqv::rowHeight();
 }
 
 platform::TableViewCell* OVRINClosePositionViewControllerzqv::cellForRow(platform::TableView& table,
                                                                          const platform::IndexPath& path) {
-    const auto* deal = path.row < dataSourceArray().size()
-                           ? std::any_cast<OVRINTradeClosePositionModelzqv>(&dataSourceArray()[path.row])
-                           : nullptr;
+    const auto* deal = rowModel<OVRINTradeClosePositionModelzqv>(path.row);
     if (!deal)
         return nullptr;
     const bool unread = isUnread(*deal);
@@ -172,7 +124,7 @@ platform::TableViewCell* OVRINClosePositionViewControllerzqv::cellForRow(platfor
 
 void OVRINClosePositionViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
     table.deselectRow(path, false);
-    const auto* deal = std::any_cast<OVRINTradeClosePositionModelzqv>(&dataSourceArray()[path.row]);
+    const auto* deal = rowModel<OVRINTradeClosePositionModelzqv>(path.row);
     if (!deal)
         return;
     auto page = std::make_shared<OVRINClosePositionDetailViewControllerzqv>(*deal);
@@ -189,64 +141,30 @@ void OVRINClosePositionViewControllerzqv::didSelectRow(platform::TableView& tabl
 OVRINCapitalFlowViewControllerzqv::OVRINCapitalFlowViewControllerzqv() { setRowModel<OVRINCapitalFlowModelzqv>(); }
 
 void OVRINCapitalFlowViewControllerzqv::viewDidLoad() {
-    OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
-    for (const OVRINCapitalFlowModelzqv& flow : OVRINCacheManager::sharedManager().tradeFundFlows())
+    HistoryPagedList::viewDidLoad();
+    for (const OVRINCapitalFlowModelzqv& flow : OVRINCacheManager::sharedManager().get(kTradeCapitalFlowCache))
         dataSourceArray().append(flow);
+    setUpPagedTable(QStringLiteral("fundFlowList"), style::kFlowRowHeight);
     platform::TableView* table = tableView();
-    table->setObjectName(QStringLiteral("fundFlowList"));
     table->setRowHeight(style::kFlowRowHeight);
     ovrin_registeCellWithClass<OVRINCapitalListTableViewCellzqv>(table);
-    QPointer<OVRINCapitalFlowViewControllerzqv> self(this);
-    ovrin_addPullDownResreshHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo = 1;
-        self->loadListData();
-    });
-    ovrin_addPullInfiniteScrollingHandler(table, [self] {
-        if (!self)
-            return;
-        ++self->pageNo;
-        self->loadListData();
-    });
-    SkeletonPlaceholder::configure(table, SkeletonConfiguration{.rowCount = 8, .rowHeights = {style::kFlowRowHeight}});
     table->reloadData();
     loadListData();
 }
 
-void OVRINCapitalFlowViewControllerzqv::loadListData() {
-    if (!isViewLoaded())
-        return;
-    if (dataSourceArray().isEmpty())
-        showSkeleton();
-    const quint64 serial = ++m_requestSerial;
-    const unsigned page = pageNo;
-    const QString owner = trade_cache::currentOwner();
-    QPointer<OVRINCapitalFlowViewControllerzqv> self(this);
-    OVRINTradeQueryNetServicezqv::getCapitalListFrom<OVRINCapitalFlowModelzqv>(
-        0, page, style::kPageSize, 0, [self, serial, page, owner](const OVRINResponseResultzqv& result) {
-            if (!self || serial != self->m_requestSerial || owner != trade_cache::currentOwner())
-                return;
-            self->pageNo = page;
-            OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::ovrin_noPositionConfig();
-            empty->offsetY = historyEmptyOffset();
-            OVRINPageLoadConfigzqv::Ptr failed = OVRINPageLoadConfigzqv::netErrorConfig([self] {
-                if (self)
-                    self->loadListData();
-            });
-            self->ovrin_handleResponseResult(result, {}, empty, failed);
-            if (result.isSuccess())
-                OVRINCacheManager::sharedManager().setTradeFundFlows(self->flows());
-        });
+void OVRINCapitalFlowViewControllerzqv::requestPage(unsigned page, unsigned pageSize, PageAnswer answer) {
+    OVRINTradeQueryNetServicezqv::getCapitalListFrom<OVRINCapitalFlowModelzqv>(0, page, pageSize, 0, std::move(answer));
 }
+
+OVRINPageLoadConfigzqv::Ptr OVRINCapitalFlowViewControllerzqv::emptyConfig() {
+    return OVRINPageLoadConfigzqv::ovrin_noPositionConfig();
+}
+
+void OVRINCapitalFlowViewControllerzqv::storeRows() { OVRINCacheManager::sharedManager().set(kTradeCapitalFlowCache, flows()); }
 
 QList<OVRINCapitalFlowModelzqv> OVRINCapitalFlowViewControllerzqv::flows() {
-    return historyRows<OVRINCapitalFlowModelzqv>(dataSourceArray());
+    return rowsAs<OVRINCapitalFlowModelzqv>();
 }
-
-int OVRINCapitalFlowViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
-
-int OVRINCapitalFlowViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
 
 double OVRINCapitalFlowViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
     return style::kFlowRowHeight;
@@ -256,9 +174,7 @@ platform::TableViewCell* OVRINCapitalFlowViewControllerzqv::cellForRow(platform:
                                                                        const platform::IndexPath& path) {
     auto* cell = qobject_cast<OVRINCapitalListTableViewCellzqv*>(
         table.dequeueReusableCell(cellID<OVRINCapitalListTableViewCellzqv>(), path));
-    const auto* flow = path.row < dataSourceArray().size()
-                           ? std::any_cast<OVRINCapitalFlowModelzqv>(&dataSourceArray()[path.row])
-                           : nullptr;
+    const auto* flow = rowModel<OVRINCapitalFlowModelzqv>(path.row);
     if (cell && flow)
         cell->setCapitalFlowModel(*flow);
     return cell;

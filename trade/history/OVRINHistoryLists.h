@@ -6,28 +6,24 @@
 // trading account. Each answer is applied only if it belongs to the latest request of
 // its list and to the account it was asked for.
 
-#include "trade/history/OVRINTradeClosePositionModelzqv.h"
-#include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+#include "trade/history/HistoryPagedList.h"
+#include "trade/records/OVRINTradeClosePositionModelzqv.h"
 
-class OVRINClosePositionViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
+class OVRINClosePositionViewControllerzqv : public HistoryPagedList {
     Q_OBJECT
 public:
     OVRINClosePositionViewControllerzqv();
     ~OVRINClosePositionViewControllerzqv() override;
 
-    // Asks for page `pageNo`.
-    void loadListData();
     // Redraws the rows (their unread marks) without a request.
     void ovrin_handClosePositionChanged();
     // What a pull does: everything listed counts as seen, then page 1.
-    void pullToRefresh();
+    void pullToRefresh() override;
 
     QList<OVRINTradeClosePositionModelzqv> deals();
     // Whether the deal counts as not seen yet.
     static bool isUnread(const OVRINTradeClosePositionModelzqv& deal);
 
-    int numberOfSections(platform::TableView& table) override;
-    int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
     void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
@@ -35,27 +31,24 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-
-private:
-    quint64 m_requestSerial = 0;
+    void requestPage(unsigned page, unsigned pageSize, PageAnswer answer) override;
+    OVRINPageLoadConfigzqv::Ptr emptyConfig() override;
+    void storeRows() override;
 };
 
-class OVRINCapitalFlowViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
+class OVRINCapitalFlowViewControllerzqv : public HistoryPagedList {
     Q_OBJECT
 public:
     OVRINCapitalFlowViewControllerzqv();
 
-    void loadListData();
     QList<OVRINCapitalFlowModelzqv> flows();
 
-    int numberOfSections(platform::TableView& table) override;
-    int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
 
 protected:
     void viewDidLoad() override;
-
-private:
-    quint64 m_requestSerial = 0;
+    void requestPage(unsigned page, unsigned pageSize, PageAnswer answer) override;
+    OVRINPageLoadConfigzqv::Ptr emptyConfig() override;
+    void storeRows() override;
 };

@@ -2,7 +2,7 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "market/core/OVRINMarketHooks.h"
-#include "trade/history/OVRINClosePositionUnreadManager.h"
+#include "trade/records/OVRINClosePositionUnreadManager.h"
 #include "trade/history/OVRINHistoryViewControllerzqv.h"
 #include "trade/pending/OVRINPendingViewControllerzqv.h"
 #include "trade/tab/OVRINTradeViewControllerzqv.h"

@@ -1,16 +1,15 @@
 #pragma once
 
-// Colours, pictures and sizes of the trading inputs: the number keypad, the steppers and
+// Pictures and sizes of the trading inputs: the number keypad, the steppers and
 // the stop fields. Sizes in points.
 
 #include <QRgb>
 #include <QString>
+#include <chrono>
 
 namespace trade_input_style {
 
 // ---- number keypad --------------------------------------------------------------------
-constexpr QRgb kKeypadBackground = 0xC5CACF;  // the pad, and a digit key while pressed
-constexpr QRgb kKeypadFunctionKey = 0xAFBAB6; // hide, point and delete
 constexpr double kKeypadHeight = 130;         // without the bottom safe area
 constexpr double kKeypadGap = 5;
 constexpr double kKeypadRightShare = 0.3; // the right key area's share of the width
@@ -19,7 +18,7 @@ inline const QString kKeyHideImage = QStringLiteral("rmt_keyboard_hidden");
 inline const QString kKeyDeleteImage = QStringLiteral("rmt_keyboard_delete");
 
 // ---- steppers --------------------------------------------------------------------------
-constexpr int kRepeatMs = 100; // a held button steps ten times a second
+constexpr std::chrono::milliseconds kRepeat{100}; // a held button steps ten times a second
 constexpr double kDigitalButton = 30, kRightStyleButton = 22;
 constexpr double kDigitalFieldFont = 20, kNumberFieldFont = 16, kPlaceholderFont = 18;
 constexpr double kStepperGap = 5, kDigitalFieldHeight = 30;

@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "platform/ui/gesture/LongPressGestureRecognizer.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
@@ -86,7 +86,7 @@ void NumberStepperView::holdChanged(const platform::GestureRecognizer& press, bo
         if (!m_timer) {
             // Made once, then only started and paused: never rebuilt for a press.
             QPointer<NumberStepperView> self(this);
-            m_timer = std::make_unique<platform::Timer>(trade_input_style::kRepeatMs, true, this, [self] {
+            m_timer = std::make_unique<platform::Timer>(trade_input_style::kRepeat, true, this, [self] {
                 if (self)
                     self->m_longTapAdd ? self->stepUp() : self->stepDown();
             });
@@ -117,9 +117,8 @@ bool NumberStepperView::numberKeyBoard(OVRINNumberKeyBoardzqv& keyBoard, const p
 
 QString NumberStepperView::stepped(const QString& from, bool up) const {
     const QString base = from.isEmpty() ? QStringLiteral("0") : from;
-    const qint64 type = up ? 0 : 1;
-    return m_decimalPlaces > 0 ? qj_decimalWithType(type, base, m_step, m_decimalPlaces)
-                               : qj_decimalWithType(type, base, m_step);
+    const decimal::Operation op = up ? decimal::Operation::Add : decimal::Operation::Subtract;
+    return m_decimalPlaces > 0 ? decimal::apply(op, base, m_step, m_decimalPlaces) : decimal::apply(op, base, m_step);
 }
 
 void NumberStepperView::showAndReport(const QString& value) {

@@ -42,7 +42,7 @@ OVRINNumberKeyBoardzqv* OVRINNumberKeyBoardzqv::ovrin_defaultNumberKeyBoard() {
 }
 
 void OVRINNumberKeyBoardzqv::setupView() {
-    setBackgroundColor(QColor(trade_input_style::kKeypadBackground));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.keypad);
     ovrin_onInitLeftView();
     ovrin_onInitRightView();
 }
@@ -53,8 +53,8 @@ platform::Button* OVRINNumberKeyBoardzqv::makeKey(const QString& title, bool dig
     key->setObjectName(name);
     key->setFont(platform::Fonts::bold(trade_input_style::kKeyFont));
     key->setTitleColor(theme.titleColor);
-    const QColor rest = digit ? theme.backgroundColor : QColor(trade_input_style::kKeypadFunctionKey);
-    const QColor pressed = digit ? QColor(trade_input_style::kKeypadBackground) : theme.backgroundColor;
+    const QColor rest = digit ? theme.backgroundColor : OVRINThemeManagerzqv::sharedManager().trade.keypadFunctionKey;
+    const QColor pressed = digit ? OVRINThemeManagerzqv::sharedManager().trade.keypad : theme.backgroundColor;
     key->setBackgroundImage(qj_imageWithPureColor(rest), platform::ControlState::Normal);
     key->setBackgroundImage(qj_imageWithPureColor(pressed), platform::ControlState::Highlighted);
     key->setCornerRadius(trade_input_style::kKeyCorner);

@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
@@ -58,8 +58,8 @@ void OVRINPendingDigitalEditViewzqv::ovrin_recalcuteMinAndMax() {
         setMaxValue(m_latestPrice);
         return;
     }
-    setMinValue(qj_decimalWithType(1, m_latestPrice, m_rangeLevel));
-    setMaxValue(qj_decimalWithType(0, m_latestPrice, m_rangeLevel));
+    setMinValue(decimal::subtract(m_latestPrice, m_rangeLevel));
+    setMaxValue(decimal::add(m_latestPrice, m_rangeLevel));
     m_infoLabel->setText(QStringLiteral("%1(<=%2 %3 >=%4)")
                              .arg(NSLocalizedString(QStringLiteral("Common_Price")), minValue(),
                                   NSLocalizedString(QStringLiteral("or")), maxValue()));

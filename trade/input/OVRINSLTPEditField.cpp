@@ -1,7 +1,7 @@
 #include "trade/input/OVRINSLTPEditField.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -23,7 +23,7 @@ namespace {
 // The plain positive amount of a money text: no sign, no "$", no grouping.
 QString plainAmountOfMoneyText(QString text) {
     text.remove(QLatin1Char('-')).remove(QLatin1Char('$')).remove(QLatin1Char(','));
-    return qj_decimalWithType(0, text.isEmpty() ? QStringLiteral("0") : text, QStringLiteral("0"));
+    return decimal::add(text.isEmpty() ? QStringLiteral("0") : text, QStringLiteral("0"));
 }
 
 } // namespace
@@ -139,12 +139,12 @@ void OVRINSLTPEditField::handle() {
     QString value = m_field->text();
     if (!OVRINQuotationUtilzqv::isValidStepValue(value, m_tickSize))
         value =
-            qj_decimalWithType(0, value.isEmpty() ? QStringLiteral("0") : value, QStringLiteral("0"), m_decimalPlaces);
+            decimal::add(value.isEmpty() ? QStringLiteral("0") : value, QStringLiteral("0"), m_decimalPlaces);
     if (OVRINQuotationUtilzqv::compare(value, m_max) > 0)
         value = m_max;
     if (OVRINQuotationUtilzqv::compare(value, m_min) < 0)
         value = m_min;
-    value = qj_decimalWithType(0, value.isEmpty() ? QStringLiteral("0") : value, QStringLiteral("0"), m_decimalPlaces);
+    value = decimal::add(value.isEmpty() ? QStringLiteral("0") : value, QStringLiteral("0"), m_decimalPlaces);
     if (m_valueChangedBlock)
         m_valueChangedBlock(value);
 }

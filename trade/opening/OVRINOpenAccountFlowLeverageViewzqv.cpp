@@ -33,11 +33,11 @@ void OVRINOpenAccountFlowLeverageCellzqv::ovrin_onInitViews() {
     using namespace opening_metrics;
     contentView()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
     m_textLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(kStepCellFont, platform::FontWeight::Medium),
-                                            colorWithHexString(QLatin1String(kStepCellTextHex)), Qt::AlignCenter);
-    m_textLabel->setBackgroundColor(colorWithHexString(QLatin1String(kStepNoteHex)));
+                                            OVRINThemeManagerzqv::sharedManager().trade.stepCellText, Qt::AlignCenter);
+    m_textLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.stepNote);
     m_textLabel->setCornerRadius(kStepCellRadius);
     m_textLabel->setBorderWidth(1);
-    m_textLabel->setBorderColor(colorWithHexString(QLatin1String(kStepNoteHex)));
+    m_textLabel->setBorderColor(OVRINThemeManagerzqv::sharedManager().trade.stepNote);
     ovrin_add(contentView(), m_textLabel);
     ovrin_makeLayouts(m_textLabel, [this](platform::ConstraintMaker& make) { make.edges().equalTo(contentView()); });
 }
@@ -51,10 +51,10 @@ void OVRINOpenAccountFlowLeverageCellzqv::setSelectFlag(bool selected) {
     using namespace opening_metrics;
     m_selectFlag = selected;
     const QColor accent = OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor;
-    const QColor plain = colorWithHexString(QLatin1String(kStepNoteHex));
-    m_textLabel->setBackgroundColor(selected ? colorWithHexString(QLatin1String(kStepCellSelectedHex)) : plain);
+    const QColor plain = OVRINThemeManagerzqv::sharedManager().trade.stepNote;
+    m_textLabel->setBackgroundColor(selected ? OVRINThemeManagerzqv::sharedManager().trade.stepCellSelected : plain);
     m_textLabel->setBorderColor(selected ? accent : plain);
-    m_textLabel->setTextColor(selected ? accent : colorWithHexString(QLatin1String(kStepCellTextHex)));
+    m_textLabel->setTextColor(selected ? accent : OVRINThemeManagerzqv::sharedManager().trade.stepCellText);
 }
 
 OVRINOpenAccountFlowLeverageViewzqv::OVRINOpenAccountFlowLeverageViewzqv(QList<OVRINLeverageModelPtr> leverages,
@@ -80,7 +80,7 @@ void OVRINOpenAccountFlowLeverageViewzqv::ovrin_setupViews() {
     m_settingLabel->setFont(platform::Fonts::system(kStepNoteFont));
     m_settingLabel->setTextColor(theme.subTitleColor);
     m_settingLabel->setNumberOfLines(0);
-    m_settingLabel->setBackgroundColor(colorWithHexString(QLatin1String(kStepNoteHex)));
+    m_settingLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.stepNote);
     m_settingLabel->setCornerRadius(kStepNoteRadius);
     m_settingLabel->setPreferredMaxLayoutWidth(textWidth);
     // The trade settings page's name stands out in the note, where it appears.

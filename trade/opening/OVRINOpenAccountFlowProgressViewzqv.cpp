@@ -13,7 +13,7 @@
 
 OVRINOpenAccountFlowProgressItemViewzqv::OVRINOpenAccountFlowProgressItemViewzqv(QWidget* parent) : platform::View(parent) {
     m_bottomGrayView = new platform::View(this);
-    m_bottomGrayView->setBackgroundColor(colorWithHexString(QLatin1String(opening_metrics::kProgressTrackHex)));
+    m_bottomGrayView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.progressTrack);
     m_topProgressView = new platform::View(this);
     m_topProgressView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor);
     m_topProgressView->setFrame(QRect(0, 0, 0, height()));

@@ -136,7 +136,7 @@ void OVRINOpenAccountFlowProtocolViewzqv::ovrin_setupViews() {
     m_cancelButton->setTitle(NSLocalizedString(QStringLiteral("Btn_Cancel")));
     m_cancelButton->setTitleColor(theme.lightTitleColor);
     m_cancelButton->setFont(platform::Fonts::system(kAgreementButtonFont, platform::FontWeight::Semibold));
-    m_cancelButton->setBackgroundColor(colorWithHexString(QLatin1String(kAgreementCancelHex)));
+    m_cancelButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.agreementCancel);
     m_cancelButton->setCornerRadius(kAgreementButtonRadius);
     m_acceptButton = normalStyle(NSLocalizedString(QStringLiteral("Btn_Accept")));
     m_acceptButton->setObjectName(QStringLiteral("acceptButton"));

@@ -86,8 +86,8 @@ void OVRINOpenAccountFlowSuccessAlertzqv::setupViews(const QString& openAccountC
     m_receiveAndTradeButton->sizeToFit();
     const int buttonWidth = std::min(m_receiveAndTradeButton->width() + kSuccessButtonExtra, kSuccessButtonMax);
     m_receiveAndTradeButton->setBackgroundImage(CommonKit::generateGradientImageWith(
-        QRectF(0, 0, buttonWidth, kSuccessButtonHeight), colorWithHexString(QLatin1String(kSuccessGradientFromHex)),
-        colorWithHexString(QLatin1String(kSuccessGradientToHex)), false));
+        QRectF(0, 0, buttonWidth, kSuccessButtonHeight), OVRINThemeManagerzqv::sharedManager().trade.accentGradientFrom,
+        OVRINThemeManagerzqv::sharedManager().trade.accentGradientTo, false));
     m_receiveAndTradeButton->setCornerRadius(kSuccessButtonHeight / 2.0);
     m_receiveAndTradeButton->setClipsToBounds(true);
     qj_horizontalCenterImageAndTitle(m_receiveAndTradeButton, kSuccessButtonIconGap);

@@ -66,7 +66,7 @@ void OVRINOpenDemoAccountSuccessSheetView::setupViews() {
     m_subtitleLabel->setFont(platform::Fonts::system(13));
     m_subtitleLabel->setTextColor(theme.subTitleColor);
     m_subtitleLabel->setNumberOfLines(0);
-    m_subtitleLabel->setBackgroundColor(colorWithHexString(QLatin1String(kDemoNoteBackgroundHex)));
+    m_subtitleLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.demoNote);
     m_subtitleLabel->setCornerRadius(kDemoNoteRadius);
 
     m_tradeButton = blackNormalStyle(NSLocalizedString(QStringLiteral("Go_To_Trading")));

@@ -106,7 +106,7 @@ void OVRINTradeOpenAgreementsViewzqv::setupView() {
     m_acceptButton = new platform::Button;
     m_acceptButton->setObjectName(QStringLiteral("acceptButton"));
     m_acceptButton->setTitle(NSLocalizedString(QStringLiteral("Btn_Accept")));
-    m_acceptButton->setTitleColor(colorWithHexString(QLatin1String(kAgreementAcceptHex)));
+    m_acceptButton->setTitleColor(OVRINThemeManagerzqv::sharedManager().trade.agreementAccept);
     m_acceptButton->setFont(platform::Fonts::system(kSheetButtonFont));
     addEvents(m_cancelButton, platform::ControlEvent::TouchUpInside, [self](platform::Button*) {
         if (self)

@@ -1,11 +1,9 @@
 #pragma once
 
-// Sizes and fixed colours of the account-opening sheets and views. Colours that follow the
-// theme come from OVRINThemeManagerzqv; these are the sheets' own.
+// Sizes of the account-opening sheets and views. Colours come from OVRINThemeManagerzqv.
 namespace opening_metrics {
 
 // Demo-opened sheet.
-inline constexpr const char* kDemoNoteBackgroundHex = "F8F8F8";
 inline constexpr int kDemoClose = 20, kDemoCloseInset = 20, kDemoTitleInset = 30, kDemoTitleToClose = 15,
                      kDemoOpenLiveInset = 20, kDemoOpenLiveHeight = 61, kDemoGap = 15, kDemoNoteRadius = 6,
                      kDemoNoteInsetV = 12, kDemoNoteInsetH = 15, kDemoTradeInset = 15, kDemoTradeHeight = 42,
@@ -23,14 +21,11 @@ inline constexpr int kReviewInset = 20, kReviewTitleTop = 30, kReviewContentGap 
 namespace opening_metrics {
 
 // Flow progress bar.
-inline constexpr const char* kProgressTrackHex = "DBDCE0";
 inline constexpr int kProgressHeight = 27, kProgressInset = 20, kProgressGap = 12, kProgressLabelHeight = 18,
                      kProgressLabelFont = 13, kProgressSegmentHeight = 2, kProgressSegmentTag = 10000;
 inline constexpr int kProgressAnimationMs = 250;
 
 // Flow success alert.
-inline constexpr const char* kSuccessGradientFromHex = "2A54FF";
-inline constexpr const char* kSuccessGradientToHex = "2A9DFF";
 inline constexpr int kSuccessWidth = 315, kSuccessRadius = 13, kSuccessBackdropHeight = 144, kSuccessClose = 24,
                      kSuccessCloseInset = 10, kSuccessTitleInset = 20, kSuccessTitleTop = 37, kSuccessTitleFont = 21,
                      kSuccessSubtitleGap = 9, kSuccessSubtitleFont = 14, kSuccessImageWidth = 277,
@@ -44,9 +39,6 @@ inline constexpr int kSuccessPopDelayMs = 500;
 namespace opening_metrics {
 
 // Flow leverage step.
-inline constexpr const char* kStepNoteHex = "F5F5F5";
-inline constexpr const char* kStepCellTextHex = "758391";
-inline constexpr const char* kStepCellSelectedHex = "ECF0FA";
 inline constexpr int kStepInset = 20, kStepTitleHeight = 27, kStepTitleFont = 23, kStepDescGap = 15, kStepDescFont = 14,
                      kStepNoteGap = 5, kStepNoteFont = 11, kStepNoteInsetV = 8, kStepNoteInsetH = 12, kStepNoteRadius = 4,
                      kStepSeparatorGap = 15, kStepTipGap = 18, kStepTipFont = 15, kStepGridGap = 12, kStepGridHeight = 40,
@@ -58,8 +50,6 @@ inline constexpr int kStepInset = 20, kStepTitleHeight = 27, kStepTitleFont = 23
 namespace opening_metrics {
 
 // Agreements step and sheet.
-inline constexpr const char* kAgreementCancelHex = "F5F5F5";
-inline constexpr const char* kAgreementAcceptHex = "FFBB17";
 // The broker's public H5 host of the sheet's documents.
 inline constexpr const char* kAgreementSheetHost = "https://h5.ovrin.com";
 inline constexpr int kAgreementInset = 20, kAgreementTitleFont = 23, kAgreementIntroGap = 15, kAgreementIntroFont = 14,

@@ -27,7 +27,7 @@
 namespace {
 
 // How long the positions link waits before it empties the navigation stack.
-constexpr int kGreetingPopDelayMs = 500;
+constexpr std::chrono::milliseconds kGreetingPopDelay{500};
 
 } // namespace
 
@@ -104,7 +104,7 @@ void OVRINOpenPositionSuccessAlertzqv::setupViews() {
     ovrin_changeWithText(subtitle, money, highlight);
     m_subtitleLabel = ovrin_createLabelWithText(
         QString(), platform::Fonts::system(style::kGreetingSubtitleFont, platform::FontWeight::Semibold),
-        QColor(style::kSuccessSubtitle), Qt::AlignCenter);
+        OVRINThemeManagerzqv::sharedManager().trade.successSubtitle, Qt::AlignCenter);
     m_subtitleLabel->setNumberOfLines(0);
     m_subtitleLabel->setAttributedText(subtitle);
     ovrin_add(m_container, m_subtitleLabel);
@@ -118,7 +118,7 @@ void OVRINOpenPositionSuccessAlertzqv::setupViews() {
     m_depositButton->setTitleColor(theme.themeTextColor);
     m_depositButton->setFont(platform::Fonts::system(style::kGreetingButtonFont, platform::FontWeight::Semibold));
     addGradientLayerWithFrame(m_depositButton, QRectF(0, 0, style::kGreetingButtonWidth, style::kGreetingButtonHeight),
-                              0, QColor(style::kDepositGradientFrom), QColor(style::kDepositGradientTo));
+                              0, OVRINThemeManagerzqv::sharedManager().trade.accentGradientFrom, OVRINThemeManagerzqv::sharedManager().trade.accentGradientTo);
     m_depositButton->setCornerRadius(style::kGreetingButtonHeight / 2);
     m_depositButton->setClipsToBounds(true);
     m_depositButton->addAction(platform::ControlEvent::TouchUpInside, [self] {
@@ -167,7 +167,7 @@ void OVRINOpenPositionSuccessAlertzqv::ovrin_onOrderAction() {
                                                                     QStringLiteral("/app/main")) +
                                           QStringLiteral("?tab=trade&type=hold"),
                                       nullptr);
-        platform::MainQueue::after(kGreetingPopDelayMs, [navigation] {
+        platform::MainQueue::after(kGreetingPopDelay, [navigation] {
             if (navigation)
                 navigation->popToRootViewController(true);
         });

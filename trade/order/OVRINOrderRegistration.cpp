@@ -4,7 +4,7 @@
 #include "ui/base/KitHooks.h"
 
 void ovrin_installOrderEntryHooks() {
-    KitHooks::shared().quickTranscation = [](const QString& symbolCode, int side, const QString& lots,
+    KitHooks::shared().quickTranscation = [](const QString& symbolCode, OrderSide side, const QString& lots,
                                              const QString& takeProfit, const QString& stopLoss, bool pending,
                                              const QString& version) {
         auto symbol = std::make_shared<OVRINSymbolModelzqv>();

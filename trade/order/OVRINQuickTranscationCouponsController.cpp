@@ -18,7 +18,7 @@
 #include <algorithm>
 
 OVRINQuickTranscationCouponsController::OVRINQuickTranscationCouponsController(const OVRINSymbolModelPtr& symbol,
-                                                                               qint64 side, const QString& lots,
+                                                                               OrderSide side, const QString& lots,
                                                                                const QString& takeProfit,
                                                                                const QString& stopLoss, bool pending,
                                                                                const QString& version)
@@ -34,7 +34,7 @@ OVRINQuickTranscationCouponsController::OVRINQuickTranscationCouponsController(c
 }
 
 std::shared_ptr<OVRINQuickTranscationCouponsController> OVRINQuickTranscationCouponsController::controllerWithSymbol(
-    const OVRINSymbolModelPtr& symbol, qint64 side, const QString& lots, const QString& takeProfit,
+    const OVRINSymbolModelPtr& symbol, OrderSide side, const QString& lots, const QString& takeProfit,
     const QString& stopLoss, bool pending, const QString& version) {
     return std::make_shared<OVRINQuickTranscationCouponsController>(symbol, side, lots, takeProfit, stopLoss, pending,
                                                                     version);

@@ -8,6 +8,7 @@
 // another or none. The chosen coupon's id travels with the order and changes nothing
 // else. A successful order pops the page; a failed one leaves it open.
 
+#include "foundation/util/OrderSide.h"
 #include "market/core/OVRINSymbolModelzqv.h"
 #include "rewards/coupons/OVRINCouponsModelForTrade.h"
 #include "trade/order/OVRINQuotationCouponSheetView.h"
@@ -24,11 +25,11 @@ class OVRINQuickTranscationCouponsController : public OVRINBaseTableViewControll
 public:
     // The page for the symbol on the side (0 buy, 1 sell) with the lots, the stops given
     // (null: none), pending or not, and the version of the entry point.
-    OVRINQuickTranscationCouponsController(const OVRINSymbolModelPtr& symbol, qint64 side, const QString& lots,
+    OVRINQuickTranscationCouponsController(const OVRINSymbolModelPtr& symbol, OrderSide side, const QString& lots,
                                            const QString& takeProfit, const QString& stopLoss, bool pending,
                                            const QString& version);
     static std::shared_ptr<OVRINQuickTranscationCouponsController>
-    controllerWithSymbol(const OVRINSymbolModelPtr& symbol, qint64 side, const QString& lots, const QString& takeProfit,
+    controllerWithSymbol(const OVRINSymbolModelPtr& symbol, OrderSide side, const QString& lots, const QString& takeProfit,
                          const QString& stopLoss, bool pending, const QString& version);
     ~OVRINQuickTranscationCouponsController() override;
 

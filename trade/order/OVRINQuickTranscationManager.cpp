@@ -72,7 +72,7 @@ void OVRINQuickTranscationManager::quickTranscationWithSymbol(const QuickTransca
         });
 }
 
-void OVRINQuickTranscationManager::quickTranscationWithSymbolCode(const QString& symbolCode, qint64 side, bool pending,
+void OVRINQuickTranscationManager::quickTranscationWithSymbolCode(const QString& symbolCode, OrderSide side, bool pending,
                                                                   const QString& version) {
     auto symbol = std::make_shared<OVRINSymbolModelzqv>();
     symbol->symbolCode = symbolCode;

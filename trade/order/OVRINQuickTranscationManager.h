@@ -6,7 +6,7 @@
 // here.
 //
 //   OVRINQuickTranscationManager::quickTranscationWithSymbol(
-//       {.symbol = symbol, .side = 1, .pending = false, .version = QStringLiteral("new")});
+//       {.symbol = symbol, .side = OrderSide::Sell, .pending = false, .version = QStringLiteral("new")});
 //
 // Signed out, the sign-in page opens. Without a usable trading account (none, or one
 // under review) the no-account trade page is pushed. Otherwise the coupons usable for
@@ -14,6 +14,7 @@
 // order page; else (and for every pending order) the quick-trade sheet slides up over
 // the top screen. A failed coupon request opens nothing. Main thread.
 
+#include "foundation/util/OrderSide.h"
 #include "market/core/OVRINSymbolModelzqv.h"
 
 #include <QString>
@@ -21,7 +22,7 @@
 struct QuickTranscationRequest {
     // The symbol; a model holding only the code is enough (the form loads the rest).
     OVRINSymbolModelPtr symbol;
-    qint64 side = 0; // 0 buy, 1 sell
+    OrderSide side = OrderSide::Buy;
     QString lots = QStringLiteral("0.01");
     QString takeProfit;   // null: none
     QString stopLoss;     // null: none
@@ -37,6 +38,6 @@ public:
 
     static void quickTranscationWithSymbol(const QuickTranscationRequest& request);
     // The same for a symbol known by its code only.
-    static void quickTranscationWithSymbolCode(const QString& symbolCode, qint64 side, bool pending,
+    static void quickTranscationWithSymbolCode(const QString& symbolCode, OrderSide side, bool pending,
                                                const QString& version);
 };

@@ -32,7 +32,7 @@ double quickSheetShorterSide() { return std::min(quickSheetScreen().width(), qui
 } // namespace
 
 OVRINQuickTranscationViewzqv* OVRINQuickTranscationViewzqv::viewWithSymbol(const OVRINSymbolModelPtr& symbol,
-                                                                           qint64 side, const QString& lots,
+                                                                           OrderSide side, const QString& lots,
                                                                            const QString& takeProfit,
                                                                            const QString& stopLoss, bool pending,
                                                                            const QString& version) {

@@ -8,6 +8,7 @@
 // loads the symbol's terms, follows the ticks and checks the draft; a draft that passes
 // closes the sheet and goes to the submission from the screen the sheet was opened on.
 
+#include "foundation/util/OrderSide.h"
 #include "market/core/OVRINSymbolModelzqv.h"
 #include "platform/ui/view/Constraint.h"
 #include "trade/order/OrderForm.h"
@@ -25,7 +26,7 @@ class OVRINQuickTranscationViewzqv : public OVRINBaseAlertSheetViewzqv, public O
 public:
     // A new sheet for the symbol on the side (0 buy, 1 sell) with the lots, the stops
     // given (null: none), pending or not, and the version of the entry point.
-    static OVRINQuickTranscationViewzqv* viewWithSymbol(const OVRINSymbolModelPtr& symbol, qint64 side,
+    static OVRINQuickTranscationViewzqv* viewWithSymbol(const OVRINSymbolModelPtr& symbol, OrderSide side,
                                                         const QString& lots, const QString& takeProfit,
                                                         const QString& stopLoss, bool pending, const QString& version);
     ~OVRINQuickTranscationViewzqv() override;

@@ -22,7 +22,7 @@ void OVRINQuotationCouponSelectedCell::ovrin_onInitViews() {
     contentLabel()->setText(QString());
 
     m_couponsBackgroudView = new platform::View;
-    m_couponsBackgroudView->setBackgroundColor(QColor(style::kCouponBand));
+    m_couponsBackgroudView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.couponBand);
     ovrin_add(content, m_couponsBackgroudView);
     ovrin_makeLayouts(m_couponsBackgroudView, [this, content](platform::ConstraintMaker& make) {
         make.left().equalTo(content).offset(style::kCouponInset);

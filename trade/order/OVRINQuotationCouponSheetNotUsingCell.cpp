@@ -19,8 +19,8 @@ void OVRINQuotationCouponSheetNotUsingCell::ovrin_onInitViews() {
     namespace style = order_style;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::View* content = contentView();
-    content->setBackgroundColor(QColor(style::kCouponSheetBackground));
-    setBackgroundColor(QColor(style::kCouponSheetBackground));
+    content->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.couponSheet);
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.couponSheet);
 
     m_container = new platform::View;
     m_container->setBackgroundColor(theme.backgroundColor);

@@ -42,7 +42,7 @@ void OVRINQuotationCouponSheetView::ovrin_setupViews() {
     const QSizeF screen = platform::DeviceProfile::current().screenSize;
     const double shorter = std::min(screen.width(), screen.height());
     const double height = sheetHeight(m_coupons.size(), std::max(screen.width(), screen.height()));
-    setBackgroundColor(QColor(style::kCouponSheetBackground));
+    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.couponSheet);
     QRect frame = geometry();
     frame.setHeight(int(height));
     setGeometry(frame);
@@ -73,7 +73,7 @@ void OVRINQuotationCouponSheetView::ovrin_setupViews() {
     });
 
     m_table = new platform::TableView(platform::TableView::Style::Plain);
-    m_table->setBackgroundColor(QColor(style::kCouponSheetBackground));
+    m_table->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.couponSheet);
     m_table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     m_table->registerCell(cellID<OVRINQuotationCouponSheetCell>(),
                           [] { return OVRINBaseTableViewCellzqv::make<OVRINQuotationCouponSheetCell>(); });

@@ -26,7 +26,7 @@ void OVRINQuotationHungPriceTableViewCellzqv::ovrin_onInitViews() {
     });
 }
 
-void OVRINQuotationHungPriceTableViewCellzqv::updateAsk(const QString& ask, const QString& bid, qint64 side) {
+void OVRINQuotationHungPriceTableViewCellzqv::updateAsk(const QString& ask, const QString& bid, OrderSide side) {
     ovrin_build();
-    m_limitView->setLatestPrice(side == 0 ? ask : bid);
+    m_limitView->setLatestPrice(side == OrderSide::Buy ? ask : bid);
 }

@@ -3,6 +3,7 @@
 // The pending-price row of the order forms: the pending-price stepper across the row.
 // The forms configure the stepper directly (latest price, step, band, places, text).
 
+#include "foundation/util/OrderSide.h"
 #include "trade/input/OVRINPendingDigitalEditViewzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
@@ -19,7 +20,7 @@ public:
     std::function<void(const QString& price)> onValueChangeBlock;
 
     // The stepper's latest price: the ask to buy (side 0), the bid otherwise.
-    void updateAsk(const QString& ask, const QString& bid, qint64 side);
+    void updateAsk(const QString& ask, const QString& bid, OrderSide side);
 
 protected:
     void ovrin_onInitViews() override;

@@ -3,7 +3,7 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIButton+OCNEdgeInset.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
@@ -59,10 +59,10 @@ void OVRINQuotationLotTableViewCellzqv::ovrin_onInitViews() {
         button->setObjectName(QStringLiteral("lotOption%1").arg(i));
         button->setFont(platform::Fonts::system(style::kOptionFont));
         button->setTitleColor(theme.titleColor);
-        button->setBackgroundImage(qj_imageWithPureColor(QColor(style::kOptionButton)), platform::ControlState::Normal);
+        button->setBackgroundImage(qj_imageWithPureColor(OVRINThemeManagerzqv::sharedManager().trade.lotOption), platform::ControlState::Normal);
         button->setBackgroundImage(qj_imageWithPureColor(theme.backgroundColor), platform::ControlState::Selected);
         button->setCornerRadius(style::kOptionCorner);
-        button->setBorder(style::kOptionBorder, QColor(style::kOptionButton));
+        button->setBorder(style::kOptionBorder, OVRINThemeManagerzqv::sharedManager().trade.lotOption);
         button->setClipsToBounds(true);
         button->addAction(platform::ControlEvent::TouchUpInside, [self, button] {
             if (self)
@@ -87,7 +87,7 @@ void OVRINQuotationLotTableViewCellzqv::ovrin_onInitViews() {
     m_depositButton->setTitleColor(theme.blueColor);
     m_depositButton->setFont(platform::Fonts::system(style::kDepositFont));
     m_depositButton->setImage(platform::Images::named(style::kDepositImage));
-    m_depositButton->setBackgroundColor(QColor(style::kDepositShortcut));
+    m_depositButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.depositShortcut);
     m_depositButton->setCornerRadius(style::kDepositHeight / 2);
     qj_horizontalCenterImageAndTitle(m_depositButton, style::kDepositImageGap);
     m_depositButton->addAction(platform::ControlEvent::TouchUpInside, [self] {
@@ -158,7 +158,7 @@ void OVRINQuotationLotTableViewCellzqv::ovrin_onValueButtonAction(platform::Butt
         if (button == sender)
             continue;
         button->setSelected(false);
-        button->setBorderColor(QColor(order_style::kOptionButton));
+        button->setBorderColor(OVRINThemeManagerzqv::sharedManager().trade.lotOption);
     }
     sender->setSelected(true);
     sender->setBorderColor(theme.titleColor);
@@ -167,7 +167,7 @@ void OVRINQuotationLotTableViewCellzqv::ovrin_onValueButtonAction(platform::Butt
     QString lots = option;
     if (again) {
         const QString shown = m_digigtalView->textField()->text();
-        lots = qj_decimalWithType(0, option, shown.isEmpty() ? QStringLiteral("0") : shown);
+        lots = decimal::add(option, shown.isEmpty() ? QStringLiteral("0") : shown);
         if (OVRINQuotationUtilzqv::compare(lots, m_digigtalView->maxValue()) > 0)
             lots = m_digigtalView->maxValue();
     }

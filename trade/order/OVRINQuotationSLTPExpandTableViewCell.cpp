@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/view/Font.h"
@@ -25,7 +25,7 @@ bool stopRowAboveZero(const QString& value) { return OVRINQuotationUtilzqv::comp
 
 // The value rounded to the places (halves away from zero), written with exactly that many.
 QString stopRowRounded(const QString& value, qint64 places) {
-    return qj_decimalWithType(0, value.isEmpty() ? kStopRowZero : value, kStopRowZero, places);
+    return decimal::add(value.isEmpty() ? kStopRowZero : value, kStopRowZero, places);
 }
 
 } // namespace
@@ -91,7 +91,7 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
     m_side = figures.side;
 
     // 2. The price the order opens at and the one a position of that side closes at.
-    const bool buy = figures.side == 0;
+    const bool buy = figures.side == OrderSide::Buy;
     QString opening = buy ? figures.ask : figures.bid;
     QString reference = buy ? figures.bid : figures.ask;
     const bool pendingPriced = figures.isPending && stopRowAboveZero(figures.pendingPrice);
@@ -105,7 +105,7 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
     QString minimum = kStopRowZero;
     QString maximum = trade_input_style::kLargestDecimal;
     const bool above = figures.isTakProfit == buy;
-    QString limit = stopRowRounded(qj_decimalWithType(above ? 0 : 1, reference, limitLevel), figures.priceScale);
+    QString limit = stopRowRounded(above ? decimal::add(reference, limitLevel) : decimal::subtract(reference, limitLevel), figures.priceScale);
     if (OVRINQuotationUtilzqv::compare(limit, kStopRowZero) < 0)
         limit = kStopRowZero;
     (above ? minimum : maximum) = limit;
@@ -116,8 +116,8 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
     QString profit;
     const bool profitKnown = !(figures.isPending && !pendingPriced) && !figures.settingValue.isEmpty();
     if (profitKnown) {
-        const QString change = buy ? qj_decimalWithType(1, figures.settingValue, opening)
-                                   : qj_decimalWithType(1, opening, figures.settingValue);
+        const QString change = buy ? decimal::subtract(figures.settingValue, opening)
+                                   : decimal::subtract(opening, figures.settingValue);
         profit = OVRINQuotationUtilzqv::profitWithPriceChange(change, figures.lots, figures.contractSize, figures.rate);
     }
 
@@ -135,7 +135,7 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
         // 7. Amount mode: the price follows from the target.
         const QString change =
             OVRINQuotationUtilzqv::priceChangeWithProfit(m_aimAmount, figures.lots, figures.contractSize, figures.rate);
-        const QString stop = stopRowRounded(qj_decimalWithType(buy ? 0 : 1, opening, change), figures.priceScale);
+        const QString stop = stopRowRounded(buy ? decimal::add(opening, change) : decimal::subtract(opening, change), figures.priceScale);
         if (!m_amountField->isEditing())
             m_amountField->setText(
                 OVRINQuotationUtilzqv::currencyString(m_aimAmount, QStringLiteral("0.00"), QStringLiteral("$")));
@@ -164,10 +164,10 @@ void OVRINQuotationSLTPExpandTableViewCell::showRate(const QString& amount, cons
         m_rateLabel->setText(QStringLiteral("%1%2%3").arg(title, QStringLiteral(": "), QStringLiteral("--")));
         return;
     }
-    const QString rate = qj_decimalWithType(3, amount, margin);
+    const QString rate = decimal::divide(amount, margin);
     m_rateLabel->setTextColor(OVRINQuotationUtilzqv::currencyColor(rate));
     const QString percent =
-        QStringLiteral("%1%2").arg(qj_decimalWithType(2, rate, QStringLiteral("100"), 2), QStringLiteral("%"));
+        QStringLiteral("%1%2").arg(decimal::multiply(rate, QStringLiteral("100"), 2), QStringLiteral("%"));
     m_rateLabel->setText(QStringLiteral("%1%2%3").arg(title, QStringLiteral(": "), percent));
 }
 
@@ -179,7 +179,7 @@ void OVRINQuotationSLTPExpandTableViewCell::priceEdited(const QString& value) {
 
 void OVRINQuotationSLTPExpandTableViewCell::amountEdited(const QString& value) {
     const bool loss = !isTakeProfit() && OVRINQuotationUtilzqv::compare(value, kStopRowZero) != 0;
-    m_aimAmount = loss ? qj_decimalWithType(2, value, QStringLiteral("-1")) : value;
+    m_aimAmount = loss ? decimal::multiply(value, QStringLiteral("-1")) : value;
     if (!m_amountField->isEditing())
         m_amountField->setText(
             OVRINQuotationUtilzqv::currencyString(m_aimAmount, QStringLiteral("--"), QStringLiteral("$")));

@@ -6,6 +6,7 @@
 // of the stop and its limit price; the rate line shows the profit as a rate of the
 // order's margin.
 
+#include "foundation/util/OrderSide.h"
 #include "trade/order/OVRINQuotationSLTPTableViewCell.h"
 
 class OVRINQuotationSLTPExpandTableViewCell : public OVRINQuotationSLTPTableViewCell {
@@ -19,7 +20,7 @@ public:
     platform::Label* rateLabel() const { return m_rateLabel; }
     // The target amount of amount mode (negative for a stop-loss); null in price mode.
     QString aimAmount() const { return m_aimAmount; }
-    qint64 side() const { return m_side; }
+    OrderSide side() const { return m_side; }
 
 protected:
     void ovrin_onInitViews() override;
@@ -32,5 +33,5 @@ private:
 
     platform::Label* m_rateLabel = nullptr;
     QString m_aimAmount;
-    qint64 m_side = 0;
+    OrderSide m_side = OrderSide::Buy;
 };

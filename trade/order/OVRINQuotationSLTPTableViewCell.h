@@ -6,6 +6,7 @@
 // between price and amount. The rows keep no order data: the owner configures them with
 // updateAsk and stores what they report.
 
+#include "foundation/util/OrderSide.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "ui/list/OVRINSwitchzqv.h"
 
@@ -24,7 +25,7 @@ struct StopRowFigures {
     QString ask;
     QString bid;
     QString pendingPrice;
-    qint64 side = 0;          // 0 buy, 1 sell
+    OrderSide side = OrderSide::Buy;
     bool isTakProfit = false; // the take-profit row
     bool isPending = false;
     QString settingValue; // the stop price in the draft; empty when none

@@ -72,7 +72,7 @@ void OVRINSubmitConfirmViewzqv::ovrin_setupViews() {
     });
 
     m_infoLabel = ovrin_createLabelWithText(QString(), platform::Fonts::bold(style::kConfirmSummaryFont),
-                                            theme.titleColor, QColor(style::kConfirmSummary), Qt::AlignCenter);
+                                            theme.titleColor, OVRINThemeManagerzqv::sharedManager().trade.confirmSummary, Qt::AlignCenter);
     m_infoLabel->setObjectName(QStringLiteral("confirmSummary"));
     ovrin_add(this, m_infoLabel);
     ovrin_makeLayouts(m_infoLabel, [this](platform::ConstraintMaker& make) {
@@ -170,9 +170,9 @@ platform::TableViewCell* OVRINSubmitConfirmViewzqv::cellForRow(platform::TableVi
 void OVRINSubmitConfirmViewzqv::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) {
     if (!m_submitModel || quotation.s != m_submitModel->symbolCode)
         return;
-    if (m_submitModel->side == 0)
+    if (m_submitModel->side == OrderSide::Buy)
         m_submitModel->price = quotation.a;
-    else if (m_submitModel->side == 1)
+    else if (m_submitModel->side == OrderSide::Sell)
         m_submitModel->price = quotation.b;
     ovrin_updateInfoLabel();
 }

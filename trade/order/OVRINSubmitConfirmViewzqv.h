@@ -10,7 +10,7 @@
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewDataSource.h"
 #include "platform/ui/list/TableViewDelegate.h"
-#include "trade/order/OVRINSubmitModelzqv.h"
+#include "trade/account/OVRINSubmitModelzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
 #include <functional>

@@ -110,7 +110,7 @@ void OVRINSubmitOrderSuccessViewzqv::ovrin_setupViews() {
     m_publishButton->setTitleColor(theme.titleColor, platform::ControlState::Normal);
     m_publishButton->setTitle(NSLocalizedString(QStringLiteral("Genius_Order_Published")),
                               platform::ControlState::Disabled);
-    m_publishButton->setTitleColor(QColor(style::kPublishedTitle), platform::ControlState::Disabled);
+    m_publishButton->setTitleColor(OVRINThemeManagerzqv::sharedManager().trade.publishedTitle, platform::ControlState::Disabled);
     m_publishButton->addAction(platform::ControlEvent::TouchUpInside, [self] {
         if (self)
             self->ovrin_onPublishAction();
@@ -163,7 +163,7 @@ QPair<QString, QString> OVRINSubmitOrderSuccessViewzqv::rowTexts(int row) const 
         return {NSLocalizedString(QStringLiteral("Symbol")), draft.symbolCode};
     case 1:
         return {NSLocalizedString(QStringLiteral("Deal_Success_Type")),
-                draft.side == 1 ? QStringLiteral("SELL") : QStringLiteral("BUY")};
+                order_side::text(draft.side)};
     case 2:
         return draft.isPending
                    ? QPair<QString, QString>{NSLocalizedString(QStringLiteral("Pending_PendingPrice")),

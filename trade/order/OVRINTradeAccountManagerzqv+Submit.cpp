@@ -4,14 +4,14 @@
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/sdk/SocialPlatforms.h"
 #include "platform/ui/controller/ViewController.h"
 #include "rewards/bonus/OVRINBonusInfoManagerzqv.h"
-#include "trade/account/OVRINTradeNetServicezqv.h"
+#include "trade/account/OVRINTradeAccountManagerzqv+Order.h"
 #include "trade/order/OVRINOpenPositionSuccessAlertzqv.h"
 #include "trade/order/OVRINSubmitConfirmViewzqv.h"
 #include "ui/helpers/CommonKit.h"
@@ -28,8 +28,7 @@ namespace {
 
 constexpr qint64 kInsufficientMarginCode = 803;
 constexpr qint64 kContractLimitCode = 811;
-constexpr unsigned kOpenedToastStyle = 2;
-constexpr int kLimitAlertPopDelayMs = 500;
+constexpr std::chrono::milliseconds kLimitAlertPopDelay{500};
 const QString kPositionsLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=hold");
 
 // The drafts whose orders wait for their answer.
@@ -44,7 +43,7 @@ QString submitTradixLink(const QString& path) {
 
 // The amount as exact decimal text; a missing amount, or one that is no number, is 0.
 QString submitAmountOrZero(const QString& text) {
-    const QString value = qj_decimalWithType(0, text, QStringLiteral("0"));
+    const QString value = decimal::add(text, QStringLiteral("0"));
     return value == QLatin1String("NaN") ? QStringLiteral("0") : value;
 }
 
@@ -87,11 +86,11 @@ void showSubmitSuccessFeedback(OVRINTradeAccountManagerzqv& manager, const Order
     const QString subtitle =
         QStringLiteral("%1\n%2 %3 %4,%5 %6")
             .arg(draft.symbolCode,
-                 NSLocalizedString(draft.side != 0 ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy")),
+                 NSLocalizedString(draft.side == OrderSide::Sell ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy")),
                  draft.lots, NSLocalizedString(QStringLiteral("Deal_Lot")),
                  NSLocalizedString(QStringLiteral("Deal_Price")), price);
     const std::function<void()> gotoRecords = submission.onGotoRecorderBlock;
-    OVRINCommonToastViewzqv::viewWithStyle(kOpenedToastStyle,
+    OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Opened,
                                            NSLocalizedString(QStringLiteral("Open_Position_Success_Title")), subtitle,
                                            [gotoRecords] {
                                                OVRINRouterzqv::openURLString(kPositionsLink, nullptr);
@@ -112,7 +111,7 @@ void showContractLimitAlert(OVRINTradeAccountManagerzqv& manager, const QString&
                  QPointer<platform::NavigationController> navigation = CommonKit::currentNavigationViewController();
                  OVRINRouterzqv::openURLString(
                      submitTradixLink(QStringLiteral("/app/main")) + QStringLiteral("?tab=trade&type=hold"), nullptr);
-                 platform::MainQueue::after(kLimitAlertPopDelayMs, [navigation] {
+                 platform::MainQueue::after(kLimitAlertPopDelay, [navigation] {
                      if (navigation)
                          navigation->popToRootViewController(true);
                  });
@@ -131,9 +130,6 @@ void handleSubmitAnswer(OVRINTradeAccountManagerzqv& manager, const OrderSubmiss
     switch (result.responseCode) {
     case 200: {
         showSubmitSuccessFeedback(manager, submission, host);
-        manager.asyncPositionAndCapital();
-        platform::NotificationCenter::defaultCenter().post(
-            kSubmitOrderSuccessNotification, nullptr, {{QStringLiteral("symbolCode"), submission.draft->symbolCode}});
         const QVariantMap parameters = submitOrderParameters(manager, submission);
         OVRINAnalyticszqv::logEvent(QStringLiteral("submit_order"), parameters);
         SocialPlatforms::shared().logEvent(QStringLiteral("fb_mobile_add_payment_info"), parameters);
@@ -166,15 +162,7 @@ void sendSubmission(OVRINTradeAccountManagerzqv& manager, const OrderSubmission&
         if (owner)
             handleSubmitAnswer(*owner, submission, *host, result);
     };
-    if (draft->isPending) {
-        OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(draft->symbolCode, draft->side, draft->lots,
-                                                               draft->pendingPrice, draft->stopLoss, draft->takeProfit,
-                                                               OVRINModelClass{}, std::move(answered));
-        return;
-    }
-    OVRINTradeNetServicezqv::openOrderWithSymbolCode(
-        draft->symbolCode, draft->side, draft->lots, draft->price, draft->stopLoss, draft->takeProfit,
-        submission.followOrderId, submission.userRedpackageIds, OVRINModelClass{}, std::move(answered));
+    ovrin_sendOrder(manager, draft, submission.followOrderId, submission.userRedpackageIds, std::move(answered));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // The trading-account manager's submission of orders: the checks before sending (signed
 // in, enough free margin, the confirmation of version "old"), the sending of a market or
 // pending order through the trade service, and the handling of the answer (feedback,
-// refresh of positions and capital, "kSubmitOrderSuccessNotification" with the symbol
-// code, the "submit_order" analytics event and the app event
+// refresh of positions and capital and "kSubmitOrderSuccessNotification" by the manager
+// (OVRINTradeAccountManagerzqv+Order.h), the "submit_order" analytics event and the app event
 // "fb_mobile_add_payment_info"). Codes 803 (not enough free margin) and 811 (a demo
 // account's limit of one kind of contract) have their own alerts.
 //
@@ -12,8 +12,9 @@
 // its answer sends nothing. Main thread.
 
 #include "foundation/network/OVRINResponseResultzqv.h"
+#include "trade/account/OVRINTradeAccountManagerzqv+Order.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/order/OVRINSubmitModelzqv.h"
+#include "trade/account/OVRINSubmitModelzqv.h"
 
 #include <QString>
 #include <functional>
@@ -21,8 +22,6 @@
 namespace platform {
 class ViewController;
 }
-
-inline const QString kSubmitOrderSuccessNotification = QStringLiteral("kSubmitOrderSuccessNotification");
 
 // One order handed to the submission.
 struct OrderSubmission {

@@ -95,12 +95,12 @@ OrderForm::OrderForm(OrderFormHost& host, OVRINSymbolModelPtr symbol, const Orde
     m_submitModel = ovrin_getSubmitModelWithPending(opening.pending, opening.side);
     m_submitModel->lots = opening.lots;
     m_version = opening.version;
-    m_rows = {OVRINRowItemzqv(qint64(OrderRow::Lots), cellID<OVRINQuotationLotTableViewCellzqv>()),
-              OVRINRowItemzqv(qint64(OrderRow::Margin), cellID<OVRINQuotationMarginTableViewCellzqv>())};
+    m_rows = {OVRINRowItemzqv(OrderRow::Lots, cellID<OVRINQuotationLotTableViewCellzqv>()),
+              OVRINRowItemzqv(OrderRow::Margin, cellID<OVRINQuotationMarginTableViewCellzqv>())};
     if (opening.couponRow)
-        m_rows.append(OVRINRowItemzqv(qint64(OrderRow::Coupon), cellID<OVRINQuotationCouponCell>()));
-    m_rows.append(OVRINRowItemzqv(qint64(OrderRow::StopLoss), cellID<OVRINQuotationSLTPTableViewCell>()));
-    m_rows.append(OVRINRowItemzqv(qint64(OrderRow::TakeProfit), cellID<OVRINQuotationSLTPTableViewCell>()));
+        m_rows.append(OVRINRowItemzqv(OrderRow::Coupon, cellID<OVRINQuotationCouponCell>()));
+    m_rows.append(OVRINRowItemzqv(OrderRow::StopLoss, cellID<OVRINQuotationSLTPTableViewCell>()));
+    m_rows.append(OVRINRowItemzqv(OrderRow::TakeProfit, cellID<OVRINQuotationSLTPTableViewCell>()));
     if (!opening.takeProfit.isNull()) {
         m_submitModel->takeProfit = opening.takeProfit;
         m_submitModel->enableTakeProfit = true;
@@ -113,7 +113,7 @@ OrderForm::OrderForm(OrderFormHost& host, OVRINSymbolModelPtr symbol, const Orde
     }
     if (m_submitModel->isPending)
         m_rows.prepend(
-            OVRINRowItemzqv(qint64(OrderRow::PendingPrice), cellID<OVRINQuotationHungPriceTableViewCellzqv>()));
+            OVRINRowItemzqv(OrderRow::PendingPrice, cellID<OVRINQuotationHungPriceTableViewCellzqv>()));
 }
 
 OrderForm::~OrderForm() { OVRINQuotationSocketzqv::sharedInstance().removeDelegate(this); }
@@ -141,20 +141,20 @@ OrderFormViews OrderForm::makeViews() {
         QMarginsF(style::kSpreadInset, 0, style::kSpreadInset, 0), QString(), theme.titleColor,
         platform::Fonts::system(style::kSpreadFont, platform::FontWeight::Medium), Qt::AlignCenter);
     views.spread->setObjectName(QStringLiteral("orderSpread"));
-    views.spread->setBackgroundColor(QColor(style::kSpreadBadge));
+    views.spread->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.spreadBadge);
     views.spread->setCornerRadius(style::kSpreadCorner);
     const struct {
         platform::Button** button;
         const char* key;
-        qint64 side;
+        OrderSide side;
         const char* name;
-    } sides[] = {{&views.sell, "Deal_Sell", 1, "orderSell"}, {&views.buy, "Deal_Buy", 0, "orderBuy"}};
+    } sides[] = {{&views.sell, "Deal_Sell", OrderSide::Sell, "orderSell"}, {&views.buy, "Deal_Buy", OrderSide::Buy, "orderBuy"}};
     for (const auto& side : sides) {
         auto* button = new platform::Button(NSLocalizedString(QString::fromLatin1(side.key)));
         button->setObjectName(QString::fromLatin1(side.name));
         button->setFont(platform::Fonts::system(style::kSideFont, platform::FontWeight::Semibold));
         button->setTitleColor(theme.themeTextColor);
-        button->setBackgroundImage(qj_imageWithPureColor(QColor(style::kSideButtonIdle)),
+        button->setBackgroundImage(qj_imageWithPureColor(OVRINThemeManagerzqv::sharedManager().trade.sideButtonIdle),
                                    platform::ControlState::Normal);
         button->setBackgroundImage(qj_imageWithPureColor(OVRINQuotationUtilzqv::colorForSide(side.side)),
                                    platform::ControlState::Selected);
@@ -179,12 +179,12 @@ void OrderForm::start(const OrderFormViews& views) {
     if (m_views.sell)
         m_views.sell->addAction(platform::ControlEvent::TouchUpInside, [self] {
             if (self)
-                self->selectSide(1);
+                self->selectSide(OrderSide::Sell);
         });
     if (m_views.buy)
         m_views.buy->addAction(platform::ControlEvent::TouchUpInside, [self] {
             if (self)
-                self->selectSide(0);
+                self->selectSide(OrderSide::Buy);
         });
     if (m_views.action)
         m_views.action->addAction(platform::ControlEvent::TouchUpInside, [self] {
@@ -208,7 +208,7 @@ const OVRINTradeSymbolInfoModelzqv& OrderForm::tradeInfo() const {
 
 // ---- drafts -----------------------------------------------------------------------------------
 
-OVRINSubmitModelPtr OrderForm::ovrin_getSubmitModelWithPending(bool pending, qint64 side) {
+OVRINSubmitModelPtr OrderForm::ovrin_getSubmitModelWithPending(bool pending, OrderSide side) {
     for (const OVRINSubmitModelPtr& draft : std::as_const(m_submitModelArray))
         if (draft->isPending == pending && draft->side == side)
             return draft;
@@ -324,13 +324,13 @@ void OrderForm::ovrin_onSymbolAskBidDidChanged() {
 
 void OrderForm::handleData() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const bool sell = m_submitModel->side == 1;
+    const bool sell = m_submitModel->side == OrderSide::Sell;
     if (m_views.symbol)
         m_views.symbol->setText(m_symbolModel->symbolCode);
     if (m_views.sell)
         m_views.sell->setSelected(sell);
     if (m_views.buy)
-        m_views.buy->setSelected(m_submitModel->side == 0);
+        m_views.buy->setSelected(m_submitModel->side == OrderSide::Buy);
     if (m_views.bid)
         m_views.bid->setText(QStringLiteral("%1: %2").arg(NSLocalizedString(QStringLiteral("Market_Bid")),
                                                           formPriceOrDash(m_symbolModel->bid)));
@@ -374,12 +374,12 @@ void OrderForm::ovrin_setupTradingSentiment() {
 // ---- prices, margin, rows -------------------------------------------------------------------------
 
 QString OrderForm::ovrin_CurrentSidePrice() const {
-    return m_submitModel->side == 1 ? m_symbolModel->bid : m_symbolModel->ask;
+    return m_submitModel->side == OrderSide::Sell ? m_symbolModel->bid : m_symbolModel->ask;
 }
 
 QString OrderForm::ovrin_currentMargin() const {
     const OVRINTradeSymbolInfoModelzqv& info = tradeInfo();
-    const bool sell = m_submitModel->side == 1;
+    const bool sell = m_submitModel->side == OrderSide::Sell;
     return OVRINQuotationUtilzqv::marginWithPrice(
         ovrin_CurrentSidePrice(), m_submitModel->lots, info.contractSize, info.initialMarginRate, info.leverage,
         sell ? info.marginBidExchangeRate : info.marginAskExchangeRate, info.type);
@@ -437,7 +437,7 @@ void OrderForm::ovrin_updatePendingCell() {
         editor->textField()->setText(m_submitModel->pendingPrice);
 }
 
-void OrderForm::selectSide(qint64 side) {
+void OrderForm::selectSide(OrderSide side) {
     if (m_submitModel->side == side)
         return;
     m_submitModel->side = side;
@@ -485,7 +485,7 @@ void OrderForm::feedStopRow(bool takeProfit) {
 QString OrderForm::defaultStop(bool takeProfit) const {
     const OVRINSubmitModelzqv& draft = *m_submitModel;
     const OVRINTradeSymbolInfoModelzqv& info = tradeInfo();
-    QString reference = draft.side == 1 ? m_symbolModel->ask : m_symbolModel->bid;
+    QString reference = draft.side == OrderSide::Sell ? m_symbolModel->ask : m_symbolModel->bid;
     if (draft.isPending && OVRINQuotationUtilzqv::compare(draft.pendingPrice, kFormZero) > 0)
         reference = draft.pendingPrice;
     // One and a half times the least distance, in whole ticks.
@@ -504,7 +504,7 @@ void OrderForm::ovrin_handleDefaultTPPrice() { ovrin_handleDefaultTPPrice(m_subm
 
 int OrderForm::rowIndexOf(OrderRow row) const {
     for (int i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].type == qint64(row))
+        if (m_rows[i].is(row))
             return i;
     return -1;
 }
@@ -596,7 +596,7 @@ platform::TableViewCell* OrderForm::cellForRow(platform::TableView& table, const
     platform::TableViewCell* cell = item.ovrin_reuseCellInTableView(&table);
     if (!cell)
         return new platform::TableViewCell;
-    switch (OrderRow(item.type)) {
+    switch (item.kind<OrderRow>()) {
     case OrderRow::PendingPrice:
         setUpPendingRow(static_cast<OVRINQuotationHungPriceTableViewCellzqv*>(cell));
         break;
@@ -612,7 +612,7 @@ platform::TableViewCell* OrderForm::cellForRow(platform::TableView& table, const
         break;
     case OrderRow::StopLoss:
     case OrderRow::TakeProfit:
-        setUpStopRow(static_cast<OVRINQuotationSLTPTableViewCell*>(cell), OrderRow(item.type) == OrderRow::TakeProfit);
+        setUpStopRow(static_cast<OVRINQuotationSLTPTableViewCell*>(cell), item.is(OrderRow::TakeProfit));
         break;
     }
     return cell;
@@ -670,7 +670,7 @@ void OrderForm::setUpStopRow(OVRINQuotationSLTPTableViewCell* cell, bool takePro
 
 void OrderForm::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
     table.deselectRow(path, false);
-    if (path.row >= 0 && path.row < m_rows.size() && m_rows[path.row].type == qint64(OrderRow::Coupon))
+    if (path.row >= 0 && path.row < m_rows.size() && m_rows[path.row].is(OrderRow::Coupon))
         m_host.ovrin_showCouponSheet();
 }
 

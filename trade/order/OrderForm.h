@@ -10,6 +10,7 @@
 //
 // Prices, lots and money stay exact decimal texts. Main thread.
 
+#include "foundation/util/OrderSide.h"
 #include "market/core/OVRINSymbolDetailNewModelzqv.h"
 #include "market/core/OVRINSymbolModelzqv.h"
 #include "market/socket/OVRINQuotationWebSocketDelegate.h"
@@ -21,7 +22,7 @@
 #include "trade/order/OVRINQuotationLotTableViewCellzqv.h"
 #include "trade/order/OVRINQuotationMarginTableViewCellzqv.h"
 #include "trade/order/OVRINQuotationSLTPTableViewCell.h"
-#include "trade/order/OVRINSubmitModelzqv.h"
+#include "trade/account/OVRINSubmitModelzqv.h"
 #include "ui/list/OVRINRowItemzqv.h"
 
 #include <QList>
@@ -63,7 +64,7 @@ public:
 
 // How a screen opens its form.
 struct OrderFormOpening {
-    qint64 side = 0; // 0 buy, 1 sell
+    OrderSide side = OrderSide::Buy;
     QString lots;
     QString takeProfit; // null: none given
     QString stopLoss;   // null: none given
@@ -123,7 +124,7 @@ public:
     // ---- drafts, loading, prices ----------------------------------------------------------
     // The draft of the pair, made (with the current lots, else the least lots, else
     // "0.01") when there is none.
-    OVRINSubmitModelPtr ovrin_getSubmitModelWithPending(bool pending, qint64 side);
+    OVRINSubmitModelPtr ovrin_getSubmitModelWithPending(bool pending, OrderSide side);
     void ovrin_request();
     void ovrin_onSymbolInfoChanged();
     void ovrin_onSymbolAskBidDidChanged();
@@ -135,7 +136,7 @@ public:
     void ovrin_updateLotsCell(bool evaluate);
     void ovrin_updatePendingCell();
     // The side buttons: another side recomputes the default stops.
-    void selectSide(qint64 side);
+    void selectSide(OrderSide side);
     // The day's buyer and seller shares under the side titles.
     void ovrin_setupTradingSentiment();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Colours, pictures and sizes of the order screens: the quick-trade sheet, the coupon
+// Pictures and sizes of the order screens: the quick-trade sheet, the coupon
 // order page, their rows and the order alerts. Sizes in points.
 
 #include <QRgb>
@@ -8,17 +8,7 @@
 
 namespace order_style {
 
-// ---- colours the theme does not hold ---------------------------------------------------
-constexpr QRgb kSideButtonIdle = 0xCACACA; // a side button not chosen
-constexpr QRgb kSpreadBadge = 0xF2F2F2;
-constexpr QRgb kOptionButton = 0xF9F9F9; // the lots quick picks, and their border
-constexpr QRgb kDepositShortcut = 0xF6F6F6;
-constexpr QRgb kConfirmSummary = 0xE9EEFC;
-constexpr QRgb kPublishedTitle = 0x999999;
-constexpr QRgb kSuccessSubtitle = 0x9B9B9B;
-constexpr QRgb kDepositGradientFrom = 0x2A54FF, kDepositGradientTo = 0x2A9DFF;
-constexpr QRgb kCouponBand = 0xF5F9FF;
-constexpr QRgb kCouponSheetBackground = 0xF7F7F7;
+// ---- alphas ------------------------------------------------------------------------------
 constexpr double kSentimentAlpha = 0.8;    // the sentiment line under a side title
 constexpr double kClosedActionAlpha = 0.2; // the action button of a closed market
 

@@ -5,7 +5,7 @@
 // once the server accepted it the opener's block runs and the alert closes. A refusal
 // shows the server's message and keeps the alert open.
 
-#include "trade/pending/OVRINTradePendingModelzqv.h"
+#include "trade/records/OVRINTradePendingModelzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
 #include <functional>

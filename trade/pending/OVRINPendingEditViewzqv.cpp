@@ -28,13 +28,13 @@ std::vector<std::unique_ptr<OVRINRowItemzqv>> pendingEditRows() {
         OVRINCellClasseszqv::add<OVRINPendingHungEditTableViewCellzqv>();
     }
     std::vector<std::unique_ptr<OVRINRowItemzqv>> rows;
-    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPendingEditViewzqv::kRowPrice,
+    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPendingEditViewzqv::Row::Price,
                                                      cellID<OVRINPositionSettingPriceCellzqv>()));
-    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPendingEditViewzqv::kRowPendingPrice,
+    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPendingEditViewzqv::Row::PendingPrice,
                                                      cellID<OVRINPendingHungEditTableViewCellzqv>()));
-    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPendingEditViewzqv::kRowStopLoss,
+    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPendingEditViewzqv::Row::StopLoss,
                                                      cellID<OVRINQuotationSLTPExpandTableViewCell>()));
-    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPendingEditViewzqv::kRowTakeProfit,
+    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPendingEditViewzqv::Row::TakeProfit,
                                                      cellID<OVRINQuotationSLTPExpandTableViewCell>()));
     return rows;
 }
@@ -46,7 +46,7 @@ bool pendingPriceAboveZero(const QString& price) {
 
 } // namespace
 
-OVRINPendingEditViewzqv::OVRINPendingEditViewzqv() : StopSheetView(kRowStopLoss, kRowTakeProfit, pendingEditRows()) {
+OVRINPendingEditViewzqv::OVRINPendingEditViewzqv() : StopSheetView(Row::StopLoss, Row::TakeProfit, pendingEditRows()) {
     OVRINQuotationSocketzqv::sharedInstance().addDelegate(this);
 }
 
@@ -71,8 +71,8 @@ void OVRINPendingEditViewzqv::ovrin_updatePositionModel(const OVRINTradePendingM
         return;
     titleLable()->setText(
         QStringLiteral("%1 %2").arg(OVRINQuotationUtilzqv::ovrin_sideStringWithDirection(order->direction), order->symbol));
-    ovrin_updateSLTPRowItem(kRowTakeProfit, stop_defaults::isSetStop(order->tp));
-    ovrin_updateSLTPRowItem(kRowStopLoss, stop_defaults::isSetStop(order->sl));
+    expandStop(true, stop_defaults::isSetStop(order->tp));
+    expandStop(false, stop_defaults::isSetStop(order->sl));
     m_sl = stop_defaults::isSetStop(order->sl) ? order->sl : QString();
     m_tp = stop_defaults::isSetStop(order->tp) ? order->tp : QString();
     m_pendingPrice = order->pendingPrice;
@@ -135,8 +135,8 @@ platform::TableViewCell* OVRINPendingEditViewzqv::cellForRow(platform::TableView
         return nullptr;
     OVRINRowItemzqv* row = rows[size_t(path.row)].get();
     platform::TableViewCell* cell = row->ovrin_reuseCellInTableView(&table);
-    switch (row->type) {
-    case kRowPrice:
+    switch (row->kind<Row>()) {
+    case Row::Price:
         m_priceCell = qobject_cast<OVRINPositionSettingPriceCellzqv*>(cell);
         if (m_priceCell) {
             m_priceCell->ovrin_build();
@@ -144,7 +144,7 @@ platform::TableViewCell* OVRINPendingEditViewzqv::cellForRow(platform::TableView
             m_priceCell->setPendingModel(m_positionModel);
         }
         break;
-    case kRowPendingPrice:
+    case Row::PendingPrice:
         m_pendingPriceCell = qobject_cast<OVRINPendingHungEditTableViewCellzqv*>(cell);
         if (m_pendingPriceCell) {
             ovrin_updatePendingCell();
@@ -160,7 +160,7 @@ platform::TableViewCell* OVRINPendingEditViewzqv::cellForRow(platform::TableView
         break;
     default:
         if (auto* stop = qobject_cast<OVRINQuotationSLTPTableViewCell*>(cell))
-            configureStopCell(stop, row->type == kRowTakeProfit);
+            configureStopCell(stop, row->is(Row::TakeProfit));
         break;
     }
     return cell;

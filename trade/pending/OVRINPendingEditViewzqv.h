@@ -10,7 +10,7 @@
 #include "market/core/OVRINSymbolDetailNewModelzqv.h"
 #include "market/socket/OVRINQuotationWebSocketDelegate.h"
 #include "trade/pending/OVRINPendingHungEditTableViewCellzqv.h"
-#include "trade/pending/OVRINTradePendingModelzqv.h"
+#include "trade/records/OVRINTradePendingModelzqv.h"
 #include "trade/position/OVRINPositionSettingPriceCellzqv.h"
 #include "trade/position/StopSheetView.h"
 
@@ -20,7 +20,7 @@
 class OVRINPendingEditViewzqv : public StopSheetView, public OVRINQuotationWebSocketDelegate {
     Q_OBJECT
 public:
-    enum RowType : qint64 { kRowPrice = 0, kRowPendingPrice = 1, kRowStopLoss = 3, kRowTakeProfit = 4 };
+    enum class Row : qint64 { Price = 0, PendingPrice = 1, StopLoss = 3, TakeProfit = 4 };
     using ConfirmBlock = std::function<void(const OVRINTradePendingModelPtr& order)>;
 
     // Makes the sheet for the order (the opener's own record), shows it as a bottom sheet

@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/input/InputStyle.h"
@@ -69,7 +69,7 @@ void OVRINPendingHungEditTableViewCellzqv::updateLatest(const QString& latest, c
                                                         const QString& rangeLevel, qint64 decimalPlace) {
     ovrin_build();
     const bool below = isBelowMarket(type);
-    const QString bound = qj_decimalWithType(below ? 1 : 0, latest, rangeLevel);
+    const QString bound = below ? decimal::subtract(latest, rangeLevel) : decimal::add(latest, rangeLevel);
     const QString minimum = below ? QStringLiteral("0") : bound;
     const QString maximum = below ? bound : trade_input_style::kLargestDecimal;
     m_infoLabel->setText(QStringLiteral("%1%2%3").arg(NSLocalizedString(QStringLiteral("Common_Price")),

@@ -1,6 +1,7 @@
 #include "trade/pending/OVRINPendingViewControllerzqv.h"
 
 #include "app/cache/OVRINCacheManager.h"
+#include "trade/account/TradeCaches.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
@@ -9,7 +10,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "trade/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/detail/OVRINPendingDetailViewControllerzqv.h"
-#include "trade/history/TradeCacheOwner.h"
+#include "trade/records/TradeCacheOwner.h"
 #include "trade/pending/OVRINPendingCancelViewzqv.h"
 #include "trade/pending/OVRINPendingEditViewzqv.h"
 #include "trade/pending/OVRINPendingListTableViewCellzqv.h"
@@ -33,7 +34,7 @@ OVRINPendingViewControllerzqv::~OVRINPendingViewControllerzqv() {
 
 void OVRINPendingViewControllerzqv::viewDidLoad() {
     OVRINTradeBaseStatusViewControllerzqv::viewDidLoad();
-    for (const OVRINTradePendingModelPtr& order : OVRINCacheManager::sharedManager().tradePendings())
+    for (const OVRINTradePendingModelPtr& order : OVRINCacheManager::sharedManager().get(kTradePendingCache))
         dataSourceArray().append(order);
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     view()->setBackgroundColor(theme.backgroundColor);
@@ -80,7 +81,7 @@ void OVRINPendingViewControllerzqv::loadListData() {
             self->pageNo = 1;
             self->ovrin_handleResponseResult(result, {}, empty, failed);
             if (result.isSuccess())
-                OVRINCacheManager::sharedManager().setTradePendings(self->orders());
+                OVRINCacheManager::sharedManager().set(kTradePendingCache, self->orders());
         });
 }
 

@@ -7,7 +7,7 @@
 // symbol's page, or a quick order on the same symbol and side.
 
 #include "market/socket/OVRINQuotationWebSocketDelegate.h"
-#include "trade/pending/OVRINTradePendingModelzqv.h"
+#include "trade/records/OVRINTradePendingModelzqv.h"
 #include "trade/tab/OVRINTradeBaseStatusViewControllerzqv.h"
 
 class OVRINPendingViewControllerzqv : public OVRINTradeBaseStatusViewControllerzqv,

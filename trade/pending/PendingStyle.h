@@ -3,6 +3,8 @@
 // Sizes and fonts of the pending-order screens: the list's cards, the edit sheet, the
 // cancel alert and the detail page. Theme colours come from OVRINThemeManagerzqv.
 
+#include "trade/position/TradeCardSizes.h"
+
 #include <QString>
 
 namespace pending_style {
@@ -21,7 +23,9 @@ constexpr double kButtonTop = 8, kButtonRight = 15, kButtonWidth = 64, kButtonHe
                  kButtonCorner = 3, kButtonFont = 12;
 constexpr double kTimeLeft = 15, kTimeFont = 12;
 constexpr double kClosedMarketAlpha = 0.5;
-inline const QString kButtonFill = QStringLiteral("F2F2F2");
+inline constexpr trade_card::TitleSizes kTitleSizes{kTitleFont, kSideFont, kSideGap, kSideHeight};
+inline constexpr trade_card::ButtonSizes kButtonSizes{kButtonFont, kButtonWidth, kButtonHeight, kButtonCorner,
+                                                      kButtonRight, kButtonGap, kButtonTop};
 inline const QString kNumberRegular = QStringLiteral("Roboto-Regular");
 constexpr double kEmptyRaise = 232;
 

@@ -111,7 +111,7 @@ void OVRINPositionCloseViewzqv::ovrin_setupViews() {
     m_infoLabel = ovrin_createLabelWithText(QString(), platform::Fonts::bold(style::kCloseInfoFont), theme.titleColor,
                                             Qt::AlignCenter);
     m_infoLabel->setObjectName(QStringLiteral("closeSheetInfo"));
-    m_infoLabel->setBackgroundColor(colorWithHexString(style::kCloseInfoFill));
+    m_infoLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.closeInfo);
     m_infoLabel->resize(width(), int(style::kCloseInfoHeight));
 
     m_tableView = new platform::TableView(platform::TableView::Style::Plain);

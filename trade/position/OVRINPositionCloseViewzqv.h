@@ -12,7 +12,7 @@
 #include "platform/ui/list/TableViewDataSource.h"
 #include "platform/ui/list/TableViewDelegate.h"
 #include "trade/account/OVRINAccountManagerProtocol.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "ui/list/OVRINSwitchzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"

@@ -11,7 +11,7 @@
 #include "platform/ui/list/TableViewDelegate.h"
 #include "platform/ui/view/View.h"
 #include "trade/account/OVRINAccountManagerProtocol.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -103,7 +103,7 @@ void OVRINPositionSettingPriceCellzqv::fill(const QString& symbol, const QString
     m_openPriceView->valueLabel()->setText(leftPrice);
     m_currentPriceView->valueLabel()->setText(currentPrice);
     m_currentPriceView->valueLabel()->setTextColor(
-        OVRINQuotationUtilzqv::currencyColor(qj_decimalWithType(1, currentPrice, leftPrice)));
+        OVRINQuotationUtilzqv::currencyColor(decimal::subtract(currentPrice, leftPrice)));
     m_titleLabel->setText(QStringLiteral("%1 %2%3").arg(symbol, volume, NSLocalizedString(QStringLiteral("Deal_Lot"))));
     position_texts::styleSideTag(m_typeLabel, direction);
     m_typeLabel->setBorderWidth(0);

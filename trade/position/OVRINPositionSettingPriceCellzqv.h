@@ -5,8 +5,8 @@
 // the current price; for a pending order (the pending edit sheet) the pending and the
 // current price. The current price is coloured by its distance from the left price.
 
-#include "trade/pending/OVRINTradePendingModelzqv.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePendingModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
 class OVRINLabelzqv;

@@ -14,18 +14,18 @@ namespace {
 
 std::vector<std::unique_ptr<OVRINRowItemzqv>> positionSettingRows() {
     std::vector<std::unique_ptr<OVRINRowItemzqv>> rows;
-    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPositionSettingViewzqv::kRowPrice,
+    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPositionSettingViewzqv::Row::Price,
                                                      cellID<OVRINPositionSettingPriceCellzqv>()));
-    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPositionSettingViewzqv::kRowStopLoss,
+    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPositionSettingViewzqv::Row::StopLoss,
                                                      cellID<OVRINQuotationSLTPExpandTableViewCell>()));
-    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPositionSettingViewzqv::kRowTakeProfit,
+    rows.push_back(std::make_unique<OVRINRowItemzqv>(OVRINPositionSettingViewzqv::Row::TakeProfit,
                                                      cellID<OVRINQuotationSLTPExpandTableViewCell>()));
     return rows;
 }
 
 } // namespace
 
-OVRINPositionSettingViewzqv::OVRINPositionSettingViewzqv() : StopSheetView(kRowStopLoss, kRowTakeProfit, positionSettingRows()) {
+OVRINPositionSettingViewzqv::OVRINPositionSettingViewzqv() : StopSheetView(Row::StopLoss, Row::TakeProfit, positionSettingRows()) {
     OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
 }
 
@@ -50,8 +50,8 @@ void OVRINPositionSettingViewzqv::ovrin_updatePositionModel(const OVRINTradePosi
     m_positionModel = position;
     if (!position)
         return;
-    ovrin_updateSLTPRowItem(kRowTakeProfit, stop_defaults::isSetStop(position->tp));
-    ovrin_updateSLTPRowItem(kRowStopLoss, stop_defaults::isSetStop(position->sl));
+    expandStop(true, stop_defaults::isSetStop(position->tp));
+    expandStop(false, stop_defaults::isSetStop(position->sl));
     m_sl = position->sl;
     m_tp = position->tp;
     tableView()->reloadData();
@@ -64,12 +64,12 @@ platform::TableViewCell* OVRINPositionSettingViewzqv::cellForRow(platform::Table
         return nullptr;
     OVRINRowItemzqv* row = rows[size_t(path.row)].get();
     platform::TableViewCell* cell = row->ovrin_reuseCellInTableView(&table);
-    if (row->type == kRowPrice) {
+    if (row->is(Row::Price)) {
         m_priceCell = qobject_cast<OVRINPositionSettingPriceCellzqv*>(cell);
         if (m_priceCell)
             m_priceCell->setModel(m_positionModel);
     } else if (auto* stop = qobject_cast<OVRINQuotationSLTPTableViewCell*>(cell)) {
-        configureStopCell(stop, row->type == kRowTakeProfit);
+        configureStopCell(stop, row->is(Row::TakeProfit));
     }
     return cell;
 }

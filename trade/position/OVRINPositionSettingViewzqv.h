@@ -9,7 +9,7 @@
 
 #include "trade/account/OVRINAccountManagerProtocol.h"
 #include "trade/position/OVRINPositionSettingPriceCellzqv.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 #include "trade/position/StopSheetView.h"
 
 #include <functional>
@@ -18,7 +18,7 @@ class OVRINPositionSettingViewzqv : public StopSheetView, public OVRINAccountMan
     Q_OBJECT
 public:
     // Row kinds of the sheet.
-    enum RowType : qint64 { kRowPrice = 0, kRowStopLoss = 2, kRowTakeProfit = 3 };
+    enum class Row : qint64 { Price = 0, StopLoss = 2, TakeProfit = 3 };
     using ConfirmBlock = std::function<void(const OVRINTradePositionModelPtr& position)>;
 
     // Makes the sheet for the position (the opener's own record, changed in place after a

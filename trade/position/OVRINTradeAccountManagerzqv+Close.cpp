@@ -2,6 +2,7 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/UserDefaults.h"
@@ -96,11 +97,11 @@ bool close(OVRINTradeAccountManagerzqv& manager, const OVRINTradePositionModelPt
                 if (closeSameLots(closedVolume, position->volume))
                     manager.removePosition(position);
                 else
-                    manager.updatePosition(position->orderId, qj_decimalWithType(1, position->volume, closedVolume),
+                    manager.updatePosition(position->orderId, decimal::subtract(position->volume, closedVolume),
                                            position->sl, position->tp);
                 if (closeProfitAlertWanted(manager, snapshot->profit)) {
                     platform::MainQueue::after(
-                        int(position_close::kProfitAlertDelay.count()), [snapshot, shownOn, hadController] {
+                        position_close::kProfitAlertDelay, [snapshot, shownOn, hadController] {
                             OVRINTradingProfitAlertzqv* alert = OVRINTradingProfitAlertzqv::viewWithModel(snapshot);
                             alert->showAlertViewStyleOnParentController(hadController ? shownOn.data() : nullptr);
                         });

@@ -12,7 +12,7 @@
 
 #include "foundation/network/OVRINResponseResultzqv.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 
 #include <QString>
 #include <chrono>

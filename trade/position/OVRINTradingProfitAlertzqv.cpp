@@ -3,7 +3,7 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
@@ -41,7 +41,7 @@ OVRINTradingProfitAlertzqv::OVRINTradingProfitAlertzqv(const OVRINTradePositionM
 double OVRINTradingProfitAlertzqv::widthAdaptePercent() const { return style::kProfitAlertWidth / qj_shorterSide(); }
 
 QString OVRINTradingProfitAlertzqv::equityText(const QString& equity) {
-    return OVRINQuotationUtilzqv::currencyString(qj_decimalWithType(0, QStringLiteral("0"), equity, 2));
+    return OVRINQuotationUtilzqv::currencyString(decimal::add(QStringLiteral("0"), equity, 2));
 }
 
 void OVRINTradingProfitAlertzqv::ovrin_setupViews() {
@@ -70,13 +70,14 @@ void OVRINTradingProfitAlertzqv::ovrin_setupViews() {
         make.top().equalTo(m_container).offset(style::kProfitBackgroundTop);
     });
 
-    const QString side = NSLocalizedString(snapshot.direction == QLatin1String("BUY") ? QStringLiteral("Deal_Buy")
-                                                                                      : QStringLiteral("Deal_Sell"));
+    const QString side = NSLocalizedString(order_side::fromText(snapshot.direction) == OrderSide::Buy
+                                               ? QStringLiteral("Deal_Buy")
+                                               : QStringLiteral("Deal_Sell"));
     m_topLabel = ovrin_createLabelWithText(QStringLiteral("%1 %2 %3 %4").arg(side, snapshot.volume,
                                                                            NSLocalizedString(QStringLiteral("Transcation_Message_Lots")),
                                                                            snapshot.symbol),
                                            platform::Fonts::system(style::kProfitTopLabelFont),
-                                           colorWithHexString(style::kProfitTopLabelColor), Qt::AlignCenter);
+                                           OVRINThemeManagerzqv::sharedManager().trade.profitAlertTop, Qt::AlignCenter);
     m_topLabel->setObjectName(QStringLiteral("profitAlertTopLabel"));
     m_topLabel->setAdjustsFontSizeToFitWidth(true);
     ovrin_add(m_container, m_topLabel);
@@ -88,7 +89,7 @@ void OVRINTradingProfitAlertzqv::ovrin_setupViews() {
 
     m_titleLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Trade_Profit_Title")),
                                              platform::Fonts::system(style::kProfitTitleFont),
-                                             colorWithHexString(style::kProfitTitleColor), Qt::AlignCenter);
+                                             OVRINThemeManagerzqv::sharedManager().trade.profitAlertTitle, Qt::AlignCenter);
     m_titleLabel->setNumberOfLines(0);
     ovrin_add(m_container, m_titleLabel);
     ovrin_makeLayouts(m_titleLabel, [this](platform::ConstraintMaker& make) {
@@ -139,7 +140,7 @@ void OVRINTradingProfitAlertzqv::ovrin_setupViews() {
     m_depositButton->setFont(platform::Fonts::system(style::kProfitDepositFont, platform::FontWeight::Semibold));
     m_depositButton->setTitleColor(theme.themeTextColor);
     addGradientLayerWithFrame(m_depositButton, QRectF(0, 0, style::kProfitDepositWidth, style::kProfitDepositHeight), 0,
-                              colorWithHexString(style::kProfitGradientStart), colorWithHexString(style::kProfitGradientEnd));
+                              OVRINThemeManagerzqv::sharedManager().trade.accentGradientFrom, OVRINThemeManagerzqv::sharedManager().trade.accentGradientTo);
     m_depositButton->setCornerRadius(style::kProfitDepositHeight / 2);
     m_depositButton->setClipsToBounds(true);
     m_depositButton->addAction(platform::ControlEvent::TouchUpInside, [self] {

@@ -5,7 +5,7 @@
 // with a deposit button, "do not show again" and a close icon. Texts and figures are
 // fixed when it is built. Shown only by the close operation.
 
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 
 namespace platform {

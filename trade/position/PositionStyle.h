@@ -1,8 +1,10 @@
 #pragma once
 
-// Sizes, fonts and fixed colours of the open-position screens: the list's cards, the
+// Sizes and fonts of the open-position screens: the list's cards, the
 // close sheet, the stop-loss and take-profit sheet and the trading-profit alert. Theme
 // colours come from OVRINThemeManagerzqv.
+
+#include "trade/position/TradeCardSizes.h"
 
 #include <QString>
 
@@ -41,10 +43,10 @@ constexpr double kTagTint = 0.1;
 
 constexpr double kTitleFont = 16, kSideFont = 11, kProfitFont = 16, kPercentFont = 14, kPriceFont = 14,
                  kStopFont = 12, kTimeFont = 13, kButtonFont = 12, kTipFont = 12;
+inline constexpr trade_card::TitleSizes kTitleSizes{kTitleFont, kSideFont, kSideGap, kSideHeight};
+inline constexpr trade_card::ButtonSizes kButtonSizes{kButtonFont, kButtonWidth, kButtonHeight, kButtonCorner,
+                                                      kCardInset, kButtonGap, kButtonsTop};
 
-inline const QString kButtonFill = QStringLiteral("F2F2F2");
-inline const QString kVoucherFill = QStringLiteral("F9F9F9");
-inline const QString kTipFill = QStringLiteral("EDF3FF");
 inline const QString kNumberRegular = QStringLiteral("Roboto-Regular");
 inline const QString kNumberMedium = QStringLiteral("Roboto-Medium");
 inline const QString kNumberBold = QStringLiteral("Roboto-Bold");
@@ -70,7 +72,6 @@ constexpr double kCloseStepperWidth = 120, kCloseStepperRight = 13, kCloseSteppe
 constexpr double kCloseSwitchRight = 15;
 constexpr double kSheetButtonHeight = 42, kSheetButtonInset = 15, kSheetButtonBottom = 10, kSheetTableGap = 10;
 constexpr double kSheetCorner = 10;
-inline const QString kCloseInfoFill = QStringLiteral("E9EEFC");
 
 // ---- stop-loss and take-profit sheet ----------------------------------------------------
 constexpr double kSettingRowHeight = 40;
@@ -80,7 +81,6 @@ constexpr double kSettingRuleTop = 12, kSettingRuleHeight = 0.5, kSettingRuleIns
 constexpr double kSettingCloseSize = 15, kSettingCloseInset = 15;
 constexpr double kSettingTableTop = 12, kSettingTableGrownTop = 24;
 constexpr double kSettingEstimatedRow = 60;
-inline const QString kSettingRuleColor = QStringLiteral("EEEEEE");
 
 // The price row of the stop and pending editors.
 constexpr double kPricePanelInsetX = 15, kPricePanelInsetY = 12, kPricePanelCorner = 3;
@@ -102,10 +102,6 @@ constexpr double kProfitDepositTop = 25, kProfitDepositWidth = 196, kProfitDepos
                  kProfitDepositFont = 16;
 constexpr double kProfitNoTipTop = 9, kProfitNoTipHeight = 20, kProfitNoTipFont = 14;
 constexpr double kProfitCloseTop = 23, kProfitCloseSize = 24, kProfitCloseBottom = 15;
-inline const QString kProfitTopLabelColor = QStringLiteral("00227D");
-inline const QString kProfitTitleColor = QStringLiteral("0434B6");
-inline const QString kProfitGradientStart = QStringLiteral("2A54FF");
-inline const QString kProfitGradientEnd = QStringLiteral("2A9DFF");
 inline const QString kProfitImage = QStringLiteral("ovrin_image_trade_profit_image");
 inline const QString kProfitBackgroundImage = QStringLiteral("ovrin_image_trade_profit_background");
 inline const QString kProfitCloseImage = QStringLiteral("ovrin_image_trade_profit_close");

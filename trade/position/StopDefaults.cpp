@@ -25,7 +25,7 @@ bool isSetStop(const QString& stop) {
 
 bool isPresent(const QString& stop) { return !stop.isEmpty(); }
 
-QString defaultStop(const QString& price, qint64 side, qint64 limitLevel, const QString& tickSize, bool takeProfit,
+QString defaultStop(const QString& price, OrderSide side, qint64 limitLevel, const QString& tickSize, bool takeProfit,
                     qint64 priceScale) {
     const qint64 ticks = limitLevel * 3 / 2;   // 1.5 x, truncated toward zero
     return OVRINQuotationUtilzqv::sltpWithCurrenPrice(price, side, ticks, tickSize, takeProfit, priceScale);

@@ -3,6 +3,8 @@
 // What the stop editors of positions and pending orders share: when a stop counts as
 // set, and where a stop switched on without a value starts.
 
+#include "foundation/util/OrderSide.h"
+
 #include <QString>
 
 namespace stop_defaults {
@@ -15,7 +17,7 @@ bool isSetStop(const QString& stop);
 bool isPresent(const QString& stop);
 // 1.5 times the least distance (whole ticks, truncated) from the price: above it for a
 // buy take-profit or a sell stop-loss, below it otherwise. Exact, not rounded.
-QString defaultStop(const QString& price, qint64 side, qint64 limitLevel, const QString& tickSize, bool takeProfit,
+QString defaultStop(const QString& price, OrderSide side, qint64 limitLevel, const QString& tickSize, bool takeProfit,
                     qint64 priceScale);
 
 } // namespace stop_defaults

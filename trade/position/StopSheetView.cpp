@@ -44,7 +44,7 @@ void StopSheetView::setupFrame() {
         make.top().equalTo(this).offset(style::kSettingTitleTop);
     });
     m_rule = new platform::View;
-    m_rule->setBackgroundColor(colorWithHexString(style::kSettingRuleColor));
+    m_rule->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.stopSheetRule);
     ovrin_add(this, m_rule);
     ovrin_makeLayouts(m_rule, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(this).offset(style::kSettingRuleInset);
@@ -185,6 +185,6 @@ void StopSheetView::configureStopCell(OVRINQuotationSLTPTableViewCell* cell, boo
 
 void StopSheetView::switchStop(bool takeProfit, bool on) {
     workingStop(takeProfit) = on ? stopWhenSwitchedOn(takeProfit) : QString();
-    ovrin_updateSLTPRowItem(takeProfit ? m_takeProfitType : m_stopLossType, on);
+    expandStop(takeProfit, on);
     m_tableView->reloadData();
 }

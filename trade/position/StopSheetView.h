@@ -53,7 +53,11 @@ public:
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
 
 protected:
-    // The stop-loss and take-profit rows' types; the row list is `rows` in order.
+    // The stop-loss and take-profit rows' kinds (of the sheet's own row enum); the row list
+    // is `rows` in order.
+    template <class Row>
+    StopSheetView(Row stopLoss, Row takeProfit, std::vector<std::unique_ptr<OVRINRowItemzqv>> rows)
+        : StopSheetView(static_cast<qint64>(stopLoss), static_cast<qint64>(takeProfit), std::move(rows)) {}
     StopSheetView(qint64 stopLossType, qint64 takeProfitType, std::vector<std::unique_ptr<OVRINRowItemzqv>> rows);
 
     virtual void confirm() = 0;
@@ -66,6 +70,10 @@ protected:
     // A stop row as the table hands it out: caption, switch, callbacks, figures.
     void configureStopCell(OVRINQuotationSLTPTableViewCell* cell, bool takeProfit);
     void switchStop(bool takeProfit, bool on);
+    // Shows the stop row expanded or collapsed.
+    void expandStop(bool takeProfit, bool expand) {
+        ovrin_updateSLTPRowItem(takeProfit ? m_takeProfitType : m_stopLossType, expand);
+    }
     OVRINRowItemzqv* rowOfType(qint64 type) const;
     bool isStopType(qint64 type) const { return type == m_stopLossType || type == m_takeProfitType; }
 

@@ -10,8 +10,7 @@ void ovrin_addTradeRowGestures(QWidget* pressArea, const QList<QWidget*>& opener
         const std::optional<TradeRowSymbol> row = current();
         if (!row)
             return std::nullopt;
-        return OVRINSymbolSideModelzqv::modelWithSymbol(row->code,
-                                                        int(OVRINQuotationUtilzqv::ovrin_sideWithDirection(row->direction)));
+        return OVRINSymbolSideModelzqv::modelWithSymbol(row->code, order_side::fromText(row->direction));
     });
     const auto openSymbol = [current] {
         if (const std::optional<TradeRowSymbol> row = current())

@@ -28,7 +28,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/state/UIView+Hud.h"
-#include "user/account/OVRINBindMobileOrEmailViewControllerzqv.h"
+#include "user/guards/OVRINBindContactPage.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QTimer>
@@ -97,9 +97,9 @@ void OVRINDemoAccountManageViewController::setupHeader() {
     auto* header = new platform::View;
     header->setBackgroundColor(theme.backgroundColor);
     auto* card = new platform::View;
-    card->setBackgroundColor(colorWithHexString(QLatin1String(kDemoCardHex)));
+    card->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.demoManageCard);
     card->setBorderWidth(1);
-    card->setBorderColor(colorWithHexString(QLatin1String(kDemoCardBorderHex)));
+    card->setBorderColor(OVRINThemeManagerzqv::sharedManager().trade.demoManageCardBorder);
     card->setCornerRadius(kDemoCardRadius);
     auto* watermark = ovrin_createLabelWithText(QStringLiteral("DEMO"), platform::Fonts::system(kDemoWatermarkFont, platform::FontWeight::Heavy),
                                                 theme.titleColor, Qt::AlignRight);
@@ -188,7 +188,7 @@ void OVRINDemoAccountManageViewController::setupHeader() {
     }
 
     auto* band = new platform::View;
-    band->setBackgroundColor(colorWithHexString(QLatin1String(kDemoBandHex)));
+    band->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.demoManageBand);
     auto* picture = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_demo_account_manage")));
     auto* rule1 = demoRuleLabel(NSLocalizedString(QStringLiteral("Demo_Account_Adjust_Rule")).replace(QStringLiteral("%@"), kDemoRuleEquity),
                                 platform::Fonts::system(kDemoExpiryFont, platform::FontWeight::Semibold), 4);
@@ -221,12 +221,12 @@ void OVRINDemoAccountManageViewController::setupHeader() {
         actionTitle = QStringLiteral("Reset_Funds");
         action = platform::guarded(this, [this] { resetFund(); });
     }
-    m_actionButton = createButtonWithText(NSLocalizedString(actionTitle), colorWithHexString(QLatin1String(kDemoActionHex)),
+    m_actionButton = createButtonWithText(NSLocalizedString(actionTitle), OVRINThemeManagerzqv::sharedManager().trade.demoManageAction,
                                           platform::Fonts::system(kDemoExpiryFont, platform::FontWeight::Semibold),
                                           [action](platform::Button*) { action(); });
     m_actionButton->setObjectName(QStringLiteral("actionButton"));
     m_actionButton->setBorderWidth(1);
-    m_actionButton->setBorderColor(colorWithHexString(QLatin1String(kDemoActionBorderHex)));
+    m_actionButton->setBorderColor(OVRINThemeManagerzqv::sharedManager().trade.demoManageActionBorder);
     m_actionButton->setCornerRadius(kDemoActionRadius);
     m_actionButton->sizeToFit();
     const double actionWidth = m_actionButton->width() + kDemoActionExtra;
@@ -309,9 +309,7 @@ void OVRINDemoAccountManageViewController::bindEmail() {
     platform::NavigationController* nav = CommonKit::currentNavigationViewController();
     if (!nav)
         return;
-    auto bind = std::make_shared<OVRINBindMobileOrEmailViewControllerzqv>();
-    bind->setHidesBottomBarWhenPushed(true);
-    bind->finishBlock = platform::guarded(this, [this] {
+    platform::ViewController::Ptr bind = OVRINBindContactPage::make(OVRINBindContactPage::kChoose, platform::guarded(this, [this] {
         if (platform::NavigationController* own = navigationController())
             own->popViewController(true);
         showHUDLoading(view());
@@ -320,7 +318,10 @@ void OVRINDemoAccountManageViewController::bindEmail() {
                 dismissHUDLoading(view());
                 rebuild();
             }));
-    });
+    }));
+    if (!bind)
+        return;
+    bind->setHidesBottomBarWhenPushed(true);
     nav->pushViewController(bind, true);
 }
 

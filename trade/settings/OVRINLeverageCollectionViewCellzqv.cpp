@@ -10,8 +10,8 @@
 
 OVRINLeverageCollectionViewCellzqv::OVRINLeverageCollectionViewCellzqv(QWidget* parent)
     : platform::CollectionViewCell(parent),
-      m_normalBackgroundColor(colorWithHexString(QLatin1String(settings_metrics::kOptionBackgroundHex))),
-      m_normalTextColor(colorWithHexString(QLatin1String(settings_metrics::kOptionTextHex))),
+      m_normalBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.leverageOption),
+      m_normalTextColor(OVRINThemeManagerzqv::sharedManager().trade.leverageOptionText),
       m_cornerRadius(settings_metrics::kOptionRadius) {
     m_bgView = new platform::View;
     m_bgView->setClipsToBounds(true);

@@ -42,8 +42,8 @@ platform::Button* OVRINResetAssetsAlert::createButtonWithTitle(const QString& ti
     button->setFont(platform::Fonts::system(kResetTextFont, platform::FontWeight::Medium));
     button->setTitleColor(theme.lightTitleColor);
     button->setTitleColor(theme.blueColor, platform::ControlState::Selected);
-    button->setBackgroundImage(platform::Images::solid(colorWithHexString(QLatin1String(kResetOptionHex))));
-    button->setBackgroundImage(platform::Images::solid(colorWithHexString(QLatin1String(kResetOptionSelectedHex))),
+    button->setBackgroundImage(platform::Images::solid(OVRINThemeManagerzqv::sharedManager().trade.resetOption));
+    button->setBackgroundImage(platform::Images::solid(OVRINThemeManagerzqv::sharedManager().trade.resetOptionSelected),
                                platform::ControlState::Selected);
     button->setImage(platform::Images::named(QStringLiteral("ovrin_image_reset_funds_normal")));
     button->setImage(platform::Images::named(QStringLiteral("ovrin_image_reset_funds_selected")), platform::ControlState::Selected);
@@ -74,7 +74,7 @@ void OVRINResetAssetsAlert::setupViews() {
                                              platform::Fonts::system(kResetTitleFont, platform::FontWeight::Semibold),
                                              theme.titleColor, Qt::AlignHCenter);
     m_warningView = new platform::View;
-    QColor warning = colorWithHexString(QLatin1String(kResetWarningHex));
+    QColor warning = OVRINThemeManagerzqv::sharedManager().trade.resetWarning;
     warning.setAlphaF(kResetWarningAlpha);
     m_warningView->setBackgroundColor(warning);
     m_warningImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_reset_funds_warning")));

@@ -70,8 +70,8 @@ platform::CollectionViewCell* OVRINTradeSettingLeverageCellzqv::cellForItem(plat
     auto* cell = static_cast<OVRINLeverageCollectionViewCellzqv*>(
         view.dequeueReusableCell(OVRINLeverageCollectionViewCellzqv::cellID(), path));
     cell->setModel(m_datasource.value(path.row));
-    cell->setNormalBackgroundColor(colorWithHexString(QLatin1String(kRowOptionBackgroundHex)));
-    cell->setNormalTextColor(colorWithHexString(QLatin1String(kRowOptionTextHex)));
+    cell->setNormalBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.settingLeverageOption);
+    cell->setNormalTextColor(OVRINThemeManagerzqv::sharedManager().trade.settingLeverageOptionText);
     cell->setBackgroundCornerRadius(kRowOptionRadius);
     return cell;
 }

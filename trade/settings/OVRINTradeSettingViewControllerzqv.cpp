@@ -169,7 +169,7 @@ QWidget* OVRINTradeSettingViewControllerzqv::viewForHeader(platform::TableView&,
         return header;
     const double s = qj_shorterSide();
     header->setFrame(QRect(0, 0, int(s), kSectionHeaderHeight));
-    header->setBackgroundColor(colorWithHexString(QLatin1String(kSectionHeaderHex)));
+    header->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.settingSectionHeader);
     auto* label = new platform::Label(header);
     label->setFrame(QRect(kSectionHeaderInset, 0, int(s - 2 * kSectionHeaderInset), kSectionHeaderHeight));
     label->setFont(platform::Fonts::system(kSectionHeaderFont));

@@ -1,13 +1,10 @@
 #pragma once
 
-// Sizes and fixed colours of the leverage views, the trade settings page, the demo account
-// page and its reset alert. Colours that follow the theme come from OVRINThemeManagerzqv;
-// these are the views' own.
+// Sizes of the leverage views, the trade settings page, the demo account page and its
+// reset alert. Colours come from OVRINThemeManagerzqv.
 namespace settings_metrics {
 
 // Leverage option cell.
-inline constexpr const char* kOptionBackgroundHex = "DDDDDD";
-inline constexpr const char* kOptionTextHex = "999999";
 inline constexpr int kOptionRadius = 9, kOptionFont = 16;
 
 // Leverage picker sheet.
@@ -19,14 +16,11 @@ inline constexpr int kPickerRadius = 10, kPickerTitleTop = 15, kPickerTitleHeigh
                      kPickerTextFont = 13, kPickerTextSpacing = 3, kPickerTitleFont = 18, kPickerConfirmFont = 17;
 
 // Leverage row of the trade settings page.
-inline constexpr const char* kRowOptionBackgroundHex = "EEF1FA";
-inline constexpr const char* kRowOptionTextHex = "9296B9";
 inline constexpr int kRowOptionRadius = 5, kRowColumns = 4, kRowTitleTop = 12, kRowTitleHeight = 20, kRowTitleFont = 15,
                      kRowGridTop = 44, kRowGridBottom = 15, kRowItemHeight = 25, kRowGap = 15, kRowInset = 15,
                      kRowSideLoss = 75;
 
 // Trade settings page.
-inline constexpr const char* kSectionHeaderHex = "EEF1FA";
 inline constexpr int kSettingRowHeight = 44, kSectionHeaderHeight = 30, kSectionHeaderFont = 12, kSectionHeaderInset = 15;
 
 // MT5 leverage page.
@@ -39,11 +33,6 @@ inline constexpr int kSaveFont = 15;
 namespace settings_metrics {
 
 // Demo account page.
-inline constexpr const char* kDemoCardHex = "F9F9F9";
-inline constexpr const char* kDemoCardBorderHex = "EFEFEF";
-inline constexpr const char* kDemoBandHex = "F7F7F7";
-inline constexpr const char* kDemoActionHex = "006EFF";
-inline constexpr const char* kDemoActionBorderHex = "77B2FF";
 inline constexpr int kDemoInset = 15, kDemoCardRadius = 12, kDemoCardPadding = 18, kDemoRowGap = 20, kDemoRowGap2 = 15,
                      kDemoColumnLoss = 84, kDemoWatermarkFont = 48, kDemoWatermarkTop = 10, kDemoExpiryTop = 10,
                      kDemoExpiryFont = 14, kDemoButtonTop = 12, kDemoButtonHeight = 42, kDemoBandTop = 18,
@@ -56,9 +45,6 @@ inline constexpr double kDemoEquityThreshold = 50000;
 inline constexpr qint64 kDemoExtendWindowSeconds = 1296000;
 
 // Reset demo funds alert.
-inline constexpr const char* kResetWarningHex = "FFD7D7";
-inline constexpr const char* kResetOptionHex = "F7F7F7";
-inline constexpr const char* kResetOptionSelectedHex = "F5F9FF";
 inline constexpr double kResetWarningAlpha = 0.24, kResetOptionWidth = 107.5;
 inline constexpr int kResetWidth = 315, kResetRadius = 3, kResetTitleTop = 24, kResetInset = 15, kResetBoxInset = 12,
                      kResetBoxTop = 20, kResetIcon = 14, kResetIconLeft = 8, kResetIconTop = 16, kResetTextTop = 14,

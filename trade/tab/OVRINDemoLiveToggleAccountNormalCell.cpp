@@ -56,8 +56,9 @@ void OVRINDemoLiveToggleAccountNormalCell::ovrin_onInitViews() {
 void OVRINDemoLiveToggleAccountNormalCell::setSelectFlag(bool selectFlag) {
     using namespace trade_tab_metrics;
     m_selectFlag = selectFlag;
-    const QColor face = colorWithHexString(QLatin1String(selectFlag ? kSelectedRowHex : kRowHex));
-    const QColor border = colorWithHexString(QLatin1String(selectFlag ? kSelectedBorderHex : kRowHex));
+    const TradeColours& colours = OVRINThemeManagerzqv::sharedManager().trade;
+    const QColor face = selectFlag ? colours.accountRowSelected : colours.accountRow;
+    const QColor border = selectFlag ? colours.accountRowSelectedBorder : colours.accountRow;
     m_container->setBackgroundColor(face);
     m_container->setBorder(0.5, border);
 }

@@ -187,7 +187,7 @@ platform::TableViewCell* OVRINDemoLiveToggleAccountView::cellForRow(platform::Ta
     if (!row.buttonKey.isEmpty())
         cell->button()->setTitle(NSLocalizedString(row.buttonKey), platform::ControlState::Normal);
     if (row.extendButton) {
-        const QImage fill = qj_imageWithPureColor(colorWithHexString(QLatin1String(trade_tab_metrics::kExtendHex)));
+        const QImage fill = qj_imageWithPureColor(OVRINThemeManagerzqv::sharedManager().trade.extendButton);
         cell->button()->setBackgroundImage(fill, platform::ControlState::Normal);
         cell->button()->setBackgroundImage(fill, platform::ControlState::Highlighted);
     }

@@ -17,7 +17,7 @@ OVRINDemoLiveToggleView::OVRINDemoLiveToggleView(QWidget* parent) : platform::Vi
                                                  Qt::white, platform::Fonts::system(kTagFontSize, platform::FontWeight::Medium),
                                                  Qt::AlignCenter);
     m_titleLabel->setObjectName(QStringLiteral("toggleTitle"));
-    m_titleLabel->setBackgroundColor(colorWithHexString(QLatin1String(kTagHex)));
+    m_titleLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.demoLiveTag);
     m_titleLabel->sizeToFit();
     m_titleLabel->setCornerRadius(kTagRadius);
     m_titleLabel->setClipsToBounds(true);

@@ -49,7 +49,7 @@ void OVRINTradeCapitalCardzqv::ovrin_setupViews() {
     const int w = int(qj_shorterSide());
     setFrame(QRect(0, 0, w, kCardHeight));
     setBackgroundColor(theme.backgroundColor);
-    const QColor caption = colorWithHexString(QLatin1String(kCaptionHex));
+    const QColor caption = OVRINThemeManagerzqv::sharedManager().trade.capitalCaption;
 
     m_backgroundImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_trade_bg")));
     m_backgroundImageView->setContentMode(platform::ContentMode::ScaleToFill);
@@ -123,7 +123,7 @@ void OVRINTradeCapitalCardzqv::ovrin_setupViews() {
     m_totalProfitView->valueLabel()->setFont(
         CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), kProfitFontSize));
     auto* rule = new platform::View;
-    rule->setBackgroundColor(colorWithHexString(QLatin1String(kRuleHex), kRuleAlpha));
+    rule->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.capitalRule);
     ovrin_add(m_backgroundImageView, rule);
 
     // The columns take a third of the face's inner width each; a long equity figure

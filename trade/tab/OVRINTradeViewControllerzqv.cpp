@@ -1,6 +1,6 @@
 #include "trade/tab/OVRINTradeViewControllerzqv.h"
 
-#include "app/shell/OVRINRootViewControllerzqv.h"
+#include "trade/records/OVRINClosePositionUnreadManager.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
@@ -94,7 +94,7 @@ void OVRINTradeViewControllerzqv::ovrin_setupViews() {
     const QRect below(0, tradeTabTop(kCoverTop), w, l - tradeTabTop(kCoverTop));
     auto* cover = new platform::View;
     cover->setObjectName(QStringLiteral("accountCover"));
-    cover->setBackgroundColor(QColor(0, 0, 0, int(255 * kCoverAlpha)));
+    cover->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.tabCover);
     cover->setFrame(below);
     cover->setHidden(true);
     ovrin_add(view(), cover);

@@ -2,33 +2,23 @@
 
 #include <chrono>
 
-// Sizes and fixed colours of the Trade tab: its header, the capital card, the demo/live
-// switcher and the signed-out page. Colours that follow the theme come from
-// OVRINThemeManagerzqv; these are the tab's own.
+// Sizes of the Trade tab: its header, the capital card, the demo/live switcher and the
+// signed-out page. Colours come from OVRINThemeManagerzqv.
 namespace trade_tab_metrics {
 
 // Trade tab page and its pinned header.
 inline constexpr int kHeaderTop = 20, kTitleBarGap = 2, kTitleBarHeight = 40, kNavigationHeight = 44, kStripHeight = 8,
                      kToggleRight = 15, kToggleGap = 10, kCoverTop = 64;
-inline constexpr double kCoverAlpha = 0.6;
 inline constexpr int kSelectedTitleSize = 20, kTitleSize = 15;
 inline constexpr std::chrono::milliseconds kCoverAnimation{250};
 
 // Capital card.
-inline constexpr const char* kCaptionHex = "A0A0A0";
-inline constexpr const char* kRuleHex = "EEEEEE";
-inline constexpr double kRuleAlpha = 0.2;
 inline constexpr int kCardHeight = 160, kFaceSide = 10, kFaceBottom = 5, kCardPadding = 20, kCaptionHeight = 16,
                      kInfoIcon = 11, kInfoGap = 3, kEquityHeight = 34, kEyeSize = 17, kEyeGap = 10, kRuleGap = 15,
                      kColumnGap = 10, kValueGap = 2;
 inline constexpr int kEquityFontSize = 25, kCaptionFontSize = 12, kValueFontSize = 13, kProfitFontSize = 16;
 
 // Demo/live tag and account list.
-inline constexpr const char* kTagHex = "05AA3B";
-inline constexpr const char* kRowHex = "F3F3F3";
-inline constexpr const char* kSelectedRowHex = "F5F9FF";
-inline constexpr const char* kSelectedBorderHex = "006EFF";
-inline constexpr const char* kExtendHex = "006EFF";
 inline constexpr int kTagHeight = 18, kTagInset = 8, kTagArrowGap = 4, kTagRadius = 2, kTagFontSize = 10;
 inline constexpr int kListHeader = 15, kListFooter = 25, kRowHeight = 62, kRowInset = 15, kRowRadius = 3,
                      kRowButtonWidth = 92, kRowButtonHeight = 30, kNoteSide = 30, kNoteTop = 8, kNoteBottom = 20;

@@ -53,7 +53,7 @@ platform::ViewController::Ptr KitHooks::shareSnapController(platform::View* snap
     return make(snapView, saveButtonRightMargin);
 }
 
-void KitHooks::startQuickTranscation(const QString& symbolCode, int side, const QString& lots,
+void KitHooks::startQuickTranscation(const QString& symbolCode, OrderSide side, const QString& lots,
                                      const QString& takeProfit, const QString& stopLoss, bool pending,
                                      const QString& version) {
     const auto& start = shared().quickTranscation;

@@ -5,6 +5,7 @@
 // entry. Until installed, links are refused (logged, answered false), the chat and the
 // order entry are only logged and no page is made.
 
+#include "foundation/util/OrderSide.h"
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/view/View.h"
 
@@ -31,9 +32,9 @@ struct KitHooks {
     // from the right edge.
     std::function<platform::ViewController::Ptr(platform::View* snapView, double saveButtonRightMargin)>
         makeShareSnapController;
-    // Starts an order on the symbol: side 0 buy, 1 sell; empty take-profit or stop-loss
+    // Starts an order on the symbol on that side; empty take-profit or stop-loss
     // texts mean none; version names the page that asks.
-    std::function<void(const QString& symbolCode, int side, const QString& lots, const QString& takeProfit,
+    std::function<void(const QString& symbolCode, OrderSide side, const QString& lots, const QString& takeProfit,
                        const QString& stopLoss, bool pending, const QString& version)>
         quickTranscation;
 
@@ -45,7 +46,7 @@ struct KitHooks {
     static platform::ViewController::Ptr shareLinkController(const QString& title, const QImage& image,
                                                              const QString& link, std::function<void()> completion);
     static platform::ViewController::Ptr shareSnapController(platform::View* snapView, double saveButtonRightMargin);
-    static void startQuickTranscation(const QString& symbolCode, int side, const QString& lots,
+    static void startQuickTranscation(const QString& symbolCode, OrderSide side, const QString& lots,
                                       const QString& takeProfit, const QString& stopLoss, bool pending,
                                       const QString& version);
 };

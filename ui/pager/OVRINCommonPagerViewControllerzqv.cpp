@@ -19,7 +19,7 @@
 
 namespace {
 constexpr int kBarHeight = 40;
-constexpr int kSelectRetryMs = 500;
+constexpr std::chrono::milliseconds kSelectRetry{500};
 } // namespace
 
 OVRINCommonPagerViewControllerzqv::OVRINCommonPagerViewControllerzqv() = default;
@@ -151,7 +151,7 @@ void OVRINCommonPagerViewControllerzqv::selectTab(int index) {
     }
     QPointer<OVRINCommonPagerViewControllerzqv> guard(this);
     KitDelay::after(
-        kSelectRetryMs,
+        kSelectRetry,
         [guard, index] {
             if (guard)
                 guard->selectTab(index);

@@ -27,6 +27,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -34,14 +35,14 @@ int duration(int ms) { return platform::Animations::enabled() ? ms : 0; }
 
 } // namespace
 
-OVRINCommonToastViewzqv::OVRINCommonToastViewzqv(unsigned style, const QString& title, const QString& subtitle,
+OVRINCommonToastViewzqv::OVRINCommonToastViewzqv(ToastStyle style, const QString& title, const QString& subtitle,
                                                  std::function<void()> tapBlock)
     : m_style(style), m_title(title), m_subtitle(subtitle), m_block(std::move(tapBlock)) {
     setObjectName(QStringLiteral("toast"));
     ovrin_setupViews();
 }
 
-OVRINCommonToastViewzqv* OVRINCommonToastViewzqv::viewWithStyle(unsigned style, const QString& title,
+OVRINCommonToastViewzqv* OVRINCommonToastViewzqv::viewWithStyle(ToastStyle style, const QString& title,
                                                                 const QString& subtitle, std::function<void()> tapBlock) {
     return new OVRINCommonToastViewzqv(style, title, subtitle, std::move(tapBlock));
 }
@@ -49,9 +50,10 @@ OVRINCommonToastViewzqv* OVRINCommonToastViewzqv::viewWithStyle(unsigned style, 
 QImage OVRINCommonToastViewzqv::imageForStyle() const {
     static const char* names[] = {"ovrin_icon_toast_check", "ovrin_icon_toast_error", "ovrin_icon_toast_open",
                                   "ovrin_icon_toast_sltp",  "ovrin_icon_toast_margin", "ovrin_icon_toast_forced"};
-    if (m_style > 5)
+    const auto index = static_cast<unsigned>(m_style);
+    if (index >= std::size(names))
         return QImage();
-    return platform::Images::named(QString::fromLatin1(names[m_style]));
+    return platform::Images::named(QString::fromLatin1(names[index]));
 }
 
 void OVRINCommonToastViewzqv::ovrin_setupViews() {
@@ -183,7 +185,7 @@ void OVRINCommonToastViewzqv::showToast() {
         .completion([self](bool) {
             if (!self || self->m_dismissing)
                 return;
-            KitDelay::after(kStayMs, [self] {
+            KitDelay::after(kStay, [self] {
                 if (self)
                     self->dismiss();
             }, self);

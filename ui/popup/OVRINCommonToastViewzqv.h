@@ -7,6 +7,7 @@
 
 #include "platform/ui/view/View.h"
 
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -15,19 +16,22 @@ class ImageView;
 class Label;
 } // namespace platform
 
+// What the toast reports; each style has its icon. The design numbers them 0 to 5 in this
+// order; a value outside them shows no icon.
+enum class ToastStyle : unsigned { Check = 0, Error = 1, Opened = 2, StopLossTakeProfit = 3, MarginCall = 4, ForcedClose = 5 };
+
 class OVRINCommonToastViewzqv : public platform::View {
     Q_OBJECT
 public:
     // Time on screen after landing.
-    static constexpr int kStayMs = 2000;
+    static constexpr std::chrono::milliseconds kStay{2000};
 
-    OVRINCommonToastViewzqv(unsigned style, const QString& title, const QString& subtitle,
+    OVRINCommonToastViewzqv(ToastStyle style, const QString& title, const QString& subtitle,
                             std::function<void()> tapBlock);
-    static OVRINCommonToastViewzqv* viewWithStyle(unsigned style, const QString& title, const QString& subtitle,
+    static OVRINCommonToastViewzqv* viewWithStyle(ToastStyle style, const QString& title, const QString& subtitle,
                                                   std::function<void()> tapBlock = {});
 
-    // 0 check, 1 error, 2 opened, 3 stop-loss / take-profit, 4 margin call, 5 forced close;
-    // any other value shows no icon.
+    // The style's icon; none for a value outside the styles.
     QImage imageForStyle() const;
 
     // Drops the toast in on the key window's overlay layer, which owns it from then on;
@@ -37,7 +41,7 @@ public:
     void dismissToLeft();
     void dismissToRight();
 
-    unsigned style() const { return m_style; }
+    ToastStyle style() const { return m_style; }
     QString title() const { return m_title; }
     QString subtitle() const { return m_subtitle; }
     platform::View* container() const { return m_container; }
@@ -56,7 +60,7 @@ private:
     void ovrin_setupViews();
     void slideOut(const QRect& to);
 
-    unsigned m_style;
+    ToastStyle m_style;
     QString m_title;
     QString m_subtitle;
     std::function<void()> m_block;

@@ -11,19 +11,19 @@ KitDelay::Scheduler& scheduler() {
 }
 } // namespace
 
-void KitDelay::after(int milliseconds, std::function<void()> work, const QObject* context) {
+void KitDelay::after(std::chrono::milliseconds delay, std::function<void()> work, const QObject* context) {
     if (!work)
         return;
     if (scheduler()) {
         QPointer<const QObject> guard(context);
         const bool guarded = context != nullptr;
-        scheduler()(milliseconds, [guard, guarded, work = std::move(work)] {
+        scheduler()(delay, [guard, guarded, work = std::move(work)] {
             if (!guarded || guard)
                 work();
         }, context);
         return;
     }
-    platform::MainQueue::after(milliseconds, std::move(work), context);
+    platform::MainQueue::after(delay, std::move(work), context);
 }
 
 void KitDelay::setScheduler(Scheduler scheduler) { ::scheduler() = std::move(scheduler); }

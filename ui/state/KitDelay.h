@@ -5,15 +5,16 @@
 // due steps as they move the clock.
 
 #include <QObject>
+#include <chrono>
 #include <functional>
 
 class KitDelay {
 public:
-    using Scheduler = std::function<void(int milliseconds, std::function<void()> work, const QObject* context)>;
+    using Scheduler = std::function<void(std::chrono::milliseconds delay, std::function<void()> work, const QObject* context)>;
 
     // Runs the work on the main thread after the delay; dropped when the context is
     // destroyed first.
-    static void after(int milliseconds, std::function<void()> work, const QObject* context);
+    static void after(std::chrono::milliseconds delay, std::function<void()> work, const QObject* context);
     // An empty scheduler restores the main queue.
     static void setScheduler(Scheduler scheduler);
 };

@@ -29,7 +29,7 @@ void whiteSpinner(platform::ProgressHUD* hud) {
 
 void hideLater(platform::ProgressHUD* hud) {
     QPointer<platform::ProgressHUD> guard(hud);
-    KitDelay::after(kHudAutoHideMs, [guard] {
+    KitDelay::after(kHudAutoHide, [guard] {
         if (guard)
             guard->hideAnimated(true);
     }, hud);

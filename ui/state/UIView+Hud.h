@@ -5,6 +5,7 @@
 // after a success. Calls on a view that already has a HUD change that HUD in place.
 
 #include <QString>
+#include <chrono>
 #include <optional>
 
 class QWidget;
@@ -13,8 +14,8 @@ namespace platform {
 class ProgressHUD;
 }
 
-// Seconds a message or success HUD stays before it hides.
-inline constexpr int kHudAutoHideMs = 2000;
+// How long a message or success HUD stays before it hides.
+inline constexpr std::chrono::milliseconds kHudAutoHide{2000};
 
 // The view's HUD, made and shown (dark box, solid colour) when it has none.
 platform::ProgressHUD* hudForView(QWidget* view);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "user/account/AccountChangePage.h"
+#include "user/guards/OVRINBindContactPage.h"
 
 #include <functional>
 
@@ -8,15 +9,14 @@
 // choose (the e-mail while the user has none, else the phone), 1 binds an e-mail address,
 // 2 a phone number. With a finish block the page stays after binding and the block runs;
 // without one the page pops itself.
-class OVRINBindMobileOrEmailViewControllerzqv : public AccountChangePage {
+class OVRINBindMobileOrEmailViewControllerzqv : public AccountChangePage, public OVRINBindContactPage {
     Q_OBJECT
 public:
-    static constexpr qint64 kChoose = 0;
-    static constexpr qint64 kForceEmail = 1;
-    static constexpr qint64 kForcePhone = 2;
-
     qint64 flag = kChoose;
     std::function<void()> finishBlock;
+
+    void setBindFlag(qint64 value) override { flag = value; }
+    void setFinishBlock(std::function<void()> block) override { finishBlock = std::move(block); }
 
 protected:
     AccountKind kindForPage() const override;

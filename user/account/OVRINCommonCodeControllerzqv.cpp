@@ -101,7 +101,7 @@ void OVRINCommonCodeControllerzqv::startCountdown() {
     m_secondsLeft = user_input_metrics::kCountdownSeconds;
     m_resend->setEnabled(false);
     m_resend->setTitle(QStringLiteral("%1 s").arg(m_secondsLeft), platform::ControlState::Disabled);
-    m_countdown = platform::Timer::scheduled(user_input_metrics::kCountdownStepMs, true, this, [this] { countdownStep(); });
+    m_countdown = platform::Timer::scheduled(user_input_metrics::kCountdownStep, true, this, [this] { countdownStep(); });
 }
 
 void OVRINCommonCodeControllerzqv::countdownStep() {

@@ -4,7 +4,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
-#include "user/account/OVRINBindMobileOrEmailViewControllerzqv.h"
+#include "user/guards/OVRINBindContactPage.h"
 #include "user/guards/OVRINLoginInterceptorzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
@@ -15,8 +15,9 @@ void pushPhoneBinding() {
     platform::NavigationController* nav = top ? OVRINRouterzqv::ovrin_navigationControllerFromController(top) : nullptr;
     if (!nav)
         return;
-    auto page = std::make_shared<OVRINBindMobileOrEmailViewControllerzqv>();
-    page->flag = OVRINBindMobileOrEmailViewControllerzqv::kForcePhone;
+    platform::ViewController::Ptr page = OVRINBindContactPage::make(OVRINBindContactPage::kForcePhone);
+    if (!page)
+        return;
     page->setHidesBottomBarWhenPushed(true);
     nav->pushViewController(page, true);
 }

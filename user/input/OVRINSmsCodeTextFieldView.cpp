@@ -101,7 +101,7 @@ void OVRINSmsCodeTextFieldView::startCountdown() {
     m_secondsLeft = kCountdownSeconds;
     m_sendButton->setEnabled(false);
     showSendTitle(QStringLiteral("%1 s").arg(m_secondsLeft));
-    m_countdown = platform::Timer::scheduled(kCountdownStepMs, true, this, [this] { countdownStep(); });
+    m_countdown = platform::Timer::scheduled(kCountdownStep, true, this, [this] { countdownStep(); });
 }
 
 void OVRINSmsCodeTextFieldView::countdownStep() {

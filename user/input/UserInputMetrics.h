@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 // Sizes of the sign-in area's inputs.
 namespace user_input_metrics {
 constexpr int kFieldHeight = 50;
@@ -10,5 +12,5 @@ constexpr int kCodeLength = 4;          // the boxed code input
 constexpr int kCodeBoxSize = 52;
 constexpr int kCodeBoxGap = 16;
 constexpr int kCountdownSeconds = 60;   // between two codes
-constexpr int kCountdownStepMs = 1000;
+constexpr std::chrono::milliseconds kCountdownStep{1000};
 } // namespace user_input_metrics

@@ -26,7 +26,6 @@
 namespace {
 
 // The toast's check-mark style.
-constexpr unsigned kFormToastCheckStyle = 0;
 
 bool formLooksLikeEmail(const QString& text) {
     static const QRegularExpression email(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s.]+$"));
@@ -283,7 +282,7 @@ void UserFormPage::showMessage(const QString& text) {
 }
 
 void UserFormPage::showSuccessToast(const QString& text) {
-    OVRINCommonToastViewzqv::viewWithStyle(kFormToastCheckStyle, text, QString())->showToast();
+    OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Check, text, QString())->showToast();
 }
 
 bool UserFormPage::signInWithAnswer(const OVRINResponseResultzqv& result) {

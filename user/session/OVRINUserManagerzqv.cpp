@@ -1,19 +1,17 @@
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include "app/cache/OVRINCacheManager.h"
-#include "chat/transport/OVRINChatNetServicezqv.h"
+#include "user/session/UserCaches.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/KeyChainManager.h"
-#include "genius/copy/OVRINGeniusNetServicezqv.h"
-#include "messages/center/OVRINMessageNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/sdk/CustomerChatWidget.h"
-#include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "ui/popup/OVRINCommonToastViewzqv.h"
+#include "user/session/OVRINUserInfoSources.h"
 #include "user/session/OVRINUserNetServicezqv.h"
 
 #include <QJsonObject>
@@ -21,7 +19,6 @@
 namespace {
 
 // The toast's error style.
-constexpr unsigned kSessionEndedToastStyle = 1;
 
 std::unique_ptr<OVRINUserManagerzqv>& userSessionHolder() {
     static std::unique_ptr<OVRINUserManagerzqv> session;
@@ -71,7 +68,7 @@ void OVRINUserManagerzqv::restoreSession(std::function<void()> done) {
 }
 
 OVRINUserManagerzqv::OVRINUserManagerzqv()
-    : m_user(OVRINCacheManager::sharedManager().mineUserModel()), m_sessionNumber(nextUserSessionNumber()) {}
+    : m_user(OVRINCacheManager::sharedManager().get(kMineUserInfoCache)), m_sessionNumber(nextUserSessionNumber()) {}
 
 void OVRINUserManagerzqv::applyStoredToken(const QString& token) {
     // A sign-in made while the keychain was answering keeps its own token.
@@ -82,7 +79,7 @@ void OVRINUserManagerzqv::applyStoredToken(const QString& token) {
     // A profile without its token (a keychain that kept nothing) belongs to no session.
     if (m_token.isEmpty() && m_user) {
         m_user.reset();
-        OVRINCacheManager::sharedManager().setMineUserModel(nullptr);
+        OVRINCacheManager::sharedManager().set(kMineUserInfoCache, nullptr);
     }
 }
 
@@ -151,14 +148,14 @@ void OVRINUserManagerzqv::ovrin_sessionRejected(const QString& token) {
         return;
     platform::Log::info(QStringLiteral("session"), QStringLiteral("the server ended the session; signing out"));
     logout();
-    OVRINCommonToastViewzqv::viewWithStyle(kSessionEndedToastStyle, NSLocalizedString(QStringLiteral("Login_Session_Ended")),
+    OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Error, NSLocalizedString(QStringLiteral("Login_Session_Ended")),
                                            QString())
         ->showToast();
 }
 
 void OVRINUserManagerzqv::updateUserInfo(UserPtr user) {
     m_user = std::move(user);
-    OVRINCacheManager::sharedManager().setMineUserModel(m_user);
+    OVRINCacheManager::sharedManager().set(kMineUserInfoCache, m_user);
     platform::NotificationCenter::defaultCenter().post(kUserInfoChangeNotification);
 }
 
@@ -181,13 +178,15 @@ void OVRINUserManagerzqv::ovrin_updateUserInfoOnCompletionBlock(UserInfoBlock bl
                 answers->profile = *profile;
             group.leave();
         });
-    group.enter();
-    OVRINGeniusNetServicezqv::ovrin_geniusInfoMineWithModelClass(
-        OVRINModelClass::of<OVRINMyGeniusModelzqv>(), [answers, group](const OVRINResponseResultzqv& result) mutable {
+    const OVRINUserInfoSources& sources = OVRINUserInfoSources::shared();
+    if (sources.geniusInfoMine) {
+        group.enter();
+        sources.geniusInfoMine([answers, group](const OVRINResponseResultzqv& result) mutable {
             if (const auto* genius = result.isSuccess() ? result.responseDataAs<OVRINMyGeniusModelzqv>() : nullptr)
                 answers->genius = *genius;
             group.leave();
         });
+    }
     group.enter();
     OVRINUserNetServicezqv::ovrin_getVipInfoWithCompletionBlock(
         [answers, group](const OVRINResponseResultzqv& result) mutable {
@@ -195,14 +194,14 @@ void OVRINUserManagerzqv::ovrin_updateUserInfoOnCompletionBlock(UserInfoBlock bl
                 answers->vip = result.responseJson().toObject();
             group.leave();
         });
-    group.enter();
-    OVRINChatNetServicezqv::ovrin_getLastImUserInfoWithModelClass(
-        OVRINModelClass::of<OVRINChatImUserInfoModelzqv>(),
-        [answers, group](const OVRINResponseResultzqv& result) mutable {
+    if (sources.lastImUserInfo) {
+        group.enter();
+        sources.lastImUserInfo([answers, group](const OVRINResponseResultzqv& result) mutable {
             if (const auto* im = result.isSuccess() ? result.responseDataAs<OVRINChatImUserInfoModelzqv>() : nullptr)
                 answers->imUserInfo = *im;
             group.leave();
         });
+    }
 
     group.notify([answers, session, block] {
         auto& manager = sharedManager();
@@ -266,7 +265,7 @@ void OVRINUserManagerzqv::runUnreadCheck(ZQHTask& task, OVRINDispatchGroupzqv gr
         task.reset();
         return;
     }
-    if (task)
+    if (task || !start)
         return;
     group.enter();
     const quint64 session = m_sessionNumber;
@@ -284,9 +283,7 @@ void OVRINUserManagerzqv::runUnreadCheck(ZQHTask& task, OVRINDispatchGroupzqv gr
 void OVRINUserManagerzqv::ovrin_getUnReadeMessageCount(OVRINDispatchGroupzqv group) {
     runUnreadCheck(
         m_messageTask, std::move(group),
-        [](OVRINBaseNetServicezqv::Completion done) {
-            return OVRINMessageNetServicezqv::ovrin_checkHasUnReadMessageWithModelClass({}, std::move(done));
-        },
+        OVRINUserInfoSources::shared().unreadMessages,
         [this](const OVRINResponseResultzqv& result) {
             m_unReadMessageCount = result.isSuccess() && result.responseJson().toBool() ? 1 : 0;
         });
@@ -295,7 +292,7 @@ void OVRINUserManagerzqv::ovrin_getUnReadeMessageCount(OVRINDispatchGroupzqv gro
 void OVRINUserManagerzqv::ovrin_getRedPackageCanReceive(OVRINDispatchGroupzqv group) {
     runUnreadCheck(
         m_couponTask, std::move(group),
-        [](OVRINBaseNetServicezqv::Completion done) { return OVRINCouponsNetServicezqv::ovrin_getRedPackageCanReceive(std::move(done)); },
+        OVRINUserInfoSources::shared().couponsCanReceive,
         [this](const OVRINResponseResultzqv& result) {
             const bool canReceive =
                 result.isSuccess() && result.responseJson().toObject().value(QStringLiteral("canReceive")).toBool();

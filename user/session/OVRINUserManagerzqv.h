@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/ConfigNotifications.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/GCDMulticastDelegate.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
@@ -11,9 +12,9 @@
 #include <functional>
 #include <memory>
 
-// Posted on the main thread, without object, whenever the session's user model is replaced
-// (sign-in, refresh, sign-out).
-inline const QString kUserInfoChangeNotification = QStringLiteral("kUserInfoChangeNotification");
+// The session posts kUserInfoChangeNotification (config/ConfigNotifications.h) on the main
+// thread, without object, whenever its user model is replaced (sign-in, refresh, sign-out).
+
 // Posted on the main thread, without object, whenever the session's token changes: sign-in,
 // a refreshed token, the stored token read back at launch, sign-out. Socket owners connect
 // again with the new credentials.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chat/transport/OVRINChatImUserInfoModelzqv.h"
+#include "user/session/OVRINChatImUserInfoModelzqv.h"
 #include "foundation/util/OVRINBaseModelzqv.h"
-#include "genius/copy/OVRINMyGeniusModelzqv.h"
+#include "user/session/OVRINMyGeniusModelzqv.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,6 +1,5 @@
 #include "user/session/OVRINUserSessionHooks.h"
 
-#include "app/shell/OVRINShellHooks.h"
 #include "config/ConfigHooks.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "user/session/OVRINUserManagerzqv.h"
@@ -22,8 +21,4 @@ void ovrin_installUserSessionHooks() {
         const auto user = OVRINUserManagerzqv::sharedManager().user();
         return user && user->autoFollowFlag();
     };
-
-    auto& shell = OVRINShellHooks::shared();
-    shell.isLogin = [] { return OVRINUserManagerzqv::sharedManager().isLogin(); };
-    shell.refreshToken = [] { OVRINUserManagerzqv::refreshToken(); };
 }

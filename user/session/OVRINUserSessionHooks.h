@@ -1,7 +1,6 @@
 #pragma once
 
-// Connects the session to the layers that ask for it: the network layer's token and
-// refused-session report, the configuration's signed-in user, and the shell's sign-in
-// state and start-up token refresh. Installed at the start of the launch, before the
-// first request.
+// Connects the session to the layers below it that ask for it: the network layer's token
+// and refused-session report, and the configuration's signed-in user. Installed at the
+// start of the launch, before the first request.
 void ovrin_installUserSessionHooks();

@@ -116,7 +116,7 @@ void OVRINSymbolListStyleChangeCellzqv::setSymbolModel(const OVRINSymbolModelPtr
     const QString change = quote_rows::changeText(*model);
     m_chgLabel->setText(change);
     setOvrin_background(m_chgLabel,
-                        OVRINQuotationUtilzqv::currencyColor(change, colorWithHexString(quote_row_metrics::kUnmovedHex)));
+                        OVRINQuotationUtilzqv::currencyColor(change, OVRINThemeManagerzqv::sharedManager().market.unmovedPrice));
     if (flash)
         quote_rows::flash(*m_riseGradient, *m_fallGradient, model->bidRiseType);
 }

@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/core/DecimalCompare.h"
@@ -19,20 +19,11 @@ namespace {
 
 namespace trends_row_metrics = quote_row_metrics::trends_row;
 
-struct TrendsTint {
-    const char* colour;
-    const char* tint;
-};
-constexpr TrendsTint kTrendsTints[] = {{"22B759", "EEF9F4"}, {"E83861", "F9EFEF"}, {"4479FC", "D9E3FF"}};
-
 } // namespace
 
 QColor OVRINSymbolListStyleLineCellzqv::ovrin_backgroundColorWithColor(const QColor& color) {
-    for (const TrendsTint& entry : kTrendsTints) {
-        if (colorWithHexString(QLatin1String(entry.colour)) == color)
-            return colorWithHexString(QLatin1String(entry.tint));
-    }
-    return OVRINThemeManagerzqv::sharedManager().lightBackgroundColor;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    return theme.riseFallTint(color, theme.lightBackgroundColor);
 }
 
 OVRINSymbolListStyleLineCellzqv::ChangeFigure OVRINSymbolListStyleLineCellzqv::changeFigure(
@@ -42,7 +33,7 @@ OVRINSymbolListStyleLineCellzqv::ChangeFigure OVRINSymbolListStyleLineCellzqv::c
     // would read the missing close as 0 and give the whole price.
     if (market::isZeroOrEmptyDecimal(model.yc) || model.bid.isEmpty())
         return {quote_rows::kNoValue, unchanged};
-    QString difference = qj_decimalWithType(1, model.bid, model.yc, model.priceScale);
+    QString difference = decimal::subtract(model.bid, model.yc, model.priceScale);
     const QColor colour = OVRINQuotationUtilzqv::currencyColor(difference, unchanged);
     if (market::compareDecimals(difference, QStringLiteral("0")) > 0)
         difference.prepend(u'+');

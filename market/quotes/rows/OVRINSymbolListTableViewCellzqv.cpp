@@ -76,9 +76,9 @@ void OVRINSymbolListTableViewCellzqv::ovrin_onInitViews() {
         setCorner(box, default_row_metrics::kBoxCorner);
     m_spreadL = defaultRowLabel(QMarginsF(default_row_metrics::kSpreadInsetH, default_row_metrics::kSpreadInsetV, default_row_metrics::kSpreadInsetH,
                                           default_row_metrics::kSpreadInsetV),
-                                QStringLiteral("-"), colorWithHexString(quote_row_metrics::kSpreadTextHex),
+                                QStringLiteral("-"), OVRINThemeManagerzqv::sharedManager().market.spreadText,
                                 platform::Fonts::system(default_row_metrics::kSpreadFont, platform::FontWeight::Medium));
-    setOvrin_background(m_spreadL, colorWithHexString(quote_row_metrics::kSpreadBackgroundHex));
+    setOvrin_background(m_spreadL, OVRINThemeManagerzqv::sharedManager().market.spreadBackground);
     setCorner(m_spreadL, default_row_metrics::kSpreadCorner);
     const QFont extremeFont = platform::Fonts::system(default_row_metrics::kExtremeFont);
     m_maxPriceL = defaultRowLabel({}, priceExtremeText("H:", QStringLiteral("0.00")), theme.subTitleColor, extremeFont);
@@ -179,7 +179,7 @@ void OVRINSymbolListTableViewCellzqv::drawPrice(OVRINLabelzqv* box, const std::o
     // Coloured rows: white prices on a box of the move's colour (grey while closed);
     // else the prices themselves take the move's colour on no fill.
     const QColor moveColour = open ? OVRINQuotationUtilzqv::colorWithRise(riseType)
-                                   : colorWithHexString(quote_row_metrics::kUnmovedHex);
+                                   : OVRINThemeManagerzqv::sharedManager().market.unmovedPrice;
     const QColor textColour = coloured ? QColor(Qt::white) : OVRINQuotationUtilzqv::colorWithRise(riseType);
     if (price) {
         box->setAttributedText(quote_rows::recoloured(*price, textColour));
@@ -217,10 +217,10 @@ void OVRINSymbolListTableViewCellzqv::ovrin_reload() {
 
 void OVRINSymbolListTableViewCellzqv::ovrin_handleAskGesture() {
     if (onSideTapBlock)
-        onSideTapBlock(QuoteSide::Buy);
+        onSideTapBlock(OrderSide::Buy);
 }
 
 void OVRINSymbolListTableViewCellzqv::ovrin_handleBidGesture() {
     if (onSideTapBlock)
-        onSideTapBlock(QuoteSide::Sell);
+        onSideTapBlock(OrderSide::Sell);
 }

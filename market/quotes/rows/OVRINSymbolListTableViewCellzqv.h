@@ -41,7 +41,7 @@ public:
     OVRINSymbolModelPtr symbolModel() const { return m_symbolModel; }
 
     // Gets the side of a tapped price box: buy for the ask, sell for the bid.
-    std::function<void(QuoteSide side)> onSideTapBlock;
+    std::function<void(OrderSide side)> onSideTapBlock;
 
     // Applies the quote settings and draws the symbol again; runs on every settings change.
     void ovrin_reload();

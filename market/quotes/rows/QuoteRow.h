@@ -1,13 +1,10 @@
 #pragma once
 
+#include "foundation/util/OrderSide.h"
 #include "market/core/OVRINSymbolModelzqv.h"
 
 #include <QList>
 #include <QtGlobal>
-
-// Which price a tap or a trade is for: the ask (buy) or the bid (sell). The numbers are
-// those of the trade entry and the detail page.
-enum class QuoteSide { Buy = 0, Sell = 1 };
 
 // What every quote row style offers the list page that shows it. A page refreshes a row
 // by handing it its symbol (or, in grid style, its group of up to three symbols) again;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sizes and fixed colours of the four quote row styles, in one place. Lengths are points;
+// Sizes of the four quote row styles, in one place. Lengths are points;
 // "scaled" lengths are multiplied by quote_row_metrics::scale() (the screen's shorter side
 // over 375) where the rows use them.
 
@@ -13,11 +13,6 @@ double scale();
 
 // Fixed heights of the styles.
 constexpr double kDefaultRowHeight = 69, kChangeRowHeight = 54, kGridRowHeight = 134, kTrendsRowHeight = 90;
-
-// Colours that are not the theme's.
-inline const QString kUnmovedHex = QStringLiteral("BEBEBE");       // no move yet, closed boxes
-inline const QString kSpreadBackgroundHex = QStringLiteral("F2F2F2");
-inline const QString kSpreadTextHex = QStringLiteral("010612");
 
 // The market-closed badge in the top-left corner of every row and tile.
 inline const QString kClosedBadge = QStringLiteral("ovrin_image_quotation_closed");

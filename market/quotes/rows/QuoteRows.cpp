@@ -102,8 +102,8 @@ platform::TableViewCell* dequeueListRow(platform::TableView& table, QuoteListSty
     platform::TableViewCell* cell = dequeueRow(table, style, symbols, path);
     if (auto* row = qobject_cast<OVRINSymbolListTableViewCellzqv*>(cell)) {
         const OVRINSymbolModelPtr symbol = symbols.value(path.row);
-        row->onSideTapBlock = [symbol](QuoteSide side) {
-            OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(symbol.get(), qint64(side));
+        row->onSideTapBlock = [symbol](OrderSide side) {
+            OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(symbol.get(), side);
         };
     }
     return cell;
@@ -214,22 +214,9 @@ platform::AttributedString recoloured(const platform::AttributedString& price, c
     return copy;
 }
 
-namespace {
-
-struct FlashTint {
-    const char* colour;
-    const char* tint;
-};
-constexpr FlashTint kFlashTints[] = {{"22B759", "E5F6EF"}, {"E83861", "FDEDF1"}, {"4479FC", "D9E3FF"}};
-
-} // namespace
-
 QColor flashTint(const QColor& color) {
-    for (const FlashTint& entry : kFlashTints) {
-        if (colorWithHexString(QLatin1String(entry.colour)) == color)
-            return colorWithHexString(QLatin1String(entry.tint));
-    }
-    return OVRINThemeManagerzqv::sharedManager().backgroundColor;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    return theme.riseFallTint(color, theme.backgroundColor);
 }
 
 void flash(platform::View& rise, platform::View& fall, qint64 bidRiseType) {

@@ -124,7 +124,7 @@ void installSellLongPress(QWidget* pressed, Row* row) {
         pressed, [self = QPointer<Row>(row)]() -> std::optional<OVRINSymbolSideModelzqv> {
             if (!self || !self->symbolModel())
                 return std::nullopt;
-            return OVRINSymbolSideModelzqv::modelWithSymbol(self->symbolModel()->symbolCode, int(QuoteSide::Sell));
+            return OVRINSymbolSideModelzqv::modelWithSymbol(self->symbolModel()->symbolCode, OrderSide::Sell);
         });
 }
 

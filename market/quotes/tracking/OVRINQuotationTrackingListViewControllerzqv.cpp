@@ -1,6 +1,7 @@
 #include "market/quotes/tracking/OVRINQuotationTrackingListViewControllerzqv.h"
 
 #include "app/cache/OVRINCacheManager.h"
+#include "market/manager/MarketCaches.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
@@ -10,7 +11,7 @@
 #include "market/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/quotes/tracking/OVRINTrackingFluctuationListCellzqv.h"
 #include "market/quotes/tracking/OVRINTrackingHeaderViewzqv.h"
-#include "market/quotes/tracking/OVRINTrackingNetServicezqv.h"
+#include "market/tracking/OVRINTrackingNetServicezqv.h"
 #include "market/quotes/tracking/OVRINTrackingRiseFallListCellzqv.h"
 #include "market/quotes/tracking/TrackingMetrics.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
@@ -60,7 +61,7 @@ QList<OVRINTrackingListModelPtr> OVRINQuotationTrackingListViewControllerzqv::it
 void OVRINQuotationTrackingListViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     m_category = QStringLiteral("");
-    if (const auto cached = OVRINCacheManager::sharedManager().marketAITrackingList()->cacheForKey(m_type))
+    if (const auto cached = OVRINCacheManager::sharedManager().get(kMarketsAITrackingListCache)->cacheForKey(m_type))
         for (const OVRINTrackingListModelPtr& item : *cached)
             dataSourceArray().append(item);
     m_uType = OVRINTrackingManagerzqv::typeWithString(m_type);
@@ -159,7 +160,7 @@ void OVRINQuotationTrackingListViewControllerzqv::applyList(const OVRINResponseR
                                }));
     const QList<OVRINTrackingListModelPtr> list = items();
     if (!list.isEmpty())
-        OVRINCacheManager::sharedManager().marketAITrackingList()->setCache(list, m_type);
+        OVRINCacheManager::sharedManager().get(kMarketsAITrackingListCache)->setCache(list, m_type);
 }
 
 bool OVRINQuotationTrackingListViewControllerzqv::isLocked() const {

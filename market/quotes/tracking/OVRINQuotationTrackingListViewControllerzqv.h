@@ -1,13 +1,18 @@
 #pragma once
 
 #include "market/core/OVRINCategoryModelzqv.h"
-#include "market/quotes/tracking/OVRINTrackingListModelzqv.h"
-#include "market/quotes/tracking/OVRINTrackingManagerzqv.h"
+#include "market/quotes/tracking/OVRINTrackingHeaderViewzqv.h"
+#include "market/tracking/OVRINTrackingListModelzqv.h"
+#include "market/tracking/OVRINTrackingManagerzqv.h"
+#include "platform/ui/view/View.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
 
-class OVRINTrackingHeaderViewzqv;
+// Posted (no object) when the fluctuation list is asked for again: the quote tab's dot on
+// its AI tracking title goes.
+inline const QString kMarketFluctuationHideNotification = QStringLiteral("kMarketFluctuationHideNotification");
+
 class OVRINResponseResultzqv;
 namespace platform {
 class View;

@@ -3,7 +3,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/quotes/QuotesPinnedBand.h"
 #include "market/quotes/tracking/OVRINQuotationTrackingListViewControllerzqv.h"
-#include "market/quotes/tracking/OVRINTrackingManagerzqv.h"
+#include "market/tracking/OVRINTrackingManagerzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/pager/PagerView.h"

@@ -5,7 +5,7 @@
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
@@ -27,7 +27,6 @@
 namespace {
 
 namespace fluctuation_metrics = tracking_metrics::fluctuation_row;
-const QString kFluctuationLineHex = QStringLiteral("F1F1F1");
 const QString kFluctuationSwitchType = QStringLiteral("MARKET_FLUCTUATION");
 
 QWidget* topPageView() {
@@ -51,7 +50,7 @@ void OVRINTrackingFluctuationListCellzqv::ovrin_onInitViews() {
     m_line = new platform::View;
     m_bottomLine = new platform::View;
     for (platform::View* line : {m_line, m_bottomLine})
-        setOvrin_background(line, colorWithHexString(kFluctuationLineHex));
+        setOvrin_background(line, OVRINThemeManagerzqv::sharedManager().market.fluctuationLine);
     m_cycleOutView = new platform::View;
     setCorner(m_cycleOutView, fluctuation_metrics::kHaloCorner);
     m_cycleInView = new platform::View;
@@ -122,7 +121,7 @@ void OVRINTrackingFluctuationListCellzqv::ovrin_onInitViews() {
         contentView(), [self = QPointer<OVRINTrackingFluctuationListCellzqv>(this)]() -> std::optional<OVRINSymbolSideModelzqv> {
             if (!self || !self->m_model)
                 return std::nullopt;
-            return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_model->symbol, self->m_model->u_direction ? 0 : 1);
+            return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_model->symbol, self->m_model->u_direction ? OrderSide::Buy : OrderSide::Sell);
         });
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kMarketFluctuationSubscribeStatedChangedNotification, [this](const platform::Notification& note) {
@@ -146,7 +145,7 @@ void OVRINTrackingFluctuationListCellzqv::setModel(const OVRINTrackingListModelP
     halo.setAlphaF(fluctuation_metrics::kHaloAlpha);
     setOvrin_background(m_cycleOutView, halo);
     setOvrin_background(m_cycleInView, colour);
-    m_chgLabel->setText(qj_decimalWithType(2, model->volatilityPercent, QStringLiteral("100"), 2) + QStringLiteral("%"));
+    m_chgLabel->setText(decimal::multiply(model->volatilityPercent, QStringLiteral("100"), 2) + QStringLiteral("%"));
     m_chgLabel->setTextColor(colour);
     m_timeLabel->setText(OVRINDateFormatterzqv::stringFromTimeInteval(model->createTime, QStringLiteral("dd MMM\nHH:mm:ss"), true));
     m_subscribeButton->setSelected(model->subscribeStatus);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "market/quotes/tracking/OVRINTrackingListModelzqv.h"
+#include "market/tracking/OVRINTrackingListModelzqv.h"
 #include "market/quotes/tracking/TrackingMetrics.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
+#include "market/tracking/OVRINTrackingManagerzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
-inline const QString kMarketFluctuationSubscribeStatedChangedNotification =
-    QStringLiteral("kMarketFluctuationSubscribeStatedChangedNotification");
 
 // One event of the market-fluctuation timeline: its time left of a dot on the timeline,
 // the symbol with a bell, "rapid rise" or "rapid fall" and the size of the move, in the

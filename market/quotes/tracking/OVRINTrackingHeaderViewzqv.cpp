@@ -6,7 +6,7 @@
 #include "foundation/util/NSString+Addition.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "market/quotes/tracking/OVRINTrackingManagerzqv.h"
+#include "market/tracking/OVRINTrackingManagerzqv.h"
 #include "market/quotes/tracking/TrackingMetrics.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/list/CollectionFlowLayout.h"
@@ -23,7 +23,6 @@
 
 namespace {
 namespace tracking_header_metrics = tracking_metrics::header;
-const QString kChipSelectedHex = QStringLiteral("F1F1F1");
 } // namespace
 
 // ---- chip ------------------------------------------------------------------------------------
@@ -55,7 +54,7 @@ void OVRINTrackingHeaderCategoryCellzqv::setSelectedFlag(bool selected) {
     m_selectedFlag = selected;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_label->setTextColor(selected ? theme.titleColor : theme.subTitleColor);
-    setOvrin_background(contentView(), selected ? colorWithHexString(kChipSelectedHex) : theme.backgroundColor);
+    setOvrin_background(contentView(), selected ? OVRINThemeManagerzqv::sharedManager().market.trackingChipSelected : theme.backgroundColor);
 }
 
 // ---- header ----------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIImage+TintColor.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "market/views/OVRINQuotationLineViewzqv.h"
@@ -40,7 +40,7 @@ void OVRINTrackingRiseFallListCellzqv::ovrin_onInitViews() {
         contentView(), [self = QPointer<OVRINTrackingRiseFallListCellzqv>(this)]() -> std::optional<OVRINSymbolSideModelzqv> {
             if (!self || !self->m_model)
                 return std::nullopt;
-            return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_model->symbol, self->m_model->u_direction ? 0 : 1);
+            return OVRINSymbolSideModelzqv::modelWithSymbol(self->m_model->symbol, self->m_model->u_direction ? OrderSide::Buy : OrderSide::Sell);
         });
 
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
@@ -104,7 +104,7 @@ void OVRINTrackingRiseFallListCellzqv::setModel(const OVRINTrackingListModelPtr&
 }
 
 void OVRINTrackingRiseFallListCellzqv::ovrin_handleChg(const OVRINTrackingListModelzqv& model) {
-    m_chgLabel->setText(qj_decimalWithType(2, model.volatilityPercent, QStringLiteral("100"), 2) + QStringLiteral("%"));
+    m_chgLabel->setText(decimal::multiply(model.volatilityPercent, QStringLiteral("100"), 2) + QStringLiteral("%"));
     m_chgLabel->setTextColor(trackingDirectionColour(model.u_direction));
 }
 

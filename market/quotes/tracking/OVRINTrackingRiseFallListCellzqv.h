@@ -1,6 +1,6 @@
 #pragma once
 
-#include "market/quotes/tracking/OVRINTrackingListModelzqv.h"
+#include "market/tracking/OVRINTrackingListModelzqv.h"
 #include "market/quotes/tracking/TrackingMetrics.h"
 #include "market/socket/OVRINQuotationWebSocketDelegate.h"
 #include "platform/ui/image/ImageView.h"

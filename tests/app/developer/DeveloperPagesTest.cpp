@@ -1,7 +1,7 @@
 #include "app/developer/OVRINDeveloperRegistration.h"
 #include "app/developer/OVRINTestViewControllerzqv.h"
 #include "app/web/OVRINWebViewControllerzqv.h"
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/TypeRegistry.h"
@@ -21,7 +21,7 @@ class DeveloperPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Animations::setEnabled(false);
-        ovrin_registerRouterClasses();
+        ovrin_registerWebClasses();
         ovrin_registerDeveloperClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
         KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap& parms) {

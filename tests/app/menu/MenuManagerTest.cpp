@@ -1,7 +1,17 @@
 #include "app/cache/OVRINCacheManager.h"
+#include "app/menu/MenuCaches.h"
 #include "app/menu/OVRINCommonMenuManagerzqv.h"
 #include "config/OVRINLocalizedzqv.h"
-#include "tests/user/UserTestSupport.h"
+#include "config/OVRINBundleExzqv.h"
+#include "foundation/network/OVRINNetworkConfig.h"
+#include "foundation/network/OVRINNetworkHooks.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/ui/controller/Animations.h"
+#include "support/SandboxFixture.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -14,10 +24,47 @@ QStringList menuCodes(const QList<OVRINCommonMenuModelzqv>& list) {
     return codes;
 }
 
-class MenuManagerTest : public usertest::UserSandboxSuite {
+// The local back end for the menus, signed out: the menus are nobody's in particular.
+class MenuSandboxSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_sandbox = std::make_unique<testing_support::SandboxFixture>(QStringList{QStringLiteral("--no-market")});
+        ASSERT_TRUE(s_sandbox->start()) << s_sandbox->errorOutput().toStdString();
+    }
+    static void TearDownTestSuite() { s_sandbox.reset(); }
+    void SetUp() override {
+        ASSERT_TRUE(s_sandbox && s_sandbox->isRunning());
+        s_sandbox->useForDeployment();
+        platform::Animations::setEnabled(false);
+        OVRINLocalizedzqv::sharedInstance().setLanguage(QStringLiteral("en"));
+        OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
+        auto& network = OVRINNetworkHooks::shared();
+        network = OVRINNetworkHooks{};
+        network.localizedString = [](const QString& key) { return NSLocalizedString(key); };
+    }
+    void TearDown() override {
+        OVRINNetworkHooks::shared() = OVRINNetworkHooks{};
+        platform::Animations::setEnabled(true);
+    }
+    static testing_support::SandboxFixture& sandbox() { return *s_sandbox; }
+
+    // Counts the posts of a notification while it lives.
+    struct PostCounter {
+        explicit PostCounter(const QString& name) : owner(std::make_unique<QObject>()) {
+            platform::NotificationCenter::defaultCenter().addObserver(owner.get(), name,
+                                                                      [this](const platform::Notification&) { ++count; });
+        }
+        std::unique_ptr<QObject> owner;
+        int count = 0;
+    };
+
+    static inline std::unique_ptr<testing_support::SandboxFixture> s_sandbox;
+};
+
+class MenuManagerTest : public MenuSandboxSuite {
 protected:
     void SetUp() override {
-        UserSandboxSuite::SetUp();
+        MenuSandboxSuite::SetUp();
         sandbox().clearHttpFaults();
         OVRINCacheManager::sharedManager().dropHeldValues();
         OVRINCommonMenuManagerzqv::replaceSharedManager();
@@ -25,7 +72,7 @@ protected:
     void TearDown() override {
         OVRINCommonMenuManagerzqv::replaceSharedManager();
         sandbox().clearHttpFaults();
-        UserSandboxSuite::TearDown();
+        MenuSandboxSuite::TearDown();
     }
     static OVRINCommonMenuManagerzqv& menus() { return OVRINCommonMenuManagerzqv::sharedManager(); }
     static bool allLoaded() {
@@ -36,7 +83,7 @@ protected:
 TEST_F(MenuManagerTest, StartsFromTheCachesThenTakesTheServersLists) {
     OVRINCommonMenuModelzqv cached;
     cached.menu = "OLD";
-    OVRINCacheManager::sharedManager().setHomeMenus({cached});
+    OVRINCacheManager::sharedManager().set(kHomeMenuCache, {cached});
     sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 400}, {"path", "/front/common/menu"}});
 
     EXPECT_EQ(menuCodes(menus().indexMenus()), QStringList{"OLD"}) << "the cached list at once";

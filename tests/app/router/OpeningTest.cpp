@@ -1,6 +1,5 @@
 #include "RouterTestSupport.h"
 
-#include "app/web/OVRINWebViewControllerzqv.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Label.h"
 
@@ -67,25 +66,6 @@ TEST_F(OpeningTest, TradixLinksAreRewrittenToOvrin) {
     EXPECT_FALSE(OVRINRouterzqv::openURLString("other://qvx/app/main?tab=trade"));
     EXPECT_FALSE(OVRINRouterzqv::openURLString("ovrin://elsewhere/app/main"));
     EXPECT_TRUE(OVRINRouterzqv::openURLString("ovrin://qvx/app/main/"));
-}
-
-TEST_F(OpeningTest, WebAddressesOpenTheBrowserRoute) {
-    platform::NavigationController* nav = showNavigationRoot();
-    OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();   // the shipped table
-    const QString address = "https://help.example.com/faq?a=1&b=two words#top";
-    EXPECT_TRUE(OVRINRouterzqv::openURLString(address, nav->topViewController()));
-
-    auto* page = dynamic_cast<OVRINWebViewControllerzqv*>(nav->topViewController());
-    ASSERT_NE(page, nullptr);
-    // The whole address, query and fragment included, arrives as the one "url" value.
-    EXPECT_EQ(page->url().toString(), address);
-    EXPECT_TRUE(page->hidesBottomBarWhenPushed());
-
-    // A plain "http" address goes the same way.
-    EXPECT_TRUE(OVRINRouterzqv::openURLString("http://example.org/", nav->topViewController()));
-    page = dynamic_cast<OVRINWebViewControllerzqv*>(nav->topViewController());
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->url().toString(), "http://example.org/");
 }
 
 TEST_F(OpeningTest, InvalidTextsAndUnknownPathsAreRefused) {

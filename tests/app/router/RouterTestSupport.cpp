@@ -1,6 +1,5 @@
 #include "RouterTestSupport.h"
 
-#include "app/router/OVRINRouterRegistration.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/controller/Animations.h"
@@ -46,7 +45,6 @@ void registerTestClasses() {
     OVRINRouterzqv::registerClass<ParamScreen>(QStringLiteral("TestParamScreen"));
     OVRINRouterzqv::registerClass<DerivedParamScreen>(QStringLiteral("TestDerivedParamScreen"));
     OVRINRouterzqv::registerClass<BuilderScreen>(QStringLiteral("TestBuilderScreen"));
-    ovrin_registerRouterClasses();
 }
 
 void RouterTest::SetUp() {

@@ -1,5 +1,5 @@
 #include "app/router/OVRINRouterzqv.h"
-#include "app/shell/OVRINBannerModelzqv.h"
+#include "app/menu/OVRINBannerModelzqv.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"

@@ -1,8 +1,7 @@
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINAppHandlerzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
-#include "app/shell/OVRINShellHooks.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "config/OVRINBundleExzqv.h"
@@ -34,8 +33,8 @@ class TabBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Animations::setEnabled(false);
-        OVRINShellHooks::shared() = OVRINShellHooks{};
-        ovrin_registerRouterClasses();
+        savedState = Root::accountState();
+        ovrin_registerWebClasses();
         ovrin_registerShellClasses();
         ovrin_registerQuotesClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
@@ -50,9 +49,10 @@ protected:
     void TearDown() override {
         window.reset();
         root.reset();
-        OVRINShellHooks::shared() = OVRINShellHooks{};
+        Root::accountState() = savedState;
         platform::Animations::setEnabled(true);
     }
+    Root::AccountState savedState;
     int selectedTag() const { return root->selectedViewController()->tabBarItem()->tag(); }
     platform::NavigationController* nav(int index) const {
         return qobject_cast<platform::NavigationController*>(root->viewControllers()[index].get());
@@ -156,8 +156,8 @@ TEST_F(TabBarTest, TagSelectionAndBadges) {
 
 TEST_F(TabBarTest, SignInSwapsTabRootsAndKeepsPushedPages) {
     bool signedIn = false, account = false;
-    OVRINShellHooks::shared().isLogin = [&] { return signedIn; };
-    OVRINShellHooks::shared().hasTradeAccount = [&] { return account; };
+    Root::accountState().signedIn = [&] { return signedIn; };
+    Root::accountState().hasTradeAccount = [&] { return account; };
     root->ovrin_selectWithTabItemTag(102);
     auto pushed = std::make_shared<platform::ViewController>();
     nav(4)->pushViewController(pushed, false);

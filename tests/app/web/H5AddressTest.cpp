@@ -126,6 +126,14 @@ TEST_F(H5AddressTest, OnlyPagesOnTheWebDomainAreTheAppsOwn) {
         {"https://h5.ovrin.example/", "https://h5.ovrin.example:8443/x", false},       // another port
         {"https://h5.ovrin.example/app/", "https://h5.ovrin.example/app/page", true},
         {"https://h5.ovrin.example/app/", "https://h5.ovrin.example/other/page", false},
+        // The path check ends at a segment, with or without the domain's last "/".
+        {"https://h5.ovrin.example/app/", "https://h5.ovrin.example/app", true},
+        {"https://h5.ovrin.example/app/", "https://h5.ovrin.example/apple", false},
+        {"https://h5.ovrin.example/app", "https://h5.ovrin.example/app", true},
+        {"https://h5.ovrin.example/app", "https://h5.ovrin.example/app/page", true},
+        {"https://h5.ovrin.example/app", "https://h5.ovrin.example/apple/page", false},
+        {"https://h5.ovrin.example/app", "https://h5.ovrin.example/app.evil/page", false},
+        {"http://127.0.0.1:18080/h5", "http://127.0.0.1:18080/h5evil/x", false},
         {"http://127.0.0.1:18080/", "http://127.0.0.1:18080/test/#/index", true},      // the local back end
         {"http://127.0.0.1:18080/", "http://localhost:18080/test/", false},
         {"http://127.0.0.1:18080/", "http://127.0.0.1:18081/test/", false},
@@ -144,7 +152,12 @@ TEST_F(H5AddressTest, AnswersCheckTheDocumentAndEscapeTheirText) {
     useWebDomain("https://h5.ovrin.example:8443/app/");
     const QString script = web_bridge::guardedCallScript("cb", web_bridge::scriptStringLiteral("x"));
     EXPECT_TRUE(script.contains("l.origin !== \"https://h5.ovrin.example:8443\"")) << script.toStdString();
-    EXPECT_TRUE(script.contains("l.pathname.indexOf(\"/app/\") !== 0"));
+    EXPECT_TRUE(script.contains("d = \"/app/\"")) << script.toStdString();
+    EXPECT_TRUE(script.contains("(p.indexOf(d) !== 0 && p + '/' !== d)"));
+    // A domain without its last "/" is checked as the folder it names.
+    useWebDomain("https://h5.ovrin.example:8443/app");
+    EXPECT_TRUE(web_bridge::guardedCallScript("cb", std::nullopt).contains("d = \"/app/\""));
+    useWebDomain("https://h5.ovrin.example:8443/app/");
     EXPECT_TRUE(script.contains("window[\"cb\"]"));
     EXPECT_TRUE(script.contains("f(\"x\")"));
     // A function name is never script: it is looked up as a text.

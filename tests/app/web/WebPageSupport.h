@@ -6,7 +6,6 @@
 // in the page and read what the bridge test page recorded.
 
 #include "ui/helpers/PhotoAlbum.h"
-#include "app/shell/OVRINShellHooks.h"
 #include "app/web/OVRINWebViewControllerzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "platform/core/ExternalApps.h"
@@ -38,13 +37,11 @@ protected:
     void SetUp() override {
         UserScreenSuite::SetUp();
         OVRINRunInfozqv::replaceSharedManager();
-        OVRINShellHooks::shared().currentTradeAccount = [this] { return account; };
-        OVRINShellHooks::shared().observeCurrentAccount = [this](QObject* owner, std::function<void()> changed) {
-            accountListeners.append({QPointer<QObject>(owner), std::move(changed)});
-        };
-        KitHooks::shared().quickTranscation = [this](const QString& code, int side, const QString& lots, const QString&,
-                                                     const QString&, bool pending, const QString& version) {
-            orders.append({code, side, lots, pending, version});
+        savedAccountSource = OVRINWebViewControllerzqv::currentAccountSource();
+        OVRINWebViewControllerzqv::currentAccountSource() = [this] { return account; };
+        KitHooks::shared().quickTranscation = [this](const QString& code, OrderSide side, const QString& lots,
+                                                     const QString&, const QString&, bool pending, const QString& version) {
+            orders.append({code, int(order_side::number(side)), lots, pending, version});
         };
         platform::PhotoLibrary::setFolder(testing_support::testDataDir() + QStringLiteral("/Pictures"));
         platform::ExternalApps::shared().simulate({});
@@ -53,8 +50,7 @@ protected:
         platform::ExternalApps::shared().clearSimulation();
         platform::PhotoLibrary::setFolder(QString());
         KitHooks::shared().quickTranscation = {};
-        OVRINShellHooks::shared().currentTradeAccount = {};
-        OVRINShellHooks::shared().observeCurrentAccount = {};
+        OVRINWebViewControllerzqv::currentAccountSource() = savedAccountSource;
         UserScreenSuite::TearDown();
     }
 
@@ -71,6 +67,7 @@ protected:
         auto* page = topPage<OVRINWebViewControllerzqv>();
         if (!page)
             return nullptr;
+        openedPages.append(page);
         waitLoaded(page);
         return page;
     }
@@ -132,14 +129,17 @@ protected:
         render(name);
     }
 
+    // What the trading-account manager tells its listeners when the current account changes.
     void tellAccountChanged() {
-        for (const auto& [owner, changed] : accountListeners)
-            if (owner)
-                changed();
+        for (const QPointer<OVRINWebViewControllerzqv>& page : openedPages)
+            if (page)
+                page->ovrin_onMTAccountManagerCurrentAccountChanged();
     }
 
+    using OVRINCurrentTradeAccount = OVRINWebViewControllerzqv::CurrentAccount;
     std::optional<OVRINCurrentTradeAccount> account;
-    QList<std::pair<QPointer<QObject>, std::function<void()>>> accountListeners;
+    std::function<std::optional<OVRINCurrentTradeAccount>()> savedAccountSource;
+    QList<QPointer<OVRINWebViewControllerzqv>> openedPages;
     QList<QuickOrder> orders;
 };
 

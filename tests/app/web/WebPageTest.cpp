@@ -79,6 +79,15 @@ TEST_F(WebPageTest, RouteParametersPickTheAddressTheHtmlOrTheMissingPage) {
         {{{"url", "https://h5.example/c%2Fd"}}, "https://h5.example/c/d", "", ""},
         {{{"url", "no address"}, {"html", "%3Cp%3Ehi%3C%2Fp%3E"}}, "", "<p>hi</p>", ""},
         {{{"url", ""}, {"html", ""}, {"title", "Only"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", "Only"},
+        // Only web addresses: a local file, a script, inline data or another protocol never load.
+        {{{"url", "file:///etc/passwd"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
+        {{{"url", "file%3A%2F%2F%2Fetc%2Fpasswd"}, {"html", "<p>kept</p>"}}, "", "<p>kept</p>", ""},
+        {{{"url", "FILE:///etc/hosts"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
+        {{{"url", "javascript:alert(1)"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
+        {{{"url", "data:text/html,<p>x</p>"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
+        {{{"url", "ftp://h5.example/x"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
+        {{{"url", "https:///no-host"}}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
+        {{{"url", "HTTPS://h5.example/up"}}, "https://h5.example/up", "", ""},
         {{}, "", "<font size=\"12\" color=\"black\">sorry missing。。。</font>", ""},
     };
     for (const Case& c : cases) {
@@ -89,6 +98,28 @@ TEST_F(WebPageTest, RouteParametersPickTheAddressTheHtmlOrTheMissingPage) {
         EXPECT_EQ(page->htmlString(), c.html);
         EXPECT_EQ(page->title(), c.title);
     }
+}
+
+TEST_F(WebPageTest, TheBrowserRouteNeverOpensALocalFile) {
+    const QString secret = testing_support::testDataDir() + QStringLiteral("/secret.html");
+    QFile file(secret);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<title>Local</title><p>LOCAL-SECRET</p>");
+    file.close();
+    const QString address = QUrl::fromLocalFile(secret).toString();
+    ASSERT_TRUE(address.startsWith("file:///"));
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/browser?url=%1").arg(qj_stringByURLEncode(address)),
+                                              nav->topViewController()));
+    settle();
+    auto* page = topPage<OVRINWebViewControllerzqv>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->url().isEmpty());
+    ASSERT_TRUE(spinUntil([&] {
+        return page->webView() && !page->webView()->isLoading()
+               && evaluate(page, "document.body ? document.body.textContent : ''").toString().contains("sorry missing");
+    }, 20000));
+    EXPECT_FALSE(evaluate(page, "document.documentElement.outerHTML").toString().contains("LOCAL-SECRET"));
+    EXPECT_NE(evaluate(page, "location.protocol").toString(), "file:");
 }
 
 TEST_F(WebPageTest, TheBridgeAnswersPagesOnTheWebDomain) {
@@ -295,21 +326,35 @@ TEST_F(WebPageTest, SignInSignOutAndAccountChangesReachTheOnDomainPage) {
     const QString token = signInNewUser(AccountKind::Email, newEmail());
     ASSERT_TRUE(spinUntil([&] { return !pageCalls(page).isEmpty(); }));
     EXPECT_EQ(pageCalls(page)[0].toObject(), (QJsonObject{{"name", "onLoginChanged"}, {"value", token}}));
+    // The trading-account manager tells its listeners as it syncs the new user's accounts
+    // too: each step below waits for the page call that step makes.
+    const auto nextCall = [&](qsizetype seen) -> QJsonObject {
+        if (!spinUntil([&] { return pageCalls(page).size() > seen; }))
+            return {};
+        return pageCalls(page).last().toObject();
+    };
 
+    qsizetype seen = pageCalls(page).size();
     tellAccountChanged();
-    ASSERT_TRUE(spinUntil([&] { return pageCalls(page).size() == 2; }));
-    EXPECT_EQ(pageCalls(page)[1].toObject().value("value").toObject(),
-              (QJsonObject{{"accountId", ""}, {"accountType", ""}, {"underReview", false}}))
+    QJsonObject call = nextCall(seen);
+    EXPECT_EQ(call.value("name").toString(), "onAccountChanged");
+    EXPECT_EQ(call.value("value").toObject(), (QJsonObject{{"accountId", ""}, {"accountType", ""}, {"underReview", false}}))
         << "an object, not a text, with empty fields while there is no account";
     account = OVRINCurrentTradeAccount{"9001", "DEMO", true};
+    seen = pageCalls(page).size();
     tellAccountChanged();
-    ASSERT_TRUE(spinUntil([&] { return pageCalls(page).size() == 3; }));
-    EXPECT_EQ(pageCalls(page)[2].toObject().value("value").toObject(),
-              (QJsonObject{{"accountId", "9001"}, {"accountType", "DEMO"}, {"underReview", true}}));
+    call = nextCall(seen);
+    EXPECT_EQ(call.value("value").toObject(), (QJsonObject{{"accountId", "9001"}, {"accountType", "DEMO"}, {"underReview", true}}));
 
+    seen = pageCalls(page).size();
     session().logout();
-    ASSERT_TRUE(spinUntil([&] { return pageCalls(page).size() == 4; }));
-    EXPECT_EQ(pageCalls(page)[3].toObject(), (QJsonObject{{"name", "onLoginChanged"}, {"value", ""}}));
+    ASSERT_TRUE(spinUntil([&] {
+        const QJsonArray calls = pageCalls(page);
+        for (qsizetype i = seen; i < calls.size(); ++i)
+            if (calls[i].toObject() == QJsonObject{{"name", "onLoginChanged"}, {"value", ""}})
+                return true;
+        return false;
+    }));
 }
 
 TEST_F(WebPageTest, SystemLinksGoToTheirAppsAndOtherSchemesStayInThePage) {

@@ -1,4 +1,4 @@
-#include "charts/indicators/OVRINKLineIndexManagerzqv.h"
+#include "charts/engine/OVRINKLineIndexManagerzqv.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "IndexTestBars.h"

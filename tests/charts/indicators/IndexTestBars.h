@@ -3,7 +3,7 @@
 // Bar series for the indicator tests: bars held by shared pointer like the chart holds
 // them, changed in place for a live last bar.
 
-#include "charts/indicators/IndexBarSeries.h"
+#include "charts/engine/IndexBarSeries.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 // The indicator layers in the K-line chart's slots: made by name, titled, rebuilt when
 // the settings change, brought up to date by ticks, and drawn (PNG renders).
 
-#include "charts/indicators/KLineIndexBars.h"
+#include "charts/engine/KLineIndexBars.h"
 #include "ChartTestBars.h"
 #include "charts/indicators/OVRINIndicatorRegistration.h"
-#include "charts/indicators/OVRINKLineIndexManagerzqv.h"
-#include "charts/indicators/OVRINKLineSettingManagerzqv.h"
-#include "charts/indicators/ScriptIndexLayer.h"
+#include "charts/engine/OVRINKLineIndexManagerzqv.h"
+#include "charts/engine/OVRINKLineSettingManagerzqv.h"
+#include "charts/layers/ScriptIndexLayer.h"
 #include "charts/kline/OVRINKLineChartzqv.h"
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/controller/ViewController.h"

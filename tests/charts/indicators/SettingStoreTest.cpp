@@ -1,5 +1,5 @@
-#include "charts/indicators/IndicatorPalette.h"
-#include "charts/indicators/OVRINKLineSettingManagerzqv.h"
+#include "charts/engine/IndicatorPalette.h"
+#include "charts/engine/OVRINKLineSettingManagerzqv.h"
 #include "charts/kline/KLineIndexLayer.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Resources.h"

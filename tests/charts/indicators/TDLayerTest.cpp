@@ -1,5 +1,5 @@
-#include "charts/indicators/IndicatorPalette.h"
-#include "charts/indicators/TDLayer.h"
+#include "charts/engine/IndicatorPalette.h"
+#include "charts/layers/TDLayer.h"
 #include "platform/ui/view/Layer.h"
 
 #include <QPainterPath>

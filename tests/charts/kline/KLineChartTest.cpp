@@ -1,5 +1,6 @@
 #include "charts/ChartTestSupport.h"
 #include "charts/container/OVRINCrissCrossQueryViewzqv.h"
+#include "charts/engine/OVRINKLineSettingManagerzqv.h"
 #include "charts/kline/OVRINKLineChartzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/NotificationCenter.h"

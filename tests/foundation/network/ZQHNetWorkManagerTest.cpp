@@ -29,7 +29,8 @@ protected:
             answer.error = error;
         };
     }
-    QString echo() const { return sandbox().httpUrl("/__sandbox/echo").toString(); }
+    // The control endpoint that shows a request as the server read it.
+    QString echo() const { return sandbox().controlUrl("/__sandbox/echo").toString(); }
     static QJsonObject data(const Answer& answer) {
         return QJsonDocument::fromJson(answer.body.value_or(QByteArray())).object().value("data").toObject();
     }

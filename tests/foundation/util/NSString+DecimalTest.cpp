@@ -1,4 +1,5 @@
 #include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/DecimalOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -196,4 +197,27 @@ TEST(NSStringDecimal, PositiveNumberFormatPrefixesZeroAndAbove) {
     EXPECT_EQ(qj_positiveNumberFormat("2", ""), "2");
     EXPECT_TRUE(qj_positiveNumberFormat("1.5", QString()).isNull());
     EXPECT_TRUE(qj_positiveNumberFormat(QString(), "+").isNull());
+}
+
+TEST(NSStringDecimal, NamedOperationsMatchTheReferenceTable) {
+    const auto check = [](const auto& op, const DecimalCase& c) {
+        EXPECT_EQ(op(q(c.first), q(c.second)), q(c.exact)) << "type " << c.type;
+        for (int m = 0; m < 4; ++m)
+            EXPECT_EQ(op(q(c.first), q(c.second), c.scale, kModes[m]), q(c.rounded[m])) << "type " << c.type << " mode " << m;
+    };
+    int failures = 0;
+    for (const DecimalCase& c : kCases) {
+        switch (c.type) {
+        case 0: check(decimal::add, c); break;
+        case 1: check(decimal::subtract, c); break;
+        case 2: check(decimal::multiply, c); break;
+        case 3: check(decimal::divide, c); break;
+        default: continue;
+        }
+        if (::testing::Test::HasFailure() && ++failures > 20)
+            FAIL() << "too many differences";
+    }
+    EXPECT_EQ(decimal::add("1.005", "0", 2), "1.01");
+    EXPECT_EQ(decimal::divide("2", "3", 2), "0.67");
+    EXPECT_EQ(decimal::apply(decimal::Operation::Subtract, "1", "3", 2), "-2.00");
 }

@@ -20,9 +20,11 @@ class QuoteCell : public LiveSuite {
 protected:
     void SetUp() override {
         LiveSuite::SetUp();
-        KitHooks::shared().quickTranscation = [this](const QString& code, int side, const QString& lots, const QString& tp,
-                                                     const QString& sl, bool pending, const QString&) {
-            orders.append(QStringLiteral("%1 %2 %3 %4 %5 %6").arg(code).arg(side).arg(lots, tp, sl).arg(pending));
+        KitHooks::shared().quickTranscation = [this](const QString& code, OrderSide side, const QString& lots,
+                                                     const QString& tp, const QString& sl, bool pending, const QString&) {
+            orders.append(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                              .arg(code, order_side::text(side), lots, tp, sl)
+                              .arg(pending));
         };
     }
     void TearDown() override {
@@ -94,6 +96,6 @@ TEST_F(QuoteCell, ButtonsHandTheirIndexToTheOwnerAndOpenOrderEntry) {
     cell.pendingButton()->sendActions(platform::ControlEvent::TouchUpInside);
     EXPECT_EQ(actions, (QList<LivingQuoteAction>{LivingQuoteAction::Buy, LivingQuoteAction::Sell, LivingQuoteAction::Pending}));
     EXPECT_EQ(unsigned(LivingQuoteAction::Pending), 0u);
-    EXPECT_EQ(orders, (QStringList{QStringLiteral("XAUUSD 0 0.01   0"), QStringLiteral("XAUUSD 1 0.01   0"),
-                                   QStringLiteral("XAUUSD 0 0.01   1")}));
+    EXPECT_EQ(orders, (QStringList{QStringLiteral("XAUUSD BUY 0.01   0"), QStringLiteral("XAUUSD SELL 0.01   0"),
+                                   QStringLiteral("XAUUSD BUY 0.01   1")}));
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/view/View.h"
 #include "tests/live/LiveTestSupport.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 using livetest::LiveSuite;

@@ -7,11 +7,12 @@
 #include "live/list/OVRINLivingListViewControllerzqv.h"
 #include "live/list/OVRINLivingPagerViewControllerzqv.h"
 #include "live/room/OVRINLiveViewController.h"
-#include "live/service/OVRINLivingCaches.h"
+#include "app/cache/OVRINCacheManager.h"
+#include "live/service/LiveCaches.h"
 #include "platform/ui/controller/NavigationBar.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
-#include "tests/live/LiveTestSupport.h"
+#include "tests/live/LiveScreenSupport.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"
 #include "ui/state/UIView+PageLoad.h"
 
@@ -42,8 +43,8 @@ TEST_F(LivePager, CachedListsShowAtOnceThenTheLoadedOnes) {
     preview->id = 1101;
     preview->title = QStringLiteral("Cached preview");
     preview->status = QStringLiteral("NOTICE");
-    living_caches::setDiscoverLives({});
-    living_caches::setDiscoverPreviews({preview});
+    OVRINCacheManager::sharedManager().set(kDiscoverLivesCache, {});
+    OVRINCacheManager::sharedManager().set(kDiscoverPreviewsCache, {preview});
     sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 1500}, {"path", "/live/*"}});
     OVRINLivingPagerViewControllerzqv* page = openPager();
     // Nothing is live in the cache: the banner shows the cached preview before any answer.
@@ -62,8 +63,8 @@ TEST_F(LivePager, CachedListsShowAtOnceThenTheLoadedOnes) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->type(), LivingTagType::LiveNow);
     EXPECT_EQ(page->playbacks().size(), 20);
-    EXPECT_EQ(living_caches::discoverPlaybacks().size(), 20) << "the caches hold the new lists";
-    EXPECT_EQ(living_caches::discoverLives().size(), page->livingList().size());
+    EXPECT_EQ(OVRINCacheManager::sharedManager().get(kDiscoverPlaybacksCache).size(), 20) << "the caches hold the new lists";
+    EXPECT_EQ(OVRINCacheManager::sharedManager().get(kDiscoverLivesCache).size(), page->livingList().size());
     const QList<QJsonObject> pages = liveRequests(QStringLiteral("/live/playbackList"));
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_EQ(pages.first().value(QStringLiteral("pageNo")).toVariant().toString(), QStringLiteral("1"));
@@ -86,7 +87,7 @@ TEST_F(LivePager, AFailedLoadCoversThePageUntilARetrySucceeds) {
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Load_Tip_NetError"))));
     // The other lists did load and are cached, though not shown yet.
-    EXPECT_EQ(living_caches::discoverPlaybacks().size(), 20);
+    EXPECT_EQ(OVRINCacheManager::sharedManager().get(kDiscoverPlaybacksCache).size(), 20);
     EXPECT_TRUE(page->playback()->playbacks().isEmpty());
     sandbox().clearHttpFaults();
     QWidget* retry = finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString(QStringLiteral("Load_Btn_Retry")));

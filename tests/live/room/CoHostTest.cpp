@@ -13,7 +13,7 @@
 #include "platform/ui/view/ProgressHUD.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
-#include "tests/live/LiveTestSupport.h"
+#include "tests/live/LiveScreenSupport.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>

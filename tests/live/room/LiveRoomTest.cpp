@@ -15,7 +15,7 @@
 #include "platform/ui/image/ImageLoader.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/view/Label.h"
-#include "tests/live/LiveTestSupport.h"
+#include "tests/live/LiveScreenSupport.h"
 #include "trade/position/OVRINPositionListView.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
@@ -248,7 +248,10 @@ TEST_F(LiveRoom, ThePositionSheetListsTheAccountsPositions) {
     OVRINZegoLivePositionSheet* sheet = window->findChildren<OVRINZegoLivePositionSheet*>().first();
     EXPECT_EQ(sheet->width(), 390);
     EXPECT_EQ(sheet->height(), int(844 * 0.6));
-    ASSERT_TRUE(testing_support::spinUntil([sheet] { return sheet->positionListView()->dataSourceArray().size() == 1; }));
+    auto* list = qobject_cast<OVRINPositionListView*>(sheet->positionListView());
+    ASSERT_TRUE(list) << "the trading area's list, made by name";
+    EXPECT_EQ(list->parentSheet(), sheet);
+    ASSERT_TRUE(testing_support::spinUntil([list] { return list->dataSourceArray().size() == 1; }));
     render(QStringLiteral("live_room_positions.png"));
 }
 

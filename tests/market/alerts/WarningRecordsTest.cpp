@@ -4,9 +4,9 @@
 
 #include "config/OVRINLocalizedzqv.h"
 #include "market/alerts/OVRINQuotationWarningAlertHandlerzqv.h"
-#include "market/alerts/OVRINQuotationWarningAllModelzqv.h"
-#include "market/alerts/OVRINQuotationWarningManagerzqv.h"
-#include "market/alerts/OVRINQuotationWarningModelzqv.h"
+#include "market/warnings/OVRINQuotationWarningAllModelzqv.h"
+#include "market/warnings/OVRINQuotationWarningManagerzqv.h"
+#include "market/warnings/OVRINQuotationWarningModelzqv.h"
 #include "market/alerts/OVRINQuotationWarningNotificationModelzqv.h"
 
 #include <QDateTime>

@@ -1,4 +1,5 @@
 #include "app/cache/OVRINCacheManager.h"
+#include "market/manager/MarketCaches.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigNotifications.h"
 #include "foundation/network/OVRINNetworkHooks.h"
@@ -94,8 +95,8 @@ TEST_F(QuotationManager, StartsFromTheCachesThenTakesTheServersListsAndCachesThe
     OVRINCategorySymbolModelzqv category;
     category.categoryCode = "OLD";
     category.symbolList = {cached};
-    OVRINCacheManager::sharedManager().setMarketCategorySymbolList({category});
-    OVRINCacheManager::sharedManager().setMarketWatchList({cached});
+    OVRINCacheManager::sharedManager().set(kMarketsCategoryListCache, {category});
+    OVRINCacheManager::sharedManager().set(kMarketsWatchListCache, {cached});
     OVRINCacheManager::sharedManager().dropHeldValues(); // as after a restart
 
     manager().config();
@@ -112,16 +113,16 @@ TEST_F(QuotationManager, StartsFromTheCachesThenTakesTheServersListsAndCachesThe
     EXPECT_EQ(categories, (QStringList{"FOREX", "METAL", "ENERGY", "INDEX", "SHARE", "CRYPTO"}));
 
     OVRINCacheManager::sharedManager().dropHeldValues();
-    EXPECT_EQ(OVRINCacheManager::sharedManager().marketCategorySymbolList().size(), 6);
-    EXPECT_EQ(codesOf(OVRINCacheManager::sharedManager().marketWatchList()), kDefaultWatchList);
-    EXPECT_EQ(OVRINCacheManager::sharedManager().marketCategorySymbolList().at(4).symbolList.size(), 9);
+    EXPECT_EQ(OVRINCacheManager::sharedManager().get(kMarketsCategoryListCache).size(), 6);
+    EXPECT_EQ(codesOf(OVRINCacheManager::sharedManager().get(kMarketsWatchListCache)), kDefaultWatchList);
+    EXPECT_EQ(OVRINCacheManager::sharedManager().get(kMarketsCategoryListCache).at(4).symbolList.size(), 9);
 
     // A rebuild empties both lists and their caches, then loads them again.
     manager().reset();
     EXPECT_TRUE(manager().categorySymbolList().isEmpty());
     EXPECT_TRUE(manager().watchList().isEmpty());
     OVRINCacheManager::sharedManager().dropHeldValues();
-    EXPECT_TRUE(OVRINCacheManager::sharedManager().marketWatchList().isEmpty());
+    EXPECT_TRUE(OVRINCacheManager::sharedManager().get(kMarketsWatchListCache).isEmpty());
     ASSERT_TRUE(spinUntil([] { return manager().categorySymbolList().size() == 6 && manager().watchList().size() == 6; }));
 }
 

@@ -2,6 +2,7 @@
 // and the selection of the stock category.
 
 #include "QuotesTestSupport.h"
+#include "market/manager/MarketCaches.h"
 
 #include "market/quotes/OVRINMarketsViewControllerzqv.h"
 #include "market/quotes/OVRINSymbolListViewControllerzqv.h"
@@ -35,7 +36,7 @@ protected:
             category.categoryName = code.toLower();
             list.append(category);
         }
-        OVRINCacheManager::sharedManager().setMarketCategorySymbolList(list);
+        OVRINCacheManager::sharedManager().set(kMarketsCategoryListCache, list);
     }
     std::shared_ptr<OVRINMarketsViewControllerzqv> open() {
         auto page = std::make_shared<OVRINMarketsViewControllerzqv>();
@@ -153,7 +154,7 @@ TEST_F(MarketsPager, OnlyTheCategoryInSightRedrawsItsTicksAndOneComingIntoSightS
     // Loaded and its prices synced (the sync writes the cache).
     ASSERT_TRUE(spinUntil([&] {
         OVRINCacheManager::sharedManager().dropHeldValues();
-        const auto cached = OVRINCacheManager::sharedManager().marketSymbolList()->cacheForKey("METAL");
+        const auto cached = OVRINCacheManager::sharedManager().get(kMarketsSymbolListCache)->cacheForKey("METAL");
         return metals->symbols().size() == 3 && cached && cached->size() == 3;
     }));
     page->selectTab(0);

@@ -15,7 +15,7 @@
 #include "market/quotes/QuotationPlaceholderPage.h"
 #include "market/quotes/tracking/OVRINQuotationTrackingViewControllerzqv.h"
 #include "market/quotes/QuotationTabPage.h"
-#include "market/settings/OVRINQuotationSettingViewControllerzqv.h"
+#include "market/quotes/OVRINQuotationSettingViewControllerzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/TabBarController.h"
@@ -47,7 +47,7 @@ class QuotationTab : public quotestest::QuotesScreenSuite {
 protected:
     void SetUp() override {
         quotestest::QuotesScreenSuite::SetUp();
-        ovrin_registerRouterClasses();
+        ovrin_registerWebClasses();
         ovrin_registerShellClasses();
         ovrin_registerQuotesClasses();
         OVRINRouterzqv::registerClass<WatchListStub>(QStringLiteral("OVRINWatchListViewControllerzqv"));

@@ -204,14 +204,14 @@ TEST_F(QuoteRows, DefaultRowFollowsTheDisplaySettingsAndHidesTheLineOfAClosedMar
 TEST_F(QuoteRows, DefaultRowReportsTappedSidesAndLongPressSellsTheSymbolItHolds) {
     auto* row = place<OVRINSymbolListTableViewCellzqv>(100);
     row->setSymbolModel(symbol("EURUSD", "1.08500", "1.08512"));
-    QList<QuoteSide> tapped;
-    row->onSideTapBlock = [&](QuoteSide side) { tapped.append(side); };
+    QList<OrderSide> tapped;
+    row->onSideTapBlock = [&](OrderSide side) { tapped.append(side); };
     settle();
     driver->tap(row->askLabel());
     driver->tap(row->bidLabel());
     driver->tap(row->nameLabel());
     settle();
-    EXPECT_EQ(tapped, (QList<QuoteSide>{QuoteSide::Buy, QuoteSide::Sell}));
+    EXPECT_EQ(tapped, (QList<OrderSide>{OrderSide::Buy, OrderSide::Sell}));
 
     row->setSymbolModel(symbol("GBPUSD", "1.26700", "1.26715"));
     driver->longPress(row->nameLabel());

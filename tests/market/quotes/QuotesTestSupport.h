@@ -6,7 +6,7 @@
 
 #include "app/cache/OVRINCacheManager.h"
 #include "app/router/OVRINRouteParameters.h"
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
@@ -70,9 +70,9 @@ public:
         OVRINThemeManagerzqv::replaceSharedManager();
         OVRINCacheManager::sharedManager().dropHeldValues();
         OVRINRouterzqv::registerClass<DetailPageStub>(QStringLiteral("OVRINQuotationDetailPagerControllerzqv"));
-        KitHooks::shared().quickTranscation = [this](const QString& code, int side, const QString& lots, const QString&,
-                                                     const QString&, bool, const QString&) {
-            orders.append({code, side, lots});
+        KitHooks::shared().quickTranscation = [this](const QString& code, OrderSide side, const QString& lots,
+                                                     const QString&, const QString&, bool, const QString&) {
+            orders.append({code, int(order_side::number(side)), lots});
         };
     }
     ~CleanQuoteState() {

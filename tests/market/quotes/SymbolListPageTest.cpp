@@ -2,6 +2,7 @@
 // the first-screen cache, price syncs, failures, ticks and the stock header's choices.
 
 #include "QuotesTestSupport.h"
+#include "market/manager/MarketCaches.h"
 
 #include "market/quotes/OVRINSymbolListSectionShareHeaderzqv.h"
 #include "market/quotes/OVRINSymbolListViewControllerzqv.h"
@@ -10,7 +11,6 @@
 #include "market/quotes/rows/OVRINSymbolListStyleLineCellzqv.h"
 #include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 #include "foundation/util/NSString+Decimal.h"
-#include "market/core/DecimalCompare.h"
 #include "platform/core/AppState.h"
 #include "config/ConfigNotifications.h"
 #include "platform/core/NotificationCenter.h"
@@ -70,7 +70,7 @@ protected:
     }
     static bool priceSynced(const QString& category, qsizetype count) {
         OVRINCacheManager::sharedManager().dropHeldValues();
-        const auto cached = OVRINCacheManager::sharedManager().marketSymbolList()->cacheForKey(category);
+        const auto cached = OVRINCacheManager::sharedManager().get(kMarketsSymbolListCache)->cacheForKey(category);
         return cached && cached->size() == count;
     }
     static bool refreshing(OVRINSymbolListViewControllerzqv& page) {
@@ -117,7 +117,7 @@ TEST_F(SymbolListPage, CachedRowsShowAtOnceAndMovesAndFoldsSurviveAReload) {
     auto eur = quotestest::symbol("EURUSD", "1.00000", "1.00010");
     eur->askRiseType = 2;
     eur->bidRiseType = 1;
-    OVRINCacheManager::sharedManager().marketSymbolList()->setCache(QList{eur, quotestest::symbol("GONE", "1", "2")}, "FOREX");
+    OVRINCacheManager::sharedManager().get(kMarketsSymbolListCache)->setCache(QList{eur, quotestest::symbol("GONE", "1", "2")}, "FOREX");
     OVRINCacheManager::sharedManager().dropHeldValues(); // as after a restart
 
     sandbox().addHttpFault({{"action", "delay"}, {"path", "/market/symbol/page"}, {"delayMs", 300}, {"count", 1}});
@@ -227,7 +227,7 @@ TEST_F(SymbolListPage, AFailedLoadShowsTheRetryOverlayOnlyWhenThereAreNoRows) {
 TEST_F(SymbolListPage, AFailedPriceSyncSaysWhyAndKeepsPricesAndCache) {
     auto page = open("FOREX");
     ASSERT_TRUE(spinUntil([&] { return priceSynced("FOREX", 12); }));
-    OVRINCacheManager::sharedManager().marketSymbolList()->setCache(QList<OVRINSymbolModelPtr>{}, "FOREX");
+    OVRINCacheManager::sharedManager().get(kMarketsSymbolListCache)->setCache(QList<OVRINSymbolModelPtr>{}, "FOREX");
     sandbox().addHttpFault({{"action", "body"}, {"path", "/market/symbol/price"},
                             {"body", R"({"code":502,"msg":"Prices unavailable","data":null})"}, {"count", 1}});
     const QString bid = page->symbols().first()->bid;
@@ -235,7 +235,7 @@ TEST_F(SymbolListPage, AFailedPriceSyncSaysWhyAndKeepsPricesAndCache) {
     ASSERT_TRUE(spinUntil([&] { return hudMessage() == "Prices unavailable"; }));
     EXPECT_EQ(page->symbols().first()->bid, bid);
     // The emptied entry stays as it was: a failed sync writes nothing.
-    const auto cached = OVRINCacheManager::sharedManager().marketSymbolList()->cacheForKey("FOREX");
+    const auto cached = OVRINCacheManager::sharedManager().get(kMarketsSymbolListCache)->cacheForKey("FOREX");
     ASSERT_TRUE(cached.has_value());
     EXPECT_TRUE(cached->isEmpty());
 
@@ -402,20 +402,23 @@ TEST_F(SymbolListPage, TheStockHeadersIndustryAndSortReloadTheFirstPage) {
     EXPECT_TRUE(header->filterButton()->isSelected());
     EXPECT_EQ(header->allButton()->text(), "Technology");
 
-    // Sort by change, falling first: the rows come in the server's order for that key.
+    // Sort by change, falling first: the rows come in the server's order for that key. The answer is
+    // fixed here, since live ticks would reorder a freshly computed one before it could be compared.
+    QJsonArray sortedRows;
+    for (const auto& [code, bid] : {std::pair{"NVDA", "130.00"}, {"MSFT", "420.00"}, {"AAPL", "190.00"}})
+        sortedRows.append(QJsonObject{{"symbolCode", code}, {"ask", bid}, {"bid", bid}, {"yc", "100.00"},
+                                      {"tickSize", "0.01"}, {"priceScale", 2}});
+    const QJsonObject sortedBody{{"code", 200}, {"msg", "success"},
+                                 {"data", QJsonObject{{"list", sortedRows}, {"haveNext", false}}}};
+    sandbox().addHttpFault({{"action", "body"}, {"path", "/market/symbol/page"},
+                            {"body", QString::fromUtf8(QJsonDocument(sortedBody).toJson(QJsonDocument::Compact))},
+                            {"count", 1}});
     driver->tap(header->chgButton());
-    ASSERT_TRUE(spinUntil([&] { return requestsTo("/market/symbol/page").size() == 2 && !page->symbols().isEmpty(); }));
-    ASSERT_TRUE(spinUntil([&] { return page->symbols().size() == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return requestsTo("/market/symbol/page").size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return markettest::codesOf(page->symbols()) == QStringList({"NVDA", "MSFT", "AAPL"}); }));
     const QJsonObject sorted = requestsTo("/market/symbol/page").last();
     EXPECT_EQ(sorted.value("orderByFiled").toString(), "RISE_FALL_DESC");
     EXPECT_EQ(sorted.value("industryCode").toString(), "TECH"); // the industry stays
-    for (int i = 1; i < page->symbols().size(); ++i)
-        EXPECT_GE(market::compareDecimals(
-                      qj_decimalWithType(3, qj_decimalWithType(1, page->symbols()[i - 1]->bid, page->symbols()[i - 1]->yc),
-                                         page->symbols()[i - 1]->yc, 8),
-                      qj_decimalWithType(3, qj_decimalWithType(1, page->symbols()[i]->bid, page->symbols()[i]->yc),
-                                         page->symbols()[i]->yc, 8)),
-                  0);
 
     // Back to all industries: no industry and no sort key are sent once cleared.
     driver->tap(header->allButton());

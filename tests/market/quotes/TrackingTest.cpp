@@ -322,7 +322,7 @@ TEST_F(FluctuationPoll, StartingTwiceKeepsOnePollAndTheTabShowsTheDot) {
     EXPECT_EQ(bar->dotStates(), QList<bool>({false, false, true, false}));
     const platform::Timer* timer = OVRINTrackingManagerzqv::sharedManager().timer();
     ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->interval(), 300 * 1000);
+    EXPECT_EQ(timer->interval(), std::chrono::milliseconds(300 * 1000));
 
     // A second start neither asks again nor adds a timer.
     const qsizetype asked = requestsTo("/ai/statistics/marketFluctuationList").size();

@@ -18,6 +18,7 @@
 #include "market/quotes/tracking/OVRINQuotationTrackingListViewControllerzqv.h"
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarController.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 
 using testing_support::spinFor;
@@ -175,6 +176,29 @@ TEST_F(WatchListPage, TicksRedrawTheirRowOutsideEditModeAndGridRowsHoldThree) {
     EXPECT_EQ(markettest::codesOf(grid->symbolArray()), QStringList({"US30", "AAPL", "BTCUSD"}));
     // The grid covers the column header.
     EXPECT_EQ(page->tableView()->geometry().top(), 0);
+}
+
+TEST_F(WatchListPage, AnotherTradingAccountBringsNewPrices) {
+    signIn("806");
+    auto page = showPage();
+    ASSERT_TRUE(spinUntil([&] { return shown(*page) == kDefaultWatched; }));
+    ASSERT_TRUE(spinUntil([&] { return !page->symbols().first()->bid.isEmpty(); }));
+    OVRINTradeAccountManagerzqv& accounts = OVRINTradeAccountManagerzqv::shardManager();
+    const auto syncAccounts = [&accounts] {
+        bool done = false;
+        accounts.ovrin_syncOpenInfoAndAccountList([&done] { done = true; });
+        return spinUntil([&done] { return done; });
+    };
+    ASSERT_TRUE(syncAccounts());
+    quotestest::settle();
+    forgetRequests();
+
+    // The manager tells its listeners that the current account changed: another quote
+    // group may price the symbols differently.
+    ASSERT_TRUE(syncAccounts());
+    ASSERT_TRUE(spinUntil([&] { return !requestsTo("/market/symbol/price").isEmpty(); }));
+    EXPECT_EQ(requestsTo("/market/symbol/price").first().value("symbolCodeList").toString(), kDefaultWatched.join(','));
+    EXPECT_TRUE(requestsTo("/market/watchlist").isEmpty()) << "the prices alone are fetched again";
 }
 
 TEST_F(WatchListPage, AddOpensTheAddScreen) {

@@ -7,9 +7,10 @@
 
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
-#include "market/quotes/tracking/OVRINTrackingManagerzqv.h"
+#include "market/tracking/OVRINTrackingManagerzqv.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QJsonArray>
@@ -23,17 +24,21 @@ class SignedInQuotesSuite : public QuotesScreenSuite {
 protected:
     void SetUp() override {
         QuotesScreenSuite::SetUp();
-        ovrin_registerRouterClasses();
+        ovrin_registerWebClasses();
         ovrin_registerQuotesClasses();
         OVRINRouterzqv::registerClass<LoginPageStub>(QStringLiteral("OVRINLoginViewControllerzqv"));
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
         OVRINNetworkHooks::shared().token = [] { return OVRINUserManagerzqv::sharedManager().token(); };
         platform::UserDefaults::standard().remove(kAITrackingKey);
         OVRINTrackingManagerzqv::resetSharedManager();
+        // The live lists follow the trading-account manager: each test starts without one,
+        // so no sign-in of an earlier test is still being synced when its ticks arrive.
+        OVRINTradeAccountManagerzqv::resetSharedManager();
     }
     void TearDown() override {
         QuotesScreenSuite::TearDown();
         OVRINTrackingManagerzqv::resetSharedManager();
+        OVRINTradeAccountManagerzqv::resetSharedManager();
         OVRINUserManagerzqv::replaceSharedManager();
         OVRINNetworkHooks::shared().token = nullptr;
     }

@@ -247,7 +247,7 @@ TEST_F(MarketSocket, TradeResultsFollowTheSignedInUserAndShowAToast) {
         return toast != nullptr;
     }));
     EXPECT_EQ(unread, 1);
-    EXPECT_EQ(toast->style(), 3u);
+    EXPECT_EQ(toast->style(), ToastStyle::StopLossTakeProfit);
     EXPECT_EQ(toast->title(), "Stop loss");
     EXPECT_EQ(toast->subtitle(), "EURUSD buy 0.10 closed at 1.08421");
     settle();

@@ -1,3 +1,4 @@
+#include "charts/indicators/OVRINIndicatorRegistration.h"
 #include "app/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/floating/OVRINFloatingWindowViewzqv.h"
 #include "charts/container/OVRINKlineTypeViewzqv.h"
@@ -9,7 +10,7 @@
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
-#include "market/symbol/OVRINSymbolInfoViewControllerzqv.h"
+#include "market/detail/OVRINSymbolInfoViewControllerzqv.h"
 #include "market/symbol/SymbolPriceChange.h"
 #include "platform/ui/view/Switch.h"
 #include "ui/popup/OVRINBottomSheetViewzqv.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         OrderScreenSuite::SetUp();
         ovrin_registerMarketClasses();
+        ovrin_registerIndicatorClasses();
         OVRINQuotationManagerzqv::resetSharedInstance();
         setBid(kSymbolPageCode, QStringLiteral("1.10000"));
     }
@@ -83,7 +85,7 @@ protected:
     // Places a pending buy of 0.05 lots at the price; answers its order id.
     static qint64 placeSymbolPagePending(const QString& price) {
         const OVRINResponseResultzqv placed = await([&](auto done) {
-            OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(kSymbolPageCode, 0, QStringLiteral("0.05"), price,
+            OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(kSymbolPageCode, OrderSide::Buy, QStringLiteral("0.05"), price,
                                                                  QString(), QString(), OVRINModelClass{}, done);
         });
         EXPECT_EQ(placed.responseCode, 200) << placed.responseMessage.toStdString();

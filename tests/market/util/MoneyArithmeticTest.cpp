@@ -100,7 +100,7 @@ TEST(MoneyArithmetic, StopsLieTheLimitLevelAwayOnTheirSide) {
         {"39120", 0, 0, "1", true, "39120"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(OVRINQuotationUtilzqv::sltpWithCurrenPrice(c.price, c.side, c.ticks, c.tickSize, c.takeProfit, 2), c.stop)
+        EXPECT_EQ(OVRINQuotationUtilzqv::sltpWithCurrenPrice(c.price, order_side::fromNumber(c.side), c.ticks, c.tickSize, c.takeProfit, 2), c.stop)
             << c.price << " side " << c.side << (c.takeProfit ? " TP" : " SL");
 }
 

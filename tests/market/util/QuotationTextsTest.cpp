@@ -63,9 +63,9 @@ TEST(QuotationTexts, ColoursFollowTheThemesRiseAndFall) {
     EXPECT_EQ(Util::colorWithRise(2), theme.decreasePriceColor);
     EXPECT_EQ(Util::colorWithRise(0), grey);
     EXPECT_EQ(Util::colorWithRise(7, Qt::cyan), QColor(Qt::cyan));
-    EXPECT_EQ(Util::colorForSide(1), theme.decreasePriceColor);
-    EXPECT_EQ(Util::colorForSide(0), theme.increasePriceColor);
-    EXPECT_EQ(Util::colorForSide(5), theme.increasePriceColor);
+    EXPECT_EQ(Util::colorForSide(OrderSide::Sell), theme.decreasePriceColor);
+    EXPECT_EQ(Util::colorForSide(OrderSide::Buy), theme.increasePriceColor);
+    EXPECT_EQ(Util::colorForSide(order_side::fromNumber(5)), theme.increasePriceColor);
     EXPECT_EQ(Util::currencyColor("12"), theme.increasePriceColor);
     EXPECT_EQ(Util::currencyColor("-0.25%"), theme.decreasePriceColor) << "read by its leading number";
     EXPECT_EQ(Util::currencyColor("0.00"), theme.titleColor);
@@ -85,16 +85,16 @@ TEST(QuotationTexts, SidesFromDirections) {
     const QString buy = NSLocalizedString("Deal_Buy");
     const QString sell = NSLocalizedString("Deal_Sell");
     ASSERT_NE(buy, "Deal_Buy");
-    EXPECT_EQ(Util::ovrin_sideWithDirection("BUY"), 0);
+    EXPECT_EQ(Util::ovrin_sideWithDirection("BUY"), OrderSide::Buy);
     for (const char* other : {"SELL", "buy", ""})
-        EXPECT_EQ(Util::ovrin_sideWithDirection(other), 1) << other;
+        EXPECT_EQ(Util::ovrin_sideWithDirection(other), OrderSide::Sell) << other;
     EXPECT_EQ(Util::ovrin_sideStringWithDirection("BUY"), buy);
     EXPECT_EQ(Util::ovrin_sideStringWithDirection("SELL"), sell);
     EXPECT_EQ(Util::ovrin_oppositeSideStringWithDirection("BUY"), sell);
     EXPECT_EQ(Util::ovrin_oppositeSideStringWithDirection("SELL"), buy);
-    EXPECT_EQ(Util::ovrin_sideStringWithSide(0), buy);
-    EXPECT_EQ(Util::ovrin_sideStringWithSide(1), sell);
-    EXPECT_EQ(Util::ovrin_sideStringWithSide(2), "");
+    EXPECT_EQ(Util::ovrin_sideStringWithSide(OrderSide::Buy), buy);
+    EXPECT_EQ(Util::ovrin_sideStringWithSide(OrderSide::Sell), sell);
+    EXPECT_EQ(Util::ovrin_sideStringWithSide(OrderSide(2)), "");
 }
 
 TEST(QuotationTexts, ATickUpdatesTheFirstSymbolOfItsCode) {

@@ -136,7 +136,7 @@ TEST_F(QuotationViews, TheDetailLinkOpensTheDetailPageWithItsQuery) {
 
     OVRINSymbolModelzqv gold;
     gold.symbolCode = "XAUUSD";
-    OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(&gold, 0);
+    OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(&gold, OrderSide::Buy);
     settle();
     ASSERT_EQ(DetailPage::made.size(), 2);
     EXPECT_EQ(DetailPage::made.last(), (QVariantMap{{"symbolCode", "XAUUSD"}, {"desc", ""}}));

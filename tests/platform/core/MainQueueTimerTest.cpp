@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
+using namespace std::chrono_literals;
 
 TEST(MainQueue, RunIsImmediateOnMainAndQueuedFromWorkers) {
     bool ran = false;
@@ -32,10 +33,10 @@ TEST(MainQueue, AfterWaitsAndIsDroppedWithItsContext) {
     QElapsedTimer clock;
     clock.start();
     qint64 firedAt = -1;
-    MainQueue::after(60, [&] { firedAt = clock.elapsed(); });
+    MainQueue::after(60ms, [&] { firedAt = clock.elapsed(); });
     auto* context = new QObject;
     bool dropped = true;
-    MainQueue::after(10, [&] { dropped = false; }, context);
+    MainQueue::after(10ms, [&] { dropped = false; }, context);
     delete context;
     ASSERT_TRUE(testing_support::spinUntil([&] { return firedAt >= 0; }));
     EXPECT_GE(firedAt, 55);
@@ -45,7 +46,7 @@ TEST(MainQueue, AfterWaitsAndIsDroppedWithItsContext) {
 TEST(Timer, RepeatsUntilInvalidatedAndStopsWhenTargetDies) {
     auto* target = new QObject;
     int fired = 0;
-    auto timer = Timer::scheduled(5, true, target, [&] { ++fired; });
+    auto timer = Timer::scheduled(5ms, true, target, [&] { ++fired; });
     ASSERT_TRUE(testing_support::spinUntil([&] { return fired >= 3; }));
     delete target;
     const int atDeath = fired;
@@ -57,13 +58,13 @@ TEST(Timer, RepeatsUntilInvalidatedAndStopsWhenTargetDies) {
 TEST(Timer, OneShotFiresOnceAndPauseHoldsIt) {
     QObject target;
     int fired = 0;
-    auto once = Timer::scheduled(5, false, &target, [&] { ++fired; });
+    auto once = Timer::scheduled(5ms, false, &target, [&] { ++fired; });
     testing_support::spinFor(40);
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(once->isValid());
 
     int ticks = 0;
-    auto repeating = Timer::scheduled(20, true, &target, [&] { ++ticks; });
+    auto repeating = Timer::scheduled(20ms, true, &target, [&] { ++ticks; });
     repeating->pause();
     testing_support::spinFor(60);
     EXPECT_EQ(ticks, 0);

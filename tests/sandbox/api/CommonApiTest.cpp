@@ -209,7 +209,7 @@ TEST_F(CommonEndpoints, VersionCheckAnswersWhatTheControlSets) {
     EXPECT_EQ(first.keys(), (QStringList{"currentVersion", "info", "minVersion", "url"}));
     EXPECT_TRUE(first.value("url").toString().startsWith("https://apps.apple.com/app/id"));
 
-    QNetworkRequest request(QUrl(base() + "/__sandbox/api/version"));
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/__sandbox/api/version").arg(m_server->controlPort())));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     wait(m_network.post(request, R"({"currentVersion":"2.0.0","minVersion":"1.5.0"})"));
     const QJsonObject later = get("/front/common/update").json().value("data").toObject();

@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(m_server->start());
     }
     Reply post(const QString& path, const QJsonObject& args) {
-        return fetch("POST", QUrl(QStringLiteral("http://127.0.0.1:%1/__sandbox/%2").arg(m_server->port()).arg(path)),
+        return fetch("POST", QUrl(QStringLiteral("http://127.0.0.1:%1/__sandbox/%2").arg(m_server->controlPort()).arg(path)),
                      QJsonDocument(args).toJson(), "application/json");
     }
 
@@ -82,6 +82,65 @@ TEST_F(ControlCalls, ValuesOfTheWrongKindOrOutOfRangeAreRefusedWithWhatIsWrong) 
               200);
     EXPECT_EQ(m_server->market().interval(), 250);
     EXPECT_EQ(m_server->market().quoteGroups(), (QStringList{QString(), "G1"}));
+}
+
+TEST_F(ControlCalls, ControlEndpointsLiveOnTheirOwnPortAndRefuseWebPages) {
+    const quint16 app = m_server->port();
+    const quint16 control = m_server->controlPort();
+    ASSERT_NE(control, 0);
+    ASSERT_NE(control, app);
+    EXPECT_EQ(QJsonDocument::fromJson(m_server->portsLine()).object(),
+              (QJsonObject{{"http", app}, {"ws", app}, {"control", control}}));
+    // The address the app's web bridge trusts serves none of them.
+    EXPECT_EQ(fetch("GET", QUrl(QStringLiteral("http://127.0.0.1:%1/__sandbox/ping").arg(app))).status, 404);
+    EXPECT_EQ(fetch("POST", QUrl(QStringLiteral("http://127.0.0.1:%1/__sandbox/faults").arg(app)), "{}", "application/json").status,
+              404);
+
+    // On their own port they answer this machine's tools, never a web page.
+    const QByteArray own = "http://127.0.0.1:" + QByteArray::number(control);
+    const struct {
+        const char* what;
+        QByteArray headers;
+        int status;
+    } cases[] = {
+        {"a tool", "Host: 127.0.0.1:" + QByteArray::number(control) + "\r\n", 200},
+        {"no host", "", 200},
+        {"localhost", "Host: localhost:" + QByteArray::number(control) + "\r\n", 200},
+        {"a page of its own origin", "Host: 127.0.0.1\r\nOrigin: " + own + "\r\nSec-Fetch-Site: same-origin\r\n", 200},
+        {"typed into the address bar", "Host: 127.0.0.1\r\nSec-Fetch-Site: none\r\n", 200},
+        {"a page of another site", "Host: 127.0.0.1\r\nOrigin: https://evil.example\r\n", 403},
+        {"the app's own web origin", "Host: 127.0.0.1\r\nOrigin: http://127.0.0.1:" + QByteArray::number(app) + "\r\n", 403},
+        {"an opaque origin", "Host: 127.0.0.1\r\nOrigin: null\r\n", 403},
+        {"a cross-site fetch without origin", "Host: 127.0.0.1\r\nSec-Fetch-Site: cross-site\r\n", 403},
+        {"a same-site fetch", "Host: 127.0.0.1\r\nSec-Fetch-Site: same-site\r\n", 403},
+        {"a renamed host", "Host: evil.example:" + QByteArray::number(control) + "\r\n", 403},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QByteArray& request :
+             {"GET /__sandbox/ping HTTP/1.1\r\n" + c.headers + "Connection: close\r\n\r\n",
+              "POST /__sandbox/faults HTTP/1.1\r\n" + c.headers
+                  + "Content-Type: application/json\r\nContent-Length: 38\r\nConnection: close\r\n\r\n"
+                    R"({"action":"body","body":"<p>page</p>"})"}) {
+            sandbox_test::RawConnection raw(control);
+            raw.send(request);
+            const QList<QByteArray> answers = raw.responses(1);
+            ASSERT_EQ(answers.size(), 1);
+            const int status = sandbox_test::statusOf(answers.first());
+            if (request.startsWith("GET"))
+                EXPECT_EQ(status, c.status);
+            else
+                EXPECT_EQ(status, c.status == 200 ? 200 : 403);
+        }
+    }
+    // Only the tools' faults were taken: a refused page changed nothing of what is served.
+    m_server->faults().clear();
+    sandbox_test::RawConnection page(control);
+    page.send("POST /__sandbox/faults HTTP/1.1\r\nHost: 127.0.0.1\r\nOrigin: https://evil.example\r\n"
+              "Content-Type: application/json\r\nContent-Length: 38\r\n\r\n"
+              R"({"action":"body","body":"<p>page</p>"})");
+    ASSERT_EQ(page.responses(1).size(), 1);
+    EXPECT_TRUE(m_server->faults().rules().isEmpty());
 }
 
 TEST(SandboxCommandLine, BadValuesAreRefusedWithAClearMessage) {

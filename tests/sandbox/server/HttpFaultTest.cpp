@@ -31,7 +31,9 @@ protected:
     }
 
     QUrl url(const QString& path) const {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->port()).arg(path));
+        // The control endpoints answer on their own port.
+        const quint16 port = path.startsWith(QLatin1String("/__sandbox/")) ? m_server->controlPort() : m_server->port();
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));
     }
     // Adds a rule through the control endpoint, as tests in other programs do.
     void inject(const QJsonObject& rule) {

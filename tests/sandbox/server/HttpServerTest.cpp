@@ -39,6 +39,11 @@ protected:
 
     QUrl url(const QString& path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path)); }
     quint16 port() const { return m_server->port(); }
+    // The control endpoints ("/__sandbox/echo" shows a request as it was read) on their port.
+    QUrl controlUrl(const QString& path) const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(controlPort()).arg(path));
+    }
+    quint16 controlPort() const { return m_server->controlPort(); }
 
     static void write(const QTemporaryDir& dir, const QString& relative, const QByteArray& content) {
         const QString path = dir.filePath(relative);
@@ -120,10 +125,10 @@ TEST_F(SandboxHttp, ParametersComeFromQueryFormJsonAndMultipart) {
          {{"a", QJsonArray{1, 2}}, {"b", QJsonObject{{"c", true}}}}},
     };
     for (const Case& c : cases) {
-        const Reply reply = fetch("POST", url(QString::fromLatin1(c.target)), c.body, c.contentType);
+        const Reply reply = fetch("POST", controlUrl(QString::fromLatin1(c.target)), c.body, c.contentType);
         EXPECT_EQ(reply.json().value("data").toObject().value("params").toObject(), c.params) << c.name;
     }
-    EXPECT_EQ(fetch("POST", url("/__sandbox/echo"), "{not json", "application/json").status, 400);
+    EXPECT_EQ(fetch("POST", controlUrl("/__sandbox/echo"), "{not json", "application/json").status, 400);
 }
 
 TEST_F(SandboxHttp, MultipartBodyArrivesWholeWithItsParts) {
@@ -144,7 +149,7 @@ TEST_F(SandboxHttp, MultipartBodyArrivesWholeWithItsParts) {
 
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkReply* reply = manager.post(QNetworkRequest(url("/__sandbox/echo")), multi);
+    QNetworkReply* reply = manager.post(QNetworkRequest(controlUrl("/__sandbox/echo")), multi);
     multi->setParent(reply);
     ASSERT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
     const QJsonObject data = QJsonDocument::fromJson(reply->readAll()).object().value("data").toObject();
@@ -185,7 +190,7 @@ TEST_F(SandboxHttp, MiddlewareRunsBeforeRoutesAndFixturesButNotControl) {
     EXPECT_EQ(middleware->lastRoute, "/front/canned");
 
     const int before = middleware->calls;
-    fetch("GET", url("/__sandbox/ping"));
+    fetch("GET", controlUrl("/__sandbox/ping"));
     EXPECT_EQ(middleware->calls, before);
 }
 
@@ -248,6 +253,8 @@ TEST_F(SandboxHttp, WebRootServesPagesWithTheirTypes) {
 TEST_F(SandboxHttp, KeepAliveAnswersPipelinedRequestsInOrderAndCloseEndsTheConnection) {
     m_server->api().get(QStringLiteral("/slow"), [](HttpRequest&) { return HttpResponse::envelope("slow"); });
     m_server->api().get(QStringLiteral("/fast"), [](HttpRequest&) { return HttpResponse::envelope("fast"); });
+    m_server->api().post(QStringLiteral("/body"),
+                         [](HttpRequest& r) { return HttpResponse::envelope(QString::fromUtf8(r.body)); });
     HttpFault slow;
     slow.kind = HttpFault::Kind::Delay;
     slow.path = QStringLiteral("/slow");
@@ -256,12 +263,12 @@ TEST_F(SandboxHttp, KeepAliveAnswersPipelinedRequestsInOrderAndCloseEndsTheConne
 
     RawConnection raw(port());
     raw.send("GET /slow HTTP/1.1\r\nHost: x\r\n\r\nGET /fast HTTP/1.1\r\nHost: x\r\n\r\n"
-             "POST /__sandbox/echo HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc");
+             "POST /body HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc");
     const QList<QByteArray> answers = raw.responses(3);
     ASSERT_EQ(answers.size(), 3);
     EXPECT_TRUE(sandbox_test::bodyOf(answers[0]).contains("\"slow\""));
     EXPECT_TRUE(sandbox_test::bodyOf(answers[1]).contains("\"fast\""));
-    EXPECT_TRUE(sandbox_test::bodyOf(answers[2]).contains("\"body\":\"abc\""));
+    EXPECT_TRUE(sandbox_test::bodyOf(answers[2]).contains("\"data\":\"abc\""));
     EXPECT_TRUE(answers[0].contains("Connection: keep-alive"));
     EXPECT_TRUE(raw.isOpen());
 
@@ -277,8 +284,8 @@ TEST_F(SandboxHttp, KeepAliveAnswersPipelinedRequestsInOrderAndCloseEndsTheConne
 }
 
 TEST_F(SandboxHttp, ExpectContinueGetsItsInterimAnswer) {
-    RawConnection raw(port());
-    raw.send("POST /__sandbox/echo HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\nExpect: 100-continue\r\n\r\n");
+    RawConnection raw(controlPort());
+    raw.send("POST /__sandbox/echo HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\nExpect: 100-continue\r\n\r\n");
     ASSERT_TRUE(testing_support::spinUntil([&] { return raw.received().startsWith("HTTP/1.1 100 Continue\r\n\r\n"); }));
     raw.send("hello");
     ASSERT_TRUE(testing_support::spinUntil([&] { return raw.received().contains("\"body\":\"hello\""); }));
@@ -340,15 +347,15 @@ TEST_F(SandboxHttp, UpgradesOnlyOnSocketPathsOfARunningBroker) {
 
 TEST_F(SandboxHttp, RequestsWithBareLineFeedsAreAnswered) {
     const QList<std::pair<const char*, QByteArray>> cases{
-        {"CR LF", "GET /__sandbox/ping HTTP/1.1\r\nHost: x\r\n\r\n"},
-        {"bare LF", "GET /__sandbox/ping HTTP/1.1\nHost: x\n\n"},
-        {"LF then CR LF", "GET /__sandbox/ping HTTP/1.1\nHost: x\n\r\n"},
+        {"CR LF", "GET /__sandbox/ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"},
+        {"bare LF", "GET /__sandbox/ping HTTP/1.1\nHost: 127.0.0.1\n\n"},
+        {"LF then CR LF", "GET /__sandbox/ping HTTP/1.1\nHost: 127.0.0.1\n\r\n"},
         {"no header lines", "GET /__sandbox/ping HTTP/1.1\n\n"},
-        {"an empty line before", "\r\nGET /__sandbox/ping HTTP/1.1\r\nHost: x\r\n\r\n"},
+        {"an empty line before", "\r\nGET /__sandbox/ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
-        RawConnection raw(port());
+        RawConnection raw(controlPort());
         raw.send(bytes);
         const QList<QByteArray> answers = raw.responses(1);
         ASSERT_EQ(answers.size(), 1);
@@ -356,7 +363,7 @@ TEST_F(SandboxHttp, RequestsWithBareLineFeedsAreAnswered) {
         EXPECT_TRUE(sandbox_test::bodyOf(answers.first()).contains("\"http\""));
     }
     // A body after a bare-LF head is read as its Content-Length says.
-    RawConnection raw(port());
+    RawConnection raw(controlPort());
     raw.send("POST /__sandbox/echo HTTP/1.1\nContent-Length: 5\n\nhelloGET /__sandbox/ping HTTP/1.1\n\n");
     const QList<QByteArray> answers = raw.responses(2);
     ASSERT_EQ(answers.size(), 2);
@@ -411,21 +418,21 @@ TEST_F(SandboxHttp, ConnectionsBeyondTheCapAreTurnedAwayAtOnce) {
     HttpLimits limits;
     limits.maxConnections = 2;
     start(limits);
-    auto first = std::make_unique<RawConnection>(port());
-    RawConnection second(port());
-    ASSERT_TRUE(testing_support::spinUntil([&] { return m_server->http().connectionCount() == 2; }));
+    auto first = std::make_unique<RawConnection>(controlPort());
+    RawConnection second(controlPort());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return m_server->controlHttp().connectionCount() == 2; }));
 
-    RawConnection third(port());
+    RawConnection third(controlPort());
     ASSERT_TRUE(third.waitClosed());
     EXPECT_EQ(sandbox_test::statusOf(third.received()), 503);
 
     // The ones taken are served, and a place that frees up is taken again.
-    second.send("GET /__sandbox/ping HTTP/1.1\r\nHost: x\r\n\r\n");
+    second.send("GET /__sandbox/ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     ASSERT_EQ(second.responses(1).size(), 1);
     first.reset();
-    ASSERT_TRUE(testing_support::spinUntil([&] { return m_server->http().connectionCount() == 1; }));
-    RawConnection fourth(port());
-    fourth.send("GET /__sandbox/ping HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return m_server->controlHttp().connectionCount() == 1; }));
+    RawConnection fourth(controlPort());
+    fourth.send("GET /__sandbox/ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     const QList<QByteArray> answers = fourth.responses(1);
     ASSERT_EQ(answers.size(), 1);
     EXPECT_EQ(sandbox_test::statusOf(answers.first()), 200);
@@ -433,12 +440,12 @@ TEST_F(SandboxHttp, ConnectionsBeyondTheCapAreTurnedAwayAtOnce) {
 
 TEST_F(SandboxHttp, OtherClientsAreAnsweredWhileALargeBodyComesSlowly) {
     const QByteArray part(512 * 1024, 'x');
-    RawConnection upload(port());
+    RawConnection upload(controlPort());
     upload.send("POST /__sandbox/echo HTTP/1.1\r\nContent-Type: application/octet-stream\r\nContent-Length: "
                 + QByteArray::number(20 * part.size()) + "\r\n\r\n");
     for (int i = 0; i < 10; ++i) {
         upload.send(part);
-        const Reply ping = fetch("GET", url("/__sandbox/ping"));
+        const Reply ping = fetch("GET", controlUrl("/__sandbox/ping"));
         ASSERT_EQ(ping.status, 200) << i;
     }
     for (int i = 0; i < 10; ++i)
@@ -474,7 +481,7 @@ TEST_F(SandboxHttp, MultipartFieldsAndPartsAreHeldToTheLimitsButFilesOnlyToTheBo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Reply reply = fetch("POST", url("/__sandbox/echo"), c.body, "multipart/form-data; boundary=b");
+        const Reply reply = fetch("POST", controlUrl("/__sandbox/echo"), c.body, "multipart/form-data; boundary=b");
         EXPECT_EQ(reply.status, c.status);
     }
 }

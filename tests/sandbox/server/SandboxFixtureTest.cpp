@@ -16,14 +16,18 @@ TEST(SandboxFixture, StartsTheBackEndOnAFreePortControlsItAndStopsIt) {
     SandboxFixture sandbox({QStringLiteral("--no-market")});
     ASSERT_TRUE(sandbox.start()) << sandbox.errorOutput().toStdString();
     EXPECT_NE(sandbox.port(), 0);
-    EXPECT_EQ(sandbox.portsLine(), QStringLiteral("{\"http\":%1,\"ws\":%1}").arg(sandbox.port()).toUtf8());
+    EXPECT_NE(sandbox.controlPort(), 0);
+    EXPECT_NE(sandbox.controlPort(), sandbox.port());
+    EXPECT_EQ(sandbox.portsLine(),
+              QStringLiteral("{\"control\":%2,\"http\":%1,\"ws\":%1}").arg(sandbox.port()).arg(sandbox.controlPort()).toUtf8());
 
     sandbox.useForDeployment();
     EXPECT_EQ(platform::DeploymentConfig::string("frontDomain"), sandbox.frontDomain());
     EXPECT_EQ(platform::DeploymentConfig::string("market_socketUrl"), sandbox.socketBase());
 
-    EXPECT_EQ(fetch("GET", sandbox.httpUrl("/__sandbox/ping")).json().value("data").toObject().value("http").toInt(),
+    EXPECT_EQ(fetch("GET", sandbox.controlUrl("/__sandbox/ping")).json().value("data").toObject().value("http").toInt(),
               sandbox.port());
+    EXPECT_EQ(fetch("GET", sandbox.httpUrl("/__sandbox/ping")).status, 404) << "not on the app's port";
     ASSERT_TRUE(sandbox.addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/front/*"}}));
     EXPECT_EQ(fetch("GET", sandbox.httpUrl("/front/x")).status, 503);
     ASSERT_TRUE(sandbox.clearHttpFaults());
@@ -39,7 +43,7 @@ TEST(SandboxFixture, StartsTheBackEndOnAFreePortControlsItAndStopsIt) {
 
     sandbox.stop();
     EXPECT_FALSE(sandbox.isRunning());
-    EXPECT_EQ(fetch("GET", sandbox.httpUrl("/__sandbox/ping")).error, QNetworkReply::ConnectionRefusedError);
+    EXPECT_EQ(fetch("GET", sandbox.controlUrl("/__sandbox/ping")).error, QNetworkReply::ConnectionRefusedError);
     EXPECT_TRUE(sandbox.control("GET", "ping").isUndefined());
 }
 

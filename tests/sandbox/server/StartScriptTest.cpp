@@ -18,14 +18,14 @@
 
 namespace {
 
-const QString kLibrary = QStringLiteral(OVRIN_SOURCE_DIR "/scripts/lib/sandbox.bash");
+const QString kLibrary = testing_support::sourceDir() + QStringLiteral("/scripts/lib/sandbox.bash");
 
-// A shell that starts the back end with the given options, prints its process id and its
-// ports line, waits for a line on its input, stops the back end and prints "stopped".
+// A shell that starts the back end with the given options, prints its process id, its
+// ports line and its control endpoints' address, waits for a line on its input, stops the back end and prints "stopped".
 void startScript(QProcess& shell, const QString& binary, const QStringList& options = {}) {
     const QString script = QStringLiteral(R"(. "$1"; binary="$2"; shift 2
 start_sandbox "$binary" "$@" || exit 1
-printf '%s\n%s\n' "$sandbox_pid" "$sandbox_ports"
+printf '%s\n%s\n%s\n' "$sandbox_pid" "$sandbox_ports" "$sandbox_control"
 read -r _
 stop_sandbox
 echo stopped)");
@@ -48,6 +48,7 @@ TEST(SandboxStartScript, UsesFreePortsWhenTheDefaultPortIsTaken) {
     startScript(shell, testing_support::SandboxFixture::binaryPath(), {QStringLiteral("--no-market")});
     const QByteArray pid = readLine(shell);
     const QJsonObject ports = QJsonDocument::fromJson(readLine(shell)).object();
+    const QByteArray controlAddress = readLine(shell);
     ASSERT_FALSE(pid.isEmpty()) << shell.readAllStandardError().toStdString();
     const int http = ports.value("http").toInt();
     EXPECT_GT(http, 0);
@@ -55,8 +56,12 @@ TEST(SandboxStartScript, UsesFreePortsWhenTheDefaultPortIsTaken) {
     EXPECT_EQ(ports.value("ws").toInt(), http);
 
     // The back end answers there, and it is the process the script started.
-    const sandbox_test::Reply ping = sandbox_test::fetch("GET", QUrl(QStringLiteral("http://127.0.0.1:%1/__sandbox/ping").arg(http)));
+    const int control = ports.value("control").toInt();
+    EXPECT_GT(control, 0);
+    EXPECT_NE(control, http);
+    const sandbox_test::Reply ping = sandbox_test::fetch("GET", QUrl(QStringLiteral("http://127.0.0.1:%1/__sandbox/ping").arg(control)));
     EXPECT_EQ(ping.json().value("data").toObject().value("http").toInt(), http);
+    EXPECT_EQ(controlAddress, QStringLiteral("http://127.0.0.1:%1/__sandbox/").arg(control).toUtf8());
     const QString process = QStringLiteral("/proc/%1").arg(QString::fromLatin1(pid));
     EXPECT_TRUE(QFileInfo(process + "/exe").symLinkTarget().endsWith("ovrin-sandbox"));
 
@@ -79,7 +84,7 @@ TEST(SandboxStartScript, ABackEndThatCannotStartStopsTheScriptWithAReason) {
     } cases[] = {
         {"a bad option", testing_support::SandboxFixture::binaryPath(), {QStringLiteral("--seed"), QStringLiteral("x")},
          "did not start (exit status 2)"},
-        {"no program", QStringLiteral(OVRIN_BINARY_DIR "/bin/no-such-sandbox"), {}, "was not found"},
+        {"no program", testing_support::binaryDir() + QStringLiteral("/bin/no-such-sandbox"), {}, "was not found"},
         {"a program that prints no ports", QStringLiteral("/bin/echo"), {QStringLiteral("{}")}, "printed no ports"},
     };
     for (const auto& c : cases) {

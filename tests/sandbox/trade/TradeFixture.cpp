@@ -111,7 +111,7 @@ QJsonObject TradeFixture::call(const QByteArray& method, const QString& path, co
 }
 
 QJsonObject TradeFixture::control(const QByteArray& method, const QString& path, const QJsonObject& args) {
-    QUrl url(QStringLiteral("http://127.0.0.1:%1/__sandbox/%2").arg(m_server->port()).arg(path));
+    QUrl url(QStringLiteral("http://127.0.0.1:%1/__sandbox/%2").arg(m_server->controlPort()).arg(path));
     QByteArray body;
     if (method == "GET") {
         QUrlQuery query;

@@ -42,7 +42,9 @@ protected:
     // One call; POST and PUT parameters go encrypted as the app sends them.
     QJsonObject call(const QByteArray& method, const QString& path, const QVariantMap& params = {},
                      const QString& token = {}) {
-        QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->port()).arg(path));
+        // The control endpoints answer on their own port.
+        const quint16 port = path.startsWith(QLatin1String("/__sandbox/")) ? m_server->controlPort() : m_server->port();
+        QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));
         QByteArray body;
         QNetworkRequest request;
         if (method == "GET" || method == "DELETE") {

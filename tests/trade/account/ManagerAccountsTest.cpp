@@ -1,4 +1,5 @@
 #include "platform/core/UserDefaults.h"
+#include "trade/account/TradeCaches.h"
 #include "tests/trade/TradeTestSupport.h"
 #include "trade/account/OVRINSwitchToDemoAccountHandlerzqv.h"
 
@@ -80,7 +81,7 @@ TEST_F(ManagerAccounts, SignInFillsTheManagerAndSignOutEmptiesItWithFiveCalls) {
     manager().selectDemo();
     EXPECT_EQ(manager().status(), OVRINTradeAccountStatus::DemoCurrent);
     ASSERT_TRUE(testing_support::spinUntil([&] { return recorder.count("current") == 1 && manager().capitalModel(); }));
-    EXPECT_FALSE(OVRINCacheManager::sharedManager().tradeAccounts().isEmpty());
+    EXPECT_FALSE(OVRINCacheManager::sharedManager().get(kTradeAccountListCache).isEmpty());
 
     recorder.calls.clear();
     session().logout();
@@ -93,8 +94,8 @@ TEST_F(ManagerAccounts, SignInFillsTheManagerAndSignOutEmptiesItWithFiveCalls) {
     EXPECT_FALSE(manager().hasTimer());
     EXPECT_FALSE(platform::UserDefaults::standard().contains(kAccountSwitchStatusKey));
     OVRINCacheManager::sharedManager().dropHeldValues();
-    EXPECT_TRUE(OVRINCacheManager::sharedManager().tradeAccounts().isEmpty());
-    EXPECT_FALSE(OVRINCacheManager::sharedManager().tradeCapitalModel());
+    EXPECT_TRUE(OVRINCacheManager::sharedManager().get(kTradeAccountListCache).isEmpty());
+    EXPECT_FALSE(OVRINCacheManager::sharedManager().get(kTradeCapitalCache));
     EXPECT_TRUE(manager().kycInfo()) << "the identity status is kept until the next fetch";
     Q_UNUSED(demoId);
 }

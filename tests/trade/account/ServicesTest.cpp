@@ -41,14 +41,14 @@ TEST_F(TradeServices, OrdersSendWhatIsGivenAndLeaveOutWhatIsNot) {
     };
     const OVRINModelClass none;
     EXPECT_EQ(sent("/trade/order/open", [&](auto done) {
-                  OVRINTradeNetServicezqv::openOrderWithSymbolCode("EURUSD", 1, "0.01", "1.1", "", QString(), "", QString(),
+                  OVRINTradeNetServicezqv::openOrderWithSymbolCode("EURUSD", OrderSide::Sell, "0.01", "1.1", "", QString(), "", QString(),
                                                                    none, done);
               }),
               (QJsonObject{{"accountId", id}, {"symbol", "EURUSD"}, {"direction", "SELL"}, {"volume", "0.01"},
                            {"price", "1.1"}}))
         << "empty stops, copy and coupon stay out";
     EXPECT_EQ(sent("/trade/pending/add", [&](auto done) {
-                  OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode("EURUSD", 7, "0.01", "1.2", "", QString(), none,
+                  OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode("EURUSD", order_side::fromNumber(7), "0.01", "1.2", "", QString(), none,
                                                                          done);
               }),
               (QJsonObject{{"accountId", id}, {"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.01"},

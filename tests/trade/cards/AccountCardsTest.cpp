@@ -1,5 +1,5 @@
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "funding/withdrawal/OVRINDrawRewardDeductAlertzqv.h"
+#include "funding/alerts/OVRINDrawRewardDeductAlertzqv.h"
 #include "platform/core/UserDefaults.h"
 #include "tests/trade/TradeScreenSupport.h"
 #include "trade/account/TradeAmountSecurity.h"

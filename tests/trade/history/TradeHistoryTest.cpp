@@ -10,7 +10,7 @@
 #include "trade/detail/OVRINPositionDetailProfitCellzqv.h"
 #include "trade/detail/OVRINReceiveLossProtectionAlert.h"
 #include "trade/history/OVRINClosePositionTableViewCellzqv.h"
-#include "trade/history/OVRINClosePositionUnreadManager.h"
+#include "trade/records/OVRINClosePositionUnreadManager.h"
 #include "trade/history/OVRINHistoryLists.h"
 #include "trade/history/OVRINHistoryViewControllerzqv.h"
 #include "trade/history/OVRINTradeHistoryRegistration.h"

@@ -36,7 +36,7 @@ protected:
         return answer.responseJson().toArray();
     }
     void startOrder(qint64 side, bool pending = false) {
-        KitHooks::startQuickTranscation(kCouponEurUsd, int(side), QStringLiteral("0.01"), QString(), QString(), pending,
+        KitHooks::startQuickTranscation(kCouponEurUsd, order_side::fromNumber(side), QStringLiteral("0.01"), QString(), QString(), pending,
                                         QStringLiteral("new"));
     }
     platform::TableViewCell* couponRow(OVRINQuickTranscationCouponsController* page) {

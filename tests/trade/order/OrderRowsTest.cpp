@@ -116,7 +116,7 @@ protected:
         StopRowFigures figures;
         figures.ask = QStringLiteral("1.2000");
         figures.bid = QStringLiteral("1.1998");
-        figures.side = 0;
+        figures.side = OrderSide::Buy;
         figures.isTakProfit = takeProfit;
         figures.settingValue = setting;
         figures.limitLevel = QStringLiteral("0.0010");
@@ -152,7 +152,7 @@ TEST_F(StopRows, TheTitleNamesTheSideAndTheLimitMeasuredFromTheClosingPrice) {
     for (const auto& c : cases) {
         OVRINQuotationSLTPExpandTableViewCell* cell = expandedRow(c.takeProfit);
         figures = buyFigures(c.takeProfit, QString());
-        figures.side = c.side;
+        figures.side = order_side::fromNumber(c.side);
         cell->updateAsk(figures);
         const QString key = c.takeProfit ? QStringLiteral("Deal_TakeProfit") : QStringLiteral("Deal_StopLoss");
         EXPECT_EQ(cell->nameLabel()->text(), QString::fromLatin1(c.title).arg(NSLocalizedString(key))) << c.side;
@@ -189,7 +189,7 @@ TEST_F(StopRows, ThePriceShowsItsAmountAndRateAndAnAmountSetsThePrice) {
     EXPECT_EQ(cell->priceField()->getText(), "1.1980");
 
     // Another side ends amount mode; so does an edit of the price.
-    figures.side = 1;
+    figures.side = OrderSide::Sell;
     cell->updateAsk(figures);
     EXPECT_TRUE(cell->aimAmount().isNull());
 }

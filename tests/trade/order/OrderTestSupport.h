@@ -4,7 +4,7 @@
 // with the app's route table, a phone window whose root is a navigation stack over a
 // plain page, and readings of the order screens and the back end's orders.
 
-#include "app/router/OVRINRouterRegistration.h"
+#include "app/web/OVRINWebRegistration.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "platform/core/NotificationCenter.h"
@@ -21,6 +21,7 @@
 #include "trade/order/OVRINOrderRegistration.h"
 #include "trade/order/OVRINQuickTranscationCouponsController.h"
 #include "trade/order/OVRINQuickTranscationViewzqv.h"
+#include "trade/tab/OVRINTradeRegistration.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
@@ -36,7 +37,7 @@ class OrderScreenSuite : public tradetest::TradeSandboxSuite {
 protected:
     void SetUp() override {
         TradeSandboxSuite::SetUp();
-        ovrin_registerRouterClasses();
+        ovrin_registerWebClasses();
         ovrin_registerUserClasses();
         ovrin_registerTradeClasses();
         OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();

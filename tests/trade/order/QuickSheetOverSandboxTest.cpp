@@ -27,7 +27,7 @@ class QuickSheetOverSandbox : public OrderScreenSuite {
 protected:
     // Opens the order entry from the kit's quick order, as a long press does.
     OVRINQuickTranscationViewzqv* openSheet(int side, bool pending = false) {
-        KitHooks::startQuickTranscation(kSheetEurUsd, side, QStringLiteral("0.01"), QString(), QString(), pending,
+        KitHooks::startQuickTranscation(kSheetEurUsd, order_side::fromNumber(side), QStringLiteral("0.01"), QString(), QString(), pending,
                                         QStringLiteral("new"));
         return waitForSheet();
     }
@@ -55,7 +55,7 @@ TEST_F(QuickSheetOverSandbox, MarketBuyAndSellFromTheSheetOpenPositionsWithTheFo
         OVRINQuickTranscationViewzqv* sheet = openSheet(side);
         ASSERT_TRUE(sheet);
         OrderForm& form = sheet->form();
-        EXPECT_EQ(form.submitModel()->side, side);
+        EXPECT_EQ(form.submitModel()->side, order_side::fromNumber(side));
         EXPECT_EQ(form.submitModel()->lots, form.tradeInfo().u_minVolume()) << "the least lots replace the opener's";
         // The action button names the side's price, the same price the order is sent at.
         const QString sidePrice = side == 1 ? form.symbolModel()->bid : form.symbolModel()->ask;
@@ -158,20 +158,20 @@ TEST_F(QuickSheetOverSandbox, StopsSwitchedOnInTheFormAreSentAndTheBackEndCloses
     const qint64 ticks = info.limitLevel * 3 / 2;
     const QString bid = form.symbolModel()->bid;
     EXPECT_EQ(form.submitModel()->stopLoss,
-              OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, 0, ticks, info.tickSize, false, info.priceScale));
+              OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, OrderSide::Buy, ticks, info.tickSize, false, info.priceScale));
     EXPECT_EQ(form.submitModel()->takeProfit,
-              OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, 0, ticks, info.tickSize, true, info.priceScale));
+              OVRINQuotationUtilzqv::sltpWithCurrenPrice(bid, OrderSide::Buy, ticks, info.tickSize, true, info.priceScale));
     // A side change measures both stops again, a sell's from the ask; the tapped side again
     // changes nothing.
     for (const qint64 side : {1, 1, 0}) {
         tap(side ? sheet->views().sell : sheet->views().buy);
         const QString closing = side ? form.symbolModel()->ask : form.symbolModel()->bid;
-        EXPECT_EQ(form.submitModel()->side, side);
+        EXPECT_EQ(form.submitModel()->side, order_side::fromNumber(side));
         EXPECT_EQ(sheet->views().sell->isSelected(), side == 1);
         EXPECT_EQ(form.submitModel()->stopLoss,
-                  OVRINQuotationUtilzqv::sltpWithCurrenPrice(closing, side, ticks, info.tickSize, false, info.priceScale));
+                  OVRINQuotationUtilzqv::sltpWithCurrenPrice(closing, order_side::fromNumber(side), ticks, info.tickSize, false, info.priceScale));
         EXPECT_EQ(form.submitModel()->takeProfit,
-                  OVRINQuotationUtilzqv::sltpWithCurrenPrice(closing, side, ticks, info.tickSize, true, info.priceScale));
+                  OVRINQuotationUtilzqv::sltpWithCurrenPrice(closing, order_side::fromNumber(side), ticks, info.tickSize, true, info.priceScale));
     }
     render(QStringLiteral("order-sheet-stops.png"));
     // The stop price is typed on the app's keypad, which lifts the sheet above it.
@@ -282,7 +282,7 @@ TEST_F(QuickSheetOverSandbox, TheDemoContractLimitShowsItsAlert) {
 TEST_F(QuickSheetOverSandbox, AFailedSymbolLoadIsReportedAndKeepsTheActionOffUntilARetryLoadsIt) {
     signInWithDemoAccount();
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/market/symbol/newDetail"}}));
-    KitHooks::startQuickTranscation(kSheetEurUsd, 0, QStringLiteral("0.01"), QString(), QString(), false,
+    KitHooks::startQuickTranscation(kSheetEurUsd, OrderSide::Buy, QStringLiteral("0.01"), QString(), QString(), false,
                                     QStringLiteral("new"));
     OVRINQuickTranscationViewzqv* sheet = nullptr;
     ASSERT_TRUE(testing_support::spinUntil([&] {
@@ -326,7 +326,7 @@ TEST_F(QuickSheetOverSandbox, ALongPressOnAPositionRowOpensTheSheetForItsSymbolA
     OVRINQuickTranscationViewzqv* sheet = waitForSheet();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->form().symbolModel()->symbolCode, QStringLiteral("XAUUSD"));
-    EXPECT_EQ(sheet->form().submitModel()->side, 1);
+    EXPECT_EQ(sheet->form().submitModel()->side, OrderSide::Sell);
     EXPECT_FALSE(sheet->form().submitModel()->isPending);
     EXPECT_EQ(sheet->form().version(), QStringLiteral("new"));
 

@@ -41,7 +41,7 @@ protected:
     }
     // A market draft of 0.01 lots at the ask.
     static OVRINSubmitModelPtr marketDraft(qint64 side = 0) {
-        return std::make_shared<OVRINSubmitModelzqv>(kSubmitEurUsd, side, QStringLiteral("1.10012"),
+        return std::make_shared<OVRINSubmitModelzqv>(kSubmitEurUsd, order_side::fromNumber(side), QStringLiteral("1.10012"),
                                                      QStringLiteral("0.01"), QString(), QString(), false, false);
     }
     OrderSubmission submissionOf(const OVRINSubmitModelPtr& draft, const QString& version,

@@ -12,7 +12,7 @@
 namespace {
 
 OVRINSubmitModelPtr successDraft(qint64 side, bool pending) {
-    auto draft = std::make_shared<OVRINSubmitModelzqv>(QStringLiteral("XAUUSD"), side, QStringLiteral("2350.10"),
+    auto draft = std::make_shared<OVRINSubmitModelzqv>(QStringLiteral("XAUUSD"), order_side::fromNumber(side), QStringLiteral("2350.10"),
                                                        QStringLiteral("0.5"), QStringLiteral("2340.00"),
                                                        QStringLiteral("2400.00"), false, true);
     draft->isPending = pending;

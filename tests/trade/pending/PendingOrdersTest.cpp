@@ -39,7 +39,7 @@ protected:
         syncManager();
         setBid(kPendingEurUsd, QStringLiteral("1.10000"));
         const OVRINResponseResultzqv added = await([](auto done) {
-            OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(kPendingEurUsd, 0, QStringLiteral("0.5"),
+            OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(kPendingEurUsd, OrderSide::Buy, QStringLiteral("0.5"),
                                                                    QStringLiteral("1.09000"), QString(), QString(),
                                                                    OVRINModelClass{}, done);
         });

@@ -1,6 +1,7 @@
 #include "app/cache/OVRINCacheManager.h"
+#include "trade/account/TradeCaches.h"
 #include "platform/core/ModelJson.h"
-#include "trade/position/OVRINTradePositionModelzqv.h"
+#include "trade/records/OVRINTradePositionModelzqv.h"
 
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -133,9 +134,9 @@ TEST(PositionValuation, APositionReadBackFromTheCacheValuesItselfAlike) {
         positionFrom({{"commission", "0.7"}, {"storage", "-1.2"}, {"profitAskExchangeRate", "1.25"}}));
     live->syncAsk(QStringLiteral("1.0951"), QStringLiteral("1.0949"));
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
-    cache.setTradePositions({live});
+    cache.set(kTradePositionCache, {live});
     cache.dropHeldValues();
-    const QList<OVRINTradePositionModelPtr> read = cache.tradePositions();
+    const QList<OVRINTradePositionModelPtr> read = cache.get(kTradePositionCache);
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.first()->currentPrice, live->currentPrice);
     EXPECT_EQ(read.first()->profit, live->profit);

@@ -31,10 +31,10 @@ protected:
     void SetUp() override {
         KitScreenFixture::SetUp();
         savedHook = KitHooks::shared().quickTranscation;
-        KitHooks::shared().quickTranscation = [this](const QString& symbolCode, int side, const QString& lots,
+        KitHooks::shared().quickTranscation = [this](const QString& symbolCode, OrderSide side, const QString& lots,
                                                      const QString& takeProfit, const QString& stopLoss,
                                                      bool pending, const QString& version) {
-            orders.append({symbolCode, side, lots, takeProfit, stopLoss, pending, version});
+            orders.append({symbolCode, int(order_side::number(side)), lots, takeProfit, stopLoss, pending, version});
         };
         ZQHDeviceInfo::setFeedbackHandler([this](ZQHDeviceInfo::Feedback feedback) { feedbacks.append(feedback); });
         cell = new View;
@@ -55,7 +55,9 @@ protected:
         return found;
     }
     static QuickTranscationBlock answering(const QString& symbol, int side) {
-        return [symbol, side] { return std::optional(OVRINSymbolSideModelzqv::modelWithSymbol(symbol, side)); };
+        return [symbol, side] {
+            return std::optional(OVRINSymbolSideModelzqv::modelWithSymbol(symbol, order_side::fromNumber(side)));
+        };
     }
 
     decltype(KitHooks::quickTranscation) savedHook;
@@ -91,7 +93,7 @@ TEST_F(QuickOrderLongPress, TheAnswerIsAskedAtEachPress) {
     QString symbol = QStringLiteral("EURUSD");
     int side = 0;
     ovrin_addLongPressToShowQuickTranscationWithBlock(
-        cell, [&] { return std::optional(OVRINSymbolSideModelzqv::modelWithSymbol(symbol, side)); });
+        cell, [&] { return std::optional(OVRINSymbolSideModelzqv::modelWithSymbol(symbol, order_side::fromNumber(side))); });
     driver->longPress(cell);
     symbol = QStringLiteral("BTCUSD");
     side = 1;
@@ -109,8 +111,8 @@ TEST_F(QuickOrderLongPress, NothingToTradeOpensNothingAndPlaysNoFeedback) {
         QuickTranscationBlock block;
     } cases[] = {
         {"no payload", [] { return std::optional<OVRINSymbolSideModelzqv>(); }},
-        {"no symbol", [] { return std::optional(OVRINSymbolSideModelzqv::modelWithSymbol(QString(), 1)); }},
-        {"blank symbol", [] { return std::optional(OVRINSymbolSideModelzqv::modelWithSymbol(QStringLiteral("  "), 0)); }},
+        {"no symbol", [] { return std::optional(OVRINSymbolSideModelzqv::modelWithSymbol(QString(), OrderSide::Sell)); }},
+        {"blank symbol", [] { return std::optional(OVRINSymbolSideModelzqv::modelWithSymbol(QStringLiteral("  "), OrderSide::Buy)); }},
         {"no callback", QuickTranscationBlock()},
     };
     for (const auto& c : cases) {
@@ -126,7 +128,7 @@ TEST_F(QuickOrderLongPress, HoldingAndMovingAfterItOpenedDoesNotOpenAgain) {
     int asked = 0;
     ovrin_addLongPressToShowQuickTranscationWithBlock(cell, [&] {
         ++asked;
-        return std::optional(OVRINSymbolSideModelzqv::modelWithSymbol(QStringLiteral("EURUSD"), 0));
+        return std::optional(OVRINSymbolSideModelzqv::modelWithSymbol(QStringLiteral("EURUSD"), OrderSide::Buy));
     });
     const QPointF centre = driver->centerOf(cell);
     driver->press(centre);
@@ -167,7 +169,7 @@ TEST_F(QuickOrderLongPress, ACellReusedDuringThePressStillOpensOnce) {
     // The cell is handed a new row (and installs again) while the finger is down.
     ovrin_addLongPressToShowQuickTranscationWithBlock(cell, [this] {
         ovrin_addLongPressToShowQuickTranscationWithBlock(cell, answering(QStringLiteral("GBPUSD"), 1));
-        return std::optional(OVRINSymbolSideModelzqv::modelWithSymbol(QStringLiteral("EURUSD"), 0));
+        return std::optional(OVRINSymbolSideModelzqv::modelWithSymbol(QStringLiteral("EURUSD"), OrderSide::Buy));
     });
     driver->longPress(cell, 900);
     settle();

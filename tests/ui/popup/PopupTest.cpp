@@ -159,7 +159,7 @@ TEST_F(Popups, AlertWidthAndTheMessageAreaLimits) {
 TEST_F(Popups, ToastStaysTwoSecondsAfterLandingThenLeaves) {
     kittest::KitManualClock clock;
     QPointer<OVRINCommonToastViewzqv> toast = OVRINCommonToastViewzqv::viewWithStyle(
-        0, QStringLiteral("Position closed"), QStringLiteral("EURUSD buy 0.10 lots closed at 1.08421"));
+        ToastStyle::Check, QStringLiteral("Position closed"), QStringLiteral("EURUSD buy 0.10 lots closed at 1.08421"));
     toast->showToast();
     settle();
     ASSERT_TRUE(toast);
@@ -179,7 +179,7 @@ TEST_F(Popups, ToastStaysTwoSecondsAfterLandingThenLeaves) {
 TEST_F(Popups, ToastTapRunsTheBlockOnceCloseAndSwipeNever) {
     kittest::KitManualClock clock;
     int taps = 0;
-    QPointer<OVRINCommonToastViewzqv> tapped = OVRINCommonToastViewzqv::viewWithStyle(2, QStringLiteral("Order placed"), QString(), [&] { ++taps; });
+    QPointer<OVRINCommonToastViewzqv> tapped = OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Opened, QStringLiteral("Order placed"), QString(), [&] { ++taps; });
     tapped->showToast();
     settle();
     driver->tap(tapped->titleLabel());
@@ -187,14 +187,14 @@ TEST_F(Popups, ToastTapRunsTheBlockOnceCloseAndSwipeNever) {
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(tapped);
 
-    QPointer<OVRINCommonToastViewzqv> closed = OVRINCommonToastViewzqv::viewWithStyle(1, QStringLiteral("Failed"), QString(), [&] { ++taps; });
+    QPointer<OVRINCommonToastViewzqv> closed = OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Error, QStringLiteral("Failed"), QString(), [&] { ++taps; });
     closed->showToast();
     settle();
     driver->tap(closed->closeButton());
     settle();
     EXPECT_FALSE(closed);
 
-    QPointer<OVRINCommonToastViewzqv> swiped = OVRINCommonToastViewzqv::viewWithStyle(3, QStringLiteral("Stop loss"), QString(), [&] { ++taps; });
+    QPointer<OVRINCommonToastViewzqv> swiped = OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::StopLossTakeProfit, QStringLiteral("Stop loss"), QString(), [&] { ++taps; });
     swiped->showToast();
     settle();
     driver->swipe(swiped->titleLabel(), QPointF(-200, 0));
@@ -210,14 +210,14 @@ TEST_F(Popups, ToastStylesPickTheirIconsAndTheSubtitleAreaOnlyWithASubtitle) {
     const QStringList icons{"ovrin_icon_toast_check", "ovrin_icon_toast_error", "ovrin_icon_toast_open",
                             "ovrin_icon_toast_sltp",  "ovrin_icon_toast_margin", "ovrin_icon_toast_forced"};
     for (unsigned style = 0; style < 7; ++style) {
-        std::unique_ptr<OVRINCommonToastViewzqv> toast(OVRINCommonToastViewzqv::viewWithStyle(style, "T", QString()));
+        std::unique_ptr<OVRINCommonToastViewzqv> toast(OVRINCommonToastViewzqv::viewWithStyle(ToastStyle(style), "T", QString()));
         const QImage expected = style < 6 ? platform::Images::named(icons[int(style)]) : QImage();
         EXPECT_EQ(toast->imageForStyle().isNull(), expected.isNull()) << style;
         EXPECT_EQ(toast->subtitleContainer(), nullptr);
         EXPECT_GE(toast->height(), 45 + 30);
     }
-    std::unique_ptr<OVRINCommonToastViewzqv> plain(OVRINCommonToastViewzqv::viewWithStyle(0, "Done", QString()));
-    std::unique_ptr<OVRINCommonToastViewzqv> detailed(OVRINCommonToastViewzqv::viewWithStyle(0, "Done", "With details"));
+    std::unique_ptr<OVRINCommonToastViewzqv> plain(OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Check, "Done", QString()));
+    std::unique_ptr<OVRINCommonToastViewzqv> detailed(OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Check, "Done", "With details"));
     ASSERT_NE(detailed->subtitleContainer(), nullptr);
     EXPECT_GE(detailed->height(), plain->height() + 50);
     EXPECT_LT(detailed->y(), 0);
@@ -238,7 +238,7 @@ TEST_F(Popups, RendersAnAlertAndAToast) {
 
     kittest::KitManualClock clock;
     OVRINCommonToastViewzqv* toast = OVRINCommonToastViewzqv::viewWithStyle(
-        3, QStringLiteral("Take profit triggered"), QStringLiteral("XAUUSD sell 0.50 lots closed at 2331.45, profit +125.30 USD"));
+        ToastStyle::StopLossTakeProfit, QStringLiteral("Take profit triggered"), QStringLiteral("XAUUSD sell 0.50 lots closed at 2331.45, profit +125.30 USD"));
     toast->showToast();
     settle();
     EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("kit-toast.png"))));

@@ -1,0 +1,61 @@
+#include "app/menu/OVRINBannerModelzqv.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/image/ImageCache.h"
+#include "platform/ui/image/ImageLoader.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+std::optional<OVRINBannerModelzqv> OVRINBannerModelzqv::ovrin_cachedLaunchModel() {
+    const QVariantMap stored = platform::UserDefaults::standard().map(kLaunchBannerModelKey);
+    if (stored.isEmpty())
+        return std::nullopt;
+    OVRINBannerModelzqv model;
+    model.img = stored.value(QStringLiteral("img")).toString();
+    model.link = stored.value(QStringLiteral("link")).toString();
+    return model;
+}
+
+QImage OVRINBannerModelzqv::cachedImage() {
+    auto& defaults = platform::UserDefaults::standard();
+    const QVariant stored = defaults.object(kLaunchBannerImageKey);
+    if (stored.isValid() && stored.typeId() != QMetaType::QString) {
+        // A picture kept inside the defaults by an earlier version: dropped, so the file
+        // the whole app reads at launch stays small.
+        defaults.remove(kLaunchBannerImageKey);
+        return {};
+    }
+    const QString address = stored.toString();
+    if (address.isEmpty())
+        return {};
+    const std::optional<QByteArray> data = platform::ImageCache::shared().diskData(address);
+    return data ? QImage::fromData(*data) : QImage();
+}
+
+void OVRINBannerModelzqv::cache(std::function<void(bool stored)> done) const {
+    const OVRINBannerModelzqv banner = *this;
+    const QUrl url(img);
+    if (!url.isValid() || url.isEmpty()) {
+        if (done)
+            done(false);
+        return;
+    }
+    platform::ImageLoader::shared().load(url, [banner, url, done](const platform::ImageLoadResult& result) {
+        // The loader keeps the downloaded bytes in the image cache's files.
+        const QString address = platform::ImageLoader::cacheKey(url);
+        if (!result.isSuccess() || !QFileInfo::exists(platform::ImageCache::shared().diskPath(address))) {
+            platform::Log::info(QStringLiteral("launch"), QStringLiteral("launch banner picture not loaded; keeping the stored banner"));
+            if (done)
+                done(false);
+            return;
+        }
+        auto& defaults = platform::UserDefaults::standard();
+        defaults.set(kLaunchBannerImageKey, address);
+        defaults.set(kLaunchBannerModelKey, QVariantMap{{QStringLiteral("img"), banner.img},
+                                                        {QStringLiteral("link"), banner.link}});
+        if (done)
+            done(true);
+    });
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+// The colours of the subsystems' screens that the built-in theme table does not hold, one
+// group a subsystem, the same in every theme. Views name them through
+// OVRINThemeManagerzqv (theme.market.alertBand); no view holds a colour literal.
+
+#include <QColor>
+
+struct MarketColours {
+    QColor unmovedPrice{QRgb(0xBEBEBE)};          // a price that has not moved yet, closed boxes
+    QColor spreadBackground{QRgb(0xF2F2F2)};      // the spread box of a default row
+    QColor spreadText{QRgb(0x010612)};
+    QColor stockFilterButton{QRgb(0xF1F1F1)};     // the stock header's sort and industry buttons
+    QColor segmentText{QRgb(0x2E354B)};           // the quote tab's segment titles
+    QColor guideDim{0, 0, 0, 191};                // behind the first-visit guide
+    QColor fluctuationLine{QRgb(0xF1F1F1)};       // the AI tracking rows' rule
+    QColor trackingChipSelected{QRgb(0xF1F1F1)};
+    QColor alertBand{QRgb(0xEEF1FA)};             // price alerts: bands, section labels, the tip bar
+    QColor alertRadioOff{QRgb(0x999999)};
+    QColor switcherSearchIcon{QRgb(0x3E536C)};
+    QColor vipGradientFrom{QRgb(0xEBD2B9)};       // the symbol page's VIP spread banner
+    QColor vipGradientTo{QRgb(0xEED5BB)};
+    QColor vipButtonTitle{QRgb(0xECD3BA)};
+    QColor vipButtonBackground{QRgb(0x1C1C1C)};
+    QColor priceRangeTitle{QRgb(0xEBEFFF)};       // the price range block's title
+    QColor symbolTabLine{QRgb(0xD8D8D8)};         // under the symbol page's tabs
+    QColor closedBanner{QRgb(0xEEF1FA)};          // the market-closed banner
+    QColor symbolCover{0, 0, 0, 153};             // over the symbol page while a sheet shows
+    QColor dataBand{QRgb(0xF9F9F9)};              // the detail data block's band
+    QColor tradeBarDisabled{QRgb(0xC8C8C8)};      // the trade bar's buttons while the market is closed
+    QColor tradeBarSpread{QRgb(0xEEF1FA)};
+};
+
+struct ChartColours {
+    QColor klineRise{QRgb(0xDD294D)};             // the K-line query's rising and falling values
+    QColor klineFall{QRgb(0x21BC41)};
+    QColor queryKey{QRgb(0xB6C5D3)};
+    QColor queryTime{QRgb(0x959595)};
+    QColor queryValue{QRgb(0x2E345B)};
+    QColor minuteLine{QRgb(0xC5D3EA)};            // the time line
+    QColor minuteAverage{QRgb(0xCC9C65)};
+    QColor minuteGrid{QRgb(0xE1E1E1)};
+    QColor minuteAxisText{QRgb(0xAEB1B6)};
+    QColor minuteGradient{QRgb(0xBECEFF)};
+    QColor containerGrid{QRgb(0xE5E5E5)};         // the chart container's time line
+    QColor containerLine{QRgb(0x006EFF)};
+    QColor axisLabelFill{QRgb(0xECECEC)};         // the crosshair's axis labels
+    QColor verticalLabel{QRgb(0xE9E9E9)};
+    QColor crosshairText{QRgb(0x2E354B)};
+    QColor indicatorCard{QRgb(0xEEF1FA)};         // the indicator settings page
+    QColor indicatorField{QRgb(0xDBDBDB)};
+    QColor indicatorRangeText{QRgb(0xAFAFAF)};
+    QColor indicatorList{223, 223, 223};          // the landscape indicator list
+};
+
+struct TradeColours {
+    QColor cardButton{QRgb(0xF2F2F2)};            // the trade cards' buttons
+    QColor voucher{QRgb(0xF9F9F9)};               // a position's coupon mark
+    QColor publishTip{QRgb(0xEDF3FF)};            // the strip inviting to publish a position
+    QColor closeInfo{QRgb(0xE9EEFC)};             // the close sheet's summary
+    QColor stopSheetRule{QRgb(0xEEEEEE)};
+    QColor profitAlertTop{QRgb(0x00227D)};        // the trading-profit alert
+    QColor profitAlertTitle{QRgb(0x0434B6)};
+    QColor accentGradientFrom{QRgb(0x2A54FF)};    // the blue gradient of the alerts' main buttons
+    QColor accentGradientTo{QRgb(0x2A9DFF)};
+    QColor detailFoot{QRgb(0xF2F2F2)};            // the detail pages
+    QColor detailCard{QRgb(0xF7F7F7)};
+    QColor detailProtection{QRgb(0xF5F9FF)};
+    QColor stopOut{QRgb(0xFF3B30)};
+    QColor capitalCaption{QRgb(0xA0A0A0)};        // the trade tab's capital card
+    QColor capitalRule = QColor::fromRgbF(0xEE / 255.f, 0xEE / 255.f, 0xEE / 255.f, 0.2f);
+    QColor tabCover{0, 0, 0, 153};                // over the trade tab while the switcher is open
+    QColor demoLiveTag{QRgb(0x05AA3B)};           // the demo/live switcher
+    QColor accountRow{QRgb(0xF3F3F3)};
+    QColor accountRowSelected{QRgb(0xF5F9FF)};
+    QColor accountRowSelectedBorder{QRgb(0x006EFF)};
+    QColor extendButton{QRgb(0x006EFF)};
+    QColor sideButtonIdle{QRgb(0xCACACA)};        // order entry: a side button not chosen
+    QColor spreadBadge{QRgb(0xF2F2F2)};
+    QColor lotOption{QRgb(0xF9F9F9)};             // the lots quick picks, and their border
+    QColor depositShortcut{QRgb(0xF6F6F6)};
+    QColor confirmSummary{QRgb(0xE9EEFC)};
+    QColor publishedTitle{QRgb(0x999999)};
+    QColor successSubtitle{QRgb(0x9B9B9B)};
+    QColor couponBand{QRgb(0xF5F9FF)};
+    QColor couponSheet{QRgb(0xF7F7F7)};
+    QColor demoNote{QRgb(0xF8F8F8)};              // account opening
+    QColor progressTrack{QRgb(0xDBDCE0)};
+    QColor stepNote{QRgb(0xF5F5F5)};
+    QColor stepCellText{QRgb(0x758391)};
+    QColor stepCellSelected{QRgb(0xECF0FA)};
+    QColor agreementCancel{QRgb(0xF5F5F5)};
+    QColor agreementAccept{QRgb(0xFFBB17)};
+    QColor accountCard{QRgb(0x0D0D0D)};           // the account cards
+    QColor accountCardBorder = QColor::fromRgbF(0xE2 / 255.f, 0xE2 / 255.f, 0xE2 / 255.f, 0.4f);
+    QColor accountCardCaption{QRgb(0xA4A4A4)};
+    QColor accountNotice{QRgb(0x2B2B2B)};
+    QColor demoExpiryBox{QRgb(0xF3F3F3)};
+    QColor demoCardFace{255, 255, 255, 25};
+    QColor demoCardPill{255, 255, 255, 239};
+    QColor demoLockVeil{255, 255, 255, 204};
+    QColor keypad{QRgb(0xC5CACF)};                // the number keypad, and a digit key while pressed
+    QColor keypadFunctionKey{QRgb(0xAFBAB6)};     // hide, point and delete
+    QColor leverageOption{QRgb(0xDDDDDD)};        // trade settings
+    QColor leverageOptionText{QRgb(0x999999)};
+    QColor settingLeverageOption{QRgb(0xEEF1FA)};
+    QColor settingLeverageOptionText{QRgb(0x9296B9)};
+    QColor settingSectionHeader{QRgb(0xEEF1FA)};
+    QColor demoManageCard{QRgb(0xF9F9F9)};        // the demo account page
+    QColor demoManageCardBorder{QRgb(0xEFEFEF)};
+    QColor demoManageBand{QRgb(0xF7F7F7)};
+    QColor demoManageAction{QRgb(0x006EFF)};
+    QColor demoManageActionBorder{QRgb(0x77B2FF)};
+    QColor resetWarning{QRgb(0xFFD7D7)};
+    QColor resetOption{QRgb(0xF7F7F7)};
+    QColor resetOptionSelected{QRgb(0xF5F9FF)};
+};
+
+struct AppColours {
+    QColor shareDim{0, 0, 0, 153};                // behind the share panels
+    QColor shareTitle{QRgb(0x000613)};
+    QColor shareLink{QRgb(0x8F9198)};
+    QColor shareItemTitle{QRgb(0x010612)};
+    QColor floatingDeleteHighlighted{QRgb(0xFF1911)};   // the floating window's delete area
+    QColor floatingBackground{QRgb(0xDDDEEF)};
+};
+
+struct LiveColours {
+    QColor tagLiveNow{QRgb(0x00E489)};            // the live cards' kind tags
+    QColor tagBroadcast{QRgb(0xFE9110)};
+    QColor tagPlayback = QColor::fromRgbF(0, 0, 0, 0.7f);
+    QColor accentLime{QRgb(0xBEFA36)};            // the follow and request buttons
+    QColor darkSheet{QRgb(0x211E1E)};             // the co-host sheet and voice card's ground
+    QColor waitingYellow{QRgb(0xF7C900)};
+    QColor endRed{QRgb(0xE02020)};
+    QColor tipButton{QRgb(0xF7F7F7)};             // the double-tap tip's button
+    QColor spreadBackground{QRgb(0xEEF1FA)};      // the market card's spread and pending button
+    QColor spreadText{QRgb(0x8E9DBC)};
+    QColor pendingButton{QRgb(0x414B6E)};
+    QColor rowTagText{QRgb(0x006EFF)};            // the list rows' kind tag and subscribed button
+    QColor rowTagBackground{QRgb(0xEBF4FF)};
+    QColor subscribedBackground{QRgb(0xEDEDED)};
+};

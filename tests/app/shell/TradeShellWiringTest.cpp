@@ -1,0 +1,130 @@
+#include "app/shell/OVRINRootViewControllerzqv.h"
+#include "app/shell/ShellTradeFollower.h"
+#include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
+#include "market/core/OVRINMarketHooks.h"
+#include "tests/trade/TradeScreenSupport.h"
+#include "trade/cards/OVRINTradeAccountViewzqv.h"
+
+using tradetest::TradeScreenSuite;
+
+namespace {
+
+// Tells its owner of every change of the current account, through the manager's listener
+// list; goes with its owner.
+class CurrentAccountListener : public QObject, public OVRINAccountManagerProtocol {
+public:
+    CurrentAccountListener(QObject* owner, std::function<void()> changed) : QObject(owner), m_changed(std::move(changed)) {
+        OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+    }
+    void ovrin_onMTAccountManagerCurrentAccountChanged() override { m_changed(); }
+
+private:
+    std::function<void()> m_changed;
+};
+
+bool holdsLiveAccount() {
+    return OVRINUserManagerzqv::sharedManager().isLogin() && OVRINTradeAccountManagerzqv::shardManager().liveAccount() != nullptr;
+}
+
+} // namespace
+
+// The app's root tabs with the trading side's hooks installed, as the shell starts them.
+class TradeShellWiring : public TradeScreenSuite {
+protected:
+    void SetUp() override {
+        TradeScreenSuite::SetUp();
+        ovrin_configTradeAccountManager();
+        root = std::make_shared<OVRINRootViewControllerzqv>();
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        driver = std::make_unique<platform::ScreenDriver>(window.get());
+        settleScreens();
+    }
+    void TearDown() override {
+        window->setRootViewController(nullptr);
+        root.reset();
+        TradeScreenSuite::TearDown();
+    }
+    QString tradeRootClass() const {
+        platform::ViewController* page = root->rootPageAt(2);
+        return page ? QString::fromLatin1(page->metaObject()->className()) : QString();
+    }
+
+    std::shared_ptr<OVRINRootViewControllerzqv> root;
+};
+
+TEST_F(TradeShellWiring, TheTradeTabFollowsTheSessionAndTheUsableAccount) {
+    EXPECT_EQ(tradeRootClass(), "OVRINTradeUnloginViewControllerzqv") << "signed out";
+    signInTrader();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return manager().hasTimer(); }));
+    settleScreens();
+    EXPECT_EQ(tradeRootClass(), "OVRINTradeUnloginViewControllerzqv") << "signed in without an account";
+    EXPECT_FALSE(manager().hasAccount());
+
+    openAccountOnServer(QStringLiteral("DEMO"));
+    manager().ovrin_getMTAccountList();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return tradeRootClass() == "OVRINTradeViewControllerzqv"; }))
+        << "the manager's account state replaces the page";
+    EXPECT_TRUE(manager().hasAccount());
+    EXPECT_EQ(manager().currentQuoteGroup(), "DEMO");
+    EXPECT_TRUE(OVRINMarketHooks::isDemoAccountCurrent());
+    EXPECT_EQ(OVRINNetworkHooks::currentAccountIdentifier(), manager().currentAccount()->accountId);
+
+    session().logout();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return tradeRootClass() == "OVRINTradeUnloginViewControllerzqv"; }));
+    EXPECT_FALSE(OVRINMarketHooks::isDemoAccountCurrent());
+}
+
+TEST_F(TradeShellWiring, TheSignedInMePageCarriesTheAccountPanel) {
+    signInTrader();
+    openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    root->ovrin_selectWithTabItemTag(OVRINRootViewControllerzqv::kTagMe);
+    settleScreens();
+    auto* me = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(root->rootPageAt(4));
+    ASSERT_TRUE(me);
+    auto* panel = qobject_cast<OVRINTradeAccountViewzqv*>(me->topPanel());
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return panel->demoCard() && panel->contentView() == panel->demoCard(); }));
+    EXPECT_TRUE(panel->isVisible());
+    render(QStringLiteral("me_account_panel.png"));
+}
+
+TEST_F(TradeShellWiring, PagesOutsideTheTradingScreensSeeTheCurrentAccountAndItsChanges) {
+    EXPECT_FALSE(manager().currentAccount()) << "signed out";
+    const QString userId = signInTrader();
+    const QString demoId = openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    const OVRINTradeAccountModelPtr demo = manager().currentAccount();
+    ASSERT_TRUE(demo);
+    EXPECT_EQ(demo->accountId, demoId);
+    EXPECT_EQ(demo->accountType, "DEMO");
+    EXPECT_FALSE(demo->underReview);
+    EXPECT_FALSE(holdsLiveAccount()) << "a demo account only";
+
+    auto owner = std::make_unique<QObject>();
+    int changes = 0;
+    new CurrentAccountListener(owner.get(), [&changes] { ++changes; });
+    const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(userId);
+    manager().selectLive();
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        const OVRINTradeAccountModelPtr current = manager().currentAccount();
+        return changes > 0 && current && current->accountId == liveId;
+    })) << "the switch reaches the listener";
+    EXPECT_EQ(manager().currentAccount()->accountType, "LIVE");
+    EXPECT_TRUE(holdsLiveAccount());
+
+    // A listener that went with its owner hears nothing more.
+    owner.reset();
+    const int heard = changes;
+    manager().selectDemo();
+    syncManager();
+    settle();
+    EXPECT_EQ(manager().currentAccount()->accountId, demoId);
+    EXPECT_EQ(changes, heard);
+    EXPECT_TRUE(holdsLiveAccount()) << "whichever account is current";
+
+    session().logout();
+    EXPECT_FALSE(holdsLiveAccount()) << "signed out";
+}

@@ -1,0 +1,34 @@
+# The layer check on two small trees: "clean" keeps the order and passes; "planted" has a
+# symbol screen including a trading screen and a market core header including a trading
+# core header, and fails naming both.
+# Run by ctest: cmake -DCHECK=<CheckLayers.cmake> -DFIXTURES=<this folder> -P CheckLayersFixtures.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${FIXTURES}/clean -P ${CHECK}
+                RESULT_VARIABLE clean_result OUTPUT_VARIABLE clean_output ERROR_VARIABLE clean_output)
+if(NOT clean_result EQUAL 0)
+  message(FATAL_ERROR "The clean tree failed the check:\n${clean_output}")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${FIXTURES}/planted -P ${CHECK}
+                RESULT_VARIABLE planted_result OUTPUT_VARIABLE planted_output ERROR_VARIABLE planted_output)
+if(planted_result EQUAL 0)
+  message(FATAL_ERROR "The planted tree passed the check:\n${planted_output}")
+endif()
+set(expected
+    "market/symbol/SymbolPage.h: #include \"trade/order/OrderSheet.h\" (another subsystem's screens)"
+    "market/core/Symbol.h: #include \"trade/account/Account.h\" (a higher core)")
+foreach(line IN LISTS expected)
+  string(FIND "${planted_output}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "The check did not name ${line}:\n${planted_output}")
+  endif()
+endforeach()
+# Nothing else: the includes the clean tree also holds pass.
+string(REGEX MATCHALL ": #include \"[^\"]+\" \\(" named "${planted_output}")
+list(LENGTH named count)
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "The check named ${count} includes, not 2:\n${planted_output}")
+endif()
+message(STATUS "The check passes the clean tree and names both planted includes")

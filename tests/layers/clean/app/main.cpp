@@ -1,0 +1,3 @@
+#include "app/shell/Start.h"
+
+int main() { return 0; }

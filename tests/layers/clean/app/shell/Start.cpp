@@ -1,0 +1,3 @@
+#include "app/shell/Start.h"
+#include "market/symbol/SymbolPage.h"
+#include "trade/order/OrderSheet.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "user/session/Session.h"

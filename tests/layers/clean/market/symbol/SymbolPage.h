@@ -1,0 +1,5 @@
+#pragma once
+
+#include "app/router/Router.h"
+#include "market/core/Symbol.h"
+#include "trade/account/Account.h"

@@ -1,0 +1,1 @@
+#include "trade/order/OrderSheet.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "market/core/Symbol.h"
+#include "user/session/Session.h"

@@ -1,0 +1,25 @@
+#include "trade/account/OVRINTradeAccountHooks.h"
+
+#include "foundation/network/OVRINNetworkHooks.h"
+#include "market/core/OVRINMarketHooks.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "user/session/OVRINUserManagerzqv.h"
+
+namespace {
+
+bool tradeDemoAccountCurrent() {
+    if (!OVRINUserManagerzqv::sharedManager().isLogin())
+        return false;
+    const OVRINTradeAccountStatus status = OVRINTradeAccountManagerzqv::shardManager().status();
+    return status == OVRINTradeAccountStatus::DemoOnly || status == OVRINTradeAccountStatus::DemoCurrent;
+}
+
+} // namespace
+
+void ovrin_installTradeHooks() {
+    OVRINNetworkHooks::shared().currentAccountId = [] {
+        const OVRINTradeAccountModelPtr current = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
+        return current ? current->accountId : QString();
+    };
+    OVRINMarketHooks::shared().demoAccountCurrent = tradeDemoAccountCurrent;
+}

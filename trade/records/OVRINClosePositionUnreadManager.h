@@ -1,0 +1,48 @@
+#pragma once
+
+#include "trade/account/OVRINAccountManagerProtocol.h"
+
+#include <QObject>
+#include <QString>
+
+inline const QString kClosePositionChangedNotification = QStringLiteral("kClosePositionChangedNotification");
+
+// Whether the user has closed deals not seen yet, and up to which deal the closed-deal
+// list counts as seen. `haveUnread` drives the red dots of the Trade tab and its history
+// title; `lastReadId` the marks on the deals a stop or a stop-out closed. Every change
+// posts "kClosePositionChangedNotification" (user info "hasUnread"), also when the value
+// stays the same.
+//
+// The values come from the server whenever the current trading account changes, are
+// raised by every trade result pushed to the user and are cleared by a pull on the
+// closed-deal list. Held in memory only. Main thread.
+class OVRINClosePositionUnreadManager : public QObject, public OVRINAccountManagerProtocol {
+    Q_OBJECT
+public:
+    // Made on first use; it then follows the trading-account manager.
+    static OVRINClosePositionUnreadManager& sharedManager();
+    // Ends the shared manager; the next sharedManager() makes a new one (tests).
+    static void resetSharedManager();
+
+    ~OVRINClosePositionUnreadManager() override;
+
+    bool haveUnread() const { return m_haveUnread; }
+    void setHaveUnread(bool haveUnread);
+    qint64 lastReadId() const { return m_lastReadId; }
+    void setLastReadId(qint64 lastReadId);
+
+    // Asks the server for the current account's state. Without a current account the
+    // state is cleared instead. A failed answer changes nothing (the deals keep their
+    // marks as they were); an answer for an account that is no longer current is dropped.
+    void request();
+
+    void ovrin_onMTAccountManagerCurrentAccountChanged() override;
+
+private:
+    OVRINClosePositionUnreadManager();
+    void post();
+
+    bool m_haveUnread = false;
+    qint64 m_lastReadId = 0;
+    quint64 m_requestSerial = 0;
+};

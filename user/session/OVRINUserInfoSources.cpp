@@ -1,0 +1,6 @@
+#include "user/session/OVRINUserInfoSources.h"
+
+OVRINUserInfoSources& OVRINUserInfoSources::shared() {
+    static OVRINUserInfoSources sources;
+    return sources;
+}
