@@ -85,6 +85,7 @@ public:
     ChartColours charts;
     TradeColours trade;
     AppColours app;
+    DiscoverColours discover;
     LiveColours live;
 
     quint64 selectIndex = 0;

@@ -125,6 +125,20 @@ struct AppColours {
     QColor floatingBackground{QRgb(0xDDDEEF)};
 };
 
+struct DiscoverColours {
+    QColor chip{QRgb(0xF6F8FA)};                  // the calendar's day strip, chips, buttons and event blocks
+    QColor resetText{QRgb(0x9FA3AB)};             // the filter sheet's reset button
+    QColor filterBorder{QRgb(0xDADADA)};          // the filter bar's button
+    QColor timeLine{QRgb(0xD6E6FF)};              // the line of the time now on today's list
+    QColor historyStripe{QRgb(0xFAFBFF)};         // every other row of an event's history
+    QColor detailBand{QRgb(0xF4F9FF)};            // under the event detail's header
+    QColor chartPopup{QRgb(0xE8ECEF)};            // the trend chart's point popup, at 65 %
+    QColor chartMarker{QRgb(0x9FA3AB)};           // the dashed line through the tapped point
+    QColor stripChipSelected{QRgb(0xEFEFEF)};     // the news and analysis category strip
+    QColor subscribedFill{QRgb(0xEDEDED)};        // an analysis row's subscribed button
+    QColor subscribeAlertButton{QRgb(0x0046F5)};  // the subscription alert's buttons
+};
+
 struct LiveColours {
     QColor tagLiveNow{QRgb(0x00E489)};            // the live cards' kind tags
     QColor tagBroadcast{QRgb(0xFE9110)};

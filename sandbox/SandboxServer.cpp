@@ -7,18 +7,23 @@
 #include "sandbox/api/ApiSessions.h"
 #include "sandbox/api/UserApi.h"
 #include "sandbox/api/CommonApi.h"
+#include "sandbox/api/GeniusApi.h"
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/LiveApi.h"
 #include "sandbox/api/MarketApi.h"
+#include "sandbox/api/PayApi.h"
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/api/ActivityApi.h"
 #include "sandbox/api/AlarmApi.h"
+#include "sandbox/api/CalendarApi.h"
+#include "sandbox/api/NewsApi.h"
 #include "sandbox/api/PushApi.h"
 #include "sandbox/api/TradeAccountApi.h"
 #include "sandbox/api/TradeApi.h"
 #include "sandbox/alarm/PriceAlarms.h"
 #include "sandbox/api/WebApi.h"
 #include "sandbox/control/ControlApi.h"
+#include "sandbox/genius/GeniusDesk.h"
 #include "sandbox/market/MarketHistoryStore.h"
 #include "sandbox/market/MarketSimulator.h"
 #include "sandbox/stomp/SessionAuthenticator.h"
@@ -208,6 +213,8 @@ void SandboxServer::openDatabase() {
     // puts its own, stricter, rule on its path.
     for (StompBroker* broker : std::as_const(m_brokers))
         broker->setAuthenticator(sessionAuthenticator(*m_sessions, true));
+    m_geniusStore = std::make_unique<GeniusStore>(*m_database);
+    m_genius = std::make_unique<GeniusDesk>(*m_geniusStore, *m_trading, m_tradingAccounts->users(), m_options.seed);
 }
 
 void SandboxServer::registerApi() {
@@ -225,8 +232,12 @@ void SandboxServer::registerApi() {
     registerAiTrackingApi(*this);
     registerTradeApi(*this);
     registerAlarmApi(*this);
+    registerCalendarApi(*this);
+    registerNewsApi(*this);
+    registerGeniusApi(*this);
     registerActivityApi(*this);
     registerPushApi(*this);
+    registerPayApi(*this);
     registerLiveApi(*this);
     registerWebApi(*this);
 }

@@ -20,9 +20,12 @@ namespace sandbox {
 
 class ApiEnvelope;
 class ApiSessions;
+class GeniusDesk;
+class GeniusStore;
 class MarketHistoryStore;
 class MarketSimulator;
 class PriceAlarms;
+class PushGateway;
 class SandboxDatabase;
 class StompBroker;
 class TradeStore;
@@ -93,6 +96,11 @@ public:
     TradingAccounts& tradingAccounts() { return *m_tradingAccounts; }
     // The users' price alerts, checked as the market moves.
     PriceAlarms& priceAlarms() { return *m_priceAlarms; }
+    // The push service once its endpoints are registered (see PushApi); none before.
+    PushGateway* pushGateway() const { return m_pushGateway; }
+    void setPushGateway(PushGateway* gateway) { m_pushGateway = gateway; }
+    // Copy trading: geniuses, published orders, copies and watches.
+    GeniusDesk& genius() { return *m_genius; }
     // Whether the user's server switch of the type ("MARKET_ALARM", ...) is on, as the
     // configuration endpoints keep it (false until they are registered).
     bool userSwitchOn(const QString& userId, const QString& type) const {
@@ -148,9 +156,12 @@ private:
     std::unique_ptr<TradingEngine> m_trading;
     std::unique_ptr<TradingAccounts> m_tradingAccounts;
     std::unique_ptr<PriceAlarms> m_priceAlarms;
+    std::unique_ptr<GeniusStore> m_geniusStore;
+    std::unique_ptr<GeniusDesk> m_genius;
     std::unique_ptr<MarketHistoryStore> m_marketHistory;
     std::shared_ptr<ApiEnvelope> m_envelope;
     std::function<bool(const QString&, const QString&)> m_userSwitch;
+    PushGateway* m_pushGateway = nullptr;
     bool m_brokersRunning = true;
     QString m_startRefusal; // why start() refuses
 };

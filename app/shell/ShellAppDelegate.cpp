@@ -2,7 +2,7 @@
 
 #include "charts/indicators/OVRINIndicatorRegistration.h"
 #include "chat/transport/ChatUserInfoSource.h"
-#include "genius/copy/GeniusUserInfoSource.h"
+#include "genius/service/GeniusUserInfoSource.h"
 #include "live/room/OVRINLiveRegistration.h"
 #include "messages/center/MessageUserInfoSource.h"
 #include "rewards/coupons/CouponsUserInfoSource.h"
@@ -27,7 +27,13 @@
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "app/shell/ShellTradeFollower.h"
+#include "discover/calendar/OVRINCalendarRegistration.h"
+#include "discover/news/OVRINNewsRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
+#include "funding/activity/OVRINActivityRegistration.h"
+#include "funding/deposit/OVRINDepositRegistration.h"
+#include "funding/payment/OVRINDepositArrivedPushes.h"
+#include "genius/copy/OVRINGeniusRegistration.h"
 #include "market/alerts/OVRINAlertsRegistration.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
@@ -142,6 +148,11 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerQuotesClasses();
     ovrin_registerAlertsClasses();
     ovrin_registerTradeHistoryClasses();
+    ovrin_registerCalendarClasses();
+    ovrin_registerNewsClasses();
+    ovrin_registerDepositClasses();
+    ovrin_registerActivityClasses();
+    ovrin_registerGeniusClasses();
     ovrin_registerLiveClasses();
 
     // Outside services.
@@ -312,6 +323,8 @@ void ShellAppDelegate::ovrin_pushLocalNotificationWithName(const QString& title,
 
 void ShellAppDelegate::didReceiveRemoteNotification(const QVariantMap& userInfo) {
     const QString link = linkOf(userInfo);
+    // Only a deposit-arrived link a push brought opens the arrival alert, with its amounts.
+    OVRINDepositArrivedPushes::shared().admit(link);
     if (link.startsWith(kChatLink))
         ovrin_handleWithURLString(link);
 }

@@ -18,12 +18,15 @@
 #include "ui/state/UIView+Hud.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
+#include <QUrl>
+
 
 namespace {
 
 const QString kSubscribeAnalysis = QStringLiteral("NEWS_ANALYSIS");
 const QString kMarketAnalyseSubscribeNotification = QStringLiteral("kMarketAnalyseSubscribeNotification");
 const QString kSubscribeFluctuation = QStringLiteral("MARKET_FLUCTUATION");
+const QString kAnalysisSubscribedLink = QStringLiteral("ovrin://qvx/news/analysis/subscribed?symbolCode=");
 constexpr quint64 kFluctuationPushSwitch = 201;
 
 QString moreSheetLoginUrl() {
@@ -131,6 +134,12 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_updateSymbolSubscribeStatu
                 platform::NotificationCenter::defaultCenter().post(
                     kMarketAnalyseSubscribeNotification, nullptr,
                     {{QStringLiteral("name"), code}, {QStringLiteral("enable"), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")}});
+                // A subscription shows the analyses' subscription alert over the page.
+                if (on) {
+                    if (auto* sheet = qobject_cast<OVRINBottomSheetViewzqv*>(self->m_moreSheet.data()))
+                        sheet->doDismissAlertAndSheetView();
+                    OVRINRouterzqv::openURLString(kAnalysisSubscribedLink + QString::fromLatin1(QUrl::toPercentEncoding(code)), self);
+                }
             } else if (type == kSubscribeFluctuation) {
                 platform::NotificationCenter::defaultCenter().post(
                     kMarketFluctuationSubscribeStatedChangedNotification, nullptr,

@@ -3,7 +3,7 @@
 // The sentiment block under the symbol page's chart: its title over one split bar.
 
 #include "market/core/OVRINSymbolDetailNewModelzqv.h"
-#include "market/symbol/OVRINBidAskChooseProgressViewzqv.h"
+#include "market/widgets/OVRINBidAskChooseProgressViewzqv.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
 

@@ -36,6 +36,8 @@ namespace page_m = detail_page_metrics;
 namespace {
 
 const QString kDetailPageWarningPage = QStringLiteral("OVRINQuotationWarningViewControllerzqv");
+const QString kDetailPageAnalysisPage = QStringLiteral("OVRINHomeAnalyzeViewControllerzqv");
+const QString kDetailPageFollowFeed = QStringLiteral("OVRINGeniusFollowViewControllerzqv");
 
 void openLoginFrom(platform::ViewController* from) {
     OVRINRouterzqv::openURLString(
@@ -85,6 +87,30 @@ void OVRINQuotationDetailPagerControllerzqv::handlePagerDatas() {
         return;
     titleArray = {NSLocalizedString(QStringLiteral("Market_Detail_Chart"))};
     childArray = {m_chart};
+    // The copy-trading tab: the orders published on this symbol, once that area has
+    // registered its feed.
+    const OVRINSymbolModelPtr symbol = m_chart->symbolModel();
+    if (!symbol)
+        return;
+    std::unique_ptr<platform::ViewController> made =
+        platform::TypeRegistry::shared().create<platform::ViewController>(kDetailPageFollowFeed);
+    platform::ViewController::Ptr owned(std::move(made));
+    if (auto* maker = dynamic_cast<QZRRouterInstanceCreateProtocol*>(owned.get())) {
+        const platform::ViewController::Ptr feed = maker->instanceWithParms(
+            {{QStringLiteral("quotationFlag"), true}, {QStringLiteral("symbolCode"), symbol->symbolCode}});
+        if (feed) {
+            titleArray.append(NSLocalizedString(QStringLiteral("Home_Genius_Follow_For_Ovrin")));
+            childArray.append(feed);
+        }
+    }
+    // The analyses of the symbol, in the analysis list's symbol mode.
+    if (auto analysisMade = platform::TypeRegistry::shared().create<platform::ViewController>(kDetailPageAnalysisPage)) {
+        platform::ViewController::Ptr analysis(analysisMade.release());
+        if (auto* resettable = dynamic_cast<OVRINSymbolCodeResettable*>(analysis.get()))
+            resettable->resetSymbolCode(symbol->symbolCode);
+        titleArray.append(NSLocalizedString(QStringLiteral("Home_Market_Analysize")));
+        childArray.append(analysis);
+    }
 }
 
 void OVRINQuotationDetailPagerControllerzqv::viewDidLoad() {
@@ -316,6 +342,9 @@ void OVRINQuotationDetailPagerControllerzqv::reset(const OVRINSymbolModelzqv& sy
     if (!m_chart)
         return;
     m_chart->resetSymbolCode(symbol.symbolCode, symbol.desc, QString());
+    for (const platform::ViewController::Ptr& page : std::as_const(childArray))
+        if (auto* tab = dynamic_cast<OVRINSymbolCodeResettable*>(page.get()); tab && page != m_chart)
+            tab->resetSymbolCode(symbol.symbolCode);
     if (m_titleLabel)
         m_titleLabel->setText(symbol.symbolCode);
     if (m_descpritionLabel)

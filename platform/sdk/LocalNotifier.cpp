@@ -67,6 +67,15 @@ void LocalNotifier::add(const Request& request) {
     });
 }
 
+void LocalNotifier::removePending(const QString& identifier) {
+    if (!m_pending.remove(identifier))
+        return;
+    for (int i = m_requests.size() - 1; i >= 0; --i) {
+        if (m_requests[i].identifier == identifier)
+            m_requests.removeAt(i);
+    }
+}
+
 void LocalNotifier::clear() {
     m_requests.clear();
     m_pending.clear();

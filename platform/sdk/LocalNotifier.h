@@ -55,6 +55,8 @@ public:
     void setHandlers(NotificationHandlers handlers) { m_handlers = std::move(handlers); }
     // Schedules a local notification; it replaces one waiting with the same identifier.
     void add(const Request& request);
+    // Takes back the notification of the identifier while it waits.
+    void removePending(const QString& identifier);
     // The requests added, the newest of each identifier.
     QList<Request> requests() const { return m_requests; }
     void clear();

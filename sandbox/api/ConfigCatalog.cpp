@@ -19,12 +19,9 @@ QJsonArray paragraphs(std::initializer_list<const char*> lines) {
     return list;
 }
 
-// A run of the copy-order sheet's rule line: its text and whether it is highlighted.
-QJsonObject segment(const char* text, bool highlight) {
-    QJsonObject part{{"text", QString::fromUtf8(text)}};
-    if (highlight)
-        part.insert("color", "#E83861");
-    return part;
+// A paragraph of the copy-order sheet's rules: "title", "subTitle" or a body ("text").
+QJsonObject ruleItem(const char* type, const char* text) {
+    return QJsonObject{{"type", QString::fromLatin1(type)}, {"text", QString::fromUtf8(text)}};
 }
 
 QJsonArray bonusTypes(const char* trade, const char* deposit, const char* cashback) {
@@ -60,13 +57,17 @@ const QHash<QString, Texts>& texts() {
                                         "利益はスワップと手数料を差し引いた決済済みポジションのUSD合計です。"}))},
         };
         t["followOrderPartRule"] = {
-            {"en", jsonText(QJsonArray{segment("Followed orders copy the genius's trades at ", false),
-                                       segment("your chosen ratio", true),
-                                       segment("; you can stop following at any time.", false)})},
-            {"zh", jsonText(QJsonArray{segment("跟单将按", false), segment("您选择的比例", true),
-                                       segment("复制高手的交易，您可随时停止跟单。", false)})},
-            {"ja", jsonText(QJsonArray{segment("コピー注文は", false), segment("選択した比率", true),
-                                       segment("で達人の取引を複製します。いつでも停止できます。", false)})},
+            {"en", jsonText(QJsonArray{ruleItem("title", "Copy trading rules"),
+                                       ruleItem("text", "A copy opens a position of your own on the genius's symbol and "
+                                                        "side, with the lots and stops you choose."),
+                                       ruleItem("text", "When the genius closes the order, your copy is closed at the "
+                                                        "market too; you may close it earlier yourself.")})},
+            {"zh", jsonText(QJsonArray{ruleItem("title", "跟单规则"),
+                                       ruleItem("text", "跟单会以您选择的手数和止盈止损，按高手的品种和方向为您开仓。"),
+                                       ruleItem("text", "高手平仓时，您的跟单也会按市价平仓；您也可以提前自行平仓。")})},
+            {"ja", jsonText(QJsonArray{ruleItem("title", "コピー取引のルール"),
+                                       ruleItem("text", "コピーは達人の銘柄と方向で、選んだロットと損切り・利確で建玉を作ります。"),
+                                       ruleItem("text", "達人が決済すると、コピーも成行で決済されます。先に自分で決済することもできます。")})},
         };
         t["openAccountLeverageText"] = {
             {"en", "Leverage up to 1:500 for currency pairs and 1:100 for metals. Higher leverage increases risk."},
@@ -183,10 +184,11 @@ QJsonValue configValue(const QString& key) {
     if (key == QLatin1String("liveDisplaySwitch"))
         return QStringLiteral("ENABLE");
     if (key == QLatin1String("followerRewardRule")) {
+        // The cashback of a copy by its lots (both ends included), in USD.
         const QJsonArray tiers{
-            QJsonObject{{"minFollowers", 0}, {"maxFollowers", 49}, {"rewardRate", "0.05"}},
-            QJsonObject{{"minFollowers", 50}, {"maxFollowers", 199}, {"rewardRate", "0.08"}},
-            QJsonObject{{"minFollowers", 200}, {"maxFollowers", QJsonValue()}, {"rewardRate", "0.10"}},
+            QJsonObject{{"startVolume", 0.01}, {"endVolume", 1}, {"reward", 5}},
+            QJsonObject{{"startVolume", 1.01}, {"endVolume", 5}, {"reward", 12}},
+            QJsonObject{{"startVolume", 5.01}, {"endVolume", 20}, {"reward", 30}},
         };
         return jsonText(tiers);
     }

@@ -12,6 +12,7 @@ namespace sandbox {
 
 void registerPushApi(SandboxServer& server) {
     auto* gateway = new PushGateway(*server.broker(SandboxServer::kPushPath), server.sessions(), &server);
+    server.setPushGateway(gateway);
     SandboxServer* srv = &server;
     QObject::connect(&server.priceAlarms(), &PriceAlarms::triggered, gateway,
                      [srv, gateway](const QString& userId, const QJsonObject& push) {

@@ -91,7 +91,7 @@ QJsonArray tradeApiPositions(TradingEngine& engine, const TradeAccount& account,
         if (!symbol.isEmpty() && position.symbol != symbol)
             continue;
         if (const std::optional<PositionValue> v = engine.value(position, account, prices))
-            list.append(trade_json::position(position, *v, false));
+            list.append(trade_json::position(position, *v, false, engine.mayPublish(position)));
     }
     return list;
 }
@@ -117,7 +117,7 @@ HttpResponse tradeApiPositionDetail(TradingEngine& engine, const TradeAccount& a
     const std::optional<PositionValue> v = engine.value(*found, account, engine.pricesNow());
     if (!v)
         return tradeApiBadRequest(QStringLiteral("%1 has no price now").arg(found->symbol));
-    return HttpResponse::envelope(trade_json::position(*found, *v, true));
+    return HttpResponse::envelope(trade_json::position(*found, *v, true, engine.mayPublish(*found)));
 }
 
 void registerOrders(HttpRouter& api, TradingAccounts& accounts) {
@@ -131,7 +131,8 @@ void registerOrders(HttpRouter& api, TradingAccounts& accounts) {
                      account, TradingEngine::MarketOrder{trade_requests::param(request, "symbol"), *buy, trade_requests::param(request, "volume"),
                                                          trade_requests::param(request, "sl"), trade_requests::param(request, "tp"),
                                                          trade_requests::param(request, "userRedpackageId"), trade_requests::param(request, "copyId")});
-                 return made.ok() ? HttpResponse::envelope(trade_json::placed(made.value())) : trade_requests::refused(made.refusal());
+                 return made.ok() ? HttpResponse::envelope(trade_json::placed(made.value(), engine->mayPublish(made.value())))
+                                  : trade_requests::refused(made.refusal());
              }));
     api.post(QStringLiteral("/trade/pending/add"),
              trade_requests::withAccount(accounts, [engine](HttpRequest& request, const TradeAccount& account) {

@@ -49,7 +49,7 @@ QJsonObject capital(const AccountCapital& c) {
                         QStringLiteral("Profits made with a cash bonus can be withdrawn once the bonus terms are met.")}};
 }
 
-QJsonObject position(const TradeOrder& order, const PositionValue& v, bool detail) {
+QJsonObject position(const TradeOrder& order, const PositionValue& v, bool detail, bool publishable) {
     const MarketSymbol& symbol = *v.symbol;
     QJsonObject o{{QStringLiteral("orderId"), order.id},
                   {QStringLiteral("symbol"), symbol.code},
@@ -76,7 +76,7 @@ QJsonObject position(const TradeOrder& order, const PositionValue& v, bool detai
                   {QStringLiteral("tradeOpen"), v.prices.open},
                   {QStringLiteral("nextOpenTime"), double(v.prices.nextOpenTime)},
                   {QStringLiteral("tradeOpenType"), order.isVoucher() ? QStringLiteral("VOUCHER") : QStringLiteral("NORMAL")},
-                  {QStringLiteral("publishOrderFlag"), false}};
+                  {QStringLiteral("publishOrderFlag"), publishable}};
     tradeJsonInsertStop(o, "sl", order.sl, symbol.digits);
     tradeJsonInsertStop(o, "tp", order.tp, symbol.digits);
     if (order.isVoucher())
@@ -164,8 +164,8 @@ QJsonObject coupon(const TradeCoupon& c) {
                                      QStringLiteral("Covers a loss up to %1 USD").arg(c.rewardMoney.toString(2))}}}};
 }
 
-QJsonObject placed(const TradeOrder& order) {
-    return QJsonObject{{QStringLiteral("orderId"), order.id}, {QStringLiteral("publishOrderFlag"), false}};
+QJsonObject placed(const TradeOrder& order, bool publishable) {
+    return QJsonObject{{QStringLiteral("orderId"), order.id}, {QStringLiteral("publishOrderFlag"), publishable}};
 }
 
 } // namespace sandbox::trade_json

@@ -16,8 +16,9 @@ QJsonObject account(const TradeAccount& account, bool underReview);
 // {balance, creadit, equity, floatProfitLoss, freeMargin, margin, marginLevel,
 //  cashBonusBalance, cashBonusDescContent, cashBonusUseRuleTips}
 QJsonObject capital(const AccountCapital& capital);
-// An open position with its value now; the detail adds openReason.
-QJsonObject position(const TradeOrder& position, const PositionValue& value, bool detail);
+// An open position with its value now, and whether its owner may publish it for copying;
+// the detail adds openReason.
+QJsonObject position(const TradeOrder& position, const PositionValue& value, bool detail, bool publishable = false);
 // A pending order with the price it would open at now and the profit rates.
 QJsonObject pending(const TradeOrder& order, const MarketSymbol& symbol, const SymbolPrices& prices,
                     const CurrencyRate& profitRate);
@@ -27,7 +28,7 @@ QJsonObject fundFlow(const FundFlow& flow);
 // A trading coupon usable for opening a position.
 QJsonObject coupon(const TradeCoupon& coupon);
 // The order answered to a placing: {orderId, publishOrderFlag}.
-QJsonObject placed(const TradeOrder& order);
+QJsonObject placed(const TradeOrder& order, bool publishable = false);
 
 } // namespace trade_json
 } // namespace sandbox

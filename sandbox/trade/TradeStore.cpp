@@ -77,6 +77,7 @@ const QList<SandboxDatabase::Migration>& tradeMigrations() {
             " reject_reason TEXT NOT NULL DEFAULT '', name TEXT NOT NULL DEFAULT '',"
             " document_type TEXT NOT NULL DEFAULT '', document_no TEXT NOT NULL DEFAULT '');"
             "CREATE TABLE trade_values (key TEXT PRIMARY KEY, value TEXT NOT NULL);"},
+        {2, "CREATE INDEX trade_deals_by_order ON trade_deals (order_id, id);"},
     };
     return steps;
 }
@@ -366,6 +367,12 @@ QList<TradeDeal> TradeStore::deals(qint64 accountId, qint64 fromMs, qint64 toMs,
                                                   " LIMIT ? OFFSET ?")
                                        .arg(kTradeDealColumns, tradeTimeBounds(QStringLiteral("close_time"), fromMs, toMs)),
                                    accountId, limit, offset), tradeDealRow);
+}
+
+QList<TradeDeal> TradeStore::dealsOfOrder(qint64 orderId) {
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE order_id = ? ORDER BY id").arg(kTradeDealColumns),
+                              orderId),
+                   tradeDealRow);
 }
 
 qint64 TradeStore::newestDealId(qint64 accountId) {

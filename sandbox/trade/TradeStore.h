@@ -47,6 +47,8 @@ public:
     std::optional<TradeDeal> deal(qint64 accountId, qint64 id);
     QList<TradeDeal> deals(qint64 accountId, qint64 fromMs, qint64 toMs, int offset, int limit);
     qint64 newestDealId(qint64 accountId);
+    // The closes of one position, oldest first.
+    QList<TradeDeal> dealsOfOrder(qint64 orderId);
     // Whether a deal after the given id was closed by the broker (stop, take-profit or
     // stop-out).
     bool hasBrokerCloseAfter(qint64 accountId, qint64 dealId);

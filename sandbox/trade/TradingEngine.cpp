@@ -295,6 +295,10 @@ TradeOutcome<TradeOrder> TradingEngine::openPosition(const TradeAccount& account
             || coupon->expireTime <= ground.prices.now())
             return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("This coupon cannot be used"));
     }
+    const bool copies = !request.copyId.isEmpty();
+    if (copies && m_copyRules.check)
+        if (const std::optional<TradeRefusal> refusal = m_copyRules.check(ground.account, request))
+            return *refusal;
     const ExactDecimal price = valuation::openingPrice(order.buy, ground.quote);
     // A coupon position holds none of the account's margin.
     if (const std::optional<TradeRefusal> refusal = coupon ? std::nullopt : marginRefusal(ground, price))
@@ -314,7 +318,8 @@ TradeOutcome<TradeOrder> TradingEngine::openPosition(const TradeAccount& account
     std::optional<TradeOrder> made;
     const bool kept = m_store.transaction([&] {
         made = m_store.insertOrder(order);
-        return made && (!coupon || m_store.setCouponStatus(coupon->id, QStringLiteral("USED")));
+        return made && (!coupon || m_store.setCouponStatus(coupon->id, QStringLiteral("USED")))
+               && (!copies || !m_copyRules.record || m_copyRules.record(*made));
     });
     if (!kept)
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
@@ -392,6 +397,28 @@ TradeOutcome<TradeDeal> TradingEngine::closePosition(const TradeAccount& account
     });
     if (!stored)
         return tradeRefusal(500, QStringLiteral("The close could not be stored"));
+    if (position->status == OrderStatus::Closed)
+        emit positionClosed(position->id);
+    return *deal;
+}
+
+TradeOutcome<TradeDeal> TradingEngine::closeForServer(qint64 orderId, const QString& reason, const QString& resultType,
+                                                      const QString& title) {
+    const std::optional<TradeOrder> position = m_store.order(orderId);
+    std::optional<TradeAccount> account = position ? m_store.account(position->accountId) : std::nullopt;
+    if (!position || !account || position->status != OrderStatus::Open)
+        return tradeRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such open position"));
+    const std::optional<PositionValue> v = value(*position, *account, pricesNow());
+    if (!v)
+        return tradeRefusal(broker_terms::kBadRequest, QStringLiteral("%1 has no price now").arg(position->symbol));
+    if (!v->prices.open)
+        return tradeClosedRefusal(*v->symbol, v->prices);
+    const qint64 dealsBefore = m_store.newestDealId(account->id);
+    if (!closeByBroker(*account, *position, *v, QStringLiteral("MANUAL"), reason, title, resultType))
+        return tradeRefusal(500, QStringLiteral("The close could not be stored"));
+    const std::optional<TradeDeal> deal = m_store.deal(account->id, m_store.newestDealId(account->id));
+    if (!deal || deal->id == dealsBefore)
+        return tradeRefusal(500, QStringLiteral("The close could not be read back"));
     return *deal;
 }
 
@@ -629,7 +656,8 @@ void TradingEngine::fillPending(TradeAccount& account, TradeOrder order, const S
 }
 
 bool TradingEngine::closeByBroker(TradeAccount& account, TradeOrder position, const PositionValue& v,
-                                  const QString& closeType, const QString& reason, const QString& title) {
+                                  const QString& closeType, const QString& reason, const QString& title,
+                                  const QString& resultType) {
     const qint64 now = tradeNowMs();
     const ExactDecimal before = account.balance;
     std::optional<TradeDeal> deal;
@@ -643,8 +671,9 @@ bool TradingEngine::closeByBroker(TradeAccount& account, TradeOrder position, co
             account = *kept;
         return false;
     }
-    publishResult(account.userId, closeType, title, tradeResultContent(*v.symbol, *deal, account.balance - before),
-                  kTradeHistoryLink);
+    publishResult(account.userId, resultType.isEmpty() ? closeType : resultType, title,
+                  tradeResultContent(*v.symbol, *deal, account.balance - before), kTradeHistoryLink);
+    emit positionClosed(position.id);
     return true;
 }
 

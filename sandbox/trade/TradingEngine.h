@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -92,7 +93,24 @@ public:
         QString tp;
     };
 
+    // What the copy-trading side asks of an order that copies another ("copyId" given):
+    // `check` refuses it (the copied order is gone, another symbol ...) or lets it
+    // through; `record` keeps the copy's link inside the transaction that stores the
+    // position, so both are kept or neither. Without rules a copy is taken as any order.
+    struct CopyRules {
+        std::function<std::optional<TradeRefusal>(const TradeAccount& account, const MarketOrder& order)> check;
+        std::function<bool(const TradeOrder& position)> record;
+    };
+
     TradingEngine(TradeStore& store, MarketSimulator& market, QObject* parent = nullptr);
+
+    void setCopyRules(CopyRules rules) { m_copyRules = std::move(rules); }
+    // Whether its owner may publish an open position for copying (a genius's own position
+    // not published yet); false until the copy-trading side sets the reader.
+    void setPublishableReader(std::function<bool(const TradeOrder& position)> reader) {
+        m_publishableReader = std::move(reader);
+    }
+    bool mayPublish(const TradeOrder& position) const { return m_publishableReader && m_publishableReader(position); }
 
     TradeStore& store() { return m_store; }
     MarketSimulator& market() { return m_market; }
@@ -112,6 +130,10 @@ public:
     TradeOutcome<TradeOrder> placePending(const TradeAccount& account, const PendingOrder& order);
     // Closes the lots given (all of them when empty) at the market.
     TradeOutcome<TradeDeal> closePosition(const TradeAccount& account, qint64 orderId, const QString& lots);
+    // Closes the whole of an open position, of whichever account, for a reason of the
+    // server's, and tells its user with a trade result of that type and title.
+    TradeOutcome<TradeDeal> closeForServer(qint64 orderId, const QString& reason, const QString& resultType,
+                                           const QString& title);
     // Replaces both stops; "0" or empty removes one.
     TradeOutcome<TradeOrder> setStops(const TradeAccount& account, qint64 orderId, const QString& sl, const QString& tp);
     TradeOutcome<TradeOrder> changePending(const TradeAccount& account, qint64 orderId, const PendingChange& change);
@@ -130,6 +152,11 @@ public:
     // Sends a trade result to the user's topic.
     void publishResult(const QString& userId, const QString& type, const QString& title, const QString& content,
                        const QString& link);
+
+signals:
+    // A position was closed to its last lot (by its user, at a stop, at the stop-out or by
+    // the server), once the close is stored.
+    void positionClosed(qint64 orderId);
 
 private:
     // What every new order starts from: the stored account, the prices now, the symbol and
@@ -161,7 +188,7 @@ private:
     // Closes a whole position for the server's own reason and tells the user; false when
     // the database refused (the account is read again).
     bool closeByBroker(TradeAccount& account, TradeOrder position, const PositionValue& value, const QString& closeType,
-                       const QString& reason, const QString& title);
+                       const QString& reason, const QString& title, const QString& resultType = QString());
     // Margin call and stop-out; a stop-out that leaves the balance below zero is followed
     // by protectFromNegativeBalance().
     void watchMargin(TradeAccount& account, const TradePrices& prices);
@@ -171,6 +198,8 @@ private:
 
     TradeStore& m_store;
     MarketSimulator& m_market;
+    CopyRules m_copyRules;
+    std::function<bool(const TradeOrder&)> m_publishableReader;
     bool m_checking = false;
 };
 

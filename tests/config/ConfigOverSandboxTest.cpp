@@ -148,7 +148,11 @@ TEST_F(ConfigOverSandbox, FrontValuesByTypeAndAgainInTheNewLanguage) {
     EXPECT_EQ(front.ovrin_modelForType(1)->result.toList().size(), 3);                 // reward tiers
     EXPECT_EQ(front.ovrin_modelForType(2)->result.toMap().value("currency"), "USD");
     EXPECT_EQ(front.ovrin_modelForType(100)->result.typeId(), QMetaType::QVariantList); // rule paragraphs
-    EXPECT_EQ(front.ovrin_modelForType(102)->result.toList().at(1).toMap().value("color"), "#E83861");
+    const QVariantList copyRules = front.ovrin_modelForType(102)->result.toList(); // the copy rules' paragraphs
+    ASSERT_EQ(copyRules.size(), 3);
+    EXPECT_EQ(copyRules.at(0).toMap().value("type"), "title");
+    EXPECT_EQ(copyRules.at(1).toMap().value("type"), "text");
+    EXPECT_FALSE(copyRules.at(1).toMap().value("text").toString().isEmpty());
     EXPECT_EQ(front.ovrin_modelForType(109)->result.toMap().value("reward"), "50");
     QVariant bonus;
     front.ovrin_getResultWithType(104, [&](const QVariant& value) { bonus = value; });

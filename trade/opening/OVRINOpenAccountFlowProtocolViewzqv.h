@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/view/View.h"
+#include "trade/account/OpeningAgreementsEntry.h"
 
 #include <QList>
 #include <QPair>
@@ -14,14 +15,19 @@ class TableView;
 
 // The agreements step of the account-opening flow: a heading, an introduction, the eight
 // trading documents as links (each opens in the in-app web page), a closing note and
-// Cancel / Accept, which it reports to its host and nothing more.
-class OVRINOpenAccountFlowProtocolViewzqv : public platform::View {
+// Cancel / Accept, which it reports to its host and nothing more. Other subsystems' screens
+// make it by its registered name (OpeningAgreementsEntry).
+class OVRINOpenAccountFlowProtocolViewzqv : public platform::View, public OpeningAgreementsEntry {
     Q_OBJECT
 public:
     explicit OVRINOpenAccountFlowProtocolViewzqv(QWidget* parent = nullptr);
 
     std::function<void()> block;        // Accept
     std::function<void()> cancelBlock;  // Cancel
+    void setAnswerBlocks(std::function<void()> accepted, std::function<void()> cancelled) override {
+        block = std::move(accepted);
+        cancelBlock = std::move(cancelled);
+    }
     // (title, address) of each document, under the run-time web domain.
     const QList<QPair<QString, QString>>& dataSource();
     static QString appendBaseWebUrl(const QString& path);

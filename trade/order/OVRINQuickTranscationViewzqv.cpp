@@ -260,19 +260,13 @@ void OVRINQuickTranscationViewzqv::sendDraft(const QString& margin, bool autoFol
     if (m_sending)
         return;
     m_sending = true;
+    QPointer<platform::ViewController> host = m_weakSuperVC;
     OrderSubmission submission;
-    submission.draft = m_form->submitModel();
     submission.margin = margin;
     submission.autoFollow = autoFollow;
-    submission.version = m_form->version();
-    QPointer<platform::ViewController> host = m_weakSuperVC;
-    submission.onCompletionBlock = [](const OVRINResponseResultzqv&) {};
     submission.onGotoRecorderBlock = [host] {
         if (host && host->navigationController())
             host->navigationController()->popToRootViewController(false);
     };
-    doDismissAlertAndSheetView([host, submission]() mutable {
-        submission.controller = host;
-        submit(OVRINTradeAccountManagerzqv::shardManager(), std::move(submission));
-    });
+    submitFormFromSheet(*this, *m_form, m_weakSuperVC, std::move(submission));
 }

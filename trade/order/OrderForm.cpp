@@ -11,6 +11,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/account/OVRINTradeNetServicezqv.h"
 #include "trade/input/OVRINPendingDigitalEditViewzqv.h"
 #include "trade/order/OVRINQuotationCouponCell.h"
 #include "trade/order/OVRINQuotationCouponSelectedCell.h"
@@ -27,6 +28,7 @@
 #include "ui/list/OVRINCellClasseszqv.h"
 #include "ui/state/OVRINPageLoadConfigzqv.h"
 #include "ui/state/UIView+Hud.h"
+#include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 #include "ui/state/UIView+PageLoad.h"
 
 #include <QTimer>
@@ -95,6 +97,7 @@ OrderForm::OrderForm(OrderFormHost& host, OVRINSymbolModelPtr symbol, const Orde
     m_submitModel = ovrin_getSubmitModelWithPending(opening.pending, opening.side);
     m_submitModel->lots = opening.lots;
     m_version = opening.version;
+    m_termsOnly = opening.termsOnly;
     m_rows = {OVRINRowItemzqv(OrderRow::Lots, cellID<OVRINQuotationLotTableViewCellzqv>()),
               OVRINRowItemzqv(OrderRow::Margin, cellID<OVRINQuotationMarginTableViewCellzqv>())};
     if (opening.couponRow)
@@ -227,7 +230,7 @@ OVRINSubmitModelPtr OrderForm::ovrin_getSubmitModelWithPending(bool pending, Ord
 // ---- loading ----------------------------------------------------------------------------------
 
 void OrderForm::ovrin_request() {
-    if (m_loading)
+    if (m_loading || (m_termsOnly && m_symbolModel->symbolCode.isEmpty()))
         return;
     m_loading = true;
     auto group = std::make_shared<OVRINDispatchGroupzqv>();
@@ -237,19 +240,36 @@ void OrderForm::ovrin_request() {
     auto detailMessage = std::make_shared<std::optional<QString>>();
 
     group->enter();
-    OVRINQuotationNetService::getMarketSymbolNewDetailWithModelClass<OVRINSymbolDetailNewModelzqv>(
-        m_symbolModel->symbolCode, [self, group, detailMessage](const OVRINResponseResultzqv& result) {
-            if (self) {
-                const auto* detail = result.responseDataAs<OVRINSymbolDetailNewModelzqv>();
-                if (result.isSuccess() && detail) {
-                    self->m_symbolDetail = *detail;
-                    self->m_symbolModel->tickSize = detail->symbolTradeInfoDTO.tickSize;
-                } else {
-                    *detailMessage = result.responseMessage;
+    if (m_termsOnly) {
+        OVRINTradeNetServicezqv::getMTSymbolInfo<OVRINTradeSymbolInfoModelzqv>(
+            m_symbolModel->symbolCode, [self, group, detailMessage](const OVRINResponseResultzqv& result) {
+                if (self) {
+                    const auto* info = result.responseDataAs<OVRINTradeSymbolInfoModelzqv>();
+                    if (result.isSuccess() && info) {
+                        self->m_symbolDetail = OVRINSymbolDetailNewModelzqv{};
+                        self->m_symbolDetail->symbolTradeInfoDTO = *info;
+                        self->m_symbolModel->tickSize = info->tickSize;
+                    } else {
+                        *detailMessage = result.responseMessage;
+                    }
                 }
-            }
-            group->leave();
-        });
+                group->leave();
+            });
+    } else {
+        OVRINQuotationNetService::getMarketSymbolNewDetailWithModelClass<OVRINSymbolDetailNewModelzqv>(
+            m_symbolModel->symbolCode, [self, group, detailMessage](const OVRINResponseResultzqv& result) {
+                if (self) {
+                    const auto* detail = result.responseDataAs<OVRINSymbolDetailNewModelzqv>();
+                    if (result.isSuccess() && detail) {
+                        self->m_symbolDetail = *detail;
+                        self->m_symbolModel->tickSize = detail->symbolTradeInfoDTO.tickSize;
+                    } else {
+                        *detailMessage = result.responseMessage;
+                    }
+                }
+                group->leave();
+            });
+    }
 
     group->enter();
     OVRINQuotationNetService::getSymbolsPriceWithSymbolsString<OVRINSymbolModelzqv>(
@@ -278,10 +298,12 @@ void OrderForm::ovrin_request() {
         ovrin_dismissLoadingView(self->m_host.orderMessageView());
         self->ovrin_onSymbolInfoChanged();
         self->ovrin_onSymbolAskBidDidChanged();
-        if (detailMessage->has_value())
+        if (detailMessage->has_value()) {
             self->detailFailed(**detailMessage);
-        else
+        } else {
             self->ovrin_setupTradingSentiment();
+            self->m_host.termsLoaded();
+        }
     });
 }
 
@@ -644,6 +666,7 @@ void OrderForm::setUpLotsRow(OVRINQuotationLotTableViewCellzqv* cell) {
         self->m_submitModel->lots = lots;
         self->ovrin_updateLotsCell(true);
         self->ovrin_updateSLTPCell();
+        self->m_host.lotsChanged(lots);
     };
 }
 
@@ -679,4 +702,17 @@ void OrderForm::ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotatio
         return;
     m_symbolModel->syncAsk(quotation.a, quotation.b);
     ovrin_onSymbolAskBidDidChanged();
+}
+
+void submitFormFromSheet(OVRINBaseAlertSheetViewzqv& sheet, OrderForm& form, platform::ViewController* host,
+                         OrderSubmission submission) {
+    submission.draft = form.submitModel();
+    submission.version = form.version();
+    if (!submission.onCompletionBlock)
+        submission.onCompletionBlock = [](const OVRINResponseResultzqv&) {};
+    QPointer<platform::ViewController> from(host);
+    sheet.doDismissAlertAndSheetView([from, submission]() mutable {
+        submission.controller = from;
+        submit(OVRINTradeAccountManagerzqv::shardManager(), std::move(submission));
+    });
 }

@@ -23,6 +23,7 @@
 #include "trade/order/OVRINQuotationMarginTableViewCellzqv.h"
 #include "trade/order/OVRINQuotationSLTPTableViewCell.h"
 #include "trade/account/OVRINSubmitModelzqv.h"
+#include "trade/order/OVRINTradeAccountManagerzqv+Submit.h"
 #include "ui/list/OVRINRowItemzqv.h"
 
 #include <QList>
@@ -56,6 +57,10 @@ public:
     // The chosen coupon, and a tap on the coupon row.
     virtual std::optional<OVRINCouponsModelForTrade> selectedCoupon() const { return std::nullopt; }
     virtual void ovrin_showCouponSheet() {}
+    // The trading terms and the price have arrived (the form shows them already).
+    virtual void termsLoaded() {}
+    // The user changed the lots.
+    virtual void lotsChanged(const QString& lots) { Q_UNUSED(lots); }
     // The market is closed: the closed-market alert for the next opening (ms, 0: none).
     virtual void showClosedMarket(qint64 nextOpenTime) = 0;
     // The draft passed the checks: hand it to the submission with its margin.
@@ -71,6 +76,9 @@ struct OrderFormOpening {
     bool pending = false;
     QString version;
     bool couponRow = false; // the coupon order page's coupon row
+    // The trading terms come from "/trade/symbol/info" alone, without the symbol's detail
+    // (the copy sheet's way); a symbol without a code loads nothing.
+    bool termsOnly = false;
 };
 
 // The header views the form keeps current; the screen lays them out.
@@ -187,6 +195,7 @@ private:
     QList<OVRINSubmitModelPtr> m_submitModelArray;
     QList<OVRINRowItemzqv> m_rows;
     QString m_version;
+    bool m_termsOnly = false;
     OrderFormViews m_views;
     bool m_loaded = false;
     bool m_loading = false;
@@ -201,3 +210,10 @@ private:
     QPointer<OVRINQuotationSLTPTableViewCell> m_stopLossCell;
     QPointer<OVRINQuotationSLTPTableViewCell> m_takeProfitCell;
 };
+
+// Closes the sheet, then hands the form's draft (with the form's version) to the
+// submission from the screen the sheet was opened on; the rest of the submission (margin,
+// quick-follow flag, followed order, callbacks) is the caller's. A completion that does
+// nothing stands in for a missing one.
+void submitFormFromSheet(OVRINBaseAlertSheetViewzqv& sheet, OrderForm& form, platform::ViewController* host,
+                         OrderSubmission submission);

@@ -4,7 +4,7 @@
 #include "config/OVRINGeneralConfigSettingzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
-#include "genius/copy/OVRINGeniusManagerzqv.h"
+#include "genius/service/OVRINGeniusManagerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"

@@ -2,10 +2,12 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "platform/core/TypeRegistry.h"
+#include "trade/account/OpeningAgreementsEntry.h"
 #include "trade/account/OVRINSwitchToDemoAccountHandlerzqv.h"
 #include "trade/mt5/OVRINMT5PwdChangeViewController.h"
 #include "trade/mt5/OVRINMT5ReceivePwdViewController.h"
 #include "trade/mt5/QZRMT5ViewController.h"
+#include "trade/opening/OVRINOpenAccountFlowProtocolViewzqv.h"
 #include "trade/opening/OVRINOpenAccountHandler.h"
 #include "trade/opening/OVRINOpenLiveAccountInterceptorzqv.h"
 #include "trade/opening/TradeAccountScreens.h"
@@ -19,6 +21,8 @@
 
 void ovrin_registerTradeClasses() {
     ovrin_installTradeAccountScreens();
+    platform::TypeRegistry::shared().add<platform::View, OVRINOpenAccountFlowProtocolViewzqv>(
+        kOpeningAgreementsViewClassName);
     OVRINRouterzqv::registerClass<OVRINTradeViewControllerzqv>(QStringLiteral("OVRINTradeViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINTradeUnloginViewControllerzqv>(QStringLiteral("OVRINTradeUnloginViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINPositionViewControllerzqv>(QStringLiteral("OVRINPositionViewControllerzqv"));

@@ -5,7 +5,7 @@
 #include "market/quotes/rows/QuoteRowMetrics.h"
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
-#include "market/views/OVRINQuotationLineViewzqv.h"
+#include "market/widgets/OVRINQuotationLineViewzqv.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"

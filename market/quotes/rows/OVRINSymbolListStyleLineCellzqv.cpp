@@ -7,7 +7,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/core/DecimalCompare.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
-#include "market/views/OVRINQuotationLineViewzqv.h"
+#include "market/widgets/OVRINQuotationLineViewzqv.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"

@@ -5,7 +5,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
-#include "market/views/OVRINQuotationLineViewzqv.h"
+#include "market/widgets/OVRINQuotationLineViewzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/CommonKit.h"

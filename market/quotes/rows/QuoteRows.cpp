@@ -10,7 +10,7 @@
 #include "market/quotes/rows/QuoteRow.h"
 #include "market/quotes/rows/QuoteRowMetrics.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
-#include "market/views/OVRINQuotationLineViewzqv.h"
+#include "market/widgets/OVRINQuotationLineViewzqv.h"
 #include "platform/core/MainQueue.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"

@@ -5,7 +5,7 @@
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIImage+TintColor.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
-#include "market/views/OVRINQuotationLineViewzqv.h"
+#include "market/widgets/OVRINQuotationLineViewzqv.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "ui/controls/UILabel+Init.h"

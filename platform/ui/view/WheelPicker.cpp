@@ -261,11 +261,23 @@ void WheelPicker::wheelEvent(QWheelEvent* event) {
     settle(column, m_columns[column].selected - notches, 150, true);
 }
 
+void WheelPicker::setBandShape(double cornerRadius, double sideInset) {
+    m_bandRadius = cornerRadius;
+    m_bandInset = sideInset;
+    update();
+}
+
+void WheelPicker::setSelectedRowStyle(const QColor& color, const QFont& font) {
+    m_selectedColor = color;
+    m_selectedFont = font;
+    update();
+}
+
 void WheelPicker::drawContent(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF band = bandRect();
     QPainterPath bandPath;
-    bandPath.addRoundedRect(band.adjusted(8, 0, -8, 0), 8, 8);
+    bandPath.addRoundedRect(band.adjusted(m_bandInset, 0, -m_bandInset, 0), m_bandRadius, m_bandRadius);
     painter.fillPath(bandPath, m_bandColor);
 
     const double radius = height() / 2.0;
@@ -290,13 +302,14 @@ void WheelPicker::drawContent(QPainter& painter) {
                 continue;
             const double y = centre + radius * std::sin(angle);
             const double squeeze = std::cos(angle);
-            QColor color = m_textColor;
-            color.setAlphaF(float(m_textColor.alphaF() * std::max(0.2, 1.0 - std::abs(i - c.offset) * 0.3)));
+            const bool onBand = i == c.selected && m_selectedColor;
+            QColor color = onBand ? *m_selectedColor : m_textColor;
+            color.setAlphaF(float(color.alphaF() * std::max(0.2, 1.0 - std::abs(i - c.offset) * 0.3)));
             painter.save();
             painter.translate(area.center().x(), y);
             painter.scale(1.0, squeeze);
             painter.setPen(color);
-            painter.setFont(base);
+            painter.setFont(onBand && m_selectedFont ? *m_selectedFont : base);
             const QString text = metrics.elidedText(c.rows[i], Qt::ElideRight, area.width() - 8);
             painter.drawText(QRectF(-area.width() / 2, -m_rowHeight / 2, area.width(), m_rowHeight), Qt::AlignCenter, text);
             painter.restore();

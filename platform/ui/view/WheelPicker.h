@@ -2,8 +2,10 @@
 
 #include "platform/ui/view/View.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QStringList>
+#include <optional>
 
 namespace platform {
 
@@ -45,6 +47,11 @@ public:
     void setTextColor(const QColor& color);
     QColor bandColor() const { return m_bandColor; }
     void setBandColor(const QColor& color);
+    // The band's rounding and how far it stays from the sides (8 and 8 until set).
+    void setBandShape(double cornerRadius, double sideInset);
+    // The row on the band drawn in its own colour and font; other rows keep the text
+    // colour and the widget font.
+    void setSelectedRowStyle(const QColor& color, const QFont& font);
 
     // The column under a point, -1 when none.
     int columnAt(const QPointF& point) const;
@@ -83,6 +90,10 @@ private:
     double m_rowHeight = 36;
     QColor m_textColor = Qt::black;
     QColor m_bandColor{118, 118, 128, 31};
+    double m_bandRadius = 8;
+    double m_bandInset = 8;
+    std::optional<QColor> m_selectedColor;
+    std::optional<QFont> m_selectedFont;
 
     // The drag in progress.
     int m_dragColumn = -1;

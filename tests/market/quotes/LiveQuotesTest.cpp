@@ -14,7 +14,7 @@
 #include "platform/ui/controller/TabBarController.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
-#include "market/views/OVRINQuotationLineViewzqv.h"
+#include "market/widgets/OVRINQuotationLineViewzqv.h"
 #include "platform/ui/list/TableView.h"
 
 using testing_support::spinUntil;

@@ -9,7 +9,7 @@
 #include "market/quotes/rows/OVRINSymbolListStyleLineCellzqv.h"
 #include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 #include "market/quotes/rows/QuoteRows.h"
-#include "market/views/OVRINQuotationLineViewzqv.h"
+#include "market/widgets/OVRINQuotationLineViewzqv.h"
 #include "ui/KitScreenFixture.h"
 
 using quotestest::symbol;

@@ -9,7 +9,7 @@
 #include "market/quotes/tracking/OVRINTrackingFluctuationListCellzqv.h"
 #include "market/quotes/tracking/OVRINTrackingHeaderViewzqv.h"
 #include "market/quotes/tracking/OVRINTrackingRiseFallListCellzqv.h"
-#include "market/views/OVRINQuotationLineViewzqv.h"
+#include "market/widgets/OVRINQuotationLineViewzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Timer.h"
 #include "ui/pager/CategoryDotTitleView.h"

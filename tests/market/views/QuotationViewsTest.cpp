@@ -2,7 +2,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/views/OVRINMarketRegistration.h"
-#include "market/views/OVRINQuotationLineViewzqv.h"
+#include "market/widgets/OVRINQuotationLineViewzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "support/TestSupport.h"

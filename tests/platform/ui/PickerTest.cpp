@@ -181,3 +181,47 @@ TEST(DatePicker, MinutesFollowTheInterval) {
     picker.setMinuteInterval(7);  // not a divisor of 60: back to every minute
     EXPECT_EQ(picker.wheels()->numberOfRows(1), 60);
 }
+
+namespace {
+
+// Whether the image holds a pixel of about the colour inside the rectangle.
+bool pickerHasColour(const QImage& image, const QRectF& area, const QColor& colour) {
+    const QRect box = area.toAlignedRect().intersected(image.rect());
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) < 40 && std::abs(pixel.green() - colour.green()) < 40
+                && std::abs(pixel.blue() - colour.blue()) < 40)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+TEST(WheelPicker, TheRowOnTheBandTakesItsOwnStyleAndTheBandItsShape) {
+    WheelPicker picker;
+    picker.resize(240, 108);
+    picker.setRowHeight(36);
+    picker.setColumns({{"MMMM", "MMMM", "MMMM", "MMMM"}});
+    picker.setTextColor(Qt::black);
+    picker.setBandColor(QColor(0, 200, 0));
+    picker.setBandShape(0, 0);
+    picker.setSelectedRowStyle(QColor(230, 0, 0), QFont(picker.font().family(), 20));
+    picker.show();
+    QApplication::processEvents();
+
+    const QRectF band = picker.bandRect();
+    QImage shot = picker.grab().toImage().scaled(picker.size());
+    EXPECT_TRUE(pickerHasColour(shot, band, QColor(230, 0, 0))) << "the row on the band in its own colour";
+    EXPECT_FALSE(pickerHasColour(shot, QRectF(0, band.bottom() + 2, picker.width(), picker.height() - band.bottom() - 2),
+                                 QColor(230, 0, 0)))
+        << "the other rows keep the text colour";
+    EXPECT_EQ(shot.pixelColor(QPoint(1, int(band.center().y()))), QColor(0, 200, 0)) << "no inset: the band reaches the side";
+
+    picker.selectRow(2, 0, false);
+    QApplication::processEvents();
+    shot = picker.grab().toImage().scaled(picker.size());
+    EXPECT_TRUE(pickerHasColour(shot, band, QColor(230, 0, 0))) << "the style follows the selection";
+    EXPECT_FALSE(pickerHasColour(shot, QRectF(0, 0, picker.width(), band.top() - 2), QColor(230, 0, 0)));
+}

@@ -175,7 +175,9 @@ TEST_F(ConfigApi, FrontConfigurationAnswersTheKnownKeysAsked) {
     // Structured values travel as JSON text.
     const QJsonArray tiers = QJsonDocument::fromJson(values.value("followerRewardRule").toString().toUtf8()).array();
     ASSERT_EQ(tiers.size(), 3);
-    EXPECT_EQ(tiers.first().toObject().value("rewardRate").toString(), "0.05");
+    EXPECT_EQ(tiers.first().toObject().value("startVolume").toDouble(), 0.01);
+    EXPECT_EQ(tiers.first().toObject().value("endVolume").toDouble(), 1);
+    EXPECT_EQ(tiers.first().toObject().value("reward").toDouble(), 5);
     EXPECT_TRUE(QJsonDocument::fromJson(values.value("inviteReward").toString().toUtf8()).isObject());
     EXPECT_TRUE(get("/front/common/config", {{"keys", ""}}).data.toObject().isEmpty());
 }

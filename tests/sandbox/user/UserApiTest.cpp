@@ -6,6 +6,7 @@
 #include "sandbox/user/PasswordHash.h"
 #include "sandbox/user/SocialProvider.h"
 #include "support/TestSupport.h"
+#include "tests/sandbox/SandboxApiClient.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,6 @@ protected:
     void SetUp() override {
         m_dataDir = testing_support::testDataDir() + QStringLiteral("/sandbox");
         startServer();
-        m_network.setProxy(QNetworkProxy::NoProxy);
     }
     void startServer() {
         SandboxOptions options;
@@ -42,36 +42,7 @@ protected:
     // One call; POST and PUT parameters go encrypted as the app sends them.
     QJsonObject call(const QByteArray& method, const QString& path, const QVariantMap& params = {},
                      const QString& token = {}) {
-        // The control endpoints answer on their own port.
-        const quint16 port = path.startsWith(QLatin1String("/__sandbox/")) ? m_server->controlPort() : m_server->port();
-        QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));
-        QByteArray body;
-        QNetworkRequest request;
-        if (method == "GET" || method == "DELETE") {
-            QUrlQuery query(url);
-            for (auto it = params.cbegin(); it != params.cend(); ++it)
-                query.addQueryItem(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString())));
-            url.setQuery(query);
-        } else {
-            QStringList pairs;
-            for (auto it = params.cbegin(); it != params.cend(); ++it)
-                pairs << it.key() + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString()));
-            const QByteArray stamp = "1716191234567";
-            QUrlQuery form;
-            form.addQueryItem("data", QString::fromLatin1(QUrl::toPercentEncoding(
-                                          QString::fromLatin1(m_server->envelope().encrypt(pairs.join(u'&').toUtf8(), stamp)))));
-            form.addQueryItem("stamp", QString::fromLatin1(stamp));
-            body = form.toString(QUrl::FullyEncoded).toLatin1();
-            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        }
-        request.setUrl(url);
-        if (!token.isEmpty())
-            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        QNetworkReply* reply = m_network.sendCustomRequest(request, method, body);
-        EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        delete reply;
-        return answer;
+        return m_client.call(*m_server, method, path, params, token);
     }
     QJsonObject control(const QByteArray& method, const QString& path, const QVariantMap& params = {}) {
         return call(method, QStringLiteral("/__sandbox/") + path, params);
@@ -98,7 +69,7 @@ protected:
 
     QString m_dataDir;
     std::unique_ptr<SandboxServer> m_server;
-    QNetworkAccessManager m_network;
+    sandboxtest::SandboxApiClient m_client;
 };
 
 } // namespace

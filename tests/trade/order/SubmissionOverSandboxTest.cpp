@@ -70,12 +70,16 @@ TEST_F(SubmissionOverSandbox, OnlyVersionOldAsksForConfirmationAndOnlyWhileQuick
     // "new", and a followed order even with "old", are sent at once.
     submitDraft(marketDraft(), QStringLiteral("new"));
     ASSERT_TRUE(testing_support::spinUntil([&] { return answers.size() == 1; }, 10000));
-    submitDraft(marketDraft(), QStringLiteral("old"), QStringLiteral("F42"));
+    // A genius's order on EURUSD to follow (the back end refuses a copy of no order).
+    const QString followed =
+        sandbox().control("POST", "genius/publish", {{"symbol", "EURUSD"}}).toObject().value("followOrderId").toString();
+    ASSERT_FALSE(followed.isEmpty());
+    submitDraft(marketDraft(), QStringLiteral("old"), followed);
     ASSERT_TRUE(testing_support::spinUntil([&] { return answers.size() == 2; }, 10000));
     QList<QJsonObject> sent = requestsTo(QStringLiteral("/trade/order/open"));
     ASSERT_EQ(sent.size(), 2);
     EXPECT_FALSE(sent[0].contains("copyId"));
-    EXPECT_EQ(sent[1].value("copyId").toString(), "F42");
+    EXPECT_EQ(sent[1].value("copyId").toString(), followed);
     EXPECT_FALSE(shownPopup<OVRINSubmitConfirmViewzqv>());
 
     // "old" with quick open off waits for the confirmation, which follows the ticks.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/util/OVRINBaseModelzqv.h"
+
+#include <QString>
+#include <memory>
+
+// A withdrawal channel as the server sends it, with what the channel widgets shared by
+// the deposit and withdrawal pages show of it: `bottom` and `top` are its limits
+// (decimal texts), `commission` its fee text shown as it comes, `tag` holding "hot" for
+// a hot channel.
+struct OVRINDrawChannelModelzqv : OVRINBaseModelzqv {
+    QString icon;
+    QString name;
+    QString remark;
+    QString bottom;
+    QString top;
+    QString commission;
+    QString tag;
+
+    OVRIN_MODEL(OVRINDrawChannelModelzqv, OVRIN_FIELD(icon), OVRIN_FIELD(name), OVRIN_FIELD(remark),
+                OVRIN_FIELD(bottom), OVRIN_FIELD(top), OVRIN_FIELD(commission), OVRIN_FIELD(tag))
+};
+
+using OVRINDrawChannelModelPtr = std::shared_ptr<OVRINDrawChannelModelzqv>;

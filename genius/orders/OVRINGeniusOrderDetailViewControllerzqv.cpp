@@ -1,0 +1,82 @@
+#include "genius/orders/OVRINGeniusOrderDetailViewControllerzqv.h"
+
+#include "genius/cells/GeniusNavigation.h"
+#include "genius/orders/OVRINGeniusOrderDetailHeaderzqv.h"
+#include "genius/service/OVRINGeniusManagerzqv.h"
+#include "genius/service/OVRINGeniusNetServicezqv.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+#include "ui/state/OVRINPageLoadConfigzqv.h"
+#include "ui/state/UIView+PageLoad.h"
+
+#include <QPointer>
+
+OVRINGeniusOrderDetailViewControllerzqv::OVRINGeniusOrderDetailViewControllerzqv() {
+    setPrefersNavigationBarHidden(true);
+    setHidesBottomBarWhenPushed(true);
+}
+
+std::shared_ptr<OVRINGeniusOrderDetailViewControllerzqv>
+OVRINGeniusOrderDetailViewControllerzqv::pageWithModel(const OVRINGeniusFollowListModelPtr& model) {
+    auto page = std::make_shared<OVRINGeniusOrderDetailViewControllerzqv>();
+    page->setModel(model);
+    return page;
+}
+
+platform::ViewController::Ptr OVRINGeniusOrderDetailViewControllerzqv::instanceWithParms(const QVariantMap& parms) {
+    m_followOrderId = parms.value(QStringLiteral("followOrderId")).toString();
+    return sharedFromThis();
+}
+
+void OVRINGeniusOrderDetailViewControllerzqv::viewDidLoad() {
+    OVRINBaseTableViewControllerzqv::viewDidLoad();
+    tableView()->setObjectName(QStringLiteral("geniusOrderDetail"));
+    tableView()->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
+    ovrin_setupViews();
+    if (!m_followOrderId.isEmpty())
+        ovrin_request();
+}
+
+void OVRINGeniusOrderDetailViewControllerzqv::ovrin_setupViews() {
+    m_header = new OVRINGeniusOrderDetailHeaderzqv;
+    m_header->setModel(m_model);
+    QPointer<OVRINGeniusOrderDetailViewControllerzqv> self(this);
+    m_header->infoBlock = [self] {
+        if (self && self->m_model)
+            genius_navigation::pushGeniusProfile(self->navigationController(), self->m_model->userId);
+    };
+    m_header->quotationBlock = [self] {
+        if (!self || !self->m_model)
+            return;
+        OVRINSymbolModelzqv symbol;
+        symbol.symbolCode = self->m_model->symbol;
+        OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(&symbol, self->m_model->orderSide());
+    };
+    m_header->copyBlock = [self] {
+        if (self && self->m_model)
+            OVRINGeniusManagerzqv::follow(self.data(), *self->m_model, self->m_model->orderSide(),
+                                          self->m_model->volume());
+    };
+    tableView()->setTableHeaderView(m_header);
+}
+
+void OVRINGeniusOrderDetailViewControllerzqv::ovrin_request() {
+    QWidget* host = view();
+    ovrin_displayPageLoading(host, OVRINPageLoadConfigzqv::loadingConfig());
+    QPointer<OVRINGeniusOrderDetailViewControllerzqv> self(this);
+    OVRINGeniusNetServicezqv::ovrin_geniusOrderDetailWithModelClass(
+        OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(), m_followOrderId, [self](const OVRINResponseResultzqv& result) {
+            if (!self)
+                return;
+            const auto* order = result.responseDataAs<OVRINGeniusFollowListModelPtr>();
+            if (result.responseCode != 200 || !order || !*order) {
+                ovrin_displayPageLoading(self->view(), OVRINPageLoadConfigzqv::netErrorConfig());
+                return;
+            }
+            ovrin_dismissLoadingView(self->view());
+            self->m_model = *order;
+            if (self->m_header) {
+                self->m_header->setModel(self->m_model);
+                self->tableView()->setTableHeaderView(self->m_header);
+            }
+        });
+}

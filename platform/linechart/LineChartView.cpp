@@ -1,0 +1,204 @@
+#include "platform/linechart/LineChartView.h"
+
+#include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr double kLabelGap = 6;     // between a label strip's text and the plot
+constexpr double kPointReach = 15;  // a tap this close to a point is on the point
+constexpr double kLineReach = 8;    // a tap this close to a segment is on the line
+constexpr double kTapSlop = 6;      // a press that moved further is a drag
+
+double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
+    const QPointF ab = b - a;
+    const double length = QPointF::dotProduct(ab, ab);
+    const double t = length > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length, 0.0, 1.0) : 0.0;
+    const QPointF nearest = a + ab * t;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+} // namespace
+
+LineChartView::LineChartView(const QRect& frame, QWidget* parent) : QChartView(parent) {
+    setGeometry(frame);
+    setFrameShape(QFrame::NoFrame);
+    setRenderHint(QPainter::Antialiasing);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setStyleSheet(QStringLiteral("background: transparent"));
+    chart()->legend()->hide();
+    chart()->setBackgroundVisible(false);
+    chart()->setMargins(QMargins(0, 0, 0, 0));
+    chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    chart()->setBackgroundRoundness(0);
+    chart()->setAnimationOptions(QChart::NoAnimation);
+}
+
+LineChartView::~LineChartView() = default;
+
+QString LineChartView::yLabelText(double value) const {
+    return QString::asprintf(yLabelFormat.toUtf8().constData(), value);
+}
+
+void LineChartView::draw() {
+    chart()->removeAllSeries();
+    for (QAbstractAxis* axis : chart()->axes())
+        chart()->removeAxis(axis);
+    m_values.clear();
+    for (int i = 0; i < series.itemCount; ++i)
+        m_values.append(series.value ? series.value(i) : 0.0);
+
+    // The range: the values with a tenth of their span free above and below.
+    double low = 0, high = 1;
+    if (!m_values.isEmpty()) {
+        low = *std::min_element(m_values.cbegin(), m_values.cend());
+        high = *std::max_element(m_values.cbegin(), m_values.cend());
+    }
+    const double span = high - low;
+    const double pad = span > 0 ? span * 0.1 : std::max(1.0, std::abs(high) * 0.1);
+    m_yMin = low - pad;
+    m_yMax = high + pad;
+
+    const QFontMetricsF yMetrics(yLabelFont);
+    double widest = 0;
+    for (const QString& text : yLabelTexts())
+        widest = std::max(widest, yMetrics.horizontalAdvance(text));
+    m_left = std::ceil(widest + 2 * kLabelGap);
+    m_bottom = std::ceil(QFontMetricsF(xLabelFont).height() + 2 * kLabelGap);
+
+    auto* line = new QLineSeries;
+    QPen pen(series.lineColor, series.lineWidth);
+    pen.setCapStyle(Qt::RoundCap);
+    line->setPen(pen);
+    line->setPointsVisible(series.circlePoints);
+    line->setMarkerSize(series.pointDiameter);
+    line->setColor(series.lineColor);
+    line->setBrush(QBrush(series.pointColor));
+    for (int i = 0; i < m_values.size(); ++i)
+        line->append(i, m_values.at(i));
+    chart()->addSeries(line);
+    m_line = line;
+
+    auto* x = new QValueAxis;
+    x->setRange(-0.5, std::max(0.5, double(m_values.size()) - 0.5));
+    x->setLabelsVisible(false);
+    x->setGridLineVisible(false);
+    x->setLineVisible(false);
+    x->setTickCount(2);
+    auto* y = new QValueAxis;
+    y->setRange(m_yMin, m_yMax);
+    y->setTickCount(yIntervals + 1);
+    y->setLabelFormat(yLabelFormat);
+    y->setLabelsFont(yLabelFont);
+    y->setLabelsColor(yLabelColor);
+    y->setGridLineVisible(showHorizontalGrid);
+    y->setGridLineColor(gridColor);
+    y->setLineVisible(false);
+    chart()->addAxis(x, Qt::AlignBottom);
+    chart()->addAxis(y, Qt::AlignLeft);
+    line->attachAxis(x);
+    line->attachAxis(y);
+    m_xAxis = x;
+    m_yAxis = y;
+    placePlotArea();
+    viewport()->update();
+}
+
+void LineChartView::setChartBackgroundColor(const QColor& color) {
+    chart()->setBackgroundBrush(color);
+    chart()->setBackgroundVisible(color.alpha() > 0);
+    viewport()->update();
+}
+
+void LineChartView::placePlotArea() {
+    const double plotWidth = std::max(1.0, width() - m_left);
+    const double plotHeight = std::max(1.0, height() - m_top - m_bottom);
+    chart()->setGeometry(QRectF(0, 0, width(), height()));
+    setSceneRect(0, 0, width(), height());
+    chart()->setPlotArea(QRectF(m_left, m_top, plotWidth, plotHeight));
+    // The axis spans the plot: stretch it so that the slots keep their width.
+    if (m_xAxis && !m_values.isEmpty() && xSlotWidth > 0)
+        m_xAxis->setRange(-0.5, -0.5 + plotWidth / xSlotWidth);
+}
+
+void LineChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    placePlotArea();
+}
+
+QStringList LineChartView::yLabelTexts() const {
+    QStringList texts;
+    for (int i = 0; i <= yIntervals; ++i)
+        texts.append(yLabelText(m_yMin + (m_yMax - m_yMin) * i / std::max(1, yIntervals)));
+    return texts;
+}
+
+QPointF LineChartView::pointPosition(int index) const {
+    if (index < 0 || index >= m_values.size())
+        return {};
+    const double plotHeight = std::max(1.0, height() - m_top - m_bottom);
+    const double share = m_yMax > m_yMin ? (m_values.at(index) - m_yMin) / (m_yMax - m_yMin) : 0.5;
+    return {m_left + (index + 0.5) * xSlotWidth, m_top + plotHeight * (1.0 - share)};
+}
+
+void LineChartView::drawForeground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawForeground(painter, rect);
+    painter->save();
+    painter->setFont(xLabelFont);
+    painter->setPen(xLabelColor);
+    const double top = height() - m_bottom + kLabelGap;
+    for (qsizetype i = 0; i < xLabels.size(); ++i) {
+        const double centre = m_left + (double(i) + 0.5) * xSlotWidth;
+        painter->drawText(QRectF(centre - xSlotWidth / 2, top, xSlotWidth, m_bottom - kLabelGap),
+                          Qt::AlignHCenter | Qt::AlignTop, xLabels.at(i));
+    }
+    painter->restore();
+}
+
+void LineChartView::mousePressEvent(QMouseEvent* event) {
+    m_pressed = true;
+    m_pressAt = event->position();
+    event->accept();
+}
+
+void LineChartView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    const bool tap = m_pressed && std::hypot(at.x() - m_pressAt.x(), at.y() - m_pressAt.y()) <= kTapSlop;
+    m_pressed = false;
+    event->accept();
+    if (!tap)
+        return;
+    int nearest = -1;
+    double best = kPointReach;
+    for (int i = 0; i < m_values.size(); ++i) {
+        const QPointF p = pointPosition(i);
+        const double d = std::hypot(at.x() - p.x(), at.y() - p.y());
+        if (d <= best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    if (nearest >= 0) {
+        if (keyPointTapped)
+            keyPointTapped(at, 0, nearest);
+        return;
+    }
+    for (int i = 0; i + 1 < m_values.size(); ++i) {
+        if (distanceToSegment(at, pointPosition(i), pointPosition(i + 1)) <= kLineReach) {
+            if (lineTapped)
+                lineTapped(at);
+            return;
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,367 @@
+#include "sandbox/pay/DepositDesk.h"
+
+#include "sandbox/push/PushGateway.h"
+#include "sandbox/trade/BrokerTerms.h"
+#include "sandbox/trade/TradeStore.h"
+#include "sandbox/trade/TradingAccounts.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace sandbox {
+namespace {
+
+// How far back the fund flows are read to tell whether a user has deposited.
+constexpr int kDeskFlowLimit = 1000;
+constexpr int kDeskPageTokenBytes = 16;
+
+TradeRefusal deskRefusal(int code, const QString& message) { return TradeRefusal{code, message}; }
+
+QString deskPageToken() {
+    QByteArray bytes(kDeskPageTokenBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), kDeskPageTokenBytes / 4);
+    return QString::fromLatin1(bytes.toHex());
+}
+
+// Text of a deadline the app counts down to; absent for none.
+void insertDeadline(QJsonObject& json, const QString& key, qint64 deadline) {
+    if (deadline > 0)
+        json.insert(key, QString::number(deadline));
+}
+
+// Recent deposits of other users shown by the activity page's ticker: made-up names, no
+// one's real records.
+QJsonArray deskRecentDeposits(const QString& webBase, qint64 nowMs) {
+    static const struct {
+        const char* name;
+        const char* money;
+        int minutesAgo;
+    } samples[] = {
+        {"Liam", "500", 2}, {"Ava", "1000.5", 7}, {"Noah", "300", 15}, {"Mia", "2000", 42}, {"Ethan", "100", 95}};
+    QJsonArray list;
+    int index = 0;
+    for (const auto& s : samples) {
+        list.append(
+            QJsonObject{{QStringLiteral("icon"), webBase + QStringLiteral("/assets/avatar/%1.png").arg(index++)},
+                        {QStringLiteral("name"), QString::fromLatin1(s.name)},
+                        {QStringLiteral("money"), QString::fromLatin1(s.money)},
+                        {QStringLiteral("time"), QString::number(s.minutesAgo)},
+                        {QStringLiteral("orderTime"), QString::number(nowMs - s.minutesAgo * 60000LL)}});
+    }
+    return list;
+}
+
+} // namespace
+
+DepositDesk::DepositDesk(SandboxDatabase& database, TradingAccounts& accounts, QObject* parent)
+    : QObject(parent), m_store(database), m_accounts(accounts) {}
+
+QList<PayChannel> DepositDesk::channelsFor(const QString& region, qint64 parentId) {
+    QList<PayChannel> offered;
+    for (const PayChannel& channel : m_store.channels(parentId))
+        if (channel.enabled && channel.offeredIn(region))
+            offered.append(channel);
+    return offered;
+}
+
+std::optional<TradeAccount> DepositDesk::liveAccountOf(const QString& userId, const QString& accountId) {
+    if (!accountId.isEmpty()) {
+        const TradeOutcome<TradeAccount> named = m_accounts.resolve(userId, accountId);
+        if (named.ok() && !named.value().isDemo())
+            return named.value();
+    }
+    for (const TradeAccount& account : m_accounts.of(userId))
+        if (!account.isDemo())
+            return account;
+    return std::nullopt;
+}
+
+TradeOutcome<DepositOrder> DepositDesk::openOrder(const QString& userId, const QString& accountId, qint64 channelId,
+                                                  const QString& amountText, const QString& kind,
+                                                  const QString& region) {
+    const std::optional<PayChannel> channel = m_store.channel(channelId);
+    if (!channel || !channel->enabled || channel->parentId != 0 || !channel->offeredIn(region))
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This deposit channel is not available"));
+    const bool fits =
+        kind == QLatin1String("H5") ? channel->opensWebPage() : channel->openType == QLatin1String("REMITTANCE");
+    if (!fits)
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This deposit channel is paid another way"));
+    const std::optional<ExactDecimal> amount = ExactDecimal::parse(amountText.trimmed());
+    if (!amount || amount->sign() <= 0 || amount->scale() > 2)
+        return deskRefusal(broker_terms::kBadRequest,
+                           QStringLiteral("Enter an amount in USD with at most two decimals"));
+    if (!channel->takes(*amount))
+        return deskRefusal(
+            broker_terms::kBadRequest,
+            channel->limitMax.sign() > 0
+                ? QStringLiteral("The amount must be from %1 to %2 USD")
+                      .arg(channel->limitMin.toString(), channel->limitMax.toString())
+                : QStringLiteral("The amount must be at least %1 USD").arg(channel->limitMin.toString()));
+    const std::optional<TradeAccount> account = liveAccountOf(userId, accountId);
+    if (!account)
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("Open a live account before you deposit"));
+
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    DepositOrder order;
+    order.userId = userId;
+    order.accountId = account->id;
+    order.channelId = channel->id;
+    order.kind = kind;
+    order.amount = *amount;
+    order.fee = (*amount * channel->commission).dividedBy(ExactDecimal(100), 2);
+    order.currency = channel->currency;
+    order.rate = channel->rate;
+    order.digits = channel->digits;
+    order.status = QStringLiteral("ORDER");
+    if (kind == QLatin1String("H5"))
+        order.pageToken = deskPageToken();
+    order.createdTime = now;
+    order.updatedTime = now;
+    const std::optional<DepositOrder> stored = m_store.insertOrder(order);
+    if (!stored)
+        return deskRefusal(500, QStringLiteral("The deposit order could not be made"));
+    return *stored;
+}
+
+TradeOutcome<DepositOrder> DepositDesk::settle(const QString& orderNo, bool success) {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    enum class Outcome { Missing, NotOpen, Closed, Failed } outcome = Outcome::Failed;
+    DepositOrder closed;
+    const bool kept = m_store.transaction([&] {
+        const std::optional<DepositOrder> current = m_store.order(orderNo);
+        if (!current) {
+            outcome = Outcome::Missing;
+            return false;
+        }
+        if (!current->isOpen()) {
+            outcome = Outcome::NotOpen;
+            return false;
+        }
+        closed = *current;
+        closed.updatedTime = now;
+        if (!success) {
+            outcome = Outcome::Closed;
+            return m_store.closeOrder(closed, QStringLiteral("FAIL"));
+        }
+        const std::optional<TradeAccount> account = m_accounts.byId(QString::number(closed.accountId));
+        if (!account || account->userId != closed.userId)
+            return false;
+        const std::optional<PayChannel> channel = m_store.channel(closed.channelId);
+        const std::optional<DepositActivity> activity = activityFor(closed.userId, now);
+        const ExactDecimal acquired =
+            activity && activity->kind == QLatin1String("LIMITED")
+                ? m_store.acquiredCashBonus(closed.userId, activity->startTime, activity->endTime)
+                : ExactDecimal();
+        const DepositRewards rewards =
+            depositRewards(closed.amount, activity, acquired, channel.value_or(PayChannel{}), now);
+        closed.cashback = rewards.cashback;
+        closed.cashBonus = rewards.cashBonus;
+        closed.activity = rewards.activity;
+        if (!m_store.closeOrder(closed, QStringLiteral("SUCCESS")))
+            return false;
+        closed.status = QStringLiteral("SUCCESS");
+        // The broker's ledger: the deposit, then each reward, as fund flows of the account.
+        const struct {
+            const ExactDecimal& amount;
+            const char* type;
+            const char* text;
+        } bookings[] = {{closed.amount, "DEPOSIT", "Deposit %1"},
+                        {closed.cashback, "CASHBACK", "Deposit bonus %1"},
+                        {closed.cashBonus, "CASH_BONUS", "Deposit cash bonus %1"}};
+        for (const auto& booking : bookings) {
+            if (booking.amount.sign() <= 0)
+                continue;
+            if (!m_accounts
+                     .bookFunds(*account, booking.amount.toString(2), QString::fromLatin1(booking.type),
+                                QString::fromLatin1(booking.text).arg(closed.orderNo))
+                     .ok())
+                return false;
+        }
+        outcome = Outcome::Closed;
+        return true;
+    });
+    if (kept) {
+        if (!success)
+            closed.status = QStringLiteral("FAIL");
+        if (success)
+            emit credited(
+                closed.userId,
+                PushGateway::payload(
+                    QStringLiteral("Deposit received"),
+                    QStringLiteral("%1 USD has arrived in your trading account.").arg(closed.amount.toString(2)),
+                    arrivalLink(closed)));
+        return closed;
+    }
+    switch (outcome) {
+    case Outcome::Missing:
+        return deskRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such deposit order"));
+    case Outcome::NotOpen:
+        return *m_store.order(orderNo);
+    case Outcome::Closed:
+    case Outcome::Failed:
+        break;
+    }
+    return deskRefusal(500, QStringLiteral("The deposit could not be credited"));
+}
+
+TradeOutcome<DepositOrder> DepositDesk::cancelRemittance(const QString& userId, qint64 id) {
+    const std::optional<DepositOrder> order = m_store.orderById(id);
+    if (!order || order->userId != userId || order->kind != QLatin1String("REMITTANCE"))
+        return deskRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such remittance order"));
+    if (order->status != QLatin1String("ORDER"))
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order can no longer be cancelled"));
+    DepositOrder cancelled = *order;
+    cancelled.updatedTime = QDateTime::currentMSecsSinceEpoch();
+    if (!m_store.transaction([&] { return m_store.closeOrder(cancelled, QStringLiteral("CANCEL")); }))
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order can no longer be cancelled"));
+    cancelled.status = QStringLiteral("CANCEL");
+    return cancelled;
+}
+
+TradeOutcome<DepositOrder> DepositDesk::reportTransfer(const QString& userId, const DepositOrder& proof) {
+    const std::optional<DepositOrder> order = m_store.order(proof.orderNo);
+    if (!order || order->userId != userId || order->kind != QLatin1String("REMITTANCE"))
+        return deskRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such remittance order"));
+    if (order->status != QLatin1String("ORDER") && order->status != QLatin1String("WAIT"))
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order takes no transfer proof any more"));
+    DepositOrder reported = *order;
+    reported.status = QStringLiteral("WAIT");
+    reported.updatedTime = QDateTime::currentMSecsSinceEpoch();
+    reported.payerName = proof.payerName;
+    reported.payerCardNo = proof.payerCardNo;
+    reported.actualMoney = proof.actualMoney;
+    reported.voucher = proof.voucher;
+    reported.remark = proof.remark;
+    reported.transferTime = proof.transferTime;
+    if (!m_store.transaction([&] { return m_store.updateOrder(reported); }))
+        return deskRefusal(500, QStringLiteral("The transfer proof could not be kept"));
+    return reported;
+}
+
+std::optional<DepositActivity> DepositDesk::activityFor(const QString& userId, qint64 nowMs) {
+    bool deposited = m_store.hasCreditedDeposit(userId);
+    for (const TradeAccount& account : m_accounts.of(userId)) {
+        if (deposited || account.isDemo())
+            continue;
+        for (const FundFlow& flow : m_accounts.engine().store().fundFlows(account.id, 0, 0, 0, kDeskFlowLimit))
+            if (flow.type == QLatin1String("DEPOSIT") && flow.amount.sign() > 0)
+                deposited = true;
+    }
+    if (!deposited) {
+        if (std::optional<DepositActivity> first = m_store.activity(QStringLiteral("FIRST")); first && first->enabled)
+            return first;
+    }
+    if (std::optional<DepositActivity> limited = m_store.activity(QStringLiteral("LIMITED"));
+        limited && limited->runsAt(nowMs))
+        return limited;
+    return std::nullopt;
+}
+
+QJsonObject DepositDesk::activityJson(const DepositActivity& activity, const QString& userId, const QString& region,
+                                      const QString& webBase, qint64 nowMs) {
+    const bool first = activity.kind == QLatin1String("FIRST");
+    QJsonArray tiers;
+    for (const DepositTier& tier : activity.tiers)
+        tiers.append(QJsonObject{{QStringLiteral("id"), tier.id},
+                                 {QStringLiteral("money"), tier.money.toString()},
+                                 {QStringLiteral("cashback"), tier.cashback.toString()},
+                                 {QStringLiteral("cashBonus"), tier.cashBonus.toString()},
+                                 {QStringLiteral("cashPercent"), tier.cashPercent}});
+    QJsonArray payMethods;
+    for (const PayChannel& channel : channelsFor(region, 0))
+        payMethods.append(channelJson(channel, webBase));
+    QJsonObject record{{QStringLiteral("title"), activity.title},
+                       {QStringLiteral("description"), activity.description},
+                       {QStringLiteral("rule"), QJsonArray::fromStringList(activity.rule)},
+                       {QStringLiteral("bonusTag"), activity.bonusTag},
+                       {QStringLiteral("cashbackFactor"), activity.factor.toString()},
+                       {QStringLiteral("firstDeposit"), first},
+                       {QStringLiteral("limitedTimeDeposit"), !first},
+                       {QStringLiteral("depositBonus"), tiers},
+                       {QStringLiteral("depositHistory"), deskRecentDeposits(webBase, nowMs)},
+                       {QStringLiteral("payMethod"), payMethods}};
+    if (first) {
+        record.insert(QStringLiteral("firstDepositActivityInfo"),
+                      QJsonObject{{QStringLiteral("extraCashbackRemainingTime"),
+                                   double(qMax<qint64>(0, activity.extraCashbackEnd - nowMs))}});
+    } else {
+        const ExactDecimal acquired = m_store.acquiredCashBonus(userId, activity.startTime, activity.endTime);
+        record.insert(QStringLiteral("limitedTimeActivityInfo"),
+                      QJsonObject{{QStringLiteral("cashBonusLimit"), activity.cap.toString()},
+                                  {QStringLiteral("acquiredCashBonus"), acquired.toString()},
+                                  {QStringLiteral("startTime"), QString::number(activity.startTime)},
+                                  {QStringLiteral("endTime"), QString::number(activity.endTime)}});
+    }
+    return record;
+}
+
+QJsonObject DepositDesk::channelJson(const PayChannel& c, const QString& webBase) {
+    QJsonObject json{{QStringLiteral("id"), double(c.id)},
+                     {QStringLiteral("name"), c.name},
+                     {QStringLiteral("icon"), c.icon.isEmpty() ? QString() : webBase + c.icon},
+                     {QStringLiteral("type"), c.type},
+                     {QStringLiteral("openType"), c.openType},
+                     {QStringLiteral("remark"), c.remark},
+                     {QStringLiteral("tag"), c.tag},
+                     {QStringLiteral("commission"), c.commission.toString()},
+                     {QStringLiteral("limitMinMoney"), c.limitMin.toString()},
+                     {QStringLiteral("limitMaxMoney"), c.limitMax.toString()},
+                     {QStringLiteral("limitArea"), c.regions.join(QLatin1Char(','))},
+                     {QStringLiteral("expectReceiptTime"), c.openType == QLatin1String("REMITTANCE")
+                                                               ? QStringLiteral("1-3 working days")
+                                                               : QStringLiteral("In minutes")},
+                     {QStringLiteral("rewardCashback"), c.rewardCashback.toString()},
+                     {QStringLiteral("rewardCashbonus"), c.rewardCashbonus.toString()},
+                     {QStringLiteral("showPeriod"), c.showPeriod},
+                     {QStringLiteral("helpUrl"), webBase + QStringLiteral("/help-center/")}};
+    insertDeadline(json, QStringLiteral("cashbackDeadline"), c.cashbackDeadline);
+    insertDeadline(json, QStringLiteral("cashbonusDeadline"), c.cashbonusDeadline);
+    if (!c.amountList.isEmpty())
+        json.insert(QStringLiteral("amountList"), c.amountList);
+    return json;
+}
+
+QJsonObject DepositDesk::orderJson(const DepositOrder& o, const PayChannel* channel) {
+    QJsonObject json{{QStringLiteral("id"), double(o.id)},
+                     {QStringLiteral("orderNo"), o.orderNo},
+                     {QStringLiteral("channelId"), double(o.channelId)},
+                     {QStringLiteral("channelName"), channel ? channel->name : QString()},
+                     {QStringLiteral("type"), channel ? channel->type : QString()},
+                     {QStringLiteral("accountId"), QString::number(o.accountId)},
+                     {QStringLiteral("amount"), o.amount.toString(2)},
+                     {QStringLiteral("fee"), o.fee.toString(2)},
+                     {QStringLiteral("totalAmount"), o.total().toString(2)},
+                     {QStringLiteral("currency"), o.currency},
+                     {QStringLiteral("rate"), o.rate.toString()},
+                     {QStringLiteral("actualAmount"), o.paidText()},
+                     {QStringLiteral("status"), o.status},
+                     {QStringLiteral("createTime"), double(o.createdTime)},
+                     {QStringLiteral("updateTime"), double(o.updatedTime)},
+                     {QStringLiteral("cashback"), o.cashback.toString(2)},
+                     {QStringLiteral("cashBonus"), o.cashBonus.toString(2)}};
+    if (o.kind == QLatin1String("REMITTANCE")) {
+        json.insert(QStringLiteral("remittanceNo"), o.orderNo);
+        json.insert(QStringLiteral("bankName"), QStringLiteral("Ovrin Client Funds Bank"));
+        json.insert(QStringLiteral("accountName"), QStringLiteral("Ovrin Markets Ltd"));
+        json.insert(QStringLiteral("accountNo"), QStringLiteral("GB29 NWBK 6016 1331 9268 19"));
+        json.insert(QStringLiteral("swiftCode"), QStringLiteral("NWBKGB2L"));
+        json.insert(QStringLiteral("expireTime"), double(o.createdTime + 24LL * 3600 * 1000));
+    }
+    return json;
+}
+
+QString DepositDesk::arrivalLink(const DepositOrder& o) {
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("orderNo"), o.orderNo);
+    if (o.cashBonus.sign() > 0)
+        query.addQueryItem(QStringLiteral("cashBonus"), o.cashBonus.toString(2));
+    if (o.cashback.sign() > 0)
+        query.addQueryItem(QStringLiteral("cashback"), o.cashback.toString(2));
+    QUrl link(QStringLiteral("ovrin://qvx/deposit/arrived"));
+    link.setQuery(query);
+    return link.toString(QUrl::FullyEncoded);
+}
+
+} // namespace sandbox

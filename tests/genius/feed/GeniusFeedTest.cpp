@@ -1,0 +1,244 @@
+// The published-order feed against the back end: its rows with live profits, its filters
+// and sorts as sent, the rows' actions, and the symbol page's copy-trading tab.
+
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/DecimalOperations.h"
+#include "genius/cells/OVRINHomeGeniusFollowTableViewCellzqv.h"
+#include "genius/feed/OVRINGeniusFilterCellzqv.h"
+#include "genius/feed/OVRINGeniusFollowFilterViewzqv.h"
+#include "genius/feed/OVRINGeniusFollowTableViewHeaderzqv.h"
+#include "genius/feed/OVRINGeniusFollowViewControllerzqv.h"
+#include "genius/orders/OVRINGeniusOrderDetailViewControllerzqv.h"
+#include "market/manager/OVRINQuotationManagerzqv.h"
+#include "market/socket/OVRINQuotationSocketzqv.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
+#include "tests/genius/GeniusTestSupport.h"
+#include "market/views/OVRINMarketRegistration.h"
+#include "ui/controls/OVRINLabelzqv.h"
+#include "ui/input/NSString+Extension.h"
+#include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
+
+namespace {
+
+class GeniusFeed : public geniustest::GeniusScreenSuite {
+protected:
+    void SetUp() override {
+        GeniusScreenSuite::SetUp();
+        ovrin_registerMarketClasses();
+        OVRINQuotationManagerzqv::resetSharedInstance();
+    }
+    void TearDown() override {
+        OVRINQuotationManagerzqv::resetSharedInstance();
+        GeniusScreenSuite::TearDown();
+    }
+    // The feed as a page of its own (the link's way), pushed over the home page, with its
+    // first page shown.
+    std::shared_ptr<OVRINGeniusFollowViewControllerzqv> showFeed() {
+        auto feed = std::make_shared<OVRINGeniusFollowViewControllerzqv>();
+        feed->instanceWithParms({});
+        nav->pushViewController(feed, false);
+        settleScreens();
+        EXPECT_TRUE(testing_support::spinUntil([&] { return feed->dataSourceArray().size() > 0; }, 10000));
+        settleScreens();
+        return feed;
+    }
+    static QList<OVRINHomeGeniusFollowTableViewCellzqv*> rowsOf(OVRINGeniusFollowViewControllerzqv& feed) {
+        QList<OVRINHomeGeniusFollowTableViewCellzqv*> rows;
+        for (platform::TableViewCell* cell : feed.tableView()->visibleCells())
+            if (auto* row = qobject_cast<OVRINHomeGeniusFollowTableViewCellzqv*>(cell))
+                rows.append(row);
+        return rows;
+    }
+    static QJsonObject lastFeedRequest() {
+        const QList<QJsonObject> sent = requestsTo(QStringLiteral("/follow/order/orderList"));
+        return sent.isEmpty() ? QJsonObject() : sent.last();
+    }
+    static qsizetype feedRequests() { return requestsTo(QStringLiteral("/follow/order/orderList")).size(); }
+    void tapChip(OVRINGeniusFollowViewControllerzqv& feed, int index) {
+        platform::CollectionView* chips = feed.header()->collection();
+        platform::CollectionViewCell* chip = chips->cellForItem(platform::IndexPath{0, index});
+        ASSERT_TRUE(chip);
+        tap(chip);
+    }
+    static bool chipSelected(OVRINGeniusFollowViewControllerzqv& feed, int index) {
+        return feed.header()->dataSource().at(index).selected;
+    }
+};
+
+} // namespace
+
+TEST_F(GeniusFeed, TheFeedOpensAtItsFirstRowSortedByScoreWithEveryCategory) {
+    const auto feed = showFeed();
+    const QJsonObject first = lastFeedRequest();
+    EXPECT_EQ(first.value("orderCondition").toString(), "SCORE");
+    EXPECT_FALSE(first.contains("category"));
+    EXPECT_EQ(first.value("pageSize").toString(), "20");
+    // Under the filter bar (and the navigation bar over the page), the first row shows.
+    EXPECT_EQ(feed->tableView()->contentOffset().y(), -feed->tableView()->adjustedContentInset().top());
+    EXPECT_EQ(feed->tableView()->contentInset().top(), 54);
+    EXPECT_EQ(feed->header()->geometry().bottom() + 1, feed->tableView()->adjustedContentInset().top() - 10)
+        << "the bar lies over the inset, 10 points above the first row";
+    const QList<OVRINHomeGeniusFollowTableViewCellzqv*> rows = rowsOf(*feed);
+    ASSERT_FALSE(rows.isEmpty());
+    const OVRINHomeGeniusFollowTableViewCellzqv* top = rows.first();
+    EXPECT_EQ(top->model(), feed->orderAt(0));
+    EXPECT_EQ(feed->tableView()->indexPathForCell(top).row, 0);
+    EXPECT_TRUE(showsText(feed->orderAt(0)->nickname));
+    EXPECT_EQ(top->symbolLabel()->text(), feed->orderAt(0)->symbol + " " + feed->orderAt(0)->volume());
+    EXPECT_EQ(top->profitLabel()->text(),
+              addSymbol(OVRINQuotationUtilzqv::currencyString(feed->orderAt(0)->profit)));
+    EXPECT_FALSE(top->copyButton()->isHidden()) << "a signed-out user sees Copy";
+    EXPECT_TRUE(chipSelected(*feed, 1)) << "Recommended, as sent";
+    render(QStringLiteral("genius-feed.png"));
+}
+
+TEST_F(GeniusFeed, SortChipsSendTheirConditionAndShowWhatTheySent) {
+    const auto feed = showFeed();
+    const struct {
+        int chip;
+        const char* condition;
+    } sorts[] = {{3, "PROFIT"}, {4, "PEOPLE"}, {2, "TIME"}, {1, "SCORE"}};
+    for (const auto& sort : sorts) {
+        const qsizetype before = feedRequests();
+        tapChip(*feed, sort.chip);
+        ASSERT_TRUE(testing_support::spinUntil([&] { return feedRequests() > before; }));
+        EXPECT_EQ(lastFeedRequest().value("orderCondition").toString(), sort.condition);
+        EXPECT_EQ(lastFeedRequest().value("pageNum").toString(), "1");
+        for (int chip = 1; chip <= 4; ++chip)
+            EXPECT_EQ(chipSelected(*feed, chip), chip == sort.chip) << sort.condition;
+        EXPECT_EQ(feed->orderCondition(), sort.condition);
+    }
+    // The chosen sort tapped again goes back to the time order, and the time chip shows it.
+    const qsizetype before = feedRequests();
+    tapChip(*feed, 1);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return feedRequests() > before; }));
+    EXPECT_EQ(lastFeedRequest().value("orderCondition").toString(), "TIME");
+    for (int chip = 1; chip <= 4; ++chip)
+        EXPECT_EQ(chipSelected(*feed, chip), chip == 2) << "the sort shown is the sort sent";
+}
+
+TEST_F(GeniusFeed, PickingACategoryFiltersTheFeedAndAllDropsTheFilter) {
+    geniustest::GeniusScreenSuite::publishAsGenius("BTCUSD", "BUY", "0.02");
+    const auto feed = showFeed();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return feed->filterPopView()->models().size() > 1; }, 10000));
+    tapChip(*feed, 0);
+    EXPECT_TRUE(chipSelected(*feed, 0)) << "the instrument chip is marked before a category is picked";
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !feed->filterPopView()->isHidden() && !feed->cover()->isHidden(); }));
+    const QList<OVRINGeniusCategoryFilterModelzqv> items = feed->filterPopView()->models();
+    int crypto = -1;
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i].model.categoryCode == QLatin1String("CRYPTO"))
+            crypto = i;
+    ASSERT_GT(crypto, 0);
+    EXPECT_TRUE(items.first().isAll && items.first().selected);
+    render(QStringLiteral("genius-feed-categories.png"));
+
+    const qsizetype before = feedRequests();
+    feed->filterPopView()->pickItem(crypto);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return feedRequests() > before; }));
+    EXPECT_EQ(lastFeedRequest().value("category").toString(), "CRYPTO");
+    ASSERT_TRUE(testing_support::spinUntil([&] { return feed->filterPopView()->isHidden() && feed->cover()->isHidden(); }));
+    EXPECT_EQ(feed->header()->dataSource().first().name, items[crypto].model.categoryName);
+    EXPECT_TRUE(chipSelected(*feed, 0));
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        const OVRINGeniusFollowListModelPtr order = feed->orderAt(0);
+        return order && QStringList({"BTCUSD", "ETHUSD", "XRPUSD", "SOLUSD"}).contains(order->symbol);
+    }));
+    for (int row = 0; row < feed->dataSourceArray().size(); ++row)
+        EXPECT_TRUE(QStringList({"BTCUSD", "ETHUSD", "XRPUSD", "SOLUSD"}).contains(feed->orderAt(row)->symbol));
+
+    // "All" drops the category and the instrument chip reads its own name again.
+    const qsizetype again = feedRequests();
+    feed->filterPopView()->pickItem(0);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return feedRequests() > again; }));
+    EXPECT_FALSE(lastFeedRequest().contains("category"));
+    EXPECT_FALSE(feed->category().has_value());
+    EXPECT_EQ(feed->header()->dataSource().first().name, NSLocalizedString(QStringLiteral("Market_Instruments")));
+    EXPECT_FALSE(chipSelected(*feed, 0));
+}
+
+TEST_F(GeniusFeed, RowsFollowTheTicksOfTheirOwnSymbolAndOpenTheDetailPage) {
+    const QString published = geniustest::GeniusScreenSuite::publishAsGenius("GBPUSD", "BUY", "0.5");
+    OVRINQuotationSocketzqv::sharedInstance().connect();
+    ASSERT_TRUE(testing_support::spinUntil([] { return OVRINQuotationSocketzqv::sharedInstance().connected(); }, 10000));
+    auto feed = std::make_shared<OVRINGeniusFollowViewControllerzqv>();
+    feed->instanceWithParms({});
+    nav->pushViewController(feed, false);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return feed->dataSourceArray().size() > 0; }, 10000));
+    // The newest first, so the order just published leads.
+    feed->ovrin_sortBy(QStringLiteral("TIME"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return feed->orderAt(0) && feed->orderAt(0)->followOrderId == published; }));
+    settleScreens();
+    OVRINHomeGeniusFollowTableViewCellzqv* row = rowsOf(*feed).value(0);
+    ASSERT_TRUE(row);
+    const OVRINGeniusFollowListModelPtr order = row->model();
+    ASSERT_EQ(order->followOrderId, published);
+
+    // A tick of another symbol changes nothing; one of its own revalues the row.
+    const QString before = row->profitLabel()->text();
+    sandbox().control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.20000"}});
+    settleScreens();
+    EXPECT_EQ(row->profitLabel()->text(), before);
+    const QString bid = decimal::add(order->openPrice, QStringLiteral("0.00500"));
+    sandbox().control("POST", "market/price", {{"code", "GBPUSD"}, {"bid", bid}});
+    ASSERT_TRUE(testing_support::spinUntil([&] { return order->currentPrice == bid; }, 10000));
+    settleScreens();
+    EXPECT_EQ(row->profitLabel()->text(), addSymbol(OVRINQuotationUtilzqv::currencyString(order->profit)));
+    EXPECT_EQ(row->profitLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor);
+    EXPECT_GT(order->profit.toDouble(), 200) << "0.005 x 0.5 lots of 100000 less the commission";
+
+    // A tap opens the order's page with the same order, without asking for it again.
+    tap(row);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return qobject_cast<OVRINGeniusOrderDetailViewControllerzqv*>(nav->topViewController()); }));
+    const auto* detail = qobject_cast<OVRINGeniusOrderDetailViewControllerzqv*>(nav->topViewController());
+    EXPECT_EQ(detail->model(), order);
+    EXPECT_TRUE(requestsTo(QStringLiteral("/follow/order/orderDetail")).isEmpty());
+}
+
+TEST_F(GeniusFeed, TheUsersOwnOrderShowsNoCopyButton) {
+    signInWithDemoAccount();
+    geniustest::GeniusScreenSuite::makeGenius(userId);
+    const QString own = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "SELL", "0.01", {{"userId", userId}});
+    const auto feed = showFeed();
+    feed->ovrin_sortBy(QStringLiteral("TIME"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return feed->orderAt(0) && feed->orderAt(0)->followOrderId == own; }));
+    settleScreens();
+    const QList<OVRINHomeGeniusFollowTableViewCellzqv*> rows = rowsOf(*feed);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_TRUE(rows[0]->copyButton()->isHidden()) << "the user's own order";
+    EXPECT_FALSE(rows[1]->copyButton()->isHidden());
+    EXPECT_EQ(rows[0]->typeLabel()->text(), NSLocalizedString(QStringLiteral("Deal_Sell")));
+}
+
+TEST_F(GeniusFeed, TheSymbolPageHasACopyTradingTabOfThatSymbolsOrders) {
+    const QString published = geniustest::GeniusScreenSuite::publishAsGenius("XAUUSD", "BUY", "0.01");
+    OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/quotation/detail?symbolCode=XAUUSD"), home.get());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return nav->topViewController() != home.get(); }, 10000));
+    auto* pager = dynamic_cast<OVRINCommonPagerViewControllerzqv*>(nav->topViewController());
+    ASSERT_TRUE(pager);
+    ASSERT_EQ(pager->titleArray.size(), 2);
+    EXPECT_EQ(pager->titleArray.at(1), NSLocalizedString(QStringLiteral("Home_Genius_Follow_For_Ovrin")));
+    auto* feed = qobject_cast<OVRINGeniusFollowViewControllerzqv*>(pager->childArray.at(1).get());
+    ASSERT_TRUE(feed);
+    EXPECT_TRUE(feed->quotationFlag());
+    EXPECT_EQ(feed->symbolCode(), "XAUUSD");
+    EXPECT_FALSE(feed->header()) << "no filter bar on the symbol page";
+    pager->selectTab(1);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return feed->isViewLoaded() && feed->dataSourceArray().size() > 0; }, 10000));
+    const QList<QJsonObject> sent = requestsTo(QStringLiteral("/follow/order/orderListBySymbolCode"));
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.last().value("symbolCode").toString(), "XAUUSD");
+    bool found = false;
+    for (int row = 0; row < feed->dataSourceArray().size(); ++row) {
+        EXPECT_EQ(feed->orderAt(row)->symbol, "XAUUSD");
+        found = found || feed->orderAt(row)->followOrderId == published;
+    }
+    EXPECT_TRUE(found);
+    // The same symbol asks nothing again.
+    const qsizetype asked = requestsTo(QStringLiteral("/follow/order/orderListBySymbolCode")).size();
+    feed->setSymbolCode(QStringLiteral("XAUUSD"));
+    settleScreens();
+    EXPECT_EQ(requestsTo(QStringLiteral("/follow/order/orderListBySymbolCode")).size(), asked);
+}

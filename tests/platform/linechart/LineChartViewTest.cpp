@@ -1,0 +1,114 @@
+// The line chart kit on Qt Charts: each point in the middle of its x slot where Qt Charts
+// itself draws it, y labels from the values through the label format, and taps on a point,
+// on the line between points and drags told apart.
+
+#include "platform/linechart/LineChartView.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using platform::LineChartView;
+
+namespace {
+
+struct Chart {
+    LineChartView view{QRect(0, 0, 400, 160)};
+    QList<int> tappedPoints;
+    QList<int> tappedSeries;
+    int lineTaps = 0;
+
+    explicit Chart(const QList<double>& values, double slot = 50) {
+        view.xSlotWidth = slot;
+        view.yLabelFormat = QStringLiteral("%.2f%%");
+        view.series.itemCount = int(values.size());
+        view.series.circlePoints = true;
+        view.series.pointDiameter = 8;
+        view.series.value = [values](int index) { return values.at(index); };
+        view.keyPointTapped = [this](const QPointF&, int series, int point) {
+            tappedSeries.append(series);
+            tappedPoints.append(point);
+        };
+        view.lineTapped = [this](const QPointF&) { ++lineTaps; };
+        view.draw();
+        view.show();
+        QApplication::processEvents();
+    }
+    void mouse(QEvent::Type type, const QPointF& at) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &event);
+    }
+    void drag(const QPointF& from, const QPointF& to) {
+        mouse(QEvent::MouseButtonPress, from);
+        mouse(QEvent::MouseButtonRelease, to);
+    }
+    void tap(const QPointF& at) { drag(at, at); }
+};
+
+} // namespace
+
+TEST(LineChartView, EachPointStandsInTheMiddleOfItsSlotWhereTheChartDrawsIt) {
+    const QList<double> values{1.5, 3.0, 2.25, -0.5};
+    Chart chart(values, 60);
+    ASSERT_GT(chart.view.leftMargin(), 0);
+    ASSERT_GT(chart.view.bottomMargin(), 0);
+    auto* line = qobject_cast<QLineSeries*>(chart.view.chart()->series().value(0));
+    ASSERT_TRUE(line);
+    ASSERT_EQ(line->count(), 4);
+    for (int i = 0; i < values.size(); ++i) {
+        const QPointF placed = chart.view.pointPosition(i);
+        EXPECT_DOUBLE_EQ(placed.x(), chart.view.leftMargin() + (i + 0.5) * 60) << i;
+        // Qt Charts draws the point where the kit says it stands.
+        const QPointF drawn = chart.view.chart()->mapToPosition(QPointF(i, values.at(i)), line);
+        EXPECT_NEAR(drawn.x(), placed.x(), 0.5) << i;
+        EXPECT_NEAR(drawn.y(), placed.y(), 0.5) << i;
+        EXPECT_LT(placed.y(), chart.view.height() - chart.view.bottomMargin()) << "above the x label strip";
+    }
+    EXPECT_LT(chart.view.pointPosition(1).y(), chart.view.pointPosition(0).y()) << "a higher value stands higher";
+    EXPECT_TRUE(chart.view.pointPosition(4).isNull()) << "no point past the series";
+
+    // The range holds every value; five labels for four intervals, lowest first, unit kept.
+    EXPECT_LT(chart.view.yMinimum(), -0.5);
+    EXPECT_GT(chart.view.yMaximum(), 3.0);
+    const QStringList labels = chart.view.yLabelTexts();
+    ASSERT_EQ(labels.size(), 5);
+    for (const QString& label : labels)
+        EXPECT_TRUE(label.endsWith(QLatin1String("%")) && !label.endsWith(QLatin1String("%%"))) << label.toStdString();
+    EXPECT_LT(labels.first().chopped(1).toDouble(), labels.last().chopped(1).toDouble());
+    EXPECT_EQ(labels.first(), QString::asprintf("%.2f%%", chart.view.yMinimum()));
+}
+
+TEST(LineChartView, ATapOnAPointReportsItsIndexOneOnTheLineReportsTheLineAndADragNothing) {
+    Chart chart({1.0, 4.0, 2.0});
+    chart.tap(chart.view.pointPosition(2) + QPointF(3, -3));
+    chart.tap(chart.view.pointPosition(0));
+    ASSERT_EQ(chart.tappedPoints, (QList<int>{2, 0}));
+    EXPECT_EQ(chart.tappedSeries, (QList<int>{0, 0}));
+    EXPECT_EQ(chart.lineTaps, 0);
+
+    // Halfway between points 0 and 1, on the segment: the line, not a point.
+    const QPointF middle = (chart.view.pointPosition(0) + chart.view.pointPosition(1)) / 2;
+    chart.tap(middle);
+    EXPECT_EQ(chart.lineTaps, 1);
+    EXPECT_EQ(chart.tappedPoints.size(), 2);
+
+    // A press that travels is a drag; a tap far from the line is nothing.
+    chart.drag(chart.view.pointPosition(1), chart.view.pointPosition(1) + QPointF(30, 0));
+    chart.tap(QPointF(chart.view.width() - 5, chart.view.height() - 5));
+    EXPECT_EQ(chart.tappedPoints.size(), 2);
+    EXPECT_EQ(chart.lineTaps, 1);
+}
+
+TEST(LineChartView, AnEmptySeriesDrawsItsAxisAndAnswersNoTap) {
+    Chart chart({});
+    EXPECT_EQ(chart.view.yLabelTexts().size(), 5);
+    EXPECT_GT(chart.view.leftMargin(), 0);
+    EXPECT_TRUE(chart.view.pointPosition(0).isNull());
+    chart.tap(QPointF(chart.view.leftMargin() + 25, 60));
+    EXPECT_TRUE(chart.tappedPoints.isEmpty());
+    EXPECT_EQ(chart.lineTaps, 0);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// Speaks to an in-process sandbox as the app does: GET and DELETE parameters in the query,
+// POST and PUT parameters encrypted in the envelope's form body, the bearer token when one
+// is given; the control endpoints ("/__sandbox/...") on their own port. Waits for each answer and returns its JSON object.
+
+#include "sandbox/SandboxServer.h"
+#include "sandbox/api/ApiEnvelope.h"
+#include "support/TestSupport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QUrlQuery>
+#include <QVariantMap>
+#include <gtest/gtest.h>
+
+namespace sandboxtest {
+
+class SandboxApiClient {
+public:
+    SandboxApiClient() { m_network.setProxy(QNetworkProxy::NoProxy); }
+
+    QJsonObject call(sandbox::SandboxServer& server, const QByteArray& method, const QString& path,
+                     const QVariantMap& params = {}, const QString& token = {}) {
+        // The control endpoints answer on their own port.
+        const quint16 port = path.startsWith(QLatin1String("/__sandbox/")) ? server.controlPort() : server.port();
+        QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));
+        QByteArray body;
+        QNetworkRequest request;
+        if (method == "GET" || method == "DELETE") {
+            QUrlQuery query(url);
+            for (auto it = params.cbegin(); it != params.cend(); ++it)
+                query.addQueryItem(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString())));
+            url.setQuery(query);
+        } else {
+            QStringList pairs;
+            for (auto it = params.cbegin(); it != params.cend(); ++it)
+                pairs << it.key() + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString()));
+            const QByteArray stamp = "1716191234567";
+            QUrlQuery form;
+            form.addQueryItem("data", QString::fromLatin1(QUrl::toPercentEncoding(
+                                          QString::fromLatin1(server.envelope().encrypt(pairs.join(u'&').toUtf8(), stamp)))));
+            form.addQueryItem("stamp", QString::fromLatin1(stamp));
+            body = form.toString(QUrl::FullyEncoded).toLatin1();
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        }
+        request.setUrl(url);
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QNetworkReply* reply = m_network.sendCustomRequest(request, method, body);
+        EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); })) << path.toStdString();
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        delete reply;
+        return answer;
+    }
+
+private:
+    QNetworkAccessManager m_network;
+};
+
+} // namespace sandboxtest

@@ -1,0 +1,385 @@
+// The copy-trading endpoints spoken to as the app speaks: the desk's geniuses and their
+// published orders, a copy through the broker's order path with its checks, the copies
+// closing with the copied order, publishing one's own position, watching a genius and the
+// user's own lists.
+
+#include "TradeFixture.h"
+
+#include "sandbox/genius/GeniusDesk.h"
+#include "sandbox/trade/TradeStore.h"
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QSet>
+
+namespace {
+
+class GeniusDeskTest : public trade_test::TradeFixture {
+protected:
+    void SetUp() override {
+        TradeFixture::SetUp();
+        // The desk's geniuses trade only when a test says so.
+        ASSERT_EQ(code(control("POST", "genius/activity", {{"intervalMs", 0}})), 200);
+    }
+
+    struct Copier {
+        User user;
+        sandbox::TradeAccount account;
+    };
+    Copier copier() {
+        const User user = makeUser();
+        return Copier{user, openAccount(user, sandbox::AccountType::Demo)};
+    }
+    static QJsonObject data(const QJsonObject& answer) { return answer.value(QStringLiteral("data")).toObject(); }
+    static QJsonArray listOf(const QJsonObject& answer) { return data(answer).value(QStringLiteral("list")).toArray(); }
+
+    // A genius of the desk opens and publishes an order; its followOrderId.
+    QString publishAsGenius(const char* symbol, const char* direction, const char* volume) {
+        const QJsonObject made = control("POST", "genius/publish", {{"symbol", symbol}, {"direction", direction}, {"volume", volume}});
+        EXPECT_EQ(code(made), 200) << made.value("msg").toString().toStdString();
+        return data(made).value(QStringLiteral("followOrderId")).toString();
+    }
+    QJsonObject copy(const Copier& c, const QString& followOrderId, const char* symbol, const char* direction,
+                     const char* volume = "0.01") {
+        return call("POST", "/trade/order/open",
+                    {{"accountId", c.account.accountId()}, {"symbol", symbol}, {"direction", direction},
+                     {"volume", volume}, {"price", "0"}, {"copyId", followOrderId}},
+                    c.user.token);
+    }
+    QJsonObject detail(const QString& followOrderId) {
+        return call("GET", "/follow/order/orderDetail", {{"followOrderId", followOrderId}});
+    }
+    QJsonArray copies(const QString& followOrderId) {
+        return control("GET", "genius/copies", {{"followOrderId", followOrderId}}).value("data").toArray();
+    }
+};
+
+} // namespace
+
+TEST_F(GeniusDeskTest, TheDesksGeniusesPublishRealPositionsThatTheFeedListsWithoutSignIn) {
+    const QJsonArray masters = control("GET", "genius/masters").value("data").toArray();
+    ASSERT_EQ(masters.size(), 5);
+    int geniuses = 0;
+    for (const QJsonValue& m : masters)
+        geniuses += m.toObject().value("master").toBool() ? 1 : 0;
+    EXPECT_EQ(geniuses, 4) << "one of them has lost the status";
+
+    const QJsonObject feed = call("GET", "/follow/order/orderList", {{"pageNum", 1}, {"pageSize", 20}});
+    ASSERT_EQ(code(feed), 200);
+    const QJsonArray list = listOf(feed);
+    EXPECT_EQ(list.size(), 5 * sandbox::GeniusDesk::kSeededOpenOrders);
+    EXPECT_FALSE(data(feed).value("haveNext").toBool());
+    for (const QJsonValue& value : list) {
+        const QJsonObject order = value.toObject();
+        // Each is an open position of the genius's own account in the broker's tables.
+        const QJsonObject shown = data(detail(order.value("followOrderId").toString()));
+        EXPECT_EQ(shown.value("userId"), order.value("userId"));
+        EXPECT_FALSE(order.value("alreadyCloseAll").toBool());
+        EXPECT_EQ(order.value("surplusVolume"), order.value("openVolume"));
+        for (const char* key : {"nickname", "openPrice", "openTime", "symbol", "direction", "profitCurrency",
+                                "askExchangeRate", "bidExchangeRate", "askPrice", "bidPrice", "contractSize", "profit",
+                                "openMargin", "profitPercent"})
+            EXPECT_FALSE(order.value(QLatin1String(key)).toString().isEmpty() && !order.value(QLatin1String(key)).isDouble())
+                << key;
+    }
+    // Page by page.
+    const QJsonObject first = call("GET", "/follow/order/orderList", {{"pageNum", 1}, {"pageSize", 3}});
+    const QJsonObject last = call("GET", "/follow/order/orderList", {{"pageNum", 4}, {"pageSize", 3}});
+    EXPECT_EQ(listOf(first).size(), 3);
+    EXPECT_TRUE(data(first).value("haveNext").toBool());
+    EXPECT_EQ(listOf(last).size(), 1);
+    EXPECT_FALSE(data(last).value("haveNext").toBool());
+    EXPECT_EQ(code(call("GET", "/follow/order/orderList", {{"pageNum", 0}})), 400);
+}
+
+TEST_F(GeniusDeskTest, TheFeedFiltersByCategoryAndSymbolAndSortsAsAsked) {
+    const QString gold = publishAsGenius("XAUUSD", "BUY", "0.02");
+    const QString euro = publishAsGenius("EURUSD", "SELL", "0.01");
+    // A copy gives the euro order a copier.
+    const Copier c = copier();
+    ASSERT_EQ(code(copy(c, euro, "EURUSD", "SELL")), 200);
+
+    const QJsonArray metals = listOf(call("GET", "/follow/order/orderList", {{"category", "METAL"}}));
+    ASSERT_FALSE(metals.isEmpty());
+    QStringList ids;
+    for (const QJsonValue& order : metals) {
+        EXPECT_TRUE(QStringList({"XAUUSD", "XAGUSD", "XPTUSD"}).contains(order.toObject().value("symbol").toString()));
+        ids.append(order.toObject().value("followOrderId").toString());
+    }
+    EXPECT_TRUE(ids.contains(gold));
+
+    const QJsonArray bySymbol = listOf(call("GET", "/follow/order/orderListBySymbolCode", {{"symbolCode", "EURUSD"}}));
+    ASSERT_FALSE(bySymbol.isEmpty());
+    for (const QJsonValue& order : bySymbol)
+        EXPECT_EQ(order.toObject().value("symbol").toString(), "EURUSD");
+    EXPECT_EQ(code(call("GET", "/follow/order/orderListBySymbolCode", {{"symbolCode", "NOPE"}})), 400);
+
+    const QJsonArray byTime = listOf(call("GET", "/follow/order/orderList", {{"orderCondition", "TIME"}}));
+    EXPECT_EQ(byTime.first().toObject().value("followOrderId").toString(), euro) << "the newest first";
+    const QJsonArray byPeople = listOf(call("GET", "/follow/order/orderList", {{"orderCondition", "PEOPLE"}}));
+    EXPECT_EQ(byPeople.first().toObject().value("followOrderId").toString(), euro);
+    EXPECT_EQ(byPeople.first().toObject().value("followPeopleCount").toInt(), 1);
+    const QJsonArray byProfit = listOf(call("GET", "/follow/order/orderList", {{"orderCondition", "PROFIT"}}));
+    for (qsizetype i = 1; i < byProfit.size(); ++i)
+        EXPECT_GE(byProfit.at(i - 1).toObject().value("profit").toString().toDouble(),
+                  byProfit.at(i).toObject().value("profit").toString().toDouble());
+}
+
+TEST_F(GeniusDeskTest, ACopyOpensAPositionOfTheCopiersAccountLinkedToThePublishedOrder) {
+    setBid("EURUSD", "1.10000");
+    const QString published = publishAsGenius("EURUSD", "BUY", "0.05");
+    const Copier c = copier();
+    const sandbox::ExactDecimal before = reload(c.account).balance;
+
+    const QJsonObject made = copy(c, published, "EURUSD", "BUY", "0.02");
+    ASSERT_EQ(code(made), 200) << made.value("msg").toString().toStdString();
+    const qint64 orderId = data(made).value("orderId").toInteger();
+    const std::optional<sandbox::TradeOrder> position = store().order(orderId);
+    ASSERT_TRUE(position);
+    EXPECT_EQ(position->accountId, c.account.id);
+    EXPECT_EQ(position->copyId, published);
+    EXPECT_EQ(position->volume, sandbox::ExactDecimal::of("0.02"));
+    EXPECT_EQ(reload(c.account).balance, before) << "opening moves no money; the margin is held";
+
+    const QJsonArray links = copies(published);
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_EQ(links.first().toObject().value("userId").toString(), c.user.id);
+    EXPECT_EQ(links.first().toObject().value("status").toString(), "OPEN");
+    EXPECT_EQ(data(detail(published)).value("followPeopleCount").toInt(), 1);
+
+    // The copier's list of copies shows the genius and the copier's own position.
+    const QJsonObject mine = call("POST", "/follow/order/mineOrder", {{"mineOrderType", "FOLLOW"}, {"pageNum", 1}, {"pageSize", 20}},
+                                  c.user.token);
+    ASSERT_EQ(code(mine), 200);
+    ASSERT_EQ(listOf(mine).size(), 1);
+    const QJsonObject row = listOf(mine).first().toObject();
+    EXPECT_EQ(row.value("followOrderId").toString(), published);
+    EXPECT_EQ(row.value("userId").toString(), data(detail(published)).value("userId").toString());
+    EXPECT_EQ(row.value("openVolume").toString(), "0.02");
+    EXPECT_EQ(row.value("openPrice").toString(), "1.10012");
+}
+
+TEST_F(GeniusDeskTest, CopiesThatCopyNothingOpenOrAnotherTradeAreRefusedAndMoveNothing) {
+    const QString published = publishAsGenius("EURUSD", "BUY", "0.05");
+    const QString closed = publishAsGenius("GBPUSD", "SELL", "0.01");
+    ASSERT_EQ(code(control("POST", "genius/close", {{"followOrderId", closed}})), 200);
+    const Copier c = copier();
+    ASSERT_EQ(code(control("POST", "genius/master", {{"userId", c.user.id}, {"master", true}})), 200);
+
+    const struct {
+        const char* why;
+        QString copyId;
+        const char* symbol;
+        const char* direction;
+    } cases[] = {
+        {"unknown order", QStringLiteral("6999999"), "EURUSD", "BUY"},
+        {"not a number", QStringLiteral("x1"), "EURUSD", "BUY"},
+        {"closed order", closed, "GBPUSD", "SELL"},
+        {"another symbol", published, "GBPUSD", "BUY"},
+        {"the other side", published, "EURUSD", "SELL"},
+    };
+    for (const auto& entry : cases) {
+        const QJsonObject answer = copy(c, entry.copyId, entry.symbol, entry.direction);
+        EXPECT_EQ(code(answer), 400) << entry.why;
+    }
+    EXPECT_TRUE(store().ordersOf(c.account.id, sandbox::OrderStatus::Open).isEmpty());
+    EXPECT_TRUE(copies(published).isEmpty());
+
+    // A genius cannot copy an order of its own.
+    const QJsonObject own = data(control("POST", "genius/publish", {{"userId", c.user.id}, {"symbol", "EURUSD"}}));
+    const QString ownId = own.value("followOrderId").toString();
+    ASSERT_FALSE(ownId.isEmpty());
+    EXPECT_EQ(code(copy(c, ownId, "EURUSD", "BUY")), 400);
+}
+
+TEST_F(GeniusDeskTest, WhenTheGeniusClosesTheOrderItsCopiesCloseAtTheMarket) {
+    setBid("EURUSD", "1.10000");
+    const QString published = publishAsGenius("EURUSD", "BUY", "0.05");
+    const Copier first = copier();
+    const Copier second = copier();
+    const qint64 a = data(copy(first, published, "EURUSD", "BUY", "0.01")).value("orderId").toInteger();
+    const qint64 b = data(copy(second, published, "EURUSD", "BUY", "0.03")).value("orderId").toInteger();
+    ASSERT_TRUE(a && b);
+    // A copier who closed the copy already is left alone.
+    ASSERT_EQ(code(call("POST", "/trade/order/close", {{"accountId", second.account.accountId()}, {"orderId", b}},
+                        second.user.token)),
+              200);
+    setBid("EURUSD", "1.10100");
+    const sandbox::ExactDecimal before = reload(first.account).balance;
+
+    ASSERT_EQ(code(control("POST", "genius/close", {{"followOrderId", published}})), 200);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return store().order(a)->status == sandbox::OrderStatus::Closed; }));
+    const QList<sandbox::TradeDeal> deals = store().dealsOfOrder(a);
+    ASSERT_EQ(deals.size(), 1);
+    EXPECT_EQ(deals.first().closeReason, "Closed with the genius's order");
+    EXPECT_EQ(deals.first().closePrice, sandbox::ExactDecimal::of("1.10100"));
+    // Booked once: the gain less the commission, onto the copier's balance.
+    EXPECT_EQ(reload(first.account).balance, before + deals.first().profit + deals.first().storage - deals.first().commission);
+    EXPECT_EQ(store().dealsOfOrder(b).size(), 1);
+
+    const QJsonObject shown = data(detail(published));
+    EXPECT_TRUE(shown.value("alreadyCloseAll").toBool());
+    EXPECT_EQ(shown.value("surplusVolume").toString(), "0");
+    EXPECT_EQ(shown.value("openVolume").toString(), "0.05");
+    EXPECT_FALSE(shown.value("lastCloseTime").toString().isEmpty());
+    // A closed order leaves the feed.
+    for (const QJsonValue& order : listOf(call("GET", "/follow/order/orderList", {{"pageSize", 100}})))
+        EXPECT_NE(order.toObject().value("followOrderId").toString(), published);
+}
+
+TEST_F(GeniusDeskTest, AUserWhoIsAGeniusPublishesAnOpenPositionOnce) {
+    const Copier c = copier();
+    const QJsonObject opened = call("POST", "/trade/order/open",
+                                    {{"accountId", c.account.accountId()}, {"symbol", "EURUSD"}, {"direction", "BUY"},
+                                     {"volume", "0.01"}, {"price", "0"}},
+                                    c.user.token);
+    ASSERT_EQ(code(opened), 200);
+    const QString orderId = QString::number(data(opened).value("orderId").toInteger());
+    EXPECT_FALSE(data(opened).value("publishOrderFlag").toBool()) << "not a genius";
+    const QVariantMap publish{{"accountId", c.account.accountId()}, {"openOrderId", orderId}};
+    EXPECT_EQ(code(call("POST", "/follow/order/publishOrder", publish, c.user.token)), 400) << "not a genius";
+
+    ASSERT_EQ(code(control("POST", "genius/master", {{"userId", c.user.id}, {"master", true}})), 200);
+    const auto publishable = [&] {
+        return call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", c.account.accountId()}}, c.user.token)
+            .value("data").toArray().first().toObject().value("publishOrderFlag").toBool();
+    };
+    EXPECT_TRUE(publishable()) << "a genius may publish its own position";
+    const QJsonObject mine = call("GET", "/follow/master/mine", {}, c.user.token);
+    EXPECT_TRUE(data(mine).value("master").toBool());
+    const QJsonObject made = call("POST", "/follow/order/publishOrder", publish, c.user.token);
+    ASSERT_EQ(code(made), 200) << made.value("msg").toString().toStdString();
+    const QString published = data(made).value("followOrderId").toString();
+    EXPECT_EQ(data(call("POST", "/follow/order/publishOrder", publish, c.user.token)).value("followOrderId").toString(),
+              published)
+        << "publishing again names the same order";
+
+    const QJsonArray positions =
+        call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", c.account.accountId()}}, c.user.token)
+            .value("data").toArray();
+    ASSERT_EQ(positions.size(), 1);
+    EXPECT_FALSE(positions.first().toObject().value("publishOrderFlag").toBool()) << "published already";
+    const QJsonArray own = listOf(call("POST", "/follow/order/mineOrder", {{"mineOrderType", "PUBLISH"}}, c.user.token));
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_EQ(own.first().toObject().value("followOrderId").toString(), published);
+    EXPECT_EQ(own.first().toObject().value("userId").toString(), c.user.id);
+
+    // Another user's position, a closed one, and a copy cannot be published.
+    EXPECT_EQ(code(call("POST", "/follow/order/publishOrder", {{"accountId", c.account.accountId()}, {"openOrderId", "1"}},
+                        c.user.token)),
+              808);
+    const QString desks = publishAsGenius("GBPUSD", "BUY", "0.01");
+    const QJsonObject copiedAnswer = data(copy(c, desks, "GBPUSD", "BUY"));
+    EXPECT_FALSE(copiedAnswer.value("publishOrderFlag").toBool()) << "a copy is not for publishing";
+    const qint64 copied = copiedAnswer.value("orderId").toInteger();
+    const QJsonObject fresh = data(call("POST", "/trade/order/open",
+                                        {{"accountId", c.account.accountId()}, {"symbol", "EURUSD"}, {"direction", "SELL"},
+                                         {"volume", "0.01"}, {"price", "0"}},
+                                        c.user.token));
+    EXPECT_TRUE(fresh.value("publishOrderFlag").toBool()) << "a genius's new order may be published";
+    EXPECT_EQ(code(call("POST", "/follow/order/publishOrder",
+                        {{"accountId", c.account.accountId()}, {"openOrderId", QString::number(copied)}}, c.user.token)),
+              400);
+    EXPECT_EQ(code(call("POST", "/follow/order/mineOrder", {{"mineOrderType", "OTHER"}}, c.user.token)), 400);
+    EXPECT_EQ(code(call("POST", "/follow/order/mineOrder", {{"mineOrderType", "PUBLISH"}})), 401);
+}
+
+TEST_F(GeniusDeskTest, WatchingAGeniusKeepsItInTheWatchListUntilStopped) {
+    const Copier c = copier();
+    const QJsonArray masters = control("GET", "genius/masters").value("data").toArray();
+    const QString aurora = masters.at(0).toObject().value("userId").toString();
+    const QString lena = masters.at(4).toObject().value("userId").toString();
+    const auto follow = [&](const QString& master, bool on) {
+        return call("GET", "/follow/likeMaster/follow", {{"followFlag", on}, {"masterUserId", master}}, c.user.token);
+    };
+    ASSERT_EQ(code(follow(aurora, true)), 200);
+    ASSERT_EQ(code(follow(lena, true)), 200);
+    ASSERT_EQ(code(follow(aurora, true)), 200) << "watching twice is one watch";
+
+    QJsonArray watched = listOf(call("GET", "/follow/likeMaster/followList", {{"pageNum", 1}, {"pageSize", 20}}, c.user.token));
+    ASSERT_EQ(watched.size(), 2);
+    QSet<QString> ids;
+    for (const QJsonValue& row : watched) {
+        ids.insert(row.toObject().value("masterId").toString());
+        EXPECT_TRUE(row.toObject().value("followFlag").toBool());
+        EXPECT_FALSE(row.toObject().value("nickname").toString().isEmpty());
+    }
+    EXPECT_EQ(ids, QSet<QString>({aurora, lena}));
+
+    ASSERT_EQ(code(follow(aurora, false)), 200);
+    watched = listOf(call("GET", "/follow/likeMaster/followList", {}, c.user.token));
+    ASSERT_EQ(watched.size(), 1);
+    EXPECT_EQ(watched.first().toObject().value("masterId").toString(), lena);
+    EXPECT_FALSE(watched.first().toObject().value("master").toBool());
+
+    EXPECT_EQ(code(follow(c.user.id, true)), 400) << "not a genius";
+    ASSERT_EQ(code(control("POST", "genius/master", {{"userId", c.user.id}, {"master", true}})), 200);
+    EXPECT_EQ(code(follow(c.user.id, true)), 400) << "oneself";
+    EXPECT_EQ(code(call("GET", "/follow/likeMaster/follow", {{"masterUserId", aurora}}, c.user.token)), 400)
+        << "no flag";
+    EXPECT_EQ(code(call("GET", "/follow/likeMaster/follow", {{"followFlag", true}, {"masterUserId", aurora}})), 401);
+}
+
+TEST_F(GeniusDeskTest, TheWatchControlPlaysTheUserWithTheSameChecks) {
+    const Copier c = copier();
+    const QString aurora = control("GET", "genius/masters").value("data").toArray().at(0).toObject().value("userId").toString();
+    ASSERT_EQ(code(control("POST", "genius/watch", {{"userId", c.user.id}, {"masterUserId", aurora}})), 200);
+    QJsonArray watched = listOf(call("GET", "/follow/likeMaster/followList", {}, c.user.token));
+    ASSERT_EQ(watched.size(), 1);
+    EXPECT_EQ(watched.first().toObject().value("masterId").toString(), aurora);
+    ASSERT_EQ(code(control("POST", "genius/watch", {{"userId", c.user.id}, {"masterUserId", aurora}, {"on", false}})), 200);
+    EXPECT_TRUE(listOf(call("GET", "/follow/likeMaster/followList", {}, c.user.token)).isEmpty());
+
+    const struct {
+        QJsonObject args;
+        const char* why;
+    } refused[] = {{{{"masterUserId", aurora}}, "no user"},
+                   {{{"userId", "no-such-user"}, {"masterUserId", aurora}}, "unknown user"},
+                   {{{"userId", c.user.id}, {"masterUserId", c.user.id}}, "not a genius"},
+                   {{{"userId", c.user.id}}, "no genius"}};
+    for (const auto& r : refused)
+        EXPECT_EQ(code(control("POST", "genius/watch", r.args)), 400) << r.why;
+    EXPECT_TRUE(listOf(call("GET", "/follow/likeMaster/followList", {}, c.user.token)).isEmpty());
+}
+
+TEST_F(GeniusDeskTest, TheActivityOpensAndClosesTheGeniusesOrders) {
+    QSet<QString> actions;
+    for (int i = 0; i < 20 && actions.size() < 2; ++i) {
+        const QJsonObject step = data(control("POST", "genius/step"));
+        actions.insert(step.value("action").toString());
+        const bool closed = data(detail(step.value("followOrderId").toString())).value("alreadyCloseAll").toBool();
+        if (step.value("action").toString() == QLatin1String("close")) {
+            EXPECT_TRUE(closed);
+        } else if (step.value("action").toString() == QLatin1String("open")) {
+            EXPECT_FALSE(closed);
+        }
+    }
+    EXPECT_TRUE(actions.contains("open"));
+    EXPECT_TRUE(actions.contains("close"));
+}
+
+TEST_F(GeniusDeskTest, AGeniussWeeklyRateIsTheWeeksResultOverTheBalanceItStartedFrom) {
+    const Copier c = copier();
+    ASSERT_EQ(code(control("POST", "genius/master", {{"userId", c.user.id}, {"master", true}})), 200);
+    setBid("EURUSD", "1.10000");
+    const auto publish = [&] {
+        return data(control("POST", "genius/publish", {{"userId", c.user.id}, {"symbol", "EURUSD"}, {"volume", "1"}}));
+    };
+    const QJsonObject first = publish();
+    const QString second = publish().value("followOrderId").toString();
+    setBid("EURUSD", "1.10512"); // each gains 500 before its commission
+    ASSERT_EQ(code(control("POST", "genius/close", {{"followOrderId", first.value("followOrderId")}})), 200);
+    const QList<sandbox::TradeDeal> deals = store().dealsOfOrder(first.value("orderId").toString().toLongLong());
+    ASSERT_EQ(deals.size(), 1);
+
+    // The closed order's booked result and the open one's floating profit, over the balance
+    // before the close.
+    const sandbox::ExactDecimal booked = deals.first().profit + deals.first().storage - deals.first().commission;
+    const QJsonObject open = data(detail(second));
+    const sandbox::ExactDecimal floating = *sandbox::ExactDecimal::parse(open.value("profit").toString());
+    const sandbox::ExactDecimal expected =
+        ((booked + floating) * sandbox::ExactDecimal(100)).dividedBy(reload(c.account).balance - booked, 2);
+    EXPECT_EQ(open.value("profitPercent").toString(), expected.toString());
+    EXPECT_EQ(open.value("profitPercent").toString(), "0.99") << "about 990 on 100000";
+}
