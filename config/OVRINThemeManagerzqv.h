@@ -87,6 +87,7 @@ public:
     AppColours app;
     ChatColours chat;
     DiscoverColours discover;
+    LiveColours live;
 
     quint64 selectIndex = 0;
 

@@ -142,3 +142,20 @@ struct DiscoverColours {
     QColor subscribedFill{QRgb(0xEDEDED)};        // an analysis row's subscribed button
     QColor subscribeAlertButton{QRgb(0x0046F5)};  // the subscription alert's buttons
 };
+
+struct LiveColours {
+    QColor tagLiveNow{QRgb(0x00E489)};            // the live cards' kind tags
+    QColor tagBroadcast{QRgb(0xFE9110)};
+    QColor tagPlayback = QColor::fromRgbF(0, 0, 0, 0.7f);
+    QColor accentLime{QRgb(0xBEFA36)};            // the follow and request buttons
+    QColor darkSheet{QRgb(0x211E1E)};             // the co-host sheet and voice card's ground
+    QColor waitingYellow{QRgb(0xF7C900)};
+    QColor endRed{QRgb(0xE02020)};
+    QColor tipButton{QRgb(0xF7F7F7)};             // the double-tap tip's button
+    QColor spreadBackground{QRgb(0xEEF1FA)};      // the market card's spread and pending button
+    QColor spreadText{QRgb(0x8E9DBC)};
+    QColor pendingButton{QRgb(0x414B6E)};
+    QColor rowTagText{QRgb(0x006EFF)};            // the list rows' kind tag and subscribed button
+    QColor rowTagBackground{QRgb(0xEBF4FF)};
+    QColor subscribedBackground{QRgb(0xEDEDED)};
+};

@@ -10,6 +10,7 @@
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/GeniusApi.h"
 #include "sandbox/api/KitTestApi.h"
+#include "sandbox/api/LiveApi.h"
 #include "sandbox/api/MarketApi.h"
 #include "sandbox/api/PayApi.h"
 #include "sandbox/api/ConfigApi.h"
@@ -87,7 +88,7 @@ const QList<SocketPathTopics>& socketPathTopics() {
         {QStringLiteral("/webSocket/im"),
          {QStringLiteral("/topic/new_message_*/**"), QStringLiteral("/topic/message_blocked_*/**"),
           QStringLiteral("/queue/mic_*/**")},
-         {}},
+         {QStringLiteral("/queue/mic_{userId}")}},
         {SandboxServer::kPushPath, {QStringLiteral("/queue/push_*/**")}, {QStringLiteral("/queue/push_{userId}")}},
     };
     return table;
@@ -160,6 +161,11 @@ SandboxServer::SandboxServer(const SandboxOptions& options, QObject* parent)
                                          QStringLiteral("v10.stomp")});
     connect(m_sockets, &QWebSocketServer::newConnection, this, [this] {
         while (QWebSocket* socket = m_sockets->nextPendingConnection()) {
+            if (const auto service = m_socketServices.constFind(socket->requestUrl().path());
+                service != m_socketServices.cend()) {
+                (*service)(socket);
+                continue;
+            }
             StompBroker* target = broker(socket->requestUrl().path());
             if (target && m_brokersRunning)
                 target->accept(socket);
@@ -234,6 +240,7 @@ void SandboxServer::registerApi() {
     registerPushApi(*this);
     registerChatApi(*this);
     registerPayApi(*this);
+    registerLiveApi(*this);
     registerWebApi(*this);
 }
 
@@ -366,6 +373,10 @@ HttpReply SandboxServer::handleControl(HttpRequest& request) {
 }
 
 std::optional<HttpResponse> SandboxServer::upgrade(QTcpSocket* socket, const HttpRequest& request) {
+    if (m_socketServices.contains(request.path)) {
+        m_sockets->handleConnection(socket);
+        return std::nullopt;
+    }
     if (!m_brokers.contains(request.path))
         return HttpResponse::error(404);
     if (!m_brokersRunning || !m_brokers.value(request.path)->acceptsSession())

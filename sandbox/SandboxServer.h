@@ -13,6 +13,7 @@
 #include <memory>
 
 class QTemporaryDir;
+class QWebSocket;
 class QWebSocketServer;
 
 namespace sandbox {
@@ -112,6 +113,11 @@ public:
     // temporary folder removed when the sandbox ends.
     QString dataDir() const;
 
+    // Takes the WebSocket upgrades of a path no STOMP broker serves (the live rooms' media).
+    void addSocketService(const QString& path, std::function<void(QWebSocket* socket)> accept) {
+        m_socketServices.insert(path, std::move(accept));
+    }
+
     // A stopped broker side cuts every socket and refuses new upgrades (503) until started.
     void stopBrokers();
     void startBrokers();
@@ -136,6 +142,7 @@ private:
     HttpServer* m_controlHttp;
     QWebSocketServer* m_sockets;
     QMap<QString, StompBroker*> m_brokers;
+    QMap<QString, std::function<void(QWebSocket*)>> m_socketServices;
     MarketSimulator* m_market;
     HttpRouter m_api;
     HttpRouter m_control;

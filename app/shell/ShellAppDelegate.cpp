@@ -4,6 +4,7 @@
 #include "chat/route/OVRINChatRegistration.h"
 #include "chat/service/ChatUserInfoSource.h"
 #include "genius/service/GeniusUserInfoSource.h"
+#include "live/room/OVRINLiveRegistration.h"
 #include "messages/center/MessageUserInfoSource.h"
 #include "rewards/coupons/CouponsUserInfoSource.h"
 #include "config/OVRINAnalyticszqv.h"
@@ -136,6 +137,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_installTradeHooks();
     ovrin_installTradeHistoryHooks();
     ovrin_installOrderEntryHooks();
+    ovrin_installLiveHooks();
     // Screen classes by name, before the tab bar makes its root pages from them.
     ovrin_registerWebClasses();
     ovrin_registerShellClasses();
@@ -153,6 +155,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerDepositClasses();
     ovrin_registerActivityClasses();
     ovrin_registerGeniusClasses();
+    ovrin_registerLiveClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);

@@ -46,16 +46,6 @@ struct CommonState {
     QHash<QString, QByteArray> pictures;
 };
 
-// The address the app reached us by, for links back to this server. A Host header that
-// is not a plain host and port is not echoed.
-QString baseUrl(const HttpRequest& request, quint16 port) {
-    static const QRegularExpression plainHost(QStringLiteral("^[A-Za-z0-9.\\-]+(:[0-9]{1,5})?$|^\\[[0-9A-Fa-f:.]+\\](:[0-9]{1,5})?$"));
-    const QString host = QString::fromLatin1(request.header("Host"));
-    if (!host.isEmpty() && plainHost.match(host).hasMatch())
-        return QStringLiteral("http://") + host;
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
-}
-
 QJsonObject banner(const QString& base, const QString& picture, const QString& link) {
     return {{QStringLiteral("img"), base + QStringLiteral("/assets/banner/") + picture + QStringLiteral(".png")},
             {QStringLiteral("link"), link}};
@@ -196,6 +186,14 @@ int intParam(const HttpRequest& request, const QString& key, int fallback, bool*
 
 } // namespace
 
+QString requestBaseUrl(const HttpRequest& request, quint16 port) {
+    static const QRegularExpression plainHost(QStringLiteral("^[A-Za-z0-9.\\-]+(:[0-9]{1,5})?$|^\\[[0-9A-Fa-f:.]+\\](:[0-9]{1,5})?$"));
+    const QString host = QString::fromLatin1(request.header("Host"));
+    if (!host.isEmpty() && plainHost.match(host).hasMatch())
+        return QStringLiteral("http://") + host;
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
 void registerCommonApi(SandboxServer& server) {
     auto state = std::make_shared<CommonState>();
     state->version = QJsonObject{
@@ -210,11 +208,11 @@ void registerCommonApi(SandboxServer& server) {
 
     api.get(QStringLiteral("/front/common/banner"), [srv](HttpRequest& request) {
         const QString type = request.params.value(QStringLiteral("type")).toString();
-        return HttpResponse::envelope(banners(type, baseUrl(request, srv->port())));
+        return HttpResponse::envelope(banners(type, requestBaseUrl(request, srv->port())));
     });
     api.get(QStringLiteral("/front/common/menu"), [srv](HttpRequest& request) {
         const QString type = request.params.value(QStringLiteral("type")).toString();
-        return HttpResponse::envelope(menus(type, baseUrl(request, srv->port())));
+        return HttpResponse::envelope(menus(type, requestBaseUrl(request, srv->port())));
     });
     api.get(QStringLiteral("/front/common/update"),
             [state](HttpRequest&) { return HttpResponse::envelope(state->version); });
@@ -243,7 +241,7 @@ void registerCommonApi(SandboxServer& server) {
         const QJsonArray all = profitPosts();
         QJsonArray page;
         const qint64 first = qint64(pageNo - 1) * pageSize;
-        const QString base = baseUrl(request, srv->port());
+        const QString base = requestBaseUrl(request, srv->port());
         for (qint64 i = first; i < all.size() && i < first + pageSize; ++i) {
             QJsonObject post = all.at(i).toObject();
             post.insert(QStringLiteral("profilePhoto"), base + post.value(QStringLiteral("profilePhoto")).toString());
@@ -278,7 +276,7 @@ void registerCommonApi(SandboxServer& server) {
                  if (!out.open(QIODevice::WriteOnly) || out.write(file->data) != file->data.size())
                      return HttpResponse::failure(500, QStringLiteral("The file could not be stored"));
                  out.close();
-                 const QString address = baseUrl(request, srv->port()) + QStringLiteral("/uploads/") + name;
+                 const QString address = requestBaseUrl(request, srv->port()) + QStringLiteral("/uploads/") + name;
                  state->uploads.append(QJsonObject{{QStringLiteral("address"), address},
                                                    {QStringLiteral("uploadType"), type},
                                                    {QStringLiteral("fileName"), file->fileName},

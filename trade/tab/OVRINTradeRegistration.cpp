@@ -12,6 +12,7 @@
 #include "trade/opening/OVRINOpenLiveAccountInterceptorzqv.h"
 #include "trade/opening/TradeAccountScreens.h"
 #include "trade/position/OVRINPositionViewControllerzqv.h"
+#include "trade/position/OVRINSheetPositionListView.h"
 #include "trade/settings/OVRINDemoAccountManageViewController.h"
 #include "trade/settings/OVRINTradeSettingViewControllerzqv.h"
 #include "trade/settings/QZRMT5LeverageViewController.h"
@@ -34,4 +35,7 @@ void ovrin_registerTradeClasses() {
     OVRINRouterzqv::registerClass<QZRMT5ViewController>(QStringLiteral("QZRMT5ViewController"));
     OVRINRouterzqv::registerClass<OVRINMT5ReceivePwdViewController>(QStringLiteral("OVRINMT5ReceivePwdViewController"));
     OVRINRouterzqv::registerClass<OVRINMT5PwdChangeViewController>(QStringLiteral("OVRINMT5PwdChangeViewController"));
+    // The position list other areas' sheets hold (the live room's).
+    platform::TypeRegistry::shared().add<platform::View, OVRINSheetPositionListView>(
+        OVRINSheetPositionListView::kRegisteredName);
 }

@@ -1,0 +1,38 @@
+#include "live/room/OVRINLiveRegistration.h"
+
+#include "app/router/OVRINRouterzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "live/engine/OVRINZegoLiveManager.h"
+#include "live/list/OVRINLivingPagerViewControllerzqv.h"
+#include "live/manager/OVRINLivingManagerzqv.h"
+#include "live/room/OVRINLiveViewController.h"
+#include "platform/device/ProtectedData.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/state/UIView+Hud.h"
+
+void ovrin_registerLiveClasses() {
+    OVRINRouterzqv::registerClass<OVRINLiveViewController>(QStringLiteral("OVRINLiveViewController"));
+    OVRINRouterzqv::registerClass<OVRINLivingPagerViewControllerzqv>(QStringLiteral("OVRINLivingPagerViewControllerzqv"));
+}
+
+void ovrin_installLiveHooks() {
+    OVRINLivingManagerzqv::Presenter& presenter = OVRINLivingManagerzqv::presenter();
+    presenter.showLoading = [](platform::ViewController* on) {
+        if (on)
+            showHUDLoading(on->view());
+    };
+    presenter.dismissLoading = [](platform::ViewController* on) {
+        if (on)
+            dismissHUDLoading(on->view());
+    };
+    presenter.showMessage = [](const QString& message) { UIViewHud::showHUDMessage(message); };
+    presenter.showSubscribedTip = [](platform::ViewController* on) {
+        auto* alert = OVRINAlertViewzqv::viewWithTitle(
+            QString(), NSLocalizedString(QStringLiteral("Living_Subscribe_Tip")),
+            {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_IKnow")), 1)});
+        alert->showAlertViewStyleOnParentController(on);
+    };
+    platform::ProtectedData::shared().follow();
+    // The engine is made and torn down once before any room opens.
+    OVRINZegoLiveManager::warmUp();
+}

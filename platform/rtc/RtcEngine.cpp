@@ -1,0 +1,445 @@
+#include "platform/rtc/RtcEngine.h"
+
+#include "platform/core/Log.h"
+#include "platform/rtc/RtcMediaPipelines.h"
+#include "platform/rtc/RtcWire.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebSocket>
+
+namespace platform::rtc {
+namespace {
+
+const QString kEngineLog = QStringLiteral("rtc");
+// Tries to enter the room again after a lost connection, one second apart.
+constexpr int kReconnectAttempts = 3;
+constexpr std::chrono::milliseconds kReconnectDelay{1000};
+constexpr std::chrono::milliseconds kQualityInterval{3000};
+// The experimental entry's answers.
+constexpr int kExperimentalUnknownMethod = 1000001;
+constexpr int kExperimentalBadCommand = 1000002;
+const QString kMultitaskMethod = QStringLiteral("liveroom.video.enable_ios_multitask");
+
+QString text(const QJsonObject& object, const char* key) { return object.value(QLatin1String(key)).toString(); }
+
+RtcStream streamFromJson(const QJsonObject& object) {
+    return RtcStream{text(object, "streamId"), RtcUser{text(object, "userId"), text(object, "userName")},
+                     text(object, "extraInfo")};
+}
+
+QList<RtcStream> streamsFromJson(const QJsonValue& value) {
+    QList<RtcStream> streams;
+    for (const QJsonValue& item : value.toArray()) {
+        RtcStream stream = streamFromJson(item.toObject());
+        if (!stream.streamID.isEmpty())
+            streams.append(std::move(stream));
+    }
+    return streams;
+}
+
+QString compactJson(const QJsonObject& object) {
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+std::unique_ptr<RtcEngine> RtcEngine::create(const RtcEngineProfile& profile, RtcEventHandler* handler) {
+    QString error;
+    if (!ensureGStreamer(&error)) {
+        Log::error(kEngineLog, QStringLiteral("the media framework does not start: %1").arg(error));
+        return nullptr;
+    }
+    return std::unique_ptr<RtcEngine>(new RtcEngine(profile, handler));
+}
+
+RtcEngine::RtcEngine(const RtcEngineProfile& profile, RtcEventHandler* handler)
+    : m_profile(profile), m_handler(handler), m_media(RtcMediaOptions::current()) {
+    connect(&m_soundLevelTimer, &QTimer::timeout, this, [this] { reportSoundLevels(); });
+    m_qualityTimer.setInterval(kQualityInterval);
+    connect(&m_qualityTimer, &QTimer::timeout, this, [this] { reportQuality(); });
+    m_reconnectTimer.setSingleShot(true);
+    m_reconnectTimer.setInterval(kReconnectDelay);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, [this] {
+        if (!m_inRoom)
+            return;
+        connectSocket();
+        sendLogin();
+    });
+}
+
+RtcEngine::~RtcEngine() {
+    // The players' media threads end before anything they reach goes.
+    m_players.clear();
+    m_publisher.reset();
+    if (m_socket) {
+        m_socket->disconnect(this);
+        if (m_socketOpen && m_inRoom)
+            m_socket->sendTextMessage(compactJson({{"cmd", "logout"}, {"roomId", m_roomID}}));
+        m_socket->close();
+        delete m_socket;
+    }
+}
+
+void RtcEngine::enableCustomVideoRender(bool enable, const RtcCustomVideoRenderConfig& config) {
+    m_customRender = enable;
+    if (enable && config.bufferType != RtcVideoBufferType::CVPixelBuffer)
+        Log::warn(kEngineLog, QStringLiteral("custom rendering hands over pixel buffers only"));
+}
+
+void RtcEngine::startSoundLevelMonitor(std::chrono::milliseconds interval) {
+    m_soundLevelTimer.start(interval);
+}
+
+void RtcEngine::stopSoundLevelMonitor() { m_soundLevelTimer.stop(); }
+
+// ---- connection ---------------------------------------------------------------------------
+
+void RtcEngine::connectSocket() {
+    if (m_socket)
+        return;
+    m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    connect(m_socket, &QWebSocket::connected, this, [this] { onConnected(); });
+    connect(m_socket, &QWebSocket::disconnected, this, [this] { onDisconnected(); });
+    // A connection that never opens reports only its error.
+    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] {
+        if (!m_socketOpen)
+            onDisconnected();
+    });
+    connect(m_socket, &QWebSocket::textMessageReceived, this, [this](const QString& message) { onText(message); });
+    connect(m_socket, &QWebSocket::binaryMessageReceived, this,
+            [this](const QByteArray& message) { onBinary(message); });
+    QUrl url = m_profile.server;
+    url.setPath(wire::kPath);
+    m_socket->open(url);
+}
+
+void RtcEngine::sendCommand(const QJsonObject& command) {
+    if (m_socket && m_socketOpen) {
+        m_socket->sendTextMessage(compactJson(command));
+        return;
+    }
+    m_waiting.append(command);
+}
+
+void RtcEngine::onConnected() {
+    m_socketOpen = true;
+    const QList<QJsonObject> waiting = std::exchange(m_waiting, {});
+    for (const QJsonObject& command : waiting)
+        sendCommand(command);
+}
+
+void RtcEngine::onDisconnected() {
+    QWebSocket* socket = std::exchange(m_socket, nullptr);
+    m_socketOpen = false;
+    m_waiting.clear();
+    if (socket) {
+        socket->disconnect(this);
+        socket->deleteLater();
+    }
+    if (!m_inRoom)
+        return;
+    if (m_roomState == RtcRoomState::Logging) {
+        m_inRoom = false;
+        setRoomState(RtcRoomState::LoginFailed, rtc_error::kNetworkBroken);
+        return;
+    }
+    if (m_reconnects >= kReconnectAttempts) {
+        m_inRoom = false;
+        resetRoom();
+        setRoomState(RtcRoomState::ReconnectFailed, rtc_error::kNetworkBroken);
+        return;
+    }
+    ++m_reconnects;
+    if (m_roomState != RtcRoomState::Reconnecting)
+        setRoomState(RtcRoomState::Reconnecting, rtc_error::kNetworkBroken);
+    m_reconnectTimer.start();
+}
+
+// ---- room -----------------------------------------------------------------------------------
+
+void RtcEngine::loginRoom(const QString& roomID, const RtcUser& user, const RtcRoomConfig& config) {
+    if (m_inRoom && roomID != m_roomID)
+        logoutRoom(m_roomID);
+    m_roomID = roomID;
+    m_user = user;
+    m_roomConfig = config;
+    m_inRoom = true;
+    m_reconnects = 0;
+    setRoomState(RtcRoomState::Logging, rtc_error::kNone);
+    connectSocket();
+    sendLogin();
+}
+
+void RtcEngine::sendLogin() {
+    sendCommand({{"cmd", "login"},
+                 {"roomId", m_roomID},
+                 {"userId", m_user.userID},
+                 {"userName", m_user.userName},
+                 {"token", m_roomConfig.token},
+                 {"appId", qint64(m_profile.appID)}});
+}
+
+void RtcEngine::logoutRoom(const QString& roomID) {
+    if (!m_inRoom || roomID != m_roomID)
+        return;
+    sendCommand({{"cmd", "logout"}, {"roomId", roomID}});
+    m_inRoom = false;
+    m_reconnectTimer.stop();
+    resetRoom();
+}
+
+void RtcEngine::resetRoom() {
+    for (auto it = m_players.cbegin(); it != m_players.cend(); ++it)
+        if (m_handler)
+            m_handler->onPlayerStateUpdate(RtcPlayerState::NoPlay, rtc_error::kNone, {}, it.key());
+    m_players.clear();
+    m_playingReported.clear();
+    m_levels.clear();
+    m_lastQualityBytes.clear();
+    m_qualityTimer.stop();
+    m_publisher.reset();
+    m_publishStreamID.clear();
+    m_streams.clear();
+}
+
+void RtcEngine::setRoomState(RtcRoomState state, int errorCode) {
+    m_roomState = state;
+    if (m_handler)
+        m_handler->onRoomStateUpdate(state, errorCode, {}, m_roomID);
+}
+
+RtcRoomStreamList RtcEngine::getRoomStreamList(const QString& roomID, RtcStreamListKind kind) const {
+    Q_UNUSED(kind);
+    RtcRoomStreamList list;
+    if (roomID != m_roomID || !m_inRoom)
+        return list;
+    list.playStreamList = m_streams;
+    if (!m_publishStreamID.isEmpty())
+        list.publishStreamList.append(RtcStream{m_publishStreamID, m_user, m_extraInfo});
+    return list;
+}
+
+void RtcEngine::onText(const QString& message) {
+    const QJsonObject event = QJsonDocument::fromJson(message.toUtf8()).object();
+    const QString name = text(event, "event");
+    if (name == QLatin1String("roomState")) {
+        const auto state = RtcRoomState(event.value(QStringLiteral("state")).toInt());
+        const int error = event.value(QStringLiteral("error")).toInt();
+        if (state == RtcRoomState::Logged) {
+            const bool again = m_roomState == RtcRoomState::Reconnecting;
+            m_reconnects = 0;
+            setRoomState(again ? RtcRoomState::Reconnected : RtcRoomState::Logged, error);
+            // What the engine did in the room before the connection went.
+            if (again) {
+                for (auto it = m_players.cbegin(); it != m_players.cend(); ++it)
+                    sendCommand({{"cmd", "play"}, {"streamId", it.key()}});
+                if (!m_publishStreamID.isEmpty())
+                    sendPublish();
+            }
+        } else if (state == RtcRoomState::LoginFailed || state == RtcRoomState::KickOut) {
+            m_inRoom = false;
+            resetRoom();
+            setRoomState(state, error);
+        } else {
+            setRoomState(state, error);
+        }
+    } else if (name == QLatin1String("userCount")) {
+        if (m_handler)
+            m_handler->onRoomOnlineUserCountUpdate(event.value(QStringLiteral("count")).toInt(), m_roomID);
+    } else if (name == QLatin1String("streamUpdate")) {
+        handleStreamUpdate(event);
+    } else if (name == QLatin1String("streamExtraInfo")) {
+        handleStreamExtraInfo(event);
+    } else if (name == QLatin1String("roomExtraInfo")) {
+        QList<RtcRoomExtraInfo> items;
+        for (const QJsonValue& item : event.value(QStringLiteral("items")).toArray())
+            items.append({text(item.toObject(), "key"), text(item.toObject(), "value")});
+        if (m_handler)
+            m_handler->onRoomExtraInfoUpdate(items, m_roomID);
+    } else if (name == QLatin1String("extraInfoResult")) {
+        if (auto callback = m_extraInfoCallbacks.take(event.value(QStringLiteral("seq")).toInt()))
+            callback(event.value(QStringLiteral("error")).toInt());
+    }
+}
+
+void RtcEngine::handleStreamUpdate(const QJsonObject& event) {
+    const auto type = RtcStreamUpdateType(event.value(QStringLiteral("type")).toInt());
+    const QList<RtcStream> streams = streamsFromJson(event.value(QStringLiteral("streams")));
+    for (const RtcStream& stream : streams) {
+        m_streams.removeIf([&](const RtcStream& known) { return known.streamID == stream.streamID; });
+        if (type == RtcStreamUpdateType::Add)
+            m_streams.append(stream);
+    }
+    if (m_handler && !streams.isEmpty())
+        m_handler->onRoomStreamUpdate(type, streams, {}, m_roomID);
+}
+
+void RtcEngine::handleStreamExtraInfo(const QJsonObject& event) {
+    const QList<RtcStream> streams = streamsFromJson(event.value(QStringLiteral("streams")));
+    for (const RtcStream& stream : streams)
+        for (RtcStream& known : m_streams)
+            if (known.streamID == stream.streamID)
+                known.extraInfo = stream.extraInfo;
+    if (m_handler && !streams.isEmpty())
+        m_handler->onRoomStreamExtraInfoUpdate(streams, m_roomID);
+}
+
+// ---- playing ---------------------------------------------------------------------------------
+
+void RtcEngine::startPlayingStream(const QString& streamID) {
+    if (streamID.isEmpty() || m_players.contains(streamID))
+        return;
+    RtcPlayer::Callbacks callbacks;
+    callbacks.frame = [this, streamID](const QImage& frame, const RtcVideoFrameParam& param) {
+        // The media thread: the renderer is set before anything plays.
+        if (m_customRender && m_renderHandler)
+            m_renderHandler->onRemoteVideoFrameImage(frame, param, streamID);
+    };
+    callbacks.videoSize = [this, streamID](const QSize& size) {
+        if (m_handler)
+            m_handler->onPlayerVideoSizeChanged(size, streamID);
+    };
+    callbacks.level = [this, streamID](double level) { m_levels.insert(streamID, level); };
+    m_players.insert(streamID, std::make_shared<RtcPlayer>(streamID, m_media.output, std::move(callbacks)));
+    m_playingReported.insert(streamID, false);
+    if (!m_qualityTimer.isActive())
+        m_qualityTimer.start();
+    if (m_handler)
+        m_handler->onPlayerStateUpdate(RtcPlayerState::PlayRequesting, rtc_error::kNone, {}, streamID);
+    sendCommand({{"cmd", "play"}, {"streamId", streamID}});
+}
+
+void RtcEngine::stopPlayingStream(const QString& streamID) {
+    if (!m_players.remove(streamID))
+        return;
+    m_playingReported.remove(streamID);
+    m_levels.remove(streamID);
+    m_lastQualityBytes.remove(streamID);
+    if (m_players.isEmpty())
+        m_qualityTimer.stop();
+    sendCommand({{"cmd", "stopPlay"}, {"streamId", streamID}});
+    if (m_handler)
+        m_handler->onPlayerStateUpdate(RtcPlayerState::NoPlay, rtc_error::kNone, {}, streamID);
+}
+
+qint64 RtcEngine::decodedFrames(const QString& streamID) const {
+    const std::shared_ptr<RtcPlayer> player = m_players.value(streamID);
+    return player ? player->decodedFrames() : 0;
+}
+
+void RtcEngine::onBinary(const QByteArray& message) {
+    const std::optional<wire::RelayPacket> packet = wire::parseRelayPacket(message);
+    if (!packet)
+        return;
+    const std::shared_ptr<RtcPlayer> player = m_players.value(packet->streamId);
+    if (!player)
+        return;
+    if (packet->kind == wire::MediaKind::Audio)
+        player->pushAudio(packet->payload);
+    else
+        player->pushVideo(packet->payload);
+    if (!m_playingReported.value(packet->streamId, true)) {
+        m_playingReported.insert(packet->streamId, true);
+        if (m_handler)
+            m_handler->onPlayerStateUpdate(RtcPlayerState::Playing, rtc_error::kNone, {}, packet->streamId);
+    }
+}
+
+void RtcEngine::reportSoundLevels() {
+    if (!m_handler || m_players.isEmpty())
+        return;
+    RtcSoundLevels levels;
+    for (auto it = m_players.cbegin(); it != m_players.cend(); ++it)
+        levels.insert(it.key(), m_levels.value(it.key(), 0));
+    m_handler->onRemoteSoundLevelUpdate(levels);
+}
+
+void RtcEngine::reportQuality() {
+    if (!m_handler)
+        return;
+    const double seconds = std::chrono::duration<double>(kQualityInterval).count();
+    for (auto it = m_players.cbegin(); it != m_players.cend(); ++it) {
+        const RtcPlayer& player = **it;
+        const qint64 before = m_lastQualityBytes.value(it.key(), 0);
+        m_lastQualityBytes.insert(it.key(), player.receivedBytes());
+        RtcPlayStreamQuality quality;
+        quality.videoKBPS = double(player.receivedBytes() - before) * 8 / 1000 / seconds;
+        quality.totalRecvBytes = double(player.receivedBytes());
+        quality.isHardwareDecode = m_hardwareDecoder;
+        quality.level = player.receivedBytes() > before ? 0 : 4;
+        m_handler->onPlayerQualityUpdate(quality, it.key());
+    }
+}
+
+// ---- publishing ----------------------------------------------------------------------------
+
+void RtcEngine::mutePublishStreamAudio(bool mute) {
+    m_publishMuted = mute;
+    if (m_publisher)
+        m_publisher->setMuted(mute);
+}
+
+void RtcEngine::startPublishingStream(const QString& streamID) {
+    if (streamID.isEmpty())
+        return;
+    if (!m_publishStreamID.isEmpty() && m_publishStreamID != streamID)
+        stopPublishingStream();
+    if (!m_publisher) {
+        m_publisher = std::make_unique<RtcPublisher>(m_media, [this](const QByteArray& pcm) {
+            if (m_socket && m_socketOpen && !m_publishStreamID.isEmpty())
+                m_socket->sendBinaryMessage(wire::publishPacket(wire::MediaKind::Audio, pcm));
+        });
+        m_publisher->setMuted(m_publishMuted);
+        QString error;
+        if (!m_publisher->start(&error)) {
+            Log::warn(kEngineLog, QStringLiteral("no sound to publish: %1").arg(error));
+            m_publisher.reset();
+            return;
+        }
+    }
+    m_publishStreamID = streamID;
+    sendPublish();
+}
+
+void RtcEngine::sendPublish() {
+    sendCommand({{"cmd", "publish"}, {"streamId", m_publishStreamID}, {"extraInfo", m_extraInfo}});
+}
+
+void RtcEngine::stopPublishingStream() {
+    if (m_publishStreamID.isEmpty() && !m_publisher)
+        return;
+    if (!m_publishStreamID.isEmpty())
+        sendCommand({{"cmd", "stopPublish"}, {"streamId", m_publishStreamID}});
+    m_publisher.reset();
+    m_publishStreamID.clear();
+}
+
+void RtcEngine::setStreamExtraInfo(const QString& extraInfo, std::function<void(int)> callback) {
+    m_extraInfo = extraInfo;
+    if (m_publishStreamID.isEmpty() || !m_inRoom) {
+        // Kept for the next publication.
+        if (callback)
+            QMetaObject::invokeMethod(this, [callback] { callback(rtc_error::kNone); }, Qt::QueuedConnection);
+        return;
+    }
+    const int seq = ++m_nextSeq;
+    if (callback)
+        m_extraInfoCallbacks.insert(seq, std::move(callback));
+    sendCommand({{"cmd", "extraInfo"}, {"streamId", m_publishStreamID}, {"extraInfo", extraInfo}, {"seq", seq}});
+}
+
+QString RtcEngine::callExperimentalAPI(const QString& params) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(params.toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return compactJson({{"code", kExperimentalBadCommand}});
+    const QJsonObject command = document.object();
+    if (text(command, "method") == kMultitaskMethod) {
+        m_multitask = command.value(QStringLiteral("params")).toObject().value(QStringLiteral("enable")).toBool();
+        return compactJson({{"code", 0}});
+    }
+    return compactJson({{"code", kExperimentalUnknownMethod}});
+}
+
+} // namespace platform::rtc

@@ -1,0 +1,136 @@
+#include "platform/ui/list/CycleScrollView.h"
+
+#include "platform/core/Guarded.h"
+#include "platform/ui/controller/Animations.h"
+#include "platform/ui/gesture/SwipeGestureRecognizer.h"
+#include "platform/ui/gesture/TapGestureRecognizer.h"
+#include "platform/ui/view/Animator.h"
+#include "platform/ui/view/PageControl.h"
+
+namespace platform {
+namespace {
+
+constexpr int kCyclePageControlHeight = 20;
+
+} // namespace
+
+CycleScrollView::CycleScrollView(const QRect& frame, CycleScrollViewDelegate* delegate, const QImage& placeholder)
+    : m_delegate(delegate), m_placeholder(placeholder) {
+    setGeometry(frame);
+    m_pageControl = new PageControl;
+    m_pageControl->setHidesForSinglePage(true);
+    addSubview(m_pageControl);
+    connect(&m_timer, &QTimer::timeout, this, [this] { scrollToNextPage(); });
+    auto* tap = new TapGestureRecognizer(this);
+    connect(tap, &GestureRecognizer::action, this, [this] {
+        if (m_delegate && !m_addresses.isEmpty())
+            m_delegate->cycleScrollViewDidSelectItemAtIndex(*this, m_index);
+    });
+    auto* swipe = new SwipeGestureRecognizer(this, SwipeGestureRecognizer::Left | SwipeGestureRecognizer::Right);
+    connect(swipe, &GestureRecognizer::action, this, [this, swipe] {
+        if (swipe->recognizedDirection() == SwipeGestureRecognizer::Left)
+            scrollToNextPage();
+        else
+            scrollToPreviousPage();
+        restartTimer();
+    });
+}
+
+View* CycleScrollView::cell(int slot) {
+    if (!m_cells[slot] && m_delegate) {
+        m_cells[slot] = m_delegate->customCellForCycleScrollView(*this);
+        if (m_cells[slot]) {
+            insertSubview(m_cells[slot], 0);
+            m_cells[slot]->setGeometry(rect());
+        }
+    }
+    return m_cells[slot];
+}
+
+View* CycleScrollView::currentCell() const { return m_addresses.isEmpty() ? nullptr : m_cells[m_front]; }
+
+void CycleScrollView::setImageURLStringsGroup(const QStringList& addresses) {
+    m_addresses = addresses;
+    m_index = m_addresses.isEmpty() ? 0 : std::min(m_index, int(m_addresses.size()) - 1);
+    m_pageControl->setNumberOfPages(int(m_addresses.size()));
+    m_pageControl->setCurrentPage(m_index);
+    for (View* page : m_cells)
+        if (page)
+            page->setHidden(true);
+    if (!m_addresses.isEmpty()) {
+        View* front = cell(m_front);
+        if (front && m_delegate) {
+            m_delegate->setupCustomCell(front, m_index, *this);
+            front->setGeometry(rect());
+            front->setHidden(false);
+        }
+    }
+    restartTimer();
+}
+
+void CycleScrollView::setAutoScrollTimeInterval(std::chrono::milliseconds interval) {
+    m_interval = interval;
+    restartTimer();
+}
+
+void CycleScrollView::setShowPageControl(bool show) {
+    m_showPageControl = show;
+    m_pageControl->setHidden(!show);
+}
+
+void CycleScrollView::restartTimer() {
+    m_timer.stop();
+    if (m_addresses.size() > 1 && m_interval.count() > 0)
+        m_timer.start(m_interval);
+}
+
+void CycleScrollView::scrollToNextPage() {
+    if (m_addresses.size() > 1)
+        showPage((m_index + 1) % int(m_addresses.size()), 1);
+}
+
+void CycleScrollView::scrollToPreviousPage() {
+    if (m_addresses.size() > 1)
+        showPage((m_index + int(m_addresses.size()) - 1) % int(m_addresses.size()), -1);
+}
+
+void CycleScrollView::showPage(int index, int direction) {
+    if (m_animating || !m_delegate)
+        return;
+    const int back = 1 - m_front;
+    View* incoming = cell(back);
+    View* outgoing = m_cells[m_front];
+    if (!incoming)
+        return;
+    m_delegate->setupCustomCell(incoming, index, *this);
+    const QRect bounds = rect();
+    incoming->setGeometry(bounds.translated(direction * bounds.width(), 0));
+    incoming->setHidden(false);
+    incoming->raise();
+    m_pageControl->raise();
+    m_index = index;
+    m_front = back;
+    m_pageControl->setCurrentPage(index);
+    m_animating = true;
+    Animator& animator = Animator::with(kPageAnimationMs).frame(incoming, bounds);
+    if (outgoing)
+        animator.frame(outgoing, bounds.translated(-direction * bounds.width(), 0));
+    animator
+        .completion(guarded(this, [this, outgoing](bool) {
+            m_animating = false;
+            if (outgoing && outgoing != m_cells[m_front])
+                outgoing->setHidden(true);
+        }))
+        .start();
+}
+
+void CycleScrollView::layoutSubviews() {
+    View::layoutSubviews();
+    if (!m_animating)
+        for (View* page : m_cells)
+            if (page)
+                page->setGeometry(rect());
+    m_pageControl->setGeometry(0, height() - kCyclePageControlHeight, width(), kCyclePageControlHeight);
+}
+
+} // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+
+// A banner carousel: one page per entry of its list, shown one at a time across its
+// width, moving on by itself after an interval and by a sideways swipe, round from the
+// last page to the first. The delegate makes the page cells (the carousel keeps two and
+// refills them by index as they come into view) and hears of taps by index.
+
+#include "platform/ui/view/View.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QTimer>
+#include <chrono>
+
+namespace platform {
+
+class CycleScrollView;
+class PageControl;
+
+class CycleScrollViewDelegate {
+public:
+    virtual ~CycleScrollViewDelegate() = default;
+    // A new, empty page cell (the carousel owns it).
+    virtual View* customCellForCycleScrollView(CycleScrollView& view) = 0;
+    virtual void setupCustomCell(View* cell, int index, CycleScrollView& view) = 0;
+    virtual void cycleScrollViewDidSelectItemAtIndex(CycleScrollView& view, int index) {
+        Q_UNUSED(view);
+        Q_UNUSED(index);
+    }
+};
+
+class CycleScrollView : public View {
+    Q_OBJECT
+public:
+    static constexpr int kPageAnimationMs = 300;
+
+    CycleScrollView(const QRect& frame, CycleScrollViewDelegate* delegate, const QImage& placeholder = QImage());
+
+    // One page per entry; the texts themselves are the pages' picture addresses, which a
+    // custom cell may ignore.
+    void setImageURLStringsGroup(const QStringList& addresses);
+    int pageCount() const { return int(m_addresses.size()); }
+    int currentIndex() const { return m_index; }
+
+    void setAutoScrollTimeInterval(std::chrono::milliseconds interval);
+    std::chrono::milliseconds autoScrollTimeInterval() const { return m_interval; }
+    bool showsPageControl() const { return m_showPageControl; }
+    void setShowPageControl(bool show);
+
+    // Moves to the next page (round to the first), animated.
+    void scrollToNextPage();
+    void scrollToPreviousPage();
+    // The cell showing the current page (none without pages).
+    View* currentCell() const;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    void showPage(int index, int direction);
+    void restartTimer();
+    View* cell(int slot);
+
+    CycleScrollViewDelegate* m_delegate;
+    QImage m_placeholder;
+    QStringList m_addresses;
+    int m_index = 0;
+    View* m_cells[2] = {nullptr, nullptr};
+    int m_front = 0; // the slot showing the current page
+    QTimer m_timer;
+    std::chrono::milliseconds m_interval{2000};
+    bool m_showPageControl = true;
+    PageControl* m_pageControl = nullptr;
+    bool m_animating = false;
+};
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/ui/view/VisualEffectView.h"
+
+#include "platform/ui/view/ViewEffect.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+namespace platform {
+namespace {
+
+QColor styleTint(BlurEffectStyle style) {
+    return style == BlurEffectStyle::Dark ? QColor(16, 16, 16, 150) : QColor(255, 255, 255, 150);
+}
+
+} // namespace
+
+VisualEffectView::VisualEffectView(BlurEffectStyle style, QWidget* parent) : View(parent), m_style(style) {}
+
+void VisualEffectView::refreshBackdrop() {
+    QWidget* container = parentWidget();
+    QWidget* stage = container ? container->parentWidget() : nullptr;
+    if (!stage || width() <= 0 || height() <= 0) {
+        m_backdrop = QImage();
+        return;
+    }
+    QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    // Where this view lies in the stage's coordinates.
+    const QPoint origin = mapTo(stage, QPoint(0, 0));
+    for (QObject* object : stage->children()) {
+        auto* below = qobject_cast<QWidget*>(object);
+        if (below == container)
+            break; // the container and what lies above it are not behind this view
+        if (!below || below->isHidden() || below->isWindow())
+            continue;
+        below->render(&painter, below->pos() - origin, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    painter.end();
+    blurImage(picture, kBlurRadius);
+    m_backdrop = picture;
+    update();
+}
+
+void VisualEffectView::drawContent(QPainter& painter) {
+    if (!m_backdrop.isNull())
+        painter.drawImage(rect(), m_backdrop);
+    painter.fillRect(rect(), styleTint(m_style));
+}
+
+void VisualEffectView::showEvent(QShowEvent* event) {
+    View::showEvent(event);
+    refreshBackdrop();
+}
+
+void VisualEffectView::resizeEvent(QResizeEvent* event) {
+    View::resizeEvent(event);
+    if (isVisible())
+        refreshBackdrop();
+}
+
+} // namespace platform

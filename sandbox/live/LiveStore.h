@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace sandbox {
+
+class SandboxDatabase;
+
+// One broadcast of a teacher (a live record). Times are milliseconds since 1970.
+struct LiveRecord {
+    qint64 id = 0;
+    qint64 columnId = 0;
+    QString title;
+    QString subheading;
+    QString coverImage;      // a path of the web root ("/images/live/...")
+    qint64 liveTime = 0;     // the planned start
+    qint64 answerTime = 0;
+    qint64 startTime = 0;
+    qint64 endTime = 0;
+    QString status;          // "LIVING", "NOTICE", "END"
+    QString videoUrl;
+    qint64 pageviews = 0;
+    qint64 supportCount = 0;
+    qint64 repeatableSupportCount = 0;
+    qint64 commentCount = 0;
+    qint64 teacherId = 0;
+    QString liveTeacher;
+    QString liveTeacherAvatar; // a path of the web root
+    QString banStatus;         // "ENABLE" lets every viewer type text
+    QJsonArray categoryList;
+
+    // The teacher's stream in the room: "<record id>_<teacher id>".
+    QString teacherStreamId() const { return QStringLiteral("%1_%2").arg(id).arg(teacherId); }
+};
+
+// One application of a viewer for the teacher's microphone.
+struct LiveMicRecord {
+    qint64 id = 0;
+    qint64 roomId = 0;
+    QString userId;
+    QString status; // "WAITING", "ON_MIC", "REJECTED", "CANCELLED", "ENDED"
+    bool muted = false;
+};
+
+// The live rooms' records, columns, subscriptions, room tokens, microphone applications,
+// presence reports, likes, missions, house masters and room messages, in the sandbox
+// database (area "live"). A fresh database gets a few columns and records: rooms live now,
+// announced ones and past ones to play back.
+class LiveStore {
+public:
+    // A room token lasts a day.
+    static constexpr qint64 kTokenLifetimeMs = 24LL * 3600 * 1000;
+
+    explicit LiveStore(SandboxDatabase& database);
+
+    std::optional<LiveRecord> record(qint64 id);
+    QList<LiveRecord> records(const QString& status);
+    // Records of the status, newest first, a page of them; `more` tells whether another page exists.
+    QList<LiveRecord> recordsPage(const QString& status, std::optional<qint64> columnId, int pageNo, int pageSize,
+                                  bool* more);
+    // Inserts or replaces the record (a new id when it has none); answers it as stored.
+    std::optional<LiveRecord> saveRecord(LiveRecord record);
+    bool setStatus(qint64 id, const QString& status, qint64 nowMs);
+    bool addPageview(qint64 id);
+    bool addRepeatableSupport(qint64 id, const QString& userId, qint64 nowMs);
+
+    bool subscribes(const QString& userId, qint64 columnId);
+    bool setSubscription(const QString& userId, qint64 columnId, bool on);
+    qint64 subscriberCount(qint64 columnId);
+    bool columnExists(qint64 columnId);
+
+    // A new room token for the user; only its hash is stored.
+    QString issueRoomToken(const QString& userId, const QString& userName, qint64 nowMs);
+    // The user a live token was issued to; none for an unknown or expired token.
+    std::optional<QString> roomTokenUser(const QString& token, qint64 nowMs);
+
+    std::optional<LiveMicRecord> micRecord(qint64 id);
+    // The user's open application (waiting or on the microphone) in the room.
+    std::optional<LiveMicRecord> openMicRecord(qint64 roomId, const QString& userId);
+    std::optional<LiveMicRecord> addMicRecord(qint64 roomId, const QString& userId);
+    bool setMicStatus(qint64 id, const QString& status);
+    bool setMicMuted(qint64 id, bool muted);
+    qint64 waitingMicCount(qint64 roomId);
+    QList<LiveMicRecord> micRecords(qint64 roomId);
+
+    bool addPresence(const QString& userId, const QString& recordId, const QString& direction, const QString& time,
+                     qint64 nowMs);
+    QJsonArray presence(const QString& userId);
+    // False when the user had finished the mission before.
+    bool finishMission(const QString& userId, const QString& mission, qint64 nowMs);
+
+    bool isHouseMaster(const QString& userId);
+    bool setHouseMaster(const QString& userId, bool on);
+
+    qint64 addMessage(const QString& roomId, const QString& userId, const QString& nickname, const QString& content,
+                      const QString& type, qint64 nowMs);
+    QJsonArray lastMessages(const QString& roomId, int length);
+
+private:
+    void seed();
+
+    SandboxDatabase& m_db;
+};
+
+} // namespace sandbox

@@ -1,0 +1,86 @@
+#pragma once
+
+// What the live rooms' tests share: the trading suite's local back end and session, the
+// real-time engine on a generated tone without sound output, and calls that set rooms up
+// on the back end and read what it saw. The screens' tests add theirs in LiveScreenSupport.h.
+
+#include "live/chatroom/OVRINChatroomSocketzqv.h"
+#include "live/manager/OVRINLivingManagerzqv.h"
+#include "platform/rtc/RtcMediaOptions.h"
+#include "tests/trade/TradeTestSupport.h"
+
+#include <QRandomGenerator>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace livetest {
+
+// The live area's side of a test: the engine on a generated tone without sound output, a
+// fresh chatroom socket, and no presenter for the live manager (the screens' tests install
+// the app's).
+inline void liveSetUp() {
+    platform::rtc::RtcMediaOptions options;
+    options.input = platform::rtc::RtcAudioInput::GeneratedTone;
+    options.output = platform::rtc::RtcAudioOutput::None;
+    platform::rtc::RtcMediaOptions::setCurrent(options);
+    OVRINChatroomSocketzqv::resetSharedInstance();
+    OVRINLivingManagerzqv::presenter() = {};
+}
+
+inline void liveTearDown() {
+    OVRINChatroomSocketzqv::resetSharedInstance();
+    OVRINLivingManagerzqv::presenter() = {};
+    platform::rtc::RtcMediaOptions::reset();
+}
+
+// A suite of the trading tests with the live area set up, and calls that set rooms up on
+// the back end and read what it saw.
+template <class Suite>
+class LiveSuiteOf : public Suite {
+protected:
+    void SetUp() override {
+        Suite::SetUp();
+        liveSetUp();
+    }
+    void TearDown() override {
+        liveTearDown();
+        Suite::TearDown();
+    }
+
+    // A room of its own on the back end (on air unless told), so that tests do not meet.
+    static qint64 newRoom(const QString& status = QStringLiteral("LIVING"), QJsonObject fields = {}) {
+        static qint64 next = 8000 + QRandomGenerator::global()->bounded(1000) * 10;
+        const qint64 id = ++next;
+        fields.insert(QStringLiteral("id"), id);
+        fields.insert(QStringLiteral("status"), status);
+        if (!fields.contains(QStringLiteral("teacherId")))
+            fields.insert(QStringLiteral("teacherId"), 70001);
+        if (!fields.contains(QStringLiteral("liveTeacher")))
+            fields.insert(QStringLiteral("liveTeacher"), QStringLiteral("Ada Moreau"));
+        if (!fields.contains(QStringLiteral("title")))
+            fields.insert(QStringLiteral("title"), QStringLiteral("Gold before the jobs report"));
+        const QJsonValue made = Suite::sandbox().control("POST", QStringLiteral("live/record"), fields);
+        EXPECT_EQ(made.toObject().value(QStringLiteral("id")).toInteger(), id);
+        return id;
+    }
+    static QJsonObject room(qint64 id) {
+        return Suite::sandbox().control("GET", QStringLiteral("live/room"), {{"roomId", id}}).toObject();
+    }
+    static QJsonArray micRecords(qint64 roomId) {
+        return Suite::sandbox().control("GET", QStringLiteral("live/mic"), {{"roomId", roomId}}).toArray();
+    }
+    // The teacher decides on an application.
+    static void teacher(qint64 micRecordId, const char* action) {
+        EXPECT_FALSE(Suite::sandbox()
+                         .control("POST", QStringLiteral("live/mic"), {{"micRecordId", micRecordId}, {"action", action}})
+                         .isUndefined());
+    }
+    // The parameters of the requests the back end saw on the path, oldest first.
+    static QList<QJsonObject> liveRequests(const QString& path) { return Suite::requestsTo(path); }
+    static QString roomLink(qint64 id) { return QStringLiteral("ovrin://qvx/app/live/broadcast?recordId=%1").arg(id); }
+};
+
+using LiveSuite = LiveSuiteOf<tradetest::TradeSandboxSuite>;
+
+} // namespace livetest

@@ -1,0 +1,320 @@
+// The real-time room opened by its router link against the back end's live rooms: the
+// teacher's video and sound, the covers, presence, likes, the input bar, the position
+// sheet and picture-in-picture while another screen covers the room.
+
+#include "live/engine/OVRINZegoLiveManager.h"
+#include "live/room/OVRINLiveViewController.h"
+#include "live/room/OVRINPDEmitterViewzqv.h"
+#include "live/room/OVRINZegoLiveEndBlurView.h"
+#include "live/room/OVRINZegoLiveInputBarView.h"
+#include "live/room/OVRINZegoLiveNavigationView.h"
+#include "live/room/OVRINZegoLivePositionSheet.h"
+#include "live/room/OVRINZegoLiveToolBarView.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/image/ImageCache.h"
+#include "platform/ui/image/ImageLoader.h"
+#include "platform/ui/gesture/TapGestureRecognizer.h"
+#include "platform/ui/view/Label.h"
+#include "tests/live/LiveScreenSupport.h"
+#include "trade/position/OVRINPositionListView.h"
+#include "ui/input/OVRINActionDisabledTextFieldzqv.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
+
+#include <QImage>
+#include <QSet>
+
+using livetest::LiveScreenSuite;
+
+namespace {
+
+class LiveRoom : public LiveScreenSuite {
+protected:
+    static QString teacherStream(qint64 id) { return QStringLiteral("%1_70001").arg(id); }
+    QList<OVRINZegoLiveEndBlurView*> covers(OVRINLiveViewController* page) const {
+        QList<OVRINZegoLiveEndBlurView*> found;
+        for (QWidget* child : page->view()->subviews())
+            if (auto* cover = qobject_cast<OVRINZegoLiveEndBlurView*>(child); cover && !cover->isHidden())
+                found.append(cover);
+        return found;
+    }
+    static QStringList presence(const QString& userId) {
+        QStringList directions;
+        for (const QJsonValue& report : sandbox().control("GET", QStringLiteral("live/presence"), {{"userId", userId}}).toArray())
+            directions.append(report.toObject().value(QStringLiteral("direction")).toString());
+        return directions;
+    }
+};
+
+// Colours of the bars across a row of the picture: the test pattern shows several.
+int distinctBarColours(const QImage& picture, int y) {
+    QSet<QRgb> colours;
+    for (int x = 0; x < picture.width(); x += 3) {
+        const QColor c = picture.pixelColor(x, y);
+        if (c.saturation() > 120 && c.value() > 120)
+            colours.insert(qRgb(c.red() / 32, c.green() / 32, c.blue() / 32));
+    }
+    return int(colours.size());
+}
+
+} // namespace
+
+TEST_F(LiveRoom, TheRoomPlaysTheTeachersPicturesAndSound) {
+    const QString userId = signInTrader();
+    const qint64 id = newRoom(QStringLiteral("LIVING"), {{"repeatableSupportCount", 1234}});
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->liveManager());
+    // Decoded pictures reach the surface and are drawn.
+    ASSERT_TRUE(testing_support::spinUntil([page] { return page->playerLayer()->enqueuedCount() >= 10; }, 15000));
+    const QImage shot = platform::ScreenRender::render(window.get(), 1.0);
+    EXPECT_GE(distinctBarColours(shot, 300), 4) << "the colour bars are on screen";
+    EXPECT_GT(page->playerLayer()->drawnCount(), 0);
+    // The teacher's tone is measured on the way to the output.
+    platform::rtc::RtcEngine* engine = page->liveManager()->engine();
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return engine->soundLevel(teacherStream(id)) > 50; }, 10000));
+    // The host bar shows the record.
+    EXPECT_EQ(page->navigationView()->hosterNicknameLabel()->text(), QStringLiteral("Ada Moreau"));
+    EXPECT_EQ(page->navigationView()->likeNumTextLabel()->text(), QStringLiteral("1.2k"));
+    EXPECT_TRUE(testing_support::spinUntil([page] { return page->navigationView()->peopleNumTextLabel()->text() == "1"; }));
+    EXPECT_TRUE(covers(page).isEmpty());
+    render(QStringLiteral("live_room.png"));
+
+    // The view is counted and presence reported; popping leaves the room and stops the engine.
+    EXPECT_EQ(liveRequests(QStringLiteral("/live/addPageviews")).value(0).value(QStringLiteral("recordId")).toString(),
+              QString::number(id));
+    EXPECT_EQ(presence(userId), QStringList{QStringLiteral("IN")});
+    nav->popViewController(false);
+    settle();
+    EXPECT_TRUE(testing_support::spinUntil([&] { return presence(userId).contains(QStringLiteral("OUT")); }));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return room(id).value(QStringLiteral("clients")).toArray().isEmpty(); }));
+}
+
+TEST_F(LiveRoom, ARoomNotStartedShowsItsCoverUntilTheTeacherGoesOnAirAndTheEndCoverAfter) {
+    const qint64 id = newRoom(QStringLiteral("NOTICE"), {{"liveTime", 1767205800000.0}});
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return covers(page).size() == 1; }, 10000));
+    OVRINZegoLiveEndBlurView* notStarted = covers(page).first();
+    EXPECT_TRUE(notStarted->notStartFlag());
+    EXPECT_EQ(notStarted->timeLabel()->text(),
+              OVRINZegoLiveEndBlurView::notStartedTimeLine(QStringLiteral("1767205800000")));
+    EXPECT_TRUE(notStarted->timeLabel()->text().endsWith(QStringLiteral("  starts")));
+    render(QStringLiteral("live_room_not_started.png"));
+
+    sandbox().control("POST", QStringLiteral("live/start"), {{"recordId", id}});
+    ASSERT_TRUE(testing_support::spinUntil([&] { return covers(page).isEmpty(); }, 10000));
+    EXPECT_EQ(page->detailModel()->status, QStringLiteral("LIVING"));
+    ASSERT_TRUE(testing_support::spinUntil([page] { return page->playerLayer()->enqueuedCount() > 0; }, 15000));
+
+    sandbox().control("POST", QStringLiteral("live/stop"), {{"recordId", id}});
+    ASSERT_TRUE(testing_support::spinUntil([&] { return covers(page).size() == 1; }, 10000));
+    OVRINZegoLiveEndBlurView* ended = covers(page).first();
+    EXPECT_FALSE(ended->notStartFlag());
+    EXPECT_TRUE(ended->timeLabel()->text().startsWith(QStringLiteral("Duration  00:00:")));
+    EXPECT_TRUE(page->playerLayer()->currentImage().isNull());
+    EXPECT_EQ(nav->topViewController(), page) << "the room stays";
+    render(QStringLiteral("live_room_ended.png"));
+}
+
+TEST_F(LiveRoom, LikesRiseFromTheTapAndAFailedLikeIsTakenBack) {
+    signInTrader();
+    const qint64 id = newRoom(QStringLiteral("LIVING"), {{"repeatableSupportCount", 10}});
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    platform::Animations::setEnabled(true);
+    const QPointF point(200, 400);
+    driver->doubleTap(point);
+    settle();
+    EXPECT_EQ(page->emitterView()->flyingCount(), 1);
+    EXPECT_TRUE(page->likeStreakRunning());
+    EXPECT_TRUE(page->likeSingleTapGesture()->isEnabled());
+    for (int i = 0; i < 4; ++i) {
+        driver->tap(point);
+        settle();
+    }
+    EXPECT_EQ(page->emitterView()->flyingCount(), 5);
+    EXPECT_EQ(page->detailModel()->repeatableSupportCount, 15);
+    EXPECT_EQ(page->navigationView()->likeNumTextLabel()->text(), QStringLiteral("15"));
+    ASSERT_TRUE(testing_support::spinUntil([] { return liveRequests(QStringLiteral("/live/repeatSupport")).size() == 5; }));
+    // The streak ends half a second after the last tap.
+    ASSERT_TRUE(testing_support::spinUntil([page] { return !page->likeStreakRunning(); }));
+    EXPECT_TRUE(page->likeDoubleTapGesture()->isEnabled());
+    EXPECT_FALSE(page->likeSingleTapGesture()->isEnabled());
+
+    // The server refuses the next like (answering late, so the rise can be seen): the
+    // count goes back.
+    sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/live/repeatSupport"}, {"delayMs", 800}});
+    driver->doubleTap(point);
+    settle();
+    EXPECT_EQ(page->detailModel()->repeatableSupportCount, 16);
+    EXPECT_TRUE(testing_support::spinUntil([page] { return page->detailModel()->repeatableSupportCount == 15; }));
+    EXPECT_EQ(page->navigationView()->likeNumTextLabel()->text(), QStringLiteral("15"));
+    sandbox().clearHttpFaults();
+
+    // Once that streak has ended, a single tap likes nothing.
+    ASSERT_TRUE(testing_support::spinUntil([page] { return !page->likeStreakRunning(); }));
+    const qsizetype sent = liveRequests(QStringLiteral("/live/repeatSupport")).size();
+    driver->tap(point);
+    settle();
+    EXPECT_EQ(page->detailModel()->repeatableSupportCount, 15);
+    EXPECT_EQ(liveRequests(QStringLiteral("/live/repeatSupport")).size(), sent);
+}
+
+TEST_F(LiveRoom, SignedOutTheRoomStillPlaysButLikesAskForASignIn) {
+    const qint64 id = newRoom();
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([page] { return page->playerLayer()->enqueuedCount() > 0; }, 15000));
+    EXPECT_TRUE(liveRequests(QStringLiteral("/im/houseMasterFlag")).isEmpty());
+    EXPECT_TRUE(liveRequests(QStringLiteral("/live/uploadLiveInfo")).isEmpty());
+    driver->doubleTap(QPointF(200, 400));
+    settle();
+    EXPECT_EQ(page->emitterView()->flyingCount(), 0);
+    EXPECT_TRUE(testing_support::spinUntil([this] { return !window->findChildren<OVRINAlertViewzqv*>().isEmpty(); }));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Living_Unlogin_Tip"))));
+    EXPECT_TRUE(liveRequests(QStringLiteral("/live/repeatSupport")).isEmpty());
+}
+
+TEST_F(LiveRoom, TheTimerRefreshesReportsAndTipsOnItsSchedule) {
+    const QString userId = signInTrader();
+    const qint64 id = newRoom();
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([page] { return page->count() >= 1; }));
+    sandbox().control("DELETE", "api/requests");
+    while (page->count() < 60)
+        page->timerTick();
+    ASSERT_TRUE(testing_support::spinUntil([] { return liveRequests(QStringLiteral("/mission/finishViewMission")).size() == 1; }));
+    EXPECT_TRUE(testing_support::spinUntil([] { return liveRequests(QStringLiteral("/live/recordDetail")).size() == 4; }))
+        << "at 15, 30, 45 and 60";
+    EXPECT_TRUE(testing_support::spinUntil([&] { return presence(userId).count(QStringLiteral("HEARTBEAT")) == 2; }))
+        << "at 30 and 60";
+    EXPECT_TRUE(platform::UserDefaults::standard().boolean(OVRINLiveViewController::kLiveDoubleClickLikeKey));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Living_Double_Click_Tips"))));
+    while (page->count() < 120)
+        page->timerTick();
+    // The refresh at 120 went out with anything else that second sent.
+    ASSERT_TRUE(testing_support::spinUntil([] { return liveRequests(QStringLiteral("/live/recordDetail")).size() == 8; }));
+    EXPECT_EQ(liveRequests(QStringLiteral("/mission/finishViewMission")).size(), 1) << "once per visit";
+}
+
+TEST_F(LiveRoom, TheInputBarKeepsATextTheServerRefused) {
+    signInTrader();
+    const qint64 id = newRoom();
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    OVRINZegoLiveInputBarView* bar = page->inputBarView();
+    ASSERT_TRUE(bar);
+    // The tool bar's field raises the input bar.
+    EXPECT_GE(bar->geometry().top(), page->contentView()->height()) << "out of sight until then";
+    tap(page->toolBarView()->inputTapperView());
+    EXPECT_TRUE(bar->input()->isEditing());
+    EXPECT_LE(bar->geometry().bottom(), page->contentView()->height());
+    // A viewer in a room without the ban status types emoji only (a refused letter shows a
+    // tip that takes the touches while it shows).
+    EXPECT_FALSE(bar->shouldChangeText(*bar->input(), {0, 0, QStringLiteral("a")}));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Living_Keyboad_Emoji_Tip"))));
+    EXPECT_TRUE(bar->shouldChangeText(*bar->input(), {0, 0, QString::fromUtf8("\xF0\x9F\x98\x80")}));
+    EXPECT_TRUE(bar->shouldChangeText(*bar->input(), {0, 1, QString()}));
+
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    bar->input()->setText(smile);
+    sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/im/sendMsg"}});
+    bar->shouldReturn(*bar->input());
+    // The refusal ends the sending: the keyboard goes down.
+    ASSERT_TRUE(testing_support::spinUntil([bar] { return !bar->input()->isEditing(); }));
+    EXPECT_EQ(bar->input()->text(), smile) << "the refused text stays to be sent again";
+    sandbox().clearHttpFaults();
+    bar->input()->becomeFirstResponder();
+    bar->shouldReturn(*bar->input());
+    ASSERT_TRUE(testing_support::spinUntil([bar] { return bar->input()->text().isEmpty(); }));
+    EXPECT_EQ(liveRequests(QStringLiteral("/im/sendMsg")).last().value(QStringLiteral("content")).toString(), smile);
+}
+
+TEST_F(LiveRoom, ThePositionSheetListsTheAccountsPositions) {
+    signInTrader();
+    openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    setBid(QStringLiteral("XAUUSD"), QStringLiteral("2300.00"));
+    openPosition(QStringLiteral("XAUUSD"), 0, QStringLiteral("0.01"));
+    refreshPositionsAndCapital();
+    const qint64 id = newRoom();
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->toolBarView()->positionButton()->currentTitle(), QStringLiteral("Positions(1)"));
+    tap(page->toolBarView()->positionButton());
+    ASSERT_TRUE(testing_support::spinUntil([this] { return !window->findChildren<OVRINZegoLivePositionSheet*>().isEmpty(); }));
+    OVRINZegoLivePositionSheet* sheet = window->findChildren<OVRINZegoLivePositionSheet*>().first();
+    EXPECT_EQ(sheet->width(), 390);
+    EXPECT_EQ(sheet->height(), int(844 * 0.6));
+    auto* list = qobject_cast<OVRINPositionListView*>(sheet->positionListView());
+    ASSERT_TRUE(list) << "the trading area's list, made by name";
+    EXPECT_EQ(list->parentSheet(), sheet);
+    ASSERT_TRUE(testing_support::spinUntil([list] { return list->dataSourceArray().size() == 1; }));
+    render(QStringLiteral("live_room_positions.png"));
+}
+
+TEST_F(LiveRoom, AScreenPushedOverTheRoomKeepsTheVideoInPictureInPicture) {
+    const qint64 id = newRoom();
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([page] { return page->playerLayer()->enqueuedCount() > 0; }, 15000));
+    auto other = std::make_shared<platform::ViewController>();
+    other->setTitle(QStringLiteral("Symbol"));
+    nav->pushViewController(other, false);
+    settle();
+    ASSERT_TRUE(page->pipViewController());
+    ASSERT_TRUE(page->pipViewController()->isPictureInPictureActive());
+    EXPECT_TRUE(page->liveManager()->engine()->isBackgroundMultitaskEnabled());
+    QWidget* floating = page->pipViewController()->window();
+    ASSERT_TRUE(floating);
+    EXPECT_TRUE(floating->isVisible());
+    // The pictures go on while the room is covered.
+    const qint64 before = page->playerLayer()->enqueuedCount();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->playerLayer()->enqueuedCount() > before + 5; }, 10000));
+    EXPECT_TRUE(platform::ScreenRender::savePng(floating, testing_support::renderPath(QStringLiteral("live_pip.png"))));
+    EXPECT_GE(distinctBarColours(platform::ScreenRender::render(floating, 1.0), 128), 3);
+    // Coming back does not stop it; popping the room does.
+    nav->popViewController(false);
+    settle();
+    EXPECT_TRUE(page->pipViewController()->isPictureInPictureActive());
+    QPointer<OVRINLiveViewController> guard(page);
+    nav->popViewController(false);
+    settle();
+    EXPECT_TRUE(!guard || !guard->pipViewController());
+}
+
+TEST_F(LiveRoom, OpeningAnotherRoomLeavesOneRoomInTheStack) {
+    const qint64 first = newRoom();
+    const qint64 second = newRoom();
+    ASSERT_TRUE(openRoom(first));
+    OVRINLiveViewController* page = openRoom(second);
+    ASSERT_TRUE(page);
+    int rooms = 0;
+    for (const auto& controller : nav->viewControllers())
+        rooms += qobject_cast<OVRINLiveViewController*>(controller.get()) ? 1 : 0;
+    EXPECT_EQ(rooms, 1);
+    EXPECT_EQ(page->recordId(), QString::number(second));
+}
+
+TEST_F(LiveRoom, TheGiftListComesOncePerVisitWithItsPicturesCached) {
+    const qint64 id = newRoom();
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([page] { return page->gifts().size() == 4; }));
+    const std::optional<OVRINZegoLiveGiftModel> rose = OVRINLivingManagerzqv::sharedManager().getGiftWithType(QStringLiteral("ROSE"));
+    ASSERT_TRUE(rose);
+    const QUrl icon(rose->icon);
+    EXPECT_EQ(icon.host(), QStringLiteral("127.0.0.1"));
+    // The pictures are fetched ahead into the caches.
+    for (const OVRINZegoLiveGiftModel& gift : page->gifts()) {
+        const QString key = platform::ImageLoader::cacheKey(QUrl(gift.icon));
+        EXPECT_TRUE(testing_support::spinUntil([&key] { return platform::ImageCache::shared().memoryImage(key).has_value(); }))
+            << gift.icon.toStdString();
+    }
+    // Signing in inside the room asks the room's things again, but not the gifts.
+    signInTrader();
+    ASSERT_TRUE(testing_support::spinUntil([] { return !liveRequests(QStringLiteral("/im/houseMasterFlag")).isEmpty(); }));
+    EXPECT_EQ(liveRequests(QStringLiteral("/live/giftList")).size(), 1);
+}

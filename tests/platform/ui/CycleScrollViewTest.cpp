@@ -1,0 +1,91 @@
+#include "ControllerTestSupport.h"
+
+#include "platform/ui/controller/Animations.h"
+#include "platform/ui/list/CycleScrollView.h"
+#include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/View.h"
+#include "support/TestSupport.h"
+
+using namespace platform;
+using namespace uitest;
+
+namespace {
+
+// Pages that say their index.
+class PageSource : public CycleScrollViewDelegate {
+public:
+    View* customCellForCycleScrollView(CycleScrollView&) override {
+        ++made;
+        return new Label;
+    }
+    void setupCustomCell(View* cell, int index, CycleScrollView&) override {
+        static_cast<Label*>(cell)->setText(QStringLiteral("page %1").arg(index));
+    }
+    void cycleScrollViewDidSelectItemAtIndex(CycleScrollView&, int index) override { taps.append(index); }
+    int made = 0;
+    QList<int> taps;
+};
+
+class CycleScrollViewTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Animations::setEnabled(false);
+        controller = std::make_shared<ViewController>();
+        showRoot(controller);
+        carousel = new CycleScrollView(QRect(15, 100, 360, 180), &source);
+        controller->view()->addSubview(carousel);
+        driver = std::make_unique<ScreenDriver>(window.get());
+    }
+    void TearDown() override {
+        Animations::setEnabled(true);
+        ScreenTest::TearDown();
+    }
+    QString shown() const {
+        auto* page = qobject_cast<Label*>(carousel->currentCell());
+        return page ? page->text() : QString();
+    }
+    PageSource source;
+    ViewController::Ptr controller;
+    CycleScrollView* carousel = nullptr;
+    std::unique_ptr<ScreenDriver> driver;
+};
+
+} // namespace
+
+TEST_F(CycleScrollViewTest, OnePagePerEntryRoundFromTheLastToTheFirst) {
+    carousel->setImageURLStringsGroup({QString(), QString(), QString()});
+    EXPECT_EQ(carousel->pageCount(), 3);
+    EXPECT_EQ(shown(), QStringLiteral("page 0"));
+    carousel->scrollToNextPage();
+    EXPECT_EQ(shown(), QStringLiteral("page 1"));
+    carousel->scrollToNextPage();
+    carousel->scrollToNextPage();
+    EXPECT_EQ(shown(), QStringLiteral("page 0"));
+    carousel->scrollToPreviousPage();
+    EXPECT_EQ(shown(), QStringLiteral("page 2"));
+    EXPECT_LE(source.made, 2) << "two cells are refilled by index";
+    driver->tap(carousel);
+    EXPECT_EQ(source.taps, QList<int>{2});
+}
+
+TEST_F(CycleScrollViewTest, MovesOnByItselfAndNotWithOnePageOrNone) {
+    carousel->setAutoScrollTimeInterval(std::chrono::milliseconds(50));
+    carousel->setImageURLStringsGroup({QString(), QString()});
+    ASSERT_TRUE(testing_support::spinUntil([this] { return carousel->currentIndex() == 1; }));
+    carousel->setImageURLStringsGroup({QString()});
+    // A carousel of two pages on the same interval counts the turns the single page skips.
+    PageSource otherSource;
+    auto* clock = new CycleScrollView(QRect(15, 300, 360, 180), &otherSource);
+    controller->view()->addSubview(clock);
+    clock->setAutoScrollTimeInterval(std::chrono::milliseconds(50));
+    clock->setImageURLStringsGroup({QString(), QString()});
+    ASSERT_TRUE(testing_support::spinUntil([clock] { return clock->currentIndex() == 1; }));
+    ASSERT_TRUE(testing_support::spinUntil([clock] { return clock->currentIndex() == 0; }));
+    EXPECT_EQ(carousel->currentIndex(), 0);
+    carousel->setImageURLStringsGroup({});
+    EXPECT_FALSE(carousel->currentCell());
+    driver->tap(carousel);
+    EXPECT_TRUE(source.taps.isEmpty());
+}
