@@ -1,5 +1,5 @@
 #include "chat/route/OVRINChatRegistration.h"
-#include "chat/route/OVRINChatStandInViewController.h"
+#include "chat/conversation/OVRINChatViewControllerzqv.h"
 #include "chat/route/OVRINIMChatDetailHandlerzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"
@@ -64,8 +64,8 @@ protected:
         settle();
         return opened.value_or(false);
     }
-    OVRINChatStandInViewController* shown() const {
-        return dynamic_cast<OVRINChatStandInViewController*>(navigation->topViewController());
+    OVRINChatViewControllerzqv* shown() const {
+        return dynamic_cast<OVRINChatViewControllerzqv*>(navigation->topViewController());
     }
 
     std::unique_ptr<platform::Window> window;
@@ -82,14 +82,17 @@ TEST_F(ChatDetailRoute, ALinkOpensTheServersRecordOfTheUsersConversation) {
     open(linkTo(chatId));
     ASSERT_TRUE(spinUntil([&] { return navigation->viewControllers().size() == 2; }, 10000));
     EXPECT_TRUE(requestPaths().contains("/chat/chatList"));
-    OVRINChatStandInViewController* screen = shown();
+    OVRINChatViewControllerzqv* screen = shown();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->chatListModel().chatId, chatId);
     EXPECT_EQ(screen->chatListModel().imUserIdTo, peer.imUserId);
-    EXPECT_NE(screen->title(), "Spoofed name") << "the server's record, not the link's";
+    EXPECT_NE(screen->chatListModel().name, "Spoofed name") << "the server's record, not the link's";
     EXPECT_TRUE(screen->hidesBottomBarWhenPushed());
-    ASSERT_NE(screen->noteLabel(), nullptr);
-    EXPECT_FALSE(screen->noteLabel()->text().isEmpty());
+    // The conversation itself opens: its history arrives from the server.
+    EXPECT_TRUE(spinUntil([&] {
+        const auto& rows = screen->dataSource();
+        return std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row.content == "hello"; });
+    }, 10000));
 
     // The same conversation on top: no second copy; another one: pushed on top.
     EXPECT_FALSE(openAndSettle(linkTo(chatId)));
