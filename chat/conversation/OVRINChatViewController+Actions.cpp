@@ -29,6 +29,8 @@ void OVRINChatViewControllerzqv::longPress(platform::LongPressGestureRecognizer&
                                            OVRINICChatMessageBaseCellzqv& cell) {
     if (recognizer.state() != platform::GestureRecognizer::State::Began)
         return;
+    if (!m_tableView)
+        return;
     const platform::IndexPath path = m_tableView->indexPathForCell(&cell);
     if (path.row < 0 || path.row >= m_rows.size())
         return;
@@ -158,7 +160,7 @@ void OVRINChatViewControllerzqv::ovrin_editMessageRequest(const QString& text) {
     QPointer<OVRINChatViewControllerzqv> self(this);
     const QString id = edited->id;
     OVRINChatNetServicezqv::updateMsgWithId(id, text, [self, id, text](const OVRINResponseResultzqv& result) {
-        if (!self)
+        if (!self || !self->m_tableView)
             return;
         dismissHUDLoading(self->view());
         if (!result.isSuccess())
@@ -170,7 +172,8 @@ void OVRINChatViewControllerzqv::ovrin_editMessageRequest(const QString& text) {
             row.content = text;
             row.resetMessageFrame();
             ChatMessageStore::shared().saveOrUpdate(row);
-            self->m_tableView->reloadRows({platform::IndexPath{0, i}}, false);
+            if (self->m_tableView)
+                self->m_tableView->reloadRows({platform::IndexPath{0, i}}, false);
             break;
         }
     });
@@ -183,7 +186,7 @@ void OVRINChatViewControllerzqv::deleteMessage(const OVRINChatMessageDataModelzq
     QPointer<OVRINChatViewControllerzqv> self(this);
     const QString id = message.id;
     OVRINChatNetServicezqv::deleteMsgWithId(id, chatIdText(), [self, id](const OVRINResponseResultzqv& result) {
-        if (!self)
+        if (!self || !self->m_tableView)
             return;
         dismissHUDLoading(self->view());
         if (!result.isSuccess())

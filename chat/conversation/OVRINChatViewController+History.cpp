@@ -38,6 +38,8 @@ OVRINModelClass chatMessageClass() { return OVRINModelClass::of<OVRINChatMessage
 
 void OVRINChatViewControllerzqv::setRows(Rows rows, bool toBottom) {
     m_rows = std::move(rows);
+    if (!m_tableView)
+        return;
     m_tableView->reloadData();
     if (toBottom)
         scrollToBottom();
@@ -46,6 +48,10 @@ void OVRINChatViewControllerzqv::setRows(Rows rows, bool toBottom) {
 void OVRINChatViewControllerzqv::appendRows(const Rows& rows, bool scrollWhenNearBottom) {
     if (rows.isEmpty())
         return;
+    if (!m_tableView) {
+        m_rows = chat_rows::joined(m_rows, rows);
+        return;
+    }
     const bool nearBottom = ovrin_shouldScrollToBottom();
     const int before = int(m_rows.size());
     Rows joined = chat_rows::joined(m_rows, rows);
@@ -68,6 +74,10 @@ void OVRINChatViewControllerzqv::appendRows(const Rows& rows, bool scrollWhenNea
 void OVRINChatViewControllerzqv::prependRows(const Rows& older) {
     if (older.isEmpty())
         return;
+    if (!m_tableView) {
+        m_rows = chat_rows::joined(older, m_rows);
+        return;
+    }
     // The view keeps what it shows: the content offset moves by the height added above.
     const double before = m_tableView->contentSize().height();
     const QPointF offset = m_tableView->contentOffset();
@@ -79,11 +89,13 @@ void OVRINChatViewControllerzqv::prependRows(const Rows& older) {
 }
 
 bool OVRINChatViewControllerzqv::ovrin_shouldScrollToBottom() const {
+    if (!m_tableView)
+        return false;
     return m_tableView->contentOffset().y() + m_tableView->height() >= m_tableView->contentSize().height() - kNearBottom;
 }
 
 void OVRINChatViewControllerzqv::scrollToBottom() {
-    if (m_rows.isEmpty())
+    if (m_rows.isEmpty() || !m_tableView)
         return;
     m_tableView->scrollToRow(platform::IndexPath{0, int(m_rows.size()) - 1}, platform::TableView::ScrollPosition::Bottom,
                              false);
@@ -96,7 +108,7 @@ void OVRINChatViewControllerzqv::ovrin_handleDataSourceAndRefresh() {
     // One pull-down for both modes (the control keeps its first handler); the pull-up
     // exists from the first located load on and loads only while located.
     ovrin_addPullDownResreshHandler(table, [self] {
-        if (!self)
+        if (!self || !self->m_tableView)
             return;
         if (!self->m_location) {
             self->ovrin_pullDown();
@@ -108,7 +120,7 @@ void OVRINChatViewControllerzqv::ovrin_handleDataSourceAndRefresh() {
     });
     if (m_location && !m_isGroupSend) {
         ovrin_addPullInfiniteScrollingHandler(table, [self] {
-            if (!self)
+            if (!self || !self->m_tableView)
                 return;
             if (self->m_location)
                 self->ovrin_getMoreAfterTime(self->m_rows.isEmpty() ? 0 : self->m_rows.last().sendTime);
@@ -159,7 +171,7 @@ void OVRINChatViewControllerzqv::ovrin_getHistory() {
     const quint64 generation = m_loadGeneration;
     OVRINChatNetServicezqv::ovrin_getHistoryMessageWithModelClass(
         chatMessageClass(), chatIdText(), 1, kFirstPage, [self, generation](const OVRINResponseResultzqv& result) {
-            if (!self)
+            if (!self || !self->m_tableView)
                 return;
             ovrin_stopPullDownRefresh(self->m_tableView);
             if (generation != self->m_loadGeneration)
@@ -191,7 +203,7 @@ void OVRINChatViewControllerzqv::ovrin_handleHistoryCache(double anchor) {
     const quint64 generation = m_loadGeneration;
     OVRINChatNetServicezqv::ovrin_getHistoryMessageListReverseWithModelClass(
         chatMessageClass(), chatIdText(), kCatchUpPage, anchor, [self, generation](const OVRINResponseResultzqv& result) {
-            if (!self || generation != self->m_loadGeneration)
+            if (!self || !self->m_tableView || generation != self->m_loadGeneration)
                 return;
             const std::optional<Rows> page = chatHistoryPage(result);
             if (!page || page->isEmpty())
@@ -234,7 +246,7 @@ void OVRINChatViewControllerzqv::ovrin_getHistoryBefore(double anchor) {
     QPointer<OVRINChatViewControllerzqv> self(this);
     OVRINChatNetServicezqv::ovrin_getHistoryMessageListWithModelClass(
         chatMessageClass(), chatIdText(), kOlderServerPage, anchor, [self](const OVRINResponseResultzqv& result) {
-            if (!self)
+            if (!self || !self->m_tableView)
                 return;
             ovrin_stopPullDownRefresh(self->m_tableView);
             const std::optional<Rows> page = chatHistoryPage(result);
@@ -257,7 +269,7 @@ void OVRINChatViewControllerzqv::ovrin_locationRequest(double anchor) {
     QPointer<OVRINChatViewControllerzqv> self(this);
     const OVRINChatMessageDataModelzqv located = *m_location;
     const auto finish = [self, window, located] {
-        if (++window->done < 2 || !self)
+        if (++window->done < 2 || !self || !self->m_tableView)
             return;
         dismissHUDLoading(self->view());
         Rows rows = chat_rows::reversed(window->older.value_or(Rows{}));
@@ -293,7 +305,7 @@ void OVRINChatViewControllerzqv::ovrin_getMoreBeforeTime(double anchor) {
     QPointer<OVRINChatViewControllerzqv> self(this);
     OVRINChatNetServicezqv::ovrin_getHistoryMessageListWithModelClass(
         chatMessageClass(), chatIdText(), kLocatedPage, anchor, [self](const OVRINResponseResultzqv& result) {
-            if (!self)
+            if (!self || !self->m_tableView)
                 return;
             ovrin_stopPullDownRefresh(self->m_tableView);
             if (auto page = chatHistoryPage(result); page && !page->isEmpty())
@@ -309,7 +321,7 @@ void OVRINChatViewControllerzqv::ovrin_getMoreAfterTime(double anchor) {
     QPointer<OVRINChatViewControllerzqv> self(this);
     OVRINChatNetServicezqv::ovrin_getHistoryMessageListReverseWithModelClass(
         chatMessageClass(), chatIdText(), kLocatedPage, anchor, [self](const OVRINResponseResultzqv& result) {
-            if (!self)
+            if (!self || !self->m_tableView)
                 return;
             ovrin_stopInfiniteScrolling(self->m_tableView);
             if (auto page = chatHistoryPage(result); page && !page->isEmpty())
@@ -347,7 +359,7 @@ void OVRINChatViewControllerzqv::ovrin_clearUnread() {
 
 void OVRINChatViewControllerzqv::ovrin_dataSourceRemoveObjectAtIndex(int index) {
     const QList<int> removed = chat_rows::removeAt(m_rows, index);
-    if (removed.isEmpty())
+    if (removed.isEmpty() || !m_tableView)
         return;
     QList<platform::IndexPath> paths;
     for (int row : removed)

@@ -208,7 +208,7 @@ void OVRINChatViewControllerzqv::sendFinished(const QString& clientMsgId, int ou
 
 void OVRINChatViewControllerzqv::reloadRowOf(const QString& clientMsgId) {
     const int row = rowIndexOfClient(clientMsgId);
-    if (row >= 0)
+    if (row >= 0 && m_tableView)
         m_tableView->reloadRows({platform::IndexPath{0, row}}, false);
 }
 

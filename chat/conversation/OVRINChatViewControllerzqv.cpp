@@ -336,6 +336,6 @@ void OVRINChatViewControllerzqv::ovrin_socket_onReceiveReadAck(const OVRINChatRe
             changed = true;
         }
     }
-    if (changed)
+    if (changed && m_tableView)
         m_tableView->reloadRows(m_tableView->indexPathsForVisibleRows(), false);
 }

@@ -7,6 +7,7 @@
 #include "chat/route/OVRINChatConversationScreen.h"
 #include "chat/socket/QZRChatReadAckSocketDelegate.h"
 #include "chat/socket/QZRChatSocketDelegate.h"
+#include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewDataSource.h"
 #include "platform/ui/list/TableViewDelegate.h"
 #include "ui/base/OVRINBaseViewControllerzqv.h"
@@ -20,7 +21,6 @@
 namespace platform {
 class Button;
 class Label;
-class TableView;
 class View;
 }
 class OVRINChatBoxViewControllerzqv;
@@ -63,7 +63,7 @@ public:
 
     // ---- state -------------------------------------------------------------------------
     const chat_rows::Rows& dataSource() const { return m_rows; }
-    platform::TableView* tableView() const { return m_tableView; }
+    platform::TableView* tableView() const { return m_tableView.data(); }
     OVRINChatBoxViewControllerzqv* chatBoxVC() const { return m_chatBoxVC.get(); }
     OVRINChatNavigationTitleViewzqv* titleView() const { return m_titleView; }
     platform::View* quoteView() const { return m_quoteView; }
@@ -180,7 +180,9 @@ private:
     QHash<QString, MessageDeliveryState> m_states; // by client id, own messages of the visit
     QHash<QString, std::function<void()>> m_groupSendRetries; // a group send's batch, by client id
     std::shared_ptr<OVRINChatBoxViewControllerzqv> m_chatBoxVC;
-    platform::TableView* m_tableView = nullptr;
+    // The view's table; gone with the view (a screen can outlive its views while answers
+    // are still on their way).
+    QPointer<platform::TableView> m_tableView;
     OVRINChatNavigationTitleViewzqv* m_titleView = nullptr;
     platform::View* m_settingsContainer = nullptr;
     platform::Button* m_settingsButton = nullptr;

@@ -16,7 +16,7 @@
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
-#include "tests/chat/conversation/ChatScreenSupport.h"
+#include "tests/chat/ChatScreenSupport.h"
 #include "tests/chat/media/ToneSource.h"
 
 #include <QFileInfo>
@@ -248,4 +248,79 @@ TEST_F(ChatConversation, APrivateChatTitleShowsThePeersImIdentity) {
     platform::NotificationCenter::defaultCenter().post(kMessageChatInfoChangedNotification, nullptr,
                                                        {{"chatId", QString::number(chat.chatId)}, {"name", "Renamed"}});
     EXPECT_EQ(screen->titleView()->titleLabel()->text(), QStringLiteral("Renamed\nID: %1").arg(chat.chatId));
+}
+
+// Pulling down pages older history: from the store while it has some, else from the server
+// (and keeps what the server gave).
+TEST_F(ChatConversation, PullingDownPagesBackFromTheStoreThenFromTheServer) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    QStringList texts;
+    for (int i = 0; i < 25; ++i)
+        texts.append(QStringLiteral("m%1").arg(i));
+    const OVRINChatListModelzqv chat = chatWithMessages(peer, texts);
+    auto screen = openChat(chat);
+    ASSERT_TRUE(spinUntil([&] { return contents(*screen).size() == 20; }, 10000)) << "the first page holds 20";
+    EXPECT_EQ(contents(*screen).first(), "m5");
+    screen->ovrin_pullDown();
+    ASSERT_TRUE(spinUntil([&] { return contents(*screen).size() == 25; }, 10000));
+    EXPECT_EQ(contents(*screen).first(), "m0");
+    EXPECT_TRUE(requestPaths().contains("/chat/getHistoryMessageList"));
+    ChatMessageStore::shared().waitForBackgroundSaves();
+    EXPECT_EQ(ChatMessageStore::shared().findWithChatId(chat.chatId, 1e15, 100).size(), 25);
+
+    // Older messages only the store knows come from the store, without asking the server.
+    const double oldest = screen->dataSource()[rowOf(*screen, "m0")].sendTime;
+    QList<OVRINChatMessageDataModelzqv> archived;
+    for (int i = 0; i < 3; ++i) {
+        OVRINChatMessageDataModelzqv old = screen->dataSource()[rowOf(*screen, "m0")];
+        old.id = QStringLiteral("archived-%1").arg(i);
+        old.content = QStringLiteral("a%1").arg(i);
+        old.sendTime = oldest - 86400000.0 * (3 - i);
+        archived.append(old);
+    }
+    ASSERT_TRUE(ChatMessageStore::shared().saveOrUpdate(archived));
+    sandbox().control("DELETE", "api/requests");
+    screen->ovrin_pullDown();
+    EXPECT_EQ(contents(*screen).mid(0, 4), QStringList({"a0", "a1", "a2", "m0"}));
+    EXPECT_FALSE(requestPaths().contains("/chat/getHistoryMessageList"));
+    int dateRows = 0;
+    for (const auto& row : screen->dataSource())
+        dateRows += row.fileType == TypeDate;
+    EXPECT_GE(dateRows, 4) << "each archived day and today have their date row";
+}
+
+// A group: the member count under the name, the creation notice as a system row, the
+// members' messages live and sends that carry the group.
+TEST_F(ChatConversation, AGroupShowsItsMembersItsNoticeAndItsMessages) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    std::optional<OVRINResponseResultzqv> made;
+    OVRINChatNetServicezqv::ovrin_createGroupWithName(
+        "Gold desk", "", QJsonArray{QJsonObject{{"imUserId", peer.imUserId}, {"userId", peer.userId.toLongLong()}}},
+        [&](const OVRINResponseResultzqv& result) { made = result; });
+    ASSERT_TRUE(spinUntil([&] { return made.has_value(); }, 10000));
+    ASSERT_EQ(made->responseCode, 200);
+    const qint64 chatId = qint64(made->responseJson().toObject().value("chatId").toDouble());
+    const qint64 groupId = qint64(made->responseJson().toObject().value("groupId").toDouble());
+    OVRINChatListModelzqv chat = serverChat(chatId);
+    chat.groupId = groupId;
+    chat.type = OVRINChatListModelzqv::kTypeGroup;
+    chat.name = "Gold desk";
+    ASSERT_TRUE(socketsListening());
+    auto screen = openChat(chat);
+    ASSERT_TRUE(spinUntil([&] { return screen->titleView()->titleLabel()->text().contains("2 members"); }, 10000))
+        << screen->titleView()->titleLabel()->text().toStdString();
+    ASSERT_TRUE(spinUntil([&] {
+        const auto& rows = screen->dataSource();
+        return std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.fileType == TypeGroupCreate; });
+    }, 10000));
+    peerSends(peer, {{"groupId", groupId}, {"content", "morning all"}});
+    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "morning all"); }, 10000));
+    screen->sendTextMessageWithContent("morning");
+    ASSERT_TRUE(spinUntil([&] { return !screen->dataSource()[rowOf(*screen, "morning")].id.isEmpty(); }, 10000));
+    EXPECT_EQ(serverMessages(chatId).last().toObject().value("content").toString(), "morning");
+    EXPECT_TRUE(requestPaths().contains("/chat/group/getBannedStatus"));
+    EXPECT_FALSE(requestPaths().contains("/chat/readAck")) << "no read receipts in a group";
+    render("chat_conversation_group.png");
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/overlay/Pasteboard.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
-#include "tests/chat/conversation/ChatScreenSupport.h"
+#include "tests/chat/ChatScreenSupport.h"
 
 #include <gtest/gtest.h>
 

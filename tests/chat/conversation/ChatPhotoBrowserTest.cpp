@@ -5,7 +5,7 @@
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
-#include "tests/chat/conversation/ChatScreenSupport.h"
+#include "tests/chat/ChatScreenSupport.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/view/Label.h"
-#include "tests/chat/ChatTestSupport.h"
+#include "tests/chat/ChatScreenSupport.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -16,29 +16,8 @@ using testing_support::spinUntil;
 
 namespace {
 
-class ChatDetailRoute : public chattest::ChatSandboxSuite {
+class ChatDetailRoute : public chattest::ChatScreenSuite {
 protected:
-    void SetUp() override {
-        ChatSandboxSuite::SetUp();
-        ovrin_registerChatClasses();
-        window = std::make_unique<platform::Window>();
-        home = std::make_shared<platform::ViewController>();
-        navigation = std::make_shared<platform::NavigationController>(home);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        settle();
-    }
-    void TearDown() override {
-        window.reset();
-        settle();
-        ChatSandboxSuite::TearDown();
-    }
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
     static QUrl link(const QString& json) {
         QUrl url(QStringLiteral("ovrin://qvx/app/im/chat/detail"));
         QUrlQuery query;
@@ -68,9 +47,6 @@ protected:
         return dynamic_cast<OVRINChatViewControllerzqv*>(navigation->topViewController());
     }
 
-    std::unique_ptr<platform::Window> window;
-    platform::ViewController::Ptr home;
-    std::shared_ptr<platform::NavigationController> navigation;
 };
 
 } // namespace
