@@ -56,24 +56,32 @@ Rows withDateRows(const Rows& messages) {
 }
 
 Rows joined(const Rows& earlier, const Rows& later) {
-    if (earlier.isEmpty())
-        return later;
     Rows out = earlier;
-    if (later.isEmpty())
-        return out;
     out.reserve(earlier.size() + later.size() + 1);
-    const OVRINChatMessageDataModelzqv& last = earlier.last();
+    appendJoined(out, later);
+    return out;
+}
+
+int appendJoined(Rows& rows, const Rows& later) {
+    const qsizetype before = rows.size();
+    if (rows.isEmpty()) {
+        rows = later;
+        return int(rows.size());
+    }
+    if (later.isEmpty())
+        return 0;
+    const OVRINChatMessageDataModelzqv& last = rows.last();
     const OVRINChatMessageDataModelzqv& first = later.first();
     qsizetype from = 0;
     if (isDateRow(first)) {
         if (later.size() > 1 && !isDateRow(last) && isSameDay(last, later[1]))
             from = 1;
     } else if (!isDateRow(last) && !isSameDay(last, first)) {
-        out.append(dateRowFor(first));
+        rows.append(dateRowFor(first));
     }
     for (qsizetype i = from; i < later.size(); ++i)
-        out.append(later[i]);
-    return out;
+        rows.append(later[i]);
+    return int(rows.size() - before);
 }
 
 QList<int> removeAt(Rows& rows, int index) {

@@ -26,6 +26,9 @@ Rows withDateRows(const Rows& messages);
 // changes there and none too many when it does not. An empty earlier list gives the later
 // rows unchanged.
 Rows joined(const Rows& earlier, const Rows& later);
+// The same join made in place at the end of the rows (no copy of what is there already);
+// answers how many rows it added.
+int appendJoined(Rows& rows, const Rows& later);
 // Removes the message row at the index and a date row it leaves without messages; a date
 // row that keeps a message takes its text again from that message. The removed indexes,
 // ascending.

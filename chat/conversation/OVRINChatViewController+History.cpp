@@ -49,16 +49,14 @@ void OVRINChatViewControllerzqv::appendRows(const Rows& rows, bool scrollWhenNea
     if (rows.isEmpty())
         return;
     if (!m_tableView) {
-        m_rows = chat_rows::joined(m_rows, rows);
+        chat_rows::appendJoined(m_rows, rows);
         return;
     }
     const bool nearBottom = ovrin_shouldScrollToBottom();
     const int before = int(m_rows.size());
-    Rows joined = chat_rows::joined(m_rows, rows);
     // Only the tail changes: the rows added (and a date row at the seam) go in without
-    // measuring the whole list again.
-    const int added = int(joined.size()) - before;
-    m_rows = std::move(joined);
+    // copying or measuring the whole list again.
+    const int added = chat_rows::appendJoined(m_rows, rows);
     QList<platform::IndexPath> paths;
     paths.reserve(added);
     for (int i = before; i < before + added; ++i)
