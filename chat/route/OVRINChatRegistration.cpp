@@ -2,7 +2,7 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "chat/media/OVRINRecordManagerzqv.h"
-#include "chat/route/OVRINChatStandInViewController.h"
+#include "chat/conversation/OVRINChatViewControllerzqv.h"
 #include "chat/route/OVRINIMChatDetailHandlerzqv.h"
 #include "chat/service/ChatOutbox.h"
 #include "chat/socket/OVRINChatSocketzqv.h"
@@ -11,7 +11,7 @@
 
 void ovrin_registerChatClasses() {
     OVRINRouterzqv::registerClass<OVRINIMChatDetailHandlerzqv>(QStringLiteral("OVRINIMChatDetailHandlerzqv"));
-    OVRINRouterzqv::registerClass<OVRINChatStandInViewController>(kChatConversationScreenName);
+    OVRINRouterzqv::registerClass<OVRINChatViewControllerzqv>(kChatConversationScreenName);
     OVRINRecordManagerzqv::setPermissionAlertPresenter([](const QString& title, const QString& message,
                                                           const QString& button) {
         platform::ViewController* top = OVRINRouterzqv::currentViewController();

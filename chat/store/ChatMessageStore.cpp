@@ -295,6 +295,18 @@ void ChatMessageStore::saveOrUpdateInBackground(QList<OVRINChatMessageDataModelz
 
 void ChatMessageStore::waitForBackgroundSaves() { m_background->waitForDone(); }
 
+bool ChatMessageStore::removeWithId(const QString& id) {
+    if (!m_database || id.isEmpty())
+        return false;
+    waitForBackgroundSaves();
+    const bool stored = rowWithId(id).has_value();
+    std::lock_guard guard(m_database->lock());
+    const QByteArray sql = QByteArray("DELETE FROM ") + kTableName + " WHERE BG_id = ?";
+    ChatStatement statement(m_database->handle(), sql.constData());
+    statement.bind(1, id);
+    return statement.run() && stored;
+}
+
 std::optional<ChatMessageStore::StoredRow> ChatMessageStore::rowWithId(const QString& id) const {
     if (!m_database)
         return std::nullopt;

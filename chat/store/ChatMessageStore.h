@@ -26,7 +26,8 @@ class ChatDatabase;
 // changes and holds none while nobody with an IM identity is signed in (reads are then
 // empty and writes fail). Messages live in the table "OVRINChatMessageDataModelzqv",
 // each column named "BG_" + field, keyed by the message id and indexed by conversation and
-// send time for the newest page. Rows are inserted or updated, never deleted.
+// send time for the newest page. Rows are inserted or updated, and removed only when the
+// user deletes the message.
 //
 // Every statement binds its values; the connection is one serial queue (a lock), used on
 // the caller's thread; background saves run one after another on the store's own queue.
@@ -74,6 +75,9 @@ public:
                                   std::function<void(bool success)> completion = {});
     // Waits until the background saves queued so far have run (tests, sign-out).
     void waitForBackgroundSaves();
+    // Drops the stored message of the id (a message the user deleted), after the background
+    // saves queued so far, so that none of them brings it back; false when none was stored.
+    bool removeWithId(const QString& id);
     // The row of a message id, with its row number and times.
     std::optional<StoredRow> rowWithId(const QString& id) const;
     qint64 messageCount() const;

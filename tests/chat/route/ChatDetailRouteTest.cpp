@@ -1,10 +1,10 @@
 #include "chat/route/OVRINChatRegistration.h"
-#include "chat/route/OVRINChatStandInViewController.h"
+#include "chat/conversation/OVRINChatViewControllerzqv.h"
 #include "chat/route/OVRINIMChatDetailHandlerzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/view/Label.h"
-#include "tests/chat/ChatTestSupport.h"
+#include "tests/chat/ChatScreenSupport.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -16,29 +16,8 @@ using testing_support::spinUntil;
 
 namespace {
 
-class ChatDetailRoute : public chattest::ChatSandboxSuite {
+class ChatDetailRoute : public chattest::ChatScreenSuite {
 protected:
-    void SetUp() override {
-        ChatSandboxSuite::SetUp();
-        ovrin_registerChatClasses();
-        window = std::make_unique<platform::Window>();
-        home = std::make_shared<platform::ViewController>();
-        navigation = std::make_shared<platform::NavigationController>(home);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        settle();
-    }
-    void TearDown() override {
-        window.reset();
-        settle();
-        ChatSandboxSuite::TearDown();
-    }
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
     static QUrl link(const QString& json) {
         QUrl url(QStringLiteral("ovrin://qvx/app/im/chat/detail"));
         QUrlQuery query;
@@ -64,13 +43,10 @@ protected:
         settle();
         return opened.value_or(false);
     }
-    OVRINChatStandInViewController* shown() const {
-        return dynamic_cast<OVRINChatStandInViewController*>(navigation->topViewController());
+    OVRINChatViewControllerzqv* shown() const {
+        return dynamic_cast<OVRINChatViewControllerzqv*>(navigation->topViewController());
     }
 
-    std::unique_ptr<platform::Window> window;
-    platform::ViewController::Ptr home;
-    std::shared_ptr<platform::NavigationController> navigation;
 };
 
 } // namespace
@@ -82,14 +58,17 @@ TEST_F(ChatDetailRoute, ALinkOpensTheServersRecordOfTheUsersConversation) {
     open(linkTo(chatId));
     ASSERT_TRUE(spinUntil([&] { return navigation->viewControllers().size() == 2; }, 10000));
     EXPECT_TRUE(requestPaths().contains("/chat/chatList"));
-    OVRINChatStandInViewController* screen = shown();
+    OVRINChatViewControllerzqv* screen = shown();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->chatListModel().chatId, chatId);
     EXPECT_EQ(screen->chatListModel().imUserIdTo, peer.imUserId);
-    EXPECT_NE(screen->title(), "Spoofed name") << "the server's record, not the link's";
+    EXPECT_NE(screen->chatListModel().name, "Spoofed name") << "the server's record, not the link's";
     EXPECT_TRUE(screen->hidesBottomBarWhenPushed());
-    ASSERT_NE(screen->noteLabel(), nullptr);
-    EXPECT_FALSE(screen->noteLabel()->text().isEmpty());
+    // The conversation itself opens: its history arrives from the server.
+    EXPECT_TRUE(spinUntil([&] {
+        const auto& rows = screen->dataSource();
+        return std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row.content == "hello"; });
+    }, 10000));
 
     // The same conversation on top: no second copy; another one: pushed on top.
     EXPECT_FALSE(openAndSettle(linkTo(chatId)));

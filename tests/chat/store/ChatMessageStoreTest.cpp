@@ -241,3 +241,18 @@ TEST_F(ChatStore, PendingMessagesOutliveTheStoreAndKeepTheirOrder) {
     EXPECT_FALSE(reopened.pending("c1"));
     EXPECT_EQ(reopened.pendingMessages().size(), 2);
 }
+
+// A message the user deleted leaves the store, also when a background save of it was still
+// queued: it does not come back on the next read.
+TEST_F(ChatStore, ARemovedMessageStaysGoneAfterTheQueuedSaves) {
+    ChatMessageStore store;
+    ASSERT_TRUE(store.openForOwner(owner("10000001", 50000001)));
+    ASSERT_TRUE(store.saveOrUpdate({storedMessage("1", 7, 1000), storedMessage("2", 7, 2000)}));
+    store.saveOrUpdateInBackground({storedMessage("2", 7, 2000, QStringLiteral("again"))});
+    EXPECT_TRUE(store.removeWithId("2"));
+    store.waitForBackgroundSaves();
+    EXPECT_FALSE(store.rowWithId("2").has_value());
+    EXPECT_EQ(ids(store.findWithChatId(7, 1e15, 100)), QList<QString>({"1"}));
+    EXPECT_FALSE(store.removeWithId("2")) << "nothing left to remove";
+    EXPECT_FALSE(store.removeWithId(QString()));
+}

@@ -1,0 +1,59 @@
+#include "chat/cells/OVRINICChatMessageImageCellzqv.h"
+
+#include "chat/cells/ChatCellMetrics.h"
+#include "chat/cells/ChatPhotoOpener.h"
+#include "chat/layout/OVRINMessageFramezqv.h"
+#include "chat/media/OVRINMediaManagerzqv.h"
+#include "platform/core/Log.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/view/Button.h"
+
+#include <QPointer>
+
+using namespace chat_cell_metrics;
+
+OVRINICChatMessageImageCellzqv::OVRINICChatMessageImageCellzqv(const QString& reuseIdentifier)
+    : OVRINICChatMessageBaseCellzqv(reuseIdentifier) {
+    m_imageBtn = new platform::Button;
+    m_imageBtn->setCornerRadius(kPictureRadius);
+    m_imageBtn->setClipsToBounds(true);
+    m_imageBtn->setAdjustsImageWhenHighlighted(false);
+    m_imageBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { imageBtnClick(); });
+    contentView()->addSubview(m_imageBtn);
+}
+
+void OVRINICChatMessageImageCellzqv::setDataModel(const OVRINChatMessageDataModelzqv& message, MessageDeliveryState state) {
+    OVRINICChatMessageBaseCellzqv::setDataModel(message, state);
+    const OVRINMessageFramezqv& frame = m_dataModel.messageFrame();
+    m_imageBtn->setGeometry(frame.picViewF().toAlignedRect());
+    m_imageBtn->setBackgroundImage(QImage());
+    bubbleView()->setImage(QImage());
+    // A load that ends after the cell shows another message is dropped.
+    const quint64 ticket = ++m_loadTicket;
+    const QString mediaPath = frame.model().mediaPath;
+    const QSizeF size = frame.picViewF().size();
+    const bool isSender = frame.model().isSender;
+    OVRINMediaManagerzqv::sharedManager().ovrin_getImageWithMediaPath(
+        mediaPath, [self = QPointer(this), ticket, mediaPath, size, isSender](const QImage& image) {
+            if (!self || self->m_loadTicket != ticket)
+                return;
+            OVRINMediaManagerzqv& manager = OVRINMediaManagerzqv::sharedManager();
+            self->m_imageBtn->setBackgroundImage(manager.arrowMeImage(image, size, mediaPath, isSender));
+        });
+}
+
+void OVRINICChatMessageImageCellzqv::imageBtnClick() {
+    if (m_imageBtn->currentBackgroundImage().isNull())
+        return;
+    const OVRINChatMessageDataModelzqv message = m_dataModel;
+    QPointer<QObject> hostObject = dynamic_cast<QObject*>(weakChatViewController());
+    ChatCellHost* host = weakChatViewController();
+    OVRINMediaManagerzqv::sharedManager().ovrin_getImageWithMediaPath(
+        message.messageFrame().model().mediaPath, [message, hostObject, host](const QImage& image) {
+            if (image.isNull()) {
+                platform::Log::info(QStringLiteral("chat"), QStringLiteral("image is not existed"));
+                return;
+            }
+            chat_photo::openBrowser(image, message, hostObject, host);
+        });
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// Sizes and fixed colours of the conversation screen, in points.
+namespace chat_conversation_metrics {
+constexpr double kTopBarBase = 64;
+constexpr double kTableTopInset = 10;
+constexpr double kNearBottom = 50;
+constexpr double kQuoteBarSide = 8;
+constexpr double kQuoteBarHeight = 55;
+constexpr double kQuoteBarRadius = 23;
+constexpr double kQuoteLabelHeight = 40;
+constexpr double kQuoteLabelInset = 10;
+constexpr double kQuoteLabelRight = 40;
+constexpr double kQuoteLabelPadding = 12;
+constexpr double kQuoteLabelRadius = 20;
+constexpr double kQuoteClose = 16;
+constexpr double kQuoteCloseRight = 12;
+constexpr double kTitleLeft = 25;
+constexpr double kTitleHeight = 44;
+constexpr double kMuteIcon = 20;
+constexpr double kSettingsWidth = 60;
+constexpr double kSettingsButton = 20;
+// History pages.
+constexpr int kStorePage = 100;
+constexpr int kFirstPage = 20;
+constexpr int kCatchUpPage = 10000;
+constexpr int kOlderServerPage = 100;
+constexpr int kLocatedPage = 20;
+inline constexpr const char* kQuoteTextHex = "767B84";
+inline constexpr const char* kQuoteLabelBackgroundHex = "F4F4F4";
+inline constexpr const char* kDeleteTitleHex = "E92B25";
+} // namespace chat_conversation_metrics

@@ -1,0 +1,254 @@
+// Sending from the conversation: every message is shown at once and goes out through the
+// outbox, which uploads its file first and sends it again after a lost answer; a refused
+// send shows its row as failed, and the row's retry control sends it again. A group send
+// goes out as one batch request. Messages the chat socket pushes for this chat join the
+// list, and the peer's read receipts mark the rows read.
+
+#include "chat/cells/OVRINICChatMessageBaseCellzqv.h"
+#include "chat/conversation/OVRINChatViewControllerzqv.h"
+#include "chat/input/OVRINChatBoxViewControllerzqv.h"
+#include "chat/layout/OVRINMessageHelperzqv.h"
+#include "chat/service/ChatOutbox.h"
+#include "chat/service/OVRINChatNetServicezqv.h"
+#include "foundation/network/OVRINImageUploadHelperzqv.h"
+#include "platform/core/Clock.h"
+#include "platform/ui/list/TableView.h"
+#include "user/session/OVRINUserManagerzqv.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <cmath>
+
+namespace {
+
+// The length of a recording in whole seconds: from the WAV it was recorded as when it is
+// still beside the AMR file, else from the file itself.
+double chatRecordingSeconds(const QString& path) {
+    const QFileInfo info(path);
+    const QString wav = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".wav");
+    double seconds = QFileInfo::exists(wav) ? OVRINMessageHelperzqv::ovrin_getVoiceTimeLengthWithPath(wav) : 0;
+    if (seconds <= 0)
+        seconds = OVRINMessageHelperzqv::ovrin_getVoiceTimeLengthWithPath(path);
+    return std::floor(seconds);
+}
+
+} // namespace
+
+void OVRINChatViewControllerzqv::ovrin_chatBoxViewController_sendTextMessage(OVRINChatBoxViewControllerzqv&,
+                                                                            const QString& text) {
+    sendTextMessageWithContent(text);
+}
+
+void OVRINChatViewControllerzqv::ovrin_chatBoxViewController_editThenResendTextMessage(OVRINChatBoxViewControllerzqv&,
+                                                                                      const QString& text) {
+    ovrin_editMessageRequest(text);
+}
+
+void OVRINChatViewControllerzqv::ovrin_chatBoxViewController_quoteThenSendTextMessage(OVRINChatBoxViewControllerzqv&,
+                                                                                     const QString& text) {
+    ovrin_quoteMessageRequest(text);
+}
+
+void OVRINChatViewControllerzqv::ovrin_chatBoxViewController_sendImageMessage(OVRINChatBoxViewControllerzqv&,
+                                                                             const QImage& image, const QString& imagePath) {
+    sendImageMessage(image, imagePath);
+}
+
+void OVRINChatViewControllerzqv::ovrin_chatBoxViewController_sendVoiceMessage(OVRINChatBoxViewControllerzqv&,
+                                                                             const QString& path) {
+    ovrin_sendAuidoMessage(path);
+}
+
+void OVRINChatViewControllerzqv::sendTextMessageWithContent(const QString& text) {
+    if (text.isEmpty())
+        return;
+    OVRINChatMessageDataModelzqv message;
+    message.setFileType(TypeText);
+    message.content = text;
+    ovrin_sendMessage(message, {});
+}
+
+void OVRINChatViewControllerzqv::sendImageMessage(const QImage& image, const QString& path) {
+    if (image.isNull() || path.isEmpty())
+        return;
+    OVRINChatMessageDataModelzqv message;
+    message.setFileType(TypePic);
+    message.imageWidth = image.width();
+    message.imageHeight = image.height();
+    ovrin_sendMessage(message, {{QStringLiteral("imageWidth"), message.imageWidth}, {QStringLiteral("imageHeight"), message.imageHeight}},
+                      path, OVRINImageUploadTypeChatMessageImage);
+}
+
+void OVRINChatViewControllerzqv::ovrin_sendAuidoMessage(const QString& path) {
+    if (path.isEmpty())
+        return;
+    OVRINChatMessageDataModelzqv message;
+    message.setFileType(TypeVoice);
+    message.audioDuration = chatRecordingSeconds(path);
+    ovrin_sendMessage(message, {{QStringLiteral("audioDuration"), qint64(message.audioDuration)}}, path,
+                      OVRINImageUploadTypeChatMessageAudio);
+}
+
+void OVRINChatViewControllerzqv::ovrin_sendMessage(OVRINChatMessageDataModelzqv message, const QVariantMap& extra,
+                                                   const QString& localFilePath, qint64 uploadType) {
+    const auto user = OVRINUserManagerzqv::sharedManager().user();
+    const bool groupSend = m_isGroupSend;
+    message.chatId = groupSend ? 0 : m_chat.chatId;
+    message.imUserIdTo = groupSend ? 0 : m_chat.imUserIdTo;
+    message.userIdTo = groupSend ? 0 : m_chat.userIdTo;
+    message.groupId = groupSend ? 0 : m_chat.groupId;
+    if (user && user->imUserInfo) {
+        message.imUserIdFrom = user->imUserInfo->imUserId;
+        message.imUserFromProfilePhoto = user->imUserInfo->profilePhoto;
+        message.imUserFromNickname = user->imUserInfo->nickname;
+    }
+    message.sendTime = double(platform::Clock::nowMs());
+
+    if (groupSend) {
+        message.clientMsgId = ChatOutbox::newClientMsgId();
+        m_states.insert(message.clientMsgId, MessageDeliveryState::Sending);
+        OVRINChatMessageDataModelzqv shown = message;
+        if (!localFilePath.isEmpty())
+            shown.fileUrl = localFilePath;
+        showNewMessage(shown);
+        QJsonArray chatList;
+        QStringList names;
+        for (const OVRINChatListModelzqv& chat : m_groupSendChatList) {
+            chatList.append(QJsonObject{{QStringLiteral("chatId"), chat.chatId},
+                                        {QStringLiteral("chatType"), OVRINChatListModelzqv::kTypePrivate},
+                                        {QStringLiteral("imUserIdTo"), chat.imUserIdTo},
+                                        {QStringLiteral("userIdTo"), chat.userIdTo}});
+            names.append(chat.name.isNull() ? QString(QLatin1String("")) : chat.name);
+        }
+        const QString clientMsgId = message.clientMsgId;
+        QPointer<OVRINChatViewControllerzqv> self(this);
+        const auto batch = [self, chatList, names, message, extra, clientMsgId](const QString& fileUrl) {
+            OVRINChatNetServicezqv::ovrin_batchSendMessageWithChatList(
+                chatList, self ? QString::number(self->m_chatCategoryId) : QStringLiteral("0"), message.content,
+                message.fileType, fileUrl, QString::number(message.imUserIdFrom),
+                QString::number(OVRINUserManagerzqv::sharedManager().user() ? OVRINUserManagerzqv::sharedManager().user()->userId.toLongLong() : 0),
+                chatList.size(), names.join(u','), extra, [self, clientMsgId](const OVRINResponseResultzqv& result) {
+                    if (self)
+                        self->sendFinished(clientMsgId, int(result.isSuccess() ? ChatOutbox::Outcome::Sent : ChatOutbox::Outcome::Refused), std::nullopt);
+                });
+        };
+        const QString file = localFilePath;
+        const quint64 type = quint64(uploadType);
+        const std::function<void()> start = [self, batch, clientMsgId, file, type] {
+            if (file.isEmpty()) {
+                batch(QString());
+                return;
+            }
+            OVRINImageUploadHelperzqv::doUploadDataWithPath(
+                file, type, nullptr, [self, batch, clientMsgId](const QImage&, const QString& address, const QString&) {
+                    if (address.isEmpty()) {
+                        if (self)
+                            self->sendFinished(clientMsgId, int(ChatOutbox::Outcome::Refused), std::nullopt);
+                        return;
+                    }
+                    batch(address);
+                });
+        };
+        m_groupSendRetries.insert(clientMsgId, start);
+        start();
+        return;
+    }
+
+    QPointer<OVRINChatViewControllerzqv> self(this);
+    ChatOutbox::Outgoing outgoing{m_chat, message, extra, localFilePath, uploadType};
+    const std::optional<OVRINChatPendingMessagezqv> pending = ChatOutbox::shared().send(
+        outgoing, [self](ChatOutbox::Outcome outcome, const OVRINChatPendingMessagezqv& sent,
+                         const std::optional<OVRINChatMessageDataModelzqv>& stored) {
+            if (self)
+                self->sendFinished(sent.clientMsgId, int(outcome), stored);
+        });
+    if (!pending)
+        return;
+    OVRINChatMessageDataModelzqv shown = pending->record;
+    if (!localFilePath.isEmpty() && shown.fileUrl.isEmpty())
+        shown.fileUrl = localFilePath;
+    if (!m_states.contains(shown.clientMsgId))
+        m_states.insert(shown.clientMsgId, MessageDeliveryState::Sending);
+    showNewMessage(shown);
+    ovrin_readAckRequest();
+}
+
+void OVRINChatViewControllerzqv::showNewMessage(const OVRINChatMessageDataModelzqv& message) {
+    if (message.chatId != m_chat.chatId && !(m_isGroupSend && message.chatId == 0))
+        return;
+    appendRows({message}, true);
+}
+
+void OVRINChatViewControllerzqv::sendFinished(const QString& clientMsgId, int outcome,
+                                              const std::optional<OVRINChatMessageDataModelzqv>& stored) {
+    const auto result = ChatOutbox::Outcome(outcome);
+    MessageDeliveryState state = MessageDeliveryState::Sending;
+    if (result == ChatOutbox::Outcome::Sent)
+        state = MessageDeliveryState::Sent;
+    else if (result == ChatOutbox::Outcome::Refused)
+        state = MessageDeliveryState::Failed;
+    m_states.insert(clientMsgId, state);
+    const int row = rowIndexOfClient(clientMsgId);
+    if (row >= 0 && stored) {
+        OVRINChatMessageDataModelzqv& shown = m_rows[row];
+        shown.id = stored->id;
+        if (m_chat.chatId == 0 && stored->chatId != 0)
+            m_chat.chatId = stored->chatId;
+        shown.chatId = stored->chatId;
+        shown.imUserFromNickname = stored->imUserFromNickname;
+        if (!stored->fileUrl.isEmpty() && shown.fileUrl != stored->fileUrl) {
+            shown.fileUrl = stored->fileUrl;
+            shown.resetMessageFrame();
+        }
+    }
+    reloadRowOf(clientMsgId);
+}
+
+void OVRINChatViewControllerzqv::reloadRowOf(const QString& clientMsgId) {
+    const int row = rowIndexOfClient(clientMsgId);
+    if (row >= 0 && m_tableView)
+        m_tableView->reloadRows({platform::IndexPath{0, row}}, false);
+}
+
+void OVRINChatViewControllerzqv::reSendMessage(OVRINICChatMessageBaseCellzqv& cell) {
+    const OVRINChatMessageDataModelzqv& message = cell.dataModel();
+    const QString clientMsgId = message.clientMsgId;
+    // One retry per failure: a row already sending again does nothing.
+    if (clientMsgId.isEmpty() || m_states.value(clientMsgId) != MessageDeliveryState::Failed)
+        return;
+    if (m_isGroupSend) {
+        const auto again = m_groupSendRetries.value(clientMsgId);
+        if (!again)
+            return;
+        m_states.insert(clientMsgId, MessageDeliveryState::Sending);
+        reloadRowOf(clientMsgId);
+        again();
+        return;
+    }
+    QPointer<OVRINChatViewControllerzqv> self(this);
+    const bool started = ChatOutbox::shared().retry(
+        clientMsgId, [self](ChatOutbox::Outcome outcome, const OVRINChatPendingMessagezqv& sent,
+                            const std::optional<OVRINChatMessageDataModelzqv>& stored) {
+            if (self)
+                self->sendFinished(sent.clientMsgId, int(outcome), stored);
+        });
+    if (!started)
+        return;
+    if (m_states.value(clientMsgId) == MessageDeliveryState::Failed)
+        m_states.insert(clientMsgId, MessageDeliveryState::Sending);
+    reloadRowOf(clientMsgId);
+}
+
+void OVRINChatViewControllerzqv::ovrin_getBannedStatus() {
+    if (m_isGroupSend || !m_chat.u_isGroup())
+        return;
+    QPointer<OVRINChatViewControllerzqv> self(this);
+    OVRINChatNetServicezqv::ovrin_getBannedStatusWithGroupId(
+        QString::number(m_chat.groupId), OVRINUserManagerzqv::sharedManager().imUserId(),
+        [self](const OVRINResponseResultzqv& result) {
+            if (self && result.isSuccess() && result.responseJson().toBool())
+                self->m_chatBoxVC->setBanned(true);
+        });
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// Sizes of the conversation's input area, in points.
+namespace chat_input_metrics {
+constexpr double kBoxHeightWithSafeArea = 80;
+constexpr double kBoxHeight = 62;
+constexpr double kBoxPopupHeight = 62;
+constexpr double kContainerInset = 8;
+constexpr double kContainerHeight = 46;
+constexpr double kContainerRadius = 23;
+constexpr double kButton = 32;
+constexpr double kButtonInset = 8;
+constexpr double kFaceGap = 15;
+constexpr double kTextGap = 10;
+constexpr double kTextHeight = 40;
+constexpr double kTextFont = 14;
+constexpr int kMaxTextLength = 5000;
+constexpr double kPanelHeight = 215;
+constexpr int kPanelAnimationMs = 300;
+constexpr int kHeightAnimationMs = 200;
+constexpr int kPanelRemovalDelayMs = 500;
+constexpr int kVideoDelayMs = 300;
+// Emoji panel.
+constexpr double kMenuHeight = 36;
+constexpr double kMenuTabWidth = 60;
+constexpr double kSendWidth = 60;
+constexpr int kEmotionColumns = 7;
+constexpr int kEmotionRows = 3;
+constexpr int kEmotionsPerPage = 20;
+constexpr double kPageMargin = 15;
+constexpr double kPageControlHeight = 10;
+constexpr double kPageControlBottom = 15;
+constexpr double kEmojiFont = 32;
+constexpr double kEmojiTabFont = 26.5;
+// Recording overlay.
+constexpr double kRecordingDelete = 24;
+constexpr double kRecordingDeleteLeft = 12;
+constexpr double kRecordingLabelGap = 20;
+constexpr double kRecordingImage = 20;
+constexpr double kRecordingImageGap = 5;
+constexpr double kRecordingSend = 32;
+constexpr double kRecordingSendRight = 15;
+constexpr int kRecordingLimitSeconds = 60;
+inline constexpr const char* kPlaceholderHex = "9EA3AC";
+} // namespace chat_input_metrics

@@ -1,0 +1,173 @@
+#include "chat/forward/OVRINChatForwardAlertzqv.h"
+#include "chat/forward/OVRINChatForwardPickerViewControllerzqv.h"
+#include "chat/input/OVRINChatBoxViewControllerzqv.h"
+#include "chat/input/OVRINChatBoxzqv.h"
+#include "platform/ui/overlay/Pasteboard.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
+#include "tests/chat/ChatScreenSupport.h"
+
+#include <gtest/gtest.h>
+
+using chattest::ChatPeer;
+using testing_support::spinUntil;
+
+namespace {
+
+class ChatActions : public chattest::ChatScreenSuite {
+protected:
+    std::shared_ptr<OVRINChatViewControllerzqv> openWithOwnAndPeerText(ChatPeer& peer, OVRINChatListModelzqv& chat) {
+        peer = newPeer();
+        const qint64 chatId = qint64(peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "theirs"}}).value("chatId").toDouble());
+        chat = serverChat(chatId);
+        auto screen = openChat(chat);
+        EXPECT_TRUE(spinUntil([&] { return shows(*screen, "theirs"); }, 10000));
+        screen->sendTextMessageWithContent("mine");
+        EXPECT_TRUE(spinUntil([&] { return !screen->dataSource()[rowOf(*screen, "mine")].id.isEmpty(); }, 10000));
+        return screen;
+    }
+};
+
+} // namespace
+
+// The sheet offers by kind; editing and deleting only for the user's own stored messages,
+// the only ones the server lets the user change.
+TEST_F(ChatActions, TheSheetOffersWhatTheKindAndTheSenderAllow) {
+    signInChatUser();
+    ChatPeer peer;
+    OVRINChatListModelzqv chat;
+    auto screen = openWithOwnAndPeerText(peer, chat);
+    const auto row = [&](const QString& kind, bool own, bool stored = true) {
+        OVRINChatMessageDataModelzqv message;
+        message.setFileType(kind);
+        message.imUserIdFrom = own ? ownImUserId() : peer.imUserId;
+        message.id = stored ? QStringLiteral("7") : QString();
+        return message;
+    };
+    struct Case {
+        OVRINChatMessageDataModelzqv message;
+        QStringList keys;
+    };
+    const QList<Case> cases{
+        {row(TypeText, true), {"Btn_Quote", "Btn_Forward", "Btn_Copy", "Btn_Edit", "Btn_Delete"}},
+        {row(TypeText, false), {"Btn_Quote", "Btn_Forward", "Btn_Copy"}},
+        {row(TypeText, true, false), {"Btn_Quote", "Btn_Forward", "Btn_Copy"}},
+        {row(TypePic, true), {"Btn_Quote", "Btn_Forward", "Btn_Delete"}},
+        {row(TypePic, false), {"Btn_Quote", "Btn_Forward"}},
+        {row(TypeVoice, true), {"Btn_Quote", "Btn_Delete"}},
+        {row(TypeVoice, false), {"Btn_Quote"}},
+        {row(TypeDate, true), {}},
+        {row(TypeGroupCreate, false), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(screen->menuActionKeysFor(c.message), c.keys) << c.message.fileType.toStdString();
+}
+
+// Delete removes the row, its orphaned date row and the stored copy: the message stays
+// gone on the next visit. The server refuses deleting the peer's message.
+TEST_F(ChatActions, ADeletedMessageIsGoneFromTheListTheStoreAndTheNextVisit) {
+    signInChatUser();
+    ChatPeer peer;
+    OVRINChatListModelzqv chat;
+    auto screen = openWithOwnAndPeerText(peer, chat);
+    const OVRINChatMessageDataModelzqv mine = screen->dataSource()[rowOf(*screen, "mine")];
+    ASSERT_TRUE(ChatMessageStore::shared().rowWithId(mine.id).has_value());
+    screen->deleteMessage(mine);
+    ASSERT_TRUE(spinUntil([&] { return !shows(*screen, "mine"); }, 10000));
+    EXPECT_FALSE(ChatMessageStore::shared().rowWithId(mine.id).has_value());
+    const OVRINChatMessageDataModelzqv theirs = screen->dataSource()[rowOf(*screen, "theirs")];
+    screen->deleteMessage(theirs);
+    ASSERT_TRUE(spinUntil([&] { return requestPaths().count("/chat/deleteMsg") == 2; }, 10000));
+    testing_support::spinFor(200);
+    EXPECT_TRUE(shows(*screen, "theirs")) << "the server keeps the peer's message";
+
+    navigation->popViewController(false);
+    settle();
+    auto again = openChat(chat);
+    testing_support::spinFor(300);
+    EXPECT_TRUE(shows(*again, "theirs"));
+    EXPECT_FALSE(shows(*again, "mine"));
+}
+
+TEST_F(ChatActions, EditCopyAndQuoteWorkOnTheChosenMessage) {
+    signInChatUser();
+    ChatPeer peer;
+    OVRINChatListModelzqv chat;
+    auto screen = openWithOwnAndPeerText(peer, chat);
+    const int mineRow = rowOf(*screen, "mine");
+    const QString id = screen->dataSource()[mineRow].id;
+    screen->rememberLongPressed(mineRow);
+    screen->editMessage(screen->dataSource()[mineRow]);
+    OVRINChatBoxzqv* box = screen->chatBoxVC()->chatBox();
+    EXPECT_EQ(box->textView()->text(), "mine");
+    EXPECT_TRUE(box->isEditing());
+    box->textView()->setText("mine, edited");
+    box->sendMessage();
+    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "mine, edited"); }, 10000));
+    EXPECT_EQ(rowOf(*screen, "mine, edited"), mineRow) << "the row keeps its place";
+    EXPECT_EQ(ChatMessageStore::shared().rowWithId(id)->record.content, "mine, edited");
+    EXPECT_FALSE(box->isEditing());
+
+    screen->copyMessage(screen->dataSource()[rowOf(*screen, "theirs")]);
+    EXPECT_EQ(platform::Pasteboard::general().string(), "theirs");
+
+    const OVRINChatMessageDataModelzqv theirs = screen->dataSource()[rowOf(*screen, "theirs")];
+    screen->quoteMessage(theirs);
+    EXPECT_TRUE(screen->quoteView()->isVisibleTo(screen->view()));
+    EXPECT_EQ(screen->quoteLabel()->text(), theirs.imUserFromNickname + ":theirs");
+    EXPECT_TRUE(box->quoteFlag());
+    render("chat_conversation_quote_bar.png");
+    box->textView()->setText("answer");
+    box->sendMessage();
+    EXPECT_FALSE(screen->quoteView()->isVisibleTo(screen->view()));
+    EXPECT_FALSE(box->quoteFlag());
+    const int answer = rowOf(*screen, "answer");
+    ASSERT_GE(answer, 0);
+    EXPECT_EQ(OVRINChatMessageDataModelzqv::fromJsonString(screen->dataSource()[answer].quoteMessage)->content, "theirs");
+    ASSERT_TRUE(spinUntil([&] { return !screen->dataSource()[answer].id.isEmpty(); }, 10000));
+    EXPECT_FALSE(serverMessages(chat.chatId).last().toObject().value("quoteMessage").toString().isEmpty());
+
+    // Closing the quote bar first sends plain text.
+    screen->quoteMessage(theirs);
+    screen->endQuoteBar();
+    box->textView()->setText("plain");
+    box->sendMessage();
+    EXPECT_TRUE(screen->dataSource()[rowOf(*screen, "plain")].quoteMessage.isEmpty());
+}
+
+// Forward: the picker lists the conversations; the card sends the message and then the note
+// to the chosen one and leaves the picker.
+TEST_F(ChatActions, AForwardGoesToTheChosenConversationWithItsNote) {
+    signInChatUser();
+    ChatPeer peer;
+    OVRINChatListModelzqv chat;
+    auto screen = openWithOwnAndPeerText(peer, chat);
+    const ChatPeer friendPeer = newPeer();
+    const qint64 target = qint64(peerSends(friendPeer, {{"toImUserId", ownImUserId()}, {"content", "hey"}}).value("chatId").toDouble());
+
+    screen->forwardMessage(screen->dataSource()[rowOf(*screen, "theirs")]);
+    settle();
+    auto* picker = dynamic_cast<OVRINChatForwardPickerViewControllerzqv*>(navigation->topViewController());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return picker->chats().size() >= 2; }, 10000));
+    const auto destination = std::find_if(picker->chats().begin(), picker->chats().end(),
+                                          [&](const OVRINChatListModelzqv& c) { return c.chatId == target; });
+    ASSERT_NE(destination, picker->chats().end());
+
+    auto* card = OVRINChatForwardAlertzqv::ovrin_viewWithChatListModel(*destination, picker->forwardModel());
+    EXPECT_EQ(card->contentLabel()->text(), "theirs");
+    QPointer<OVRINChatForwardAlertzqv> alive(card);
+    bool forwarded = false;
+    card->onForwarded = [&] { forwarded = true; };
+    card->showAlertViewStyleOnParentController(picker);
+    settle();
+    card->forwardField()->setText("look at this");
+    render("chat_forward_sheet.png");
+    card->ovrin_sendAction();
+    ASSERT_TRUE(spinUntil([&] { return forwarded; }, 10000));
+    const QJsonArray messages = serverMessages(target);
+    ASSERT_GE(messages.size(), 3);
+    EXPECT_EQ(messages[messages.size() - 2].toObject().value("content").toString(), "theirs");
+    EXPECT_EQ(messages.last().toObject().value("content").toString(), "look at this");
+    EXPECT_EQ(messages.last().toObject().value("imUserIdFrom").toVariant().toLongLong(), ownImUserId());
+}
