@@ -101,7 +101,10 @@ void OVRINCountrySelectViewControllerzqv::viewDidLoad() {
         make.bottom().equalTo(searchArea).offset(-kSearchTop);
         make.height().equalTo(kSearchHeight);
     });
-    ovrin_makeLayouts(searchArea, [this](platform::ConstraintMaker& make) { make.left().right().top().equalTo(view()); });
+    ovrin_makeLayouts(searchArea, [this](platform::ConstraintMaker& make) {
+        make.left().right().top().equalTo(view());
+        make.height().equalTo(kSearchHeight + 2 * kSearchTop);
+    });
 
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("countryList"));

@@ -342,6 +342,9 @@ TEST_F(IdentityScreens, TheCountryPickerListsSearchesAndRemembersPicksPerUser) {
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Region_Other"))));
     ASSERT_EQ(picker->cacheSelectArray().size(), 1);
     EXPECT_EQ(picker->cacheSelectArray().first().code, OVRINRunInfozqv::sharedManager().regionModel.code);
+    EXPECT_TRUE(platform::WidgetFinder::isShown(picker->searchField()));
+    EXPECT_GE(picker->searchField()->height(), 40);
+    EXPECT_GE(picker->tableView()->geometry().top(), picker->searchField()->mapTo(picker->view(), QPoint(0, 0)).y() + 40);
     render(QStringLiteral("country_picker.png"));
 
     ASSERT_NE(OVRINRunInfozqv::sharedManager().regionModel.code, "SG");
