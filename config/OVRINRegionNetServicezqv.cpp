@@ -5,3 +5,16 @@ ZQHTask OVRINRegionNetServicezqv::ovrin_getUserRegionWithModelClass(const OVRINM
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/user/region")), {}, QStringLiteral("GET"),
                             modelClass, std::move(onCompletionBlock));
 }
+
+ZQHTask OVRINRegionNetServicezqv::ovrin_getAvaiableRegionListWithModelClass(const OVRINModelClass& modelClass,
+                                                                            Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/user/region/available")), {}, QStringLiteral("GET"),
+                            modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINRegionNetServicezqv::updateRegion(const OVRINRegionModelzqv* region, const OVRINModelClass& modelClass,
+                                               Completion onCompletionBlock) {
+    const QVariantMap parms{{QStringLiteral("region"), region ? region->code : QStringLiteral("")}};
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/user/region/update")), parms, QStringLiteral("PUT"),
+                            modelClass, std::move(onCompletionBlock));
+}

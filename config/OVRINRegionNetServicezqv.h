@@ -1,8 +1,9 @@
 #pragma once
 
+#include "config/OVRINRegionModelzqv.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 
-// The region call of identity verification that the run information uses.
+// The signed-in user's account region: read it, list the regions it may change to, change it.
 class OVRINRegionNetServicezqv : public OVRINBaseNetServicezqv {
 public:
     // GET "/user/region": the signed-in user's region (for a signed-out device, the one the
@@ -12,4 +13,10 @@ public:
     static ZQHTask ovrin_getUserRegionWithModelClass(Completion onCompletionBlock) {
         return ovrin_getUserRegionWithModelClass(OVRINModelClass::of<Model>(), std::move(onCompletionBlock));
     }
+
+    // GET "/user/region/available": the regions the account may move to (a list).
+    static ZQHTask ovrin_getAvaiableRegionListWithModelClass(const OVRINModelClass& modelClass, Completion onCompletionBlock);
+    // PUT "/user/region/update" {region: the code, the empty text when none is given}.
+    static ZQHTask updateRegion(const OVRINRegionModelzqv* region, const OVRINModelClass& modelClass,
+                                Completion onCompletionBlock);
 };

@@ -11,6 +11,7 @@
 #include "sandbox/api/GeniusApi.h"
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/LiveApi.h"
+#include "sandbox/api/IdentityApi.h"
 #include "sandbox/api/MarketApi.h"
 #include "sandbox/api/PayApi.h"
 #include "sandbox/api/ConfigApi.h"
@@ -229,6 +230,7 @@ void SandboxServer::registerApi() {
     registerConfigApi(*this);
     registerUserApi(*this);
     registerTradeAccountApi(*this);
+    registerIdentityApi(*this);
     registerMarketApi(*this);
     registerAiTrackingApi(*this);
     registerTradeApi(*this);

@@ -33,6 +33,7 @@
 #include "foundation/network/OVRINCommonNetService.h"
 #include "funding/activity/OVRINActivityRegistration.h"
 #include "funding/deposit/OVRINDepositRegistration.h"
+#include "funding/kyc/OVRINIdentityRegistration.h"
 #include "funding/payment/OVRINDepositArrivedPushes.h"
 #include "genius/copy/OVRINGeniusRegistration.h"
 #include "market/alerts/OVRINAlertsRegistration.h"
@@ -153,6 +154,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerCalendarClasses();
     ovrin_registerNewsClasses();
     ovrin_registerDepositClasses();
+    ovrin_registerIdentityClasses();
     ovrin_registerActivityClasses();
     ovrin_registerGeniusClasses();
     ovrin_registerLiveClasses();

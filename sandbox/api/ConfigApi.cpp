@@ -3,6 +3,7 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/ConfigCatalog.h"
+#include "sandbox/trade/TradingAccounts.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -155,6 +156,29 @@ void registerFront(HttpRouter& api, const std::shared_ptr<ConfigState>& state, s
     });
 }
 
+// The account region the user changes: any country the back end knows, while the user has
+// no live account (a live account's region is the one of its verified identity; its holder
+// asks customer service).
+void registerRegionChange(HttpRouter& api, const std::shared_ptr<ConfigState>& state, TradingAccounts* accounts) {
+    api.get(QStringLiteral("/user/region/available"), ApiEnvelope::signedIn([](HttpRequest&) {
+                QJsonArray list;
+                for (const ConfigCatalog::Country& country : ConfigCatalog::countries())
+                    list.append(regionJson({country.code, country.desc, country.phoneCode}));
+                return HttpResponse::envelope(list);
+            }));
+    api.put(QStringLiteral("/user/region/update"), ApiEnvelope::signedIn([state, accounts](HttpRequest& request) {
+                const QString user = ApiEnvelope::userId(request);
+                const ConfigCatalog::Country country = ConfigCatalog::country(request.params.value(QStringLiteral("region")).toString());
+                if (country.code.isEmpty())
+                    return HttpResponse::failure(400, QStringLiteral("Please choose a region"));
+                for (const TradeAccount& account : accounts->of(user))
+                    if (account.type == AccountType::Live)
+                        return HttpResponse::failure(400, QStringLiteral("Please contact customer service to change the region"));
+                state->regions.insert(user, UserRegion{country.code, country.desc, country.phoneCode});
+                return HttpResponse::envelope(QJsonValue::Null);
+            }));
+}
+
 void registerControl(HttpRouter& control, const std::shared_ptr<ConfigState>& state) {
     const QString p = SandboxServer::kControlPrefix + QStringLiteral("config/");
     control.get(p + QStringLiteral("switches"), [state](HttpRequest& request) {
@@ -190,6 +214,7 @@ void registerConfigApi(SandboxServer& server) {
     registerSwitches(server.api(), state);
     SandboxServer* srv = &server;
     registerFront(server.api(), state, [srv] { return srv->port(); });
+    registerRegionChange(server.api(), state, &server.tradingAccounts());
     registerControl(server.control(), state);
 }
 

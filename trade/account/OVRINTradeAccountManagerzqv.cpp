@@ -126,6 +126,10 @@ void OVRINTradeAccountManagerzqv::config() {
 
 void OVRINTradeAccountManagerzqv::reset() {
     m_accountList.clear();
+    // The identity status and open-account information are the signed-out user's: the next
+    // user starts from nothing held and asks the server.
+    m_kycInfo.reset();
+    m_openInfo.reset();
     m_capitalModel.reset();
     m_positionArray.clear();
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
@@ -271,9 +275,11 @@ void OVRINTradeAccountManagerzqv::ovrin_getKycStatusWithSendDelegate(bool sendDe
             completion(false, QString());
         return;
     }
+    // An answer for a session that has ended since (another user signed in) is not kept.
+    const QString token = OVRINUserManagerzqv::sharedManager().token();
     OVRINTradeAccountNetServicezqv::ovrin_getKycStatusWithModelClass(platform::guarded(
-        this, [this, sendDelegate, completion](const OVRINResponseResultzqv& result) {
-            if (result.isSuccess())
+        this, [this, sendDelegate, completion, token](const OVRINResponseResultzqv& result) {
+            if (result.isSuccess() && token == OVRINUserManagerzqv::sharedManager().token())
                 m_kycInfo = mappedModel<OVRINKycInfoModelzqv>(result);
             if (completion)
                 completion(result.isSuccess(), result.responseMessage);

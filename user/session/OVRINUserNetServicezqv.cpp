@@ -200,7 +200,7 @@ ZQHTask OVRINUserNetServicezqv::updateIdenfierAuditWithName(const IdentityAudit&
     insertUserServiceParam(parms, "documentType", audit.documentType);
     insertUserServiceParam(parms, "region", audit.region);
     if (audit.photos)
-        parms.insert(QStringLiteral("photos"), *audit.photos);
+        parms.insert(QStringLiteral("photos"), audit.photos->join(QLatin1Char(',')));
     return userServiceRequest("/user/info/update/identity/audit", parms, kUserServicePut, classModel, std::move(onCompletionBlock));
 }
 

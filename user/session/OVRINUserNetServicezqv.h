@@ -93,7 +93,7 @@ public:
         std::optional<QString> documentNo;
         std::optional<QString> documentType;
         std::optional<QString> region;
-        std::optional<QStringList> photos;
+        std::optional<QStringList> photos; // sent joined by ","
     };
     static ZQHTask updateIdenfierAuditWithName(const IdentityAudit& audit, const OVRINModelClass& classModel,
                                                Completion onCompletionBlock);

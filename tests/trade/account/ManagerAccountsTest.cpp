@@ -96,7 +96,9 @@ TEST_F(ManagerAccounts, SignInFillsTheManagerAndSignOutEmptiesItWithFiveCalls) {
     OVRINCacheManager::sharedManager().dropHeldValues();
     EXPECT_TRUE(OVRINCacheManager::sharedManager().get(kTradeAccountListCache).isEmpty());
     EXPECT_FALSE(OVRINCacheManager::sharedManager().get(kTradeCapitalCache));
-    EXPECT_TRUE(manager().kycInfo()) << "the identity status is kept until the next fetch";
+    // The next user is never judged on this one's identity status.
+    EXPECT_FALSE(manager().kycInfo()) << "the identity status goes with the session";
+    EXPECT_EQ(manager().openInfoStatus(), OVRINOpenInfoStatus::NotSubmitted);
     Q_UNUSED(demoId);
 }
 

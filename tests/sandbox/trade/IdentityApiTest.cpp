@@ -1,0 +1,185 @@
+// The identity review of the back end: region rules, the submission with its checks, the
+// reviewer's decision and what it frees (the live account), and the demo-only region change.
+
+#include "sandbox/identity/IdentityRules.h"
+#include "sandbox/trade/TradeStore.h"
+#include "sandbox/trade/TradingAccounts.h"
+#include "sandbox/trade/TradingEngine.h"
+#include "TradeFixture.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QUuid>
+
+using sandbox::AccountType;
+namespace rules = sandbox::identity_rules;
+
+namespace {
+
+class IdentityApi : public trade_test::TradeFixture {
+protected:
+    // A picture as the upload endpoint stores it; its address on the app's port.
+    QString uploadedPicture() {
+        const QString folder = server().dataDir() + QStringLiteral("/uploads");
+        QDir().mkpath(folder);
+        const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".jpg");
+        QFile file(folder + u'/' + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xff\xd8\xff\xe0 picture");
+        return QStringLiteral("http://127.0.0.1:%1/uploads/%2").arg(server().port()).arg(name);
+    }
+    QStringList pictures(int count) {
+        QStringList list;
+        for (int i = 0; i < count; ++i)
+            list.append(uploadedPicture());
+        return list;
+    }
+    // A complete submission for the region, born `age` years ago today.
+    QVariantMap submission(const QString& region, int age, const QString& documentNo = QStringLiteral("P1234567")) {
+        const rules::RegionRule rule = *rules::rule(region);
+        return {{"name", "Ada Lovelace"},
+                {"birthday", QDate::currentDate().addYears(-age).toString("yyyy-MM-dd")},
+                {"documentType", "PASSPORT"},
+                {"documentNo", documentNo},
+                {"region", region},
+                {"photos", pictures(rule.photoCount()).join(u',')}};
+    }
+    QJsonObject submit(const User& user, const QVariantMap& params) {
+        return call("PUT", "/user/info/update/identity/audit", params, user.token);
+    }
+    QString statusOf(const User& user) {
+        return call("GET", "/user/info/identity/status", {}, user.token).value("data").toObject().value("status").toString();
+    }
+};
+
+TEST_F(IdentityApi, RegionsDocumentsAndPageInfoFollowTheRules) {
+    const User user = makeUser();
+    const QJsonArray regions = call("GET", "/user/info/identity/region/list", {}, user.token).value("data").toArray();
+    ASSERT_EQ(regions.size(), rules::regions().size());
+    EXPECT_EQ(regions.at(1).toObject().value("code").toString(), "JP");
+    EXPECT_EQ(regions.at(1).toObject().value("phoneCode").toString(), "81");
+    const QJsonArray types = call("GET", "/user/auth/documentType", {}, user.token).value("data").toArray();
+    ASSERT_EQ(types.size(), 3);
+    EXPECT_EQ(types.at(0).toObject().value("type").toString(), "PASSPORT");
+
+    struct Case { const char* region; int age; bool address; bool selfie; };
+    for (const Case& c : {Case{"GB", 18, false, false}, Case{"JP", 20, true, false}, Case{"US", 21, false, true},
+                          Case{"SG", 18, true, true}}) {
+        const QJsonObject info = call("GET", "/user/info/identity/pageInfo", {{"region", c.region}}, user.token).value("data").toObject();
+        EXPECT_EQ(info.value("adultAge").toInt(), c.age) << c.region;
+        EXPECT_EQ(info.value("provideAddrProof").toBool(), c.address) << c.region;
+        EXPECT_EQ(info.value("provideSelfieWithID").toBool(), c.selfie) << c.region;
+    }
+    EXPECT_EQ(code(call("GET", "/user/info/identity/pageInfo", {{"region", "ZZ"}}, user.token)), 400);
+    EXPECT_EQ(code(call("GET", "/user/info/identity/pageInfo", {{"region", "GB"}})), 401);
+    const QJsonArray countries = call("GET", "/common/region/code").value("data").toArray();
+    EXPECT_GT(countries.size(), regions.size());
+}
+
+// The age rule takes the whole birth date: a birthday tomorrow is still one year short.
+TEST(IdentityRules, AgeCountsWholeYearsToTheDay) {
+    const QDate today(2026, 12, 18);
+    struct Case { QDate birth; int age; };
+    for (const Case& c : {Case{{2008, 12, 18}, 18}, Case{{2008, 12, 19}, 17}, Case{{2008, 12, 17}, 18},
+                          Case{{2008, 1, 1}, 18}, Case{{2009, 1, 1}, 17}, Case{{2026, 12, 19}, -1}}) {
+        EXPECT_EQ(rules::ageOn(c.birth, today), c.age) << c.birth.toString().toStdString();
+    }
+    // Born on 29 February: the birthday counts from 1 March in other years.
+    EXPECT_EQ(rules::ageOn({2008, 2, 29}, {2026, 2, 28}), 17);
+    EXPECT_EQ(rules::ageOn({2008, 2, 29}, {2026, 3, 1}), 18);
+}
+
+TEST_F(IdentityApi, SubmissionChecksAgeFieldsAndPhotosPerRegion) {
+    const User user = makeUser();
+    const QDate today = QDate::currentDate();
+    struct Case { const char* what; QVariantMap change; int code; };
+    QVariantMap tooYoungForUs = submission("US", 21);
+    tooYoungForUs["birthday"] = today.addYears(-21).addDays(1).toString("yyyy-MM-dd");
+    QVariantMap justOldEnoughForUs = submission("US", 21);
+    const QList<Case> cases = {
+        {"no name", {{"name", "  "}}, 400},
+        {"name of 81 characters", {{"name", QString(81, u'a')}}, 400},
+        {"no birthday", {{"birthday", ""}}, 400},
+        {"birthday not a date", {{"birthday", "2000-02-30"}}, 400},
+        {"unknown document type", {{"documentType", "LIBRARY_CARD"}}, 400},
+        {"no document number", {{"documentNo", ""}}, 400},
+        {"region not accepted", {{"region", "ZZ"}}, 400},
+        {"one photo", {{"photos", uploadedPicture()}}, 400},
+        {"photo from elsewhere", {{"photos", uploadedPicture() + ",http://example.com/uploads/a.jpg"}}, 400},
+        {"photo path escaping", {{"photos", uploadedPicture() + QStringLiteral(",http://127.0.0.1:%1/uploads/../sandbox.sqlite3").arg(server().port())}}, 400},
+    };
+    for (const Case& c : cases) {
+        QVariantMap params = submission("GB", 30);
+        for (auto it = c.change.cbegin(); it != c.change.cend(); ++it)
+            params[it.key()] = it.value();
+        EXPECT_EQ(code(submit(user, params)), c.code) << c.what;
+    }
+    // Japan asks for a proof of address: two photos are not enough, and 20 years.
+    QVariantMap japan = submission("JP", 20);
+    japan["photos"] = pictures(2).join(u',');
+    EXPECT_EQ(code(submit(user, japan)), 400);
+    EXPECT_EQ(code(submit(user, submission("JP", 19))), 400);
+    EXPECT_EQ(code(submit(user, tooYoungForUs)), 400);
+    EXPECT_TRUE(statusOf(user).isEmpty());
+    EXPECT_EQ(code(submit(user, justOldEnoughForUs)), 200);
+    EXPECT_EQ(statusOf(user), "PENDING_REVIEW");
+}
+
+TEST_F(IdentityApi, ReviewDecidesAndApprovalFreesTheLiveAccount) {
+    const User user = makeUser();
+    const sandbox::TradeAccount live = server().tradingAccounts().open(user.id, "LIVE", QString()).value();
+    EXPECT_TRUE(engine().isUnderReview(live));
+    // Nothing in review: nothing to decide.
+    EXPECT_EQ(code(control("POST", "identity/review", {{"userId", user.id}, {"result", "APPROVED"}})), 400);
+
+    ASSERT_EQ(code(submit(user, submission("GB", 30))), 200);
+    // A second submission while in review is refused.
+    EXPECT_EQ(code(submit(user, submission("GB", 30))), 400);
+    EXPECT_EQ(code(control("POST", "identity/review", {{"userId", user.id}, {"result", "REJECTED"}})), 400);
+    const QJsonObject rejected =
+        control("POST", "identity/review", {{"userId", user.id}, {"result", "REJECTED"}, {"rejectReason", "The photo is blurred"}});
+    ASSERT_EQ(code(rejected), 200);
+    const QJsonObject status = call("GET", "/user/info/identity/status", {}, user.token).value("data").toObject();
+    EXPECT_EQ(status.value("status").toString(), "REJECTED");
+    EXPECT_EQ(status.value("rejectReason").toString(), "The photo is blurred");
+    EXPECT_EQ(status.value("bonus").toString(), "10");
+    EXPECT_TRUE(engine().isUnderReview(live));
+
+    // Submitted again after the rejection, then approved.
+    ASSERT_EQ(code(submit(user, submission("SG", 40, "S7654321"))), 200);
+    ASSERT_EQ(code(control("POST", "identity/review", {{"userId", user.id}, {"result", "APPROVED"}})), 200);
+    EXPECT_EQ(statusOf(user), "APPROVED");
+    EXPECT_FALSE(engine().isUnderReview(live));
+    const QJsonObject kept = control("GET", "identity/submission", {{"userId", user.id}}).value("data").toObject();
+    EXPECT_EQ(kept.value("submission").toObject().value("region").toString(), "SG");
+    EXPECT_EQ(kept.value("submission").toObject().value("photos").toArray().size(), 4);
+    EXPECT_EQ(code(submit(user, submission("GB", 30, "X1"))), 400);
+}
+
+TEST_F(IdentityApi, DocumentOfAnotherAccountAnswers612) {
+    const User first = makeUser();
+    const User second = makeUser();
+    ASSERT_EQ(code(submit(first, submission("GB", 30, "D100"))), 200);
+    EXPECT_EQ(code(submit(second, submission("GB", 30, "D100"))), 612);
+    // Once the first holder was rejected the document is free again.
+    ASSERT_EQ(code(control("POST", "identity/review", {{"userId", first.id}, {"result", "REJECTED"}, {"rejectReason", "no"}})), 200);
+    EXPECT_EQ(code(submit(second, submission("GB", 30, "D100"))), 200);
+}
+
+TEST_F(IdentityApi, RegionChangesOnlyWithoutALiveAccount) {
+    const User user = makeUser();
+    const QJsonArray available = call("GET", "/user/region/available", {}, user.token).value("data").toArray();
+    ASSERT_FALSE(available.isEmpty());
+    EXPECT_EQ(code(call("PUT", "/user/region/update", {{"region", "ZZ"}}, user.token)), 400);
+    EXPECT_EQ(code(call("PUT", "/user/region/update", {{"region", ""}}, user.token)), 400);
+    openAccount(user, AccountType::Demo);
+    ASSERT_EQ(code(call("PUT", "/user/region/update", {{"region", "SG"}}, user.token)), 200);
+    EXPECT_EQ(call("GET", "/user/region", {}, user.token).value("data").toObject().value("code").toString(), "SG");
+    openAccount(user, AccountType::Live);
+    EXPECT_EQ(code(call("PUT", "/user/region/update", {{"region", "JP"}}, user.token)), 400);
+    EXPECT_EQ(call("GET", "/user/region", {}, user.token).value("data").toObject().value("code").toString(), "SG");
+}
+
+} // namespace
