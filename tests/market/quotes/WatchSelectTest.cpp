@@ -177,6 +177,61 @@ TEST_F(WatchSelectScreen, AStarAnswersForItsSymbolAlsoAfterTheResultsChanged) {
     EXPECT_NE(nav->topViewController(), screen.get());
 }
 
+TEST_F(WatchSelectScreen, OpenedBeforeTheCategoriesArrivedTheFirstPageShowsItsSymbols) {
+    // As on a first start: no categories held yet, their request on its way.
+    OVRINQuotationManagerzqv::sharedInstance().reset();
+    ASSERT_TRUE(OVRINQuotationManagerzqv::sharedInstance().categorySymbolList().isEmpty());
+    // Pushed as the watch list pushes it: sliding in, without the tab bar.
+    auto below = std::make_shared<platform::ViewController>();
+    show(below);
+    auto screen = std::make_shared<OVRINWatchSelectViewControllerzqv>();
+    screen->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(screen, true);
+    quotestest::settle();
+    ASSERT_TRUE(spinUntil([&] { return screen->pager() != nullptr; }, 10000));
+    auto forex = screen->pager()->page(0);
+    ASSERT_NE(forex, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return forex->isViewLoaded() && !forex->symbols().isEmpty(); }, 10000));
+    quotestest::settle();
+    auto* eur = rowOf(forex->tableView(), "EURUSD");
+    ASSERT_NE(eur, nullptr) << "the first page shows no rows";
+    EXPECT_TRUE(platform::WidgetFinder::isShown(eur));
+    EXPECT_TRUE(platform::WidgetFinder::isShown(forex->tableView()));
+    EXPECT_GT(forex->tableView()->height(), eur->height());
+    const QRect inWindow(eur->mapTo(eur->window(), QPoint()), eur->size());
+    EXPECT_TRUE(eur->window()->rect().contains(inWindow)) << "the row lies outside the window";
+    render("watch-add-first-opening.png");
+}
+
+TEST_F(WatchSelectScreen, AStarGivenInTheResultsShowsOnTheCategoryPageAfterCancel) {
+    signIn("903");
+    bool synced = false;
+    OVRINQuotationManagerzqv::sharedInstance().ovrin_syncWatchListFromServer([&](bool) { synced = true; });
+    ASSERT_TRUE(spinUntil([&] { return synced; }));
+    auto screen = showScreen();
+    ASSERT_NE(screen->pager(), nullptr);
+    auto forex = screen->pager()->page(0);
+    ASSERT_NE(forex, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return forex->isViewLoaded() && !forex->symbols().isEmpty(); }));
+    auto* listed = rowOf(forex->tableView(), "GBPUSD");
+    ASSERT_NE(listed, nullptr);
+    ASSERT_FALSE(listed->checkButton()->isSelected());
+
+    screen->shouldBeginEditing(*screen->searchField());
+    search(*screen, "gbpusd");
+    auto* found = rowOf(screen->resultTableView(), "GBPUSD");
+    ASSERT_NE(found, nullptr);
+    driver->tap(found->checkButton());
+    ASSERT_TRUE(spinUntil([&] { return watched("GBPUSD") && found->checkButton()->isEnabled(); }));
+
+    driver->tap(screen->cancelButton());
+    quotestest::settle();
+    ASSERT_TRUE(screen->resultTableView()->isHidden());
+    listed = rowOf(forex->tableView(), "GBPUSD");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_TRUE(listed->checkButton()->isSelected()) << "the category page still shows the star it had before the search";
+}
+
 TEST_F(WatchSelectScreen, SignedOutAStarOpensSignInAndChangesNothing) {
     auto screen = showScreen();
     screen->shouldBeginEditing(*screen->searchField());
