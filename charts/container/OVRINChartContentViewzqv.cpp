@@ -386,12 +386,10 @@ void OVRINChartContentViewzqv::ovrin_onRefreshDataForTimeModel(const OVRINKLineT
     m_lineChart->setVisible(!timeLine);
     if (timeLine)
         m_minuteChart->drawChart();
-    // The indicator list belongs to the K-line chart; the settings button stays on the
-    // bar for every period, so the indicators can be set up from the time line too.
-    if (m_indexTableView)
-        m_indexTableView->setVisible(!timeLine && isSideStyle());
-    if (m_settingButton)
-        m_settingButton->setVisible(isSideStyle());
+    for (QWidget* control : {static_cast<QWidget*>(m_indexTableView), static_cast<QWidget*>(m_settingButton)}) {
+        if (control)
+            control->setVisible(!timeLine && isSideStyle());
+    }
     if (m_indexTableView && !timeLine)
         m_indexTableView->reloadData();
     m_cornerShare = timeLine ? 1.0 : (m_fullScreenButton ? candleRatio() : 1.0);

@@ -604,7 +604,7 @@ TEST_F(SymbolPageOverSandbox, ARowOfTheMarketsListOpensItsSymbolsPage) {
     EXPECT_EQ(page->chart()->symbolDetailNewModel()->symbolCode, code);
 }
 
-TEST_F(SymbolPageOverSandbox, TheLandscapeChartOffersTheIndicatorSettingsAlsoOnTheTimeLine) {
+TEST_F(SymbolPageOverSandbox, TheLandscapeChartOffersTheIndicatorSettingsOnItsKLinePeriods) {
     openThroughLink();
     chart()->ovrin_onHorizonAction();
     settleScreens();
@@ -612,6 +612,13 @@ TEST_F(SymbolPageOverSandbox, TheLandscapeChartOffersTheIndicatorSettingsAlsoOnT
     ASSERT_TRUE(landscape);
     OVRINChartContentViewzqv* theirs = landscape->chartContentView();
     ASSERT_TRUE(theirs->timeView()->selectedTimeViewModel()->isTLine);
+    EXPECT_FALSE(platform::WidgetFinder::isShown(theirs->settingButton())) << "the time line has no indicators";
+    for (const OVRINKLineTypeModelzqv::Ptr& period : theirs->timeViewModels())
+        if (period->code == QStringLiteral("MINUTE15")) {
+            theirs->timeView()->ovrin_changePqdKLineViewsTimeModeOfTheCode(period->code);
+            theirs->ovrin_onRefreshDataForTimeModel(period);
+        }
+    settleScreens();
     platform::Button* settings = theirs->settingButton();
     ASSERT_TRUE(settings);
     EXPECT_TRUE(platform::WidgetFinder::isShown(settings)) << "no way to the indicator settings in landscape";
