@@ -123,6 +123,9 @@ void OVRINPositionDetailViewControllerzqv::ovrin_getPositionDetailWithOrderID(co
         }
         const OVRINTradePositionDetailModelPtr position = *detail;
         self->m_positionModel = position;
+        for (const OVRINTradePositionModelPtr& held : OVRINTradeAccountManagerzqv::shardManager().positionArray())
+            if (held && held->orderId == position->orderId)
+                self->m_heldInList = true;
         if (OVRINChartContentViewzqv* chart = self->chartContentView()) {
             chart->setQuotationDecimalPlaces(position->priceScale);
             chart->setOpenPrice(decimal::add(QStringLiteral("0"), position->openPrice, int(position->priceScale)));
@@ -168,7 +171,11 @@ void OVRINPositionDetailViewControllerzqv::ovrin_onMTAccountManagerPositionListC
     const bool held = std::any_of(positions.cbegin(), positions.cend(), [orderId](const OVRINTradePositionModelPtr& position) {
         return position && position->orderId == orderId;
     });
-    if (!held)
+    // A list that has not taken up a position just opened yet says nothing of it: only a
+    // list without a position the manager held before means it was closed.
+    if (held)
+        m_heldInList = true;
+    else if (m_heldInList)
         leave();
 }
 

@@ -70,6 +70,8 @@ private:
     bool m_rowsReady = false;
     // The page has taken itself off its navigation stack.
     bool m_left = false;
+    // The manager's position list has held the position since the page showed it.
+    bool m_heldInList = false;
     QPointer<OVRINPositionDetailPriceViewzqv> m_detailPriceView;
     QPointer<platform::Button> m_settingButton;
     QPointer<platform::Button> m_closeButton;
