@@ -83,21 +83,31 @@ protected:
         quotestest::settle();
     }
     static bool watched(const QString& code) { return OVRINQuotationManagerzqv::sharedInstance().isWatchedWithSymbolCode(code); }
+    // Signs the user in with the server's watch list, opens the screen and waits for its
+    // first category page's symbols.
+    void openSignedIn(const QString& user, std::shared_ptr<OVRINWatchSelectViewControllerzqv>& screen,
+                      std::shared_ptr<OVRINWatchSelectListViewControllerzqv>& first) {
+        signIn(user);
+        bool synced = false;
+        OVRINQuotationManagerzqv::sharedInstance().ovrin_syncWatchListFromServer([&](bool) { synced = true; });
+        ASSERT_TRUE(spinUntil([&] { return synced; }));
+        screen = showScreen();
+        ASSERT_NE(screen->pager(), nullptr);
+        first = screen->pager()->page(0);
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(spinUntil([&] { return first->isViewLoaded() && !first->symbols().isEmpty(); }));
+    }
 };
 
 } // namespace
 
 TEST_F(WatchSelectScreen, StarsOnTheCategoryPagesWatchAndUnwatchAtOnce) {
-    signIn("901");
-    bool synced = false;
-    OVRINQuotationManagerzqv::sharedInstance().ovrin_syncWatchListFromServer([&](bool) { synced = true; });
-    ASSERT_TRUE(spinUntil([&] { return synced; }));
-    auto screen = showScreen();
-    ASSERT_NE(screen->pager(), nullptr);
+    std::shared_ptr<OVRINWatchSelectViewControllerzqv> screen;
+    std::shared_ptr<OVRINWatchSelectListViewControllerzqv> forex;
+    openSignedIn("901", screen, forex);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(screen->pager()->titleArray.size(), OVRINQuotationManagerzqv::sharedInstance().categorySymbolList().size());
-    auto forex = screen->pager()->page(0);
-    ASSERT_NE(forex, nullptr);
-    ASSERT_TRUE(spinUntil([&] { return forex->isViewLoaded() && !forex->symbols().isEmpty(); }));
     EXPECT_TRUE(screen->resultTableView()->isHidden());
 
     auto* eur = rowOf(forex->tableView(), "EURUSD");
@@ -204,15 +214,11 @@ TEST_F(WatchSelectScreen, OpenedBeforeTheCategoriesArrivedTheFirstPageShowsItsSy
 }
 
 TEST_F(WatchSelectScreen, AStarGivenInTheResultsShowsOnTheCategoryPageAfterCancel) {
-    signIn("903");
-    bool synced = false;
-    OVRINQuotationManagerzqv::sharedInstance().ovrin_syncWatchListFromServer([&](bool) { synced = true; });
-    ASSERT_TRUE(spinUntil([&] { return synced; }));
-    auto screen = showScreen();
-    ASSERT_NE(screen->pager(), nullptr);
-    auto forex = screen->pager()->page(0);
-    ASSERT_NE(forex, nullptr);
-    ASSERT_TRUE(spinUntil([&] { return forex->isViewLoaded() && !forex->symbols().isEmpty(); }));
+    std::shared_ptr<OVRINWatchSelectViewControllerzqv> screen;
+    std::shared_ptr<OVRINWatchSelectListViewControllerzqv> forex;
+    openSignedIn("903", screen, forex);
+    if (HasFatalFailure())
+        return;
     auto* listed = rowOf(forex->tableView(), "GBPUSD");
     ASSERT_NE(listed, nullptr);
     ASSERT_FALSE(listed->checkButton()->isSelected());
