@@ -24,13 +24,8 @@ OVRINKlineTypeViewzqv::OVRINKlineTypeViewzqv(const QRect& frame, const QList<OVR
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     setOvrin_background(this, theme.backgroundColor);
 
-    if (m_moreStyle) {
-        // The whole row fits the bar's width.
-        double items = OVRINKlineTypeMoreCellzqv::itemSize().width() + OVRINKlineTypeSettingCellzqv::itemSize().width();
-        for (const auto& period : std::as_const(m_show))
-            items += OVRINKlineTypeCellzqv::itemSizeWithText(period->title).width();
-        m_spacing = (double(frame.width()) - items - 2 * period_bar_metrics::kInset) / double(inlineCount() + 1) - 1;
-    }
+    if (m_moreStyle)
+        m_spacing = fittingSpacing(frame.width());
     auto* layout = new platform::CollectionFlowLayout;
     layout->setScrollDirection(platform::CollectionFlowLayout::ScrollDirection::Horizontal);
     layout->setMinimumLineSpacing(m_spacing);
@@ -54,6 +49,31 @@ OVRINKlineTypeViewzqv::OVRINKlineTypeViewzqv(const QRect& frame, const QList<OVR
         m_selected = m_show.first();
         m_collection->selectItem(platform::IndexPath(0, 0), false,
                                  platform::CollectionView::ScrollPosition::CenteredHorizontally);
+    }
+}
+
+double OVRINKlineTypeViewzqv::fittingSpacing(double width) const {
+    // The whole row fits the bar's width; the items never touch.
+    double items = OVRINKlineTypeMoreCellzqv::itemSize().width() + OVRINKlineTypeSettingCellzqv::itemSize().width();
+    for (const auto& period : std::as_const(m_show))
+        items += OVRINKlineTypeCellzqv::itemSizeWithText(period->title).width();
+    const double spacing = (width - items - 2 * period_bar_metrics::kInset) / double(inlineCount() + 1) - 1;
+    return std::max(spacing, period_bar_metrics::kMinSpacing);
+}
+
+void OVRINKlineTypeViewzqv::resizeEvent(QResizeEvent* event) {
+    platform::View::resizeEvent(event);
+    // A bar made before its screen had its width follows the width it is given, so that
+    // More and the settings item stay inside it.
+    if (!m_moreStyle || width() <= 0)
+        return;
+    const double spacing = fittingSpacing(width());
+    if (spacing == m_spacing)
+        return;
+    m_spacing = spacing;
+    if (auto* layout = dynamic_cast<platform::CollectionFlowLayout*>(m_collection->layout())) {
+        layout->setMinimumLineSpacing(m_spacing);
+        layout->setMinimumInteritemSpacing(m_spacing);
     }
 }
 

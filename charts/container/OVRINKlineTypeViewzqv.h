@@ -25,6 +25,7 @@ inline qint64 kShowTimeModelCount = 5;
 namespace period_bar_metrics {
 constexpr double kHeight = 40;
 constexpr double kSpacing = 30;        // between items in the plain style
+constexpr double kMinSpacing = 4;      // between items in the More style on a narrow bar
 constexpr double kInset = 15;          // content inset left and right
 constexpr double kMenuGap = 5;         // between the More item and its menu
 constexpr qint64 kSettingIndex = 10086;
@@ -49,7 +50,8 @@ public:
     void setClickCallBack(ClickCallBack callBack) { m_clickCallBack = std::move(callBack); }
     platform::CollectionView* collection() const { return m_collection; }
     OVRINKlineTypeMoreCellzqv* moreCell() const { return m_moreCell; }
-    // The spacing between items, fixed at creation.
+    // The spacing between items: fixed in the plain style; in the More style the row
+    // fills the bar's width and follows it.
     double itemSpacing() const { return m_spacing; }
 
     // Selects the period at the position without calling back.
@@ -68,7 +70,12 @@ public:
     QSizeF sizeForItem(platform::CollectionView& view, platform::CollectionFlowLayout& layout,
                        const platform::IndexPath& path) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The More style's spacing that fits every item into the width.
+    double fittingSpacing(double width) const;
     void chooseMorePeriod(qint64 position);
     // Selects a period of timeModelArray from code; More periods show their title on the
     // More item.

@@ -112,11 +112,27 @@ void OVRINKLineChartzqv::buildRenderers() {
 
 void OVRINKLineChartzqv::resizeEvent(QResizeEvent* event) {
     OVRINBaseStockChartzqv::resizeEvent(event);
+    // The chart keeps the bars it showed: the newest bar stays at the right edge, any other
+    // view keeps its first bar.
+    platform::ScrollView* view = scrollView();
+    const double oldSlot = m_kLineScaler.shapeInterval() + m_kLineScaler.shapeWidth();
+    const bool atNewest = view->contentOffset().x() >= view->contentSize().width() - view->width() - 1;
+    const double firstBar = oldSlot > 0 ? std::round(view->contentOffset().x() / oldSlot) : 0;
     const QRect area(0, 0, std::max(0, width() - int(kline_metrics::kPriceColumn)), height());
-    scrollView()->setGeometry(area);
+    view->setGeometry(area);
     backScrollView()->setGeometry(area);
-    if (!m_bars.isEmpty())
-        kLineSubLayerRespond();
+    if (m_bars.isEmpty())
+        return;
+    kLineSubLayerRespond();
+    if (m_kLineScaler.contentSize().width() <= view->width()) {
+        view->setContentOffset(QPointF(0, view->contentOffset().y()), false);
+    } else if (atNewest) {
+        scrollChartToRightAnimated(false);
+    } else {
+        const double slot = m_kLineScaler.shapeInterval() + m_kLineScaler.shapeWidth();
+        const double end = std::max(0.0, view->contentSize().width() - view->width());
+        view->setContentOffset(QPointF(std::clamp(firstBar * slot, 0.0, end), view->contentOffset().y()), false);
+    }
 }
 
 // ---- geometry ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "charts/container/OVRINKlineTypeViewzqv.h"
 #include "config/OVRINAnalyticszqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/helpers/CommonKit.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/state/UIView+PageLoad.h"
 
@@ -28,7 +31,10 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_setupChartContentView() {
     using namespace detail_chart_tab_metrics;
     QList<OVRINKLineTypeModelzqv::Ptr> periods{OVRINKLineTypeModelzqv::timeTypeModel()};
     periods += OVRINKLineTypeModelzqv::ovrin_defaultLineTypeArray();
-    auto* chart = new OVRINChartContentViewzqv(QRect(0, 0, view()->width(), kChartHeight), periods,
+    // The page has not been laid out yet: the chart starts as wide as the portrait screen
+    // and then follows the table's width (below), so that its period bar, price axis and
+    // newest bar lie inside the window.
+    auto* chart = new OVRINChartContentViewzqv(QRect(0, 0, int(qj_shorterSide()), kChartHeight), periods,
                                                ChartLayoutStyle::Portrait);
     chart->setObjectName(QStringLiteral("chartContentView"));
     installChartContentView(chart);
@@ -46,7 +52,11 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_setupChartContentView() {
 
     auto* header = new platform::View;
     header->setFrame(chart->geometry());
-    chart->setParent(header);
+    ovrin_add(header, chart);
+    ovrin_makeLayouts(chart, [header](platform::ConstraintMaker& make) {
+        make.top().left().right().bottom().equalTo(header);
+        make.height().equalTo(kChartHeight);
+    });
     platform::TableView* table = tableView();
     table->setTableHeaderView(header);
     m_emotionPriceView = new OVRINQuotationDetailEmotionPriceViewzqv;

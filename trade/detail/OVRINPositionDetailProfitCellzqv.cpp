@@ -130,7 +130,10 @@ void OVRINPositionDetailProfitCellzqv::setPositionModel(const OVRINTradePosition
     if (!position)
         return;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    m_profitWithOutStorgeView->valueLabel()->setText(twoDecimals(position->u_profitWithOutStorage));
+    // The first column is the price profit before swap and commission, as on a closed
+    // deal's page; the headline is what is left after both.
+    m_profitWithOutStorgeView->valueLabel()->setText(
+        twoDecimals(decimal::add(position->u_profitWithOutStorage, position->commission)));
     m_swapView->valueLabel()->setText(twoDecimals(position->storage));
     m_commissionView->valueLabel()->setText(twoDecimals(position->commission));
     m_profitLabel->setText(OVRINQuotationUtilzqv::currencyString(position->profit));

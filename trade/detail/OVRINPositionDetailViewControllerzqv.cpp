@@ -123,6 +123,9 @@ void OVRINPositionDetailViewControllerzqv::ovrin_getPositionDetailWithOrderID(co
         }
         const OVRINTradePositionDetailModelPtr position = *detail;
         self->m_positionModel = position;
+        for (const OVRINTradePositionModelPtr& held : OVRINTradeAccountManagerzqv::shardManager().positionArray())
+            if (held && held->orderId == position->orderId)
+                self->m_heldInList = true;
         if (OVRINChartContentViewzqv* chart = self->chartContentView()) {
             chart->setQuotationDecimalPlaces(position->priceScale);
             chart->setOpenPrice(decimal::add(QStringLiteral("0"), position->openPrice, int(position->priceScale)));
@@ -159,6 +162,45 @@ void OVRINPositionDetailViewControllerzqv::ovrin_onMTAccountManagerPositionChang
         m_profitCell->setPositionModel(m_positionModel);
 }
 
+void OVRINPositionDetailViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged(
+    const QList<OVRINTradePositionModelPtr>& positions) {
+    // Before the detail arrived there is nothing shown to take back.
+    if (!m_positionModel)
+        return;
+    const qint64 orderId = m_positionModel->orderId;
+    const bool held = std::any_of(positions.cbegin(), positions.cend(), [orderId](const OVRINTradePositionModelPtr& position) {
+        return position && position->orderId == orderId;
+    });
+    // A list that has not taken up a position just opened yet says nothing of it: only a
+    // list without a position the manager held before means it was closed.
+    if (held)
+        m_heldInList = true;
+    else if (m_heldInList)
+        leave();
+}
+
+void OVRINPositionDetailViewControllerzqv::leave() {
+    // A whole close from the page's sheet is told twice: by the list and by the sheet.
+    if (m_left)
+        return;
+    m_left = true;
+    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
+    platform::NavigationController* nav = navigationController();
+    if (!nav)
+        return;
+    const QList<platform::ViewController::Ptr> stack = nav->viewControllers();
+    if (!stack.isEmpty() && stack.last().get() == this) {
+        nav->popViewController(true);
+        return;
+    }
+    QList<platform::ViewController::Ptr> kept;
+    for (const platform::ViewController::Ptr& page : stack)
+        if (page.get() != this)
+            kept.append(page);
+    if (kept.size() != stack.size())
+        nav->setViewControllers(kept, false);
+}
+
 void OVRINPositionDetailViewControllerzqv::showMarketClosed() {
     OVRINQuotationUtilzqv::ovrin_showNextOpenTimeAlert(m_positionModel ? qint64(m_positionModel->nextOpenTime) : 0, this);
 }
@@ -189,8 +231,7 @@ void OVRINPositionDetailViewControllerzqv::ovrin_onCloseAction() {
     const OVRINTradePositionDetailModelPtr position = m_positionModel;
     OVRINPositionCloseViewzqv::showPositionClose(position, false, this, [self, position](const QString& lots) {
         if (closesWholeVolume(position->volume, lots)) {
-            if (platform::NavigationController* nav = self->navigationController())
-                nav->popViewController(true);
+            self->leave();
             return;
         }
         position->volume = decimal::subtract(position->volume, lots);

@@ -4,7 +4,8 @@
 // symbol's K-line chart, the profit block and the position's facts, with the stop and
 // close buttons at the foot. The page shows the server's detail record; afterwards only
 // the live price and profit reach it (through the trading-account manager), and its own
-// stop changes and partial closes change its stops and lots.
+// stop changes and partial closes change its stops and lots. It follows the manager's
+// position list: once the position has left it, the page leaves too.
 
 #include "market/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
 #include "platform/ui/view/Button.h"
@@ -37,6 +38,9 @@ public:
     void ovrin_onCloseAction();
 
     void ovrin_onMTAccountManagerPositionChanged(const OVRINTradePositionModelPtr& position) override;
+    // A position the list no longer holds was closed elsewhere (by its stop, a stop-out or
+    // another device): the page leaves, as after a whole close from its own sheet.
+    void ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) override;
 
     bool ovrin_qzr_navigationShadowImageHidden() const override { return false; }
 
@@ -56,12 +60,18 @@ private:
     std::pair<QString, QString> factRow(int row) const;
     // The market-closed alert with the next opening time (nothing before the detail arrived).
     void showMarketClosed();
+    // Takes the page off its navigation stack, wherever it lies in it.
+    void leave();
 
     OVRINTradePositionDetailModelPtr m_positionModel;
     QString m_orderIdOrVoucherNo;
     bool m_isVoucher = false;
     // The rows' cell classes are registered once the page builds its table.
     bool m_rowsReady = false;
+    // The page has taken itself off its navigation stack.
+    bool m_left = false;
+    // The manager's position list has held the position since the page showed it.
+    bool m_heldInList = false;
     QPointer<OVRINPositionDetailPriceViewzqv> m_detailPriceView;
     QPointer<platform::Button> m_settingButton;
     QPointer<platform::Button> m_closeButton;

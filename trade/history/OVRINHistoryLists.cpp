@@ -8,6 +8,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Button.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/detail/OVRINClosePositionDetailViewControllerzqv.h"
 #include "trade/history/OVRINCapitalListTableViewCellzqv.h"
@@ -140,6 +141,10 @@ void OVRINClosePositionViewControllerzqv::didSelectRow(platform::TableView& tabl
 
 OVRINCapitalFlowViewControllerzqv::OVRINCapitalFlowViewControllerzqv() { setRowModel<OVRINCapitalFlowModelzqv>(); }
 
+OVRINCapitalFlowViewControllerzqv::~OVRINCapitalFlowViewControllerzqv() {
+    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
+}
+
 void OVRINCapitalFlowViewControllerzqv::viewDidLoad() {
     HistoryPagedList::viewDidLoad();
     for (const OVRINCapitalFlowModelzqv& flow : OVRINCacheManager::sharedManager().get(kTradeCapitalFlowCache))
@@ -150,6 +155,33 @@ void OVRINCapitalFlowViewControllerzqv::viewDidLoad() {
     ovrin_registeCellWithClass<OVRINCapitalListTableViewCellzqv>(table);
     table->reloadData();
     loadListData();
+    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    for (const OVRINTradePositionModelPtr& position : manager.positionArray())
+        if (position)
+            m_heldOrders.insert(position->orderId);
+    manager.addDelegate(this);
+}
+
+void OVRINCapitalFlowViewControllerzqv::viewDidAppear(bool animated) {
+    HistoryPagedList::viewDidAppear(animated);
+    reloadFirstPage();
+}
+
+void OVRINCapitalFlowViewControllerzqv::reloadFirstPage() {
+    pageNo = 1;
+    loadListData();
+}
+
+void OVRINCapitalFlowViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged(
+    const QList<OVRINTradePositionModelPtr>& positions) {
+    QSet<qint64> held;
+    for (const OVRINTradePositionModelPtr& position : positions)
+        if (position)
+            held.insert(position->orderId);
+    const bool closed = !(m_heldOrders - held).isEmpty();
+    m_heldOrders = held;
+    if (closed && isViewLoaded())
+        reloadFirstPage();
 }
 
 void OVRINCapitalFlowViewControllerzqv::requestPage(unsigned page, unsigned pageSize, PageAnswer answer) {

@@ -6,8 +6,11 @@
 // trading account. Each answer is applied only if it belongs to the latest request of
 // its list and to the account it was asked for.
 
+#include "trade/account/OVRINAccountManagerProtocol.h"
 #include "trade/history/HistoryPagedList.h"
 #include "trade/records/OVRINTradeClosePositionModelzqv.h"
+
+#include <QSet>
 
 class OVRINClosePositionViewControllerzqv : public HistoryPagedList {
     Q_OBJECT
@@ -36,10 +39,16 @@ protected:
     void storeRows() override;
 };
 
-class OVRINCapitalFlowViewControllerzqv : public HistoryPagedList {
+// The fund flow asks for its first page again whenever it comes on screen and whenever a
+// position leaves the trading-account manager's list (a stop, a stop-out or a close made
+// elsewhere books its result), so a deal's row shows without a relaunch.
+class OVRINCapitalFlowViewControllerzqv : public HistoryPagedList, public OVRINAccountManagerProtocol {
     Q_OBJECT
 public:
     OVRINCapitalFlowViewControllerzqv();
+    ~OVRINCapitalFlowViewControllerzqv() override;
+
+    void ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) override;
 
     QList<OVRINCapitalFlowModelzqv> flows();
 
@@ -48,7 +57,13 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     void requestPage(unsigned page, unsigned pageSize, PageAnswer answer) override;
     OVRINPageLoadConfigzqv::Ptr emptyConfig() override;
     void storeRows() override;
+
+private:
+    void reloadFirstPage();
+    // The positions held at the last list the manager told.
+    QSet<qint64> m_heldOrders;
 };

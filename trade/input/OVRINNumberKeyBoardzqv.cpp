@@ -113,6 +113,12 @@ void OVRINNumberKeyBoardzqv::layoutSubviews() {
     layoutKeyGrid({m_zeroButton, m_dismissButton, m_dotButton, m_removeButton}, right, 2, 2);
 }
 
+void OVRINNumberKeyBoardzqv::hideEvent(QHideEvent* event) {
+    platform::View::hideEvent(event);
+    if (QWidget* shown = window(); shown && shown != this)
+        shown->update();
+}
+
 void OVRINNumberKeyBoardzqv::ovrin_onValueChange(const QString& key) {
     QZRNumberKeyBoardDelegate* asked = delegate();
     if (asked && !asked->ovrin_numberKeyBoardShouldBeginEditing(*this))

@@ -76,6 +76,9 @@ public:
 
 protected:
     void layoutSubviews() override;
+    // The keypad slides out of the window before it hides: the window is painted again as
+    // a whole, so no row of keys is left standing over the screen or sheet beneath it.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void setupView();

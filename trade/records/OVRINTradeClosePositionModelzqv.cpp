@@ -9,8 +9,10 @@ void OVRINTradeClosePositionModelzqv::didReadJson(const QJsonObject&) {
         u_mark = platform::modelFromJson<OVRINTradeMarkModel>(mark);
 }
 
-QString OVRINTradeClosePositionModelzqv::u_profit() const {
-    return decimal::add(decimal::add(profit, storage), bindRedpackageMoney);
+QString OVRINTradeClosePositionModelzqv::u_profit() const { return decimal::add(u_netResult(), bindRedpackageMoney); }
+
+QString OVRINTradeClosePositionModelzqv::u_netResult() const {
+    return decimal::subtract(decimal::add(profit, storage), commission);
 }
 
 bool OVRINTradeClosePositionModelzqv::u_show_unread_flags() const {
@@ -29,6 +31,3 @@ void OVRINTradeClosePositionDetailModelzqv::didReadJson(const QJsonObject& objec
     OVRINTradeClosePositionModelzqv::didReadJson(object);
 }
 
-QString OVRINTradeClosePositionDetailModelzqv::u_netResult() const {
-    return decimal::subtract(decimal::add(profit, storage), commission);
-}

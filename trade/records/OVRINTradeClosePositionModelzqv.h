@@ -45,9 +45,13 @@ struct OVRINTradeClosePositionModelzqv : OVRINBaseModelzqv {
 
     void didReadJson(const QJsonObject& object);
 
-    // The deal's result as the lists show it: profit + swap + what a coupon paid; the
-    // commission is not part of it. Computed on every read.
+    // The deal's result as the lists show it: what it left on the account (profit + swap -
+    // commission) and what a coupon paid, the figure the balance, the fund flow, the toast
+    // and the detail page's headline show too. Computed on every read.
     QString u_profit() const;
+    // What the deal left on the account: profit + swap - commission (a coupon's payment
+    // not included). Exact.
+    QString u_netResult() const;
     // Only deals closed by a stop or a stop-out can be marked unread.
     bool u_show_unread_flags() const;
     bool hasLossProtectionMark() const;
@@ -68,10 +72,6 @@ struct OVRINTradeClosePositionDetailModelzqv : OVRINTradeClosePositionModelzqv {
 
     // The coupon first, then the deal's own completion.
     void didReadJson(const QJsonObject& object);
-
-    // What the deal left on the account: profit + swap - commission (a coupon's payment
-    // not included). Exact.
-    QString u_netResult() const;
 
     OVRINCouponsModelzqv::StatusType couponStatus() const {
         return u_bindRedpackage ? u_bindRedpackage->statusType() : OVRINCouponsModelzqv::StatusType::Unknown;

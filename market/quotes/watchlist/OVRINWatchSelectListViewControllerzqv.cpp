@@ -51,6 +51,11 @@ void OVRINWatchSelectListViewControllerzqv::ovrin_chanegWatchStatus(platform::Ta
         manager.removeWatch(code, std::move(answer));
 }
 
+void OVRINWatchSelectListViewControllerzqv::reloadStars() {
+    if (isViewLoaded())
+        tableView()->reloadData();
+}
+
 int OVRINWatchSelectListViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 
 int OVRINWatchSelectListViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(m_symbols.size()); }

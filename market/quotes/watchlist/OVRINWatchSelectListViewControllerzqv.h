@@ -23,6 +23,10 @@ public:
     static void ovrin_chanegWatchStatus(platform::TableView* table, const OVRINSymbolModelPtr& model, bool watch,
                                         std::function<void(bool saved)> done = {});
 
+    // Draws every row's star again from the manager's watch list (a star given in the
+    // search results while this page lay under them).
+    void reloadStars();
+
     int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;

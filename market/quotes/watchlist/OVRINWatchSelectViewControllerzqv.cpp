@@ -227,6 +227,11 @@ void OVRINWatchSelectViewControllerzqv::ovrin_cancel() {
     m_resultTableView->reloadData();
     m_resultTableView->setHidden(true);
     m_searchField->resignFirstResponder();
+    // The pages come back into sight with the stars given in the results.
+    if (m_pager)
+        for (const platform::ViewController::Ptr& child : m_pager->childArray)
+            if (auto* page = dynamic_cast<OVRINWatchSelectListViewControllerzqv*>(child.get()))
+                page->reloadStars();
 }
 
 bool OVRINWatchSelectViewControllerzqv::shouldBeginEditing(platform::TextField&) {

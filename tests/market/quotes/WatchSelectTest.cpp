@@ -83,21 +83,31 @@ protected:
         quotestest::settle();
     }
     static bool watched(const QString& code) { return OVRINQuotationManagerzqv::sharedInstance().isWatchedWithSymbolCode(code); }
+    // Signs the user in with the server's watch list, opens the screen and waits for its
+    // first category page's symbols.
+    void openSignedIn(const QString& user, std::shared_ptr<OVRINWatchSelectViewControllerzqv>& screen,
+                      std::shared_ptr<OVRINWatchSelectListViewControllerzqv>& first) {
+        signIn(user);
+        bool synced = false;
+        OVRINQuotationManagerzqv::sharedInstance().ovrin_syncWatchListFromServer([&](bool) { synced = true; });
+        ASSERT_TRUE(spinUntil([&] { return synced; }));
+        screen = showScreen();
+        ASSERT_NE(screen->pager(), nullptr);
+        first = screen->pager()->page(0);
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(spinUntil([&] { return first->isViewLoaded() && !first->symbols().isEmpty(); }));
+    }
 };
 
 } // namespace
 
 TEST_F(WatchSelectScreen, StarsOnTheCategoryPagesWatchAndUnwatchAtOnce) {
-    signIn("901");
-    bool synced = false;
-    OVRINQuotationManagerzqv::sharedInstance().ovrin_syncWatchListFromServer([&](bool) { synced = true; });
-    ASSERT_TRUE(spinUntil([&] { return synced; }));
-    auto screen = showScreen();
-    ASSERT_NE(screen->pager(), nullptr);
+    std::shared_ptr<OVRINWatchSelectViewControllerzqv> screen;
+    std::shared_ptr<OVRINWatchSelectListViewControllerzqv> forex;
+    openSignedIn("901", screen, forex);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(screen->pager()->titleArray.size(), OVRINQuotationManagerzqv::sharedInstance().categorySymbolList().size());
-    auto forex = screen->pager()->page(0);
-    ASSERT_NE(forex, nullptr);
-    ASSERT_TRUE(spinUntil([&] { return forex->isViewLoaded() && !forex->symbols().isEmpty(); }));
     EXPECT_TRUE(screen->resultTableView()->isHidden());
 
     auto* eur = rowOf(forex->tableView(), "EURUSD");
@@ -175,6 +185,57 @@ TEST_F(WatchSelectScreen, AStarAnswersForItsSymbolAlsoAfterTheResultsChanged) {
     driver->tap(screen->cancelButton());
     quotestest::settle();
     EXPECT_NE(nav->topViewController(), screen.get());
+}
+
+TEST_F(WatchSelectScreen, OpenedBeforeTheCategoriesArrivedTheFirstPageShowsItsSymbols) {
+    // As on a first start: no categories held yet, their request on its way.
+    OVRINQuotationManagerzqv::sharedInstance().reset();
+    ASSERT_TRUE(OVRINQuotationManagerzqv::sharedInstance().categorySymbolList().isEmpty());
+    // Pushed as the watch list pushes it: sliding in, without the tab bar.
+    auto below = std::make_shared<platform::ViewController>();
+    show(below);
+    auto screen = std::make_shared<OVRINWatchSelectViewControllerzqv>();
+    screen->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(screen, true);
+    quotestest::settle();
+    ASSERT_TRUE(spinUntil([&] { return screen->pager() != nullptr; }, 10000));
+    auto forex = screen->pager()->page(0);
+    ASSERT_NE(forex, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return forex->isViewLoaded() && !forex->symbols().isEmpty(); }, 10000));
+    quotestest::settle();
+    auto* eur = rowOf(forex->tableView(), "EURUSD");
+    ASSERT_NE(eur, nullptr) << "the first page shows no rows";
+    EXPECT_TRUE(platform::WidgetFinder::isShown(eur));
+    EXPECT_TRUE(platform::WidgetFinder::isShown(forex->tableView()));
+    EXPECT_GT(forex->tableView()->height(), eur->height());
+    const QRect inWindow(eur->mapTo(eur->window(), QPoint()), eur->size());
+    EXPECT_TRUE(eur->window()->rect().contains(inWindow)) << "the row lies outside the window";
+    render("watch-add-first-opening.png");
+}
+
+TEST_F(WatchSelectScreen, AStarGivenInTheResultsShowsOnTheCategoryPageAfterCancel) {
+    std::shared_ptr<OVRINWatchSelectViewControllerzqv> screen;
+    std::shared_ptr<OVRINWatchSelectListViewControllerzqv> forex;
+    openSignedIn("903", screen, forex);
+    if (HasFatalFailure())
+        return;
+    auto* listed = rowOf(forex->tableView(), "GBPUSD");
+    ASSERT_NE(listed, nullptr);
+    ASSERT_FALSE(listed->checkButton()->isSelected());
+
+    screen->shouldBeginEditing(*screen->searchField());
+    search(*screen, "gbpusd");
+    auto* found = rowOf(screen->resultTableView(), "GBPUSD");
+    ASSERT_NE(found, nullptr);
+    driver->tap(found->checkButton());
+    ASSERT_TRUE(spinUntil([&] { return watched("GBPUSD") && found->checkButton()->isEnabled(); }));
+
+    driver->tap(screen->cancelButton());
+    quotestest::settle();
+    ASSERT_TRUE(screen->resultTableView()->isHidden());
+    listed = rowOf(forex->tableView(), "GBPUSD");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_TRUE(listed->checkButton()->isSelected()) << "the category page still shows the star it had before the search";
 }
 
 TEST_F(WatchSelectScreen, SignedOutAStarOpensSignInAndChangesNothing) {

@@ -2,6 +2,8 @@
 #include "app/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/floating/OVRINFloatingWindowViewzqv.h"
 #include "charts/container/OVRINKlineTypeViewzqv.h"
+#include "charts/minute/OVRINMinuteChartzqv.h"
+#include "platform/ui/list/CollectionView.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/quotes/OVRINSymbolListViewControllerzqv.h"
@@ -138,6 +140,69 @@ TEST_F(SymbolPageOverSandbox, TheLinkOpensThePageWithTheBackEndsPricesInHeaderAn
     settleScreens();
     EXPECT_FALSE(page->dataView()->hoverView()->isHidden());
     render(QStringLiteral("symbol_page_blocks.png"));
+}
+
+TEST_F(SymbolPageOverSandbox, ThePortraitChartShowsTheNewestDataWithItsPriceAxisInsideTheWindow) {
+    openThroughLink();
+    OVRINChartContentViewzqv* content = chart()->chartContentView();
+    QWidget* shell = content->window();
+    const int windowWidth = shell->width();
+    const auto xInWindow = [shell](QWidget* widget, double x) { return widget->mapTo(shell, QPointF(x, 0)).x(); };
+    EXPECT_LE(xInWindow(content, content->width()), windowWidth) << "the chart is wider than the window";
+
+    // The period bar: every period, More and the settings item lie inside it.
+    OVRINKlineTypeViewzqv* bar = content->timeView();
+    platform::CollectionView* items = bar->collection();
+    const int count = items->numberOfItems(0);
+    EXPECT_EQ(count, kShowTimeModelCount + 2);
+    for (int i = 0; i < count; ++i) {
+        const auto item = items->layoutAttributesForItem(platform::IndexPath(0, i));
+        ASSERT_TRUE(item);
+        const double right = xInWindow(items, item->frame.right() - items->contentOffset().x());
+        EXPECT_LE(right, windowWidth) << "item " << i << " lies beyond the window's right edge";
+        EXPECT_GE(xInWindow(items, item->frame.left() - items->contentOffset().x()), 0) << "item " << i;
+    }
+    render(QStringLiteral("symbol_page_period_bar.png"));
+
+    // The time line: its newest point, the change axis and the current-price label in sight.
+    OVRINMinuteChartzqv* line = content->minuteChart();
+    ASSERT_TRUE(testing_support::spinUntil([line] { return !line->objTimeAry().isEmpty(); }, 10000));
+    settleScreens();
+    EXPECT_LE(xInWindow(line, line->pqdPointFloatValueOfLastPrice().x()), windowWidth);
+    EXPECT_LE(xInWindow(line, line->rightRenderer().axis().x1()), windowWidth);
+    ASSERT_TRUE(platform::WidgetFinder::isShown(line->latestPriceLabel()));
+    EXPECT_LE(xInWindow(line->latestPriceLabel(), line->latestPriceLabel()->width()), windowWidth);
+    render(QStringLiteral("symbol_page_portrait_time_line.png"));
+
+    // K-line periods open on the newest bar, with the price axis and the current price on
+    // the right, and the indicator legend of the newest bar.
+    OVRINKLineChartzqv* kline = content->lineChart();
+    for (const QString& code : {QStringLiteral("MINUTE1"), QStringLiteral("MINUTE15")}) {
+        const qsizetype before = requestsTo(QStringLiteral("/market/kLine")).size();
+        // By position: the time line is a one-minute period too.
+        const QList<OVRINKLineTypeModelzqv::Ptr> periods = content->timeViewModels();
+        for (qsizetype i = 0; i < periods.size(); ++i)
+            if (periods[i]->code == code && !periods[i]->isTLine) {
+                bar->ovrin_updatePqdKLineViewTimeModeOfLocationIndex(i);
+                content->ovrin_onRefreshDataForTimeModel(periods[i]);
+                break;
+            }
+        ASSERT_TRUE(testing_support::spinUntil([&] {
+            return requestsTo(QStringLiteral("/market/kLine")).size() > before && barsShown() > kline->kLineCountVisibale() &&
+                   !chart()->indicatorView()->isAnimating();
+        }, 10000)) << code.toStdString() << " bars " << barsShown() << " in view " << kline->kLineCountVisibale();
+        settleScreens();
+        EXPECT_EQ(kline->visibleRange().end(), barsShown()) << code.toStdString() << ": the newest bar is out of sight";
+        const double slot = kline->candleWidth() + kline->candleGap();
+        const double newest = kline->kLineScaler().xOfIndex(barsShown() - 1) - kline->scrollView()->contentOffset().x();
+        EXPECT_LE(newest + slot / 2, kline->scrollView()->width() + 1) << code.toStdString();
+        EXPECT_LE(xInWindow(kline, newest + slot / 2), windowWidth) << code.toStdString();
+        EXPECT_GE(newest - slot / 2, -1) << code.toStdString();
+        EXPECT_LE(xInWindow(kline, kline->kAxisRenderer().axis().x1()), windowWidth) << code.toStdString();
+        ASSERT_FALSE(kline->latestPriceStringRender().string().isEmpty()) << code.toStdString();
+        EXPECT_LE(xInWindow(kline, kline->latestPriceStringRender().point().x()), windowWidth) << code.toStdString();
+        render(QStringLiteral("symbol_page_portrait_%1.png").arg(code.toLower()));
+    }
 }
 
 TEST_F(SymbolPageOverSandbox, TicksMoveHeaderTradeBarAndTheDaysHighButForeignTicksChangeNothing) {
@@ -537,6 +602,34 @@ TEST_F(SymbolPageOverSandbox, ARowOfTheMarketsListOpensItsSymbolsPage) {
     }, 10000));
     EXPECT_EQ(page->titleLabel()->text(), code);
     EXPECT_EQ(page->chart()->symbolDetailNewModel()->symbolCode, code);
+}
+
+TEST_F(SymbolPageOverSandbox, TheLandscapeChartOffersTheIndicatorSettingsOnItsKLinePeriods) {
+    openThroughLink();
+    chart()->ovrin_onHorizonAction();
+    settleScreens();
+    auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
+    ASSERT_TRUE(landscape);
+    OVRINChartContentViewzqv* theirs = landscape->chartContentView();
+    ASSERT_TRUE(theirs->timeView()->selectedTimeViewModel()->isTLine);
+    EXPECT_FALSE(platform::WidgetFinder::isShown(theirs->settingButton())) << "the time line has no indicators";
+    for (const OVRINKLineTypeModelzqv::Ptr& period : theirs->timeViewModels())
+        if (period->code == QStringLiteral("MINUTE15")) {
+            theirs->timeView()->ovrin_changePqdKLineViewsTimeModeOfTheCode(period->code);
+            theirs->ovrin_onRefreshDataForTimeModel(period);
+        }
+    settleScreens();
+    platform::Button* settings = theirs->settingButton();
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(platform::WidgetFinder::isShown(settings)) << "no way to the indicator settings in landscape";
+    const QRect inWindow(settings->mapTo(settings->window(), QPoint()), settings->size());
+    EXPECT_TRUE(settings->window()->rect().contains(inWindow));
+    tap(settings);
+    settleScreens();
+    ASSERT_TRUE(landscape->presentedViewController());
+    auto* shown = qobject_cast<platform::NavigationController*>(landscape->presentedViewController());
+    ASSERT_TRUE(shown && shown->topViewController());
+    EXPECT_STREQ(shown->topViewController()->metaObject()->className(), "OVRINQuotationIndicatorSettingViewControllerzqv");
 }
 
 TEST_F(SymbolPageOverSandbox, TheChartsSettingsButtonOpensTheIndicatorSettingsOnThePagesStack) {

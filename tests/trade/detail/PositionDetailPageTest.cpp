@@ -14,6 +14,11 @@
 #include "trade/position/OVRINPositionSettingViewzqv.h"
 #include "trade/position/OVRINPositionViewControllerzqv.h"
 #include "trade/input/OVRINDigitalEditViewzqv.h"
+#include "trade/input/OVRINNumberKeyBoardzqv.h"
+#include "trade/input/OVRINSLTPEditField.h"
+#include "platform/ui/overlay/Keyboard.h"
+
+#include <QScreen>
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include "ui/list/OVRINSwitchzqv.h"
@@ -113,6 +118,13 @@ TEST_F(PositionDetailPage, ShowsTheServersRecordAndFollowsTheManagersTicks) {
     EXPECT_EQ(page->profitCell()->profitLabel()->text(), OVRINQuotationUtilzqv::currencyString(held->profit));
     EXPECT_EQ(page->positionModel()->profit, held->profit);
     EXPECT_NE(page->positionModel(), held) << "the page keeps the detail reply, not the manager's record";
+    // "Profit" beside "Swap" and "Commission" is the price profit before both, as on a closed
+    // deal's page; the headline is what is left after them.
+    const OVRINTradePositionDetailModelPtr shown = page->positionModel();
+    ASSERT_NE(shown->commission.toDouble(), 0.0) << "the back end charges a commission, or nothing here could differ";
+    EXPECT_EQ(page->profitCell()->profitWithOutStorgeView()->valueLabel()->text(),
+              qj_decimalWithType(0, qj_decimalWithType(1, qj_decimalWithType(0, shown->profit, shown->commission), shown->storage),
+                                 "0", 2));
     render(QStringLiteral("position_detail.png"));
 
     // Exactly at the open price the header shows the fall colour.
@@ -158,6 +170,25 @@ TEST_F(PositionDetailPage, APartialCloseShortensTheLotsAndAWholeCloseLeavesThePa
     EXPECT_TRUE(serverVolumes().isEmpty());
 }
 
+TEST_F(PositionDetailPage, APositionItsStopClosedLeavesThePageWithThePositionList) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"), QStringLiteral("1.09500"));
+    ASSERT_TRUE(held);
+    auto page = pushDetail(*held);
+    ASSERT_EQ(topPageClass(), "OVRINPositionDetailViewControllerzqv");
+
+    // The back end's market reaches the stop and closes the position; the next tick the
+    // manager gets crosses the stop and brings the list without it.
+    setBid(kDetailEurUsd, QStringLiteral("1.09400"));
+    sandbox().control("POST", "trade/check");
+    ASSERT_TRUE(serverVolumes().isEmpty());
+    manager().ovrin_socket_onReceivedLatestQuotation(
+        marketTick(kDetailEurUsd, QStringLiteral("1.09412"), QStringLiteral("1.09400")));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return topPageClass() != "OVRINPositionDetailViewControllerzqv"; }, 10000))
+        << "a closed position's page with a live Close button stays";
+    settleScreens();
+    EXPECT_EQ(nav->viewControllers().size(), 1) << "only the page under it is left";
+}
+
 TEST_F(PositionDetailPage, AStopSetFromThePageShowsInItsRowAtOnce) {
     const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
     ASSERT_TRUE(held);
@@ -179,6 +210,62 @@ TEST_F(PositionDetailPage, AStopSetFromThePageShowsInItsRowAtOnce) {
     const QList<QJsonObject> updates = requestsTo(QStringLiteral("/trade/order/update"));
     ASSERT_EQ(updates.size(), 1);
     EXPECT_EQ(updates.first().value(QStringLiteral("sl")).toString(), sl);
+}
+
+TEST_F(PositionDetailPage, HidingTheKeypadOverTheStopSheetLeavesConfirmInSight) {
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
+    ASSERT_TRUE(held);
+    auto page = pushDetail(*held);
+    tap(page->settingButton());
+    OVRINPositionSettingViewzqv* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() != nullptr; }));
+    tap(sheet->slCell()->mySwitch());
+    settleScreens();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return sheet->slCell() && sheet->slCell()->priceField(); }));
+    const auto confirmArea = [&] {
+        platform::Button* confirm = sheet->confirmButton();
+        return QRect(confirm->mapTo(window.get(), QPoint()), confirm->size());
+    };
+    const QRect before = confirmArea();
+    tap(sheet->slCell()->priceField()->field());
+    platform::Keyboard& keyboard = platform::Keyboard::shared();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return keyboard.isShown(); }));
+    auto* keyBoard = qobject_cast<OVRINNumberKeyBoardzqv*>(keyboard.currentInputView());
+    ASSERT_TRUE(keyBoard);
+    settleScreens();
+    render(QStringLiteral("position_stop_sheet_keypad.png"));
+
+    tap(keyBoard->dismissButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !keyboard.isShown() && !keyBoard->isVisible(); }, 5000));
+    settleScreens();
+    render(QStringLiteral("position_stop_sheet_keypad_hidden.png"));
+    EXPECT_EQ(confirmArea(), before) << "the sheet is back where it was";
+    // Nothing of the keypad is left over the sheet: Confirm answers where it is drawn, and
+    // the window shows it there.
+    const QRect area = confirmArea();
+    QWidget* under = window->childAt(area.center());
+    EXPECT_TRUE(under == sheet->confirmButton() || sheet->confirmButton()->isAncestorOf(under))
+        << (under ? under->metaObject()->className() : "nothing");
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (qobject_cast<OVRINNumberKeyBoardzqv*>(widget) || qobject_cast<OVRINNumberKeyBoardzqv*>(widget->parentWidget()))
+            EXPECT_FALSE(platform::WidgetFinder::isShown(widget)) << widget->objectName().toStdString();
+    // What the window has painted on screen over the sheet is what it would paint afresh:
+    // no rows of the keypad are left behind in the picture.
+    QImage painted = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(painted.isNull());
+    if (painted.size() != fresh.size())
+        painted = painted.scaled(fresh.size());
+    const double scale = double(fresh.width()) / double(window->width());
+    const QRect sheetArea(sheet->mapTo(window.get(), QPoint()), sheet->size());
+    const QRect pixels(sheetArea.topLeft() * scale, sheetArea.size() * scale);
+    int differing = 0;
+    for (int y = std::max(0, pixels.top()); y <= std::min(pixels.bottom(), fresh.height() - 1); ++y)
+        for (int x = std::max(0, pixels.left()); x <= std::min(pixels.right(), fresh.width() - 1); ++x)
+            if (painted.pixel(x, y) != fresh.pixel(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0) << "pixels of the sheet still show what was painted over it";
 }
 
 TEST_F(PositionDetailPage, AFailedLoadOffersARetryThatAsksAgain) {

@@ -14,6 +14,7 @@
 #include "trade/history/OVRINHistoryLists.h"
 #include "trade/history/OVRINHistoryViewControllerzqv.h"
 #include "trade/history/OVRINTradeHistoryRegistration.h"
+#include "trade/position/PositionTexts.h"
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 
@@ -113,6 +114,35 @@ TEST_F(TradeHistory, ADealAStopClosedIsMarkedUnreadUntilAPull) {
     EXPECT_FALSE(unreadDotShown(deals->tableView(), 0));
 }
 
+TEST_F(TradeHistory, TheFundFlowShowsTheRowOfADealAStopClosedWithoutARelaunch) {
+    makeDeals(1);
+    showDeals();
+    std::shared_ptr<OVRINCapitalFlowViewControllerzqv> flow = history->flow();
+    ASSERT_TRUE(flow);
+    flow->view();
+    settleScreens();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !flow->flows().isEmpty(); }, 10000));
+    settleScreens();
+    const qsizetype before = flow->flows().size();
+
+    openPosition(kHistoryEurUsd, 0, QStringLiteral("0.1"), QStringLiteral("1.09500"));
+    refreshPositionsAndCapital();
+    setBid(kHistoryEurUsd, QStringLiteral("1.09400"));
+    sandbox().control("POST", "trade/check");
+    // The tick that crosses the stop brings the manager's list without the position.
+    manager().ovrin_socket_onReceivedLatestQuotation(
+        tradetest::marketTick(kHistoryEurUsd, QStringLiteral("1.09412"), QStringLiteral("1.09400")));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return flow->flows().size() == before + 1; }, 10000))
+        << "the stop's deal is not in the fund flow";
+
+    // Its row books what the deal left on the account, as the closed deals' row shows it.
+    std::shared_ptr<OVRINClosePositionViewControllerzqv> deals = history->closed();
+    deals->pageNo = 1;
+    deals->loadListData();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return deals->deals().size() == 2; }, 10000));
+    EXPECT_EQ(flow->flows().first().amount.toDouble(), deals->deals().first().u_profit().toDouble());
+}
+
 TEST_F(TradeHistory, ADealOpensToItsDetailWithOneNetResult) {
     const qint64 orderId = openPosition(kHistoryEurUsd, 0, QStringLiteral("1"));
     setBid(kHistoryEurUsd, QStringLiteral("1.10250"));
@@ -120,6 +150,9 @@ TEST_F(TradeHistory, ADealOpensToItsDetailWithOneNetResult) {
     auto deals = showDeals();
     ASSERT_TRUE(testing_support::spinUntil([&] { return deals->deals().size() == 1; }, 10000));
     settleScreens();
+    auto* row = qobject_cast<OVRINClosePositionTableViewCellzqv*>(deals->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(row);
+    const QString rowText = row->profitLabel()->text();
     deals->didSelectRow(*deals->tableView(), platform::IndexPath(0, 0));
     settleScreens();
     auto* page = qobject_cast<OVRINClosePositionDetailViewControllerzqv*>(nav->topViewController());
@@ -133,6 +166,10 @@ TEST_F(TradeHistory, ADealOpensToItsDetailWithOneNetResult) {
     ASSERT_TRUE(profit);
     EXPECT_EQ(profit->profitLabel()->text(), OVRINQuotationUtilzqv::currencyString(net));
     EXPECT_EQ(profit->profitWithOutStorgeView()->valueLabel()->text(), qj_decimalWithType(0, deal.profit, "0", 2));
+    // The list's row shows the same result as the page's headline (and the balance): the
+    // commission is taken off in both.
+    ASSERT_NE(deal.commission.toDouble(), 0.0) << "the back end charges a commission, or nothing here could differ";
+    EXPECT_EQ(rowText, position_texts::signedMoney(net));
     EXPECT_TRUE(showsText(QString::number(deal.dealId)));
     EXPECT_TRUE(showsText(deal.closePrice));
     EXPECT_TRUE(showsText(QStringLiteral("--/--")));
