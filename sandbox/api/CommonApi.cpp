@@ -5,6 +5,7 @@
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/content/FixtureStore.h"
 #include "sandbox/content/LaunchPicture.h"
+#include "sandbox/content/PngBytes.h"
 #include "sandbox/content/StaticFiles.h"
 
 #include <QBuffer>
@@ -157,11 +158,7 @@ QByteArray picture(const QString& kind, const QString& name) {
     else
         painter.drawEllipse(QRectF(QPointF(0, 0), size));
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return pngBytes(image);
 }
 
 // The stored name's extension, from the bytes themselves, else from what the app said.

@@ -1,6 +1,6 @@
 #include "sandbox/content/LaunchPicture.h"
+#include "sandbox/content/PngBytes.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -103,11 +103,7 @@ QByteArray launchAdvertisementPng() {
     drawLaunchChart(painter, chart);
     drawLaunchMark(painter, markCentre, size.width() * 0.36);
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return pngBytes(image);
 }
 
 } // namespace sandbox
