@@ -4,6 +4,8 @@
 #include "tests/trade/TradeScreenSupport.h"
 #include "trade/position/OVRINPositionListTableViewCellzqv.h"
 #include "trade/position/OVRINPositionListView.h"
+#include "trade/position/OVRINPositionSettingPriceCellzqv.h"
+#include "ui/controls/OVRINTitleValueNewViewzqv.h"
 #include "trade/position/OVRINPositionViewControllerzqv.h"
 #include "trade/position/PositionTexts.h"
 
@@ -86,4 +88,16 @@ TEST_F(PositionCardTexts, ButtonTitlesShowWholeAndPricesKeepTheirDigits) {
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)1\\.1(\\s|$)")))) << text.toStdString();
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)2300(\\s|$)")))) << text.toStdString();
     }
+}
+
+TEST_F(PositionCardTexts, TheStopSheetsHeadlineSpacesItsLotsAndKeepsThePricesDigits) {
+    setBid(QStringLiteral("EURUSD"), QStringLiteral("1.10000"));
+    openPosition(QStringLiteral("EURUSD"), 0, QStringLiteral("0.1"));
+    refreshPositionsAndCapital();
+    ASSERT_FALSE(manager().positionArray().isEmpty());
+    OVRINPositionSettingPriceCellzqv cell;
+    cell.setModel(manager().positionArray().first());
+    // "EURUSD 0.1 Lots", never "0.1Lots".
+    EXPECT_EQ(cell.titleLabel()->text(), QStringLiteral("EURUSD 0.1 ") + NSLocalizedString(QStringLiteral("Deal_Lot")));
+    EXPECT_EQ(cell.currentPriceView()->valueLabel()->text(), QStringLiteral("1.10000"));
 }
