@@ -1,5 +1,6 @@
 #include "app/shell/ShellAppDelegate.h"
 #include "platform/core/AppState.h"
+#include "platform/core/Log.h"
 #include "platform/core/Reachability.h"
 #include "platform/core/WebEngineEnvironment.h"
 
@@ -7,6 +8,8 @@
 #include <QObject>
 
 int main(int argc, char** argv) {
+    // The console shows warnings and errors unless OVRIN_LOG_LEVEL asks for more.
+    platform::Log::followQtMessages();
     platform::prepareWebEngineEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ovrin"));

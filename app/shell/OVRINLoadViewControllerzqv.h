@@ -27,4 +27,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    void addLaunchPicture();
 };

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <QDateTime>
+#include <QtGlobal>
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -8,7 +9,29 @@ namespace platform {
 namespace {
 Log::Sink g_sink = nullptr;
 
-void write(const char* level, const QString& category, const QString& text) {
+LogLevel& consoleLevel() {
+    static LogLevel level = Log::levelFromText(qEnvironmentVariable("OVRIN_LOG_LEVEL"), LogLevel::Warning);
+    return level;
+}
+
+QtMessageHandler g_qtHandler = nullptr;
+
+void filterQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const LogLevel severity = type == QtDebugMsg  ? LogLevel::Debug
+                              : type == QtInfoMsg ? LogLevel::Info
+                              : type == QtWarningMsg ? LogLevel::Warning
+                                                     : LogLevel::Error;
+    if (severity < Log::level())
+        return;
+    if (g_qtHandler)
+        g_qtHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+
+void write(LogLevel severity, const char* level, const QString& category, const QString& text) {
+    if (!g_sink && severity < consoleLevel())
+        return;
     const QString line = QStringLiteral("%1 [%2] %3: %4")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz")),
                                   QLatin1String(level), category, Log::redact(text));
@@ -37,15 +60,38 @@ QString Log::redact(const QString& text) {
     return out;
 }
 
-void Log::debug(const QString& category, const QString& text) { write("debug", category, text); }
-void Log::info(const QString& category, const QString& text) { write("info", category, text); }
-void Log::warn(const QString& category, const QString& text) { write("warn", category, text); }
-void Log::error(const QString& category, const QString& text) { write("error", category, text); }
+void Log::debug(const QString& category, const QString& text) { write(LogLevel::Debug, "debug", category, text); }
+void Log::info(const QString& category, const QString& text) { write(LogLevel::Info, "info", category, text); }
+void Log::warn(const QString& category, const QString& text) { write(LogLevel::Warning, "warn", category, text); }
+void Log::error(const QString& category, const QString& text) { write(LogLevel::Error, "error", category, text); }
+
+LogLevel Log::level() { return consoleLevel(); }
+
+void Log::setLevel(LogLevel level) { consoleLevel() = level; }
+
+void Log::followQtMessages() {
+    QtMessageHandler previous = qInstallMessageHandler(&filterQtMessage);
+    if (previous != &filterQtMessage)
+        g_qtHandler = previous;
+}
+
+LogLevel Log::levelFromText(const QString& text, LogLevel fallback) {
+    const QString name = text.trimmed().toLower();
+    if (name == QLatin1String("debug"))
+        return LogLevel::Debug;
+    if (name == QLatin1String("info"))
+        return LogLevel::Info;
+    if (name == QLatin1String("warn") || name == QLatin1String("warning"))
+        return LogLevel::Warning;
+    if (name == QLatin1String("error"))
+        return LogLevel::Error;
+    return fallback;
+}
 
 void Log::request(const QString& method, const QUrl& url, int status) {
     const QString where = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
                               .toString();
-    write("info", QStringLiteral("http"),
+    write(LogLevel::Info, "info", QStringLiteral("http"),
           status ? QStringLiteral("%1 %2 -> %3").arg(method, where).arg(status)
                  : QStringLiteral("%1 %2").arg(method, where));
 }

@@ -4,6 +4,8 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/content/FixtureStore.h"
+#include "sandbox/content/LaunchPicture.h"
+#include "sandbox/content/PngBytes.h"
 #include "sandbox/content/StaticFiles.h"
 
 #include <QBuffer>
@@ -25,6 +27,7 @@ namespace {
 
 constexpr qsizetype kMaxUploadBytes = 10 * 1024 * 1024;
 constexpr int kProfitPostCount = 45;
+constexpr const char* kLaunchBannerName = "launch-welcome";
 
 const QStringList& uploadTypes() {
     static const QStringList types{
@@ -53,7 +56,7 @@ QJsonObject banner(const QString& base, const QString& picture, const QString& l
 
 QJsonArray banners(const QString& type, const QString& base) {
     if (type == QLatin1String("START"))
-        return {banner(base, QStringLiteral("launch-welcome"), base + QStringLiteral("/?activity=welcome"))};
+        return {banner(base, QLatin1String(kLaunchBannerName), base + QStringLiteral("/?activity=welcome"))};
     if (type == QLatin1String("INDEX"))
         return {banner(base, QStringLiteral("first-deposit"), QStringLiteral("ovrin://qvx/app/deposit")),
                 banner(base, QStringLiteral("invite-friends"), QStringLiteral("ovrin://qvx/app/invite")),
@@ -155,11 +158,7 @@ QByteArray picture(const QString& kind, const QString& name) {
     else
         painter.drawEllipse(QRectF(QPointF(0, 0), size));
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return pngBytes(image);
 }
 
 // The stored name's extension, from the bytes themselves, else from what the app said.
@@ -295,8 +294,11 @@ void registerCommonApi(SandboxServer& server) {
         if (!match.hasMatch())
             return HttpResponse::error(404);
         QByteArray& png = state->pictures[request.path];
-        if (png.isEmpty())
-            png = picture(match.captured(1), match.captured(2));
+        if (png.isEmpty()) {
+            // The launch advertisement covers the phone's screen: a full-screen picture of its own.
+            const bool launch = match.captured(1) == QLatin1String("banner") && match.captured(2) == QLatin1String(kLaunchBannerName);
+            png = launch ? launchAdvertisementPng() : picture(match.captured(1), match.captured(2));
+        }
         return HttpResponse::text(200, png, "image/png");
     });
 

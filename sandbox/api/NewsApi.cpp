@@ -8,6 +8,7 @@
 #include "sandbox/market/MarketSymbols.h"
 #include "sandbox/market/MarketViews.h"
 #include "sandbox/market/SymbolSwitchStore.h"
+#include "sandbox/content/PngBytes.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -94,11 +95,7 @@ QByteArray newsPicture(const QString& name) {
     painter.setPen(QPen(QColor(255, 255, 255, 220), wide ? 4 : 2.5));
     painter.drawPath(line);
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return pngBytes(image);
 }
 
 QByteArray newsArticlePage(const QJsonObject& article) {

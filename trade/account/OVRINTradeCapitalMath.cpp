@@ -1,5 +1,7 @@
 #include "trade/account/OVRINTradeCapitalMath.h"
 
+#include "market/util/OVRINQuotationUtilzqv.h"
+
 #include "foundation/util/NSString+Decimal.h"
 
 namespace trade_capital {
@@ -21,6 +23,13 @@ void applyFloatingProfit(OVRINTradeCapitalModelzqv& capital, const QList<OVRINTr
     const bool hasMargin = !margin.isNaN() && !margin.isZero() && !margin.isNegative();
     capital.marginLevel = hasMargin ? equity.divide(margin).multiply(DecimalNumber(100)).toString(2, DecimalNumber::Plain)
                                     : QStringLiteral("0");
+}
+
+QString marginLevelText(const QString& level) {
+    const DecimalNumber value = qj_decimalOperand(level);
+    if (level.trimmed().isEmpty() || value.isNaN() || value.isNegative() || value.isZero())
+        return QStringLiteral("--");
+    return OVRINQuotationUtilzqv::ovrin_marginLevelPercentFormmate(value.toString(2, DecimalNumber::Plain));
 }
 
 } // namespace trade_capital

@@ -20,6 +20,10 @@ namespace trade_capital {
 // Balance, credit and margin stay as the server sent them.
 void applyFloatingProfit(OVRINTradeCapitalModelzqv& capital, const QList<OVRINTradePositionModelPtr>& positions);
 
+// The margin level as the capital views show it, at two decimals ("150.50%"), or "--" while no margin is in
+// use (a level of 0 or less, or none), which is no level at all rather than 0 %.
+QString marginLevelText(const QString& level);
+
 // What a tick or a rate did to a list of positions.
 struct RepriceOutcome {
     bool matched = false;       // some position took the new prices

@@ -1,5 +1,7 @@
 #include "trade/cards/OVRINTradeDemoAccountCardzqv.h"
 
+#include "trade/account/OVRINTradeCapitalMath.h"
+
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
@@ -210,11 +212,11 @@ void OVRINTradeDemoAccountCardzqv::ovrin_onMTAccountManagerCapitalChanged(const 
     if (capital) {
         m_profit = OVRINQuotationUtilzqv::currencyString(capital->floatProfitLoss);
         m_equity = OVRINQuotationUtilzqv::currencyString(capital->equity);
-        m_level = OVRINQuotationUtilzqv::ovrin_marginLevelPercentFormmate(capital->marginLevel);
+        m_level = trade_capital::marginLevelText(capital->marginLevel);
     } else {
         m_profit = OVRINQuotationUtilzqv::currencyString(QStringLiteral("0"));
         m_equity = m_profit;
-        m_level = QStringLiteral("0.00%");
+        m_level = trade_capital::marginLevelText(QString());
     }
     if (!m_eyeButton->isSelected()) {
         m_profitView->valueLabel()->setText(m_profit);

@@ -20,9 +20,11 @@
 
 namespace {
 
-// The plain positive amount of a money text: no sign, no "$", no grouping.
+// The plain positive amount of a money text ("-1,234.56 USD", "$12"): no sign, no
+// currency, no grouping.
 QString plainAmountOfMoneyText(QString text) {
-    text.remove(QLatin1Char('-')).remove(QLatin1Char('$')).remove(QLatin1Char(','));
+    text.remove(QLatin1Char('-')).remove(QLatin1Char('$')).remove(QLatin1Char(',')).remove(QStringLiteral("USD"));
+    text = text.trimmed();
     return decimal::add(text.isEmpty() ? QStringLiteral("0") : text, QStringLiteral("0"));
 }
 

@@ -127,7 +127,7 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
             m_priceField->setText(figures.settingValue);
         if (!m_amountField->isEditing())
             m_amountField->setText(
-                profitKnown ? OVRINQuotationUtilzqv::currencyString(profit, QStringLiteral("--"), QStringLiteral("$"))
+                profitKnown ? OVRINQuotationUtilzqv::currencyString(profit, QStringLiteral("--"))
                             : QStringLiteral("--"));
         showRate(profitKnown ? profit : QString(), figures.margin);
         m_priceField->updateMax(maximum, minimum, figures.priceScale, figures.step);
@@ -138,7 +138,7 @@ void OVRINQuotationSLTPExpandTableViewCell::updateAsk(const StopRowFigures& figu
         const QString stop = stopRowRounded(buy ? decimal::add(opening, change) : decimal::subtract(opening, change), figures.priceScale);
         if (!m_amountField->isEditing())
             m_amountField->setText(
-                OVRINQuotationUtilzqv::currencyString(m_aimAmount, QStringLiteral("0.00"), QStringLiteral("$")));
+                OVRINQuotationUtilzqv::currencyString(m_aimAmount, QStringLiteral("0.00")));
         if (!m_priceField->isEditing())
             m_priceField->setText(stop);
         QPointer<OVRINQuotationSLTPExpandTableViewCell> self(this);
@@ -182,7 +182,7 @@ void OVRINQuotationSLTPExpandTableViewCell::amountEdited(const QString& value) {
     m_aimAmount = loss ? decimal::multiply(value, QStringLiteral("-1")) : value;
     if (!m_amountField->isEditing())
         m_amountField->setText(
-            OVRINQuotationUtilzqv::currencyString(m_aimAmount, QStringLiteral("--"), QStringLiteral("$")));
+            OVRINQuotationUtilzqv::currencyString(m_aimAmount, QStringLiteral("--")));
     if (onAimValueChangeBlock)
         onAimValueChangeBlock();
 }

@@ -84,7 +84,7 @@ void showSubmitSuccessFeedback(OVRINTradeAccountManagerzqv& manager, const Order
     // A pending order names the price it waits for.
     const QString price = draft.isPending ? draft.pendingPrice : draft.price;
     const QString subtitle =
-        QStringLiteral("%1\n%2 %3 %4,%5 %6")
+        QStringLiteral("%1\n%2 %3 %4, %5 %6")
             .arg(draft.symbolCode,
                  NSLocalizedString(draft.side == OrderSide::Sell ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy")),
                  draft.lots, NSLocalizedString(QStringLiteral("Deal_Lot")),

@@ -156,11 +156,14 @@ void OVRINPositionListTableViewCellzqv::setPositionModel(const OVRINTradePositio
         changeColor = theme.decreasePriceColor;
         arrowName = style::kArrowDownImage;
     }
-    m_priceLabel->setAttributedText(position_texts::arrowLine(p.openPrice, p.currentPrice, m_priceLabel->textColor(),
+    // Prices at the symbol's digits: "1.10000", not "1.1".
+    m_priceLabel->setAttributedText(position_texts::arrowLine(position_texts::atDigits(p.openPrice, p.priceScale),
+                                                              position_texts::atDigits(p.currentPrice, p.priceScale),
+                                                              m_priceLabel->textColor(),
                                                               theme.titleColor, changeColor, style::kArrowRight,
                                                               style::kArrowRightDrop));
     platform::AttributedString change(QStringLiteral("("), platform::TextAttributes().withColor(theme.titleColor));
-    change.append(p.u_priceChange, platform::TextAttributes().withColor(changeColor));
+    change.append(position_texts::atDigits(p.u_priceChange, p.priceScale), platform::TextAttributes().withColor(changeColor));
     if (!arrowName.isEmpty())
         change.append(platform::AttributedString::attachment(
             platform::Images::tinted(platform::Images::named(arrowName), changeColor),
@@ -168,8 +171,10 @@ void OVRINPositionListTableViewCellzqv::setPositionModel(const OVRINTradePositio
     change.append(QStringLiteral(")"), platform::TextAttributes().withColor(theme.titleColor));
     m_changeLabel->setAttributedText(change);
 
-    slLabel()->setAttributedText(position_texts::stopLine(QStringLiteral("Position_SL"), p.sl, theme.lightTitleColor));
-    tpLabel()->setAttributedText(position_texts::stopLine(QStringLiteral("Position_TP"), p.tp, theme.lightTitleColor));
+    slLabel()->setAttributedText(position_texts::stopLine(QStringLiteral("Position_SL"),
+                                                          position_texts::atDigits(p.sl, p.priceScale), theme.lightTitleColor));
+    tpLabel()->setAttributedText(position_texts::stopLine(QStringLiteral("Position_TP"),
+                                                          position_texts::atDigits(p.tp, p.priceScale), theme.lightTitleColor));
     timeLabel()->setText(OVRINDateFormatterzqv::stringFromTimeInteval(p.openTime));
     position_texts::styleSideTag(sideLabel(), p.direction);
 

@@ -87,14 +87,16 @@ void OVRINPositionSettingPriceCellzqv::ovrin_onInitViews() {
 void OVRINPositionSettingPriceCellzqv::setModel(const OVRINTradePositionModelPtr& model) {
     m_model = model;
     if (model)
-        fill(model->symbol, model->volume, model->direction, model->openPrice, model->currentPrice);
+        fill(model->symbol, model->volume, model->direction, position_texts::atDigits(model->openPrice, model->priceScale),
+             position_texts::atDigits(model->currentPrice, model->priceScale));
 }
 
 void OVRINPositionSettingPriceCellzqv::setPendingModel(const OVRINTradePendingModelPtr& pendingModel) {
     m_pendingModel = pendingModel;
     if (pendingModel)
-        fill(pendingModel->symbol, pendingModel->volume, pendingModel->direction, pendingModel->pendingPrice,
-             pendingModel->currentPrice);
+        fill(pendingModel->symbol, pendingModel->volume, pendingModel->direction,
+             position_texts::atDigits(pendingModel->pendingPrice, pendingModel->priceScale),
+             position_texts::atDigits(pendingModel->currentPrice, pendingModel->priceScale));
 }
 
 void OVRINPositionSettingPriceCellzqv::fill(const QString& symbol, const QString& volume, const QString& direction,
@@ -104,7 +106,7 @@ void OVRINPositionSettingPriceCellzqv::fill(const QString& symbol, const QString
     m_currentPriceView->valueLabel()->setText(currentPrice);
     m_currentPriceView->valueLabel()->setTextColor(
         OVRINQuotationUtilzqv::currencyColor(decimal::subtract(currentPrice, leftPrice)));
-    m_titleLabel->setText(QStringLiteral("%1 %2%3").arg(symbol, volume, NSLocalizedString(QStringLiteral("Deal_Lot"))));
+    m_titleLabel->setText(QStringLiteral("%1 %2 %3").arg(symbol, volume, NSLocalizedString(QStringLiteral("Deal_Lot"))));
     position_texts::styleSideTag(m_typeLabel, direction);
     m_typeLabel->setBorderWidth(0);
 }

@@ -12,6 +12,10 @@
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/popup/OVRINCommonTextSheetViewzqv.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
 namespace trade_card {
 
 namespace {
@@ -27,6 +31,13 @@ platform::Button* cardButton(const QString& title, const QString& name, const Bu
     button->setClipsToBounds(true);
     button->addAction(platform::ControlEvent::TouchUpInside, std::move(onTap));
     return button;
+}
+
+// The button's size: the given width, or its title's with the padding when that is wider,
+// so that a longer translation ("Close positions") shows whole.
+QSize fittedButtonSize(const platform::Button& button, const ButtonSizes& sizes) {
+    const double title = QFontMetricsF(button.font()).horizontalAdvance(button.currentTitle());
+    return QSize(int(std::ceil(std::max(sizes.width, title + 2 * sizes.padding))), int(sizes.height));
 }
 
 } // namespace
@@ -111,18 +122,19 @@ Buttons addButtons(platform::View& container, platform::View* above, const QStri
                    const QString& settingTitle, const ButtonSizes& sizes, std::function<void()> onClose,
                    std::function<void()> onSetting) {
     Buttons buttons;
-    const QSize size(int(sizes.width), int(sizes.height));
     platform::View* parent = &container;
     buttons.close = cardButton(closeTitle, QStringLiteral("closeButton"), sizes, std::move(onClose));
     ovrin_add(parent, buttons.close);
-    ovrin_makeLayouts(buttons.close, [parent, above, sizes, size](platform::ConstraintMaker& make) {
+    const QSize closeSize = fittedButtonSize(*buttons.close, sizes);
+    ovrin_makeLayouts(buttons.close, [parent, above, sizes, closeSize](platform::ConstraintMaker& make) {
         make.right().equalTo(parent).offset(-sizes.right);
         make.top().equalTo(platform::anchors(above).bottom).offset(sizes.top);
-        make.size().equalTo(size);
+        make.size().equalTo(closeSize);
     });
     buttons.setting = cardButton(settingTitle, QStringLiteral("settingButton"), sizes, std::move(onSetting));
     ovrin_add(parent, buttons.setting);
     platform::Button* close = buttons.close;
+    const QSize size = fittedButtonSize(*buttons.setting, sizes);
     ovrin_makeLayouts(buttons.setting, [close, sizes, size](platform::ConstraintMaker& make) {
         make.right().equalTo(platform::anchors(close).left).offset(-sizes.gap);
         make.centerY().equalTo(close);

@@ -11,9 +11,10 @@ struct TitleSizes {
 };
 
 // The two buttons: the close button `right` from the card's edge, `top` below the line
-// above it, and the setting button `gap` left of it.
+// above it, and the setting button `gap` left of it. A button is `width` wide, or wider
+// when its title needs it, with `padding` on either side of the title.
 struct ButtonSizes {
-    double font = 0, width = 0, height = 0, corner = 0, right = 0, gap = 0, top = 0;
+    double font = 0, width = 0, height = 0, corner = 0, right = 0, gap = 0, top = 0, padding = 8;
 };
 
 } // namespace trade_card

@@ -1,5 +1,7 @@
 #include "trade/settings/OVRINDemoAccountManageViewController.h"
 
+#include "trade/account/OVRINTradeCapitalMath.h"
+
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
@@ -286,7 +288,7 @@ void OVRINDemoAccountManageViewController::ovrin_updateCard(const OVRINTradeCapi
     m_totalProfitView->valueLabel()->setText(capital ? money(capital->floatProfitLoss) : kDemoEmpty);
     m_marginView->valueLabel()->setText(capital ? money(capital->margin) : kDemoEmpty);
     m_freeMarginView->valueLabel()->setText(capital ? money(capital->freeMargin) : kDemoEmpty);
-    m_marginLevelView->valueLabel()->setText(capital ? OVRINQuotationUtilzqv::ovrin_marginLevelPercentFormmate(capital->marginLevel)
+    m_marginLevelView->valueLabel()->setText(capital ? trade_capital::marginLevelText(capital->marginLevel)
                                                      : kDemoEmpty);
 }
 

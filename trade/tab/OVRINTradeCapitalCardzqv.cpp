@@ -1,5 +1,7 @@
 #include "trade/tab/OVRINTradeCapitalCardzqv.h"
 
+#include "trade/account/OVRINTradeCapitalMath.h"
+
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
@@ -218,7 +220,7 @@ void OVRINTradeCapitalCardzqv::ovrin_updateCard(const OVRINTradeCapitalModelPtr&
         m_totalProfitView->valueLabel()->setText(capitalMoney(capital->floatProfitLoss));
         m_marginView->valueLabel()->setText(capitalMoney(capital->margin));
         m_freeMarginView->valueLabel()->setText(capitalMoney(capital->freeMargin));
-        m_marginLevelView->valueLabel()->setText(OVRINQuotationUtilzqv::ovrin_marginLevelPercentFormmate(capital->marginLevel));
+        m_marginLevelView->valueLabel()->setText(trade_capital::marginLevelText(capital->marginLevel));
     }
     if (!capital)
         return;

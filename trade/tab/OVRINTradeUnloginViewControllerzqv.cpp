@@ -29,6 +29,10 @@ void OVRINTradeUnloginViewControllerzqv::viewDidLoad() {
     m_unloginView = new OVRINTradeUnloginViewzqv(m_showNavc);
     table->setTableHeaderView(m_unloginView);
     table->setContentInset(QMarginsF(0, 0, 0, ZQHDeviceInfo::safeAreaBottomAdapter(kUnloginBottomInset)));
+    // As the tab's page, the picture runs up under the status bar, whose light clock shows
+    // on it; left to the safe area, a white band would hold an invisible clock.
+    if (!m_showNavc)
+        table->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
     table->setBounces(false);
 
     m_needHelpButton = blackNeedHelpStyle();

@@ -118,7 +118,7 @@ QString CommonKit::liveDurationFrom(qint64 from, qint64 to) {
 
 QString CommonKit::ovrin_appName() {
     const QString name = platform::DeviceProfile::current().appName;
-    return name.isEmpty() ? QStringLiteral("Tellimar Trading") : name;
+    return name.isEmpty() ? QStringLiteral("Ovrin") : name;
 }
 
 QImage CommonKit::ovrin_appLogo() {

@@ -68,7 +68,7 @@ public:
     static QString liveDurationFrom(qint64 from, qint64 to);
 
     // ---- app and drawing ---------------------------------------------------------------
-    // The app's display name; "Tellimar Trading" when it has none.
+    // The app's display name; "Ovrin" when it has none.
     static QString ovrin_appName();
     // The app's icon from the resources ("AppIcon"); a null image when none is shipped.
     static QImage ovrin_appLogo();

@@ -232,6 +232,20 @@ bool UserFormPage::isFilled() const {
 void UserFormPage::formChanged() {
     if (m_submit)
         m_submit->setEnabled(!m_busy && isFilled());
+    // An edit after a broken rule turns its line back to a tip.
+    if (m_ruleBroken && !m_busy) {
+        m_ruleBroken->setTextColor(OVRINThemeManagerzqv::sharedManager().lightTitleColor);
+        m_ruleBroken = nullptr;
+    }
+}
+
+platform::Label* UserFormPage::ruleLine(const QString& rule) const {
+    for (const QPointer<QWidget>& row : m_rows) {
+        auto* label = qobject_cast<platform::Label*>(row.data());
+        if (label && label->text() == rule)
+            return label;
+    }
+    return nullptr;
 }
 
 std::optional<QString> UserFormPage::validatedAccount() {
@@ -255,7 +269,15 @@ std::optional<QString> UserFormPage::validatedPassword(OVRINPasswordTextFieldVie
     const auto& settings = OVRINRunInfozqv::sharedManager().settingModel;
     const QString password = field->text();
     if (password.size() < settings.minPwdLength || password.size() > settings.maxPwdLength || !isValidPwd(password)) {
-        field->showWarnMessage(NSLocalizedString(QStringLiteral("Login_Msg_Pwd_Rule")));
+        const QString rule = NSLocalizedString(QStringLiteral("Login_Msg_Pwd_Rule"));
+        // A page that states the rule under its inputs shows that line in red; written
+        // into the field as well, the error would lie over what the user typed.
+        if (platform::Label* line = ruleLine(rule)) {
+            line->setTextColor(OVRINThemeManagerzqv::sharedManager().redColor);
+            m_ruleBroken = line;
+        } else {
+            field->showWarnMessage(rule);
+        }
         return std::nullopt;
     }
     return password;

@@ -102,10 +102,14 @@ private:
     void buildKindTabs(const QList<AccountKind>& kinds);
     void accountEdited();
     QWidget* lastRow() const;
+    // The text row stating the rule, if the page has one.
+    platform::Label* ruleLine(const QString& rule) const;
 
     platform::View* m_content = nullptr;
     platform::Label* m_heading = nullptr;
     platform::Label* m_tip = nullptr;
+    // The rule line shown red after a password broke the rule, until the next edit.
+    QPointer<platform::Label> m_ruleBroken;
     QList<QPointer<QWidget>> m_rows;
     QList<OVRINTextFieldView*> m_inputs;
     platform::Button* m_phoneTab = nullptr;

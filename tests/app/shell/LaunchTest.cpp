@@ -15,6 +15,9 @@
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/image/ImageCache.h"
 #include "platform/ui/image/ImageLoader.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/view/Label.h"
+#include "platform/core/DeviceProfile.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "tests/support/SandboxFixture.h"
 #include "tests/support/TestSupport.h"
@@ -96,6 +99,31 @@ TEST_F(LaunchTest, StartUpRunsItsStepsInOrderAndHandsOverOnceTheDeviceIdIsKnown)
     EXPECT_TRUE(withDeviceId.contains("/front/common/banner"));
     testing_support::spinFor(50);
     EXPECT_TRUE(platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath("shell-after-launch.png")));
+}
+
+TEST_F(LaunchTest, TheLaunchScreenShowsTheAppsIconAndName) {
+    ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
+    auto* launch = dynamic_cast<OVRINLoadViewControllerzqv*>(delegate->window()->rootViewController().get());
+    ASSERT_NE(launch, nullptr);
+    platform::View* view = launch->view();
+    view->layoutIfNeeded();
+    auto* logo = view->findChild<platform::ImageView*>(QStringLiteral("launchLogo"));
+    auto* name = view->findChild<platform::Label*>(QStringLiteral("launchName"));
+    ASSERT_TRUE(logo && name);
+    EXPECT_FALSE(logo->image().isNull());
+    EXPECT_EQ(name->text(), platform::DeviceProfile::current().appName);
+    EXPECT_FALSE(logo->isHidden());
+    // The icon a little above the middle, its name centred under it.
+    EXPECT_EQ(logo->size(), QSize(96, 96));
+    EXPECT_NEAR(logo->geometry().center().x(), view->width() / 2.0, 1);
+    EXPECT_LT(logo->geometry().center().y(), view->height() / 2.0);
+    EXPECT_NEAR(name->geometry().center().x(), view->width() / 2.0, 1);
+    EXPECT_GT(name->geometry().top(), logo->geometry().bottom());
+    const QImage shot = platform::ScreenRender::render(delegate->window(), 1.0);
+    shot.save(testing_support::renderPath(QStringLiteral("launch_screen.png")));
+    // Not a blank page: the icon's dark square shows in its middle.
+    const QPoint centre = logo->mapTo(delegate->window(), logo->rect().center());
+    EXPECT_LT(QColor(shot.pixel(centre.x() - 42, centre.y())).lightness(), 60);
 }
 
 TEST_F(LaunchTest, LinksBeforeTheTabBarAreHeldAndOnlyTheLatestOpensOnce) {

@@ -12,7 +12,31 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 using namespace platform;
+
+namespace {
+// What the calls wrote to the process's standard error.
+template <class Fn>
+QString consoleOf(Fn calls) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stderr.txt"));
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    std::FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
+    ::dup2(::fileno(file), 2);
+    calls();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::fclose(file);
+    QFile read(path);
+    read.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(read.readAll());
+}
+} // namespace
 
 TEST(AppState, LifeCycleIsPostedInOrderWithoutRepeats) {
     QObject owner;
@@ -93,6 +117,59 @@ TEST(Log, SecretsNeverReachTheLine) {
     EXPECT_TRUE(all.contains("EURUSD"));
     EXPECT_TRUE(all.contains("page=2"));
     EXPECT_TRUE(all.contains("POST https://front.example/user/login -> 200"));
+}
+
+TEST(Log, TheConsoleShowsWarningsAndErrorsUnlessALevelAsksForMore) {
+    if (qEnvironmentVariableIsSet("OVRIN_LOG_LEVEL"))
+        GTEST_SKIP() << "OVRIN_LOG_LEVEL is set for this run";
+    EXPECT_EQ(Log::level(), LogLevel::Warning);
+    const LogLevel previous = Log::level();
+    const struct {
+        LogLevel level;
+        QStringList shown, hidden;
+    } cases[] = {
+        {LogLevel::Warning, {"[warn] t: three", "[error] t: four", "qt warning"}, {"one", "two", "GET", "qt debug", "qt info"}},
+        {LogLevel::Error, {"[error] t: four"}, {"one", "two", "three", "qt warning"}},
+        {LogLevel::Debug, {"[debug] t: one", "[info] t: two", "[info] http: GET http://h/p", "[warn] t: three", "qt debug", "qt info"}, {}},
+    };
+    Log::followQtMessages();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.level));
+        Log::setLevel(c.level);
+        const QString console = consoleOf([] {
+            Log::debug("t", "one");
+            Log::info("t", "two");
+            Log::request("GET", QUrl("http://h/p"));
+            Log::warn("t", "three");
+            Log::error("t", "four");
+            qDebug("qt debug");
+            qInfo("qt info");
+            qWarning("qt warning");
+        });
+        for (const QString& line : c.shown)
+            EXPECT_TRUE(console.contains(line)) << line.toStdString() << " missing from " << console.toStdString();
+        for (const QString& line : c.hidden)
+            EXPECT_FALSE(console.contains(line)) << line.toStdString() << " shown in " << console.toStdString();
+    }
+    Log::setLevel(previous);
+    // A sink (a test's capture) still gets every line.
+    static QStringList lines;
+    lines.clear();
+    Log::setSink([](const QString& line) { lines << line; });
+    Log::debug("t", "one");
+    Log::setSink(nullptr);
+    EXPECT_EQ(lines.size(), 1);
+}
+
+TEST(Log, LevelNamesAreReadInAnyCaseAndAnUnknownOneGivesTheFallback) {
+    const struct {
+        const char* text;
+        LogLevel level;
+    } cases[] = {{"debug", LogLevel::Debug}, {"INFO", LogLevel::Info}, {"warn", LogLevel::Warning},
+                 {" Warning ", LogLevel::Warning}, {"error", LogLevel::Error}, {"", LogLevel::Error},
+                 {"verbose", LogLevel::Error}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Log::levelFromText(QString::fromLatin1(c.text), LogLevel::Error), c.level) << c.text;
 }
 
 TEST(Clock, FreezeAndAdvance) {

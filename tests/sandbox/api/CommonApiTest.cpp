@@ -5,6 +5,7 @@
 
 #include <QHttpMultiPart>
 #include <QImage>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -110,6 +111,39 @@ TEST_F(CommonEndpoints, BannersAndMenusByTypeWithPicturesServedHere) {
     }
     EXPECT_EQ(get("/assets/banner/../x.png").status, 404);
     EXPECT_EQ(get("/assets/other/a.png").status, 404);
+}
+
+TEST_F(CommonEndpoints, TheLaunchAdvertisementCarriesAFullScreenPicture) {
+    const QJsonArray list = get("/front/common/banner?type=START").json().value("data").toArray();
+    ASSERT_FALSE(list.isEmpty());
+    const QString address = list.last().toObject().value("img").toString();
+    ASSERT_TRUE(address.startsWith(base() + "/assets/banner/")) << address.toStdString();
+    const Answer answer = get(address.mid(base().size()));
+    ASSERT_EQ(answer.status, 200);
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(answer.body, "PNG"));
+    image.save(testing_support::renderPath(QStringLiteral("sandbox_launch_advertisement.png")));
+    // A portrait picture for the whole screen, not a strip cut down by the aspect fill.
+    EXPECT_GT(image.height(), 2 * image.width());
+    // A picture, not an empty gradient: the mark's white ring, the blue arrow, rising
+    // and falling candles, in many colours.
+    QSet<QRgb> colours;
+    int white = 0, blue = 0, green = 0, red = 0;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            colours.insert(c.rgb());
+            white += c.red() > 240 && c.green() > 240 && c.blue() > 240;
+            blue += c.red() < 20 && c.green() > 90 && c.green() < 130 && c.blue() > 235;
+            green += c.green() > 180 && c.red() < 60 && c.blue() < 120;
+            red += c.red() > 220 && c.green() < 90 && c.blue() < 80;
+        }
+    }
+    EXPECT_GT(colours.size(), 500);
+    EXPECT_GT(white, 500);
+    EXPECT_GT(blue, 200);
+    EXPECT_GT(green, 200);
+    EXPECT_GT(red, 50);
 }
 
 TEST_F(CommonEndpoints, ProfitPostsComeInPagesAndBadPagesAreRefused) {

@@ -104,3 +104,20 @@ TEST(OpenAccountInfo, DocumentTypesReadInTheUsersLanguageOrAsSent) {
     EXPECT_EQ(info.u_localized_documentType(), "DRIVING_LICENCE");
     EXPECT_FALSE(platform::modelFromJson<OVRINTradeOpenAccountInfoModelzqv>({{"name", "A"}}).underReview);
 }
+
+TEST(CapitalMath, TheMarginLevelShowsDashesWhileNoMarginIsInUse) {
+    const struct {
+        const char* level;
+        const char* shown;
+    } cases[] = {{"1966.54", "1966.54%"}, {"150.5", "150.50%"}, {"0.01", "0.01%"}, {"99.999", "100.00%"},
+                 {"0", "--"},             {"0.00", "--"},     {"", "--"},
+                 {"-3", "--"},            {"abc", "--"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(trade_capital::marginLevelText(QString::fromLatin1(c.level)), QString::fromLatin1(c.shown)) << c.level;
+    // An account without positions has no margin, so no level.
+    OVRINTradeCapitalModelzqv capital;
+    capital.balance = QStringLiteral("100000");
+    capital.margin = QStringLiteral("0");
+    trade_capital::applyFloatingProfit(capital, {});
+    EXPECT_EQ(trade_capital::marginLevelText(capital.marginLevel), "--");
+}

@@ -138,13 +138,13 @@ TEST_F(AccountCards, TheDemoCardFollowsTheCapitalTheEyeAndTheAccounts) {
     EXPECT_TRUE(demo->eyeButton()->isSelected()) << "built hidden";
     EXPECT_EQ(demo->totalEquityLabel()->text(), kMaskedAmount);
     EXPECT_EQ(demo->equity(), "0.00 USD") << "no capital yet: zero";
-    EXPECT_EQ(demo->level(), "0.00%");
+    EXPECT_EQ(demo->level(), "--") << "no margin in use: no level";
     demo->ovrin_onMTAccountManagerCapitalChanged(cardCapital("1234.5", "-7.25", "523.4"));
     EXPECT_EQ(demo->totalEquityLabel()->text(), kMaskedAmount) << "stored, not shown, while hidden";
     amount_security::setHidden(false);
     EXPECT_EQ(demo->totalEquityLabel()->text(), "1,234.50 USD");
     EXPECT_EQ(demo->profitView()->valueLabel()->text(), "-7.25 USD");
-    EXPECT_EQ(demo->levelView()->valueLabel()->text(), "523.4%");
+    EXPECT_EQ(demo->levelView()->valueLabel()->text(), "523.40%") << "two decimals";
     EXPECT_EQ(demo->openLiveButton()->currentTitle(), NSLocalizedString("AccountList_OpenLiveTitle"));
 
     manager().setAccountList({cardAccount("d", "DEMO"), cardAccount("l", "LIVE")});

@@ -68,5 +68,12 @@ TEST_F(StopField, AnAmountFieldIsEditedAsThePlainPositiveAmount) {
     EXPECT_TRUE(field->editIcon()->isVisible());
     // The underline lies under the text, inside the field.
     EXPECT_TRUE(field->rect().contains(field->line()->geometry()));
+    // The amount as the rows write it, with its currency after it.
+    field->setText(QStringLiteral("-1,234.50 USD"));
+    ASSERT_TRUE(field->field()->becomeFirstResponder());
+    settle();
+    EXPECT_EQ(field->getText(), "1234.5");
+    ASSERT_TRUE(field->field()->resignFirstResponder());
+    settle();
     EXPECT_GE(field->line()->geometry().top(), field->field()->geometry().bottom());
 }

@@ -171,7 +171,7 @@ TEST_F(StopRows, ThePriceShowsItsAmountAndRateAndAnAmountSetsThePrice) {
     OVRINQuotationSLTPExpandTableViewCell* cell = expandedRow(false);
     figures = buyFigures(false, QStringLiteral("1.1950"));
     cell->updateAsk(figures);
-    EXPECT_EQ(cell->amountField()->getText(), "-$500.00");
+    EXPECT_EQ(cell->amountField()->getText(), "-500.00 USD");
     EXPECT_EQ(cell->rateLabel()->text(), NSLocalizedString(QStringLiteral("Genius_Profit_Rate")) + ": -50.00%");
     EXPECT_EQ(cell->rateLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().decreasePriceColor);
 
@@ -185,7 +185,7 @@ TEST_F(StopRows, ThePriceShowsItsAmountAndRateAndAnAmountSetsThePrice) {
     EXPECT_EQ(figures.settingValue, "1.1980");
     ASSERT_TRUE(cell->amountField()->field()->resignFirstResponder());
     settle();
-    EXPECT_EQ(cell->amountField()->getText(), "-$200.00");
+    EXPECT_EQ(cell->amountField()->getText(), "-200.00 USD");
     EXPECT_EQ(cell->priceField()->getText(), "1.1980");
 
     // Another side ends amount mode; so does an edit of the price.
@@ -211,7 +211,7 @@ TEST_F(StopRows, UnknownProfitsAndMarginsShowDashes) {
     figures = buyFigures(true, QStringLiteral("1.2100"));
     figures.margin = QStringLiteral("0");
     cell->updateAsk(figures);
-    EXPECT_EQ(cell->amountField()->getText(), "$1,000.00");
+    EXPECT_EQ(cell->amountField()->getText(), "1,000.00 USD");
     EXPECT_EQ(cell->rateLabel()->text(), NSLocalizedString(QStringLiteral("Genius_Profit_Rate")) + ": --");
 }
 

@@ -118,6 +118,7 @@ TEST_F(QuickSheetOverSandbox, APendingOrderChecksItsBandAndTheToastNamesThePendi
     EXPECT_EQ(form.submitModel()->pendingPrice, editor->maxValue());
     render(QStringLiteral("order-sheet-pending.png"));
     const QString pendingPrice = form.submitModel()->pendingPrice;
+    const QString lots = form.submitModel()->lots;
     tap(sheet->views().action);
     ASSERT_TRUE(testing_support::spinUntil([&] { return backEndOrders().size() == 1; }, 10000));
     const QJsonObject order = onlyBackEndOrder();
@@ -135,6 +136,11 @@ TEST_F(QuickSheetOverSandbox, APendingOrderChecksItsBandAndTheToastNamesThePendi
     EXPECT_EQ(toast->title(), NSLocalizedString(QStringLiteral("Open_Position_Success_Title")));
     EXPECT_TRUE(toast->subtitle().endsWith(QStringLiteral(" ") + pendingPrice)) << toast->subtitle().toStdString();
     EXPECT_TRUE(toast->subtitle().startsWith(kSheetEurUsd + QStringLiteral("\n") + NSLocalizedString(QStringLiteral("Deal_Sell"))));
+    // Words and figures apart: "0.01 Lots, Price 1.08000", never "0.01Lots,Price".
+    EXPECT_EQ(toast->subtitle(), QStringLiteral("%1\n%2 %3 %4, %5 %6")
+                                     .arg(kSheetEurUsd, NSLocalizedString(QStringLiteral("Deal_Sell")), lots,
+                                          NSLocalizedString(QStringLiteral("Deal_Lot")), NSLocalizedString(QStringLiteral("Deal_Price")),
+                                          pendingPrice));
     const auto submitted = logged(QStringLiteral("submit_order"));
     ASSERT_EQ(submitted.size(), 1);
     EXPECT_EQ(submitted.first().value("type"), "Pending");

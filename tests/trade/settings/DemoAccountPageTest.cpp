@@ -58,7 +58,7 @@ TEST_F(DemoAccountPage, TheCardFollowsTheCapitalAndTheExtendButtonShowsInTheLast
     EXPECT_EQ(page->title(), NSLocalizedString(QStringLiteral("Demo_Account_Manager")));
     EXPECT_EQ(value(page->equityView()), "100,000.00 USD");
     EXPECT_EQ(value(page->marginView()), "0.00 USD");
-    EXPECT_EQ(value(page->marginLevelView()), "0.00%");
+    EXPECT_EQ(value(page->marginLevelView()), "--") << "no margin in use: no level";
     // A new demo account runs 30 days: its date, and no button under it.
     ASSERT_NE(page->expiredLabel(), nullptr);
     EXPECT_TRUE(page->expiredLabel()->text().contains(

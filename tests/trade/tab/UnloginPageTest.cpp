@@ -26,6 +26,12 @@ TEST_F(UnloginPage, SignedOutItOffersSignInAndRegistration) {
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Btn_NeedHelp"))));
     EXPECT_TRUE(nav->isNavigationBarHidden());
     render(QStringLiteral("trade_unlogin_signed_out.png"));
+    // The picture begins at the window's top, under the status bar: no white band there.
+    EXPECT_EQ(content->backgroundImageView()->mapTo(window.get(), QPoint(0, 0)).y(), 0);
+    const QImage shot = platform::ScreenRender::render(window.get(), 1.0);
+    for (const QPoint at : {QPoint(5, 5), QPoint(195, 20), QPoint(385, 40)}) {
+        EXPECT_LT(shot.pixelColor(at).lightness(), 100) << "light at " << at.x() << "," << at.y();
+    }
 
     tap(content->secondButton());
     EXPECT_TRUE(testing_support::spinUntil([&] { return currentPageClass() == "OVRINRegisterViewControllerzqv"; }))

@@ -156,7 +156,7 @@ TEST(AppIdentity, NameAndFonts) {
     platform::DeviceProfile profile;
     profile.appName = QString();
     platform::DeviceProfile::setCurrent(profile);
-    EXPECT_EQ(CommonKit::ovrin_appName(), QStringLiteral("Tellimar Trading"));
+    EXPECT_EQ(CommonKit::ovrin_appName(), QStringLiteral("Ovrin"));
 
     const QFont roboto = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), 14);
     EXPECT_TRUE(roboto.family().contains(QStringLiteral("Roboto")));

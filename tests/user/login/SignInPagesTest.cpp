@@ -2,7 +2,9 @@
 // local back end: every flow ends signed in (or back on the sign-in page) as a user would
 // see it, with the server's messages on screen.
 
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/sdk/SocialSignIn.h"
+#include "platform/ui/view/Label.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/TextField.h"
 #include "tests/user/UserScreenSupport.h"
@@ -147,9 +149,22 @@ TEST_F(SignInPages, InputsAreCheckedBeforeAnythingIsSent) {
     type(reg->codeField(), QStringLiteral("1234"));
     type(reg->passwordField(), QStringLiteral("short"));
     tap(reg->submitButton());
-    EXPECT_TRUE(reg->passwordField()->errorMsgLabel()->isVisible());
-    EXPECT_EQ(reg->passwordField()->errorMsgLabel()->text(), NSLocalizedString(QStringLiteral("Login_Msg_Pwd_Rule")));
+    // The rule line under the input turns red; nothing is written over the typed password.
+    const QString rule = NSLocalizedString(QStringLiteral("Login_Msg_Pwd_Rule"));
+    platform::Label* ruleLine = nullptr;
+    for (platform::Label* label : reg->view()->findChildren<platform::Label*>())
+        if (label->text() == rule && label != reg->passwordField()->errorMsgLabel())
+            ruleLine = label;
+    ASSERT_TRUE(ruleLine);
+    EXPECT_EQ(ruleLine->textColor(), OVRINThemeManagerzqv::sharedManager().redColor);
+    EXPECT_GT(ruleLine->mapTo(reg->view(), QPoint(0, 0)).y(),
+              reg->passwordField()->mapTo(reg->view(), QPoint(0, reg->passwordField()->height())).y())
+        << "under the input, not inside it";
+    EXPECT_FALSE(reg->passwordField()->errorMsgLabel()->isVisible());
     EXPECT_FALSE(session().isLogin());
+    // Typing again turns it back to a tip.
+    type(reg->passwordField(), QStringLiteral("short-er"));
+    EXPECT_EQ(ruleLine->textColor(), OVRINThemeManagerzqv::sharedManager().lightTitleColor);
 }
 
 TEST_F(SignInPages, ASecondCodeWithinTheMinuteIsRefusedUnderTheInput) {
