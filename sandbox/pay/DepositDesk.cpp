@@ -525,8 +525,11 @@ QJsonObject DepositDesk::orderJson(const DepositOrder& o, const PayChannel* chan
     }
     if (o.kind == QLatin1String("USDT")) {
         json.insert(QStringLiteral("receiveAddress"), o.address);
-        json.insert(QStringLiteral("txId"), o.txId);
-        json.insert(QStringLiteral("fromId"), o.fromAddress);
+        // The sender's proof only once one was given.
+        if (!o.txId.isEmpty())
+            json.insert(QStringLiteral("txId"), o.txId);
+        if (!o.fromAddress.isEmpty())
+            json.insert(QStringLiteral("fromId"), o.fromAddress);
         json.insert(QStringLiteral("payChannel"), channel ? channel->name : QString());
         // Until it is credited, the amount the payer states was sent.
         if (o.status != QLatin1String("SUCCESS"))
