@@ -253,17 +253,8 @@ void OVRINCardAddViewControllerzqv::ovrin_onAddCardAction() {
                     OVRINAnalyticszqv::logEvent(QStringLiteral("band_card"));
                     if (weak->onAddSucceedBlock)
                         weak->onAddSucceedBlock();
-                    weak->m_submitButton->ovrin_stopSuccessActionAnimationWithCompletion([weak] {
-                        if (weak && weak->navigationController())
-                            weak->navigationController()->popViewController(true);
-                    });
-                    return;
                 }
-                const QString message = result.responseMessage;
-                weak->m_submitButton->ovrin_stopFailedActionAnimationWithCompletion([weak, message] {
-                    if (weak)
-                        showHUDMessage(weak->view(), message);
-                });
+                weak->endButtonRequest(result);
             });
         return;
     }
@@ -295,19 +286,24 @@ void OVRINCardAddViewControllerzqv::ovrin_onDeleteCardAction() {
         cardId, [weak = QPointer<OVRINCardAddViewControllerzqv>(this), cardId](const OVRINResponseResultzqv& result) {
             if (!weak)
                 return;
-            if (result.isSuccess()) {
-                if (weak->onCardDeleteBlock)
-                    weak->onCardDeleteBlock(QString::number(cardId));
-                weak->m_submitButton->ovrin_stopSuccessActionAnimationWithCompletion([weak] {
-                    if (weak && weak->navigationController())
-                        weak->navigationController()->popViewController(true);
-                });
-                return;
-            }
-            const QString message = result.responseMessage;
-            weak->m_submitButton->ovrin_stopFailedActionAnimationWithCompletion([weak, message] {
-                if (weak)
-                    showHUDMessage(weak->view(), message);
-            });
+            if (result.isSuccess() && weak->onCardDeleteBlock)
+                weak->onCardDeleteBlock(QString::number(cardId));
+            weak->endButtonRequest(result);
         });
+}
+
+void OVRINCardAddViewControllerzqv::endButtonRequest(const OVRINResponseResultzqv& result) {
+    QPointer<OVRINCardAddViewControllerzqv> weak(this);
+    if (result.isSuccess()) {
+        m_submitButton->ovrin_stopSuccessActionAnimationWithCompletion([weak] {
+            if (weak && weak->navigationController())
+                weak->navigationController()->popViewController(true);
+        });
+        return;
+    }
+    const QString message = result.responseMessage;
+    m_submitButton->ovrin_stopFailedActionAnimationWithCompletion([weak, message] {
+        if (weak)
+            showHUDMessage(weak->view(), message);
+    });
 }

@@ -61,6 +61,9 @@ private:
     void openIssuerPicker();
     void showDeleteConfirmation();
     OVRINCardModelzqv typedCard() const;
+    // Ends the bottom button's busy look: a success pops the page, a failure shows the
+    // server's message.
+    void endButtonRequest(const OVRINResponseResultzqv& result);
 
     Mode m_type = Mode::Add;
     bool m_rowsReady = false;

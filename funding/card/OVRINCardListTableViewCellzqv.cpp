@@ -40,9 +40,8 @@ void OVRINCardListTableViewCellzqv::ovrin_onInitViews() {
         make.top().equalTo(bgView).offset(kRowTop);
         make.right().lessThanOrEqualTo(platform::anchors(m_markLabel).left).offset(-kTagGap).priorityLow();
     });
-    ovrin_makeLayouts(m_numberLabel, [this, padding](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_numberLabel, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(m_nameLabel);
-        make.right().equalTo(bgView).offset(-padding);
         make.top().equalTo(platform::anchors(m_nameLabel).bottom).offset(kRowLineGap);
         make.bottom().equalTo(bgView).offset(-kRowTop);
     });
