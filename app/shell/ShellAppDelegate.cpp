@@ -32,6 +32,8 @@
 #include "discover/news/OVRINNewsRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "funding/activity/OVRINActivityRegistration.h"
+#include "funding/card/OVRINCardRegistration.h"
+#include "funding/usdt/OVRINUSDTRegistration.h"
 #include "funding/deposit/OVRINDepositRegistration.h"
 #include "funding/kyc/OVRINIdentityRegistration.h"
 #include "funding/payment/OVRINDepositArrivedPushes.h"
@@ -156,6 +158,8 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerDepositClasses();
     ovrin_registerIdentityClasses();
     ovrin_registerActivityClasses();
+    ovrin_registerCardClasses();
+    ovrin_registerOfflineDepositClasses();
     ovrin_registerGeniusClasses();
     ovrin_registerLiveClasses();
 

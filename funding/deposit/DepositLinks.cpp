@@ -1,7 +1,10 @@
 #include "funding/deposit/DepositLinks.h"
 
 #include "app/router/OVRINRouterzqv.h"
+#include "platform/core/MainQueue.h"
+#include "platform/ui/controller/NavigationController.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <QStringList>
 
@@ -25,19 +28,34 @@ QString link(const QString& path) {
 
 QString history() { return link(QStringLiteral("/account/history")); }
 
-QString cardDeposit(qint64 channelId, const QString& amount) {
-    return withQuery(QStringLiteral("/account/card"),
-                     {{QStringLiteral("channelId"), QString::number(channelId)}, {QStringLiteral("amount"), amount}});
+namespace {
+
+QList<QPair<QString, QString>> channelQuery(const OVRINChannelModelzqv& channel, const OVRINChannelRateModelzqv* rate,
+                                           const QString& amount) {
+    QList<QPair<QString, QString>> items{{QStringLiteral("channelId"), QString::number(channel.channelId)},
+                                         {QStringLiteral("amount"), amount},
+                                         {QStringLiteral("channel"), platform::modelToJsonText(channel)}};
+    if (rate)
+        items.append({QStringLiteral("rate"), platform::modelToJsonText(*rate)});
+    return items;
 }
 
-QString remittanceOrder(qint64 remitId) {
-    return withQuery(QStringLiteral("/account/remit/info"), {{QStringLiteral("remitId"), QString::number(remitId)},
-                                                             {QStringLiteral("isFromRecord"), QStringLiteral("0")}});
+} // namespace
+
+QString cardDeposit(const OVRINChannelModelzqv& channel, const OVRINChannelRateModelzqv* rate, const QString& amount) {
+    return withQuery(QStringLiteral("/account/card"), channelQuery(channel, rate, amount));
 }
 
-QString usdtNetworks(qint64 channelId, const QString& amount) {
-    return withQuery(QStringLiteral("/account/usdt/list"),
-                     {{QStringLiteral("channelId"), QString::number(channelId)}, {QStringLiteral("amount"), amount}});
+QString remittanceOrder(qint64 remitId) { return remittanceOrder(remitId, false); }
+
+QString remittanceOrder(qint64 remitId, bool fromRecord) {
+    return withQuery(QStringLiteral("/account/remit/info"),
+                     {{QStringLiteral("remitId"), QString::number(remitId)},
+                      {QStringLiteral("isFromRecord"), fromRecord ? QStringLiteral("1") : QStringLiteral("0")}});
+}
+
+QString usdtNetworks(const OVRINChannelModelzqv& channel, const OVRINChannelRateModelzqv* rate, const QString& amount) {
+    return withQuery(QStringLiteral("/account/usdt/list"), channelQuery(channel, rate, amount));
 }
 
 QString depositStatus(const QString& orderNo) {
@@ -48,6 +66,30 @@ QString depositStatus(const QString& orderNo) {
 QString orderList(qint64 channelType) {
     return withQuery(QStringLiteral("/account/recharge/records"),
                      {{QStringLiteral("channleType"), QString::number(channelType)}});
+}
+
+namespace {
+
+// Takes the page out of its stack once something stands above it; false while it is
+// still on top.
+bool leaveStack(platform::ViewController* page) {
+    platform::NavigationController* nav = page ? page->navigationController() : nullptr;
+    if (!nav || nav->topViewController() == page)
+        return false;
+    QList<platform::NavigationController::Ptr> stack = nav->viewControllers();
+    stack.removeIf([page](const platform::NavigationController::Ptr& c) { return c.get() == page; });
+    nav->setViewControllers(stack, false);
+    return true;
+}
+
+} // namespace
+
+void openDepositStatusInPlaceOf(platform::ViewController& page, const QString& orderNo) {
+    OVRINRouterzqv::openURLString(depositStatus(orderNo), &page);
+    if (leaveStack(&page))
+        return;
+    // A push that waits for the router's guards lands on a later turn of the loop.
+    platform::MainQueue::async([weak = QPointer<platform::ViewController>(&page)] { leaveStack(weak.data()); });
 }
 
 QString markets() { return link(QStringLiteral("/app/main")) + QStringLiteral("?tab=quotation"); }

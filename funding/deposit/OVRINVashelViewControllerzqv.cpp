@@ -17,6 +17,7 @@
 #include "funding/deposit/OVRINVashelCoinTableViewCellzqv.h"
 #include "funding/deposit/OVRINVashelPaxyWayTableViewCellzqv.h"
 #include "funding/deposit/QZRVashelH5ResultConfirmView.h"
+#include "funding/orders/OVRINUSDTNetServicezqv.h"
 #include "funding/payment/OVRINVashelNetServicezqv.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/core/Guarded.h"
@@ -202,9 +203,8 @@ void OVRINVashelViewControllerzqv::ovrin_getChannelRate() {
 }
 
 void OVRINVashelViewControllerzqv::ovrin_getUSDTTutorial() {
-    OVRINBaseNetServicezqv::doRequestWithUrl(
-        OVRINBaseNetServicezqv::appendPathWithSuffix(QStringLiteral("/pay/digital/currency/tutorial")), {},
-        QStringLiteral("GET"), OVRINModelClass{}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+    OVRINUSDTNetServicezqv::ovrin_getTutorialWithCompletionBlock(
+        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess())
                 return;
             const QJsonObject data = result.responseJson().toObject();
@@ -311,13 +311,13 @@ void OVRINVashelViewControllerzqv::ovrin_onNextButtonAction() {
     }
     switch (m_channelModel->u_openType()) {
     case DepositOpenType::Card:
-        OVRINRouterzqv::openURLString(deposit_links::cardDeposit(m_channelModel->channelId, m_amount), this);
+        OVRINRouterzqv::openURLString(deposit_links::cardDeposit(*m_channelModel, m_rateChannelModel.get(), m_amount), this);
         break;
     case DepositOpenType::Remit:
         addRemittance();
         break;
     case DepositOpenType::Usdt:
-        OVRINRouterzqv::openURLString(deposit_links::usdtNetworks(m_channelModel->channelId, m_amount), this);
+        OVRINRouterzqv::openURLString(deposit_links::usdtNetworks(*m_channelModel, m_rateChannelModel.get(), m_amount), this);
         break;
     case DepositOpenType::WebPage:
         doH5Recharge(false);

@@ -230,11 +230,18 @@ bool ApiEnvelope::wasEncrypted(const HttpRequest& request) {
 }
 
 void ApiEnvelope::remember(const HttpRequest& request) {
-    // Passwords are kept out of the log of requests.
+    // Passwords and card security codes are kept out of the log of requests, and a card's
+    // number is logged with its last four digits only.
     QVariantMap params = request.params;
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (it.key().contains(QLatin1String("password"), Qt::CaseInsensitive))
+    const bool card = request.path.startsWith(QLatin1String("/pay/card/"))
+                      || request.path.startsWith(QLatin1String("/pay/creditcard/"));
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        if (it.key().contains(QLatin1String("password"), Qt::CaseInsensitive)
+            || it.key().compare(QLatin1String("cvv2"), Qt::CaseInsensitive) == 0)
             it.value() = QStringLiteral("(hidden)");
+        else if (card && it.key() == QLatin1String("cardNo"))
+            it.value() = QStringLiteral("****") + it.value().toString().right(4);
+    }
     QVariantMap entry{{QStringLiteral("method"), QString::fromLatin1(request.method.left(kLoggedChars))},
                       {QStringLiteral("path"), loggedRequestValue(request.path)},
                       {QStringLiteral("params"), loggedRequestValue(params)},

@@ -4,6 +4,7 @@
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/TradeRequests.h"
 #include "sandbox/control/ControlArgs.h"
+#include "sandbox/pay/CardRules.h"
 #include "sandbox/pay/DepositDesk.h"
 #include "sandbox/push/PushGateway.h"
 #include "sandbox/trade/BrokerTerms.h"
@@ -160,8 +161,8 @@ void registerOrders(SandboxServer& server, DepositDesk* desk) {
                  return made.ok() ? orderAnswer(*desk, made.value()) : trade_requests::refused(made.refusal());
              }));
     api.post(QStringLiteral("/pay/remittance/cancelTransfer"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
-                 const TradeOutcome<DepositOrder> cancelled =
-                     desk->cancelRemittance(ApiEnvelope::userId(request), payId(request, "id").value_or(0));
+                 const TradeOutcome<DepositOrder> cancelled = desk->cancelOffline(
+                     ApiEnvelope::userId(request), payId(request, "id").value_or(0), QStringLiteral("REMITTANCE"));
                  return cancelled.ok() ? HttpResponse::envelope(QJsonValue::Null)
                                        : trade_requests::refused(cancelled.refusal());
              }));
@@ -186,7 +187,8 @@ void registerOrders(SandboxServer& server, DepositDesk* desk) {
                      return HttpResponse::failure(
                          broker_terms::kBadRequest,
                          QStringLiteral("The amount transferred and the payer's name are required"));
-                 const TradeOutcome<DepositOrder> reported = desk->reportTransfer(ApiEnvelope::userId(request), proof);
+                 const TradeOutcome<DepositOrder> reported =
+                     desk->reportTransfer(ApiEnvelope::userId(request), proof, QStringLiteral("REMITTANCE"));
                  return reported.ok() ? HttpResponse::envelope(QJsonValue::Null)
                                       : trade_requests::refused(reported.refusal());
              }));
@@ -200,6 +202,7 @@ void registerOrders(SandboxServer& server, DepositDesk* desk) {
         });
     };
     api.get(QStringLiteral("/pay/remittance/transferList"), list(QStringLiteral("REMITTANCE")));
+    api.get(QStringLiteral("/pay/digital/currency/transferList"), list(QStringLiteral("USDT")));
     api.get(QStringLiteral("/pay/order/orderList"), list(QString()));
     api.get(QStringLiteral("/pay/order/orderDetail"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
                 const std::optional<DepositOrder> order =
@@ -209,6 +212,109 @@ void registerOrders(SandboxServer& server, DepositDesk* desk) {
                                                  QStringLiteral("There is no such deposit order"));
                 return orderAnswer(*desk, *order);
             }));
+}
+
+// The card fields of an add or a typed-card payment.
+DepositDesk::CardInput cardInput(const HttpRequest& request) {
+    return DepositDesk::CardInput{trade_requests::param(request, "cardNo"),
+                                  trade_requests::param(request, "firstName"),
+                                  trade_requests::param(request, "lastName"),
+                                  trade_requests::param(request, "expiryYear"),
+                                  trade_requests::param(request, "expiryMonth"),
+                                  trade_requests::param(request, "cvv2"),
+                                  trade_requests::param(request, "cardIssuer")};
+}
+
+void registerCards(SandboxServer& server, DepositDesk* desk) {
+    HttpRouter& api = server.api();
+    api.get(QStringLiteral("/pay/card/list"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+                QJsonArray list;
+                for (const SavedCard& card : desk->store().cardsOf(ApiEnvelope::userId(request)))
+                    list.append(DepositDesk::cardJson(card));
+                return HttpResponse::envelope(list);
+            }));
+    api.get(QStringLiteral("/pay/card/issuerList"), ApiEnvelope::signedIn([](HttpRequest&) {
+                QJsonArray list;
+                for (const auto& [name, value] : card_rules::issuers())
+                    list.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("value"), value}});
+                return HttpResponse::envelope(list);
+            }));
+    api.post(QStringLiteral("/pay/card/add"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+                 const TradeOutcome<SavedCard> added = desk->addCard(ApiEnvelope::userId(request), cardInput(request));
+                 return added.ok() ? HttpResponse::envelope(DepositDesk::cardJson(added.value()))
+                                   : trade_requests::refused(added.refusal());
+             }));
+    api.post(QStringLiteral("/pay/card/remove"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+                 const std::optional<qint64> id = payId(request, "cardId");
+                 bool removed = false;
+                 if (id)
+                     (void)desk->store().transaction([&] {
+                         return removed = desk->store().removeCard(ApiEnvelope::userId(request), *id);
+                     });
+                 return removed ? HttpResponse::envelope(QJsonValue::Null)
+                                : HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("There is no such card"));
+             }));
+    api.post(QStringLiteral("/pay/creditcard/pay"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+                 const std::optional<qint64> cardId = payId(request, "cardId");
+                 std::optional<DepositDesk::CardInput> typed;
+                 if (!cardId || *cardId == 0)
+                     typed = cardInput(request);
+                 const TradeOutcome<DepositOrder> paid = desk->payByCard(
+                     ApiEnvelope::userId(request), trade_requests::param(request, "accountId"),
+                     payId(request, "channelId").value_or(0), trade_requests::param(request, "money"),
+                     payRegion(request), cardId.value_or(0), typed,
+                     trade_requests::flag(request.params.value(QStringLiteral("saveCard"))));
+                 if (!paid.ok())
+                     return trade_requests::refused(paid.refusal());
+                 return HttpResponse::envelope(QJsonValue(paid.value().orderNo));
+             }));
+}
+
+void registerUsdt(SandboxServer& server, DepositDesk* desk) {
+    HttpRouter& api = server.api();
+    const QString usdt = QStringLiteral("USDT");
+    api.post(QStringLiteral("/pay/digital/currency/order"), ApiEnvelope::signedIn([desk, usdt](HttpRequest& request) {
+                 const TradeOutcome<DepositOrder> made = desk->openOrder(
+                     ApiEnvelope::userId(request), trade_requests::param(request, "accountId"),
+                     payId(request, "channelId").value_or(0), trade_requests::param(request, "orderRecharge"), usdt,
+                     payRegion(request));
+                 return made.ok() ? orderAnswer(*desk, made.value()) : trade_requests::refused(made.refusal());
+             }));
+    api.post(QStringLiteral("/pay/digital/currency/cancelTransfer"),
+             ApiEnvelope::signedIn([desk, usdt](HttpRequest& request) {
+                 const TradeOutcome<DepositOrder> cancelled =
+                     desk->cancelOffline(ApiEnvelope::userId(request), payId(request, "id").value_or(0), usdt);
+                 return cancelled.ok() ? HttpResponse::envelope(QJsonValue::Null)
+                                       : trade_requests::refused(cancelled.refusal());
+             }));
+    api.get(QStringLiteral("/pay/digital/currency/transferDetail"),
+            ApiEnvelope::signedIn([desk, usdt](HttpRequest& request) {
+                const std::optional<qint64> id = payId(request, "id");
+                const std::optional<DepositOrder> order =
+                    id ? desk->store().orderById(*id) : desk->store().order(trade_requests::param(request, "orderNo"));
+                if (!order || order->userId != ApiEnvelope::userId(request) || order->kind != usdt)
+                    return HttpResponse::failure(broker_terms::kOrderNotFound,
+                                                 QStringLiteral("There is no such USDT order"));
+                return orderAnswer(*desk, *order);
+            }));
+    api.post(QStringLiteral("/pay/digital/currency/transferInfo"),
+             ApiEnvelope::signedIn([desk, usdt](HttpRequest& request) {
+                 DepositOrder proof;
+                 proof.orderNo = trade_requests::param(request, "remittanceNo");
+                 proof.actualMoney = trade_requests::param(request, "amount");
+                 proof.fromAddress = trade_requests::param(request, "from");
+                 proof.txId = trade_requests::param(request, "txID");
+                 proof.voucher = trade_requests::param(request, "pictureVoucher");
+                 if (proof.fromAddress.trimmed().isEmpty() || proof.txId.trimmed().isEmpty()
+                     || proof.voucher.isEmpty())
+                     return HttpResponse::failure(
+                         broker_terms::kBadRequest,
+                         QStringLiteral("The sending address, the TxID and a picture of the transfer are required"));
+                 const TradeOutcome<DepositOrder> reported =
+                     desk->reportTransfer(ApiEnvelope::userId(request), proof, usdt);
+                 return reported.ok() ? HttpResponse::envelope(QJsonValue::Null)
+                                      : trade_requests::refused(reported.refusal());
+             }));
 }
 
 void registerCashier(SandboxServer& server, DepositDesk* desk) {
@@ -322,6 +428,24 @@ void registerPayControl(SandboxServer& server, DepositDesk* desk) {
             return trade_requests::refused(settled.refusal());
         return orderAnswer(*desk, settled.value());
     });
+    control.post(prefix + QStringLiteral("status"), [desk](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString orderNo = args.text(QStringLiteral("orderNo"));
+        const QString status = args.text(QStringLiteral("status"));
+        if (!args.ok())
+            return HttpResponse::failure(broker_terms::kBadRequest, args.error());
+        const TradeOutcome<DepositOrder> moved = desk->moveOrder(orderNo, status);
+        if (!moved.ok())
+            return trade_requests::refused(moved.refusal());
+        return orderAnswer(*desk, moved.value());
+    });
+    control.get(prefix + QStringLiteral("cards"), [desk](HttpRequest& request) {
+        ControlArgs args(request);
+        QJsonArray list;
+        for (const SavedCard& card : desk->store().cardsOf(args.text(QStringLiteral("userId"))))
+            list.append(DepositDesk::cardJson(card));
+        return HttpResponse::envelope(list);
+    });
     control.get(prefix + QStringLiteral("orders"), [desk](HttpRequest& request) {
         ControlArgs args(request);
         const QString userId = args.text(QStringLiteral("userId"));
@@ -409,6 +533,8 @@ void registerPayApi(SandboxServer& server) {
     });
     registerChannels(server, desk);
     registerOrders(server, desk);
+    registerCards(server, desk);
+    registerUsdt(server, desk);
     registerCashier(server, desk);
     registerActivity(server, desk);
     registerPayControl(server, desk);

@@ -21,6 +21,23 @@ class SandboxServer;
 //   GET  /pay/order/orderDetail      orderNo       one of the user's deposit orders
 //   GET  /pay/order/orderList        pageNo, pageSize   {list, haveNext}
 //   GET  /pay/digital/currency/tutorial            {url, videoUrl}
+//   POST /pay/digital/currency/order  channelId (a network), orderRecharge, accountId
+//                                                  the new USDT order with its wallet address
+//   POST /pay/digital/currency/cancelTransfer  id  cancels an unpaid USDT order
+//   GET  /pay/digital/currency/transferDetail  id (or orderNo)   the USDT order
+//   POST /pay/digital/currency/transferInfo  amount, from, txID, remittanceNo,
+//                                                  pictureVoucher   the sender's proof
+//   GET  /pay/digital/currency/transferList  pageNo, pageSize   {list, haveNext}
+//   GET  /pay/card/list                            the user's saved cards, numbers masked
+//   GET  /pay/card/issuerList                      [{name, value}]
+//   POST /pay/card/add     cardNo, firstName, lastName, expiryYear, expiryMonth, cvv2,
+//                          cardIssuer              saves the card (Luhn-checked number,
+//                                                  expiry not past, known issuer); only the
+//                                                  masked number is kept, never the code
+//   POST /pay/card/remove  cardId
+//   POST /pay/creditcard/pay  channelId, money, accountId, saveCard and cardId (a saved
+//                          card) or the card fields of add   charges the card: the order
+//                                                  is credited at once; answers its number
 //   GET  /activity/deposit/info                    the running deposit activity; code 404
 //                                                  while none runs for the user
 //   GET  /activity/transfer/calcTransferInfo       {cashBonus, lossMoney, nextTime (ms left),
@@ -38,7 +55,10 @@ class SandboxServer;
 //
 // Control endpoints (below "/__sandbox/"):
 //   POST pay/order     {orderNo, result: SUCCESS|FAIL}   pays or fails the order
+//   POST pay/status    {orderNo, status: WAIT|VERIFY_PASS|PROCESSING|TIMEOUT|CANCEL|SUCCESS|FAIL}
+//                      moves an open order; SUCCESS credits it (once), FAIL fails it
 //   GET  pay/orders    userId                            the user's orders, newest first
+//   GET  pay/cards     userId                            the user's saved cards as kept
 //   POST pay/channel   {id, enabled, commission, limitMinMoney, limitMaxMoney, rate, digits,
 //                       rewardCashback, rewardCashbonus, cashbackDeadline, cashbonusDeadline,
 //                       showPeriod, regions, amountList}   changes a channel

@@ -1,11 +1,14 @@
 #include "sandbox/pay/DepositDesk.h"
 
+#include "sandbox/pay/CardRules.h"
 #include "sandbox/push/PushGateway.h"
 #include "sandbox/trade/BrokerTerms.h"
 #include "sandbox/trade/TradeStore.h"
 #include "sandbox/trade/TradingAccounts.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <QUrlQuery>
@@ -53,6 +56,42 @@ QJsonArray deskRecentDeposits(const QString& webBase, qint64 nowMs) {
     return list;
 }
 
+// A wallet address of the network for the order: a Tron address for TRC20, an Ethereum one
+// otherwise, worked out from the order's number and a random salt.
+QString deskWalletAddress(const QString& network) {
+    QByteArray seed(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(seed.data()), 4);
+    const QByteArray digest = QCryptographicHash::hash(seed, QCryptographicHash::Sha256);
+    if (network.contains(QLatin1String("TRC"), Qt::CaseInsensitive)) {
+        static const char alphabet[] = "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz";
+        QString address = QStringLiteral("T");
+        for (int i = 0; i < 33; ++i)
+            address += QLatin1Char(alphabet[quint8(digest.at(i % digest.size())) % 58]);
+        return address;
+    }
+    return QStringLiteral("0x") + QString::fromLatin1(digest.left(20).toHex());
+}
+
+// The milliseconds of a transfer time the payer typed ("yyyy-MM-dd HH:mm", UTC); 0 for none.
+double deskTransferTime(const QString& text) {
+    const QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm"));
+    return time.isValid() ? double(time.toMSecsSinceEpoch()) : 0;
+}
+
+// The display names of the order states.
+QString deskStatusName(const QString& status) {
+    static const QHash<QString, QString> names{
+        {QStringLiteral("ORDER"), QStringLiteral("Awaiting payment")},
+        {QStringLiteral("WAIT"), QStringLiteral("Under review")},
+        {QStringLiteral("VERIFY_PASS"), QStringLiteral("Verified")},
+        {QStringLiteral("PROCESSING"), QStringLiteral("Processing")},
+        {QStringLiteral("SUCCESS"), QStringLiteral("Credited")},
+        {QStringLiteral("FAIL"), QStringLiteral("Rejected")},
+        {QStringLiteral("CANCEL"), QStringLiteral("Cancelled")},
+        {QStringLiteral("TIMEOUT"), QStringLiteral("Expired")}};
+    return names.value(status, status);
+}
+
 } // namespace
 
 DepositDesk::DepositDesk(SandboxDatabase& database, TradingAccounts& accounts, QObject* parent)
@@ -82,10 +121,14 @@ TradeOutcome<DepositOrder> DepositDesk::openOrder(const QString& userId, const Q
                                                   const QString& amountText, const QString& kind,
                                                   const QString& region) {
     const std::optional<PayChannel> channel = m_store.channel(channelId);
-    if (!channel || !channel->enabled || channel->parentId != 0 || !channel->offeredIn(region))
+    // A USDT order is made for a network of a USDT channel; every other for a channel.
+    const bool network = kind == QLatin1String("USDT");
+    const std::optional<PayChannel> top =
+        channel && network ? m_store.channel(channel->parentId) : channel;
+    if (!channel || !top || !channel->enabled || !top->enabled || (channel->parentId != 0) != network
+        || !top->offeredIn(region))
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This deposit channel is not available"));
-    const bool fits =
-        kind == QLatin1String("H5") ? channel->opensWebPage() : channel->openType == QLatin1String("REMITTANCE");
+    const bool fits = kind == QLatin1String("H5") ? channel->opensWebPage() : top->openType == kind;
     if (!fits)
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This deposit channel is paid another way"));
     const std::optional<ExactDecimal> amount = ExactDecimal::parse(amountText.trimmed());
@@ -117,6 +160,8 @@ TradeOutcome<DepositOrder> DepositDesk::openOrder(const QString& userId, const Q
     order.status = QStringLiteral("ORDER");
     if (kind == QLatin1String("H5"))
         order.pageToken = deskPageToken();
+    if (network)
+        order.address = deskWalletAddress(channel->name);
     order.createdTime = now;
     order.updatedTime = now;
     const std::optional<DepositOrder> stored = m_store.insertOrder(order);
@@ -206,10 +251,10 @@ TradeOutcome<DepositOrder> DepositDesk::settle(const QString& orderNo, bool succ
     return deskRefusal(500, QStringLiteral("The deposit could not be credited"));
 }
 
-TradeOutcome<DepositOrder> DepositDesk::cancelRemittance(const QString& userId, qint64 id) {
+TradeOutcome<DepositOrder> DepositDesk::cancelOffline(const QString& userId, qint64 id, const QString& kind) {
     const std::optional<DepositOrder> order = m_store.orderById(id);
-    if (!order || order->userId != userId || order->kind != QLatin1String("REMITTANCE"))
-        return deskRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such remittance order"));
+    if (!order || order->userId != userId || order->kind != kind)
+        return deskRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such order"));
     if (order->status != QLatin1String("ORDER"))
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order can no longer be cancelled"));
     DepositOrder cancelled = *order;
@@ -220,10 +265,11 @@ TradeOutcome<DepositOrder> DepositDesk::cancelRemittance(const QString& userId, 
     return cancelled;
 }
 
-TradeOutcome<DepositOrder> DepositDesk::reportTransfer(const QString& userId, const DepositOrder& proof) {
+TradeOutcome<DepositOrder> DepositDesk::reportTransfer(const QString& userId, const DepositOrder& proof,
+                                                       const QString& kind) {
     const std::optional<DepositOrder> order = m_store.order(proof.orderNo);
-    if (!order || order->userId != userId || order->kind != QLatin1String("REMITTANCE"))
-        return deskRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such remittance order"));
+    if (!order || order->userId != userId || order->kind != kind)
+        return deskRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such order"));
     if (order->status != QLatin1String("ORDER") && order->status != QLatin1String("WAIT"))
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order takes no transfer proof any more"));
     DepositOrder reported = *order;
@@ -235,9 +281,106 @@ TradeOutcome<DepositOrder> DepositDesk::reportTransfer(const QString& userId, co
     reported.voucher = proof.voucher;
     reported.remark = proof.remark;
     reported.transferTime = proof.transferTime;
-    if (!m_store.transaction([&] { return m_store.updateOrder(reported); }))
-        return deskRefusal(500, QStringLiteral("The transfer proof could not be kept"));
+    reported.txId = proof.txId;
+    reported.fromAddress = proof.fromAddress;
+    // Both checks and the write in one transaction: a proof racing a cancel loses cleanly.
+    const bool kept = m_store.transaction([&] {
+        const std::optional<DepositOrder> now = m_store.order(proof.orderNo);
+        return now && (now->status == QLatin1String("ORDER") || now->status == QLatin1String("WAIT"))
+               && m_store.updateOrder(reported);
+    });
+    if (!kept)
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order takes no transfer proof any more"));
     return reported;
+}
+
+TradeOutcome<DepositOrder> DepositDesk::moveOrder(const QString& orderNo, const QString& status) {
+    if (status == QLatin1String("SUCCESS") || status == QLatin1String("FAIL"))
+        return settle(orderNo, status == QLatin1String("SUCCESS"));
+    static const QStringList moves{QStringLiteral("WAIT"), QStringLiteral("VERIFY_PASS"),
+                                   QStringLiteral("PROCESSING"), QStringLiteral("TIMEOUT"), QStringLiteral("CANCEL")};
+    if (!moves.contains(status))
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("Unknown order status"));
+    const std::optional<DepositOrder> order = m_store.order(orderNo);
+    if (!order)
+        return deskRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such deposit order"));
+    DepositOrder moved = *order;
+    moved.updatedTime = QDateTime::currentMSecsSinceEpoch();
+    if (!m_store.transaction([&] { return m_store.moveOrder(moved, status); }))
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order is no longer open"));
+    moved.status = status;
+    return moved;
+}
+
+std::optional<TradeRefusal> DepositDesk::cardRefusal(const CardInput& card) {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!card_rules::validNumber(card.number))
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("The card number is not valid"));
+    if (!card_rules::validExpiry(card.expiryYear, card.expiryMonth, now))
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("The card has expired"));
+    if (!card_rules::knownIssuer(card.issuer))
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("Choose the card's issuer"));
+    if (!card_rules::validSecurityCode(card.securityCode))
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("The security code is not valid"));
+    if (card.firstName.trimmed().isEmpty() || card.lastName.trimmed().isEmpty())
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("Enter the card holder's names"));
+    return std::nullopt;
+}
+
+TradeOutcome<SavedCard> DepositDesk::addCard(const QString& userId, const CardInput& input) {
+    if (const std::optional<TradeRefusal> refusal = cardRefusal(input))
+        return *refusal;
+    SavedCard card;
+    card.userId = userId;
+    card.maskedNo = card_rules::masked(input.number);
+    card.issuer = input.issuer;
+    card.firstName = input.firstName;
+    card.lastName = input.lastName;
+    card.expiryYear = input.expiryYear;
+    card.expiryMonth = input.expiryMonth;
+    card.createdTime = QDateTime::currentMSecsSinceEpoch();
+    std::optional<SavedCard> stored;
+    if (!m_store.transaction([&] { return (stored = m_store.insertCard(card)).has_value(); }))
+        return deskRefusal(500, QStringLiteral("The card could not be saved"));
+    return *stored;
+}
+
+TradeOutcome<DepositOrder> DepositDesk::payByCard(const QString& userId, const QString& accountId, qint64 channelId,
+                                                  const QString& amount, const QString& region, qint64 cardId,
+                                                  const std::optional<CardInput>& typed, bool saveCard) {
+    if (typed) {
+        if (const std::optional<TradeRefusal> refusal = cardRefusal(*typed))
+            return *refusal;
+    } else {
+        const std::optional<SavedCard> card = m_store.card(cardId);
+        if (!card || card->userId != userId)
+            return deskRefusal(broker_terms::kBadRequest, QStringLiteral("There is no such card"));
+        if (!card_rules::validExpiry(card->expiryYear, card->expiryMonth, QDateTime::currentMSecsSinceEpoch()))
+            return deskRefusal(broker_terms::kBadRequest, QStringLiteral("The card has expired"));
+    }
+    const TradeOutcome<DepositOrder> made =
+        openOrder(userId, accountId, channelId, amount, QStringLiteral("CREDITCARD"), region);
+    if (!made.ok())
+        return made;
+    if (typed && saveCard) {
+        if (const TradeOutcome<SavedCard> saved = addCard(userId, *typed); !saved.ok())
+            return saved.refusal();
+    }
+    // The charge goes through at once: the order is credited through the ledger.
+    return settle(made.value().orderNo, true);
+}
+
+QJsonObject DepositDesk::cardJson(const SavedCard& card) {
+    return QJsonObject{{QStringLiteral("id"), double(card.id)},
+                       {QStringLiteral("cardNo"), card.maskedNo},
+                       {QStringLiteral("createTime"), QString::number(card.createdTime)},
+                       {QStringLiteral("issuingAuthority"), card.issuer},
+                       {QStringLiteral("userId"), card.userId.toLongLong()},
+                       {QStringLiteral("remark"), QString()},
+                       {QStringLiteral("privacyInfo"), QJsonObject{{QStringLiteral("firstName"), card.firstName},
+                                                                   {QStringLiteral("lastName"), card.lastName},
+                                                                   {QStringLiteral("expiryYear"), card.expiryYear},
+                                                                   {QStringLiteral("expiryMonth"), card.expiryMonth}}}};
 }
 
 std::optional<DepositActivity> DepositDesk::activityFor(const QString& userId, qint64 nowMs) {
@@ -323,7 +466,7 @@ QJsonObject DepositDesk::channelJson(const PayChannel& c, const QString& webBase
     return json;
 }
 
-QJsonObject DepositDesk::orderJson(const DepositOrder& o, const PayChannel* channel) {
+QJsonObject DepositDesk::orderJson(const DepositOrder& o, const PayChannel* channel, qint64 nowMs) {
     QJsonObject json{{QStringLiteral("id"), double(o.id)},
                      {QStringLiteral("orderNo"), o.orderNo},
                      {QStringLiteral("channelId"), double(o.channelId)},
@@ -341,13 +484,56 @@ QJsonObject DepositDesk::orderJson(const DepositOrder& o, const PayChannel* chan
                      {QStringLiteral("updateTime"), double(o.updatedTime)},
                      {QStringLiteral("cashback"), o.cashback.toString(2)},
                      {QStringLiteral("cashBonus"), o.cashBonus.toString(2)}};
-    if (o.kind == QLatin1String("REMITTANCE")) {
+    const bool offline = o.kind == QLatin1String("REMITTANCE") || o.kind == QLatin1String("USDT");
+    if (offline) {
+        const bool credited = o.status == QLatin1String("SUCCESS");
+        const qint64 now = nowMs > 0 ? nowMs : QDateTime::currentMSecsSinceEpoch();
+        const qint64 deadline = o.createdTime + DepositOrder::kPayWithinMs;
         json.insert(QStringLiteral("remittanceNo"), o.orderNo);
+        json.insert(QStringLiteral("expireTime"), double(deadline));
+        json.insert(QStringLiteral("orderRecharge"), o.amount.toString(2));
+        json.insert(QStringLiteral("orderMoney"), o.paidText());
+        json.insert(QStringLiteral("actualRecharge"), credited ? o.amount.toString(2) : QString());
+        json.insert(QStringLiteral("actualMoney"), credited ? o.paidText() : QString());
+        json.insert(QStringLiteral("currencyType"), o.currency);
+        json.insert(QStringLiteral("exchangeRate"), o.rate.toString());
+        json.insert(QStringLiteral("handingFee"), o.fee.toString(2));
+        json.insert(QStringLiteral("handingFeeRate"), channel ? channel->commission.toString() : QString());
+        json.insert(QStringLiteral("mtId"), double(o.accountId));
+        json.insert(QStringLiteral("remittanceStatus"), o.status);
+        json.insert(QStringLiteral("remittanceStatusName"), deskStatusName(o.status));
+        json.insert(QStringLiteral("userId"), o.userId);
+        json.insert(QStringLiteral("userRemark"), o.remark);
+        json.insert(QStringLiteral("pictureVoucher"), o.voucher);
+        json.insert(QStringLiteral("remainingTime"),
+                    double(o.status == QLatin1String("ORDER") ? qMax<qint64>(0, deadline - now) : 0));
+    }
+    if (o.kind == QLatin1String("REMITTANCE")) {
         json.insert(QStringLiteral("bankName"), QStringLiteral("Ovrin Client Funds Bank"));
         json.insert(QStringLiteral("accountName"), QStringLiteral("Ovrin Markets Ltd"));
         json.insert(QStringLiteral("accountNo"), QStringLiteral("GB29 NWBK 6016 1331 9268 19"));
         json.insert(QStringLiteral("swiftCode"), QStringLiteral("NWBKGB2L"));
-        json.insert(QStringLiteral("expireTime"), double(o.createdTime + 24LL * 3600 * 1000));
+        json.insert(QStringLiteral("receiptBank"), QStringLiteral("Ovrin Client Funds Bank"));
+        json.insert(QStringLiteral("receiptAccountName"), QStringLiteral("Ovrin Markets Ltd"));
+        json.insert(QStringLiteral("receiptCardNo"), QStringLiteral("GB29 NWBK 6016 1331 9268 19"));
+        json.insert(QStringLiteral("receiptBranch"), QStringLiteral("London City"));
+        json.insert(QStringLiteral("ifscCode"), QString());
+        json.insert(QStringLiteral("userActualMoney"), o.actualMoney);
+        json.insert(QStringLiteral("userCardNo"), o.payerCardNo);
+        json.insert(QStringLiteral("userName"), o.payerName);
+        json.insert(QStringLiteral("userTime"), deskTransferTime(o.transferTime));
+    }
+    if (o.kind == QLatin1String("USDT")) {
+        json.insert(QStringLiteral("receiveAddress"), o.address);
+        // The sender's proof only once one was given.
+        if (!o.txId.isEmpty())
+            json.insert(QStringLiteral("txId"), o.txId);
+        if (!o.fromAddress.isEmpty())
+            json.insert(QStringLiteral("fromId"), o.fromAddress);
+        json.insert(QStringLiteral("payChannel"), channel ? channel->name : QString());
+        // Until it is credited, the amount the payer states was sent.
+        if (o.status != QLatin1String("SUCCESS"))
+            json.insert(QStringLiteral("actualRecharge"), o.actualMoney);
     }
     return json;
 }

@@ -43,11 +43,36 @@ public:
     // when there is no such order. An order no longer open is left as it is.
     TradeOutcome<DepositOrder> settle(const QString& orderNo, bool success);
 
-    // Cancels an open remittance order of the user.
-    TradeOutcome<DepositOrder> cancelRemittance(const QString& userId, qint64 id);
-    // The payer's proof of a bank transfer for the user's remittance order of that
-    // number: the order waits for the transfer to be checked.
-    TradeOutcome<DepositOrder> reportTransfer(const QString& userId, const DepositOrder& proof);
+    // Cancels an unpaid remittance or USDT order (kind) of the user.
+    TradeOutcome<DepositOrder> cancelOffline(const QString& userId, qint64 id, const QString& kind);
+    // The payer's proof of a transfer for the user's remittance or USDT order (kind) of
+    // that number (`proof.orderNo`): the order waits for the transfer to be checked.
+    TradeOutcome<DepositOrder> reportTransfer(const QString& userId, const DepositOrder& proof, const QString& kind);
+    // Moves an open order to a status short of settling it ("WAIT", "VERIFY_PASS",
+    // "PROCESSING", "TIMEOUT", "CANCEL"); "SUCCESS" and "FAIL" settle it.
+    TradeOutcome<DepositOrder> moveOrder(const QString& orderNo, const QString& status);
+
+    // ---- cards ---------------------------------------------------------------------------
+    // A card as the payer typed it: checked and charged or saved, never kept in the clear.
+    struct CardInput {
+        QString number;
+        QString firstName;
+        QString lastName;
+        QString expiryYear;
+        QString expiryMonth;
+        QString securityCode;
+        QString issuer;
+    };
+    // Refused for a number failing the Luhn check, an expiry in the past, an issuer not
+    // in the list, a security code that is not 3 or 4 digits, or missing names.
+    TradeOutcome<SavedCard> addCard(const QString& userId, const CardInput& card);
+    // Charges a saved card of the user (cardId) or a typed card (saved too when asked) for
+    // a deposit of `amount` through the card channel: the order is made and, the charge
+    // going through, credited at once.
+    TradeOutcome<DepositOrder> payByCard(const QString& userId, const QString& accountId, qint64 channelId,
+                                         const QString& amount, const QString& region, qint64 cardId,
+                                         const std::optional<CardInput>& typed, bool saveCard);
+    static QJsonObject cardJson(const SavedCard& card);
 
     // The deposit activity running for the user now: the first-deposit bonus until the
     // first deposit is credited, else a running limited-time offer; none otherwise.
@@ -58,7 +83,8 @@ public:
 
     // ---- JSON of the app's pay endpoints ----------------------------------------------------
     static QJsonObject channelJson(const PayChannel& channel, const QString& webBase);
-    static QJsonObject orderJson(const DepositOrder& order, const PayChannel* channel);
+    // A remittance or USDT order also carries the fields its order page reads.
+    static QJsonObject orderJson(const DepositOrder& order, const PayChannel* channel, qint64 nowMs = 0);
     // The link of the arrival push: "ovrin://qvx/deposit/arrived" with the rewards.
     static QString arrivalLink(const DepositOrder& order);
 
@@ -68,6 +94,7 @@ signals:
 
 private:
     std::optional<TradeAccount> liveAccountOf(const QString& userId, const QString& accountId);
+    std::optional<TradeRefusal> cardRefusal(const CardInput& card);
 
     PayStore m_store;
     TradingAccounts& m_accounts;

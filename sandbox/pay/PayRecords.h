@@ -56,7 +56,7 @@ struct DepositOrder {
     QString userId;
     qint64 accountId = 0; // the live trading account it is credited to
     qint64 channelId = 0;
-    QString kind;        // "H5", "REMITTANCE"
+    QString kind;        // "H5", "REMITTANCE", "USDT", "CREDITCARD"
     ExactDecimal amount; // credited on success
     ExactDecimal fee;    // paid on top by the payer
     QString currency;
@@ -75,11 +75,30 @@ struct DepositOrder {
     QString voucher;
     QString remark;
     QString transferTime;
+    QString address;     // USDT: the wallet the coins go to
+    QString txId;        // USDT proof: the transaction id
+    QString fromAddress; // USDT proof: the sending wallet
 
     ExactDecimal total() const { return amount + fee; }
+    // How long the payer has to pay an order that waits for a transfer, from its making.
+    static constexpr qint64 kPayWithinMs = 2LL * 3600 * 1000;
     // The total in the paying currency, rounded to its digits.
     QString paidText() const;
     bool isOpen() const;
+};
+
+// A card saved for a user. The number is kept only masked (the first six and the last
+// four digits); the security code is never kept.
+struct SavedCard {
+    qint64 id = 0;
+    QString userId;
+    QString maskedNo;
+    QString issuer;
+    QString firstName;
+    QString lastName;
+    QString expiryYear;
+    QString expiryMonth;
+    qint64 createdTime = 0;
 };
 
 // A bonus tier of a deposit activity: depositing at least `money` earns `cashBonus`.

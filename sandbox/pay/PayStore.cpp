@@ -65,7 +65,7 @@ PayChannel channelRow(const SqlStatement& row) {
 const QString kOrderColumns = QStringLiteral(
     "id, order_no, user_id, account_id, channel_id, kind, amount, fee, currency, rate, digits, status, page_token,"
     " created_time, updated_time, cashback, cash_bonus, activity, payer_name, payer_card_no, actual_money, voucher,"
-    " remark, transfer_time");
+    " remark, transfer_time, address, tx_id, from_address");
 
 DepositOrder orderRow(const SqlStatement& row) {
     DepositOrder o;
@@ -93,6 +93,9 @@ DepositOrder orderRow(const SqlStatement& row) {
     o.voucher = row.text(21);
     o.remark = row.text(22);
     o.transferTime = row.text(23);
+    o.address = row.text(24);
+    o.txId = row.text(25);
+    o.fromAddress = row.text(26);
     return o;
 }
 
@@ -162,7 +165,8 @@ bool PayChannel::takes(const ExactDecimal& amount) const {
 QString DepositOrder::paidText() const { return (total() * rate).toString(digits); }
 
 bool DepositOrder::isOpen() const {
-    return status == QLatin1String("ORDER") || status == QLatin1String("WAIT") || status == QLatin1String("PROCESSING");
+    return status == QLatin1String("ORDER") || status == QLatin1String("WAIT") || status == QLatin1String("PROCESSING")
+           || status == QLatin1String("VERIFY_PASS");
 }
 
 bool DepositActivity::runsAt(qint64 nowMs) const {
@@ -238,7 +242,15 @@ PayStore::PayStore(SandboxDatabase& database) : m_db(database) {
              " next_transfer_at INTEGER NOT NULL, ratio TEXT NOT NULL DEFAULT '');"
              "CREATE TABLE user_feedback ("
              " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, type TEXT NOT NULL,"
-             " content TEXT NOT NULL, images TEXT NOT NULL DEFAULT '', time INTEGER NOT NULL);"}});
+             " content TEXT NOT NULL, images TEXT NOT NULL DEFAULT '', time INTEGER NOT NULL);"},
+         {2, "ALTER TABLE deposit_orders ADD COLUMN address TEXT NOT NULL DEFAULT '';"
+             "ALTER TABLE deposit_orders ADD COLUMN tx_id TEXT NOT NULL DEFAULT '';"
+             "ALTER TABLE deposit_orders ADD COLUMN from_address TEXT NOT NULL DEFAULT '';"
+             "CREATE TABLE pay_cards ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, masked_no TEXT NOT NULL,"
+             " issuer TEXT NOT NULL, first_name TEXT NOT NULL, last_name TEXT NOT NULL,"
+             " expiry_year TEXT NOT NULL, expiry_month TEXT NOT NULL, created_time INTEGER NOT NULL);"
+             "CREATE INDEX pay_cards_by_user ON pay_cards (user_id, id);"}});
     if (!ready) {
         platform::Log::error(QStringLiteral("sandbox"),
                              QStringLiteral("pay tables not ready: %1").arg(m_db.lastError()));
@@ -415,11 +427,11 @@ std::optional<DepositOrder> PayStore::insertOrder(DepositOrder o) {
             .arg(QRandomGenerator::system()->bounded(100000000, 999999999));
     const bool stored =
         m_db.query(QStringLiteral("INSERT INTO deposit_orders (order_no, user_id, account_id, channel_id, kind, amount,"
-                                  " fee, currency, rate, digits, status, page_token, created_time, updated_time)"
-                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                  " fee, currency, rate, digits, status, page_token, created_time, updated_time, address)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    o.orderNo, payText(o.userId), o.accountId, o.channelId, payText(o.kind), o.amount.toString(),
                    o.fee.toString(), payText(o.currency), o.rate.toString(), qint64(o.digits), payText(o.status),
-                   payText(o.pageToken), o.createdTime, o.updatedTime)
+                   payText(o.pageToken), o.createdTime, o.updatedTime, payText(o.address))
             .run();
     if (!stored)
         return std::nullopt;
@@ -451,7 +463,7 @@ QList<DepositOrder> PayStore::ordersOf(const QString& userId, const QString& kin
 bool PayStore::closeOrder(const DepositOrder& o, const QString& status) {
     return m_db.query(QStringLiteral(
                           "UPDATE deposit_orders SET status = ?, updated_time = ?, cashback = ?, cash_bonus = ?,"
-                          " activity = ? WHERE order_no = ? AND status IN ('ORDER', 'WAIT', 'PROCESSING')"),
+                          " activity = ? WHERE order_no = ? AND status IN ('ORDER', 'WAIT', 'PROCESSING', 'VERIFY_PASS')"),
                       status, o.updatedTime, o.cashback.toString(), o.cashBonus.toString(), payText(o.activity),
                       o.orderNo)
                .run()
@@ -460,11 +472,70 @@ bool PayStore::closeOrder(const DepositOrder& o, const QString& status) {
 
 bool PayStore::updateOrder(const DepositOrder& o) {
     return m_db.query(QStringLiteral("UPDATE deposit_orders SET status = ?, updated_time = ?, payer_name = ?,"
-                                     " payer_card_no = ?, actual_money = ?, voucher = ?, remark = ?, transfer_time = ?"
-                                     " WHERE id = ?"),
+                                     " payer_card_no = ?, actual_money = ?, voucher = ?, remark = ?, transfer_time = ?,"
+                                     " tx_id = ?, from_address = ? WHERE id = ?"),
                       payText(o.status), o.updatedTime, payText(o.payerName), payText(o.payerCardNo),
-                      payText(o.actualMoney), payText(o.voucher), payText(o.remark), payText(o.transferTime), o.id)
+                      payText(o.actualMoney), payText(o.voucher), payText(o.remark), payText(o.transferTime),
+                      payText(o.txId), payText(o.fromAddress), o.id)
                .run()
+           && m_db.changes() == 1;
+}
+
+bool PayStore::moveOrder(const DepositOrder& o, const QString& status) {
+    return m_db.query(QStringLiteral("UPDATE deposit_orders SET status = ?, updated_time = ? WHERE order_no = ?"
+                                     " AND status IN ('ORDER', 'WAIT', 'PROCESSING', 'VERIFY_PASS')"),
+                      status, o.updatedTime, o.orderNo)
+               .run()
+           && m_db.changes() == 1;
+}
+
+namespace {
+
+const QString kCardColumns = QStringLiteral(
+    "id, user_id, masked_no, issuer, first_name, last_name, expiry_year, expiry_month, created_time");
+
+SavedCard cardRow(const SqlStatement& row) {
+    SavedCard c;
+    c.id = row.integer(0);
+    c.userId = row.text(1);
+    c.maskedNo = row.text(2);
+    c.issuer = row.text(3);
+    c.firstName = row.text(4);
+    c.lastName = row.text(5);
+    c.expiryYear = row.text(6);
+    c.expiryMonth = row.text(7);
+    c.createdTime = row.integer(8);
+    return c;
+}
+
+} // namespace
+
+std::optional<SavedCard> PayStore::insertCard(SavedCard c) {
+    if (!m_db.query(QStringLiteral("INSERT INTO pay_cards (user_id, masked_no, issuer, first_name, last_name,"
+                                   " expiry_year, expiry_month, created_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                    payText(c.userId), payText(c.maskedNo), payText(c.issuer), payText(c.firstName),
+                    payText(c.lastName), payText(c.expiryYear), payText(c.expiryMonth), c.createdTime)
+             .run())
+        return std::nullopt;
+    c.id = m_db.lastInsertId();
+    return c;
+}
+
+QList<SavedCard> PayStore::cardsOf(const QString& userId) {
+    return sqlRows(m_db.query(QStringLiteral("SELECT ") + kCardColumns
+                                  + QStringLiteral(" FROM pay_cards WHERE user_id = ? ORDER BY id"),
+                              payText(userId)),
+                   cardRow);
+}
+
+std::optional<SavedCard> PayStore::card(qint64 id) {
+    return sqlFirstRow(
+        m_db.query(QStringLiteral("SELECT ") + kCardColumns + QStringLiteral(" FROM pay_cards WHERE id = ?"), id),
+        cardRow);
+}
+
+bool PayStore::removeCard(const QString& userId, qint64 id) {
+    return m_db.query(QStringLiteral("DELETE FROM pay_cards WHERE id = ? AND user_id = ?"), id, payText(userId)).run()
            && m_db.changes() == 1;
 }
 

@@ -46,6 +46,16 @@ public:
     // activity between the times.
     ExactDecimal acquiredCashBonus(const QString& userId, qint64 fromMs, qint64 toMs);
 
+    // Moves an open order to a status that is not a settlement (under review, processing,
+    // expired, cancelled); false when it was no longer open.
+    [[nodiscard]] bool moveOrder(const DepositOrder& order, const QString& status);
+
+    // ---- saved cards ---------------------------------------------------------------------
+    std::optional<SavedCard> insertCard(SavedCard card);
+    QList<SavedCard> cardsOf(const QString& userId);
+    std::optional<SavedCard> card(qint64 id);
+    [[nodiscard]] bool removeCard(const QString& userId, qint64 id);
+
     // ---- activities ----------------------------------------------------------------------
     std::optional<DepositActivity> activity(const QString& kind);
     [[nodiscard]] bool saveActivity(const DepositActivity& activity);

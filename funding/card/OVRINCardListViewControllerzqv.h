@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/router/OVRINRouteParameters.h"
+#include "funding/cards/OVRINCardModelzqv.h"
+#include "funding/payment/OVRINChannelModelzqv.h"
+#include "funding/payment/OVRINChannelRateModelzqv.h"
+#include "ui/list/OVRINBaseTableViewControllerzqv.h"
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+class Button;
+}
+class OVRINCardAddViewControllerzqv;
+
+// The user's saved cards. In select mode (made for a channel and an amount, also by the
+// card deposit route, which hands over the channel and its rate as JSON text) the first
+// page of a card deposit: pick a card and confirm, or add a new one; the payment runs
+// through the confirmation sheet and ends on the deposit status page, which takes this
+// page's place. In management mode a row opens the card to look at or delete it.
+class OVRINCardListViewControllerzqv : public OVRINBaseTableViewControllerzqv {
+    Q_OBJECT
+public:
+    OVRINChannelModelzqv channel;
+    std::optional<OVRINChannelRateModelzqv> rate;
+    QString amount;
+    OVRIN_ROUTE_PARAMETERS(OVRINCardListViewControllerzqv, OVRIN_FIELD(channel), OVRIN_FIELD(rate),
+                           OVRIN_FIELD(amount))
+
+    // Management mode (the route without a channel gives it too).
+    OVRINCardListViewControllerzqv();
+    static std::shared_ptr<OVRINCardListViewControllerzqv>
+    initWithChannelModel(const OVRINChannelModelzqv& channelModel, const std::optional<OVRINChannelRateModelzqv>& rateModel,
+                         const QString& amount);
+
+    bool isSelect() const { return channel.channelId != 0; }
+    std::function<void(const OVRINCardModelzqv&)> onCardSelectBlock;
+
+    QList<OVRINCardModelzqv> cards() const;
+    platform::Button* addButton() const { return m_addButton; }
+    platform::Button* confirmButton() const { return m_confirmButton; }
+
+    void ovrin_getCardList();
+    // The card form page for the card, or for a new one; pushed.
+    void ovrin_gotoCardAddController(const std::optional<OVRINCardModelzqv>& card, bool animated);
+    void ovrin_onAddAction();
+    void ovrin_onConfirmAction();
+
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void setupViews();
+
+    platform::Button* m_addButton = nullptr;
+    platform::Button* m_confirmButton = nullptr;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ui/list/OVRINBaseTableViewControllerzqv.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+namespace platform {
+class Button;
+}
+class OVRINTextFieldView;
+
+// What the remittance and the USDT proof forms share: boxed input rows (a title over a
+// box; typed, or a time picked on wheels), the receipt upload area with its tip in the
+// footer, the submit button, and the editable / read-only decision made once from the
+// order's status (1 awaiting payment and 2 under review are editable). Values are texts
+// whose null stands for absent (never typed, never given); an emptied box is present.
+class OfflineProofForm : public OVRINBaseTableViewControllerzqv {
+    Q_OBJECT
+public:
+    struct Row {
+        QString key;        // title and placeholder
+        QString* value;     // the page's value the box edits
+        bool picksTime;     // a time row: not typed, opens the picker
+        QString currency;   // shown at the box's right end when not empty
+    };
+
+    // The receipt address; null until one is uploaded or restored.
+    QString imageUrl() const { return m_imageUrl; }
+    bool isEditable() const { return m_editable; }
+    bool isSubmitSucceed() const { return m_submitSucceed; }
+    platform::Button* submitButton() const { return m_submit; }
+    platform::Button* footerImageUploadButton() const { return m_upload; }
+    // The box of the row, once the row was made.
+    OVRINTextFieldView* box(int row) const;
+
+    void ovrin_doUpLoadImageAction();
+    // A picture was picked: the old receipt goes before the upload starts.
+    void ovrin_didPickImage();
+    // The upload ended: a message means it failed and changes nothing here.
+    void ovrin_didUpload(const QImage& image, const QString& address, const QString& message);
+    void ovrin_onSubmitAction();
+    // A picked transfer time.
+    void ovrin_pickTime(const QString& text);
+
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
+
+protected:
+    OfflineProofForm() = default;
+    void viewDidLoad() override;
+
+    void setImageUrl(const QString& url) { m_imageUrl = url; }
+    void markSubmitSucceed() { m_submitSucceed = true; }
+    // Applies the editable / read-only decision and reloads.
+    void applyEditable(bool editable);
+    void reloadRows();
+
+    virtual QString pageTitle() const = 0;
+    virtual QList<Row> rows() = 0;
+    // Restores the unsent proof and fills the values from the order.
+    virtual void prepareValues() = 0;
+    // Whether the values allow a report at all (nothing happens otherwise).
+    virtual bool valuesPresent() const = 0;
+    // Sends the report; the page shows the loading HUD around it.
+    virtual void send() = 0;
+    // 40-point section header title; empty for none.
+    virtual QString sectionTitle() const { return QString(); }
+    QWidget* viewForHeader(platform::TableView& table, int section) override;
+    double heightForHeader(platform::TableView& table, int section) override;
+
+private:
+    void buildFooter();
+
+    QString m_imageUrl;
+    bool m_editable = true;
+    bool m_submitSucceed = false;
+    QList<Row> m_rows;
+    QList<platform::TableViewCell*> m_cells;
+    platform::Button* m_submit = nullptr;
+    platform::Button* m_upload = nullptr;
+};

@@ -1,0 +1,185 @@
+// The remittance order against the local back end, driven offscreen: the order page with
+// its summary (countdown in hours), receiving account and buttons; the transfer proof
+// with a real receipt upload; the back end crediting the order once; the summary row's
+// countdown and copy; and the remembered payer.
+
+#include "funding/deposit/DatePickerSheet.h"
+#include "funding/deposit/DepositLinks.h"
+#include "funding/orders/OVRINRemitProofStore.h"
+#include "funding/payment/OVRINVashelNetServicezqv.h"
+#include "funding/remit/OVRINRemitInfoViewControllerzqv.h"
+#include "funding/remit/OVRINRemitOrderInfoCellzqv.h"
+#include "funding/remit/OVRINRemitReveiverInfoCellzqv.h"
+#include "funding/remit/OVRINRemitUserInfoSubmitViewControllerzqv.h"
+#include "platform/ui/overlay/Pasteboard.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/ProgressHUD.h"
+#include "tests/funding/OfflineTestSupport.h"
+#include "ui/controls/OVRINTTitleValueViewzqv.h"
+#include "ui/input/OVRINTextFieldView.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class RemitPages : public fundingtest::OfflineScreenSuite {
+protected:
+    // A remittance order of the amount made on the back end; its id and number.
+    std::pair<qint64, QString> makeOrder(const QString& amount) {
+        const OVRINResponseResultzqv made = await([amount](auto done) {
+            OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(fundingtest::BankTransfer, amount, done);
+        });
+        EXPECT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+        const QJsonObject order = made.responseJson().toObject();
+        return {qint64(order.value(QStringLiteral("id")).toDouble()), order.value(QStringLiteral("orderNo")).toString()};
+    }
+    OVRINRemitInfoViewControllerzqv* openOrder(qint64 id) {
+        OVRINRouterzqv::openURLString(deposit_links::remittanceOrder(id), root.get());
+        auto* page = waitTopPage<OVRINRemitInfoViewControllerzqv>();
+        EXPECT_TRUE(page);
+        if (page)
+            EXPECT_TRUE(testing_support::spinUntil(
+                [&] {
+                    settleScreens();
+                    return page->infoModel() != nullptr;
+                },
+                10000));
+        return page;
+    }
+};
+
+} // namespace
+
+TEST(RemitOrderRow, TheTimeLeftShowsHoursWhenThereAreAny) {
+    using std::chrono::milliseconds;
+    EXPECT_EQ(OVRINRemitOrderInfoCellzqv::remainingText(milliseconds((75 * 60 + 10) * 1000)), "1:15:10");
+    EXPECT_EQ(OVRINRemitOrderInfoCellzqv::remainingText(milliseconds(29 * 60 * 1000 + 59 * 1000)), "29:59");
+    EXPECT_EQ(OVRINRemitOrderInfoCellzqv::remainingText(milliseconds(4999)), "00:04");
+    EXPECT_EQ(OVRINRemitOrderInfoCellzqv::remainingText(milliseconds(0)), "00:00");
+}
+
+TEST(RemitReceiverRows, ServerLinesWinElseTheEffectiveFixedFields) {
+    OVRINRemitListModelzqv order;
+    order.receiptAccountName = QStringLiteral("Ovrin Ltd");
+    order.receiptCardNo = QStringLiteral("null");
+    order.receiptBank = QStringLiteral("");
+    order.swiftCode = QStringLiteral("NWBKGB2L");
+    const auto fixed = OVRINRemitReveiverInfoCellzqv::linesOf(order);
+    ASSERT_EQ(fixed.size(), 2);
+    EXPECT_EQ(fixed.at(0).second, "Ovrin Ltd");
+    EXPECT_EQ(fixed.at(1).second, "NWBKGB2L");
+    order.receiptInfo = QJsonArray{QJsonObject{{"fieldName", "Bank"}, {"fieldValue", "A"}},
+                                   QJsonObject{{"fieldName", "IBAN"}, {"fieldValue", "X1"}},
+                                   QJsonObject{{"fieldName", "Bank"}, {"fieldValue", "B"}}};
+    const auto server = OVRINRemitReveiverInfoCellzqv::linesOf(order);
+    ASSERT_EQ(server.size(), 2);
+    EXPECT_EQ(server.at(0), qMakePair(QStringLiteral("Bank"), QStringLiteral("B")));
+    EXPECT_EQ(server.at(1), qMakePair(QStringLiteral("IBAN"), QStringLiteral("X1")));
+}
+
+TEST_F(RemitPages, AnOrderTakesItsProofAndIsCreditedOnceByTheBackEnd) {
+    // No deposit bonus: the balance grows by the amount alone.
+    setActivity(QStringLiteral("FIRST"), false);
+    const QString before = backEndBalance();
+    const auto [id, orderNo] = makeOrder(QStringLiteral("300"));
+    OVRINRemitInfoViewControllerzqv* page = openOrder(id);
+    ASSERT_TRUE(page);
+    settleScreens();
+    auto* summary = qobject_cast<OVRINRemitOrderInfoCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(summary);
+    EXPECT_TRUE(summary->isCounting());
+    // Two hours to pay, shown with the hours.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(": 1:59:[0-5][0-9]$"))
+                    .match(summary->symbolTipLabel()->text())
+                    .hasMatch())
+        << summary->symbolTipLabel()->text().toStdString();
+    EXPECT_EQ(summary->symbolLabel()->text(), "USD 300.00");
+    EXPECT_EQ(summary->orderNumberView()->valueLabel()->text(), orderNo);
+    EXPECT_EQ(summary->amountView()->valueLabel()->text(), "300.00USD");
+    // The copy button copies the amount shown beside it.
+    summary->symbolCopyButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_EQ(platform::Pasteboard::general().string(), "300.00");
+    // The success message over the window hides by itself.
+    EXPECT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            for (auto* hud : window->findChildren<platform::ProgressHUD*>())
+                if (platform::WidgetFinder::isShown(hud))
+                    return false;
+            return true;
+        },
+        5000));
+    auto* receiver =
+        qobject_cast<OVRINRemitReveiverInfoCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(1, 0)));
+    ASSERT_TRUE(receiver);
+    EXPECT_EQ(receiver->datas().size(), 5);
+    ASSERT_TRUE(page->cancelButton() && page->confirmButton() && page->recordButton());
+    EXPECT_FALSE(page->proofButton());
+    render(QStringLiteral("remittance_order.png"));
+    EXPECT_TRUE(showsText(QStringLiteral("Ovrin Markets Ltd")));
+
+    tap(page->confirmButton());
+    tap(waitButton("Remit_OKAlert_Btn_OK"));
+    auto* form = waitTopPage<OVRINRemitUserInfoSubmitViewControllerzqv>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->amount, "300.00");
+    EXPECT_TRUE(form->isEditable());
+    // Without an account number nothing is sent.
+    form->name = QStringLiteral("Ada Lovelace");
+    form->time = QStringLiteral("2026-01-02 10:30");
+    const auto [picture, address] = uploadReceipt();
+    ASSERT_FALSE(address.isEmpty());
+    form->ovrin_didUpload(picture, address, QString());
+    form->account = QStringLiteral("");
+    tap(form->submitButton());
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "ORDER");
+
+    settleScreens();
+    OVRINTextFieldView* accountBox = form->box(1);
+    ASSERT_TRUE(accountBox);
+    typeText(accountBox->field(), QStringLiteral("12345678"));
+    EXPECT_EQ(form->account, "12345678");
+    tap(form->submitButton());
+    auto* status = waitTopPage<fundingtest::StatusPageStandIn>();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->orderNO, orderNo);
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT");
+    EXPECT_EQ(remit_payer::cardNumber(), "12345678");
+    EXPECT_EQ(remit_payer::userName(), "Ada Lovelace");
+
+    // The back office credits it: once, however often.
+    for (int i = 0; i < 3; ++i)
+        sandbox().control("POST", "pay/status", {{"orderNo", orderNo}, {"status", "SUCCESS"}});
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "SUCCESS");
+    const double gained = backEndBalance().toDouble() - before.toDouble();
+    EXPECT_DOUBLE_EQ(gained, 300);
+}
+
+TEST_F(RemitPages, AnOrderFromTheRecordsShowsNoRecordLinkAndACancelledOneNoButtons) {
+    const auto [id, orderNo] = makeOrder(QStringLiteral("150"));
+    OVRINRouterzqv::openURLString(deposit_links::remittanceOrder(id, true), root.get());
+    auto* page = waitTopPage<OVRINRemitInfoViewControllerzqv>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->infoModel() != nullptr; }, 10000));
+    settleScreens();
+    EXPECT_TRUE(page->cancelButton());
+    EXPECT_FALSE(page->recordButton());
+    tap(page->cancelButton());
+    tap(waitButton("Btn_Confirm"));
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return topPage<fundingtest::HistoryPageStandIn>() != nullptr;
+        },
+        10000));
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "CANCEL");
+
+    OVRINRemitInfoViewControllerzqv* again = openOrder(id);
+    ASSERT_TRUE(again);
+    settleScreens();
+    EXPECT_FALSE(again->cancelButton());
+    EXPECT_FALSE(again->proofButton());
+    auto* summary = qobject_cast<OVRINRemitOrderInfoCellzqv*>(again->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(summary);
+    EXPECT_FALSE(summary->isCounting());
+}

@@ -1,0 +1,197 @@
+// The USDT deposit against the local back end, driven offscreen: the networks split by the
+// amount (exact decimals, no maximum when none is set), the order with its wallet address
+// as text and as a QR code read back module by module, cancelling, and the transfer proof.
+
+#include "funding/deposit/DepositLinks.h"
+#include "funding/usdt/OVRINUSDTListViewControllerzqv.h"
+#include "funding/usdt/OVRINUSDTReceiverTableViewCellzqv.h"
+#include "funding/usdt/OVRINUSDTRechargeInfoViewControllerzqv.h"
+#include "funding/usdt/OVRINUSDTUserInfoSubmitViewControllerzqv.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/overlay/Pasteboard.h"
+#include "platform/ui/view/Label.h"
+#include "tests/funding/OfflineTestSupport.h"
+#include "ui/controls/OVRINLabelzqv.h"
+#include "ui/input/OVRINTextFieldView.h"
+
+#include <qrencode.h>
+
+namespace {
+
+// Reads the QR picture back against the code of the text: the dark modules' bounding box
+// spans the code's width in modules, and each module's centre pixel must match.
+bool qrShowsText(const QImage& picture, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
+        QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()), 0, QR_ECLEVEL_M),
+        QRcode_free);
+    if (!code || picture.isNull())
+        return false;
+    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
+    int left = gray.width(), top = gray.height(), right = -1, bottom = -1;
+    for (int y = 0; y < gray.height(); ++y)
+        for (int x = 0; x < gray.width(); ++x)
+            if (qGray(gray.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    const int modules = code->width;
+    const double cell = double(right - left + 1) / modules;
+    if (right < 0 || std::abs(cell - double(bottom - top + 1) / modules) > 0.5)
+        return false;
+    for (int my = 0; my < modules; ++my)
+        for (int mx = 0; mx < modules; ++mx) {
+            const bool dark = code->data[my * modules + mx] & 1;
+            const QPoint centre(left + int((mx + 0.5) * cell), top + int((my + 0.5) * cell));
+            if ((qGray(gray.pixel(centre)) < 128) != dark)
+                return false;
+        }
+    return true;
+}
+
+class UsdtPages : public fundingtest::OfflineScreenSuite {
+protected:
+    static OVRINChannelModelzqv usdtChannel() {
+        OVRINChannelModelzqv channel;
+        channel.channelId = fundingtest::Usdt;
+        channel.type = QStringLiteral("USDT");
+        channel.openType = QStringLiteral("USDT");
+        channel.commission = QStringLiteral("1");
+        return channel;
+    }
+    OVRINUSDTListViewControllerzqv* openNetworks(const QString& amount) {
+        OVRINRouterzqv::openURLString(deposit_links::usdtNetworks(usdtChannel(), nullptr, amount), root.get());
+        auto* list = waitTopPage<OVRINUSDTListViewControllerzqv>();
+        EXPECT_TRUE(list);
+        if (list)
+            EXPECT_TRUE(testing_support::spinUntil(
+                [&] {
+                    settleScreens();
+                    return list->available().size() + list->unavailable().size() == 2;
+                },
+                10000));
+        return list;
+    }
+    OVRINUSDTRechargeInfoViewControllerzqv* orderThroughFirstNetwork(OVRINUSDTListViewControllerzqv* list) {
+        tap(list->tableView()->cellForRow(platform::IndexPath(0, 0)));
+        EXPECT_TRUE(list->nextButton()->isEnabled());
+        tap(list->nextButton());
+        auto* page = waitTopPage<OVRINUSDTRechargeInfoViewControllerzqv>();
+        EXPECT_TRUE(page);
+        if (page)
+            EXPECT_TRUE(testing_support::spinUntil(
+                [&] {
+                    settleScreens();
+                    return page->infoModel() != nullptr;
+                },
+                10000));
+        settleScreens();
+        return page;
+    }
+};
+
+} // namespace
+
+TEST(UsdtNetworks, LimitsAreExactDecimalsAndAMissingMaximumIsNone) {
+    OVRINChannelModelzqv network;
+    network.limitMinMoney = QStringLiteral("20");
+    network.limitMaxMoney = QStringLiteral("100000");
+    EXPECT_TRUE(OVRINUSDTListViewControllerzqv::admits(network, "20"));
+    EXPECT_TRUE(OVRINUSDTListViewControllerzqv::admits(network, "100000"));
+    EXPECT_FALSE(OVRINUSDTListViewControllerzqv::admits(network, "19.99"));
+    EXPECT_FALSE(OVRINUSDTListViewControllerzqv::admits(network, "100000.01"));
+    // Single precision would call 16777217 equal to 16777216.
+    network.limitMaxMoney = QStringLiteral("16777216");
+    EXPECT_FALSE(OVRINUSDTListViewControllerzqv::admits(network, "16777217"));
+    network.limitMaxMoney = QString();
+    EXPECT_TRUE(OVRINUSDTListViewControllerzqv::admits(network, "5000000"));
+    network.limitMaxMoney = QStringLiteral("0");
+    EXPECT_TRUE(OVRINUSDTListViewControllerzqv::admits(network, "5000000"));
+}
+
+TEST_F(UsdtPages, AnOrderShowsItsWalletAsTextAndQrCodeAndTakesTheProof) {
+    OVRINUSDTListViewControllerzqv* list = openNetworks(QStringLiteral("30"));
+    ASSERT_TRUE(list);
+    // TRC20 takes 30 (from 20); ERC20 does not (from 50).
+    ASSERT_EQ(list->available().size(), 1);
+    EXPECT_EQ(list->available().at(0).name, "TRC20");
+    EXPECT_EQ(list->unavailable().at(0).name, "ERC20");
+    EXPECT_FALSE(list->nextButton()->isEnabled());
+    render(QStringLiteral("usdt_networks.png"));
+    EXPECT_TRUE(showsText(QStringLiteral("TRC20")));
+
+    OVRINUSDTRechargeInfoViewControllerzqv* page = orderThroughFirstNetwork(list);
+    ASSERT_TRUE(page);
+    const QString address = page->infoModel()->receiveAddress;
+    ASSERT_TRUE(address.startsWith(QLatin1Char('T')));
+    auto* wallet = qobject_cast<OVRINUSDTReceiverTableViewCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(1, 0)));
+    ASSERT_TRUE(wallet);
+    EXPECT_EQ(wallet->addresLabel()->text(), address);
+    const QImage qr = wallet->aImageView()->image();
+    EXPECT_GE(qr.width(), 256);
+    EXPECT_TRUE(qrShowsText(qr, address));
+    EXPECT_FALSE(qrShowsText(qr, address + QLatin1Char('x')));
+    wallet->addresButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_EQ(platform::Pasteboard::general().string(), address);
+    EXPECT_TRUE(page->cancelButton() && page->confirmButton() && page->recordButton());
+    render(QStringLiteral("usdt_order.png"));
+    EXPECT_TRUE(showsText(address));
+
+    tap(page->confirmButton());
+    tap(waitButton("Remit_OKAlert_Btn_OK"));
+    auto* form = waitTopPage<OVRINUSDTUserInfoSubmitViewControllerzqv>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->amount, "30.30");
+    EXPECT_TRUE(form->txtId.isNull());
+    settleScreens();
+    typeText(form->box(1)->field(), QStringLiteral("0xabc123"));
+    typeText(form->box(2)->field(), QStringLiteral("TSenderWallet"));
+    // No picture yet: the upload area shakes and nothing goes.
+    tap(form->submitButton());
+    const QString orderNo = page->infoModel()->orderNo;
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "ORDER");
+    const auto [picture, url] = uploadReceipt();
+    form->ovrin_didUpload(picture, url, QString());
+    tap(form->submitButton());
+    ASSERT_TRUE(waitTopPage<fundingtest::StatusPageStandIn>());
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "WAIT");
+}
+
+TEST_F(UsdtPages, ACancelledOrderReturnsToTheNetworksAndAnUnsentProofComesBack) {
+    OVRINUSDTListViewControllerzqv* list = openNetworks(QStringLiteral("60"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->available().size(), 2);
+    OVRINUSDTRechargeInfoViewControllerzqv* page = orderThroughFirstNetwork(list);
+    ASSERT_TRUE(page);
+    const QString orderNo = page->infoModel()->orderNo;
+
+    // A TxID typed and left unsent comes back when the form opens again.
+    tap(page->confirmButton());
+    tap(waitButton("Remit_OKAlert_Btn_OK"));
+    auto* form = waitTopPage<OVRINUSDTUserInfoSubmitViewControllerzqv>();
+    ASSERT_TRUE(form);
+    settleScreens();
+    typeText(form->box(1)->field(), QStringLiteral("tx-unsent"));
+    nav->popViewController(false);
+    settleScreens();
+    ASSERT_EQ(topPage<OVRINUSDTRechargeInfoViewControllerzqv>(), page);
+    tap(page->confirmButton());
+    tap(waitButton("Remit_OKAlert_Btn_OK"));
+    auto* again = waitTopPage<OVRINUSDTUserInfoSubmitViewControllerzqv>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->txtId, "tx-unsent");
+    nav->popViewController(false);
+    settleScreens();
+
+    tap(page->cancelButton());
+    tap(waitButton("Btn_Confirm"));
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return topPage<OVRINUSDTListViewControllerzqv>() == list;
+        },
+        10000));
+    EXPECT_EQ(backEndOrder(orderNo).value(QStringLiteral("status")).toString(), "CANCEL");
+}
