@@ -48,6 +48,8 @@ void BM_ChatListFrameAtAThousandMessagesASecond(benchmark::State& state) {
     OVRINChatroomSocketzqv::resetSharedInstance();
     room.addSubview(list);
     list->setGeometry(15, 480, 282, 272);
+    // Shown (offscreen), so that the list lays out its rows as on screen.
+    room.show();
     room.layoutIfNeeded();
     platform::TableView* table = list->table();
     // The bodies as the socket gets them, made before timing.
@@ -74,7 +76,15 @@ void BM_ChatListFrameAtAThousandMessagesASecond(benchmark::State& state) {
         step();
     state.counters["listed"] = double(list->chatDatas().size());
     state.counters["cells"] = table->createdCellCount();
+    state.counters["visible"] = double(table->visibleCells().size());
+    if (table->visibleCells().isEmpty())
+        state.SkipWithError("the list showed no rows");
 }
 BENCHMARK(BM_ChatListFrameAtAThousandMessagesASecond)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return benchsupport::runBenchmarksIn<QApplication>(argc, argv);
+}

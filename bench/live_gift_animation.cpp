@@ -92,3 +92,8 @@ void BM_GiftAnimationParse(benchmark::State& state) {
 BENCHMARK(BM_GiftAnimationParse)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return benchsupport::runBenchmarksIn<QApplication>(argc, argv);
+}

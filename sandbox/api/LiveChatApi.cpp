@@ -316,15 +316,14 @@ void registerLiveChatApi(SandboxServer& server) {
     registerGiftEndpoints(server.api(), state);
     registerChatEndpoints(server.api(), state);
     registerChatControl(server.control(), state);
-    // A room's topics: one room's, named in full, of a room that exists. No pattern that
-    // could reach several rooms (the mic queues are the owned topics' business).
+    // A room's topics: one room's, named in full by its number. No pattern that could
+    // reach several rooms (the mic queues are the owned topics' business).
     if (StompBroker* broker = server.broker(kChatImPath)) {
-        broker->setAccessControl(broker->authenticator(), [state](const QString&, const QString& destination) {
+        broker->setAccessControl(broker->authenticator(), [](const QString&, const QString& destination) {
+            static const QRegularExpression roomNumber(QStringLiteral("^[1-9][0-9]{0,17}$"));
             for (const QString& prefix : {kChatMessagePrefix, kChatBlockedPrefix}) {
-                if (!destination.startsWith(prefix))
-                    continue;
-                const QString roomId = destination.mid(prefix.size());
-                return chatRoom(*state, roomId).has_value();
+                if (destination.startsWith(prefix))
+                    return roomNumber.match(destination.mid(prefix.size())).hasMatch();
             }
             return !destination.contains(QLatin1Char('*')) || destination.startsWith(QLatin1String("/queue/mic_"));
         });

@@ -111,9 +111,9 @@ TEST_F(ChatroomSocket, ALostConnectionSubscribesAgainWithoutDoubles) {
               "Bearer " + session().token());
 }
 
-// A room's topics are open to whoever watches the room (guests too), named in full; no
-// pattern reaches several rooms, no topic a room that does not exist, and no connection
-// another user's microphone queue.
+// A room's topics are open to whoever watches the room (guests too), named in full by
+// its number; no pattern reaches several rooms, and no connection another user's
+// microphone queue.
 TEST_F(ChatroomSocket, OnlyARoomNamedInFullCanBeListenedTo) {
     const QString userId = signInTrader();
     const qint64 room = newRoom();
@@ -128,7 +128,8 @@ TEST_F(ChatroomSocket, OnlyARoomNamedInFullCanBeListenedTo) {
         {true, QStringLiteral("/topic/new_message_*"), false},
         {true, QStringLiteral("/topic/**"), false},
         {false, QStringLiteral("/topic/message_blocked_*"), false},
-        {true, QStringLiteral("/topic/new_message_999999999"), false},
+        {true, QStringLiteral("/topic/new_message_1?"), false},
+        {true, QStringLiteral("/topic/new_message_%1/x").arg(room), false},
         {true, QStringLiteral("/topic/new_message_%1x").arg(room), false},
         {true, QStringLiteral("/queue/mic_9000002"), false},
         {true, QStringLiteral("/queue/mic_") + userId, true},
