@@ -8,6 +8,7 @@
 #include "platform/ui/list/TableView.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
@@ -20,9 +21,19 @@ OVRINZegoLiveChatView::OVRINZegoLiveChatView(OVRINLivingPlaybackModelPtr detailM
     connectWebSocket();
 }
 
+namespace {
+// The list the socket's receivers and topics belong to now (the room opened last).
+QPointer<OVRINZegoLiveChatView>& chatroomSocketOwner() {
+    static QPointer<OVRINZegoLiveChatView> owner;
+    return owner;
+}
+} // namespace
+
 OVRINZegoLiveChatView::~OVRINZegoLiveChatView() {
-    OVRINChatroomSocketzqv& socket = OVRINChatroomSocketzqv::sharedInstance();
-    socket.unsubscribe();
+    // A room opened after this one has taken the socket over: its topics stay.
+    if (chatroomSocketOwner() != this)
+        return;
+    OVRINChatroomSocketzqv::sharedInstance().unsubscribe();
 }
 
 const QStringList& OVRINZegoLiveChatView::showedMessageTypes() {
@@ -99,6 +110,7 @@ void OVRINZegoLiveChatView::connectWebSocket() {
     socket.blockedMessageBlock =
         platform::guarded(this, [this](const OVRINChatModelzqv& message) { onBlockedMessage(message); });
     socket.micMessageBlock = platform::guarded(this, [this](const OVRINChatroomMicModel& event) { onMicMessage(event); });
+    chatroomSocketOwner() = this;
     socket.connect(roomId());
 }
 
@@ -114,10 +126,11 @@ void OVRINZegoLiveChatView::onNewMessage(const OVRINChatModelzqv& message) {
 }
 
 void OVRINZegoLiveChatView::onBlockedMessage(const OVRINChatModelzqv& blocked) {
-    const auto same = [](const QString& a, const QString& b) { return !a.isNull() && !b.isNull() && a == b; };
-    const qsizetype removed = m_chatDatas.removeIf([&](const OVRINChatModelzqv& message) {
-        return same(message.id, blocked.id) || same(message.roomId, blocked.roomId);
-    });
+    // The notice names one message: that message goes, and nothing else of the room.
+    if (blocked.id.isEmpty())
+        return;
+    const qsizetype removed =
+        m_chatDatas.removeIf([&blocked](const OVRINChatModelzqv& message) { return message.id == blocked.id; });
     if (removed == 0)
         return;
     m_shownRows = int(m_chatDatas.size());

@@ -3,7 +3,7 @@
 // The transparent chat list the real-time room lays over its video. It loads the room's
 // last 100 messages (live messages that came before them are kept after them), joins the room's chatroom topics and lists the messages meant for
 // reading (TEXT, SHARE, FOLLOW, JOIN and untyped) as bubbles; a blocked notice removes
-// the messages it names; GIFT and MIC_COUNT messages and co-host events for the signed-in
+// the one message it names (by id), not the rest of the room; GIFT and MIC_COUNT messages and co-host events for the signed-in
 // user go to the room through its receivers.
 //
 // Messages come in bursts (a busy room sends hundreds a second): each one costs a list
@@ -33,7 +33,8 @@ public:
     // Stores the record, builds the list, asks for the history and joins the room's
     // topics, in this order.
     explicit OVRINZegoLiveChatView(OVRINLivingPlaybackModelPtr detailModel);
-    // Leaves the room's topics; the connection stays open.
+    // Leaves the room's topics (unless a room opened later took the socket over); the
+    // connection stays open.
     ~OVRINZegoLiveChatView() override;
 
     std::function<void(const OVRINChatModelzqv& message)> receivedGiftMessageBlock;

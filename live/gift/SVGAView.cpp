@@ -22,20 +22,23 @@ void SVGAView::layoutSubviews() {
 void SVGAView::showGiftAnimation(const OVRINZegoLiveGiftModel& gift) {
     if (m_freeze || gift.fileUrl.isEmpty())
         return;
-    if (m_isAnimating) {
+    // One at a time, in order: also while the current gift's file is still on its way.
+    if (m_isAnimating || m_currentAnimationModel) {
         m_waitAnimationArray.append(gift);
         return;
     }
     m_currentAnimationModel = gift;
     const QString cached = SVGAManager::getCache(gift.fileUrl);
     if (!cached.isEmpty()) {
-        play(cached, gift.style);
+        if (!play(cached, gift.style))
+            finished();
         return;
     }
     SVGAManager::cacheSVGA(gift.fileUrl, platform::guarded(this, [this, gift](bool) {
+        // Frozen meanwhile, or the file did not come or does not parse: the next gift's turn.
         const QString path = SVGAManager::getCache(gift.fileUrl);
-        if (!path.isEmpty())
-            play(path, gift.style);
+        if (m_freeze || path.isEmpty() || !play(path, gift.style))
+            finished();
     }));
 }
 

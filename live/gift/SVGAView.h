@@ -1,7 +1,8 @@
 #pragma once
 
-// The full-window view of the real-time room's gift animations: one at a time, the rest
-// waiting in order; while one plays the window behind can be dimmed (the gift's style);
+// The full-window view of the real-time room's gift animations: one at a time (from the
+// moment its file is asked for), the rest waiting in order; a gift whose file does not
+// come or does not parse gives way to the next; while one plays the window behind can be dimmed (the gift's style);
 // frozen (the room off screen) it drops what waits and ignores new gifts. Files come
 // from the animation cache; a file that does not parse is dropped from it.
 

@@ -108,32 +108,36 @@ TEST_F(ChatList, MessagesBeforeTheHistoryAreKeptAfterIt) {
     EXPECT_EQ(list->table()->numberOfRows(0), 3);
 }
 
-TEST_F(ChatList, ABlockedNoticeRemovesWhatItNames) {
+TEST_F(ChatList, ABlockedNoticeRemovesThatMessageOnly) {
     const qint64 room = newRoom();
     OVRINZegoLiveChatView* list = openList(room);
     ASSERT_TRUE(spinUntil(subscribed, 10000));
     const QJsonObject first = chatAs(room, {{"content", "first"}});
     chatAs(room, {{"content", "second"}});
+    const QJsonObject third = chatAs(room, {{"content", "third"}});
+    ASSERT_TRUE(spinUntil([&] { return list->chatDatas().size() == 3; }, 10000));
+    // The back end's notice carries the message's room as well as its id: only the
+    // message goes, the rest of the room stays.
+    sandbox().control("POST", QStringLiteral("live/block"), {{"messageId", third.value(QStringLiteral("id")).toString()}});
     ASSERT_TRUE(spinUntil([&] { return list->chatDatas().size() == 2; }, 10000));
-    // A notice naming another room's message by id removes only that message.
+    EXPECT_EQ(list->chatDatas().first().content, QStringLiteral("first"));
+    EXPECT_EQ(list->chatDatas().last().content, QStringLiteral("second"));
+    EXPECT_EQ(list->table()->numberOfRows(0), 2);
+    // A notice without an id, or naming no listed message, changes nothing.
+    OVRINChatModelzqv roomOnly;
+    roomOnly.roomId = QString::number(room);
+    list->onBlockedMessage(roomOnly);
+    OVRINChatModelzqv unknown;
+    unknown.id = QStringLiteral("123456789");
+    list->onBlockedMessage(unknown);
+    EXPECT_EQ(list->chatDatas().size(), 2);
+    // Blocking the rest empties the list.
     OVRINChatModelzqv byId;
     byId.id = first.value(QStringLiteral("id")).toString();
     list->onBlockedMessage(byId);
-    ASSERT_EQ(list->chatDatas().size(), 1);
-    EXPECT_EQ(list->chatDatas().first().content, QStringLiteral("second"));
-    // The back end's notice carries the room: every message of the room goes; one without
-    // a room stays unless its id matches.
-    OVRINChatModelzqv roomless;
-    roomless.id = QStringLiteral("local-1");
-    roomless.messageType = chat_message_type::kText;
-    list->onNewMessage(roomless);
-    list->reload();
-    const QJsonObject third = chatAs(room, {{"content", "third"}});
-    ASSERT_TRUE(spinUntil([&] { return list->chatDatas().size() == 3; }, 10000));
-    sandbox().control("POST", QStringLiteral("live/block"), {{"messageId", third.value(QStringLiteral("id")).toString()}});
-    ASSERT_TRUE(spinUntil([&] { return list->chatDatas().size() == 1; }, 10000));
-    EXPECT_EQ(list->chatDatas().first().id, QStringLiteral("local-1"));
-    EXPECT_EQ(list->table()->numberOfRows(0), 1);
+    sandbox().control("POST", QStringLiteral("live/block"), {{"messageId", list->chatDatas().last().id}});
+    ASSERT_TRUE(spinUntil([&] { return list->chatDatas().isEmpty(); }, 10000));
+    EXPECT_EQ(list->table()->numberOfRows(0), 0);
 }
 
 TEST_F(ChatList, BubblesReadAsTheRankRulesSay) {
@@ -203,4 +207,25 @@ TEST_F(ChatList, AReaderScrolledUpStaysWhereTheyAre) {
     ASSERT_FALSE(last.isEmpty());
     const QColor bubble = picture.pixelColor(last.left() + 4, last.bottom() - 14);
     EXPECT_LT(bubble.lightness(), QColor(40, 44, 60).lightness());
+}
+
+// A room opened after another keeps its topics when the earlier room's list goes.
+TEST_F(ChatList, TheRoomOpenedLastKeepsTheSocket) {
+    const qint64 first = newRoom();
+    OVRINZegoLiveChatView* earlier = openList(first);
+    ASSERT_TRUE(spinUntil(subscribed, 10000));
+    auto stageOfEarlier = std::move(stage);
+    const qint64 second = newRoom();
+    OVRINZegoLiveChatView* later = openList(second);
+    ASSERT_TRUE(spinUntil([&] {
+        return OVRINChatroomSocketzqv::sharedInstance().roomTopic() == QStringLiteral("/topic/new_message_%1").arg(second);
+    }, 10000));
+    Q_UNUSED(earlier);
+    stageOfEarlier.reset();
+    EXPECT_EQ(OVRINChatroomSocketzqv::sharedInstance().roomTopic(), QStringLiteral("/topic/new_message_%1").arg(second));
+    chatAs(second, {{"content", "still here"}});
+    ASSERT_TRUE(spinUntil([&] { return !later->chatDatas().isEmpty(); }, 10000));
+    // The last list going leaves the topics.
+    stage.reset();
+    EXPECT_TRUE(OVRINChatroomSocketzqv::sharedInstance().roomTopic().isEmpty());
 }

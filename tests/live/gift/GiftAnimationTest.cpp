@@ -47,11 +47,14 @@ TEST_F(GiftAnimation, GiftsPlayOneAfterAnotherWithTheirBackdrop) {
     EXPECT_TRUE(SVGAManager::getCache(rocket.fileUrl).isEmpty());
     view->showGiftAnimation(rocket);
     view->showGiftAnimation(plain); // no animation: ignored
-    ASSERT_TRUE(spinUntil([&] { return view->isAnimating(); }, 10000));
-    EXPECT_FALSE(SVGAManager::getCache(rocket.fileUrl).isEmpty());
-    EXPECT_EQ(view->backgroundColor(), QColor(0, 0, 0, 153)) << "60 % black behind the rocket";
+    // Offered while the rocket's file is on its way: the star waits its turn.
     view->showGiftAnimation(star);
     EXPECT_EQ(view->waitAnimationArray().size(), 1) << "the star waits";
+    ASSERT_TRUE(spinUntil([&] { return view->isAnimating(); }, 10000));
+    EXPECT_EQ(view->currentAnimationModel()->type, QStringLiteral("ROCKET"));
+    EXPECT_FALSE(SVGAManager::getCache(rocket.fileUrl).isEmpty());
+    EXPECT_EQ(view->backgroundColor(), QColor(0, 0, 0, 153)) << "60 % black behind the rocket";
+    EXPECT_EQ(view->waitAnimationArray().size(), 1);
     // A frame for a person to look at.
     view->player()->stepToFrame(10);
     const QImage frame = platform::ScreenRender::render(window.get(), 1.0);
@@ -101,8 +104,22 @@ TEST_F(GiftAnimation, AFileThatDoesNotParseIsDroppedAndFetchedAgain) {
     }
     view->showGiftAnimation(star);
     EXPECT_FALSE(view->isAnimating());
+    EXPECT_FALSE(view->currentAnimationModel()) << "the next gift's turn";
     EXPECT_TRUE(SVGAManager::getCache(star.fileUrl).isEmpty()) << "the broken file is gone";
     // The next offer fetches it again and plays.
     view->showGiftAnimation(star);
     ASSERT_TRUE(spinUntil([&] { return view->isAnimating(); }, 10000));
+}
+
+TEST_F(GiftAnimation, AGiftWhoseFileDoesNotComeGivesWayToTheNext) {
+    OVRINZegoLiveGiftModel missing = star;
+    missing.type = QStringLiteral("MISSING");
+    missing.fileUrl = sandbox().httpUrl(QStringLiteral("/live/animation/missing.svga")).toString();
+    view->showGiftAnimation(missing);
+    view->showGiftAnimation(star);
+    EXPECT_EQ(view->waitAnimationArray().size(), 1);
+    ASSERT_TRUE(spinUntil([&] {
+        return view->isAnimating() && view->currentAnimationModel() && view->currentAnimationModel()->type == "STAR";
+    }, 10000));
+    EXPECT_TRUE(SVGAManager::getCache(missing.fileUrl).isEmpty());
 }
