@@ -4,6 +4,7 @@
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/LiveChatApi.h"
+#include "sandbox/api/LiveRequests.h"
 #include "sandbox/api/TradeRequests.h"
 #include "sandbox/control/ControlArgs.h"
 #include "sandbox/live/LiveRooms.h"
@@ -38,12 +39,6 @@ struct LiveApiState {
     UserStore users;
     LiveRooms* rooms;
 };
-
-std::optional<qint64> liveNumber(const HttpRequest& request, const char* name) {
-    bool numeric = false;
-    const qint64 value = trade_requests::param(request, name).toLongLong(&numeric);
-    return numeric ? std::optional<qint64>(value) : std::nullopt;
-}
 
 HttpResponse liveRefused(int code, const QString& message) { return HttpResponse::failure(code, message); }
 
@@ -84,7 +79,7 @@ QString liveBase(LiveApiState& state, const HttpRequest& request) {
 
 void registerLiveRecords(HttpRouter& api, const std::shared_ptr<LiveApiState>& state) {
     api.get(QStringLiteral("/live/recordDetail"), [state](HttpRequest& request) {
-        const std::optional<qint64> id = liveNumber(request, "recordId");
+        const std::optional<qint64> id = live_requests::number(request, "recordId");
         const std::optional<LiveRecord> record = id ? state->store.record(*id) : std::nullopt;
         if (!record)
             return liveRefused(kLiveNoSuchRecord, QStringLiteral("There is no such broadcast"));
@@ -126,14 +121,14 @@ void registerLiveRecords(HttpRouter& api, const std::shared_ptr<LiveApiState>& s
         return HttpResponse::envelope(list);
     });
     api.get(QStringLiteral("/live/playbackList"), [state](HttpRequest& request) {
-        const std::optional<qint64> pageNo = liveNumber(request, "pageNo");
-        const std::optional<qint64> pageSize = liveNumber(request, "pageSize");
+        const std::optional<qint64> pageNo = live_requests::number(request, "pageNo");
+        const std::optional<qint64> pageSize = live_requests::number(request, "pageSize");
         if (!pageNo || !pageSize || *pageNo < 1 || *pageSize < 1 || *pageSize > kLivePageSizeLimit)
             return liveRefused(kLiveBadRequest, QStringLiteral("pageNo and pageSize (1 to 50) are required"));
         const QString columnText = trade_requests::param(request, "columnId");
         std::optional<qint64> columnId;
         if (!columnText.isEmpty()) {
-            columnId = liveNumber(request, "columnId");
+            columnId = live_requests::number(request, "columnId");
             if (!columnId)
                 return liveRefused(kLiveBadRequest, QStringLiteral("columnId must be a number"));
         }
@@ -155,13 +150,13 @@ void registerLiveRecords(HttpRouter& api, const std::shared_ptr<LiveApiState>& s
             {QStringLiteral("status"), living.first().status}});
     });
     api.post(QStringLiteral("/live/addPageviews"), [state](HttpRequest& request) {
-        const std::optional<qint64> id = liveNumber(request, "recordId");
+        const std::optional<qint64> id = live_requests::number(request, "recordId");
         if (!id || !state->store.addPageview(*id))
             return liveRefused(kLiveNoSuchRecord, QStringLiteral("There is no such broadcast"));
         return HttpResponse::envelope(QJsonValue::Null);
     });
     api.post(QStringLiteral("/live/orderColumn"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-                 const std::optional<qint64> columnId = liveNumber(request, "columnId");
+                 const std::optional<qint64> columnId = live_requests::number(request, "columnId");
                  if (!columnId || !state->store.columnExists(*columnId))
                      return liveRefused(kLiveBadRequest, QStringLiteral("There is no such column"));
                  const bool on = trade_requests::flag(request.params.value(QStringLiteral("orderFlag")));
@@ -182,7 +177,7 @@ void registerLivePresence(HttpRouter& api, const std::shared_ptr<LiveApiState>& 
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
     api.post(QStringLiteral("/live/repeatSupport"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-                 const std::optional<qint64> id = liveNumber(request, "recordId");
+                 const std::optional<qint64> id = live_requests::number(request, "recordId");
                  if (!id || !state->store.addRepeatableSupport(*id, ApiEnvelope::userId(request), liveNowMs()))
                      return liveRefused(kLiveNoSuchRecord, QStringLiteral("There is no such broadcast"));
                  return HttpResponse::envelope(QJsonValue::Null);
@@ -239,13 +234,13 @@ void publishWaitingCount(LiveApiState& state, qint64 roomId) {
 
 void registerLiveMic(HttpRouter& api, const std::shared_ptr<LiveApiState>& state) {
     api.get(QStringLiteral("/live/getWaitMicCount"), [state](HttpRequest& request) {
-        const std::optional<qint64> roomId = liveNumber(request, "roomId");
+        const std::optional<qint64> roomId = live_requests::number(request, "roomId");
         if (!roomId)
             return liveRefused(kLiveBadRequest, QStringLiteral("roomId is required"));
         return HttpResponse::envelope(state->store.waitingMicCount(*roomId));
     });
     api.get(QStringLiteral("/live/getInMicUser"), [state](HttpRequest& request) {
-        const std::optional<qint64> roomId = liveNumber(request, "roomId");
+        const std::optional<qint64> roomId = live_requests::number(request, "roomId");
         if (!roomId)
             return liveRefused(kLiveBadRequest, QStringLiteral("roomId is required"));
         for (const LiveMicRecord& mic : state->store.micRecords(*roomId)) {
@@ -261,7 +256,7 @@ void registerLiveMic(HttpRouter& api, const std::shared_ptr<LiveApiState>& state
         return HttpResponse::envelope(QJsonValue::Null);
     });
     api.post(QStringLiteral("/live/mic/apply"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-                 const std::optional<qint64> roomId = liveNumber(request, "roomId");
+                 const std::optional<qint64> roomId = live_requests::number(request, "roomId");
                  const std::optional<LiveRecord> record = roomId ? state->store.record(*roomId) : std::nullopt;
                  if (!record)
                      return liveRefused(kLiveNoSuchRecord, QStringLiteral("There is no such broadcast"));
@@ -278,7 +273,7 @@ void registerLiveMic(HttpRouter& api, const std::shared_ptr<LiveApiState>& state
              }));
     // The viewer's own application, in one of the states.
     auto ownMic = [state](const HttpRequest& request, QStringList states) -> std::optional<LiveMicRecord> {
-        const std::optional<qint64> id = liveNumber(request, "micRecordId");
+        const std::optional<qint64> id = live_requests::number(request, "micRecordId");
         std::optional<LiveMicRecord> mic = id ? state->store.micRecord(*id) : std::nullopt;
         if (!mic || mic->userId != ApiEnvelope::userId(request) || !states.contains(mic->status))
             return std::nullopt;

@@ -3,7 +3,7 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/CommonApi.h"
-#include "sandbox/api/TradeRequests.h"
+#include "sandbox/api/LiveRequests.h"
 #include "sandbox/control/ControlArgs.h"
 #include "sandbox/live/LiveGifts.h"
 #include "sandbox/live/LiveStore.h"
@@ -42,11 +42,6 @@ struct LiveChatState {
 
 qint64 chatNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
-std::optional<qint64> chatNumber(const HttpRequest& request, const char* name) {
-    bool numeric = false;
-    const qint64 value = trade_requests::param(request, name).trimmed().toLongLong(&numeric);
-    return numeric ? std::optional<qint64>(value) : std::nullopt;
-}
 
 // The room of a room id text; none unless it is a whole number naming a record.
 std::optional<LiveRecord> chatRoom(LiveChatState& state, const QString& roomId) {
@@ -157,11 +152,11 @@ void registerGiftEndpoints(HttpRouter& api, const std::shared_ptr<LiveChatState>
                  const std::optional<LiveRecord> room = chatRoom(*state, roomId);
                  if (!room)
                      return HttpResponse::failure(kChatNoSuchRoom, QStringLiteral("There is no such room"));
-                 const std::optional<qint64> giftId = chatNumber(request, "giftId");
+                 const std::optional<qint64> giftId = live_requests::number(request, "giftId");
                  const std::optional<LiveGift> gift = giftId ? LiveGifts::byId(*giftId) : std::nullopt;
                  if (!gift)
                      return HttpResponse::failure(kChatNoSuchGift, QStringLiteral("There is no such gift"));
-                 const std::optional<qint64> count = chatNumber(request, "giftCount");
+                 const std::optional<qint64> count = live_requests::number(request, "giftCount");
                  if (!count || *count < 1 || *count > kChatMaxGiftCount)
                      return HttpResponse::failure(kChatBadRequest, QStringLiteral("giftCount must be 1 to 999"));
                  TradingAccounts& accounts = state->server.tradingAccounts();
@@ -243,7 +238,7 @@ void registerChatEndpoints(HttpRouter& api, const std::shared_ptr<LiveChatState>
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
     api.get(QStringLiteral("/im/lastList"), [state](HttpRequest& request) {
-        const std::optional<qint64> length = chatNumber(request, "length");
+        const std::optional<qint64> length = live_requests::number(request, "length");
         return HttpResponse::envelope(state->store.lastMessages(trade_requests::param(request, "roomId"),
                                                                 int(std::clamp<qint64>(length.value_or(100), 1, 500))));
     });
