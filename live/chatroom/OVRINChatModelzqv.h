@@ -15,11 +15,17 @@ struct OVRINChatMessageExtraModel : OVRINBaseModelzqv {
 
     OVRIN_MODEL(OVRINChatMessageExtraModel, OVRIN_FIELD(giftType), OVRIN_FIELD(micCount), OVRIN_FIELD(giftId),
                 OVRIN_FIELD(giftCount))
+
+    QString description() const;
 };
 
-// One message of a live room's chat. The room builds messages of its own ("JOIN",
-// "FOLLOW", "SHARE") with only the type set.
+// One message of a live room's chat, as the room topic, the blocked-message topic and the
+// history carry it. The rooms build messages of their own ("JOIN", "FOLLOW", "SHARE",
+// "GIFT") with only the type, content and extra set; those go out over HTTP.
 struct OVRINChatModelzqv : OVRINBaseModelzqv {
+    // The level that marks the room's host.
+    static constexpr qint64 kHostLevel = 999;
+
     QString id;
     QString roomId;
     QString userId;
@@ -27,9 +33,10 @@ struct OVRINChatModelzqv : OVRINBaseModelzqv {
     QString content;
     QString messageType; // "TEXT", "JOIN", "FOLLOW", "SHARE", "GIFT", "MIC_COUNT"
     std::optional<OVRINChatMessageExtraModel> messageExtra;
-    qint64 level = 0;
+    // The sender's rank as text: "0" to "5" VIP grades, "999" the host, negative no grade.
+    QString level;
     bool masterFlag = false;
-    double time = 0;
+    QString time;
     QString app;
 
     OVRIN_MODEL(OVRINChatModelzqv, OVRIN_FIELD(id), OVRIN_FIELD(roomId), OVRIN_FIELD(userId), OVRIN_FIELD(nickname),
@@ -42,6 +49,27 @@ struct OVRINChatModelzqv : OVRINBaseModelzqv {
         message.messageType = type;
         return message;
     }
+    // The message of one frame body or history element; none for a body that is no JSON
+    // object.
+    static std::optional<OVRINChatModelzqv> fromBody(const QString& body);
+
+    // The leading integer of the level text; 0 when there is none.
+    qint64 integerLevel() const;
+    // The localised host name for the host's level, else the stored name.
+    QString displayNickname() const;
+    bool isHost() const { return level == QLatin1String("999"); }
+    bool isVip() const;
+    // "ovrin_image_zego_vip" for the VIP grades, else empty.
+    QString levelImageName() const;
+    bool isHostOrVip() const;
+    bool isMaster() const { return masterFlag && level == QLatin1String("-1"); }
+    bool isVipAndMaster() const;
+    QString u_giftType() const { return messageExtra ? messageExtra->giftType : QString(); }
+    qint64 u_giftCount() const { return messageExtra ? messageExtra->giftCount : 0; }
+    QString description() const;
+
+    // Adds the other message's gift count to this one's (a combo of the same gift).
+    void append(const OVRINChatModelzqv& other);
 };
 
 // The message types the live rooms build or read.

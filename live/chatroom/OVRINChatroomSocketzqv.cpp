@@ -3,6 +3,7 @@
 #include "config/ConfigNotifications.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
+#include "platform/core/ModelJson.h"
 #include "platform/core/NotificationCenter.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
@@ -32,12 +33,16 @@ OVRINChatroomSocketzqv::OVRINChatroomSocketzqv() {
         centre.addObserver(this, name, [this](const platform::Notification&) { followSession(); });
 }
 
+OVRINChatroomSocketzqv::~OVRINChatroomSocketzqv() {
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    m_socket.reset();
+}
+
 void OVRINChatroomSocketzqv::followSession() {
     if (m_socket && m_socket->socketHeaderDic() != OVRINWebSocketzqv::sessionHeaders()) {
-        // Made with another session's token: connected again with this one's; the queue is
-        // subscribed again on connecting.
-        m_micSubscription.clear();
-        m_micTopic.clear();
+        // Made with another session's token: connected again with this one's; everything
+        // is subscribed again on connecting.
+        forgetSubscriptions();
         m_socket->disconnect();
         m_socket->reconnect();
         return;
@@ -47,19 +52,15 @@ void OVRINChatroomSocketzqv::followSession() {
     onMicSubAction();
 }
 
-OVRINChatroomSocketzqv::~OVRINChatroomSocketzqv() {
-    platform::NotificationCenter::defaultCenter().removeObserver(this);
-    m_socket.reset();
-}
-
 QString OVRINChatroomSocketzqv::socketUrl() {
     return OVRINGeneralConfigSettingzqv::settingConfig().value(QStringLiteral("market_socketUrl")).toString()
            + QStringLiteral("/webSocket/im");
 }
 
-void OVRINChatroomSocketzqv::connect() {
-    if (m_socket)
-        return;
+void OVRINChatroomSocketzqv::makeSocket() {
+    // The previous connection (if any) closes as it is released.
+    forgetSubscriptions();
+    m_socket.reset();
     // Every attempt carries the session's token: the server gives a user's queue to that
     // user's connections only.
     m_socket = std::make_unique<OVRINWebSocketzqv>(
@@ -67,21 +68,49 @@ void OVRINChatroomSocketzqv::connect() {
         [this](OVRINWebSocketzqv* socket, const OVRINWebSocketzqv::Headers&, const QString&, const QString& error) {
             if (!error.isNull() || !socket->connected())
                 return;
-            // Subscriptions do not outlive a connection.
-            m_micSubscription.clear();
-            m_micTopic.clear();
-            onMicSubAction();
+            // Subscriptions do not outlive a connection: each one subscribes afresh, so a
+            // reconnect never doubles one.
+            unsubscribe();
+            onSubAction();
         });
     m_socket->setOnStatusChangeBlock([this](bool connected, const QString&) {
-        if (connected)
-            return;
-        // A lost connection took its subscriptions along.
-        m_micSubscription.clear();
-        m_micTopic.clear();
+        if (!connected)
+            forgetSubscriptions(); // a lost connection took its subscriptions along
     });
 }
 
+void OVRINChatroomSocketzqv::connect(const QString& roomId) {
+    if (roomId.isNull())
+        return;
+    m_currentRoomId = roomId;
+    makeSocket();
+}
+
+void OVRINChatroomSocketzqv::connect() {
+    if (!m_socket)
+        makeSocket();
+}
+
 bool OVRINChatroomSocketzqv::connected() const { return m_socket && m_socket->connected(); }
+
+void OVRINChatroomSocketzqv::forgetSubscriptions() {
+    m_identifier.clear();
+    m_blockedIdentifier.clear();
+    m_micSubscription.clear();
+    m_micTopic.clear();
+}
+
+void OVRINChatroomSocketzqv::onSubAction() {
+    if (m_socket && !m_currentRoomId.isEmpty() && m_identifier.isEmpty()) {
+        m_identifier = m_socket->subscribeTo(
+            messageTopic(m_currentRoomId),
+            [this](OVRINWebSocketzqv*, const OVRINWebSocketzqv::Headers&, const QString& body) { onRoomFrame(body, false); });
+        m_blockedIdentifier = m_socket->subscribeTo(
+            blockedMessageTopic(m_currentRoomId),
+            [this](OVRINWebSocketzqv*, const OVRINWebSocketzqv::Headers&, const QString& body) { onRoomFrame(body, true); });
+    }
+    onMicSubAction();
+}
 
 void OVRINChatroomSocketzqv::onMicSubAction() {
     const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
@@ -103,11 +132,29 @@ void OVRINChatroomSocketzqv::onMicSubAction() {
     m_micTopic = topic;
 }
 
+void OVRINChatroomSocketzqv::unsubscribe() {
+    if (m_socket) {
+        m_socket->unSubscribe(m_identifier);
+        m_socket->unSubscribe(m_blockedIdentifier);
+    }
+    m_identifier.clear();
+    m_blockedIdentifier.clear();
+    unsubscribeMic();
+}
+
 void OVRINChatroomSocketzqv::unsubscribeMic() {
     if (m_socket && !m_micSubscription.isEmpty())
         m_socket->unSubscribe(m_micSubscription);
     m_micSubscription.clear();
     m_micTopic.clear();
+}
+
+void OVRINChatroomSocketzqv::onRoomFrame(const QString& body, bool blocked) {
+    const std::function<void(const OVRINChatModelzqv&)>& receiver = blocked ? blockedMessageBlock : newMessageBlock;
+    if (!receiver)
+        return;
+    if (const std::optional<OVRINChatModelzqv> message = OVRINChatModelzqv::fromBody(body))
+        receiver(*message);
 }
 
 void OVRINChatroomSocketzqv::onMicFrame(const QString& body) {

@@ -1,12 +1,15 @@
 #pragma once
 
-// The live chatroom's socket ("/webSocket/im") as far as the live rooms use it: the
-// signed-in user's own microphone queue "/queue/mic_<user id>", whose frames carry the
-// teacher's decisions on the user's co-host applications. Its CONNECT carries the
-// session's token (the server gives the queue to its user only), and the queue always
-// belongs to the signed-in user: a change of the session ends the subscription and makes
-// it again. Main thread only.
+// The one connection to the live chatroom stream ("/webSocket/im"): the current room's
+// message topic "/topic/new_message_<room>" and blocked-message topic
+// "/topic/message_blocked_<room>", and the signed-in user's own microphone queue
+// "/queue/mic_<user id>". Every frame body is turned into its model and handed to the one
+// receiver of its kind (the room opened last sets them). It never sends: messages go over
+// HTTP. Its CONNECT carries the session's token (the server gives the queue to its user
+// only); a change of the session's token connects again, and a change of the signed-in
+// user swaps the queue. Main thread only.
 
+#include "live/chatroom/OVRINChatModelzqv.h"
 #include "live/chatroom/OVRINChatroomMicModel.h"
 
 #include <QObject>
@@ -24,28 +27,49 @@ public:
     static void resetSharedInstance();
     ~OVRINChatroomSocketzqv() override;
 
-    // Every frame of the queue that maps to a mic event, on the main queue.
+    // The receivers, one per kind; a frame without one is dropped.
+    std::function<void(const OVRINChatModelzqv& message)> newMessageBlock;
+    std::function<void(const OVRINChatModelzqv& message)> blockedMessageBlock;
     std::function<void(const OVRINChatroomMicModel& event)> micMessageBlock;
 
-    // Connects (once); the queue is subscribed on every connection.
+    // A fresh connection for the room (a null id changes nothing); its topics and the mic
+    // queue are subscribed on every connection.
+    void connect(const QString& roomId);
+    // Connects (once) without a room: only the mic queue.
     void connect();
     bool connected() const;
+    // Subscribes the room's two topics (when a room is set), then the mic queue.
+    void onSubAction();
     // For a signed-in user with an id: subscribes the user's queue (once).
     void onMicSubAction();
+    // Drops the room's topics and the mic queue; the connection stays open.
+    void unsubscribe();
     void unsubscribeMic();
-    // The queue subscribed now, empty when none.
+
+    QString currentRoomId() const { return m_currentRoomId; }
+    // The destinations subscribed now, empty when none.
+    QString roomTopic() const { return m_identifier.isEmpty() ? QString() : messageTopic(m_currentRoomId); }
+    QString blockedTopic() const { return m_blockedIdentifier.isEmpty() ? QString() : blockedMessageTopic(m_currentRoomId); }
     QString micTopic() const { return m_micTopic; }
 
     static QString socketUrl();
+    static QString messageTopic(const QString& roomId) { return QStringLiteral("/topic/new_message_") + roomId; }
+    static QString blockedMessageTopic(const QString& roomId) { return QStringLiteral("/topic/message_blocked_") + roomId; }
 
 private:
     OVRINChatroomSocketzqv();
+    void makeSocket();
     // After a change of the session: a new connection with its token, or the queue of the
     // user now signed in.
     void followSession();
+    void forgetSubscriptions();
+    void onRoomFrame(const QString& body, bool blocked);
     void onMicFrame(const QString& body);
 
     std::unique_ptr<OVRINWebSocketzqv> m_socket;
+    QString m_currentRoomId;
+    QString m_identifier;
+    QString m_blockedIdentifier;
     QString m_micSubscription;
     QString m_micTopic;
 };

@@ -5,7 +5,9 @@
 #include "live/engine/OVRINZegoLiveManager.h"
 #include "live/list/OVRINLivingPagerViewControllerzqv.h"
 #include "live/manager/OVRINLivingManagerzqv.h"
+#include "live/input/OVRINExpressionKeyboardzqv.h"
 #include "live/room/OVRINLiveViewController.h"
+#include "live/room/OVRINZegoLiveInputBarView.h"
 #include "platform/device/ProtectedData.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
@@ -31,6 +33,20 @@ void ovrin_installLiveHooks() {
             QString(), NSLocalizedString(QStringLiteral("Living_Subscribe_Tip")),
             {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_IKnow")), 1)});
         alert->showAlertViewStyleOnParentController(on);
+    };
+    // The rooms' input bars type emoji and send expressions through the shared keyboard.
+    OVRINZegoLiveInputBarView::expressionKeyboardSource() = {
+        .keyboard = []() -> QWidget* { return &OVRINExpressionKeyboardzqv::keyboard(); },
+        .setInputResponder =
+            [](QWidget* keyboard, platform::TextField* responder) {
+                if (auto* expressions = qobject_cast<OVRINExpressionKeyboardzqv*>(keyboard))
+                    expressions->setInputResponder(responder);
+            },
+        .setMessageBlock =
+            [](QWidget* keyboard, std::function<void(const QString&)> send) {
+                if (auto* expressions = qobject_cast<OVRINExpressionKeyboardzqv*>(keyboard))
+                    expressions->setMessageBlock(std::move(send));
+            },
     };
     platform::ProtectedData::shared().follow();
     // The engine is made and torn down once before any room opens.

@@ -1,6 +1,10 @@
 // What the viewer does in the room: chat, follow the teacher's column, share, look at
 // positions, open the symbol switcher; and the room's gift list.
 
+#include "live/gift/OVRINZegoLiveGiftDisplayView.h"
+#include "live/gift/OVRINZegoLiveGiftSheet.h"
+#include "live/gift/SVGAView.h"
+#include "live/animation/SVGAManager.h"
 #include "app/web/OVRINH5Url.h"
 #include "config/OVRINBundleExzqv.h"
 #include "live/manager/OVRINLivingManagerzqv.h"
@@ -126,6 +130,42 @@ void OVRINLiveViewController::showSymbolSwitcher() {
     m_changeView->show();
 }
 
+OVRINZegoLiveGiftSheet* OVRINLiveViewController::giftSheet() {
+    if (!m_giftSheet) {
+        m_giftSheet = new OVRINZegoLiveGiftSheet;
+        // Waits under the keeper (hidden) until shown; the presenter holds it from then on.
+        m_sheetKeeper->addSubview(m_giftSheet);
+        m_giftSheet->sendMessageBlock = platform::guarded(this, [this](const OVRINChatModelzqv& message) {
+            sendLiveMessageWithModel(message);
+        });
+    }
+    return m_giftSheet;
+}
+
+void OVRINLiveViewController::receivedGiftMessage(const OVRINChatModelzqv& message) {
+    if (m_giftDisplayView)
+        m_giftDisplayView->onReceivedChatMessage(message);
+    if (message.u_giftType().isEmpty())
+        return;
+    const std::optional<OVRINZegoLiveGiftModel> gift =
+        OVRINLivingManagerzqv::sharedManager().getGiftWithType(message.u_giftType());
+    if (gift && gift->playsAnimation())
+        svgaView()->showGiftAnimation(*gift);
+}
+
+SVGAView* OVRINLiveViewController::svgaView() {
+    if (!m_svgaView) {
+        m_svgaView = new SVGAView;
+        QWidget* window = platform::Window::keyWindow();
+        if (!window)
+            window = view()->window();
+        m_svgaView->setParent(window);
+        m_svgaView->setGeometry(window->rect());
+        m_svgaView->show();
+    }
+    return m_svgaView;
+}
+
 void OVRINLiveViewController::requestGifts() {
     OVRINLivingNetServicezqv::getGiftListWithModelClass<OVRINZegoLiveGiftModel>(
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
@@ -139,6 +179,9 @@ void OVRINLiveViewController::requestGifts() {
                     const QUrl icon(gift.icon);
                     if (icon.isValid() && !icon.scheme().isEmpty() && !icon.host().isEmpty())
                         platform::ImageLoader::shared().load(icon, [](const platform::ImageLoadResult&) {});
+                    // And the animations in their cache.
+                    if (!gift.fileUrl.isEmpty())
+                        SVGAManager::cacheSVGA(gift.fileUrl);
                 }
             }
         }));

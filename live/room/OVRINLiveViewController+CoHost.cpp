@@ -32,11 +32,14 @@ OVRINZegoGuestsSheet* OVRINLiveViewController::guestSheet() {
 }
 
 void OVRINLiveViewController::receivedMicMessage(const OVRINChatroomMicModel& event) {
-    // Only events for the signed-in user reach the sheet.
+    // Only events for the signed-in user, from the room's host, reach the sheet.
     const auto user = OVRINUserManagerzqv::sharedManager().user();
     bool numeric = false;
     const qint64 userId = user ? user->userId.toLongLong(&numeric) : 0;
     if (!numeric || event.toUserId != userId)
+        return;
+    // Only the room's host decides on the microphone.
+    if (!m_detailModel || event.fromUserId != m_detailModel->teacherId)
         return;
     guestSheet()->onReceivedMicEvent(event);
 }

@@ -3,6 +3,9 @@
 
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "live/chat/OVRINZegoLiveChatView.h"
+#include "live/gift/OVRINZegoLiveGiftDisplayView.h"
+#include "live/gift/OVRINZegoLiveGiftSheet.h"
 #include "live/room/LiveRoomMetrics.h"
 #include "live/room/OVRINLiveViewController.h"
 #include "live/room/OVRINPDEmitterViewzqv.h"
@@ -10,7 +13,6 @@
 #include "live/room/OVRINZegoLiveNavigationView.h"
 #include "live/room/OVRINZegoLiveToolBarView.h"
 #include "live/room/OVRINZegoLiveVoiceView.h"
-#include "live/chatroom/OVRINChatroomSocketzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/gesture/SwipeGestureRecognizer.h"
@@ -43,9 +45,14 @@ void OVRINLiveViewController::setupViews() {
     m_toolBarView->positionBlock = platform::guarded(this, [this] { position(); });
     m_toolBarView->guestsBlock = platform::guarded(this, [this] { guests(); });
     m_toolBarView->giftBlock = platform::guarded(this, [this] {
-        // The gift sheet belongs to the room chat; signed out, the sign-in prompt first.
-        if (!OVRINUserManagerzqv::sharedManager().isLogin())
+        // Signed out, the sign-in prompt first.
+        if (!OVRINUserManagerzqv::sharedManager().isLogin()) {
             showLoginAlert();
+            return;
+        }
+        OVRINZegoLiveGiftSheet* sheet = giftSheet();
+        sheet->setGifts(m_gifts);
+        sheet->showSheetViewStyleOnParentController(this);
     });
     m_contentView->addSubview(m_toolBarView);
 
@@ -76,17 +83,25 @@ void OVRINLiveViewController::setupViews() {
     m_sheetKeeper = new platform::View;
     m_sheetKeeper->setHidden(true);
     root->addSubview(m_sheetKeeper);
-
-    // The teacher's decisions on the user's microphone applications.
-    OVRINChatroomSocketzqv& chatroom = OVRINChatroomSocketzqv::sharedInstance();
-    chatroom.micMessageBlock = platform::guarded(this, [this](const OVRINChatroomMicModel& event) {
-        receivedMicMessage(event);
-    });
-    chatroom.connect();
-    chatroom.onMicSubAction();
 }
 
 void OVRINLiveViewController::setupViewsWithDetailModel() {
+    // The room's chat over the video, with the gift banners above it; the chat hands on
+    // gifts, waiting counts and the teacher's decisions on the user's microphone.
+    m_chatView = new OVRINZegoLiveChatView(m_detailModel);
+    m_chatView->receivedGiftMessageBlock = platform::guarded(this, [this](const OVRINChatModelzqv& message) {
+        receivedGiftMessage(message);
+    });
+    m_chatView->receivedMicCountMessageBlock = platform::guarded(this, [this](const OVRINChatModelzqv& message) {
+        receivedMicCountMessage(message);
+    });
+    m_chatView->receivedMicMessageBlock = platform::guarded(this, [this](const OVRINChatroomMicModel& event) {
+        receivedMicMessage(event);
+    });
+    m_contentView->addSubview(m_chatView);
+    m_giftDisplayView = new OVRINZegoLiveGiftDisplayView;
+    m_contentView->addSubview(m_giftDisplayView);
+
     m_navigationView = new OVRINZegoLiveNavigationView(m_detailModel);
     m_navigationView->followBlock = platform::guarded(this, [this] { follow(); });
     m_navigationView->shareBlock = platform::guarded(this, [this] { share(); });
@@ -138,6 +153,11 @@ void OVRINLiveViewController::layoutOverlay() {
         m_inputBarView->setGeometry(0, contentHeight + m_inputBarBottom - kInputBarHeight, shorter, kInputBarHeight);
     m_marketButton->setGeometry(shorter - kMarketButtonWidth, toolBarTop - m_marketButtonAboveToolBar - kMarketButtonHeight,
                                 kMarketButtonWidth, kMarketButtonHeight);
+    if (m_chatView) {
+        const int chatTop = toolBarTop - kChatBottomGap - kChatHeight;
+        m_chatView->setGeometry(kChatLeft, chatTop, shorter - kChatLeft - kMarketButtonWidth - kChatRightGap, kChatHeight);
+        m_giftDisplayView->move(0, chatTop - kGiftBottomGap - m_giftDisplayView->height());
+    }
     if (m_voiceView && m_voiceShown)
         m_voiceView->setGeometry(shorter - kVoiceRight - m_voiceView->width(),
                                  m_marketButton->geometry().bottom() + 1 + kVoiceTopGap, m_voiceView->width(),

@@ -1,4 +1,5 @@
 #include "live/room/OVRINLiveViewController.h"
+#include "live/gift/SVGAView.h"
 
 #include "app/router/OVRINRouterzqv.h"
 #include "config/ConfigNotifications.h"
@@ -41,6 +42,9 @@ OVRINLiveViewController::~OVRINLiveViewController() {
     // The symbol switcher lives on the window, outside the room's views.
     if (m_changeView)
         m_changeView->deleteLater();
+    // So does the gift animation's view.
+    if (m_svgaView)
+        m_svgaView->deleteLater();
     destoryTimer();
     platform::Log::debug(kRoomLog, QStringLiteral("live room released"));
 }
@@ -367,6 +371,8 @@ void OVRINLiveViewController::viewWillAppear(bool animated) {
     OVRINBaseViewControllerzqv::viewWillAppear(animated);
     platform::Keyboard::shared().setAvoidanceEnabled(false);
     ovrin_removeClassInStackExceptSelfWithCls<OVRINLiveViewController>(this);
+    if (m_svgaView)
+        m_svgaView->setFreeze(false);
     // While the overlay is hidden a rightward swipe brings it back instead of going back.
     if (platform::NavigationController* nav = navigationController(); nav && m_rightSwipe)
         if (auto* backSwipe = nav->interactivePopGestureRecognizer())
@@ -376,6 +382,9 @@ void OVRINLiveViewController::viewWillAppear(bool animated) {
 void OVRINLiveViewController::viewWillDisappear(bool animated) {
     OVRINBaseViewControllerzqv::viewWillDisappear(animated);
     platform::Keyboard::shared().setAvoidanceEnabled(true);
+    // No gift plays over another screen.
+    if (m_svgaView)
+        m_svgaView->setFreeze(true);
     platform::NavigationController* nav = navigationController();
     const bool stillInStack = nav && std::any_of(nav->viewControllers().cbegin(), nav->viewControllers().cend(),
                                                  [this](const platform::ViewController::Ptr& c) { return c.get() == this; });

@@ -37,6 +37,10 @@ class TapGestureRecognizer;
 } // namespace platform
 class OVRINPDEmitterViewzqv;
 class OVRINZegoGuestsSheet;
+class OVRINZegoLiveChatView;
+class OVRINZegoLiveGiftDisplayView;
+class OVRINZegoLiveGiftSheet;
+class SVGAView;
 class OVRINZegoLiveInputBarView;
 class OVRINZegoLiveManager;
 class OVRINZegoLiveNavigationView;
@@ -133,6 +137,13 @@ public:
     void position();
     void showSymbolSwitcher();
     void requestGifts();
+    // Opened by the gift button; made once and kept.
+    OVRINZegoLiveGiftSheet* giftSheet();
+    // A GIFT message of the room: a banner and, for a gift with an animation, the
+    // full-screen animation.
+    void receivedGiftMessage(const OVRINChatModelzqv& message);
+    // The full-window view of gift animations, made on first use over the key window.
+    SVGAView* svgaView();
     // The share panel's title and link for the record.
     static QString shareTitle(const OVRINLivingPlaybackModelzqv& record);
     static QString shareLink(const OVRINLivingPlaybackModelzqv& record);
@@ -167,6 +178,10 @@ public:
     QWidget* changeView() const { return m_changeView; }
     bool hasVoiceView() const { return m_voiceView != nullptr; }
     bool hasGuestSheet() const { return m_guestSheet != nullptr; }
+    OVRINZegoLiveChatView* chatView() const { return m_chatView; }
+    OVRINZegoLiveGiftDisplayView* giftDisplayView() const { return m_giftDisplayView; }
+    bool hasGiftSheet() const { return !m_giftSheet.isNull(); }
+    bool hasSvgaView() const { return !m_svgaView.isNull(); }
 
     // ---- picture-in-picture answers -------------------------------------------------------
     void pictureInPictureControllerWillStart(platform::media::PictureInPictureController& controller) override;
@@ -222,6 +237,12 @@ private:
     QPointer<QWidget> m_changeView;
     OVRINZegoLiveVoiceView* m_voiceView = nullptr;
     OVRINZegoGuestsSheet* m_guestSheet = nullptr;
+    OVRINZegoLiveChatView* m_chatView = nullptr;
+    OVRINZegoLiveGiftDisplayView* m_giftDisplayView = nullptr;
+    // Kept under the sheet keeper between showings.
+    QPointer<OVRINZegoLiveGiftSheet> m_giftSheet;
+    // Lives on the window, outside the room's views.
+    QPointer<SVGAView> m_svgaView;
     // A hidden view the co-host sheet waits under between showings.
     platform::View* m_sheetKeeper = nullptr;
     QList<OVRINZegoLiveGiftModel> m_gifts;

@@ -3,6 +3,8 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/CommonApi.h"
+#include "sandbox/api/LiveChatApi.h"
+#include "sandbox/api/LiveRequests.h"
 #include "sandbox/api/TradeRequests.h"
 #include "sandbox/control/ControlArgs.h"
 #include "sandbox/live/LiveRooms.h"
@@ -37,12 +39,6 @@ struct LiveApiState {
     UserStore users;
     LiveRooms* rooms;
 };
-
-std::optional<qint64> liveNumber(const HttpRequest& request, const char* name) {
-    bool numeric = false;
-    const qint64 value = trade_requests::param(request, name).toLongLong(&numeric);
-    return numeric ? std::optional<qint64>(value) : std::nullopt;
-}
 
 HttpResponse liveRefused(int code, const QString& message) { return HttpResponse::failure(code, message); }
 
@@ -83,7 +79,7 @@ QString liveBase(LiveApiState& state, const HttpRequest& request) {
 
 void registerLiveRecords(HttpRouter& api, const std::shared_ptr<LiveApiState>& state) {
     api.get(QStringLiteral("/live/recordDetail"), [state](HttpRequest& request) {
-        const std::optional<qint64> id = liveNumber(request, "recordId");
+        const std::optional<qint64> id = live_requests::number(request, "recordId");
         const std::optional<LiveRecord> record = id ? state->store.record(*id) : std::nullopt;
         if (!record)
             return liveRefused(kLiveNoSuchRecord, QStringLiteral("There is no such broadcast"));
@@ -125,14 +121,14 @@ void registerLiveRecords(HttpRouter& api, const std::shared_ptr<LiveApiState>& s
         return HttpResponse::envelope(list);
     });
     api.get(QStringLiteral("/live/playbackList"), [state](HttpRequest& request) {
-        const std::optional<qint64> pageNo = liveNumber(request, "pageNo");
-        const std::optional<qint64> pageSize = liveNumber(request, "pageSize");
+        const std::optional<qint64> pageNo = live_requests::number(request, "pageNo");
+        const std::optional<qint64> pageSize = live_requests::number(request, "pageSize");
         if (!pageNo || !pageSize || *pageNo < 1 || *pageSize < 1 || *pageSize > kLivePageSizeLimit)
             return liveRefused(kLiveBadRequest, QStringLiteral("pageNo and pageSize (1 to 50) are required"));
         const QString columnText = trade_requests::param(request, "columnId");
         std::optional<qint64> columnId;
         if (!columnText.isEmpty()) {
-            columnId = liveNumber(request, "columnId");
+            columnId = live_requests::number(request, "columnId");
             if (!columnId)
                 return liveRefused(kLiveBadRequest, QStringLiteral("columnId must be a number"));
         }
@@ -153,41 +149,14 @@ void registerLiveRecords(HttpRouter& api, const std::shared_ptr<LiveApiState>& s
             {QStringLiteral("liveTeacherAvatar"), liveAddress(liveBase(*state, request), living.first().liveTeacherAvatar)},
             {QStringLiteral("status"), living.first().status}});
     });
-    api.get(QStringLiteral("/live/giftList"), [state](HttpRequest& request) {
-        // The rooms' gifts: pictures on this server, no full-screen animations.
-        struct Gift {
-            qint64 id;
-            const char* name;
-            const char* icon;
-            const char* amount;
-            const char* type;
-        };
-        static const Gift gifts[] = {{1, "Heart", "/images/live/gift-heart.png", "1", "HEART"},
-                                     {2, "Rose", "/images/live/gift-rose.png", "5", "ROSE"},
-                                     {3, "Star", "/images/live/gift-star.png", "10", "STAR"},
-                                     {4, "Rocket", "/images/live/gift-rocket.png", "50", "ROCKET"}};
-        const QString base = liveBase(*state, request);
-        QJsonArray list;
-        for (const Gift& gift : gifts)
-            list.append(QJsonObject{{QStringLiteral("id"), gift.id},
-                                    {QStringLiteral("name"), QString::fromLatin1(gift.name)},
-                                    {QStringLiteral("icon"), liveAddress(base, QString::fromLatin1(gift.icon))},
-                                    {QStringLiteral("amount"), QString::fromLatin1(gift.amount)},
-                                    {QStringLiteral("type"), QString::fromLatin1(gift.type)},
-                                    {QStringLiteral("animation"), false},
-                                    {QStringLiteral("fileUrl"), QString()},
-                                    {QStringLiteral("displayTime"), 3},
-                                    {QStringLiteral("style"), QStringLiteral("0")}});
-        return HttpResponse::envelope(list);
-    });
     api.post(QStringLiteral("/live/addPageviews"), [state](HttpRequest& request) {
-        const std::optional<qint64> id = liveNumber(request, "recordId");
+        const std::optional<qint64> id = live_requests::number(request, "recordId");
         if (!id || !state->store.addPageview(*id))
             return liveRefused(kLiveNoSuchRecord, QStringLiteral("There is no such broadcast"));
         return HttpResponse::envelope(QJsonValue::Null);
     });
     api.post(QStringLiteral("/live/orderColumn"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-                 const std::optional<qint64> columnId = liveNumber(request, "columnId");
+                 const std::optional<qint64> columnId = live_requests::number(request, "columnId");
                  if (!columnId || !state->store.columnExists(*columnId))
                      return liveRefused(kLiveBadRequest, QStringLiteral("There is no such column"));
                  const bool on = trade_requests::flag(request.params.value(QStringLiteral("orderFlag")));
@@ -208,7 +177,7 @@ void registerLivePresence(HttpRouter& api, const std::shared_ptr<LiveApiState>& 
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
     api.post(QStringLiteral("/live/repeatSupport"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-                 const std::optional<qint64> id = liveNumber(request, "recordId");
+                 const std::optional<qint64> id = live_requests::number(request, "recordId");
                  if (!id || !state->store.addRepeatableSupport(*id, ApiEnvelope::userId(request), liveNowMs()))
                      return liveRefused(kLiveNoSuchRecord, QStringLiteral("There is no such broadcast"));
                  return HttpResponse::envelope(QJsonValue::Null);
@@ -254,15 +223,24 @@ void publishMicEvent(LiveApiState& state, const LiveMicRecord& mic, const QStrin
                         {{QByteArrayLiteral("content-type"), QByteArrayLiteral("application/json")}});
 }
 
+// Tells the room how many viewers wait for the microphone now.
+void publishWaitingCount(LiveApiState& state, qint64 roomId) {
+    publishLiveRoomMessage(state.server,
+                           QJsonObject{{QStringLiteral("roomId"), QString::number(roomId)},
+                                       {QStringLiteral("messageType"), QStringLiteral("MIC_COUNT")},
+                                       {QStringLiteral("messageExtra"),
+                                        QJsonObject{{QStringLiteral("micCount"), state.store.waitingMicCount(roomId)}}}});
+}
+
 void registerLiveMic(HttpRouter& api, const std::shared_ptr<LiveApiState>& state) {
     api.get(QStringLiteral("/live/getWaitMicCount"), [state](HttpRequest& request) {
-        const std::optional<qint64> roomId = liveNumber(request, "roomId");
+        const std::optional<qint64> roomId = live_requests::number(request, "roomId");
         if (!roomId)
             return liveRefused(kLiveBadRequest, QStringLiteral("roomId is required"));
         return HttpResponse::envelope(state->store.waitingMicCount(*roomId));
     });
     api.get(QStringLiteral("/live/getInMicUser"), [state](HttpRequest& request) {
-        const std::optional<qint64> roomId = liveNumber(request, "roomId");
+        const std::optional<qint64> roomId = live_requests::number(request, "roomId");
         if (!roomId)
             return liveRefused(kLiveBadRequest, QStringLiteral("roomId is required"));
         for (const LiveMicRecord& mic : state->store.micRecords(*roomId)) {
@@ -278,7 +256,7 @@ void registerLiveMic(HttpRouter& api, const std::shared_ptr<LiveApiState>& state
         return HttpResponse::envelope(QJsonValue::Null);
     });
     api.post(QStringLiteral("/live/mic/apply"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-                 const std::optional<qint64> roomId = liveNumber(request, "roomId");
+                 const std::optional<qint64> roomId = live_requests::number(request, "roomId");
                  const std::optional<LiveRecord> record = roomId ? state->store.record(*roomId) : std::nullopt;
                  if (!record)
                      return liveRefused(kLiveNoSuchRecord, QStringLiteral("There is no such broadcast"));
@@ -290,11 +268,12 @@ void registerLiveMic(HttpRouter& api, const std::shared_ptr<LiveApiState>& state
                      mic = state->store.addMicRecord(*roomId, userId);
                  if (!mic)
                      return liveRefused(500, QStringLiteral("The application could not be kept"));
+                 publishWaitingCount(*state, *roomId);
                  return HttpResponse::envelope(QJsonObject{{QStringLiteral("micRecordId"), mic->id}});
              }));
     // The viewer's own application, in one of the states.
     auto ownMic = [state](const HttpRequest& request, QStringList states) -> std::optional<LiveMicRecord> {
-        const std::optional<qint64> id = liveNumber(request, "micRecordId");
+        const std::optional<qint64> id = live_requests::number(request, "micRecordId");
         std::optional<LiveMicRecord> mic = id ? state->store.micRecord(*id) : std::nullopt;
         if (!mic || mic->userId != ApiEnvelope::userId(request) || !states.contains(mic->status))
             return std::nullopt;
@@ -304,6 +283,7 @@ void registerLiveMic(HttpRouter& api, const std::shared_ptr<LiveApiState>& state
                  const std::optional<LiveMicRecord> mic = ownMic(request, {QStringLiteral("WAITING")});
                  if (!mic || !state->store.setMicStatus(mic->id, QStringLiteral("CANCELLED")))
                      return liveRefused(kLiveNoSuchApplication, QStringLiteral("There is no such application"));
+                 publishWaitingCount(*state, mic->roomId);
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
     api.post(QStringLiteral("/live/mic/end"), ApiEnvelope::signedIn([state, ownMic](HttpRequest& request) {
@@ -316,32 +296,10 @@ void registerLiveMic(HttpRouter& api, const std::shared_ptr<LiveApiState>& state
              }));
 }
 
-void registerLiveChat(HttpRouter& api, const std::shared_ptr<LiveApiState>& state) {
+void registerLiveHosts(HttpRouter& api, const std::shared_ptr<LiveApiState>& state) {
     api.get(QStringLiteral("/im/houseMasterFlag"), ApiEnvelope::signedIn([state](HttpRequest& request) {
                 return HttpResponse::envelope(state->store.isHouseMaster(ApiEnvelope::userId(request)));
             }));
-    api.post(QStringLiteral("/im/sendMsg"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-                 const QString roomId = trade_requests::param(request, "roomId");
-                 const QString type = trade_requests::param(request, "messageType");
-                 const QString content = trade_requests::param(request, "content");
-                 static const QStringList kTypes{QStringLiteral("TEXT"), QStringLiteral("JOIN"),
-                                                 QStringLiteral("FOLLOW"), QStringLiteral("SHARE")};
-                 if (!kTypes.contains(type))
-                     return liveRefused(kLiveBadRequest, QStringLiteral("Unknown message type"));
-                 if (type == QLatin1String("TEXT") && content.trimmed().isEmpty())
-                     return liveRefused(kLiveBadRequest, QStringLiteral("The message is empty"));
-                 if (!state->store.record(roomId.toLongLong()))
-                     return liveRefused(kLiveNoSuchRecord, QStringLiteral("There is no such room"));
-                 const QString userId = ApiEnvelope::userId(request);
-                 const std::optional<UserStore::User> user = state->users.findById(userId);
-                 state->store.addMessage(roomId, userId, user ? user->nickname : QString(), content, type, liveNowMs());
-                 return HttpResponse::envelope(QJsonValue::Null);
-             }));
-    api.get(QStringLiteral("/im/lastList"), [state](HttpRequest& request) {
-        const std::optional<qint64> length = liveNumber(request, "length");
-        return HttpResponse::envelope(
-            state->store.lastMessages(trade_requests::param(request, "roomId"), int(std::clamp<qint64>(length.value_or(100), 1, 500))));
-    });
 }
 
 LiveRecord liveRecordFromArgs(ControlArgs& args, LiveRecord record) {
@@ -481,7 +439,8 @@ void registerLiveApi(SandboxServer& server) {
     registerLiveRecords(server.api(), state);
     registerLivePresence(server.api(), state);
     registerLiveMic(server.api(), state);
-    registerLiveChat(server.api(), state);
+    registerLiveHosts(server.api(), state);
+    registerLiveChatApi(server);
     registerLiveControl(server.control(), state);
     LiveRooms* rooms = state->rooms;
     server.addSocketService(kLiveRtcPath, [rooms](QWebSocket* socket) { rooms->accept(socket); });

@@ -15,8 +15,6 @@ class SandboxServer;
 //   GET  /live/columnList                                      [announced broadcast]
 //   GET  /live/playbackList     pageNo, pageSize, (columnId)   {list: [record], haveNext}
 //   GET  /live/indexInfo                                       {id, liveTeacherAvatar, status}
-//   GET  /live/giftList                                        [{id, name, icon, amount, type,
-//                                                              animation, fileUrl, displayTime, style}]
 //   GET  /live/zegoToken        {userId, userName, zegoToken}: the room token of the
 //                               signed-in user, or of a new guest without a session
 //   POST /live/addPageviews     recordId
@@ -31,8 +29,7 @@ class SandboxServer;
 //   POST /live/mic/cancel       (signed in) micRecordId         the user's own waiting application
 //   POST /live/mic/end          (signed in) micRecordId         the user's own application or turn
 //   GET  /im/houseMasterFlag    (signed in)                     whether the user hosts rooms
-//   POST /im/sendMsg            (signed in) roomId, content, messageType (TEXT, JOIN, FOLLOW, SHARE)
-//   GET  /im/lastList           roomId, length                  the room's latest messages
+//   the room chat and gifts: LiveChatApi.h
 //
 // The rooms' media ("/webSocket/rtc") is LiveRooms. The teacher's decisions on the
 // microphone reach the viewer as mic events {micRecordId, fromUserId, toUserId, timestamp,

@@ -113,7 +113,15 @@ LiveStore::LiveStore(SandboxDatabase& database) : m_db(database) {
              " id INTEGER PRIMARY KEY AUTOINCREMENT, room_id TEXT NOT NULL, user_id TEXT NOT NULL,"
              " nickname TEXT NOT NULL DEFAULT '', content TEXT NOT NULL DEFAULT '',"
              " message_type TEXT NOT NULL, time_ms INTEGER NOT NULL);"
-             "CREATE INDEX live_messages_room ON live_messages (room_id, id);"}});
+             "CREATE INDEX live_messages_room ON live_messages (room_id, id);"},
+         {5, "ALTER TABLE live_messages ADD COLUMN level TEXT NOT NULL DEFAULT '-1';"
+             "ALTER TABLE live_messages ADD COLUMN master_flag INTEGER NOT NULL DEFAULT 0;"
+             "ALTER TABLE live_messages ADD COLUMN extra TEXT NOT NULL DEFAULT '';"
+             "ALTER TABLE live_messages ADD COLUMN blocked INTEGER NOT NULL DEFAULT 0;"
+             "CREATE TABLE live_gift_orders ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, account_id INTEGER NOT NULL,"
+             " room_id TEXT NOT NULL, gift_id INTEGER NOT NULL, gift_count INTEGER NOT NULL,"
+             " amount TEXT NOT NULL, time_ms INTEGER NOT NULL);"}});
     if (!ready) {
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the live tables are not ready"));
         return;
@@ -432,32 +440,91 @@ bool LiveStore::setHouseMaster(const QString& userId, bool on) {
               : m_db.query(QStringLiteral("DELETE FROM live_house_masters WHERE user_id = ?"), userId).run();
 }
 
-qint64 LiveStore::addMessage(const QString& roomId, const QString& userId, const QString& nickname,
-                             const QString& content, const QString& type, qint64 nowMs) {
-    if (!m_db.query(QStringLiteral("INSERT INTO live_messages (room_id, user_id, nickname, content, message_type, time_ms)"
-                                   " VALUES (?, ?, ?, ?, ?, ?)"),
-                    roomId, userId, nickname, content, type, nowMs)
+QJsonObject LiveStore::addMessage(const LiveMessage& message, qint64 nowMs) {
+    // Absent texts are kept empty (the columns take no NULL).
+    const auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
+    const QString extra =
+        message.extra.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(message.extra).toJson(QJsonDocument::Compact));
+    if (!m_db.query(QStringLiteral("INSERT INTO live_messages (room_id, user_id, nickname, content, message_type, time_ms,"
+                                   " level, master_flag, extra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    text(message.roomId), text(message.userId), text(message.nickname), text(message.content),
+                    text(message.type), nowMs, text(message.level), qint64(message.masterFlag ? 1 : 0), text(extra))
              .run())
-        return 0;
-    return m_db.lastInsertId();
+        return {};
+    return messageById(m_db.lastInsertId()).value_or(QJsonObject{});
+}
+
+namespace {
+
+const QString kLiveMessageColumns = QStringLiteral(
+    "SELECT id, room_id, user_id, nickname, content, message_type, time_ms, level, master_flag, extra FROM live_messages");
+
+QJsonObject liveMessageFromRow(const SqlStatement& row) {
+    QJsonObject message{{QStringLiteral("id"), QString::number(row.integer(0))},
+                        {QStringLiteral("roomId"), row.text(1)},
+                        {QStringLiteral("userId"), row.text(2)},
+                        {QStringLiteral("nickname"), row.text(3)},
+                        {QStringLiteral("content"), row.text(4)},
+                        {QStringLiteral("messageType"), row.text(5)},
+                        {QStringLiteral("time"), QString::number(row.integer(6))},
+                        {QStringLiteral("level"), row.text(7)},
+                        {QStringLiteral("masterFlag"), row.integer(8) != 0},
+                        {QStringLiteral("app"), QStringLiteral("ovrin")}};
+    const QJsonDocument extra = QJsonDocument::fromJson(row.text(9).toUtf8());
+    if (extra.isObject())
+        message.insert(QStringLiteral("messageExtra"), extra.object());
+    return message;
+}
+
+} // namespace
+
+std::optional<QJsonObject> LiveStore::messageById(qint64 id) {
+    SqlStatement row = m_db.query(kLiveMessageColumns + QStringLiteral(" WHERE id = ?"), id);
+    if (!row.next())
+        return std::nullopt;
+    return liveMessageFromRow(row);
+}
+
+std::optional<QJsonObject> LiveStore::blockMessage(qint64 id) {
+    if (!m_db.query(QStringLiteral("UPDATE live_messages SET blocked = 1 WHERE id = ?"), id).run() || m_db.changes() == 0)
+        return std::nullopt;
+    return messageById(id);
 }
 
 QJsonArray LiveStore::lastMessages(const QString& roomId, int length) {
     QList<QJsonObject> newestFirst;
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT id, room_id, user_id, nickname, content, message_type, time_ms"
-                                                  " FROM live_messages WHERE room_id = ? ORDER BY id DESC LIMIT ?"),
+    SqlStatement rows = m_db.query(kLiveMessageColumns
+                                       + QStringLiteral(" WHERE room_id = ? AND blocked = 0 ORDER BY id DESC LIMIT ?"),
                                    roomId, qint64(length));
     while (rows.next())
-        newestFirst.append(QJsonObject{{QStringLiteral("id"), QString::number(rows.integer(0))},
-                                       {QStringLiteral("roomId"), rows.text(1)},
-                                       {QStringLiteral("userId"), rows.text(2)},
-                                       {QStringLiteral("nickname"), rows.text(3)},
-                                       {QStringLiteral("content"), rows.text(4)},
-                                       {QStringLiteral("messageType"), rows.text(5)},
-                                       {QStringLiteral("time"), double(rows.integer(6))}});
+        newestFirst.append(liveMessageFromRow(rows));
     QJsonArray list;
     for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it)
         list.append(*it);
+    return list;
+}
+
+bool LiveStore::addGiftOrder(const LiveGiftOrder& order) {
+    return m_db
+        .query(QStringLiteral("INSERT INTO live_gift_orders (user_id, account_id, room_id, gift_id, gift_count, amount,"
+                              " time_ms) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               order.userId, order.accountId, order.roomId, order.giftId, order.giftCount, order.amount, order.timeMs)
+        .run();
+}
+
+QJsonArray LiveStore::giftOrders(const QString& userId) {
+    QJsonArray list;
+    SqlStatement rows = m_db.query(QStringLiteral("SELECT id, account_id, room_id, gift_id, gift_count, amount, time_ms"
+                                                  " FROM live_gift_orders WHERE user_id = ? ORDER BY id"),
+                                   userId);
+    while (rows.next())
+        list.append(QJsonObject{{QStringLiteral("id"), rows.integer(0)},
+                                {QStringLiteral("accountId"), rows.integer(1)},
+                                {QStringLiteral("roomId"), rows.text(2)},
+                                {QStringLiteral("giftId"), rows.integer(3)},
+                                {QStringLiteral("giftCount"), rows.integer(4)},
+                                {QStringLiteral("amount"), rows.text(5)},
+                                {QStringLiteral("time"), rows.integer(6)}});
     return list;
 }
 

@@ -46,6 +46,29 @@ struct LiveMicRecord {
     bool muted = false;
 };
 
+// One message of a room's chat as its sender made it.
+struct LiveMessage {
+    QString roomId;
+    QString userId;
+    QString nickname;
+    QString content;
+    QString type;
+    QString level = QStringLiteral("-1");
+    bool masterFlag = false;
+    QJsonObject extra; // the gift or waiting count; empty for none
+};
+
+// One gift paid for: what the ledger booked for it.
+struct LiveGiftOrder {
+    QString userId;
+    qint64 accountId = 0;
+    QString roomId;
+    qint64 giftId = 0;
+    qint64 giftCount = 0;
+    QString amount;
+    qint64 timeMs = 0;
+};
+
 // The live rooms' records, columns, subscriptions, room tokens, microphone applications,
 // presence reports, likes, missions, house masters and room messages, in the sandbox
 // database (area "live"). A fresh database gets a few columns and records: rooms live now,
@@ -96,9 +119,16 @@ public:
     bool isHouseMaster(const QString& userId);
     bool setHouseMaster(const QString& userId, bool on);
 
-    qint64 addMessage(const QString& roomId, const QString& userId, const QString& nickname, const QString& content,
-                      const QString& type, qint64 nowMs);
+    // The room message as stored (its JSON form), empty when it could not be kept.
+    QJsonObject addMessage(const LiveMessage& message, qint64 nowMs);
+    std::optional<QJsonObject> messageById(qint64 id);
+    // Marks the message blocked (kept out of the history); none for an unknown id.
+    std::optional<QJsonObject> blockMessage(qint64 id);
+    // The room's latest messages that are not blocked, oldest first.
     QJsonArray lastMessages(const QString& roomId, int length);
+
+    bool addGiftOrder(const LiveGiftOrder& order);
+    QJsonArray giftOrders(const QString& userId);
 
 private:
     void seed();

@@ -6,6 +6,7 @@
 
 #include "live/chatroom/OVRINChatroomSocketzqv.h"
 #include "live/manager/OVRINLivingManagerzqv.h"
+#include "live/service/OVRINLivingNetServicezqv.h"
 #include "platform/rtc/RtcMediaOptions.h"
 #include "tests/trade/TradeTestSupport.h"
 
@@ -78,6 +79,13 @@ protected:
     }
     // The parameters of the requests the back end saw on the path, oldest first.
     static QList<QJsonObject> liveRequests(const QString& path) { return Suite::requestsTo(path); }
+    // The rooms' gift list, as a room loads it.
+    static QList<OVRINZegoLiveGiftModel> giftCatalogue() {
+        const OVRINResponseResultzqv list =
+            Suite::await([](auto done) { OVRINLivingNetServicezqv::getGiftListWithModelClass<OVRINZegoLiveGiftModel>(done); });
+        const auto* gifts = list.template responseDataAs<QList<OVRINZegoLiveGiftModel>>();
+        return gifts ? *gifts : QList<OVRINZegoLiveGiftModel>{};
+    }
     static QString roomLink(qint64 id) { return QStringLiteral("ovrin://qvx/app/live/broadcast?recordId=%1").arg(id); }
 };
 

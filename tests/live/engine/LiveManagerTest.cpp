@@ -121,11 +121,19 @@ TEST_F(LiveManagerOnline, ARefusedMessageShowsTheServersWordsAndReportsFailure) 
     signInTrader();
     const qint64 roomId = newRoom();
     std::optional<bool> outcome;
-    OVRINLivingManagerzqv::sendMessageOrGift(QString::number(roomId), QStringLiteral("hello"), QStringLiteral("TEXT"),
+    OVRINLivingManagerzqv::sendMessageOrGift(QString::number(roomId), QStringLiteral("👍"), QStringLiteral("TEXT"),
                                              std::nullopt, [&outcome](bool ok) { outcome = ok; });
     ASSERT_TRUE(testing_support::spinUntil([&] { return outcome.has_value(); }));
     EXPECT_TRUE(*outcome);
     EXPECT_TRUE(shown.isEmpty());
+    outcome.reset();
+    // A viewer's letters: the server holds viewers to emoji as the input bar does.
+    OVRINLivingManagerzqv::sendMessageOrGift(QString::number(roomId), QStringLiteral("hello"), QStringLiteral("TEXT"),
+                                             std::nullopt, [&outcome](bool ok) { outcome = ok; });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return outcome.has_value(); }));
+    EXPECT_FALSE(*outcome);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("message:Viewers can only send emoji here")});
+    shown.clear();
     outcome.reset();
     OVRINLivingManagerzqv::sendMessageOrGift(QStringLiteral("424242"), QStringLiteral("hello"), QStringLiteral("TEXT"),
                                              std::nullopt, [&outcome](bool ok) { outcome = ok; });

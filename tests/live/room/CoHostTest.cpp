@@ -62,8 +62,10 @@ protected:
     }
 };
 
-OVRINChatroomMicModel micEvent(qint64 record, qint64 to, const char* status) {
+// An event from the room's teacher (the rooms of these tests are the teacher 70001's).
+OVRINChatroomMicModel micEvent(qint64 record, qint64 to, const char* status, qint64 from = 70001) {
     OVRINChatroomMicModel event;
+    event.fromUserId = from;
     event.micRecordId = record;
     event.toUserId = to;
     event.status = QString::fromLatin1(status);
@@ -193,10 +195,13 @@ TEST_F(CoHost, TheSheetFollowsOnlyItsOwnRecordAndEndsWaitingWithoutOne) {
         const char* status;
         GuestStatus expected;
         bool muted;
+        qint64 from = 70001;
     };
     const QList<Case> cases = {
         {78, me, "ACCEPT", GuestStatus::Waiting, false},     // another record
         {77, me + 1, "ACCEPT", GuestStatus::Waiting, false}, // another user
+        {77, me, "ACCEPT", GuestStatus::Waiting, false, 9000002}, // not from the room's host
+        {77, me, "REJECT", GuestStatus::Waiting, false, 0},
         {77, me, "REQUEST", GuestStatus::Waiting, false},
         {77, me, "CANCEL", GuestStatus::Waiting, false},
         {77, me, "accept", GuestStatus::Waiting, false},     // words match exactly
@@ -206,7 +211,7 @@ TEST_F(CoHost, TheSheetFollowsOnlyItsOwnRecordAndEndsWaitingWithoutOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        page->receivedMicMessage(micEvent(c.record, c.to, c.status));
+        page->receivedMicMessage(micEvent(c.record, c.to, c.status, c.from));
         EXPECT_EQ(sheet->status(), c.expected);
         EXPECT_EQ(page->liveManager()->isAudioMute(), c.muted);
     }

@@ -1,0 +1,45 @@
+#pragma once
+
+// The full-window view of the real-time room's gift animations: one at a time (from the
+// moment its file is asked for), the rest waiting in order; a gift whose file does not
+// come or does not parse gives way to the next; while one plays the window behind can be dimmed (the gift's style);
+// frozen (the room off screen) it drops what waits and ignores new gifts. Files come
+// from the animation cache; a file that does not parse is dropped from it.
+
+#include "live/model/OVRINZegoLiveGiftModel.h"
+#include "platform/ui/view/View.h"
+
+#include <QList>
+#include <optional>
+
+class SVGAPlayer;
+
+class SVGAView : public platform::View {
+    Q_OBJECT
+public:
+    SVGAView();
+
+    // Offers a gift: played now, or queued behind the one playing.
+    void showGiftAnimation(const OVRINZegoLiveGiftModel& gift);
+    // Parses and starts the local file; true when it started.
+    bool play(const QString& path, const std::optional<OVRINZegoLiveGiftStyleModel>& style);
+    void setFreeze(bool freeze);
+
+    bool freeze() const { return m_freeze; }
+    bool isAnimating() const { return m_isAnimating; }
+    const std::optional<OVRINZegoLiveGiftModel>& currentAnimationModel() const { return m_currentAnimationModel; }
+    const QList<OVRINZegoLiveGiftModel>& waitAnimationArray() const { return m_waitAnimationArray; }
+    SVGAPlayer* player() const { return m_player; }
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    void finished();
+
+    SVGAPlayer* m_player = nullptr;
+    QList<OVRINZegoLiveGiftModel> m_waitAnimationArray;
+    bool m_isAnimating = false;
+    std::optional<OVRINZegoLiveGiftModel> m_currentAnimationModel;
+    bool m_freeze = false;
+};

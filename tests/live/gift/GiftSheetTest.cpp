@@ -1,0 +1,214 @@
+// The gift sheet and its rules alert, and a gift given in a room: the first gift waits
+// for the rules, Send taps gather into combos of the tapped gift, the balance line
+// follows the account, and the room charges the gift once and shows its banner.
+
+#include "live/gift/OVRINZegoLiveGiftCell.h"
+#include "live/gift/OVRINZegoLiveGiftDisplayView.h"
+#include "live/gift/OVRINZegoLiveGiftRulesAlert.h"
+#include "live/gift/OVRINZegoLiveGiftSheet.h"
+#include "live/room/OVRINZegoLiveToolBarView.h"
+#include "live/service/OVRINLivingNetServicezqv.h"
+#include "live/chatroom/OVRINChatroomSocketzqv.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/list/CollectionView.h"
+#include "platform/ui/testing/ScreenRender.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
+#include "tests/live/LiveScreenSupport.h"
+
+#include <QElapsedTimer>
+
+using livetest::LiveScreenSuite;
+using testing_support::spinUntil;
+
+namespace {
+
+class GiftSheet : public LiveScreenSuite {
+protected:
+    static void agree(bool agreed) {
+        platform::UserDefaults::standard().set(OVRINZegoLiveGiftCell::kAgreeLiveGiftRuleKey, agreed ? QVariant(true) : QVariant());
+    }
+    static OVRINZegoLiveGiftCell* cellAt(OVRINZegoLiveGiftSheet* sheet, int item) {
+        return qobject_cast<OVRINZegoLiveGiftCell*>(sheet->collection()->cellForItem(platform::IndexPath(0, item)));
+    }
+    // A sheet shown over the page, recording what it hands on.
+    OVRINZegoLiveGiftSheet* showSheet() {
+        auto* sheet = new OVRINZegoLiveGiftSheet;
+        sheet->sendMessageBlock = [this](const OVRINChatModelzqv& m) { sent.append(m); };
+        sheet->setGifts(giftCatalogue());
+        sheet->showSheetViewStyleOnParentController(nav->topViewController());
+        settle();
+        EXPECT_TRUE(spinUntil([sheet] { return platform::WidgetFinder::isShown(sheet); }, 5000));
+        return sheet;
+    }
+    // What the sheets handed on; outlives the sheets (a combo still waiting goes out as
+    // its sheet goes).
+    QList<OVRINChatModelzqv> sent;
+};
+
+} // namespace
+
+TEST_F(GiftSheet, OpensOnTheFirstGiftWithTheBalanceAndRenders) {
+    signInTrader();
+    const QString accountId = openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    refreshPositionsAndCapital();
+    OVRINZegoLiveGiftSheet* sheet = showSheet();
+    ASSERT_TRUE(spinUntil([&] { return cellAt(sheet, 0) != nullptr; }, 5000));
+    EXPECT_EQ(sheet->collection()->indexPathForSelectedItem(), platform::IndexPath(0, 0));
+    OVRINZegoLiveGiftCell* first = cellAt(sheet, 0);
+    EXPECT_EQ(first->nameLabel()->text(), QStringLiteral("1.00 USD")) << "selected: the price takes the name's place";
+    EXPECT_FALSE(first->sendButton()->isHidden());
+    OVRINZegoLiveGiftCell* second = cellAt(sheet, 1);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->nameLabel()->text(), QStringLiteral("Rose"));
+    EXPECT_EQ(second->priceLabel()->text(), QStringLiteral("5.00 USD"));
+    EXPECT_TRUE(second->sendButton()->isHidden());
+    const QString freeMargin = manager().capitalModel() ? manager().capitalModel()->freeMargin : QString();
+    ASSERT_FALSE(freeMargin.isEmpty());
+    EXPECT_EQ(sheet->balanceLabel()->text(), NSLocalizedString("USDT_Avaiable") + ": "
+                                                 + OVRINQuotationUtilzqv::currencyString(freeMargin));
+    // A capital change moves the balance line.
+    deposit(accountId, QStringLiteral("250"));
+    refreshPositionsAndCapital();
+    EXPECT_NE(sheet->balanceLabel()->text(), NSLocalizedString("USDT_Avaiable") + ": "
+                                                 + OVRINQuotationUtilzqv::currencyString(freeMargin));
+    render(QStringLiteral("live_gift_sheet.png"));
+    const QImage picture = platform::ScreenRender::render(sheet, 1.0);
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() - 5), QColor(QRgb(0x211E1E)));
+    const QRect selected = first->geometry().translated(sheet->collection()->geometry().topLeft());
+    EXPECT_EQ(picture.pixelColor(selected.left() + 4, selected.top() + 30), QColor(QRgb(0x413E3E)));
+}
+
+TEST_F(GiftSheet, TheFirstGiftWaitsForTheRules) {
+    agree(false);
+    OVRINZegoLiveGiftSheet* sheet = showSheet();
+    ASSERT_TRUE(spinUntil([&] { return cellAt(sheet, 0) != nullptr; }, 5000));
+    OVRINZegoLiveGiftCell* cell = cellAt(sheet, 0);
+    cell->sendButtonClicked();
+    settle();
+    auto* alert = tradetest::shownSheet<OVRINZegoLiveGiftRulesAlert>();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(cell->clickCount(), 0) << "the tap itself is not counted";
+    EXPECT_FALSE(alert->continueButton()->isEnabled());
+    // The countdown: the plain title first, then 5s ... 1s; ticking the box meanwhile
+    // changes nothing on Continue.
+    alert->checkToggle();
+    for (int tick = 5; tick >= 1; --tick) {
+        alert->countdownTick();
+        EXPECT_EQ(alert->continueButton()->title(platform::ControlState::Disabled).value_or(QString()),
+                  QStringLiteral("%1(%2s)").arg(NSLocalizedString("Btn_Continue")).arg(tick));
+        EXPECT_FALSE(alert->continueButton()->isSelected());
+    }
+    alert->countdownTick();
+    EXPECT_TRUE(alert->continueButton()->isEnabled());
+    EXPECT_FALSE(alert->continueButton()->isSelected()) << "ticked: Continue in its normal look";
+    EXPECT_FALSE(alert->isCounting());
+    // Unticked, Continue is grey and only shakes the row.
+    alert->checkToggle();
+    EXPECT_TRUE(alert->continueButton()->isSelected());
+    alert->continueAction();
+    settle();
+    EXPECT_TRUE(tradetest::shownSheet<OVRINZegoLiveGiftRulesAlert>());
+    EXPECT_FALSE(OVRINZegoLiveGiftCell::haveAgreedSendGiftRule());
+    alert->checkToggle();
+    alert->continueAction();
+    settle();
+    EXPECT_TRUE(OVRINZegoLiveGiftCell::haveAgreedSendGiftRule());
+    EXPECT_EQ(cell->clickCount(), 1);
+    ASSERT_TRUE(spinUntil([&] { return sent.size() == 1; }, 3000));
+    EXPECT_EQ(sent.first().u_giftCount(), 1);
+    EXPECT_EQ(sent.first().messageExtra->giftId, 1);
+    // Later taps go straight to counting.
+    cell->sendButtonClicked();
+    EXPECT_FALSE(tradetest::shownSheet<OVRINZegoLiveGiftRulesAlert>());
+    EXPECT_EQ(cell->clickCount(), 1);
+}
+
+TEST_F(GiftSheet, CancelClosesTheRulesWithoutAGift) {
+    agree(false);
+    OVRINZegoLiveGiftSheet* sheet = showSheet();
+    ASSERT_TRUE(spinUntil([&] { return cellAt(sheet, 0) != nullptr; }, 5000));
+    cellAt(sheet, 0)->sendButtonClicked();
+    settle();
+    auto* alert = tradetest::shownSheet<OVRINZegoLiveGiftRulesAlert>();
+    ASSERT_TRUE(alert);
+    alert->cancelButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(spinUntil([] { return !tradetest::shownSheet<OVRINZegoLiveGiftRulesAlert>(); }, 3000));
+    testing_support::spinFor(700);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_FALSE(OVRINZegoLiveGiftCell::haveAgreedSendGiftRule());
+}
+
+TEST_F(GiftSheet, TapsGatherIntoCombosOfTheTappedGift) {
+    agree(true);
+    OVRINZegoLiveGiftSheet* sheet = showSheet();
+    ASSERT_TRUE(spinUntil([&] { return cellAt(sheet, 1) != nullptr; }, 5000));
+    OVRINZegoLiveGiftCell* cell = cellAt(sheet, 0);
+    // Three taps within half a second of each other: one message of three.
+    cell->sendButtonClicked();
+    testing_support::spinFor(150);
+    cell->sendButtonClicked();
+    testing_support::spinFor(150);
+    cell->sendButtonClicked();
+    QElapsedTimer sinceLast;
+    sinceLast.start();
+    ASSERT_TRUE(spinUntil([&] { return sent.size() == 1; }, 3000));
+    EXPECT_GE(sinceLast.elapsed(), 450);
+    EXPECT_EQ(sent.first().u_giftCount(), 3);
+    EXPECT_EQ(sent.first().messageType, chat_message_type::kGift);
+    EXPECT_TRUE(sent.first().content.isEmpty());
+    // Taps 0.7 s apart: two messages of one.
+    cell->sendButtonClicked();
+    testing_support::spinFor(700);
+    cell->sendButtonClicked();
+    ASSERT_TRUE(spinUntil([&] { return sent.size() == 3; }, 3000));
+    EXPECT_EQ(sent[1].u_giftCount(), 1);
+    EXPECT_EQ(sent[2].u_giftCount(), 1);
+    // A combo waiting when the cell is given another gift goes out for its own gift at
+    // once; the next taps count for the new gift.
+    cell->sendButtonClicked();
+    cell->sendButtonClicked();
+    const OVRINZegoLiveGiftModel rocket = sheet->gifts().last();
+    cell->setModel(rocket);
+    ASSERT_EQ(sent.size(), 4);
+    EXPECT_EQ(sent[3].messageExtra->giftId, 1);
+    EXPECT_EQ(sent[3].u_giftCount(), 2);
+    cell->sendButtonClicked();
+    ASSERT_TRUE(spinUntil([&] { return sent.size() == 5; }, 3000));
+    EXPECT_EQ(sent[4].messageExtra->giftId, rocket.id);
+    EXPECT_EQ(sent[4].u_giftCount(), 1);
+}
+
+// In the room: the gift button opens the sheet, Send has the gift charged once on the
+// account, and the gift comes back over the room's chat as a banner.
+TEST_F(GiftSheet, AGiftGivenInTheRoomIsChargedOnceAndShown) {
+    agree(true);
+    const QString userId = signInTrader();
+    openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    const qint64 id = newRoom();
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(spinUntil([page] { return page->gifts().size() == 4 && page->giftDisplayView(); }, 10000));
+    ASSERT_TRUE(spinUntil([] { return !OVRINChatroomSocketzqv::sharedInstance().roomTopic().isEmpty(); }, 10000));
+    page->toolBarView()->giftBlock();
+    settle();
+    auto* sheet = tradetest::shownSheet<OVRINZegoLiveGiftSheet>();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(spinUntil([&] { return cellAt(sheet, 1) != nullptr; }, 5000));
+    cellAt(sheet, 1)->sendButtonClicked();
+    cellAt(sheet, 1)->sendButtonClicked();
+    ASSERT_TRUE(spinUntil([&] { return sandbox().control("GET", "live/gifts", {{"userId", userId}}).toArray().size() == 1; },
+                          10000));
+    const QJsonObject order = sandbox().control("GET", "live/gifts", {{"userId", userId}}).toArray().first().toObject();
+    EXPECT_EQ(order.value("giftId").toInteger(), 2);
+    EXPECT_EQ(order.value("giftCount").toInteger(), 2);
+    EXPECT_EQ(order.value("amount").toString(), QStringLiteral("10.00"));
+    OVRINZegoLiveGiftDisplayView* banners = page->giftDisplayView();
+    ASSERT_TRUE(spinUntil([&] { return banners->item1()->state() == GiftBannerState::Shown; }, 10000));
+    EXPECT_EQ(banners->item1()->countText(), QStringLiteral("× 2"));
+    testing_support::spinFor(500);
+    EXPECT_EQ(sandbox().control("GET", "live/gifts", {{"userId", userId}}).toArray().size(), 1) << "charged once";
+}
