@@ -80,7 +80,9 @@ platform::TableViewCell* OVRINRemitInfoViewControllerzqv::cellForRow(platform::T
     return offline_rows::tipRow(table, NSLocalizedString(QStringLiteral("Remit_Tips")), kTipFont);
 }
 
-double OVRINRemitInfoViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
+double OVRINRemitInfoViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {
+    if (path.section == 0)
+        return OVRINRemitOrderInfoCellzqv::heightForOrder(m_info.get());
     return platform::TableView::AutomaticDimension;
 }
 

@@ -19,6 +19,8 @@
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UILabel+Init.h"
+
+#include <QFontMetricsF>
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/state/UIView+Hud.h"
@@ -141,6 +143,21 @@ void OVRINRemitOrderInfoCellzqv::placeOrderLine(bool underCountdown) {
     });
 }
 
+namespace {
+bool countsDown(const OVRINBaseRemitModelzqv& order) {
+    return order.remainingTime > 0 && order.u_remitStatus == kSummaryAwaiting;
+}
+} // namespace
+
+double OVRINRemitOrderInfoCellzqv::heightForOrder(const OVRINBaseRemitModelzqv* order) {
+    const double amount = QFontMetricsF(platform::Fonts::system(kAmountFont, platform::FontWeight::Medium)).height();
+    const double countdown = order && countsDown(*order)
+                                 ? kCountdownGap + QFontMetricsF(platform::Fonts::system(kCountdownFont)).height()
+                                 : 0;
+    constexpr int kLines = 5;
+    return kCardTop + kAmountTop + amount + countdown + kLineTop + kLines * kLineHeight + kRowBottom;
+}
+
 void OVRINRemitOrderInfoCellzqv::setInfoModel(const std::shared_ptr<OVRINBaseRemitModelzqv>& order) {
     m_order = order;
     if (!order)
@@ -167,7 +184,7 @@ void OVRINRemitOrderInfoCellzqv::setInfoModel(const std::shared_ptr<OVRINBaseRem
         offline_rows::attributes(platform::Fonts::system(kAmountFont, platform::FontWeight::Medium), QColor(Qt::red))));
     m_symbolLabel->setAttributedText(amountLine);
     m_totalDuration = 0;
-    const bool counting = order->remainingTime > 0 && order->u_remitStatus == kSummaryAwaiting;
+    const bool counting = countsDown(*order);
     placeOrderLine(counting);
     m_tipLabel->setHidden(!counting);
     if (counting)

@@ -29,6 +29,8 @@ public:
 
     // The order is shared with the page (it sets the remaining time to 0 at the end).
     void setInfoModel(const std::shared_ptr<OVRINBaseRemitModelzqv>& order);
+    // The row's height for an order: the amount, the countdown while it runs, the five lines.
+    static double heightForOrder(const OVRINBaseRemitModelzqv* order);
     void ovrin_startTimer();
     void ovrin_handleTimer();
     void ovrin_destoryTimer();

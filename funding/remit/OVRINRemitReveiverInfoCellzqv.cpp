@@ -45,6 +45,8 @@ void OVRINRemitReveiverInfoItemCellzqv::ovrin_onInitViews() {
         make.right().equalTo(contentView()).offset(-padding);
         make.centerY().equalTo(m_contentLabel);
         make.height().equalTo(kItemCopyHeight);
+        // As wide as its title: the value beside it takes the rest of the row.
+        make.width().equalTo(m_copy->intrinsicContentSize().width());
     });
     ovrin_makeLayouts(m_titleLabel, [this, padding](platform::ConstraintMaker& make) {
         make.left().equalTo(contentView()).offset(padding);

@@ -86,13 +86,15 @@ void OfflineOrderPage::buildBottomArea() {
         ovrin_add(view(), m_confirm);
         ovrin_makeLayouts(m_cancel, [this](platform::ConstraintMaker& make) {
             make.left().equalTo(view()).offset(kButtonSide);
-            make.right().equalTo(platform::anchors(m_confirm).left).offset(-kButtonGap);
+            make.right().equalTo(platform::anchors(view()).centerX).offset(-kButtonGap / 2.0);
             make.height().equalTo(kButtonHeight);
             make.bottom().equalTo(platform::anchors(view()).safeBottom).offset(-kButtonsBottom);
         });
+        // The two buttons share the width, each on its side of the middle.
         ovrin_makeLayouts(m_confirm, [this](platform::ConstraintMaker& make) {
+            make.left().equalTo(platform::anchors(view()).centerX).offset(kButtonGap / 2.0);
             make.right().equalTo(view()).offset(-kButtonSide);
-            make.width().height().bottom().equalTo(m_cancel);
+            make.height().bottom().equalTo(m_cancel);
         });
         QWidget* top = m_cancel;
         if (!m_fromRecord) {

@@ -78,7 +78,9 @@ platform::TableViewCell* OVRINUSDTRechargeInfoViewControllerzqv::cellForRow(plat
     return offline_rows::tipRow(table, NSLocalizedString(QStringLiteral("Remit_Tips")), kUsdtTipFont);
 }
 
-double OVRINUSDTRechargeInfoViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
+double OVRINUSDTRechargeInfoViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {
+    if (path.section == 0)
+        return OVRINRemitOrderInfoCellzqv::heightForOrder(m_info.get());
     return platform::TableView::AutomaticDimension;
 }
 

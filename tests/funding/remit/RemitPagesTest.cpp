@@ -117,6 +117,17 @@ TEST_F(RemitPages, AnOrderTakesItsProofAndIsCreditedOnceByTheBackEnd) {
     EXPECT_FALSE(page->proofButton());
     render(QStringLiteral("remittance_order.png"));
     EXPECT_TRUE(showsText(QStringLiteral("Ovrin Markets Ltd")));
+    // Laid out as drawn: the summary row holds its lines down to the rate, the two buttons
+    // share the width, and each Copy button leaves its value the rest of the row.
+    EXPECT_TRUE(platform::WidgetFinder::isShown(summary->rateView()));
+    EXPECT_LE(summary->rateView()->mapTo(summary, QPoint(0, summary->rateView()->height())).y(), summary->height());
+    EXPECT_GT(summary->rateView()->height(), 0);
+    EXPECT_NEAR(page->cancelButton()->width(), page->confirmButton()->width(), 1);
+    EXPECT_GE(page->cancelButton()->width(), page->cancelButton()->intrinsicContentSize().width());
+    const auto copies = receiver->findChildren<platform::Button*>(QStringLiteral("cpyButton"));
+    ASSERT_FALSE(copies.isEmpty());
+    for (platform::Button* copy : copies)
+        EXPECT_LE(copy->width(), copy->intrinsicContentSize().width() + 1);
 
     tap(page->confirmButton());
     tap(waitButton("Remit_OKAlert_Btn_OK"));
