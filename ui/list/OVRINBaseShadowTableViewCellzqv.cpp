@@ -19,6 +19,10 @@ void OVRINBaseShadowTableViewCellzqv::ovrin_onInitViews() {
     bgView->setClipsToBounds(false);
     ovrin_add(contentView(), bgView);
     ovrin_makeLayouts(bgView, [this](platform::ConstraintMaker& make) {
-        make.edges().equalTo(contentView()).insets(15, 5, 15, 5).priority(900);
+        // The card spans the row less its sides; only the top and bottom give way in a low row.
+        make.left().equalTo(contentView()).offset(15);
+        make.right().equalTo(contentView()).offset(-15);
+        make.top().equalTo(contentView()).offset(5).priority(900);
+        make.bottom().equalTo(contentView()).offset(-5).priority(900);
     });
 }

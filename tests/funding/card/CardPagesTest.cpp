@@ -180,6 +180,9 @@ TEST_F(CardPages, ASavedCardIsShownMaskedPickedAndPaidWith) {
     EXPECT_EQ(row->numberLabel()->text(), "4111 11** **** 1111");
     EXPECT_EQ(row->nameLabel()->text(), "VISA");
     render(QStringLiteral("saved_cards.png"));
+    // The card spans the row less its sides, with the whole number inside it.
+    EXPECT_EQ(row->bgView->width(), row->width() - 30);
+    EXPECT_LE(row->numberLabel()->geometry().left() + row->numberLabel()->sizeHint().width(), row->bgView->width());
     EXPECT_TRUE(showsText(QStringLiteral("4111 11** **** 1111")));
 
     tap(list->confirmButton());
