@@ -134,7 +134,7 @@ void OVRINVashelFirstDepositAmountTableViewCellzqv::ovrin_calcuteRateAndFee() {
         deposit_amounts::preview(amount, m_channelModel->commission, m_rateModel->rate, m_rateModel->digits);
     const QString usd = OVRINQuotationUtilzqv::ovrin_USDCurrencyString();
     QString feeLine;
-    if (m_channelModel->commission.toDouble() > 0)
+    if (deposit_amounts::isPositive(m_channelModel->commission))
         feeLine =
             QStringLiteral("%1(%2%):%3%4\n")
                 .arg(NSLocalizedString(QStringLiteral("Remit_Fee")), m_channelModel->commission, preview.fee, usd);

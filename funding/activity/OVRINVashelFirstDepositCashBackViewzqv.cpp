@@ -50,7 +50,7 @@ OVRINVashelFirstDepositCashBackViewzqv::OVRINVashelFirstDepositCashBackViewzqv()
 
 QString OVRINVashelFirstDepositCashBackViewzqv::rewardText(const OVRINFirstDepositNoviceRechargeModelzqv& model) {
     QString text;
-    if (!model.bonus.isNull() && model.bonus.toDouble() > 0)
+    if (deposit_amounts::isPositive(model.bonus))
         text += QStringLiteral("+$%1 %2").arg(model.bonus, NSLocalizedString(QStringLiteral("Bonus_CashBack")));
     if (!model.cashReward.isNull()) {
         const QString transfer = model.ovrin_transferInfo ? model.ovrin_transferInfo->cashBonus : QString();
