@@ -610,6 +610,8 @@ TEST_F(SymbolPageOverSandbox, TheLandscapeChartOffersTheIndicatorSettingsOnItsKL
     settleScreens();
     auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
     ASSERT_TRUE(landscape);
+    // Nothing more is presented while the landscape page is still sliding in.
+    ASSERT_TRUE(testing_support::spinUntil([landscape] { return !landscape->isBeingPresented(); }, 10000));
     OVRINChartContentViewzqv* theirs = landscape->chartContentView();
     ASSERT_TRUE(theirs->timeView()->selectedTimeViewModel()->isTLine);
     EXPECT_FALSE(platform::WidgetFinder::isShown(theirs->settingButton())) << "the time line has no indicators";
