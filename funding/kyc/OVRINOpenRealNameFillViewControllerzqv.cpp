@@ -84,8 +84,6 @@ OVRINOpenRealNameFillViewControllerzqv::OVRINOpenRealNameFillViewControllerzqv()
 
 void OVRINOpenRealNameFillViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
-    // The back swipe never leaves the form by itself; the back button asks first.
-    setInteractivePopDisabled(true);
     setAgeLimit(identity_form::kDefaultAgeLimit);
     buildViews();
     loadData();
@@ -697,7 +695,13 @@ void OVRINOpenRealNameFillViewControllerzqv::ovrin_submitRequest() {
 
 // ---- leaving ------------------------------------------------------------------------------
 
+// Neither the back button nor a back swipe leaves the form by itself: both ask first.
 bool OVRINOpenRealNameFillViewControllerzqv::navigationShouldPopOnBackButton() {
+    showLeaveAlert();
+    return false;
+}
+
+bool OVRINOpenRealNameFillViewControllerzqv::navigationShouldBeginBackSwipe() {
     showLeaveAlert();
     return false;
 }

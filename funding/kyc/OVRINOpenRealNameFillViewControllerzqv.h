@@ -36,6 +36,7 @@ public:
 
     platform::TableView::Style tableViewStyle() const override { return platform::TableView::Style::Grouped; }
     bool navigationShouldPopOnBackButton() override;
+    bool navigationShouldBeginBackSwipe() override;
 
     // What the form holds now.
     identity_form::IdentityFormValues values() const;

@@ -519,7 +519,9 @@ bool NavigationController::gestureShouldBegin(GestureRecognizer& gesture) {
     const QPointF t = m_backSwipe->translation();
     if (t.x() <= 0 || std::abs(t.x()) < std::abs(t.y()))
         return false;
-    return !yieldsToScrolling(GestureDispatcher::shared().touchedWidget(), viewIfLoaded());
+    if (yieldsToScrolling(GestureDispatcher::shared().touchedWidget(), viewIfLoaded()))
+        return false;
+    return top->navigationShouldBeginBackSwipe();
 }
 
 bool NavigationController::gestureShouldRecognizeSimultaneously(GestureRecognizer&, GestureRecognizer&) {

@@ -88,6 +88,9 @@ public:
     void setInteractivePopDisabled(bool disabled) { m_popDisabled = disabled; }
     // Asked when the back button is tapped while this screen is on top; false keeps it.
     virtual bool navigationShouldPopOnBackButton() { return true; }
+    // Asked once when a back swipe is about to start while this screen is on top; false
+    // keeps it (the screen may then offer its own way out).
+    virtual bool navigationShouldBeginBackSwipe() { return true; }
 
     // ---- status bar and orientation -----------------------------------------------
     virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }

@@ -431,6 +431,32 @@ TEST_F(NavigationTest, BackSwipeCanBeTurnedOffPerScreen) {
     EXPECT_EQ(nav->topViewController(), b.get());
 }
 
+TEST_F(NavigationTest, AScreenAskedOncePerBackSwipeCanKeepItself) {
+    class Keeping : public ViewController {
+    public:
+        int asked = 0;
+        bool keep = true;
+        bool navigationShouldBeginBackSwipe() override {
+            ++asked;
+            return !keep;
+        }
+    };
+    auto b = std::make_shared<Keeping>();
+    nav->pushViewController(b, false);
+    ScreenDriver driver(window.get());
+    driver.swipe(QPointF(150, 500), QPointF(350, 500), 100, 10);
+    EXPECT_EQ(nav->topViewController(), b.get());
+    EXPECT_EQ(b->asked, 1);
+    EXPECT_EQ(b->view()->x(), 0);
+    // Drags that are no back swipe do not ask.
+    driver.swipe(QPointF(300, 500), QPointF(50, 500), 100, 10);
+    EXPECT_EQ(b->asked, 1);
+    b->keep = false;
+    driver.swipe(QPointF(150, 500), QPointF(350, 500), 100, 10);
+    EXPECT_EQ(nav->topViewController(), a.get());
+    EXPECT_EQ(b->asked, 2);
+}
+
 TEST_F(NavigationTest, BackSwipeYieldsToHorizontalScrollingNotAtItsLeftEdge) {
     auto b = screen("B", journal);
     nav->pushViewController(b, false);
