@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/OVRINRegionModelzqv.h"
+#include "ui/input/CountryPickerPage.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <QPointer>
@@ -16,15 +17,14 @@ class View;
 // above the server's full list, and a search over names and dialling codes shown in a
 // result list laid over the main one. A pick from the full list or the results joins the
 // recent picks (kept per user, newest first, bounded); every pick calls `selectBlock` and
-// pops the page. Phone inputs open it by its registered name.
-class OVRINCountrySelectViewControllerzqv : public OVRINBaseTableViewControllerzqv {
+// pops the page. Phone inputs open it by its registered name (CountryPickerPage).
+class OVRINCountrySelectViewControllerzqv : public OVRINBaseTableViewControllerzqv, public CountryPickerPage {
     Q_OBJECT
 public:
-    using SelectBlock = std::function<void(const QString& code, const QString& desc, const QString& phoneCode)>;
-
     OVRINCountrySelectViewControllerzqv();
 
     SelectBlock selectBlock;
+    void setSelectBlock(SelectBlock block) override { selectBlock = std::move(block); }
 
     void ovrin_getRegionList();
     // The search field's edit: shows or hides the result list.

@@ -10,7 +10,7 @@
 void ovrin_registerIdentityClasses() {
     OVRINRouterzqv::registerClass<OVRINOpenRealNameFillViewControllerzqv>(QStringLiteral("OVRINOpenRealNameFillViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINRegionUpdateViewControllerzqv>(QStringLiteral("OVRINRegionUpdateViewControllerzqv"));
-    OVRINRouterzqv::registerClass<OVRINCountrySelectViewControllerzqv>(QStringLiteral("OVRINCountrySelectViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINCountrySelectViewControllerzqv>(kCountryPickerPageClassName);
     OVRINRouterzqv::registerClass<OVRINKycHandlerzqv>(QStringLiteral("OVRINKycHandlerzqv"));
     OVRINRouterzqv::registerClass<OVRINKycInterceptorzqv>(QStringLiteral("OVRINKycInterceptorzqv"));
 }

@@ -1,38 +1,15 @@
 #include "user/input/OVRINPhoneTextFieldView.h"
 
-#include "config/OVRINBundleExzqv.h"
-#include "config/OVRINRegionModelzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/Guarded.h"
-#include "platform/core/Resources.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "ui/controls/UIButton+Action.h"
-#include "ui/helpers/CommonKit.h"
+#include "ui/input/CountryPickerPage.h"
 #include "ui/helpers/UIView+Layout.h"
-#include "ui/popup/OVRINBottomSheetViewzqv.h"
 #include "user/input/UserInputMetrics.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-
-#include <algorithm>
-
-namespace {
-
-// The countries with their calling codes, as shipped in the "Region" resource.
-QList<OVRINRegionModelzqv> phoneFieldRegions() {
-    bool found = false;
-    const QByteArray bytes = platform::Resources::read(QStringLiteral("Region"), QStringLiteral("geojson"), &found);
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-    if (!found || !doc.isArray())
-        return {};
-    return platform::modelsFromJson<OVRINRegionModelzqv>(doc.array());
-}
-
-} // namespace
 
 OVRINPhoneTextFieldView::OVRINPhoneTextFieldView(QWidget* parent) : OVRINTextFieldView(Unbuilt{}, parent) {
     build();
@@ -93,22 +70,9 @@ void OVRINPhoneTextFieldView::reportChange() {
 }
 
 void OVRINPhoneTextFieldView::chooseRegion() {
-    OVRINBottomSheetViewzqv::Actions actions;
-    QList<OVRINRegionModelzqv> regions = phoneFieldRegions();
-    // The country of the code shown comes first.
-    std::stable_partition(regions.begin(), regions.end(),
-                          [this](const OVRINRegionModelzqv& region) { return region.phoneCode == m_regionCode; });
-    for (const OVRINRegionModelzqv& region : std::as_const(regions)) {
-        if (region.phoneCode.isEmpty())
-            continue;
-        const QString code = region.phoneCode;
-        actions.append(OVRINBottomSheetSelectModelzqv::modelWithTitle(
-            QStringLiteral("+%1  %2").arg(code, region.desc), code == m_regionCode,
-            platform::guarded(this, [this, code] {
-                setRegionCode(code);
-                reportChange();
-            })));
-    }
-    auto* sheet = OVRINBottomSheetViewzqv::viewWithTitle(NSLocalizedString(QStringLiteral("Login_Choose_Region")), actions);
-    sheet->showSheetViewStyleOnParentController(CommonKit::currentViewController());
+    CountryPickerPage::pushFromCurrentPage(platform::guarded(this, [this](const QString&, const QString&, const QString& phoneCode) {
+        QString code = phoneCode;
+        setRegionCode(code.remove(QLatin1Char('+')));
+        reportChange();
+    }));
 }

@@ -9,7 +9,7 @@ class Button;
 }
 
 // The phone input of the sign-in area: a calling-code button ("+44") before the number,
-// which picks another country's code from a sheet, and a field for digits. The phone's
+// which picks another country's code from the country picker, and a field for digits. The phone's
 // text form is calling code, "-", number ("44-7700900123").
 class OVRINPhoneTextFieldView : public OVRINTextFieldView {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "funding/kyc/OVRINIdentityRegistration.h"
 #include "funding/kyc/OVRINKycInterceptorzqv.h"
 #include "funding/kyc/OVRINKycQuitAlertzqv.h"
+#include "user/input/OVRINPhoneTextFieldView.h"
 #include "funding/kyc/OVRINKycSuccessAlertzqv.h"
 #include "funding/kyc/OVRINOpenRealNameFillViewControllerzqv.h"
 #include "funding/kyc/OVRINOpenRealNameInfoViewControllerzqv.h"
@@ -277,10 +278,12 @@ TEST_F(IdentityScreens, LeavingTheFormAsksAndContinueKeepsEverything) {
     Form* form = openFormByRoute();
     ASSERT_TRUE(form);
     driver->type(form->inputView(Form::RowKind::Name)->field(), QStringLiteral("Grace Hopper"));
-    nav->backButtonTapped();
+    // A back swipe asks as the back button does.
+    driver->swipe(QPointF(150, 500), QPointF(350, 500), 100, 10);
     settleScreens();
     auto* alert = tradetest::shownSheet<OVRINKycQuitAlertzqv>();
     ASSERT_TRUE(alert);
+    EXPECT_EQ(form->view()->x(), 0);
     EXPECT_TRUE(alert->titleLabel()->text().contains(QStringLiteral("10.00 USD")));
     EXPECT_EQ(topPage<Form>(), form);
     tap(alert->continueButton());
@@ -367,6 +370,36 @@ TEST_F(IdentityScreens, TheCountryPickerListsSearchesAndRemembersPicksPerUser) {
     signInDepositor();
     ASSERT_NE(userId, firstUser);
     EXPECT_TRUE(region_picks::storedRecentCodes().isEmpty());
+}
+
+TEST_F(IdentityScreens, APhoneInputTakesItsCallingCodeFromThePicker) {
+    signInDepositor();
+    showRoot();
+    auto* phone = new OVRINPhoneTextFieldView(nav->topViewController()->view());
+    phone->setGeometry(20, 200, 330, 60);
+    phone->show();
+    phone->setRegionPhone(QStringLiteral("44-7700900123"));
+    QString reported;
+    phone->setInputValueChangeBlock([&reported](const QString& text, const QString&, const QString&) { reported = text; });
+    tap(phone->regionButton());
+    OVRINCountrySelectViewControllerzqv* picker = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        picker = topPage<OVRINCountrySelectViewControllerzqv>();
+        return picker && !picker->dataSourceArray().isEmpty() && !nav->isTransitioning();
+    }));
+    EXPECT_TRUE(picker->hidesBottomBarWhenPushed());
+    driver->type(picker->searchField(), QStringLiteral("+65"));
+    settleScreens();
+    ASSERT_EQ(picker->resultArray().size(), 1);
+    picker->didSelectRow(*picker->resultTableView(), platform::IndexPath(0, 0));
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        return nav->viewControllers().size() == 1 && !nav->isTransitioning();
+    }));
+    EXPECT_EQ(phone->regionCode(), "65");
+    EXPECT_EQ(phone->regionButton()->currentTitle(), "+65");
+    EXPECT_EQ(reported, "65-7700900123");
 }
 
 TEST_F(IdentityScreens, TheRegionChangesOnlyForADemoAccount) {

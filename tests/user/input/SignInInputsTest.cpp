@@ -84,18 +84,6 @@ TEST_F(SignInInputs, ThePhoneInputSplitsAndComposesCodeAndNumber) {
     settle();
     EXPECT_EQ(phone->number(), "123");   // a number pad types digits only
     EXPECT_EQ(reported.last(), "81-123|81|123");
-
-    // The calling code is picked from the country sheet, the country shown first.
-    driver->tap(phone->regionButton());
-    settle();
-    const platform::WidgetFinder sheet(window.get());
-    QWidget* japan = sheet.find(platform::WidgetFinder::Role::Any, QStringLiteral("+81  Japan"));
-    QWidget* afghanistan = sheet.find(platform::WidgetFinder::Role::Any, QStringLiteral("+93  Afghanistan"));
-    ASSERT_TRUE(japan && afghanistan);
-    EXPECT_LT(japan->mapTo(window.get(), QPoint()).y(), afghanistan->mapTo(window.get(), QPoint()).y());
-    driver->tap(afghanistan);
-    ASSERT_TRUE(testing_support::spinUntil([&] { return phone->regionCode() == "93"; }));
-    EXPECT_EQ(reported.last(), "93-123|93|123");
 }
 
 TEST_F(SignInInputs, ThePasswordInputHidesItsTextUntilTheEyeIsTappedAndHoldsTheLongestPassword) {
