@@ -8,7 +8,11 @@
 #include "ui/input/InputMetrics.h"
 #include "ui/input/UIView+Shake.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
+
+#include <algorithm>
+#include <cmath>
 
 OVRINTextFieldAnimationViewzqv::OVRINTextFieldAnimationViewzqv(QWidget* parent) : View(parent) {
     platform::Label* title = titleLabel();
@@ -18,11 +22,16 @@ OVRINTextFieldAnimationViewzqv::OVRINTextFieldAnimationViewzqv(QWidget* parent) 
     ovrin_add(this, title);
     ovrin_add(this, field);
     ovrin_add(this, m_bottomLineView);
-    ovrin_makeLayouts(title, [this, field](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(title, [this, field, title](platform::ConstraintMaker& make) {
         make.left().right().equalTo(this);
-        make.bottom().equalTo(this).offset(-kOffYPadding);
+        // Centred on the strip of kLableHeight above the bottom padding, and at least as
+        // tall as its font's line so that no descender is cut off: it grows by whole points
+        // on both sides, so its centre stays on the strip's.
+        const double line = QFontMetricsF(title->font()).height();
+        const double grow = std::ceil(std::max(0.0, line - kLableHeight) / 2);
+        make.centerY().equalTo(platform::anchors(this).bottom).offset(-kOffYPadding - kLableHeight / 2);
         make.width().equalTo(field);
-        make.height().equalTo(kLableHeight);
+        make.height().equalTo(kLableHeight + 2 * grow);
     });
     ovrin_makeLayouts(field, [this](platform::ConstraintMaker& make) {
         make.left().right().equalTo(this);

@@ -92,7 +92,9 @@ void ViewEffect::draw(QPainter* painter) {
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
     }
     painter->setOpacity(painter->opacity() * v->m_alpha);
-    if (!clip && !shadow) {
+    // A widget drawn straight from its source keeps to its own place whatever the painter's
+    // transform; a transformed view is drawn from its pixmap.
+    if (!clip && !shadow && v->m_transform.isIdentity()) {
         drawSource(painter);
         painter->restore();
         return;
@@ -139,7 +141,10 @@ void ViewEffect::draw(QPainter* painter) {
                 sp.translate(-offset);
                 sp.fillPath(s.path, s.color);
             } else {
-                sp.drawImage(pad, pad, image);
+                // Pixel for pixel: the shade has no pixel ratio of its own.
+                QImage pixels = image;
+                pixels.setDevicePixelRatio(1);
+                sp.drawImage(pad, pad, pixels);
                 sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
                 sp.fillRect(shade.rect(), s.color);
             }

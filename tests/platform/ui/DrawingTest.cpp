@@ -145,3 +145,48 @@ TEST(Drawing, RenderingAViewDrawsItsSubviewsCornersAndBorder) {
     EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0);             // outside the rounded corner
     EXPECT_EQ(image.pixelColor(100, 1), QColor(Qt::blue));    // the border along the top
 }
+
+TEST(Drawing, AShadowSurroundsTheWholeViewAtEveryPixelRatio) {
+    for (const double ratio : {1.0, 2.0, 3.0}) {
+        View page;
+        page.resize(300, 200);
+        page.setBackgroundColor(Qt::black);
+        auto* card = new View;
+        card->setBackgroundColor(Qt::white);
+        card->setCornerRadius(10);
+        Shadow shadow;
+        shadow.color = Qt::green;
+        shadow.opacity = 1;
+        shadow.radius = 10;
+        card->setShadow(shadow);
+        card->setClipsToBounds(false);
+        card->setFrame(QRect(50, 50, 200, 100));
+        page.addSubview(card);
+        const QImage image = page.renderToImage(ratio);
+        const auto at = [&](int x, int y) { return image.pixelColor(int(x * ratio), int(y * ratio)); };
+        EXPECT_EQ(at(240, 140), QColor(Qt::white)) << ratio;
+        // Just outside each side the shadow shows green; far away nothing is drawn.
+        for (const QPoint& beside : {QPoint(150, 47), QPoint(150, 153), QPoint(47, 100), QPoint(253, 100)})
+            EXPECT_GT(at(beside.x(), beside.y()).green(), 20) << ratio << " at " << beside.x() << "," << beside.y();
+        EXPECT_EQ(at(290, 190), QColor(Qt::black)) << ratio;
+    }
+}
+
+TEST(Drawing, ATransformedViewIsDrawnWhereItsTransformPutsIt) {
+    for (const double ratio : {1.0, 2.0}) {
+        View page;
+        page.resize(200, 200);
+        page.setBackgroundColor(Qt::black);
+        auto* box = new View;
+        box->setBackgroundColor(Qt::red);
+        box->setFrame(QRect(100, 100, 50, 50));
+        page.addSubview(box);
+        // Half the size about its centre, then 40 up and to the left: from 72.5 to 97.5.
+        box->setTransform(QTransform::fromScale(0.5, 0.5) * QTransform::fromTranslate(-40, -40));
+        const QImage image = page.renderToImage(ratio);
+        const auto at = [&](int x, int y) { return image.pixelColor(int(x * ratio), int(y * ratio)); };
+        EXPECT_EQ(at(85, 85), QColor(Qt::red)) << ratio;
+        EXPECT_EQ(at(110, 110), QColor(Qt::black)) << ratio;
+        EXPECT_EQ(at(70, 85), QColor(Qt::black)) << ratio;
+    }
+}

@@ -3,6 +3,7 @@
 #include "ui/KitScreenFixture.h"
 #include "ui/input/OVRINTextFieldAnimationViewzqv.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -29,7 +30,11 @@ protected:
 };
 
 TEST_F(FloatingTitle, RestsOverTheFieldAndFloatsAboveItWhileEdited) {
-    EXPECT_EQ(view->titleLabel()->geometry(), QRect(0, 25, 300, 15));
+    // Resting over the field's lower part, as tall as its font's line.
+    const QRect title = view->titleLabel()->geometry();
+    EXPECT_EQ(QRectF(title).center(), QPointF(150, 32.5));
+    EXPECT_EQ(title.width(), 300);
+    EXPECT_GE(title.height(), QFontMetricsF(view->titleLabel()->font()).height());
     EXPECT_EQ(view->textField()->geometry(), QRect(0, 15, 300, 25));
     EXPECT_TRUE(view->textField()->placeholder().isEmpty());
     EXPECT_EQ(view->placeHolder(), QStringLiteral("Card number"));
@@ -39,10 +44,12 @@ TEST_F(FloatingTitle, RestsOverTheFieldAndFloatsAboveItWhileEdited) {
     EXPECT_EQ(view->originCenter(), QPointF(150, 32.5));
     EXPECT_EQ(view->titleLabel()->transform(), floated());
     // The floated title keeps its left edge and sits in the strip above the field.
-    const QRectF shown = view->titleLabel()->transform().mapRect(QRectF(-150, -7.5, 300, 15)).translated(150, 32.5);
+    const double half = title.height() / 2.0;
+    const QRectF shown = view->titleLabel()->transform().mapRect(QRectF(-150, -half, 300, 2 * half)).translated(150, 32.5);
     EXPECT_NEAR(shown.left(), 0, 1e-9);
-    EXPECT_GE(shown.top(), 0);
-    EXPECT_LE(shown.bottom(), 15);
+    EXPECT_NEAR(shown.center().y(), 7.5, 1e-9);
+    EXPECT_GE(shown.top(), -1);
+    EXPECT_LE(shown.bottom(), 16);
 
     // Deleting everything while editing keeps it up; leaving the field empty brings it back.
     driver->type(view->textField()->lineEdit(), QStringLiteral("4"));
