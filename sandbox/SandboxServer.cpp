@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "sandbox/api/AiTrackingApi.h"
+#include "sandbox/home/HomeApi.h"
 #include "sandbox/api/ApiControl.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/ApiSessions.h"
@@ -237,6 +238,7 @@ void SandboxServer::registerApi() {
     registerAlarmApi(*this);
     registerCalendarApi(*this);
     registerNewsApi(*this);
+    registerHomeApi(*this);
     registerGeniusApi(*this);
     registerActivityApi(*this);
     registerPushApi(*this);

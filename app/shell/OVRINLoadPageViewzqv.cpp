@@ -4,76 +4,116 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "app/router/OVRINRouterzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
 #include "ui/controls/UIButton+Init.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 
 OVRINLoadPageViewzqv::OVRINLoadPageViewzqv(const OVRINBannerModelzqv& model, const QImage& image, QWidget* parent)
     : platform::View(parent), m_model(model) {
+    using namespace shell_metrics;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setObjectName(QStringLiteral("launchAdvertisement"));
-    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
+    setBackgroundColor(theme.backgroundColor);
     m_imageView = new platform::ImageView(image);
     m_imageView->setContentMode(platform::ContentMode::ScaleAspectFill);
+    m_imageView->setClipsToBounds(true);
+    m_imageView->setBackgroundColor(theme.backgroundColor);
     addSubview(m_imageView);
 
-    QFont font;
-    font.setPixelSize(int(shell_metrics::kLaunchButtonFont));
-    m_imageButton = createButtonWithText(QString(), QColor(Qt::transparent), font, [this](platform::Button*) { openDetail(); });
+    m_logoImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_logo_horizon")));
+    m_logoImageView->setObjectName(QStringLiteral("launchAdLogo"));
+    m_logoImageView->setHidden(true);
+    addSubview(m_logoImageView);
+
+    const QFont font = platform::Fonts::system(kLaunchButtonFont, platform::FontWeight::Medium);
+    QColor fill(Qt::black);
+    fill.setAlphaF(kLaunchButtonFillAlpha);
+    m_imageButton = createButtonWithText(QString(), QColor(Qt::transparent), font,
+                                         [this](platform::Button*) { ovrin_toDetailAction(); });
     m_imageButton->setObjectName(QStringLiteral("launchAdImage"));
     addSubview(m_imageButton);
-    m_skipButton = createButtonWithText(NSLocalizedString(QStringLiteral("LaunchGuide_Skip")), QColor(Qt::white), font,
-                                        [this](platform::Button*) { fadeOut(); });
+    m_skipButton = createButtonWithText(NSLocalizedString(QStringLiteral("LaunchGuide_Skip")), theme.themeTextColor, font,
+                                        [this](platform::Button*) { hiddenPage(); });
     m_skipButton->setObjectName(QStringLiteral("launchAdSkip"));
-    m_skipButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().kit.onPictureButtonBackground);
+    m_skipButton->setBackgroundColor(fill);
+    m_skipButton->setCornerRadius(kSkipRadius);
     addSubview(m_skipButton);
-    m_detailButton = createButtonWithText(NSLocalizedString(QStringLiteral("Loading_JumpTo_Detail")) + QStringLiteral(" >"),
-                                          QColor(Qt::white), font, [this](platform::Button*) { openDetail(); });
+    m_detailButton = createButtonWithText(
+        NSLocalizedString(QStringLiteral("Loading_JumpTo_Detail")) + QStringLiteral(" ") + QStringLiteral(">"),
+        theme.themeTextColor, font, [this](platform::Button*) { ovrin_toDetailAction(); });
     m_detailButton->setObjectName(QStringLiteral("launchAdDetail"));
-    m_detailButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().kit.onPictureButtonBackground);
+    m_detailButton->setBackgroundColor(fill);
+    m_detailButton->setCornerRadius(kDetailRadius);
     addSubview(m_detailButton);
 
     QPointer<OVRINLoadPageViewzqv> self(this);
     platform::MainQueue::after(kShow, [self] {
         if (self)
-            self->fadeOut();
+            self->hiddenPage();
     }, this);
 }
 
 void OVRINLoadPageViewzqv::layoutSubviews() {
+    using namespace shell_metrics;
     platform::View::layoutSubviews();
     const QRect all(0, 0, width(), height());
     m_imageView->setGeometry(all);
     m_imageButton->setGeometry(all);
-    using namespace shell_metrics;
-    m_skipButton->setGeometry(width() - kSkipRight - kSkipWidth, kSkipTop, kSkipWidth, kSkipHeight);
-    m_detailButton->setGeometry((width() - kDetailWidth) / 2, height() - kDetailBottom, kDetailWidth, kDetailHeight);
+    m_logoImageView->setGeometry(int((width() - kAdLogoWidth) / 2),
+                                 int(height() - ZQHDeviceInfo::safeAreaBottomAdapter(kAdLogoBottom) - kAdLogoHeight),
+                                 int(kAdLogoWidth), int(std::round(kAdLogoHeight)));
+    const int skipWidth = m_skipButton->intrinsicContentSize().width() + kSkipExtraWidth;
+    m_skipButton->setGeometry(width() - kSkipRight - skipWidth, int(std::round(ZQHDeviceInfo::safeAreaTopAdapter(kSkipTop))),
+                              skipWidth, kSkipHeight);
+    const int widest = int(qj_shorterSide()) - kDetailSideMargin;
+    // A title too long for the widest button shrinks until it fits.
+    QFont detailFont = platform::Fonts::system(kLaunchButtonFont, platform::FontWeight::Medium);
+    const double titleWidth = QFontMetricsF(detailFont).horizontalAdvance(m_detailButton->currentTitle());
+    const double room = widest - 2 * kSkipRight;
+    if (titleWidth > room && titleWidth > 0)
+        detailFont.setPixelSize(std::max(1, int(detailFont.pixelSize() * room / titleWidth)));
+    m_detailButton->setFont(detailFont);
+    const int detailWidth = std::min(m_detailButton->intrinsicContentSize().width() + kDetailExtraWidth, widest);
+    m_detailButton->setGeometry((width() - detailWidth) / 2, height() - kDetailBottom - kDetailHeight, detailWidth,
+                                kDetailHeight);
 }
 
-void OVRINLoadPageViewzqv::fadeOut() {
+void OVRINLoadPageViewzqv::hiddenPage(std::function<void()> done) {
     if (m_hiding)
         return;
     m_hiding = true;
     QPointer<OVRINLoadPageViewzqv> self(this);
     platform::Animator::with(kFadeMs)
+        .curve(QEasingCurve::InQuad)
         .alpha(this, 0)
-        .completion([self](bool) {
+        .completion([self, done = std::move(done)](bool) {
             if (!self)
                 return;
             self->setParent(nullptr);
             self->deleteLater();
+            if (done)
+                done();
             platform::NotificationCenter::defaultCenter().post(kLaunchAdDisappearNotification);
         })
         .start();
 }
 
-void OVRINLoadPageViewzqv::openDetail() {
+void OVRINLoadPageViewzqv::ovrin_toDetailAction() {
     const QString link = m_model.link;
-    fadeOut();
-    if (!link.isEmpty())
-        OVRINRouterzqv::openURLString(link, OVRINRouterzqv::currentViewController());
+    hiddenPage([link] {
+        if (!link.isEmpty())
+            OVRINRouterzqv::openURLString(link, OVRINRouterzqv::currentViewController());
+    });
 }

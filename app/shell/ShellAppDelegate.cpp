@@ -47,6 +47,7 @@
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/order/OVRINOrderRegistration.h"
+#include "home/page/OVRINHomeRegistration.h"
 #include "trade/history/OVRINTradeHistoryRegistration.h"
 #include "trade/account/OVRINTradeAccountHooks.h"
 #include "trade/tab/OVRINTradeRegistration.h"
@@ -162,6 +163,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerOfflineDepositClasses();
     ovrin_registerGeniusClasses();
     ovrin_registerLiveClasses();
+    ovrin_registerHomeClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);

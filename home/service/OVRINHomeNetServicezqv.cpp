@@ -1,6 +1,7 @@
 #include "home/service/OVRINHomeNetServicezqv.h"
 
 #include "foundation/network/OVRINCommonNetService.h"
+#include "market/core/OVRINSymbolModelzqv.h"
 #include "platform/core/NotificationCenter.h"
 
 ZQHTask OVRINHomeNetServicezqv::get(const QString& path, const QVariantMap& params, const OVRINModelClass& modelClass,
@@ -37,4 +38,9 @@ ZQHTask OVRINHomeNetServicezqv::ovrin_socialSupportWithSupportId(qint64 supportI
                 {QStringLiteral("type"), type},
                 {QStringLiteral("supportFlag"), flag}},
                {}, std::move(completionBlock));
+}
+
+ZQHTask OVRINHomeNetServicezqv::ovrin_getRevenuRankingWithCompletionBlock(Completion completionBlock) {
+    return get(QStringLiteral("/market/symbol/recommend"), assembleAccountWithParms({}),
+               OVRINModelClass::of<OVRINSymbolModelPtr>(), std::move(completionBlock));
 }

@@ -9,9 +9,12 @@
 // "ENABLE" or "DISABLE" as sent. Every market analysis list follows it.
 inline const QString kMarketAnalyseSubscribeNotification = QStringLiteral("kMarketAnalyseSubscribeNotification");
 
-// The home page's calls that the analysis, news and trade-intelligence pages share: the
-// market analyses by category or by symbol, the per-symbol subscription switches and likes.
+// The home page's calls: its notices, and those the analysis, news and trade-intelligence
+// pages share: the market analyses by category or by symbol, the per-symbol subscription
+// switches, likes and the recommended symbols.
 //
+//   GET /front/message/notice/index      no parameters
+//   GET /market/symbol/recommend         "accountId" when there is a current account
 //   GET /news/analysis/list              "pageNo", "pageSize", "categoryCode" when not empty
 //   GET /news/analysis/listBySymbolCode  "pageNo", "pageSize", "symbolCode" when not empty
 //   PUT /common/switch/updateSymbolSwitch "symbolCode", "status", "type" when not empty
@@ -20,6 +23,13 @@ class OVRINHomeNetServicezqv : public OVRINBaseNetServicezqv {
 public:
     static inline const QString kAnalysisSubscribeType = QStringLiteral("NEWS_ANALYSIS");
 
+    template <class Model>
+    static ZQHTask ovrin_getNoticeListWithModelClass(Completion completionBlock) {
+        return get(QStringLiteral("/front/message/notice/index"), {}, OVRINModelClass::of<Model>(),
+                   std::move(completionBlock));
+    }
+    // The recommended symbols, as symbol models.
+    static ZQHTask ovrin_getRevenuRankingWithCompletionBlock(Completion completionBlock);
     template <class Model>
     static ZQHTask ovrin_getAnalyzeListWithCategoryCode(const QString& categoryCode, qint64 pageNo, qint64 pageSize,
                                                         Completion completionBlock) {

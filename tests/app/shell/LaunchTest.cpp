@@ -230,8 +230,8 @@ TEST_F(LaunchTest, LaunchBannerIsCachedWholeAndAFailedPictureKeepsTheOldBanner) 
                                                               [&](const platform::Notification&) { ++gone; });
     testing_support::spinFor(20);
     platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath("shell-launch-ad.png"));
-    ad->fadeOut();
-    ad->fadeOut();
+    ad->hiddenPage();
+    ad->hiddenPage();
     EXPECT_TRUE(testing_support::spinUntil([&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>() == nullptr; }));
     EXPECT_EQ(gone, 1);
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "home/queue/HomeAlertPresenter.h"
+
+// Shows the home alert queue's pop-ups as the kit's standard alerts: the update pop-up
+// (title "Version V<latest>", the release notes, Update and, unless forced, Later), the
+// notification reminder, and the became-a-genius and profit-ranking results.
+class HomeAlertScreensPresenter : public HomeAlertPresenter {
+public:
+    bool showVersionAlert(platform::ViewController* parent, const OVRINVersionModelzqv& model, bool disableClose,
+                          std::function<void()> closed) override;
+    bool showNotificationReminder(platform::ViewController* parent,
+                                  std::function<void(ReminderAnswer answer)> answered) override;
+    bool showGeniusAlert(platform::ViewController* parent, const GeniusAlertContent& content,
+                         std::function<void()> closed) override;
+    bool showProfitAlert(platform::ViewController* parent, const OVRINProfitBecomeModelzqv& model,
+                         std::function<void()> closed) override;
+};

@@ -1,0 +1,123 @@
+#include "sandbox/home/HomeApi.h"
+
+#include "sandbox/SandboxServer.h"
+#include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/control/ControlArgs.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <memory>
+
+namespace sandbox {
+
+namespace {
+
+struct HomeState {
+    QJsonArray notices;
+    QHash<QString, QJsonObject> genius;   // by user id
+    QHash<QString, QJsonObject> profit;   // by user id
+    qint64 nextNoticeId = 1;
+};
+
+QJsonObject notice(HomeState& state, const QString& title, const QString& content, const QString& link) {
+    return {{QStringLiteral("id"), QString::number(state.nextNoticeId++)},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("content"), content},
+            {QStringLiteral("link"), link},
+            {QStringLiteral("time"), QString::number(QDateTime::currentMSecsSinceEpoch())}};
+}
+
+QString ms(const QDateTime& time) { return QString::number(time.toMSecsSinceEpoch()); }
+
+} // namespace
+
+void registerHomeApi(SandboxServer& server) {
+    auto state = std::make_shared<HomeState>();
+    state->notices = {
+        notice(*state, QStringLiteral("Gold trading hours change for the holidays"),
+               QStringLiteral("XAUUSD closes one hour early on 24 and 31 December."), QStringLiteral("ovrin://qvx/app/news")),
+        notice(*state, QStringLiteral("Copy the geniuses: new weekly ranking is out"), QStringLiteral("See who led the week."),
+               QStringLiteral("ovrin://qvx/app/master/follow")),
+        notice(*state, QStringLiteral("Scheduled maintenance on Sunday 02:00 UTC"),
+               QStringLiteral("Quotes pause for about ten minutes."), QString()),
+    };
+
+    HttpRouter& api = server.api();
+    api.get(QStringLiteral("/front/message/notice/index"),
+            [state](HttpRequest&) { return HttpResponse::envelope(state->notices); });
+    api.get(QStringLiteral("/follow/master/masterEject"), ApiEnvelope::signedIn([state](HttpRequest& request) {
+                const QJsonObject result = state->genius.value(ApiEnvelope::userId(request));
+                if (!result.isEmpty())
+                    return HttpResponse::envelope(result);
+                return HttpResponse::envelope(QJsonObject{{QStringLiteral("monthRanking"), 0},
+                                                          {QStringLiteral("weekRanking"), 0}});
+            }));
+    api.get(QStringLiteral("/follow/master/profitRankingPopup"), ApiEnvelope::signedIn([state](HttpRequest& request) {
+                const QJsonObject result = state->profit.value(ApiEnvelope::userId(request));
+                if (!result.isEmpty())
+                    return HttpResponse::envelope(result);
+                return HttpResponse::envelope(QJsonObject{{QStringLiteral("inRankingList"), false}});
+            }));
+
+    HttpRouter& control = server.control();
+    const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("home/");
+    control.post(prefix + QStringLiteral("notices"), [state](HttpRequest& request) {
+        ControlArgs args(request);
+        const QJsonValue list = args.json().value(QStringLiteral("notices"));
+        if (!list.isArray())
+            return HttpResponse::failure(400, QStringLiteral("notices must be a list"));
+        QJsonArray notices;
+        for (const QJsonValue& entry : list.toArray()) {
+            const QJsonObject given = entry.toObject();
+            notices.append(notice(*state, given.value(QStringLiteral("title")).toString(),
+                                  given.value(QStringLiteral("content")).toString(),
+                                  given.value(QStringLiteral("link")).toString()));
+        }
+        state->notices = notices;
+        return HttpResponse::envelope(notices);
+    });
+    control.post(prefix + QStringLiteral("genius"), [state](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString user = args.text(QStringLiteral("userId"));
+        const qint64 month = args.number(QStringLiteral("monthRanking"), 0, 0, 1000000);
+        const qint64 week = args.number(QStringLiteral("weekRanking"), 0, 0, 1000000);
+        const QString volume = args.text(QStringLiteral("volume"), QStringLiteral("10"));
+        if (user.isEmpty())
+            args.reject(QStringLiteral("userId is required"));
+        if (!args.ok())
+            return HttpResponse::failure(400, args.error());
+        const QDate today = QDate::currentDate();
+        const QDate monthStart(today.year(), today.month(), 1);
+        const QDate weekStart = today.addDays(1 - today.dayOfWeek());
+        const QJsonObject result{
+            {QStringLiteral("monthRanking"), month},
+            {QStringLiteral("weekRanking"), week},
+            {QStringLiteral("monthStartTime"), ms(monthStart.startOfDay())},
+            {QStringLiteral("monthEndTime"), ms(monthStart.addMonths(1).addDays(-1).startOfDay())},
+            {QStringLiteral("weekStartTime"), ms(weekStart.startOfDay())},
+            {QStringLiteral("weekEndTime"), ms(weekStart.addDays(6).startOfDay())},
+            {QStringLiteral("volume"), volume}};
+        state->genius.insert(user, result);
+        return HttpResponse::envelope(result);
+    });
+    control.post(prefix + QStringLiteral("profit"), [state](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString user = args.text(QStringLiteral("userId"));
+        if (user.isEmpty())
+            args.reject(QStringLiteral("userId is required"));
+        if (!args.ok())
+            return HttpResponse::failure(400, args.error());
+        const QJsonObject result{
+            {QStringLiteral("date"), args.text(QStringLiteral("date"), QDate::currentDate().toString(Qt::ISODate))},
+            {QStringLiteral("profit"), args.text(QStringLiteral("profit"), QStringLiteral("1250.00"))},
+            {QStringLiteral("ranking"), args.text(QStringLiteral("ranking"), QStringLiteral("3"))},
+            {QStringLiteral("reward"), args.text(QStringLiteral("reward"), QStringLiteral("50"))},
+            {QStringLiteral("inRankingList"), true}};
+        state->profit.insert(user, result);
+        return HttpResponse::envelope(result);
+    });
+}
+
+} // namespace sandbox

@@ -1,0 +1,393 @@
+// The Home tab against the back end: its rows from the server and from the first-screen
+// caches, the start at the first reachable network, the rows' data and taps, the hot
+// symbols' live prices, the profit-post ticker and the recent deals page.
+
+#include "app/cache/OVRINCacheManager.h"
+#include "app/menu/MenuCaches.h"
+#include "app/menu/OVRINCommonMenuManagerzqv.h"
+#include "home/page/OVRINHomeRegistration.h"
+#include "home/page/OVRINHomeTranscationViewControllerzqv.h"
+#include "home/page/OVRINHomeViewControllerzqv.h"
+#include "home/page/OVRINTranscationTableViewCellzqv.h"
+#include "home/queue/OVRINHomeAlertManagerzqv.h"
+#include "home/rows/HomeTickerView.h"
+#include "home/rows/OVRINHomeActivityCellzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "home/rows/OVRINHomeFunctionCellzqv.h"
+#include "home/rows/OVRINHomeFunctionViewzqv.h"
+#include "home/rows/OVRINHomeHotTradeCell.h"
+#include "home/rows/OVRINHomeHotTradeSymbolCell.h"
+#include "home/rows/OVRINHomeNoticeTableViewCellzqv.h"
+#include "home/rows/OVRINHomeTranscationTableViewCellzqv.h"
+#include "home/service/HomeCaches.h"
+#include "market/widgets/OVRINQuotationLineViewzqv.h"
+#include "platform/core/Reachability.h"
+#include "platform/ui/list/CollectionView.h"
+#include "platform/ui/list/TableView.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/StarRatingView.h"
+#include "tests/genius/GeniusTestSupport.h"
+#include "ui/controls/OVRINLabelzqv.h"
+#include "ui/pager/PagerView.h"
+
+namespace {
+
+using RowType = OVRINHomeViewControllerzqv::RowType;
+
+class HomePage : public geniustest::GeniusScreenSuite {
+protected:
+    void SetUp() override {
+        GeniusScreenSuite::SetUp();
+        ovrin_registerHomeClasses();
+        OVRINHomeAlertManagerzqv::resetSharedManager();
+        // The pop-ups of the start have tests of their own.
+        OVRINHomeAlertManagerzqv::setPresenter(nullptr);
+        OVRINCommonMenuManagerzqv::replaceSharedManager();
+    }
+    void TearDown() override {
+        platform::Reachability::shared().clearSimulation();
+        home.reset();
+        GeniusScreenSuite::TearDown();
+    }
+    // The home page as the root of the window's navigation stack.
+    std::shared_ptr<OVRINHomeViewControllerzqv> showHome() {
+        auto page = std::make_shared<OVRINHomeViewControllerzqv>();
+        nav->setViewControllers({page}, false);
+        settleScreens();
+        return page;
+    }
+    static bool filled(const OVRINHomeViewControllerzqv& page) {
+        return !page.notices().isEmpty() && !page.banners().isEmpty() && !page.menus().isEmpty() &&
+               !page.profits().isEmpty() && !page.hotTrades().isEmpty() && !page.follows().isEmpty() &&
+               page.rowTypes().size() == 5;
+    }
+    template <class Cell>
+    static Cell* rowOf(OVRINHomeViewControllerzqv& page) {
+        for (platform::TableViewCell* cell : page.topTableView()->visibleCells())
+            if (auto* found = qobject_cast<Cell*>(cell))
+                return found;
+        return nullptr;
+    }
+    static OVRINHotTradeSymbolModelPtr hotSymbol(const QString& code, const QString& bid, const QString& yc, qint64 heat) {
+        auto symbol = std::make_shared<OVRINHotTradeSymbolModel>();
+        symbol->symbolCode = code;
+        symbol->desc = code + QStringLiteral(" desc");
+        symbol->bid = bid;
+        symbol->ask = bid;
+        symbol->yc = yc;
+        symbol->priceScale = 5;
+        symbol->hotLevel = heat;
+        return symbol;
+    }
+    static OVRINProfitPostModelzqv post(const QString& direction, const QString& profit) {
+        OVRINProfitPostModelzqv model;
+        model.nickname = QStringLiteral("Mia");
+        model.symbol = QStringLiteral("EURUSD");
+        model.openDirection = direction;
+        model.volume = QStringLiteral("0.10");
+        model.openPrice = QStringLiteral("1.08000");
+        model.closePrice = QStringLiteral("1.09000");
+        model.profit = profit;
+        model.closeTime = QString::number(platform::Clock::nowMs() - 3 * 3600 * 1000);
+        return model;
+    }
+
+    std::shared_ptr<OVRINHomeViewControllerzqv> home;
+};
+
+TEST_F(HomePage, TheHeaderBlockAddsUpItsRowsWithTheGapsOfNoticesAndActivities) {
+    struct Case {
+        QList<RowType> rows;
+        qsizetype menus;
+        int height;
+    };
+    const Case cases[] = {
+        {{RowType::Function, RowType::Activity}, 0, 100 + 205 + 8},
+        {{RowType::Function, RowType::Activity}, 4, 100 + 213},
+        {{RowType::Function, RowType::Activity}, 5, 200 + 213},
+        {{RowType::Function, RowType::Activity}, 9, 300 + 213},
+        {{RowType::Notice, RowType::Function, RowType::Activity}, 6, 44 + 200 + 213},
+        {{RowType::Notice, RowType::Function, RowType::Activity, RowType::Transcation, RowType::HotTrades}, 8,
+         44 + 200 + 213 + 32 + 263},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OVRINHomeViewControllerzqv::headerHeight(c.rows, c.menus), c.height) << c.menus;
+    EXPECT_EQ(OVRINHomeFunctionCellzqv::ovrin_rowHeightWithItemsCount(0), 100);
+    EXPECT_EQ(OVRINHomeFunctionCellzqv::ovrin_rowHeightWithItemsCount(1), 100);
+    EXPECT_EQ(OVRINHomeFunctionCellzqv::ovrin_rowHeightWithItemsCount(8), 200);
+}
+
+TEST_F(HomePage, TheTabFillsEverySectionFromTheBackEndAndKeepsThemForTheNextStart) {
+    home = showHome();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return filled(*home); }, 20000));
+    settleScreens();
+    EXPECT_EQ(home->rowTypes(), (QList<RowType>{RowType::Notice, RowType::Function, RowType::Activity,
+                                                RowType::Transcation, RowType::HotTrades}));
+    EXPECT_EQ(home->topTableView()->height(),
+              OVRINHomeViewControllerzqv::headerHeight(home->rowTypes(), home->menus().size()));
+    // The notice ticker, the grid of the server's menu, the banners, the posts and the hot symbols.
+    auto* notice = rowOf<OVRINHomeNoticeTableViewCellzqv>(*home);
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(showsText(home->notices().first().title));
+    auto* grid = rowOf<OVRINHomeFunctionCellzqv>(*home);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->functionViews().size(), home->menus().size());
+    EXPECT_TRUE(showsText(home->menus().first().menuName));
+    auto* activities = rowOf<OVRINHomeActivityCellzqv>(*home);
+    ASSERT_TRUE(activities);
+    EXPECT_EQ(activities->collection()->visibleCells().size(), std::min<qsizetype>(3, home->banners().size()));
+    EXPECT_TRUE(showsText(QStringLiteral("Popular activities")));
+    EXPECT_TRUE(showsText(QStringLiteral("Hot trades")));
+    EXPECT_TRUE(showsText(QStringLiteral("Copy trading")) || showsText(NSLocalizedString(QStringLiteral("Home_Genius_Follow_For_Ovrin"))));
+    auto* hot = rowOf<OVRINHomeHotTradeCell>(*home);
+    ASSERT_TRUE(hot);
+    EXPECT_TRUE(showsText(home->hotTrades().first()->symbolCode));
+    // The feed under the pinned title shows the first page.
+    auto* feed = dynamic_cast<OVRINBaseTableViewControllerzqv*>(home->follow());
+    ASSERT_TRUE(feed);
+    EXPECT_EQ(feed->dataSourceArray().size(), home->follows().size());
+    render(QStringLiteral("home_tab.png"));
+    // The rows start at the block's top and fill it.
+    const QList<platform::TableViewCell*> shown = home->topTableView()->visibleCells();
+    ASSERT_EQ(shown.size(), 5);
+    int bottom = 0;
+    for (platform::TableViewCell* cell : shown)
+        bottom = std::max(bottom, cell->geometry().bottom() + 1);
+    EXPECT_EQ(bottom, home->topTableView()->height() - 16);
+
+    // Every source went to its first-screen cache.
+    OVRINCacheManager& caches = OVRINCacheManager::sharedManager();
+    caches.dropHeldValues();
+    EXPECT_EQ(caches.get(kHomeNoticeCache).size(), home->notices().size());
+    EXPECT_EQ(caches.get(kHomeBannerCache).size(), home->banners().size());
+    EXPECT_EQ(caches.get(kHomeMenuCache).size(), home->menus().size());
+    EXPECT_EQ(caches.get(kHomeProfitPostCache).size(), home->profits().size());
+    EXPECT_EQ(caches.get(kHomeHotTradesCache).size(), home->hotTrades().size());
+    EXPECT_EQ(caches.get(kHomeFollowListCache).size(), home->follows().size());
+    EXPECT_EQ(requestsTo(QStringLiteral("/front/common/profitPost")).last().value("pageSize").toString(), "20");
+    EXPECT_FALSE(requestsTo(QStringLiteral("/market/tradeIntelligence")).last().value("openTradeSentiment").toVariant().toBool());
+}
+
+TEST_F(HomePage, CompleteCachesShowAtOnceOfflineAndTheRefreshWaitsForTheNetwork) {
+    // A start with the network: the caches fill.
+    home = showHome();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return filled(*home); }, 20000));
+    home.reset();
+    nav->setViewControllers({std::make_shared<platform::ViewController>()}, false);
+    settleScreens();
+    OVRINCacheManager::sharedManager().dropHeldValues();
+    OVRINCommonMenuManagerzqv::replaceSharedManager();
+    sandbox().control("DELETE", "api/requests");
+
+    platform::Reachability::shared().simulate(false);
+    home = showHome();
+    EXPECT_TRUE(home->isBuilt());
+    EXPECT_FALSE(home->firstFlag());
+    EXPECT_FALSE(home->banners().isEmpty());
+    EXPECT_FALSE(home->follows().isEmpty());
+    EXPECT_TRUE(showsText(QStringLiteral("Popular activities")));
+    // The start-up pop-up checks wait for the network.
+    testing_support::spinFor(200);
+    EXPECT_TRUE(requestsTo(QStringLiteral("/front/common/update")).isEmpty());
+
+    platform::Reachability::shared().simulate(true);
+    EXPECT_TRUE(testing_support::spinUntil(
+        [&] { return !requestsTo(QStringLiteral("/front/common/update")).isEmpty(); }, 10000));
+    EXPECT_FALSE(requestsTo(QStringLiteral("/front/message/notice/index")).isEmpty());
+}
+
+TEST_F(HomePage, WithoutCachesThePageStaysBlankUntilTheNetworkThenFills) {
+    platform::Reachability::shared().simulate(false);
+    home = showHome();
+    testing_support::spinFor(200);
+    EXPECT_FALSE(home->isBuilt());
+    EXPECT_TRUE(home->firstFlag());
+    EXPECT_FALSE(home->topTableView());
+    platform::Reachability::shared().simulate(true);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return home->isBuilt(); }, 5000));
+    EXPECT_FALSE(home->firstFlag());
+    EXPECT_TRUE(testing_support::spinUntil([&] { return filled(*home); }, 20000));
+}
+
+TEST_F(HomePage, ANoticeOpensItsLinkAndOneWithoutALinkDoesNothing) {
+    home = showHome();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return filled(*home); }, 20000));
+    settleScreens();
+    auto* notice = rowOf<OVRINHomeNoticeTableViewCellzqv>(*home);
+    ASSERT_TRUE(notice);
+    OVRINHomeNoticeModelzqv plain;
+    plain.title = QStringLiteral("Without a link");
+    OVRINHomeNoticeModelzqv linked;
+    linked.title = QStringLiteral("Recent deals");
+    linked.link = QStringLiteral("ovrin://qvx/app/master/follow");
+    notice->setNotices({plain, linked});
+    const auto before = nav->viewControllers().size();
+    notice->selectNoticeAt(0);
+    settleScreens();
+    EXPECT_EQ(nav->viewControllers().size(), before);
+    notice->selectNoticeAt(1);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return nav->viewControllers().size() == before + 1; }, 5000));
+}
+
+TEST_F(HomePage, TheFunctionGridPlacesFourALineAndReplacesEveryEarlierEntry) {
+    auto* grid = OVRINBaseTableViewCellzqv::make<OVRINHomeFunctionCellzqv>();
+    std::unique_ptr<OVRINHomeFunctionCellzqv> owner(grid);
+    QList<OVRINCommonMenuModelzqv> six;
+    for (int i = 0; i < 6; ++i) {
+        OVRINCommonMenuModelzqv entry;
+        entry.menuName = QStringLiteral("Entry %1").arg(i + 1);
+        six.append(entry);
+    }
+    grid->setDatas(six);
+    settleScreens();
+    QList<OVRINHomeFunctionViewzqv*> views = grid->functionViews();
+    ASSERT_EQ(views.size(), 6);
+    const int column = int(qj_shorterSide() / 4);
+    std::sort(views.begin(), views.end(), [](auto* a, auto* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    EXPECT_EQ(views.at(4)->geometry(), QRect(0, 100, column, 100));
+    EXPECT_EQ(views.at(5)->geometry(), QRect(column, 100, column, 100));
+    grid->setDatas({});
+    settleScreens();
+    EXPECT_TRUE(grid->functionViews().isEmpty());
+    EXPECT_TRUE(grid->contentView()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+}
+
+TEST_F(HomePage, HotSymbolsPageByThreeAndFollowTheirOwnTicksOnly) {
+    auto* section = OVRINBaseTableViewCellzqv::make<OVRINHomeHotTradeCell>();
+    std::unique_ptr<OVRINHomeHotTradeCell> owner(section);
+    section->resize(390, 263);
+    QList<OVRINHotTradeSymbolModelPtr> symbols;
+    for (int i = 0; i < 7; ++i)
+        symbols.append(hotSymbol(QStringLiteral("SYM%1").arg(i), QStringLiteral("1.10000"), QStringLiteral("1.00000"), i % 4));
+    section->setDatas(symbols);
+    EXPECT_EQ(section->pageCount(), 3);
+    EXPECT_EQ(section->pageDatas(0).size(), 3);
+    EXPECT_EQ(section->pageDatas(2).size(), 1);
+    EXPECT_EQ(section->pageDatas(2).first()->symbolCode, "SYM6");
+    section->setDatas({});
+    EXPECT_EQ(section->pageCount(), 0);
+
+    auto* line = OVRINBaseTableViewCellzqv::make<OVRINHomeHotTradeSymbolCell>();
+    std::unique_ptr<OVRINHomeHotTradeSymbolCell> lineOwner(line);
+    const OVRINHotTradeSymbolModelPtr euro = hotSymbol(QStringLiteral("EURUSD"), QStringLiteral("1.10000"),
+                                                       QStringLiteral("1.10000"), 2);
+    line->setModel(euro);
+    EXPECT_EQ(line->priceLabel()->text(), "1.10000");
+    EXPECT_NEAR(line->ratingView()->litStars(), 2.0, 1e-9);
+    // Unchanged against the previous close: the title colour.
+    EXPECT_EQ(line->volatilityLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().titleColor);
+
+    OVRINLatestQuotationModelzqv other;
+    other.s = QStringLiteral("GBPUSD");
+    other.a = QStringLiteral("1.30010");
+    other.b = QStringLiteral("1.30000");
+    line->ovrin_socket_onReceivedLatestQuotation(other);
+    EXPECT_EQ(line->priceLabel()->text(), "1.10000");
+
+    OVRINLatestQuotationModelzqv tick;
+    tick.s = QStringLiteral("EURUSD");
+    tick.a = QStringLiteral("1.12010");
+    tick.b = QStringLiteral("1.12000");
+    line->ovrin_socket_onReceivedLatestQuotation(tick);
+    EXPECT_EQ(line->priceLabel()->text(), "1.12000");
+    // The shared record took the tick, and the change turned to the rise colour.
+    EXPECT_EQ(euro->bid, "1.12000");
+    EXPECT_EQ(line->volatilityLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor);
+    EXPECT_EQ(line->volatilityLabel()->text(), euro->u_amplitude());
+
+    tick.b = QStringLiteral("1.09000");
+    line->ovrin_socket_onReceivedLatestQuotation(tick);
+    EXPECT_EQ(line->volatilityLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().decreasePriceColor);
+}
+
+TEST_F(HomePage, TheProfitTickerWritesSideSymbolLotsAndSignedProfitAndOpensTheRecentDeals) {
+    auto* ticker = OVRINBaseTableViewCellzqv::make<OVRINHomeTranscationTableViewCellzqv>();
+    std::unique_ptr<OVRINHomeTranscationTableViewCellzqv> owner(ticker);
+    ticker->resize(390, 32);
+    ticker->setProfits({post(QStringLiteral("BUY"), QStringLiteral("1234.5")), post(QStringLiteral("SELL"), QStringLiteral("-3")),
+                        post(QString(), QString())});
+    settleScreens();
+    HomeTickerView* cycle = ticker->cycle();
+    ASSERT_EQ(cycle->pageCount(), 3);
+    auto page = [&] { return qobject_cast<OVRINHomeTranscationCollectionViewCellzqv*>(cycle->currentPage()); };
+    ASSERT_TRUE(page());
+    EXPECT_EQ(page()->contentLabel()->text(), "Buy EURUSD 0.10 lots");
+    EXPECT_EQ(page()->amountL()->text(), "+1,234.50 USD");
+    cycle->scrollToNextPage();
+    settleScreens();
+    EXPECT_EQ(cycle->currentIndex(), 1);
+    EXPECT_EQ(page()->contentLabel()->text(), "Sell EURUSD 0.10 lots");
+    EXPECT_EQ(page()->amountL()->text(), "-3.00 USD");
+    cycle->scrollToNextPage();
+    settleScreens();
+    EXPECT_EQ(page()->contentLabel()->text(), "Sell EURUSD 0.10 lots");
+    EXPECT_EQ(page()->amountL()->text(), "--");
+    cycle->scrollToNextPage();
+    settleScreens();
+    EXPECT_EQ(cycle->currentIndex(), 0);
+    // An empty list leaves the ticker as it was.
+    ticker->setProfits({});
+    EXPECT_EQ(cycle->pageCount(), 3);
+
+    // On the page: a tap on the ticker opens the recent deals page over the tab.
+    home = showHome();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return filled(*home); }, 20000));
+    settleScreens();
+    auto* row = rowOf<OVRINHomeTranscationTableViewCellzqv>(*home);
+    ASSERT_TRUE(row);
+    tap(row->cycle());
+    auto* deals = qobject_cast<OVRINHomeTranscationViewControllerzqv*>(nav->topViewController());
+    ASSERT_TRUE(deals);
+    EXPECT_TRUE(deals->hidesBottomBarWhenPushed());
+}
+
+TEST_F(HomePage, RecentDealsPageTwentyAtATimeAndFadeTheirBarIn) {
+    auto deals = std::make_shared<OVRINHomeTranscationViewControllerzqv>();
+    nav->pushViewController(deals, false);
+    settleScreens();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return deals->dataSourceArray().size() == 20; }, 10000));
+    settleScreens();
+    EXPECT_EQ(requestsTo(QStringLiteral("/front/common/profitPost")).last().value("pageNo").toString(), "1");
+    EXPECT_TRUE(showsText(QStringLiteral("Recent deals")));
+    EXPECT_TRUE(showsText(deals->postAt(0).nickname));
+    render(QStringLiteral("home_recent_deals.png"));
+
+    EXPECT_DOUBLE_EQ(OVRINHomeTranscationViewControllerzqv::barRatio(-10), 0);
+    EXPECT_DOUBLE_EQ(OVRINHomeTranscationViewControllerzqv::barRatio(53), 0.5);
+    EXPECT_DOUBLE_EQ(OVRINHomeTranscationViewControllerzqv::barRatio(106), 1);
+    EXPECT_DOUBLE_EQ(OVRINHomeTranscationViewControllerzqv::barRatio(400), 1);
+    deals->tableView()->setContentOffset(QPointF(0, 53));
+    settleScreens();
+    EXPECT_DOUBLE_EQ(deals->navigationView()->alpha(), 0.5);
+    EXPECT_EQ(deals->titleLabel()->textColor(), QColor(Qt::black));
+    deals->tableView()->setContentOffset(QPointF(0, 0));
+    settleScreens();
+    EXPECT_EQ(deals->titleLabel()->textColor(), QColor(Qt::white));
+
+    // The next page is asked for by number.
+    ++deals->pageNo;
+    deals->ovrin_getListData();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return deals->dataSourceArray().size() > 20; }, 10000));
+    EXPECT_EQ(requestsTo(QStringLiteral("/front/common/profitPost")).last().value("pageNo").toString(), "2");
+}
+
+TEST_F(HomePage, ADealWritesItsFiguresAndFollowOpensItsSymbol) {
+    auto* cell = OVRINBaseTableViewCellzqv::make<OVRINTranscationTableViewCellzqv>();
+    std::unique_ptr<OVRINTranscationTableViewCellzqv> owner(cell);
+    cell->setModel(post(QStringLiteral("SELL"), QStringLiteral("88")));
+    EXPECT_EQ(cell->contentLabel()->text(), "EURUSD 0.10 lots");
+    EXPECT_EQ(cell->typeLabel()->text(), "Sell");
+    EXPECT_EQ(cell->typeLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().decreasePriceColor);
+    EXPECT_EQ(cell->profitAmountLabel()->text(), "+88.00 USD");
+    EXPECT_EQ(cell->timeLabel()->text(), NSLocalizedString(QStringLiteral("Transcation_Message_Hour")).replace("%@", "3"));
+    EXPECT_EQ(cell->priceLabel()->text(), "Open price: 1.08000\nClose price: 1.09000");
+    int followed = 0;
+    cell->followBlock = [&] { ++followed; };
+    cell->ovrin_followAction();
+    EXPECT_EQ(followed, 1);
+}
+
+} // namespace
