@@ -125,6 +125,12 @@ stop_app_session() {
       for pid in $rest; do
         kill -9 "$pid" 2>/dev/null || true
       done
+      # A killed process takes a moment to go on a busy machine.
+      tenths=0
+      while [ -n "$rest" ] && rest="$(app_session_marked_processes)" && [ -n "$rest" ] && [ "$tenths" -lt 20 ]; do
+        sleep 0.1
+        tenths=$((tenths + 1))
+      done
     fi
   fi
   [ -n "$app_session_runtime" ] && rm -rf "$app_session_runtime"
