@@ -626,6 +626,8 @@ TEST_F(SymbolPageOverSandbox, TheLandscapeChartOffersTheIndicatorSettingsOnItsKL
     EXPECT_TRUE(platform::WidgetFinder::isShown(settings)) << "no way to the indicator settings in landscape";
     const QRect inWindow(settings->mapTo(settings->window(), QPoint()), settings->size());
     EXPECT_TRUE(settings->window()->rect().contains(inWindow));
+    // The new period's loading indicator may still lie over the button.
+    ASSERT_TRUE(waitUntilTappable(settings));
     tap(settings);
     settleScreens();
     ASSERT_TRUE(landscape->presentedViewController());
