@@ -281,6 +281,19 @@ void OVRINHomeViewControllerzqv::ovrin_setupPagerView() {
     showFollowsInFeed();
 }
 
+void OVRINHomeViewControllerzqv::viewDidLayoutSubviews() {
+    OVRINBaseViewControllerzqv::viewDidLayoutSubviews();
+    // The page runs under the navigation bar: the rows start below it.
+    const int top = safeAreaInsets().top();
+    if (!m_pagerView || top == m_pagerTop)
+        return;
+    m_pagerTop = top;
+    ovrin_remakeLayouts(m_pagerView, [this, top](platform::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(view()).inset(0);
+        make.top().equalTo(view()).offset(top);
+    });
+}
+
 void OVRINHomeViewControllerzqv::showFollowsInFeed() {
     auto* list = dynamic_cast<OVRINBaseTableViewControllerzqv*>(m_follow.get());
     if (!list || !list->isViewLoaded())

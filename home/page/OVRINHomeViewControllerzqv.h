@@ -108,6 +108,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
 private:
     void ovrin_setupViews();
@@ -138,6 +139,7 @@ private:
     bool m_firstFlag = false;
     bool m_showRedpacketOrGeniusAlert = false;
     bool m_built = false;
+    int m_pagerTop = 0;
     bool m_reachabilityArmed = false;
     bool m_buildAtReachable = false;
     platform::TableView* m_topTableView = nullptr;

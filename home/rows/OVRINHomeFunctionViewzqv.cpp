@@ -1,6 +1,7 @@
 #include "home/rows/OVRINHomeFunctionViewzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "home/rows/HomeRowsMetrics.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Font.h"
@@ -12,6 +13,8 @@
 
 #include <QPointer>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace home_rows;
 
@@ -48,4 +51,14 @@ OVRINHomeFunctionViewzqv::OVRINHomeFunctionViewzqv(QWidget* parent) : platform::
 void OVRINHomeFunctionViewzqv::setImageUrl(const QString& imageUrl, const QString& text) {
     m_imageV->setImageUrl(QUrl(imageUrl));
     m_titleL->setText(text);
+    // Two lines of a tall font would pass the bottom of the entry: the title moves up instead.
+    const int width = int(qj_shorterSide() / kFunctionColumns) - 2 * kFunctionTitleSide;
+    const int bottom = kFunctionIconTop + kFunctionIcon + kFunctionTitleGap + m_titleL->heightForWidth(width);
+    const int gap = kFunctionTitleGap - std::clamp(bottom - kFunctionLineHeight, 0, kFunctionTitleGap);
+    ovrin_remakeLayouts(m_titleL, [this, gap](platform::ConstraintMaker& make) {
+        make.top().equalTo(platform::anchors(m_imageV).bottom).offset(gap);
+        make.left().equalTo(this).offset(kFunctionTitleSide);
+        make.right().equalTo(this).offset(-kFunctionTitleSide);
+        make.height().greaterThanOrEqualTo(kFunctionTitleMinHeight);
+    });
 }

@@ -15,6 +15,11 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
 using namespace home_rows;
 
 OVRINHomeHotTradeSymbolCell::OVRINHomeHotTradeSymbolCell(Style style, const QString& reuseIdentifier)
@@ -65,10 +70,12 @@ void OVRINHomeHotTradeSymbolCell::ovrin_onInitViews() {
                                             Qt::AlignLeft | Qt::AlignVCenter);
     m_descLabel->setObjectName(QStringLiteral("hotDesc"));
     ovrin_add(content, m_descLabel);
-    ovrin_makeLayouts(m_descLabel, [this, content](platform::ConstraintMaker& make) {
+    // As tall as its font's line, centred where the 15-high strip was: descenders stay inside.
+    const int grow = int(std::ceil(std::max(0.0, QFontMetricsF(m_descLabel->font()).height() - kHotDescHeight) / 2));
+    ovrin_makeLayouts(m_descLabel, [this, content, grow](platform::ConstraintMaker& make) {
         make.left().equalTo(content).offset(kInset);
-        make.top().equalTo(platform::anchors(m_titleLabel).bottom).offset(kHotDescTop);
-        make.height().equalTo(kHotDescHeight);
+        make.top().equalTo(platform::anchors(m_titleLabel).bottom).offset(kHotDescTop - grow);
+        make.height().equalTo(kHotDescHeight + 2 * grow);
         make.right().lessThanOrEqualTo(platform::anchors(m_lineView).left).offset(-kInset);
     });
 

@@ -110,7 +110,8 @@ QString OVRINSymbolModelzqv::u_amplitude() const {
         return QStringLiteral("");
     const QString change = decimal::subtract(bid, yc, priceScale);
     const QString ratio = decimal::divide(change, yc, 4, DecimalNumber::Up, QString());
-    return decimal::multiply(ratio, QStringLiteral("100")) + u'%';
+    // Percentages always show two decimals.
+    return decimal::multiply(ratio, QStringLiteral("100"), 2) + u'%';
 }
 
 std::optional<platform::AttributedString> OVRINSymbolModelzqv::askAttr() const {

@@ -24,6 +24,8 @@
 #include "market/widgets/OVRINQuotationLineViewzqv.h"
 #include "platform/core/Reachability.h"
 #include "platform/ui/list/CollectionView.h"
+#include "platform/ui/controller/NavigationBar.h"
+#include "platform/ui/image/ImageView.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/StarRatingView.h"
@@ -143,10 +145,29 @@ TEST_F(HomePage, TheTabFillsEverySectionFromTheBackEndAndKeepsThemForTheNextStar
     auto* hot = rowOf<OVRINHomeHotTradeCell>(*home);
     ASSERT_TRUE(hot);
     EXPECT_TRUE(showsText(home->hotTrades().first()->symbolCode));
+    // A symbol's name keeps its descenders: its label is as tall as the font's line.
+    const QList<OVRINHomeHotTradeSymbolCell*> symbols = hot->findChildren<OVRINHomeHotTradeSymbolCell*>();
+    ASSERT_FALSE(symbols.isEmpty());
+    for (OVRINHomeHotTradeSymbolCell* symbol : symbols)
+        EXPECT_GE(symbol->descLabel()->height(), QFontMetrics(symbol->descLabel()->font()).height());
     // The feed under the pinned title shows the first page.
     auto* feed = dynamic_cast<OVRINBaseTableViewControllerzqv*>(home->follow());
     ASSERT_TRUE(feed);
     EXPECT_EQ(feed->dataSourceArray().size(), home->follows().size());
+    // The rows start below the navigation bar; every menu title shows whole, inside its entry.
+    platform::NavigationBar* bar = nav->navigationBar();
+    EXPECT_GE(notice->mapTo(notice->window(), QPoint()).y(), bar->mapTo(bar->window(), QPoint(0, bar->height())).y());
+    for (OVRINHomeFunctionViewzqv* entry : grid->functionViews()) {
+        EXPECT_FALSE(entry->titleL()->isTruncated()) << entry->titleL()->text().toStdString();
+        EXPECT_LE(entry->titleL()->geometry().bottom(), entry->height() - 1) << entry->titleL()->text().toStdString();
+    }
+    // The activity pictures arrive from the back end.
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        for (platform::CollectionViewCell* cell : activities->collection()->visibleCells())
+            if (auto* banner = qobject_cast<OVRINHomeActivityCollectionCellzqv*>(cell); !banner || banner->imageView()->image().isNull())
+                return false;
+        return true;
+    }, 10000));
     render(QStringLiteral("home_tab.png"));
     // The rows start at the block's top and fill it.
     const QList<platform::TableViewCell*> shown = home->topTableView()->visibleCells();

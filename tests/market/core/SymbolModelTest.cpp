@@ -124,9 +124,9 @@ TEST_F(SymbolModel, DayChangeInPercent) {
         // -0.01 / 1.08 = -0.0092592... rounded up (toward +infinity): -0.0092
         {"1.07000", "1.08000", 5, "-0.92%"},
         // the change is taken at the price scale first: 0.03456 -> 0.03; 0.03 / 1.2 = 0.025
-        {"1.23456", "1.2", 2, "2.5%"},
-        {"100", "100", 0, "0%"},
-        {"2000", "1000", 0, "100%"},
+        {"1.23456", "1.2", 2, "2.50%"},
+        {"100", "100", 0, "0.00%"},
+        {"2000", "1000", 0, "100.00%"},
         // without a previous close there is nothing to measure the change against
         {"1.1", "", 5, ""},
         {"1.1", "0", 5, ""},
