@@ -3,9 +3,6 @@
 #include "home/guide/NewbieGuidePagedScreen.h"
 #include "home/guide/OVRINNewbieGuideBaseCoverViewzqv.h"
 
-// The symbol page's guide shown on the first visit: the show-once flag of the installation.
-inline const QString kQuotationFirstAppearKey = QStringLiteral("kQuotationFirstAppearKey_3.0.0");
-
 // The cover of the one-page quotation guide: the tip where the chart versions switch and
 // an I-know button; no Skip.
 class OVRINNewbieGuideCoverViewNewzqv : public OVRINNewbieGuideBaseCoverViewzqv {

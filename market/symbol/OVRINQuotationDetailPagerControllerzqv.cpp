@@ -12,6 +12,7 @@
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/NavigationItem.h"
@@ -289,6 +290,16 @@ bool OVRINQuotationDetailPagerControllerzqv::navigationShouldPopOnBackButton() {
 void OVRINQuotationDetailPagerControllerzqv::viewDidAppear(bool animated) {
     OVRINCommonPagerListRefreshViewControllerzqv::viewDidAppear(animated);
     floating_target::pageDidAppear(*this);
+    // The first symbol page of the installation points the user to its "more" button, once.
+    platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    if (defaults.boolean(kQuotationFirstAppearKey))
+        return;
+    platform::NavigationController* navigation = navigationController();
+    if (std::unique_ptr<platform::ViewController> guide =
+            platform::TypeRegistry::shared().create<platform::ViewController>(QStringLiteral("OVRINNewNewbieGuideViewControllerzqv"));
+        guide && navigation)
+        navigation->presentViewController(platform::ViewController::Ptr(guide.release()), false);
+    defaults.set(kQuotationFirstAppearKey, true);
 }
 
 void OVRINQuotationDetailPagerControllerzqv::viewDidDisappear(bool animated) {

@@ -24,6 +24,9 @@
 #include <QVariantMap>
 #include <memory>
 
+// Set once the symbol page's overlay guide has been offered on this installation.
+inline const QString kQuotationFirstAppearKey = QStringLiteral("kQuotationFirstAppearKey_3.0.0");
+
 namespace detail_page_metrics {
 constexpr int kTabBarHeight = 52;
 constexpr int kClosedBanner = 30;

@@ -8,6 +8,8 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Guarded.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
@@ -16,6 +18,7 @@
 #include "trade/settings/SettingsMetrics.h"
 
 #include <QLabel>
+#include "ui/list/ListMetrics.h"
 #include "ui/list/OVRINItemSwitchTableViewCellzqv.h"
 #include "ui/list/UITableView+Register.h"
 #include "ui/state/UIView+Hud.h"
@@ -26,6 +29,7 @@
 namespace {
 
 const QString kTradeSettingSwitchCell = QStringLiteral("OVRINItemSwitchTableViewCellzqv");
+const QString kTradeGuideCell = QStringLiteral("tradeGuideCell");
 constexpr quint64 kAutoFollowSwitch = 100;
 constexpr quint64 kQuickCloseSwitch = 102;
 constexpr quint64 kTradeDataSwitch = 103;
@@ -63,6 +67,7 @@ void OVRINTradeSettingViewControllerzqv::ovrin_handleDataSource() {
     const OVRINTradeAccountStatus status = OVRINTradeAccountManagerzqv::shardManager().status();
     if (status == OVRINTradeAccountStatus::LiveOnly || status == OVRINTradeAccountStatus::LiveCurrent)
         general.rows.append(Row::Leverage);
+    general.rows.append(Row::TradeGuide);
     m_sections.append(general);
     const OVRINUserManagerzqv::UserPtr user = OVRINUserManagerzqv::sharedManager().user();
     if (user && user->master())
@@ -192,6 +197,21 @@ platform::TableViewCell* OVRINTradeSettingViewControllerzqv::cellForRow(platform
         cell->leverageChangeBlock = platform::guarded(this, [this](const OVRINLeverageModelPtr& option) { ovrin_updateLeverages(option); });
         return cell;
     }
+    if (row == Row::TradeGuide) {
+        platform::TableViewCell* cell = table.dequeueReusableCell(kTradeGuideCell);
+        if (!cell) {
+            cell = OVRINBaseTableViewCellzqv::make<OVRINBaseTableViewCellzqv>(platform::TableViewCell::Style::Default,
+                                                                             kTradeGuideCell);
+            cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
+            // Titled as the switch rows beside it.
+            cell->textLabel()->setFont(platform::Fonts::system(list_metrics::kSwitchRowFont, platform::FontWeight::Medium));
+            QPalette palette = cell->textLabel()->palette();
+            palette.setColor(QPalette::WindowText, OVRINThemeManagerzqv::sharedManager().titleColor);
+            cell->textLabel()->setPalette(palette);
+        }
+        cell->textLabel()->setText(NSLocalizedString(QStringLiteral("Setting_Trade_Guide")));
+        return cell;
+    }
     auto* cell = static_cast<OVRINItemSwitchTableViewCellzqv*>(table.dequeueReusableCell(kTradeSettingSwitchCell));
     if (!cell)
         cell = OVRINBaseTableViewCellzqv::make<OVRINItemSwitchTableViewCellzqv>(platform::TableViewCell::Style::Default,
@@ -213,7 +233,19 @@ platform::TableViewCell* OVRINTradeSettingViewControllerzqv::cellForRow(platform
         cell->onSwitchValueChangeBlock = platform::guarded(this, [this](bool on) { changeGeniusSwitch(Row::ShowTradeData, on); });
         break;
     case Row::Leverage:
+    case Row::TradeGuide:
         break;
     }
     return cell;
+}
+
+void OVRINTradeSettingViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
+    table.deselectRow(path, true);
+    if (m_sections.value(path.section).rows.value(path.row) != Row::TradeGuide)
+        return;
+    platform::NavigationController* navigation = navigationController();
+    std::unique_ptr<platform::ViewController> guide =
+        platform::TypeRegistry::shared().create<platform::ViewController>(QStringLiteral("OVRINTradeNewbieGuideViewControllerzqv"));
+    if (navigation && guide)
+        navigation->presentViewController(platform::ViewController::Ptr(guide.release()), false);
 }

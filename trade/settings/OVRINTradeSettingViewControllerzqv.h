@@ -12,7 +12,7 @@
 class OVRINTradeSettingViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
-    enum class Row { QuickClose = 1, Leverage = 2, GeniusFollow = 3, ShowTradeData = 4 };
+    enum class Row { QuickClose = 1, Leverage = 2, GeniusFollow = 3, ShowTradeData = 4, TradeGuide = 5 };
     struct Section {
         QString title;  // empty: no heading
         QList<Row> rows;
@@ -43,6 +43,8 @@ public:
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForHeader(platform::TableView& table, int section) override;
     QWidget* viewForHeader(platform::TableView& table, int section) override;
+    // The trading guide's row presents the guide over the page.
+    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
 
 protected:
     void viewDidLoad() override;

@@ -16,6 +16,7 @@
 #include "home/launch/OVRINLanuchGuideViewzqv.h"
 #include "home/launch/OVRINLaunchViewControllerzqv.h"
 #include "home/page/OVRINHomeRegistration.h"
+#include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/image/ImageView.h"
@@ -130,6 +131,31 @@ TEST_F(HomeGuides, TheQuotationGuidesCloseByIKnowOrAnyTouchOfTheOverlay) {
     // A tap on the tip falls through to the dimmed layer and closes the guide.
     tap(guide->tipBubble());
     EXPECT_TRUE(testing_support::spinUntil([&] { return nav->presentedViewController() == nullptr; }, 5000));
+}
+
+TEST_F(HomeGuides, TheFirstSymbolPageOfTheInstallationShowsTheOverlayGuideOnce) {
+    platform::UserDefaults::standard().set(kQuotationFirstAppearKey, QVariant());
+    const auto openSymbolPage = [this] {
+        auto page = OVRINQuotationDetailPagerControllerzqv::pageWithParms({{QStringLiteral("symbolCode"), QStringLiteral("EURUSD")}});
+        nav->pushViewController(page, false);
+        settleScreens();
+        return page;
+    };
+    auto first = openSymbolPage();
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return qobject_cast<OVRINNewNewbieGuideViewControllerzqv*>(nav->presentedViewController()) != nullptr; }, 5000));
+    EXPECT_TRUE(platform::UserDefaults::standard().boolean(kQuotationFirstAppearKey));
+    auto* guide = qobject_cast<OVRINNewNewbieGuideViewControllerzqv*>(nav->presentedViewController());
+    settleScreens();
+    tap(guide->iknowButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return nav->presentedViewController() == nullptr; }, 5000));
+
+    // Another symbol page, or the same one again, shows no guide.
+    nav->popViewController(false);
+    settleScreens();
+    openSymbolPage();
+    settleScreens();
+    EXPECT_EQ(nav->presentedViewController(), nullptr);
 }
 
 TEST_F(HomeGuides, TheWelcomeAlertSizesToItsPictureAndItsTapReplacesTheDismissal) {

@@ -5,6 +5,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "home/page/OVRINHomeRegistration.h"
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
@@ -101,7 +102,7 @@ TEST_F(Leverage, TheSettingsRowChangesTheLeverageAndChecksPositionsOnlyWhenLower
     liveTrader();
     auto page = showSettings();
     ASSERT_EQ(page->sections().size(), 1);
-    EXPECT_EQ(page->sections().first().rows, QList<Row>({Row::QuickClose, Row::Leverage}));
+    EXPECT_EQ(page->sections().first().rows, QList<Row>({Row::QuickClose, Row::Leverage, Row::TradeGuide}));
     EXPECT_EQ(flagged(page->leverages()), "100");
     EXPECT_EQ(page->oldPropertion().value_or(QString()), "100");
     OVRINTradeSettingLeverageCellzqv* row = leverageRow();
@@ -186,7 +187,7 @@ TEST_F(Leverage, RowsFollowTheAccountAndTheGeniusFlag) {
     auto page = show(std::make_shared<OVRINTradeSettingViewControllerzqv>());
     ASSERT_TRUE(testing_support::spinUntil([] { return !requestsTo("/trade/account/leverageList").isEmpty(); }, 10000));
     ASSERT_EQ(page->sections().size(), 2);
-    EXPECT_EQ(page->sections().at(0).rows, QList<Row>({Row::QuickClose}));
+    EXPECT_EQ(page->sections().at(0).rows, QList<Row>({Row::QuickClose, Row::TradeGuide}));
     EXPECT_EQ(page->sections().at(1).title, NSLocalizedString(QStringLiteral("Setting_Genius")));
     EXPECT_EQ(page->sections().at(1).rows, QList<Row>({Row::GeniusFollow, Row::ShowTradeData}));
     EXPECT_EQ(page->heightForHeader(*page->tableView(), 0), 0);
@@ -195,6 +196,15 @@ TEST_F(Leverage, RowsFollowTheAccountAndTheGeniusFlag) {
     EXPECT_EQ(leverageRow(), nullptr);
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Genius_Show_Transcation_Data"))));
     render("trade-settings-genius.png");
+
+    // The trading guide's row presents the guide over the page.
+    ovrin_registerHomeClasses();
+    ASSERT_TRUE(showsText(NSLocalizedString(QStringLiteral("Setting_Trade_Guide"))));
+    page->didSelectRow(*page->tableView(), platform::IndexPath(0, 1));
+    settleScreens();
+    ASSERT_TRUE(page->navigationController()->presentedViewController());
+    EXPECT_STREQ(page->navigationController()->presentedViewController()->metaObject()->className(),
+                 "OVRINTradeNewbieGuideViewControllerzqv");
 }
 
 TEST_F(Leverage, TheSettingsRowHeightGrowsByRowsOfFour) {
