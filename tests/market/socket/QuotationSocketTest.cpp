@@ -393,8 +393,10 @@ TEST_F(MarketSocket, ItsConnectionActsForTheSignedInSessionAndFollowsItsToken) {
                && serverSubscriptions().contains("/topic/login_42");
     }));
     ASSERT_TRUE(sandbox().control("DELETE", QStringLiteral("api/session"), {{"token", old}}).isNull());
+    const qsizetype changesBefore = listener.connections.size();
     ASSERT_TRUE(sandbox().dropSockets(QStringLiteral("abort"), kMarketPath));
-    ASSERT_TRUE(spinUntil([] { return !socket().connected(); }));
+    // The drop is reported even when the socket is back before the next look at it.
+    ASSERT_TRUE(spinUntil([&] { return listener.connections.mid(changesBefore).contains(false); }));
     ASSERT_TRUE(spinUntil([] {
         return socket().connected() && serverUsers() == QStringList{"42"}
                && serverSubscriptions() == QStringList(kPriceTopics) + QStringList{"/topic/login_42"};

@@ -124,8 +124,11 @@ TEST_F(PendingOrders, AnEditFromTheDetailPageReachesTheServerTheHeaderAndTheList
     field->setText(QStringLiteral("1.09100"));
     field->sendActions(platform::ControlEvent::EditingChanged);
     ASSERT_EQ(sheet->pendingPrice(), "1.09100");
+    // The keypad may still be sliding over the button on a busy machine.
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return driver->widgetAt(driver->centerOf(sheet->confirmButton())) == sheet->confirmButton(); }));
     tap(sheet->confirmButton());
-    ASSERT_TRUE(testing_support::spinUntil([&] { return page->positionModel()->pendingPrice == "1.09100"; }, 10000));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->positionModel()->pendingPrice == "1.09100"; }));
     settleScreens();
     EXPECT_EQ(edits, 1);
     EXPECT_EQ(page->detailPriceView()->openPriceView()->valueLabel()->text(), "1.09100");
