@@ -106,7 +106,9 @@ QString OVRINSymbolModelzqv::u_spread() const {
 }
 
 QString OVRINSymbolModelzqv::u_amplitude() const {
-    if (market::isZeroOrEmptyDecimal(yc))
+    // Without a previous close, or without a price yet, there is no change to show (a
+    // missing price is no fall of 100%).
+    if (market::isZeroOrEmptyDecimal(yc) || market::isZeroOrEmptyDecimal(bid))
         return QStringLiteral("");
     const QString change = decimal::subtract(bid, yc, priceScale);
     const QString ratio = decimal::divide(change, yc, 4, DecimalNumber::Up, QString());

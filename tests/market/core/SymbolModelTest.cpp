@@ -131,6 +131,9 @@ TEST_F(SymbolModel, DayChangeInPercent) {
         {"1.1", "", 5, ""},
         {"1.1", "0", 5, ""},
         {"1.1", "0.000", 5, ""},
+        // nor without a price yet
+        {"", "1.08000", 5, ""},
+        {"0", "1.08000", 5, ""},
     };
     for (const Case& c : cases) {
         OVRINSymbolModelzqv symbol;
