@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -45,6 +46,18 @@ int luaIndexColumn(lua_State* L) {
     const lua_Integer room = std::clamp<lua_Integer>(luaL_optinteger(L, 1, 0), 0, kMaxColumnRoom);
     lua_createtable(L, int(room), 0);
     return 1;
+}
+
+// The readable price of a field nearest before a bar, else nearest after it.
+std::optional<double> readablePriceNear(const IndexBarSeries& bars, IndexBarField field, qsizetype bar) {
+    double value = 0;
+    for (qsizetype k = bar - 1; k >= 0; --k)
+        if (index_input::parsePrice(bars.price(k, field), value))
+            return value;
+    for (qsizetype k = bar + 1; k < bars.count(); ++k)
+        if (index_input::parsePrice(bars.price(k, field), value))
+            return value;
+    return std::nullopt;
 }
 
 // Reads bars first..count - 1 of the Lua column at the stack index into values, a stretch
@@ -312,7 +325,16 @@ bool OVRINKLineIndexManagerzqv::update(Run& run, const IndexBarSeries& bars) {
             if (field == IndexBarField::Volume) {
                 column[size_t(i)] = bars.volume(first + i);
             } else if (!index_input::parsePrice(bars.price(first + i, field), column[size_t(i)])) {
-                return false;
+                // One bad price text is skipped: the nearest readable price of the same
+                // field stands in for it, so the bar's neighbours keep their values.
+                std::optional<double> near = readablePriceNear(bars, field, first + i);
+                if (!near)
+                    return false;
+                platform::Log::warn(QStringLiteral("indicators"),
+                                    QStringLiteral("unreadable price \"%1\" at bar %2 skipped")
+                                        .arg(bars.price(first + i, field).left(32))
+                                        .arg(first + i));
+                column[size_t(i)] = *near;
             }
         }
     }

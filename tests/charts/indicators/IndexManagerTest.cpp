@@ -185,10 +185,11 @@ TEST(IndexManager, BadParametersFailTheComputationAndTheNextGoodOneWorks) {
     EXPECT_TRUE(manager.computeIndex(IndexKind::MACD, QVariant(), bars).isEmpty());
     EXPECT_FALSE(manager.getMACDIndexWith(bars.priceRows(), QVariant(), "close"));
     EXPECT_EQ(manager.computeIndex(IndexKind::MACD, kMacdParam, bars).count(), 50);
-    // Prices that are no numbers fail the computation instead of drawing nonsense.
+    // A bar whose price is no number is skipped (the nearest readable price stands in);
+    // the rows entry still refuses such rows.
     IndexTestBars broken = bars;
     broken.bars.last() = std::make_shared<IndexTestBar>(IndexTestBar{"1", "abc", "1", "1", 0});
-    EXPECT_TRUE(manager.computeIndex(IndexKind::MACD, kMacdParam, broken).isEmpty());
+    EXPECT_EQ(manager.computeIndex(IndexKind::MACD, kMacdParam, broken).count(), 50);
     EXPECT_FALSE(manager.getMACDIndexWith(broken.priceRows(), kMacdParam, "close"));
 }
 
@@ -220,6 +221,44 @@ Indicator("MA", {inputs = 1, keys = function() return {"v"} end,
     const IndexRows ticked = manager.computeIndex(IndexKind::MA, QVariantList{5}, bars);
     EXPECT_EQ(manager.lastComputedBars(), 1);
     expectValues(ticked, "after a tick");
+}
+
+TEST(IndexManager, AnUnreadablePriceIsReportedAndTheNearestReadableOneStandsInForIt) {
+    // The formula copies its input: what each bar was given comes back.
+    OVRINKLineIndexManagerzqv manager;
+    manager.setLuaMaCode(manager.luaMaCode() + R"(
+Indicator("MA", {inputs = 1, keys = function() return {"v"} end,
+  compute = function(run, first, last)
+    local price, v = run.input[1], run.out.v
+    for i = first, last do v[i] = price[i] end
+  end})
+)");
+    struct Case {
+        QStringList closes;
+        QList<double> given; // empty: no result at all
+    };
+    const Case cases[] = {
+        {{"1.1", "oops", "1.3"}, {1.1, 1.1, 1.3}},
+        {{"", "1.2", "1.3"}, {1.2, 1.2, 1.3}},
+        {{"1.1", "1.2", "1,3"}, {1.1, 1.2, 1.2}},
+        {{"x", "y", "z"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closes.join(u' ').toStdString());
+        LogCapture log;
+        IndexTestBars bars;
+        for (const QString& close : c.closes)
+            bars.add(close, close, close, close);
+        const IndexRows rows = manager.computeIndex(IndexKind::MA, QVariantList{5}, bars);
+        if (c.given.isEmpty()) {
+            EXPECT_EQ(rows.count(), 0);
+            continue;
+        }
+        ASSERT_EQ(rows.count(), c.given.size());
+        for (qsizetype i = 0; i < rows.count(); ++i)
+            EXPECT_EQ(rows.value(i, "v"), c.given.at(i)) << "bar " << i;
+        EXPECT_EQ(log.count(QStringLiteral("unreadable price")), 1);
+    }
 }
 
 // A live series fed again and again, as the chart does on every tick, gives exactly the
