@@ -319,6 +319,45 @@ void OVRINBaseQuotationDetailViewControllerzqv::resetSymbolCode(const QString& s
     updateKline(period ? period->code : QString(), 0);
 }
 
+namespace {
+OVRINBaseQuotationDetailViewControllerzqv::LandscapeChartMaker& landscapeChartMaker() {
+    static OVRINBaseQuotationDetailViewControllerzqv::LandscapeChartMaker maker;
+    return maker;
+}
+} // namespace
+
+void OVRINBaseQuotationDetailViewControllerzqv::setLandscapeChartMaker(LandscapeChartMaker maker) {
+    landscapeChartMaker() = std::move(maker);
+}
+
+void OVRINBaseQuotationDetailViewControllerzqv::presentLandscapeChart(platform::ViewController* presenter) {
+    const LandscapeChartMaker& make = landscapeChartMaker();
+    if (!make || !symbolModel())
+        return;
+    QPointer<OVRINBaseQuotationDetailViewControllerzqv> self(this);
+    auto landscape = std::make_shared<QPointer<OVRINBaseQuotationDetailViewControllerzqv>>();
+    std::shared_ptr<OVRINBaseQuotationDetailViewControllerzqv> page = make(*this, [self, landscape] {
+        if (!self || !*landscape)
+            return;
+        const OVRINSymbolModelPtr shown = (*landscape)->symbolModel();
+        OVRINChartContentViewzqv* theirs = (*landscape)->chartContentView();
+        const OVRINKLineTypeModelzqv::Ptr theirPeriod =
+            theirs && theirs->timeView() ? theirs->timeView()->selectedTimeViewModel() : nullptr;
+        if (shown && shown->symbolCode != self->symbolModel()->symbolCode)
+            self->resetSymbolCode(shown->symbolCode, shown->desc, QString());
+        OVRINChartContentViewzqv* ours = self->chartContentView();
+        const OVRINKLineTypeModelzqv::Ptr ourPeriod = ours && ours->timeView() ? ours->timeView()->selectedTimeViewModel() : nullptr;
+        if (theirPeriod && ourPeriod && theirPeriod->code != ourPeriod->code) {
+            self->selectChartPeriod(theirPeriod->code);
+            self->updateKline(theirPeriod->code, 0);
+        }
+    });
+    if (!page)
+        return;
+    *landscape = page.get();
+    (presenter ? presenter : this)->presentViewController(page, true);
+}
+
 void OVRINBaseQuotationDetailViewControllerzqv::selectChartPeriod(const QString& code) {
     if (!m_chartContentView || !m_chartContentView->timeView())
         return;

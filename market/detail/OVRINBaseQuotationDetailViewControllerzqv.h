@@ -68,6 +68,15 @@ public:
     void selectChartPeriod(const QString& code);
     // The indicator settings page, whose saving is logged with this page's symbol.
     platform::ViewController::Ptr makeIndicatorSettings();
+
+    // Makes the landscape chart page over a portrait page (its symbol and its chart's
+    // period), running onClose as it closes; the market screens set it at start-up.
+    using LandscapeChartMaker = std::function<std::shared_ptr<OVRINBaseQuotationDetailViewControllerzqv>(
+        OVRINBaseQuotationDetailViewControllerzqv& portrait, std::function<void()> onClose)>;
+    static void setLandscapeChartMaker(LandscapeChartMaker maker);
+    // Presents the landscape chart from the presenter (this page when none); once it
+    // closes, this page shows the symbol and the period chosen there.
+    void presentLandscapeChart(platform::ViewController* presenter = nullptr);
     // Spins while bars load; hides itself when stopped.
     platform::ActivityIndicator* indicatorView();
 

@@ -164,26 +164,5 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_onSettingAction() {
 }
 
 void OVRINQuotationDetailViewControllerzqv::ovrin_onHorizonAction() {
-    auto horizon = std::make_shared<OVRINQuotationHorizonDetailViewControllerzqv>(*symbolModel(), chartContentView());
-    horizon->setWeakPager(m_weakSuperVC);
-    QPointer<OVRINQuotationDetailViewControllerzqv> self(this);
-    QPointer<OVRINQuotationHorizonDetailViewControllerzqv> landscape(horizon.get());
-    horizon->setOnCloseBlock([self, landscape] {
-        if (!self || !landscape)
-            return;
-        const OVRINSymbolModelPtr shown = landscape->symbolModel();
-        OVRINChartContentViewzqv* theirs = landscape->chartContentView();
-        const OVRINKLineTypeModelzqv::Ptr theirPeriod =
-            theirs && theirs->timeView() ? theirs->timeView()->selectedTimeViewModel() : nullptr;
-        if (shown->symbolCode != self->symbolModel()->symbolCode)
-            self->resetSymbolCode(shown->symbolCode, shown->desc, QString());
-        OVRINChartContentViewzqv* ours = self->chartContentView();
-        const OVRINKLineTypeModelzqv::Ptr ourPeriod = ours && ours->timeView() ? ours->timeView()->selectedTimeViewModel() : nullptr;
-        if (theirPeriod && ourPeriod && theirPeriod->code != ourPeriod->code) {
-            self->selectChartPeriod(theirPeriod->code);
-            self->updateKline(theirPeriod->code, 0);
-        }
-    });
-    platform::ViewController* presenter = m_weakSuperVC ? static_cast<platform::ViewController*>(m_weakSuperVC.data()) : this;
-    presenter->presentViewController(horizon, true);
+    presentLandscapeChart(m_weakSuperVC ? static_cast<platform::ViewController*>(m_weakSuperVC.data()) : nullptr);
 }

@@ -3,6 +3,8 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "market/quotes/OVRINQuotationSettingViewControllerzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
+#include "market/symbol/OVRINQuotationDetailViewControllerzqv.h"
+#include "market/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
 #include "market/symbol/OVRINRoomQuotationChangeViewzqv.h"
 #include "market/views/OVRINQuotationDetailHandlerzqv.h"
 #include "platform/core/TypeRegistry.h"
@@ -16,4 +18,15 @@ void ovrin_registerMarketClasses() {
     // The symbol switcher other areas' screens open by name (the live room's market button).
     platform::TypeRegistry::shared().add<platform::View, OVRINRoomQuotationChangeViewzqv>(
         OVRINRoomQuotationChangeViewzqv::kRegisteredName);
+    // The landscape chart of every page showing one symbol's chart (the symbol page, the
+    // position page); a symbol switch there also switches the symbol page's pager.
+    OVRINBaseQuotationDetailViewControllerzqv::setLandscapeChartMaker(
+        [](OVRINBaseQuotationDetailViewControllerzqv& portrait, std::function<void()> onClose) {
+            auto page = std::make_shared<OVRINQuotationHorizonDetailViewControllerzqv>(*portrait.symbolModel(),
+                                                                                    portrait.chartContentView());
+            if (auto* symbolPage = qobject_cast<OVRINQuotationDetailViewControllerzqv*>(&portrait))
+                page->setWeakPager(symbolPage->weakSuperVC());
+            page->setOnCloseBlock(std::move(onClose));
+            return page;
+        });
 }

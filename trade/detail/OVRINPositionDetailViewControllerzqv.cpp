@@ -70,9 +70,12 @@ void OVRINPositionDetailViewControllerzqv::setupView() {
     }
     detail_parts::layoutFootButtons(root, m_settingButton, m_closeButton);
 
-    // Chart: a tap on the candles or the full-screen button asks for the landscape chart,
-    // which this build does not have; other events are the chart's own.
-    OVRINChartContentViewzqv* chart = detail_parts::makeChart(this, root->width(), {});
+    // Chart: a tap on the candles or the full-screen button opens the landscape chart;
+    // other events are the chart's own.
+    OVRINChartContentViewzqv* chart = detail_parts::makeChart(this, root->width(), [self](ChartEvent event) {
+        if (self && event == ChartEvent::FullScreen)
+            self->presentLandscapeChart();
+    });
     setChartContentView(chart);
     platform::ActivityIndicator* indicator = indicatorView();
     ovrin_add(chart, indicator);

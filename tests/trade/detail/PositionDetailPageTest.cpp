@@ -10,6 +10,10 @@
 #include "trade/detail/OVRINPositionDetailPriceViewzqv.h"
 #include "trade/detail/OVRINPositionDetailProfitCellzqv.h"
 #include "trade/detail/OVRINPositionDetailViewControllerzqv.h"
+#include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
+#include "market/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
+#include "market/views/OVRINMarketRegistration.h"
+#include "charts/container/OVRINKlineTypeViewzqv.h"
 #include "trade/position/OVRINPositionCloseViewzqv.h"
 #include "trade/position/OVRINPositionSettingViewzqv.h"
 #include "trade/position/OVRINPositionViewControllerzqv.h"
@@ -139,6 +143,31 @@ TEST_F(PositionDetailPage, ShowsTheServersRecordAndFollowsTheManagersTicks) {
     page->tableView()->scrollToRow(platform::IndexPath(1, 5), platform::TableView::ScrollPosition::Bottom, false);
     settleScreens();
     EXPECT_EQ(factValue("Capital_Margin"), OVRINQuotationUtilzqv::currencyString(page->positionModel()->margin));
+}
+
+TEST_F(PositionDetailPage, TheFullScreenButtonOpensTheLandscapeChartOfThePositionsSymbol) {
+    ovrin_registerMarketClasses();
+    const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
+    ASSERT_TRUE(held);
+    auto page = pushDetail(*held);
+    platform::Button* full = page->chartContentView()->fullScreenButton();
+    ASSERT_TRUE(full);
+    ASSERT_TRUE(platform::WidgetFinder::isShown(full));
+    tap(full);
+    OVRINQuotationHorizonDetailViewControllerzqv* landscape = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
+        return landscape && !landscape->isBeingPresented();
+    }));
+    EXPECT_EQ(landscape->symbolModel()->symbolCode, kDetailEurUsd);
+    // The position's chart keeps its symbol: the landscape header offers no switch.
+    ASSERT_TRUE(landscape->headerView());
+    EXPECT_FALSE(landscape->headerView()->canChange());
+    EXPECT_EQ(landscape->chartContentView()->timeView()->selectedTimeViewModel()->code,
+              page->chartContentView()->timeView()->selectedTimeViewModel()->code);
+    landscape->ovrin_close();
+    EXPECT_TRUE(testing_support::spinUntil([&] { return page->presentedViewController() == nullptr; }));
+    EXPECT_EQ(page->symbolModel()->symbolCode, kDetailEurUsd);
 }
 
 TEST_F(PositionDetailPage, APartialCloseShortensTheLotsAndAWholeCloseLeavesThePage) {
