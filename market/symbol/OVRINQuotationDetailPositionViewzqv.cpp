@@ -8,10 +8,12 @@
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/account/OVRINTradeNetServicezqv.h"
+#include "trade/records/OrderDetailPages.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/helpers/CommonKit.h"
@@ -374,6 +376,49 @@ platform::TableViewCell* OVRINQuotationDetailPositionViewzqv::cellForRow(platfor
                 self->ovrin_closePending(order);
         };
     return cell;
+}
+
+void OVRINQuotationDetailPositionViewzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
+    table.deselectRow(path, false);
+    if (!m_model)
+        return;
+    platform::ViewController* current = CommonKit::currentViewController();
+    platform::NavigationController* navigation = current ? current->navigationController() : nullptr;
+    if (!navigation)
+        return;
+    platform::ViewController::Ptr page;
+    if (m_segmentIndex == 0) {
+        if (const OVRINTradePositionModelPtr position = m_model->u_tradingHoldPositionList.value(path.row))
+            page = order_detail_pages::positionPage(*position);
+    } else if (const OVRINSymbolPendingOrderPtr order = m_model->u_tradingPendingList.value(path.row)) {
+        // The detail page takes the trading lists' record of the order; the panel's fields are its own.
+        auto record = std::make_shared<OVRINTradePendingModelzqv>();
+        platform::readModel(*record, platform::writeModel(*order));
+        QPointer<OVRINQuotationDetailPositionViewzqv> self(this);
+        const qint64 orderId = order->orderId;
+        page = order_detail_pages::pendingPage(
+            record,
+            [self, orderId] {
+                if (!self || !self->m_model)
+                    return;
+                // Cancelled there: its row goes at once; the totals follow the next bundle.
+                QList<OVRINSymbolPendingOrderPtr>& pending = self->m_model->u_tradingPendingList;
+                pending.removeIf([orderId](const OVRINSymbolPendingOrderPtr& o) { return o && o->orderId == orderId; });
+                self->m_table->reloadData();
+            },
+            [self, order, record] {
+                if (!self)
+                    return;
+                // Changed there: the row shows the new price.
+                order->pendingPrice = record->pendingPrice;
+                order->volume = record->volume;
+                self->m_table->reloadData();
+            });
+    }
+    if (!page)
+        return;
+    page->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(page, true);
 }
 
 void OVRINQuotationDetailPositionViewzqv::ovrin_close(const OVRINTradePositionModelPtr& position) {

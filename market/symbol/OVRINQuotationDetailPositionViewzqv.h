@@ -124,6 +124,8 @@ public:
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    // A tapped row opens its position's or pending order's detail page.
+    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
 
 private:
     void ovrin_setupViews();

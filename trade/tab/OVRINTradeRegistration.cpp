@@ -4,6 +4,8 @@
 #include "platform/core/TypeRegistry.h"
 #include "trade/account/OpeningAgreementsEntry.h"
 #include "trade/account/OVRINSwitchToDemoAccountHandlerzqv.h"
+#include "trade/detail/OVRINPendingDetailViewControllerzqv.h"
+#include "trade/detail/OVRINPositionDetailViewControllerzqv.h"
 #include "trade/mt5/OVRINMT5PwdChangeViewController.h"
 #include "trade/mt5/OVRINMT5ReceivePwdViewController.h"
 #include "trade/mt5/QZRMT5ViewController.h"
@@ -13,6 +15,7 @@
 #include "trade/opening/TradeAccountScreens.h"
 #include "trade/position/OVRINPositionViewControllerzqv.h"
 #include "trade/position/OVRINSheetPositionListView.h"
+#include "trade/records/OrderDetailPages.h"
 #include "trade/settings/OVRINDemoAccountManageViewController.h"
 #include "trade/settings/OVRINTradeSettingViewControllerzqv.h"
 #include "trade/settings/QZRMT5LeverageViewController.h"
@@ -21,6 +24,17 @@
 
 void ovrin_registerTradeClasses() {
     ovrin_installTradeAccountScreens();
+    // The detail pages the symbol page's order panel opens.
+    order_detail_pages::setMakers(
+        [](const OVRINTradePositionModelzqv& position) {
+            return std::make_shared<OVRINPositionDetailViewControllerzqv>(position);
+        },
+        [](const OVRINTradePendingModelPtr& order, std::function<void()> cancelled, std::function<void()> edited) {
+            auto page = std::make_shared<OVRINPendingDetailViewControllerzqv>(order);
+            page->onClosePendingBlock = std::move(cancelled);
+            page->onEditPendingBlock = std::move(edited);
+            return page;
+        });
     platform::TypeRegistry::shared().add<platform::View, OVRINOpenAccountFlowProtocolViewzqv>(
         kOpeningAgreementsViewClassName);
     OVRINRouterzqv::registerClass<OVRINTradeViewControllerzqv>(QStringLiteral("OVRINTradeViewControllerzqv"));

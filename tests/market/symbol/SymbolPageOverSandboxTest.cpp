@@ -12,6 +12,8 @@
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
+#include "trade/detail/OVRINPendingDetailViewControllerzqv.h"
+#include "trade/detail/OVRINPositionDetailViewControllerzqv.h"
 #include "market/detail/OVRINSymbolInfoViewControllerzqv.h"
 #include "market/symbol/SymbolPriceChange.h"
 #include "platform/ui/view/Switch.h"
@@ -406,6 +408,38 @@ TEST_F(SymbolPageOverSandbox, OneTapCloseAndCancelReloadThePanelAndARefusalIsSho
     // The next reload finds no orders at all: the panel goes.
     page->reload();
     EXPECT_TRUE(testing_support::spinUntil([this] { return page->positionView() == nullptr; }, 10000));
+}
+
+TEST_F(SymbolPageOverSandbox, ATappedRowOfThePanelOpensItsPositionsOrPendingOrdersDetailPage) {
+    signInWithDemoAccount();
+    const qint64 position = openPosition(kSymbolPageCode, 1, QStringLiteral("0.10"));
+    const qint64 pending = placeSymbolPagePending(QStringLiteral("1.00000"));
+    openThroughLink();
+    ASSERT_TRUE(testing_support::spinUntil([this] { return page->positionView() != nullptr; }, 10000));
+    tap(page->positionView()->topButton());
+    platform::TableView* table = page->positionView()->table();
+
+    table->delegate()->didSelectRow(*table, platform::IndexPath(0, 0));
+    auto* positionPage = qobject_cast<OVRINPositionDetailViewControllerzqv*>(nav->topViewController());
+    ASSERT_TRUE(positionPage);
+    EXPECT_EQ(positionPage->orderIdOrVoucherNo(), QString::number(position));
+    nav->popViewController(false);
+    settleScreens();
+
+    page->positionView()->selectSegment(1);
+    settleScreens();
+    table->delegate()->didSelectRow(*table, platform::IndexPath(0, 0));
+    auto* pendingPage = qobject_cast<OVRINPendingDetailViewControllerzqv*>(nav->topViewController());
+    ASSERT_TRUE(pendingPage);
+    ASSERT_TRUE(pendingPage->positionModel());
+    EXPECT_EQ(pendingPage->positionModel()->orderId, pending);
+    // Cancelled on its page: back on the symbol page its row is gone at once.
+    ASSERT_TRUE(pendingPage->onClosePendingBlock);
+    pendingPage->onClosePendingBlock();
+    nav->popViewController(false);
+    settleScreens();
+    EXPECT_TRUE(page->positionView()->model()->u_tradingPendingList.isEmpty());
+    EXPECT_EQ(table->numberOfRows(0), 0);
 }
 
 TEST_F(SymbolPageOverSandbox, TheMoreSheetKeepsTheSymbolsSubscriptionsAndARefusedChangeGoesBack) {
