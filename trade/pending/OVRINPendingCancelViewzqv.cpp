@@ -168,16 +168,19 @@ void OVRINPendingCancelViewzqv::ovrin_onConfirmAction() {
     showHUDLoading(this);
     QPointer<OVRINPendingCancelViewzqv> self(this);
     OVRINTradeNetServicezqv::cancelPendingOrderWithOrderId(
-        QString::number(m_pendingModel->orderId), OVRINModelClass{}, [self](const OVRINResponseResultzqv& result) {
-            if (!self)
-                return;
-            dismissHUDLoading(self);
+        QString::number(m_pendingModel->orderId), OVRINModelClass{},
+        [self, succeeded = onSuccessBlock](const OVRINResponseResultzqv& result) {
+            if (self)
+                dismissHUDLoading(self);
             if (!result.isSuccess()) {
-                showHUDMessage(self, result.responseMessage);
+                if (self)
+                    showHUDMessage(self, result.responseMessage);
                 return;
             }
-            if (self->onSuccessBlock)
-                self->onSuccessBlock();
-            self->doDismissAlertAndSheetView();
+            // The order is gone: its list follows even when the sheet was closed first.
+            if (succeeded)
+                succeeded();
+            if (self)
+                self->doDismissAlertAndSheetView();
         });
 }

@@ -244,19 +244,22 @@ void OVRINPendingEditViewzqv::confirm() {
     const QString tp = m_tp;
     OVRINTradeNetServicezqv::updatePendingOrderWithOrderId(
         QString::number(order->orderId), pendingPrice, sl, tp, OVRINModelClass{},
-        [self, order, pendingPrice, sl, tp](const OVRINResponseResultzqv& result) {
-            if (!self)
-                return;
-            dismissHUDLoading(self);
+        [self, order, pendingPrice, sl, tp, confirmed = confirmBlock](const OVRINResponseResultzqv& result) {
+            if (self)
+                dismissHUDLoading(self);
             if (!result.isSuccess()) {
-                showHUDMessage(self, result.responseMessage);
+                if (self)
+                    showHUDMessage(self, result.responseMessage);
                 return;
             }
+            // The change took effect: the record and its list follow it even when the
+            // sheet was closed before the answer came.
             order->sl = sl;
             order->tp = tp;
             order->pendingPrice = pendingPrice;
-            if (self->confirmBlock)
-                self->confirmBlock(order);
-            self->doDismissAlertAndSheetView();
+            if (confirmed)
+                confirmed(order);
+            if (self)
+                self->doDismissAlertAndSheetView();
         });
 }

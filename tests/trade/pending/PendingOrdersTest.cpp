@@ -151,6 +151,35 @@ TEST_F(PendingOrders, ACancelFromTheDetailPageDropsTheOrderAndLeaves) {
     EXPECT_TRUE(serverOrders().isEmpty());
 }
 
+TEST_F(PendingOrders, ASuccessAnsweredAfterItsSheetClosedStillReachesTheList) {
+    // Each sheet is closed and gone while its request is on the way.
+    auto list = showList();
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 1500}, {"path", "/trade/pending/update"}, {"count", 1}}));
+    list->ovrin_updatePending(list->orders().first());
+    OVRINPendingEditViewzqv* edit = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (edit = shownSheet<OVRINPendingEditViewzqv>()) != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return edit->pendingPriceCell() != nullptr; }));
+    platform::TextField* field = edit->pendingPriceCell()->limitView()->textField();
+    field->setText(QStringLiteral("1.08900"));
+    field->sendActions(platform::ControlEvent::EditingChanged);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return driver->widgetAt(driver->centerOf(edit->confirmButton())) == edit->confirmButton(); }));
+    tap(edit->confirmButton());
+    edit->doDismissAlertAndSheetView();
+    delete edit;
+    EXPECT_TRUE(testing_support::spinUntil([&] { return list->orders().first()->pendingPrice == "1.08900"; }));
+
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 1500}, {"path", "/trade/pending/cancel"}, {"count", 1}}));
+    list->ovrin_cancelPendingModel(list->orders().first());
+    OVRINPendingCancelViewzqv* cancel = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (cancel = shownSheet<OVRINPendingCancelViewzqv>()) != nullptr; }));
+    tap(cancel->confirmButton());
+    cancel->doDismissAlertAndSheetView();
+    delete cancel;
+    EXPECT_TRUE(testing_support::spinUntil([&] { return list->orders().isEmpty(); }));
+    EXPECT_TRUE(serverOrders().isEmpty());
+}
+
 TEST_F(PendingOrders, APriceMoveFillsTheOrderWhichLeavesTheListForThePositions) {
     auto list = showList();
     setBid(kPendingEurUsd, QStringLiteral("1.08900"));
