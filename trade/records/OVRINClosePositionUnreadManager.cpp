@@ -42,11 +42,21 @@ OVRINClosePositionUnreadManager::~OVRINClosePositionUnreadManager() = default;
 
 void OVRINClosePositionUnreadManager::setHaveUnread(bool haveUnread) {
     m_haveUnread = haveUnread;
+    if (!m_shownAccount.isEmpty())
+        m_byAccount[m_shownAccount].haveUnread = haveUnread;
     post();
 }
 
 void OVRINClosePositionUnreadManager::setLastReadId(qint64 lastReadId) {
     m_lastReadId = lastReadId;
+    if (!m_shownAccount.isEmpty())
+        m_byAccount[m_shownAccount].lastReadId = lastReadId;
+    post();
+}
+
+void OVRINClosePositionUnreadManager::show(const State& state) {
+    m_haveUnread = state.haveUnread;
+    m_lastReadId = state.lastReadId;
     post();
 }
 
@@ -61,10 +71,15 @@ void OVRINClosePositionUnreadManager::request() {
     const quint64 serial = ++m_requestSerial;
     const QString accountId = closedUnreadAccountId();
     if (accountId.isEmpty()) {
-        // Signed out or without an account: nothing to be unread.
-        setHaveUnread(false);
-        setLastReadId(0);
+        // Signed out or without an account: nothing to be unread, nothing kept.
+        m_byAccount.clear();
+        m_shownAccount.clear();
+        show(State{});
         return;
+    }
+    if (accountId != m_shownAccount) {
+        m_shownAccount = accountId;
+        show(m_byAccount.value(accountId));
     }
     OVRINTradeQueryNetServicezqv::getUnreadClosePosition(
         platform::guarded(this, [this, serial, accountId](const OVRINResponseResultzqv& result) {

@@ -2,6 +2,7 @@
 
 #include "trade/account/OVRINAccountManagerProtocol.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -32,8 +33,10 @@ public:
     void setLastReadId(qint64 lastReadId);
 
     // Asks the server for the current account's state. Without a current account the
-    // state is cleared instead. A failed answer changes nothing (the deals keep their
-    // marks as they were); an answer for an account that is no longer current is dropped.
+    // state is cleared instead. Each account keeps its own state: another current account
+    // shows what was last known of it (nothing unread when nothing is known) until the
+    // answer comes. A failed answer changes nothing; an answer for an account that is no
+    // longer current is dropped.
     void request();
 
     void ovrin_onMTAccountManagerCurrentAccountChanged() override;
@@ -42,7 +45,16 @@ private:
     OVRINClosePositionUnreadManager();
     void post();
 
+    struct State {
+        bool haveUnread = false;
+        qint64 lastReadId = 0;
+    };
+    void show(const State& state);
+
     bool m_haveUnread = false;
     qint64 m_lastReadId = 0;
     quint64 m_requestSerial = 0;
+    // What is known of each account the user held, by account id.
+    QHash<QString, State> m_byAccount;
+    QString m_shownAccount;
 };

@@ -114,6 +114,36 @@ TEST_F(TradeHistory, ADealAStopClosedIsMarkedUnreadUntilAPull) {
     EXPECT_FALSE(unreadDotShown(deals->tableView(), 0));
 }
 
+TEST_F(TradeHistory, EachAccountKeepsItsOwnUnreadStateAndAFailedAskKeepsIt) {
+    // The demo account has a deal its stop closed.
+    openPosition(kHistoryEurUsd, 0, QStringLiteral("0.1"), QStringLiteral("1.09500"));
+    setBid(kHistoryEurUsd, QStringLiteral("1.09400"));
+    sandbox().control("POST", "trade/check");
+    OVRINClosePositionUnreadManager& unread = OVRINClosePositionUnreadManager::sharedManager();
+    unread.request();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return unread.haveUnread(); }));
+    const qint64 demoLastRead = unread.lastReadId();
+
+    // The live account has none; while its answer fails, its state is not the demo one's.
+    const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(session().user()->userId);
+    deposit(liveId, QStringLiteral("5000"));
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/trade/query/closePosition/unread"}}));
+    manager().selectLive();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return manager().status() == OVRINTradeAccountStatus::LiveCurrent; }));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return !unread.haveUnread(); }))
+        << "the demo account's unread deal is not the live account's";
+
+    // Back on the demo account, the failed asks keep what was known of it.
+    manager().selectDemo();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return manager().status() == OVRINTradeAccountStatus::DemoCurrent; }));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return unread.haveUnread(); }));
+    settleScreens();
+    EXPECT_TRUE(unread.haveUnread());
+    EXPECT_EQ(unread.lastReadId(), demoLastRead);
+    ASSERT_TRUE(sandbox().clearHttpFaults());
+}
+
 TEST_F(TradeHistory, TheFundFlowShowsTheRowOfADealAStopClosedWithoutARelaunch) {
     makeDeals(1);
     showDeals();
