@@ -147,7 +147,12 @@ void OVRINTradeAccountManagerzqv::ovrin_extendDemoAccountTime() {
         OVRINModelClass{}, platform::guarded(this, [this, view](const OVRINResponseResultzqv& result) {
             if (view)
                 dismissHUDLoading(view);
-            if (result.isSuccess())
+            if (result.isSuccess()) {
                 ovrin_syncOpenInfoAndAccountList();
+                return;
+            }
+            // The user asked for it here: a refusal is told, not dropped.
+            if (view)
+                showHUDMessage(view, result.responseMessage);
         }));
 }

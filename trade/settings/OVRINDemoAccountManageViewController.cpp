@@ -297,8 +297,10 @@ void OVRINDemoAccountManageViewController::requestToExtendDuration() {
     OVRINTradeNetServicezqv::resetDemoExpireTimeWithModelClass(
         OVRINModelClass{}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess())
+            if (!result.isSuccess()) {
+                showHUDMessage(view(), result.responseMessage);
                 return;
+            }
             // The new expiry lives in the account list: it is reloaded before the header.
             OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
             manager.ovrin_getMTAccountList(platform::guarded(this, [this](bool, const QString&) {

@@ -7,6 +7,8 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "tests/trade/TradeScreenSupport.h"
+#include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/ProgressHUD.h"
 #include "trade/cards/OVRINTradeDemoAccountCardzqv.h"
 #include "trade/settings/OVRINDemoAccountManageViewController.h"
 #include "trade/settings/OVRINResetAssetsAlert.h"
@@ -85,6 +87,36 @@ TEST_F(DemoAccountPage, TheCardFollowsTheCapitalAndTheExtendButtonShowsInTheLast
     deposit(demo, QStringLiteral("-60000"));
     refreshPositionsAndCapital();
     EXPECT_EQ(value(page->equityView()), "40,000.00 USD");
+}
+
+TEST_F(DemoAccountPage, ARefusedExtensionIsToldWhereverItWasAsked) {
+    const QString demo = demoTrader(true);
+    setExpiry(demo, 14 * kDayMs);
+    const QString refusal = QStringLiteral("Extensions are paused");
+    const QJsonObject fault{{"action", "body"},
+                            {"path", "/trade/account/expireTime/demo/reset"},
+                            {"body", QStringLiteral("{\"code\":1301,\"msg\":\"%1\"}").arg(refusal)}};
+    const auto toldOnScreen = [&] {
+        for (platform::ProgressHUD* hud : window->findChildren<platform::ProgressHUD*>())
+            if (platform::WidgetFinder::isShown(hud) && hud->label()->text() == refusal)
+                return true;
+        return false;
+    };
+    // On the demo account page.
+    auto page = showPage();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->expiryButton() != nullptr; }));
+    ASSERT_TRUE(sandbox().addHttpFault(fault));
+    tap(page->expiryButton());
+    EXPECT_TRUE(testing_support::spinUntil(toldOnScreen));
+    EXPECT_NE(page->expiryButton(), nullptr) << "the offer stays";
+
+    // From the account switcher, through the manager.
+    ASSERT_TRUE(sandbox().clearHttpFaults());
+    ASSERT_TRUE(sandbox().addHttpFault(fault));
+    show(std::make_shared<platform::ViewController>());
+    manager().ovrin_extendDemoAccountTime();
+    EXPECT_TRUE(testing_support::spinUntil(toldOnScreen));
+    ASSERT_TRUE(sandbox().clearHttpFaults());
 }
 
 TEST_F(DemoAccountPage, LowEquityIsResetThroughTheAlertWithTheHistoryChoice) {
