@@ -74,6 +74,7 @@ void OVRINQuotationManagerzqv::config() {
 }
 
 void OVRINQuotationManagerzqv::reset() {
+    ++m_watchSession;
     m_categorySymbolList.clear();
     m_watchList.clear();
     OVRINCacheManager& cache = OVRINCacheManager::sharedManager();
@@ -84,6 +85,7 @@ void OVRINQuotationManagerzqv::reset() {
 }
 
 void OVRINQuotationManagerzqv::onLoginStateChanged() {
+    ++m_watchSession;
     if (!ConfigHooks::currentIsLogin()) {
         m_watchList.clear();
         postWatchListChanged();
@@ -147,9 +149,10 @@ bool OVRINQuotationManagerzqv::isWatchedWithSymbolCode(const QString& symbolCode
 
 void OVRINQuotationManagerzqv::ovrin_syncWatchListFromServer(Completion completion) {
     const QPointer<QObject> alive(&m_context);
+    const quint64 session = m_watchSession;
     OVRINQuotationNetService::getWatchListWithModelClass<OVRINSymbolModelPtr>(
-        [this, alive, completion = std::move(completion)](const OVRINResponseResultzqv& result) {
-            if (alive && result.isSuccess()) {
+        [this, alive, session, completion = std::move(completion)](const OVRINResponseResultzqv& result) {
+            if (alive && session == m_watchSession && result.isSuccess()) {
                 const auto* symbols = result.responseDataAs<QList<OVRINSymbolModelPtr>>();
                 m_watchList = symbols ? *symbols : QList<OVRINSymbolModelPtr>{};
                 OVRINCacheManager::sharedManager().set(kMarketsWatchListCache, m_watchList);
@@ -224,12 +227,17 @@ void OVRINQuotationManagerzqv::ovrin_updateWatchListToServer(Completion completi
 
 void OVRINQuotationManagerzqv::save(std::function<void()> undo, Completion completion) {
     const QPointer<QObject> alive(&m_context);
+    const quint64 session = m_watchSession;
     OVRINQuotationNetService::updateWatchList(
-        codesOf(m_watchList), [this, alive, undo = std::move(undo), completion = std::move(completion)](
+        codesOf(m_watchList), [this, alive, session, undo = std::move(undo), completion = std::move(completion)](
                                   const OVRINResponseResultzqv& result) {
-            if (!result.isSuccess() && alive) {
+            // After a sign-out or another sign-in the list is another user's: left alone.
+            if (!result.isSuccess() && alive && session == m_watchSession) {
+                // The change goes back at once; then the list becomes what the server
+                // holds, which another save may have changed meanwhile.
                 undo();
                 postWatchListChanged();
+                ovrin_syncWatchListFromServer({});
                 UIViewHud::showHUDMessage(result.responseMessage.isEmpty()
                                    ? NSLocalizedString(QStringLiteral("Quotation_WatchListNotSaved"))
                                    : result.responseMessage);

@@ -76,6 +76,9 @@ private:
 
     QList<OVRINCategorySymbolModelzqv> m_categorySymbolList;
     QList<OVRINSymbolModelPtr> m_watchList;
+    // Counts sign-ins and sign-outs (and resets): an answer asked for under another one
+    // never touches the list.
+    quint64 m_watchSession = 0;
     QList<ListCompletion> m_waitingForCategories;
     bool m_loadingCategories = false;
     bool m_configured = false;

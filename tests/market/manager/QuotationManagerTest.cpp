@@ -4,6 +4,7 @@
 #include "config/ConfigNotifications.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
+#include "market/manager/OVRINQuotationNetService.h"
 #include "platform/core/AppState.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/view/Label.h"
@@ -231,6 +232,26 @@ TEST_F(QuotationManager, ARefusedSaveIsUndoneAndShown) {
     ASSERT_TRUE(spinUntil([&] { return answers.size() == 3; }));
     EXPECT_FALSE(answers.last());
     EXPECT_EQ(codesOf(manager().watchList()), kDefaultWatchList);
+}
+
+TEST_F(QuotationManager, ARefusedSaveLeavesTheListTheServerHolds) {
+    signIn("503");
+    ASSERT_TRUE(loaded());
+    bool synced = false;
+    manager().ovrin_syncWatchListFromServer([&](bool ok) { synced = ok; });
+    ASSERT_TRUE(spinUntil([&] { return synced; }));
+    // Another device of the user's saved a list meanwhile.
+    bool stored = false;
+    OVRINQuotationNetService::updateWatchList({"XAUUSD", "BTCUSD"}, [&](const OVRINResponseResultzqv& result) {
+        stored = result.isSuccess();
+    });
+    ASSERT_TRUE(spinUntil([&] { return stored; }));
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/market/watchlist/update"}, {"count", 1}}));
+    bool answered = false;
+    manager().addWatch("GBPUSD", [&](bool) { answered = true; });
+    ASSERT_TRUE(spinUntil([&] { return answered; }));
+    EXPECT_TRUE(spinUntil([] { return codesOf(manager().watchList()) == QStringList{"XAUUSD", "BTCUSD"}; }))
+        << codesOf(manager().watchList()).join(u',').toStdString();
 }
 
 TEST_F(QuotationManager, SignInLoadsTheUsersListAndSignOutEmptiesIt) {
