@@ -456,6 +456,10 @@ void OVRINQuotationDetailPagerControllerzqv::rebuildBottomPanels(const std::shar
                          static_cast<QWidget*>(m_positionView)})
         if (old)
             old->deleteLater();
+    // The old panels go later: nothing below may place itself by them.
+    m_coverView = nullptr;
+    m_vipView = nullptr;
+    m_positionView = nullptr;
     QPointer<OVRINQuotationDetailPagerControllerzqv> self(this);
 
     m_coverView = new platform::View(view());

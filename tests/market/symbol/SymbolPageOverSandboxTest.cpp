@@ -405,9 +405,12 @@ TEST_F(SymbolPageOverSandbox, OneTapCloseAndCancelReloadThePanelAndARefusalIsSho
                 return true;
         return false;
     }));
-    // The next reload finds no orders at all: the panel goes.
+    // The next reload finds no orders at all: the panel goes, and the VIP banner takes
+    // its place above the trade bar.
     page->reload();
     EXPECT_TRUE(testing_support::spinUntil([this] { return page->positionView() == nullptr; }, 10000));
+    ASSERT_TRUE(page->vipView());
+    EXPECT_EQ(page->vipView()->geometry().bottom() + 1, page->operationView()->y() - 12);
 }
 
 TEST_F(SymbolPageOverSandbox, ATappedRowOfThePanelOpensItsPositionsOrPendingOrdersDetailPage) {
