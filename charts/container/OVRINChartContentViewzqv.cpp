@@ -381,6 +381,12 @@ void OVRINChartContentViewzqv::setOpenPrice(const QString& price) {
 }
 
 void OVRINChartContentViewzqv::ovrin_onRefreshDataForTimeModel(const OVRINKLineTypeModelzqv::Ptr& model) {
+    showPeriod(model);
+    if (m_itemClickedBlock)
+        m_itemClickedBlock(*this, model);
+}
+
+void OVRINChartContentViewzqv::showPeriod(const OVRINKLineTypeModelzqv::Ptr& model) {
     const bool timeLine = model && model->isTLine;
     m_minuteChart->setVisible(timeLine);
     m_lineChart->setVisible(!timeLine);
@@ -395,8 +401,6 @@ void OVRINChartContentViewzqv::ovrin_onRefreshDataForTimeModel(const OVRINKLineT
     m_cornerShare = timeLine ? 1.0 : (m_fullScreenButton ? candleRatio() : 1.0);
     layoutIfNeeded();
     placeCornerViews();
-    if (m_itemClickedBlock)
-        m_itemClickedBlock(*this, model);
 }
 
 void OVRINChartContentViewzqv::ovrin_onSettingButtonClicked() { raiseEvent(ChartEvent::IndicatorSettings); }

@@ -98,6 +98,9 @@ public:
     // ---- periods and events -----------------------------------------------------------
     // Shows the chart and controls of the period (none: the K-line chart) and reports it.
     void ovrin_onRefreshDataForTimeModel(const OVRINKLineTypeModelzqv::Ptr& model);
+    // Shows the chart and controls of the period without reporting it (a period chosen
+    // by the page, not by a tap).
+    void showPeriod(const OVRINKLineTypeModelzqv::Ptr& model);
     void ovrin_onSettingButtonClicked();
     // Selects and applies the first time-sharing period, if the bar has one.
     void ovrin_resetPqdChartTLineContentPart();

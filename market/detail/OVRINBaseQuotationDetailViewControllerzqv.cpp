@@ -366,10 +366,7 @@ void OVRINBaseQuotationDetailViewControllerzqv::selectChartPeriod(const QString&
         bar->ovrin_changePqdKLineViewsTimeModeOfTheCode(code);
     else
         bar->ovrin_updatePqdKLineViewTimeModeOfLocationIndex(0);
-    const OVRINKLineTypeModelzqv::Ptr period = bar->selectedTimeViewModel();
-    const bool timeLine = period && period->isTLine;
-    m_chartContentView->minuteChart()->setVisible(timeLine);
-    m_chartContentView->lineChart()->setVisible(!timeLine);
+    m_chartContentView->showPeriod(bar->selectedTimeViewModel());
 }
 
 void OVRINBaseQuotationDetailViewControllerzqv::installChartContentView(OVRINChartContentViewzqv* chart) {

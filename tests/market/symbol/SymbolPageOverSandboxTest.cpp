@@ -673,6 +673,24 @@ TEST_F(SymbolPageOverSandbox, TheLandscapeChartOffersTheIndicatorSettingsOnItsKL
     EXPECT_STREQ(shown->topViewController()->metaObject()->className(), "OVRINQuotationIndicatorSettingViewControllerzqv");
 }
 
+TEST_F(SymbolPageOverSandbox, ALandscapeChartOpenedOnAKLinePeriodShowsItsIndicatorsAtOnce) {
+    openThroughLink();
+    choosePeriod(QStringLiteral("MINUTE15"));
+    chart()->ovrin_onHorizonAction();
+    settleScreens();
+    auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
+    ASSERT_TRUE(landscape);
+    ASSERT_TRUE(testing_support::spinUntil([landscape] { return !landscape->isBeingPresented(); }));
+    settleScreens();
+    OVRINChartContentViewzqv* theirs = landscape->chartContentView();
+    EXPECT_EQ(theirs->timeView()->selectedTimeViewModel()->code, QStringLiteral("MINUTE15"));
+    EXPECT_TRUE(platform::WidgetFinder::isShown(theirs->settingButton()));
+    ASSERT_TRUE(theirs->indexTableView());
+    EXPECT_TRUE(platform::WidgetFinder::isShown(theirs->indexTableView()));
+    render(QStringLiteral("symbol_page_landscape_m15.png"));
+    landscape->ovrin_close();
+}
+
 TEST_F(SymbolPageOverSandbox, TheChartsSettingsButtonOpensTheIndicatorSettingsOnThePagesStack) {
     openThroughLink();
     chart()->chartContentView()->ovrin_onSettingButtonClicked();
