@@ -99,9 +99,20 @@ TEST_F(ChatroomSocket, ALostConnectionSubscribesAgainWithoutDoubles) {
     OVRINChatroomSocketzqv& socket = OVRINChatroomSocketzqv::sharedInstance();
     socket.connect(QString::number(room));
     ASSERT_TRUE(spinUntil([&] { return !socket.roomTopic().isEmpty(); }, 10000));
+    const auto sessionIds = [] {
+        QStringList ids;
+        for (const QJsonValue& session : sandbox().sessions(kImPath))
+            ids.append(session.toObject().value("session").toString());
+        return ids;
+    };
+    const QStringList before = sessionIds();
+    ASSERT_FALSE(before.isEmpty());
     sandbox().control("POST", QStringLiteral("stomp/drop"), {{"path", kImPath}, {"mode", "close"}});
-    ASSERT_TRUE(spinUntil([&] { return !socket.connected(); }, 10000));
-    ASSERT_TRUE(spinUntil([&] { return socket.connected() && !socket.roomTopic().isEmpty(); }, 20000));
+    // Back on a new connection (it may be back before the socket is looked at in between).
+    ASSERT_TRUE(spinUntil([&] {
+        const QStringList now = sessionIds();
+        return now.size() == 1 && !before.contains(now.first()) && socket.connected() && !socket.roomTopic().isEmpty();
+    }, 20000));
     chatAs(room, QStringLiteral("9000002"), QStringLiteral("back again"));
     ASSERT_TRUE(spinUntil([&] { return received.messages.size() == 1; }, 10000));
     testing_support::spinFor(300);
