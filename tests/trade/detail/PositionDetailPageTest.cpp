@@ -20,6 +20,7 @@
 
 #include <QScreen>
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
+#include "ui/controls/OVRINTitleValueNewViewzqv.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include "ui/list/OVRINSwitchzqv.h"
 #include "trade/order/OVRINQuotationSLTPTableViewCell.h"
@@ -126,6 +127,15 @@ TEST_F(PositionDetailPage, ShowsTheServersRecordAndFollowsTheManagersTicks) {
               qj_decimalWithType(0, qj_decimalWithType(1, qj_decimalWithType(0, shown->profit, shown->commission), shown->storage),
                                  "0", 2));
     render(QStringLiteral("position_detail.png"));
+    // The hint under the profit title is shown whole, at its size, clear of the headline.
+    platform::Label* hint = page->profitCell()->nameView()->valueLabel();
+    EXPECT_EQ(hint->text(), NSLocalizedString("Position_Detail_ProfitTips"));
+    EXPECT_FALSE(hint->isTruncated());
+    EXPECT_DOUBLE_EQ(hint->currentFontScale(), 1.0);
+    platform::Label* headline = page->profitCell()->profitLabel();
+    EXPECT_FALSE(QRect(hint->mapTo(window.get(), QPoint()), hint->size())
+                     .intersects(QRect(headline->mapTo(window.get(), QPoint()), headline->size())));
+    EXPECT_FALSE(headline->isTruncated());
 
     // Exactly at the open price the header shows the fall colour.
     const QString open = page->positionModel()->openPrice;
