@@ -222,6 +222,45 @@ TEST_F(PositionDetailPage, AStopSetFromThePageShowsInItsRowAtOnce) {
     EXPECT_EQ(updates.first().value(QStringLiteral("sl")).toString(), sl);
 }
 
+TEST_F(PositionDetailPage, AStopAtTheLimitItsRowNamesIsTakenByTheServer) {
+    const struct {
+        qint64 side;
+        bool takeProfit;
+    } cases[] = {{0, false}, {0, true}, {1, false}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side << (c.takeProfit ? " take profit" : " stop loss"));
+        orderId = openPosition(kDetailEurUsd, c.side, QStringLiteral("1"));
+        refreshPositionsAndCapital();
+        OVRINTradePositionModelPtr held;
+        for (const OVRINTradePositionModelPtr& position : manager().positionArray())
+            if (position->orderId == orderId)
+                held = position;
+        ASSERT_TRUE(held);
+        auto page = pushDetail(*held);
+        tap(page->settingButton());
+        OVRINPositionSettingViewzqv* sheet = nullptr;
+        ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+        const auto row = [&] { return c.takeProfit ? sheet->tpCell() : sheet->slCell(); };
+        ASSERT_TRUE(testing_support::spinUntil([&] { return row() != nullptr; }));
+        tap(row()->mySwitch());
+        ASSERT_TRUE(testing_support::spinUntil([&] { return row() && row()->priceField(); }));
+        settleScreens();
+        // The row names its limit ("Stop loss <= 1.09990"); a stop right at it is one the
+        // server takes.
+        const QString title = row()->nameLabel()->text();
+        const QString limit = title.section(QLatin1Char(' '), -1);
+        ASSERT_GT(limit.toDouble(), 0) << title.toStdString();
+        ASSERT_TRUE(row()->onValueChangeBlock);
+        row()->onValueChangeBlock(limit);
+        ASSERT_EQ(c.takeProfit ? sheet->tp() : sheet->sl(), limit);
+        tap(sheet->confirmButton());
+        const auto stored = [&] { return c.takeProfit ? page->positionModel()->tp : page->positionModel()->sl; };
+        EXPECT_TRUE(testing_support::spinUntil([&] { return stored() == limit; }, 10000))
+            << title.toStdString() << " | " << shownTexts().join(QStringLiteral(" | ")).toStdString();
+        ASSERT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPositionSettingViewzqv>() == nullptr; }));
+    }
+}
+
 TEST_F(PositionDetailPage, HidingTheKeypadOverTheStopSheetLeavesConfirmInSight) {
     const OVRINTradePositionModelPtr held = openHeld(QStringLiteral("1"));
     ASSERT_TRUE(held);
