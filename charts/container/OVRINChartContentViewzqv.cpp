@@ -341,6 +341,13 @@ void OVRINChartContentViewzqv::placeCornerViews() {
         const double top = kline.top() + m_cornerShare * kline.height() - 45;
         m_watermarkImageView->setGeometry(QRectF(kInset, top, kWatermarkWidth, kWatermarkHeight).toRect());
     }
+    // The names of the K-line chart's price lines stay clear of the corner's views.
+    QRectF corner;
+    for (QWidget* view : {static_cast<QWidget*>(m_fullScreenButton), static_cast<QWidget*>(m_watermarkImageView)}) {
+        if (view)
+            corner = corner.united(QRectF(view->geometry()));
+    }
+    m_lineChart->setPriceNameKeepOut(corner.translated(-QPointF(kline.topLeft())));
 }
 
 void OVRINChartContentViewzqv::resizeEvent(QResizeEvent* event) {

@@ -13,8 +13,8 @@
 //
 // Installing a layer, in this order: setFrame (the area; a main-area layer is then widened
 // to the bars' content width), setKLineArray (all bars, oldest first: compute every bar's
-// values), setCurrentKLineWidth, setIndexTitleAttrDic (the chart's axis text colour),
-// then the chart adds it to its scrolling content. On every redraw of the visible range:
+// values), setCurrentKLineWidth, setDecimalPlaces (the symbol's), setIndexTitleAttrDic
+// (the chart's axis text colour), then the chart adds it to its scrolling content. On every redraw of the visible range:
 // getIndexWithRange with the range found so far (a layer widens it by its own values in
 // the range and never narrows it), then updateLayerWithRange with the widened range; the
 // chart scales its own area with the same pair, so the layer and the chart's labels agree.
@@ -66,12 +66,17 @@ public:
 
     double currentKLineWidth() const { return m_currentKLineWidth; }
     void setCurrentKLineWidth(double width) { m_currentKLineWidth = width; }
+    // The digits of the symbol's prices, which the title line writes the values with; 0
+    // (none known) writes six decimals.
+    qint64 decimalPlaces() const { return m_decimalPlaces; }
+    void setDecimalPlaces(qint64 places) { m_decimalPlaces = places; }
     // Attributes of the fixed part of a title line.
     const platform::TextAttributes& indexTitleAttrDic() const { return m_titleAttributes; }
     void setIndexTitleAttrDic(const platform::TextAttributes& attributes) { m_titleAttributes = attributes; }
 
 private:
     double m_currentKLineWidth = 0;
+    qint64 m_decimalPlaces = 0;
     platform::TextAttributes m_titleAttributes = platform::TextAttributes().withColor(Qt::black);
 };
 

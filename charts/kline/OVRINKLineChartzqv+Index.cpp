@@ -64,6 +64,7 @@ void OVRINKLineChartzqv::installIndexLayer(bool main, qint64 index) {
         }
         layer->setKLineArray(m_bars);
         layer->setCurrentKLineWidth(m_kLineScaler.shapeWidth());
+        layer->setDecimalPlaces(m_decimals);
         layer->setIndexTitleAttrDic(platform::TextAttributes().withColor(m_axisStringColor));
         slot = layer.get();
         scrollView()->contentView()->addLayer(layer.release());

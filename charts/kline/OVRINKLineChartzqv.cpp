@@ -202,13 +202,19 @@ void OVRINKLineChartzqv::baseConfigKLineLayer() {
     setOvrin_background(this, theme.backgroundColor);
 
     const QRectF sub = volumFrame();
-    setVolumRect(sub);
-    volumScaler().setRect(QRectF(0, 0, sub.width(), sub.height()));
+    // The sub area's title line keeps a strip of its own at the area's top: the indicator,
+    // its bars, grid and axis are drawn below it, so that no line crosses the title.
+    const double titleBottom = sub.top() + 5 + kline_metrics::kTitleLine;
+    const bool titled = titleBottom < height();
+    const QRectF drawn =
+        titled ? QRectF(sub.left(), titleBottom, sub.width(), std::max(0.0, sub.bottom() - titleBottom)) : sub;
+    setVolumRect(drawn);
+    volumScaler().setRect(QRectF(0, 0, drawn.width(), drawn.height()));
     volumScaler().setBarWidth(candleWidth);
     m_lableVolumIndex->setGeometry(QRectF(0, sub.top() + 5, width(), kline_metrics::kTitleLine).toRect());
-    m_lableVolumIndex->setVisible(sub.top() + 5 + kline_metrics::kTitleLine < height());
+    m_lableVolumIndex->setVisible(titled);
     if (m_volumIndexLayer)
-        m_volumIndexLayer->setFrame(sub);
+        m_volumIndexLayer->setFrame(drawn);
 }
 
 void OVRINKLineChartzqv::baseConfigRendererAndLayer() {
@@ -297,6 +303,13 @@ void OVRINKLineChartzqv::baseConfigRendererAndLayer() {
 void OVRINKLineChartzqv::setQuotationDecimalPlaces(qint64 places) {
     m_decimals = places;
     m_kLineScaler.setDigitalNumber(places);
+    // The title lines write the indicators' values with the symbol's digits too.
+    for (KLineIndexLayer* layer : {m_kLineIndexLayer.data(), m_volumIndexLayer.data()}) {
+        if (layer)
+            layer->setDecimalPlaces(places);
+    }
+    if (!m_bars.isEmpty())
+        updateIndexStringForIndex(m_visible.end() - 1);
 }
 
 void OVRINKLineChartzqv::setKLineArray(const KLineBars& bars, KLineStyle style) {
@@ -523,6 +536,7 @@ void OVRINKLineChartzqv::updateLatestPriceRender(bool lastPriceUp) {
     if (placePriceLine(close.toDouble(), close, color, *m_latestLine, *m_latestString, *m_latestName,
                        QStringLiteral("Current"), kPriceBoxInsets))
         m_latestString->setColor(color);
+    arrangePriceBoxes();
     stringLayer()->setNeedsDisplay();
 }
 
@@ -539,5 +553,57 @@ void OVRINKLineChartzqv::setOpenPrice(const QString& price) {
         m_openString->setFillColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
         m_openString->setColor(m_riseColor);
     }
+    arrangePriceBoxes();
     stringLayer()->setNeedsDisplay();
+}
+
+void OVRINKLineChartzqv::setPriceNameKeepOut(const QRectF& rect) {
+    if (rect == m_priceNameKeepOut)
+        return;
+    m_priceNameKeepOut = rect;
+    arrangePriceBoxes();
+    stringLayer()->setNeedsDisplay();
+}
+
+void OVRINKLineChartzqv::arrangePriceBoxes() {
+    const double area = scrollView()->width();
+    const bool latestShown = !m_latestName->string().isEmpty();
+    const bool openShown = !m_openName->string().isEmpty();
+    if (openShown) {
+        // The opening boxes start on their own line.
+        const double lineY = m_openLine->line().y1();
+        double boxY = lineY;
+        if (latestShown) {
+            const double latestY = m_latestLine->line().y1();
+            const auto half = [](const platform::chart::StringRenderer& a, const platform::chart::StringRenderer& b) {
+                return std::max(a.boxRect().height(), b.boxRect().height()) / 2;
+            };
+            const double openHalf = half(*m_openName, *m_openString);
+            const double apart = half(*m_latestName, *m_latestString) + openHalf + 1;
+            if (std::abs(lineY - latestY) < apart) {
+                // Beside the latest boxes on the opening line's side, unless the candle
+                // area ends there.
+                const double top = kline_metrics::kTitleLine + openHalf;
+                const double bottom = m_redLineLayer->frame().bottom() - openHalf;
+                const double below = latestY + apart;
+                const double above = latestY - apart;
+                const bool preferBelow = lineY > latestY || (lineY == latestY && below <= bottom);
+                if (preferBelow)
+                    boxY = below <= bottom || above < top ? below : above;
+                else
+                    boxY = above >= top || below > bottom ? above : below;
+            }
+        }
+        m_openName->setPoint(QPointF(5, boxY));
+        m_openString->setPoint(QPointF(area - 5, boxY));
+    }
+    if (latestShown)
+        m_latestName->setPoint(QPointF(5, m_latestLine->line().y1()));
+    // A name on the kept-out part moves right of it, on its own line still.
+    if (m_priceNameKeepOut.isEmpty())
+        return;
+    for (platform::chart::StringRenderer* name : {m_latestName.get(), m_openName.get()}) {
+        if (!name->string().isEmpty() && name->boxRect().intersects(m_priceNameKeepOut))
+            name->setPoint(QPointF(m_priceNameKeepOut.right() + 5, name->point().y()));
+    }
 }

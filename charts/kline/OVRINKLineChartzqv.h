@@ -102,6 +102,11 @@ public:
     QString openPrice() const { return m_openPrice; }
     // Places the opening-price line at the price, or hides it for a null text.
     void setOpenPrice(const QString& price);
+    // A part of the chart (in its own coordinates) that views laid over it cover, such as
+    // a full-screen button: the names of the price lines move right of it instead of
+    // lying under it. An empty rectangle for none.
+    QRectF priceNameKeepOut() const { return m_priceNameKeepOut; }
+    void setPriceNameKeepOut(const QRectF& rect);
     bool isLastPriceUp() const { return m_lastPriceUp; }
 
     // ---- geometry ----------------------------------------------------------------------
@@ -205,6 +210,10 @@ private:
                         const QString& name, const QMarginsF& nameInsets);
     static void hidePriceLine(platform::chart::LineRenderer& line, platform::chart::StringRenderer& priceBox,
                               platform::chart::StringRenderer& nameBox);
+    // Keeps the boxes of the two price lines apart: when their lines lie too close for
+    // both, the opening line's boxes move beside the latest line's, above or below it as
+    // the lines lie and as the candle area has room; names leave the keep-out part.
+    void arrangePriceBoxes();
     void placeHighLowMark(platform::chart::StringRenderer& mark, qint64 index, bool high);
     // The candle width and gap for the current count: the slot stays the area over the
     // count, and the candle keeps at least one point of it.
@@ -234,6 +243,7 @@ private:
     QFont m_axisFont;
     qint64 m_decimals = 0;
     QString m_openPrice;
+    QRectF m_priceNameKeepOut;
     bool m_lastPriceUp = false;
     platform::chart::Range m_visible;
     // Drawing asked for while hidden waits until the chart is shown.

@@ -151,9 +151,12 @@ QString OVRINBaseIndexLayerzqv::indicatorCode() const {
 }
 
 platform::AttributedString OVRINBaseIndexLayerzqv::titleSegment(const QString& key, double value,
-                                                                const std::optional<QColor>& color) {
+                                                                const std::optional<QColor>& color, qint64 decimalPlaces) {
     platform::TextAttributes attributes;
     attributes.foregroundColor = color;
+    if (decimalPlaces > 0)
+        return platform::AttributedString(
+            QStringLiteral("   %1:%2").arg(key, QString::number(value, 'f', int(decimalPlaces))), attributes);
     return platform::AttributedString(QString::asprintf("   %s:%f", key.toUtf8().constData(), double(float(value))),
                                       attributes);
 }

@@ -69,8 +69,10 @@ public:
     QString indicatorCode() const;
 
     // A title segment "   KEY:0.000000": three spaces, the key, the value in single
-    // precision with six decimals, in the colour given (none: no colour attribute).
-    static platform::AttributedString titleSegment(const QString& key, double value, const std::optional<QColor>& color);
+    // precision with six decimals, in the colour given (none: no colour attribute). With
+    // decimal places above 0 (the symbol's digits) the value has those decimals instead.
+    static platform::AttributedString titleSegment(const QString& key, double value, const std::optional<QColor>& color,
+                                                   qint64 decimalPlaces = 0);
 
     const IndexRows& datas() const { return m_datas; }
     void setDatas(const IndexRows& rows) { m_datas = rows; }

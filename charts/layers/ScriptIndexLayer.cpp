@@ -62,7 +62,8 @@ std::optional<platform::AttributedString> ScriptIndexLayer::attrStringWithIndex(
         const auto color = m_colorKeys.constFind(key);
         const QString shown = m_setup.title == ScriptIndexLayerSetup::Title::PerKeyUpperCase ? key.toUpper() : key;
         title.append(titleSegment(shown, datas().value(index, key),
-                                  color == m_colorKeys.constEnd() ? std::nullopt : std::optional<QColor>(*color)));
+                                  color == m_colorKeys.constEnd() ? std::nullopt : std::optional<QColor>(*color),
+                                  decimalPlaces()));
     }
     return title;
 }

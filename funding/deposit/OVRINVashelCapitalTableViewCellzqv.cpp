@@ -7,6 +7,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/account/OVRINTradeCapitalMath.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/controls/UILabel+Init.h"
@@ -107,6 +108,6 @@ void OVRINVashelCapitalTableViewCellzqv::ovrin_onMTAccountManagerCapitalChanged(
     m_totalProfitView->titleLabel()->setTextColor(OVRINQuotationUtilzqv::currencyColor(profit));
     m_totalEquityView->titleLabel()->setText(
         OVRINQuotationUtilzqv::currencyString(capital ? capital->equity : QString(), QStringLiteral("0.00")));
-    m_marginLevelView->titleLabel()->setText(
-        OVRINQuotationUtilzqv::ovrin_marginLevelPercentFormmate(capital ? capital->marginLevel : QString()));
+    // As on the trade page's capital card: no level while no margin is in use.
+    m_marginLevelView->titleLabel()->setText(trade_capital::marginLevelText(capital ? capital->marginLevel : QString()));
 }

@@ -64,6 +64,10 @@ public:
     platform::Button* settingButton() const { return m_settingButton; }
     platform::Button* completeButton() const { return m_completeButton; }
     platform::View* buttonBox() const { return m_buttonBox; }
+    // Fades over the title bar's ends, shown at an end past which more titles lie, so that
+    // a title the bar cuts there fades out instead of ending in a broken word.
+    platform::View* leftTitleFade() const { return m_leftFade; }
+    platform::View* rightTitleFade() const { return m_rightFade; }
 
 protected:
     void viewDidLoad() override;
@@ -75,6 +79,7 @@ private:
     void showGuideOnFirstVisit();
     // Tells the Markets page whether it is on screen: this screen shown and on that page.
     void updateMarketsInSight();
+    void updateTitleFades();
     void openSearch();
     void openSettings();
     void endWatchListEditing();
@@ -88,6 +93,8 @@ private:
     QPointer<platform::View> m_emptyPinned;
     bool m_onScreen = false;
     platform::View* m_buttonBox = nullptr;
+    platform::View* m_leftFade = nullptr;
+    platform::View* m_rightFade = nullptr;
     platform::Button* m_searchButton = nullptr;
     platform::Button* m_settingButton = nullptr;
     platform::Button* m_completeButton = nullptr;

@@ -64,14 +64,10 @@ void OVRINPositionDetailProfitCellzqv::ovrin_onInitViews() {
         NSLocalizedString(QStringLiteral("Position_Detail_ProfitTips")), platform::Fonts::system(style::kNameHintFont),
         theme.lightTitleColor, Qt::AlignLeft);
     m_nameView->setSpacing(style::kNameGap);
+    // A hint longer than the room left of the headline shrinks rather than being cut.
+    m_nameView->valueLabel()->setAdjustsFontSizeToFitWidth(true);
+    m_nameView->valueLabel()->setMinimumScaleFactor(style::kColumnCaptionMinScale);
     ovrin_add(content, m_nameView);
-    ovrin_makeLayouts(m_nameView, [content](platform::ConstraintMaker& make) {
-        make.left().equalTo(content).offset(style::kEdge);
-        make.top().equalTo(content).offset(style::kTop);
-        make.height().equalTo(style::kNameHeight);
-        // The hint may use the left half of the row; the headline has the right.
-        make.width().equalTo(content).multipliedBy(0.5).offset(-style::kEdge);
-    });
     m_profitLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(style::kProfitFont, platform::FontWeight::Semibold),
                                               theme.titleColor, Qt::AlignRight);
     m_profitLabel->setObjectName(QStringLiteral("detailProfit"));
@@ -80,6 +76,12 @@ void OVRINPositionDetailProfitCellzqv::ovrin_onInitViews() {
         make.right().equalTo(content).offset(-style::kEdge);
         make.top().equalTo(content).offset(style::kTop);
         make.left().greaterThanOrEqualTo(content).offset(style::kEdge);
+    });
+    ovrin_makeLayouts(m_nameView, [content](platform::ConstraintMaker& make) {
+        make.left().equalTo(content).offset(style::kEdge);
+        make.top().equalTo(content).offset(style::kTop);
+        make.height().equalTo(style::kNameHeight);
+        make.right().equalTo(content).offset(-style::kEdge);
     });
 
     m_hairline = new platform::View;
@@ -117,6 +119,15 @@ void OVRINPositionDetailProfitCellzqv::ovrin_onInitViews() {
     ovrin_handleBottomLayout();
 }
 
+void OVRINPositionDetailProfitCellzqv::showHeadline(const QString& text) {
+    m_profitLabel->setText(text);
+    // The title and its hint use the row up to the headline on the right.
+    const double headline = m_profitLabel->intrinsicContentSize().width();
+    ovrin_updateLayouts(m_nameView, [this, headline](platform::ConstraintMaker& make) {
+        make.right().equalTo(contentView()).offset(-(2 * style::kEdge + headline));
+    });
+}
+
 void OVRINPositionDetailProfitCellzqv::ovrin_handleBottomLayout() {
     platform::View* content = contentView();
     ovrin_makeLayouts(m_profitWithOutStorgeView, [content](platform::ConstraintMaker& make) {
@@ -136,7 +147,7 @@ void OVRINPositionDetailProfitCellzqv::setPositionModel(const OVRINTradePosition
         twoDecimals(decimal::add(position->u_profitWithOutStorage, position->commission)));
     m_swapView->valueLabel()->setText(twoDecimals(position->storage));
     m_commissionView->valueLabel()->setText(twoDecimals(position->commission));
-    m_profitLabel->setText(OVRINQuotationUtilzqv::currencyString(position->profit));
+    showHeadline(OVRINQuotationUtilzqv::currencyString(position->profit));
     const QColor color = position_texts::isZeroOrMore(position->profit) ? theme.increasePriceColor : theme.decreasePriceColor;
     m_profitLabel->setTextColor(color);
     m_profitWithOutStorgeView->titleLabel()->setTextColor(color);
@@ -150,7 +161,7 @@ void OVRINPositionDetailProfitCellzqv::setClosePositionDetailModel(const OVRINTr
     m_swapView->valueLabel()->setText(twoDecimals(deal.storage));
     m_commissionView->valueLabel()->setText(twoDecimals(deal.commission));
     const QString total = closedTotal(deal);
-    m_profitLabel->setText(OVRINQuotationUtilzqv::currencyString(total));
+    showHeadline(OVRINQuotationUtilzqv::currencyString(total));
     const QColor color = position_texts::isZeroOrMore(total) ? theme.increasePriceColor : theme.decreasePriceColor;
     m_profitLabel->setTextColor(color);
     m_profitWithOutStorgeView->valueLabel()->setTextColor(color);

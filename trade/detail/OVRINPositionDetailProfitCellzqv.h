@@ -48,6 +48,9 @@ protected:
     virtual void ovrin_handleBottomLayout();
 
 private:
+    // Writes the headline and gives the title and hint the row left of it.
+    void showHeadline(const QString& text);
+
     OVRINTradePositionModelPtr m_positionModel;
     std::optional<OVRINTradeClosePositionDetailModelzqv> m_closePositionDetailModel;
     OVRINTitleValueNewViewzqv* m_nameView = nullptr;

@@ -74,7 +74,12 @@ OVRINPageLoadViewzqv::OVRINPageLoadViewzqv(QWidget* parent) : platform::View(par
         make.height().equalTo(34);
         make.bottom().equalTo(m_contentView).offset(-10);
         make.width().greaterThanOrEqualTo(80);
+        // The content is at least as wide as the button, which keeps its whole title.
+        make.left().greaterThanOrEqualTo(m_contentView);
+        make.right().lessThanOrEqualTo(m_contentView);
     });
+    platform::setContentCompressionResistancePriority(m_retryButton, platform::LayoutAxis::Horizontal,
+                                                      platform::LayoutPriority::Required);
 }
 
 OVRINPageLoadViewzqv* OVRINPageLoadViewzqv::ovrin_defaultPageLoadView() { return new OVRINPageLoadViewzqv; }

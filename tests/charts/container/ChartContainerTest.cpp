@@ -279,6 +279,42 @@ TEST_F(ChartContainer, TicksExtendTheLastBarOrOpenOneAtThePeriodBoundary) {
     EXPECT_EQ(chart->kLineArray().last()->time(), double(ten + 180'000));
 }
 
+TEST_F(ChartContainer, ThePriceLineNamesStayClearOfTheFullScreenButtonAndOfEachOther) {
+    make(ChartLayoutStyle::Portrait, symbolPagePeriods());
+    choose(QStringLiteral("M1"));
+    view->ovrin_updatePqdKLineInChartViewUsingData(minuteBars(100), true);
+    settle();
+    OVRINKLineChartzqv* chart = view->lineChart();
+    const QRectF button = QRectF(view->fullScreenButton()->geometry()).translated(-QPointF(chart->geometry().topLeft()));
+    // The price whose line runs through the middle of the button.
+    const double top = chart->redLineLayer()->frame().top();
+    const auto yOf = [&](double price) { return chart->kLineScaler().getPointYWithPrice(price) + top; };
+    const double high = chart->kLineScaler().max().toDouble();
+    const double low = chart->kLineScaler().min().toDouble();
+    const double price = low + (button.center().y() - yOf(low)) * (high - low) / (yOf(high) - yOf(low));
+    ASSERT_GT(price, low);
+    ASSERT_LT(price, high);
+    const QString text = QString::number(price, 'f', 4);
+    view->ovrin_onReceivedLatestQuotation(text, double(utcMs(2024, 5, 6, 10, 0) + 30'000), 0);
+    settle();
+    const auto& latest = chart->latestPriceNameRender();
+    ASSERT_EQ(latest.string(), QStringLiteral("Current"));
+    ASSERT_NEAR(chart->latestPriceLineRender().line().y1(), button.center().y(), 3) << "the latest price runs through the button";
+    EXPECT_FALSE(latest.boxRect().intersects(button));
+    const QRectF watermark =
+        QRectF(view->watermarkImageView()->geometry()).translated(-QPointF(chart->geometry().topLeft()));
+    EXPECT_FALSE(latest.boxRect().intersects(watermark));
+
+    // The opening price on the same line.
+    view->setOpenPrice(text);
+    const auto& opening = chart->openPriceNameRender();
+    ASSERT_EQ(opening.string(), QStringLiteral("Opening"));
+    EXPECT_FALSE(opening.boxRect().intersects(button));
+    EXPECT_FALSE(opening.boxRect().intersects(latest.boxRect()));
+    EXPECT_FALSE(chart->openPriceStringRender().boxRect().intersects(chart->latestPriceStringRender().boxRect()));
+    ASSERT_TRUE(platform::ScreenRender::savePng(view, testing_support::renderPath(QStringLiteral("charts_container_price_names.png"))));
+}
+
 TEST_F(ChartContainer, TheMinuteLineFollowsTicksToo) {
     make(ChartLayoutStyle::Portrait, symbolPagePeriods());
     const qint64 nine = utcMs(2024, 5, 6, 9, 0);

@@ -15,6 +15,7 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,4 +168,54 @@ TEST_F(IndicatorChart, TicksBringTheIndicatorsUpToDateWithTheValuesOfAFullRun) {
         EXPECT_EQ(main->datas().column(key), boll.column(key)) << key.toStdString();
     for (const QString& key : kdj.keys())
         EXPECT_EQ(sub->datas().column(key), kdj.column(key)) << key.toStdString();
+}
+
+TEST_F(IndicatorChart, TitleLinesWriteTheValuesWithTheSymbolsDigits) {
+    static const QRegularExpression number(QStringLiteral(":-?\\d+\\.(\\d+)"));
+    const auto decimalsOf = [](const QString& title) {
+        QList<qsizetype> decimals;
+        for (auto it = number.globalMatch(title); it.hasNext();)
+            decimals.append(it.next().captured(1).size());
+        return decimals;
+    };
+    for (const char* name : {"MA", "EMA", "BOLL", "MACD", "KDJ", "RSI"}) {
+        SCOPED_TRACE(name);
+        chart->setIndex(name);
+        settleChart();
+        const bool main = OVRINKLineChartzqv::kLineIndexLayerClazzName().contains(QLatin1String(name));
+        // The chart's digits reach the layer it makes, and a later change of digits reaches it too.
+        for (const qint64 digits : {5, 2}) {
+            chart->setQuotationDecimalPlaces(digits);
+            const QString title = main ? mainTitle() : subTitle();
+            const QList<qsizetype> decimals = decimalsOf(title);
+            ASSERT_GE(decimals.size(), 2) << title.toStdString();
+            EXPECT_EQ(decimals, QList<qsizetype>(decimals.size(), digits)) << title.toStdString();
+        }
+        chart->setQuotationDecimalPlaces(5);
+    }
+}
+
+TEST_F(IndicatorChart, TheSubTitleLineHasAStripOfItsOwnThatNoLineCrosses) {
+    chart->setIndex("MACD");
+    settleChart();
+    platform::Label* title = chart->lableVolumIndex();
+    ASSERT_TRUE(title->isVisible());
+    ASSERT_TRUE(subTitle().startsWith("   DIFF:"));
+    const double below = title->geometry().top() + title->geometry().height();
+    const auto* sub = static_cast<OVRINBaseIndexLayerzqv*>(chart->volumIndexLayer());
+    ASSERT_TRUE(sub);
+    EXPECT_GE(sub->frame().top(), below);
+    EXPECT_GE(chart->redVolumLayer()->frame().top(), below);
+    EXPECT_NEAR(sub->frame().bottom(), chart->volumFrame().bottom(), 1e-9) << "the area keeps its bottom";
+    // Every line and bar of the indicator lies under the title.
+    QList<const platform::ShapeLayer*> shapes(sub->aryLineLayer().begin(), sub->aryLineLayer().end());
+    shapes << sub->positiveLayer() << sub->negativeLayer();
+    for (const platform::ShapeLayer* shape : shapes) {
+        ASSERT_TRUE(shape);
+        if (shape->path().isEmpty())
+            continue;
+        EXPECT_GE(sub->frame().top() + shape->frame().top() + shape->path().boundingRect().top(), below - 1e-9);
+    }
+    EXPECT_FALSE(sub->aryLineLayer().first()->path().isEmpty());
+    save(QStringLiteral("indicator-chart-macd-title-strip.png"));
 }

@@ -60,7 +60,10 @@ TEST_F(KLineChart, AreasFollowTheHeightTheProportionAndTheBars) {
     EXPECT_DOUBLE_EQ(sub.top(), 385 * double(0.6f) + 15);
     EXPECT_DOUBLE_EQ(sub.height(), 385 - sub.top());
     EXPECT_NEAR(sub.width(), bars, 1e-9);
-    EXPECT_EQ(chart->redVolumLayer()->frame(), sub);
+    // The sub area's title line (5 below the area's top, 15 high) keeps its strip: the
+    // area is drawn below it.
+    EXPECT_EQ(chart->redVolumLayer()->frame(), QRectF(sub.left(), sub.top() + 20, sub.width(), sub.height() - 20));
+    EXPECT_EQ(chart->lableVolumIndex()->geometry(), QRect(0, int(sub.top() + 5), 390, 15));
     EXPECT_EQ(chart->candleFrame().height(), chart->kLineFrame().height() - 15);
     EXPECT_EQ(chart->queryPriceView()->geometry(), QRect(0, 15, 390, 385));
     EXPECT_EQ(chart->lableKLineIndex()->geometry(), QRect(0, 0, 390, 15));
@@ -120,6 +123,67 @@ TEST_F(KLineChart, DrawsOnlyTheBarsInViewWithMarksAndPriceLines) {
     EXPECT_TRUE(chart->latestPriceStringRender().string().isEmpty());
     EXPECT_TRUE(chart->redLineLayer()->path().isEmpty());
     EXPECT_TRUE(chart->lableKLineIndex()->text().isEmpty());
+}
+
+TEST_F(KLineChart, ThePriceLinesKeepTheirBoxesApartAndClearOfTheKeptOutCorner) {
+    const KLineBars bars = waveBars(100);
+    feed(bars);
+    chart->scrollChartToRightAnimated(false);
+    const QString close = bars.last()->ggClose();
+    const auto& latestName = chart->latestPriceNameRender();
+    const auto& latestPrice = chart->latestPriceStringRender();
+    const auto& openName = chart->openPriceNameRender();
+    const auto& openPrice = chart->openPriceStringRender();
+    const QRectF candles = chart->redLineLayer()->frame();
+    // Opening prices on, just beside and a little away from the latest price.
+    for (const QString& offset : {QStringLiteral("0"), QStringLiteral("0.01"), QStringLiteral("-0.01"), QStringLiteral("0.2"),
+                                  QStringLiteral("-0.2"), QStringLiteral("-4")}) {
+        SCOPED_TRACE(offset.toStdString());
+        const QString open = QString::number(close.toDouble() + offset.toDouble(), 'f', 2);
+        chart->setOpenPrice(open);
+        chart->updateChart(true);
+        ASSERT_EQ(openName.string(), QStringLiteral("Opening"));
+        ASSERT_EQ(latestName.string(), QStringLiteral("Current"));
+        EXPECT_FALSE(openName.boxRect().intersects(latestName.boxRect()))
+            << "names " << openName.boxRect().top() << " " << latestName.boxRect().top();
+        EXPECT_FALSE(openPrice.boxRect().intersects(latestPrice.boxRect()));
+        // The lines stay on their prices; the latest boxes on their line.
+        const double openY = std::trunc((chart->kLineScaler().getPointYWithPrice(open.toDouble()) + 15) * 100) / 100;
+        EXPECT_DOUBLE_EQ(chart->openPriceLineRender().line().y1(), openY);
+        EXPECT_DOUBLE_EQ(latestName.boxRect().center().y(), chart->latestPriceLineRender().line().y1());
+        // The opening boxes lie on the same side as their line where the candle area has room
+        // for them there (the other side otherwise), and within the area.
+        const double latestY = chart->latestPriceLineRender().line().y1();
+        const double room = 2 * std::max(openName.boxRect().height(), latestName.boxRect().height());
+        if (openY < latestY && latestY - room >= 15)
+            EXPECT_LT(openName.boxRect().center().y(), latestY);
+        if (openY > latestY && latestY + room <= candles.bottom())
+            EXPECT_GT(openName.boxRect().center().y(), latestY);
+        EXPECT_GE(openName.boxRect().top(), 15 - 1);
+        EXPECT_LE(openName.boxRect().bottom(), candles.bottom() + 1);
+        EXPECT_DOUBLE_EQ(openName.boxRect().center().y(), openPrice.boxRect().center().y());
+        // Lines far enough apart keep their boxes on them.
+        if (std::abs(openY - latestY) > 40)
+            EXPECT_DOUBLE_EQ(openName.boxRect().center().y(), openY);
+    }
+
+    // A corner covered by a button over the latest line's name: the name moves right of it.
+    const double y = chart->latestPriceLineRender().line().y1();
+    const QRectF corner(15, y - 12, 20, 20);
+    ASSERT_TRUE(latestName.boxRect().intersects(corner));
+    chart->setPriceNameKeepOut(corner);
+    EXPECT_FALSE(latestName.boxRect().intersects(corner));
+    EXPECT_FALSE(openName.boxRect().intersects(corner));
+    EXPECT_DOUBLE_EQ(latestName.boxRect().center().y(), y);
+    EXPECT_GE(latestName.boxRect().left(), corner.right());
+    EXPECT_FALSE(openName.boxRect().intersects(latestName.boxRect()));
+    // A tick redraws them where they belong.
+    chart->updateLastKLine(true);
+    EXPECT_FALSE(latestName.boxRect().intersects(corner));
+    EXPECT_FALSE(openName.boxRect().intersects(latestName.boxRect()));
+    ASSERT_TRUE(platform::ScreenRender::savePng(chart, testing_support::renderPath(QStringLiteral("charts_kline_price_lines.png"))));
+    chart->setPriceNameKeepOut(QRectF());
+    EXPECT_DOUBLE_EQ(latestName.boxRect().left(), 5);
 }
 
 TEST_F(KLineChart, AHighNearThePriceColumnPointsBackAtItsWick) {

@@ -298,8 +298,9 @@ TEST_F(DepositPages, TheCapitalRowFollowsTheAccountsCapitalUntilSignOut) {
         return QStringList{row->totalProfitView()->titleLabel()->text(), row->totalEquityView()->titleLabel()->text(),
                            row->marginLevelView()->titleLabel()->text()};
     };
-    // The capital known when the row is made shows at once.
-    const QStringList fundedTexts{"0.00 USD", "1,234.50 USD", "0.00%"};
+    // The capital known when the row is made shows at once; without margin in use there is
+    // no margin level (not 0 %, the level of an account about to be stopped out).
+    const QStringList fundedTexts{"0.00 USD", "1,234.50 USD", "--"};
     EXPECT_EQ(figures(), fundedTexts);
 
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
@@ -310,9 +311,9 @@ TEST_F(DepositPages, TheCapitalRowFollowsTheAccountsCapitalUntilSignOut) {
         QStringList shown;
         QColor profitColor;
     } cases[] = {
-        {"-12.5", "987.5", "250.5", {"-12.50 USD", "987.50 USD", "250.5%"}, theme.decreasePriceColor},
-        {"30", "1030", "0", {"30.00 USD", "1,030.00 USD", "0.00%"}, theme.increasePriceColor},
-        {"0", "", "", {"0.00 USD", "0.00", "0.00%"}, theme.titleColor},
+        {"-12.5", "987.5", "250.5", {"-12.50 USD", "987.50 USD", "250.50%"}, theme.decreasePriceColor},
+        {"30", "1030", "0", {"30.00 USD", "1,030.00 USD", "--"}, theme.increasePriceColor},
+        {"0", "", "", {"0.00 USD", "0.00", "--"}, theme.titleColor},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.profit.toStdString());
@@ -329,7 +330,7 @@ TEST_F(DepositPages, TheCapitalRowFollowsTheAccountsCapitalUntilSignOut) {
     row->ovrin_onMTAccountManagerCapitalChanged(manager().capitalModel());
     ASSERT_EQ(figures(), fundedTexts);
     session().logout();
-    EXPECT_TRUE(testing_support::spinUntil([&] { return figures() == QStringList{"0.00", "0.00", "0.00%"}; }))
+    EXPECT_TRUE(testing_support::spinUntil([&] { return figures() == QStringList{"0.00", "0.00", "--"}; }))
         << figures().join(' ').toStdString();
     row.reset();
     EXPECT_EQ(manager().delegateCount(), followers) << "a row gone is no longer told";

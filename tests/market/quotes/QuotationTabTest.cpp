@@ -20,6 +20,8 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/TabBarController.h"
 #include "platform/ui/controller/TabBarItem.h"
+#include "platform/ui/list/CollectionView.h"
+#include "platform/ui/list/CollectionViewCell.h"
 #include "ui/pager/CategoryDotTitleView.h"
 #include "ui/pager/CategoryTitleCell.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
@@ -287,4 +289,42 @@ TEST_F(QuotationTab, TheGuideShrinksOnNarrowScreensOnly) {
         EXPECT_LT(view.checkButton()->geometry().bottom(), view.popupImageView()->height());
     }
     platform::DeviceProfile::setCurrent(saved);
+}
+
+TEST_F(QuotationTab, ATitleTheBarCutsAtAnEndFadesOutThere) {
+    auto root = openInTabs();
+    CategoryTitleView* bar = root->categoryView();
+    platform::CollectionView* titles = bar->collectionView();
+    const QRect barRect(bar->mapTo(window.get(), QPoint(0, 0)), bar->size());
+    for (const int index : {1, 0, 2, 3, 1}) {
+        SCOPED_TRACE(index);
+        root->selectTab(index);
+        ASSERT_TRUE(spinUntil([&] { return !titles->isScrollAnimating() && !titles->isDecelerating(); }));
+        quotestest::settle();
+        bool cutLeft = false, cutRight = false;
+        for (platform::CollectionViewCell* cell : titles->visibleCells()) {
+            const QRect r(cell->mapTo(window.get(), QPoint(0, 0)), cell->size());
+            cutLeft = cutLeft || (r.left() < barRect.left() && r.right() > barRect.left());
+            cutRight = cutRight || (r.left() < barRect.right() && r.right() > barRect.right());
+        }
+        EXPECT_EQ(!root->leftTitleFade()->isHidden(), titles->contentOffset().x() > 0.5);
+        // A cut title ends under the fade of its end, which lies over the bar's edge.
+        if (cutLeft) {
+            EXPECT_FALSE(root->leftTitleFade()->isHidden());
+            EXPECT_EQ(root->leftTitleFade()->mapTo(window.get(), QPoint(0, 0)).x(), barRect.left());
+        }
+        if (cutRight) {
+            EXPECT_FALSE(root->rightTitleFade()->isHidden());
+            const QWidget* fade = root->rightTitleFade();
+            EXPECT_EQ(fade->mapTo(window.get(), QPoint(fade->width(), 0)).x(), barRect.left() + barRect.width());
+        }
+        if (index == 1) {
+            EXPECT_TRUE(cutLeft || cutRight) << "four titles are wider than the bar";
+            render("quotes-tab-title-fades.png");
+        }
+    }
+    // The last title shown: nothing lies right of the bar.
+    root->selectTab(3);
+    ASSERT_TRUE(spinUntil([&] { return !titles->isScrollAnimating() && !titles->isDecelerating(); }));
+    EXPECT_TRUE(root->rightTitleFade()->isHidden());
 }

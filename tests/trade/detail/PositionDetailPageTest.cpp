@@ -24,6 +24,7 @@
 
 #include <QScreen>
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
+#include "ui/controls/OVRINTitleValueNewViewzqv.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 #include "ui/list/OVRINSwitchzqv.h"
 #include "trade/order/OVRINQuotationSLTPTableViewCell.h"
@@ -130,6 +131,15 @@ TEST_F(PositionDetailPage, ShowsTheServersRecordAndFollowsTheManagersTicks) {
               qj_decimalWithType(0, qj_decimalWithType(1, qj_decimalWithType(0, shown->profit, shown->commission), shown->storage),
                                  "0", 2));
     render(QStringLiteral("position_detail.png"));
+    // The hint under the profit title is shown whole, at its size, clear of the headline.
+    platform::Label* hint = page->profitCell()->nameView()->valueLabel();
+    EXPECT_EQ(hint->text(), NSLocalizedString("Position_Detail_ProfitTips"));
+    EXPECT_FALSE(hint->isTruncated());
+    EXPECT_DOUBLE_EQ(hint->currentFontScale(), 1.0);
+    platform::Label* headline = page->profitCell()->profitLabel();
+    EXPECT_FALSE(QRect(hint->mapTo(window.get(), QPoint()), hint->size())
+                     .intersects(QRect(headline->mapTo(window.get(), QPoint()), headline->size())));
+    EXPECT_FALSE(headline->isTruncated());
 
     // Exactly at the open price the header shows the fall colour.
     const QString open = page->positionModel()->openPrice;
@@ -239,6 +249,45 @@ TEST_F(PositionDetailPage, AStopSetFromThePageShowsInItsRowAtOnce) {
     const QList<QJsonObject> updates = requestsTo(QStringLiteral("/trade/order/update"));
     ASSERT_EQ(updates.size(), 1);
     EXPECT_EQ(updates.first().value(QStringLiteral("sl")).toString(), sl);
+}
+
+TEST_F(PositionDetailPage, AStopAtTheLimitItsRowNamesIsTakenByTheServer) {
+    const struct {
+        qint64 side;
+        bool takeProfit;
+    } cases[] = {{0, false}, {0, true}, {1, false}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side << (c.takeProfit ? " take profit" : " stop loss"));
+        orderId = openPosition(kDetailEurUsd, c.side, QStringLiteral("1"));
+        refreshPositionsAndCapital();
+        OVRINTradePositionModelPtr held;
+        for (const OVRINTradePositionModelPtr& position : manager().positionArray())
+            if (position->orderId == orderId)
+                held = position;
+        ASSERT_TRUE(held);
+        auto page = pushDetail(*held);
+        tap(page->settingButton());
+        OVRINPositionSettingViewzqv* sheet = nullptr;
+        ASSERT_TRUE(testing_support::spinUntil([&] { return (sheet = shownSheet<OVRINPositionSettingViewzqv>()) != nullptr; }));
+        const auto row = [&] { return c.takeProfit ? sheet->tpCell() : sheet->slCell(); };
+        ASSERT_TRUE(testing_support::spinUntil([&] { return row() != nullptr; }));
+        tap(row()->mySwitch());
+        ASSERT_TRUE(testing_support::spinUntil([&] { return row() && row()->priceField(); }));
+        settleScreens();
+        // The row names its limit ("Stop loss <= 1.09990"); a stop right at it is one the
+        // server takes.
+        const QString title = row()->nameLabel()->text();
+        const QString limit = title.section(QLatin1Char(' '), -1);
+        ASSERT_GT(limit.toDouble(), 0) << title.toStdString();
+        ASSERT_TRUE(row()->onValueChangeBlock);
+        row()->onValueChangeBlock(limit);
+        ASSERT_EQ(c.takeProfit ? sheet->tp() : sheet->sl(), limit);
+        tap(sheet->confirmButton());
+        const auto stored = [&] { return c.takeProfit ? page->positionModel()->tp : page->positionModel()->sl; };
+        EXPECT_TRUE(testing_support::spinUntil([&] { return stored() == limit; }, 10000))
+            << title.toStdString() << " | " << shownTexts().join(QStringLiteral(" | ")).toStdString();
+        ASSERT_TRUE(testing_support::spinUntil([&] { return shownSheet<OVRINPositionSettingViewzqv>() == nullptr; }));
+    }
 }
 
 TEST_F(PositionDetailPage, HidingTheKeypadOverTheStopSheetLeavesConfirmInSight) {

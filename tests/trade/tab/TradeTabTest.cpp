@@ -13,6 +13,8 @@
 #include "trade/tab/OVRINTradeCapitalCardzqv.h"
 #include "trade/tab/OVRINTradeViewControllerzqv.h"
 #include "ui/pager/CategoryDotTitleView.h"
+#include "ui/state/OVRINPageLoadViewzqv.h"
+#include "platform/ui/view/Button.h"
 
 using tradetest::ManagerCallRecorder;
 using tradetest::marketTick;
@@ -185,4 +187,45 @@ TEST_F(TradeTab, ShortMarginOnALiveAccountTurnsTheLevelIconIntoAWarning) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return card->showsMarginWarning(); }))
         << manager().capitalModel()->marginLevel.toStdString();
     render(QStringLiteral("trade_tab_margin_warning.png"));
+}
+
+// What of a view its ancestors leave in sight, in window coordinates.
+static QRect tradeTabRectInSight(const QWidget* view, const QWidget* window) {
+    QRect sight(view->mapTo(window, QPoint(0, 0)), view->size());
+    for (const QWidget* up = view->parentWidget(); up && up != window; up = up->parentWidget())
+        sight &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+    return sight & window->rect();
+}
+
+// A trader with a demo account and nothing traded yet.
+class TradeTabEmpty : public TradeScreenSuite {
+protected:
+    void SetUp() override {
+        TradeScreenSuite::SetUp();
+        signInTrader();
+        openAccountOnServer(QStringLiteral("DEMO"));
+        syncManager();
+        refreshPositionsAndCapital();
+    }
+};
+
+TEST_F(TradeTabEmpty, AnEmptyPositionListOffersToOpenOneWithTheWholeButtonInSight) {
+    auto page = show(std::make_shared<OVRINTradeViewControllerzqv>());
+    settleScreens();
+    OVRINPageLoadViewzqv* empty = nullptr;
+    const bool shown = testing_support::spinUntil([&] {
+        for (auto* overlay : window->findChildren<OVRINPageLoadViewzqv*>())
+            if (platform::WidgetFinder::isShown(overlay) && !overlay->retryButton()->isHidden())
+                empty = overlay;
+        return empty != nullptr;
+    });
+    settleScreens();
+    render(QStringLiteral("trade_tab_no_positions.png"));
+    ASSERT_TRUE(shown);
+    platform::Button* button = empty->retryButton();
+    EXPECT_EQ(button->currentTitle(), NSLocalizedString("Empty_Btn_OpenPosition"));
+    const QRect whole(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+    EXPECT_EQ(tradeTabRectInSight(button, window.get()), whole) << "the button's border is cut";
+    // As wide as its title and insets need: the title is not cut either.
+    EXPECT_GE(button->width(), button->intrinsicContentSize().width()) << "the button's title is cut";
 }
