@@ -42,7 +42,6 @@ void OVRINGeniusTranscationDataViewControllerzqv::ovrin_setupViews() {
     m_header = new OVRINGeniusTranscationDataHeaderViewzqv;
     m_header->weakSuperVC = this;
     table->setTableHeaderView(m_header);
-    table->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     ovrin_registeCellWithClass<OVRINGeniusTranscationDataNewCellzqv>(table);
 }
