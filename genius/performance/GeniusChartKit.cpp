@@ -162,10 +162,11 @@ QRectF LineChartView::contentRect() const {
     return QRectF(left, top, std::max(1.0, width() - left - right), std::max(1.0, height() - top - bottom));
 }
 
-QPointF LineChartView::positionOf(int index) const {
+QPointF LineChartView::positionOf(int index) const { return pointIn(contentRect(), index); }
+
+QPointF LineChartView::pointIn(const QRectF& c, int index) const {
     if (!m_data || index < 0 || index >= m_data->entries.size())
         return {};
-    const QRectF c = contentRect();
     const ChartDataEntry& e = m_data->entries.at(index);
     return QPointF(c.left() + (e.x - m_xMin) / (m_xMax - m_xMin) * c.width(),
                    c.bottom() - (e.y - m_yMin) / (m_yMax - m_yMin) * c.height());
@@ -258,8 +259,9 @@ void LineChartView::drawContent(QPainter& painter) {
     painter.save();
     painter.setClipRect(QRectF(0, 0, c.left() + c.width() * m_phase + set.circleRadius, height()));
     QList<QPointF> points;
+    points.reserve(set.entries.size());
     for (int i = 0; i < set.entries.size(); ++i)
-        points.append(positionOf(i));
+        points.append(pointIn(c, i));
     QPainterPath line(points.first());
     for (int j = 1; j < points.size(); ++j) {
         if (!set.cubicBezier) {
@@ -348,8 +350,9 @@ void LineChartView::touchAt(const QPointF& point) {
         return;
     int nearest = -1;
     double best = kChartTouchRange;
+    const QRectF content = contentRect();
     for (int i = 0; i < m_data->entries.size(); ++i) {
-        const double distance = std::abs(positionOf(i).x() - point.x());
+        const double distance = std::abs(pointIn(content, i).x() - point.x());
         if (distance < best) {
             best = distance;
             nearest = i;

@@ -156,6 +156,7 @@ private:
     };
     void computeRanges();
     QRectF contentRect() const;
+    QPointF pointIn(const QRectF& content, int index) const;
     Ticks leftTicks() const;
     Ticks xTicks() const;
     QString axisText(const ChartAxisSettings& axis, ChartAxis which, double value) const;

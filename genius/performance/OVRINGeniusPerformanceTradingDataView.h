@@ -6,11 +6,11 @@
 // volume, trading cycle, current copiers and trading preference.
 
 #include "genius/core/OVRINGeniusInfoModelzqv.h"
+#include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
+#include "ui/controls/OVRINTitleValueNewViewzqv.h"
 
 #include <QPointer>
-#include "ui/controls/OVRINTitleValueNewViewzqv.h"
-#include "platform/ui/view/Label.h"
 
 
 class OVRINGeniusPerformanceTradingDataView : public platform::View {

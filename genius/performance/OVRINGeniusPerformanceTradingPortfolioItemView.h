@@ -1,11 +1,11 @@
 #pragma once
 
 #include "genius/core/OVRINGeniusPerformanceModels.h"
+#include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
 
 #include <QColor>
 #include <QPointer>
-#include "platform/ui/view/Label.h"
 
 
 // One legend row of the portfolio: the category's dot, its name and share, and a bar

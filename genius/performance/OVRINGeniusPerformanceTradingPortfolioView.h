@@ -5,12 +5,12 @@
 // legend row per category. Built once from its portfolio; a new answer makes a new view.
 
 #include "genius/core/OVRINGeniusPerformanceModels.h"
+#include "genius/performance/OVRINPieChart.h"
+#include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
 
 #include <QPointer>
 #include <optional>
-#include "platform/ui/view/Label.h"
-#include "genius/performance/OVRINPieChart.h"
 
 class OVRINGeniusPerformanceTradingPortfolioItemView;
 

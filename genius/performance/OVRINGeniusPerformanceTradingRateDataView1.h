@@ -7,15 +7,15 @@
 
 #include "genius/core/OVRINGeniusInfoModelzqv.h"
 #include "genius/core/OVRINGeniusPerformanceModels.h"
+#include "genius/performance/ChartMarkers.h"
 #include "genius/performance/GeniusChartKit.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
 
 #include <QList>
 #include <QPointer>
 #include <memory>
-#include "platform/ui/view/Label.h"
-#include "platform/ui/view/Button.h"
-#include "genius/performance/ChartMarkers.h"
 
 
 class OVRINGeniusPerformanceTradingRateDataView1 : public platform::View,

@@ -11,17 +11,17 @@
 
 #include "genius/core/OVRINGeniusInfoModelzqv.h"
 #include "genius/core/OVRINGeniusPerformanceModels.h"
+#include "genius/performance/OVRINGeniusPerformanceTradingDataView.h"
+#include "genius/performance/OVRINGeniusPerformanceTradingPortfolioView.h"
+#include "genius/performance/OVRINGeniusPerformanceTradingRateDataView1.h"
+#include "platform/ui/view/Button.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+#include "ui/popup/OVRINCommonMenuViewzqv.h"
 
 #include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
-#include "ui/popup/OVRINCommonMenuViewzqv.h"
-#include "platform/ui/view/Button.h"
-#include "genius/performance/OVRINGeniusPerformanceTradingRateDataView1.h"
-#include "genius/performance/OVRINGeniusPerformanceTradingPortfolioView.h"
-#include "genius/performance/OVRINGeniusPerformanceTradingDataView.h"
 
 class OVRINDispatchGroupzqv;
 

@@ -5,11 +5,11 @@
 // for the next; only the newest request's answer is taken. Each tab loads its first page
 // when it is first shown.
 
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "genius/core/OVRINGeniusFollowListModelzqv.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
-#include "foundation/network/OVRINBaseNetServicezqv.h"
 
 class GeniusOrderTab : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genius/profile/GeniusOrderTab.h"
 #include "foundation/network/OVRINBaseNetServicezqv.h"
+#include "genius/profile/GeniusOrderTab.h"
 
 // A genius's closed published orders.
 class OVRINGeniusHistoryViewControllerzqv : public GeniusOrderTab {

@@ -5,15 +5,15 @@
 // (hidden on one's own profile).
 
 #include "genius/core/OVRINGeniusInfoModelzqv.h"
+#include "platform/ui/controller/ViewController.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
+#include "ui/controls/OVRINLabelzqv.h"
 
 #include <QPointer>
 #include <functional>
-#include "ui/controls/OVRINLabelzqv.h"
-#include "platform/ui/view/Label.h"
-#include "platform/ui/view/Button.h"
-#include "platform/ui/image/ImageView.h"
-#include "platform/ui/controller/ViewController.h"
 
 
 class OVRINGeniusInfoHeaderViewzqv : public platform::View {

@@ -4,13 +4,13 @@
 // past 56 points), the watch button (past 104) and share.
 
 #include "genius/core/OVRINGeniusInfoModelzqv.h"
+#include "platform/ui/controller/ViewController.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/view/Button.h"
 #include "platform/ui/view/View.h"
 
 #include <QPointer>
 #include <functional>
-#include "platform/ui/view/Button.h"
-#include "platform/ui/image/ImageView.h"
-#include "platform/ui/controller/ViewController.h"
 
 
 class OVRINGeniusInfoNavigationView : public platform::View {

@@ -12,12 +12,12 @@
 
 #include "app/router/OVRINRouteParameters.h"
 #include "genius/core/OVRINGeniusInfoModelzqv.h"
+#include "genius/profile/OVRINGeniusInfoHeaderViewzqv.h"
+#include "genius/profile/OVRINGeniusInfoNavigationView.h"
 #include "ui/pager/OVRINNestPagerListRefreshViewControllerzqv.h"
 
 #include <QPointer>
 #include <memory>
-#include "genius/profile/OVRINGeniusInfoNavigationView.h"
-#include "genius/profile/OVRINGeniusInfoHeaderViewzqv.h"
 
 class OVRINGeniusTradingPerformanceController;
 class OVRINGeniusTranscationViewControllerzqv;

@@ -5,12 +5,12 @@
 // text with a QR code of the sharing user's invitation link. 315 points wide; built once.
 
 #include "genius/core/OVRINGeniusInfoModelzqv.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
+#include "ui/controls/OVRINTitleValueNewViewzqv.h"
 
 #include <QPointer>
-#include "ui/controls/OVRINTitleValueNewViewzqv.h"
-#include "platform/ui/view/Label.h"
-#include "platform/ui/image/ImageView.h"
 
 
 class OVRINGeniusShareView : public platform::View {

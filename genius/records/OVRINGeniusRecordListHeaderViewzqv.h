@@ -1,11 +1,11 @@
 #pragma once
 
 #include "genius/core/OVRINGeniusPerformanceModels.h"
+#include "platform/ui/view/Label.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
 #include <QPointer>
 #include <optional>
-#include "platform/ui/view/Label.h"
 
 
 // The head of one past period: the title, the period's days and the final place.

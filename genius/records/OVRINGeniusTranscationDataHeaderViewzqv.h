@@ -5,13 +5,13 @@
 // shortcuts: watched geniuses, copied orders and genius records.
 
 #include "genius/core/OVRINGeniusInfoModelzqv.h"
+#include "platform/ui/controller/ViewController.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
 
 #include <QPointer>
-#include "platform/ui/view/Label.h"
-#include "platform/ui/view/Button.h"
-#include "platform/ui/image/ImageView.h"
-#include "platform/ui/controller/ViewController.h"
 
 
 class OVRINGeniusTranscationDataHeaderViewzqv : public platform::View {

@@ -3,10 +3,10 @@
 // One progress row: the requirement, what was reached and what is still missing, split
 // by two hairlines.
 
+#include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
 
 #include <QPointer>
-#include "platform/ui/view/Label.h"
 
 
 class OVRINGeniusTranscationDataNewCellViewzqv : public platform::View {

@@ -5,11 +5,11 @@
 // "complete".
 
 #include "genius/core/OVRINGeniusPerformanceModels.h"
+#include "genius/records/OVRINGeniusTranscationDataNewCellViewzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
 #include <QPointer>
 #include <optional>
-#include "genius/records/OVRINGeniusTranscationDataNewCellViewzqv.h"
 
 
 class OVRINGeniusTranscationDataNewCellzqv : public OVRINBaseTableViewCellzqv {

@@ -6,11 +6,11 @@
 // network-error state whichever of the two answers first.
 
 #include "genius/core/OVRINGeniusPerformanceModels.h"
+#include "genius/records/OVRINGeniusTranscationDataHeaderViewzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <QPointer>
 #include <optional>
-#include "genius/records/OVRINGeniusTranscationDataHeaderViewzqv.h"
 
 class OVRINDispatchGroupzqv;
 

@@ -5,6 +5,7 @@
 #include "genius/cells/GeniusNavigation.h"
 #include "genius/cells/OVRINGeniusHistoryCellzqv.h"
 #include "genius/cells/OVRINGeniusTranscationCellzqv.h"
+#include "genius/performance/OVRINGeniusPerformanceTradingPortfolioItemView.h"
 #include "genius/performance/OVRINGeniusTradingPerformanceController.h"
 #include "genius/profile/OVRINGeniusHistoryViewControllerzqv.h"
 #include "genius/profile/OVRINGeniusInfoViewControllerzqv.h"
@@ -161,6 +162,16 @@ TEST_F(GeniusProfilePages, AGeniussProfileShowsItsPerformanceChartsAndOrderTabs)
     ASSERT_TRUE(performance->periodButton(0));
     EXPECT_EQ(performance->periodButton(0)->currentTitle(), "30" + NSLocalizedString("Days"));
     render(QStringLiteral("genius-profile-performance.png"));
+    // Further down: the chart and the portfolio of the period.
+    page->pager()->mainTableView()->setContentOffset(QPointF(0, page->headerView()->height()));
+    performance->tableView()->scrollToRow(platform::IndexPath(2, 0), platform::TableView::ScrollPosition::Bottom, false);
+    settleScreens();
+    ASSERT_TRUE(performance->portfolioView());
+    ASSERT_EQ(performance->portfolioView()->items().size(), 1);
+    EXPECT_EQ(performance->portfolioView()->items().first()->textLabel()->text(), "Forex 100.00%");
+    render(QStringLiteral("genius-profile-portfolio.png"));
+    page->pager()->mainTableView()->setContentOffset(QPointF(0, 0));
+    settleScreens();
 
     // The bar's avatar and watch button come once the page has scrolled far enough.
     page->navigationView()->handle(56);
@@ -283,4 +294,23 @@ TEST_F(GeniusProfilePages, MyCopyTradingDataShowsMyCardAndTheRunningPeriods) {
     auto* months = dynamic_cast<OVRINGeniusRecordListViewControllerzqv*>(records->childArray.value(1).get());
     ASSERT_TRUE(testing_support::spinUntil([&] { return months->isViewLoaded() && months->dataSourceArray().size() == 6; }, 10000));
     EXPECT_EQ(requestsTo("/follow/master/beMasterHistory").last().value("masterType").toString(), "MONTH");
+}
+
+TEST_F(GeniusProfilePages, MyDataKeepsItsErrorStateWhenTheProfileCannotBeHad) {
+    signInWithDemoAccount();
+    // The device names a user the back end does not know: the profile is refused while the
+    // progress, asked by the session, still comes.
+    const QString own = session().user()->userId;
+    session().user()->userId = QStringLiteral("no-such-user");
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/data"), home.get()));
+    auto* page = waitForTop<OVRINGeniusTranscationDataViewControllerzqv>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return page->dataSourceArray().size() == 2 && showsText(NSLocalizedString("Load_Tip_NetError"));
+    }, 10000)) << "the progress is taken and the failed profile shown";
+    settleScreens();
+    EXPECT_TRUE(showsText(NSLocalizedString("Load_Tip_NetError"))) << "the failed profile stays shown";
+    EXPECT_EQ(page->header()->fansL()->text(), "0");
+    render(QStringLiteral("genius-my-data-error.png"));
+    session().user()->userId = own;
 }
