@@ -6,6 +6,9 @@
 #include "genius/orders/OVRINGeniusMyFocusedViewControllerzqv.h"
 #include "genius/orders/OVRINGeniusMyFollowedViewControllerzqv.h"
 #include "genius/orders/OVRINGeniusOrderDetailViewControllerzqv.h"
+#include "genius/profile/OVRINGeniusInfoViewControllerzqv.h"
+#include "genius/records/OVRINGeniusRecordViewControllerzqv.h"
+#include "genius/records/OVRINGeniusTranscationDataViewControllerzqv.h"
 
 void ovrin_registerGeniusClasses() {
     OVRINRouterzqv::registerClass<OVRINGeniusFollowViewControllerzqv>(QStringLiteral("OVRINGeniusFollowViewControllerzqv"));
@@ -15,5 +18,9 @@ void ovrin_registerGeniusClasses() {
         QStringLiteral("OVRINGeniusMyFollowedViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINGeniusMyFocusedViewControllerzqv>(
         QStringLiteral("OVRINGeniusMyFocusedViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINGeniusInfoViewControllerzqv>(QStringLiteral("OVRINGeniusInfoViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINGeniusTranscationDataViewControllerzqv>(
+        QStringLiteral("OVRINGeniusTranscationDataViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINGeniusRecordViewControllerzqv>(QStringLiteral("OVRINGeniusRecordViewControllerzqv"));
     OVRINGeniusManagerzqv::setPresenter(std::make_shared<GeniusScreensPresenter>());
 }

@@ -5,6 +5,7 @@
 #include "sandbox/api/TradeRequests.h"
 #include "sandbox/control/ControlArgs.h"
 #include "sandbox/genius/GeniusDesk.h"
+#include "sandbox/genius/GeniusFigures.h"
 #include "sandbox/genius/GeniusViews.h"
 #include "sandbox/trade/BrokerTerms.h"
 #include "sandbox/trade/TradeStore.h"
@@ -147,6 +148,92 @@ void registerGeniusPeople(SandboxServer& server, GeniusDesk* desk) {
             }));
 }
 
+// Past periods the history lists: about a quarter of weeks, half a year of months.
+constexpr int kGeniusHistoryWeeks = 12;
+constexpr int kGeniusHistoryMonths = 6;
+
+std::optional<HttpResponse> geniusApiPeriodRefusal(const HttpRequest& request) {
+    const QString type = trade_requests::param(request, "masterType");
+    if (!type.isEmpty() && type != QLatin1String("WEEK") && type != QLatin1String("MONTH"))
+        return geniusApiBadRequest(QStringLiteral("masterType must be WEEK or MONTH"));
+    return std::nullopt;
+}
+
+// The genius a profile request names, when the desk knows the user.
+std::optional<QString> geniusApiMaster(GeniusDesk* desk, const HttpRequest& request) {
+    const QString user = trade_requests::param(request, "masterUserId");
+    if (user.isEmpty() || !desk->users().findById(user))
+        return std::nullopt;
+    return user;
+}
+
+HttpResponse geniusApiUnknownMaster() { return geniusApiBadRequest(QStringLiteral("Unknown masterUserId")); }
+
+void registerGeniusProfiles(SandboxServer& server, GeniusDesk* desk) {
+    HttpRouter& api = server.api();
+    api.get(QStringLiteral("/follow/master/masterInfo"), [desk](HttpRequest& request) {
+        desk->ensureSeeded();
+        if (const std::optional<HttpResponse> refusal = geniusApiPeriodRefusal(request))
+            return *refusal;
+        const std::optional<QString> master = geniusApiMaster(desk, request);
+        if (!master)
+            return geniusApiUnknownMaster();
+        return HttpResponse::envelope(GeniusFigures(*desk).profile(*master, trade_requests::param(request, "masterType"),
+                                                                   ApiEnvelope::userId(request)));
+    });
+    api.get(QStringLiteral("/follow/master/portfolio"), [desk](HttpRequest& request) {
+        desk->ensureSeeded();
+        if (const std::optional<HttpResponse> refusal = geniusApiPeriodRefusal(request))
+            return *refusal;
+        const std::optional<QString> master = geniusApiMaster(desk, request);
+        if (!master)
+            return geniusApiUnknownMaster();
+        return HttpResponse::envelope(GeniusFigures(*desk).portfolio(*master, trade_requests::param(request, "masterType")));
+    });
+    api.get(QStringLiteral("/follow/master/dailyTradeData"), [desk](HttpRequest& request) {
+        desk->ensureSeeded();
+        if (const std::optional<HttpResponse> refusal = geniusApiPeriodRefusal(request))
+            return *refusal;
+        const std::optional<QString> master = geniusApiMaster(desk, request);
+        if (!master)
+            return geniusApiUnknownMaster();
+        return HttpResponse::envelope(
+            GeniusFigures(*desk).dailyTradeData(*master, trade_requests::param(request, "masterType")));
+    });
+    api.get(QStringLiteral("/follow/order/masterOrderList"), [desk](HttpRequest& request) {
+        desk->ensureSeeded();
+        const QString type = trade_requests::param(request, "type");
+        if (type != QLatin1String("NEW") && type != QLatin1String("HISTORY"))
+            return geniusApiBadRequest(QStringLiteral("type must be NEW or HISTORY"));
+        const std::optional<QString> master = geniusApiMaster(desk, request);
+        if (!master)
+            return geniusApiUnknownMaster();
+        return geniusApiPaged([desk, master, type](HttpRequest&) {
+            GeniusViews views(*desk);
+            QJsonArray list;
+            for (const PublishedOrder& published :
+                 GeniusFigures(*desk).publishedOrders(*master, type == QLatin1String("NEW")))
+                if (const std::optional<QJsonObject> order = views.publishedOrder(published))
+                    list.append(*order);
+            return list;
+        })(request);
+    });
+    api.get(QStringLiteral("/follow/master/masterAlternativeProgress"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+                return HttpResponse::envelope(GeniusFigures(*desk).progress(ApiEnvelope::userId(request)));
+            }));
+    api.get(QStringLiteral("/follow/master/beMasterHistory"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+                const QString type = trade_requests::param(request, "masterType");
+                if (type != QLatin1String("WEEK") && type != QLatin1String("MONTH"))
+                    return geniusApiBadRequest(QStringLiteral("masterType must be WEEK or MONTH"));
+                const bool month = type == QLatin1String("MONTH");
+                return geniusApiPaged([desk, month](HttpRequest& r) {
+                    desk->ensureSeeded();
+                    return GeniusFigures(*desk).history(ApiEnvelope::userId(r), month,
+                                                        month ? kGeniusHistoryMonths : kGeniusHistoryWeeks);
+                })(request);
+            }));
+}
+
 QString geniusControlStatus(TradeStore& trades, qint64 orderId) {
     const std::optional<TradeOrder> order = trades.order(orderId);
     return order ? orderStatusText(order->status) : QString();
@@ -264,6 +351,7 @@ void registerGeniusApi(SandboxServer& server) {
     GeniusDesk* desk = &server.genius();
     registerGeniusOrders(server, desk);
     registerGeniusPeople(server, desk);
+    registerGeniusProfiles(server, desk);
     registerGeniusControl(server, desk);
 }
 

@@ -145,6 +145,19 @@ int GeniusStore::copierCount(qint64 followOrderId) {
     return row.next() ? int(row.integer(0)) : 0;
 }
 
+int GeniusStore::copierCountOf(const QString& masterUserId) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT COUNT(DISTINCT c.user_id) FROM genius_copies c"
+                                                 " JOIN genius_orders o ON o.id = c.follow_order_id WHERE o.user_id = ?"),
+                                  masterUserId);
+    return row.next() ? int(row.integer(0)) : 0;
+}
+
+int GeniusStore::watcherCount(const QString& masterUserId) {
+    SqlStatement row =
+        m_db.query(QStringLiteral("SELECT COUNT(*) FROM genius_watches WHERE master_user_id = ?"), masterUserId);
+    return row.next() ? int(row.integer(0)) : 0;
+}
+
 bool GeniusStore::setWatch(const QString& userId, const QString& masterUserId, bool on, qint64 nowMs) {
     if (!on)
         return m_db.query(QStringLiteral("DELETE FROM genius_watches WHERE user_id = ? AND master_user_id = ?"), userId,

@@ -72,11 +72,15 @@ public:
     QList<CopyRecord> copiesBy(const QString& userId);
     // The users who copied a published order, each counted once.
     int copierCount(qint64 followOrderId);
+    // The users who copied any order the genius published, each counted once.
+    int copierCountOf(const QString& masterUserId);
 
     [[nodiscard]] bool setWatch(const QString& userId, const QString& masterUserId, bool on, qint64 nowMs);
     bool watches(const QString& userId, const QString& masterUserId);
     // A user's watches, the latest first.
     QList<GeniusWatch> watchesOf(const QString& userId);
+    // The users watching the genius.
+    int watcherCount(const QString& masterUserId);
 
 private:
     SandboxDatabase& m_db;

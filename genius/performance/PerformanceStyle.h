@@ -1,0 +1,89 @@
+#pragma once
+
+// Sizes, fonts and the fixed colours of the genius profile and performance screens; theme
+// colours come from the theme manager.
+namespace performance_style {
+
+constexpr double kInset = 15;
+
+// The trading figures.
+constexpr double kFiguresTop = 20;
+constexpr double kFiguresTitleFont = 14;
+constexpr double kFiguresAmountFont = 20;
+// A stacked title and amount: the two lines and the gap between them.
+constexpr double kFiguresAmountHeight = 50;
+constexpr double kFiguresSeparatorGap = 10;
+constexpr double kFiguresLabelGap = 15;
+constexpr double kFiguresCountFont = 13;
+constexpr double kFiguresBarHeight = 8;
+constexpr double kFiguresBarGap = 6;
+constexpr double kFiguresBarTop = 8;
+constexpr double kFiguresBarBottom = 25;
+constexpr double kFiguresRowsTop = 4;
+constexpr double kFiguresRowHeight = 32;
+constexpr double kFiguresRowFont = 14;
+constexpr double kHairline = 0.5;
+inline constexpr const char* kSeparatorColor = "EEEEEE";
+inline constexpr const char* kLoseBarColor = "E8E8E8";
+
+// The portfolio.
+constexpr int kPieSide = 155;
+constexpr double kPieOuterRadius = 77;
+constexpr double kPieInnerRadius = 50;
+constexpr double kPieTop = 15;
+constexpr double kPieCentreFont = 13;
+constexpr double kPieCountFont = 14;
+constexpr double kLegendHeadTop = 30;
+constexpr double kLegendHeadFont = 14;
+constexpr double kLegendBarLeft = 172;
+constexpr double kLegendBarSpanLeft = 175;
+constexpr double kLegendRowsTop = 15;
+constexpr double kLegendRowHeight = 32;
+constexpr double kLegendDot = 7;
+constexpr double kLegendDotLeft = 20;
+constexpr double kLegendTextGap = 10;
+constexpr double kLegendBarHeight = 5;
+constexpr double kLegendBarGap = 4;
+constexpr double kLegendBottom = 15;
+inline constexpr const char* kForexColor = "3876FF";
+inline constexpr const char* kShareColor = "4BC6E0";
+inline constexpr const char* kMetalsColor = "36C86E";
+inline constexpr const char* kEnergyColor = "F9C934";
+inline constexpr const char* kIndicesColor = "FF963D";
+inline constexpr const char* kCryptoColor = "13BC9E";
+
+// The profit chart.
+constexpr double kRateAmountFont = 20;
+constexpr double kRateSwitchHeight = 26;
+constexpr double kRateSegmentHeight = 20;
+constexpr double kRateSegmentInset = 4;
+constexpr double kRateSegmentExtra = 16;
+constexpr double kRateSegmentFont = 13;
+constexpr double kRateChartTop = 10;
+constexpr int kRateChartHeight = 240;
+constexpr double kRateLineWidth = 2;
+constexpr double kRateCircleRadius = 3;
+constexpr double kRateHoleRadius = 2;
+constexpr double kRateValueFont = 13;
+constexpr double kRateFormLineWidth = 1;
+constexpr double kRateFormSize = 15;
+constexpr double kRateMarkerFont = 13;
+constexpr double kRateMarkerAlpha = 0.8;
+constexpr double kRateMarkerMinWidth = 80;
+constexpr double kRateMarkerMinHeight = 40;
+constexpr int kRateRevealMs = 2500;
+
+// The performance tab.
+constexpr double kSectionHeaderHeight = 44;
+constexpr double kSectionFooterHeight = 8;
+constexpr double kSectionTitleFont = 18;
+constexpr double kPeriodFont = 14;
+constexpr double kPeriodImageGap = 6;
+constexpr double kFollowButtonHeight = 42;
+constexpr double kFollowButtonCorner = 21;
+constexpr double kFollowButtonBottom = 5;
+constexpr double kMenuTop = 10;
+constexpr double kPinnedBarHeight = 55;
+constexpr double kNavigationBarHeight = 44;
+
+} // namespace performance_style

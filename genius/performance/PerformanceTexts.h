@@ -1,0 +1,26 @@
+#pragma once
+
+// The texts and shares the genius profile and performance screens work out.
+
+#include <QString>
+
+namespace genius_performance {
+
+// A holding period in seconds: "--" at 0 or below; up to 7200 the whole minutes and the
+// seconds in two digits with " s" ("2:05 s"); above, the whole hours with the localised
+// "Hours" ("3 Hours").
+QString cycleText(qint64 seconds);
+// The profitable share of the trades, 0 when there are none.
+double winRate(qint64 profitCount, qint64 lossCount);
+// The share as "66.67%".
+QString percentText(double rate);
+// A time in ms since 1970 (as text or number) as "dd MMM" with the day's suffix ("21st Mar").
+QString dayText(double milliseconds);
+// A period: both days joined by the dashes placeholder ("1st Mar - 7th Mar").
+QString periodText(const QString& startMs, const QString& endMs);
+// The localised format with its one placeholder ("%@", "%ld", "%d") filled.
+QString fillFormat(const QString& key, const QString& value);
+// "30 Days" / "7 Days" for "MONTH" / "WEEK"; empty for no period.
+QString periodTitle(const QString& masterType);
+
+} // namespace genius_performance
