@@ -219,7 +219,7 @@ void OVRINUserBonusViewControllerzqv::ovrin_setupViews() {
     m_scroll = new platform::ScrollView(view());
     m_scroll->setObjectName(QStringLiteral("bonusScroll"));
     m_scroll->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
-    ovrin_makeLayouts(m_scroll, [](platform::ConstraintMaker& make) { make.edges().equalTo(0); });
+    m_scroll->setGeometry(view()->rect());
     m_header->setParent(m_scroll->contentView());
     m_header->show();
     const double width = qj_shorterSide();
@@ -232,6 +232,17 @@ void OVRINUserBonusViewControllerzqv::ovrin_setupViews() {
     };
     fitHeader();
     connect(m_header->taskView(), &OVRINUserBonusTaskViewzqv::tasksChanged, this, fitHeader);
+}
+
+// The page's view runs under the navigation bar: the scroll view starts below it.
+void OVRINUserBonusViewControllerzqv::viewDidLayoutSubviews() {
+    OVRINBaseViewControllerzqv::viewDidLayoutSubviews();
+    if (!m_scroll)
+        return;
+    const int top = safeAreaInsets().top();
+    const QRect frame = view()->rect().adjusted(0, top, 0, 0);
+    if (m_scroll->geometry() != frame)
+        m_scroll->setGeometry(frame);
 }
 
 void OVRINUserBonusViewControllerzqv::ovrin_request() {

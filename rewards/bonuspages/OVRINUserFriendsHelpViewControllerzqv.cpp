@@ -162,6 +162,8 @@ void OVRINBonusFriendsHelpTableViewCellzqv::ovrin_onInitViews() {
     for (QWidget* view : std::initializer_list<QWidget*>{m_avatarImageV, m_nickNameL, m_lotsL, m_redeemL})
         ovrin_add(card, view);
     const double column = (s - 77) / 2;
+    m_lotsL->setPreferredMaxLayoutWidth(column);
+    m_redeemL->setPreferredMaxLayoutWidth(column);
     ovrin_makeLayouts(m_avatarImageV, [](platform::ConstraintMaker& make) {
         make.left().equalTo(13.5);
         make.top().equalTo(13);

@@ -20,7 +20,6 @@ inline const QColor kRulesTop{QRgb(0x4251FF)};
 inline const QColor kRulesBottom{QRgb(0x6677FF)};
 inline const QColor kJoinedFill{QRgb(0xECF0FA)};
 inline const QColor kFriendsTitle{QRgb(0x2E3459)};
-inline const QColor kCouponsList{QRgb(0xF7F7F7)};
 } // namespace palette
 
 namespace centre {

@@ -6,6 +6,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "rewards/couponpages/CouponMetrics.h"
 #include "rewards/couponpages/OVRINCouponsDetailViewController.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "ui/controls/UILabel+Init.h"
@@ -22,11 +23,7 @@
 
 namespace {
 
-constexpr double kCouponRowSide = 15, kCouponRowGap = 6, kCouponRowCorner = 9, kCouponAmountColumn = 110;
-constexpr int kCouponPageSize = 20;
-const QColor kCouponListBackground{QRgb(0xF7F7F7)};
-const QColor kCouponStubEnabled{QRgb(0xFF6A3D)};
-const QColor kCouponStubDisabled{QRgb(0xB4B9C2)};
+using namespace coupon_metrics;
 
 OVRINPageLoadConfigzqv::Ptr couponNoDataConfig() {
     OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
@@ -46,25 +43,25 @@ OVRINPageLoadConfigzqv::Ptr couponNoDataConfig() {
 void OVRINCouponsTableViewCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setSelectionStyle(SelectionStyle::None);
-    contentView()->setBackgroundColor(kCouponListBackground);
+    contentView()->setBackgroundColor(kListBackground);
     m_card = new platform::View;
     m_card->setObjectName(QStringLiteral("couponRowCard"));
     m_card->setBackgroundColor(theme.backgroundColor);
-    setCorner(m_card, kCouponRowCorner);
+    setCorner(m_card, kRowCorner);
     m_card->setClipsToBounds(true);
     ovrin_add(contentView(), m_card);
     ovrin_makeLayouts(m_card, [](platform::ConstraintMaker& make) {
-        make.left().equalTo(kCouponRowSide);
-        make.right().equalTo(-kCouponRowSide);
-        make.top().equalTo(kCouponRowGap);
-        make.bottom().equalTo(-kCouponRowGap);
+        make.left().equalTo(kRowSide);
+        make.right().equalTo(-kRowSide);
+        make.top().equalTo(kRowGap);
+        make.bottom().equalTo(-kRowGap);
     });
     auto* stub = new platform::View;
     stub->setObjectName(QStringLiteral("couponStub"));
     ovrin_add(m_card, stub);
     ovrin_makeLayouts(stub, [](platform::ConstraintMaker& make) {
         make.left().top().bottom().equalTo(0);
-        make.width().equalTo(kCouponAmountColumn);
+        make.width().equalTo(kAmountColumn);
     });
     m_amountLabel = ovrin_createLabelWithText(QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), 20),
                                               Qt::white, Qt::AlignCenter);
@@ -122,7 +119,7 @@ void OVRINCouponsTableViewCellzqv::setModel(const OVRINCouponsModelzqv& model) {
     const bool enabled = model.u_isEnabled();
     if (auto* stub = m_amountLabel->parentWidget())
         if (auto* view = qobject_cast<platform::View*>(stub))
-            view->setBackgroundColor(enabled ? kCouponStubEnabled : kCouponStubDisabled);
+            view->setBackgroundColor(enabled ? kStubEnabled : kStubDisabled);
     m_amountLabel->setText(OVRINQuotationUtilzqv::currencyString_minDecimals(model.rewardMoney, 0));
     m_kindLabel->setText(model.u_receiveTypeDesc());
     m_nameLabel->setText(model.name);
@@ -156,7 +153,7 @@ void OVRINCouponsArchiveViewControllerzqv::viewDidLoad() {
     table->setObjectName(QStringLiteral("couponArchiveList"));
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->setShowsVerticalScrollIndicator(false);
-    table->setBackgroundColor(kCouponListBackground);
+    table->setBackgroundColor(kListBackground);
     ovrin_registeCellWithClass<OVRINCouponsTableViewCellzqv>(table);
     ovrin_registeCellWithClass<OVRINCouponsForNewUserTableViewCellzqv>(table);
     QPointer<OVRINCouponsArchiveViewControllerzqv> self(this);
@@ -180,7 +177,7 @@ void OVRINCouponsArchiveViewControllerzqv::getListData() {
         ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
     QPointer<OVRINCouponsArchiveViewControllerzqv> self(this);
     OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(
-        OVRINCouponsNetServicezqv::CouponList::Archive, pageNo, kCouponPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
+        OVRINCouponsNetServicezqv::CouponList::Archive, pageNo, kPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
         [self](const OVRINResponseResultzqv& result) {
             if (self)
                 self->ovrin_handleResponseResult(result, {}, couponNoDataConfig(), OVRINPageLoadConfigzqv::failedConfig());

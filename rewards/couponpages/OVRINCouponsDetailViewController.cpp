@@ -307,6 +307,7 @@ void OVRINCouponsDetailViewController::viewDidLoad() {
         return OVRINBaseTableViewCellzqv::make<CouponFactCell>(platform::TableViewCell::Style::Default, QStringLiteral("CELL_ID"));
     });
     ovrin_handleHeaderFooter();
+    table->reloadData();
 }
 
 void OVRINCouponsDetailViewController::ovrin_handleHeaderFooter() {
@@ -375,9 +376,11 @@ int OVRINCouponsDetailViewController::numberOfRows(platform::TableView&, int) {
 
 platform::TableViewCell* OVRINCouponsDetailViewController::cellForRow(platform::TableView& table,
                                                                       const platform::IndexPath& path) {
-    auto* cell = static_cast<CouponFactCell*>(table.dequeueReusableCell(QStringLiteral("CELL_ID"), path));
+    platform::TableViewCell* dequeued = table.dequeueReusableCell(QStringLiteral("CELL_ID"), path);
+    // Before the row class is registered (while the table is being made) a plain row comes.
+    auto* cell = dynamic_cast<CouponFactCell*>(dequeued);
     if (!cell)
-        return nullptr;
+        return dequeued;
     cell->ovrin_build();
     const auto [title, value] = rowTexts(path.row);
     cell->title->setText(title);

@@ -2,6 +2,7 @@
 
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/CommonApi.h"
 #include "sandbox/bonus/BonusDesk.h"
 
 #include <memory>
@@ -55,8 +56,10 @@ void registerBonusApi(SandboxServer& server) {
     api.post(QStringLiteral("/activity/bonus/bonusExchange"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
         return bonusAnswer(desk->exchange(ApiEnvelope::userId(request)));
     }));
-    api.get(QStringLiteral("/activity/bonus/recommendTask"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
-        return HttpResponse::envelope(desk->recommendTasks(ApiEnvelope::userId(request)));
+    SandboxServer* host = &server;
+    api.get(QStringLiteral("/activity/bonus/recommendTask"), ApiEnvelope::signedIn([desk, host](HttpRequest& request) {
+        return HttpResponse::envelope(
+            desk->recommendTasks(ApiEnvelope::userId(request), requestBaseUrl(request, host->port())));
     }));
     api.post(QStringLiteral("/activity/bonus/bonusRecord"),
              paged([](BonusDesk& d, const QString& user, int page, int size) { return d.bonusRecords(user, page, size); }));
@@ -75,8 +78,8 @@ void registerBonusApi(SandboxServer& server) {
     api.post(QStringLiteral("/redpackage/get"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
         return bonusAnswer(desk->claim(ApiEnvelope::userId(request), bonusParam(request, "id")));
     }));
-    api.get(QStringLiteral("/association/list"), [desk](HttpRequest& request) {
-        return HttpResponse::envelope(desk->groups(ApiEnvelope::userId(request)));
+    api.get(QStringLiteral("/association/list"), [desk, host](HttpRequest& request) {
+        return HttpResponse::envelope(desk->groups(ApiEnvelope::userId(request), requestBaseUrl(request, host->port())));
     });
     api.post(QStringLiteral("/association/join"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
         return bonusAnswer(desk->joinGroup(ApiEnvelope::userId(request), bonusParam(request, "associationId")));

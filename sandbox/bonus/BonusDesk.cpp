@@ -34,13 +34,15 @@ struct BonusTask {
     const char* name;
     const char* reward;
     const char* url;
+    const char* icon; // under the web root
 };
 
 // The tasks the desk recommends, in order.
 const BonusTask kBonusTasks[] = {
-    {"task:deposit", "Make your first deposit", "20", "ovrin://qvx/account/recharge"},
-    {"task:kyc", "Verify your identity", "10", "ovrin://qvx/account/kyc"},
-    {"task:trade", "Trade 0.1 lots on a live account", "15", "ovrin://qvx/app/main?tab=trade"},
+    {"task:deposit", "Make your first deposit", "20", "ovrin://qvx/account/recharge", "/images/bonus/task-deposit.svg"},
+    {"task:kyc", "Verify your identity", "10", "ovrin://qvx/account/kyc", "/images/bonus/task-kyc.svg"},
+    {"task:trade", "Trade 0.1 lots on a live account", "15", "ovrin://qvx/app/main?tab=trade",
+     "/images/bonus/task-trade.svg"},
 };
 
 struct BonusProgress {
@@ -149,12 +151,14 @@ struct BonusGroup {
     const char* appUrl;
     const char* htmlUrl;
     const char* reward;
+    const char* icon; // under the web root
 };
 
 const BonusGroup kBonusGroups[] = {
-    {"1001", "Ovrin Traders (Telegram)", "tg://resolve?domain=ovrin_traders", "https://t.me/ovrin_traders", "5"},
+    {"1001", "Ovrin Traders (Telegram)", "tg://resolve?domain=ovrin_traders", "https://t.me/ovrin_traders", "5",
+     "/images/bonus/group-telegram.svg"},
     {"1002", "Ovrin Community (Facebook)", "fb://group/ovrin.community", "https://www.facebook.com/groups/ovrin.community",
-     "3"},
+     "3", "/images/bonus/group-facebook.svg"},
 };
 
 const char* const kFriendNames[] = {"Ava", "Liam", "Mia", "Noah", "Zoe", "Kai", "Ivy", "Leo", "Ada", "Max", "Eva", "Sam"};
@@ -305,7 +309,7 @@ QJsonObject BonusDesk::bonusInfo(const QString& userId) {
                        {QStringLiteral("withdrawBonus"), bonusMoney(exchangedSince(userId, 0, nullptr))}};
 }
 
-QJsonArray BonusDesk::recommendTasks(const QString& userId) {
+QJsonArray BonusDesk::recommendTasks(const QString& userId, const QString& webBase) {
     settle(userId);
     const BonusProgress progress = bonusProgressOf(m_accounts, userId);
     QJsonArray list;
@@ -317,7 +321,7 @@ QJsonArray BonusDesk::recommendTasks(const QString& userId) {
                                 {QStringLiteral("reward"), QString::fromLatin1(task.reward)},
                                 {QStringLiteral("status"), done ? QStringLiteral("FINISH") : QStringLiteral("INIT")},
                                 {QStringLiteral("url"), QString::fromLatin1(task.url)},
-                                {QStringLiteral("icon"), QString()}});
+                                {QStringLiteral("icon"), webBase + QString::fromLatin1(task.icon)}});
     }
     return list;
 }
@@ -501,7 +505,7 @@ BonusDesk::Outcome BonusDesk::claim(const QString& userId, const QString& id) {
     return {200, QString(), {}};
 }
 
-QJsonArray BonusDesk::groups(const QString& userId) {
+QJsonArray BonusDesk::groups(const QString& userId, const QString& webBase) {
     QJsonArray list;
     int sort = 0;
     for (const BonusGroup& group : kBonusGroups) {
@@ -516,7 +520,7 @@ QJsonArray BonusDesk::groups(const QString& userId) {
                                 {QStringLiteral("name"), QString::fromLatin1(group.name)},
                                 {QStringLiteral("appUrl"), QString::fromLatin1(group.appUrl)},
                                 {QStringLiteral("htmlUrl"), QString::fromLatin1(group.htmlUrl)},
-                                {QStringLiteral("icon"), QString()},
+                                {QStringLiteral("icon"), webBase + QString::fromLatin1(group.icon)},
                                 {QStringLiteral("rewardCashback"), QString::fromLatin1(group.reward)},
                                 {QStringLiteral("sort"), QString::number(++sort)},
                                 {QStringLiteral("status"), joined ? QStringLiteral("JOINED") : QStringLiteral("NOT_JOINED")}});

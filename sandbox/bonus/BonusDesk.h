@@ -37,7 +37,8 @@ public:
     bool isReady() const { return m_ready; }
 
     QJsonObject bonusInfo(const QString& userId);
-    QJsonArray recommendTasks(const QString& userId);
+    // Task images are addresses under the web base ("http://host:port").
+    QJsonArray recommendTasks(const QString& userId, const QString& webBase);
     QJsonObject bonusRecords(const QString& userId, int pageNo, int pageSize);
     QJsonObject exchangeRecords(const QString& userId, int pageNo, int pageSize);
     Outcome exchange(const QString& userId);
@@ -48,7 +49,7 @@ public:
     std::optional<QJsonObject> coupon(const QString& userId, const QString& id);
     Outcome claim(const QString& userId, const QString& id);
 
-    QJsonArray groups(const QString& userId);
+    QJsonArray groups(const QString& userId, const QString& webBase);
     Outcome joinGroup(const QString& userId, const QString& associationId);
 
 private:

@@ -3,6 +3,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/DecimalOperations.h"
 #include "platform/core/ModelJson.h"
 #include "platform/core/NotificationCenter.h"
 #include "rewards/bonus/OVRINBonusInfoManagerzqv.h"
@@ -62,6 +63,14 @@ protected:
     static bool waitForUpdates(const int& updates, int count) {
         return testing_support::spinUntil([&] { return updates >= count; }, 10000);
     }
+    // Waits until the back end has seen the number of welcome-information requests.
+    static bool waitForWelcomeRequests(qsizetype count) {
+        return testing_support::spinUntil(
+            [count] { return requestsTo(QStringLiteral("/activity/welcome/bonusInfo")).size() >= count; }, 10000);
+    }
+    // The stale answer is held back this long; the checks that nothing changes when it
+    // lands wait a little longer (there is no event for an answer that is dropped).
+    static constexpr int kStaleDelayMs = 600;
 };
 
 } // namespace
@@ -162,19 +171,20 @@ TEST_F(BonusManagers, OnlyTheNewestAnswerIsAppliedAndAFailureKeepsTheLastGood) {
     // An older fetch answering last does not replace the newer answer; both callers run
     // once the newest has answered.
     const QByteArray stale = R"({"code":200,"msg":"","data":{"demoBonus":"1"}})";
-    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"body", QString::fromLatin1(stale)}, {"delayMs", 600},
+    sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"body", QString::fromLatin1(stale)}, {"delayMs", kStaleDelayMs},
                                         {"path", "/activity/welcome/bonusInfo"}, {"count", 1}}));
     QStringList finished;
     bonusInfo().ovrin_getBonusWithCompletion([&finished] {
         finished << QStringLiteral("older:") + OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel()->demoBonus;
     });
-    testing_support::spinFor(100);
+    ASSERT_TRUE(waitForWelcomeRequests(1));
     bonusInfo().ovrin_getBonusWithCompletion([&finished] {
         finished << QStringLiteral("newer:") + OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel()->demoBonus;
     });
     ASSERT_TRUE(testing_support::spinUntil([&finished] { return finished.size() == 2; }, 10000));
     EXPECT_EQ(finished, (QStringList{"older:100000", "newer:100000"}));
-    testing_support::spinFor(800);
+    testing_support::spinFor(kStaleDelayMs + 200);
     EXPECT_EQ(bonusInfo().bonusInfoModel()->demoBonus, "100000") << "the stale answer came last and was dropped";
 }
 
@@ -185,14 +195,15 @@ TEST_F(BonusManagers, SigningOutForgetsTheUsersProgress) {
     ASSERT_TRUE(bonusInfo().bonusInfoModel());
     EXPECT_TRUE(bonusInfo().bonusInfoModel()->kyc);
     // A fetch that is still out when the user signs out belongs to the old user.
-    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 500}, {"path", "/activity/welcome/bonusInfo"}, {"count", 1}}));
+    sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", kStaleDelayMs}, {"path", "/activity/welcome/bonusInfo"}, {"count", 1}}));
     bonusInfo().ovrin_getBonusWithCompletion();
-    testing_support::spinFor(50);
+    ASSERT_TRUE(waitForWelcomeRequests(1));
     session().logout();
     EXPECT_FALSE(bonusInfo().bonusInfoModel()) << "cleared at once";
     ASSERT_TRUE(testing_support::spinUntil([] { return OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel().has_value(); }, 10000));
-    testing_support::spinFor(700);
-    EXPECT_FALSE(bonusInfo().bonusInfoModel()->kyc) << "signed out, no progress is known";
+    testing_support::spinFor(kStaleDelayMs + 200);
+    EXPECT_FALSE(bonusInfo().bonusInfoModel()->kyc) << "the signed-in user's late answer is dropped";
 }
 
 TEST_F(BonusManagers, TheIntroducerPointsToTheNextStep) {
@@ -250,6 +261,14 @@ TEST_F(BonusManagers, TwoExchangesInFlightCreditTheAccountOnce) {
     setBid(QStringLiteral("EURUSD"), QStringLiteral("1.10000"));
     openPosition(QStringLiteral("EURUSD"), 0, QStringLiteral("0.1"));
 
+    const auto balanceOf = [&user, &live] {
+        for (const QJsonValue& account : sandbox().control("GET", QStringLiteral("trade/accounts?userId=") + user).toArray())
+            if (account.toObject().value("accountId").toString() == live)
+                return account.toObject().value("capital").toObject().value("balance").toString();
+        return QString();
+    };
+    const QString before = balanceOf();
+    ASSERT_FALSE(before.isEmpty());
     QList<qint64> codes;
     for (int i = 0; i < 2; ++i)
         OVRINUserBonusNetServicezqv::ovrin_exchangeBonusWithModelClass(
@@ -259,12 +278,7 @@ TEST_F(BonusManagers, TwoExchangesInFlightCreditTheAccountOnce) {
     std::sort(codes.begin(), codes.end());
     EXPECT_EQ(codes, (QList<qint64>{200, 400}));
 
-    const QJsonArray accounts = sandbox().control("GET", QStringLiteral("trade/accounts?userId=") + user).toArray();
-    QString balance;
-    for (const QJsonValue& account : accounts)
-        if (account.toObject().value("accountId").toString() == live)
-            balance = account.toObject().value("capital").toObject().value("balance").toString();
-    EXPECT_TRUE(balance.startsWith(QStringLiteral("1010"))) << balance.toStdString() << " after one exchange of 10";
+    EXPECT_EQ(decimal::subtract(balanceOf(), before), "10") << "one exchange of 10 reached the account";
     const OVRINResponseResultzqv summary = await([](auto done) {
         OVRINUserBonusNetServicezqv::ovrin_getBonusInfoWithModelClass(OVRINModelClass::of<OVRINUserBonusModelzqv>(), done);
     });

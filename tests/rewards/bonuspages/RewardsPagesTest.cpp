@@ -4,6 +4,8 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "app/web/OVRINWebRegistration.h"
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"
@@ -20,6 +22,7 @@
 #include "rewards/bonuspages/OVRINRewardsRegistration.h"
 #include "rewards/bonuspages/OVRINUserBonusCardViewzqv.h"
 #include "rewards/bonuspages/OVRINUserBonusHistoryViewControllerzqv.h"
+#include "rewards/bonuspages/OVRINUserBonusRulesViewControllerzqv.h"
 #include "rewards/bonuspages/OVRINUserBonusViewControllerzqv.h"
 #include "rewards/bonuspages/OVRINUserFriendsHelpViewControllerzqv.h"
 #include "rewards/couponpages/OVRINCouponsArchiveViewControllerzqv.h"
@@ -31,6 +34,7 @@
 #include "user/login/OVRINUserRegistration.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QJsonArray>
 
 namespace {
@@ -288,4 +292,55 @@ TEST_F(RewardsPages, AGroupIsJoinedOnlyAfterItOpened) {
     EXPECT_TRUE(row->joinButton()->isSelected());
     EXPECT_EQ(requestsTo(QStringLiteral("/association/join")).size(), 1);
     render(QStringLiteral("rewards-groups.png"));
+}
+
+TEST_F(RewardsPages, TheRulesBarTurnsWhiteAsTheTextsScrollUnderIt) {
+    OVRINBonusRuleModelzqv rules(QStringList{"one", "two", "three", "four", "five", "six", "seven"});
+    auto page = std::make_shared<OVRINUserBonusRulesViewControllerzqv>();
+    page->rulesModel = rules;
+    push(page);
+    EXPECT_EQ(page->ruleView()->ruleLabels().size(), 7);
+    EXPECT_EQ(text(page->ruleView()->ruleLabels().value(2)), "3. three");
+    OVRINUserBonusNavigationViewzqv* bar = page->navigationView();
+    ASSERT_TRUE(bar);
+    const double h = bar->height();
+    EXPECT_EQ(h, ZQHDeviceInfo::safeAreaTopAdapter(64));
+    render(QStringLiteral("rewards-bonus-rules.png"));
+    struct Case {
+        double offset;
+        bool dark;
+        int alpha; // of 255
+    };
+    // Below half the bar's height the controls stay white; from half on they are black.
+    for (const Case c : {Case{-20, false, 0}, Case{0, false, 0}, Case{h / 2 - 1, false, int(255 * (h / 2 - 1) / h)},
+                         Case{h / 2, true, 128}, Case{200, true, 255}}) {
+        bar->handle(c.offset);
+        EXPECT_EQ(bar->titleLabel()->textColor() == QColor(Qt::black), c.dark) << c.offset;
+        EXPECT_NEAR(bar->backgroundColor().alpha(), c.alpha, 1) << c.offset;
+    }
+    bar->setBlackStyle(true);
+    bar->handle(0);
+    EXPECT_EQ(bar->titleLabel()->textColor(), QColor(Qt::black)) << "the black style stays black at rest";
+}
+
+TEST_F(RewardsPages, ABonusRecordShowsItsSignExpiryAndWhatIsLeft) {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    auto* cell = OVRINBaseTableViewCellzqv::make<OVRINBonusHistoryTableViewCellzqv>();
+    OVRINUserBonusRecordModelzqv record;
+    record.type = QStringLiteral("Deduction");
+    record.money = QStringLiteral("-2.5");
+    record.surplus = QStringLiteral("12.5");
+    record.expireTime = QString::number(QDateTime(QDate(2023, 11, 3), QTime(9, 5)).toMSecsSinceEpoch());
+    cell->setModel(record);
+    EXPECT_EQ(cell->amountL()->textColor(), theme.decreasePriceColor);
+    EXPECT_EQ(text(cell->descL()), QStringLiteral("%1: $12.5").arg(NSLocalizedString(QStringLiteral("Coupons_Available"))));
+    EXPECT_TRUE(text(cell->expireL()).endsWith(QStringLiteral("09:05:00, 3rd Nov 2023"))) << text(cell->expireL()).toStdString();
+    record.money = QStringLiteral("0");
+    cell->setModel(record);
+    EXPECT_EQ(cell->amountL()->textColor(), theme.increasePriceColor);
+    record.status = QStringLiteral("TIMEOUT");
+    cell->setModel(record);
+    EXPECT_EQ(cell->amountL()->textColor(), QColor(QRgb(0x91A4BD)));
+    EXPECT_TRUE(text(cell->descL()).contains(QStringLiteral("12.50 USD")));
+    delete cell;
 }
