@@ -306,6 +306,7 @@ void OVRINCouponsDetailViewController::viewDidLoad() {
     table->registerCell(QStringLiteral("CELL_ID"), [] {
         return OVRINBaseTableViewCellzqv::make<CouponFactCell>(platform::TableViewCell::Style::Default, QStringLiteral("CELL_ID"));
     });
+    m_rowsRegistered = true;
     ovrin_handleHeaderFooter();
     table->reloadData();
 }
@@ -369,7 +370,8 @@ std::pair<QString, QString> OVRINCouponsDetailViewController::rowTexts(int row) 
 int OVRINCouponsDetailViewController::numberOfSections(platform::TableView&) { return 1; }
 
 int OVRINCouponsDetailViewController::numberOfRows(platform::TableView&, int) {
-    if (!m_model)
+    // No rows while the table is being made, before their class is registered.
+    if (!m_model || !m_rowsRegistered)
         return 0;
     return m_model->u_isNewUser() ? 4 : 3;
 }

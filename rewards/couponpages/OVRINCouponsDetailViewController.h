@@ -92,6 +92,7 @@ protected:
 
 private:
     OVRINCouponsModelPtr m_model;
+    bool m_rowsRegistered = false;
     QPointer<OVRINCouponsDetailHeader> m_header;
     QPointer<OVRINCouponsDetailFooter> m_footer;
 };

@@ -191,6 +191,16 @@ TEST_F(RewardsPages, ACouponIsClaimedFromItsDetailAndThenArchived) {
     EXPECT_EQ(page->numberOfRows(*page->tableView(), 0), 4) << "a new-user coupon says for whom";
     EXPECT_EQ(page->rowTexts(1).second, "--") << "not claimed yet";
     EXPECT_EQ(page->rowTexts(3).second, NSLocalizedString(QStringLiteral("Vouchers_New_User")));
+    QStringList shownFacts;
+    for (QWidget* fact : finder().findAll(platform::WidgetFinder::Role::Label))
+        if (fact->objectName() == QLatin1String("factTitle"))
+            shownFacts << platform::WidgetFinder::textOf(fact);
+    QStringList expectedFacts{NSLocalizedString(QStringLiteral("Type")), NSLocalizedString(QStringLiteral("Receive_Time")),
+                              NSLocalizedString(QStringLiteral("Expires_Time")),
+                              NSLocalizedString(QStringLiteral("Applicable_User"))};
+    shownFacts.sort();
+    expectedFacts.sort();
+    EXPECT_EQ(shownFacts, expectedFacts) << "the four facts show on screen";
     platform::Button* action = page->footer()->button();
     EXPECT_EQ(action->currentTitle(), NSLocalizedString(QStringLiteral("Coupons_Status_Receive")));
     EXPECT_TRUE(action->isEnabled());
