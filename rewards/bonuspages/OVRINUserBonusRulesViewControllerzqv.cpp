@@ -154,7 +154,12 @@ void OVRINUserBonusNavigationViewzqv::handle(double offsetY) {
 
 // ---- page -----------------------------------------------------------------------------
 
-OVRINUserBonusRulesViewControllerzqv::OVRINUserBonusRulesViewControllerzqv() { setHidesBottomBarWhenPushed(true); }
+OVRINUserBonusRulesViewControllerzqv::OVRINUserBonusRulesViewControllerzqv() {
+    setHidesBottomBarWhenPushed(true);
+    // The page draws its own bar; the system one stays hidden while it is on top, also
+    // during a back swipe.
+    setPrefersNavigationBarHidden(true);
+}
 
 void OVRINUserBonusRulesViewControllerzqv::viewDidLoad() {
     OVRINBaseViewControllerzqv::viewDidLoad();
@@ -164,8 +169,8 @@ void OVRINUserBonusRulesViewControllerzqv::viewDidLoad() {
 
 void OVRINUserBonusRulesViewControllerzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    addGradientLayerWithFrame(view(), QRectF(view()->rect()), 1, {0, 0.5, 1},
-                              {palette::kRulesTop, theme.themeAuxiliaryColor, palette::kRulesBottom});
+    m_gradient = addGradientLayerWithFrame(view(), QRectF(view()->rect()), 1, {0, 0.5, 1},
+                                           {palette::kRulesTop, theme.themeAuxiliaryColor, palette::kRulesBottom});
     m_scrollView = new platform::ScrollView(view());
     m_scrollView->setObjectName(QStringLiteral("rulesScroll"));
     m_scrollView->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
@@ -185,6 +190,12 @@ void OVRINUserBonusRulesViewControllerzqv::ovrin_setupNavigationView() {
     m_navigationView->setParent(view());
     m_navigationView->show();
     m_navigationView->raise();
+}
+
+void OVRINUserBonusRulesViewControllerzqv::viewDidLayoutSubviews() {
+    OVRINBaseViewControllerzqv::viewDidLayoutSubviews();
+    if (m_gradient)
+        m_gradient->setFrame(QRectF(view()->rect()));
 }
 
 void OVRINUserBonusRulesViewControllerzqv::scrollViewDidScroll(platform::ScrollView& scrollView) {

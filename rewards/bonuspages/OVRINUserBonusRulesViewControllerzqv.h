@@ -12,6 +12,7 @@
 
 namespace platform {
 class Button;
+class GradientLayer;
 class Label;
 class ScrollView;
 } // namespace platform
@@ -72,10 +73,13 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     void ovrin_setupViews();
     void ovrin_setupNavigationView();
+
+    platform::GradientLayer* m_gradient = nullptr;
 
     QPointer<OVRINUserBonusNavigationViewzqv> m_navigationView;
     QPointer<platform::ScrollView> m_scrollView;

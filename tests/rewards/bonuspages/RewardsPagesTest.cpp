@@ -313,6 +313,8 @@ TEST_F(RewardsPages, TheRulesBarTurnsWhiteAsTheTextsScrollUnderIt) {
     EXPECT_EQ(text(page->ruleView()->ruleLabels().value(2)), "3. three");
     OVRINUserBonusNavigationViewzqv* bar = page->navigationView();
     ASSERT_TRUE(bar);
+    EXPECT_TRUE(nav->isNavigationBarHidden()) << "the page's own bar stands in for the system one";
+    EXPECT_TRUE(platform::WidgetFinder::isShown(bar->titleLabel()));
     const double h = bar->height();
     EXPECT_EQ(h, ZQHDeviceInfo::safeAreaTopAdapter(64));
     render(QStringLiteral("rewards-bonus-rules.png"));
