@@ -17,6 +17,7 @@
 #include "sandbox/api/PayApi.h"
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/api/ActivityApi.h"
+#include "sandbox/api/BonusApi.h"
 #include "sandbox/api/AlarmApi.h"
 #include "sandbox/api/CalendarApi.h"
 #include "sandbox/api/NewsApi.h"
@@ -241,6 +242,7 @@ void SandboxServer::registerApi() {
     registerHomeApi(*this);
     registerGeniusApi(*this);
     registerActivityApi(*this);
+    registerBonusApi(*this);
     registerPushApi(*this);
     registerChatApi(*this);
     registerPayApi(*this);

@@ -33,6 +33,7 @@
 #include "foundation/network/OVRINCommonNetService.h"
 #include "funding/activity/OVRINActivityRegistration.h"
 #include "funding/card/OVRINCardRegistration.h"
+#include "rewards/bonuspages/OVRINRewardsRegistration.h"
 #include "funding/usdt/OVRINUSDTRegistration.h"
 #include "funding/deposit/OVRINDepositRegistration.h"
 #include "funding/kyc/OVRINIdentityRegistration.h"
@@ -42,6 +43,7 @@
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
 #include "rewards/bonus/OVRINBonusInfoManagerzqv.h"
+#include "rewards/bonus/OVRINCommonIntroducerManagerzqv.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/settings/OVRINQuotationSettingManagerzqv.h"
 #include "market/socket/OVRINQuotationSocketzqv.h"
@@ -160,6 +162,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerIdentityClasses();
     ovrin_registerActivityClasses();
     ovrin_registerCardClasses();
+    ovrin_registerRewardsClasses();
     ovrin_registerOfflineDepositClasses();
     ovrin_registerGeniusClasses();
     ovrin_registerLiveClasses();
@@ -229,6 +232,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     step(QStringLiteral("server switches"));
     OVRINThemeManagerzqv::ovrin_applyDefaultTheme();
     step(QStringLiteral("theme"));
+    OVRINCommonIntroducerManagerzqv::shared();
     OVRINBonusInfoManagerzqv::sharedManager();
     step(QStringLiteral("introducer and bonus managers"));
 

@@ -1,5 +1,7 @@
 #include "rewards/bonus/OVRINBonusInfoManagerzqv.h"
 
+#include "config/ConfigNotifications.h"
+#include "platform/core/NotificationCenter.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "user/session/OVRINUserNetServicezqv.h"
 
@@ -20,25 +22,54 @@ OVRINBonusInfoManagerzqv& OVRINBonusInfoManagerzqv::sharedManager() {
     if (!manager) {
         manager.reset(new OVRINBonusInfoManagerzqv);
         OVRINTradeAccountManagerzqv::shardManager().addDelegate(manager.get());
-        manager->ovrin_getBonusWithCompletion();
+        OVRINBonusInfoManagerzqv* made = manager.get();
+        platform::NotificationCenter::defaultCenter().addObserver(
+            made, kUserLoginStateChangeNotification, [made](const platform::Notification&) { made->loginStateChanged(); });
+        made->ovrin_getBonusWithCompletion();
     }
     return *manager;
 }
 
-void OVRINBonusInfoManagerzqv::resetSharedManager() { sharedBonusInfoManager().reset(); }
+// The process's statics may end in any order at exit: the trading-account manager holds
+// its delegates weakly and the notification centre forgets a destroyed owner, so this
+// reaches for neither (resetSharedManager() runs while both are alive).
+void OVRINBonusInfoManagerzqv::resetSharedManager() {
+    if (std::unique_ptr<OVRINBonusInfoManagerzqv>& manager = sharedBonusInfoManager()) {
+        OVRINTradeAccountManagerzqv::shardManager().removeDelegate(manager.get());
+        manager.reset();
+    }
+}
 
 OVRINBonusInfoManagerzqv::OVRINBonusInfoManagerzqv() = default;
+OVRINBonusInfoManagerzqv::~OVRINBonusInfoManagerzqv() = default;
 
 void OVRINBonusInfoManagerzqv::ovrin_getBonusWithCompletion(std::function<void()> completion) {
+    const quint64 fetch = ++m_newestFetch;
+    if (completion)
+        m_waiting.append({fetch, std::move(completion)});
     QPointer<OVRINBonusInfoManagerzqv> self(this);
     OVRINUserNetServicezqv::ovrin_getWelcomeBonusInfoWithClass(
         OVRINModelClass::of<OVRINWelcomeBonusInfoModelzqv>(), false,
-        [self, completion = std::move(completion)](const OVRINResponseResultzqv& result) {
+        [self, fetch](const OVRINResponseResultzqv& result) {
             if (!self)
                 return;
-            const auto* info = result.responseDataAs<OVRINWelcomeBonusInfoModelzqv>();
-            self->m_bonusInfoModel = info ? std::optional(*info) : std::nullopt;
-            if (completion)
-                completion();
+            const auto* info = result.isSuccess() ? result.responseDataAs<OVRINWelcomeBonusInfoModelzqv>() : nullptr;
+            self->answered(fetch, info ? std::optional(*info) : std::nullopt);
         });
+}
+
+void OVRINBonusInfoManagerzqv::answered(quint64 fetch, std::optional<OVRINWelcomeBonusInfoModelzqv> info) {
+    // An older fetch's answer is stale: its caller waits for the newest one.
+    if (fetch != m_newestFetch)
+        return;
+    if (info)
+        m_bonusInfoModel = std::move(info);
+    const QList<Waiting> due = std::exchange(m_waiting, {});
+    for (const Waiting& waiting : due)
+        waiting.completion();
+}
+
+void OVRINBonusInfoManagerzqv::loginStateChanged() {
+    m_bonusInfoModel.reset();
+    ovrin_getBonusWithCompletion();
 }

@@ -14,4 +14,13 @@ public:
                                                            Completion completionBlock);
     // POST "/redpackage/get" with "id": claims the coupon (code 200 when claimed).
     static ZQHTask ovrin_getRedPacketWithId(const QString& redPackageId, Completion completionBlock);
+    // Which list of coupons a request asks for.
+    enum class CouponList { Available, Archive };
+    // GET "/redpackage/available" or "/redpackage/archive" {pageNum, pageSize}: a page of
+    // coupons mapped to the model class (OVRINCouponsModelzqv), with haveNext.
+    static ZQHTask ovrin_requestCouponsWithType(CouponList type, qint64 pageNo, qint64 pageSize,
+                                                const OVRINModelClass& modelClass, Completion completionBlock);
+    // GET "/redpackage/detail" {id}: one coupon.
+    static ZQHTask ovrin_getRedPackDetailWithId(const QString& redPackageId, const OVRINModelClass& modelClass,
+                                                Completion completionBlock);
 };

@@ -42,10 +42,12 @@ WelcomeProgress welcomeProgressOf(TradingAccounts& accounts, const QString& user
 
 void registerActivityApi(SandboxServer& server) {
     TradingAccounts* accounts = &server.tradingAccounts();
-    server.api().get(QStringLiteral("/activity/welcome/bonusInfo"), ApiEnvelope::signedIn([accounts](HttpRequest& request) {
+    // Signed out, the offer is answered with no progress: the register step quotes it.
+    server.api().get(QStringLiteral("/activity/welcome/bonusInfo"), [accounts](HttpRequest& request) {
         const QString userId = ApiEnvelope::userId(request);
-        const WelcomeProgress progress = welcomeProgressOf(*accounts, userId);
-        const bool kyc = accounts->engine().store().identity(userId).status == QLatin1String("APPROVED");
+        const WelcomeProgress progress = userId.isEmpty() ? WelcomeProgress{} : welcomeProgressOf(*accounts, userId);
+        const bool kyc = !userId.isEmpty()
+                         && accounts->engine().store().identity(userId).status == QLatin1String("APPROVED");
         return HttpResponse::envelope(QJsonObject{
             {QStringLiteral("firstDepositMaxCashBonus"), QStringLiteral("500")},
             {QStringLiteral("openAccountCashBonus"), QStringLiteral("20")},
@@ -64,7 +66,7 @@ void registerActivityApi(SandboxServer& server) {
             {QStringLiteral("liveOpenPosition"), progress.liveOpenPosition},
             {QStringLiteral("openLiveAccount"), progress.liveAccount},
         });
-    }));
+    });
 }
 
 } // namespace sandbox

@@ -4,7 +4,7 @@ namespace sandbox {
 
 class SandboxServer;
 
-// The welcome-activity endpoints (signed in). The amounts are the broker's fixed offer;
+// The welcome-activity endpoints (signed out: no progress). The amounts are the broker's fixed offer;
 // the progress flags follow the user's trading records.
 //
 //   GET /activity/welcome/bonusInfo   latest   {firstDepositMaxCashBonus, openAccountCashBonus,

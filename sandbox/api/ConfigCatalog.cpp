@@ -74,20 +74,39 @@ const QHash<QString, Texts>& texts() {
             {"zh", "货币对最高1:500杠杆，贵金属最高1:100。杠杆越高，风险越大。"},
             {"ja", "通貨ペアは最大1:500、貴金属は最大1:100のレバレッジ。レバレッジが高いほどリスクも高まります。"},
         };
+        // Seven texts in reading order: the rules page shows all, the bonus alert the third
+        // and the fourth.
         t["bonusRule"] = {
-            {"en", "Bonuses are credited to your live account and can be used as margin.\n"
-                   "A bonus cannot be withdrawn; profits made with it can.\n"
-                   "A withdrawal before the required volume is traded cancels the bonus."},
-            {"zh", "赠金将发放至您的真实账户，可用作保证金。\n赠金本身不可提取，使用赠金获得的盈利可以提取。\n"
-                   "在完成所需交易量前出金，赠金将被取消。"},
-            {"ja", "ボーナスはリアル口座に付与され、証拠金として使用できます。\nボーナス自体は出金できませんが、"
-                   "ボーナスで得た利益は出金できます。\n必要取引量の達成前に出金するとボーナスは取り消されます。"},
+            {"en", jsonText(paragraphs({"Bonuses are credited to your bonus balance when you finish a task, claim a "
+                                        "coupon or join a community group.",
+                                        "A bonus cannot be withdrawn; exchanged into your live account, it can be "
+                                        "traded and its profits withdrawn.",
+                                        "Every lot you trade on your live account this month unlocks 100 USD of "
+                                        "bonus for exchange.",
+                                        "You can exchange up to three times a month.",
+                                        "An exchange moves all the bonus unlocked so far into your live account.",
+                                        "Bonuses expire 90 days after they are credited.",
+                                        "A withdrawal before the required volume is traded cancels the bonus."}))},
+            {"zh", jsonText(paragraphs({"完成任务、领取优惠券或加入社群后，赠金将计入您的赠金余额。",
+                                        "赠金本身不可提取；兑换至真实账户后可用于交易，盈利可以提取。",
+                                        "本月在真实账户每交易一手，可解锁100美元赠金用于兑换。", "每月最多可兑换三次。",
+                                        "每次兑换会将已解锁的全部赠金转入您的真实账户。", "赠金自发放之日起90天后失效。",
+                                        "在完成所需交易量前出金，赠金将被取消。"}))},
+            {"ja", jsonText(paragraphs({"タスクの完了、クーポンの受け取り、コミュニティ参加でボーナス残高に付与されます。",
+                                        "ボーナス自体は出金できません。リアル口座に交換すると取引に使え、利益は出金できます。",
+                                        "今月リアル口座で1ロット取引するごとに100 USDのボーナスが交換可能になります。",
+                                        "交換は月3回までです。", "交換すると、解除済みのボーナスがすべてリアル口座に移ります。",
+                                        "ボーナスは付与から90日後に失効します。",
+                                        "必要取引量の達成前に出金するとボーナスは取り消されます。"}))},
         };
         t["friendHelpRule"] = {
             {"en", jsonText(paragraphs({"Share your link with friends; each new friend who signs up helps once.",
+                                        "Every lot your friends trade helps you redeem part of your bonus.",
                                         "Collect 5 helps within 48 hours to receive the reward."}))},
-            {"zh", jsonText(paragraphs({"将链接分享给好友，每位新注册好友可助力一次。", "48小时内集满5次助力即可获得奖励。"}))},
+            {"zh", jsonText(paragraphs({"将链接分享给好友，每位新注册好友可助力一次。", "好友每交易一手，都能帮您兑换部分赠金。",
+                                        "48小时内集满5次助力即可获得奖励。"}))},
             {"ja", jsonText(paragraphs({"リンクを友達に共有し、新規登録した友達1人につき1回応援できます。",
+                                        "友達が1ロット取引するごとに、ボーナスの一部を交換できます。",
                                         "48時間以内に5回の応援を集めると報酬を受け取れます。"}))},
         };
         t["bonusTypeDesc"] = {

@@ -156,7 +156,10 @@ TEST_F(ConfigOverSandbox, FrontValuesByTypeAndAgainInTheNewLanguage) {
     EXPECT_EQ(front.ovrin_modelForType(109)->result.toMap().value("reward"), "50");
     QVariant bonus;
     front.ovrin_getResultWithType(104, [&](const QVariant& value) { bonus = value; });
-    EXPECT_TRUE(bonus.toString().startsWith("Bonuses are credited"));   // prose, handed over at once
+    // The bonus rules' seven paragraphs, handed over at once.
+    ASSERT_EQ(bonus.typeId(), QMetaType::QVariantList);
+    EXPECT_EQ(bonus.toList().size(), 7);
+    EXPECT_TRUE(bonus.toList().first().toString().startsWith("Bonuses are credited"));
 
     // A language change: the app rebuild empties the device header and starts over.
     OVRINLocalizedzqv::sharedInstance().setLanguage("zh-Hans");
@@ -166,7 +169,7 @@ TEST_F(ConfigOverSandbox, FrontValuesByTypeAndAgainInTheNewLanguage) {
     QVariant chinese;
     front.ovrin_getResultWithType(104, [&](const QVariant& value) { chinese = value; });
     ASSERT_TRUE(spinUntil([&] { return chinese.isValid(); }));
-    EXPECT_TRUE(chinese.toString().contains(QString::fromUtf8("赠金")));
+    EXPECT_TRUE(chinese.toList().value(0).toString().contains(QString::fromUtf8("赠金")));
     ASSERT_TRUE(spinUntil([&] { return front.ovrin_modelForType(100)->result.isValid(); }));
     EXPECT_TRUE(front.ovrin_modelForType(100)->result.toList().first().toString().startsWith(QString::fromUtf8("高手")));
 }

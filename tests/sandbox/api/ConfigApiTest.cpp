@@ -197,7 +197,9 @@ TEST_F(ConfigApi, FrontTextsComeInTheDevicesLanguage) {
     const auto japanese = textsIn("ja");
     const auto korean = textsIn("ko");
     EXPECT_EQ(english.keys(), (QStringList{"bonusRule", "followOrderRule", "inviteSuccessRewardRule"}));
-    EXPECT_TRUE(english.value("bonusRule").startsWith("Bonuses are credited"));
+    const QJsonArray bonusRules = QJsonDocument::fromJson(english.value("bonusRule").toUtf8()).array();
+    ASSERT_EQ(bonusRules.size(), 7) << "the bonus pages read seven rule texts";
+    EXPECT_TRUE(bonusRules.first().toString().startsWith("Bonuses are credited"));
     EXPECT_TRUE(QJsonDocument::fromJson(english.value("followOrderRule").toUtf8()).isArray());
     EXPECT_NE(chinese.value("bonusRule"), english.value("bonusRule"));
     EXPECT_NE(japanese.value("bonusRule"), english.value("bonusRule"));

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace sandbox {
+
+class SandboxServer;
+
+// The bonus, coupon and community-group endpoints (signed in), over the rewards desk:
+//
+//   GET  /activity/bonus/bonusInfo          the summary {bonus, convertibleBonus, cumulativeHandMonth,
+//                                           exchangeRestCount, friendBonus, friendCount, myBonus,
+//                                           stageMoney, withdrawBonus}
+//   POST /activity/bonus/bonusExchange      exchanges the convertible bonus into the live account
+//   GET  /activity/bonus/recommendTask      [{id, name, type, reward, status INIT|FINISH, url, icon}]
+//   POST /activity/bonus/bonusRecord        pageNum, pageSize: page of {id, type, source, money,
+//                                           surplus, createTime, expireTime, status}
+//   POST /activity/bonus/exchangeRecord     pageNum, pageSize: page of {id, money, createTime,
+//                                           status, statusText}
+//   GET  /activity/bonus/friendHelpDetail   pageNum, pageSize: {friendBonus, friendCount,
+//                                           friendRankingList}
+//   GET  /redpackage/available, /redpackage/archive   pageNum, pageSize: pages of coupons
+//   GET  /redpackage/detail                 id: one coupon
+//   POST /redpackage/get                    id: claims a coupon, once
+//   GET  /association/list                  the community groups, with the user's join status
+//   POST /association/join                  associationId: joins, paying its cashback once
+void registerBonusApi(SandboxServer& server);
+
+} // namespace sandbox

@@ -1,0 +1,187 @@
+// The bonus, coupon and community-group endpoints spoken to as the app speaks: tasks that
+// complete from real events and pay once, exchanges booked once through the account's
+// ledger, coupons claimed once, groups joined once.
+
+#include "TradeFixture.h"
+
+#include "sandbox/trade/TradeStore.h"
+#include "sandbox/trade/TradingAccounts.h"
+
+#include <QJsonArray>
+#include <QSet>
+
+namespace {
+
+class BonusDeskTest : public trade_test::TradeFixture {
+protected:
+    static QJsonObject data(const QJsonObject& answer) { return answer.value(QStringLiteral("data")).toObject(); }
+    static QJsonArray page(const QJsonObject& answer) { return data(answer).value(QStringLiteral("list")).toArray(); }
+    static QMap<QString, QString> taskStatuses(const QJsonObject& answer) {
+        QMap<QString, QString> statuses;
+        for (const QJsonValue& task : answer.value(QStringLiteral("data")).toArray())
+            statuses.insert(task.toObject().value("id").toString(), task.toObject().value("status").toString());
+        return statuses;
+    }
+    QJsonObject info(const User& user) { return data(call("GET", "/activity/bonus/bonusInfo", {}, user.token)); }
+    QJsonArray records(const User& user) {
+        return page(call("POST", "/activity/bonus/bonusRecord", {{"pageNum", 1}, {"pageSize", 20}}, user.token));
+    }
+    QList<sandbox::FundFlow> bonusFlows(const sandbox::TradeAccount& account) {
+        QList<sandbox::FundFlow> found;
+        for (const sandbox::FundFlow& flow : store().fundFlows(account.id, 0, 0, 0, 100))
+            if (flow.type == QLatin1String("BONUS"))
+                found.append(flow);
+        return found;
+    }
+    QJsonObject couponNamed(const User& user, bool archive, const QString& name) {
+        const QString path = archive ? QStringLiteral("/redpackage/archive") : QStringLiteral("/redpackage/available");
+        for (const QJsonValue& coupon : page(call("GET", path, {{"pageNum", 1}, {"pageSize", 20}}, user.token)))
+            if (coupon.toObject().value("name").toString() == name)
+                return coupon.toObject();
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_F(BonusDeskTest, TasksCompleteFromRealEventsAndPayOnce) {
+    const User user = makeUser();
+    EXPECT_EQ(code(call("GET", "/activity/bonus/recommendTask")), 401) << "signed in only";
+    QMap<QString, QString> tasks = taskStatuses(call("GET", "/activity/bonus/recommendTask", {}, user.token));
+    EXPECT_EQ(tasks, (QMap<QString, QString>{{"task:deposit", "INIT"}, {"task:kyc", "INIT"}, {"task:trade", "INIT"}}));
+    EXPECT_EQ(info(user).value("bonus").toString(), "0.00");
+
+    // Opening a live account approves the identity: the identity task is done and paid.
+    const sandbox::TradeAccount live = openAccount(user, sandbox::AccountType::Live);
+    tasks = taskStatuses(call("GET", "/activity/bonus/recommendTask", {}, user.token));
+    EXPECT_EQ(tasks.value("task:kyc"), "FINISH");
+    EXPECT_EQ(tasks.value("task:deposit"), "INIT");
+    deposit(live, "500");
+    tasks = taskStatuses(call("GET", "/activity/bonus/recommendTask", {}, user.token));
+    EXPECT_EQ(tasks.value("task:deposit"), "FINISH");
+
+    // Asked again and again, each task is credited once.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(info(user).value("bonus").toString(), "30.00");
+    const QJsonArray credited = records(user);
+    ASSERT_EQ(credited.size(), 2);
+    QSet<QString> titles;
+    for (const QJsonValue& record : credited) {
+        titles.insert(record.toObject().value("type").toString());
+        EXPECT_EQ(record.toObject().value("status").toString(), "VALID");
+        EXPECT_GT(record.toObject().value("expireTime").toString().toLongLong(), 0);
+    }
+    EXPECT_EQ(titles, (QSet<QString>{"Verify your identity", "Make your first deposit"}));
+    EXPECT_EQ(code(call("POST", "/activity/bonus/bonusRecord", {{"pageNum", 0}, {"pageSize", 20}}, user.token)), 400);
+}
+
+TEST_F(BonusDeskTest, AnExchangeIsBookedOnceThroughTheAccountsLedger) {
+    const User user = makeUser();
+    const sandbox::TradeAccount live = openAccount(user, sandbox::AccountType::Live);
+    deposit(live, "1000");
+    EXPECT_EQ(info(user).value("convertibleBonus").toString(), "0.00") << "nothing is unlocked before a lot is traded";
+    EXPECT_EQ(code(call("POST", "/activity/bonus/bonusExchange", {}, user.token)), 400);
+
+    setBid("EURUSD", "1.10000");
+    const QJsonObject opened = call("POST", "/trade/order/open",
+                                    {{"accountId", live.accountId()}, {"symbol", "EURUSD"}, {"direction", "BUY"},
+                                     {"volume", "0.1"}, {"price", "1.10012"}},
+                                    user.token);
+    ASSERT_EQ(code(opened), 200) << opened.value("msg").toString().toStdString();
+    QJsonObject summary = info(user);
+    EXPECT_EQ(summary.value("cumulativeHandMonth").toString(), "0.10");
+    EXPECT_EQ(summary.value("bonus").toString(), "45.00") << "the identity, deposit and trade tasks";
+    EXPECT_EQ(summary.value("convertibleBonus").toString(), "10.00") << "0.1 lots unlock 10 of the 45 available";
+    EXPECT_EQ(summary.value("exchangeRestCount").toString(), "3");
+    const sandbox::ExactDecimal before = reload(live).balance;
+
+    const QJsonObject exchanged = call("POST", "/activity/bonus/bonusExchange", {}, user.token);
+    ASSERT_EQ(code(exchanged), 200) << exchanged.value("msg").toString().toStdString();
+    const QJsonObject repeated = call("POST", "/activity/bonus/bonusExchange", {}, user.token);
+    EXPECT_EQ(code(repeated), 400) << "the same request again finds nothing left to exchange";
+
+    const QList<sandbox::FundFlow> flows = bonusFlows(live);
+    ASSERT_EQ(flows.size(), 1);
+    EXPECT_EQ(flows.first().amount, sandbox::ExactDecimal::of("10"));
+    EXPECT_EQ(reload(live).balance, before + sandbox::ExactDecimal::of("10"));
+    summary = info(user);
+    EXPECT_EQ(summary.value("bonus").toString(), "35.00");
+    EXPECT_EQ(summary.value("withdrawBonus").toString(), "10.00");
+    EXPECT_EQ(summary.value("convertibleBonus").toString(), "0.00");
+    EXPECT_EQ(summary.value("exchangeRestCount").toString(), "2");
+    const QJsonArray exchanges =
+        page(call("POST", "/activity/bonus/exchangeRecord", {{"pageNum", 1}, {"pageSize", 20}}, user.token));
+    ASSERT_EQ(exchanges.size(), 1);
+    EXPECT_EQ(exchanges.first().toObject().value("money").toString(), "10.00");
+    EXPECT_EQ(exchanges.first().toObject().value("statusText").toString(), "Credited");
+}
+
+TEST_F(BonusDeskTest, CouponsAreClaimedOnceAndMoveToTheArchive) {
+    const User user = makeUser();
+    ASSERT_EQ(code(control("POST", "trade/coupon", {{"userId", user.id}, {"rewardMoney", "15"}})), 200);
+    const QJsonObject welcome = couponNamed(user, false, "Welcome cashback");
+    ASSERT_FALSE(welcome.isEmpty());
+    EXPECT_EQ(welcome.value("status").toString(), "CAN_RECEIVE");
+    EXPECT_EQ(welcome.value("applicableUserType").toString(), "NEW_USER");
+    EXPECT_TRUE(welcome.value("id").toString().startsWith("RP"));
+    const QJsonObject trading = couponNamed(user, false, "15.00 USD trading coupon");
+    EXPECT_EQ(trading.value("status").toString(), "TO_USE");
+    EXPECT_FALSE(trading.value("actionAddress").toString().isEmpty());
+    EXPECT_EQ(couponNamed(user, false, "First deposit bonus").value("status").toString(), "INCOMPLETE");
+
+    const QString id = welcome.value("id").toString();
+    EXPECT_EQ(code(call("POST", "/redpackage/get", {{"id", id}}, user.token)), 200);
+    EXPECT_EQ(code(call("POST", "/redpackage/get", {{"id", id}}, user.token)), 400) << "claimed once";
+    EXPECT_EQ(code(call("POST", "/redpackage/get", {{"id", trading.value("id").toString()}}, user.token)), 400)
+        << "a trading coupon is used, not claimed";
+    EXPECT_EQ(info(user).value("bonus").toString(), "10.00");
+    const QJsonObject detail = data(call("GET", "/redpackage/detail", {{"id", id}}, user.token));
+    EXPECT_EQ(detail.value("status").toString(), "RECEIVED");
+    EXPECT_GT(detail.value("receiveTime").toDouble(), 0);
+    EXPECT_FALSE(couponNamed(user, true, "Welcome cashback").isEmpty());
+    EXPECT_TRUE(couponNamed(user, false, "Welcome cashback").isEmpty());
+
+    // Another user's coupon is not this user's to read or claim.
+    const User other = makeUser();
+    EXPECT_EQ(code(call("GET", "/redpackage/detail", {{"id", id}}, other.token)), 400);
+    EXPECT_EQ(code(call("POST", "/redpackage/get", {{"id", id}}, other.token)), 400);
+
+    // The deposit coupon can be claimed once a deposit reached a live account.
+    const sandbox::TradeAccount live = openAccount(user, sandbox::AccountType::Live);
+    deposit(live, "100");
+    EXPECT_EQ(couponNamed(user, false, "First deposit bonus").value("status").toString(), "CAN_RECEIVE");
+}
+
+TEST_F(BonusDeskTest, AGroupJoinPaysItsCashbackOnce) {
+    const User user = makeUser();
+    const QJsonArray groups = call("GET", "/association/list", {}, user.token).value("data").toArray();
+    ASSERT_EQ(groups.size(), 2);
+    const QJsonObject first = groups.first().toObject();
+    EXPECT_EQ(first.value("status").toString(), "NOT_JOINED");
+    const QString id = first.value("associationId").toString();
+    EXPECT_EQ(code(call("POST", "/association/join", {{"associationId", id}}, user.token)), 200);
+    EXPECT_EQ(code(call("POST", "/association/join", {{"associationId", id}}, user.token)), 200);
+    EXPECT_EQ(code(call("POST", "/association/join", {{"associationId", "nope"}}, user.token)), 400);
+    EXPECT_EQ(call("GET", "/association/list", {}, user.token).value("data").toArray().first().toObject().value("status"),
+              "JOINED");
+    EXPECT_EQ(records(user).size(), 1);
+    EXPECT_EQ(info(user).value("bonus").toString(), first.value("rewardCashback").toString() + ".00");
+}
+
+TEST_F(BonusDeskTest, TheWelcomeOfferIsAnsweredSignedOutWithoutProgress) {
+    const QJsonObject answer = call("GET", "/activity/welcome/bonusInfo");
+    ASSERT_EQ(code(answer), 200);
+    EXPECT_EQ(data(answer).value("demoBonus").toString(), "100000");
+    EXPECT_FALSE(data(answer).value("finishFirstDeposit").toBool());
+    EXPECT_FALSE(data(answer).value("kyc").toBool());
+}
+
+TEST_F(BonusDeskTest, FriendsHelpPagesTheRankingUnderTheTotals) {
+    const User user = makeUser();
+    const QJsonObject first = data(call("GET", "/activity/bonus/friendHelpDetail", {{"pageNum", 1}, {"pageSize", 20}}, user.token));
+    const QJsonObject second = data(call("GET", "/activity/bonus/friendHelpDetail", {{"pageNum", 2}, {"pageSize", 20}}, user.token));
+    EXPECT_EQ(first.value("friendCount").toString(), "23");
+    EXPECT_EQ(first.value("friendRankingList").toArray().size(), 20);
+    EXPECT_EQ(second.value("friendRankingList").toArray().size(), 3);
+    EXPECT_EQ(first.value("friendBonus"), second.value("friendBonus"));
+}
