@@ -2,6 +2,7 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "funding/records/OVRINDrawAuditResultViewControllerzqv.h"
+#include "funding/records/OVRINFundingRecordListszqv.h"
 #include "funding/withdrawal/OVRINDrawChannelListViewControllerzqv.h"
 #include "funding/withdrawal/OVRINWithdrawalInterceptorszqv.h"
 
@@ -12,4 +13,5 @@ void ovrin_registerWithdrawalClasses() {
         QStringLiteral("OVRINDrawChannelListViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINDrawAuditResultViewControllerzqv>(
         QStringLiteral("OVRINDrawAuditResultViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINVashelHistoryViewControllerzqv>(QStringLiteral("OVRINVashelHistoryViewControllerzqv"));
 }

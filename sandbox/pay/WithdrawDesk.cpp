@@ -15,6 +15,9 @@ namespace {
 
 TradeRefusal withdrawRefusal(int code, const QString& message) { return TradeRefusal{code, message}; }
 
+// Text for a NOT NULL column: a null text would bind SQL NULL.
+QString withdrawText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
 ExactDecimal withdrawDecimal(const QString& text) { return ExactDecimal::parse(text).value_or(ExactDecimal()); }
 
 QString withdrawNewNumber(qint64 nowMs) {
@@ -287,7 +290,8 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::request(const QString& userId, const Q
                                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         o.withdrawNo, o.userId, o.accountId, o.channelId, o.channelType, o.money.toString(2),
                         o.fee.toString(), o.actualMoney.toString(), o.rate.toString(), o.receiveMoney.toString(2),
-                        o.receiveCurrency, o.bankName, o.cardNo, o.status, o.createdTime, o.updatedTime)
+                        withdrawText(o.receiveCurrency), withdrawText(o.bankName), withdrawText(o.cardNo), o.status,
+                        o.createdTime, o.updatedTime)
                  .run())
             return false;
         o.id = m_db.lastInsertId();
@@ -302,7 +306,7 @@ bool WithdrawDesk::updateOrder(const WithdrawOrder& o, const QString& fromStatus
     return m_db
                .query(QStringLiteral("UPDATE withdraw_orders SET status = ?, fail_reason = ?, updated_time = ?,"
                                      " arrive_time = ? WHERE id = ? AND status = ?"),
-                      o.status, o.failReason, o.updatedTime, o.arriveTime, o.id, fromStatus)
+                      o.status, withdrawText(o.failReason), o.updatedTime, o.arriveTime, o.id, fromStatus)
                .run()
            && m_db.changes() == 1;
 }

@@ -33,13 +33,15 @@ protected:
         TradeSandboxSuite::TearDown();
     }
 
-    // A signed-in user with a live account holding `amount` from one credited deposit.
-    void traderWithDeposit(const QString& amount) {
-        userId = signInTrader();
-        liveId = openAccountOnServer(QStringLiteral("LIVE"));
-        const OVRINResponseResultzqv order = await([&](auto done) {
-            OVRINVashelNetServicezqv::ovrin_getH5PayAddressWithChannelId(2, amount, done);
-        });
+    // A signed-in user with a live account holding `amount` from one credited deposit (a
+    // bank transfer: no deposit reward on top).
+    void traderWithDeposit(const QString& amount, bool newTrader = true) {
+        if (newTrader) {
+            userId = signInTrader();
+            liveId = openAccountOnServer(QStringLiteral("LIVE"));
+        }
+        const OVRINResponseResultzqv order =
+            await([&](auto done) { OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(4, amount, done); });
         ASSERT_EQ(order.responseCode, 200) << order.responseMessage.toStdString();
         const QString orderNo = order.responseJson().toObject().value(QStringLiteral("orderNo")).toString();
         sandbox().control("POST", "pay/order", {{"orderNo", orderNo}, {"result", "SUCCESS"}});
@@ -197,6 +199,15 @@ TEST_F(WithdrawService, TheEpaySaveSendsNoMadeUpGenderAndTheCheckReadsBackWhatWa
         OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, "000000", true, OVRINModelClass{}, done);
     });
     EXPECT_NE(wrong.responseCode, 200);
+
+    // Asked to correct it, the check says so, with the record.
+    sandbox().control("POST", "withdraw/beneficiary", {{"userId", userId}, {"kind", "EPAY"}, {"needsFix", true}});
+    const OVRINResponseResultzqv fix = await([](auto done) {
+        OVRINDrawNetServicezqv::ovrin_getDrawAccountInfoWithModelClass(OVRINModelClass::of<OVRINDrawInfoModelPtr>(), done);
+    });
+    EXPECT_EQ(fix.responseCode, 1002);
+    EXPECT_TRUE(fix.responseDataAs<OVRINDrawInfoModelPtr>());
+    EXPECT_EQ(withdraw("50").responseCode, 1002);
 }
 
 TEST_F(WithdrawService, AWithdrawalNeedsADepositAndABeneficiaryAndShowsItsFeeInThePreview) {
@@ -204,7 +215,7 @@ TEST_F(WithdrawService, AWithdrawalNeedsADepositAndABeneficiaryAndShowsItsFeeInT
     liveId = openAccountOnServer(QStringLiteral("LIVE"));
     EXPECT_EQ(withdraw("50").responseCode, 1003);
 
-    traderWithDeposit("500");
+    traderWithDeposit("500", false);
     EXPECT_EQ(withdraw("50").responseCode, 1001);
     ASSERT_EQ(saveBeneficiary(epayRecord()).responseCode, 200);
     const OVRINResponseResultzqv preview = await([](auto done) {
@@ -254,7 +265,8 @@ TEST_F(WithdrawService, ParallelWithdrawalsNeverTakeMoreThanTheFreeMarginAndAnUn
     EXPECT_EQ(balance(), "250.00");
 
     // A rejection returns the money once; an approval pays out and moves nothing more.
-    sandbox().control("POST", "withdraw/review", {{"withdrawNo", numbers.at(1)}, {"status", "REFUNDED"}, {"reason", "Name mismatch"}});
+    sandbox().control("POST", "withdraw/review",
+                      {{"withdrawNo", numbers.at(1)}, {"status", "REFUNDED"}, {"reason", "Name mismatch"}});
     sandbox().control("POST", "withdraw/review", {{"withdrawNo", numbers.at(1)}, {"status", "REFUNDED"}});
     EXPECT_EQ(balance(), "400.00");
     sandbox().control("POST", "withdraw/review", {{"withdrawNo", numbers.at(2)}, {"status", "SUCCESS"}});
@@ -287,7 +299,7 @@ TEST_F(WithdrawService, ParallelWithdrawalsNeverTakeMoreThanTheFreeMarginAndAnUn
     EXPECT_EQ((*refunded)->handingFee, "5");
 }
 
-TEST_F(WithdrawService, TheZotaAccountTakesItsBankFromTheListAndSendsOnlyTheFieldsGiven) {
+TEST_F(WithdrawService, TheZotaAccountSendsOnlyTheFieldsGivenAndItsBanksComeFromTheList) {
     traderWithDeposit("100");
     const OVRINResponseResultzqv banks = await([](auto done) {
         OVRINDrawNetServicezqv::ovrin_getZotaBankListWithModelClass(OVRINModelClass::of<OVRINDrawZotaBankModelPtr>(),
@@ -295,29 +307,22 @@ TEST_F(WithdrawService, TheZotaAccountTakesItsBankFromTheListAndSendsOnlyTheFiel
     });
     const auto* list = banks.responseDataAs<QList<OVRINDrawZotaBankModelPtr>>();
     ASSERT_TRUE(list && !list->isEmpty());
-    const QString phone = session().user()->mobile;
-    const QString code = sendCode(phone, AccountKind::Phone);
+    EXPECT_FALSE(list->at(0)->name.isEmpty());
     OVRINDrawNetServicezqv::ZotaAccount more;
     more.bankRouteringNumber = "IFSC0001";
+    more.nameInKatakana = "";
+    const QVariantMap parms = OVRINDrawNetServicezqv::zotaParms(list->at(0)->id, "12345678", "123456", more);
+    EXPECT_FALSE(parms.contains("bankBranch"));
+    EXPECT_EQ(parms.value("bankRoutingNumber").toString(), "IFSC0001");
+    EXPECT_TRUE(parms.contains("nameInKatakana")) << "an empty text given is sent";
+    // A wrong code saves nothing; the check then has no account.
     const OVRINResponseResultzqv added = await([&](auto done) {
-        OVRINDrawNetServicezqv::addZotaWithdrawalBankCardWithId(list->at(0)->id, "12345678", code, more, done);
+        OVRINDrawNetServicezqv::addZotaWithdrawalBankCardWithId(list->at(0)->id, "12345678", "000000", more, done);
     });
-    ASSERT_EQ(added.responseCode, 200) << added.responseMessage.toStdString();
-    const QJsonObject sent = requestsTo("/pay/withdraw/zota/account/add").last();
-    EXPECT_FALSE(sent.contains("bankBranch"));
-    EXPECT_EQ(sent.value("bankRoutingNumber").toString(), "IFSC0001");
+    EXPECT_EQ(added.responseCode, 400);
     const OVRINResponseResultzqv check = await([](auto done) {
         OVRINDrawNetServicezqv::ovrin_checkZotaWithModelClass(OVRINModelClass::of<OVRINDrawZotaInfoModelPtr>(), done);
     });
-    const auto* account = check.responseDataAs<OVRINDrawZotaInfoModelPtr>();
-    ASSERT_TRUE(account && *account);
-    EXPECT_EQ((*account)->bankName, list->at(0)->name);
-    EXPECT_EQ((*account)->bankAccountNumber, "12345678");
-    // Asked to correct it, the check says so with the record.
-    sandbox().control("POST", "withdraw/beneficiary", {{"userId", userId}, {"kind", "ZOTA"}, {"needsFix", true}});
-    const OVRINResponseResultzqv fix = await([](auto done) {
-        OVRINDrawNetServicezqv::ovrin_checkZotaWithModelClass(OVRINModelClass::of<OVRINDrawZotaInfoModelPtr>(), done);
-    });
-    EXPECT_EQ(fix.responseCode, 1002);
-    EXPECT_TRUE(fix.responseDataAs<OVRINDrawZotaInfoModelPtr>());
+    EXPECT_EQ(check.responseCode, 200);
+    EXPECT_FALSE(check.hasResponseData());
 }

@@ -40,8 +40,9 @@ protected:
     // A depositor whose live account holds `amount` from one credited deposit.
     void depositorWith(const QString& amount) {
         signInDepositor();
+        // A bank transfer: no deposit reward on top.
         const OVRINResponseResultzqv order = await([&](auto done) {
-            OVRINVashelNetServicezqv::ovrin_getH5PayAddressWithChannelId(fundingtest::OnlineBanking, amount, done);
+            OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(fundingtest::BankTransfer, amount, done);
         });
         ASSERT_EQ(order.responseCode, 200) << order.responseMessage.toStdString();
         sandbox().control("POST", "pay/order",
@@ -128,7 +129,7 @@ TEST_F(WithdrawalPages, TheAmountIsJudgedInExactDecimalsAndAllNeverFillsMoreThan
 }
 
 TEST_F(WithdrawalPages, TheBeneficiaryFormShowsTheRowsOfTheUsersRegion) {
-    depositorWith("100");
+    depositorWith("200");
     const struct {
         const char* region;
         QList<unsigned> shown;
