@@ -311,7 +311,7 @@ void OVRINDrawViewControllerzqv::ovrin_refreshTexts() {
     const QString available = availableAmount();
     m_availableLabel->setText(
         deposit_text::format(drawTextOf(QStringLiteral("WithDraw_Available")),
-                             {available.isEmpty() ? QStringLiteral("--") : available}));
+                             {OVRINQuotationUtilzqv::currencyString(available)}));
     const QString bottom = m_pageInfo ? m_pageInfo->bottomLimit : QString();
     const QString top = m_pageInfo ? m_pageInfo->topLimit : QString();
     if (m_amountField)
