@@ -95,10 +95,11 @@ void OVRINDrawAuditResultViewControllerzqv::getDataInfo() {
 void OVRINDrawAuditResultViewControllerzqv::ovrin_setupBottomButton() {
     if (m_back || !m_info)
         return;
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const double w = qj_shorterSide();
     const bool undo = m_info->cancelAble;
-    m_back = blackNormalStyle(auditText("Audit_BackToPlatform"));
+    // With an undo beside it, the way back is the outlined one.
+    m_back = undo ? blackBorderStyle(auditText("Audit_BackToPlatform"), kAuditButton)
+                  : blackNormalStyle(auditText("Audit_BackToPlatform"));
     m_back->setObjectName(QStringLiteral("backButton"));
     m_back->setCornerRadius(3);
     addEvents(m_back, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) {
@@ -115,10 +116,6 @@ void OVRINDrawAuditResultViewControllerzqv::ovrin_setupBottomButton() {
     });
     if (!undo)
         return;
-    m_back->setBackgroundColor(theme.backgroundColor);
-    m_back->setBorderColor(theme.themeMainColor);
-    m_back->setBorderWidth(1);
-    m_back->setTitleColor(theme.titleColor);
     m_revoke = blackNormalStyle(auditText("Withdrawal_History_Undo"));
     m_revoke->setObjectName(QStringLiteral("revokeButton"));
     m_revoke->setTitle(auditText("Recharge_History_StatusRefunded"), platform::ControlState::Disabled);
@@ -278,7 +275,12 @@ platform::TableViewCell* OVRINDrawAuditResultViewControllerzqv::infoCell(platfor
     return cell;
 }
 
-double OVRINDrawAuditResultViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
+double OVRINDrawAuditResultViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {
+    if (path.section == 1 && path.row == 0 && m_info) {
+        // The card: its rows, the fee row only for a fee.
+        const int rows = auditIsZero(m_info->handingFee) ? 5 : 6;
+        return 10 + 5 + rows * kAuditRow + 10;
+    }
     return platform::TableView::AutomaticDimension;
 }
 

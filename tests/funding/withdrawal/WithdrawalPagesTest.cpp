@@ -263,6 +263,8 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     render(QStringLiteral("withdraw-status-page.png"));
     EXPECT_TRUE(showsText("Under review"));
     EXPECT_TRUE(showsText("Undo"));
+    EXPECT_TRUE(showsText("Back to platform"));
+    EXPECT_TRUE(showsText("6USD"));
 
     // Undo: the money comes back once; the button stays disabled.
     PostCounter undone(OVRINDrawAuditResultViewControllerzqv::undoNotification());
