@@ -10,6 +10,7 @@
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
+#include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
@@ -222,4 +223,17 @@ void OVRINVashelHistoryViewControllerzqv::viewDidLoad() {
     setTitle(NSLocalizedString(QStringLiteral("Trade_History")));
     if (type == QLatin1String("withdraw"))
         selectTab(1);
+}
+
+void OVRINVashelHistoryViewControllerzqv::viewDidLayoutSubviews() {
+    OVRINCommonPagerListRefreshViewControllerzqv::viewDidLayoutSubviews();
+    // The tabs start below the navigation bar the page runs under.
+    const int top = safeAreaInsets().top();
+    if (!pager() || top == m_pagerTop)
+        return;
+    m_pagerTop = top;
+    ovrin_remakeLayouts(pager(), [this, top](platform::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(view());
+        make.top().equalTo(view()).offset(top);
+    });
 }

@@ -74,4 +74,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    int m_pagerTop = -1;
 };

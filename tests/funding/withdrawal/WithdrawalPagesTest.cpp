@@ -12,6 +12,8 @@
 #include "funding/deposit/OVRINSafeServiceViewzqv.h"
 #include "funding/payment/OVRINVashelNetServicezqv.h"
 #include "funding/records/OVRINDrawAuditResultViewControllerzqv.h"
+#include "funding/records/OVRINFundingRecordListszqv.h"
+#include "funding/records/OVRINRechargeHistoryTableViewCellzqv.h"
 #include "funding/withdraw/OVRINDrawNetServicezqv.h"
 #include "funding/withdrawal/OVRINDrawConfirmViewzqv.h"
 #include "funding/withdrawal/OVRINDrawViewControllerzqv.h"
@@ -329,4 +331,56 @@ TEST_F(WithdrawalPages, TheRouteAsksTheServerAboutTheFirstDepositBeforeRefusing)
     ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINAlertViewzqv>() != nullptr; }, 10000));
     EXPECT_FALSE(requestsTo("/user/tag").isEmpty());
     closeAlerts();
+}
+
+TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowReturnsTheMoney) {
+    depositorWith("300");
+    OVRINDrawInfoModelzqv record;
+    record.firstname = "Ada";
+    record.lastname = "Lovelace";
+    record.cardBank = "Global Trust Bank";
+    record.bankId = "9001";
+    record.cardNumber = "11223344";
+    record.phone = newPhone();
+    const QString code = sendCode(record.phone, AccountKind::Phone);
+    ASSERT_EQ(await([&](auto done) {
+                  OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
+              }).responseCode,
+              200);
+    for (const char* money : {"100", "50"})
+        ASSERT_EQ(await([&](auto done) {
+                      OVRINDrawNetServicezqv::doDrawWithMoney(money, "101", OVRINModelClass{}, done);
+                  }).responseCode,
+                  200);
+    EXPECT_EQ(backEndBalance(), "150.00");
+
+    show(std::make_shared<platform::ViewController>());
+    OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/account/history?type=withdraw"));
+    auto* history = waitTopPage<OVRINVashelHistoryViewControllerzqv>();
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->type, "withdraw");
+    auto withdrawals = std::dynamic_pointer_cast<OVRINWithdrawHistroyViewControllerzqv>(history->childArray.value(1));
+    ASSERT_TRUE(withdrawals);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return withdrawals->isLoaded(); }, 10000));
+    settleScreens();
+    ASSERT_EQ(withdrawals->records.size(), 2);
+    EXPECT_EQ(withdrawals->records.at(0).withdrawMoney, "50.00") << "newest first";
+    auto* row = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
+        withdrawals->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->nameLabel()->text(), "Global Trust Bank(3344)");
+    EXPECT_FALSE(row->undoButton()->isHidden());
+    render(QStringLiteral("withdraw-records.png"));
+    EXPECT_TRUE(showsText("Global Trust Bank(3344)"));
+    EXPECT_TRUE(showsText("Under review"));
+    EXPECT_TRUE(showsText("Deposit"));
+    ASSERT_TRUE(history->categoryView());
+    EXPECT_EQ(history->categoryView()->selectedIndex(), 1) << "type=withdraw opens on the withdrawals";
+
+    // An undo from the row: the list starts again at its first page, without a row twice.
+    withdrawals->undoWithdrawal(withdrawals->records.at(0).withdrawNo);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return !withdrawals->records.isEmpty() && withdrawals->records.at(0).status == "CANCEL"; }, 10000));
+    EXPECT_EQ(withdrawals->records.size(), 2);
+    EXPECT_EQ(backEndBalance(), "200.00");
 }
