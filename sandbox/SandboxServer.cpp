@@ -15,6 +15,7 @@
 #include "sandbox/api/IdentityApi.h"
 #include "sandbox/api/MarketApi.h"
 #include "sandbox/api/PayApi.h"
+#include "sandbox/api/WithdrawApi.h"
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/api/ActivityApi.h"
 #include "sandbox/api/BonusApi.h"
@@ -246,6 +247,7 @@ void SandboxServer::registerApi() {
     registerPushApi(*this);
     registerChatApi(*this);
     registerPayApi(*this);
+    registerWithdrawApi(*this);
     registerLiveApi(*this);
     registerWebApi(*this);
 }

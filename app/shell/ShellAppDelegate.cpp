@@ -38,6 +38,7 @@
 #include "funding/deposit/OVRINDepositRegistration.h"
 #include "funding/kyc/OVRINIdentityRegistration.h"
 #include "funding/payment/OVRINDepositArrivedPushes.h"
+#include "funding/withdrawal/OVRINWithdrawalRegistration.h"
 #include "genius/copy/OVRINGeniusRegistration.h"
 #include "market/alerts/OVRINAlertsRegistration.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
@@ -167,6 +168,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerGeniusClasses();
     ovrin_registerLiveClasses();
     ovrin_registerHomeClasses();
+    ovrin_registerWithdrawalClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);

@@ -366,9 +366,15 @@ void registerUserProfileEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
                     return userFailedWrite();
                 return HttpResponse::envelope(QJsonValue::Null);
             }));
-    api.get(QStringLiteral("/user/tag"), ApiEnvelope::signedIn([](HttpRequest&) {
-                return HttpResponse::envelope(QJsonObject{{QStringLiteral("finishFirstDeposit"), false},
-                                                          {QStringLiteral("openLiveAccount"), false}});
+    api.get(QStringLiteral("/user/tag"), ApiEnvelope::signedIn([state](HttpRequest& request) {
+                // Whether the user has a credited deposit, as the deposit orders say.
+                const QString userId = ApiEnvelope::userId(request);
+                SandboxDatabase& db = state->store.database();
+                SqlStatement deposited = db.query(
+                    QStringLiteral("SELECT COUNT(*) FROM deposit_orders WHERE user_id = ? AND status = 'SUCCESS'"), userId);
+                return HttpResponse::envelope(
+                    QJsonObject{{QStringLiteral("finishFirstDeposit"), deposited.next() && deposited.integer(0) > 0},
+                                {QStringLiteral("openLiveAccount"), false}});
             }));
 }
 

@@ -484,6 +484,11 @@ QJsonObject DepositDesk::orderJson(const DepositOrder& o, const PayChannel* chan
                      {QStringLiteral("updateTime"), double(o.updatedTime)},
                      {QStringLiteral("cashback"), o.cashback.toString(2)},
                      {QStringLiteral("cashBonus"), o.cashBonus.toString(2)}};
+    // What the deposit records list reads of every order.
+    json.insert(QStringLiteral("orderTime"), double(o.createdTime));
+    json.insert(QStringLiteral("orderMoney"), o.amount.toString(2));
+    json.insert(QStringLiteral("orderStatus"), o.status);
+    json.insert(QStringLiteral("orderStatusName"), deskStatusName(o.status));
     const bool offline = o.kind == QLatin1String("REMITTANCE") || o.kind == QLatin1String("USDT");
     if (offline) {
         const bool credited = o.status == QLatin1String("SUCCESS");
