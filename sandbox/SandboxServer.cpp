@@ -12,6 +12,7 @@
 #include "sandbox/api/GeniusApi.h"
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/LiveApi.h"
+#include "sandbox/live/LivePlaybackApi.h"
 #include "sandbox/api/IdentityApi.h"
 #include "sandbox/api/MarketApi.h"
 #include "sandbox/api/PayApi.h"
@@ -245,6 +246,7 @@ void SandboxServer::registerApi() {
     registerChatApi(*this);
     registerPayApi(*this);
     registerLiveApi(*this);
+    registerLivePlaybackApi(*this);
     registerWebApi(*this);
 }
 
