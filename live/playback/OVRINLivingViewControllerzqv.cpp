@@ -23,6 +23,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/image/Images.h"
+#include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/TextField.h"
 #include "ui/base/UIViewController+Common.h"
@@ -33,7 +34,6 @@
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QDateTime>
-#include <QPropertyAnimation>
 
 namespace {
 
@@ -302,11 +302,17 @@ void OVRINLivingViewControllerzqv::viewWillAppear(bool animated) {
 }
 
 void OVRINLivingViewControllerzqv::returnPlayerToHeader() {
-    QWidget* window = view()->window();
-    if (!window)
-        return;
-    const auto floating = window->findChildren<OVRINLivingVideoPlayerView*>(QString(), Qt::FindDirectChildrenOnly);
-    for (OVRINLivingVideoPlayerView* player : floating) {
+    // The room's own player, floated over the quiz, and any other left in the window.
+    QList<OVRINLivingVideoPlayerView*> floating;
+    if (m_infoView && m_infoView->player()->parentWidget() != m_infoView)
+        floating.append(m_infoView->player());
+    if (QWidget* window = view()->window(); window && window != view())
+        for (OVRINLivingVideoPlayerView* other :
+             window->findChildren<OVRINLivingVideoPlayerView*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!floating.contains(other))
+                floating.append(other);
+    for (OVRINLivingVideoPlayerView* player : std::as_const(floating)) {
+        platform::Animator::removeAnimations(player);
         player->setSmallStyle(false);
         if (m_infoView && m_infoView->player() == player) {
             player->setParent(m_infoView);
@@ -384,10 +390,7 @@ void OVRINLivingViewControllerzqv::ovrin_answer(unsigned answerType) {
         player->raise();
         const QRect target(window->width() - kPlaybackFloatRight - kFloatingWidth,
                            window->height() - kPlaybackFloatBottom - kFloatingHeight, kFloatingWidth, kFloatingHeight);
-        auto* move = new QPropertyAnimation(player, "geometry", player);
-        move->setDuration(kPlaybackFloatMs);
-        move->setEndValue(target);
-        move->start(QAbstractAnimation::DeleteWhenStopped);
+        platform::Animator::with(kPlaybackFloatMs).frame(player, target).start();
     }
     auto page = std::make_shared<OVRINLivingAnswerViewControllerzqv>();
     page->recordId = m_recordId;

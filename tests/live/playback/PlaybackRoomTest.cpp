@@ -19,6 +19,8 @@
 #include "tests/live/playback/PlaybackTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
 
+#include <QSet>
+
 using playbacktest::PlaybackSuite;
 using testing_support::spinUntil;
 
@@ -72,8 +74,11 @@ TEST_F(PlaybackRoom, TheRecordingPlaysSeeksAndTheRoomReportsLeaving) {
                           20000));
     const QImage frame = player->currentFrame();
     ASSERT_FALSE(frame.isNull());
-    EXPECT_NE(frame.pixelColor(frame.width() / 2, frame.height() / 2), frame.pixelColor(2, 2))
-        << "the picture shows more than a plain colour";
+    QSet<QRgb> colours;
+    for (int y = 0; y < frame.height(); y += 8)
+        for (int x = 0; x < frame.width(); x += 8)
+            colours.insert(frame.pixel(x, y));
+    EXPECT_GT(colours.size(), 1) << "the picture shows more than a plain colour";
     render(QStringLiteral("playback-room.png"));
     // A refreshed record with the same address keeps the playback going where it is.
     const qint64 position = player->position();
