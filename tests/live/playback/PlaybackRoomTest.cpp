@@ -16,6 +16,7 @@
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
+#include "platform/ui/view/TextField.h"
 #include "tests/live/playback/PlaybackTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
 
@@ -234,4 +235,67 @@ TEST_F(PlaybackRoom, TheQuizIsAnsweredItsResultShownAndReviewed) {
     EXPECT_EQ(player->parentWidget(), room->infoView());
     EXPECT_FALSE(player->isSmallStyle());
     ASSERT_TRUE(spinUntil([room] { return room->progressModel() && !room->progressModel()->answerRewardCashback.isEmpty(); }));
+}
+
+TEST_F(PlaybackRoom, AChoiceRowIsMarkedByTheQuestionAndThePageType) {
+    OVRINLivingAnswerModelzqv question;
+    question.answer = QStringLiteral("B");
+    const struct {
+        unsigned type;
+        QString userAnswer;
+        QString option;
+        QString image; // empty: the key circle shows
+    } cases[] = {
+        {0, {}, "A", {}},
+        {0, "A", "A", "ovrin_image_answer_selected"},
+        {0, "A", "B", {}},
+        {1, "A", "A", {}},
+        {2, "B", "B", "ovrin_image_answer_complete"},
+        {2, "A", "B", "ovrin_image_answer_complete"},
+        {2, "A", "A", "ovrin_image_answer_error"},
+        {2, "A", "C", {}},
+        {2, {}, "B", "ovrin_image_answer_complete"},
+        {2, {}, "A", {}},
+    };
+    OVRINLivingAnswerCellzqv cell(platform::TableViewCell::Style::Default, QStringLiteral("row"));
+    for (const auto& c : cases) {
+        question.userAnswer = c.userAnswer;
+        OVRINLivingAnswerOptionModelzqv option;
+        option.option = c.option;
+        option.content = QStringLiteral("Choice ") + c.option;
+        cell.handle(question, option, c.type);
+        const QString what = QStringLiteral("type %1, chosen %2, row %3").arg(c.type).arg(c.userAnswer, c.option);
+        EXPECT_EQ(cell.statusImageName(), c.image) << what.toStdString();
+        EXPECT_EQ(cell.optionLabel()->isHidden(), !c.image.isEmpty()) << what.toStdString();
+        EXPECT_EQ(cell.optionLabel()->text(), c.option);
+        EXPECT_EQ(cell.titleLabel()->text(), option.content);
+    }
+}
+
+TEST_F(PlaybackRoom, AFailedSendKeepsTheTextAndASentOneReachesTheChat) {
+    signInTrader();
+    const qint64 id = newRecording();
+    // Every viewer may type text in this room.
+    sandbox().control("POST", QStringLiteral("live/record"), {{"id", id}, {"banStatus", "ENABLE"}});
+    std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(id);
+    ASSERT_TRUE(room);
+    platform::TextField* field = room->inputView()->input();
+    const QString tooLong(501, QLatin1Char('x'));
+    field->setText(tooLong);
+    room->inputView()->send();
+    ASSERT_TRUE(spinUntil([this] { return showsText(QStringLiteral("The message is too long")); }));
+    EXPECT_EQ(field->text(), tooLong) << "the refused text stays for another try";
+
+    field->setText(QStringLiteral("Gold looks strong"));
+    room->inputView()->send();
+    ASSERT_TRUE(spinUntil([field] { return field->text().isEmpty(); }));
+    ASSERT_TRUE(spinUntil([room] {
+        const QList<OVRINChatModelzqv>& heard = room->chat()->messages();
+        return std::any_of(heard.cbegin(), heard.cend(),
+                           [](const OVRINChatModelzqv& m) { return m.content == QStringLiteral("Gold looks strong"); });
+    }));
+    const QList<QJsonObject> sent = liveRequests(QStringLiteral("/im/sendMsg"));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent.last().value(QStringLiteral("roomId")).toString(), QString::number(id));
+    EXPECT_EQ(sent.last().value(QStringLiteral("messageType")).toString(), QStringLiteral("TEXT"));
 }
