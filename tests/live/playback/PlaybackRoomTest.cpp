@@ -4,6 +4,8 @@
 // keep-watching pop-up, and the quiz answered with its result and review.
 
 #include "live/answer/OVRINLivingAnswerResultViewControllerzqv.h"
+#include "live/list/OVRINLivingListViewControllerzqv.h"
+#include "live/list/OVRINLivingPagerViewControllerzqv.h"
 #include "live/answer/OVRINLivingAnswerViewControllerzqv.h"
 #include "live/playback/OVRINLivingAnswerPopupzqv.h"
 #include "live/playback/OVRINLivingAnswerUnfoldViewzqv.h"
@@ -298,4 +300,27 @@ TEST_F(PlaybackRoom, AFailedSendKeepsTheTextAndASentOneReachesTheChat) {
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent.last().value(QStringLiteral("roomId")).toString(), QString::number(id));
     EXPECT_EQ(sent.last().value(QStringLiteral("messageType")).toString(), QStringLiteral("TEXT"));
+}
+
+TEST_F(PlaybackRoom, ARecordingOfTheLivePageOpensThePlaybackRoom) {
+    signInTrader();
+    auto live = std::make_shared<OVRINLivingPagerViewControllerzqv>();
+    live->setTitle(QStringLiteral("Live"));
+    nav->pushViewController(live, false);
+    settle();
+    ASSERT_TRUE(spinUntil([live] { return !live->playbacks().isEmpty(); }, 15000));
+    OVRINLivingListViewControllerzqv* recordings = live->playback();
+    recordings->loadViewIfNeeded();
+    recordings->view()->resize(390, 600);
+    recordings->tableView()->reloadData();
+    settle();
+    ASSERT_FALSE(recordings->playbacks().isEmpty());
+    const qint64 id = recordings->playbacks().first()->id;
+    recordings->didSelectRow(*recordings->tableView(), platform::IndexPath(0, 0));
+    auto* room = qobject_cast<OVRINLivingViewControllerzqv*>(nav->topViewController());
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->recordId(), QString::number(id));
+    ASSERT_TRUE(spinUntil([room] { return room->infoView() != nullptr; }, 20000));
+    OVRINLivingVideoPlayerView* player = room->infoView()->player();
+    ASSERT_TRUE(spinUntil([player] { return player->framesShown() > 0; }, 30000)) << "the seeded recording plays";
 }
