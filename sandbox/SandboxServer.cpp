@@ -12,6 +12,7 @@
 #include "sandbox/api/GeniusApi.h"
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/LiveApi.h"
+#include "sandbox/live/LivePlaybackApi.h"
 #include "sandbox/api/IdentityApi.h"
 #include "sandbox/api/MarketApi.h"
 #include "sandbox/api/PayApi.h"
@@ -249,6 +250,7 @@ void SandboxServer::registerApi() {
     registerPayApi(*this);
     registerWithdrawApi(*this);
     registerLiveApi(*this);
+    registerLivePlaybackApi(*this);
     registerWebApi(*this);
 }
 

@@ -5,6 +5,7 @@
 #include "live/engine/OVRINZegoLiveManager.h"
 #include "live/list/OVRINLivingPagerViewControllerzqv.h"
 #include "live/manager/OVRINLivingManagerzqv.h"
+#include "live/playback/OVRINLivingViewControllerzqv.h"
 #include "live/input/OVRINExpressionKeyboardzqv.h"
 #include "live/room/OVRINLiveViewController.h"
 #include "live/room/OVRINZegoLiveInputBarView.h"
@@ -15,6 +16,7 @@
 void ovrin_registerLiveClasses() {
     OVRINRouterzqv::registerClass<OVRINLiveViewController>(QStringLiteral("OVRINLiveViewController"));
     OVRINRouterzqv::registerClass<OVRINLivingPagerViewControllerzqv>(QStringLiteral("OVRINLivingPagerViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINLivingViewControllerzqv>(QStringLiteral("OVRINLivingViewControllerzqv"));
 }
 
 void ovrin_installLiveHooks() {

@@ -1,0 +1,53 @@
+#pragma once
+
+// The playback room's Chatroom tab: the room's chat (its last 100 messages, then what the
+// chatroom socket brings) and, over it, the watch-reward strip or its folded badge, shown
+// while the record is on air.
+
+#include "live/chatroom/OVRINChatModelzqv.h"
+#include "live/model/OVRINLivingPlaybackModelzqv.h"
+#include "live/model/OVRINLivingRewardProgressModelzqv.h"
+#include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+
+#include <QPointer>
+#include <optional>
+
+class OVRINLivingAnswerFoldViewzqv;
+class OVRINLivingAnswerUnfoldViewzqv;
+
+class OVRINLivingChatViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
+    Q_OBJECT
+public:
+    OVRINLivingChatViewControllerzqv();
+    ~OVRINLivingChatViewControllerzqv() override;
+
+    // The latest progress and record: the panels and the strip follow them.
+    void update(const std::optional<OVRINLivingRewardProgressModelzqv>& progress, const OVRINLivingPlaybackModelPtr& model);
+
+    const QList<OVRINChatModelzqv>& messages() const { return m_messages; }
+    OVRINLivingAnswerUnfoldViewzqv* unfoldView();
+    OVRINLivingAnswerFoldViewzqv* foldView();
+
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    void requestHistory();
+    void followRoom();
+    void applyPanels();
+    void layoutPanels();
+
+    QString m_roomId;
+    OVRINLivingPlaybackModelPtr m_model;
+    std::optional<OVRINLivingRewardProgressModelzqv> m_progress;
+    QList<OVRINChatModelzqv> m_messages;
+    QPointer<OVRINLivingAnswerUnfoldViewzqv> m_unfold;
+    QPointer<OVRINLivingAnswerFoldViewzqv> m_fold;
+    bool m_historyAsked = false;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+// The playback room's video player: plays a recording from its address through the media
+// engine (Qt Multimedia), draws the current picture aspect-fit on black, and carries a
+// title and a tool bar (play/pause, a seek slider, the time). In its small style the
+// controls are hidden and the picture ignores touches, as for the floating window.
+
+#include "platform/ui/view/AttributedString.h"
+#include "platform/ui/view/View.h"
+
+#include <QImage>
+#include <QString>
+
+class QMediaPlayer;
+class QAudioOutput;
+class QVideoSink;
+namespace platform {
+class Button;
+class Label;
+class Slider;
+} // namespace platform
+
+class OVRINLivingVideoPlayerView : public platform::View {
+    Q_OBJECT
+public:
+    explicit OVRINLivingVideoPlayerView(const QRect& frame, QWidget* parent = nullptr);
+    ~OVRINLivingVideoPlayerView() override;
+
+    void setTitle(const platform::AttributedString& title);
+    platform::AttributedString title() const { return m_title; }
+    // The address being played; empty when none (also after stop with clearing).
+    QString videoUrl() const { return m_videoUrl; }
+    void setVideoUrl(const QString& url);
+
+    void play();
+    void pause();
+    // Stops playback; the address stays unless cleared with setVideoUrl("").
+    void stop();
+    void seekTo(qint64 positionMs);
+
+    bool isPlaying() const;
+    qint64 position() const;
+    qint64 duration() const;
+    // The picture shown last; null before the first.
+    QImage currentFrame() const { return m_frame; }
+    qint64 framesShown() const { return m_framesShown; }
+
+    // Small: controls hidden, touches ignored; normal: both back.
+    void setSmallStyle(bool small);
+    bool isSmallStyle() const { return m_small; }
+
+    platform::Button* playButton() const { return m_playButton; }
+    platform::Slider* slider() const { return m_slider; }
+    platform::Label* titleLabel() const { return m_titleLabel; }
+
+signals:
+    void frameShown();
+    void positionChanged(qint64 positionMs);
+    void playingChanged(bool playing);
+    void failed(const QString& reason);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutControls();
+    void updateTime();
+
+    QMediaPlayer* m_player = nullptr;
+    QAudioOutput* m_audio = nullptr;
+    QVideoSink* m_sink = nullptr;
+    QString m_videoUrl;
+    platform::AttributedString m_title;
+    QImage m_frame;
+    qint64 m_framesShown = 0;
+    bool m_small = false;
+    platform::View* m_toolBar = nullptr;
+    platform::Button* m_playButton = nullptr;
+    platform::Slider* m_slider = nullptr;
+    platform::Label* m_timeLabel = nullptr;
+    platform::Label* m_titleLabel = nullptr;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace sandbox {
+
+class HttpRequest;
+struct HttpResponse;
+
+// The recordings of past broadcasts: every "/media/live/playback-<id>.<ext>" address
+// serves one WebM file (VP8 picture, Vorbis sound) made up by GStreamer the first time it
+// is asked for: a moving ball over the test pattern, 320 x 164 at 10 frames a second, with
+// a 440 Hz tone, kSeconds long. Byte ranges are served as asked, so players can seek.
+class PlaybackMedia {
+public:
+    static constexpr int kSeconds = 12;
+
+    // The file; empty when it could not be made (the reason in *error).
+    static QByteArray recording(QString* error = nullptr);
+    // The whole file (200) or the asked byte range (206, or 416 outside the file).
+    static HttpResponse serve(const HttpRequest& request);
+};
+
+} // namespace sandbox
