@@ -268,6 +268,11 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
         return HttpResponse::envelope(QJsonValue::Null);
     });
 
+    // Signing out ends the token's session: later calls with it answer 401.
+    api.post(QStringLiteral("/user/logout"), ApiEnvelope::signedIn([state](HttpRequest& request) {
+                 state->sessions.revoke(ApiEnvelope::token(request));
+                 return HttpResponse::envelope(QJsonValue::Null);
+             }));
     api.post(QStringLiteral("/user/token/refresh"), ApiEnvelope::signedIn([state](HttpRequest& request) {
                  const std::optional<QString> token = state->sessions.refresh(ApiEnvelope::token(request));
                  if (!token)

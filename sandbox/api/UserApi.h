@@ -24,6 +24,7 @@ class SandboxServer;
 //                                               every session of the user
 //   (signed in)
 //   POST /user/token/refresh                    a new token; the old one ends two minutes later
+//   POST /user/logout                           ends the session of the token sent
 //   PUT  /user/password/set   code, password    the code sent to the user's own phone (else
 //                                               e-mail); ends the user's other sessions
 //   PUT  /user/bind/mobile    mobile, code      a first phone;   /user/change/mobile a new one
