@@ -176,7 +176,7 @@ void OVRINUserViewControllerzqv::request() {
         join.leave();
     });
     join.enter();
-    OVRINCommonNetService::requestBannerWithType<QList<OVRINBannerModelzqv>>(
+    OVRINCommonNetService::requestBannerWithType<OVRINBannerModelzqv>(
         QStringLiteral("MINE"), [this, page = QPointer<OVRINUserViewControllerzqv>(this), join](const OVRINResponseResultzqv& result) mutable {
             const auto* banners = result.responseDataAs<QList<OVRINBannerModelzqv>>();
             if (page && result.isSuccess() && banners) {

@@ -139,7 +139,7 @@ void OVRINCustomeServiceListViewControllerzqv::ovrin_getService() {
     ovrin_displayLoadingView(view());
     setRowModel<OVRINServiceModelzqv>();
     OVRINCommonNetService::getServieSupportListWithModelClass(
-        OVRINModelClass::of<QList<OVRINServiceModelzqv>>(),
+        OVRINModelClass::of<OVRINServiceModelzqv>(),
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             ovrin_handleResponseResult(result, std::function<void()>());
             if (!result.isSuccess())

@@ -76,6 +76,7 @@ public:
     unsigned ovrin_qzr_navigationBarStyle() const override { return 3; }
     QColor ovrin_qzr_navigationBarBackgroundColor() const override;
 
+    int numberOfSections(platform::TableView&) override { return 1; }
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;

@@ -24,6 +24,7 @@ public:
     // The account-deletion entry.
     void writeOff();
 
+    int numberOfSections(platform::TableView&) override { return 1; }
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;

@@ -22,6 +22,7 @@ public:
     const QList<QVariantMap>& languages() const { return m_languages; }
     void ovrin_onChangeLanguaeAction();
 
+    int numberOfSections(platform::TableView&) override { return 1; }
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;

@@ -29,6 +29,7 @@ public:
     // The sign-out confirmation.
     void ovrin_onLogouAction();
 
+    int numberOfSections(platform::TableView&) override { return 1; }
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;

@@ -28,6 +28,7 @@ public:
     void ovrin_onInitDataSource();
     void ovrin_updateUserInfoWithProfilePhoto(const QString& address);
 
+    int numberOfSections(platform::TableView&) override { return 1; }
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;

@@ -85,13 +85,6 @@ void OVRINVersionUpdateManagerzqv::ovrin_showVersionAlert(const OVRINVersionMode
     }
 }
 
-std::function<bool(const QUrl&)>& OVRINVersionAlertViewzqv::urlOpener() {
-    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
-        return platform::ExternalApps::shared().openURL(url);
-    };
-    return opener;
-}
-
 OVRINVersionAlertViewzqv::OVRINVersionAlertViewzqv() { adaptWidth(); }
 
 OVRINVersionAlertViewzqv* OVRINVersionAlertViewzqv::ovrin_showVersionUpdateAlert(platform::ViewController* parent,
@@ -191,7 +184,7 @@ void OVRINVersionAlertViewzqv::ovrin_updateAction() {
         platform::Log::info(QStringLiteral("version"), QStringLiteral("refused an update address that is not https"));
         return;
     }
-    urlOpener()(url);
+    platform::ExternalApps::shared().openURL(url);
     if (!m_disableClose)
         doDismissAlertAndSheetView();
 }

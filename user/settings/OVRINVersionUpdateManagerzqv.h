@@ -48,10 +48,6 @@ public:
     void ovrin_updateAction();
     void ovrin_onCloseAction();
 
-    // Where the update button sends the user (the system's open-URL call unless a test
-    // replaces it); answers whether the address was handed over.
-    static std::function<bool(const QUrl&)>& urlOpener();
-
 private:
     void ovrin_setupViews(bool disableClose);
 
