@@ -38,7 +38,7 @@ QJsonObject agentChannel(const QString& assets, const char* type, const char* na
                          const char* appLink, const char* webLink) {
     return {{QStringLiteral("contactType"), QLatin1String(type)},
             {QStringLiteral("contactTypeName"), QLatin1String(name)},
-            {QStringLiteral("icon"), assets + QStringLiteral("/service/") + QString::fromLatin1(type).toLower() + QStringLiteral(".png")},
+            {QStringLiteral("icon"), assets + QStringLiteral("/menu/service-%1.png").arg(QString::fromLatin1(type).toLower())},
             {QStringLiteral("info"), QLatin1String(info)},
             {QStringLiteral("appLink"), QLatin1String(appLink)},
             {QStringLiteral("webLink"), QLatin1String(webLink)},
@@ -63,7 +63,7 @@ QJsonObject agentInfo(const AgentDesk& desk, const QString& userId, const QStrin
     };
     return {{QStringLiteral("agentId"), kDeskAgentId},
             {QStringLiteral("name"), QStringLiteral("Emma Li")},
-            {QStringLiteral("profilePhoto"), assets + QStringLiteral("/avatars/agent.png")},
+            {QStringLiteral("profilePhoto"), assets + QStringLiteral("/avatar/7.png")},
             {QStringLiteral("workingYears"), QStringLiteral("6")},
             {QStringLiteral("workingDays"), QStringLiteral("2190")},
             {QStringLiteral("overallRating"), QString::number((attitude + speed) / 2, 'f', 1)},

@@ -110,11 +110,11 @@ TEST_F(UserShellWiring, TheSignedOutMeTabOpensTheSignInPageAndTheSignedInOneShow
     platform::ScreenDriver driver(window.get());
     auto* me = qobject_cast<OVRINMineUnloginViewControllerzqv*>(root->rootPageAt(4));
     ASSERT_TRUE(me && me->unloginView());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return me->unloginView()->loginButton()->isVisible(); }));
     driver.tap(me->unloginView()->loginButton());
-    testing_support::spinFor(20);
     auto* nav = qobject_cast<platform::NavigationController*>(root->viewControllers()[4].get());
     ASSERT_TRUE(nav);
-    EXPECT_TRUE(qobject_cast<OVRINLoginViewControllerzqv*>(nav->topViewController()));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return qobject_cast<OVRINLoginViewControllerzqv*>(nav->topViewController()); }));
 
     signInNewUser(AccountKind::Phone, newPhone());
     nav->popToRootViewController(false);
