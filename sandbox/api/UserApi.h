@@ -34,6 +34,15 @@ class SandboxServer;
 //   GET  /user/vip                              {vip, trial, trialEndTime (ms)}
 //   PUT  /user/info/update    locale, nickname, profilePhoto (each optional)
 //   GET  /user/tag                              {finishFirstDeposit, openLiveAccount}
+//   GET  /user/auth/userDestroyStatus           "SUBMIT" while a deletion request is under
+//                                               review; else code 552
+//   PUT  /user/auth/destruction serverType, verificationCode (the code sent to the user's
+//                                               own phone, else e-mail), type; refused (612)
+//                                               while an account holds an open position or
+//                                               the live account holds money; "DEMO" closes
+//                                               the account at once (phone, e-mail and
+//                                               password released, every session ended),
+//                                               any other type files a request for review
 //
 // The outside sign-in services' stand-in (what the app's social SDK talks to):
 //   GET  /social/authorize    platform, email, name   {idToken, uid, email, name}

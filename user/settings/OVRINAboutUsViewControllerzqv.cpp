@@ -124,11 +124,6 @@ QUrl OVRINAboutUsViewControllerzqv::ratingUrl() {
     return url;
 }
 
-void OVRINAboutUsViewControllerzqv::writeOff() {
-    // Deleting an account is asked of customer service.
-    OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/service"), this);
-}
-
 int OVRINAboutUsViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(m_rows.size()); }
 
 double OVRINAboutUsViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) { return kAboutRowHeight; }

@@ -21,8 +21,21 @@ public:
     QList<Row> rowKinds() const;
     // The address the rating row opens.
     static QUrl ratingUrl();
-    // The account-deletion entry.
+    // Account deletion (see OVRINAboutUsViewControllerzqv+WriteOff.cpp): the entry, then
+    // each step from the one before it.
     void writeOff();
+    void ovrin_writeoff_request();
+    void ovrin_writeoff_position();
+    void ovrin_writeoff();
+    // The money the user could still withdraw: the smaller of balance - risk and
+    // free margin - credit - risk, at least "0".
+    static QString ovrin_calcuteAvaiableAmount(const QString& riskAmount, const QString& balance, const QString& freeMargin,
+                                               const QString& credit);
+    void ovrin_continueWriteOff();
+    void ovrin_continueWriteOffAction();
+    void ovrin_toCodeController();
+    void ovrin_writeOffAction(const QString& code, const QString& type, platform::ViewController* codePage);
+    void ovrin_writeOff1(const QString& code, const QString& type, platform::ViewController* codePage);
 
     int numberOfSections(platform::TableView&) override { return 1; }
     int numberOfRows(platform::TableView& table, int section) override;

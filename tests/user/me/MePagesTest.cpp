@@ -14,6 +14,8 @@
 #include "platform/ui/view/Label.h"
 #include "tests/user/UserScreenSupport.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
+#include "user/account/OVRINCommonCodeControllerzqv.h"
+#include "user/input/VerificationCodeBoxes.h"
 #include "user/me/MeHooks.h"
 #include "user/me/OVRINMineUnloginViewControllerzqv.h"
 #include "user/me/OVRINMineUnloginViewzqv.h"
@@ -336,6 +338,41 @@ TEST_F(MePages, TheCustomerServiceListGroupsTheChannelsAndShowsEachOnce) {
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Service_Info_OnlineConversation"))));
     EXPECT_TRUE(showsText(QStringLiteral("+$10")));
     render(QStringLiteral("customer_service.png"));
+}
+
+TEST_F(MePages, AUserWithoutATradingAccountDeletesTheAccountWithTheCodeAndIsSignedOut) {
+    const QString phone = newPhone();
+    const QString token = signInNewUser(AccountKind::Phone, phone);
+    // The code of the registration must not hold the next one back.
+    sandbox().control("DELETE", "user/code", {{"dest", phone}});
+    auto* about = open<OVRINAboutUsViewControllerzqv>(QStringLiteral("ovrin://qvx/app/aboutus"));
+    ASSERT_TRUE(about);
+    tapRow(about, 4);
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Setting_Write_Off_Continue")) != nullptr; }));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Confirm_Title"))));
+    tap(button(QStringLiteral("Setting_Write_Off_Continue")));
+    ASSERT_TRUE(waitFor([&] { return topPage<OVRINCommonCodeControllerzqv>() != nullptr; }));
+    auto* codePage = topPage<OVRINCommonCodeControllerzqv>();
+    driver->type(codePage->codeBoxes()->field(), lastCode(phone));
+    settle();
+    tap(codePage->submitButton());
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Btn_Confirm")) != nullptr; }));
+    EXPECT_TRUE(session().isLogin()) << "nothing is sent before the final confirmation";
+    tap(button(QStringLiteral("Btn_Confirm")));
+    ASSERT_TRUE(waitFor([&] { return !session().isLogin(); }));
+    // The account is closed: its session ended and its phone is free.
+    session().onUpdateToken(token);
+    const OVRINResponseResultzqv tag =
+        await([](auto done) { OVRINUserNetServicezqv::ovrin_getUserTagWithModelClass({}, done); });
+    EXPECT_EQ(tag.responseCode, 401);
+    EXPECT_FALSE(sandbox().control("GET", QStringLiteral("user/find?type=PHONE&dest=") + phone).toObject().contains(QStringLiteral("id")));
+}
+
+TEST(MeWriteOff, TheAvailableAmountIsTheSmallerOfBalanceAndFreeMarginLessCreditLessRisk) {
+    EXPECT_EQ(OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount("10", "100", "80", "30"), "40");
+    EXPECT_EQ(OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount("10", "20", "80", "0"), "10");
+    EXPECT_EQ(OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount("10", "100", "30", "25"), "0") << "negative counts as 0";
+    EXPECT_EQ(OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount("0", "", "", "").toDouble(), 0) << "missing fields count as 0";
 }
 
 TEST(MeServiceList, TheSectionsFollowTheThreeOrders) {
