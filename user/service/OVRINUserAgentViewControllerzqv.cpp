@@ -8,16 +8,24 @@
 #include "platform/core/ExternalApps.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/NavigationItem.h"
+#include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/Font.h"
 #include "ui/controls/UIButton+Action.h"
+#include "ui/helpers/UIGestureRecognizer+Extension.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UITableView+Register.h"
 #include "user/agent/OVRINUserAgentNetServicezqv.h"
 #include "user/service/OVRINCustomeServiceListViewControllerzqv.h"
+#include "user/service/OVRINUserAgentEvaluationViewControllerzqv.h"
+
+#include <QPointer>
+#include <cmath>
 
 namespace agent_page {
 
@@ -28,6 +36,7 @@ constexpr const char* kAgentValue = "006EFF";
 constexpr int kCardInset = 15, kCardCorner = 8, kPhoto = 54, kAgentNameFont = 16, kLineSide = 20, kLineGap = 20,
               kFigureGap = 15, kFigureValueFont = 16, kFigureCaptionFont = 13, kFigureCaptionGap = 8, kRatingGap = 20,
               kRatingBottom = 15, kChatHeight = 44, kChatSide = 25, kChatBottom = 25, kChatFont = 16;
+constexpr int kBarItemWidth = 60, kBarItemHeight = 20;
 constexpr int kRatingRowHeight = 24, kRatingCaptionWidth = 110, kStarsWidth = 100, kRatingScoreWidth = 36, kRatingGapX = 8;
 
 QString orDashes(const QString& text) { return text.isEmpty() ? QStringLiteral("--") : text; }
@@ -112,6 +121,33 @@ OVRINUserAgentRatingViewzqv::OVRINUserAgentRatingViewzqv(QWidget* parent) : plat
     setUserInteractionEnabled(false);
 }
 
+void OVRINUserAgentRatingViewzqv::setCanTouch(bool canTouch) {
+    m_canTouch = canTouch;
+    setUserInteractionEnabled(canTouch);
+    if (!canTouch || m_touchReady)
+        return;
+    m_touchReady = true;
+    for (platform::StarRatingView* stars : {m_responseStars, m_attitudeStars}) {
+        platform::Label* score = stars == m_responseStars ? m_responseScore : m_attitudeScore;
+        auto* tap = new platform::TapGestureRecognizer(stars);
+        QPointer<platform::TapGestureRecognizer> recognizer(tap);
+        ::addAction(tap, [this, stars, score, recognizer] {
+            if (!m_canTouch || !recognizer)
+                return;
+            // Half stars, at least half a star.
+            const double x = recognizer->locationInView(stars).x();
+            const double halves = std::clamp(std::ceil(x / std::max(1, stars->width()) * 10.0), 1.0, 10.0);
+            stars->setScore(halves / 10.0);
+            score->setText(QString::number(halves / 2.0, 'f', 1));
+        });
+        stars->setUserInteractionEnabled(true);
+    }
+}
+
+QString OVRINUserAgentRatingViewzqv::responseScoreText() const { return m_responseScore->text(); }
+
+QString OVRINUserAgentRatingViewzqv::attitudeScoreText() const { return m_attitudeScore->text(); }
+
 void OVRINUserAgentRatingViewzqv::setScores(const QString& responseTimely, const QString& attitude) {
     m_responseScore->setText(responseTimely);
     m_attitudeScore->setText(attitude);
@@ -139,6 +175,21 @@ void OVRINUserAgentViewControllerzqv::viewDidLoad() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setTitle(NSLocalizedString(QStringLiteral("User_Agent")));
     ovrin_registeCellWithClass<OVRINServiceListTableViewCellzqv>(tableView());
+    // The bar shows the holder; the button inside it comes and goes.
+    auto* holder = new platform::View;
+    holder->resize(kBarItemWidth, kBarItemHeight);
+    m_evulationButton = new platform::Button(holder);
+    m_evulationButton->setObjectName(QStringLiteral("evaluateButton"));
+    m_evulationButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_agent_review")));
+    m_evulationButton->setGeometry(kBarItemWidth - kBarItemHeight, 0, kBarItemHeight, kBarItemHeight);
+    m_evulationButton->setHidden(true);
+    addEvents(m_evulationButton, platform::ControlEvent::TouchUpInside, [this](platform::Button*) {
+        auto page = std::make_shared<OVRINUserAgentEvaluationViewControllerzqv>();
+        page->setUserAgentInfo(m_userAgentInfo);
+        if (platform::NavigationController* nav = navigationController())
+            nav->pushViewController(page, true);
+    });
+    navigationItem()->setRightBarButtonItem(new platform::BarButtonItem(holder));
     ovrin_setupHeader();
     m_chatButton = new platform::Button;
     m_chatButton->setObjectName(QStringLiteral("chatButton"));
@@ -159,6 +210,11 @@ void OVRINUserAgentViewControllerzqv::viewDidLoad() {
         ovrin_handleViews();
     else
         ovrin_request();
+}
+
+void OVRINUserAgentViewControllerzqv::ovrin_handleEvaluationButtonHidden() {
+    if (m_evulationButton)
+        m_evulationButton->setHidden(!m_userAgentInfo || m_userAgentInfo->existEvaluation);
 }
 
 void OVRINUserAgentViewControllerzqv::ovrin_setupHeader() {
@@ -261,6 +317,7 @@ void OVRINUserAgentViewControllerzqv::ovrin_handleViews() {
     m_timeView->contentLabel()->setText(orDashes(m_userAgentInfo->workingDays));
     m_scoreView->contentLabel()->setText(orDashes(m_userAgentInfo->overallRating));
     m_ratingView->setScores(m_userAgentInfo->responseTimelyRating, m_userAgentInfo->attitudeRating);
+    ovrin_handleEvaluationButtonHidden();
 }
 
 void OVRINUserAgentViewControllerzqv::ovrin_getService() {

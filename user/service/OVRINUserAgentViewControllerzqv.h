@@ -39,6 +39,11 @@ class OVRINUserAgentRatingViewzqv : public platform::View {
 public:
     explicit OVRINUserAgentRatingViewzqv(QWidget* parent = nullptr);
     void setScores(const QString& responseTimely, const QString& attitude);
+    // Whether a tap on a star row sets its score (in half stars, at least half a star).
+    void setCanTouch(bool canTouch);
+    bool canTouch() const { return m_canTouch; }
+    QString responseScoreText() const;
+    QString attitudeScoreText() const;
     platform::StarRatingView* responseStars() const { return m_responseStars; }
     platform::StarRatingView* attitudeStars() const { return m_attitudeStars; }
     platform::Label* responseScore() const { return m_responseScore; }
@@ -49,6 +54,8 @@ private:
     platform::StarRatingView* m_attitudeStars = nullptr;
     platform::Label* m_responseScore = nullptr;
     platform::Label* m_attitudeScore = nullptr;
+    bool m_canTouch = false;
+    bool m_touchReady = false;
 };
 
 // The user's personal account manager: photo, name, days of service, score and ratings,
@@ -66,6 +73,7 @@ public:
     const QList<OVRINServiceModelzqv>& channels() const { return m_channels; }
     platform::Button* chatButton() const { return m_chatButton; }
     platform::Label* agentNameLabel() const { return m_agentNameLabel; }
+    platform::Button* evaluationButton() const { return m_evulationButton; }
     OVRINUserAgentItemViewzqv* timeView() const { return m_timeView; }
     OVRINUserAgentItemViewzqv* scoreView() const { return m_scoreView; }
     OVRINUserAgentRatingViewzqv* ratingView() const { return m_ratingView; }
@@ -89,6 +97,7 @@ private:
     void ovrin_setupHeader();
     void ovrin_handleViews();
     void ovrin_getService();
+    void ovrin_handleEvaluationButtonHidden();
 
     OVRINUserAgentInfoModelPtr m_userAgentInfo;
     QList<OVRINServiceModelzqv> m_channels;
@@ -98,4 +107,5 @@ private:
     OVRINUserAgentItemViewzqv* m_scoreView = nullptr;
     OVRINUserAgentRatingViewzqv* m_ratingView = nullptr;
     platform::Button* m_chatButton = nullptr;
+    platform::Button* m_evulationButton = nullptr;
 };

@@ -14,8 +14,11 @@
 #include "platform/ui/view/Label.h"
 #include "tests/user/UserScreenSupport.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/state/OVRINPageLoadViewzqv.h"
+#include "ui/state/UIView+PageLoad.h"
 #include "user/account/OVRINCommonCodeControllerzqv.h"
 #include "user/input/VerificationCodeBoxes.h"
+#include "user/agent/OVRINUserAgentNetServicezqv.h"
 #include "user/me/MeHooks.h"
 #include "user/me/OVRINMineUnloginViewControllerzqv.h"
 #include "user/me/OVRINMineUnloginViewzqv.h"
@@ -23,6 +26,7 @@
 #include "user/me/OVRINUserMeCellszqv.h"
 #include "user/me/OVRINUserViewControllerzqv.h"
 #include "user/service/OVRINCustomeServiceListViewControllerzqv.h"
+#include "user/service/OVRINUserAgentEvaluationViewControllerzqv.h"
 #include "user/service/OVRINUserAgentViewControllerzqv.h"
 #include "user/settings/OVRINAboutUsViewControllerzqv.h"
 #include "user/settings/OVRINLanguageSettingViewControllerzqv.h"
@@ -181,6 +185,48 @@ TEST_F(MePages, TheManagerButtonOpensTheManagerPageAndForgetsItsDot) {
     EXPECT_TRUE(me->userView()->serviceDot()->isHidden());
 }
 
+TEST_F(MePages, AnEvaluationOfTheManagerIsSentAndHidesTheEvaluateButton) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    auto agentPage = std::make_shared<OVRINUserAgentViewControllerzqv>();
+    auto* agent = showRoot(agentPage);
+    ASSERT_TRUE(waitFor([&] { return agent->userAgentInfo() && !agent->evaluationButton()->isHidden(); }));
+    tap(agent->evaluationButton());
+    auto* evaluation = topPage<OVRINUserAgentEvaluationViewControllerzqv>();
+    ASSERT_TRUE(evaluation);
+    ASSERT_TRUE(waitFor([&] {
+        OVRINPageLoadViewzqv* overlay = ovrin_attachedPageLoadView(evaluation->view());
+        return !overlay || !overlay->isVisible();
+    }));
+    EXPECT_EQ(evaluation->ratingView()->attitudeScoreText(), "5.0");
+    tap(evaluation->submitButton());
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("User_Agent_Evaluation_Placeholder"))));
+    EXPECT_EQ(topPage<OVRINUserAgentEvaluationViewControllerzqv>(), evaluation) << "nothing sent without a comment";
+    ASSERT_TRUE(waitFor([&] { return !showsText(NSLocalizedString(QStringLiteral("User_Agent_Evaluation_Placeholder"))); }));
+    // A tap in the middle of the attitude row: two and a half stars.
+    platform::StarRatingView* stars = evaluation->ratingView()->attitudeStars();
+    const QPointF centre = driver->centerOf(stars);
+    driver->tap(QPointF(centre.x() - 1, centre.y()));
+    settle();
+    EXPECT_EQ(evaluation->ratingView()->attitudeScoreText(), "2.5");
+    driver->type(evaluation->textView(), QStringLiteral("Quick and clear answers"));
+    settle();
+    EXPECT_EQ(evaluation->textView()->text(), "Quick and clear answers");
+    render(QStringLiteral("evaluation.png"));
+    tap(evaluation->submitButton());
+    ASSERT_TRUE(waitFor([&] { return topPage<OVRINUserAgentViewControllerzqv>() == agent; }));
+    ASSERT_TRUE(waitFor([&] { return agent->userAgentInfo()->existEvaluation; }));
+    EXPECT_TRUE(agent->evaluationButton()->isHidden());
+    const OVRINResponseResultzqv kept = await([&](auto done) {
+        OVRINUserAgentNetServicezqv::ovrin_getAgentEvaluationWithModelClass(
+            OVRINModelClass::of<OVRINUserAgentEvaluationModelzqv>(), agent->userAgentInfo()->agentId, done);
+    });
+    const auto* model = kept.responseDataAs<OVRINUserAgentEvaluationModelzqv>();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->attitudeRating, "2.5");
+    EXPECT_EQ(model->responseTimelyRating, "5.0");
+    EXPECT_EQ(model->content, "Quick and clear answers");
+}
+
 TEST_F(MePages, TheNicknameIsCheckedHereAndSavedOnTheServer) {
     signInNewUser(AccountKind::Phone, newPhone());
     auto* profile = open<OVRINUserInfoViewControllerzqv>(QStringLiteral("ovrin://qvx/userinfo/home"));
@@ -205,7 +251,7 @@ TEST_F(MePages, TheNicknameIsCheckedHereAndSavedOnTheServer) {
     tap(editor->checkButton());
     ASSERT_TRUE(waitFor([&] { return topPage<OVRINUserInfoViewControllerzqv>() == profile; }));
     EXPECT_EQ(session().user()->nickname, "Gold Trader");
-    EXPECT_TRUE(showsText(QStringLiteral("Gold Trader")));
+    EXPECT_TRUE(waitFor([&] { return showsText(QStringLiteral("Gold Trader")); }));
     EXPECT_EQ(logged(QStringLiteral("edit_user_name")).size(), 1);
     // The server keeps it.
     bool refreshed = false;
