@@ -15,6 +15,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/input/NSString+Common.h"
 #include "user/me/MeMetrics.h"
 #include "user/me/ReminderDot.h"
 #include "user/session/OVRINUserManagerzqv.h"
@@ -174,6 +175,8 @@ void OVRINUserInfoViewzqv::ovrin_updateUserInfoModel(const OVRINUserModelzqv* us
     m_vipView->setVip(user->vip || user->u_trail());
 }
 
+QString OVRINUserInfoViewzqv::userAgentIdKey() { return appendUserID(kUserAgentIdKey); }
+
 void OVRINUserInfoViewzqv::setUserAgentInfo(const OVRINUserAgentInfoModelPtr& info) {
     m_userAgentInfo = info;
     if (!info) {
@@ -182,14 +185,14 @@ void OVRINUserInfoViewzqv::setUserAgentInfo(const OVRINUserAgentInfoModelPtr& in
         return;
     }
     m_serviceButton->setHidden(false);
-    const QString opened = platform::UserDefaults::standard().object(kUserAgentIdKey).toString();
+    const QString opened = platform::UserDefaults::standard().object(userAgentIdKey()).toString();
     m_serviceDot->setHidden(!opened.isEmpty() && opened == info->agentId);
 }
 
 void OVRINUserInfoViewzqv::ovrin_onServiceButtonAction() {
     if (m_userAgentInfo) {
         auto& defaults = platform::UserDefaults::standard();
-        defaults.set(kUserAgentIdKey, m_userAgentInfo->agentId);
+        defaults.set(userAgentIdKey(), m_userAgentInfo->agentId);
         defaults.synchronize();
     }
     m_serviceDot->setHidden(true);

@@ -39,8 +39,10 @@ class OVRINUserInfoViewzqv : public platform::View, public QZRUserManagerDelegat
     Q_OBJECT
 public:
     enum class Action { UserInfo = 0, Message = 2, Agent = 3 };
-    // The device's last opened manager ("kUserAgentIdKey", one for the device).
+    // The last manager the signed-in user opened: "kUserAgentIdKey" followed by "_" and the
+    // user id, so that each user on the device sees the dot of a manager new to them.
     static inline const QString kUserAgentIdKey = QStringLiteral("kUserAgentIdKey");
+    static QString userAgentIdKey();
 
     explicit OVRINUserInfoViewzqv(QWidget* parent = nullptr);
     ~OVRINUserInfoViewzqv() override;

@@ -48,7 +48,6 @@ protected:
     void SetUp() override {
         UserScreenSuite::SetUp();
         platform::UserDefaults::standard().remove(kSetEmailOrMobileBadgeKey);
-        platform::UserDefaults::standard().remove(OVRINUserInfoViewzqv::kUserAgentIdKey);
         platform::ExternalApps::shared().simulate({QStringLiteral("https"), QStringLiteral("whatsapp")});
     }
     void TearDown() override {
@@ -183,6 +182,13 @@ TEST_F(MePages, TheManagerButtonOpensTheManagerPageAndForgetsItsDot) {
     nav->popViewController(false);
     settle();
     EXPECT_TRUE(me->userView()->serviceDot()->isHidden());
+
+    // Another user of the device with the same manager has not opened it yet.
+    signInNewUser(AccountKind::Email, newEmail());
+    auto* second = showRoot(std::make_shared<OVRINUserViewControllerzqv>());
+    second->ovrin_onMTAccountManagerCurrentAccountChanged();
+    ASSERT_TRUE(waitFor([&] { return !second->userView()->serviceButton()->isHidden(); }));
+    EXPECT_FALSE(second->userView()->serviceDot()->isHidden());
 }
 
 TEST_F(MePages, AnEvaluationOfTheManagerIsSentAndHidesTheEvaluateButton) {
