@@ -1,6 +1,7 @@
 #include "sandbox/SandboxServer.h"
 
 #include "platform/core/Log.h"
+#include "sandbox/api/AgentApi.h"
 #include "sandbox/api/AiTrackingApi.h"
 #include "sandbox/home/HomeApi.h"
 #include "sandbox/api/ApiControl.h"
@@ -252,6 +253,7 @@ void SandboxServer::registerApi() {
     registerLiveApi(*this);
     registerLivePlaybackApi(*this);
     registerWebApi(*this);
+    registerAgentApi(*this);
 }
 
 QString SandboxServer::dataDir() const {

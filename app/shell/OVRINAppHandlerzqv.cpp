@@ -6,6 +6,7 @@
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/quotes/OVRINQuotationSettingViewControllerzqv.h"
+#include "user/settings/OVRINLanguageSettingViewControllerzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "foundation/network/OVRINNetworkConfig.h"
 #include "platform/core/MainQueue.h"
@@ -69,6 +70,15 @@ void OVRINAppHandlerzqv::ovrin_onChangeAppRiseFallColor(bool fromMarkets) {
     root->ovrin_selectWithTabItemTag(fromMarkets ? OVRINRootViewControllerzqv::kTagMarkets
                                                  : OVRINRootViewControllerzqv::kTagMe);
     replaceRootLater(root, !fromMarkets);
+}
+
+void OVRINAppHandlerzqv::followLanguageChanges() {
+    static bool following = false;
+    if (following)
+        return;
+    following = true;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        nullptr, kAppLanguageChangedNotification, [](const platform::Notification&) { ovrin_onChangeAppLanguage(); });
 }
 
 void OVRINAppHandlerzqv::followRiseFallColorChanges() {

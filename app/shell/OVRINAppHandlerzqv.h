@@ -15,4 +15,6 @@ public:
     static void ovrin_onChangeAppRiseFallColor(bool fromMarkets);
     // Rebuilds the tab bar whenever the quote settings page saved another colour scheme.
     static void followRiseFallColorChanges();
+    // Rebuilds the app whenever the language page switched the language.
+    static void followLanguageChanges();
 };

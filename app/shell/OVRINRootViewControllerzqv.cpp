@@ -14,6 +14,7 @@
 #include "trade/cards/OVRINTradeAccountViewzqv.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
 #include "ui/helpers/CommonKit.h"
+#include "user/me/MeHooks.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 namespace {
@@ -53,6 +54,15 @@ OVRINRootViewControllerzqv::AccountState& OVRINRootViewControllerzqv::accountSta
 }
 
 OVRINRootViewControllerzqv::OVRINRootViewControllerzqv() {
+    // The signed-in Me page's account card.
+    MeHooks::shared().makeAccountCard = [](platform::NavigationController* nav, std::function<void()> heightChanged) {
+        auto* panel = new OVRINTradeAccountViewzqv(nav);
+        panel->setOnStatusStyleChangeBlock([heightChanged](OVRINTradeAccountViewzqv*) {
+            if (heightChanged)
+                heightChanged();
+        });
+        return static_cast<platform::View*>(panel);
+    };
     ovrin_onInitRootControllers();
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, kClosePositionChangedNotification, [this](const platform::Notification& n) {
@@ -68,9 +78,8 @@ platform::ViewController::Ptr OVRINRootViewControllerzqv::pageOfClass(const QStr
     if (auto page = platform::TypeRegistry::shared().create<platform::ViewController>(className))
         return platform::ViewController::Ptr(page.release());
     auto placeholder = std::make_shared<OVRINShellPlaceholderViewControllerzqv>(title.trimmed(), className);
-    // Until the signed-out and signed-in pages are built, their stand-ins sign in and out.
-    if (className == QLatin1String("OVRINMineUnloginViewControllerzqv")
-        || className == QLatin1String("OVRINTradeUnloginViewControllerzqv")) {
+    // Until the signed-out trading page is built, its stand-in signs in.
+    if (className == QLatin1String("OVRINTradeUnloginViewControllerzqv")) {
         placeholder->setAction(NSLocalizedString(QStringLiteral("Login_Btn")), [] {
             OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/app/login"), nullptr);
         });
@@ -84,17 +93,6 @@ platform::ViewController::Ptr OVRINRootViewControllerzqv::pageOfClass(const QStr
                 return;
             page->setTitle(NSLocalizedString(QStringLiteral("Living_Live_Stream")));
             nav->pushViewController(platform::ViewController::Ptr(page.release()), true);
-        });
-    } else if (className == QLatin1String("OVRINUserViewControllerzqv")) {
-        placeholder->setAction(NSLocalizedString(QStringLiteral("Setting_Logout")),
-                               [] { OVRINUserManagerzqv::sharedManager().logout(); });
-        placeholder->setTopPanel([](platform::NavigationController* nav, std::function<void()> heightChanged) {
-            auto* panel = new OVRINTradeAccountViewzqv(nav);
-            panel->setOnStatusStyleChangeBlock([heightChanged](OVRINTradeAccountViewzqv*) {
-                if (heightChanged)
-                    heightChanged();
-            });
-            return static_cast<platform::View*>(panel);
         });
     }
     return placeholder;

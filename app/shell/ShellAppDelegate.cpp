@@ -296,6 +296,7 @@ void ShellAppDelegate::onStartService(const QVariantMap&) {
 
     ovrin_registeNotifications();
     OVRINAppHandlerzqv::followRiseFallColorChanges();
+    OVRINAppHandlerzqv::followLanguageChanges();
     step(QStringLiteral("notifications"));
 
     SocialPlatforms::Facebook facebook;

@@ -313,7 +313,8 @@ void registerCommonApi(SandboxServer& server) {
     control.post(prefix + QStringLiteral("version"), [state](HttpRequest& request) {
         const QJsonValue json = request.json();
         const QJsonObject args = json.isObject() ? json.toObject() : QJsonObject::fromVariantMap(request.params);
-        for (const QString& key : {QStringLiteral("currentVersion"), QStringLiteral("minVersion"), QStringLiteral("info")})
+        for (const QString& key : {QStringLiteral("currentVersion"), QStringLiteral("minVersion"), QStringLiteral("info"),
+                                   QStringLiteral("url")})
             if (args.contains(key))
                 state->version.insert(key, args.value(key).toString());
         return HttpResponse::envelope(state->version);

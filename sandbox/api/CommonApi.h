@@ -28,7 +28,7 @@ QString requestBaseUrl(const HttpRequest& request, quint16 port);
 //
 // Control endpoints (below "/__sandbox/"), for tests:
 //   GET  api/common    {starts, pushTokens: {deviceId: token}, surveys, uploads}
-//   POST api/version   {currentVersion, minVersion, info}   the answer of the version check
+//   POST api/version   {currentVersion, minVersion, info, url}   the answer of the version check
 void registerCommonApi(SandboxServer& server);
 
 } // namespace sandbox

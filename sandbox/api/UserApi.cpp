@@ -8,9 +8,13 @@
 #include "sandbox/user/PasswordHash.h"
 #include "sandbox/user/SocialProvider.h"
 #include "sandbox/user/UserStore.h"
+#include "sandbox/trade/TradeStore.h"
+#include "sandbox/trade/TradingAccounts.h"
+#include "sandbox/trade/TradingEngine.h"
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QSet>
 #include <memory>
 
 namespace sandbox {
@@ -29,6 +33,8 @@ constexpr int kUserCodeExpired = 605;
 constexpr int kUserLocked = 606;
 constexpr int kUserBadPassword = 607;
 constexpr int kUserAccountTaken = 608;
+constexpr int kUserNoDeletionRequest = 552;   // the app goes on with its own checks
+constexpr int kUserDeletionRefused = 612;
 constexpr int kUserBadIdentity = 609;
 constexpr int kUserBindState = 610;
 constexpr int kUserCodeRefused = 632;
@@ -36,10 +42,13 @@ constexpr int kUserCodeRefused = 632;
 using Kind = UserStore::Kind;
 
 struct UserApiState {
-    explicit UserApiState(SandboxServer& server) : store(server.database()), sessions(server.sessions()) {}
+    explicit UserApiState(SandboxServer& server)
+        : store(server.database()), sessions(server.sessions()), server(server) {}
     UserStore store;
     ApiSessions& sessions;
     SocialProvider provider;
+    SandboxServer& server;
+    QSet<QString> deletionsUnderReview;   // users whose live deletion waits for review
 };
 
 QString userParam(const HttpRequest& request, const char* name) {
@@ -268,6 +277,11 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
         return HttpResponse::envelope(QJsonValue::Null);
     });
 
+    // Signing out ends the token's session: later calls with it answer 401.
+    api.post(QStringLiteral("/user/logout"), ApiEnvelope::signedIn([state](HttpRequest& request) {
+                 state->sessions.revoke(ApiEnvelope::token(request));
+                 return HttpResponse::envelope(QJsonValue::Null);
+             }));
     api.post(QStringLiteral("/user/token/refresh"), ApiEnvelope::signedIn([state](HttpRequest& request) {
                  const std::optional<QString> token = state->sessions.refresh(ApiEnvelope::token(request));
                  if (!token)
@@ -378,6 +392,53 @@ void registerUserProfileEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
             }));
 }
 
+// Why the user's account cannot be closed: an open position on any account, or money in
+// the live account; none when it can.
+std::optional<QString> userDeletionRefusal(SandboxServer& server, const QString& userId) {
+    for (const TradeAccount& account : server.tradingAccounts().of(userId)) {
+        if (!server.trading().store().ordersOf(account.id, OrderStatus::Open).isEmpty())
+            return QStringLiteral("Please close your open positions before deleting the account");
+        if (account.type == AccountType::Live && account.balance > ExactDecimal())
+            return QStringLiteral("Please withdraw the money in your live account before deleting the account");
+    }
+    return std::nullopt;
+}
+
+void registerUserDeletionEndpoints(HttpRouter& api, const std::shared_ptr<UserApiState>& state) {
+    api.get(QStringLiteral("/user/auth/userDestroyStatus"), ApiEnvelope::signedIn([state](HttpRequest& request) {
+                if (state->deletionsUnderReview.contains(ApiEnvelope::userId(request)))
+                    return HttpResponse::envelope(QStringLiteral("SUBMIT"));
+                return HttpResponse::failure(kUserNoDeletionRequest, QStringLiteral("No deletion request"));
+            }));
+    api.put(QStringLiteral("/user/auth/destruction"), ApiEnvelope::signedIn([state](HttpRequest& request) {
+                const std::optional<UserStore::User> user = state->store.findById(ApiEnvelope::userId(request));
+                if (!user)
+                    return HttpResponse::failure(401, QStringLiteral("Your session has ended, please sign in again"));
+                const QString own = user->mobile.isEmpty() ? user->email : user->mobile;
+                if (own.isEmpty())
+                    return HttpResponse::failure(kUserBindState, QStringLiteral("Please bind a phone number or e-mail first"));
+                if (auto refused = userCodeRefusal(state->store, own, userParam(request, "verificationCode")))
+                    return *refused;
+                if (const std::optional<QString> why = userDeletionRefusal(state->server, user->id))
+                    return HttpResponse::failure(kUserDeletionRefused, *why);
+                if (userParam(request, "serverType") != QLatin1String("DEMO")) {
+                    state->deletionsUnderReview.insert(user->id);
+                    return HttpResponse::envelope(QJsonValue::Null);
+                }
+                // The account is closed: its phone and address are free again, nobody can
+                // sign in to it, and every session ends.
+                const bool ok = state->store.database().transaction([&] {
+                    return state->store.consumeCode(own) && state->store.setAccount(user->id, Kind::Phone, QString())
+                           && state->store.setAccount(user->id, Kind::Email, QString())
+                           && state->store.setPasswordHash(user->id, QString());
+                });
+                if (!ok)
+                    return userFailedWrite();
+                state->sessions.revokeUser(user->id);
+                return HttpResponse::envelope(QJsonValue::Null);
+            }));
+}
+
 void registerUserSocialProvider(HttpRouter& api, const std::shared_ptr<UserApiState>& state) {
     api.get(QStringLiteral("/social/authorize"), [state](HttpRequest& request) {
         const QString platform = userParam(request, "platform");
@@ -455,6 +516,7 @@ void registerUserApi(SandboxServer& server) {
     registerUserSessionEndpoints(server.api(), state);
     registerUserAccountEndpoints(server.api(), state);
     registerUserProfileEndpoints(server.api(), state);
+    registerUserDeletionEndpoints(server.api(), state);
     registerUserSocialProvider(server.api(), state);
     registerUserControl(server.control(), state);
 }

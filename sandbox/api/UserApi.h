@@ -24,6 +24,7 @@ class SandboxServer;
 //                                               every session of the user
 //   (signed in)
 //   POST /user/token/refresh                    a new token; the old one ends two minutes later
+//   POST /user/logout                           ends the session of the token sent
 //   PUT  /user/password/set   code, password    the code sent to the user's own phone (else
 //                                               e-mail); ends the user's other sessions
 //   PUT  /user/bind/mobile    mobile, code      a first phone;   /user/change/mobile a new one
@@ -33,6 +34,15 @@ class SandboxServer;
 //   GET  /user/vip                              {vip, trial, trialEndTime (ms)}
 //   PUT  /user/info/update    locale, nickname, profilePhoto (each optional)
 //   GET  /user/tag                              {finishFirstDeposit, openLiveAccount}
+//   GET  /user/auth/userDestroyStatus           "SUBMIT" while a deletion request is under
+//                                               review; else code 552
+//   PUT  /user/auth/destruction serverType, verificationCode (the code sent to the user's
+//                                               own phone, else e-mail), type; refused (612)
+//                                               while an account holds an open position or
+//                                               the live account holds money; "DEMO" closes
+//                                               the account at once (phone, e-mail and
+//                                               password released, every session ended),
+//                                               any other type files a request for review
 //
 // The outside sign-in services' stand-in (what the app's social SDK talks to):
 //   GET  /social/authorize    platform, email, name   {idToken, uid, email, name}

@@ -11,6 +11,7 @@
 #include "user/login/OVRINForgetPasswordViewControllerzqv.h"
 #include "user/login/OVRINLoginViewControllerzqv.h"
 #include "user/login/OVRINRegisterViewControllerzqv.h"
+#include "user/me/OVRINMeRegistration.h"
 
 void ovrin_registerUserClasses() {
     OVRINRouterzqv::registerClass<OVRINLoginViewControllerzqv>(QStringLiteral("OVRINLoginViewControllerzqv"));
@@ -30,4 +31,5 @@ void ovrin_registerUserClasses() {
         login->setDeallocBlock(std::move(deallocBlock));
         return platform::ViewController::Ptr(login);
     };
+    ovrin_registerMeClasses();
 }

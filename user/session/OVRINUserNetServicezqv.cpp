@@ -155,6 +155,10 @@ ZQHTask OVRINUserNetServicezqv::updateUserInfoWithLocal(const std::optional<QStr
     return userServiceRequest("/user/info/update", parms, kUserServicePut, classModel, std::move(onCompletionBlock));
 }
 
+ZQHTask OVRINUserNetServicezqv::ovrin_logoutWithCompletionBlock(Completion completionBlock) {
+    return userServiceRequest("/user/logout", {}, kUserServicePost, OVRINModelClass{}, std::move(completionBlock));
+}
+
 ZQHTask OVRINUserNetServicezqv::ovrin_getUserTagWithModelClass(const OVRINModelClass& modelClass,
                                                                Completion completionBlock) {
     return userServiceRequest("/user/tag", {}, kUserServiceGet, modelClass, std::move(completionBlock));

@@ -68,6 +68,8 @@ public:
     static ZQHTask updateUserInfoWithLocal(const std::optional<QString>& locale, const std::optional<QString>& nickname,
                                            const std::optional<QString>& profilePhoto, const OVRINModelClass& classModel,
                                            Completion onCompletionBlock);
+    // POST "/user/logout": ends the session of the token the request carries.
+    static ZQHTask ovrin_logoutWithCompletionBlock(Completion completionBlock);
     // GET "/user/tag".
     static ZQHTask ovrin_getUserTagWithModelClass(const OVRINModelClass& modelClass, Completion completionBlock);
 

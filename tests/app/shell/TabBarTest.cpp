@@ -20,6 +20,7 @@
 #include "platform/ui/testing/ScreenRender.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
 #include "tests/support/TestSupport.h"
+#include "user/settings/OVRINLanguageSettingViewControllerzqv.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -58,8 +59,8 @@ protected:
         return qobject_cast<platform::NavigationController*>(root->viewControllers()[index].get());
     }
     // The class of a tab's first page; a stand-in names the class it stands for.
-    QString rootClass(int index) const {
-        platform::ViewController* page = root->rootPageAt(index);
+    QString rootClass(int index) const { return classOf(root->rootPageAt(index)); }
+    static QString classOf(platform::ViewController* page) {
         if (auto* placeholder = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(page))
             return placeholder->standsInFor();
         return page ? QString::fromLatin1(page->metaObject()->className()) : QString();
@@ -270,11 +271,27 @@ TEST_F(TabBarTest, RebuildsLandOnMarketsOrOnTheSettingsPageOverMe) {
         auto* stack = qobject_cast<platform::NavigationController*>(fresh->selectedViewController());
         ASSERT_EQ(stack->viewControllers().size(), c.depth) << c.what;
         if (c.depth == 2) {
-            auto* settings = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(stack->topViewController());
-            ASSERT_NE(settings, nullptr);
-            EXPECT_EQ(settings->standsInFor(), "OVRINSettingViewControllerzqv");
+            EXPECT_EQ(classOf(stack->topViewController()), "OVRINSettingViewControllerzqv") << c.what;
         }
     }
+}
+
+TEST_F(TabBarTest, SavingALanguageRelabelsEveryTabAndShowsTheSettingsPageAgain) {
+    OVRINAppHandlerzqv::followLanguageChanges();
+    platform::ViewController* old = window->rootViewController().get();
+    OVRINLocalizedzqv::sharedInstance().setLanguage(QStringLiteral("de"));
+    platform::NotificationCenter::defaultCenter().post(kAppLanguageChangedNotification);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return window->rootViewController().get() != old; }, 5000));
+    auto* fresh = dynamic_cast<Root*>(window->rootViewController().get());
+    ASSERT_NE(fresh, nullptr);
+    const char* keys[] = {"Tab_Home", "Tab_Markets", "Tab_Trade_For_Ovrin", "Tab_Community_For_Ovrin", "Tab_Me"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(fresh->viewControllers()[i]->tabBarItem()->title().trimmed(), NSLocalizedString(keys[i]));
+    EXPECT_EQ(fresh->viewControllers()[1]->tabBarItem()->title().trimmed(), QStringLiteral("Märkte"));
+    auto* stack = qobject_cast<platform::NavigationController*>(fresh->selectedViewController());
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(classOf(stack->topViewController()), "OVRINSettingViewControllerzqv");
+    OVRINLocalizedzqv::sharedInstance().setLanguage(QStringLiteral("en"));
 }
 
 } // namespace

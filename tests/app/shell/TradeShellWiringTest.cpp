@@ -4,6 +4,7 @@
 #include "market/core/OVRINMarketHooks.h"
 #include "tests/trade/TradeScreenSupport.h"
 #include "trade/cards/OVRINTradeAccountViewzqv.h"
+#include "user/me/OVRINUserViewControllerzqv.h"
 
 using tradetest::TradeScreenSuite;
 
@@ -81,9 +82,9 @@ TEST_F(TradeShellWiring, TheSignedInMePageCarriesTheAccountPanel) {
     syncManager();
     root->ovrin_selectWithTabItemTag(OVRINRootViewControllerzqv::kTagMe);
     settleScreens();
-    auto* me = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(root->rootPageAt(4));
+    auto* me = qobject_cast<OVRINUserViewControllerzqv*>(root->rootPageAt(4));
     ASSERT_TRUE(me);
-    auto* panel = qobject_cast<OVRINTradeAccountViewzqv*>(me->topPanel());
+    auto* panel = qobject_cast<OVRINTradeAccountViewzqv*>(me->mtAccountView());
     ASSERT_TRUE(panel);
     ASSERT_TRUE(testing_support::spinUntil([&] { return panel->demoCard() && panel->contentView() == panel->demoCard(); }));
     EXPECT_TRUE(panel->isVisible());

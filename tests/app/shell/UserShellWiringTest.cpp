@@ -14,6 +14,10 @@
 #include "platform/ui/view/Button.h"
 #include "user/login/OVRINLoginViewControllerzqv.h"
 #include "user/login/OVRINUserRegistration.h"
+#include "user/me/OVRINMineUnloginViewControllerzqv.h"
+#include "user/me/OVRINMineUnloginViewzqv.h"
+#include "user/me/OVRINUserInfoViewzqv.h"
+#include "user/me/OVRINUserViewControllerzqv.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "tests/user/UserTestSupport.h"
@@ -100,26 +104,24 @@ TEST_F(UserShellWiring, ARestrictedAccountsReplyRaisesTheKitsAlert) {
     EXPECT_TRUE(session().isLogin());
 }
 
-TEST_F(UserShellWiring, TheStandInsOfTheSignedOutPagesOpenTheSignInPageAndTheSignedInOneSignsOut) {
+TEST_F(UserShellWiring, TheSignedOutMeTabOpensTheSignInPageAndTheSignedInOneShowsTheUser) {
     root->ovrin_selectWithTabItemTag(OVRINRootViewControllerzqv::kTagMe);
     testing_support::spinFor(20);
     platform::ScreenDriver driver(window.get());
-    auto* me = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(root->rootPageAt(4));
-    ASSERT_TRUE(me && me->actionButton());
-    EXPECT_EQ(me->actionButton()->currentTitle(), NSLocalizedString(QStringLiteral("Login_Btn")));
-    driver.tap(me->actionButton());
-    testing_support::spinFor(20);
+    auto* me = qobject_cast<OVRINMineUnloginViewControllerzqv*>(root->rootPageAt(4));
+    ASSERT_TRUE(me && me->unloginView());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return me->unloginView()->loginButton()->isVisible(); }));
+    driver.tap(me->unloginView()->loginButton());
     auto* nav = qobject_cast<platform::NavigationController*>(root->viewControllers()[4].get());
     ASSERT_TRUE(nav);
-    EXPECT_TRUE(qobject_cast<OVRINLoginViewControllerzqv*>(nav->topViewController()));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return qobject_cast<OVRINLoginViewControllerzqv*>(nav->topViewController()); }));
 
     signInNewUser(AccountKind::Phone, newPhone());
     nav->popToRootViewController(false);
     testing_support::spinFor(20);
-    auto* signedIn = qobject_cast<OVRINShellPlaceholderViewControllerzqv*>(root->rootPageAt(4));
-    ASSERT_TRUE(signedIn && signedIn->actionButton());
-    EXPECT_EQ(signedIn->standsInFor(), "OVRINUserViewControllerzqv");
-    driver.tap(signedIn->actionButton());
-    EXPECT_FALSE(session().isLogin());
+    auto* signedIn = qobject_cast<OVRINUserViewControllerzqv*>(root->rootPageAt(4));
+    ASSERT_TRUE(signedIn && signedIn->userView());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return signedIn->userView()->nameLabel()->text() == session().user()->nickname; }));
+    session().logout();
     EXPECT_EQ(rootClass(4), "OVRINMineUnloginViewControllerzqv");
 }

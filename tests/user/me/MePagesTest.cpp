@@ -1,0 +1,460 @@
+// The Me tab signed out and in, the settings, profile, nickname, language and about pages,
+// the version check, the customer-service list and the account-manager page, driven on
+// screen against the local back end and rendered.
+
+#include "app/menu/OVRINCommonMenuManagerzqv.h"
+#include "config/OVRINLocalizedzqv.h"
+#include "config/OVRINRunInfozqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/ZQHDeviceInfo.h"
+#include "platform/core/ExternalApps.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/list/TableView.h"
+#include "platform/ui/view/Label.h"
+#include "tests/user/UserScreenSupport.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/state/OVRINPageLoadViewzqv.h"
+#include "ui/state/UIView+PageLoad.h"
+#include "user/account/OVRINCommonCodeControllerzqv.h"
+#include "user/input/VerificationCodeBoxes.h"
+#include "user/agent/OVRINUserAgentNetServicezqv.h"
+#include "user/me/MeHooks.h"
+#include "user/me/OVRINMineUnloginViewControllerzqv.h"
+#include "user/me/OVRINMineUnloginViewzqv.h"
+#include "user/me/OVRINUserInfoViewzqv.h"
+#include "user/me/OVRINUserMeCellszqv.h"
+#include "user/me/OVRINUserViewControllerzqv.h"
+#include "user/service/OVRINCustomeServiceListViewControllerzqv.h"
+#include "user/service/OVRINUserAgentEvaluationViewControllerzqv.h"
+#include "user/service/OVRINUserAgentViewControllerzqv.h"
+#include "user/settings/OVRINAboutUsViewControllerzqv.h"
+#include "user/settings/OVRINLanguageSettingViewControllerzqv.h"
+#include "user/settings/OVRINSettingRowCellzqv.h"
+#include "user/settings/OVRINSettingViewControllerzqv.h"
+#include "user/settings/OVRINUserInfoViewControllerzqv.h"
+#include "user/settings/OVRINVersionUpdateManagerzqv.h"
+
+#include <QLabel>
+
+namespace {
+
+using SettingRow = OVRINSettingViewControllerzqv::Row;
+using ProfileRow = OVRINUserInfoViewControllerzqv::Row;
+using AboutRow = OVRINAboutUsViewControllerzqv::Row;
+
+class MePages : public usertest::UserScreenSuite {
+protected:
+    void SetUp() override {
+        UserScreenSuite::SetUp();
+        platform::UserDefaults::standard().remove(kSetEmailOrMobileBadgeKey);
+        platform::ExternalApps::shared().simulate({QStringLiteral("https"), QStringLiteral("whatsapp")});
+    }
+    void TearDown() override {
+        platform::ExternalApps::shared().clearSimulation();
+        UserScreenSuite::TearDown();
+    }
+    // Shows the page as the root of the window's stack.
+    template <class Page>
+    Page* showRoot(std::shared_ptr<Page> page) {
+        nav->setViewControllers({page}, false);
+        settle();
+        return page.get();
+    }
+    platform::TableView* tableOf(platform::ViewController* page) const {
+        return page ? page->view()->findChild<platform::TableView*>() : nullptr;
+    }
+    void tapRow(platform::ViewController* page, int row, int section = 0) {
+        platform::TableView* table = tableOf(page);
+        ASSERT_TRUE(table);
+        platform::TableViewCell* cell = table->cellForRow({section, row});
+        ASSERT_TRUE(cell) << "row " << row << " not shown";
+        tap(cell);
+    }
+    QWidget* button(const QString& key) const {
+        return finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString(key));
+    }
+    bool waitFor(const std::function<bool()>& condition) { return testing_support::spinUntil(condition, 10000); }
+    // The title of the row's cell.
+    QString rowTitle(platform::ViewController* page, int row) const {
+        platform::TableViewCell* cell = tableOf(page)->cellForRow({0, row});
+        return cell && cell->textLabelIfMade() ? cell->textLabelIfMade()->text() : QString();
+    }
+};
+
+TEST_F(MePages, TheSignedOutMeTabInvitesToSignInAndItsButtonsOpenTheirPages) {
+    auto* me = showRoot(std::make_shared<OVRINMineUnloginViewControllerzqv>());
+    OVRINMineUnloginViewzqv* header = me->unloginView();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Mine_Unlogin_Become_Trader"))));
+    ASSERT_EQ(header->items().size(), 5);
+    EXPECT_EQ(header->items().at(1)->title(), NSLocalizedString(QStringLiteral("Trade_Unlogin_Tips_3")));
+    EXPECT_EQ(header->items().at(4)->title(), NSLocalizedString(QStringLiteral("Trade_Unlogin_Tips_2")));
+    // The card lies below the five points, which stand 58 points apart.
+    EXPECT_EQ(header->items().at(1)->y() - header->items().at(0)->y(), 58);
+    EXPECT_GE(header->container()->y(), header->items().last()->geometry().bottom());
+    EXPECT_TRUE(me->needHelpButton()->isVisible());
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    render(QStringLiteral("me_signed_out.png"));
+
+    tap(header->settingButton());
+    auto* settings = topPage<OVRINSettingViewControllerzqv>();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->rowKinds(), (QList<SettingRow>{SettingRow::Language, SettingRow::ScreenBright, SettingRow::Quotation,
+                                                        SettingRow::Service, SettingRow::Version, SettingRow::About}));
+    nav->popViewController(false);
+    settle();
+    tap(me->needHelpButton());
+    EXPECT_TRUE(topPage<OVRINCustomeServiceListViewControllerzqv>());
+}
+
+TEST_F(MePages, TheSignedInMeTabShowsTheUserTheSettingsDotAndTheToolList) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    const QString nickname = session().user()->nickname;
+    ASSERT_FALSE(nickname.isEmpty());
+    auto* me = showRoot(std::make_shared<OVRINUserViewControllerzqv>());
+    ASSERT_TRUE(waitFor([&] { return me->userView()->nameLabel()->text() == nickname; }));
+    // No live account: no deposit row; the tool list ends with Settings.
+    ASSERT_FALSE(me->menus().isEmpty());
+    EXPECT_EQ(me->menus().last().menu, "SETTING");
+    for (const auto& section : me->sections())
+        EXPECT_FALSE(section.contains(OVRINUserViewControllerzqv::Row::Funding));
+    // The phone is bound, the e-mail is not: the Settings entry carries the dot.
+    EXPECT_TRUE(me->showSettingDot());
+    // The manager arrives with the account state and shows its button with the new dot.
+    me->ovrin_onMTAccountManagerCurrentAccountChanged();
+    ASSERT_TRUE(waitFor([&] { return !me->userView()->serviceButton()->isHidden(); }));
+    EXPECT_FALSE(me->userView()->serviceDot()->isHidden());
+    EXPECT_EQ(me->userView()->vipView()->titleLabel()->text(),
+              NSLocalizedString(QStringLiteral("Vip_Deposit_Enjoy_For_Ovrin")) + QStringLiteral(">"));
+    settle();
+    render(QStringLiteral("me_signed_in.png"));
+
+    // Settings entry: the last row of the tool list.
+    platform::TableView* table = tableOf(me);
+    const int tools = int(me->sections().size()) - 1;
+    platform::TableViewCell* last = table->cellForRow({tools, int(me->menus().size()) - 1});
+    ASSERT_TRUE(last);
+    auto* toolCell = qobject_cast<OVRINUserToolCellzqv*>(last);
+    ASSERT_TRUE(toolCell);
+    EXPECT_EQ(toolCell->titleLabel()->text(), NSLocalizedString(QStringLiteral("Setting_Title")));
+    EXPECT_FALSE(toolCell->dot()->isHidden());
+    tap(last);
+    auto* settings = topPage<OVRINSettingViewControllerzqv>();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->rowKinds(),
+              (QList<SettingRow>{SettingRow::Profile, SettingRow::Password, SettingRow::Language, SettingRow::ScreenBright,
+                                 SettingRow::Quotation, SettingRow::Trade, SettingRow::Notify, SettingRow::Version,
+                                 SettingRow::About, SettingRow::Logout}));
+    auto* profileCell = qobject_cast<OVRINSettingRowCellzqv*>(tableOf(settings)->cellForRow({0, 0}));
+    ASSERT_TRUE(profileCell);
+    EXPECT_TRUE(profileCell->dotShown());
+    EXPECT_TRUE(showsText(QStringLiteral("English")));
+    render(QStringLiteral("settings_signed_in.png"));
+
+    // Leaving the profile page by going back ends the reminders.
+    tapRow(settings, 0);
+    ASSERT_TRUE(topPage<OVRINUserInfoViewControllerzqv>());
+    nav->popViewController(false);
+    settle();
+    EXPECT_TRUE(platform::UserDefaults::standard().boolean(kSetEmailOrMobileBadgeKey));
+    EXPECT_FALSE(settings->showProfileBadge());
+    EXPECT_FALSE(me->showSettingDot());
+}
+
+TEST_F(MePages, TheManagerButtonOpensTheManagerPageAndForgetsItsDot) {
+    signInNewUser(AccountKind::Email, newEmail());
+    auto* me = showRoot(std::make_shared<OVRINUserViewControllerzqv>());
+    me->ovrin_onMTAccountManagerCurrentAccountChanged();
+    ASSERT_TRUE(waitFor([&] { return !me->userView()->serviceButton()->isHidden(); }));
+    tap(me->userView()->serviceButton());
+    auto* agent = topPage<OVRINUserAgentViewControllerzqv>();
+    ASSERT_TRUE(agent);
+    EXPECT_EQ(agent->agentNameLabel()->text(), "Emma Li");
+    EXPECT_NE(agent->timeView()->contentLabel()->text(), "--");
+    ASSERT_EQ(agent->channels().size(), 2);
+    EXPECT_EQ(agent->channels().first().info, "WhatsApp: +44 20 3000 0101");
+    EXPECT_EQ(me->userAgentInfo()->u_contactInfo()->first().info, "+44 20 3000 0101") << "the shared manager keeps its text";
+    render(QStringLiteral("account_manager.png"));
+    tap(agent->chatButton());
+    ASSERT_FALSE(platform::ExternalApps::shared().openedURLs().isEmpty());
+    EXPECT_EQ(platform::ExternalApps::shared().openedURLs().last().scheme(), "whatsapp");
+    nav->popViewController(false);
+    settle();
+    EXPECT_TRUE(me->userView()->serviceDot()->isHidden());
+
+    // Another user of the device with the same manager has not opened it yet.
+    signInNewUser(AccountKind::Email, newEmail());
+    auto* second = showRoot(std::make_shared<OVRINUserViewControllerzqv>());
+    second->ovrin_onMTAccountManagerCurrentAccountChanged();
+    ASSERT_TRUE(waitFor([&] { return !second->userView()->serviceButton()->isHidden(); }));
+    EXPECT_FALSE(second->userView()->serviceDot()->isHidden());
+}
+
+TEST_F(MePages, AnEvaluationOfTheManagerIsSentAndHidesTheEvaluateButton) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    auto agentPage = std::make_shared<OVRINUserAgentViewControllerzqv>();
+    auto* agent = showRoot(agentPage);
+    ASSERT_TRUE(waitFor([&] { return agent->userAgentInfo() && !agent->evaluationButton()->isHidden(); }));
+    tap(agent->evaluationButton());
+    auto* evaluation = topPage<OVRINUserAgentEvaluationViewControllerzqv>();
+    ASSERT_TRUE(evaluation);
+    ASSERT_TRUE(waitFor([&] {
+        OVRINPageLoadViewzqv* overlay = ovrin_attachedPageLoadView(evaluation->view());
+        return !overlay || !overlay->isVisible();
+    }));
+    EXPECT_EQ(evaluation->ratingView()->attitudeScoreText(), "5.0");
+    tap(evaluation->submitButton());
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("User_Agent_Evaluation_Placeholder"))));
+    EXPECT_EQ(topPage<OVRINUserAgentEvaluationViewControllerzqv>(), evaluation) << "nothing sent without a comment";
+    ASSERT_TRUE(waitFor([&] { return !showsText(NSLocalizedString(QStringLiteral("User_Agent_Evaluation_Placeholder"))); }));
+    // A tap in the middle of the attitude row: two and a half stars.
+    platform::StarRatingView* stars = evaluation->ratingView()->attitudeStars();
+    const QPointF centre = driver->centerOf(stars);
+    driver->tap(QPointF(centre.x() - 1, centre.y()));
+    settle();
+    EXPECT_EQ(evaluation->ratingView()->attitudeScoreText(), "2.5");
+    driver->type(evaluation->textView(), QStringLiteral("Quick and clear answers"));
+    settle();
+    EXPECT_EQ(evaluation->textView()->text(), "Quick and clear answers");
+    render(QStringLiteral("evaluation.png"));
+    tap(evaluation->submitButton());
+    ASSERT_TRUE(waitFor([&] { return topPage<OVRINUserAgentViewControllerzqv>() == agent; }));
+    ASSERT_TRUE(waitFor([&] { return agent->userAgentInfo()->existEvaluation; }));
+    EXPECT_TRUE(agent->evaluationButton()->isHidden());
+    const OVRINResponseResultzqv kept = await([&](auto done) {
+        OVRINUserAgentNetServicezqv::ovrin_getAgentEvaluationWithModelClass(
+            OVRINModelClass::of<OVRINUserAgentEvaluationModelzqv>(), agent->userAgentInfo()->agentId, done);
+    });
+    const auto* model = kept.responseDataAs<OVRINUserAgentEvaluationModelzqv>();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->attitudeRating, "2.5");
+    EXPECT_EQ(model->responseTimelyRating, "5.0");
+    EXPECT_EQ(model->content, "Quick and clear answers");
+}
+
+TEST_F(MePages, TheNicknameIsCheckedHereAndSavedOnTheServer) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    auto* profile = open<OVRINUserInfoViewControllerzqv>(QStringLiteral("ovrin://qvx/userinfo/home"));
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->rowKinds(), (QList<ProfileRow>{ProfileRow::Avatar, ProfileRow::Nickname, ProfileRow::Mobile,
+                                                      ProfileRow::Email, ProfileRow::Region, ProfileRow::UserId}));
+    EXPECT_TRUE(profile->showEmailBadge());
+    EXPECT_FALSE(profile->showMobileBadge());
+    render(QStringLiteral("profile.png"));
+    tapRow(profile, 1);
+    auto* editor = topPage<OVRINEditUserNameViewControllerzqv>();
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->checkButton()->isEnabled());
+    type(editor->nameTextField(), QStringLiteral("gold_trader"));
+    EXPECT_TRUE(editor->checkButton()->isEnabled());
+    tap(editor->checkButton());
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("UserName_Edit_Special_Characters_Tip"))));
+    EXPECT_EQ(topPage<OVRINEditUserNameViewControllerzqv>(), editor);
+    type(editor->nameTextField(), QString(30, QLatin1Char('a')));
+    EXPECT_EQ(editor->nameTextField()->text().size(), 24) << "the 25th character cannot be typed";
+    type(editor->nameTextField(), QStringLiteral("Gold Trader"));
+    tap(editor->checkButton());
+    ASSERT_TRUE(waitFor([&] { return topPage<OVRINUserInfoViewControllerzqv>() == profile; }));
+    EXPECT_EQ(session().user()->nickname, "Gold Trader");
+    EXPECT_TRUE(waitFor([&] { return showsText(QStringLiteral("Gold Trader")); }));
+    EXPECT_EQ(logged(QStringLiteral("edit_user_name")).size(), 1);
+    // The server keeps it.
+    bool refreshed = false;
+    OVRINUserManagerzqv::ovrin_updateUserInfoOnCompletionBlock([&](const auto&, bool) { refreshed = true; });
+    ASSERT_TRUE(waitFor([&] { return refreshed; }));
+    EXPECT_EQ(session().user()->nickname, "Gold Trader");
+}
+
+TEST_F(MePages, AChosenLanguageIsSavedForTheUserBeforeTheAppSwitches) {
+    signInNewUser(AccountKind::Email, newEmail());
+    int switched = 0;
+    QObject owner;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &owner, kAppLanguageChangedNotification, [&switched](const platform::Notification&) { ++switched; });
+    auto* page = open<OVRINLanguageSettingViewControllerzqv>(QStringLiteral("ovrin://qvx/app/language"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->languages().size(), 13);
+    EXPECT_EQ(page->selectLanguage(), "en");
+    EXPECT_FALSE(page->saveButton()->isEnabled());
+    tapRow(page, 6);   // Deutsch
+    EXPECT_EQ(page->selectLanguage(), "de");
+    EXPECT_TRUE(page->saveButton()->isEnabled());
+    tapRow(page, 0);
+    EXPECT_FALSE(page->saveButton()->isEnabled()) << "the saved language again";
+    tapRow(page, 6);
+    tap(page->saveButton());
+    ASSERT_TRUE(waitFor([&] { return switched == 1; }));
+    EXPECT_EQ(OVRINLocalizedzqv::sharedInstance().currentLanguage(), "de");
+    EXPECT_EQ(NSLocalizedString(QStringLiteral("Setting_Language")), "Sprache");
+    EXPECT_EQ(logged(QStringLiteral("switch_language")).size(), 1);
+    OVRINLocalizedzqv::sharedInstance().setLanguage(QStringLiteral("en"));
+}
+
+TEST_F(MePages, SigningOutFromSettingsEndsTheSessionOnTheServer) {
+    const QString token = signInNewUser(AccountKind::Phone, newPhone());
+    auto* settings = open<OVRINSettingViewControllerzqv>(QStringLiteral("ovrin://qvx/app/setting"));
+    ASSERT_TRUE(settings);
+    const int logout = int(settings->rows().size()) - 1;
+    tableOf(settings)->scrollToRow({0, logout}, platform::TableView::ScrollPosition::Bottom, false);
+    settle();
+    tapRow(settings, logout);
+    ASSERT_TRUE(button(QStringLiteral("Setting_Logout_Alert_Btn_Cancel")));
+    tap(button(QStringLiteral("Setting_Logout_Alert_Btn_Cancel")));
+    EXPECT_TRUE(session().isLogin());
+    tapRow(settings, logout);
+    tap(button(QStringLiteral("Setting_Logout_Alert_Btn_Confirm")));
+    ASSERT_TRUE(waitFor([&] { return !session().isLogin(); }));
+    ASSERT_TRUE(waitFor([&] { return topPage<OVRINSettingViewControllerzqv>() == nullptr; }));
+    session().onUpdateToken(token);
+    const OVRINResponseResultzqv tag =
+        await([](auto done) { OVRINUserNetServicezqv::ovrin_getUserTagWithModelClass({}, done); });
+    EXPECT_EQ(tag.responseCode, 401);
+}
+
+TEST_F(MePages, TheAboutPageListsItsRowsForTheSignInStateWithoutTheDeveloperButton) {
+    auto* signedOut = open<OVRINAboutUsViewControllerzqv>(QStringLiteral("ovrin://qvx/app/aboutus"));
+    ASSERT_TRUE(signedOut);
+    EXPECT_EQ(signedOut->rowKinds(),
+              (QList<AboutRow>{AboutRow::Rating, AboutRow::Agreement, AboutRow::Statement, AboutRow::AboutUs}));
+    EXPECT_FALSE(finder().find(platform::WidgetFinder::Role::Button, QStringLiteral("Test"))) << "not a developer build";
+    EXPECT_TRUE(showsText(QStringLiteral("Version:%1 Build:%2").arg(ZQHDeviceInfo::appVersion(), ZQHDeviceInfo::appBuildVersion())));
+    render(QStringLiteral("about.png"));
+    nav->popViewController(false);
+    settle();
+
+    signInNewUser(AccountKind::Phone, newPhone());
+    auto* signedIn = open<OVRINAboutUsViewControllerzqv>(QStringLiteral("ovrin://qvx/app/aboutus"));
+    ASSERT_TRUE(signedIn);
+    ASSERT_EQ(signedIn->rowKinds().size(), 5);
+    EXPECT_EQ(signedIn->rowKinds().last(), AboutRow::WriteOff);
+    platform::TableViewCell* writeOff = tableOf(signedIn)->cellForRow({0, 4});
+    ASSERT_TRUE(writeOff);
+    EXPECT_EQ(writeOff->accessoryType(), platform::TableViewCell::AccessoryType::None);
+    EXPECT_EQ(writeOff->textLabelIfMade()->palette().color(QPalette::WindowText),
+              OVRINThemeManagerzqv::sharedManager().redColor);
+}
+
+TEST_F(MePages, TheVersionRowAnnouncesAnUpdateAndOpensOnlyASecureAddress) {
+    OVRINVersionUpdateManagerzqv::setInstalledVersion(QStringLiteral("1.0.0"));
+    auto* settings = open<OVRINSettingViewControllerzqv>(QStringLiteral("ovrin://qvx/app/setting"));
+    ASSERT_TRUE(settings);
+    const int version = int(settings->rowKinds().indexOf(SettingRow::Version));
+    // No newer version: the text only.
+    sandbox().control("POST", "api/version", {{"currentVersion", "1.0"}, {"minVersion", "1.0.0"}});
+    tapRow(settings, version);
+    ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Setting_Version_Already_Latest"))); }));
+    EXPECT_FALSE(finder().findByName(QStringLiteral("versionAlert")));
+    ASSERT_TRUE(waitFor([&] { return !showsText(NSLocalizedString(QStringLiteral("Setting_Version_Already_Latest"))); }));
+
+    sandbox().control("POST", "api/version",
+                      {{"currentVersion", "1.10.0"}, {"minVersion", "1.0.0"}, {"url", "http://example.com/app"}});
+    tapRow(settings, version);
+    ASSERT_TRUE(waitFor([&] { return finder().findByName(QStringLiteral("versionAlert")) != nullptr; }));
+    EXPECT_TRUE(showsText(QStringLiteral("Version V1.10.0")));
+    ASSERT_TRUE(button(QStringLiteral("First_Deposit_Later")));
+    render(QStringLiteral("version_alert.png"));
+    const qsizetype opened = platform::ExternalApps::shared().openedURLs().size();
+    tap(button(QStringLiteral("Version_UpdateImmediately")));
+    EXPECT_EQ(platform::ExternalApps::shared().openedURLs().size(), opened) << "an http address is not opened";
+    tap(button(QStringLiteral("First_Deposit_Later")));
+    ASSERT_TRUE(waitFor([&] { return finder().findByName(QStringLiteral("versionAlert")) == nullptr; }));
+
+    // Below the lowest version: no way out but the update, which opens the https page.
+    sandbox().control("POST", "api/version",
+                      {{"currentVersion", "2.3.0"}, {"minVersion", "2.1.0"}, {"url", "https://example.com/app"}});
+    tapRow(settings, version);
+    ASSERT_TRUE(waitFor([&] { return showsText(QStringLiteral("Version V2.3.0")); }));
+    EXPECT_FALSE(button(QStringLiteral("First_Deposit_Later")));
+    tap(button(QStringLiteral("Version_UpdateImmediately")));
+    ASSERT_EQ(platform::ExternalApps::shared().openedURLs().size(), opened + 1);
+    EXPECT_EQ(platform::ExternalApps::shared().openedURLs().last(), QUrl(QStringLiteral("https://example.com/app")));
+    EXPECT_TRUE(finder().findByName(QStringLiteral("versionAlert"))) << "a forced update stays";
+    OVRINVersionUpdateManagerzqv::setInstalledVersion(QString());
+}
+
+TEST_F(MePages, TheCustomerServiceListGroupsTheChannelsAndShowsEachOnce) {
+    OVRINRunInfozqv::sharedManager().serviceListArray.clear();
+    auto* list = open<OVRINCustomeServiceListViewControllerzqv>(QStringLiteral("ovrin://qvx/app/service"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitFor([&] { return !list->serviceListArray().isEmpty(); })) << list->dataSourceArray().size();
+    QList<QStringList> types;
+    for (const auto& section : list->serviceListArray()) {
+        QStringList names;
+        for (const OVRINServiceModelzqv& channel : section)
+            names.append(channel.contactType);
+        types.append(names);
+    }
+    EXPECT_EQ(types, (QList<QStringList>{{"OFFICIAL_GROUP"}, {"LIVE_CHAT", "EMAIL"}, {"FACEBOOK_MESSENGER", "WHATSAPP"}}));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Service_Type_UDESK"))));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Service_Info_OnlineConversation"))));
+    EXPECT_TRUE(showsText(QStringLiteral("+$10")));
+    render(QStringLiteral("customer_service.png"));
+}
+
+TEST_F(MePages, AUserWithoutATradingAccountDeletesTheAccountWithTheCodeAndIsSignedOut) {
+    const QString phone = newPhone();
+    const QString token = signInNewUser(AccountKind::Phone, phone);
+    // The code of the registration must not hold the next one back.
+    sandbox().control("DELETE", "user/code", {{"dest", phone}});
+    auto* about = open<OVRINAboutUsViewControllerzqv>(QStringLiteral("ovrin://qvx/app/aboutus"));
+    ASSERT_TRUE(about);
+    tapRow(about, 4);
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Setting_Write_Off_Continue")) != nullptr; }));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Confirm_Title"))));
+    tap(button(QStringLiteral("Setting_Write_Off_Continue")));
+    ASSERT_TRUE(waitFor([&] { return topPage<OVRINCommonCodeControllerzqv>() != nullptr; }));
+    auto* codePage = topPage<OVRINCommonCodeControllerzqv>();
+    driver->type(codePage->codeBoxes()->field(), lastCode(phone));
+    settle();
+    tap(codePage->submitButton());
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Btn_Confirm")) != nullptr; }));
+    EXPECT_TRUE(session().isLogin()) << "nothing is sent before the final confirmation";
+    tap(button(QStringLiteral("Btn_Confirm")));
+    ASSERT_TRUE(waitFor([&] { return !session().isLogin(); }));
+    // The account is closed: its session ended and its phone is free.
+    session().onUpdateToken(token);
+    const OVRINResponseResultzqv tag =
+        await([](auto done) { OVRINUserNetServicezqv::ovrin_getUserTagWithModelClass({}, done); });
+    EXPECT_EQ(tag.responseCode, 401);
+    EXPECT_FALSE(sandbox().control("GET", QStringLiteral("user/find?type=PHONE&dest=") + phone).toObject().contains(QStringLiteral("id")));
+}
+
+TEST(MeWriteOff, TheAvailableAmountIsTheSmallerOfBalanceAndFreeMarginLessCreditLessRisk) {
+    EXPECT_EQ(OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount("10", "100", "80", "30"), "40");
+    EXPECT_EQ(OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount("10", "20", "80", "0"), "10");
+    EXPECT_EQ(OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount("10", "100", "30", "25"), "0") << "negative counts as 0";
+    EXPECT_EQ(OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount("0", "", "", "").toDouble(), 0) << "missing fields count as 0";
+}
+
+TEST(MeServiceList, TheSectionsFollowTheThreeOrders) {
+    auto channel = [](const char* type, const char* info, const char* appLink = "") {
+        OVRINServiceModelzqv c;
+        c.contactType = QLatin1String(type);
+        c.u_type = OVRINServiceModelzqv::typeForContactType(c.contactType);
+        c.info = QLatin1String(info);
+        c.appLink = QLatin1String(appLink);
+        return c;
+    };
+    const QList<OVRINServiceModelzqv> channels{
+        channel("PHONE", "84-912345"), channel("PHONE", "1"), channel("AGENT", "123", "whatsapp://x"),
+        channel("OFFICIAL_GROUP", "g1"), channel("OFFICIAL_GROUP", "g2", "tg://x"), channel("UDESK", "u"),
+        channel("SKYPE", "s"), channel("LINE", "l")};
+    const auto sections = OVRINCustomeServiceListViewControllerzqv::ovrin_reOrderDatasource(channels, false);
+    ASSERT_EQ(sections.size(), 3);
+    ASSERT_EQ(sections[0].size(), 1) << "a group without an app link is skipped, even with a later one";
+    EXPECT_EQ(sections[0][0].info, "WhatsApp: 123");
+    ASSERT_EQ(sections[1].size(), 1);
+    EXPECT_EQ(sections[1][0].info, "+84-912345");
+    ASSERT_EQ(sections[2].size(), 2);
+    EXPECT_EQ(sections[2][0].contactType, "LINE");
+    EXPECT_EQ(sections[2][1].contactType, "SKYPE");
+    EXPECT_EQ(channels[2].info, "123") << "the shared channels keep their text";
+    const auto hidden = OVRINCustomeServiceListViewControllerzqv::ovrin_reOrderDatasource({channel("OFFICIAL_GROUP", "g", "tg://x"),
+                                                                                          channel("EMAIL", "e")},
+                                                                                         true);
+    ASSERT_EQ(hidden.size(), 1);
+    EXPECT_EQ(hidden[0][0].contactType, "EMAIL");
+}
+
+} // namespace
