@@ -8,6 +8,7 @@
 #include "sandbox/api/ApiSessions.h"
 #include "sandbox/api/UserApi.h"
 #include "sandbox/api/ChatApi.h"
+#include "sandbox/api/MessageApi.h"
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/GeniusApi.h"
 #include "sandbox/api/KitTestApi.h"
@@ -246,6 +247,7 @@ void SandboxServer::registerApi() {
     registerPayApi(*this);
     registerLiveApi(*this);
     registerWebApi(*this);
+    registerMessageApi(*this);
 }
 
 QString SandboxServer::dataDir() const {
