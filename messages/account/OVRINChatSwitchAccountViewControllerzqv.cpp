@@ -6,6 +6,7 @@
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "messages/account/AccountMetrics.h"
 #include "messages/account/OVRINChatSwitchAccountCellzqv.h"
+#include "messages/page/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/TableView.h"
@@ -48,12 +49,12 @@ void OVRINChatSwitchAccountViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     setTitle(NSLocalizedString(QStringLiteral("Message_Manage_Account")));
     platform::TableView* table = tableView();
+    ovrin_registeCellWithClass<OVRINChatSwitchAccountCellzqv>(table);
     table->setObjectName(QStringLiteral("accountTable"));
     setOvrin_background(table, OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
     table->setRowHeight(OVRINChatSwitchAccountCellzqv::rowHeight());
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->setContentInset(QMarginsF(0, kTopInset, 0, 0));
-    ovrin_registeCellWithClass<OVRINChatSwitchAccountCellzqv>(table);
     ovrin_requestAccountList();
 }
 
@@ -72,8 +73,7 @@ int OVRINChatSwitchAccountViewControllerzqv::numberOfRows(platform::TableView&, 
 
 platform::TableViewCell* OVRINChatSwitchAccountViewControllerzqv::cellForRow(platform::TableView& table,
                                                                             const platform::IndexPath& path) {
-    auto* cell = static_cast<OVRINChatSwitchAccountCellzqv*>(
-        table.dequeueReusableCell(cellID<OVRINChatSwitchAccountCellzqv>(), path));
+    auto* cell = message_cells::dequeue<OVRINChatSwitchAccountCellzqv>(table, path);
     const OVRINChatImUserInfoModelzqv account = rowAt<OVRINChatImUserInfoModelzqv>(path.section);
     cell->setModel(account);
     cell->editNameBlock = platform::guarded(this, [this, id = account.imUserId] { ovrin_editName(id); });

@@ -5,6 +5,7 @@
 #include "messages/center/OVRINMessageTypeModelzqv.h"
 #include "messages/lists/ListMetrics.h"
 #include "messages/lists/OVRINMessageCashBonusTableViewCellzqv.h"
+#include "messages/page/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/list/TableView.h"
@@ -45,12 +46,12 @@ QList<OVRINMessageListModelzqv> OVRINMessageBonusCashBonusViewControllerzqv::mes
 void OVRINMessageBonusCashBonusViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     platform::TableView* table = tableView();
+    ovrin_registeCellWithClass<OVRINMessageCashBonusTableViewCellzqv>(table);
     table->setObjectName(QStringLiteral("bonusList"));
     setOvrin_background(table, QColor(bonus::kPageColor));
     table->setRowHeight(platform::TableView::AutomaticDimension);
     table->setEstimatedRowHeight(bonus::kEstimatedHeight);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    ovrin_registeCellWithClass<OVRINMessageCashBonusTableViewCellzqv>(table);
     ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
                                         pageNo = 1;
                                         ovrin_request();
@@ -74,12 +75,13 @@ void OVRINMessageBonusCashBonusViewControllerzqv::ovrin_request() {
         }));
 }
 
+int OVRINMessageBonusCashBonusViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+
 int OVRINMessageBonusCashBonusViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
 
 platform::TableViewCell* OVRINMessageBonusCashBonusViewControllerzqv::cellForRow(platform::TableView& table,
                                                                                 const platform::IndexPath& path) {
-    auto* cell = static_cast<OVRINMessageCashBonusTableViewCellzqv*>(
-        table.dequeueReusableCell(cellID<OVRINMessageCashBonusTableViewCellzqv>(), path));
+    auto* cell = message_cells::dequeue<OVRINMessageCashBonusTableViewCellzqv>(table, path);
     cell->setModel(rowAt<OVRINMessageListModelzqv>(path.row));
     return cell;
 }

@@ -13,6 +13,7 @@ public:
     QList<OVRINMessageListModelzqv> messages() const;
     void ovrin_request();
 
+    int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
 

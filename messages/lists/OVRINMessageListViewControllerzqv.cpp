@@ -6,6 +6,7 @@
 #include "messages/lists/ListMetrics.h"
 #include "messages/lists/OVRINMessageHeaderViewzqv.h"
 #include "messages/lists/OVRINMessageListTableViewCellzqv.h"
+#include "messages/page/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/helpers/UIView+Common.h"
@@ -39,9 +40,9 @@ QList<OVRINMessageListModelzqv> OVRINMessageListViewControllerzqv::messages() co
 void OVRINMessageListViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     platform::TableView* table = tableView();
-    table->setObjectName(QStringLiteral("messageList"));
     ovrin_registeCellWithClass<OVRINMessageListTableViewCellzqv>(table);
     ovrin_registeCellWithClass<OVRINMessageMoreListTableViewCellzqv>(table);
+    table->setObjectName(QStringLiteral("messageList"));
     setOvrin_background(table, QColor(notice::kPageColor));
     setOvrin_background(view(), QColor(notice::kPageColor));
     table->setRowHeight(platform::TableView::AutomaticDimension);
@@ -82,13 +83,15 @@ void OVRINMessageListViewControllerzqv::ovrin_checkShouldShowHeader() {
     tableView()->setTableHeaderView(tip);
 }
 
+int OVRINMessageListViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+
 int OVRINMessageListViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
 
 platform::TableViewCell* OVRINMessageListViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
     const OVRINMessageListModelzqv& message = rowAt<OVRINMessageListModelzqv>(path.row);
-    const QString identifier = message.link.isEmpty() ? cellID<OVRINMessageListTableViewCellzqv>()
-                                                      : cellID<OVRINMessageMoreListTableViewCellzqv>();
-    auto* cell = static_cast<OVRINMessageListTableViewCellzqv*>(table.dequeueReusableCell(identifier, path));
+    OVRINMessageListTableViewCellzqv* cell =
+        message.link.isEmpty() ? message_cells::dequeue<OVRINMessageListTableViewCellzqv>(table, path)
+                               : message_cells::dequeue<OVRINMessageMoreListTableViewCellzqv>(table, path);
     cell->setMsgListModel(message);
     return cell;
 }

@@ -22,6 +22,7 @@ public:
     void loadFirstPage();
     void loadNextPage();
 
+    int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;

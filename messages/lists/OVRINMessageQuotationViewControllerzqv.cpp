@@ -5,6 +5,7 @@
 #include "messages/center/OVRINMessageTypeModelzqv.h"
 #include "messages/lists/ListMetrics.h"
 #include "messages/lists/OVRINMessageWarningTableViewCellzqv.h"
+#include "messages/page/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/helpers/UIView+Common.h"
@@ -31,13 +32,13 @@ void OVRINMessageQuotationViewControllerzqv::viewDidLoad() {
     setTitle(NSLocalizedString(QStringLiteral("Market_Warning")));
     setOvrin_background(view(), QColor(notice::kPageColor));
     platform::TableView* table = tableView();
+    ovrin_registeCellWithClass<OVRINMessageWarningTableViewCellzqv>(table);
     table->setObjectName(QStringLiteral("warningList"));
     setOvrin_background(table, QColor(notice::kPageColor));
     table->setRowHeight(platform::TableView::AutomaticDimension);
     table->setEstimatedRowHeight(warning::kEstimatedHeight);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->setAllowsSelection(false);
-    ovrin_registeCellWithClass<OVRINMessageWarningTableViewCellzqv>(table);
     ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
                                         pageNo = 1;
                                         ovrin_request();
@@ -61,12 +62,13 @@ void OVRINMessageQuotationViewControllerzqv::ovrin_request() {
         }));
 }
 
+int OVRINMessageQuotationViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+
 int OVRINMessageQuotationViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
 
 platform::TableViewCell* OVRINMessageQuotationViewControllerzqv::cellForRow(platform::TableView& table,
                                                                            const platform::IndexPath& path) {
-    auto* cell = static_cast<OVRINMessageWarningTableViewCellzqv*>(
-        table.dequeueReusableCell(cellID<OVRINMessageWarningTableViewCellzqv>(), path));
+    auto* cell = message_cells::dequeue<OVRINMessageWarningTableViewCellzqv>(table, path);
     cell->setModel(rowAt<OVRINMessageListModelzqv>(path.row));
     return cell;
 }

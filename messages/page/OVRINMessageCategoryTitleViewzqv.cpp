@@ -43,11 +43,12 @@ void OVRINMessageCategoryTitleViewzqv::setImageNames(const QString& imageName, c
     m_selectedImageName = selectedImageName;
 }
 
-OVRINMessageCategoryTitleViewzqv::TabParts& OVRINMessageCategoryTitleViewzqv::partsOf(CategoryTitleCell& cell) {
-    auto found = m_parts.find(&cell);
-    if (found != m_parts.end())
-        return *found;
-    TabParts parts;
+OVRINMessageCategoryTitleViewzqv::TabParts OVRINMessageCategoryTitleViewzqv::partsOf(CategoryTitleCell& cell) const {
+    // The parts live in the cell, made the first time the cell shows a tab.
+    TabParts parts{cell.contentView()->findChild<platform::ImageView*>(QStringLiteral("categoryImage")),
+                   cell.contentView()->findChild<OVRINLabelzqv*>(QStringLiteral("categoryBadge"))};
+    if (parts.image && parts.badge)
+        return parts;
     parts.image = new platform::ImageView(cell.contentView());
     parts.image->setObjectName(QStringLiteral("categoryImage"));
     parts.image->setContentMode(platform::ContentMode::ScaleAspectFit);
@@ -70,21 +71,18 @@ OVRINMessageCategoryTitleViewzqv::TabParts& OVRINMessageCategoryTitleViewzqv::pa
                 return;
             }
     });
-    connect(&cell, &QObject::destroyed, this, [this, key = &cell] { m_parts.remove(key); });
-    return *m_parts.insert(&cell, parts);
+    return parts;
 }
 
 OVRINLabelzqv* OVRINMessageCategoryTitleViewzqv::badgeAtIndex(int index) const {
     CategoryTitleCell* cell = cellAtIndex(index);
-    if (!cell || !m_parts.contains(cell))
-        return nullptr;
-    OVRINLabelzqv* badge = m_parts.value(cell).badge;
-    return badge->isHidden() ? nullptr : badge;
+    OVRINLabelzqv* badge = cell ? partsOf(*cell).badge : nullptr;
+    return badge && !badge->isHidden() ? badge : nullptr;
 }
 
 void OVRINMessageCategoryTitleViewzqv::configureCell(CategoryTitleCell& cell, int index) {
     CategoryTitleView::configureCell(cell, index);
-    TabParts& parts = partsOf(cell);
+    TabParts parts = partsOf(cell);
     platform::Label* title = cell.titleLabel();
     title->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const bool selected = index == selectedIndex();

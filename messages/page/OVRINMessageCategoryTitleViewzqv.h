@@ -2,7 +2,6 @@
 
 #include "ui/pager/CategoryTitleView.h"
 
-#include <QHash>
 #include <functional>
 
 namespace platform {
@@ -37,11 +36,10 @@ private:
         platform::ImageView* image = nullptr;
         OVRINLabelzqv* badge = nullptr;
     };
-    TabParts& partsOf(CategoryTitleCell& cell);
+    TabParts partsOf(CategoryTitleCell& cell) const;
     double badgeWidth(qint64 count) const;
 
     QList<qint64> m_counts;
     QString m_imageName;
     QString m_selectedImageName;
-    QHash<const CategoryTitleCell*, TabParts> m_parts;
 };

@@ -7,6 +7,7 @@
 #include "messages/page/MessageMetrics.h"
 #include "messages/page/OVRINChatMessageTableViewCellzqv.h"
 #include "messages/page/OVRINMessageSearchViewzqv.h"
+#include "messages/page/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"
@@ -46,12 +47,12 @@ OVRINChatListModelzqv& OVRINMessageChildViewControllerzqv::chatAt(int row) {
 void OVRINMessageChildViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     platform::TableView* table = tableView();
+    ovrin_registeCellWithClass<OVRINChatMessageTableViewCellzqv>(table);
     table->setObjectName(groupModel.u_isAll ? QStringLiteral("allChatsList") : QStringLiteral("categoryChatsList"));
     table->setRowHeight(OVRINChatMessageTableViewCellzqv::rowHeight());
     table->setShowsVerticalScrollIndicator(false);
     table->setSeparatorInset(QMargins(message_metrics::type_row::kSeparatorLeft, 0, 0, 0));
     table->setSeparatorColor(QColor(0, 0, 0, 25));
-    ovrin_registeCellWithClass<OVRINChatMessageTableViewCellzqv>(table);
     if (!isEdit)
         ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { ovrin_request(); }));
     if (!isEdit && groupModel.u_isAll && OVRINUserManagerzqv::sharedManager().support(kSearchPermission)) {
@@ -143,11 +144,12 @@ void OVRINMessageChildViewControllerzqv::openChat(int row) {
                                     })});
 }
 
+int OVRINMessageChildViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+
 int OVRINMessageChildViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
 
 platform::TableViewCell* OVRINMessageChildViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
-    auto* cell = static_cast<OVRINChatMessageTableViewCellzqv*>(
-        table.dequeueReusableCell(cellID<OVRINChatMessageTableViewCellzqv>(), path));
+    auto* cell = message_cells::dequeue<OVRINChatMessageTableViewCellzqv>(table, path);
     cell->setModel(chatAt(path.row));
     if (!isEdit)
         cell->iconImageViewCover()->setHidden(true);

@@ -3,12 +3,11 @@
 #include "chat/model/OVRINChatCategoryInfoModelzqv.h"
 #include "chat/model/OVRINChatListModelzqv.h"
 #include "chat/socket/QZRChatSocketDelegate.h"
+#include "messages/page/OVRINMessageSearchViewzqv.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
 #include <functional>
-
-class OVRINMessageSearchViewzqv;
 
 // Posted, without object, after chats were deleted from a chat-category tab.
 inline const QString kMessageChatCategorySortUpdateNotification = QStringLiteral("kMessageChatCategorySortUpdateNotification");
@@ -42,6 +41,7 @@ public:
     void deleteSelection();
     void removeSelection();
 
+    int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;

@@ -14,6 +14,7 @@
 #include "messages/page/OVRINMessageFooterViewzqv.h"
 #include "messages/page/OVRINMessageTableViewCellzqv.h"
 #include "messages/settings/OVRINMessageSettingViewControllerzqv.h"
+#include "messages/page/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UITableView+Register.h"
 #include "ui/pager/CategoryIndicatorLineView.h"
 #include "ui/popup/OVRINCommonMenuCellzqv.h"
@@ -61,6 +63,18 @@ OVRINMessagePagerViewControllerzqv::~OVRINMessagePagerViewControllerzqv() {
             menu->deleteLater();
 }
 
+void OVRINMessagePagerViewControllerzqv::viewDidLayoutSubviews() {
+    OVRINCommonPagerListRefreshViewControllerzqv::viewDidLayoutSubviews();
+    const int top = view()->safeAreaInsets().top();
+    if (top == m_pagerTop || !pager())
+        return;
+    m_pagerTop = top;
+    ovrin_remakeLayouts(pager(), [this](platform::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(view());
+        make.top().equalTo(view()).offset(m_pagerTop);
+    });
+}
+
 unsigned OVRINMessagePagerViewControllerzqv::ovrin_qzr_navigationBarStyle() const { return mm::kGreyNavigationStyle; }
 
 QList<OVRINMessageChildViewControllerzqv*> OVRINMessagePagerViewControllerzqv::chatPages() const {
@@ -78,6 +92,12 @@ void OVRINMessagePagerViewControllerzqv::viewDidLoad() {
         base->setListContainer(nullptr);
         base->hide();
     }
+    // The page scrolls below the navigation bar, whether or not the view reaches under it.
+    if (PagerView* container = pager())
+        ovrin_remakeLayouts(container, [this](platform::ConstraintMaker& make) {
+            make.left().right().bottom().equalTo(view());
+            make.top().equalTo(view()).offset(m_pagerTop);
+        });
     ovrin_setupViews();
     ovrin_setupTableView();
     ovrin_setupCategoryView();
@@ -120,6 +140,7 @@ void OVRINMessagePagerViewControllerzqv::ovrin_setupTableView() {
     m_tableView->setRowHeight(OVRINMessageTableViewCellzqv::rowHeight());
     m_tableView->setShowsVerticalScrollIndicator(false);
     m_tableView->setScrollEnabled(false);
+    m_tableView->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     ovrin_registeCellWithClass<OVRINMessageTableViewCellzqv>(m_tableView);
@@ -250,8 +271,15 @@ double OVRINMessagePagerViewControllerzqv::heightForPinSectionHeaderInPagerView(
 void OVRINMessagePagerViewControllerzqv::ovrin_handleHeader() {
     const int height = m_foldSystemMessages ? mm::footer::kFoldedHeight
                                             : int(mm::type_row::kRowHeight * m_types.size()) + mm::footer::kHeight;
+    // The pager measures a plain header by its frame; the table goes inside one.
+    if (!m_headerView) {
+        m_headerView = new platform::View;
+        m_headerView->setObjectName(QStringLiteral("typeHeader"));
+        ovrin_add(m_headerView, m_tableView);
+    }
+    m_headerView->setFrame(QRect(0, 0, int(qj_shorterSide()), height));
     m_tableView->setFrame(QRect(0, 0, int(qj_shorterSide()), height));
-    setHeader(m_tableView);
+    setHeader(m_headerView);
     m_tableView->reloadData();
     if (pager())
         pager()->reloadData();
@@ -268,9 +296,9 @@ int OVRINMessagePagerViewControllerzqv::numberOfRows(platform::TableView&, int) 
 
 platform::TableViewCell* OVRINMessagePagerViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
     const OVRINMessageTypeModelzqv& row = m_types.at(path.row);
-    const QString identifier = row.latestMessageContent.isEmpty() ? cellID<OVRINMessageCenterTableViewCellzqv>()
-                                                                  : cellID<OVRINMessageTableViewCellzqv>();
-    auto* cell = static_cast<OVRINMessageTableViewCellzqv*>(table.dequeueReusableCell(identifier, path));
+    OVRINMessageTableViewCellzqv* cell = row.latestMessageContent.isEmpty()
+                                             ? message_cells::dequeue<OVRINMessageCenterTableViewCellzqv>(table, path)
+                                             : message_cells::dequeue<OVRINMessageTableViewCellzqv>(table, path);
     cell->setTypeModel(row);
     cell->container()->setCornerRadius(path.row == 0 ? mm::type_row::kFirstCornerRadius : 0);
     cell->container()->setRoundedCorners(path.row == 0 ? platform::Corner::Top : platform::Corner::None);

@@ -70,6 +70,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     void ovrin_setupViews();
@@ -88,7 +89,9 @@ private:
     bool m_foldSystemMessages = false;
     int m_longtapIndex = 0;
     int m_pendingLoads = 0;
+    int m_pagerTop = 0;
     platform::TableView* m_tableView = nullptr;
+    QPointer<platform::View> m_headerView;
     QPointer<OVRINMessageCategoryTitleViewzqv> m_categoryBar;
     QPointer<OVRINCommonMenuViewzqv> m_menuView;
     QPointer<OVRINCommonMenuViewzqv> m_groupMenuView;

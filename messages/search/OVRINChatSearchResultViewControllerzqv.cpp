@@ -9,6 +9,7 @@
 #include "messages/search/OVRINChatSearchResultCellzqv.h"
 #include "messages/search/OVRINChatSearchViewControllerzqv.h"
 #include "messages/search/SearchMetrics.h"
+#include "messages/page/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -100,13 +101,13 @@ void OVRINChatSearchResultViewControllerzqv::viewDidLoad() {
                                             navigationController()->popViewController(true);
                                     })));
     platform::TableView* table = tableView();
+    ovrin_registeCellWithClass<OVRINChatSearchResultCellzqv>(table);
     table->setObjectName(QStringLiteral("searchResultList"));
     setOvrin_background(view(), QColor(kPageColor));
     setOvrin_background(table, QColor(kPageColor));
     table->setSeparatorColor(QColor(0, 0, 0, 25));
     table->setSeparatorInset(QMargins(kSeparatorLeft, 0, kSeparatorRight, 0));
     table->setRowHeight(OVRINChatSearchResultCellzqv::rowHeight());
-    ovrin_registeCellWithClass<OVRINChatSearchResultCellzqv>(table);
     if (mode() != Mode::Chats) {
         ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
                                             pageNo = 1;
@@ -151,11 +152,13 @@ void OVRINChatSearchResultViewControllerzqv::ovrin_request() {
     }
 }
 
+int OVRINChatSearchResultViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+
 int OVRINChatSearchResultViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
 
 platform::TableViewCell* OVRINChatSearchResultViewControllerzqv::cellForRow(platform::TableView& table,
                                                                            const platform::IndexPath& path) {
-    auto* cell = static_cast<OVRINChatSearchResultCellzqv*>(table.dequeueReusableCell(cellID<OVRINChatSearchResultCellzqv>(), path));
+    auto* cell = message_cells::dequeue<OVRINChatSearchResultCellzqv>(table, path);
     cell->keywords = keywords;
     const std::any& row = dataSourceArray().at(path.row);
     if (const auto* user = std::any_cast<OVRINChatSearchListModelzqv>(&row))

@@ -24,6 +24,7 @@ public:
     QColor ovrin_qzr_navigationBarBackgroundColor() const override;
     bool shouldBeginEditing(platform::TextField& field) override;
 
+    int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;

@@ -9,6 +9,7 @@
 #include "messages/search/OVRINChatSearchResultCellzqv.h"
 #include "messages/search/OVRINChatSearchResultViewControllerzqv.h"
 #include "messages/search/SearchMetrics.h"
+#include "messages/page/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -98,23 +99,22 @@ void OVRINChatSearchViewControllerzqv::ovrin_setupNavigationViews() {
 void OVRINChatSearchViewControllerzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::TableView* table = tableView();
+    ovrin_registeCellWithClass<OVRINChatSearchResultCellzqv>(table);
     table->setObjectName(QStringLiteral("searchResults"));
     setOvrin_background(view(), QColor(kPageColor));
     setOvrin_background(table, QColor(kPageColor));
     table->setSeparatorColor(QColor(0, 0, 0, 25));
     table->setSeparatorInset(QMargins(kSeparatorLeft, 0, kSeparatorRight, 0));
     table->setRowHeight(OVRINChatSearchResultCellzqv::rowHeight());
-    ovrin_registeCellWithClass<OVRINChatSearchResultCellzqv>(table);
 
     m_collection = new platform::View;
     m_collection->setObjectName(QStringLiteral("searchHistory"));
     setOvrin_background(m_collection, QColor(kPageColor));
     ovrin_add(view(), m_collection);
-    m_collection->setGeometry(view()->rect());
+    m_collection->setGeometry(view()->rect().adjusted(0, view()->safeAreaInsets().top(), 0, 0));
     view()->setLayoutCallback([this](platform::View* root) {
-        tableView()->setGeometry(root->rect());
-        m_collection->setGeometry(root->rect());
-        reloadHistory();
+        // The history sits under the navigation bar, over the results.
+        m_collection->setGeometry(root->rect().adjusted(0, root->safeAreaInsets().top(), 0, 0));
     });
     const int width = int(qj_shorterSide());
     platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Message_Search_History")),
@@ -249,7 +249,7 @@ int OVRINChatSearchViewControllerzqv::numberOfRows(platform::TableView&, int sec
 }
 
 platform::TableViewCell* OVRINChatSearchViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
-    auto* cell = static_cast<OVRINChatSearchResultCellzqv*>(table.dequeueReusableCell(cellID<OVRINChatSearchResultCellzqv>(), path));
+    auto* cell = message_cells::dequeue<OVRINChatSearchResultCellzqv>(table, path);
     cell->keywords = m_keywords;
     if (path.section == 0)
         cell->setModel(m_users.at(path.row));

@@ -5,6 +5,7 @@
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "messages/settings/SettingsMetrics.h"
+#include "messages/page/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Font.h"
@@ -35,10 +36,10 @@ void NotifySwitchPage::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     setTitle(NSLocalizedString(m_titleKey));
     platform::TableView* table = tableView();
+    ovrin_registeCellWithClass<OVRINItemSwitchTableViewCellzqv>(table);
     table->setObjectName(QStringLiteral("switchTable"));
     table->setRowHeight(m_rowHeight);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    ovrin_registeCellWithClass<OVRINItemSwitchTableViewCellzqv>(table);
     ovrin_request();
 }
 
@@ -77,7 +78,7 @@ OVRINItemSwitchTableViewCellzqv* NotifySwitchPage::cellForType(quint64 type) con
     for (int s = 0; s < m_sections.size() && flat >= 0; ++s) {
         if (flat < m_sections[s].rows.size())
             return dynamic_cast<OVRINItemSwitchTableViewCellzqv*>(
-                const_cast<NotifySwitchPage*>(this)->tableView()->cellForRow(platform::IndexPath{flat, s}));
+                const_cast<NotifySwitchPage*>(this)->tableView()->cellForRow(platform::IndexPath{s, flat}));
         flat -= int(m_sections[s].rows.size());
     }
     return nullptr;
@@ -110,8 +111,7 @@ int NotifySwitchPage::numberOfSections(platform::TableView&) { return int(m_sect
 int NotifySwitchPage::numberOfRows(platform::TableView&, int section) { return int(m_sections.value(section).rows.size()); }
 
 platform::TableViewCell* NotifySwitchPage::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
-    auto* cell = static_cast<OVRINItemSwitchTableViewCellzqv*>(
-        table.dequeueReusableCell(cellID<OVRINItemSwitchTableViewCellzqv>(), path));
+    auto* cell = message_cells::dequeue<OVRINItemSwitchTableViewCellzqv>(table, path);
     const Row row = m_sections.at(path.section).rows.at(path.row);
     cell->textLabel()->setText(NSLocalizedString(row.titleKey));
     cell->aSwitch->setOn(enableForType(row.type));

@@ -1,4 +1,5 @@
 #include "app/router/OVRINRouterzqv.h"
+#include "app/router/QZRRouterOpenInterceptor.h"
 #include "chat/service/OVRINChatNetServicezqv.h"
 #include "messages/lists/OVRINMessageListTableViewCellzqv.h"
 #include "messages/lists/OVRINMessageListViewControllerzqv.h"
@@ -10,7 +11,10 @@
 #include "messages/page/OVRINMessageChildViewControllerzqv.h"
 #include "messages/page/OVRINMessagePagerViewControllerzqv.h"
 #include "messages/page/OVRINMessageTableViewCellzqv.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/image/ImageView.h"
 #include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/view/Button.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Label.h"
 #include "tests/chat/ChatScreenSupport.h"
@@ -20,10 +24,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QUrlQuery>
+
 using chattest::ChatPeer;
 using testing_support::spinUntil;
 
 namespace {
+
+// Stands in for the symbol page's route handler: keeps the links it was asked to open.
+class RecordingSymbolHandler : public QZRRouterOpenInterceptor {
+public:
+    static QList<QUrl>& opened() {
+        static QList<QUrl> links;
+        return links;
+    }
+    bool ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl&, const OVRINRouterItemzqv&) override { return true; }
+    void ovrin_customePageOpenHandleWithURL(const QUrl& url, const OVRINRouterItemzqv&) override { opened().append(url); }
+};
 
 class MessageCentre : public chattest::ChatScreenSuite {
 protected:
@@ -263,6 +280,9 @@ TEST_F(MessageCentre, PriceAlertCardsOpenTheSymbolWithTheCodeEncoded) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->subtitleLabel()->text(), "The price reached your alert.\nAsk: 1.10020  Bid: 1.10000\nTrigger price: 1.1");
     EXPECT_GT(card->height(), 120); // the whole summary, the time and the button fit
+    OVRINRouterzqv::registerClass<RecordingSymbolHandler>(QStringLiteral("OVRINQuotationDetailHandlerzqv"));
+    RecordingSymbolHandler::opened().clear();
     platform::ScreenDriver(window.get()).tap(card->marketButton());
-    ASSERT_TRUE(spinUntil([&] { return navigation->topViewController() != alerts.get(); }));
+    ASSERT_TRUE(spinUntil([&] { return !RecordingSymbolHandler::opened().isEmpty(); }));
+    EXPECT_EQ(QUrlQuery(RecordingSymbolHandler::opened().first()).queryItemValue("symbolCode"), "EURUSD");
 }
