@@ -14,6 +14,8 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 
+#include <QPainterPath>
+
 using namespace search_metrics;
 
 void OVRINChatSearchResultCellzqv::ovrin_onInitViews() {
@@ -22,6 +24,12 @@ void OVRINChatSearchResultCellzqv::ovrin_onInitViews() {
     setOvrin_background(this, QColor(kPageColor));
     setOvrin_background(contentView(), QColor(kPageColor));
     container->setObjectName(QStringLiteral("resultCard"));
+    // The card fills the whole row, not the height a cell has before its row sizes it.
+    ovrin_remakeLayouts(container, [](platform::ConstraintMaker& make) {
+        make.left().equalTo(kResultCardInset);
+        make.right().equalTo(-kResultCardInset);
+        make.top().bottom().equalTo(0);
+    });
     m_iconImageView = new platform::ImageView(platform::Images::named(QStringLiteral("qzr_avatar_default")));
     m_iconImageView->setObjectName(QStringLiteral("resultIcon"));
     m_iconImageView->setContentMode(platform::ContentMode::ScaleAspectFill);
@@ -61,6 +69,12 @@ platform::AttributedString OVRINChatSearchResultCellzqv::coloured(const QString&
                             platform::TextAttributes().withFont(font).withColor(
                                 OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor));
     return string;
+}
+
+void OVRINChatSearchResultCellzqv::setCardCorners(unsigned corners) {
+    container->setMaskPath(QPainterPath());
+    container->setCornerRadius(corners ? kResultRadius : 0);
+    container->setRoundedCorners(platform::Corner(corners & unsigned(platform::Corner::All)));
 }
 
 void OVRINChatSearchResultCellzqv::setIcon(const QString& address) {

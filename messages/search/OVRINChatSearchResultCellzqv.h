@@ -32,6 +32,10 @@ public:
     platform::Label* titleLabel() const { return m_titleLabel; }
     platform::Label* subtitleLabel() const { return m_subtitleLabel; }
 
+    // Rounds the card's corners (the first and last rows of a section); the rounding follows
+    // the card's size.
+    void setCardCorners(unsigned corners);
+
     // The text with every occurrence of the keyword (any letter case) in the accent colour.
     static platform::AttributedString coloured(const QString& text, const QString& keywords, const QFont& font,
                                                const QColor& color);

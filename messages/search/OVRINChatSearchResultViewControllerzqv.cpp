@@ -173,7 +173,7 @@ platform::TableViewCell* OVRINChatSearchResultViewControllerzqv::cellForRow(plat
     unsigned corners = path.row == 0 ? unsigned(platform::Corner::Top) : 0u;
     if (path.row == count - 1)
         corners |= unsigned(platform::Corner::Bottom);
-    cell->setRectCorner(corners);
+    cell->setCardCorners(corners);
     return cell;
 }
 

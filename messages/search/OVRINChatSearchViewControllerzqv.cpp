@@ -261,7 +261,7 @@ platform::TableViewCell* OVRINChatSearchViewControllerzqv::cellForRow(platform::
     unsigned corners = path.row == 0 ? unsigned(platform::Corner::Top) : 0u;
     if (last)
         corners |= unsigned(platform::Corner::Bottom);
-    cell->setRectCorner(corners);
+    cell->setCardCorners(corners);
     return cell;
 }
 

@@ -87,6 +87,7 @@ TEST_F(ChatSearchScreens, OneKeywordFindsUsersGroupsAndMessages) {
         if (auto* row = qobject_cast<OVRINChatSearchResultCellzqv*>(cell)) {
             ++cards;
             EXPECT_EQ(row->height(), 72);
+            EXPECT_EQ(row->container->height(), 72);
             EXPECT_FALSE(row->titleLabel()->text().isEmpty());
             EXPECT_FALSE(row->subtitleLabel()->text().isEmpty());
         }
