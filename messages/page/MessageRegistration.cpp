@@ -5,6 +5,7 @@
 #include "messages/lists/OVRINMessageBonusPagerViewControllerzqv.h"
 #include "messages/lists/OVRINMessageListViewControllerzqv.h"
 #include "messages/lists/OVRINMessageQuotationViewControllerzqv.h"
+#include "messages/lists/OVRINMessageTypeViewControllerzqv.h"
 #include "messages/page/OVRINMessagePagerViewControllerzqv.h"
 #include "messages/search/OVRINChatSearchViewControllerzqv.h"
 #include "messages/settings/OVRINMessageSettingViewControllerzqv.h"
@@ -17,6 +18,7 @@ void ovrin_registerMessageClasses() {
     OVRINRouterzqv::registerClass<OVRINMessageQuotationViewControllerzqv>(QStringLiteral("OVRINMessageQuotationViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINMessageBonusPagerViewControllerzqv>(
         QStringLiteral("OVRINMessageBonusPagerViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINMessageTypeViewControllerzqv>(QStringLiteral("OVRINMessageTypeViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINChatSearchViewControllerzqv>(QStringLiteral("OVRINChatSearchViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINChatSwitchAccountViewControllerzqv>(kSwitchAccountScreenName);
     OVRINRouterzqv::registerClass<OVRINMessageSettingViewControllerzqv>(kMessageSettingScreenName);

@@ -4,6 +4,7 @@
 #include "messages/lists/OVRINMessageListTableViewCellzqv.h"
 #include "messages/lists/OVRINMessageListViewControllerzqv.h"
 #include "messages/lists/OVRINMessageQuotationViewControllerzqv.h"
+#include "messages/lists/OVRINMessageTypeViewControllerzqv.h"
 #include "messages/lists/OVRINMessageWarningTableViewCellzqv.h"
 #include "messages/page/MessageRegistration.h"
 #include "messages/page/OVRINChatMessageTableViewCellzqv.h"
@@ -285,4 +286,36 @@ TEST_F(MessageCentre, PriceAlertCardsOpenTheSymbolWithTheCodeEncoded) {
     platform::ScreenDriver(window.get()).tap(card->marketButton());
     ASSERT_TRUE(spinUntil([&] { return !RecordingSymbolHandler::opened().isEmpty(); }));
     EXPECT_EQ(QUrlQuery(RecordingSymbolHandler::opened().first()).queryItemValue("symbolCode"), "EURUSD");
+}
+
+TEST_F(MessageCentre, TheTypePageEncodesItsLinksAndReadsCountsOfEitherKind) {
+    OVRINMessageTypeModelzqv type;
+    type.typeCode = "SYSTEM";
+    type.typeDesc = "News & events";
+    const QUrl link(OVRINMessageTypeViewControllerzqv::typeLink(type));
+    EXPECT_EQ(link.path(), "/message/list");
+    EXPECT_EQ(QUrlQuery(link).queryItemValue("typeDesc", QUrl::FullyDecoded), "News & events");
+    EXPECT_EQ(QUrlQuery(link).queryItemValue("msgType"), "SYSTEM");
+    EXPECT_FALSE(link.query(QUrl::FullyEncoded).contains("& "));
+
+    struct Case {
+        qint64 code;
+        QJsonValue data;
+        qint64 expected;
+    };
+    for (const Case& c : QList<Case>{{200, QJsonValue(3), 3}, {200, QJsonValue("4"), 4}, {200, QJsonValue(), 0}, {500, QJsonValue(5), 0}}) {
+        OVRINResponseResultzqv result;
+        result.responseCode = c.code;
+        result.responseData = c.data;
+        EXPECT_EQ(OVRINMessageTypeViewControllerzqv::unreadCountOf(result), c.expected) << c.data.toVariant().toString().toStdString();
+    }
+
+    signInChatUser();
+    auto page = std::make_shared<OVRINMessageTypeViewControllerzqv>();
+    navigation->pushViewController(page, false);
+    ASSERT_TRUE(spinUntil([&] { return page->types().size() == 3 && page->noticeUnreadCount() == 2; }));
+    page->openRow({1, 0});
+    ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINMessageListViewControllerzqv*>(navigation->topViewController()); }));
+    EXPECT_EQ(static_cast<OVRINMessageListViewControllerzqv*>(navigation->topViewController())->msgType(), "SYSTEM");
+    EXPECT_EQ(page->types().first().unreadCount, 0);
 }
