@@ -61,6 +61,7 @@ struct MessageState {
         if (!seeded.contains(userId)) {
             seeded.insert(userId);
             const qint64 t = now();
+            const qsizetype before = list.size();
             list.prepend(make(QStringLiteral("BONUS"), QStringLiteral("Welcome bonus credited"),
                               QStringLiteral("A bonus of 50 USD has been added to your account. Trade 5 lots within 30 days to withdraw it."),
                               QString(), t - 3'600'000));
@@ -70,6 +71,9 @@ struct MessageState {
             list.prepend(make(QStringLiteral("SYSTEM"), QStringLiteral("Welcome to Ovrin"),
                               QStringLiteral("Your account is ready. Read how trading hours change over the holidays."),
                               QStringLiteral("ovrin://qvx/app/news"), t - 86'400'000));
+            // The welcome messages come read: a new user has nothing waiting.
+            for (qsizetype i = 0; i < list.size() - before; ++i)
+                list[i].read = true;
         }
         return list;
     }
@@ -158,8 +162,8 @@ void registerMessageLists(HttpRouter& api, SandboxServer* server, const std::sha
     api.get(QStringLiteral("/front/message/unread"), ApiEnvelope::signedIn([state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
         const QList<StoredMessage>& list = state->messagesOf(user);
-        const bool unread = state->unreadNotices(user) > 0
-                            || std::any_of(list.begin(), list.end(), [](const StoredMessage& m) { return !m.read; });
+        // Announcements have their own count ("/front/message/notice/unread").
+        const bool unread = std::any_of(list.begin(), list.end(), [](const StoredMessage& m) { return !m.read; });
         return HttpResponse::envelope(unread);
     }));
 }

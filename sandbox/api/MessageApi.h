@@ -12,7 +12,8 @@ class SandboxServer;
 //   GET /front/message/type          [{typeCode, typeDesc, icon, latestMessageContent,
 //                                    unreadCount, time, switchStatus}] SYSTEM, QUOTATION, BONUS
 //   GET /front/message/list          type ("" for all), pageNo, pageSize   {list, haveNext}
-//   GET /front/message/unread        true while any message or announcement is unread
+//   GET /front/message/unread        true while any message is unread (announcements aside);
+//                                    a new user finds a few welcome messages, read
 //   GET /front/message/notice/info   the newest announcement as a type row, null without one
 //   GET /front/message/notice/list   pageNo, pageSize   {list, haveNext}
 //   GET /front/message/notice/unread the number of unread announcements

@@ -72,7 +72,7 @@ TEST_F(MessageService, TypesCarryTheNewestMessageAndTheUnreadCount) {
     EXPECT_EQ(codes, QStringList({"SYSTEM", "QUOTATION", "BONUS"}));
     const OVRINMessageTypeModelzqv& bonus = types->at(2);
     EXPECT_EQ(bonus.latestMessageContent, "12.50 USD cashback arrived.");
-    EXPECT_EQ(bonus.unreadCount, 2); // the welcome bonus and this one
+    EXPECT_EQ(bonus.unreadCount, 1); // this one; the welcome bonus comes read
     EXPECT_GT(bonus.time, 0);
     EXPECT_EQ(bonus.switchStatus, "ENABLE");
 }
@@ -152,7 +152,10 @@ TEST_F(MessageService, TheUnreadCheckFollowsTheMessages) {
             .responseJson()
             .toBool();
     };
-    EXPECT_TRUE(hasUnread()); // the welcome messages
+    EXPECT_FALSE(hasUnread()); // the welcome messages come read
+    addMessage("SYSTEM", "Account verified", "You may now deposit.");
+    addMessage("BONUS", "Cashback paid", "3 USD");
+    EXPECT_TRUE(hasUnread());
     for (const char* type : {"SYSTEM", "BONUS"})
         await([type](auto done) {
             OVRINMessageNetServicezqv::getMessageListWithType(type, 1, 20, OVRINModelClass::of<OVRINMessageListModelzqv>(), done);

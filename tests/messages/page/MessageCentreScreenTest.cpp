@@ -102,6 +102,7 @@ TEST_F(MessageCentre, ShowsEveryMessageTypeAndTheChatsOfTheUser) {
     signInChatUser();
     const ChatPeer peer = newPeer();
     peerSends(peer, {{"toUserId", session().user()->userId}, {"fileType", "TEXT"}, {"content", "Are you trading gold today?"}});
+    addMessage("SYSTEM", "Account verified", "You may now deposit.");
     addMessage("QUOTATION", "XAUUSD price alert",
                R"({"symbolCode":"XAUUSD","askPrice":"2010.55","bidPrice":"2010.20","triggerPrice":"2010.00"})");
     auto page = openCentre();
@@ -130,7 +131,7 @@ TEST_F(MessageCentre, ShowsEveryMessageTypeAndTheChatsOfTheUser) {
               "The price reached your alert. Ask: 2010.55  Bid: 2010.20 Trigger price: 2010.00");
     EXPECT_FALSE(cells["Price alerts"]->badgeLabel()->isHidden());
     EXPECT_EQ(cells["Price alerts"]->badgeLabel()->text(), "1");
-    EXPECT_EQ(cells["System messages"]->badgeLabel()->text(), "2");
+    EXPECT_EQ(cells["System messages"]->badgeLabel()->text(), "1");
     EXPECT_TRUE(cells["System messages"]->muteImageView()->isHidden());
     // The chat row as it is drawn: name, last message and its unread count.
     platform::WidgetFinder finder(window.get());
@@ -150,6 +151,7 @@ TEST_F(MessageCentre, ReadAllClearsEveryCountHereAndOnTheServer) {
     signInChatUser();
     const ChatPeer peer = newPeer();
     peerSends(peer, {{"toUserId", session().user()->userId}, {"fileType", "TEXT"}, {"content", "ping"}});
+    addMessage("SYSTEM", "Account verified", "You may now deposit.");
     auto page = openCentre();
     ASSERT_TRUE(page);
     OVRINMessageChildViewControllerzqv* chats = allChats(*page);
