@@ -9,6 +9,7 @@
 #include "sandbox/api/ApiSessions.h"
 #include "sandbox/api/UserApi.h"
 #include "sandbox/api/ChatApi.h"
+#include "sandbox/api/MessageApi.h"
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/GeniusApi.h"
 #include "sandbox/api/KitTestApi.h"
@@ -254,6 +255,7 @@ void SandboxServer::registerApi() {
     registerLivePlaybackApi(*this);
     registerWebApi(*this);
     registerAgentApi(*this);
+    registerMessageApi(*this);
 }
 
 QString SandboxServer::dataDir() const {

@@ -2,6 +2,7 @@
 
 #include "charts/indicators/OVRINIndicatorRegistration.h"
 #include "chat/route/OVRINChatRegistration.h"
+#include "messages/page/MessageRegistration.h"
 #include "chat/service/ChatUserInfoSource.h"
 #include "genius/service/GeniusUserInfoSource.h"
 #include "live/room/OVRINLiveRegistration.h"
@@ -169,6 +170,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerLiveClasses();
     ovrin_registerHomeClasses();
     ovrin_registerWithdrawalClasses();
+    ovrin_registerMessageClasses();
 
     // Outside services.
     QPointer<ShellAppDelegate> self(this);

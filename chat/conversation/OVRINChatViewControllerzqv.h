@@ -4,7 +4,7 @@
 #include "chat/conversation/ChatRowList.h"
 #include "chat/input/QZRChatBoxViewControllerDelegate.h"
 #include "chat/model/OVRINChatListModelzqv.h"
-#include "chat/route/OVRINChatConversationScreen.h"
+#include "chat/service/OVRINChatConversationScreen.h"
 #include "chat/socket/QZRChatReadAckSocketDelegate.h"
 #include "chat/socket/QZRChatSocketDelegate.h"
 #include "platform/ui/list/TableView.h"
@@ -53,9 +53,9 @@ public:
     // ---- entry (set before the screen loads) ---------------------------------------------
     const OVRINChatListModelzqv& chatListModel() const override { return m_chat; }
     void setChatListModel(const OVRINChatListModelzqv& conversation) override;
-    void setLocationModel(const std::optional<OVRINChatMessageDataModelzqv>& message) { m_location = message; }
+    void setLocationModel(const std::optional<OVRINChatMessageDataModelzqv>& message) override { m_location = message; }
     const std::optional<OVRINChatMessageDataModelzqv>& locationModel() const { return m_location; }
-    void setClearAndReloadBlock(std::function<void()> block) { m_clearAndReload = std::move(block); }
+    void setClearAndReloadBlock(std::function<void()> block) override { m_clearAndReload = std::move(block); }
     void setIsGroupSend(bool groupSend) { m_isGroupSend = groupSend; }
     bool isGroupSend() const { return m_isGroupSend; }
     void setChatCategoryId(qint64 id) { m_chatCategoryId = id; }

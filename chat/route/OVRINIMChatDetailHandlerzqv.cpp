@@ -1,7 +1,7 @@
 #include "chat/route/OVRINIMChatDetailHandlerzqv.h"
 
 #include "app/router/OVRINRouterzqv.h"
-#include "chat/route/OVRINChatConversationScreen.h"
+#include "chat/service/OVRINChatConversationScreen.h"
 #include "chat/service/OVRINChatNetServicezqv.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"

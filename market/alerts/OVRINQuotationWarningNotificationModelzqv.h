@@ -2,6 +2,7 @@
 
 #include "foundation/util/OVRINBaseModelzqv.h"
 #include "market/warnings/OVRINQuotationWarningManagerzqv.h"
+#include "market/warnings/OVRINQuotationWarningMessageModelzqv.h"
 #include "platform/ui/view/AttributedString.h"
 
 #include <QString>
@@ -36,15 +37,4 @@ struct OVRINQuotationWarningNotificationModelzqv : OVRINBaseModelzqv {
 
 private:
     std::optional<platform::AttributedString> m_attr;
-};
-
-// A quotation message of the message centre, read from its JSON content.
-struct OVRINQuotationWarningMessageModelzqv : OVRINBaseModelzqv {
-    QString symbolCode;
-    QString askPrice;
-    QString bidPrice;
-    QString triggerPrice;
-
-    OVRIN_MODEL(OVRINQuotationWarningMessageModelzqv, OVRIN_FIELD(symbolCode), OVRIN_FIELD(askPrice),
-                OVRIN_FIELD(bidPrice), OVRIN_FIELD(triggerPrice))
 };

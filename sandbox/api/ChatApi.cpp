@@ -457,6 +457,20 @@ void registerChatControl(HttpRouter& control, const ChatState& state) {
         const ChatIdentity identity = state->store.currentIdentity(userId);
         return HttpResponse::envelope(ChatStore::identityJson(identity, state->store.unreadTotal(identity.imUserId)));
     });
+    // Gives the user one more IM identity: {userId, nickname, permissions (codes)}.
+    control.post(prefix + QStringLiteral("chat/identity/add"), [state](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString userId = args.text(QStringLiteral("userId"));
+        const QString nickname = args.text(QStringLiteral("nickname"));
+        if (userId.isEmpty() || nickname.isEmpty())
+            args.reject(QStringLiteral("userId and nickname are required"));
+        const QStringList permissions = args.texts(QStringLiteral("permissions"));
+        if (!args.ok())
+            return HttpResponse::failure(ChatStore::kBadRequest, args.error());
+        state->store.currentIdentity(userId);
+        const ChatIdentity made = state->store.addIdentity(userId, nickname, permissions);
+        return HttpResponse::envelope(ChatStore::identityJson(made, 0));
+    });
     control.post(prefix + QStringLiteral("chat/send"), [state](HttpRequest& request) {
         ControlArgs args(request);
         ChatStore::Outgoing outgoing = outgoingOf(args.json());

@@ -31,6 +31,7 @@ class SandboxServer;
 //
 // Control endpoints (below "/__sandbox/"), to play the other side:
 //   GET  chat/identity       userId             the user's current IM identity (made when missing)
+//   POST chat/identity/add   userId, nickname, permissions   one more IM identity of the user
 //   POST chat/send           {fromUserId or fromImUserId, chatId or toUserId or toImUserId or
 //                            groupId, fileType, content, fileUrl, imageWidth, imageHeight,
 //                            audioDuration, clientMsgId}   sends as that user; the message

@@ -1,0 +1,29 @@
+#include "messages/page/MessageRegistration.h"
+
+#include "app/router/OVRINRouterzqv.h"
+#include "messages/account/OVRINChatSwitchAccountViewControllerzqv.h"
+#include "messages/lists/OVRINMessageBonusPagerViewControllerzqv.h"
+#include "messages/lists/OVRINMessageListViewControllerzqv.h"
+#include "messages/lists/OVRINMessageQuotationViewControllerzqv.h"
+#include "messages/lists/OVRINMessageTypeViewControllerzqv.h"
+#include "messages/page/OVRINMessagePagerViewControllerzqv.h"
+#include "messages/search/OVRINChatSearchViewControllerzqv.h"
+#include "messages/settings/OVRINMessageSettingViewControllerzqv.h"
+
+void ovrin_registerMessageClasses() {
+    OVRINRouterzqv::registerClass<OVRINMessagePagerViewControllerzqv>(QStringLiteral("OVRINMessagePagerViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINMessageListViewControllerzqv>(QStringLiteral("OVRINMessageListViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINMessageNoticeListViewControllerzqv>(
+        QStringLiteral("OVRINMessageNoticeListViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINMessageQuotationViewControllerzqv>(QStringLiteral("OVRINMessageQuotationViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINMessageBonusPagerViewControllerzqv>(
+        QStringLiteral("OVRINMessageBonusPagerViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINMessageTypeViewControllerzqv>(QStringLiteral("OVRINMessageTypeViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINChatSearchViewControllerzqv>(QStringLiteral("OVRINChatSearchViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINChatSwitchAccountViewControllerzqv>(kSwitchAccountScreenName);
+    OVRINRouterzqv::registerClass<OVRINMessageSettingViewControllerzqv>(kMessageSettingScreenName);
+    OVRINRouterzqv::registerClass<OVRINNotifyPushSettingViewControllerzqv>(
+        QStringLiteral("OVRINNotifyPushSettingViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINNotifyEmailSettingViewControllerzqv>(
+        QStringLiteral("OVRINNotifyEmailSettingViewControllerzqv"));
+}

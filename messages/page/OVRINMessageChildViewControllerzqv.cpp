@@ -1,0 +1,211 @@
+#include "messages/page/OVRINMessageChildViewControllerzqv.h"
+
+#include "chat/service/OVRINChatNetServicezqv.h"
+#include "chat/socket/OVRINChatSocketzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "messages/page/MessageChatOpener.h"
+#include "messages/page/MessageMetrics.h"
+#include "messages/page/OVRINChatMessageTableViewCellzqv.h"
+#include "messages/page/OVRINMessageSearchViewzqv.h"
+#include "messages/page/MessageCells.h"
+#include "platform/core/Guarded.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/list/TableView.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
+#include "ui/list/UITableView+Register.h"
+#include "ui/state/UIView+Hud.h"
+#include "user/session/OVRINUserManagerzqv.h"
+
+namespace {
+constexpr qint64 kSearchPermission = 0;
+const QString kChatSearchScreenName = QStringLiteral("OVRINChatSearchViewControllerzqv");
+} // namespace
+
+OVRINMessageChildViewControllerzqv::OVRINMessageChildViewControllerzqv() { setRowModel<OVRINChatListModelzqv>(); }
+
+OVRINMessageChildViewControllerzqv::~OVRINMessageChildViewControllerzqv() {
+    if (!isEdit)
+        OVRINChatSocketzqv::sharedInstance().removeDelegate(this);
+}
+
+QList<OVRINChatListModelzqv> OVRINMessageChildViewControllerzqv::chats() const {
+    QList<OVRINChatListModelzqv> out;
+    for (const std::any& row : const_cast<OVRINMessageChildViewControllerzqv*>(this)->dataSourceArray())
+        if (const auto* chat = std::any_cast<OVRINChatListModelzqv>(&row))
+            out.append(*chat);
+    return out;
+}
+
+OVRINChatListModelzqv& OVRINMessageChildViewControllerzqv::chatAt(int row) {
+    return std::any_cast<OVRINChatListModelzqv&>(dataSourceArray()[row]);
+}
+
+void OVRINMessageChildViewControllerzqv::viewDidLoad() {
+    OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
+    platform::TableView* table = tableView();
+    ovrin_registeCellWithClass<OVRINChatMessageTableViewCellzqv>(table);
+    table->setObjectName(groupModel.u_isAll ? QStringLiteral("allChatsList") : QStringLiteral("categoryChatsList"));
+    table->setRowHeight(OVRINChatMessageTableViewCellzqv::rowHeight());
+    table->setShowsVerticalScrollIndicator(false);
+    table->setSeparatorInset(QMargins(message_metrics::type_row::kSeparatorLeft, 0, 0, 0));
+    table->setSeparatorColor(QColor(0, 0, 0, 25));
+    if (!isEdit)
+        ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { ovrin_request(); }));
+    if (!isEdit && groupModel.u_isAll && OVRINUserManagerzqv::sharedManager().support(kSearchPermission)) {
+        m_searchView = new OVRINMessageSearchViewzqv;
+        m_searchView->setCanEdit(false);
+        setOvrin_background(m_searchView->field(), QColor(message_metrics::chat_row::kSearchFieldColor));
+        m_searchView->setBeginEditBlock(platform::guarded(this, [this] {
+            std::unique_ptr<platform::ViewController> search =
+                platform::TypeRegistry::shared().create<platform::ViewController>(kChatSearchScreenName);
+            platform::NavigationController* navigation = CommonKit::currentNavigationViewController();
+            if (search && navigation)
+                navigation->pushViewController(platform::ViewController::Ptr(search.release()), true);
+        }));
+        table->setTableHeaderView(m_searchView);
+    }
+    ovrin_request();
+    if (!isEdit)
+        OVRINChatSocketzqv::sharedInstance().addDelegate(this);
+}
+
+void OVRINMessageChildViewControllerzqv::viewDidAppear(bool animated) {
+    OVRINCommonPagerChildViewControllerzqv::viewDidAppear(animated);
+    tableView()->reloadData();
+    ovrin_request();
+}
+
+void OVRINMessageChildViewControllerzqv::ovrin_request() {
+    const QString category = groupModel.u_isAll ? QString() : QString::number(groupModel.chatCategoryId);
+    OVRINChatNetServicezqv::ovrin_getChatListWithModelClass(
+        OVRINModelClass::of<OVRINChatListModelzqv>(), category, OVRINUserManagerzqv::sharedManager().imUserId(),
+        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            pageNo = 1;
+            ovrin_handleResponseResult(result, platform::guarded(this, [this] { ovrin_request(); }));
+            if (isEdit && selectionBlock)
+                selectionBlock();
+        }));
+}
+
+void OVRINMessageChildViewControllerzqv::ovrin_socket_onReceiveNewMessage(
+    const std::optional<OVRINChatMessageDataModelzqv>& message) {
+    if (!message || isEdit)
+        return;
+    bool matched = false;
+    for (int i = 0; i < dataSourceArray().size(); ++i) {
+        OVRINChatListModelzqv& chat = chatAt(i);
+        if (chat.chatId != message->chatId)
+            continue;
+        matched = true;
+        chat.latestMessageContent = message->content;
+        chat.unreadCount += 1;
+        chat.sendTime = message->sendTime;
+    }
+    if (matched)
+        tableView()->reloadData();
+    else
+        ovrin_request();
+}
+
+void OVRINMessageChildViewControllerzqv::ovrin_clearThenRequest(const QString& chatId) {
+    OVRINChatNetServicezqv::ovrin_clearUnreadCountWithChatId(
+        chatId, OVRINUserManagerzqv::sharedManager().imUserId(),
+        platform::guarded(this, [this, chatId](const OVRINResponseResultzqv& result) {
+            if (!result.isSuccess())
+                return;
+            for (int i = 0; i < dataSourceArray().size(); ++i)
+                if (chatAt(i).chatId == chatId.toLongLong()) {
+                    chatAt(i).unreadCount = 0;
+                    break;
+                }
+            tableView()->reloadData();
+        }));
+}
+
+void OVRINMessageChildViewControllerzqv::clearUnreadCounts() {
+    for (int i = 0; i < dataSourceArray().size(); ++i)
+        chatAt(i).unreadCount = 0;
+    if (isViewLoaded())
+        tableView()->reloadData();
+}
+
+void OVRINMessageChildViewControllerzqv::openChat(int row) {
+    if (row < 0 || row >= dataSourceArray().size())
+        return;
+    const OVRINChatListModelzqv chat = chatAt(row);
+    const QString chatId = QString::number(chat.chatId);
+    message_chat::openConversation(CommonKit::currentNavigationViewController(),
+                                   {.chat = chat, .location = std::nullopt, .clearAndReload = platform::guarded(this, [this, chatId] {
+                                        ovrin_clearThenRequest(chatId);
+                                    })});
+}
+
+int OVRINMessageChildViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+
+int OVRINMessageChildViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
+
+platform::TableViewCell* OVRINMessageChildViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
+    auto* cell = message_cells::dequeue<OVRINChatMessageTableViewCellzqv>(table, path);
+    cell->setModel(chatAt(path.row));
+    if (!isEdit)
+        cell->iconImageViewCover()->setHidden(true);
+    return cell;
+}
+
+void OVRINMessageChildViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
+    table.deselectRow(path, false);
+    if (path.row < 0 || path.row >= dataSourceArray().size())
+        return;
+    if (isEdit) {
+        chatAt(path.row).u_selectFlag = !chatAt(path.row).u_selectFlag;
+        table.reloadRows({path}, false);
+        if (selectionBlock)
+            selectionBlock();
+        return;
+    }
+    openChat(path.row);
+}
+
+void OVRINMessageChildViewControllerzqv::selectAll() {
+    for (int i = 0; i < dataSourceArray().size(); ++i)
+        chatAt(i).u_selectFlag = true;
+    tableView()->reloadData();
+    if (selectionBlock)
+        selectionBlock();
+}
+
+QStringList OVRINMessageChildViewControllerzqv::selectedChatIds() const {
+    QStringList ids;
+    for (const OVRINChatListModelzqv& chat : chats())
+        if (chat.u_selectFlag)
+            ids.append(QString::number(chat.chatId));
+    return ids;
+}
+
+void OVRINMessageChildViewControllerzqv::deleteSelection() { runRemoval(false); }
+
+void OVRINMessageChildViewControllerzqv::removeSelection() { runRemoval(true); }
+
+void OVRINMessageChildViewControllerzqv::runRemoval(bool fromCategory) {
+    platform::ViewController* top = CommonKit::currentViewController();
+    QPointer<platform::View> hudView(top ? top->view() : view());
+    showHUDLoading(hudView);
+    auto done = [self = QPointer<OVRINMessageChildViewControllerzqv>(this), hudView, fromCategory](const OVRINResponseResultzqv& result) {
+        if (hudView)
+            dismissHUDLoading(hudView);
+        if (!self || !result.isSuccess())
+            return;
+        self->ovrin_request();
+        if (!fromCategory)
+            platform::NotificationCenter::defaultCenter().post(kMessageChatCategorySortUpdateNotification);
+    };
+    if (fromCategory)
+        OVRINChatNetServicezqv::ovrin_deleteChatWithChatCategoryId(QString::number(groupModel.chatCategoryId), selectedChatIds(),
+                                                                  std::move(done));
+    else
+        OVRINChatNetServicezqv::ovrin_deleteChatWithChatIds(selectedChatIds(), std::move(done));
+}

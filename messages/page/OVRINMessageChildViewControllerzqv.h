@@ -1,0 +1,59 @@
+#pragma once
+
+#include "chat/model/OVRINChatCategoryInfoModelzqv.h"
+#include "chat/model/OVRINChatListModelzqv.h"
+#include "chat/socket/QZRChatSocketDelegate.h"
+#include "messages/page/OVRINMessageSearchViewzqv.h"
+#include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+
+#include <QPointer>
+#include <functional>
+
+// Posted, without object, after chats were deleted from a chat-category tab.
+inline const QString kMessageChatCategorySortUpdateNotification = QStringLiteral("kMessageChatCategorySortUpdateNotification");
+
+// The chats of one chat category (all chats for the all-chats entry) under the Messages
+// page's tab bar, in the server's order, kept current from the chat socket. A tap opens the
+// conversation; leaving it marks the chat read on the server. In the edit mode rows are
+// selected instead, and the selection can be deleted or taken out of the category.
+class OVRINMessageChildViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv, public QZRChatSocketDelegate {
+    Q_OBJECT
+public:
+    OVRINMessageChildViewControllerzqv();
+    ~OVRINMessageChildViewControllerzqv() override;
+
+    // Set before the view loads.
+    OVRINChatCategoryInfoModelzqv groupModel;
+    bool isEdit = false;
+    std::function<void()> selectionBlock;
+
+    QList<OVRINChatListModelzqv> chats() const;
+    OVRINMessageSearchViewzqv* searchView() const { return m_searchView; }
+    // Sets every row's unread count to 0 and reloads (the page's read-all).
+    void clearUnreadCounts();
+
+    void ovrin_request();
+    void ovrin_clearThenRequest(const QString& chatId);
+    void ovrin_socket_onReceiveNewMessage(const std::optional<OVRINChatMessageDataModelzqv>& message) override;
+    // Opens the conversation of the row.
+    void openChat(int row);
+    void selectAll();
+    void deleteSelection();
+    void removeSelection();
+
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+private:
+    OVRINChatListModelzqv& chatAt(int row);
+    QStringList selectedChatIds() const;
+    void runRemoval(bool fromCategory);
+
+    QPointer<OVRINMessageSearchViewzqv> m_searchView;
+};

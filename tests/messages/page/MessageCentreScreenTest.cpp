@@ -1,0 +1,323 @@
+#include "app/router/OVRINRouterzqv.h"
+#include "app/router/QZRRouterOpenInterceptor.h"
+#include "chat/service/OVRINChatNetServicezqv.h"
+#include "messages/lists/OVRINMessageListTableViewCellzqv.h"
+#include "messages/lists/OVRINMessageListViewControllerzqv.h"
+#include "messages/lists/OVRINMessageQuotationViewControllerzqv.h"
+#include "messages/lists/OVRINMessageTypeViewControllerzqv.h"
+#include "messages/lists/OVRINMessageWarningTableViewCellzqv.h"
+#include "messages/page/MessageRegistration.h"
+#include "messages/page/OVRINChatMessageTableViewCellzqv.h"
+#include "messages/page/OVRINMessageCategoryTitleViewzqv.h"
+#include "messages/page/OVRINMessageChildViewControllerzqv.h"
+#include "messages/page/OVRINMessagePagerViewControllerzqv.h"
+#include "messages/page/OVRINMessageTableViewCellzqv.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/Label.h"
+#include "tests/chat/ChatScreenSupport.h"
+#include "tests/messages/MessageTestSupport.h"
+#include "ui/controls/OVRINLabelzqv.h"
+#include "ui/state/UIView+Hud.h"
+
+#include <gtest/gtest.h>
+
+#include <QUrlQuery>
+
+using chattest::ChatPeer;
+using testing_support::spinUntil;
+
+namespace {
+
+// Stands in for the symbol page's route handler: keeps the links it was asked to open.
+class RecordingSymbolHandler : public QZRRouterOpenInterceptor {
+public:
+    static QList<QUrl>& opened() {
+        static QList<QUrl> links;
+        return links;
+    }
+    bool ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl&, const OVRINRouterItemzqv&) override { return true; }
+    void ovrin_customePageOpenHandleWithURL(const QUrl& url, const OVRINRouterItemzqv&) override { opened().append(url); }
+};
+
+class MessageCentre : public chattest::ChatScreenSuite {
+protected:
+    void SetUp() override {
+        ChatScreenSuite::SetUp();
+        ovrin_registerMessageClasses();
+        OVRINRouterzqv::ovrin_doRegisterAllDefaultConfigRouters();
+        sandbox().clearHttpFaults();
+    }
+    void TearDown() override {
+        sandbox().clearHttpFaults();
+        ChatScreenSuite::TearDown();
+    }
+    static QJsonObject addMessage(const QString& type, const QString& title, const QString& content,
+                                  const QString& link = QString()) {
+        return sandbox()
+            .control("POST", "message/add",
+                     {{"userId", session().user()->userId}, {"type", type}, {"title", title}, {"content", content},
+                      {"link", link}})
+            .toObject();
+    }
+    // Opens the Messages page by its route and waits until its data and chats are in.
+    std::shared_ptr<OVRINMessagePagerViewControllerzqv> openCentre() {
+        EXPECT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/message/center")));
+        std::shared_ptr<OVRINMessagePagerViewControllerzqv> page;
+        EXPECT_TRUE(spinUntil([&] {
+            auto* top = navigation->topViewController();
+            auto* centre = dynamic_cast<OVRINMessagePagerViewControllerzqv*>(top);
+            if (centre && !centre->isLoading() && !centre->types().isEmpty())
+                page = std::static_pointer_cast<OVRINMessagePagerViewControllerzqv>(centre->sharedFromThis());
+            return page != nullptr;
+        }));
+        return page;
+    }
+    static OVRINMessageChildViewControllerzqv* allChats(OVRINMessagePagerViewControllerzqv& page) {
+        const auto pages = page.chatPages();
+        return pages.isEmpty() ? nullptr : pages.first();
+    }
+    static qint64 unreadOfType(const OVRINMessagePagerViewControllerzqv& page, const QString& code) {
+        for (const auto& type : page.types())
+            if (type.typeCode == code)
+                return type.unreadCount;
+        return -1;
+    }
+    // The type rows on screen, by title.
+    QMap<QString, OVRINMessageTableViewCellzqv*> typeCells(OVRINMessagePagerViewControllerzqv& page) {
+        QMap<QString, OVRINMessageTableViewCellzqv*> cells;
+        for (platform::TableViewCell* cell : page.typeTable()->visibleCells())
+            if (auto* row = qobject_cast<OVRINMessageTableViewCellzqv*>(cell))
+                cells.insert(row->titleLabel()->text(), row);
+        return cells;
+    }
+};
+
+} // namespace
+
+TEST_F(MessageCentre, ShowsEveryMessageTypeAndTheChatsOfTheUser) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    peerSends(peer, {{"toUserId", session().user()->userId}, {"fileType", "TEXT"}, {"content", "Are you trading gold today?"}});
+    addMessage("SYSTEM", "Account verified", "You may now deposit.");
+    addMessage("QUOTATION", "XAUUSD price alert",
+               R"({"symbolCode":"XAUUSD","askPrice":"2010.55","bidPrice":"2010.20","triggerPrice":"2010.00"})");
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    QStringList codes;
+    for (const auto& type : page->types())
+        codes.append(type.typeCode);
+    EXPECT_EQ(codes, QStringList({"NOTICE", "SYSTEM", "QUOTATION", "BONUS"}));
+    // The card holds all four rows and its closing bar.
+    EXPECT_EQ(page->typeTable()->height(), 4 * 72 + 55);
+
+    OVRINMessageChildViewControllerzqv* chats = allChats(*page);
+    ASSERT_TRUE(chats);
+    ASSERT_TRUE(spinUntil([&] {
+        for (const auto& chat : chats->chats())
+            if (chat.latestMessageContent == "Are you trading gold today?" && chat.unreadCount == 1)
+                return true;
+        return false;
+    }));
+    render("message-centre.png");
+
+    const auto cells = typeCells(*page);
+    ASSERT_EQ(cells.size(), 4);
+    ASSERT_TRUE(cells.contains("Price alerts"));
+    EXPECT_EQ(cells["Price alerts"]->subtitleLabel()->text(),
+              "The price reached your alert. Ask: 2010.55  Bid: 2010.20 Trigger price: 2010.00");
+    EXPECT_FALSE(cells["Price alerts"]->badgeLabel()->isHidden());
+    EXPECT_EQ(cells["Price alerts"]->badgeLabel()->text(), "1");
+    EXPECT_EQ(cells["System messages"]->badgeLabel()->text(), "1");
+    EXPECT_TRUE(cells["System messages"]->muteImageView()->isHidden());
+    // The chat row as it is drawn: name, last message and its unread count.
+    platform::WidgetFinder finder(window.get());
+    const QStringList texts = finder.visibleTexts();
+    EXPECT_TRUE(texts.contains("Are you trading gold today?"));
+    EXPECT_TRUE(texts.contains("Messages"));
+    EXPECT_TRUE(texts.contains("All chats"));
+    bool chatRowShown = false;
+    for (platform::TableViewCell* cell : chats->tableView()->visibleCells())
+        if (auto* row = qobject_cast<OVRINChatMessageTableViewCellzqv*>(cell))
+            chatRowShown |= row->subtitleLabel()->text() == "Are you trading gold today?" && row->badgeLabel()->text() == "1"
+                            && !row->badgeLabel()->isHidden() && row->height() == 72;
+    EXPECT_TRUE(chatRowShown);
+}
+
+TEST_F(MessageCentre, ReadAllClearsEveryCountHereAndOnTheServer) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    peerSends(peer, {{"toUserId", session().user()->userId}, {"fileType", "TEXT"}, {"content", "ping"}});
+    addMessage("SYSTEM", "Account verified", "You may now deposit.");
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    OVRINMessageChildViewControllerzqv* chats = allChats(*page);
+    ASSERT_TRUE(spinUntil([&] { return !chats->chats().isEmpty() && chats->chats().first().unreadCount > 0; }));
+    ASSERT_GT(unreadOfType(*page, "SYSTEM"), 0);
+
+    platform::ScreenDriver(window.get()).tap(platform::WidgetFinder(window.get()).findByName("readAllButton"));
+    ASSERT_TRUE(spinUntil([&] { return unreadOfType(*page, "SYSTEM") == 0; }));
+    for (const auto& type : page->types())
+        EXPECT_EQ(type.unreadCount, 0) << type.typeCode.toStdString();
+    for (const auto& chat : chats->chats())
+        EXPECT_EQ(chat.unreadCount, 0);
+    for (const auto& group : page->groups())
+        EXPECT_EQ(group.unReadChatCount, 0);
+    const OVRINResponseResultzqv server = await([](auto done) {
+        OVRINChatNetServicezqv::ovrin_getAllChatsUnreadCountWithImUserId(session().imUserId(), done);
+    });
+    EXPECT_EQ(server.responseJson().toVariant().toLongLong(), 0);
+    render("message-centre-read.png");
+}
+
+TEST_F(MessageCentre, AFailedReadAllIsShownAndChangesNothing) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    peerSends(peer, {{"toUserId", session().user()->userId}, {"fileType", "TEXT"}, {"content", "ping"}});
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    OVRINMessageChildViewControllerzqv* chats = allChats(*page);
+    ASSERT_TRUE(spinUntil([&] { return !chats->chats().isEmpty() && chats->chats().first().unreadCount > 0; }));
+    const qint64 systemUnread = unreadOfType(*page, "SYSTEM");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/chat/clearAllUnreadCount"}}));
+
+    page->ovrin_clearAll();
+    ASSERT_TRUE(spinUntil([&] { return platform::WidgetFinder(window.get()).visibleTexts().contains(NSLocalizedString("Net_Error")); }));
+    EXPECT_EQ(unreadOfType(*page, "SYSTEM"), systemUnread);
+    EXPECT_GT(chats->chats().first().unreadCount, 0);
+}
+
+TEST_F(MessageCentre, FoldingTheCardLeavesOneBarWithTheUnreadDot) {
+    signInChatUser();
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    page->toggleFold();
+    EXPECT_TRUE(page->foldSystemMessages());
+    EXPECT_EQ(page->typeTable()->height(), 64);
+    EXPECT_EQ(page->typeTable()->numberOfRows(0), 0);
+    settle();
+    auto* dot = platform::WidgetFinder(window.get()).findByName("foldDot");
+    ASSERT_TRUE(dot);
+    EXPECT_TRUE(platform::WidgetFinder::isShown(dot)); // the welcome messages are unread
+    page->toggleFold();
+    EXPECT_EQ(page->typeTable()->height(), 4 * 72 + 55);
+}
+
+TEST_F(MessageCentre, TabCountsAreCappedAt99) {
+    EXPECT_EQ(OVRINMessageCategoryTitleViewzqv::numberString(99), "99");
+    EXPECT_EQ(OVRINMessageCategoryTitleViewzqv::numberString(100), "99+");
+    EXPECT_EQ(OVRINMessageCategoryTitleViewzqv::numberString(1), "1");
+}
+
+TEST_F(MessageCentre, TypeRowTextsFollowTheirRecord) {
+    struct Case {
+        const char* name;
+        QString code;
+        QString content;
+        QString expected;
+    };
+    const QList<Case> cases{
+        {"system", "SYSTEM", "Hello", "Hello"},
+        {"alert", "QUOTATION", R"({"symbolCode":"EURUSD","askPrice":"1.1","bidPrice":"1.0","triggerPrice":"1.05"})",
+         "The price reached your alert. Ask: 1.1  Bid: 1.0 Trigger price: 1.05"},
+        {"alert without json", "QUOTATION", "not json", ""},
+        {"empty alert", "QUOTATION", "", ""},
+    };
+    for (const Case& c : cases) {
+        OVRINMessageTypeModelzqv model;
+        model.typeCode = c.code;
+        model.latestMessageContent = c.content;
+        EXPECT_EQ(OVRINMessageTableViewCellzqv::subtitleText(model), c.expected) << c.name;
+    }
+    EXPECT_EQ(OVRINMessageTableViewCellzqv::timeText(0), "");
+    const QDateTime march3(QDate(2025, 3, 3), QTime(9, 5));
+    EXPECT_EQ(OVRINMessageTableViewCellzqv::timeText(double(march3.toMSecsSinceEpoch())), "09:05, 3rd Mar");
+}
+
+TEST_F(MessageCentre, SystemMessagesShowTheTipAndOpenTheirLinks) {
+    signInChatUser();
+    platform::UserDefaults::standard().remove("OVRINMessageHeaderViewzqv");
+    auto list = std::make_shared<OVRINMessageListViewControllerzqv>("SYSTEM", "System messages");
+    navigation->pushViewController(list, false);
+    ASSERT_TRUE(spinUntil([&] { return list->messages().size() == 2; }));
+    settle();
+    EXPECT_TRUE(list->tableView()->tableHeaderView());
+    render("message-system-list.png");
+    const QStringList texts = platform::WidgetFinder(window.get()).visibleTexts();
+    EXPECT_TRUE(texts.contains("Welcome to Ovrin"));
+    EXPECT_TRUE(texts.contains("View details >"));
+    // The row without link opens nothing; the one with a link opens it through the router.
+    const int withLink = list->messages().at(0).link.isEmpty() ? 1 : 0;
+    EXPECT_FALSE(list->openMessage(1 - withLink));
+    EXPECT_TRUE(list->openMessage(withLink));
+}
+
+TEST_F(MessageCentre, PriceAlertCardsOpenTheSymbolWithTheCodeEncoded) {
+    struct Case {
+        const char* content;
+        QString link;
+    };
+    const QList<Case> cases{
+        {R"({"symbolCode":"EURUSD"})", "ovrin://qvx/quotation/detail?symbolCode=EURUSD"},
+        {R"({"symbolCode":"EUR&x=1"})", "ovrin://qvx/quotation/detail?symbolCode=EUR%26x%3D1"},
+        {R"({"symbolCode":""})", ""},
+        {"oops", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OVRINMessageWarningTableViewCellzqv::symbolLink(QString::fromUtf8(c.content)), c.link) << c.content;
+
+    signInChatUser();
+    addMessage("QUOTATION", "EURUSD price alert",
+               R"({"symbolCode":"EURUSD","askPrice":"1.10020","bidPrice":"1.10000","triggerPrice":"1.1"})");
+    auto alerts = std::make_shared<OVRINMessageQuotationViewControllerzqv>();
+    navigation->pushViewController(alerts, false);
+    ASSERT_TRUE(spinUntil([&] { return alerts->messages().size() == 1; }));
+    settle();
+    render("message-price-alerts.png");
+    OVRINMessageWarningTableViewCellzqv* card = nullptr;
+    for (platform::TableViewCell* cell : alerts->tableView()->visibleCells())
+        card = card ? card : qobject_cast<OVRINMessageWarningTableViewCellzqv*>(cell);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->subtitleLabel()->text(), "The price reached your alert.\nAsk: 1.10020  Bid: 1.10000\nTrigger price: 1.1");
+    EXPECT_GT(card->height(), 120); // the whole summary, the time and the button fit
+    OVRINRouterzqv::registerClass<RecordingSymbolHandler>(QStringLiteral("OVRINQuotationDetailHandlerzqv"));
+    RecordingSymbolHandler::opened().clear();
+    platform::ScreenDriver(window.get()).tap(card->marketButton());
+    ASSERT_TRUE(spinUntil([&] { return !RecordingSymbolHandler::opened().isEmpty(); }));
+    EXPECT_EQ(QUrlQuery(RecordingSymbolHandler::opened().first()).queryItemValue("symbolCode"), "EURUSD");
+}
+
+TEST_F(MessageCentre, TheTypePageEncodesItsLinksAndReadsCountsOfEitherKind) {
+    OVRINMessageTypeModelzqv type;
+    type.typeCode = "SYSTEM";
+    type.typeDesc = "News & events";
+    const QUrl link(OVRINMessageTypeViewControllerzqv::typeLink(type));
+    EXPECT_EQ(link.path(), "/message/list");
+    EXPECT_EQ(QUrlQuery(link).queryItemValue("typeDesc", QUrl::FullyDecoded), "News & events");
+    EXPECT_EQ(QUrlQuery(link).queryItemValue("msgType"), "SYSTEM");
+    EXPECT_FALSE(link.query(QUrl::FullyEncoded).contains("& "));
+
+    struct Case {
+        qint64 code;
+        QJsonValue data;
+        qint64 expected;
+    };
+    for (const Case& c : QList<Case>{{200, QJsonValue(3), 3}, {200, QJsonValue("4"), 4}, {200, QJsonValue(), 0}, {500, QJsonValue(5), 0}}) {
+        OVRINResponseResultzqv result;
+        result.responseCode = c.code;
+        result.responseData = c.data;
+        EXPECT_EQ(OVRINMessageTypeViewControllerzqv::unreadCountOf(result), c.expected) << c.data.toVariant().toString().toStdString();
+    }
+
+    signInChatUser();
+    auto page = std::make_shared<OVRINMessageTypeViewControllerzqv>();
+    navigation->pushViewController(page, false);
+    ASSERT_TRUE(spinUntil([&] { return page->types().size() == 3 && page->noticeUnreadCount() == 2; }));
+    page->openRow({1, 0});
+    ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINMessageListViewControllerzqv*>(navigation->topViewController()); }));
+    EXPECT_EQ(static_cast<OVRINMessageListViewControllerzqv*>(navigation->topViewController())->msgType(), "SYSTEM");
+    EXPECT_EQ(page->types().first().unreadCount, 0);
+}

@@ -1,0 +1,48 @@
+// The sandbox's message centre: a fired price alert leaves a price-alert message.
+
+#include "TradeFixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+using testing_support::spinUntil;
+
+namespace {
+using MessageApiTest = trade_test::TradeFixture;
+} // namespace
+
+TEST_F(MessageApiTest, AFiredPriceAlertBecomesAPriceAlertMessage) {
+    const User user = makeUser();
+    setBid("EURUSD", "1.10000");
+    ASSERT_EQ(code(call("POST", "/market/alarm/add",
+                        {{"symbolCode", "EURUSD"}, {"alarmType", "ONLY_ONCE"}, {"compareOperator", "GE"},
+                         {"direction", "SELL"}, {"price", "1.10200"}},
+                        user.token)),
+              200);
+    auto alertMessages = [&] {
+        return control("GET", "message/list", {{"userId", user.id}, {"type", "QUOTATION"}}).value("data").toArray();
+    };
+    EXPECT_TRUE(alertMessages().isEmpty());
+    setBid("EURUSD", "1.10250");
+    ASSERT_TRUE(spinUntil([&] { return alertMessages().size() == 1; }));
+    const QJsonObject message = alertMessages().first().toObject();
+    EXPECT_EQ(message.value("title").toString(), "EURUSD price alert");
+    const QJsonObject content = QJsonDocument::fromJson(message.value("content").toString().toUtf8()).object();
+    EXPECT_EQ(content.value("symbolCode").toString(), "EURUSD");
+    EXPECT_EQ(content.value("triggerPrice").toString(), "1.10200");
+    EXPECT_FALSE(content.value("bidPrice").toString().isEmpty());
+    EXPECT_FALSE(content.value("askPrice").toString().isEmpty());
+
+    // The type list shows it as the newest price-alert message, unread.
+    const QJsonArray types = call("GET", "/front/message/type", {}, user.token).value("data").toArray();
+    bool found = false;
+    for (const QJsonValue& type : types)
+        if (type.toObject().value("typeCode").toString() == "QUOTATION") {
+            found = true;
+            EXPECT_EQ(type.toObject().value("unreadCount").toInt(), 1);
+            EXPECT_EQ(type.toObject().value("latestMessageContent").toString(), message.value("content").toString());
+        }
+    EXPECT_TRUE(found);
+}
