@@ -10,6 +10,7 @@
 #include "sandbox/api/ChatApi.h"
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/GeniusApi.h"
+#include "sandbox/genius/RankingApi.h"
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/LiveApi.h"
 #include "sandbox/api/IdentityApi.h"
@@ -240,6 +241,7 @@ void SandboxServer::registerApi() {
     registerNewsApi(*this);
     registerHomeApi(*this);
     registerGeniusApi(*this);
+    registerRankingApi(*this);
     registerActivityApi(*this);
     registerPushApi(*this);
     registerChatApi(*this);

@@ -38,6 +38,7 @@
 #include "funding/kyc/OVRINIdentityRegistration.h"
 #include "funding/payment/OVRINDepositArrivedPushes.h"
 #include "genius/copy/OVRINGeniusRegistration.h"
+#include "genius/ranking/OVRINRankingRegistration.h"
 #include "market/alerts/OVRINAlertsRegistration.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
@@ -162,6 +163,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerCardClasses();
     ovrin_registerOfflineDepositClasses();
     ovrin_registerGeniusClasses();
+    ovrin_registerRankingClasses();
     ovrin_registerLiveClasses();
     ovrin_registerHomeClasses();
 
