@@ -30,9 +30,18 @@
 #include "tests/genius/GeniusTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
 
+#include "app/router/OVRINRouteParameters.h"
+
 #include <QJsonDocument>
 
 namespace {
+
+// Stands in for the genius profile page, which its own area registers in the app.
+class GeniusProfileStandIn : public platform::ViewController {
+public:
+    QString geniusId;
+    OVRIN_ROUTE_PARAMETERS(GeniusProfileStandIn, OVRIN_FIELD(geniusId))
+};
 
 QJsonObject rankJson(const char* text) { return QJsonDocument::fromJson(QByteArray(text)).object(); }
 
@@ -178,6 +187,19 @@ TEST_F(Rankings, TheGeniusRankingShowsThePeriodsOrderOnItsPodiumAndTheNewestPeri
         EXPECT_EQ(cell->rankL()->text(), "4");
     }
     render(QStringLiteral("ranking-genius-week.png"));
+
+    // The first place opens its genius's profile.
+    OVRINRouterzqv::registerClass<GeniusProfileStandIn>(QStringLiteral("OVRINGeniusInfoViewControllerzqv"));
+    tap(header->goldInfoView());
+    GeniusProfileStandIn* profile = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        profile = dynamic_cast<GeniusProfileStandIn*>(nav->topViewController());
+        return profile != nullptr;
+    }, 10000));
+    EXPECT_EQ(profile->geniusId, week.rankingModelList().at(0).userId);
+    EXPECT_TRUE(profile->hidesBottomBarWhenPushed());
+    nav->popViewController(false);
+    settleScreens();
 
     // Fast switches: only the last period asked for is shown.
     tap(header->monthButton());
