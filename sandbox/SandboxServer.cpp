@@ -12,6 +12,7 @@
 #include "sandbox/api/MessageApi.h"
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/GeniusApi.h"
+#include "sandbox/genius/RankingApi.h"
 #include "sandbox/api/KitTestApi.h"
 #include "sandbox/api/LiveApi.h"
 #include "sandbox/live/LivePlaybackApi.h"
@@ -245,6 +246,7 @@ void SandboxServer::registerApi() {
     registerNewsApi(*this);
     registerHomeApi(*this);
     registerGeniusApi(*this);
+    registerRankingApi(*this);
     registerActivityApi(*this);
     registerBonusApi(*this);
     registerPushApi(*this);

@@ -13,7 +13,6 @@
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/cards/OVRINTradeAccountViewzqv.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
-#include "ui/helpers/CommonKit.h"
 #include "user/me/MeHooks.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
@@ -82,17 +81,6 @@ platform::ViewController::Ptr OVRINRootViewControllerzqv::pageOfClass(const QStr
     if (className == QLatin1String("OVRINTradeUnloginViewControllerzqv")) {
         placeholder->setAction(NSLocalizedString(QStringLiteral("Login_Btn")), [] {
             OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/app/login"), nullptr);
-        });
-    } else if (className == QLatin1String("OVRINCommunityViewControllerzqv")) {
-        // Until the Community pages are built, their live page opens from here.
-        placeholder->setAction(NSLocalizedString(QStringLiteral("Living_Live_Stream")), [] {
-            auto page = platform::TypeRegistry::shared().create<platform::ViewController>(
-                QStringLiteral("OVRINLivingPagerViewControllerzqv"));
-            platform::NavigationController* nav = CommonKit::currentNavigationViewController();
-            if (!page || !nav)
-                return;
-            page->setTitle(NSLocalizedString(QStringLiteral("Living_Live_Stream")));
-            nav->pushViewController(platform::ViewController::Ptr(page.release()), true);
         });
     }
     return placeholder;

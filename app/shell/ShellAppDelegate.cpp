@@ -41,6 +41,7 @@
 #include "funding/payment/OVRINDepositArrivedPushes.h"
 #include "funding/withdrawal/OVRINWithdrawalRegistration.h"
 #include "genius/copy/OVRINGeniusRegistration.h"
+#include "genius/ranking/OVRINRankingRegistration.h"
 #include "market/alerts/OVRINAlertsRegistration.h"
 #include "market/quotes/OVRINQuotesRegistration.h"
 #include "market/views/OVRINMarketRegistration.h"
@@ -167,6 +168,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerRewardsClasses();
     ovrin_registerOfflineDepositClasses();
     ovrin_registerGeniusClasses();
+    ovrin_registerRankingClasses();
     ovrin_registerLiveClasses();
     ovrin_registerHomeClasses();
     ovrin_registerWithdrawalClasses();

@@ -1,0 +1,8 @@
+#include "genius/rankcore/OVRINStatisticsNetServicezqv.h"
+
+ZQHTask OVRINStatisticsNetServicezqv::ovrin_getStatisticsWithModelClass(const OVRINModelClass& modelClass,
+                                                                        Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/trade/query/statistic")),
+                            assembleAccountWithParms({}), QStringLiteral("GET"), modelClass,
+                            std::move(onCompletionBlock));
+}

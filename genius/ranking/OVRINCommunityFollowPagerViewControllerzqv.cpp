@@ -1,0 +1,73 @@
+#include "genius/ranking/OVRINCommunityFollowPagerViewControllerzqv.h"
+
+#include "config/OVRINThemeManagerzqv.h"
+#include "genius/feed/OVRINGeniusFollowViewControllerzqv.h"
+#include "genius/ranking/OVRINCommunityRankHeaderViewzqv.h"
+#include "genius/service/OVRINGeniusNetServicezqv.h"
+#include "ui/pager/PagerView.h"
+#include "ui/state/UIView+PageLoad.h"
+
+OVRINCommunityFollowPagerViewControllerzqv::OVRINCommunityFollowPagerViewControllerzqv() = default;
+
+void OVRINCommunityFollowPagerViewControllerzqv::viewDidLoad() {
+    OVRINNestPagerListRefreshViewControllerzqv::viewDidLoad();
+    view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
+    if (CategoryTitleView* bar = categoryView())
+        bar->setHidden(true);
+    ovrin_requestRanking(true);
+}
+
+void OVRINCommunityFollowPagerViewControllerzqv::handlePagerDatas() {
+    OVRINNestPagerListRefreshViewControllerzqv::handlePagerDatas();
+    auto feed = std::make_shared<OVRINGeniusFollowViewControllerzqv>();
+    feed->setCommunityFlag(true);
+    feed->setWeakSuperVC(this);
+    titleArray = {QString()};
+    childArray = {feed};
+}
+
+void OVRINCommunityFollowPagerViewControllerzqv::setupHeader() {
+    m_rankHeader = new OVRINCommunityRankHeaderViewzqv;
+    m_rankHeader->setObjectName(QStringLiteral("communityRankHeader"));
+    QPointer<OVRINCommunityFollowPagerViewControllerzqv> self(this);
+    m_rankHeader->periodBlock = [self](bool) {
+        if (self)
+            self->ovrin_requestRanking(false);
+    };
+    setHeader(m_rankHeader);
+}
+
+QWidget* OVRINCommunityFollowPagerViewControllerzqv::viewForPinSectionHeaderInPagerView(PagerView&) { return nullptr; }
+
+double OVRINCommunityFollowPagerViewControllerzqv::heightForPinSectionHeaderInPagerView(PagerView&) { return 0; }
+
+void OVRINCommunityFollowPagerViewControllerzqv::ovrin_requestRanking(bool overlay) {
+    if (overlay)
+        ovrin_displayLoadingView(view());
+    const quint64 serial = ++m_serial;
+    const bool month = m_rankHeader && m_rankHeader->isMonth();
+    QPointer<OVRINCommunityFollowPagerViewControllerzqv> self(this);
+    OVRINGeniusNetServicezqv::ovrin_geniusRankingList(
+        OVRINModelClass::of<OVRINGeniusRankModelzqv>(), month ? QStringLiteral("MONTH") : QStringLiteral("WEEK"),
+        [self, serial, overlay](const OVRINResponseResultzqv& result) {
+            if (!self)
+                return;
+            if (overlay)
+                ovrin_dismissLoadingView(self->view());
+            // An older period's late answer leaves the strip as it is.
+            if (serial != self->m_serial || !self->m_rankHeader)
+                return;
+            if (const auto* ranking = result.responseDataAs<OVRINGeniusRankModelzqv>(); result.isSuccess() && ranking)
+                self->m_rankHeader->setModel(*ranking);
+        });
+}
+
+QWidget* OVRINCommunityFollowPagerViewControllerzqv::listView() { return view(); }
+
+platform::ScrollView* OVRINCommunityFollowPagerViewControllerzqv::listScrollView() {
+    return pager() ? pager()->mainTableView() : nullptr;
+}
+
+void OVRINCommunityFollowPagerViewControllerzqv::listViewDidScrollCallback(ScrollCallback callback) {
+    m_scrollCallback = std::move(callback);
+}

@@ -1,0 +1,360 @@
+// The rankings, the Community tab and the trading statistics, against the back end: the
+// models as the server's answers map, the genius ranking by period with its podium, the
+// daily profit ranking with the user's own result and the day chooser, the ranking route,
+// the Community tab's pages and top-three strip, and the statistics page.
+
+#include "genius/rankcore/OVRINGeniusRankModelzqv.h"
+#include "genius/rankcore/OVRINProfitRankModelzqv.h"
+#include "genius/rankcore/OVRINStatisticsModelzqv.h"
+#include "genius/ranking/OVRINCommunityFollowPagerViewControllerzqv.h"
+#include "genius/ranking/OVRINCommunityRankHeaderViewzqv.h"
+#include "genius/ranking/OVRINCommunityRankViewzqv.h"
+#include "genius/ranking/OVRINCommunityViewControllerzqv.h"
+#include "genius/ranking/OVRINGeniusProfitRankViewControllerzqv.h"
+#include "genius/ranking/OVRINGeniusRankHeaderInfoViewzqv.h"
+#include "genius/ranking/OVRINGeniusRankHeaderViewzqv.h"
+#include "genius/ranking/OVRINGeniusRankListViewControllerzqv.h"
+#include "genius/ranking/OVRINGeniusRankTableViewCellzqv.h"
+#include "genius/ranking/OVRINProfitRankCurrentViewzqv.h"
+#include "genius/ranking/OVRINProfitRankDateViewzqv.h"
+#include "genius/ranking/OVRINProfitRankHeaderViewzqv.h"
+#include "genius/ranking/OVRINRankPagerViewControllerzqv.h"
+#include "genius/ranking/OVRINRankingRegistration.h"
+#include "genius/ranking/OVRINStatisticsViewControllerzqv.h"
+#include "genius/ranking/OVRINStatisticsViewzqv.h"
+#include "genius/service/OVRINGeniusNetServicezqv.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/list/TableView.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
+#include "tests/genius/GeniusTestSupport.h"
+#include "ui/controls/OVRINLabelzqv.h"
+
+#include "app/router/OVRINRouteParameters.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+// Stands in for the genius profile page, which its own area registers in the app.
+class GeniusProfileStandIn : public platform::ViewController {
+public:
+    QString geniusId;
+    OVRIN_ROUTE_PARAMETERS(GeniusProfileStandIn, OVRIN_FIELD(geniusId))
+};
+
+QJsonObject rankJson(const char* text) { return QJsonDocument::fromJson(QByteArray(text)).object(); }
+
+template <class Model>
+Model mapped(const QJsonObject& json) {
+    Model model{};
+    platform::readModel(model, json);
+    return model;
+}
+
+qint64 localMs(int year, int month, int day) {
+    return QDateTime(QDate(year, month, day), QTime(12, 0)).toMSecsSinceEpoch();
+}
+
+class Rankings : public geniustest::GeniusScreenSuite {
+protected:
+    void SetUp() override {
+        GeniusScreenSuite::SetUp();
+        ovrin_registerRankingClasses();
+    }
+
+    // The signed-in trader closes a position on today's books with the result of the bid
+    // moving from `from` to `to`.
+    void closeTradeToday(const QString& from, const QString& to) {
+        setBid(QStringLiteral("EURUSD"), from);
+        const qint64 order = openPosition(QStringLiteral("EURUSD"), 0, QStringLiteral("0.1"));
+        setBid(QStringLiteral("EURUSD"), to);
+        const OVRINResponseResultzqv closed = await([&](auto done) {
+            OVRINTradeNetServicezqv::closePositionOrderWithOrderId(QString::number(order), QString(), QString(),
+                                                                   OVRINModelClass{}, done);
+        });
+        ASSERT_EQ(closed.responseCode, 200) << closed.responseMessage.toStdString();
+    }
+    // A genius of the desk trades a closed result this week.
+    static void geniusClosesWith(const QString& from, const QString& to) {
+        setBid(QStringLiteral("EURUSD"), from);
+        const QString published = publishAsGenius("EURUSD", "BUY", "0.2");
+        setBid(QStringLiteral("EURUSD"), to);
+        closeAsGenius(published);
+    }
+    // The ranking as the server answers it now.
+    static OVRINGeniusRankModelzqv serverRanking(const QString& type) {
+        const OVRINResponseResultzqv result = await([&](auto done) {
+            OVRINGeniusNetServicezqv::ovrin_geniusRankingList(OVRINModelClass::of<OVRINGeniusRankModelzqv>(), type, done);
+        });
+        EXPECT_EQ(result.responseCode, 200);
+        const auto* ranking = result.responseDataAs<OVRINGeniusRankModelzqv>();
+        return ranking ? *ranking : OVRINGeniusRankModelzqv{};
+    }
+    template <class Page>
+    Page* waitForTop() {
+        Page* page = nullptr;
+        EXPECT_TRUE(testing_support::spinUntil([&] {
+            page = qobject_cast<Page*>(nav->topViewController());
+            return page != nullptr;
+        }, 10000));
+        settleScreens();
+        return page;
+    }
+};
+
+} // namespace
+
+TEST(RankingModels, TheRankingKeepsTheServersOrderAndNormalisesRates) {
+    const auto ranking = mapped<OVRINGeniusRankModelzqv>(rankJson(
+        R"({"startTime": 0, "endTime": 0, "rankingList": [
+            {"userId": "7", "nickname": "Ann", "profitPercent": "12.500000", "masterDays": "3"},
+            {"userId": 8, "nickname": "Bo", "profitPercent": 3},
+            {"userId": "9", "nickname": "Cy"}]})"));
+    const QList<OVRINGeniusRankInfoModelzqv>& entries = ranking.rankingModelList();
+    ASSERT_EQ(entries.size(), 3);
+    const struct { const char* user; const char* place; const char* rate; } expected[] = {
+        {"7", "1", "12.5"}, {"8", "2", "3"}, {"9", "3", "0"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(entries.at(i).userId, expected[i].user);
+        EXPECT_EQ(entries.at(i).rank_number, expected[i].place);
+        EXPECT_EQ(entries.at(i).profitPercent, expected[i].rate);
+    }
+}
+
+TEST(RankingModels, ThePeriodReadsWithEachDaysOwnSuffix) {
+    const struct { int from; int to; const char* text; } periods[] = {
+        {4, 10, "4th Mar 2024 - 10th Mar 2024"},
+        {1, 22, "1st Mar 2024 - 22nd Mar 2024"},
+        {3, 31, "3rd Mar 2024 - 31st Mar 2024"},
+        {2, 2, "2nd Mar 2024 - 2nd Mar 2024"},
+    };
+    for (const auto& period : periods) {
+        OVRINGeniusRankModelzqv ranking;
+        ranking.startTime = localMs(2024, 3, period.from);
+        ranking.endTime = localMs(2024, 3, period.to);
+        EXPECT_EQ(ranking.ovrin_timeString(), period.text);
+    }
+}
+
+TEST(RankingModels, APageSkipsWhatIsNoEntryAndMayCarryNoOwnResult) {
+    const auto page = mapped<OVRINProfitRankModelzqv>(rankJson(
+        R"({"profitRankingList": [{"nickname": "Ann", "ranking": "1", "profit": "10"}, 5, {"nickname": "Bo"}]})"));
+    ASSERT_EQ(page.u_profitRankingList.size(), 2);
+    EXPECT_EQ(page.u_profitRankingList.at(1).nickname, "Bo");
+    EXPECT_FALSE(page.u_currentUserProfitInfo);
+    const auto statistics = mapped<OVRINStatisticsModelzqv>(rankJson(R"({"leverage": 100})"));
+    EXPECT_FALSE(statistics.u_profitRankingInfo);
+}
+
+TEST(RankingModels, TheWinRateAndTheHoldingTimeReadAsTheStatisticsShowThem) {
+    const struct { const char* profitable; const char* trades; const char* text; } rates[] = {
+        {"4", "10", "4(40%)"}, {"3", "9", "3(33%)"}, {"0", "0", "0(0%)"}};
+    for (const auto& rate : rates)
+        EXPECT_EQ(OVRINStatisticsViewzqv::winRateText(rate.profitable, rate.trades), rate.text);
+    const QString hours = NSLocalizedString(QStringLiteral("Hours"));
+    const struct { double seconds; QString text; } cycles[] = {
+        {7200, "120:0 s"}, {7201, "2 " + hours}, {90, "1:30 s"}, {0, "--"}};
+    for (const auto& cycle : cycles)
+        EXPECT_EQ(OVRINStatisticsViewzqv::tradeCycleText(cycle.seconds), cycle.text);
+}
+
+TEST_F(Rankings, TheGeniusRankingShowsThePeriodsOrderOnItsPodiumAndTheNewestPeriodOnly) {
+    geniusClosesWith(QStringLiteral("1.10000"), QStringLiteral("1.12000"));
+    signInWithDemoAccount();
+    const OVRINGeniusRankModelzqv week = serverRanking(QStringLiteral("WEEK"));
+    ASSERT_GE(week.rankingModelList().size(), 2) << "the desk's geniuses are ranked";
+
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking?type=master"), home.get()));
+    auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
+    ASSERT_TRUE(pager);
+    OVRINGeniusRankListViewControllerzqv* list = pager->geniusRank();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->ranking().has_value(); }, 10000));
+    settleScreens();
+    EXPECT_EQ(pager->categoryView()->selectedIndex(), 1) << "type=master opens the genius ranking";
+    OVRINGeniusRankHeaderViewzqv* header = list->header();
+    EXPECT_EQ(header->goldInfoView()->nameLabel()->text(), week.rankingModelList().at(0).nickname);
+    EXPECT_EQ(header->goldInfoView()->rateLabel()->text(), week.rankingModelList().at(0).profitPercent + "%");
+    EXPECT_EQ(header->sliverInfoView()->nameLabel()->text(), week.rankingModelList().at(1).nickname);
+    EXPECT_EQ(header->timeL()->text(), week.ovrin_timeString());
+    EXPECT_TRUE(header->weekButton()->isSelected());
+    const int rows = list->tableView()->numberOfRows(0);
+    EXPECT_EQ(rows, std::max(0, int(week.rankingModelList().size()) - 3));
+    if (rows > 0) {
+        auto* cell = qobject_cast<OVRINGeniusRankTableViewCellzqv*>(list->tableView()->cellForRow(platform::IndexPath{0, 0}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->rankL()->text(), "4");
+    }
+    render(QStringLiteral("ranking-genius-week.png"));
+
+    // The first place opens its genius's profile.
+    OVRINRouterzqv::registerClass<GeniusProfileStandIn>(QStringLiteral("OVRINGeniusInfoViewControllerzqv"));
+    tap(header->goldInfoView());
+    GeniusProfileStandIn* profile = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        profile = dynamic_cast<GeniusProfileStandIn*>(nav->topViewController());
+        return profile != nullptr;
+    }, 10000));
+    EXPECT_EQ(profile->geniusId, week.rankingModelList().at(0).userId);
+    EXPECT_TRUE(profile->hidesBottomBarWhenPushed());
+    nav->popViewController(false);
+    settleScreens();
+
+    // Fast switches: only the last period asked for is shown.
+    tap(header->monthButton());
+    tap(header->weekButton());
+    tap(header->monthButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return requestsTo("/follow/master/masterRankingList").size() >= 5; }, 10000));
+    testing_support::spinUntil([&] { return list->rankingIsMonth(); }, 10000);
+    settleScreens();
+    EXPECT_TRUE(list->rankingIsMonth());
+    EXPECT_TRUE(header->monthButton()->isSelected());
+    EXPECT_EQ(requestsTo("/follow/master/masterRankingList").last().value("rankingRequest").toString(), "MONTH");
+    EXPECT_EQ(header->timeL()->text(), serverRanking(QStringLiteral("MONTH")).ovrin_timeString());
+}
+
+TEST_F(Rankings, ThePodiumShowsPlaceholdersForMissingPlacesAndTheyOpenNothing) {
+    OVRINGeniusRankHeaderViewzqv header;
+    OVRINGeniusRankModelzqv two = mapped<OVRINGeniusRankModelzqv>(rankJson(
+        R"({"rankingList": [{"userId": "1", "nickname": "Ann", "profitPercent": "5"}, {"userId": "2", "nickname": "Bo"}]})"));
+    header.setModel(two);
+    EXPECT_EQ(header.copperInfoView()->nameLabel()->text(), "--");
+    EXPECT_EQ(header.copperInfoView()->rateLabel()->text(), "--");
+    EXPECT_EQ(header.copperInfoView()->model()->rank_number, "3");
+    EXPECT_EQ(header.sliverInfoView()->rateLabel()->text(), "0%");
+    const qsizetype depth = nav->viewControllers().size();
+    header.copperInfoView()->block();
+    settleScreens();
+    EXPECT_EQ(nav->viewControllers().size(), depth);
+    header.setModel(std::nullopt);
+    EXPECT_EQ(header.goldInfoView()->nameLabel()->text(), "Ann") << "no ranking changes nothing";
+}
+
+TEST_F(Rankings, TheDailyProfitRankingShowsTheUsersOwnResultAndEveryDayCanBeChosen) {
+    signInWithDemoAccount();
+    closeTradeToday(QStringLiteral("1.10000"), QStringLiteral("1.10500"));
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking"), home.get()));
+    auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
+    ASSERT_TRUE(pager);
+    OVRINGeniusProfitRankViewControllerzqv* page = pager->profitRank();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->current().has_value(); }, 10000));
+    settleScreens();
+    EXPECT_EQ(pager->categoryView()->selectedIndex(), 0);
+    const OVRINProfitRankListModelzqv own = *page->current();
+    EXPECT_EQ(own.userId, userId.toLongLong());
+    EXPECT_GT(own.profit.toDouble(), 0);
+    EXPECT_EQ(page->currentView()->profitValue()->text(), OVRINQuotationUtilzqv::currencyString(own.profit));
+    EXPECT_EQ(page->currentView()->rankValue()->text(), own.ranking);
+    EXPECT_GE(page->tableView()->numberOfRows(0), 1);
+    const QList<QJsonObject> asked = requestsTo("/follow/master/profitRankingList");
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.last().value("daysAgo").toString(), "0");
+    EXPECT_EQ(asked.last().value("pageNum").toString(), "1");
+    render(QStringLiteral("ranking-profit-day.png"));
+
+    // The chooser lists every day the server offers; the last one is chosen after scrolling.
+    tap(page->header()->timeButton());
+    EXPECT_FALSE(page->cover()->isHidden());
+    EXPECT_TRUE(page->header()->arrowButton()->isSelected());
+    OVRINProfitRankDateViewzqv* chooser = page->dateView();
+    ASSERT_EQ(chooser->datas().size(), 7);
+    EXPECT_EQ(chooser->table()->numberOfRows(0), 7);
+    render(QStringLiteral("ranking-profit-chooser.png"));
+    const platform::IndexPath last{0, 6};
+    chooser->table()->scrollToRow(last, platform::TableView::ScrollPosition::Bottom, false);
+    settleScreens();
+    platform::TableViewCell* lastCell = chooser->table()->cellForRow(last);
+    ASSERT_TRUE(lastCell) << "the last day scrolls into sight";
+    tap(lastCell);
+    EXPECT_TRUE(page->cover()->isHidden());
+    EXPECT_FALSE(page->header()->arrowButton()->isSelected());
+    EXPECT_EQ(page->daysAgo(), 6);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return requestsTo("/follow/master/profitRankingList").last().value("daysAgo").toString() == "6"; }, 10000));
+    EXPECT_EQ(page->header()->timeButton()->currentTitle(), chooser->datas().at(6).time);
+}
+
+TEST_F(Rankings, SignedOutTheRankingLinkOpensTheSignInPageOnly) {
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking?type=master"), home.get()));
+    settleScreens();
+    testing_support::spinUntil([&] { return nav->topViewController() != home.get(); }, 5000);
+    EXPECT_FALSE(qobject_cast<OVRINRankPagerViewControllerzqv*>(nav->topViewController()));
+    EXPECT_EQ(QString::fromLatin1(nav->topViewController()->metaObject()->className()), "OVRINLoginViewControllerzqv");
+}
+
+TEST_F(Rankings, TheCommunityTabHostsItsFivePagesAndTheTopThreeOfThePeriod) {
+    geniusClosesWith(QStringLiteral("1.10000"), QStringLiteral("1.11000"));
+    const OVRINGeniusRankModelzqv week = serverRanking(QStringLiteral("WEEK"));
+    ASSERT_GE(week.rankingModelList().size(), 1);
+    // As the tab bar holds it: the root of its own navigation stack.
+    auto community = std::make_shared<OVRINCommunityViewControllerzqv>();
+    auto tabStack = std::make_shared<OVRINNavigationControllerzqv>(community);
+    window->setRootViewController(tabStack);
+    settleScreens();
+    EXPECT_EQ(community->titleArray,
+              (QStringList{NSLocalizedString(QStringLiteral("Home_Genius_Follow_For_Ovrin")), NSLocalizedString(QStringLiteral("Living_Live_Stream")),
+                           NSLocalizedString(QStringLiteral("Calendar_Financial_Calendar")), NSLocalizedString(QStringLiteral("Home_Market_Analysize")),
+                           NSLocalizedString(QStringLiteral("Home_News"))}));
+    EXPECT_EQ(OVRINCommunityViewControllerzqv::keywords().indexOf("analysis"), 3);
+    EXPECT_EQ(OVRINCommunityViewControllerzqv::keywords().indexOf("master"), 0);
+    EXPECT_EQ(community->childArray.size(), 5);
+    EXPECT_EQ(community->categoryView()->selectedIndex(), 0);
+    EXPECT_TRUE(community->prefersNavigationBarHidden());
+    EXPECT_TRUE(community->categoryView()->isVisible());
+    auto* follow = dynamic_cast<OVRINCommunityFollowPagerViewControllerzqv*>(community->follow().get());
+    ASSERT_TRUE(follow);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return follow->rankHeader() && follow->rankHeader()->model(); }, 10000));
+    settleScreens();
+    OVRINCommunityRankHeaderViewzqv* strip = follow->rankHeader();
+    EXPECT_EQ(strip->card(0)->nameLabel()->text(), week.rankingModelList().at(0).nickname);
+    EXPECT_EQ(strip->card(0)->profitValueLabel()->text(), week.rankingModelList().at(0).profitPercent + "%");
+    const struct { int card; const char* tint; const char* badge; } colours[] = {
+        {0, "#f6fbff", "#2a6eff"}, {1, "#fff9f0", "#f5a328"}, {2, "#ecfbfb", "#26cece"}};
+    for (const auto& c : colours) {
+        EXPECT_EQ(strip->card(c.card)->backgroundColor().name(), c.tint);
+        EXPECT_EQ(strip->card(c.card)->rankLabel()->backgroundColor().name(), c.badge);
+    }
+    if (week.rankingModelList().size() < 3) {
+        EXPECT_EQ(strip->card(2)->nameLabel()->text(), "--");
+    }
+    render(QStringLiteral("community-tab.png"));
+
+    // The month of the strip asks again; the live page is one tap away.
+    tap(strip->monthButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return requestsTo("/follow/master/masterRankingList").last().value("rankingRequest").toString() == "MONTH"; },
+        10000));
+    community->selectTab(1);
+    settleScreens();
+    EXPECT_EQ(community->categoryView()->selectedIndex(), 1);
+}
+
+TEST_F(Rankings, TheStatisticsPageShowsTheAccountsRecord) {
+    signInWithDemoAccount();
+    closeTradeToday(QStringLiteral("1.10000"), QStringLiteral("1.10400"));
+    closeTradeToday(QStringLiteral("1.10400"), QStringLiteral("1.10200"));
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/statistics"), home.get()));
+    auto* page = waitForTop<OVRINStatisticsViewControllerzqv>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->answered(); }, 10000));
+    settleScreens();
+    ASSERT_TRUE(page->model());
+    EXPECT_EQ(requestsTo("/trade/query/statistic").last().value("accountId").toString(), demoId);
+    const OVRINStatisticsModelzqv& model = *page->model();
+    EXPECT_EQ(model.tradeCount, "2");
+    EXPECT_EQ(model.profitTradeCount, "1");
+    OVRINStatisticsViewzqv* view = page->statisticsView();
+    EXPECT_EQ(view->figure(1)->text(), "1(50%)");
+    EXPECT_EQ(view->figure(2)->text(), QStringLiteral("1:%1").arg(model.leverage));
+    EXPECT_EQ(view->figure(0)->text(), OVRINQuotationUtilzqv::currencyString(model.closeProfitLoss));
+    EXPECT_NE(view->firstProfitLabel()->text(), "--");
+    ASSERT_TRUE(model.u_profitRankingInfo);
+    EXPECT_EQ(view->rankingValue(0)->text(), "2");
+    render(QStringLiteral("statistics-page.png"));
+
+    // The card's button opens the daily profit ranking.
+    tap(view->profitExamine());
+    EXPECT_TRUE(waitForTop<OVRINRankPagerViewControllerzqv>());
+}
