@@ -6,6 +6,7 @@
 #include "sandbox/control/ControlArgs.h"
 #include "sandbox/identity/IdentityRules.h"
 #include "sandbox/identity/IdentityStore.h"
+#include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/trade/TradeStore.h"
 #include "sandbox/trade/TradingAccounts.h"
 #include "sandbox/trade/TradingEngine.h"

@@ -8,6 +8,7 @@
 #include "sandbox/live/LiveRewards.h"
 #include "sandbox/live/LiveStore.h"
 #include "sandbox/live/PlaybackMedia.h"
+#include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/trade/TradingAccounts.h"
 
 #include <QDateTime>
