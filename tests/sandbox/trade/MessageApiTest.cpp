@@ -1,6 +1,7 @@
 // The sandbox's message centre: a fired price alert leaves a price-alert message.
 
 #include "TradeFixture.h"
+#include "support/TestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
