@@ -141,6 +141,9 @@ TEST_F(WatchListPage, TicksRedrawTheirRowOutsideEditModeAndGridRowsHoldThree) {
     signIn("803");
     auto page = showPage();
     ASSERT_TRUE(spinUntil([&] { return shown(*page) == kDefaultWatched; }));
+    // The list's own price request has answered (it would overwrite the tick below).
+    ASSERT_TRUE(spinUntil([&] { return !requestsTo("/market/symbol/price").isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !row<OVRINSymbolListTableViewCellzqv>(*page, 1)->bidLabel()->text().isEmpty(); }));
     quotestest::settle();
     OVRINLatestQuotationModelzqv tick;
     tick.s = "XAUUSD", tick.b = "2400.10", tick.a = "2400.40", tick.t = 1767600000000.0;
