@@ -122,7 +122,11 @@ TEST_F(HomePage, TheHeaderBlockAddsUpItsRowsWithTheGapsOfNoticesAndActivities) {
 
 TEST_F(HomePage, TheTabFillsEverySectionFromTheBackEndAndKeepsThemForTheNextStart) {
     home = showHome();
-    ASSERT_TRUE(testing_support::spinUntil([&] { return filled(*home); }, 20000));
+    // Every source answered and the rows were drawn from them.
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        const auto* grid = filled(*home) ? rowOf<OVRINHomeFunctionCellzqv>(*home) : nullptr;
+        return grid && grid->functionViews().size() == home->menus().size();
+    }, 20000));
     settleScreens();
     EXPECT_EQ(home->rowTypes(), (QList<RowType>{RowType::Notice, RowType::Function, RowType::Activity,
                                                 RowType::Transcation, RowType::HotTrades}));
