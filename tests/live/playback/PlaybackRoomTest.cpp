@@ -22,6 +22,8 @@
 #include "tests/live/playback/PlaybackTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSet>
 
 using playbacktest::PlaybackSuite;
@@ -288,6 +290,15 @@ TEST_F(PlaybackRoom, AFailedSendKeepsTheTextAndASentOneReachesTheChat) {
     ASSERT_TRUE(spinUntil([this] { return showsText(QStringLiteral("The message is too long")); }));
     EXPECT_EQ(field->text(), tooLong) << "the refused text stays for another try";
 
+    // The room listens on its topic before a message can come back on it.
+    const QString topic = QStringLiteral("/topic/new_message_") + QString::number(id);
+    ASSERT_TRUE(spinUntil([&topic] {
+        for (const QJsonValue& session : sandbox().sessions(QStringLiteral("/webSocket/im")))
+            for (const QJsonValue& subscription : session.toObject().value("subscriptions").toArray())
+                if (subscription.toObject().value("destination").toString() == topic)
+                    return true;
+        return false;
+    }));
     field->setText(QStringLiteral("Gold looks strong"));
     room->inputView()->send();
     ASSERT_TRUE(spinUntil([field] { return field->text().isEmpty(); }));
