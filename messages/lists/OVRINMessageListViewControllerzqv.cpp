@@ -76,11 +76,16 @@ void OVRINMessageListViewControllerzqv::handlePage(const OVRINResponseResultzqv&
 }
 
 void OVRINMessageListViewControllerzqv::ovrin_checkShouldShowHeader() {
-    if (OVRINMessageHeaderViewzqv::ovrin_shouldShowMessageHeader())
+    // A page whose view is already gone (its answer came late) has no list to show it on.
+    platform::TableView* table = tableView();
+    if (!table || OVRINMessageHeaderViewzqv::ovrin_shouldShowMessageHeader())
         return;
     auto* tip = new OVRINMessageHeaderViewzqv;
-    tip->onCloseBlock = platform::guarded(this, [this] { tableView()->setTableHeaderView(nullptr); });
-    tableView()->setTableHeaderView(tip);
+    tip->onCloseBlock = platform::guarded(this, [this] {
+        if (platform::TableView* shown = tableView())
+            shown->setTableHeaderView(nullptr);
+    });
+    table->setTableHeaderView(tip);
 }
 
 int OVRINMessageListViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }

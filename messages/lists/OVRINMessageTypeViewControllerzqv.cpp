@@ -79,7 +79,8 @@ void OVRINMessageTypeViewControllerzqv::viewDidLoad() {
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) { ovrin_handleResponseResult(result, {}); }));
     OVRINMessageNetServicezqv::getNoticeUnreadCountWithModelClass({}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
         m_noticeUnreadCount = unreadCountOf(result);
-        tableView()->reloadData();
+        if (platform::TableView* table = tableView())
+            table->reloadData();
     }));
 }
 

@@ -105,10 +105,10 @@ void OVRINMessageChildViewControllerzqv::ovrin_socket_onReceiveNewMessage(
         chat.unreadCount += 1;
         chat.sendTime = message->sendTime;
     }
-    if (matched)
-        tableView()->reloadData();
-    else
+    if (!matched)
         ovrin_request();
+    else if (platform::TableView* table = tableView())
+        table->reloadData();
 }
 
 void OVRINMessageChildViewControllerzqv::ovrin_clearThenRequest(const QString& chatId) {
@@ -122,7 +122,8 @@ void OVRINMessageChildViewControllerzqv::ovrin_clearThenRequest(const QString& c
                     chatAt(i).unreadCount = 0;
                     break;
                 }
-            tableView()->reloadData();
+            if (platform::TableView* table = tableView())
+                table->reloadData();
         }));
 }
 

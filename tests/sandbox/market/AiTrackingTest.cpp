@@ -18,6 +18,9 @@ namespace {
 class AiTrackingLists : public ::testing::Test {
 protected:
     AiTrackingLists() : market(&broker, 3), views(market), tracking(views, market) {
+        // Every market trades whatever the hour the test runs at (shares close at night).
+        for (const MarketSymbol& symbol : marketSymbols())
+            market.setOpenOverride(symbol.code, true);
         for (int i = 0; i < 20; ++i)
             market.step();
     }
