@@ -1,5 +1,7 @@
 #include "sandbox/market/MarketHistory.h"
 
+#include "sandbox/StableHash.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 #include <algorithm>
@@ -150,7 +152,7 @@ void MarketHistory::make(const MarketSymbol& symbol, Series& s) {
     const qint64 minutesFrom = floorTo(anchorMinute - MarketHistory::kMinuteHistoryDays * kDayMs, kHourMs);
     const qint64 hoursFrom = minutesFrom - MarketHistory::kHourHistoryDays * kDayMs;
     const qint64 floor = std::max<qint64>(symbol.spread, 1);
-    BackwardWalk walk(m_seed ^ qHash(symbol.code, 7u), symbol.startBid, symbol.startBid, floor);
+    BackwardWalk walk(m_seed ^ stableHash(symbol.code, 7), symbol.startBid, symbol.startBid, floor);
 
     std::vector<MarketBar> minutes;
     const double minuteSigma = std::max<double>(1.0, double(symbol.volatility) * 6);

@@ -1,5 +1,7 @@
 #include "sandbox/market/MarketViews.h"
 
+#include "sandbox/StableHash.h"
+
 #include <QDateTime>
 #include <algorithm>
 
@@ -35,7 +37,7 @@ QString rateOf(const QList<MarketSimulator::Rate>& rates, const QString& currenc
 
 // The day's buyers in percent, steady for a symbol through a day.
 int buyersPercent(const MarketSymbol& symbol, qint64 dayStart) {
-    return 35 + int(qHash(symbol.code, uint(dayStart / kDayMs)) % 31);
+    return 35 + int(stableHash(symbol.code, quint64(dayStart / kDayMs)) % 31);
 }
 
 } // namespace

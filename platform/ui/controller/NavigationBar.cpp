@@ -40,6 +40,7 @@ public:
     explicit BackButton(QWidget* parent) : QAbstractButton(parent) {
         setObjectName(QStringLiteral("navigationBackButton"));
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
     }
     QColor tint;
     QImage indicator;
@@ -87,6 +88,8 @@ class ItemButton : public QAbstractButton {
 public:
     ItemButton(BarButtonItem* item, QWidget* parent) : QAbstractButton(parent), m_item(item) {
         setCursor(Qt::PointingHandCursor);
+        // Bar buttons take no keyboard focus, as the tab bar's do.
+        setFocusPolicy(Qt::NoFocus);
         setText(item->title());
         connect(this, &QAbstractButton::clicked, item, &BarButtonItem::trigger);
     }

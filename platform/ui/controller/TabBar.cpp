@@ -26,6 +26,9 @@ class TabButton : public QAbstractButton {
 public:
     TabButton(TabBarItem* item, TabBar* bar) : QAbstractButton(bar), m_item(item), m_bar(bar) {
         setCursor(Qt::PointingHandCursor);
+        // A tapped tab keeps no keyboard focus: when a pushed screen hides the bar, Qt would
+        // hand that focus on to the screen's first text field and start editing it.
+        setFocusPolicy(Qt::NoFocus);
         setText(item->title());
         connect(item, &TabBarItem::changed, this, [this] {
             if (m_item)

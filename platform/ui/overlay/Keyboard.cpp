@@ -27,6 +27,32 @@ bool takesText(const QWidget* widget) {
     return widget && widget->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
+// Qt moves an opaque widget by copying its pixels to the new place and repainting only the
+// strip it uncovers; in the input view layer, whose mask follows the view, that strip kept
+// copies of the keys while the view slid down. The view is painted afresh while it slides
+// (slides may overlap: the view's own state comes back when the last one ends).
+constexpr char kSlidesProperty[] = "ovrinKeyboardSlides";
+constexpr char kOpaqueProperty[] = "ovrinKeyboardOpaque";
+
+struct SlidePainting {
+    QPointer<QWidget> view;
+    explicit SlidePainting(QWidget* sliding) : view(sliding) {
+        const int slides = sliding->property(kSlidesProperty).toInt();
+        if (slides == 0)
+            sliding->setProperty(kOpaqueProperty, sliding->testAttribute(Qt::WA_OpaquePaintEvent));
+        sliding->setProperty(kSlidesProperty, slides + 1);
+        sliding->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+    void end() const {
+        if (!view)
+            return;
+        const int slides = view->property(kSlidesProperty).toInt() - 1;
+        view->setProperty(kSlidesProperty, std::max(0, slides));
+        if (slides <= 0)
+            view->setAttribute(Qt::WA_OpaquePaintEvent, view->property(kOpaqueProperty).toBool());
+    }
+};
+
 } // namespace
 
 Keyboard& Keyboard::shared() {
@@ -160,13 +186,15 @@ void Keyboard::show(QWidget* responder, QWidget* inputView, Window* window) {
 
     QPointer<QWidget> view(inputView);
     const int from = inputView->y();
+    const SlidePainting painting(inputView);
     runTransition(
         inputView, wasShown ? 0 : kAnimationMs, QEasingCurve(QEasingCurve::OutCubic),
         [this, view, from, end, generation](double t) {
             if (view && generation == m_generation)
                 view->move(end.x(), qRound(from + (end.y() - from) * t));
         },
-        [this, generation, begin, end] {
+        [this, generation, begin, end, painting] {
+            painting.end();
             if (generation != m_generation)
                 return;
             post(kKeyboardDidChangeFrameNotification, begin, end);
@@ -192,13 +220,15 @@ void Keyboard::hide() {
         liftTo(m_lifted, 0);
 
     const int from = view->y();
+    const SlidePainting painting(view);
     runTransition(
         view, kAnimationMs, QEasingCurve(QEasingCurve::InOutCubic),
         [this, view, from, end, generation](double t) {
             if (view && generation == m_generation)
                 view->move(end.x(), qRound(from + (end.y() - from) * t));
         },
-        [this, view, generation, begin, end] {
+        [this, view, generation, begin, end, painting] {
+            painting.end();
             if (view && view != m_shownView)
                 release(view);
             if (generation != m_generation)

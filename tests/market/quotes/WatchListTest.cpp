@@ -4,6 +4,8 @@
 
 #include "WatchTrackingSupport.h"
 
+#include <QAbstractButton>
+
 #include "market/core/OVRINLatestQuotationModelzqv.h"
 #include "market/quotes/OVRINSymbolListSectionHeaderzqv.h"
 #include "market/quotes/rows/OVRINSymbolListStyleGridCellzqv.h"
@@ -12,6 +14,7 @@
 #include "market/quotes/watchlist/OVRINWatchListFooterViewzqv.h"
 #include "market/quotes/watchlist/OVRINWatchListViewControllerzqv.h"
 #include "market/quotes/watchlist/OVRINWatchSelectViewControllerzqv.h"
+#include "market/quotes/watchlist/OVRINWatchSelectListViewControllerzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "market/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/quotes/tracking/OVRINQuotationTrackingViewControllerzqv.h"
@@ -254,4 +257,39 @@ TEST_F(WatchListPage, TheQuoteTabHostsTheWatchListItsEditModeAndTheTrackingPage)
     quotestest::settle();
     ASSERT_TRUE(spinUntil([&] { return tracking->listPage(0)->items().size() == 20; }));
     render("tracking-page.png");
+}
+
+TEST_F(WatchListPage, TheAddScreenOverTheTabBarShowsItsCategoryPagesAndStartsNoSearch) {
+    signIn("806");
+    platform::UserDefaults::standard().set(kQuotationListFirstAppearKey, true);
+    auto root = std::make_shared<OVRINQuotationViewControllerzqv>();
+    nav = std::make_shared<platform::NavigationController>(root);
+    auto tabs = std::make_shared<platform::TabBarController>();
+    tabs->setViewControllers({nav});
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    driver = std::make_unique<platform::ScreenDriver>(window.get());
+    quotestest::settle();
+    auto* page = dynamic_cast<OVRINWatchListViewControllerzqv*>(root->watchList());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return shown(*page) == kDefaultWatched; }));
+
+    // The user taps the tab, then Add: the pushed screen hides the tab bar.
+    driver->tap(tabs->tabBar()->buttonAt(0));
+    driver->tap(page->footView()->addButton());
+    quotestest::settle();
+    auto* add = dynamic_cast<OVRINWatchSelectViewControllerzqv*>(nav->topViewController());
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return add->pager() && add->pager()->page(0) && add->pager()->page(0)->isViewLoaded(); }));
+    quotestest::settle();
+    render("watch-select-from-tab.png");
+    EXPECT_FALSE(add->searchField()->isEditing());
+    EXPECT_TRUE(add->resultTableView()->isHidden());
+    // The first category's rows are what lies under the search bar.
+    platform::TableView* rows = add->pager()->page(0)->tableView();
+    ASSERT_GT(rows->numberOfRows(0), 0);
+    const QPoint inRows = rows->mapTo(window.get(), QPoint(rows->width() / 2, rows->height() / 3));
+    QWidget* under = window->childAt(inRows);
+    EXPECT_TRUE(under && (under == rows || rows->isAncestorOf(under)))
+        << (under ? under->metaObject()->className() : "nothing") << " " << (under ? under->objectName().toStdString() : "");
 }

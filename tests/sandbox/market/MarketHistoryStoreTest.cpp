@@ -6,6 +6,9 @@
 #include "sandbox/market/MarketSimulator.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace sandbox;
@@ -47,7 +50,56 @@ SandboxOptions optionsFor(const QString& dataDir, quint64 seed) {
     return options;
 }
 
+// The chart's closes as text: one line per bar.
+QByteArray closesOf(MarketSimulator& market) {
+    QByteArray text;
+    for (const char* code : {"XAUUSD", "EURUSD"})
+        for (const MarketBar& bar : market.history().bars(*marketSymbol(QString::fromLatin1(code)), BarPeriod::Minute1, 0, 20000))
+            text += QByteArray::number(bar.time) + ' ' + QByteArray::number(bar.close) + '\n';
+    return text;
+}
+
+constexpr char kChartRunVariable[] = "OVRIN_TEST_MARKET_CHART_RUN";
+
 } // namespace
+
+// Another run of the back end on the same data folder is another process: whatever it draws
+// the made history from must come out the same there.
+TEST(MarketHistoryStored, AnotherRunOfTheBackEndMakesTheSameChart) {
+    if (const QByteArray run = qgetenv(kChartRunVariable); !run.isEmpty()) {
+        const QList<QByteArray> paths = run.split('|');
+        ASSERT_EQ(paths.size(), 2);
+        SandboxServer again(optionsFor(QString::fromUtf8(paths.at(0)), 99));
+        ASSERT_TRUE(again.start());
+        QFile out(QString::fromUtf8(paths.at(1)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(closesOf(again.market()));
+        return;
+    }
+    const QString dataDir = testing_support::testDataDir() + QStringLiteral("/another-run");
+    QByteArray here;
+    {
+        SandboxServer first(optionsFor(dataDir, 7));
+        ASSERT_TRUE(first.start());
+        here = closesOf(first.market());
+    }
+    ASSERT_GT(here.count('\n'), 2 * 7 * 24 * 60);
+    const QString outPath = testing_support::testDataDir() + QStringLiteral("/another-run-chart.txt");
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kChartRunVariable, dataDir + QLatin1Char('|') + outPath);
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=MarketHistoryStored.AnotherRunOfTheBackEndMakesTheSameChart")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAll().toStdString();
+    QFile there(outPath);
+    ASSERT_TRUE(there.open(QIODevice::ReadOnly));
+    const QByteArray other = there.readAll();
+    EXPECT_EQ(other.size(), here.size());
+    EXPECT_TRUE(other == here) << "the other run made another history";
+}
 
 TEST(MarketHistoryStored, ASandboxStartedAgainGoesOnWithItsPricesAndItsChart) {
     const QString dataDir = testing_support::testDataDir() + QStringLiteral("/kept");

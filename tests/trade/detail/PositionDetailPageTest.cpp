@@ -2,6 +2,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/controller/Animations.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "tests/trade/TradeScreenSupport.h"
@@ -314,8 +315,12 @@ TEST_F(PositionDetailPage, HidingTheKeypadOverTheStopSheetLeavesConfirmInSight) 
     settleScreens();
     render(QStringLiteral("position_stop_sheet_keypad.png"));
 
+    // The keypad slides away as on the phone: frame by frame.
+    platform::Animations::setEnabled(true);
     tap(keyBoard->dismissButton());
-    ASSERT_TRUE(testing_support::spinUntil([&] { return !keyboard.isShown() && !keyBoard->isVisible(); }, 5000));
+    const bool slidAway = testing_support::spinUntil([&] { return !keyboard.isShown() && !keyBoard->isVisible(); }, 5000);
+    platform::Animations::setEnabled(false);
+    ASSERT_TRUE(slidAway);
     settleScreens();
     render(QStringLiteral("position_stop_sheet_keypad_hidden.png"));
     EXPECT_EQ(confirmArea(), before) << "the sheet is back where it was";
