@@ -403,6 +403,9 @@ bool View::event(QEvent* event) {
         if (static_cast<QChildEvent*>(event)->child()->isWidgetType())
             updateEffect();
         break;
+    case QEvent::ParentChange:
+        updateOpaqueInside();
+        break;
     default:
         break;
     }
@@ -450,13 +453,29 @@ void View::updateEffect() {
     } else if (!needed && m_effect) {
         m_effect = nullptr;
         setGraphicsEffect(nullptr);
+    } else {
+        return;
     }
+    for (View* inner : findChildren<View*>())
+        inner->updateOpaque();
 }
 
 void View::updateOpaque() {
+    // Qt leaves the window's own drawing out under an opaque widget, even one drawn through
+    // an ancestor's effect (faded, clipped, shadowed): there nothing would lie beneath it. A
+    // view inside an effect is therefore never taken as opaque.
+    bool insideEffect = false;
+    for (const QWidget* up = parentWidget(); up && !insideEffect; up = up->parentWidget())
+        insideEffect = up->graphicsEffect() != nullptr;
     const bool opaque = m_background.alpha() == 255 && m_cornerRadius <= 0 && m_maskPath.isEmpty()
-                        && m_alpha >= 1.0;
+                        && m_alpha >= 1.0 && !insideEffect;
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void View::updateOpaqueInside() {
+    updateOpaque();
+    for (View* inner : findChildren<View*>())
+        inner->updateOpaque();
 }
 
 } // namespace platform

@@ -184,6 +184,8 @@ private:
     void runLayout();
     void updateEffect();
     void updateOpaque();
+    // This view's and every view's inside it, when where they lie changed.
+    void updateOpaqueInside();
     bool needsEffect() const;
 
     QColor m_background = Qt::transparent;

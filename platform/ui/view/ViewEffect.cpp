@@ -50,6 +50,14 @@ void boxPass(QImage& image, int r, bool horizontal) {
     }
 }
 
+// Whether a widget shows inside `view`.
+bool widgetInside(const QWidget* view) {
+    for (const QObject* child : view->children())
+        if (child->isWidgetType() && !static_cast<const QWidget*>(child)->isHidden())
+            return true;
+    return false;
+}
+
 } // namespace
 
 void blurImage(QImage& image, double radius) {
@@ -93,8 +101,11 @@ void ViewEffect::draw(QPainter* painter) {
     }
     painter->setOpacity(painter->opacity() * v->m_alpha);
     // A widget drawn straight from its source keeps to its own place whatever the painter's
-    // transform; a transformed view is drawn from its pixmap.
-    if (!clip && !shadow && v->m_transform.isIdentity()) {
+    // transform; a transformed view is drawn from its pixmap. So is a view with subviews: Qt
+    // draws those straight onto the device with painters of their own, which neither take
+    // this painter's opacity nor may begin while it paints (a subview with an effect of its
+    // own would not show).
+    if (!clip && !shadow && v->m_transform.isIdentity() && !widgetInside(v)) {
         drawSource(painter);
         painter->restore();
         return;

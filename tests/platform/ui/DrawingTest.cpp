@@ -3,6 +3,8 @@
 #include "platform/ui/view/View.h"
 
 #include <QPainterPath>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -189,4 +191,54 @@ TEST(Drawing, ATransformedViewIsDrawnWhereItsTransformPutsIt) {
         EXPECT_EQ(at(110, 110), QColor(Qt::black)) << ratio;
         EXPECT_EQ(at(70, 85), QColor(Qt::black)) << ratio;
     }
+}
+
+// A fading view whose subviews are plain or clip their corners, painted on screen as the
+// window paints: every subview shows and fades with it, and Qt reports no painter clash.
+TEST(Drawing, AFadingViewPaintsAndFadesEverySubviewOnScreen) {
+    QStringList painterWarnings;
+    static QStringList* sink = nullptr;
+    sink = &painterWarnings;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (sink && text.startsWith(QLatin1String("QPainter")))
+            sink->append(text);
+    });
+
+    View screen;
+    screen.resize(200, 120);
+    screen.setBackgroundColor(Qt::white);
+    auto* fading = new View;
+    fading->setFrame(QRect(0, 0, 200, 120));
+    fading->setAlpha(0.5);
+    screen.addSubview(fading);
+    auto* card = new View;
+    card->setFrame(QRect(20, 20, 160, 80));
+    card->setBackgroundColor(Qt::blue);
+    card->setCornerRadius(12);
+    card->setClipsToBounds(true);
+    fading->addSubview(card);
+    auto* badge = new View;
+    badge->setFrame(QRect(60, 20, 40, 40));
+    badge->setBackgroundColor(Qt::red);
+    card->addSubview(badge);
+    auto* plain = new View;
+    plain->setFrame(QRect(0, 100, 200, 20));
+    plain->setBackgroundColor(Qt::black);
+    fading->addSubview(plain);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    screen.repaint();
+
+    const QImage shown = screen.screen()->grabWindow(screen.winId()).toImage();
+    qInstallMessageHandler(previous);
+    sink = nullptr;
+    const double ratio = double(shown.width()) / screen.width();
+    const QColor badgeThere = shown.pixelColor(QPoint(100, 60) * ratio);
+    const QColor cardThere = shown.pixelColor(QPoint(40, 60) * ratio);
+    EXPECT_NEAR(badgeThere.red(), 255, 2);
+    EXPECT_NEAR(badgeThere.green(), 128, 3);
+    EXPECT_NEAR(cardThere.blue(), 255, 2);
+    EXPECT_NEAR(cardThere.red(), 128, 3);
+    EXPECT_NEAR(shown.pixelColor(QPoint(100, 110) * ratio).red(), 128, 3) << "a plain subview fades too";
+    EXPECT_TRUE(painterWarnings.isEmpty()) << painterWarnings.join(QLatin1Char('\n')).toStdString();
 }
