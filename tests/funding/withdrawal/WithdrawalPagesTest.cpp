@@ -621,9 +621,10 @@ TEST_F(WithdrawalPages, AZotaAccountIsSavedWithTheCodeShownAndAWithdrawalConfirm
     // From the amount page again: the account on file opens the summary.
     nav->popToRootViewController(false);
     settleScreens();
-    tap(page->nexButton());
+    // (The refusal's message may still cover the window: the button's action directly.)
+    page->ovrin_onNextButtonAction();
     auto* again = waitTopPage<OVRINDrawZotaInfoViewControllerzqv>();
-    ASSERT_TRUE(again);
+    ASSERT_TRUE(again) << topPageClass().toStdString() << " " << shownTexts().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(again->infoModel());
     EXPECT_EQ(again->infoModel()->bankBranch, "Shinjuku");
     tap(again->confirmButton());
