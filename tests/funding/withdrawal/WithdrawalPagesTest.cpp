@@ -31,6 +31,8 @@
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
 #include "tests/funding/FundingTestSupport.h"
+#include "funding/alerts/OVRINDrawRewardDeductAlertzqv.h"
+#include "funding/deposit/OVRINChannelSheetViewzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 
 namespace {
@@ -753,4 +755,138 @@ TEST_F(WithdrawalPages, TheRemittanceOrderListShowsEachOrderWithItsActionAndRelo
             return topPageClass() == "OVRINRemitInfoViewControllerzqv";
         },
         10000));
+}
+
+TEST_F(WithdrawalPages, TheChannelSheetSwitchesTheAmountPageToTheChosenChannel) {
+    depositorWith("1000", false);
+    auto page = std::make_shared<OVRINDrawViewControllerzqv>();
+    const OVRINDrawChannelModelPtr epay = channel("EPAY");
+    page->setChannels({epay, channel("ZOTA")});
+    page->setCanExchange(true);
+    page->setChannelModel(epay);
+    show(page);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return page->pageInfoModel().has_value();
+        },
+        10000));
+    closeAlerts();
+    tap(page->channelButton());
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINChannelSheetViewzqv>() != nullptr; },
+                                           5000));
+    auto* sheet = tradetest::shownSheet<OVRINChannelSheetViewzqv>();
+    settleScreens();
+    ASSERT_EQ(sheet->datas().size(), 2);
+    EXPECT_EQ(sheet->selectIndex(), 0) << "the current channel is marked";
+    render(QStringLiteral("withdraw-channel-sheet.png"));
+    EXPECT_TRUE(showsText("Local bank"));
+
+    // Marking a row changes nothing until confirmed.
+    tap(sheet->table()->cellForRow(platform::IndexPath(0, 1)));
+    EXPECT_EQ(sheet->selectIndex(), 1);
+    EXPECT_EQ(page->channelModel()->type, "EPAY");
+    const qsizetype asked = requestsTo("/pay/withdraw/common/pageInfo").size();
+    tap(sheet->confirmButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return page->channelModel()->type == "ZOTA"
+                   && requestsTo("/pay/withdraw/common/pageInfo").size() > asked
+                   && page->pageInfoModel() && page->pageInfoModel()->bottomLimit == "20";
+        },
+        10000));
+    EXPECT_EQ(requestsTo("/pay/withdraw/common/pageInfo").last().value("channelId").toString(), "102");
+    closeAlerts();
+    type(page->amountField(), "100");
+    EXPECT_EQ(page->feeLabel()->text(), "Fee 2 USD (1%)   Paid out 98 USD") << "the new channel's fee";
+    // Next now takes the road of the chosen channel.
+    page->ovrin_onNextButtonAction();
+    EXPECT_TRUE(waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>());
+
+    // The close button leaves the channel as it is.
+    nav->popToRootViewController(false);
+    settleScreens();
+    page->ovrin_switchChannel();
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINChannelSheetViewzqv>() != nullptr; },
+                                           5000));
+    sheet = tradetest::shownSheet<OVRINChannelSheetViewzqv>();
+    EXPECT_EQ(sheet->selectIndex(), 1);
+    tap(sheet->table()->cellForRow(platform::IndexPath(0, 0)));
+    tap(sheet->closeButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [] {
+            settleScreens();
+            return tradetest::shownSheet<OVRINChannelSheetViewzqv>() == nullptr;
+        },
+        5000));
+    EXPECT_EQ(page->channelModel()->type, "ZOTA");
+}
+
+TEST_F(WithdrawalPages, TheCashBonusAlertsSayWhatTheWithdrawalCosts) {
+    depositorWith("1000");
+    sandbox().control("POST", "withdraw/cashBonus", {{"accountId", liveId}, {"amount", "50"}});
+    auto page = std::make_shared<OVRINDrawViewControllerzqv>();
+    page->setChannelModel(channel("EPAY"));
+    show(page);
+    // On load: the rule of the cash bonus, once; a depositor only acknowledges it.
+    ASSERT_TRUE(testing_support::spinUntil(
+        [] {
+            settleScreens();
+            return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() != nullptr;
+        },
+        10000));
+    auto* rule = tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>();
+    EXPECT_EQ(rule->titleLabel()->text(), "Your cash bonus cannot be withdrawn");
+    ASSERT_EQ(rule->actionButtons().size(), 1);
+    EXPECT_EQ(rule->actionButtons().at(0)->title(platform::ControlState::Normal), "Got it");
+    EXPECT_TRUE(page->isAlerted());
+    EXPECT_EQ(page->pageInfoModel()->riskAmount, "50.00");
+    render(QStringLiteral("withdraw-cash-bonus-rule.png"));
+    EXPECT_TRUE(showsText("Your cash bonus cannot be withdrawn"));
+    tap(rule->actionButtons().at(0));
+    ASSERT_TRUE(testing_support::spinUntil(
+        [] {
+            settleScreens();
+            return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() == nullptr;
+        },
+        5000));
+    EXPECT_EQ(page->availableLabel()->text(), "Available: 1,000.00 USD") << "the bonus is not available";
+
+    // Next: what this withdrawal takes off the bonus, a tenth of it, at most the bonus.
+    const struct {
+        const char* amount;
+        const char* title;
+    } cases[] = {{"100", "This withdrawal removes 10 USD of cash bonus"},
+                 {"800", "This withdrawal removes 50.00 USD of cash bonus"}};
+    for (const auto& c : cases) {
+        type(page->amountField(), c.amount);
+        tap(page->nexButton());
+        ASSERT_TRUE(testing_support::spinUntil(
+            [] { return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() != nullptr; }, 5000));
+        auto* loss = tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>();
+        settleScreens();
+        EXPECT_EQ(loss->titleLabel()->text(), QString(c.title)) << c.amount;
+        ASSERT_EQ(loss->actionButtons().size(), 2);
+        EXPECT_EQ(loss->actionButtons().at(0)->title(platform::ControlState::Normal), "Cancel");
+        EXPECT_EQ(loss->actionButtons().at(1)->title(platform::ControlState::Normal), "Continue");
+        if (QString(c.amount) == "100") {
+            render(QStringLiteral("withdraw-cash-bonus-loss.png"));
+            EXPECT_TRUE(showsText(QString(c.title)));
+            // Cancel: nothing is asked of the server.
+            tap(loss->actionButtons().at(0));
+            ASSERT_TRUE(testing_support::spinUntil(
+                [] {
+                    settleScreens();
+                    return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() == nullptr;
+                },
+                5000));
+            EXPECT_TRUE(requestsTo("/pay/withdraw/user/check").isEmpty());
+        } else {
+            // Continue: on to the beneficiary.
+            tap(loss->actionButtons().at(1));
+            EXPECT_TRUE(waitTopPage<OVRINDrawAuthInputViewControllerzqv>());
+            EXPECT_EQ(requestsTo("/pay/withdraw/user/check").size(), 1);
+        }
+    }
 }
