@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINRunInfozqv.h"
+#include "funding/withdraw/OVRINDrawZotaInfoModelzqv.h"
 
 std::shared_ptr<OVRINDrawAuthInputCellModelzqv>
 OVRINDrawAuthInputCellModelzqv::initWithContent(const QString& content, const QString& placeholder, unsigned rowType,
@@ -16,7 +17,41 @@ OVRINDrawAuthInputCellModelzqv::initWithContent(const QString& content, const QS
     return row;
 }
 
+std::shared_ptr<OVRINDrawAuthInputCellModelzqv>
+OVRINDrawAuthInputCellModelzqv::initWithContent_zota(const QString& content, const QString& placeholder,
+                                                     unsigned zotaRowType, qint64 keyboardType, bool enabled,
+                                                     ValueChanged valueChangedBlock) {
+    auto row = std::make_shared<OVRINDrawAuthInputCellModelzqv>();
+    row->content = content;
+    row->placeholder = placeholder;
+    row->setZotaRowType(zotaRowType);
+    row->keyboardType = keyboardType;
+    row->enabled = enabled;
+    row->block = std::move(valueChangedBlock);
+    return row;
+}
+
+void OVRINDrawAuthInputCellModelzqv::setZotaRowType(unsigned type) {
+    m_zota = true;
+    m_zotaRowType = type;
+    cellType = getCellTypeForZota();
+    bottomText = QString(QLatin1String(""));
+}
+
+unsigned OVRINDrawAuthInputCellModelzqv::getCellTypeForZota() const {
+    switch (m_zotaRowType) {
+    case OVRINDrawZotaRowTypeAccountType:
+    case OVRINDrawZotaRowTypeBankName:
+        return OVRINDrawAuthCellTypePicker;
+    case OVRINDrawZotaRowTypeVerifyCode:
+        return OVRINDrawAuthCellTypeVerifyCode;
+    default:
+        return OVRINDrawAuthCellTypeInput;
+    }
+}
+
 void OVRINDrawAuthInputCellModelzqv::setRowType(unsigned type) {
+    m_zota = false;
     m_rowType = type;
     cellType = getCellType();
     bottomText = getBottomText();
@@ -172,7 +207,53 @@ OVRINDrawAuthSections epayRows(const Record& record) {
 OVRINDrawAuthInputCellModelPtr rowOfType(const OVRINDrawAuthSections& sections, unsigned rowType) {
     for (const auto& section : sections)
         for (const OVRINDrawAuthInputCellModelPtr& row : section)
-            if (row && row->rowType() == rowType)
+            if (row && !row->isZotaRow() && row->rowType() == rowType)
+                return row;
+    return nullptr;
+}
+
+OVRINDrawAuthSections zotaRows(const std::shared_ptr<OVRINDrawZotaInfoModelzqv>& record) {
+    using Z = OVRINDrawZotaInfoModelzqv;
+    std::weak_ptr<Z> weakRecord = record;
+    const auto typed = [&](QString Z::*field, const char* key, unsigned type, qint64 keyboard) {
+        auto row = OVRINDrawAuthInputCellModelzqv::initWithContent_zota((*record).*field, authText(key), type, keyboard,
+                                                                        true, {});
+        std::weak_ptr<OVRINDrawAuthInputCellModelzqv> weakRow = row;
+        row->block = [weakRecord, weakRow, field](const QString& value) {
+            if (auto held = weakRecord.lock())
+                (*held).*field = value;
+            if (auto self = weakRow.lock())
+                self->content = value;
+        };
+        return row;
+    };
+    const auto chosen = [&](const QString& content, const char* key, unsigned type) {
+        return OVRINDrawAuthInputCellModelzqv::initWithContent_zota(content, authText(key), type, 0, false, {});
+    };
+    const bool japan = OVRINRunInfozqv::isJP();
+    const bool india = OVRINRunInfozqv::isIn();
+    QList<OVRINDrawAuthInputCellModelPtr> account;
+    account << typed(&Z::name, "Open_Data_RealName", OVRINDrawZotaRowTypeName, 0);
+    if (japan)
+        account << typed(&Z::nameInKatakana, "Withdrawal_Zota_Katakana", OVRINDrawZotaRowTypeKatakanaName, 0)
+                << chosen(record->bankAccountTypeDesc, "Withdrawal_Bank_Account_Type_Title",
+                          OVRINDrawZotaRowTypeAccountType);
+    account << chosen(record->bankName, "WithDraw_Auth_Basic_BankName", OVRINDrawZotaRowTypeBankName);
+    if (japan)
+        account << typed(&Z::bankBranch, "WithDraw_Auth_Basic_BranchName", OVRINDrawZotaRowTypeBranch, 0);
+    account << typed(&Z::bankAccountNumber, "WithDraw_Auth_Basic_BankAccountNo", OVRINDrawZotaRowTypeAccountNumber, 4);
+    if (india)
+        account << typed(&Z::bankRoutingNumber, "WithDraw_Auth_Basic_IFSCCode", OVRINDrawZotaRowTypeRoutingNumber, 4);
+    auto code = std::make_shared<OVRINDrawAuthInputCellModelzqv>();
+    code->placeholder = authText("Input_VerifiyCode_Title");
+    code->setZotaRowType(OVRINDrawZotaRowTypeVerifyCode);
+    return {account, {code}};
+}
+
+OVRINDrawAuthInputCellModelPtr zotaRowOfType(const OVRINDrawAuthSections& sections, unsigned zotaRowType) {
+    for (const auto& section : sections)
+        for (const OVRINDrawAuthInputCellModelPtr& row : section)
+            if (row && row->isZotaRow() && row->zotaRowType() == zotaRowType)
                 return row;
     return nullptr;
 }

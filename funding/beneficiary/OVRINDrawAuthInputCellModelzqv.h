@@ -45,6 +45,20 @@ enum OVRINDrawAuthRowType : unsigned {
     OVRINDrawAuthRowTypeVerifyCode,
 };
 
+// The rows of the ZOTA bank account form, each the field of the record it edits.
+enum OVRINDrawZotaRowType : unsigned {
+    OVRINDrawZotaRowTypeName = 0,
+    OVRINDrawZotaRowTypeKatakanaName,
+    OVRINDrawZotaRowTypeAccountType,
+    OVRINDrawZotaRowTypeBankName,
+    OVRINDrawZotaRowTypeBranch,
+    OVRINDrawZotaRowTypeAccountNumber,
+    OVRINDrawZotaRowTypeRoutingNumber,
+    OVRINDrawZotaRowTypeVerifyCode,
+};
+
+struct OVRINDrawZotaInfoModelzqv;
+
 // One row of a beneficiary form: what it shows (title, content, tip), whether it takes
 // typing and with which keyboard (0 default, 4 number pad), and what a change does.
 class OVRINDrawAuthInputCellModelzqv {
@@ -59,6 +73,15 @@ public:
     unsigned cellType = OVRINDrawAuthCellTypeInput;
     unsigned rowType() const { return m_rowType; }
     void setRowType(unsigned rowType);
+    // A row of the ZOTA form: its own row types and cell kinds, never a bottom text.
+    static std::shared_ptr<OVRINDrawAuthInputCellModelzqv>
+    initWithContent_zota(const QString& content, const QString& placeholder, unsigned zotaRowType,
+                         qint64 keyboardType, bool enabled, ValueChanged valueChangedBlock);
+    unsigned zotaRowType() const { return m_zotaRowType; }
+    void setZotaRowType(unsigned zotaRowType);
+    bool isZotaRow() const { return m_zota; }
+    // The type the row's form knows it by: the ZOTA type on a ZOTA row, else the EPAY one.
+    unsigned formRowType() const { return m_zota ? m_zotaRowType : m_rowType; }
     QString placeholder;
     QString content;
     qint64 keyboardType = 0;
@@ -68,9 +91,12 @@ public:
 
     unsigned getCellType() const;
     QString getBottomText() const;
+    unsigned getCellTypeForZota() const;
 
 private:
     unsigned m_rowType = 0;
+    unsigned m_zotaRowType = 0;
+    bool m_zota = false;
 };
 
 using OVRINDrawAuthInputCellModelPtr = std::shared_ptr<OVRINDrawAuthInputCellModelzqv>;
@@ -83,5 +109,10 @@ namespace draw_auth_rows {
 OVRINDrawAuthSections epayRows(const std::shared_ptr<OVRINDrawInfoModelzqv>& record);
 // The row of that type, if the table has one.
 OVRINDrawAuthInputCellModelPtr rowOfType(const OVRINDrawAuthSections& sections, unsigned rowType);
+// The two sections of the ZOTA form (the account rows of the user's region, the code),
+// showing the record; each typed row writes its record field and the row's content.
+OVRINDrawAuthSections zotaRows(const std::shared_ptr<OVRINDrawZotaInfoModelzqv>& record);
+// The ZOTA row of that type, if the table has one.
+OVRINDrawAuthInputCellModelPtr zotaRowOfType(const OVRINDrawAuthSections& sections, unsigned zotaRowType);
 
 } // namespace draw_auth_rows

@@ -29,7 +29,7 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
     m_row = row;
     m_callbacks = callbacks;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    setObjectName(QStringLiteral("authRow%1").arg(row->rowType()));
+    setObjectName(QStringLiteral("authRow%1").arg(row->formRowType()));
     contentView()->setBackgroundColor(theme.backgroundColor);
     m_titleLabel = authLabel(13, theme.subTitleColor);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
@@ -57,7 +57,7 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
         m_picker->setCornerRadius(4);
         m_picker->setContentHorizontalAlignment(Qt::AlignLeft);
         m_picker->setContentEdgeInsets(QMarginsF(10, 0, 10, 0));
-        const unsigned type = row->rowType();
+        const unsigned type = row->formRowType();
         addEvents(m_picker, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this, type](platform::Button*) {
                       if (m_callbacks.pick)
                           m_callbacks.pick(type);

@@ -61,17 +61,26 @@ void OVRINOldDrawAuthSelectBankViewControllerzqv::ovrin_getBankList() {
     OVRINDrawNetServicezqv::ovrin_getDrawBankListWithClassModel(
         OVRINModelClass::of<OVRINBankListModelzqv>(),
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            ovrin_dismissLoadingView(tableView());
-            const auto* banks = result.responseDataAs<QList<OVRINBankListModelzqv>>();
-            if (!result.isSuccess() || !banks) {
-                ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::failedConfig());
-                showHUDMessage(view(), result.responseMessage);
-                return;
-            }
-            m_banks = *banks;
-            m_loaded = true;
-            ovrin_refilter();
+            ovrin_handleBanks(result, result.responseDataAs<QList<OVRINBankListModelzqv>>());
         }));
+}
+
+void OVRINOldDrawAuthSelectBankViewControllerzqv::ovrin_handleBanks(const OVRINResponseResultzqv& result,
+                                                                    const QList<OVRINBankListModelzqv>* banks) {
+    ovrin_dismissLoadingView(tableView());
+    if (!result.isSuccess() || !banks) {
+        ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::failedConfig());
+        showHUDMessage(view(), result.responseMessage);
+        return;
+    }
+    m_banks = *banks;
+    m_loaded = true;
+    ovrin_refilter();
+}
+
+void OVRINOldDrawAuthSelectBankViewControllerzqv::ovrin_report(const OVRINBankListModelzqv& bank) {
+    if (selectBlock)
+        selectBlock(bank);
 }
 
 void OVRINOldDrawAuthSelectBankViewControllerzqv::ovrin_search(const QString& text) {
@@ -81,7 +90,7 @@ void OVRINOldDrawAuthSelectBankViewControllerzqv::ovrin_search(const QString& te
 
 void OVRINOldDrawAuthSelectBankViewControllerzqv::ovrin_refilter() {
     const QStringList recentIds =
-        platform::UserDefaults::standard().string(recentKey()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        platform::UserDefaults::standard().string(recentStoreKey()).split(QLatin1Char(','), Qt::SkipEmptyParts);
     m_recent.clear();
     m_shown.clear();
     if (m_text.isEmpty())
@@ -97,14 +106,13 @@ void OVRINOldDrawAuthSelectBankViewControllerzqv::ovrin_refilter() {
 
 void OVRINOldDrawAuthSelectBankViewControllerzqv::ovrin_choose(const OVRINBankListModelzqv& bank) {
     QStringList ids =
-        platform::UserDefaults::standard().string(recentKey()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        platform::UserDefaults::standard().string(recentStoreKey()).split(QLatin1Char(','), Qt::SkipEmptyParts);
     ids.removeAll(bank.bankId);
     ids.prepend(bank.bankId);
     while (ids.size() > kRecentLimit)
         ids.removeLast();
-    platform::UserDefaults::standard().set(recentKey(), ids.join(QLatin1Char(',')));
-    if (selectBlock)
-        selectBlock(bank);
+    platform::UserDefaults::standard().set(recentStoreKey(), ids.join(QLatin1Char(',')));
+    ovrin_report(bank);
     if (platform::NavigationController* nav = navigationController())
         nav->popViewController(true);
 }

@@ -28,7 +28,8 @@ public:
     QList<OVRINBankListModelzqv> recentBanks() const { return m_recent; }
     QList<OVRINBankListModelzqv> shownBanks() const { return m_shown; }
     bool isLoaded() const { return m_loaded; }
-    void ovrin_getBankList();
+    // Loads the channel's banks; a picker of another channel asks its own list.
+    virtual void ovrin_getBankList();
     void ovrin_search(const QString& text);
     void ovrin_choose(const OVRINBankListModelzqv& bank);
 
@@ -42,6 +43,12 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // The user default the recent banks of this picker are kept under.
+    virtual QString recentStoreKey() const { return recentKey(); }
+    // Hands the chosen bank to the opener.
+    virtual void ovrin_report(const OVRINBankListModelzqv& bank);
+    // Shows a loaded list, or says why it failed.
+    void ovrin_handleBanks(const OVRINResponseResultzqv& result, const QList<OVRINBankListModelzqv>* banks);
 
 private:
     void ovrin_refilter();

@@ -57,4 +57,46 @@ QList<OVRINAuditStepModelzqv> withdrawalSteps(const QString& status) {
     return steps;
 }
 
+QString remainTimeWithMinutes(qint64 minutes) {
+    if (minutes > 0 && minutes < 120)
+        return QStringLiteral("2%1").arg(NSLocalizedString(QStringLiteral("Hours")));
+    const qint64 days = minutes <= 0 ? 0 : (minutes + 1439) / 1440;
+    return QStringLiteral("%1%2").arg(days).arg(NSLocalizedString(QStringLiteral("WorkingDays")));
+}
+
+QList<OVRINAuditStepModelzqv> depositSteps(const QString& status, qint64 expectMinutes) {
+    const auto text = [](const char* key) { return NSLocalizedString(QLatin1String(key)); };
+    const QString empty(QLatin1String(""));
+    const QString progress = QStringLiteral("audit_step_progress");
+    const QString error = QStringLiteral("audit_step_error");
+    QList<OVRINAuditStepModelzqv> steps{OVRINAuditStepModelzqv::step(text("Audit_Step_Submited"), empty, empty, 1)};
+    switch (statusCode(status)) {
+    case 1:
+    case 2:
+        steps << OVRINAuditStepModelzqv::step(
+                     text("Audit_Step_Dealing"),
+                     deposit_text::format(text("Audit_Step_DealingTips"), {remainTimeWithMinutes(expectMinutes)}),
+                     progress, 2)
+              << OVRINAuditStepModelzqv::step(text("Audit_Step_TopupResult"), empty, empty, 0);
+        break;
+    case 4:
+        steps << OVRINAuditStepModelzqv::step(text("Audit_Step_Review"), empty, empty, 1)
+              << OVRINAuditStepModelzqv::step(text("Audit_Step_TopupSuccess"), empty,
+                                              QStringLiteral("audit_step_success"), 2);
+        break;
+    case 5:
+        steps << OVRINAuditStepModelzqv::step(text("Audit_Step_Overdure"), text("Audit_Step_OverdureTips"), error, 3)
+              << OVRINAuditStepModelzqv::step(text("Audit_Step_TopupResult"), empty, empty, 0);
+        break;
+    case 7:
+        steps << OVRINAuditStepModelzqv::step(text("Audit_Step_Cancel"), empty, error, 3)
+              << OVRINAuditStepModelzqv::step(text("Audit_Step_TopupResult"), empty, empty, 0);
+        break;
+    default:
+        steps << OVRINAuditStepModelzqv::step(text("Audit_Step_Review"), empty, empty, 1)
+              << OVRINAuditStepModelzqv::step(text("Audit_Step_TopupFaile"), empty, error, 3);
+    }
+    return steps;
+}
+
 } // namespace draw_audit

@@ -26,5 +26,10 @@ qint64 statusCode(const QString& status);
 QString remainTimeText();
 // The three steps of a withdrawal in that status.
 QList<OVRINAuditStepModelzqv> withdrawalSteps(const QString& status);
+// The time a deposit still takes: "2 hours" under 120 minutes, else whole working days
+// rounded up (none for no time).
+QString remainTimeWithMinutes(qint64 minutes);
+// The three steps of a deposit order in that status, expected in that many minutes.
+QList<OVRINAuditStepModelzqv> depositSteps(const QString& status, qint64 expectMinutes);
 
 } // namespace draw_audit

@@ -5,6 +5,7 @@
 #include "funding/deposit/DepositLinks.h"
 #include "funding/orders/OVRINRemitProofStore.h"
 #include "funding/payment/OVRINVashelNetServicezqv.h"
+#include "funding/records/OVRINVashelRecordListViewControllerzqv.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -115,7 +116,7 @@ void OVRINRemitUserInfoSubmitViewControllerzqv::send() {
         remit_payer::remember(self->account, self->name);
         platform::NavigationController* nav = self->navigationController();
         if (self->m_fromRecord) {
-            if (nav)
+            if (!order_lists::returnToOrderList(*self) && nav)
                 nav->popToRootViewController(true);
             return;
         }

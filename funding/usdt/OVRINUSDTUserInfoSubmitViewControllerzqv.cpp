@@ -6,6 +6,7 @@
 #include "funding/deposit/DepositLinks.h"
 #include "funding/orders/OVRINRemitProofStore.h"
 #include "funding/orders/OVRINUSDTNetServicezqv.h"
+#include "funding/records/OVRINVashelRecordListViewControllerzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/state/UIView+Hud.h"
 
@@ -82,7 +83,8 @@ void OVRINUSDTUserInfoSubmitViewControllerzqv::send() {
             }
             self->markSubmitSucceed();
             if (self->m_fromRecord) {
-                if (platform::NavigationController* nav = self->navigationController())
+                platform::NavigationController* nav = self->navigationController();
+                if (!order_lists::returnToOrderList(*self) && nav)
                     nav->popToRootViewController(true);
                 return;
             }

@@ -9,12 +9,15 @@
 #include "funding/alerts/OVRINDrawRewardDeductAlertzqv.h"
 #include "funding/beneficiary/OVRINDrawAuthInfoViewControllerzqv.h"
 #include "funding/beneficiary/OVRINDrawAuthInputViewControllerzqv.h"
+#include "funding/beneficiary/OVRINDrawZotaBankCardViewControllerzqv.h"
+#include "funding/beneficiary/OVRINDrawZotaInfoViewControllerzqv.h"
 #include "funding/deposit/OVRINChannelSheetViewzqv.h"
 #include "funding/deposit/OVRINSafeServiceViewzqv.h"
 #include "funding/deposit/OVRINTradingSafeSheetzqv.h"
 #include "funding/payment/DepositText.h"
 #include "funding/withdraw/OVRINDrawInfoModelzqv.h"
 #include "funding/withdraw/OVRINDrawNetServicezqv.h"
+#include "funding/withdraw/OVRINDrawZotaInfoModelzqv.h"
 #include "funding/withdrawal/DrawAmountRules.h"
 #include "funding/withdrawal/WithdrawalLinks.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
@@ -405,12 +408,16 @@ void OVRINDrawViewControllerzqv::ovrin_onNextButtonAction() {
 void OVRINDrawViewControllerzqv::ovrin_withdrawalAction() {
     if (!m_channelModel)
         return;
-    showHUDLoading(view());
     const auto push = [this](const std::shared_ptr<platform::ViewController>& page) {
         page->setHidesBottomBarWhenPushed(true);
         if (platform::NavigationController* nav = navigationController())
             nav->pushViewController(page, true);
     };
+    if (m_channelModel->u_type() != 1) {
+        ovrin_checkZota(push);
+        return;
+    }
+    showHUDLoading(view());
     OVRINDrawNetServicezqv::ovrin_getDrawAccountInfoWithModelClass(
         OVRINModelClass::of<OVRINDrawInfoModelPtr>(),
         platform::guarded(this, [this, push](const OVRINResponseResultzqv& result) {
@@ -429,6 +436,35 @@ void OVRINDrawViewControllerzqv::ovrin_withdrawalAction() {
                     form->setDrawInfoModel(*record);
                     form->setIsUpdate(true);
                 }
+                push(form);
+                return;
+            }
+            showHUDMessage(view(), result.responseMessage);
+        }));
+}
+
+void OVRINDrawViewControllerzqv::ovrin_checkZota(
+    const std::function<void(const std::shared_ptr<platform::ViewController>&)>& push) {
+    OVRINDrawNetServicezqv::ovrin_checkZotaWithModelClass(
+        OVRINModelClass::of<OVRINDrawZotaInfoModelPtr>(),
+        platform::guarded(this, [this, push](const OVRINResponseResultzqv& result) {
+            dismissHUDLoading(view());
+            const auto* found = result.responseDataAs<OVRINDrawZotaInfoModelPtr>();
+            const OVRINDrawZotaInfoModelPtr record = found ? *found : nullptr;
+            if (result.responseCode == 200 && record) {
+                auto summary = std::make_shared<OVRINDrawZotaInfoViewControllerzqv>();
+                summary->setInfoModel(record);
+                summary->setAmount(m_amount);
+                summary->setChannelModel(m_channelModel);
+                push(summary);
+                return;
+            }
+            if (result.responseCode == 200 || result.responseCode == 1001 || result.responseCode == 1002) {
+                auto form = std::make_shared<OVRINDrawZotaBankCardViewControllerzqv>();
+                if (result.responseCode != 200)
+                    form->setInfoModel(record);
+                form->setAmount(m_amount);
+                form->setChannelModel(m_channelModel);
                 push(form);
                 return;
             }

@@ -6,6 +6,8 @@
 #include "ui/base/OVRINBaseViewControllerzqv.h"
 
 #include <QList>
+#include <functional>
+#include <memory>
 #include <QString>
 
 namespace platform {
@@ -68,6 +70,9 @@ protected:
     bool ovrin_qzr_navigationShadowImageHidden() const override { return false; }
 
 private:
+    // The ZOTA road: the account summary when one is on file, else the account form.
+    void ovrin_checkZota(const std::function<void(const std::shared_ptr<platform::ViewController>&)>& push);
+
     void ovrin_setupViews();
     void ovrin_loaded(bool answered);
     void ovrin_refreshTexts();

@@ -3,6 +3,8 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "funding/records/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/records/OVRINFundingRecordListszqv.h"
+#include "funding/records/OVRINVashelAuditResultViewControllerzqv.h"
+#include "funding/records/OVRINVashelRecordListViewControllerzqv.h"
 #include "funding/withdrawal/OVRINDrawChannelListViewControllerzqv.h"
 #include "funding/withdrawal/OVRINWithdrawalInterceptorszqv.h"
 
@@ -14,4 +16,8 @@ void ovrin_registerWithdrawalClasses() {
     OVRINRouterzqv::registerClass<OVRINDrawAuditResultViewControllerzqv>(
         QStringLiteral("OVRINDrawAuditResultViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINVashelHistoryViewControllerzqv>(QStringLiteral("OVRINVashelHistoryViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINVashelAuditResultViewControllerzqv>(
+        QStringLiteral("OVRINVashelAuditResultViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINVashelRecordListViewControllerzqv>(
+        QStringLiteral("OVRINVashelRecordListViewControllerzqv"));
 }

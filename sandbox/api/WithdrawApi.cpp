@@ -380,6 +380,18 @@ void registerWithdrawControl(SandboxServer& server, WithdrawDesk* desk) {
             return HttpResponse::failure(500, QStringLiteral("The channel could not be changed"));
         return HttpResponse::envelope(WithdrawDesk::channelJson(*channel));
     });
+    // A cash bonus on a live account, which cannot be withdrawn.
+    TradingAccounts* accounts = &server.tradingAccounts();
+    control.post(prefix + QStringLiteral("cashBonus"), [accounts](HttpRequest& request) {
+        ControlArgs args(request);
+        const std::optional<TradeAccount> account = accounts->byId(args.text(QStringLiteral("accountId")));
+        if (!account)
+            return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("Unknown account"));
+        const TradeOutcome<TradeAccount> changed =
+            accounts->bookCredit(*account, args.text(QStringLiteral("amount")), args.text(QStringLiteral("desc")));
+        return changed.ok() ? HttpResponse::envelope(QJsonObject{{QStringLiteral("credit"), changed.value().credit.toString(2)}})
+                            : trade_requests::refused(changed.refusal());
+    });
     control.get(prefix + QStringLiteral("orders"), [desk](HttpRequest& request) {
         ControlArgs args(request);
         QJsonArray list;

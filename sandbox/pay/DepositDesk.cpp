@@ -489,6 +489,20 @@ QJsonObject DepositDesk::orderJson(const DepositOrder& o, const PayChannel* chan
     json.insert(QStringLiteral("orderMoney"), o.amount.toString(2));
     json.insert(QStringLiteral("orderStatus"), o.status);
     json.insert(QStringLiteral("orderStatusName"), deskStatusName(o.status));
+    // What the order's status page reads: the figures, the minutes until the money is
+    // expected (bank transfers take working days) and why an order ended without money.
+    json.insert(QStringLiteral("orderRecharge"), o.amount.toString(2));
+    json.insert(QStringLiteral("currencyType"), o.currency);
+    json.insert(QStringLiteral("paymentMoney"), o.paidText());
+    json.insert(QStringLiteral("handingFee"), o.fee.toString(2));
+    json.insert(QStringLiteral("handingFeeRate"), channel ? channel->commission.toString() : QString());
+    json.insert(QStringLiteral("expectReceiptTime"), o.kind == QLatin1String("REMITTANCE") ? 3 * 1440 : 30);
+    static const QHash<QString, QString> endedWithoutMoney{
+        {QStringLiteral("FAIL"), QStringLiteral("The payment was not received")},
+        {QStringLiteral("TIMEOUT"), QStringLiteral("The order was not paid in time")},
+        {QStringLiteral("CANCEL"), QStringLiteral("The order was cancelled")}};
+    if (endedWithoutMoney.contains(o.status))
+        json.insert(QStringLiteral("failReason"), endedWithoutMoney.value(o.status));
     const bool offline = o.kind == QLatin1String("REMITTANCE") || o.kind == QLatin1String("USDT");
     if (offline) {
         const bool credited = o.status == QLatin1String("SUCCESS");

@@ -244,6 +244,29 @@ TradeOutcome<TradeAccount> TradingAccounts::bookFunds(const TradeAccount& given,
     return changed;
 }
 
+TradeOutcome<TradeAccount> TradingAccounts::bookCredit(const TradeAccount& given, const QString& amountText,
+                                                       const QString& description) {
+    const TradeOutcome<TradeAccount> stored = current(given);
+    if (!stored.ok())
+        return stored.refusal();
+    const TradeAccount& account = stored.value();
+    const std::optional<ExactDecimal> amount = ExactDecimal::parse(amountText);
+    if (!amount || amount->isZero() || amount->scale() > 2)
+        return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("amount must be money other than 0"));
+    if (amount->sign() < 0 && account.credit < -*amount)
+        return accountsRefusal(broker_terms::kBadRequest, QStringLiteral("No more than the cash bonus held can be taken back"));
+    TradeAccount changed = account;
+    changed.credit += *amount;
+    const QString text = !description.isEmpty() ? description : QStringLiteral("Cash bonus");
+    const bool kept = m_store.transaction([&] {
+        return m_store.updateAccount(changed)
+               && m_store.insertFundFlow(FundFlow{0, account.id, *amount, accountsNowMs(), QStringLiteral("CREDIT"), text});
+    });
+    if (!kept)
+        return accountsRefusal(500, QStringLiteral("The cash bonus could not be booked"));
+    return changed;
+}
+
 TradeOutcome<QString> TradingAccounts::sendPassword(const TradeAccount& given, bool bySms) {
     const TradeOutcome<TradeAccount> stored = current(given);
     if (!stored.ok())

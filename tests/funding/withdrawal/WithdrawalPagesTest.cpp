@@ -8,12 +8,20 @@
 #include "funding/beneficiary/OVRINDrawAuthInfoViewControllerzqv.h"
 #include "funding/beneficiary/OVRINDrawAuthInputCellzqv.h"
 #include "funding/beneficiary/OVRINDrawAuthInputViewControllerzqv.h"
+#include "funding/beneficiary/OVRINDrawAuthSelectBankViewControllerzqv.h"
+#include "funding/beneficiary/OVRINDrawZotaAccountTypeSheetViewzqv.h"
+#include "funding/beneficiary/OVRINDrawZotaBankCardViewControllerzqv.h"
+#include "funding/beneficiary/OVRINDrawZotaInfoViewControllerzqv.h"
 #include "funding/beneficiary/OVRINOldDrawAuthSelectBankViewControllerzqv.h"
 #include "funding/deposit/OVRINSafeServiceViewzqv.h"
 #include "funding/payment/OVRINVashelNetServicezqv.h"
 #include "funding/records/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/records/OVRINFundingRecordListszqv.h"
 #include "funding/records/OVRINRechargeHistoryTableViewCellzqv.h"
+#include "funding/records/OVRINVashelAuditResultViewControllerzqv.h"
+#include "funding/records/OVRINVashelRecordListViewControllerzqv.h"
+#include "funding/deposit/DepositLinks.h"
+#include "foundation/util/NSString+Decimal.h"
 #include "funding/withdraw/OVRINDrawNetServicezqv.h"
 #include "funding/withdrawal/OVRINDrawConfirmViewzqv.h"
 #include "funding/withdrawal/OVRINDrawViewControllerzqv.h"
@@ -23,6 +31,8 @@
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
 #include "tests/funding/FundingTestSupport.h"
+#include "funding/alerts/OVRINDrawRewardDeductAlertzqv.h"
+#include "funding/deposit/OVRINChannelSheetViewzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 
 namespace {
@@ -41,8 +51,8 @@ protected:
     }
 
     // A depositor whose live account holds `amount` from one credited deposit.
-    void depositorWith(const QString& amount) {
-        signInDepositor();
+    void depositorWith(const QString& amount, bool withEmail = true) {
+        signInDepositor(withEmail);
         // A bank transfer: no deposit reward on top.
         const OVRINResponseResultzqv order = await([&](auto done) {
             OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(fundingtest::BankTransfer, amount, done);
@@ -65,9 +75,9 @@ protected:
                     return c;
         return nullptr;
     }
-    OVRINDrawViewControllerzqv* showAmountPage() {
+    OVRINDrawViewControllerzqv* showAmountPage(const QString& type = QStringLiteral("EPAY")) {
         auto page = std::make_shared<OVRINDrawViewControllerzqv>();
-        page->setChannelModel(channel("EPAY"));
+        page->setChannelModel(channel(type));
         show(page);
         EXPECT_TRUE(testing_support::spinUntil(
             [&] {
@@ -383,4 +393,500 @@ TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowRe
         [&] { return !withdrawals->records.isEmpty() && withdrawals->records.at(0).status == "CANCEL"; }, 10000));
     EXPECT_EQ(withdrawals->records.size(), 2);
     EXPECT_EQ(backEndBalance(), "200.00");
+}
+
+namespace {
+
+QList<unsigned> zotaTypesOf(const OVRINDrawAuthSections& sections, int section) {
+    QList<unsigned> types;
+    if (section < sections.size())
+        for (const OVRINDrawAuthInputCellModelPtr& row : sections.at(section))
+            types.append(row->zotaRowType());
+    return types;
+}
+
+} // namespace
+
+TEST_F(WithdrawalPages, TheZotaFormAndSummaryShowTheRowsOfTheUsersRegion) {
+    signInDepositor();
+    OVRINDrawZotaInfoModelzqv held;
+    held.name = "Ada Lovelace";
+    held.bankName = "Mizuho Bank";
+    held.bankAccountNumber = "12345678";
+    held.bankAccountTypeDesc = "Savings";
+    held.bankBranch = "Shinjuku";
+    held.bankRoutingNumber = "SBIN0000001";
+    const struct {
+        const char* region;
+        QList<unsigned> formRows;
+        QStringList summaryTitles;
+    } cases[] = {
+        {"JP",
+         {OVRINDrawZotaRowTypeName, OVRINDrawZotaRowTypeKatakanaName, OVRINDrawZotaRowTypeAccountType,
+          OVRINDrawZotaRowTypeBankName, OVRINDrawZotaRowTypeBranch, OVRINDrawZotaRowTypeAccountNumber},
+         // An empty katakana name leaves its row out.
+         {"Legal name", "Account type", "Bank", "Branch", "Account number"}},
+        {"IN",
+         {OVRINDrawZotaRowTypeName, OVRINDrawZotaRowTypeBankName, OVRINDrawZotaRowTypeAccountNumber,
+          OVRINDrawZotaRowTypeRoutingNumber},
+         {"Legal name", "Bank", "Account number", "IFSC code"}},
+        {"GB",
+         {OVRINDrawZotaRowTypeName, OVRINDrawZotaRowTypeBankName, OVRINDrawZotaRowTypeAccountNumber},
+         {"Legal name", "Bank", "Account number"}},
+    };
+    for (const auto& c : cases) {
+        OVRINRunInfozqv::sharedManager().regionModel.code = c.region;
+        auto form = std::make_shared<OVRINDrawZotaBankCardViewControllerzqv>();
+        show(form);
+        EXPECT_EQ(zotaTypesOf(form->sections(), 0), c.formRows) << c.region;
+        EXPECT_EQ(zotaTypesOf(form->sections(), 1), QList<unsigned>{OVRINDrawZotaRowTypeVerifyCode}) << c.region;
+        EXPECT_FALSE(form->isModify());
+        EXPECT_FALSE(form->submitButton()->isEnabled());
+        const auto number = form->ovrin_getModelFromDataSource(OVRINDrawZotaRowTypeAccountNumber);
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->keyboardType, 4) << "the account number takes the number pad";
+
+        auto summary = std::make_shared<OVRINDrawZotaInfoViewControllerzqv>();
+        summary->setInfoModel(std::make_shared<OVRINDrawZotaInfoModelzqv>(held));
+        show(summary);
+        QStringList titles;
+        for (const auto& [title, value] : summary->rows())
+            titles.append(title);
+        EXPECT_EQ(titles, c.summaryTitles) << c.region;
+        EXPECT_TRUE(requestsTo("/pay/withdraw/zota/account/check").isEmpty()) << "a record given is not fetched";
+        if (QString(c.region) == "JP") {
+            render(QStringLiteral("withdraw-zota-summary-jp.png"));
+            EXPECT_TRUE(showsText("Shinjuku"));
+            EXPECT_TRUE(showsText("12345678")) << "the number is shown in full";
+        }
+    }
+}
+
+TEST_F(WithdrawalPages, TheAccountTypeSheetMarksTheCurrentTypeAndReportsAChoice) {
+    signInDepositor();
+    show(std::make_shared<platform::ViewController>());
+    OVRINDrawZotaAccountTypeModelzqv savings;
+    savings.accountType = "SAVINGS";
+    savings.accountTypeDesc = "Savings";
+    OVRINDrawZotaAccountTypeModelzqv checking;
+    checking.accountType = "CHECKING";
+    checking.accountTypeDesc = "Checking";
+    const struct {
+        QList<OVRINDrawZotaAccountTypeModelzqv> types;
+        const char* current;
+        QList<bool> marked;
+    } cases[] = {
+        {{savings, checking}, "SAVINGS", {true, false}},
+        {{savings, checking}, "", {false, false}},
+        {{savings, savings}, "SAVINGS", {true, true}},
+    };
+    for (const auto& c : cases) {
+        auto* sheet = new OVRINDrawZotaAccountTypeSheetViewzqv;
+        sheet->handle(c.types, c.current);
+        sheet->showSheetViewStyleOnParentController(nav.get());
+        ASSERT_TRUE(testing_support::spinUntil(
+            [] { return tradetest::shownSheet<OVRINDrawZotaAccountTypeSheetViewzqv>() != nullptr; }, 5000));
+        settleScreens();
+        QList<bool> marked;
+        for (int row = 0; row < c.types.size(); ++row) {
+            auto* cell = static_cast<OVRINDrawZotaAccountTypeTableViewCellzqv*>(
+                sheet->table()->cellForRow(platform::IndexPath(0, row)));
+            ASSERT_TRUE(cell);
+            marked.append(cell->isMarked());
+        }
+        EXPECT_EQ(marked, c.marked) << c.current;
+        if (QString(c.current) == "SAVINGS" && !c.marked.at(1)) {
+            render(QStringLiteral("withdraw-zota-account-type-sheet.png"));
+            EXPECT_TRUE(showsText("Account type"));
+            EXPECT_TRUE(showsText("Checking"));
+        }
+        // A tap reports the entry once the sheet has gone.
+        QString chosen;
+        sheet->accountTypeBlock = [&chosen](const OVRINDrawZotaAccountTypeModelzqv& type) { chosen = type.accountType; };
+        QPointer<OVRINDrawZotaAccountTypeSheetViewzqv> watched(sheet);
+        tap(sheet->table()->cellForRow(platform::IndexPath(0, 1)));
+        ASSERT_TRUE(testing_support::spinUntil([&] { return !chosen.isEmpty(); }, 5000));
+        EXPECT_EQ(chosen, c.types.at(1).accountType);
+        ASSERT_TRUE(testing_support::spinUntil(
+            [] {
+                settleScreens();
+                return tradetest::shownSheet<OVRINDrawZotaAccountTypeSheetViewzqv>() == nullptr;
+            },
+            5000));
+    }
+}
+
+TEST_F(WithdrawalPages, AZotaAccountIsSavedWithTheCodeShownAndAWithdrawalConfirmedOnIt) {
+    depositorWith("1000", false);
+    OVRINRunInfozqv::sharedManager().regionModel.code = "JP";
+    OVRINDrawViewControllerzqv* page = showAmountPage(QStringLiteral("ZOTA"));
+    ASSERT_TRUE(page);
+    type(page->amountField(), "100");
+    tap(page->nexButton());
+    // No account on file: the ZOTA form, not the EPAY one.
+    auto* form = waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(requestsTo("/pay/withdraw/user/check").isEmpty());
+    EXPECT_FALSE(form->isModify());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !form->accoutTypes().isEmpty(); }, 10000));
+
+    const auto fill = [&](unsigned row, const QString& text) {
+        for (int s = 0; s < form->sections().size(); ++s)
+            for (int r = 0; r < form->sections().at(s).size(); ++r)
+                if (form->sections().at(s).at(r)->zotaRowType() == row) {
+                    form->tableView()->scrollToRow(platform::IndexPath(s, r),
+                                                   platform::TableView::ScrollPosition::Middle, false);
+                    settleScreens();
+                }
+        OVRINDrawAuthInputCellzqv* cell = form->ovrin_getCellWithType(row);
+        ASSERT_TRUE(cell) << row;
+        type(cell->textField(), text);
+    };
+    fill(OVRINDrawZotaRowTypeName, "Ada Lovelace");
+    fill(OVRINDrawZotaRowTypeKatakanaName, "エイダ");
+    EXPECT_EQ(form->infoModel()->name, "Ada Lovelace") << "the katakana row leaves the name alone";
+    fill(OVRINDrawZotaRowTypeBranch, "Shinjuku");
+    EXPECT_EQ(form->ovrin_getModelFromDataSource(OVRINDrawZotaRowTypeBranch)->content, "Shinjuku");
+    fill(OVRINDrawZotaRowTypeAccountNumber, "7654321");
+
+    // The account type from the sheet.
+    form->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Top, false);
+    settleScreens();
+    form->ovrin_pick(OVRINDrawZotaRowTypeAccountType);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [] { return tradetest::shownSheet<OVRINDrawZotaAccountTypeSheetViewzqv>() != nullptr; }, 5000));
+    auto* sheet = tradetest::shownSheet<OVRINDrawZotaAccountTypeSheetViewzqv>();
+    settleScreens();
+    tap(sheet->table()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !form->accountType().isEmpty(); }, 5000));
+    EXPECT_EQ(form->infoModel()->bankAccountType, "SAVINGS");
+    EXPECT_EQ(form->infoModel()->bankAccountTypeDesc, "Savings");
+
+    // The bank from the ZOTA picker, which keeps its own recent banks.
+    form->ovrin_pick(OVRINDrawZotaRowTypeBankName);
+    auto* picker = waitTopPage<OVRINDrawAuthSelectBankViewControllerzqv>();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return picker->isLoaded(); }, 10000));
+    settleScreens();
+    ASSERT_FALSE(picker->shownBanks().isEmpty());
+    const OVRINBankListModelzqv bank = picker->shownBanks().at(0);
+    EXPECT_EQ(requestsTo("/pay/bank/list").last().value("channel").toString(), "ZOTA");
+    tap(picker->tableView()->cellForRow(platform::IndexPath(1, 0)));
+    ASSERT_EQ(waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>(), form);
+    EXPECT_EQ(form->infoModel()->bankName, bank.bankName);
+    EXPECT_EQ(QString::number(form->infoModel()->bankId), bank.bankId);
+    EXPECT_EQ(platform::UserDefaults::standard().string(OVRINDrawAuthSelectBankViewControllerzqv::zotaRecentKey()),
+              bank.bankId);
+    EXPECT_FALSE(form->submitButton()->isEnabled()) << "no code yet";
+
+    // The code goes to the phone of the account; any code enables the button.
+    ASSERT_TRUE(manager().openInfo());
+    const QString phone = manager().openInfo()->mobile;
+    // (The sign-in's code is used up; the back end forgets it, and with it the wait
+    // before another code may be sent.)
+    sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(phone)));
+    form->ovrin_sendCode();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !lastCode(phone).isEmpty(); }, 10000));
+    fill(OVRINDrawZotaRowTypeVerifyCode, lastCode(phone));
+    EXPECT_TRUE(form->submitButton()->isEnabled());
+    render(QStringLiteral("withdraw-zota-form-jp.png"));
+    EXPECT_TRUE(showsText("Verification code"));
+    form->ovrin_submitAction();
+    auto* summary = waitTopPage<OVRINDrawZotaInfoViewControllerzqv>();
+    ASSERT_TRUE(summary) << shownTexts().join(QLatin1Char('|')).toStdString();
+    const QJsonObject sent = requestsTo("/pay/withdraw/zota/account/add").last();
+    EXPECT_EQ(sent.value("bankAccountType").toString(), "SAVINGS");
+    EXPECT_EQ(sent.value("nameInKatakana").toString(), "エイダ");
+    EXPECT_EQ(sent.value("bankBranch").toString(), "Shinjuku");
+    EXPECT_FALSE(sent.contains("bankRoutingNumber")) << "Japan sends no IFSC code";
+    // The summary loads the saved account itself.
+    ASSERT_TRUE(testing_support::spinUntil([&] { return summary->infoModel() != nullptr; }, 10000));
+    settleScreens();
+    EXPECT_TRUE(summary->rows().contains({QStringLiteral("Account number"), QStringLiteral("7654321")}));
+
+    // Change goes back to the form below, which still holds what was typed.
+    tap(summary->modifyButton());
+    ASSERT_EQ(waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>(), form);
+    EXPECT_EQ(form->infoModel()->bankBranch, "Shinjuku");
+    // Saving it again as new is refused, and the refusal is said.
+    form->ovrin_submitAction();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return requestsTo("/pay/withdraw/zota/account/add").size() == 2; },
+                                           10000));
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return showsText("An account is already on file");
+        },
+        10000));
+    EXPECT_EQ(topPage<OVRINDrawZotaBankCardViewControllerzqv>(), form);
+
+    // From the amount page again: the account on file opens the summary.
+    nav->popToRootViewController(false);
+    settleScreens();
+    // (The refusal's message may still cover the window: the button's action directly.)
+    page->ovrin_onNextButtonAction();
+    auto* again = waitTopPage<OVRINDrawZotaInfoViewControllerzqv>();
+    ASSERT_TRUE(again) << topPageClass().toStdString() << " " << shownTexts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(again->infoModel());
+    EXPECT_EQ(again->infoModel()->bankBranch, "Shinjuku");
+    tap(again->confirmButton());
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() != nullptr; },
+                                           10000));
+    tap(tradetest::shownSheet<OVRINDrawConfirmViewzqv>()->confirmButton());
+    auto* status = waitTopPage<OVRINDrawAuditResultViewControllerzqv>();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(backEndBalance(), "900.00") << "the amount is held off the balance";
+    for (const auto& pageOnStack : nav->viewControllers())
+        EXPECT_FALSE(dynamic_cast<OVRINDrawZotaInfoViewControllerzqv*>(pageOnStack.get()))
+            << "Back from the status page skips the summary";
+}
+
+TEST_F(WithdrawalPages, TheDepositOrderStatusPageFollowsTheOrder) {
+    depositorWith("200");
+    show(std::make_shared<platform::ViewController>());
+    const struct {
+        const char* result; // the provider's answer, none to leave the order open
+        const char* step2;
+        qint64 step2Status;
+        const char* step3;
+        const char* remark;
+        bool remarkRed;
+    } cases[] = {
+        {"", "Processing", 2, "Deposit result",
+         "Your deposit is being processed and usually arrives within 3 working days.", false},
+        {"SUCCESS", "Reviewed", 1, "Deposit credited", "", false},
+        {"FAIL", "Reviewed", 1, "Deposit failed", "The payment was not received", true},
+    };
+    for (const auto& c : cases) {
+        const OVRINResponseResultzqv order = await([&](auto done) {
+            OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(fundingtest::BankTransfer, "150", done);
+        });
+        ASSERT_EQ(order.responseCode, 200);
+        const QString orderNo = order.responseJson().toObject().value("orderNo").toString();
+        if (*c.result)
+            sandbox().control("POST", "pay/order", {{"orderNo", orderNo}, {"result", c.result}});
+        OVRINRouterzqv::openURLString(deposit_links::depositStatus(orderNo), nav->topViewController());
+        auto* status = waitTopPage<OVRINVashelAuditResultViewControllerzqv>();
+        ASSERT_TRUE(status);
+        ASSERT_TRUE(testing_support::spinUntil([&] { return status->infoModel().has_value(); }, 10000));
+        settleScreens();
+        EXPECT_FALSE(status->fromRecorder());
+        ASSERT_EQ(status->stepArray().size(), 3);
+        EXPECT_EQ(status->stepArray().at(0).title, "Order submitted");
+        EXPECT_EQ(status->stepArray().at(1).title, c.step2) << c.result;
+        EXPECT_EQ(status->stepArray().at(1).status, c.step2Status) << c.result;
+        EXPECT_EQ(status->stepArray().at(2).title, c.step3) << c.result;
+        EXPECT_EQ(status->remarkText(), c.remark) << c.result;
+        EXPECT_EQ(status->remarkColor() == QColor(Qt::red), c.remarkRed) << c.result;
+        EXPECT_EQ(status->valueOf("Remit_OrderNo"), orderNo);
+        const OVRINVashelOrderDetailModelzqv& detail = *status->infoModel();
+        EXPECT_EQ(status->valueOf("Deposit_TopUpAmount"),
+                  qj_decimalWithType(0, detail.orderRecharge, detail.handingFee) + "USD");
+        EXPECT_EQ(status->valueOf("Remit_Rate").isEmpty(), detail.currencyType == "USD");
+        if (!*c.result) {
+            render(QStringLiteral("deposit-order-status.png"));
+            EXPECT_TRUE(showsText("Processing"));
+            EXPECT_TRUE(showsText("Usually within 3 working days"));
+            EXPECT_TRUE(showsText(orderNo));
+        }
+        // Opened after a payment, the bottom button goes back to the first page.
+        tap(status->backButton());
+        ASSERT_TRUE(testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return nav->viewControllers().size() == 1;
+            },
+            5000));
+    }
+    EXPECT_EQ(draw_audit::remainTimeWithMinutes(119), "2Hours");
+    EXPECT_EQ(draw_audit::remainTimeWithMinutes(120), "1 working days");
+    EXPECT_EQ(draw_audit::remainTimeWithMinutes(1441), "2 working days");
+    EXPECT_EQ(draw_audit::remainTimeWithMinutes(0), "0 working days");
+}
+
+TEST_F(WithdrawalPages, TheRemittanceOrderListShowsEachOrderWithItsActionAndReloadsFromTheFirstPage) {
+    depositorWith("100");
+    const OVRINResponseResultzqv open = await([&](auto done) {
+        OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(fundingtest::BankTransfer, "150", done);
+    });
+    ASSERT_EQ(open.responseCode, 200);
+    show(std::make_shared<platform::ViewController>());
+    OVRINRouterzqv::openURLString(deposit_links::orderList(OVRINVashelRecordListViewControllerzqv::kRemitOrders),
+                                  nav->topViewController());
+    auto* list = waitTopPage<OVRINVashelRecordListViewControllerzqv>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->isLoaded(); }, 10000));
+    settleScreens();
+    ASSERT_EQ(list->records().size(), 2);
+    const struct {
+        const char* status;
+        const char* amount;
+        const char* button;
+    } cases[] = {{"ORDER", "150.00USD", "Amend"}, {"SUCCESS", "100.00USD", "View"}};
+    for (int row = 0; row < 2; ++row) {
+        auto* cell = static_cast<OVRINVashelRecordListTableViewCellzqv*>(
+            list->tableView()->cellForRow(platform::IndexPath(0, row)));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(list->records().at(row).remittanceStatus, cases[row].status);
+        EXPECT_EQ(cell->valueOf("Deposit_TopUpAmount"), cases[row].amount);
+        EXPECT_FALSE(cell->checkButton()->isHidden());
+        EXPECT_EQ(cell->checkButton()->title(platform::ControlState::Normal), cases[row].button);
+    }
+    render(QStringLiteral("deposit-remittance-orders.png"));
+    EXPECT_TRUE(showsText("150.00USD"));
+    EXPECT_TRUE(showsText("Amend"));
+
+    // A reload after a proof starts at the first page: no order twice.
+    list->pageNo = 2;
+    const int answered = list->answeredPages();
+    list->ovrin_refreshRecorredList();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->answeredPages() == answered + 1; }, 10000));
+    EXPECT_EQ(requestsTo("/pay/remittance/transferList").last().value("pageNo").toVariant().toInt(), 1);
+    EXPECT_EQ(list->records().size(), 2);
+
+    // The button reopens the order.
+    auto* first = static_cast<OVRINVashelRecordListTableViewCellzqv*>(
+        list->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(first);
+    tap(first->checkButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return topPageClass() == "OVRINRemitInfoViewControllerzqv";
+        },
+        10000));
+}
+
+TEST_F(WithdrawalPages, TheChannelSheetSwitchesTheAmountPageToTheChosenChannel) {
+    depositorWith("1000", false);
+    auto page = std::make_shared<OVRINDrawViewControllerzqv>();
+    const OVRINDrawChannelModelPtr epay = channel("EPAY");
+    page->setChannels({epay, channel("ZOTA")});
+    page->setCanExchange(true);
+    page->setChannelModel(epay);
+    show(page);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return page->pageInfoModel().has_value();
+        },
+        10000));
+    closeAlerts();
+    tap(page->channelButton());
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINChannelSheetViewzqv>() != nullptr; },
+                                           5000));
+    auto* sheet = tradetest::shownSheet<OVRINChannelSheetViewzqv>();
+    settleScreens();
+    ASSERT_EQ(sheet->datas().size(), 2);
+    EXPECT_EQ(sheet->selectIndex(), 0) << "the current channel is marked";
+    render(QStringLiteral("withdraw-channel-sheet.png"));
+    EXPECT_TRUE(showsText("Local bank"));
+
+    // Marking a row changes nothing until confirmed.
+    tap(sheet->table()->cellForRow(platform::IndexPath(0, 1)));
+    EXPECT_EQ(sheet->selectIndex(), 1);
+    EXPECT_EQ(page->channelModel()->type, "EPAY");
+    const qsizetype asked = requestsTo("/pay/withdraw/common/pageInfo").size();
+    tap(sheet->confirmButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return page->channelModel()->type == "ZOTA"
+                   && requestsTo("/pay/withdraw/common/pageInfo").size() > asked
+                   && page->pageInfoModel() && page->pageInfoModel()->bottomLimit == "20";
+        },
+        10000));
+    EXPECT_EQ(requestsTo("/pay/withdraw/common/pageInfo").last().value("channelId").toString(), "102");
+    closeAlerts();
+    type(page->amountField(), "100");
+    EXPECT_EQ(page->feeLabel()->text(), "Fee 2 USD (1%)   Paid out 98 USD") << "the new channel's fee";
+    // Next now takes the road of the chosen channel.
+    page->ovrin_onNextButtonAction();
+    EXPECT_TRUE(waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>());
+
+    // The close button leaves the channel as it is.
+    nav->popToRootViewController(false);
+    settleScreens();
+    page->ovrin_switchChannel();
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINChannelSheetViewzqv>() != nullptr; },
+                                           5000));
+    sheet = tradetest::shownSheet<OVRINChannelSheetViewzqv>();
+    EXPECT_EQ(sheet->selectIndex(), 1);
+    tap(sheet->table()->cellForRow(platform::IndexPath(0, 0)));
+    tap(sheet->closeButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [] {
+            settleScreens();
+            return tradetest::shownSheet<OVRINChannelSheetViewzqv>() == nullptr;
+        },
+        5000));
+    EXPECT_EQ(page->channelModel()->type, "ZOTA");
+}
+
+TEST_F(WithdrawalPages, TheCashBonusAlertsSayWhatTheWithdrawalCosts) {
+    depositorWith("1000");
+    sandbox().control("POST", "withdraw/cashBonus", {{"accountId", liveId}, {"amount", "50"}});
+    auto page = std::make_shared<OVRINDrawViewControllerzqv>();
+    page->setChannelModel(channel("EPAY"));
+    show(page);
+    // On load: the rule of the cash bonus, once; a depositor only acknowledges it.
+    ASSERT_TRUE(testing_support::spinUntil(
+        [] {
+            settleScreens();
+            return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() != nullptr;
+        },
+        10000));
+    auto* rule = tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>();
+    EXPECT_EQ(rule->titleLabel()->text(), "Your cash bonus cannot be withdrawn");
+    ASSERT_EQ(rule->actionButtons().size(), 1);
+    EXPECT_EQ(rule->actionButtons().at(0)->title(platform::ControlState::Normal), "Got it");
+    EXPECT_TRUE(page->isAlerted());
+    EXPECT_EQ(page->pageInfoModel()->riskAmount, "50.00");
+    render(QStringLiteral("withdraw-cash-bonus-rule.png"));
+    EXPECT_TRUE(showsText("Your cash bonus cannot be withdrawn"));
+    tap(rule->actionButtons().at(0));
+    ASSERT_TRUE(testing_support::spinUntil(
+        [] {
+            settleScreens();
+            return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() == nullptr;
+        },
+        5000));
+    EXPECT_EQ(page->availableLabel()->text(), "Available: 1,000.00 USD") << "the bonus is not available";
+
+    // Next: what this withdrawal takes off the bonus, a tenth of it, at most the bonus.
+    const struct {
+        const char* amount;
+        const char* title;
+    } cases[] = {{"100", "This withdrawal removes 10 USD of cash bonus"},
+                 {"800", "This withdrawal removes 50.00 USD of cash bonus"}};
+    for (const auto& c : cases) {
+        type(page->amountField(), c.amount);
+        tap(page->nexButton());
+        ASSERT_TRUE(testing_support::spinUntil(
+            [] { return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() != nullptr; }, 5000));
+        auto* loss = tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>();
+        settleScreens();
+        EXPECT_EQ(loss->titleLabel()->text(), QString(c.title)) << c.amount;
+        ASSERT_EQ(loss->actionButtons().size(), 2);
+        EXPECT_EQ(loss->actionButtons().at(0)->title(platform::ControlState::Normal), "Cancel");
+        EXPECT_EQ(loss->actionButtons().at(1)->title(platform::ControlState::Normal), "Continue");
+        if (QString(c.amount) == "100") {
+            render(QStringLiteral("withdraw-cash-bonus-loss.png"));
+            EXPECT_TRUE(showsText(QString(c.title)));
+            // Cancel: nothing is asked of the server.
+            tap(loss->actionButtons().at(0));
+            ASSERT_TRUE(testing_support::spinUntil(
+                [] {
+                    settleScreens();
+                    return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() == nullptr;
+                },
+                5000));
+            EXPECT_TRUE(requestsTo("/pay/withdraw/user/check").isEmpty());
+        } else {
+            // Continue: on to the beneficiary.
+            tap(loss->actionButtons().at(1));
+            EXPECT_TRUE(waitTopPage<OVRINDrawAuthInputViewControllerzqv>());
+            EXPECT_EQ(requestsTo("/pay/withdraw/user/check").size(), 1);
+        }
+    }
 }
