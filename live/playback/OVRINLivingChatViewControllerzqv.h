@@ -38,6 +38,10 @@ protected:
     void viewDidLayoutSubviews() override;
 
 private:
+    // Reloads and, when the reader is at the end (within 20 points), follows the last row.
+    void reload();
+    void registerRows(platform::TableView& table);
+    bool m_rowsRegistered = false;
     void requestHistory();
     void followRoom();
     void applyPanels();
