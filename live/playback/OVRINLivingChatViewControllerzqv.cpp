@@ -9,7 +9,10 @@
 #include "live/playback/OVRINLivingChatroomInputViewzqv.h"
 #include "live/playback/OVRINLivingChatroomNormalCollectionViewCellzqv.h"
 #include "live/playback/OVRINLivingListEmptyCellzqv.h"
+#include "live/playback/OVRINLivingViewControllerzqv.h"
 #include "platform/ui/list/TableViewCell.h"
+#include "ui/helpers/CommonKit.h"
+#include "user/session/OVRINUserManagerzqv.h"
 #include "ui/list/UITableView+Register.h"
 
 
@@ -49,6 +52,24 @@ void OVRINLivingChatViewControllerzqv::viewDidLoad() {
     applyPanels();
     if (m_model)
         requestHistory();
+    requestIsHoster();
+}
+
+void OVRINLivingChatViewControllerzqv::requestIsHoster() {
+    if (!OVRINUserManagerzqv::sharedManager().isLogin())
+        return;
+    OVRINLivingNetServicezqv::getIsHoster(platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        if (result.isSuccess())
+            setIsHoster(result.responseJson().toBool());
+    }));
+}
+
+void OVRINLivingChatViewControllerzqv::setIsHoster(bool hoster) {
+    m_isHoster = hoster;
+    // The room's input bar follows while the room is the page on top.
+    if (auto* room = qobject_cast<OVRINLivingViewControllerzqv*>(CommonKit::currentViewController()))
+        if (OVRINLivingChatroomInputViewzqv* bar = room->inputView())
+            bar->setIsHoster(hoster);
 }
 
 OVRINLivingAnswerUnfoldViewzqv* OVRINLivingChatViewControllerzqv::unfoldView() {

@@ -598,3 +598,21 @@ TEST_F(PlaybackRoom, APlaybackRecordWithoutSymbolsShowsThePlaceholderAndTheListS
     EXPECT_GT(empty->emptyL()->y(), empty->emptyImageV()->geometry().bottom());
     delete empty;
 }
+
+TEST_F(PlaybackRoom, AHostTypesTextOnTheSystemKeyboard) {
+    signInTrader();
+    const QString userId = session().user()->userId;
+    sandbox().control("POST", QStringLiteral("live/host"), {{"userId", userId}, {"on", true}});
+    const qint64 id = newRecording();
+    std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(id);
+    ASSERT_TRUE(room);
+    OVRINLivingChatroomInputViewzqv* bar = room->inputView();
+    ASSERT_TRUE(spinUntil([bar] { return bar->isHoster(); }));
+    EXPECT_TRUE(room->chat()->isHoster());
+    EXPECT_FALSE(bar->usesExpressionKeyboard());
+    ASSERT_TRUE(bar->input()->becomeFirstResponder());
+    bar->input()->insertText(QStringLiteral("Stops under 2400."));
+    EXPECT_EQ(bar->input()->text(), QStringLiteral("Stops under 2400."));
+    bar->input()->resignFirstResponder();
+    sandbox().control("POST", QStringLiteral("live/host"), {{"userId", userId}, {"on", false}});
+}
