@@ -1,10 +1,16 @@
 #include "live/animation/SVGAVideoEntity.h"
 
+#include "live/animation/SVGAZipArchive.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <zlib.h>
 
 namespace {
@@ -97,6 +103,8 @@ private:
     qsizetype m_pos = 0;
     bool m_failed = false;
 };
+
+using SVGAPictureSource = std::function<QImage(const QString& name)>;
 
 bool svgaFinite(float value) { return std::isfinite(value) && std::abs(value) < 1e6f; }
 
@@ -226,7 +234,9 @@ bool svgaParseParams(QByteArrayView bytes, SVGAVideoEntity& movie) {
     return !reader.failed();
 }
 
-bool svgaParseImage(QByteArrayView bytes, SVGAVideoEntity& movie, int maxSide) {
+// A picture of the movie message holds PNG bytes; in an archive it may name the archive's
+// picture entry instead, which `pictureNamed` reads.
+bool svgaParseImage(QByteArrayView bytes, SVGAVideoEntity& movie, int maxSide, const SVGAPictureSource& pictureNamed) {
     SVGAWireReader reader(bytes);
     int field = 0, type = 0;
     QString key;
@@ -240,6 +250,8 @@ bool svgaParseImage(QByteArrayView bytes, SVGAVideoEntity& movie, int maxSide) {
                 key = QString::fromUtf8(*value);
             } else {
                 image = QImage::fromData(*value);
+                if (image.isNull() && pictureNamed)
+                    image = pictureNamed(QString::fromUtf8(*value));
                 if (image.isNull() || image.width() > maxSide || image.height() > maxSide)
                     return false;
             }
@@ -253,16 +265,16 @@ bool svgaParseImage(QByteArrayView bytes, SVGAVideoEntity& movie, int maxSide) {
     return true;
 }
 
-} // namespace
+bool svgaMovieFits(const SVGAVideoEntity& movie, const SVGALimits& limits) {
+    return movie.fps >= 1 && movie.fps <= limits.maxFps && movie.frames >= 1 && movie.frames <= limits.maxFrames
+        && movie.videoSize.width() > 0 && movie.videoSize.height() > 0 && movie.sprites.size() <= limits.maxSprites;
+}
 
-std::optional<SVGAVideoEntity> SVGAVideoEntity::parse(const QByteArray& file) {
-    if (file.isEmpty() || file.size() > kLimits.maxFileBytes)
-        return std::nullopt;
-    const std::optional<QByteArray> inflated = svgaInflate(file, kLimits.maxInflatedBytes);
-    if (!inflated)
-        return std::nullopt;
+// The movie message, from a zlib stream or an archive's "movie.binary".
+std::optional<SVGAVideoEntity> svgaParseMovie(QByteArrayView message, const SVGALimits& limits,
+                                              const SVGAPictureSource& pictureNamed) {
     SVGAVideoEntity movie;
-    SVGAWireReader reader(*inflated);
+    SVGAWireReader reader(message);
     int field = 0, type = 0;
     bool hasParams = false;
     while (!reader.atEnd() && reader.next(field, type)) {
@@ -284,11 +296,11 @@ std::optional<SVGAVideoEntity> SVGAVideoEntity::parse(const QByteArray& file) {
             hasParams = ok;
             break;
         case 3:
-            ok = svgaParseImage(*inner, movie, kLimits.maxImageSide);
+            ok = svgaParseImage(*inner, movie, limits.maxImageSide, pictureNamed);
             break;
         case 4: {
             SVGASpriteEntity sprite;
-            ok = movie.sprites.size() < kLimits.maxSprites && svgaParseSprite(*inner, sprite, kLimits.maxFrames);
+            ok = movie.sprites.size() < limits.maxSprites && svgaParseSprite(*inner, sprite, limits.maxFrames);
             if (ok)
                 movie.sprites.append(sprite);
             break;
@@ -299,8 +311,137 @@ std::optional<SVGAVideoEntity> SVGAVideoEntity::parse(const QByteArray& file) {
         if (!ok)
             return std::nullopt;
     }
-    if (reader.failed() || !hasParams || movie.fps < 1 || movie.fps > kLimits.maxFps || movie.frames < 1
-        || movie.frames > kLimits.maxFrames || movie.videoSize.width() <= 0 || movie.videoSize.height() <= 0)
+    if (reader.failed() || !hasParams || !svgaMovieFits(movie, limits))
         return std::nullopt;
     return movie;
+}
+
+// A finite number of a JSON object, or the fallback when the key is missing; none for
+// anything else.
+std::optional<double> svgaJsonNumber(const QJsonObject& object, const QString& key, double fallback) {
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined() || value.isNull())
+        return fallback;
+    if (!value.isDouble() || !std::isfinite(value.toDouble()) || std::abs(value.toDouble()) >= 1e6)
+        return std::nullopt;
+    return value.toDouble();
+}
+
+// One frame of the description: "alpha", "layout" {x, y, width, height} and "transform"
+// {a, b, c, d, tx, ty}; an empty object is an invisible frame.
+bool svgaParseJsonFrame(const QJsonObject& object, SVGAFrameEntity& frame) {
+    const std::optional<double> alpha = svgaJsonNumber(object, QStringLiteral("alpha"), 0);
+    if (!alpha)
+        return false;
+    frame.alpha = std::clamp(*alpha, 0.0, 1.0);
+    const QJsonObject layout = object.value(QStringLiteral("layout")).toObject();
+    std::array<double, 4> box{};
+    const std::array<QString, 4> boxKeys{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height")};
+    for (size_t i = 0; i < box.size(); ++i) {
+        const std::optional<double> value = svgaJsonNumber(layout, boxKeys[i], 0);
+        if (!value)
+            return false;
+        box[i] = *value;
+    }
+    frame.layout = QRectF(box[0], box[1], box[2], box[3]);
+    const QJsonObject transform = object.value(QStringLiteral("transform")).toObject();
+    std::array<double, 6> matrix{1, 0, 0, 1, 0, 0};
+    const std::array<QString, 6> matrixKeys{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                            QStringLiteral("d"), QStringLiteral("tx"), QStringLiteral("ty")};
+    for (size_t i = 0; i < matrix.size(); ++i) {
+        const std::optional<double> value = svgaJsonNumber(transform, matrixKeys[i], matrix[i]);
+        if (!value)
+            return false;
+        matrix[i] = *value;
+    }
+    frame.transform = QTransform(matrix[0], matrix[1], matrix[2], matrix[3], matrix[4], matrix[5]);
+    return true;
+}
+
+// The JSON description of an archive ("movie.spec"):
+//   {"ver": text, "movie": {"viewBox": {"width", "height"}, "fps", "frames"},
+//    "images": {key: picture entry name without ".png"},
+//    "sprites": [{"imageKey": key, "frames": [frame, ...]}]}
+std::optional<SVGAVideoEntity> svgaParseSpec(const QByteArray& spec, const SVGALimits& limits,
+                                             const SVGAPictureSource& pictureNamed) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(spec, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject root = document.object();
+    SVGAVideoEntity movie;
+    movie.version = root.value(QStringLiteral("ver")).toString();
+    const QJsonObject params = root.value(QStringLiteral("movie")).toObject();
+    const QJsonObject box = params.value(QStringLiteral("viewBox")).toObject();
+    const std::optional<double> width = svgaJsonNumber(box, QStringLiteral("width"), 0);
+    const std::optional<double> height = svgaJsonNumber(box, QStringLiteral("height"), 0);
+    const std::optional<double> fps = svgaJsonNumber(params, QStringLiteral("fps"), 0);
+    const std::optional<double> frames = svgaJsonNumber(params, QStringLiteral("frames"), 0);
+    if (!width || !height || !fps || !frames)
+        return std::nullopt;
+    movie.videoSize = QSizeF(*width, *height);
+    movie.fps = int(*fps);
+    movie.frames = int(*frames);
+    const QJsonArray sprites = root.value(QStringLiteral("sprites")).toArray();
+    if (!svgaMovieFits(movie, limits) || sprites.size() > limits.maxSprites)
+        return std::nullopt;
+    const QJsonObject images = root.value(QStringLiteral("images")).toObject();
+    for (auto it = images.constBegin(); it != images.constEnd(); ++it) {
+        const QImage image = pictureNamed(it.value().toString());
+        if (it.key().isEmpty() || image.isNull() || image.width() > limits.maxImageSide || image.height() > limits.maxImageSide)
+            return std::nullopt;
+        movie.images.insert(it.key(), image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    for (const QJsonValue& value : sprites) {
+        const QJsonObject object = value.toObject();
+        const QJsonArray frameList = object.value(QStringLiteral("frames")).toArray();
+        if (frameList.size() > limits.maxFrames)
+            return std::nullopt;
+        SVGASpriteEntity sprite;
+        sprite.imageKey = object.value(QStringLiteral("imageKey")).toString();
+        for (const QJsonValue& frameValue : frameList) {
+            SVGAFrameEntity frame;
+            if (!svgaParseJsonFrame(frameValue.toObject(), frame))
+                return std::nullopt;
+            sprite.frames.append(frame);
+        }
+        movie.sprites.append(sprite);
+    }
+    return movie;
+}
+
+// The older form: a zip archive with "movie.binary" or "movie.spec" and PNG entries.
+std::optional<SVGAVideoEntity> svgaParseArchive(const QByteArray& file, const SVGALimits& limits) {
+    std::optional<SVGAZipArchive> archive =
+        SVGAZipArchive::open(file, {.maxEntries = limits.maxSprites * 2, .maxInflatedBytes = limits.maxInflatedBytes});
+    if (!archive)
+        return std::nullopt;
+    // Pictures are asked for by the name the description gives, with ".png" added, and
+    // found by comparing names only.
+    const SVGAPictureSource pictureNamed = [&archive](const QString& name) {
+        if (name.isEmpty())
+            return QImage();
+        const QString entry = name.endsWith(QLatin1String(".png")) ? name : name + QLatin1String(".png");
+        const std::optional<QByteArray> png = archive->read(entry);
+        return png ? QImage::fromData(*png, "PNG") : QImage();
+    };
+    if (archive->contains(QStringLiteral("movie.binary"))) {
+        const std::optional<QByteArray> message = archive->read(QStringLiteral("movie.binary"));
+        return message ? svgaParseMovie(*message, limits, pictureNamed) : std::nullopt;
+    }
+    const std::optional<QByteArray> spec = archive->read(QStringLiteral("movie.spec"));
+    return spec ? svgaParseSpec(*spec, limits, pictureNamed) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<SVGAVideoEntity> SVGAVideoEntity::parse(const QByteArray& file) {
+    if (file.isEmpty() || file.size() > kLimits.maxFileBytes)
+        return std::nullopt;
+    if (SVGAZipArchive::looksLikeZip(file))
+        return svgaParseArchive(file, kLimits);
+    const std::optional<QByteArray> inflated = svgaInflate(file, kLimits.maxInflatedBytes);
+    if (!inflated)
+        return std::nullopt;
+    return svgaParseMovie(*inflated, kLimits, {});
 }

@@ -11,7 +11,11 @@
 //   FrameEntity   1 alpha (float), 2 layout (Layout), 3 transform (Transform)
 //   Layout        1 x, 2 y, 3 width, 4 height (floats)
 //   Transform     1 a, 2 b, 3 c, 4 d, 5 tx, 6 ty (floats)
-// Fields not listed (shapes, masks, audio) are skipped. The file comes from the network:
+// Fields not listed (shapes, masks, audio) are skipped.
+// The older form is a zip archive (SVGAZipArchive) holding either "movie.binary" (the movie
+// message, not compressed, whose pictures may name PNG entries of the archive) or
+// "movie.spec" (the same description in JSON) beside the pictures "<name>.png".
+// The file comes from the network:
 // every length is checked, and the sizes are bounded (kLimits).
 
 #include <QByteArray>

@@ -24,7 +24,7 @@ constexpr int kQuoteBidGap = 60, kQuoteSpreadWidth = 25, kQuoteSpreadHeight = 15
 constexpr double kQuoteSpreadGap = 17.5;
 constexpr int kQuoteSeparatorTop = 58, kQuoteButtonHeight = 28, kQuoteButtonTop = 12, kQuoteButtonRadius = 3;
 constexpr double kQuoteButtonDesignWidth = 75, kQuoteDesignScreen = 375;
-const QString kLiveOrderVersion = QStringLiteral("live");
+const QString kLiveOrderVersion = QStringLiteral("living");
 
 OVRINTTitleValueViewzqv* quotePriceView(const QColor& priceColour, const QString& captionKey) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();

@@ -31,7 +31,7 @@ void OVRINLivingListViewControllerzqv::ovrin_setupViews() {
     ovrin_registeCellWithClass<OVRINLivingListCellzqv>(table);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { refreshFromFirstPage(); }));
-    if (!isBroadcast)
+    if (!isBroadcast && !firstPageOnly)
         ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] { loadMore(); }));
 }
 
@@ -41,6 +41,8 @@ void OVRINLivingListViewControllerzqv::refreshFromFirstPage() {
 }
 
 void OVRINLivingListViewControllerzqv::loadMore() {
+    if (firstPageOnly)
+        return;
     ++pageNo;
     ovrin_request();
 }
@@ -90,10 +92,11 @@ void OVRINLivingListViewControllerzqv::ovrin_requestPlaybackList() {
             const auto* list = result.responseDataAs<QList<OVRINLivingPlaybackModelPtr>>();
             const QList<OVRINLivingPlaybackModelPtr> page = list ? *list : QList<OVRINLivingPlaybackModelPtr>();
             if (requested == 1)
-                m_playbacks = page;
+                m_playbacks = firstPageOnly ? page.mid(0, kPageSize) : page;
             else
                 m_playbacks.append(page);
-            ovrin_enableInfiniteScrollinginging(tableView(), result.haveNext);
+            if (!firstPageOnly)
+                ovrin_enableInfiniteScrollinginging(tableView(), result.haveNext);
             tableView()->reloadData();
         }));
 }

@@ -18,6 +18,8 @@ public:
     ~OVRINLivingListViewControllerzqv() override;
 
     bool isBroadcast = false;
+    // The recordings of the first page only (the playback room's list): no load-more.
+    bool firstPageOnly = false;
 
     // The records shown.
     const QList<OVRINLivingBroadcastModelPtr>& broadcasts() const { return m_broadcasts; }

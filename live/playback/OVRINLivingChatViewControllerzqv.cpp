@@ -6,16 +6,31 @@
 #include "live/playback/OVRINLivingAnswerUnfoldViewzqv.h"
 #include "live/service/OVRINLivingNetServicezqv.h"
 #include "platform/core/Guarded.h"
+#include "live/playback/OVRINLivingChatroomInputViewzqv.h"
+#include "live/playback/OVRINLivingChatroomNormalCollectionViewCellzqv.h"
+#include "live/playback/OVRINLivingListEmptyCellzqv.h"
+#include "live/playback/OVRINLivingViewControllerzqv.h"
 #include "platform/ui/list/TableViewCell.h"
-#include "platform/ui/view/Font.h"
+#include "ui/helpers/CommonKit.h"
+#include "user/session/OVRINUserManagerzqv.h"
+#include "ui/list/UITableView+Register.h"
 
-#include <QLabel>
 
 namespace {
 
-constexpr double kPlaybackChatRowHeight = 36;
 constexpr int kPlaybackPanelTop = 8;
-const QString kPlaybackChatCell = QStringLiteral("OVRINLivingChatTextCell");
+constexpr double kPlaybackFollowSlack = -20;
+
+// The row class of a message: the badges its sender's rank shows.
+enum class PlaybackChatRow { Tag, TagAndMaster, Normal };
+
+PlaybackChatRow playbackChatRowOf(const OVRINChatModelzqv& message) {
+    if (message.isHostOrVip() || message.isMaster())
+        return PlaybackChatRow::Tag;
+    if (message.isVipAndMaster())
+        return PlaybackChatRow::TagAndMaster;
+    return PlaybackChatRow::Normal;
+}
 
 } // namespace
 
@@ -27,14 +42,34 @@ void OVRINLivingChatViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     platform::TableView* table = tableView();
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    table->registerCell(kPlaybackChatCell, [] {
-        return new platform::TableViewCell(platform::TableViewCell::Style::Default, kPlaybackChatCell);
-    });
+    table->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
+    table->setShowsVerticalScrollIndicator(false);
+    // Room for the room's input bar under the last row.
+    table->setContentInset(QMarginsF(0, 10, 0, OVRINLivingChatroomInputViewzqv::kHeight));
+    registerRows(*table);
     unfoldView()->setParent(view());
     foldView()->setParent(view());
     applyPanels();
     if (m_model)
         requestHistory();
+    requestIsHoster();
+}
+
+void OVRINLivingChatViewControllerzqv::requestIsHoster() {
+    if (!OVRINUserManagerzqv::sharedManager().isLogin())
+        return;
+    OVRINLivingNetServicezqv::getIsHoster(platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        if (result.isSuccess())
+            setIsHoster(result.responseJson().toBool());
+    }));
+}
+
+void OVRINLivingChatViewControllerzqv::setIsHoster(bool hoster) {
+    m_isHoster = hoster;
+    // The room's input bar follows while the room is the page on top.
+    if (auto* room = qobject_cast<OVRINLivingViewControllerzqv*>(CommonKit::currentViewController()))
+        if (OVRINLivingChatroomInputViewzqv* bar = room->inputView())
+            bar->setIsHoster(hoster);
 }
 
 OVRINLivingAnswerUnfoldViewzqv* OVRINLivingChatViewControllerzqv::unfoldView() {
@@ -116,8 +151,22 @@ void OVRINLivingChatViewControllerzqv::requestHistory() {
                     m_messages = history;
                 }
             tableView()->reloadData();
+            if (!m_messages.isEmpty())
+                tableView()->scrollToRow(platform::IndexPath(0, int(m_messages.size()) - 1),
+                                         platform::TableView::ScrollPosition::Bottom, false);
             followRoom();
         }));
+}
+
+void OVRINLivingChatViewControllerzqv::reload() {
+    platform::TableView* table = tableView();
+    const bool atEnd = table->contentOffset().y() + table->height() - table->contentInset().bottom()
+                           - table->contentSize().height()
+                       >= kPlaybackFollowSlack;
+    table->reloadData();
+    if (atEnd && !m_messages.isEmpty())
+        table->scrollToRow(platform::IndexPath(0, int(m_messages.size()) - 1), platform::TableView::ScrollPosition::Bottom,
+                           true);
 }
 
 void OVRINLivingChatViewControllerzqv::followRoom() {
@@ -126,31 +175,64 @@ void OVRINLivingChatViewControllerzqv::followRoom() {
         if (message.roomId != m_roomId)
             return;
         m_messages.append(message);
-        tableView()->reloadData();
+        reload();
+    });
+    // A blocked notice names one message: that message goes, nothing else of the room.
+    socket.blockedMessageBlock = platform::guarded(this, [this](const OVRINChatModelzqv& blocked) {
+        if (blocked.id.isEmpty())
+            return;
+        if (m_messages.removeIf([&blocked](const OVRINChatModelzqv& message) { return message.id == blocked.id; }) > 0)
+            reload();
     });
     socket.connect(m_roomId);
 }
 
 int OVRINLivingChatViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 
-int OVRINLivingChatViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(m_messages.size()); }
+int OVRINLivingChatViewControllerzqv::numberOfRows(platform::TableView&, int) {
+    return std::max(1, int(m_messages.size()));
+}
 
-double OVRINLivingChatViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
-    return kPlaybackChatRowHeight;
+double OVRINLivingChatViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {
+    if (m_messages.isEmpty() || path.row >= m_messages.size())
+        return OVRINLivingListEmptyCellzqv::itemSize().height();
+    const OVRINChatModelzqv& message = m_messages.at(path.row);
+    switch (playbackChatRowOf(message)) {
+    case PlaybackChatRow::Tag:
+        return OVRINLivingChatroomTagCollectionViewCellzqv::ovrin_itemSizeWithModel(message).height();
+    case PlaybackChatRow::TagAndMaster:
+        return OVRINLivingChatroomTagAndMasterCollectionViewCellzqv::ovrin_itemSizeWithModel(message).height();
+    case PlaybackChatRow::Normal:
+        break;
+    }
+    return OVRINLivingChatroomNormalCollectionViewCellzqv::ovrin_itemSizeWithModel(message).height();
+}
+
+void OVRINLivingChatViewControllerzqv::registerRows(platform::TableView& table) {
+    // Before the first row is asked for (the base's table asks while it is made), so that
+    // no stand-in is kept for a row class.
+    if (m_rowsRegistered)
+        return;
+    m_rowsRegistered = true;
+    ovrin_registeCellWithClass<OVRINLivingChatroomTagCollectionViewCellzqv>(&table);
+    ovrin_registeCellWithClass<OVRINLivingChatroomTagAndMasterCollectionViewCellzqv>(&table);
+    ovrin_registeCellWithClass<OVRINLivingChatroomNormalCollectionViewCellzqv>(&table);
+    ovrin_registeCellWithClass<OVRINLivingListEmptyCellzqv>(&table);
 }
 
 platform::TableViewCell* OVRINLivingChatViewControllerzqv::cellForRow(platform::TableView& table,
                                                                       const platform::IndexPath& path) {
-    platform::TableViewCell* cell = table.dequeueReusableCell(kPlaybackChatCell, path);
-    if (!cell || path.row >= m_messages.size())
-        return cell;
+    registerRows(table);
+    if (m_messages.isEmpty() || path.row >= m_messages.size())
+        return table.dequeueReusableCell(cellID<OVRINLivingListEmptyCellzqv>(), path);
     const OVRINChatModelzqv& message = m_messages.at(path.row);
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    QLabel* label = cell->textLabel();
-    label->setFont(platform::Fonts::system(14));
-    label->setText(QStringLiteral("<span style=\"color:%1\">%2:</span> <span style=\"color:%3\">%4</span>")
-                       .arg(theme.subTitleColor.name(), message.nickname.toHtmlEscaped(), theme.titleColor.name(),
-                            message.content.toHtmlEscaped()));
-    label->setTextFormat(Qt::RichText);
+    QString identifier = cellID<OVRINLivingChatroomNormalCollectionViewCellzqv>();
+    if (playbackChatRowOf(message) == PlaybackChatRow::Tag)
+        identifier = cellID<OVRINLivingChatroomTagCollectionViewCellzqv>();
+    else if (playbackChatRowOf(message) == PlaybackChatRow::TagAndMaster)
+        identifier = cellID<OVRINLivingChatroomTagAndMasterCollectionViewCellzqv>();
+    platform::TableViewCell* cell = table.dequeueReusableCell(identifier, path);
+    if (auto* row = qobject_cast<OVRINLivingChatroomNormalCollectionViewCellzqv*>(cell))
+        row->setModel(message);
     return cell;
 }

@@ -25,6 +25,10 @@ public:
     void update(const std::optional<OVRINLivingRewardProgressModelzqv>& progress, const OVRINLivingPlaybackModelPtr& model);
 
     const QList<OVRINChatModelzqv>& messages() const { return m_messages; }
+    // Whether the signed-in user is a host of the chatroom (asked when the tab loads).
+    bool isHoster() const { return m_isHoster; }
+    void setIsHoster(bool hoster);
+    void requestIsHoster();
     OVRINLivingAnswerUnfoldViewzqv* unfoldView();
     OVRINLivingAnswerFoldViewzqv* foldView();
 
@@ -38,6 +42,11 @@ protected:
     void viewDidLayoutSubviews() override;
 
 private:
+    // Reloads and, when the reader is at the end (within 20 points), follows the last row.
+    void reload();
+    void registerRows(platform::TableView& table);
+    bool m_isHoster = false;
+    bool m_rowsRegistered = false;
     void requestHistory();
     void followRoom();
     void applyPanels();

@@ -3,7 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "live/playback/OVRINLivingVideoPlayerView.h"
+#include "platform/media/VideoPlayerView.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
@@ -47,9 +47,9 @@ QRect OVRINLivingInfoViewzqv::playerFrame() {
     return QRect(0, 0, infoShortSide(), int(infoShortSide() * kInfoCoverRatio));
 }
 
-OVRINLivingVideoPlayerView* OVRINLivingInfoViewzqv::player() {
+platform::VideoPlayerView* OVRINLivingInfoViewzqv::player() {
     if (!m_player) {
-        m_player = new OVRINLivingVideoPlayerView(playerFrame());
+        m_player = new platform::VideoPlayerView(playerFrame());
         m_player->setHidden(true);
     }
     return m_player;
@@ -160,7 +160,7 @@ void OVRINLivingInfoViewzqv::setModel(const OVRINLivingPlaybackModelPtr& model) 
 }
 
 void OVRINLivingInfoViewzqv::updatePlayer() {
-    OVRINLivingVideoPlayerView* video = player();
+    platform::VideoPlayerView* video = player();
     video->setTitle(platform::AttributedString(
         m_model->title, platform::TextAttributes()
                             .withFont(platform::Fonts::system(15))

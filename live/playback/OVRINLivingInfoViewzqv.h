@@ -9,9 +9,9 @@
 #include "platform/ui/view/View.h"
 
 class OVRINLabelzqv;
-class OVRINLivingVideoPlayerView;
 namespace platform {
 class ImageView;
+class VideoPlayerView;
 class Label;
 } // namespace platform
 
@@ -23,7 +23,7 @@ public:
     OVRINLivingPlaybackModelPtr model() const { return m_model; }
     // Applies the record: cover, pill, texts, the header's height and the player.
     void setModel(const OVRINLivingPlaybackModelPtr& model);
-    OVRINLivingVideoPlayerView* player();
+    platform::VideoPlayerView* player();
     // The player's frame inside the header.
     static QRect playerFrame();
 
@@ -48,5 +48,5 @@ private:
     platform::Label* m_commentLabel = nullptr;
     platform::Label* m_subtitleLabel = nullptr;
     platform::View* m_line = nullptr;
-    OVRINLivingVideoPlayerView* m_player = nullptr;
+    platform::VideoPlayerView* m_player = nullptr;
 };

@@ -1,16 +1,40 @@
 #include "live/playback/OVRINLivingMarketViewControllerzqv.h"
 
-#include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "platform/ui/list/TableViewCell.h"
-#include "platform/ui/view/Font.h"
-
-#include <QLabel>
+#include "live/cells/OVRINLivingQuotationCollectionViewCellzqv.h"
+#include "live/playback/OVRINLivingListEmptyCellzqv.h"
+#include "platform/ui/view/View.h"
+#include "ui/list/UITableView+Register.h"
 
 namespace {
-const QString kPlaybackMarketCell = QStringLiteral("OVRINLivingMarketRowCell");
-constexpr double kPlaybackMarketRowHeight = 50;
-constexpr double kPlaybackMarketEmptyHeight = 200;
+
+constexpr int kMarketSideInset = 15;
+constexpr int kMarketTopInset = 10;
+
+// A row holding one quotation card, 15 points in from each side.
+class OVRINLivingMarketQuoteRow : public OVRINBaseTableViewCellzqv {
+public:
+    using OVRINBaseTableViewCellzqv::OVRINBaseTableViewCellzqv;
+    OVRINLivingQuotationCollectionViewCellzqv* card() const { return m_card; }
+
+protected:
+    void ovrin_onInitViews() override {
+        setBackgroundColor(Qt::transparent);
+        contentView()->setBackgroundColor(Qt::transparent);
+        m_card = new OVRINLivingQuotationCollectionViewCellzqv(contentView());
+    }
+    void layoutSubviews() override {
+        OVRINBaseTableViewCellzqv::layoutSubviews();
+        const QSize size = OVRINLivingQuotationCollectionViewCellzqv::itemSize();
+        m_card->setGeometry(kMarketSideInset, 0, size.width(), size.height());
+    }
+
+private:
+    OVRINLivingQuotationCollectionViewCellzqv* m_card = nullptr;
+};
+
+const QString kMarketQuoteRowId = QStringLiteral("OVRINLivingMarketQuoteRow");
+
 } // namespace
 
 OVRINLivingMarketViewControllerzqv::OVRINLivingMarketViewControllerzqv() = default;
@@ -19,11 +43,13 @@ OVRINLivingMarketViewControllerzqv::~OVRINLivingMarketViewControllerzqv() = defa
 
 void OVRINLivingMarketViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
-    tableView()->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    tableView()->registerCell(kPlaybackMarketCell, [] {
-        return new platform::TableViewCell(platform::TableViewCell::Style::Default, kPlaybackMarketCell);
-    });
-    tableView()->reloadData();
+    platform::TableView* table = tableView();
+    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    table->setShowsVerticalScrollIndicator(false);
+    table->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
+    table->setContentInset(QMarginsF(0, kMarketTopInset, 0, 0));
+    registerRows(*table);
+    table->reloadData();
 }
 
 void OVRINLivingMarketViewControllerzqv::setModel(const OVRINLivingPlaybackModelPtr& model) {
@@ -36,31 +62,50 @@ int OVRINLivingMarketViewControllerzqv::symbolCount() const {
     return m_model && m_model->categoryModelList() ? int(m_model->categoryModelList()->size()) : 0;
 }
 
+OVRINLivingQuotationCollectionViewCellzqv* OVRINLivingMarketViewControllerzqv::quotationCell(int row) {
+    auto* cell = dynamic_cast<OVRINLivingMarketQuoteRow*>(tableView()->cellForRow(platform::IndexPath(0, row)));
+    return cell ? cell->card() : nullptr;
+}
+
 int OVRINLivingMarketViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 
 int OVRINLivingMarketViewControllerzqv::numberOfRows(platform::TableView&, int) { return std::max(1, symbolCount()); }
 
 double OVRINLivingMarketViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
-    return symbolCount() > 0 ? kPlaybackMarketRowHeight : kPlaybackMarketEmptyHeight;
+    return symbolCount() > 0 ? OVRINLivingQuotationCollectionViewCellzqv::itemSize().height()
+                             : OVRINLivingListEmptyCellzqv::itemSize().height();
+}
+
+void OVRINLivingMarketViewControllerzqv::registerRows(platform::TableView& table) {
+    // Before the first row is asked for (the base's table asks while it is made), so that
+    // no stand-in is kept for a row class.
+    if (m_rowsRegistered)
+        return;
+    m_rowsRegistered = true;
+    table.registerCell(kMarketQuoteRowId, [] {
+        return OVRINBaseTableViewCellzqv::make<OVRINLivingMarketQuoteRow>(platform::TableViewCell::Style::Default,
+                                                                         kMarketQuoteRowId);
+    });
+    ovrin_registeCellWithClass<OVRINLivingListEmptyCellzqv>(&table);
 }
 
 platform::TableViewCell* OVRINLivingMarketViewControllerzqv::cellForRow(platform::TableView& table,
                                                                         const platform::IndexPath& path) {
-    platform::TableViewCell* cell = table.dequeueReusableCell(kPlaybackMarketCell, path);
-    if (!cell)
+    registerRows(table);
+    if (symbolCount() == 0 || path.row >= symbolCount())
+        return table.dequeueReusableCell(cellID<OVRINLivingListEmptyCellzqv>(), path);
+    platform::TableViewCell* cell = table.dequeueReusableCell(kMarketQuoteRowId, path);
+    auto* row = dynamic_cast<OVRINLivingMarketQuoteRow*>(cell);
+    if (!row)
         return cell;
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    QLabel* label = cell->textLabel();
-    if (symbolCount() == 0) {
-        label->setText(NSLocalizedString(QStringLiteral("Load_Tip_Empty")));
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(platform::Fonts::system(15));
-        return cell;
-    }
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setFont(platform::Fonts::system(16, platform::FontWeight::Semibold));
-    const OVRINSymbolModelPtr& symbol = m_model->categoryModelList()->at(path.row);
-    label->setText(symbol ? symbol->symbolCode : QString());
-    label->setStyleSheet(QStringLiteral("color:%1").arg(theme.titleColor.name()));
+    const OVRINSymbolModelPtr symbol = m_model->categoryModelList()->at(path.row);
+    OVRINLivingQuotationCollectionViewCellzqv* card = row->card();
+    if (card->symbolModel() != symbol)
+        card->setSymbolModel(symbol);
+    // Every button opens order entry for the card's symbol: 0.01 lots, no stops, "living".
+    card->actionBlock = [symbol](LivingQuoteAction action) {
+        if (symbol)
+            OVRINLivingQuotationCollectionViewCellzqv::startOrder(symbol->symbolCode, action);
+    };
     return cell;
 }

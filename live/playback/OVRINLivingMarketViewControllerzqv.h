@@ -1,10 +1,14 @@
 #pragma once
 
-// The playback room's Markets tab for a record on air: the symbols the teacher attached
-// to the record (the record it was created with), or the empty placeholder.
+// The playback room's Markets tab for a record on air: one quotation card per symbol the
+// teacher attached to the record (the record it was created with), each following the
+// market's ticks, whose pending, buy and sell buttons open order entry for 0.01 lots; or
+// the empty placeholder.
 
 #include "live/model/OVRINLivingPlaybackModelzqv.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+
+class OVRINLivingQuotationCollectionViewCellzqv;
 
 class OVRINLivingMarketViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT
@@ -15,6 +19,8 @@ public:
     OVRINLivingPlaybackModelPtr model() const { return m_model; }
     void setModel(const OVRINLivingPlaybackModelPtr& model);
     int symbolCount() const;
+    // The card of the row, when the row is on screen.
+    OVRINLivingQuotationCollectionViewCellzqv* quotationCell(int row);
 
     int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
@@ -25,5 +31,7 @@ protected:
     void viewDidLoad() override;
 
 private:
+    void registerRows(platform::TableView& table);
     OVRINLivingPlaybackModelPtr m_model;
+    bool m_rowsRegistered = false;
 };

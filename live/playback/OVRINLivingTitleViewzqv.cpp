@@ -1,11 +1,11 @@
 #include "live/playback/OVRINLivingTitleViewzqv.h"
 
 #include "app/router/OVRINRouterzqv.h"
-#include "app/web/OVRINH5Url.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "live/manager/OVRINLivingManagerzqv.h"
+#include "live/room/OVRINZegoLiveNavigationView.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -65,10 +65,18 @@ OVRINLivingTitleViewzqv::OVRINLivingTitleViewzqv(const OVRINLivingPlaybackModelP
     resize(m_subscribeButton->isHidden() ? left - 8 : left + subscribeWidth, kHeight);
 }
 
-void OVRINLivingTitleViewzqv::aboutTeacher() {
+QString OVRINLivingTitleViewzqv::teacherPageAddress() const {
     if (!m_model || m_model->liveTeacher.isEmpty())
-        return;
-    OVRINRouterzqv::openURLString(OVRINH5Url::ovrin_liveTeacherDetailUrl(m_model->liveTeacher), nullptr);
+        return {};
+    return OVRINZegoLiveNavigationView::teacherPageAddress(m_model->liveTeacher);
+}
+
+void OVRINLivingTitleViewzqv::aboutTeacher() {
+    // The address is handed on as it is: encoding it again would make it no web address
+    // the router opens, and the page would get the name encoded twice.
+    const QString address = teacherPageAddress();
+    if (!address.isEmpty())
+        OVRINRouterzqv::openURLString(address, nullptr);
 }
 
 void OVRINLivingTitleViewzqv::ovrin_subscribeRequestWithId(qint64 columnId, bool flag) {

@@ -22,6 +22,9 @@ public:
     OVRINLivingPlaybackModelPtr model() const { return m_model; }
     void ovrin_subscribeRequestWithId(qint64 columnId, bool flag);
     void aboutTeacher();
+    // The teacher's profile page, the name encoded once (as the live room's host bar
+    // builds it); empty without a teacher.
+    QString teacherPageAddress() const;
 
     platform::Label* teacherNameLabel() const { return m_teacherNameLabel; }
     platform::Button* aboutButton() const { return m_aboutButton; }

@@ -13,12 +13,14 @@
 #include "live/playback/OVRINLivingInfoViewzqv.h"
 #include "live/playback/OVRINLivingMarketViewControllerzqv.h"
 #include "live/playback/OVRINLivingTitleViewzqv.h"
-#include "live/playback/OVRINLivingVideoPlayerView.h"
+#include "platform/media/VideoPlayerView.h"
 #include "live/room/OVRINLiveViewController.h"
 #include "live/room/OVRINPDEmitterViewzqv.h"
 #include "live/service/OVRINLivingNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/ui/overlay/Keyboard.h"
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/NavigationItem.h"
@@ -52,6 +54,7 @@ QString playbackNowText() { return QString::number(QDateTime::currentSecsSinceEp
 OVRINLivingViewControllerzqv::OVRINLivingViewControllerzqv() = default;
 
 OVRINLivingViewControllerzqv::~OVRINLivingViewControllerzqv() {
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
     leaveRoom();
     platform::Log::debug(kPlaybackLog, QStringLiteral("playback room released"));
 }
@@ -72,6 +75,13 @@ void OVRINLivingViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerViewControllerzqv::viewDidLoad();
     setupNavigation();
     setupInputView();
+    // The input bar rides on the keyboard: its bottom on the keyboard's top while one is
+    // on screen, on the page's bottom when it leaves.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, platform::kKeyboardWillChangeFrameNotification, [this](const platform::Notification& note) {
+            keyboardWillChangeFrame(note.userInfo.value(platform::kKeyboardFrameEndUserInfoKey).toRect(),
+                                    note.userInfo.value(platform::kKeyboardAnimationDurationUserInfoKey).toDouble());
+        });
     if (CategoryTitleView* bar = categoryView()) {
         const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
         bar->setFrame(QRect(0, 0, int(qj_shorterSide()), 50));
@@ -101,7 +111,13 @@ void OVRINLivingViewControllerzqv::setupNavigation() {
 
 void OVRINLivingViewControllerzqv::setupInputView() {
     m_inputView = new OVRINLivingChatroomInputViewzqv;
-    m_inputView->messageBlock = platform::guarded(this, [this](const QString& text) { sendMessage(text); });
+    m_inputView->setWeakSuperVC(this);
+    m_inputView->setMessageBlock(platform::guarded(this, [this](const QString& text) { sendMessage(text); }));
+    // A like rises as a heart on this page while it is the one on top.
+    m_inputView->likeAnimationBlock = platform::guarded(this, [this] {
+        if (CommonKit::currentViewController() == this && m_emitterView)
+            m_emitterView->sendUpEmitter();
+    });
     m_inputView->answerBlock = platform::guarded(this, [this] { answerAction(); });
     m_inputView->likeBlock = platform::guarded(this, [this] { likeAction(); });
     view()->addSubview(m_inputView);
@@ -126,6 +142,25 @@ void OVRINLivingViewControllerzqv::layoutInputBar() {
     m_emitterView->setGeometry(bounds.width() - 15 - kPlaybackEmitterWidth, m_inputView->y() - kPlaybackEmitterHeight,
                                kPlaybackEmitterWidth, kPlaybackEmitterHeight);
     m_emitterView->raise();
+}
+
+void OVRINLivingViewControllerzqv::keyboardWillChangeFrame(const QRect& endFrame, double durationSeconds) {
+    if (!m_inputView || !isViewLoaded())
+        return;
+    const QWidget* window = view()->window();
+    const bool onScreen = !endFrame.isEmpty() && window && endFrame.top() < window->height();
+    m_keyboardHeight = onScreen ? endFrame.height() : 0;
+    const QRect from = m_inputView->geometry();
+    const QRect emitterFrom = m_emitterView->geometry();
+    layoutInputBar();
+    const int ms = int(durationSeconds * 1000);
+    if (ms <= 0)
+        return;
+    const QRect to = m_inputView->geometry();
+    const QRect emitterTo = m_emitterView->geometry();
+    m_inputView->setGeometry(from);
+    m_emitterView->setGeometry(emitterFrom);
+    platform::Animator::with(ms).frame(m_inputView, to).frame(m_emitterView, emitterTo).start();
 }
 
 void OVRINLivingViewControllerzqv::startRequests() {
@@ -200,8 +235,9 @@ void OVRINLivingViewControllerzqv::reloadTabs() {
         m_market->setModel(m_detailModel);
     }
     if (!m_playback) {
-        // Further recordings: the first page of every column.
+        // Further recordings: the first 20 of every column, no more pages.
         m_playback = std::make_shared<OVRINLivingListViewControllerzqv>();
+        m_playback->firstPageOnly = true;
         m_playback->loadViewIfNeeded();
         m_playback->refreshFromFirstPage();
     }
@@ -303,15 +339,15 @@ void OVRINLivingViewControllerzqv::viewWillAppear(bool animated) {
 
 void OVRINLivingViewControllerzqv::returnPlayerToHeader() {
     // The room's own player, floated over the quiz, and any other left in the window.
-    QList<OVRINLivingVideoPlayerView*> floating;
+    QList<platform::VideoPlayerView*> floating;
     if (m_infoView && m_infoView->player()->parentWidget() != m_infoView)
         floating.append(m_infoView->player());
     if (QWidget* window = view()->window(); window && window != view())
-        for (OVRINLivingVideoPlayerView* other :
-             window->findChildren<OVRINLivingVideoPlayerView*>(QString(), Qt::FindDirectChildrenOnly))
+        for (platform::VideoPlayerView* other :
+             window->findChildren<platform::VideoPlayerView*>(QString(), Qt::FindDirectChildrenOnly))
             if (!floating.contains(other))
                 floating.append(other);
-    for (OVRINLivingVideoPlayerView* player : std::as_const(floating)) {
+    for (platform::VideoPlayerView* player : std::as_const(floating)) {
         platform::Animator::removeAnimations(player);
         player->setSmallStyle(false);
         if (m_infoView && m_infoView->player() == player) {
@@ -380,7 +416,7 @@ void OVRINLivingViewControllerzqv::answer() {
 
 void OVRINLivingViewControllerzqv::ovrin_answer(unsigned answerType) {
     if (m_infoView && view()->window()) {
-        OVRINLivingVideoPlayerView* player = m_infoView->player();
+        platform::VideoPlayerView* player = m_infoView->player();
         QWidget* window = view()->window();
         const QPoint origin = player->mapTo(window, QPoint(0, 0));
         player->setSmallStyle(true);
@@ -447,8 +483,6 @@ void OVRINLivingViewControllerzqv::sendMessage(const QString& text) {
 }
 
 void OVRINLivingViewControllerzqv::likeAction() {
-    if (m_emitterView)
-        m_emitterView->sendUpEmitter();
     OVRINLivingNetServicezqv::ovrin_repeatSupportWithRecordId(m_recordId, {});
 }
 

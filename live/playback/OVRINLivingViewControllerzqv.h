@@ -58,6 +58,9 @@ public:
     OVRINLivingTitleViewzqv* titleView() const { return m_titleView; }
     OVRINLivingChatViewControllerzqv* chat();
     OVRINLivingChatroomInputViewzqv* inputView() const { return m_inputView; }
+    // The second tabs, once the first record detail made them.
+    OVRINLivingMarketViewControllerzqv* marketTab() const { return m_market.get(); }
+    OVRINLivingListViewControllerzqv* playbackTab() const { return m_playback.get(); }
     OVRINPDEmitterViewzqv* emitterView() const { return m_emitterView; }
 
     // The quiz in the type that fits the moment: review once rewarded, answering from the
@@ -105,6 +108,7 @@ private:
     void returnPlayerToHeader();
     void leaveRoom();
     void layoutInputBar();
+    void keyboardWillChangeFrame(const QRect& endFrame, double durationSeconds);
 
     QString m_recordId;
     OVRINLivingPlaybackModelPtr m_detailModel;

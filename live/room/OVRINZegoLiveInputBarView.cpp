@@ -95,6 +95,16 @@ void OVRINZegoLiveInputBarView::setSendBlock(std::function<void(const QString&)>
 }
 
 void OVRINZegoLiveInputBarView::changeToExpressionKeyboard() {
+    // The keyboard goes with the field that gave it up (back to the system keyboard):
+    // the shared one is made again and bound once more.
+    const ExpressionKeyboard& source = expressionKeyboardSource();
+    if (!m_expressionKeyboard && source.keyboard) {
+        m_expressionKeyboard = source.keyboard();
+        if (m_expressionKeyboard && source.setInputResponder)
+            source.setInputResponder(m_expressionKeyboard, m_input);
+        if (m_expressionKeyboard && m_sendBlock && source.setMessageBlock)
+            source.setMessageBlock(m_expressionKeyboard, m_sendBlock);
+    }
     m_input->setInputView(m_expressionKeyboard);
 }
 

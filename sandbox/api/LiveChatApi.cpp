@@ -136,12 +136,13 @@ void registerGiftEndpoints(HttpRouter& api, const std::shared_ptr<LiveChatState>
             continue;
         const QString picture = state->server.web().root() + gift.iconPath;
         auto file = std::make_shared<QByteArray>();
-        api.get(QUrl(gift.animationPath).path(), [picture, file](HttpRequest&) {
+        const bool archive = LiveGifts::servesArchive(gift);
+        api.get(QUrl(gift.animationPath).path(), [picture, file, archive](HttpRequest&) {
             if (file->isEmpty()) {
                 QFile png(picture);
                 if (!png.open(QIODevice::ReadOnly))
                     return HttpResponse::error(404);
-                *file = LiveGifts::animationFile(png.readAll());
+                *file = archive ? LiveGifts::animationArchive(png.readAll()) : LiveGifts::animationFile(png.readAll());
             }
             return HttpResponse::text(200, *file, "application/octet-stream");
         });

@@ -1,6 +1,9 @@
 #include "sandbox/live/LiveGifts.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QtEndian>
+#include <zlib.h>
 #include <algorithm>
 #include <cstring>
 #include <cmath>
@@ -42,6 +45,43 @@ public:
 private:
     QByteArray m_bytes;
 };
+
+struct GiftFrameMotion {
+    double alpha, scale, tx, ty;
+};
+
+// The picture rises from the bottom, grows and fades out over the last 30 %.
+GiftFrameMotion giftMotion(int index, int frames, double box, double side) {
+    const double t = frames > 1 ? double(index) / double(frames - 1) : 1.0;
+    const double scale = 0.5 + 0.5 * t;
+    return {t < 0.7 ? 1.0 : 1.0 - (t - 0.7) / 0.3, scale, (box - side * scale) / 2, (box - side * scale) * (1.0 - t)};
+}
+
+void giftLe16(QByteArray& out, quint16 value) {
+    char raw[2];
+    qToLittleEndian(value, raw);
+    out.append(raw, 2);
+}
+
+void giftLe32(QByteArray& out, quint32 value) {
+    char raw[4];
+    qToLittleEndian(value, raw);
+    out.append(raw, 4);
+}
+
+QByteArray giftRawDeflate(const QByteArray& data) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
 
 // A zlib stream of stored (uncompressed) blocks: any inflater reads it.
 QByteArray giftZlibStored(const QByteArray& data) {
@@ -125,24 +165,100 @@ QByteArray LiveGifts::animationFile(const QByteArray& png, int frames, int fps) 
     GiftWire sprite;
     sprite.bytesField(1, QByteArrayLiteral("gift"));
     for (int i = 0; i < frames; ++i) {
-        const float t = frames > 1 ? float(i) / float(frames - 1) : 1.0f;
+        const GiftFrameMotion motion = giftMotion(i, frames, kBox, kSide);
         GiftWire frame;
-        frame.floatField(1, t < 0.7f ? 1.0f : 1.0f - (t - 0.7f) / 0.3f);
+        frame.floatField(1, float(motion.alpha));
         GiftWire layout;
         layout.floatField(3, kSide);
         layout.floatField(4, kSide);
         frame.messageField(2, layout);
-        const float scale = 0.5f + 0.5f * t;
         GiftWire transform;
-        transform.floatField(1, scale);
-        transform.floatField(4, scale);
-        transform.floatField(5, (kBox - kSide * scale) / 2);
-        transform.floatField(6, (kBox - kSide * scale) * (1.0f - t));
+        transform.floatField(1, float(motion.scale));
+        transform.floatField(4, float(motion.scale));
+        transform.floatField(5, float(motion.tx));
+        transform.floatField(6, float(motion.ty));
         frame.messageField(3, transform);
         sprite.messageField(2, frame);
     }
     movie.messageField(4, sprite);
     return giftZlibStored(movie.bytes());
+}
+
+QByteArray LiveGifts::animationArchive(const QByteArray& png, int frames, int fps) {
+    constexpr double kBox = 300;
+    constexpr double kSide = 120;
+    QJsonArray frameList;
+    for (int i = 0; i < frames; ++i) {
+        const GiftFrameMotion motion = giftMotion(i, frames, kBox, kSide);
+        frameList.append(QJsonObject{
+            {QStringLiteral("alpha"), motion.alpha},
+            {QStringLiteral("layout"), QJsonObject{{QStringLiteral("x"), 0}, {QStringLiteral("y"), 0},
+                                                   {QStringLiteral("width"), kSide}, {QStringLiteral("height"), kSide}}},
+            {QStringLiteral("transform"),
+             QJsonObject{{QStringLiteral("a"), motion.scale}, {QStringLiteral("b"), 0}, {QStringLiteral("c"), 0},
+                         {QStringLiteral("d"), motion.scale}, {QStringLiteral("tx"), motion.tx}, {QStringLiteral("ty"), motion.ty}}}});
+    }
+    const QJsonObject spec{
+        {QStringLiteral("ver"), QStringLiteral("1.1.0")},
+        {QStringLiteral("movie"), QJsonObject{{QStringLiteral("viewBox"), QJsonObject{{QStringLiteral("width"), kBox},
+                                                                                       {QStringLiteral("height"), kBox}}},
+                                              {QStringLiteral("fps"), fps},
+                                              {QStringLiteral("frames"), frames}}},
+        {QStringLiteral("images"), QJsonObject{{QStringLiteral("gift"), QStringLiteral("gift")}}},
+        {QStringLiteral("sprites"), QJsonArray{QJsonObject{{QStringLiteral("imageKey"), QStringLiteral("gift")},
+                                                           {QStringLiteral("frames"), frameList}}}}};
+    return zipArchive({{QStringLiteral("gift.png"), png},
+                       {QStringLiteral("movie.spec"), QJsonDocument(spec).toJson(QJsonDocument::Compact)}});
+}
+
+QByteArray LiveGifts::zipArchive(const QList<std::pair<QString, QByteArray>>& entries) {
+    QByteArray out;
+    QByteArray directory;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QByteArray name = entries[i].first.toUtf8();
+        const QByteArray& data = entries[i].second;
+        const bool stored = i == 0;
+        const QByteArray body = stored ? data : giftRawDeflate(data);
+        const quint32 crc = quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+        const quint32 offset = quint32(out.size());
+        const auto header = [&](QByteArray& to, bool central) {
+            giftLe32(to, central ? 0x02014b50 : 0x04034b50);
+            if (central)
+                giftLe16(to, 20);
+            giftLe16(to, 20);
+            giftLe16(to, 0);
+            giftLe16(to, stored ? 0 : 8);
+            giftLe16(to, 0);
+            giftLe16(to, 0x21);
+            giftLe32(to, crc);
+            giftLe32(to, quint32(body.size()));
+            giftLe32(to, quint32(data.size()));
+            giftLe16(to, quint16(name.size()));
+            giftLe16(to, 0);
+            if (central) {
+                giftLe16(to, 0);
+                giftLe16(to, 0);
+                giftLe16(to, 0);
+                giftLe32(to, 0);
+                giftLe32(to, offset);
+            }
+            to.append(name);
+        };
+        header(out, false);
+        out.append(body);
+        header(directory, true);
+    }
+    const quint32 directoryOffset = quint32(out.size());
+    out.append(directory);
+    giftLe32(out, 0x06054b50);
+    giftLe16(out, 0);
+    giftLe16(out, 0);
+    giftLe16(out, quint16(entries.size()));
+    giftLe16(out, quint16(entries.size()));
+    giftLe32(out, quint32(directory.size()));
+    giftLe32(out, directoryOffset);
+    giftLe16(out, 0);
+    return out;
 }
 
 } // namespace sandbox

@@ -32,6 +32,14 @@ public:
     static std::optional<LiveGift> byId(qint64 id);
     // The animation file of a catalogue path, made from the picture (PNG bytes).
     static QByteArray animationFile(const QByteArray& png, int frames = 30, int fps = 30);
+    // The same animation in the older form: a zip archive of the JSON description
+    // ("movie.spec") and the picture ("gift.png").
+    static QByteArray animationArchive(const QByteArray& png, int frames = 30, int fps = 30);
+    // Whether the gift's file is served in the older form (the rocket's is, so the rooms
+    // see both forms).
+    static bool servesArchive(const LiveGift& gift) { return gift.id == 4; }
+    // A zip archive of the named entries, the first stored, the others deflated.
+    static QByteArray zipArchive(const QList<std::pair<QString, QByteArray>>& entries);
 };
 
 } // namespace sandbox

@@ -174,6 +174,20 @@ void TableGeometry::setRow(const IndexPath& path, Row row) {
 
 void TableGeometry::insertRow(const IndexPath& path, Row row) {
     Section& s = m_sections[path.section];
+    if (path.row >= int(s.rows.size()) && int(s.tree.size()) == int(s.rows.size()) + 1) {
+        // A row added at the end (a list that grows as messages come) takes one new node:
+        // it covers itself and the rows its low bit reaches back over. Those are summed
+        // directly, which over many appends costs a logarithm a row, not a rebuild.
+        s.rows.push_back(row);
+        const int n = int(s.rows.size());
+        double covered = row.height;
+        for (int i = n - (n & -n); i < n - 1; ++i)
+            covered += s.rows[size_t(i)].height;
+        s.tree.push_back(covered);
+        s.total += row.height;
+        m_startsDirty = true;
+        return;
+    }
     s.rows.insert(s.rows.begin() + std::clamp(path.row, 0, int(s.rows.size())), row);
     build(s);
     m_startsDirty = true;

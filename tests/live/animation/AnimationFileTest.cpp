@@ -4,12 +4,16 @@
 
 #include "live/animation/SVGAManager.h"
 #include "live/animation/SVGAVideoEntity.h"
+#include "live/animation/SVGAZipArchive.h"
 #include "tests/live/LiveTestSupport.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <zlib.h>
 
 using livetest::LiveSuite;
@@ -39,7 +43,196 @@ protected:
     }
 };
 
+// A zip archive as the older animation files are made: entries stored or deflated.
+struct ZipEntrySpec {
+    QString name;
+    QByteArray data;
+    bool deflate = true;
+    qint64 claimedSize = -1; // the size the directory states; -1: the true one
+};
+
+void zipLe(QByteArray& out, quint64 value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+QByteArray rawDeflated(const QByteArray& data) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+QByteArray zipOf(const QList<ZipEntrySpec>& entries) {
+    QByteArray out, directory;
+    for (const ZipEntrySpec& entry : entries) {
+        const QByteArray name = entry.name.toUtf8();
+        const QByteArray body = entry.deflate ? rawDeflated(entry.data) : entry.data;
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(entry.data.constData()), uInt(entry.data.size())));
+        const quint32 size = entry.claimedSize >= 0 ? quint32(entry.claimedSize) : quint32(entry.data.size());
+        const quint32 offset = quint32(out.size());
+        for (QByteArray* to : {&out, &directory}) {
+            const bool central = to == &directory;
+            zipLe(*to, central ? 0x02014b50 : 0x04034b50, 4);
+            if (central)
+                zipLe(*to, 20, 2);
+            for (const quint32 field : {20u, 0u, entry.deflate ? 8u : 0u, 0u, 0u})
+                zipLe(*to, field, 2);
+            zipLe(*to, crc, 4);
+            zipLe(*to, quint32(body.size()), 4);
+            zipLe(*to, size, 4);
+            zipLe(*to, quint32(name.size()), 2);
+            zipLe(*to, 0, 2);
+            if (central) {
+                zipLe(*to, 0, 6);
+                zipLe(*to, 0, 4);
+                zipLe(*to, offset, 4);
+            }
+            to->append(name);
+            if (!central)
+                to->append(body);
+        }
+    }
+    const quint32 directoryOffset = quint32(out.size());
+    out.append(directory);
+    zipLe(out, 0x06054b50, 4);
+    zipLe(out, 0, 4);
+    zipLe(out, quint32(entries.size()), 2);
+    zipLe(out, quint32(entries.size()), 2);
+    zipLe(out, quint32(directory.size()), 4);
+    zipLe(out, directoryOffset, 4);
+    zipLe(out, 0, 2);
+    return out;
+}
+
+QByteArray inflatedStream(const QByteArray& zlibStream) {
+    QByteArray out(4 * 1024 * 1024, Qt::Uninitialized);
+    uLongf size = uLongf(out.size());
+    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(zlibStream.constData()),
+                   uLong(zlibStream.size())) != Z_OK)
+        return {};
+    out.resize(qsizetype(size));
+    return out;
+}
+
+QByteArray pngOf(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+QByteArray specText(const QString& picture, int frames = 2, double alpha = 1.0) {
+    QString frameList;
+    for (int i = 0; i < frames; ++i)
+        frameList += QStringLiteral("%1{\"alpha\":%2,\"layout\":{\"x\":0,\"y\":0,\"width\":40,\"height\":40},"
+                                    "\"transform\":{\"a\":1,\"b\":0,\"c\":0,\"d\":1,\"tx\":%3,\"ty\":0}}")
+                         .arg(i ? QStringLiteral(",") : QString())
+                         .arg(alpha)
+                         .arg(i * 10);
+    return QStringLiteral("{\"ver\":\"1.1.0\",\"movie\":{\"viewBox\":{\"width\":100,\"height\":80},\"fps\":20,"
+                          "\"frames\":%1},\"images\":{\"pic\":\"%2\"},\"sprites\":[{\"imageKey\":\"pic\",\"frames\":[%3]}]}")
+        .arg(frames)
+        .arg(picture, frameList)
+        .toUtf8();
+}
+
 } // namespace
+
+TEST_F(AnimationFiles, TheOlderArchiveFormParsesLikeTheNewerAndReadsOnlyFromMemory) {
+    // The back end serves the rocket in the older form: a zip of "movie.spec" and "gift.png".
+    const QString rocket = address("/live/animation/rocket.svga?v=1");
+    ASSERT_TRUE(cache(rocket));
+    const QByteArray archive = fileOf(rocket);
+    ASSERT_TRUE(SVGAZipArchive::looksLikeZip(archive));
+    const std::optional<SVGAVideoEntity> fromSpec = SVGAVideoEntity::parse(archive);
+    ASSERT_TRUE(fromSpec);
+    // The star is the same motion in the newer form: both read alike, frame by frame.
+    ASSERT_TRUE(cache(address("/live/animation/star.svga")));
+    const QByteArray star = fileOf(address("/live/animation/star.svga"));
+    const std::optional<SVGAVideoEntity> fromMessage = SVGAVideoEntity::parse(star);
+    ASSERT_TRUE(fromMessage);
+    EXPECT_EQ(fromSpec->fps, fromMessage->fps);
+    EXPECT_EQ(fromSpec->frames, fromMessage->frames);
+    EXPECT_EQ(fromSpec->videoSize, fromMessage->videoSize);
+    ASSERT_EQ(fromSpec->sprites.size(), 1);
+    ASSERT_EQ(fromSpec->sprites[0].frames.size(), fromMessage->sprites[0].frames.size());
+    for (qsizetype i = 0; i < fromSpec->sprites[0].frames.size(); ++i) {
+        const SVGAFrameEntity& a = fromSpec->sprites[0].frames[i];
+        const SVGAFrameEntity& b = fromMessage->sprites[0].frames[i];
+        EXPECT_NEAR(a.alpha, b.alpha, 1e-5) << i;
+        EXPECT_NEAR(a.transform.dy(), b.transform.dy(), 1e-3) << i;
+        EXPECT_NEAR(a.transform.m11(), b.transform.m11(), 1e-5) << i;
+        EXPECT_EQ(a.layout, b.layout) << i;
+    }
+    EXPECT_FALSE(fromSpec->images.value(fromSpec->sprites[0].imageKey).isNull());
+
+    // The newer message inside an archive ("movie.binary") reads as well.
+    const QByteArray message = inflatedStream(star);
+    ASSERT_FALSE(message.isEmpty());
+    const std::optional<SVGAVideoEntity> fromBinary =
+        SVGAVideoEntity::parse(zipOf({{QStringLiteral("movie.binary"), message}}));
+    ASSERT_TRUE(fromBinary);
+    EXPECT_EQ(fromBinary->frames, fromMessage->frames);
+
+    // A picture named like a path is only a name in the archive: it is read from memory,
+    // and nothing appears where the name points.
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    const QString escape = QStringLiteral("../../svga-escape-%1").arg(QCoreApplication::applicationPid());
+    const std::optional<SVGAVideoEntity> named = SVGAVideoEntity::parse(
+        zipOf({{escape + QStringLiteral(".png"), pngOf(red), false}, {QStringLiteral("movie.spec"), specText(escape)}}));
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->images.value(QStringLiteral("pic")).pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(named->sprites[0].frames[1].transform.dx(), 10);
+    for (const QString& base : {QDir::currentPath(), SVGAManager::cacheDir(), QDir::tempPath()})
+        EXPECT_FALSE(QFileInfo::exists(QDir(base).filePath(escape + QStringLiteral(".png"))));
+}
+
+TEST_F(AnimationFiles, BrokenOrOversizedArchivesParseIntoNothing) {
+    QImage blue(8, 8, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    const QByteArray png = pngOf(blue);
+    const QByteArray good = zipOf({{QStringLiteral("pic.png"), png, false}, {QStringLiteral("movie.spec"), specText(QStringLiteral("pic"))}});
+    ASSERT_TRUE(SVGAVideoEntity::parse(good));
+
+    QByteArray badCrc = good;
+    badCrc[40] = char(badCrc[40] ^ 0x11); // inside the stored picture
+    QByteArray badDirectory = good;
+    qToLittleEndian<quint32>(0x7FFFFFF0, badDirectory.data() + badDirectory.size() - 6); // directory offset
+    const qsizetype bomb = SVGAVideoEntity::kLimits.maxInflatedBytes + 1024;
+    QList<std::pair<const char*, QByteArray>> broken{
+        {"cut short", good.left(good.size() - 30)},
+        {"only the signature", good.left(4)},
+        {"a changed picture", badCrc},
+        {"a directory past the end", badDirectory},
+        {"no description", zipOf({{QStringLiteral("pic.png"), png}})},
+        {"a missing picture", zipOf({{QStringLiteral("movie.spec"), specText(QStringLiteral("nothere"))}})},
+        {"a description that is no JSON", zipOf({{QStringLiteral("pic.png"), png}, {QStringLiteral("movie.spec"), "{nope"}})},
+        {"no frames", zipOf({{QStringLiteral("pic.png"), png}, {QStringLiteral("movie.spec"), specText(QStringLiteral("pic"), 0)}})},
+        {"a number out of range",
+         zipOf({{QStringLiteral("pic.png"), png}, {QStringLiteral("movie.spec"), specText(QStringLiteral("pic"), 2, 1e9)}})},
+        {"an entry larger than it says",
+         zipOf({{QStringLiteral("pic.png"), png}, {QStringLiteral("movie.spec"), specText(QStringLiteral("pic")), true, 10}})},
+        {"an entry that inflates past the limit",
+         zipOf({{QStringLiteral("pic.png"), QByteArray(bomb, '\0')}, {QStringLiteral("movie.spec"), specText(QStringLiteral("pic"))}})},
+        {"a broken message inside", zipOf({{QStringLiteral("movie.binary"), QByteArray("\x12\xff\xff\x01", 4)}})},
+    };
+    QList<ZipEntrySpec> many;
+    for (int i = 0; i < 600; ++i)
+        many.append({QStringLiteral("e%1.png").arg(i), QByteArray("x"), false});
+    broken.append({"too many entries", zipOf(many)});
+    for (const auto& [what, bytes] : broken)
+        EXPECT_FALSE(SVGAVideoEntity::parse(bytes)) << what;
+}
 
 TEST_F(AnimationFiles, TheBackEndsFileIsCachedUnderItsWholeAddressAndParses) {
     const QString rocket = address("/live/animation/rocket.svga?v=1");

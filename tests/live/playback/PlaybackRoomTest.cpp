@@ -11,8 +11,22 @@
 #include "live/playback/OVRINLivingAnswerUnfoldViewzqv.h"
 #include "live/playback/OVRINLivingChatViewControllerzqv.h"
 #include "live/playback/OVRINLivingChatroomInputViewzqv.h"
+#include "live/playback/OVRINLivingChatroomNormalCollectionViewCellzqv.h"
+#include "live/playback/OVRINLivingListEmptyCellzqv.h"
+#include "live/playback/OVRINLivingMarketViewControllerzqv.h"
+#include "live/playback/OVRINLivingTitleViewzqv.h"
+#include "live/cells/OVRINLivingQuotationCollectionViewCellzqv.h"
+#include "live/input/OVRINExpressionKeyboardzqv.h"
+#include "live/room/OVRINZegoLiveInputBarView.h"
+#include "ui/input/OVRINActionDisabledTextFieldzqv.h"
+#include "platform/core/DeploymentConfig.h"
+#include "platform/ui/overlay/Keyboard.h"
+#include "ui/base/KitHooks.h"
+#include "ui/pager/CategoryTitleCell.h"
+#include "ui/pager/CategoryTitleView.h"
+#include "foundation/util/OrderSide.h"
 #include "live/playback/OVRINLivingInfoViewzqv.h"
-#include "live/playback/OVRINLivingVideoPlayerView.h"
+#include "platform/media/VideoPlayerView.h"
 #include "live/playback/OVRINLivingViewControllerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/image/ImageView.h"
@@ -21,10 +35,12 @@
 #include "platform/ui/view/TextField.h"
 #include "tests/live/playback/PlaybackTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
+#include "ui/controls/OVRINTTitleValueViewzqv.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
+#include <QUrlQuery>
 
 using playbacktest::PlaybackSuite;
 using testing_support::spinUntil;
@@ -43,6 +59,23 @@ protected:
         settle();
         return std::static_pointer_cast<OVRINLivingViewControllerzqv>(page->sharedFromThis());
     }
+    // A chat message of the room from a sender of the rank, as the back end keeps it.
+    static QJsonObject seedChat(qint64 room, const QString& nickname, const QString& level, bool master,
+                                const QString& content) {
+        return sandbox()
+            .control("POST", QStringLiteral("live/chat"),
+                     {{"roomId", QString::number(room)}, {"userId", "9000002"}, {"nickname", nickname}, {"level", level},
+                      {"masterFlag", master}, {"content", content}, {"messageType", "TEXT"}})
+            .toObject();
+    }
+    // Whether a connection of the room chat is subscribed to the topic.
+    static bool roomListensOn(const QString& topic) {
+        for (const QJsonValue& session : sandbox().sessions(QStringLiteral("/webSocket/im")))
+            for (const QJsonValue& subscription : session.toObject().value("subscriptions").toArray())
+                if (subscription.toObject().value("destination").toString() == topic)
+                    return true;
+        return false;
+    }
     static QStringList presenceOf(qint64 id) {
         QStringList directions;
         for (const QJsonObject& request : liveRequests(QStringLiteral("/live/uploadLiveInfo")))
@@ -60,7 +93,7 @@ TEST_F(PlaybackRoom, TheRecordingPlaysSeeksAndTheRoomReportsLeaving) {
     std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(id);
     ASSERT_TRUE(room);
     OVRINLivingInfoViewzqv* header = room->infoView();
-    OVRINLivingVideoPlayerView* player = header->player();
+    platform::VideoPlayerView* player = header->player();
     ASSERT_TRUE(spinUntil([player] { return player->framesShown() > 3 && player->duration() > 0; }, 30000));
     EXPECT_FALSE(player->isHidden());
     EXPECT_TRUE(player->isPlaying());
@@ -181,7 +214,7 @@ TEST_F(PlaybackRoom, TheQuizIsAnsweredItsResultShownAndReviewed) {
     watch(userId, id, 20 * 60);
     std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(id);
     ASSERT_TRUE(room);
-    OVRINLivingVideoPlayerView* player = room->infoView()->player();
+    platform::VideoPlayerView* player = room->infoView()->player();
     tap(room->inputView()->answerB());
     OVRINLivingAnswerViewControllerzqv* quiz = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (quiz = qobject_cast<OVRINLivingAnswerViewControllerzqv*>(nav->topViewController())); }));
@@ -332,6 +365,254 @@ TEST_F(PlaybackRoom, ARecordingOfTheLivePageOpensThePlaybackRoom) {
     ASSERT_TRUE(room);
     EXPECT_EQ(room->recordId(), QString::number(id));
     ASSERT_TRUE(spinUntil([room] { return room->infoView() != nullptr; }, 20000));
-    OVRINLivingVideoPlayerView* player = room->infoView()->player();
+    platform::VideoPlayerView* player = room->infoView()->player();
     ASSERT_TRUE(spinUntil([player] { return player->framesShown() > 0; }, 30000)) << "the seeded recording plays";
+}
+
+
+TEST_F(PlaybackRoom, ChatRowsShowTheSendersBadgesAndTheTextUnderTheName) {
+    signInTrader();
+    const qint64 id = newRecording();
+    seedChat(id, QStringLiteral("Ada"), QStringLiteral("999"), false, QStringLiteral("Welcome back, everyone."));
+    seedChat(id, QStringLiteral("Vip Genius"), QStringLiteral("2"), true, QStringLiteral("Gold held the support."));
+    const QJsonObject plain = seedChat(
+        id, QStringLiteral("Sam"), QStringLiteral("-1"), false,
+        QStringLiteral("A long question about the payrolls and what a strong figure would do to gold and the dollar "
+                       "over the next few sessions, and where the teacher would take profit."));
+    seedChat(id, QStringLiteral("Lin"), QStringLiteral("-1"), false, QStringLiteral("[emo&3;]"));
+    std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(id);
+    ASSERT_TRUE(room);
+    OVRINLivingChatViewControllerzqv* chat = room->chat();
+    ASSERT_TRUE(spinUntil([chat] { return chat->messages().size() >= 4; }, 15000));
+    settle();
+    platform::TableView* table = chat->tableView();
+    const auto rowAt = [table](int row) {
+        table->scrollToRow(platform::IndexPath(0, row), platform::TableView::ScrollPosition::Bottom, false);
+        settleScreens();
+        return qobject_cast<OVRINLivingChatroomNormalCollectionViewCellzqv*>(table->cellForRow(platform::IndexPath(0, row)));
+    };
+    struct Expected {
+        const char* cellClass;
+        QString name;
+        double badgeSpace;
+    };
+    const QList<Expected> expected{
+        {"OVRINLivingChatroomTagCollectionViewCellzqv", NSLocalizedString(QStringLiteral("Living_Host")) + QStringLiteral(": "), 30},
+        {"OVRINLivingChatroomTagAndMasterCollectionViewCellzqv", QStringLiteral("Vip Genius: "), 60},
+        {"OVRINLivingChatroomNormalCollectionViewCellzqv", QStringLiteral("Sam: "), 0},
+        {"OVRINLivingChatroomNormalCollectionViewCellzqv", QStringLiteral("Lin: "), 0},
+    };
+    const int first = int(chat->messages().size()) - 4;
+    for (int i = 0; i < expected.size(); ++i) {
+        OVRINLivingChatroomNormalCollectionViewCellzqv* cell = rowAt(first + i);
+        ASSERT_TRUE(cell) << i;
+        EXPECT_STREQ(cell->metaObject()->className(), expected[i].cellClass) << i;
+        EXPECT_EQ(cell->nickNameL()->text(), expected[i].name) << i;
+        const std::optional<platform::ParagraphStyle> paragraph = cell->contentL()->attributedText().paragraphStyle();
+        ASSERT_TRUE(paragraph) << i;
+        EXPECT_DOUBLE_EQ(paragraph->firstLineHeadIndent,
+                         OVRINLivingChatroomNormalCollectionViewCellzqv::nameWidth(expected[i].name) + expected[i].badgeSpace)
+            << i;
+        EXPECT_DOUBLE_EQ(paragraph->lineSpacing, 3);
+        // The name sits on the text's first line, left of where the indented text starts.
+        EXPECT_LE(cell->nickNameL()->geometry().right(), cell->contentL()->x() + paragraph->firstLineHeadIndent + 1) << i;
+        EXPECT_LT(cell->nickNameL()->y(), cell->contentL()->y() + 16) << i;
+    }
+    // The genius row shows both badges, the name after them.
+    auto* genius = qobject_cast<OVRINLivingChatroomTagAndMasterCollectionViewCellzqv*>(rowAt(first + 1));
+    ASSERT_TRUE(genius);
+    EXPECT_FALSE(genius->tagImageView()->image().isNull());
+    EXPECT_FALSE(genius->masterImageView()->image().isNull());
+    EXPECT_GT(genius->nickNameL()->x(), genius->masterImageView()->geometry().right());
+    // The long text wraps: its row is taller than one line, and as tall as the class says.
+    OVRINLivingChatroomNormalCollectionViewCellzqv* longRow = rowAt(first + 2);
+    ASSERT_TRUE(longRow);
+    const QSize longSize = OVRINLivingChatroomNormalCollectionViewCellzqv::ovrin_itemSizeWithModel(*longRow->model());
+    EXPECT_GT(longSize.height(), 60);
+    EXPECT_EQ(longRow->height(), longSize.height());
+    // The custom expression shows its picture, not its code.
+    OVRINLivingChatroomNormalCollectionViewCellzqv* expression = rowAt(first + 3);
+    ASSERT_TRUE(expression);
+    EXPECT_TRUE(expression->contentL()->attributedText().hasAttachments());
+    EXPECT_FALSE(expression->contentL()->attributedText().string().contains(QLatin1String("emo")));
+    rowAt(first + 3);
+    render(QStringLiteral("playback-chat-rows.png"));
+
+    // A blocked notice takes that one message away, nothing else of the room.
+    const qsizetype before = chat->messages().size();
+    ASSERT_TRUE(spinUntil([id] { return roomListensOn(QStringLiteral("/topic/message_blocked_") + QString::number(id)); }));
+    sandbox().control("POST", QStringLiteral("live/block"), {{"messageId", plain.value(QStringLiteral("id")).toVariant().toLongLong()}});
+    ASSERT_TRUE(spinUntil([chat, before] { return chat->messages().size() == before - 1; }));
+    for (const OVRINChatModelzqv& message : chat->messages())
+        EXPECT_NE(message.nickname, QStringLiteral("Sam"));
+}
+
+TEST_F(PlaybackRoom, TheInputBarTypesThroughTheExpressionKeyboardAndRidesOnIt) {
+    signInTrader();
+    const qint64 id = newRecording();
+    std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(id);
+    ASSERT_TRUE(room);
+    OVRINLivingChatroomInputViewzqv* bar = room->inputView();
+    platform::TextField* field = bar->input();
+    const int restingBottom = bar->geometry().bottom();
+    EXPECT_EQ(restingBottom, room->view()->height() - 1);
+    // An ordinary viewer: the field's keyboard is the expression keyboard.
+    ASSERT_TRUE(bar->usesExpressionKeyboard());
+    ASSERT_TRUE(field->becomeFirstResponder());
+    platform::Keyboard& keyboard = platform::Keyboard::shared();
+    ASSERT_TRUE(spinUntil([&keyboard] { return keyboard.isShown(); }));
+    auto* expressions = qobject_cast<OVRINExpressionKeyboardzqv*>(keyboard.currentInputView());
+    ASSERT_TRUE(expressions);
+    // The bar rides on the keyboard: its bottom on the keyboard's top.
+    const auto barBottomInWindow = [bar] { return bar->mapTo(bar->window(), QPoint(0, bar->height())).y(); };
+    ASSERT_TRUE(spinUntil([&] { return barBottomInWindow() == keyboard.frame().top(); }, 5000))
+        << barBottomInWindow() << " " << keyboard.frame().top();
+    render(QStringLiteral("playback-expression-keyboard.png"));
+
+    // Letters are refused with the emoji tip; an emoji from the keyboard goes in.
+    field->insertText(QStringLiteral("a"));
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_TRUE(spinUntil([this] { return showsText(NSLocalizedString(QStringLiteral("Living_Keyboad_Emoji_Tip"))); }));
+    expressions->selectType(0);
+    expressions->selectItem(0);
+    EXPECT_FALSE(field->text().isEmpty());
+    const QString typed = field->text();
+    // A custom expression is sent at once, as a message of its own, the field untouched.
+    expressions->selectType(1);
+    expressions->selectItem(2);
+    EXPECT_EQ(field->text(), typed) << "the expression is not typed into the field";
+    ASSERT_TRUE(spinUntil([] { return !liveRequests(QStringLiteral("/im/sendMsg")).isEmpty(); }));
+    EXPECT_EQ(liveRequests(QStringLiteral("/im/sendMsg")).last().value(QStringLiteral("content")).toString(),
+              QStringLiteral("%5Bemo%262%3B%5D"));
+    expressions->selectType(0);
+
+    // The keyboard leaves: the bar goes back to the page's bottom.
+    field->resignFirstResponder();
+    ASSERT_TRUE(spinUntil([&keyboard] { return !keyboard.isShown(); }));
+    ASSERT_TRUE(spinUntil([bar, restingBottom] { return bar->geometry().bottom() == restingBottom; }, 5000));
+
+    // With the ban status on, everybody types text on the system keyboard: ASCII goes in,
+    // anything else is refused with the input tip.
+    sandbox().control("POST", QStringLiteral("live/record"), {{"id", id}, {"banStatus", "ENABLE"}});
+    room->ovrin_requestDetails();
+    ASSERT_TRUE(spinUntil([bar] { return bar->banStatus(); }));
+    EXPECT_FALSE(bar->usesExpressionKeyboard());
+    field->setText(QString());
+    ASSERT_TRUE(field->becomeFirstResponder());
+    field->insertText(QStringLiteral("Hello, gold!"));
+    EXPECT_EQ(field->text(), QStringLiteral("Hello, gold!"));
+    field->insertText(QString::fromUtf8("\xE9\xBB\x84"));
+    EXPECT_EQ(field->text(), QStringLiteral("Hello, gold!"));
+    EXPECT_TRUE(spinUntil([this] { return showsText(NSLocalizedString(QStringLiteral("Living_Keyboad_Input_Tip"))); }));
+    field->resignFirstResponder();
+    // The emoji button still brings the expression keyboard up, and takes it down again.
+    // (Pressed by code: the tip above may still lie over the bar.)
+    bar->emojiB()->sendActions(platform::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(spinUntil([&keyboard] { return keyboard.isShown(); }));
+    EXPECT_TRUE(qobject_cast<OVRINExpressionKeyboardzqv*>(keyboard.currentInputView()));
+    EXPECT_EQ(qobject_cast<OVRINExpressionKeyboardzqv*>(keyboard.currentInputView())->inputResponder(), field);
+    bar->emojiB()->sendActions(platform::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(spinUntil([&keyboard] { return !keyboard.isShown(); }));
+
+    // The real-time room's bar: back to the system keyboard and to the expression one
+    // again finds the keyboard there once more.
+    OVRINZegoLiveInputBarView liveBar;
+    for (int i = 0; i < 3; ++i)
+        liveBar.emojiButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(liveBar.isExpressionKeyboard());
+    EXPECT_TRUE(qobject_cast<OVRINExpressionKeyboardzqv*>(liveBar.input()->inputView()));
+}
+
+TEST_F(PlaybackRoom, TheMarketsTabShowsQuoteCardsWhoseButtonsOpenOrderEntry) {
+    QStringList orders;
+    const auto saved = KitHooks::shared().quickTranscation;
+    KitHooks::shared().quickTranscation = [&orders](const QString& code, OrderSide side, const QString& lots, const QString& tp,
+                                                    const QString& sl, bool pending, const QString& version) {
+        orders.append(QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                          .arg(code, order_side::text(side), lots, tp, sl)
+                          .arg(pending)
+                          .arg(version));
+    };
+    signInTrader();
+    const QJsonArray symbols{QJsonObject{{"symbolCode", "XAUUSD"}, {"desc", "Gold"}},
+                             QJsonObject{{"symbolCode", "EURUSD"}, {"desc", "Euro / US Dollar"}}};
+    const qint64 id = newRoom(QStringLiteral("LIVING"), {{"categoryList", symbols}});
+    auto* page = open<OVRINLivingViewControllerzqv>(playbackLink(id));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(spinUntil([page] { return page->marketTab() != nullptr; }, 20000));
+    settle();
+    EXPECT_EQ(page->categoryView()->titles(),
+              (QStringList{NSLocalizedString(QStringLiteral("Living_Chatroom")), NSLocalizedString(QStringLiteral("Living_Markets"))}));
+    tap(page->categoryView()->cellAtIndex(1));
+    EXPECT_TRUE(page->inputView()->isHidden()) << "the bar shows on the Chatroom tab only";
+    OVRINLivingMarketViewControllerzqv* markets = page->marketTab();
+    markets->loadViewIfNeeded();
+    ASSERT_EQ(markets->symbolCount(), 2);
+    ASSERT_TRUE(spinUntil([markets] { return markets->view()->isVisible(); }, 5000));
+    ASSERT_TRUE(spinUntil([markets] { return markets->quotationCell(0) && markets->quotationCell(1); }, 5000));
+    OVRINLivingQuotationCollectionViewCellzqv* gold = markets->quotationCell(0);
+    EXPECT_EQ(gold->symbolLabel()->text(), QStringLiteral("XAUUSD"));
+    EXPECT_EQ(markets->quotationCell(1)->symbolLabel()->text(), QStringLiteral("EURUSD"));
+    ASSERT_TRUE(spinUntil([gold] { return !gold->bidView()->titleLabel()->text().isEmpty(); }, 10000)) << "the card reads its price";
+    render(QStringLiteral("playback-markets.png"));
+    gold->pendingButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    markets->quotationCell(1)->sellButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_EQ(orders, (QStringList{QStringLiteral("XAUUSD BUY 0.01   1 living"), QStringLiteral("EURUSD SELL 0.01   0 living")}));
+    KitHooks::shared().quickTranscation = saved;
+}
+
+TEST_F(PlaybackRoom, APlaybackRecordWithoutSymbolsShowsThePlaceholderAndTheListStopsAtTwenty) {
+    signInTrader();
+    for (int i = 0; i < 21; ++i)
+        newRecording();
+    const qint64 id = newRecording();
+    std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(id);
+    ASSERT_TRUE(room);
+    OVRINLivingListViewControllerzqv* recordings = room->playbackTab();
+    ASSERT_TRUE(recordings);
+    ASSERT_TRUE(spinUntil([recordings] { return !recordings->playbacks().isEmpty(); }, 15000));
+    EXPECT_EQ(recordings->playbacks().size(), 20);
+    const qsizetype asked = liveRequests(QStringLiteral("/live/playbackList")).size();
+    recordings->loadMore();
+    settle();
+    EXPECT_EQ(liveRequests(QStringLiteral("/live/playbackList")).size(), asked) << "no further page is asked for";
+    for (const QJsonObject& request : liveRequests(QStringLiteral("/live/playbackList"))) {
+        if (request.value(QStringLiteral("pageSize")).toString() == QLatin1String("20")) {
+            EXPECT_EQ(request.value(QStringLiteral("pageNo")).toString(), QStringLiteral("1"));
+        }
+    }
+
+    // The teacher's page: the name encoded once, the address a web address.
+    platform::DeploymentConfig::set(QStringLiteral("webDomain"), QStringLiteral("https://h5.example.com/"));
+    const QString address = room->titleView()->teacherPageAddress();
+    EXPECT_TRUE(address.startsWith(QLatin1String("https://h5.example.com/"))) << address.toStdString();
+    EXPECT_TRUE(address.endsWith(QLatin1String("teacher=Ada%20Moreau"))) << address.toStdString();
+    platform::DeploymentConfig::reload();
+
+    // The empty cell of a list with nothing to show.
+    OVRINLivingListEmptyCellzqv* empty = OVRINBaseTableViewCellzqv::make<OVRINLivingListEmptyCellzqv>();
+    empty->resize(OVRINLivingListEmptyCellzqv::itemSize());
+    empty->layoutIfNeeded();
+    EXPECT_EQ(empty->width(), int(qj_shorterSide()) - 30);
+    EXPECT_EQ(empty->emptyL()->text(), NSLocalizedString(QStringLiteral("Load_Tip_Empty")));
+    EXPECT_GT(empty->emptyL()->y(), empty->emptyImageV()->geometry().bottom());
+    delete empty;
+}
+
+TEST_F(PlaybackRoom, AHostTypesTextOnTheSystemKeyboard) {
+    signInTrader();
+    const QString userId = session().user()->userId;
+    sandbox().control("POST", QStringLiteral("live/host"), {{"userId", userId}, {"on", true}});
+    const qint64 id = newRecording();
+    std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(id);
+    ASSERT_TRUE(room);
+    OVRINLivingChatroomInputViewzqv* bar = room->inputView();
+    ASSERT_TRUE(spinUntil([bar] { return bar->isHoster(); }));
+    EXPECT_TRUE(room->chat()->isHoster());
+    EXPECT_FALSE(bar->usesExpressionKeyboard());
+    ASSERT_TRUE(bar->input()->becomeFirstResponder());
+    bar->input()->insertText(QStringLiteral("Stops under 2400."));
+    EXPECT_EQ(bar->input()->text(), QStringLiteral("Stops under 2400."));
+    bar->input()->resignFirstResponder();
+    sandbox().control("POST", QStringLiteral("live/host"), {{"userId", userId}, {"on", false}});
 }

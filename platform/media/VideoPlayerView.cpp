@@ -1,4 +1,4 @@
-#include "live/playback/OVRINLivingVideoPlayerView.h"
+#include "platform/media/VideoPlayerView.h"
 
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
@@ -29,7 +29,9 @@ QString playerClock(qint64 ms) {
 
 } // namespace
 
-OVRINLivingVideoPlayerView::OVRINLivingVideoPlayerView(const QRect& frame, QWidget* parent) : platform::View(parent) {
+namespace platform {
+
+VideoPlayerView::VideoPlayerView(const QRect& frame, QWidget* parent) : platform::View(parent) {
     setGeometry(frame);
     setBackgroundColor(Qt::black);
     setClipsToBounds(true);
@@ -103,14 +105,14 @@ OVRINLivingVideoPlayerView::OVRINLivingVideoPlayerView(const QRect& frame, QWidg
     layoutControls();
 }
 
-OVRINLivingVideoPlayerView::~OVRINLivingVideoPlayerView() { m_player->stop(); }
+VideoPlayerView::~VideoPlayerView() { m_player->stop(); }
 
-void OVRINLivingVideoPlayerView::setTitle(const platform::AttributedString& title) {
+void VideoPlayerView::setTitle(const platform::AttributedString& title) {
     m_title = title;
     m_titleLabel->setAttributedText(title);
 }
 
-void OVRINLivingVideoPlayerView::setVideoUrl(const QString& url) {
+void VideoPlayerView::setVideoUrl(const QString& url) {
     if (url == m_videoUrl)
         return;
     m_videoUrl = url;
@@ -121,37 +123,37 @@ void OVRINLivingVideoPlayerView::setVideoUrl(const QString& url) {
     update();
 }
 
-void OVRINLivingVideoPlayerView::play() {
+void VideoPlayerView::play() {
     if (!m_videoUrl.isEmpty())
         m_player->play();
 }
 
-void OVRINLivingVideoPlayerView::pause() { m_player->pause(); }
+void VideoPlayerView::pause() { m_player->pause(); }
 
-void OVRINLivingVideoPlayerView::stop() { m_player->stop(); }
+void VideoPlayerView::stop() { m_player->stop(); }
 
-void OVRINLivingVideoPlayerView::seekTo(qint64 positionMs) {
+void VideoPlayerView::seekTo(qint64 positionMs) {
     m_player->setPosition(std::clamp<qint64>(positionMs, 0, std::max<qint64>(0, m_player->duration())));
 }
 
-bool OVRINLivingVideoPlayerView::isPlaying() const { return m_player->playbackState() == QMediaPlayer::PlayingState; }
+bool VideoPlayerView::isPlaying() const { return m_player->playbackState() == QMediaPlayer::PlayingState; }
 
-qint64 OVRINLivingVideoPlayerView::position() const { return m_player->position(); }
+qint64 VideoPlayerView::position() const { return m_player->position(); }
 
-qint64 OVRINLivingVideoPlayerView::duration() const { return m_player->duration(); }
+qint64 VideoPlayerView::duration() const { return m_player->duration(); }
 
-void OVRINLivingVideoPlayerView::setSmallStyle(bool small) {
+void VideoPlayerView::setSmallStyle(bool small) {
     m_small = small;
     m_toolBar->setHidden(small);
     m_titleLabel->setHidden(small);
     setUserInteractionEnabled(!small);
 }
 
-void OVRINLivingVideoPlayerView::updateTime() {
+void VideoPlayerView::updateTime() {
     m_timeLabel->setText(QStringLiteral("%1 / %2").arg(playerClock(m_player->position()), playerClock(m_player->duration())));
 }
 
-void OVRINLivingVideoPlayerView::layoutControls() {
+void VideoPlayerView::layoutControls() {
     const int w = width();
     const int h = height();
     m_titleLabel->setGeometry(kPlayerSideInset, 0, std::max(0, w - 2 * kPlayerSideInset), kPlayerTitleHeight);
@@ -162,12 +164,12 @@ void OVRINLivingVideoPlayerView::layoutControls() {
                           kPlayerToolBarHeight);
 }
 
-void OVRINLivingVideoPlayerView::resizeEvent(QResizeEvent* event) {
+void VideoPlayerView::resizeEvent(QResizeEvent* event) {
     platform::View::resizeEvent(event);
     layoutControls();
 }
 
-void OVRINLivingVideoPlayerView::paintEvent(QPaintEvent* event) {
+void VideoPlayerView::paintEvent(QPaintEvent* event) {
     platform::View::paintEvent(event);
     if (m_frame.isNull())
         return;
@@ -176,3 +178,5 @@ void OVRINLivingVideoPlayerView::paintEvent(QPaintEvent* event) {
     const QSize fitted = m_frame.size().scaled(size(), Qt::KeepAspectRatio);
     painter.drawImage(QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), m_frame);
 }
+
+} // namespace platform

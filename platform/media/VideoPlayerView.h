@@ -1,7 +1,7 @@
 #pragma once
 
-// The playback room's video player: plays a recording from its address through the media
-// engine (Qt Multimedia), draws the current picture aspect-fit on black, and carries a
+// A video player view: plays a recording from its address through the media engine
+// (Qt Multimedia), draws the current picture aspect-fit on black, and carries a
 // title and a tool bar (play/pause, a seek slider, the time). In its small style the
 // controls are hidden and the picture ignores touches, as for the floating window.
 
@@ -20,11 +20,13 @@ class Label;
 class Slider;
 } // namespace platform
 
-class OVRINLivingVideoPlayerView : public platform::View {
+namespace platform {
+
+class VideoPlayerView : public View {
     Q_OBJECT
 public:
-    explicit OVRINLivingVideoPlayerView(const QRect& frame, QWidget* parent = nullptr);
-    ~OVRINLivingVideoPlayerView() override;
+    explicit VideoPlayerView(const QRect& frame, QWidget* parent = nullptr);
+    ~VideoPlayerView() override;
 
     void setTitle(const platform::AttributedString& title);
     platform::AttributedString title() const { return m_title; }
@@ -81,3 +83,5 @@ private:
     platform::Label* m_timeLabel = nullptr;
     platform::Label* m_titleLabel = nullptr;
 };
+
+} // namespace platform
