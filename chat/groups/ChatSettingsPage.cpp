@@ -110,14 +110,14 @@ platform::TableViewCell* ChatSettingsPage::cellForRow(platform::TableView& table
         cell = headerCell(table, row);
         break;
     }
-    if (auto* card = qobject_cast<OVRINBaseContainerTableViewCellzqv*>(cell)) {
+    if (auto* card = qobject_cast<ChatSettingCardCell*>(cell)) {
         const int count = int(m_sections.at(path.section).size());
         unsigned corners = 0;
         if (path.row == 0)
             corners |= unsigned(platform::Corner::TopLeft) | unsigned(platform::Corner::TopRight);
         if (path.row == count - 1)
             corners |= unsigned(platform::Corner::BottomLeft) | unsigned(platform::Corner::BottomRight);
-        card->setRectCorner(corners);
+        card->setCardCorners(corners);
     }
     return cell;
 }

@@ -66,6 +66,8 @@ void OVRINChatGroupAddAdminViewControllerzqv::viewDidLoad() {
     m_bottomView->confirmBlock = platform::guarded(this, [this] { ovrin_request(); });
     view()->addSubview(m_bottomView);
     table->setContentInset(QMarginsF(0, 0, 0, kConfirmBarHeight));
+    m_cellsRegistered = true;
+    table->reloadData();
 }
 
 void OVRINChatGroupAddAdminViewControllerzqv::viewDidLayoutSubviews() {
@@ -136,7 +138,10 @@ void OVRINChatGroupAddAdminViewControllerzqv::ovrin_request() {
         }));
 }
 
-int OVRINChatGroupAddAdminViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(m_searchMembers.size()); }
+int OVRINChatGroupAddAdminViewControllerzqv::numberOfRows(platform::TableView&, int) {
+    // The base page lays its table out before this page has registered its rows.
+    return m_cellsRegistered ? int(m_searchMembers.size()) : 0;
+}
 
 platform::TableViewCell* OVRINChatGroupAddAdminViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
     auto* cell = static_cast<chat_groups::MemberSelectCell*>(table.dequeueReusableCell(cellID<chat_groups::MemberSelectCell>()));
@@ -209,11 +214,14 @@ void OVRINChatGroupAdminViewControllerzqv::viewDidLoad() {
     layout->setItemSize(QSizeF(OVRINChatGroupMemberCellzqv::itemSize()));
     layout->setMinimumLineSpacing(kAdminLineSpacing);
     layout->setMinimumInteritemSpacing(((side - 64) - kGridColumns * kGridItemWidth) / (kGridColumns - 1) - 1);
-    layout->setSectionInset(QMarginsF(kAdminGridInset, kAdminGridHeader, kAdminGridInset, 0));
-    collection = new platform::CollectionView(layout);
+    layout->setSectionInset(QMarginsF(kAdminGridInset, 0, kAdminGridInset, 0));
+    card = new platform::View;
+    card->setBackgroundColor(theme.backgroundColor);
+    card->setCornerRadius(kCardRadius);
+    view()->addSubview(card);
+    collection = new platform::CollectionView(layout, card);
     collection->setObjectName(QStringLiteral("adminGrid"));
     collection->setBackgroundColor(theme.backgroundColor);
-    collection->setCornerRadius(kCardRadius);
     collection->registerCell(cellID<OVRINChatGroupMemberCellzqv>(), []() -> platform::CollectionViewCell* {
         auto* cell = new OVRINChatGroupMemberCellzqv;
         cell->ovrin_build();
@@ -221,8 +229,7 @@ void OVRINChatGroupAdminViewControllerzqv::viewDidLoad() {
     });
     collection->setDataSource(this);
     collection->setDelegate(this);
-    view()->addSubview(collection);
-    selectedLabel = new platform::Label(collection);
+    selectedLabel = new platform::Label(card);
     selectedLabel->setObjectName(QStringLiteral("adminHeader"));
     selectedLabel->setFont(platform::Fonts::system(16));
     selectedLabel->setTextColor(theme.titleColor);
@@ -235,9 +242,11 @@ void OVRINChatGroupAdminViewControllerzqv::viewDidLayoutSubviews() {
     OVRINBaseViewControllerzqv::viewDidLayoutSubviews();
     if (!collection)
         return;
-    const int bottom = int(ZQHDeviceInfo::safeAreaBottomAdapter(6));
-    collection->setGeometry(kCardInset, 6, view()->width() - 2 * kCardInset, std::max(0, view()->height() - 6 - bottom));
-    selectedLabel->setGeometry(kAdminGridInset, 18, collection->width() - kAdminGridInset, 20);
+    const int top = view()->safeAreaInsets().top() + 6;
+    const int bottom = view()->safeAreaInsets().bottom() + 6;
+    card->setGeometry(kCardInset, top, view()->width() - 2 * kCardInset, std::max(0, view()->height() - top - bottom));
+    selectedLabel->setGeometry(kAdminGridInset, 18, card->width() - kAdminGridInset, 20);
+    collection->setGeometry(0, kAdminGridHeader, card->width(), std::max(0, card->height() - kAdminGridHeader - kCardRadius));
 }
 
 void OVRINChatGroupAdminViewControllerzqv::ovrin_requestMembers() {

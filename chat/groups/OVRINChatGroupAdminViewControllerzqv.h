@@ -39,6 +39,7 @@ public:
     void ovrin_request();
     void close();
 
+    int numberOfSections(platform::TableView& table) override { Q_UNUSED(table); return 1; }
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
@@ -55,6 +56,7 @@ private:
     void refreshBar();
 
     QList<SharedMember> m_searchMembers;
+    bool m_cellsRegistered = false;
     chat_groups::MemberConfirmBar* m_bottomView = nullptr;
     chat_groups::MemberSearchStrip* m_search = nullptr;
 };
@@ -79,6 +81,7 @@ public:
     void tapTile(int index);
     platform::CollectionView* collection = nullptr;
     platform::Label* selectedLabel = nullptr;
+    platform::View* card = nullptr;
     // The picker presented last, while it is shown.
     std::shared_ptr<OVRINChatGroupAddAdminViewControllerzqv> presentedPicker() const { return m_picker.lock(); }
 

@@ -140,6 +140,9 @@ void OVRINChatGroupDeleteMemberViewControllerzqv::viewDidLoad() {
     m_bottomView = new chat_groups::MemberConfirmBar;
     m_bottomView->confirmBlock = platform::guarded(this, [this] { confirmRemoval(); });
     view()->addSubview(m_bottomView);
+    // The base page lays its table out before the headers and rows are registered.
+    m_viewsReady = true;
+    table->reloadData();
     ovrin_request(true, {});
 }
 

@@ -62,7 +62,7 @@ public:
     void ovrin_deleteMember();
     void ovrin_update();
 
-    int numberOfSections(platform::TableView& table) override { Q_UNUSED(table); return 3; }
+    int numberOfSections(platform::TableView& table) override { Q_UNUSED(table); return m_viewsReady ? 3 : 0; }
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
@@ -87,4 +87,5 @@ private:
     QList<DeleteCandidate> m_otherMembers;
     bool m_open[3] = {false, false, false};
     int m_silentLoads = 0;
+    bool m_viewsReady = false;
 };

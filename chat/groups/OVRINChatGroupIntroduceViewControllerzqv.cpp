@@ -94,6 +94,12 @@ void OVRINChatGroupIntroduceViewControllerzqv::viewDidLoad() {
     navigationItem()->setRightBarButtonItem(new platform::BarButtonItem(completeButton));
 }
 
+void OVRINChatGroupIntroduceViewControllerzqv::viewDidLayoutSubviews() {
+    OVRINBaseViewControllerzqv::viewDidLayoutSubviews();
+    if (textView)
+        textView->move(kCardInset, view()->safeAreaInsets().top() + kCardInset);
+}
+
 void OVRINChatGroupIntroduceViewControllerzqv::didChange(platform::TextView& view) {
     if (completeButton)
         completeButton->setEnabled(!view.text().isEmpty());

@@ -146,6 +146,8 @@ void OVRINChatGroupMembersViewControllerzqv::viewDidLoad() {
     table->setSeparatorColor(QColor(0, 0, 0, 26));
     platform::NotificationCenter::defaultCenter().addObserver(this, kMessageChatGroupMembersUpdateNotification,
                                                               [this](const platform::Notification&) { ovrin_requestMembers(); });
+    m_cellsRegistered = true;
+    table->reloadData();
 }
 
 void OVRINChatGroupMembersViewControllerzqv::ovrin_requestMembers() {
@@ -164,7 +166,8 @@ const QList<OVRINChatGroupMemberInfoModelzqv>& OVRINChatGroupMembersViewControll
 }
 
 int OVRINChatGroupMembersViewControllerzqv::numberOfRows(platform::TableView&, int section) {
-    return int(sectionRows(section).size());
+    // The base page lays its table out before this page has registered its rows.
+    return m_cellsRegistered ? int(sectionRows(section).size()) : 0;
 }
 
 platform::TableViewCell* OVRINChatGroupMembersViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {

@@ -87,4 +87,5 @@ private:
     QList<OVRINChatGroupMemberInfoModelzqv> m_adminAndOwners;
     QList<OVRINChatGroupMemberInfoModelzqv> m_normalMembers;
     QList<OVRINChatGroupMemberInfoModelzqv> m_members;
+    bool m_cellsRegistered = false;
 };

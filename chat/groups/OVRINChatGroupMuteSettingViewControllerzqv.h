@@ -64,6 +64,7 @@ public:
     void ovrin_groupMuteStatus(bool on);
     void ovrin_unmute(const OVRINChatGroupMemberInfoModelzqv& member);
 
+    int numberOfSections(platform::TableView& table) override { Q_UNUSED(table); return 1; }
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;

@@ -13,6 +13,7 @@
 #include "ui/list/OVRINSwitchzqv.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
 #include <algorithm>
 
 using namespace chat_group_metrics;
@@ -58,6 +59,13 @@ void ChatSettingCardCell::layoutSubviews() {
         return;
     container->setGeometry(kCardInset, 0, std::max(0, width() - 2 * kCardInset), height());
     layoutCard(container->width(), container->height());
+}
+
+void ChatSettingCardCell::setCardCorners(unsigned corners) {
+    ovrin_build();
+    container->setMaskPath(QPainterPath());
+    container->setCornerRadius(corners ? kCardRadius : 0);
+    container->setRoundedCorners(platform::Corner(corners & unsigned(platform::Corner::All)));
 }
 
 // ---- indicator --------------------------------------------------------------------------

@@ -23,6 +23,9 @@ class ChatSettingCardCell : public OVRINBaseContainerTableViewCellzqv {
 public:
     using OVRINBaseContainerTableViewCellzqv::OVRINBaseContainerTableViewCellzqv;
 
+    // Rounds the named corners (radius 6) of a card whatever height its row gets later.
+    void setCardCorners(unsigned corners);
+
 protected:
     void ovrin_onInitViews() override;
     void layoutSubviews() override;

@@ -108,12 +108,12 @@ void OVRINChatStartGroupChatViewControllerzqv::viewDidLayoutSubviews() {
     const int w = view()->width();
     const int h = view()->height();
     m_bottomView->setGeometry(0, h - kConfirmBarHeight, w, kConfirmBarHeight);
-    int top = 0;
+    int top = view()->safeAreaInsets().top();
     if (m_topView) {
-        m_topView->setGeometry(kCardInset, kCardInset, w - 2 * kCardInset, kCardHeight);
+        m_topView->setGeometry(kCardInset, top + kCardInset, w - 2 * kCardInset, kCardHeight);
         const int fieldLeft = kTitleLeft + kSmallAvatar + kCardInset;
         field->setGeometry(fieldLeft, (kCardHeight - kSmallAvatar) / 2, m_topView->width() - fieldLeft - kCardInset, kSmallAvatar);
-        top = kCardInset + kCardHeight + kCardInset;
+        top += kCardInset + kCardHeight + kCardInset;
     }
     tableView()->setGeometry(0, top, w, std::max(0, h - kConfirmBarHeight - top));
 }

@@ -10,7 +10,11 @@
 #include "chat/groups/OVRINChatGroupMuteSettingViewControllerzqv.h"
 #include "chat/groups/OVRINChatGroupSettingInfoCellzqv.h"
 #include "chat/groups/OVRINChatGroupSettingViewControllerzqv.h"
+#include "chat/groups/OVRINChatGroupIntroduceViewControllerzqv.h"
 #include "chat/groups/OVRINChatSettingViewControllerzqv.h"
+#include "chat/groups/OVRINChatStartGroupChatViewControllerzqv.h"
+#include "platform/ui/view/TextField.h"
+#include "platform/ui/view/TextView.h"
 #include "config/OVRINBundleExzqv.h"
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/testing/ScreenDriver.h"
@@ -58,8 +62,9 @@ protected:
         EXPECT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
         group.groupId = qint64(made.responseJson().toObject().value("groupId").toDouble());
         group.chatId = qint64(made.responseJson().toObject().value("chatId").toDouble());
-        if (withAdmin)
+        if (withAdmin) {
             EXPECT_EQ(setRole(group, group.admin, "2").responseCode, 200);
+        }
         return group;
     }
     static QJsonObject person(const ChatPeer& peer) {
@@ -129,10 +134,12 @@ protected:
         return titles;
     }
     QStringList shownTexts() { return platform::WidgetFinder(window.get()).visibleTexts(); }
+    // Taps the top-most shown button with that title (an alert's over the page's).
     void tapButton(const QString& title) {
         platform::WidgetFinder finder(window.get());
-        QWidget* button = finder.find(platform::WidgetFinder::Role::Button, title);
-        ASSERT_NE(button, nullptr) << title.toStdString();
+        const QList<QWidget*> buttons = finder.findAll(platform::WidgetFinder::Role::Button, title);
+        ASSERT_FALSE(buttons.isEmpty()) << title.toStdString();
+        QWidget* button = buttons.last();
         platform::ScreenDriver(window.get()).tap(button);
         settle();
     }
@@ -234,7 +241,7 @@ TEST_F(ChatGroups, TheOwnersSettingsPageShowsTheGroup) {
     EXPECT_EQ(header->gridItemCount(), 5); // three members, add, delete
     EXPECT_EQ(header->gridItemStyle(3), OVRINChatGroupMemberCellzqv::Style::Add);
     EXPECT_EQ(header->gridItemStyle(4), OVRINChatGroupMemberCellzqv::Style::Delete);
-    EXPECT_EQ(page->tableView()->rectForRow(platform::IndexPath{0, 0}).height(), 265);
+    EXPECT_EQ(page->tableView()->rectForRow(platform::IndexPath{0, 0}).height(), 196); // one grid row of five
     const QStringList texts = shownTexts();
     EXPECT_TRUE(texts.contains(tr("Chat_Group_Setting")));
     EXPECT_TRUE(texts.contains(QStringLiteral("1/3")));
@@ -482,6 +489,84 @@ TEST_F(ChatGroups, ThePrivateChatSettingsShowThePersonAndSaveTheSwitches) {
         const auto* i = r.responseDataAs<OVRINChatPrivateSetInfoModelzqv>();
         return i && i->mute && !i->stickyTop;
     }));
+}
+
+TEST_F(ChatGroups, TheOwnerWritesTheIntroductionAndMembersOnlyReadIt) {
+    const TestGroup group = makeGroup();
+    auto settings = openGroupSettings(group);
+    settings->openIntroduction();
+    settle();
+    auto editor = std::dynamic_pointer_cast<OVRINChatGroupIntroduceViewControllerzqv>(navigation->viewControllers().last());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->owner);
+    ASSERT_NE(editor->completeButton, nullptr);
+    EXPECT_TRUE(editor->completeButton->isEnabled()); // enabled until the first edit
+    editor->textView->setText(QString());
+    editor->didChange(*editor->textView);
+    EXPECT_FALSE(editor->completeButton->isEnabled());
+    editor->textView->setText(QStringLiteral("We trade gold at dawn."));
+    editor->didChange(*editor->textView);
+    EXPECT_TRUE(editor->completeButton->isEnabled());
+    render(QStringLiteral("chat-group-introduction.png"));
+    platform::ScreenDriver(window.get()).tap(editor->completeButton);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return navigation->viewControllers().last() == settings; }));
+    ASSERT_NE(settings->rowTitled(tr("Chat_Group_Introduction")), nullptr);
+    EXPECT_EQ(settings->rowTitled(tr("Chat_Group_Introduction"))->content, QStringLiteral("We trade gold at dawn."));
+
+    actAs(group.member.token, group.member.userId);
+    auto memberSettings = openGroupSettings(group);
+    EXPECT_EQ(memberSettings->infoModel()->introduce, QStringLiteral("We trade gold at dawn."));
+    memberSettings->openIntroduction();
+    settle();
+    auto readOnly = std::dynamic_pointer_cast<OVRINChatGroupIntroduceViewControllerzqv>(navigation->viewControllers().last());
+    ASSERT_NE(readOnly, nullptr);
+    EXPECT_FALSE(readOnly->owner);
+    EXPECT_EQ(readOnly->completeButton, nullptr);
+    EXPECT_EQ(readOnly->textView->text(), QStringLiteral("We trade gold at dawn."));
+}
+
+TEST_F(ChatGroups, InvitingSendsEveryTickedPersonAlsoFromASearch) {
+    const TestGroup group = makeGroup();
+    const ChatPeer first = newPeer();
+    const ChatPeer second = newPeer();
+    peerSends(first, QJsonObject{{"toUserId", group.ownerUserId}, {"content", "hi"}});
+    peerSends(group.member, QJsonObject{{"toUserId", group.ownerUserId}, {"content", "hey"}});
+    auto settings = openGroupSettings(group);
+    settings->openAddMembers();
+    settle();
+    auto invite = std::dynamic_pointer_cast<OVRINChatStartGroupChatViewControllerzqv>(navigation->viewControllers().last());
+    ASSERT_NE(invite, nullptr);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return invite->completedLoads() >= 1; }));
+    const auto rowOf = [&](qint64 imUserId) {
+        for (int i = 0; i < invite->rows().size(); ++i)
+            if (invite->rows().at(i)->imUserId == imUserId)
+                return i;
+        return -1;
+    };
+    ASSERT_GE(rowOf(first.imUserId), 0);
+    ASSERT_GE(rowOf(group.member.imUserId), 0);
+    EXPECT_EQ(invite->rows().at(rowOf(group.member.imUserId))->u_type, 2); // already in the group
+    invite->tapRow(rowOf(group.member.imUserId));
+    EXPECT_TRUE(invite->selectedMembers().isEmpty());
+    invite->tapRow(rowOf(first.imUserId));
+    ASSERT_EQ(invite->selectedMembers().size(), 1);
+
+    // The second person is found by a search and ticked there; the bar shows both.
+    const QString nickname = sandbox().control("GET", "chat/identity?userId=" + second.userId).toObject().value("nickname").toString();
+    invite->searchView()->field()->setText(nickname);
+    invite->ovrin_request();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return invite->completedLoads() >= 2 && rowOf(second.imUserId) >= 0; }));
+    EXPECT_LT(rowOf(first.imUserId), 0);
+    invite->tapRow(rowOf(second.imUserId));
+    ASSERT_EQ(invite->selectedMembers().size(), 2);
+    EXPECT_EQ(invite->bottomView()->shownCount(), 2);
+    render(QStringLiteral("chat-group-invite.png"));
+    platform::ScreenDriver(window.get()).tap(invite->bottomView()->confirmButton());
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        return serverMember(group.groupId, first.imUserId).has_value() && serverMember(group.groupId, second.imUserId).has_value();
+    }));
+    // The settings page below reloaded on the change.
+    EXPECT_TRUE(testing_support::spinUntil([&] { return settings->members().size() == 5; }));
 }
 
 } // namespace
