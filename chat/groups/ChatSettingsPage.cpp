@@ -118,6 +118,8 @@ platform::TableViewCell* ChatSettingsPage::cellForRow(platform::TableView& table
         if (path.row == count - 1)
             corners |= unsigned(platform::Corner::BottomLeft) | unsigned(platform::Corner::BottomRight);
         card->setCardCorners(corners);
+        card->setBackgroundColor(pageColor());
+        card->contentView()->setBackgroundColor(pageColor());
     }
     return cell;
 }

@@ -15,6 +15,7 @@
 #include "chat/groups/OVRINChatStartGroupChatViewControllerzqv.h"
 #include "platform/ui/view/TextField.h"
 #include "platform/ui/view/TextView.h"
+#include "user/session/OVRINChatImUserInfoModelzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/testing/ScreenDriver.h"
@@ -478,6 +479,7 @@ TEST_F(ChatGroups, ThePrivateChatSettingsShowThePersonAndSaveTheSwitches) {
     auto* header = qobject_cast<OVRINChatGroupMemberInfoCellzqv*>(page->tableView()->cellForRow(platform::IndexPath{0, 0}));
     ASSERT_NE(header, nullptr);
     EXPECT_TRUE(header->userIdLabel->text().endsWith(peer.userId));
+    EXPECT_FALSE(page->infoModel()->mobile.isEmpty()); // this IM account may see the phone
     render(QStringLiteral("chat-private-settings.png"));
 
     ASSERT_TRUE(page->flipSwitchTitled(tr("Chat_Mute"), true));
@@ -567,6 +569,42 @@ TEST_F(ChatGroups, InvitingSendsEveryTickedPersonAlsoFromASearch) {
     }));
     // The settings page below reloaded on the change.
     EXPECT_TRUE(testing_support::spinUntil([&] { return settings->members().size() == 5; }));
+}
+
+TEST_F(ChatGroups, NamesAndPhonesGoOnlyToAccountsThatMaySeeThem) {
+    const QString userId = signInChatUser();
+    const ChatPeer peer = newPeer();
+    const auto privateInfo = [&] {
+        const OVRINResponseResultzqv r = await([&](auto done) {
+            OVRINChatNetServicezqv::ovrin_getPrivateSetInfoWithModelClass(OVRINModelClass::of<OVRINChatPrivateSetInfoModelzqv>(),
+                                                                        session().imUserId(), QString::number(peer.imUserId), done);
+        });
+        EXPECT_EQ(r.responseCode, 200);
+        return r.responseDataAs<OVRINChatPrivateSetInfoModelzqv>() ? *r.responseDataAs<OVRINChatPrivateSetInfoModelzqv>()
+                                                                  : OVRINChatPrivateSetInfoModelzqv{};
+    };
+    EXPECT_FALSE(privateInfo().mobile.isEmpty());
+    // A second IM account of the same user without the permission sees neither.
+    const QJsonObject restricted = sandbox()
+                                       .control("POST", "chat/identity/add",
+                                                {{"userId", userId}, {"nickname", "Desk"}, {"permissions", QJsonArray{"SEARCH"}}})
+                                       .toObject();
+    const qint64 restrictedId = qint64(restricted.value("imUserId").toDouble());
+    ASSERT_GT(restrictedId, 0);
+    const OVRINResponseResultzqv switched = await([&](auto done) {
+        OVRINChatNetServicezqv::ovrin_switchImAccountWithModelClass(OVRINModelClass::of<OVRINChatImUserInfoModelzqv>(),
+                                                                   QString::number(restrictedId), done);
+    });
+    ASSERT_EQ(switched.responseCode, 200) << switched.responseMessage.toStdString();
+    const OVRINResponseResultzqv asRestricted = await([&](auto done) {
+        OVRINChatNetServicezqv::ovrin_getPrivateSetInfoWithModelClass(OVRINModelClass::of<OVRINChatPrivateSetInfoModelzqv>(),
+                                                                    QString::number(restrictedId), QString::number(peer.imUserId), done);
+    });
+    ASSERT_EQ(asRestricted.responseCode, 200);
+    ASSERT_NE(asRestricted.responseDataAs<OVRINChatPrivateSetInfoModelzqv>(), nullptr);
+    EXPECT_TRUE(asRestricted.responseDataAs<OVRINChatPrivateSetInfoModelzqv>()->mobile.isEmpty());
+    EXPECT_TRUE(asRestricted.responseDataAs<OVRINChatPrivateSetInfoModelzqv>()->name.isEmpty());
+    EXPECT_EQ(asRestricted.responseDataAs<OVRINChatPrivateSetInfoModelzqv>()->nickname.isEmpty(), false);
 }
 
 } // namespace
