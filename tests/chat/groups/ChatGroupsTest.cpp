@@ -607,4 +607,23 @@ TEST_F(ChatGroups, NamesAndPhonesGoOnlyToAccountsThatMaySeeThem) {
     EXPECT_EQ(asRestricted.responseDataAs<OVRINChatPrivateSetInfoModelzqv>()->nickname.isEmpty(), false);
 }
 
+TEST_F(ChatGroups, TheConversationsSettingsButtonOpensItsSettings) {
+    const TestGroup group = makeGroup(false);
+    OVRINChatListModelzqv chat;
+    chat.type = OVRINChatListModelzqv::kTypeGroup;
+    chat.groupId = group.groupId;
+    chat.chatId = group.chatId;
+    chat.name = QStringLiteral("Traders");
+    auto screen = openChat(chat);
+    ASSERT_NE(screen->settingsButton(), nullptr);
+    ASSERT_TRUE(screen->settingsButton()->isVisible());
+    platform::ScreenDriver(window.get()).tap(screen->settingsButton());
+    settle();
+    auto settings = std::dynamic_pointer_cast<OVRINChatGroupSettingViewControllerzqv>(navigation->viewControllers().last());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->chatListModel().groupId, group.groupId);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return settings->completedLoads() >= 1; }));
+    EXPECT_EQ(settings->members().size(), 3);
+}
+
 } // namespace
