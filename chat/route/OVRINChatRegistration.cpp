@@ -3,6 +3,7 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "chat/media/OVRINRecordManagerzqv.h"
 #include "chat/conversation/OVRINChatViewControllerzqv.h"
+#include "chat/groups/ChatGroupsRegistration.h"
 #include "chat/route/OVRINIMChatDetailHandlerzqv.h"
 #include "chat/service/ChatOutbox.h"
 #include "chat/socket/OVRINChatSocketzqv.h"
@@ -12,6 +13,7 @@
 void ovrin_registerChatClasses() {
     OVRINRouterzqv::registerClass<OVRINIMChatDetailHandlerzqv>(QStringLiteral("OVRINIMChatDetailHandlerzqv"));
     OVRINRouterzqv::registerClass<OVRINChatViewControllerzqv>(kChatConversationScreenName);
+    ovrin_registerChatGroupClasses();
     OVRINRecordManagerzqv::setPermissionAlertPresenter([](const QString& title, const QString& message,
                                                           const QString& button) {
         platform::ViewController* top = OVRINRouterzqv::currentViewController();

@@ -234,9 +234,12 @@ void registerChatConversations(HttpRouter& api, const ChatState& state) {
                     return HttpResponse::failure(ChatStore::kUnknown, QStringLiteral("There is no such user"));
                 QJsonObject info{{QStringLiteral("userId"), other->userId.toLongLong()},
                                  {QStringLiteral("nickname"), other->nickname},
-                                 {QStringLiteral("profilePhoto"), other->profilePhoto},
-                                 {QStringLiteral("name"), other->nickname},
-                                 {QStringLiteral("mobile"), QString()}};
+                                 {QStringLiteral("profilePhoto"), other->profilePhoto}};
+                // The other person's name and phone go only to an IM account that may see them.
+                if (state->store.identity(imUserId)->permissions.contains(QStringLiteral("PRIVATE_CHAT_USER_INFO"))) {
+                    info.insert(QStringLiteral("name"), other->nickname);
+                    info.insert(QStringLiteral("mobile"), state->store.mobileOf(other->userId));
+                }
                 ChatStore::MemberSettings settings;
                 QJsonArray categories;
                 if (const auto shared = state->store.findPrivateChat(imUserId, other->imUserId)) {
@@ -363,8 +366,11 @@ void registerChatGroupEndpoints(HttpRouter& api, const ChatState& state) {
                 std::optional<bool> banned;
                 if (request.params.contains(QStringLiteral("banned")))
                     banned = chatFlag(request.params.value(QStringLiteral("banned")));
+                std::optional<qint64> silentSince;
+                if (request.params.contains(QStringLiteral("noSpeakDeadLineTimestamp")))
+                    silentSince = chatNumber(request, "noSpeakDeadLineTimestamp");
                 return state->answer(groups->memberList(imUserId, chatNumber(request, "groupId"), int(chatNumber(request, "pageNo", 1)),
-                                                        int(chatNumber(request, "pageSize", 20)), banned));
+                                                        int(chatNumber(request, "pageSize", 20)), banned, silentSince));
             }));
     api.get(QStringLiteral("/chat/group/canAddUserList"), asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
                 return state->answer(groups->canAddList(imUserId, chatNumber(request, "groupId"), int(chatNumber(request, "pageNo", 1)),

@@ -9,6 +9,7 @@ constexpr qint64 kGroupOwner = 1;
 constexpr qint64 kGroupAdmin = 2;
 constexpr qint64 kGroupMember = 3;
 constexpr int kInviteesListed = 6;
+constexpr int kWholeMemberList = 10000;
 
 ChatGroups::Member groupMemberRow(const SqlStatement& r) {
     return ChatGroups::Member{r.integer(0), r.integer(1), r.integer(2), r.integer(3), r.integer(4) != 0, r.integer(5) != 0};
@@ -53,10 +54,14 @@ QJsonObject ChatGroups::memberJson(const Member& member, qint64 viewerImUserId) 
                     {QStringLiteral("roleLevel"), member.roleLevel},
                     {QStringLiteral("banned"), member.banned},
                     {QStringLiteral("nickname"), who ? who->nickname : QString()},
-                    {QStringLiteral("name"), who ? who->nickname : QString()},
-                    {QStringLiteral("mobile"), QString()},
                     {QStringLiteral("profilePhoto"), who ? who->profilePhoto : QString()},
                     {QStringLiteral("chatId"), 0}};
+    // A person's name and phone go only to a viewer whose IM account may see them.
+    const std::optional<ChatIdentity> viewer = m_store.identity(viewerImUserId);
+    if (who && viewer && viewer->permissions.contains(QStringLiteral("PRIVATE_CHAT_USER_INFO"))) {
+        row.insert(QStringLiteral("name"), who->nickname);
+        row.insert(QStringLiteral("mobile"), m_store.mobileOf(who->userId));
+    }
     if (const auto shared = m_store.findPrivateChat(viewerImUserId, member.imUserId)) {
         row.insert(QStringLiteral("chatId"), shared->chatId);
         row.insert(QStringLiteral("remark"), m_store.memberSettings(shared->chatId, viewerImUserId).remark);
@@ -199,16 +204,20 @@ ChatOutcome ChatGroups::memberInfo(qint64 viewerImUserId, qint64 groupId, qint64
 }
 
 ChatOutcome ChatGroups::memberList(qint64 viewerImUserId, qint64 groupId, int pageNo, int pageSize,
-                                   std::optional<bool> banned) {
+                                   std::optional<bool> banned, std::optional<qint64> silentSinceMs) {
     if (!member(groupId, viewerImUserId))
         return groupRefused(QStringLiteral("You are not in this group"));
-    const int size = qBound(1, pageSize, 200);
+    const int size = qBound(1, pageSize, kWholeMemberList);
+    // With a silence cut-off, only the members who sent nothing in the group since then.
     const QString sql = QStringLiteral("SELECT %1 FROM group_members WHERE group_id = ? AND (? < 0 OR banned = ?)"
+                                       " AND (? < 0 OR NOT EXISTS (SELECT 1 FROM messages m WHERE m.chat_id = ?"
+                                       " AND m.im_user_id_from = group_members.im_user_id AND m.send_time_ms >= ?))"
                                        " ORDER BY role_level, record_id LIMIT ? OFFSET ?")
                             .arg(kGroupMemberColumns);
     const qint64 bannedFilter = banned ? qint64(*banned) : -1;
-    const QList<Member> rows = sqlRows(m_db.query(sql, groupId, bannedFilter, bannedFilter, size + 1,
-                                                  qint64(qMax(1, pageNo) - 1) * size),
+    const qint64 silence = silentSinceMs ? qMax<qint64>(0, *silentSinceMs) : -1;
+    const QList<Member> rows = sqlRows(m_db.query(sql, groupId, bannedFilter, bannedFilter, silence, chatOfGroup(groupId), silence,
+                                                  size + 1, qint64(qMax(1, pageNo) - 1) * size),
                                        groupMemberRow);
     QJsonArray list;
     for (int i = 0; i < rows.size() && i < size; ++i)
@@ -281,8 +290,8 @@ ChatOutcome ChatGroups::updateSetInfo(qint64 imUserId, qint64 recordId, bool mut
 
 ChatOutcome ChatGroups::updateInfo(qint64 imUserId, qint64 groupId, const QJsonObject& changes) {
     const auto self = member(groupId, imUserId);
-    if (!self || self->roleLevel > kGroupAdmin)
-        return groupRefused(QStringLiteral("Only the owner and administrators can change the group"));
+    if (!self || self->roleLevel != kGroupOwner)
+        return groupRefused(QStringLiteral("Only the owner can change the group"));
     if (changes.contains(QStringLiteral("groupName"))) {
         const QString name = changes.value(QStringLiteral("groupName")).toString().trimmed();
         if (name.isEmpty() || name.size() > 40)

@@ -32,7 +32,9 @@ public:
     ChatOutcome removeMembers(qint64 imUserId, qint64 groupId, const QList<qint64>& imUserIds);
     ChatOutcome exit(qint64 imUserId, qint64 groupId);
     ChatOutcome memberInfo(qint64 viewerImUserId, qint64 groupId, qint64 imUserId);
-    ChatOutcome memberList(qint64 viewerImUserId, qint64 groupId, int pageNo, int pageSize, std::optional<bool> banned);
+    // Optionally only the muted (or not muted) members, or those silent since a time.
+    ChatOutcome memberList(qint64 viewerImUserId, qint64 groupId, int pageNo, int pageSize, std::optional<bool> banned,
+                           std::optional<qint64> silentSinceMs = std::nullopt);
     ChatOutcome canAddList(qint64 viewerImUserId, qint64 groupId, int pageNo, int pageSize);
     ChatOutcome setInfo(qint64 viewerImUserId, qint64 groupId);
     // The member's own settings (mute and sticky are the conversation's).

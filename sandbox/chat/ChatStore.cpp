@@ -41,6 +41,13 @@ QString chatSummary(const QString& fileType, const QString& content) {
 
 } // namespace
 
+QString ChatStore::mobileOf(const QString& userId) {
+    if (!m_users)
+        return QString();
+    const std::optional<UserStore::User> user = m_users->findById(userId);
+    return user ? user->mobile : QString();
+}
+
 ChatStore::ChatStore(SandboxDatabase& database, UserStore* users) : m_db(database), m_users(users) {
     migrate();
     seed();

@@ -95,6 +95,8 @@ public:
     // The private conversation of two identities, made when missing.
     Chat privateChat(qint64 imUserA, qint64 imUserB);
     std::optional<Chat> findPrivateChat(qint64 imUserA, qint64 imUserB);
+    // The phone number the user signed up with (empty when none or unknown).
+    QString mobileOf(const QString& userId);
     // The list row of a conversation for one of its members.
     QJsonObject conversationJson(const Chat& chat, qint64 viewerImUserId);
     // The viewer's conversations (those not deleted from the list), pinned first, newest first;

@@ -1,0 +1,63 @@
+#pragma once
+
+// Sizes and colours of the chat settings pages, the group pages and their cells.
+namespace chat_group_metrics {
+// Settings rows.
+constexpr int kRowHeight = 49;
+constexpr int kAvatarRowHeight = 78;
+constexpr int kMemberNormalRowHeight = 94;
+constexpr int kMemberDetailRowHeight = 160;
+constexpr int kIntroductionRowHeight = 74;
+constexpr int kCardInset = 12;
+constexpr int kCardRadius = 6;
+constexpr int kSectionGap = 12;
+constexpr int kTableTopInset = 4;
+constexpr int kSeparatorInset = 25;
+constexpr int kTitleLeft = 15;
+constexpr int kArrow = 14;
+constexpr int kArrowRight = 13;
+constexpr int kContentGap = 8;
+constexpr int kSwitchRight = 15;
+constexpr int kIcon = 20;
+constexpr int kIconGap = 5;
+constexpr int kSmallAvatar = 48;
+constexpr int kAvatarGap = 12;
+constexpr int kMemberAvatar = 64;
+constexpr int kMemberAvatarTop = 15;
+constexpr int kDetailLineHeight = 18;
+// Group header and grid.
+constexpr int kHeaderBase = 127;
+constexpr int kHeaderGridRow = 69;
+constexpr int kGridShown = 8;
+constexpr int kGridColumns = 5;
+constexpr int kGridItemWidth = 38;
+constexpr int kGridItemHeight = 54;
+constexpr int kGridLineSpacing = 15;
+constexpr int kGridSide = 18;
+constexpr int kBadge = 18;
+constexpr int kEditButton = 16;
+// Lists.
+constexpr int kMemberRowHeight = 68;
+constexpr int kListAvatar = 38;
+constexpr int kTagIcon = 16;
+constexpr int kTopHeaderHeight = 41;
+constexpr int kPlainHeaderHeight = 36;
+constexpr int kPageRadius = 16;
+constexpr int kSelectRowHeight = 70;
+constexpr int kConfirmBarHeight = 64;
+constexpr int kConfirmAvatar = 24;
+constexpr int kConfirmAvatarStep = 34;
+constexpr int kSearchStripHeight = 57;
+constexpr int kDeleteHeaderHeight = 52;
+constexpr int kAdminGridHeader = 51;
+// Introduction editor.
+constexpr int kEditorHeight = 270;
+constexpr int kEditorInset = 15;
+
+constexpr const char* kPageHex = "efefef";
+constexpr const char* kGreyTextHex = "757B85";
+constexpr const char* kMutedTextHex = "767B84";
+constexpr const char* kRedHex = "E92B25";
+constexpr const char* kLinkHex = "1755FF";
+constexpr const char* kCameraHex = "3F57B6";
+} // namespace chat_group_metrics
