@@ -2,6 +2,10 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "messages/account/OVRINChatSwitchAccountViewControllerzqv.h"
+#ifdef OVRIN_DEVELOPER_BUILD
+#include "messages/developer/OVRINAudioViewControllerzqv.h"
+#include "messages/developer/OVRINChatContactsViewControllerzqv.h"
+#endif
 #include "messages/groups/OVRINMessageAddGroupViewControllerzqv.h"
 #include "messages/groups/OVRINMessageGroupSendViewControllerzqv.h"
 #include "messages/groups/OVRINMessageManageGroupViewControllerzqv.h"
@@ -36,4 +40,9 @@ void ovrin_registerMessageClasses() {
     OVRINRouterzqv::registerClass<OVRINMessageGroupSendViewControllerzqv>(QStringLiteral("OVRINMessageGroupSendViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINMessageChildViewControllerzqv>(kChatForwardTargetScreenName);
     OVRINRouterzqv::registerClass<OVRINNotifySettingViewControllerzqv>(QStringLiteral("OVRINNotifySettingViewControllerzqv"));
+#ifdef OVRIN_DEVELOPER_BUILD
+    // Pages for developers trying the chat screens; no other build offers them.
+    OVRINRouterzqv::registerClass<OVRINAudioViewControllerzqv>(QStringLiteral("OVRINAudioViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINChatContactsViewControllerzqv>(QStringLiteral("OVRINChatContactsViewControllerzqv"));
+#endif
 }

@@ -565,7 +565,7 @@ ChatOutcome ChatGroups::batchSend(qint64 imUserIdFrom, const QList<BatchTarget>&
     m_db.transaction([&] {
         (void)m_db.query("INSERT INTO batch_records (im_user_id, chat_category_id, receive_count, receive_names, message, created_ms)"
                          " VALUES (?, ?, ?, ?, ?, ?)",
-                         imUserIdFrom, categoryId, qint64(unique.size()), receiveNames,
+                         imUserIdFrom, categoryId.isNull() ? QStringLiteral("") : categoryId, qint64(unique.size()), receiveNames,
                          QString::fromUtf8(QJsonDocument(sent).toJson(QJsonDocument::Compact)), ChatStore::nowMs())
             .run();
         const qint64 recordId = m_db.lastInsertId();
@@ -577,7 +577,9 @@ ChatOutcome ChatGroups::batchSend(qint64 imUserIdFrom, const QList<BatchTarget>&
     return all;
 }
 
-QJsonArray ChatGroups::batchRecords(qint64 imUserId, const QString& categoryId, int pageNo, int pageSize, bool* haveNext) {
+QJsonArray ChatGroups::batchRecords(qint64 imUserId, const QString& requestedCategory, int pageNo, int pageSize, bool* haveNext) {
+    // Without a category (an absent parameter too) every record of the identity is listed.
+    const QString categoryId = requestedCategory.isNull() ? QStringLiteral("") : requestedCategory;
     const int size = qBound(1, pageSize, 100);
     const auto rows = sqlRows(
         m_db.query("SELECT batch_send_record_id, receive_count, receive_names, message FROM batch_records"

@@ -1,5 +1,7 @@
+#include "chat/forward/OVRINChatForwardAlertzqv.h"
 #include "chat/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "messages/groups/OVRINMessageAddGroupBottomSelectViewzqv.h"
 #include "messages/groups/OVRINMessageAddGroupSelectCellzqv.h"
 #include "messages/groups/OVRINMessageAddGroupTopViewzqv.h"
 #include "messages/groups/OVRINMessageAddGroupViewControllerzqv.h"
@@ -16,6 +18,7 @@
 #include "messages/groups/OVRINMessageManageGroupViewControllerzqv.h"
 #include "messages/page/MessageRegistration.h"
 #include "messages/page/OVRINMessageChildViewControllerzqv.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/WidgetFinder.h"
@@ -24,8 +27,12 @@
 #include "platform/ui/view/TextField.h"
 #include "tests/chat/ChatScreenSupport.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/popup/OVRINCommonMenuViewzqv.h"
 
 #include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QSet>
 
 using testing_support::spinUntil;
 
@@ -42,19 +49,35 @@ protected:
         sandbox().clearHttpFaults();
         ChatScreenSuite::TearDown();
     }
-    // Chats with new identities of a seed user, each of whom has written to the signed-in
-    // user; answers the chats as the server lists them, newest first.
+    // Chats with new people, each of whom has written to the signed-in user; answers those
+    // chats as the server lists them (a new user has chats of its own besides).
     static QList<OVRINChatListModelzqv> chatsWithNewPeople(int count) {
+        QSet<qint64> before;
+        for (const auto& chat : myChats())
+            before.insert(chat.chatId);
         for (int i = 0; i < count; ++i) {
-            const QJsonObject person = sandbox()
-                                           .control("POST", "chat/identity/add",
-                                                    {{"userId", "9000001"}, {"nickname", QStringLiteral("Trader %1").arg(i + 1)}})
-                                           .toObject();
-            sandbox().control("POST", "chat/send",
-                              {{"fromImUserId", person.value("imUserId")}, {"toUserId", session().user()->userId},
-                               {"content", QStringLiteral("Hello %1").arg(i + 1)}});
+            const chattest::ChatPeer peer = newPeer();
+            const QJsonObject sent =
+                peerSends(peer, {{"toUserId", session().user()->userId}, {"fileType", "TEXT"}, {"content", QStringLiteral("Hello %1").arg(i + 1)}});
+            EXPECT_GT(sent.value("chatId").toDouble(), 0) << QJsonDocument(sent).toJson().toStdString();
         }
-        return myChats();
+        QList<OVRINChatListModelzqv> made;
+        for (const auto& chat : myChats())
+            if (!before.contains(chat.chatId))
+                made.append(chat);
+        return made;
+    }
+    static int privateChatCount() {
+        int count = 0;
+        for (const auto& chat : myChats())
+            count += chat.u_isGroup() ? 0 : 1;
+        return count;
+    }
+    static int indexOf(const QList<OVRINChatListModelzqv>& list, qint64 chatId) {
+        for (int i = 0; i < list.size(); ++i)
+            if (list.at(i).chatId == chatId)
+                return i;
+        return -1;
     }
     static QList<OVRINChatListModelzqv> myChats(const QString& category = QString()) {
         const OVRINResponseResultzqv answer = await([&](auto done) {
@@ -136,7 +159,7 @@ TEST_F(MessageGroups, ManagePageSavesTheDraggedOrderAndPutsBackARefusedOne) {
     signInChatUser();
     const auto chats = chatsWithNewPeople(3);
     ASSERT_EQ(chats.size(), 3);
-    for (const QString& name : {"Metals", "Indices", "Crypto"})
+    for (const char* name : {"Metals", "Indices", "Crypto"})
         makeGroup(name, {chats.first()});
     auto page = std::make_shared<OVRINMessageManageGroupViewControllerzqv>();
     page->allModel.u_isAll = true;
@@ -192,6 +215,9 @@ TEST_F(MessageGroups, DeletingAGroupAfterItsConfirmationRemovesItHereAndOnTheSer
     page->groups = serverGroups();
     push(page);
     page->showRowMenu(1);
+    EXPECT_EQ(page->selectIndex, 1);
+    // The menu's delete item: the menu closes, then the confirmation shows.
+    page->menuView()->dismissMenu();
     page->ovrin_deleteCategory();
     OVRINAlertViewzqv* alert = shownAlert();
     ASSERT_TRUE(alert);
@@ -210,10 +236,11 @@ TEST_F(MessageGroups, NewGroupIsCreatedWithTheNameAndTheChatsPickedForIt) {
     settle();
     auto* picker = top<OVRINMessageGroupAddSessionViewControllerzqv>();
     ASSERT_TRUE(picker);
-    ASSERT_TRUE(spinUntil([&] { return picker->chats().size() == 3; }));
+    const int all = int(myChats().size());
+    ASSERT_TRUE(spinUntil([&] { return picker->chats().size() == all; }));
     EXPECT_FALSE(picker->bottomView()->confirmButton()->isEnabled());
-    picker->toggleRow(0);
-    picker->toggleRow(2);
+    picker->toggleRow(indexOf(picker->chats(), chats.at(0).chatId));
+    picker->toggleRow(indexOf(picker->chats(), chats.at(2).chatId));
     EXPECT_TRUE(picker->bottomView()->confirmButton()->isEnabled());
     EXPECT_EQ(picker->bottomView()->avatarViews().size(), 2);
     picker->confirm();
@@ -306,7 +333,9 @@ TEST_F(MessageGroups, SavingAGroupsChatsKeepsOneTheListNoLongerShows) {
     page->sourceList = {chats.at(0), chats.at(1)};
     page->chatCategoryId = QString::number(group.chatCategoryId);
     push(page);
-    ASSERT_TRUE(spinUntil([&] { return page->chats().size() == 2; }));
+    const int all = int(myChats().size());
+    ASSERT_TRUE(spinUntil([&] { return page->isViewLoaded() && page->chats().size() == all; }));
+    EXPECT_EQ(indexOf(page->chats(), chats.at(1).chatId), -1);
     EXPECT_EQ(page->tickedChats().size(), 1);
     for (int i = 0; i < page->chats().size(); ++i)
         if (page->chats().at(i).chatId == chats.at(2).chatId)
@@ -318,29 +347,31 @@ TEST_F(MessageGroups, SavingAGroupsChatsKeepsOneTheListNoLongerShows) {
 TEST_F(MessageGroups, ChatListEditModeMarksTheTabsChatsAndAsksBeforeDeleting) {
     signInChatUser();
     chatsWithNewPeople(3);
+    const int all = int(myChats().size());
     auto editor = std::make_shared<OVRINMessageEditPagerViewControllerzqv>();
-    OVRINChatCategoryInfoModelzqv all;
-    all.u_isAll = true;
-    all.name = NSLocalizedString("Messages_All_Chats");
-    editor->groups = {all};
+    OVRINChatCategoryInfoModelzqv allEntry;
+    allEntry.u_isAll = true;
+    allEntry.name = NSLocalizedString("Messages_All_Chats");
+    editor->groups = {allEntry};
     editor->defaultSelectIndex = 0;
     push(editor);
     OVRINMessageChildViewControllerzqv* shown = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         shown = editor->shownPage();
-        return shown && shown->isViewLoaded() && shown->chats().size() == 3;
+        return shown && shown->isViewLoaded() && shown->chats().size() == all;
     }));
     EXPECT_TRUE(editor->operationView()->removeButton()->isHidden());
+    EXPECT_FALSE(editor->operationView()->deleteButton()->isEnabled());
     editor->selectAll();
-    EXPECT_EQ(editor->operationView()->selectionCount(), 3);
+    EXPECT_EQ(editor->operationView()->selectionCount(), all);
     EXPECT_EQ(editor->operationView()->addToButton()->title(platform::ControlState::Normal).value_or(QString()),
-              NSLocalizedString("Message_AddTo") + "(3)");
+              NSLocalizedString("Message_AddTo") + QStringLiteral("(%1)").arg(all));
     render("message-groups-edit-mode.png");
     editor->deleteAction();
     OVRINAlertViewzqv* alert = shownAlert();
     ASSERT_TRUE(alert);
     QString content = NSLocalizedString("Chat_Delete_Session_Confirm");
-    EXPECT_EQ(alert->contentLabel()->text(), content.replace("%@", "3"));
+    EXPECT_EQ(alert->contentLabel()->text(), content.replace("%@", QString::number(all)));
     tapAlertButton("Btn_Delete");
     ASSERT_TRUE(spinUntil([] { return myChats().isEmpty(); }));
     ASSERT_TRUE(spinUntil([&] { return editor->operationView()->selectionCount() == 0; }));
@@ -350,11 +381,14 @@ TEST_F(MessageGroups, GroupSendToFiftyChatsArrivesOnceInEachAndShowsInTheHistory
     signInChatUser();
     const auto chats = chatsWithNewPeople(50);
     ASSERT_EQ(chats.size(), 50);
+    const int recipients = privateChatCount();
     auto picker = push(std::make_shared<OVRINMessageGroupSendViewControllerzqv>());
-    ASSERT_TRUE(spinUntil([&] { return picker->chats().size() == 50; }));
+    ASSERT_TRUE(spinUntil([&] { return picker->chats().size() == recipients; }));
+    for (const auto& chat : picker->chats())
+        EXPECT_FALSE(chat.u_isGroup());
     EXPECT_FALSE(picker->bottomView()->confirmButton()->isEnabled());
     picker->selectAll();
-    EXPECT_EQ(picker->markedChats().size(), 50);
+    EXPECT_EQ(picker->markedChats().size(), recipients);
     render("message-groups-send-picker.png");
     picker->confirm();
     OVRINChatViewControllerzqv* screen = nullptr;
@@ -366,7 +400,7 @@ TEST_F(MessageGroups, GroupSendToFiftyChatsArrivesOnceInEachAndShowsInTheHistory
     auto* header = qobject_cast<OVRINMessageGroupSendHeaderViewzqv*>(screen->groupSendHeaderView());
     ASSERT_TRUE(header);
     QString tip = NSLocalizedString("Message_Group_Send_Tip");
-    EXPECT_EQ(header->titleLabel()->text(), tip.replace("%@", "50"));
+    EXPECT_EQ(header->titleLabel()->text(), tip.replace("%@", QString::number(recipients)));
     EXPECT_FALSE(header->isUnfolded());
     const int folded = header->height();
     header->toggleFold();
@@ -392,20 +426,20 @@ TEST_F(MessageGroups, GroupSendToFiftyChatsArrivesOnceInEachAndShowsInTheHistory
     const auto* list = records.responseDataAs<QList<OVRINChatMulitiSendModelzqv>>();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 1);
-    EXPECT_EQ(list->first().receiveCount, 50);
+    EXPECT_EQ(list->first().receiveCount, recipients);
     navigation->popToRootViewController(false);
     settle();
     auto history = std::make_shared<OVRINMessageGroupSendListViewControllerzqv>();
     history->setRecords(*list);
     push(history);
     render("message-groups-send-history.png");
-    QString recipients = NSLocalizedString("Chat_Group_Send_Count");
-    recipients.replace("%@", "50");
+    QString countText = NSLocalizedString("Chat_Group_Send_Count");
+    countText.replace("%@", QString::number(list->first().receiveCount));
     bool cardShown = false;
     for (platform::TableViewCell* cell : history->tableView()->visibleCells())
         if (auto* card = qobject_cast<OVRINMessageGroupSendListTextCellzqv*>(cell))
             cardShown |= card->contentLabel()->attributedText().string() == "Weekly outlook" &&
-                         card->receiverText().startsWith(recipients + ": ");
+                         card->receiverText().startsWith(countText + ": ");
     EXPECT_TRUE(cardShown);
 }
 
@@ -438,4 +472,39 @@ TEST_F(MessageGroups, AGroupSendWithAChatOfSomeoneElseSendsNothingAndNamesIt) {
             copies += message.toObject().value("content").toString() == "Once each" ? 1 : 0;
         EXPECT_EQ(copies, 1);
     }
+}
+
+TEST_F(MessageGroups, ForwardingFromAChatPicksTheTargetOnTheChatListAndRenamesShowThere) {
+    signInChatUser();
+    const auto chats = chatsWithNewPeople(2);
+    auto conversation = openChat(chats.at(0));
+    ASSERT_TRUE(spinUntil([&] { return shows(*conversation, "Hello 2") || shows(*conversation, "Hello 1"); }));
+    OVRINChatMessageDataModelzqv message = conversation->dataSource().last();
+    conversation->forwardMessage(message);
+    OVRINMessageChildViewControllerzqv* list = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        list = top<OVRINMessageChildViewControllerzqv>();
+        return list && list->isViewLoaded() && list->chats().size() == myChats().size();
+    }));
+    ASSERT_TRUE(list->forwardModel.has_value());
+    EXPECT_EQ(list->title(), NSLocalizedString("Btn_Forward"));
+    EXPECT_TRUE(list->groupModel.u_isAll);
+
+    // A chat's new name reaches its row.
+    const int renamed = indexOf(list->chats(), chats.at(1).chatId);
+    const int other = indexOf(list->chats(), chats.at(0).chatId);
+    ASSERT_GE(renamed, 0);
+    platform::NotificationCenter::defaultCenter().post(kMessageChatInfoChangedNotification, nullptr,
+                                                       {{"chatId", QString::number(chats.at(1).chatId)}, {"name", "Renamed desk"}});
+    EXPECT_EQ(list->chats().at(renamed).name, "Renamed desk");
+    EXPECT_NE(list->chats().at(other).name, "Renamed desk");
+    render("message-groups-forward.png");
+
+    list->didSelectRow(*list->tableView(), platform::IndexPath(0, renamed));
+    ASSERT_TRUE(spinUntil([&] {
+        for (auto* card : window->findChildren<OVRINChatForwardAlertzqv*>())
+            if (card->isVisible())
+                return true;
+        return false;
+    }));
 }
