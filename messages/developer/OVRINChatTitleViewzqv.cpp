@@ -16,7 +16,7 @@ OVRINChatTitleViewzqv::OVRINChatTitleViewzqv(const QRect& frame, QWidget* parent
     ovrin_add(this, m_searchView);
     m_cancelButton = new platform::Button;
     m_cancelButton->setTitle(QStringLiteral("取消"));
-    m_cancelButton->setTitleColor(QColor("FF6B00"));
+    m_cancelButton->setTitleColor(QColor(0xFF6B00));
     m_cancelButton->setFont(platform::Fonts::system(16));
     m_cancelButton->setFrame(QRect(m_searchView->x() + m_searchView->width() + 15, m_searchView->y(), 40, 25));
     ovrin_add(this, m_cancelButton);

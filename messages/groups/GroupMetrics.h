@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QRgb>
+
 // Sizes (points) and colours of the message-group pages and their shared widgets.
 namespace group_metrics {
 
-inline constexpr const char* kPageColor = "efefef";
+inline constexpr QRgb kPageColor = 0xEFEFEF;
 inline constexpr unsigned kCustomColorNavigationStyle = 3;
 inline constexpr int kCardInset = 12;
 inline constexpr int kCardRadius = 6;
@@ -20,7 +22,7 @@ inline constexpr int kAvatar = 38;
 inline constexpr int kAvatarGap = 12;
 inline constexpr int kNameGap = 10;
 inline constexpr int kNameFont = 15;
-inline constexpr const char* kFlashColor = "FAFAFA";
+inline constexpr QRgb kFlashColor = 0xFAFAFA;
 inline constexpr int kFlashMs = 1500;
 } // namespace picker_row
 
@@ -57,8 +59,8 @@ inline constexpr int kTextTop = 16;
 inline constexpr int kTextHeight = 22;
 inline constexpr int kAddToGap = 30;
 inline constexpr int kFont = 16;
-inline constexpr const char* kDisabledColor = "777B83";
-inline constexpr const char* kDividerColor = "D8D8D8";
+inline constexpr QRgb kDisabledColor = 0x777B83;
+inline constexpr QRgb kDividerColor = 0xD8D8D8;
 } // namespace operation_bar
 
 namespace sheet {
@@ -112,9 +114,9 @@ inline constexpr int kLineSpacing = 5;
 inline constexpr int kFolded = 3;
 inline constexpr int kUnfolded = 20;
 inline constexpr int kMeasureInset = 50;
-inline constexpr const char* kTextColor = "777B83";
-inline constexpr const char* kBorderColor = "C0C0C0";
-inline constexpr const char* kHistoryBoxColor = "F8F8F8";
+inline constexpr QRgb kTextColor = 0x777B83;
+inline constexpr QRgb kBorderColor = 0xC0C0C0;
+inline constexpr QRgb kHistoryBoxColor = 0xF8F8F8;
 } // namespace group_send
 
 } // namespace group_metrics
