@@ -104,9 +104,11 @@ void OVRINMessageAddGroupViewControllerzqv::ovrin_setupViews() {
 
     view()->setLayoutCallback([this, grid, barHeight](platform::View* root) {
         const int w = root->width();
-        m_topView->setFrame(QRect(0, 0, w, OVRINMessageAddGroupTopViewzqv::kHeight));
+        // Below the navigation bar, whether or not the view reaches under it.
+        const int safeTop = root->safeAreaInsets().top();
+        m_topView->setFrame(QRect(0, safeTop, w, OVRINMessageAddGroupTopViewzqv::kHeight));
         m_bottomView->setFrame(QRect(0, root->height() - barHeight, w, barHeight));
-        const int top = OVRINMessageAddGroupTopViewzqv::kHeight + kGridGap;
+        const int top = safeTop + OVRINMessageAddGroupTopViewzqv::kHeight + kGridGap;
         grid->setFrame(QRect(kGridGap, top, w - 2 * kGridGap, qMax(0, root->height() - barHeight - kGridGap - top)));
         m_selectedLabel->setFrame(QRect(kGridSideInset, 0, grid->width() - 2 * kGridSideInset, kCountHeight));
         m_collection->setFrame(QRect(kGridSideInset, kCountHeight, grid->width() - 2 * kGridSideInset, grid->height() - kCountHeight));

@@ -76,13 +76,7 @@ void OVRINMessageEditGroupViewControllerzqv::viewDidLoad() {
     m_operationView->addtoBlock = platform::guarded(this, [this] { ovrin_showAddToSheetView(); });
     ovrin_add(view(), m_operationView);
     const int barHeight = m_operationView->height();
-    const int cardHeight = m_isAll ? ed::kAllCardHeight : ed::kGroupCardHeight;
-    ovrin_makeLayouts(m_topView, [this, cardHeight](platform::ConstraintMaker& make) {
-        make.left().equalTo(view()).offset(group_metrics::kCardInset);
-        make.right().equalTo(view()).offset(-group_metrics::kCardInset);
-        make.top().equalTo(view()).offset(6);
-        make.height().equalTo(cardHeight);
-    });
+    placeHeaderCard();
     ovrin_makeLayouts(m_operationView, [this, barHeight](platform::ConstraintMaker& make) {
         make.left().right().bottom().equalTo(view());
         make.height().equalTo(barHeight);
@@ -109,6 +103,24 @@ void OVRINMessageEditGroupViewControllerzqv::viewDidLoad() {
     ovrin_request();
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kMessageChatCategoryInfoUpdateNotification, platform::guarded(this, [this](const platform::Notification&) { ovrin_request(); }));
+}
+
+void OVRINMessageEditGroupViewControllerzqv::viewDidLayoutSubviews() {
+    OVRINBaseTableViewControllerzqv::viewDidLayoutSubviews();
+    if (view()->safeAreaInsets().top() != m_cardTop)
+        placeHeaderCard();
+}
+
+// The card sits below the navigation bar, whether or not the view reaches under it.
+void OVRINMessageEditGroupViewControllerzqv::placeHeaderCard() {
+    m_cardTop = view()->safeAreaInsets().top();
+    const int cardHeight = m_isAll ? ed::kAllCardHeight : ed::kGroupCardHeight;
+    ovrin_remakeLayouts(m_topView, [this, cardHeight](platform::ConstraintMaker& make) {
+        make.left().equalTo(view()).offset(group_metrics::kCardInset);
+        make.right().equalTo(view()).offset(-group_metrics::kCardInset);
+        make.top().equalTo(view()).offset(m_cardTop + 6);
+        make.height().equalTo(cardHeight);
+    });
 }
 
 void OVRINMessageEditGroupViewControllerzqv::setupHeaderCard() {

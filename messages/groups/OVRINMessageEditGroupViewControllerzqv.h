@@ -65,14 +65,17 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     void setupHeaderCard();
+    void placeHeaderCard();
     QStringList markedChatIds() const;
     void confirmThen(const QString& title, const QString& content, const QString& confirmKey, std::function<void()> action);
 
     OVRINChatCategoryInfoModelzqv m_model;
     bool m_isAll = false;
+    int m_cardTop = -1;
     QList<OVRINChatListModelzqv> m_chats;
     QList<int> m_shown; // indexes into m_chats, in order
     QString m_searchText;
