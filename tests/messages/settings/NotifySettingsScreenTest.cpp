@@ -6,6 +6,7 @@
 #include "platform/sdk/SystemSettings.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/view/MarqueeLabel.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Button.h"
 #include "tests/chat/ChatScreenSupport.h"
