@@ -66,7 +66,8 @@ OVRINNotifySettingTipViewzqv::OVRINNotifySettingTipViewzqv(QWidget* parent) : pl
     m_textL->setText(NSLocalizedString(QStringLiteral("System_Notification_Tip")));
     m_textL->setTextColor(theme.titleColor);
     m_textL->setFont(font);
-    m_textL->setFrame(QRect(kTipTextLeft, 0, width - kTipTextLeft - 10 - kTipClose - kTipOpenGap - titleWidth - kTipOpenExtra - 10, viewHeight));
+    // The text ends 10 points left of the open button.
+    m_textL->setFrame(QRect(kTipTextLeft, 0, m_openB->x() - 10 - kTipTextLeft, viewHeight));
 
     QPointer<OVRINNotifySettingTipViewzqv> self(this);
     m_closeB->addAction(platform::ControlEvent::TouchUpInside, std::function<void()>([self] {
