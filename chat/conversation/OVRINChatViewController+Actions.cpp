@@ -4,6 +4,7 @@
 #include "chat/cells/OVRINICChatMessageBaseCellzqv.h"
 #include "chat/conversation/ChatConversationMetrics.h"
 #include "chat/conversation/OVRINChatViewControllerzqv.h"
+#include "chat/forward/OVRINChatForwardAlertzqv.h"
 #include "chat/forward/OVRINChatForwardPickerViewControllerzqv.h"
 #include "chat/input/OVRINChatBoxViewControllerzqv.h"
 #include "chat/input/OVRINChatBoxzqv.h"
@@ -11,6 +12,7 @@
 #include "chat/store/ChatMessageStore.h"
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/gesture/LongPressGestureRecognizer.h"
 #include "platform/ui/image/Images.h"
@@ -135,6 +137,25 @@ void OVRINChatViewControllerzqv::ovrin_quoteMessage(const OVRINChatMessageDataMo
 void OVRINChatViewControllerzqv::forwardMessage(const OVRINChatMessageDataModelzqv& message) {
     if (!navigationController())
         return;
+    // The message centre's chat list in its forward mode where the app has it, else the
+    // plain list of conversations.
+    std::unique_ptr<platform::ViewController> made =
+        platform::TypeRegistry::shared().create<platform::ViewController>(kChatForwardTargetScreenName);
+    if (auto* target = dynamic_cast<OVRINChatForwardTargetScreen*>(made.get())) {
+        target->setForwardModel(message, [message](const OVRINChatListModelzqv& chat, platform::ViewController* host) {
+            if (!host)
+                return;
+            OVRINChatForwardAlertzqv* card = OVRINChatForwardAlertzqv::ovrin_viewWithChatListModel(chat, message);
+            QPointer<platform::ViewController> list(host);
+            card->onForwarded = [list] {
+                if (list && list->navigationController() && list->navigationController()->topViewController() == list.data())
+                    list->navigationController()->popViewController(true);
+            };
+            card->showAlertViewStyleOnParentController(host);
+        });
+        navigationController()->pushViewController(platform::ViewController::Ptr(made.release()), true);
+        return;
+    }
     auto picker = std::make_shared<OVRINChatForwardPickerViewControllerzqv>(message);
     navigationController()->pushViewController(picker, true);
 }

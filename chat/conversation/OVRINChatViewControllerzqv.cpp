@@ -133,6 +133,8 @@ void OVRINChatViewControllerzqv::setupUI() {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     view()->addSubview(m_tableView);
+    if (m_groupSendHeader)
+        m_tableView->setTableHeaderView(m_groupSendHeader);
     // The table sizes with the screen; the input area sits under it.
     view()->setLayoutCallback([this](platform::View* root) {
         m_tableView->setGeometry(0, 0, root->width(), std::max(0, root->height() - int(m_inputHeight)));
@@ -183,6 +185,18 @@ void OVRINChatViewControllerzqv::setupTitleView() {
     const QString settings = m_chat.u_isGroup() ? kGroupSettingsScreen : kPrivateSettingsScreen;
     if (!platform::TypeRegistry::shared().contains(settings))
         m_settingsContainer->hide();
+}
+
+void OVRINChatViewControllerzqv::setGroupSendHeaderView(QWidget* header) {
+    m_groupSendHeader = header;
+    if (m_tableView && header)
+        m_tableView->setTableHeaderView(header);
+}
+
+void OVRINChatViewControllerzqv::groupSendHeaderDidResize() {
+    // The table measures its header when it is set, so the resized view is set again.
+    if (m_tableView && m_groupSendHeader)
+        m_tableView->setTableHeaderView(m_groupSendHeader);
 }
 
 void OVRINChatViewControllerzqv::openSettings() {

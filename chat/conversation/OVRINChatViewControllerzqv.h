@@ -35,6 +35,7 @@ class OVRINICChatMessageBaseCellzqv;
 // offers quote, forward, copy, edit and delete on a long press.
 class OVRINChatViewControllerzqv : public OVRINBaseViewControllerzqv,
                                    public OVRINChatConversationScreen,
+                                   public OVRINChatGroupSendScreen,
                                    public QZRChatBoxViewControllerDelegate,
                                    public BaseCellDelegate,
                                    public ChatCellHost,
@@ -56,10 +57,16 @@ public:
     void setLocationModel(const std::optional<OVRINChatMessageDataModelzqv>& message) override { m_location = message; }
     const std::optional<OVRINChatMessageDataModelzqv>& locationModel() const { return m_location; }
     void setClearAndReloadBlock(std::function<void()> block) override { m_clearAndReload = std::move(block); }
-    void setIsGroupSend(bool groupSend) { m_isGroupSend = groupSend; }
+    void setIsGroupSend(bool groupSend) override { m_isGroupSend = groupSend; }
     bool isGroupSend() const { return m_isGroupSend; }
-    void setChatCategoryId(qint64 id) { m_chatCategoryId = id; }
-    void setGroupSendChatList(const QList<OVRINChatListModelzqv>& chats) { m_groupSendChatList = chats; }
+    void setChatCategoryId(qint64 id) override { m_chatCategoryId = id; }
+    void setGroupSendChatList(const QList<OVRINChatListModelzqv>& chats) override { m_groupSendChatList = chats; }
+    const QList<OVRINChatListModelzqv>& groupSendChatList() const { return m_groupSendChatList; }
+    qint64 chatCategoryId() const { return m_chatCategoryId; }
+    // The recipients view of the batch mode, at the top of the message list.
+    void setGroupSendHeaderView(QWidget* header) override;
+    void groupSendHeaderDidResize() override;
+    QWidget* groupSendHeaderView() const { return m_groupSendHeader; }
 
     // ---- state -------------------------------------------------------------------------
     const chat_rows::Rows& dataSource() const { return m_rows; }
@@ -173,6 +180,7 @@ private:
     std::optional<OVRINChatMessageDataModelzqv> m_location;
     std::function<void()> m_clearAndReload;
     bool m_isGroupSend = false;
+    QPointer<QWidget> m_groupSendHeader;
     qint64 m_chatCategoryId = 0;
     QList<OVRINChatListModelzqv> m_groupSendChatList;
 
@@ -200,6 +208,3 @@ private:
     quint64 m_loadGeneration = 0;
 };
 
-// Posted by the group settings when a group's name or avatar changed (user info "chatId"
-// as decimal text and "name" or "avatar"); the open conversation of that chat follows it.
-inline const QString kMessageChatInfoChangedNotification = QStringLiteral("kMessageChatInfoChangedNotification");

@@ -22,3 +22,38 @@ public:
 
 // The registered name of the conversation screen.
 inline const QString kChatConversationScreenName = QStringLiteral("OVRINChatViewControllerzqv");
+
+// The batch mode of the same screen: one message to many private chats of a category. The
+// opener hands it the recipients and the view shown above the messages; that view reports
+// a change of its height through groupSendHeaderDidResize().
+class OVRINChatGroupSendScreen {
+public:
+    virtual ~OVRINChatGroupSendScreen() = default;
+    virtual void setIsGroupSend(bool groupSend) = 0;
+    virtual void setGroupSendChatList(const QList<OVRINChatListModelzqv>& chats) = 0;
+    virtual void setChatCategoryId(qint64 chatCategoryId) = 0;
+    virtual void setGroupSendHeaderView(QWidget* header) = 0;
+    virtual void groupSendHeaderDidResize() = 0;
+};
+
+// Posted by the group settings when a group's name or avatar changed (user info "chatId"
+// as decimal text and "name" or "avatar"); the open conversation and the chat lists of
+// that chat follow it.
+inline const QString kMessageChatInfoChangedNotification = QStringLiteral("kMessageChatInfoChangedNotification");
+
+namespace platform {
+class ViewController;
+} // namespace platform
+
+// The chat list in its forward mode: a list of the user's chats from which the message is
+// forwarded. A chosen chat (its group ban checked) is handed to openCard with the list as
+// the page to show the forward card over; the list leaves once the card has sent.
+class OVRINChatForwardTargetScreen {
+public:
+    using OpenCard = std::function<void(const OVRINChatListModelzqv& chat, platform::ViewController* host)>;
+    virtual ~OVRINChatForwardTargetScreen() = default;
+    virtual void setForwardModel(const OVRINChatMessageDataModelzqv& message, OpenCard openCard) = 0;
+};
+
+// The registered name of the chat list that offers the forward mode.
+inline const QString kChatForwardTargetScreenName = QStringLiteral("OVRINMessageChildViewControllerzqv");

@@ -1,18 +1,29 @@
 #include "messages/page/OVRINMessageChildViewControllerzqv.h"
 
+#include "chat/service/OVRINChatConversationScreen.h"
 #include "chat/service/OVRINChatNetServicezqv.h"
 #include "chat/socket/OVRINChatSocketzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "messages/groups/OVRINMessageEditPagerViewControllerzqv.h"
+#include "messages/page/MessageCells.h"
 #include "messages/page/MessageChatOpener.h"
 #include "messages/page/MessageMetrics.h"
 #include "messages/page/OVRINChatMessageTableViewCellzqv.h"
+#include "messages/page/OVRINMessageCategoryTitleViewzqv.h"
+#include "messages/page/OVRINMessagePagerViewControllerzqv.h"
 #include "messages/page/OVRINMessageSearchViewzqv.h"
-#include "messages/page/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/gesture/LongPressGestureRecognizer.h"
 #include "platform/ui/list/TableView.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "ui/base/OVRINNavigationControllerzqv.h"
+#include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
@@ -28,6 +39,7 @@ const QString kChatSearchScreenName = QStringLiteral("OVRINChatSearchViewControl
 OVRINMessageChildViewControllerzqv::OVRINMessageChildViewControllerzqv() { setRowModel<OVRINChatListModelzqv>(); }
 
 OVRINMessageChildViewControllerzqv::~OVRINMessageChildViewControllerzqv() {
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
     if (!isEdit)
         OVRINChatSocketzqv::sharedInstance().removeDelegate(this);
 }
@@ -55,7 +67,7 @@ void OVRINMessageChildViewControllerzqv::viewDidLoad() {
     table->setSeparatorColor(QColor(0, 0, 0, 25));
     if (!isEdit)
         ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { ovrin_request(); }));
-    if (!isEdit && groupModel.u_isAll && OVRINUserManagerzqv::sharedManager().support(kSearchPermission)) {
+    if (!isEdit && !forwardModel && groupModel.u_isAll && OVRINUserManagerzqv::sharedManager().support(kSearchPermission)) {
         m_searchView = new OVRINMessageSearchViewzqv;
         m_searchView->setCanEdit(false);
         setOvrin_background(m_searchView->field(), QColor(message_metrics::chat_row::kSearchFieldColor));
@@ -68,9 +80,63 @@ void OVRINMessageChildViewControllerzqv::viewDidLoad() {
         }));
         table->setTableHeaderView(m_searchView);
     }
+    if (forwardModel) {
+        setTitle(NSLocalizedString(QStringLiteral("Btn_Forward")));
+        const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+        auto* header = new platform::View;
+        header->setObjectName(QStringLiteral("forwardHeader"));
+        header->setFrame(QRect(0, 0, int(qj_shorterSide()), 44));
+        setOvrin_background(header, theme.backgroundColor);
+        auto* label = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Btn_Forward")),
+                                                platform::Fonts::system(15, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
+        label->setParent(header);
+        label->setFrame(QRect(17, 0, int(qj_shorterSide()) - 34, 44));
+        table->setTableHeaderView(header);
+    }
+    if (!isEdit && !forwardModel) {
+        auto* press = new platform::LongPressGestureRecognizer(table);
+        connect(press, &platform::GestureRecognizer::action, this, [this, press] {
+            if (press->state() == platform::GestureRecognizer::State::Began)
+                openEditMode();
+        });
+    }
     ovrin_request();
     if (!isEdit)
         OVRINChatSocketzqv::sharedInstance().addDelegate(this);
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, kMessageChatInfoChangedNotification,
+        platform::guarded(this, [this](const platform::Notification& note) { chatInfoChanged(note.userInfo); }));
+}
+
+void OVRINMessageChildViewControllerzqv::chatInfoChanged(const QVariantMap& info) {
+    const qint64 chatId = info.value(QStringLiteral("chatId")).toString().toLongLong();
+    const QString name = info.value(QStringLiteral("name")).toString();
+    const QString avatar = info.value(QStringLiteral("avatar")).toString();
+    bool changed = false;
+    for (int i = 0; i < dataSourceArray().size(); ++i) {
+        OVRINChatListModelzqv& chat = chatAt(i);
+        if (chat.chatId != chatId)
+            continue;
+        if (!name.isEmpty())
+            chat.name = name;
+        if (!avatar.isEmpty())
+            chat.profilePhoto = avatar;
+        changed = !name.isEmpty() || !avatar.isEmpty();
+    }
+    if (changed && isViewLoaded())
+        tableView()->reloadData();
+}
+
+void OVRINMessageChildViewControllerzqv::openEditMode() {
+    auto* centre = dynamic_cast<OVRINMessagePagerViewControllerzqv*>(CommonKit::currentViewController());
+    if (!centre)
+        return;
+    auto editor = std::make_shared<OVRINMessageEditPagerViewControllerzqv>();
+    editor->groups = centre->groups();
+    editor->defaultSelectIndex = centre->messageCategoryView() ? qMax(0, centre->messageCategoryView()->selectedIndex()) : 0;
+    auto navigation = std::make_shared<OVRINNavigationControllerzqv>(editor);
+    navigation->setModalPresentationStyle(platform::ModalPresentationStyle::OverFullScreen);
+    centre->presentViewController(navigation, false);
 }
 
 void OVRINMessageChildViewControllerzqv::viewDidAppear(bool animated) {
@@ -168,7 +234,40 @@ void OVRINMessageChildViewControllerzqv::didSelectRow(platform::TableView& table
             selectionBlock();
         return;
     }
+    if (forwardModel) {
+        chooseForwardTarget(path.row);
+        return;
+    }
     openChat(path.row);
+}
+
+void OVRINMessageChildViewControllerzqv::setForwardModel(const OVRINChatMessageDataModelzqv& message, OpenCard openCard) {
+    forwardModel = message;
+    m_openCard = std::move(openCard);
+    groupModel = OVRINChatCategoryInfoModelzqv{};
+    groupModel.u_isAll = true;
+    groupModel.name = NSLocalizedString(QStringLiteral("Messages_All_Chats"));
+}
+
+void OVRINMessageChildViewControllerzqv::chooseForwardTarget(int row) {
+    if (row < 0 || row >= dataSourceArray().size() || !m_openCard)
+        return;
+    const OVRINChatListModelzqv chat = chatAt(row);
+    if (!chat.u_isGroup()) {
+        m_openCard(chat, this);
+        return;
+    }
+    OVRINChatNetServicezqv::ovrin_getBannedStatusWithGroupId(
+        QString::number(chat.groupId), OVRINUserManagerzqv::sharedManager().imUserId(),
+        platform::guarded(this, [this, chat](const OVRINResponseResultzqv& result) {
+            if (!result.isSuccess())
+                return;
+            if (result.responseJson().toBool()) {
+                showHUDMessage(view(), NSLocalizedString(QStringLiteral("Living_Banned")));
+                return;
+            }
+            m_openCard(chat, this);
+        }));
 }
 
 void OVRINMessageChildViewControllerzqv::selectAll() {

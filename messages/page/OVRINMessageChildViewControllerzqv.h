@@ -2,6 +2,7 @@
 
 #include "chat/model/OVRINChatCategoryInfoModelzqv.h"
 #include "chat/model/OVRINChatListModelzqv.h"
+#include "chat/service/OVRINChatConversationScreen.h"
 #include "chat/socket/QZRChatSocketDelegate.h"
 #include "messages/page/OVRINMessageSearchViewzqv.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
@@ -16,7 +17,9 @@ inline const QString kMessageChatCategorySortUpdateNotification = QStringLiteral
 // page's tab bar, in the server's order, kept current from the chat socket. A tap opens the
 // conversation; leaving it marks the chat read on the server. In the edit mode rows are
 // selected instead, and the selection can be deleted or taken out of the category.
-class OVRINMessageChildViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv, public QZRChatSocketDelegate {
+class OVRINMessageChildViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv,
+                                           public QZRChatSocketDelegate,
+                                           public OVRINChatForwardTargetScreen {
     Q_OBJECT
 public:
     OVRINMessageChildViewControllerzqv();
@@ -26,6 +29,11 @@ public:
     OVRINChatCategoryInfoModelzqv groupModel;
     bool isEdit = false;
     std::function<void()> selectionBlock;
+    // The forward mode: the message being forwarded and how a chosen chat gets its card.
+    std::optional<OVRINChatMessageDataModelzqv> forwardModel;
+    void setForwardModel(const OVRINChatMessageDataModelzqv& message, OpenCard openCard) override;
+    // A chat chosen in the forward mode: a group's ban is checked first.
+    void chooseForwardTarget(int row);
 
     QList<OVRINChatListModelzqv> chats() const;
     OVRINMessageSearchViewzqv* searchView() const { return m_searchView; }
@@ -38,6 +46,10 @@ public:
     // Opens the conversation of the row.
     void openChat(int row);
     void selectAll();
+    // A long press on a chat: the edit mode over the Messages page, on the tab shown.
+    void openEditMode();
+    // A chat's new name or avatar (the user info of a chat-info change).
+    void chatInfoChanged(const QVariantMap& info);
     void deleteSelection();
     void removeSelection();
 
@@ -56,4 +68,5 @@ private:
     void runRemoval(bool fromCategory);
 
     QPointer<OVRINMessageSearchViewzqv> m_searchView;
+    OpenCard m_openCard;
 };

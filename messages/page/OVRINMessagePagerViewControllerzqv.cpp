@@ -7,6 +7,9 @@
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "messages/account/OVRINChatSwitchAccountViewControllerzqv.h"
 #include "messages/center/OVRINMessageNetServicezqv.h"
+#include "messages/groups/OVRINMessageGroupSendListViewControllerzqv.h"
+#include "messages/groups/OVRINMessageGroupSendViewControllerzqv.h"
+#include "messages/groups/OVRINMessageManageGroupViewControllerzqv.h"
 #include "messages/lists/OVRINMessageListViewControllerzqv.h"
 #include "messages/page/MessageMetrics.h"
 #include "messages/page/OVRINMessageCategoryTitleViewzqv.h"
@@ -43,7 +46,6 @@ namespace {
 constexpr qint64 kSwitchAccountPermission = 3;
 constexpr qint64 kCreateGroupPermission = 4;
 const QString kStartGroupScreen = QStringLiteral("OVRINChatStartGroupChatViewControllerzqv");
-const QString kManageGroupScreen = QStringLiteral("OVRINMessageManageGroupViewControllerzqv");
 const QString kNoticeListScreen = QStringLiteral("OVRINMessageNoticeListViewControllerzqv");
 const QString kQuotationScreen = QStringLiteral("OVRINMessageQuotationViewControllerzqv");
 const QString kBonusScreen = QStringLiteral("OVRINMessageBonusPagerViewControllerzqv");
@@ -378,10 +380,9 @@ OVRINCommonMenuViewzqv* OVRINMessagePagerViewControllerzqv::menuView() {
         items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(
             NSLocalizedString(QStringLiteral("Message_Start_Group")), platform::Images::named(QStringLiteral("ovrin_image_message_add")),
             platform::guarded(this, [this] { pushScreen(kStartGroupScreen); })));
-    if (registry.contains(kManageGroupScreen))
-        items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(
-            NSLocalizedString(QStringLiteral("Message_Manage_Group")), platform::Images::named(QStringLiteral("ovrin_image_message_group")),
-            platform::guarded(this, [this] { pushScreen(kManageGroupScreen); })));
+    items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(
+        NSLocalizedString(QStringLiteral("Message_Manage_Group")), platform::Images::named(QStringLiteral("ovrin_image_message_group")),
+        platform::guarded(this, [this] { openManageGroups(); })));
     items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(
         NSLocalizedString(QStringLiteral("Message_Setting")), platform::Images::named(QStringLiteral("ovrin_image_message_setting")),
         platform::guarded(this, [this] { pushScreen(kMessageSettingScreenName); })));
@@ -402,6 +403,9 @@ OVRINCommonMenuViewzqv* OVRINMessagePagerViewControllerzqv::tabMenu(bool allChat
     if (kept)
         return kept;
     QList<OVRINCommonMenuDataModelzqv::Ptr> items;
+    items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(
+        NSLocalizedString(QStringLiteral("Message_Group_Send")), platform::Images::named(QStringLiteral("ovrin_image_chat_group_send")),
+        platform::guarded(this, [this] { ovrin_groupSendAction(); })));
     items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(
         NSLocalizedString(QStringLiteral("Message_Mark_Read")), platform::Images::named(QStringLiteral("ovrin_image_chat_allread")),
         platform::guarded(this, [this] {
@@ -540,4 +544,39 @@ void OVRINMessagePagerViewControllerzqv::ovrin_switchAccountAction() {
         m_menuView = nullptr;
     }
     ovrin_request();
+}
+
+// ---- message groups -----------------------------------------------------------------------
+
+void OVRINMessagePagerViewControllerzqv::openManageGroups() {
+    auto page = std::make_shared<OVRINMessageManageGroupViewControllerzqv>();
+    if (!m_groups.isEmpty())
+        page->allModel = m_groups.first();
+    page->groups = m_groups.mid(1);
+    pushController(page);
+}
+
+void OVRINMessagePagerViewControllerzqv::ovrin_groupSendAction() {
+    if (m_longtapIndex < 0 || m_longtapIndex >= m_groups.size())
+        return;
+    const qint64 categoryId = m_groups.at(m_longtapIndex).u_isAll ? 0 : m_groups.at(m_longtapIndex).chatCategoryId;
+    showHUDLoading(view());
+    OVRINChatNetServicezqv::ovrin_getBatchMsgRecordWithModelClass(
+        OVRINModelClass::of<OVRINChatMulitiSendModelzqv>(), QString::number(categoryId), currentImUserId(), 1, 20,
+        platform::guarded(this, [this, categoryId](const OVRINResponseResultzqv& result) {
+            dismissHUDLoading(view());
+            if (!result.isSuccess())
+                return;
+            const auto* records = result.responseDataAs<QList<OVRINChatMulitiSendModelzqv>>();
+            if (records && !records->isEmpty()) {
+                auto history = std::make_shared<OVRINMessageGroupSendListViewControllerzqv>();
+                history->setChatCategoryId(categoryId);
+                history->setRecords(*records);
+                pushController(history);
+                return;
+            }
+            auto picker = std::make_shared<OVRINMessageGroupSendViewControllerzqv>();
+            picker->setChatCategoryId(categoryId);
+            pushController(picker);
+        }));
 }

@@ -54,6 +54,9 @@ public:
     void ovrin_clearAllChats();
     void ovrin_clearCategoryWith(qint64 chatCategoryId);
     void ovrin_switchAccountAction();
+    // The group send of the long-pressed tab: its history when it has one, else the picker.
+    void ovrin_groupSendAction();
+    void openManageGroups();
     // Opens the page of a type row.
     void openType(int row);
 

@@ -1,6 +1,7 @@
 #include "sandbox/chat/ChatGroups.h"
 
 #include <QJsonDocument>
+#include <QSet>
 
 namespace sandbox {
 namespace {
@@ -523,10 +524,34 @@ ChatOutcome ChatGroups::batchSend(qint64 imUserIdFrom, const QList<BatchTarget>&
                                   const QString& receiveNames, const QJsonObject& extra) {
     if (targets.isEmpty())
         return ChatOutcome::refusal(ChatStore::kBadRequest, QStringLiteral("chatList is empty"));
+    // Each chat receives the message once, however often the list names it; and either
+    // every chat can receive it or none is sent, the refusal naming those that cannot.
+    QList<BatchTarget> unique;
+    QSet<QString> seen;
+    QStringList unreachable;
+    for (const BatchTarget& target : targets) {
+        const QString key = target.chatId ? QStringLiteral("c%1").arg(target.chatId) : QStringLiteral("u%1").arg(target.imUserIdTo);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        bool reachable = false;
+        if (target.chatId) {
+            const std::optional<ChatStore::Chat> chat = m_store.chat(target.chatId);
+            reachable = chat && chat->type == QLatin1String("PRIVATE") && m_store.isMember(target.chatId, imUserIdFrom);
+        } else {
+            reachable = m_store.identity(target.imUserIdTo).has_value();
+        }
+        if (!reachable)
+            unreachable.append(target.chatId ? QString::number(target.chatId) : QStringLiteral("IM %1").arg(target.imUserIdTo));
+        unique.append(target);
+    }
+    if (!unreachable.isEmpty())
+        return ChatOutcome::refusal(ChatStore::kForbidden,
+                                    QStringLiteral("Nothing was sent: these chats cannot receive it: %1").arg(unreachable.join(QStringLiteral(", "))));
     ChatOutcome all = ChatOutcome::success();
     QList<qint64> chats;
     QJsonObject sent;
-    for (const BatchTarget& target : targets) {
+    for (const BatchTarget& target : unique) {
         ChatStore::Outgoing outgoing;
         outgoing.imUserIdFrom = imUserIdFrom;
         outgoing.chatType = QStringLiteral("PRIVATE");
@@ -549,7 +574,7 @@ ChatOutcome ChatGroups::batchSend(qint64 imUserIdFrom, const QList<BatchTarget>&
     m_db.transaction([&] {
         (void)m_db.query("INSERT INTO batch_records (im_user_id, chat_category_id, receive_count, receive_names, message, created_ms)"
                          " VALUES (?, ?, ?, ?, ?, ?)",
-                         imUserIdFrom, categoryId, qint64(targets.size()), receiveNames,
+                         imUserIdFrom, categoryId.isNull() ? QStringLiteral("") : categoryId, qint64(unique.size()), receiveNames,
                          QString::fromUtf8(QJsonDocument(sent).toJson(QJsonDocument::Compact)), ChatStore::nowMs())
             .run();
         const qint64 recordId = m_db.lastInsertId();
@@ -561,7 +586,9 @@ ChatOutcome ChatGroups::batchSend(qint64 imUserIdFrom, const QList<BatchTarget>&
     return all;
 }
 
-QJsonArray ChatGroups::batchRecords(qint64 imUserId, const QString& categoryId, int pageNo, int pageSize, bool* haveNext) {
+QJsonArray ChatGroups::batchRecords(qint64 imUserId, const QString& requestedCategory, int pageNo, int pageSize, bool* haveNext) {
+    // Without a category (an absent parameter too) every record of the identity is listed.
+    const QString categoryId = requestedCategory.isNull() ? QStringLiteral("") : requestedCategory;
     const int size = qBound(1, pageSize, 100);
     const auto rows = sqlRows(
         m_db.query("SELECT batch_send_record_id, receive_count, receive_names, message FROM batch_records"

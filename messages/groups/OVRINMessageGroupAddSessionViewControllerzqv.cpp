@@ -1,0 +1,193 @@
+#include "messages/groups/OVRINMessageGroupAddSessionViewControllerzqv.h"
+
+#include "chat/service/OVRINChatNetServicezqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "messages/groups/GroupMetrics.h"
+#include "messages/groups/OVRINMessageAddGroupBottomSelectViewzqv.h"
+#include "messages/groups/OVRINMessageAddGroupSelectCellzqv.h"
+#include "messages/page/MessageCells.h"
+#include "messages/settings/OVRINMessageSettingViewControllerzqv.h"
+#include "platform/core/Guarded.h"
+#include "platform/core/MainQueue.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/ui/controller/BarButtonItem.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/NavigationItem.h"
+#include "platform/ui/list/TableView.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+#include "ui/state/UIView+Hud.h"
+#include "ui/state/UIView+PageLoad.h"
+#include "user/session/OVRINUserManagerzqv.h"
+
+#include <QPointer>
+#include <chrono>
+
+OVRINMessageGroupAddSessionViewControllerzqv::OVRINMessageGroupAddSessionViewControllerzqv() = default;
+
+unsigned OVRINMessageGroupAddSessionViewControllerzqv::ovrin_qzr_navigationBarStyle() const {
+    return group_metrics::kCustomColorNavigationStyle;
+}
+
+QColor OVRINMessageGroupAddSessionViewControllerzqv::ovrin_qzr_navigationBarBackgroundColor() const {
+    return QColor(group_metrics::kPageColor);
+}
+
+void OVRINMessageGroupAddSessionViewControllerzqv::viewDidLoad() {
+    OVRINBaseTableViewControllerzqv::viewDidLoad();
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    setTitle(NSLocalizedString(QStringLiteral("Message_Add_Sessions")));
+    setOvrin_background(view(), QColor(group_metrics::kPageColor));
+    navigationItem()->setRightBarButtonItem(new platform::BarButtonItem(
+        NSLocalizedString(QStringLiteral("Message_Select_All")), platform::guarded(this, [this] { selectAll(); })));
+    platform::TableView* table = tableView();
+    table->setObjectName(QStringLiteral("addSessionsTable"));
+    setOvrin_background(table, theme.backgroundColor);
+    table->setCornerRadius(group_metrics::kListRadius);
+    table->setContentInset(QMarginsF(0, 0, 0, group_metrics::kListBottomInset));
+    table->setSeparatorColor(QColor(0, 0, 0, group_metrics::kSeparatorAlpha));
+    table->setRowHeight(group_metrics::picker_row::kListRowHeight);
+    ovrin_registeCellWithClass<OVRINMessageAddGroupSelectCellzqv>(table);
+
+    m_bottomView = new OVRINMessageAddGroupBottomSelectViewzqv;
+    m_bottomView->setList(sourceList);
+    m_bottomView->confirmBlock = platform::guarded(this, [this] { confirm(); });
+    ovrin_add(view(), m_bottomView);
+    const int barHeight = m_bottomView->height();
+    ovrin_remakeLayouts(table, [this, barHeight](platform::ConstraintMaker& make) {
+        make.left().right().top().equalTo(view());
+        make.bottom().equalTo(view()).offset(-barHeight);
+    });
+    ovrin_makeLayouts(m_bottomView, [this, barHeight](platform::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(view());
+        make.height().equalTo(barHeight);
+    });
+    ovrin_request();
+}
+
+void OVRINMessageGroupAddSessionViewControllerzqv::ovrin_request() {
+    ovrin_displayLoadingView(view());
+    OVRINChatNetServicezqv::ovrin_getChatListWithModelClass(
+        OVRINModelClass::of<OVRINChatListModelzqv>(), QString(), OVRINUserManagerzqv::sharedManager().imUserId(),
+        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            ovrin_dismissLoadingView(view());
+            if (!result.isSuccess()) {
+                ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::netErrorConfig(platform::guarded(this, [this] { ovrin_request(); })));
+                return;
+            }
+            const auto* list = result.responseDataAs<QList<OVRINChatListModelzqv>>();
+            if (!list || list->isEmpty()) {
+                m_chats.clear();
+                tableView()->reloadData();
+                ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::emptyConfig(platform::guarded(this, [this] { ovrin_request(); })));
+                return;
+            }
+            m_chats = *list;
+            for (OVRINChatListModelzqv& chat : m_chats)
+                for (const OVRINChatListModelzqv& chosen : std::as_const(sourceList))
+                    if (chosen.chatId == chat.chatId)
+                        chat.u_selectFlag = true;
+            tableView()->reloadData();
+        }));
+}
+
+QList<OVRINChatListModelzqv> OVRINMessageGroupAddSessionViewControllerzqv::tickedChats() const {
+    QList<OVRINChatListModelzqv> ticked;
+    for (const OVRINChatListModelzqv& chat : m_chats)
+        if (chat.u_selectFlag)
+            ticked.append(chat);
+    return ticked;
+}
+
+void OVRINMessageGroupAddSessionViewControllerzqv::toggleRow(int row) {
+    if (row < 0 || row >= m_chats.size())
+        return;
+    m_chats[row].u_selectFlag = !m_chats[row].u_selectFlag;
+    tableView()->reloadRows({platform::IndexPath(0, row)}, false);
+    m_bottomView->setList(tickedChats());
+}
+
+void OVRINMessageGroupAddSessionViewControllerzqv::selectAll() {
+    for (OVRINChatListModelzqv& chat : m_chats)
+        chat.u_selectFlag = true;
+    tableView()->reloadData();
+    m_bottomView->setList(tickedChats());
+}
+
+void OVRINMessageGroupAddSessionViewControllerzqv::confirm() {
+    if (!isCreate) {
+        ovrin_updateSession();
+        return;
+    }
+    if (block)
+        block(tickedChats());
+    if (navigationController())
+        navigationController()->popViewController(true);
+}
+
+void OVRINMessageGroupAddSessionViewControllerzqv::ovrin_updateSession() {
+    QStringList chatIds;
+    for (const OVRINChatListModelzqv& chat : tickedChats())
+        chatIds.append(QString::number(chat.chatId));
+    // A chat of the group that the loaded list does not hold could not be unticked here:
+    // it stays in the group instead of being dropped by the save.
+    for (const OVRINChatListModelzqv& chosen : std::as_const(sourceList)) {
+        const bool listed = std::any_of(m_chats.cbegin(), m_chats.cend(),
+                                        [&](const OVRINChatListModelzqv& chat) { return chat.chatId == chosen.chatId; });
+        if (!listed && !chatIds.contains(QString::number(chosen.chatId)))
+            chatIds.append(QString::number(chosen.chatId));
+    }
+    if (chatIds.isEmpty())
+        return;
+    showHUDLoading(view());
+    QPointer<OVRINMessageGroupAddSessionViewControllerzqv> self(this);
+    OVRINChatNetServicezqv::ovrin_updateChatWithChatCategoryId(
+        chatCategoryId, chatIds, [self](const OVRINResponseResultzqv& result) {
+            if (self)
+                dismissHUDLoading(self->view());
+            if (!result.isSuccess())
+                return;
+            platform::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);
+            if (!self)
+                return;
+            showHUDSuccess(self->view(), NSLocalizedString(QStringLiteral("Msg_Successful")));
+            platform::MainQueue::after(std::chrono::milliseconds(500), [self] {
+                if (self && self->navigationController() && self->navigationController()->topViewController() == self.data())
+                    self->navigationController()->popViewController(true);
+            });
+        });
+}
+
+int OVRINMessageGroupAddSessionViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+
+int OVRINMessageGroupAddSessionViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(m_chats.size()); }
+
+platform::TableViewCell* OVRINMessageGroupAddSessionViewControllerzqv::cellForRow(platform::TableView& table,
+                                                                                 const platform::IndexPath& path) {
+    auto* cell = message_cells::dequeue<OVRINMessageAddGroupSelectCellzqv>(table, path);
+    cell->setModel(m_chats.at(path.row));
+    return cell;
+}
+
+void OVRINMessageGroupAddSessionViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
+    table.deselectRow(path, false);
+    toggleRow(path.row);
+}
+
+double OVRINMessageGroupAddSessionViewControllerzqv::heightForHeader(platform::TableView&, int) { return 48; }
+
+QWidget* OVRINMessageGroupAddSessionViewControllerzqv::viewForHeader(platform::TableView&, int) {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    auto* header = new platform::View;
+    setOvrin_background(header, theme.backgroundColor);
+    auto* label = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Messages_All_Chats")),
+                                            platform::Fonts::system(15, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
+    label->setParent(header);
+    label->setFrame(QRect(15, 15, int(qj_shorterSide()) - 30, 21));
+    return header;
+}

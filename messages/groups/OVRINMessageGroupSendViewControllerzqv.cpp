@@ -1,0 +1,139 @@
+#include "messages/groups/OVRINMessageGroupSendViewControllerzqv.h"
+
+#include "chat/service/OVRINChatNetServicezqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "messages/groups/GroupMetrics.h"
+#include "messages/groups/GroupSendOpener.h"
+#include "messages/groups/OVRINMessageAddGroupBottomSelectViewzqv.h"
+#include "messages/groups/OVRINMessageAddGroupSelectCellzqv.h"
+#include "messages/page/MessageCells.h"
+#include "platform/core/Guarded.h"
+#include "platform/ui/controller/BarButtonItem.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/NavigationItem.h"
+#include "platform/ui/list/TableView.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+#include "ui/state/UIView+PageLoad.h"
+#include "user/session/OVRINUserManagerzqv.h"
+
+OVRINMessageGroupSendViewControllerzqv::OVRINMessageGroupSendViewControllerzqv() = default;
+
+unsigned OVRINMessageGroupSendViewControllerzqv::ovrin_qzr_navigationBarStyle() const {
+    return group_metrics::kCustomColorNavigationStyle;
+}
+
+QColor OVRINMessageGroupSendViewControllerzqv::ovrin_qzr_navigationBarBackgroundColor() const {
+    return QColor(group_metrics::kPageColor);
+}
+
+void OVRINMessageGroupSendViewControllerzqv::viewDidLoad() {
+    OVRINBaseTableViewControllerzqv::viewDidLoad();
+    setTitle(NSLocalizedString(QStringLiteral("Message_Group_Send")));
+    setOvrin_background(view(), QColor(group_metrics::kPageColor));
+    navigationItem()->setRightBarButtonItem(new platform::BarButtonItem(
+        NSLocalizedString(QStringLiteral("Message_Select_All")), platform::guarded(this, [this] { selectAll(); })));
+    platform::TableView* table = tableView();
+    table->setObjectName(QStringLiteral("groupSendTable"));
+    setOvrin_background(table, QColor(group_metrics::kPageColor));
+    table->setSeparatorColor(QColor(0, 0, 0, group_metrics::kSeparatorAlpha));
+    table->setRowHeight(group_metrics::picker_row::kListRowHeight);
+    ovrin_registeCellWithClass<OVRINMessageAddGroupSelectCellzqv>(table);
+    m_bottomView = new OVRINMessageAddGroupBottomSelectViewzqv;
+    m_bottomView->confirmBlock = platform::guarded(this, [this] { confirm(); });
+    ovrin_add(view(), m_bottomView);
+    const int barHeight = m_bottomView->height();
+    ovrin_remakeLayouts(table, [this, barHeight](platform::ConstraintMaker& make) {
+        make.left().right().top().equalTo(view());
+        make.bottom().equalTo(view()).offset(-barHeight);
+    });
+    ovrin_makeLayouts(m_bottomView, [this, barHeight](platform::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(view());
+        make.height().equalTo(barHeight);
+    });
+    ovrin_request();
+}
+
+void OVRINMessageGroupSendViewControllerzqv::ovrin_request() {
+    OVRINChatNetServicezqv::ovrin_getChatListWithModelClass(
+        OVRINModelClass::of<OVRINChatListModelzqv>(), QString::number(m_chatCategoryId), OVRINUserManagerzqv::sharedManager().imUserId(),
+        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            if (!result.isSuccess())
+                return;
+            m_chats.clear();
+            if (const auto* list = result.responseDataAs<QList<OVRINChatListModelzqv>>())
+                for (const OVRINChatListModelzqv& chat : *list)
+                    if (!chat.u_isGroup())
+                        m_chats.append(chat);
+            tableView()->reloadData();
+            ovrin_selection();
+            if (m_chats.isEmpty())
+                ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::emptyConfig(platform::guarded(this, [this] { ovrin_request(); })));
+        }));
+}
+
+QList<OVRINChatListModelzqv> OVRINMessageGroupSendViewControllerzqv::markedChats() const {
+    QList<OVRINChatListModelzqv> marked;
+    for (const OVRINChatListModelzqv& chat : m_chats)
+        if (chat.u_selectFlag)
+            marked.append(chat);
+    return marked;
+}
+
+void OVRINMessageGroupSendViewControllerzqv::ovrin_selection() { m_bottomView->setList(markedChats()); }
+
+void OVRINMessageGroupSendViewControllerzqv::toggleRow(int row) {
+    if (row < 0 || row >= m_chats.size())
+        return;
+    m_chats[row].u_selectFlag = !m_chats[row].u_selectFlag;
+    tableView()->reloadRows({platform::IndexPath(0, row)}, false);
+    ovrin_selection();
+}
+
+void OVRINMessageGroupSendViewControllerzqv::selectAll() {
+    for (OVRINChatListModelzqv& chat : m_chats)
+        chat.u_selectFlag = true;
+    tableView()->reloadData();
+    ovrin_selection();
+}
+
+void OVRINMessageGroupSendViewControllerzqv::confirm() {
+    const QList<OVRINChatListModelzqv> marked = markedChats();
+    if (!marked.isEmpty())
+        group_send::openBatchChat(navigationController(), marked, m_chatCategoryId);
+}
+
+int OVRINMessageGroupSendViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+
+int OVRINMessageGroupSendViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(m_chats.size()); }
+
+platform::TableViewCell* OVRINMessageGroupSendViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
+    auto* cell = message_cells::dequeue<OVRINMessageAddGroupSelectCellzqv>(table, path);
+    cell->setModel(m_chats.at(path.row));
+    return cell;
+}
+
+void OVRINMessageGroupSendViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
+    table.deselectRow(path, false);
+    toggleRow(path.row);
+}
+
+double OVRINMessageGroupSendViewControllerzqv::heightForHeader(platform::TableView&, int) { return 48; }
+
+QWidget* OVRINMessageGroupSendViewControllerzqv::viewForHeader(platform::TableView&, int) {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    auto* header = new platform::View;
+    setOvrin_background(header, theme.backgroundColor);
+    header->setCornerRadius(group_metrics::kListRadius);
+    header->setRoundedCorners(platform::Corner::Top);
+    auto* label = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Messages_All_Chats")),
+                                            platform::Fonts::system(15, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
+    label->setParent(header);
+    label->setFrame(QRect(15, 15, int(qj_shorterSide()) - 30, 21));
+    return header;
+}
