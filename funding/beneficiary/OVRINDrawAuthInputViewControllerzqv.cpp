@@ -6,7 +6,7 @@
 #include "funding/beneficiary/OVRINDrawAuthInputCellzqv.h"
 #include "funding/beneficiary/OVRINOldDrawAuthSelectBankViewControllerzqv.h"
 #include "funding/identity/OVRINTradeDocumentTypeModelzqv.h"
-#include "funding/kyc/OVRINBirthdayPickerSheetzqv.h"
+#include "ui/popup/OVRINBirthdayPickerSheetzqv.h"
 #include "funding/withdraw/OVRINDrawNetServicezqv.h"
 #include "funding/withdraw/OVRINDrawZotaInfoModelzqv.h"
 #include "platform/core/Guarded.h"

@@ -5,7 +5,7 @@
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/deposit/DepositMetrics.h"
-#include "funding/deposit/OVRINFeedbackImagCellzqv.h"
+#include "ui/list/OVRINFeedbackImagCellzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/ViewController.h"

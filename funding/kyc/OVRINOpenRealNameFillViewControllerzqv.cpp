@@ -11,7 +11,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/kyc/KycHeaderView.h"
 #include "funding/kyc/KycMetrics.h"
-#include "funding/kyc/OVRINBirthdayPickerSheetzqv.h"
+#include "ui/popup/OVRINBirthdayPickerSheetzqv.h"
 #include "funding/kyc/OVRINKycQuitAlertzqv.h"
 #include "funding/kyc/OVRINKycSuccessAlertzqv.h"
 #include "funding/kyc/OVRINOpenRealNameCellzqv.h"
