@@ -1,0 +1,152 @@
+#include "home/alert/OVRINGeniusBecomeAlertzqv.h"
+
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINCommonSwitchManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/view/AttributedString.h"
+#include "platform/ui/view/AutoLayout.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "ui/controls/UIButton+Action.h"
+#include "ui/controls/UIButton+Init.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+#include "user/session/OVRINUserManagerzqv.h"
+
+#include <QPointer>
+
+namespace genius_become {
+
+constexpr int kBecomeWidth = 280, kLogoWidth = 198, kLogoHeight = 167, kLogoRise = 26, kTitleOverlap = 16,
+              kTitleFont = 17, kTipsFont = 14, kTipsSide = 12, kTipsGap = 15, kCheck = 12, kPublishLeft = 35,
+              kPublishFont = 13, kButtonGap = 20, kButtonHeight = 42, kButtonSide = 25, kBottom = 30, kCorner = 3;
+constexpr quint64 kAutoFollowOrderSwitch = 100, kTradeDataSwitch = 103;
+
+QString becomeText(const char* key) { return NSLocalizedString(QLatin1String(key)); }
+
+} // namespace genius_become
+
+using namespace genius_become;
+
+OVRINGeniusBecomeAlertzqv* OVRINGeniusBecomeAlertzqv::viewWithType(quint64 type, const QString& time, const QString& rank,
+                                                                   const QString& limitLots,
+                                                                   std::function<void()> dismissBlock) {
+    auto* alert = new OVRINGeniusBecomeAlertzqv;
+    alert->m_type = type;
+    alert->m_time = time;
+    alert->m_rank = rank;
+    alert->m_limitLots = limitLots;
+    if (dismissBlock)
+        alert->setOnDismissBlock(std::move(dismissBlock));
+    alert->adaptWidth();
+    alert->ovrin_setupViews();
+    return alert;
+}
+
+double OVRINGeniusBecomeAlertzqv::widthAdaptePercent() const { return kBecomeWidth / qj_shorterSide(); }
+
+void OVRINGeniusBecomeAlertzqv::ovrin_setupViews() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    const QString period = becomeText(m_type != 0 ? "Genius_Become_Month" : "Genius_Become_Week");
+    setBackgroundColor(theme.backgroundColor);
+    setCornerRadius(kCorner);
+    auto* header = new platform::View;
+    header->setBackgroundColor(theme.themeMainColor);
+    auto* logo = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_genius_logo")));
+    m_titleLabel = new platform::Label(
+        QStringLiteral("-- %1 --\n%2").arg(becomeText("Genius_Become_Congratulations"), period));
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setFont(platform::Fonts::system(kTitleFont, platform::FontWeight::Semibold));
+    m_titleLabel->setTextColor(theme.themeTextColor);
+    m_titleLabel->setTextAlignment(Qt::AlignCenter);
+    m_titleLabel->setNumberOfLines(0);
+    QString tips = becomeText("Genius_Become_Tips");
+    for (const QString& value : {period, m_rank, m_time, m_limitLots})
+        tips = tips.replace(tips.indexOf(QStringLiteral("%@")), 2, value);
+    platform::ParagraphStyle centred;
+    centred.alignment = Qt::AlignHCenter;
+    centred.lineSpacing = 3;
+    m_tipsLabel = new platform::Label;
+    m_tipsLabel->setObjectName(QStringLiteral("tipsLabel"));
+    m_tipsLabel->setNumberOfLines(0);
+    m_tipsLabel->setAttributedText(platform::AttributedString(
+        tips, platform::TextAttributes()
+                  .withFont(platform::Fonts::system(kTipsFont))
+                  .withColor(theme.subTitleColor)
+                  .withParagraph(centred)));
+    m_checkButton = new platform::Button;
+    m_checkButton->setObjectName(QStringLiteral("publishCheck"));
+    m_checkButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_checkbox_normal")));
+    m_checkButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_checkbox_1_select")),
+                            platform::ControlState::Selected);
+    m_checkButton->setSelected(true);
+    addEvents(m_checkButton, platform::ControlEvent::TouchUpInside,
+              [](platform::Button* box) { box->setSelected(!box->isSelected()); });
+    auto* publish = new platform::Label(becomeText("Genius_Become_Publish_Tips"));
+    publish->setFont(platform::Fonts::system(kPublishFont));
+    publish->setTextColor(theme.titleColor);
+    publish->setNumberOfLines(0);
+    m_confirmButton = blackNormalStyle(becomeText("Btn_IKnow"));
+    m_confirmButton->setObjectName(QStringLiteral("confirmButton"));
+    m_confirmButton->setBackgroundColor(theme.themeMainColor);
+    m_confirmButton->setCornerRadius(kCorner);
+    QPointer<OVRINGeniusBecomeAlertzqv> self(this);
+    platform::Button* box = m_checkButton;
+    addEvents(m_confirmButton, platform::ControlEvent::TouchUpInside, [self, box](platform::Button*) {
+        const bool on = box->isSelected();
+        OVRINCommonSwitchManagerzqv::ovrin_updateSwitchListForTypes(
+            {kAutoFollowOrderSwitch, kTradeDataSwitch}, on,
+            [] { OVRINUserManagerzqv::ovrin_updateUserInfoOnCompletionBlock({}); });
+        if (self)
+            self->doDismissAlertAndSheetView();
+    });
+
+    ovrin_add(this, header);
+    ovrin_add(header, logo);
+    ovrin_add(header, m_titleLabel);
+    for (QWidget* child : std::initializer_list<QWidget*>{m_tipsLabel, m_checkButton, publish, m_confirmButton})
+        ovrin_add(this, child);
+    ovrin_makeLayouts(header, [this](platform::ConstraintMaker& make) {
+        make.left().right().top().equalTo(this);
+        make.width().equalTo(kBecomeWidth);
+    });
+    ovrin_makeLayouts(logo, [header](platform::ConstraintMaker& make) {
+        make.size().equalTo(QSize(kLogoWidth, kLogoHeight));
+        make.centerX().equalTo(header);
+        make.top().equalTo(header).offset(-kLogoRise);
+    });
+    ovrin_makeLayouts(m_titleLabel, [header, logo](platform::ConstraintMaker& make) {
+        make.centerX().equalTo(header);
+        make.left().greaterThanOrEqualTo(header).offset(kTipsGap);
+        make.top().equalTo(platform::anchors(logo).bottom).offset(-kTitleOverlap);
+        make.bottom().equalTo(header).offset(-10);
+    });
+    ovrin_makeLayouts(m_tipsLabel, [this, header](platform::ConstraintMaker& make) {
+        make.left().equalTo(this).offset(kTipsSide);
+        make.right().equalTo(this).offset(-kTipsSide);
+        make.top().equalTo(platform::anchors(header).bottom).offset(kTipsGap);
+    });
+    ovrin_makeLayouts(publish, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(this).offset(kPublishLeft);
+        make.right().equalTo(this).offset(-kTipsSide);
+        make.top().equalTo(platform::anchors(m_tipsLabel).bottom).offset(kTipsGap);
+    });
+    ovrin_makeLayouts(m_checkButton, [this, publish](platform::ConstraintMaker& make) {
+        make.size().equalTo(QSize(kCheck, kCheck));
+        make.left().equalTo(this).offset(kTipsSide);
+        make.top().equalTo(publish).offset(2);
+    });
+    ovrin_makeLayouts(m_confirmButton, [this, publish](platform::ConstraintMaker& make) {
+        make.height().equalTo(kButtonHeight);
+        make.top().equalTo(platform::anchors(publish).bottom).offset(kButtonGap);
+        make.bottom().equalTo(this).offset(-kBottom);
+        make.left().equalTo(this).offset(kButtonSide);
+        make.right().equalTo(this).offset(-kButtonSide);
+    });
+    const QSize fitting = platform::AutoLayout::fittingSize(this, width(), std::nullopt);
+    setGeometry(0, 0, width(), fitting.height());
+}
