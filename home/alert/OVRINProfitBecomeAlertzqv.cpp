@@ -95,9 +95,8 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
     m_rankLabel->setObjectName(QStringLiteral("rankLabel"));
     m_rankLabel->setNumberOfLines(0);
     m_rankLabel->setAttributedText(rankText);
-    const auto money = [](const QString& amount) {
-        return amount.isEmpty() ? QStringLiteral("--") : OVRINQuotationUtilzqv::currencyString(amount) + QStringLiteral(" USD");
-    };
+    // Money as "1,234.50 USD", "--" when absent.
+    const auto money = [](const QString& amount) { return OVRINQuotationUtilzqv::currencyString(amount); };
     m_profitLabel = new platform::Label(filled("Ranking_Profit_Popup_Content1", money(m_model.profit)));
     m_profitLabel->setObjectName(QStringLiteral("profitLabel"));
     m_profitLabel->setFont(platform::Fonts::system(kProfitFont));
