@@ -65,8 +65,13 @@ void OVRINGeniusBecomeAlertzqv::ovrin_setupViews() {
     m_titleLabel->setTextAlignment(Qt::AlignCenter);
     m_titleLabel->setNumberOfLines(0);
     QString tips = becomeText("Genius_Become_Tips");
-    for (const QString& value : {period, m_rank, m_time, m_limitLots})
-        tips = tips.replace(tips.indexOf(QStringLiteral("%@")), 2, value);
+    // The four texts fill the placeholders in order; a placeholder too few leaves the rest out.
+    for (const QString& value : {period, m_rank, m_time, m_limitLots}) {
+        const qsizetype at = tips.indexOf(QStringLiteral("%@"));
+        if (at < 0)
+            break;
+        tips.replace(at, 2, value);
+    }
     platform::ParagraphStyle centred;
     centred.alignment = Qt::AlignHCenter;
     centred.lineSpacing = 3;

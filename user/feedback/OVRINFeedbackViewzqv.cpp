@@ -18,6 +18,7 @@
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/CommonKit.h"
 #include "ui/helpers/FutureCommon.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"

@@ -211,7 +211,7 @@ void OVRINUserAgentEvaluationViewControllerzqv::ovrin_setupHeader() {
             make.top().equalTo(platform::anchors(card).bottom).offset(kEvalInset);
             make.bottom().equalTo(container).offset(-kEvalInset);
         });
-        addAction(m_exchangeRow, platform::guarded(this, [this] { ovrin_exchangeAction(); }));
+        ::addAction(m_exchangeRow, platform::guarded(this, [this] { ovrin_exchangeAction(); }));
     } else {
         ovrin_updateLayouts(card, [container](platform::ConstraintMaker& make) {
             make.bottom().equalTo(container).offset(-kEvalInset);

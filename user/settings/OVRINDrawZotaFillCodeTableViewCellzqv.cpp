@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/Guarded.h"
+#include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"

@@ -41,7 +41,7 @@ public:
     // The photo of a finished upload: an address on success, else the failure's message.
     void setSelfie(const QImage& image, const QString& address, const QString& message);
 
-    int numberOfSections(platform::TableView& table) override { return 2; }
+    int numberOfSections(platform::TableView&) override { return 2; }
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     QWidget* viewForFooter(platform::TableView& table, int section) override;
