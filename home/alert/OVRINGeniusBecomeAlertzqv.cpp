@@ -21,10 +21,10 @@
 
 namespace genius_become {
 
-constexpr int kBecomeWidth = 280, kLogoWidth = 198, kLogoHeight = 167, kLogoRise = 26, kTitleOverlap = 16,
-              kTitleFont = 17, kTipsFont = 14, kTipsSide = 12, kTipsGap = 15, kCheck = 12, kPublishLeft = 35,
-              kPublishFont = 13, kButtonGap = 20, kButtonHeight = 42, kButtonSide = 25, kBottom = 30, kCorner = 3;
-constexpr quint64 kAutoFollowOrderSwitch = 100, kTradeDataSwitch = 103;
+constexpr int kGbBecomeWidth = 280, kGbLogoWidth = 198, kGbLogoHeight = 167, kGbLogoRise = 26, kGbTitleOverlap = 16,
+              kGbTitleFont = 17, kGbTipsFont = 14, kGbTipsSide = 12, kGbTipsGap = 15, kGbCheck = 12, kGbPublishLeft = 35,
+              kGbPublishFont = 13, kGbButtonGap = 20, kGbButtonHeight = 42, kGbButtonSide = 25, kGbBottom = 30, kGbCorner = 3;
+constexpr quint64 kGbAutoFollowOrderSwitch = 100, kGbTradeDataSwitch = 103;
 
 QString becomeText(const char* key) { return NSLocalizedString(QLatin1String(key)); }
 
@@ -47,20 +47,20 @@ OVRINGeniusBecomeAlertzqv* OVRINGeniusBecomeAlertzqv::viewWithType(quint64 type,
     return alert;
 }
 
-double OVRINGeniusBecomeAlertzqv::widthAdaptePercent() const { return kBecomeWidth / qj_shorterSide(); }
+double OVRINGeniusBecomeAlertzqv::widthAdaptePercent() const { return kGbBecomeWidth / qj_shorterSide(); }
 
 void OVRINGeniusBecomeAlertzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const QString period = becomeText(m_type != 0 ? "Genius_Become_Month" : "Genius_Become_Week");
     setBackgroundColor(theme.backgroundColor);
-    setCornerRadius(kCorner);
+    setCornerRadius(kGbCorner);
     auto* header = new platform::View;
     header->setBackgroundColor(theme.themeMainColor);
     auto* logo = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_genius_logo")));
     m_titleLabel = new platform::Label(
         QStringLiteral("-- %1 --\n%2").arg(becomeText("Genius_Become_Congratulations"), period));
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setFont(platform::Fonts::system(kTitleFont, platform::FontWeight::Semibold));
+    m_titleLabel->setFont(platform::Fonts::system(kGbTitleFont, platform::FontWeight::Semibold));
     m_titleLabel->setTextColor(theme.themeTextColor);
     m_titleLabel->setTextAlignment(Qt::AlignCenter);
     m_titleLabel->setNumberOfLines(0);
@@ -80,7 +80,7 @@ void OVRINGeniusBecomeAlertzqv::ovrin_setupViews() {
     m_tipsLabel->setNumberOfLines(0);
     m_tipsLabel->setAttributedText(platform::AttributedString(
         tips, platform::TextAttributes()
-                  .withFont(platform::Fonts::system(kTipsFont))
+                  .withFont(platform::Fonts::system(kGbTipsFont))
                   .withColor(theme.subTitleColor)
                   .withParagraph(centred)));
     m_checkButton = new platform::Button;
@@ -92,19 +92,19 @@ void OVRINGeniusBecomeAlertzqv::ovrin_setupViews() {
     addEvents(m_checkButton, platform::ControlEvent::TouchUpInside,
               [](platform::Button* box) { box->setSelected(!box->isSelected()); });
     auto* publish = new platform::Label(becomeText("Genius_Become_Publish_Tips"));
-    publish->setFont(platform::Fonts::system(kPublishFont));
+    publish->setFont(platform::Fonts::system(kGbPublishFont));
     publish->setTextColor(theme.titleColor);
     publish->setNumberOfLines(0);
     m_confirmButton = blackNormalStyle(becomeText("Btn_IKnow"));
     m_confirmButton->setObjectName(QStringLiteral("confirmButton"));
     m_confirmButton->setBackgroundColor(theme.themeMainColor);
-    m_confirmButton->setCornerRadius(kCorner);
+    m_confirmButton->setCornerRadius(kGbCorner);
     QPointer<OVRINGeniusBecomeAlertzqv> self(this);
     platform::Button* box = m_checkButton;
     addEvents(m_confirmButton, platform::ControlEvent::TouchUpInside, [self, box](platform::Button*) {
         const bool on = box->isSelected();
         OVRINCommonSwitchManagerzqv::ovrin_updateSwitchListForTypes(
-            {kAutoFollowOrderSwitch, kTradeDataSwitch}, on,
+            {kGbAutoFollowOrderSwitch, kGbTradeDataSwitch}, on,
             [] { OVRINUserManagerzqv::ovrin_updateUserInfoOnCompletionBlock({}); });
         if (self)
             self->doDismissAlertAndSheetView();
@@ -117,40 +117,40 @@ void OVRINGeniusBecomeAlertzqv::ovrin_setupViews() {
         ovrin_add(this, child);
     ovrin_makeLayouts(header, [this](platform::ConstraintMaker& make) {
         make.left().right().top().equalTo(this);
-        make.width().equalTo(kBecomeWidth);
+        make.width().equalTo(kGbBecomeWidth);
     });
     ovrin_makeLayouts(logo, [header](platform::ConstraintMaker& make) {
-        make.size().equalTo(QSize(kLogoWidth, kLogoHeight));
+        make.size().equalTo(QSize(kGbLogoWidth, kGbLogoHeight));
         make.centerX().equalTo(header);
-        make.top().equalTo(header).offset(-kLogoRise);
+        make.top().equalTo(header).offset(-kGbLogoRise);
     });
     ovrin_makeLayouts(m_titleLabel, [header, logo](platform::ConstraintMaker& make) {
         make.centerX().equalTo(header);
-        make.left().greaterThanOrEqualTo(header).offset(kTipsGap);
-        make.top().equalTo(platform::anchors(logo).bottom).offset(-kTitleOverlap);
+        make.left().greaterThanOrEqualTo(header).offset(kGbTipsGap);
+        make.top().equalTo(platform::anchors(logo).bottom).offset(-kGbTitleOverlap);
         make.bottom().equalTo(header).offset(-10);
     });
     ovrin_makeLayouts(m_tipsLabel, [this, header](platform::ConstraintMaker& make) {
-        make.left().equalTo(this).offset(kTipsSide);
-        make.right().equalTo(this).offset(-kTipsSide);
-        make.top().equalTo(platform::anchors(header).bottom).offset(kTipsGap);
+        make.left().equalTo(this).offset(kGbTipsSide);
+        make.right().equalTo(this).offset(-kGbTipsSide);
+        make.top().equalTo(platform::anchors(header).bottom).offset(kGbTipsGap);
     });
     ovrin_makeLayouts(publish, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(this).offset(kPublishLeft);
-        make.right().equalTo(this).offset(-kTipsSide);
-        make.top().equalTo(platform::anchors(m_tipsLabel).bottom).offset(kTipsGap);
+        make.left().equalTo(this).offset(kGbPublishLeft);
+        make.right().equalTo(this).offset(-kGbTipsSide);
+        make.top().equalTo(platform::anchors(m_tipsLabel).bottom).offset(kGbTipsGap);
     });
     ovrin_makeLayouts(m_checkButton, [this, publish](platform::ConstraintMaker& make) {
-        make.size().equalTo(QSize(kCheck, kCheck));
-        make.left().equalTo(this).offset(kTipsSide);
+        make.size().equalTo(QSize(kGbCheck, kGbCheck));
+        make.left().equalTo(this).offset(kGbTipsSide);
         make.top().equalTo(publish).offset(2);
     });
     ovrin_makeLayouts(m_confirmButton, [this, publish](platform::ConstraintMaker& make) {
-        make.height().equalTo(kButtonHeight);
-        make.top().equalTo(platform::anchors(publish).bottom).offset(kButtonGap);
-        make.bottom().equalTo(this).offset(-kBottom);
-        make.left().equalTo(this).offset(kButtonSide);
-        make.right().equalTo(this).offset(-kButtonSide);
+        make.height().equalTo(kGbButtonHeight);
+        make.top().equalTo(platform::anchors(publish).bottom).offset(kGbButtonGap);
+        make.bottom().equalTo(this).offset(-kGbBottom);
+        make.left().equalTo(this).offset(kGbButtonSide);
+        make.right().equalTo(this).offset(-kGbButtonSide);
     });
     const QSize fitting = platform::AutoLayout::fittingSize(this, width(), std::nullopt);
     setGeometry(0, 0, width(), fitting.height());

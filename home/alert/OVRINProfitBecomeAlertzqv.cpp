@@ -26,13 +26,13 @@
 
 namespace profit_become {
 
-constexpr int kProfitWidth = 312, kCardWidth = 280, kCardInset = 16, kBackWidth = 149, kBackHeight = 140,
-              kClose = 15, kCloseInset = 12, kTitleLeft = 27, kTitleRight = 58, kTitleTop = 30, kTitleFont = 20,
-              kBoxGap = 28, kAvatar = 56, kBoxInset = 12, kBoxMargin = 15, kRankFont = 16, kProfitFont = 13,
-              kProfitGap = 8, kBonusGap = 20, kBonusSide = 25, kBonusFont = 14, kTradeFont = 16, kTradeHeight = 42,
-              kTradeGap = 30, kCorner = 3;
-constexpr std::chrono::milliseconds kTradeDelay{250};
-const QString kMarketsTab = QStringLiteral("ovrin://qvx/app/main?tab=quotation");
+constexpr int kPbProfitWidth = 312, kPbCardWidth = 280, kPbCardInset = 16, kPbBackWidth = 149, kPbBackHeight = 140,
+              kPbClose = 15, kPbCloseInset = 12, kPbTitleLeft = 27, kPbTitleRight = 58, kPbTitleTop = 30, kPbTitleFont = 20,
+              kPbBoxGap = 28, kPbAvatar = 56, kPbBoxInset = 12, kPbBoxMargin = 15, kPbRankFont = 16, kPbProfitFont = 13,
+              kPbProfitGap = 8, kPbBonusGap = 20, kPbBonusSide = 25, kPbBonusFont = 14, kPbTradeFont = 16, kPbTradeHeight = 42,
+              kPbTradeGap = 30, kPbCorner = 3;
+constexpr std::chrono::milliseconds kPbTradeDelay{250};
+const QString kPbMarketsTab = QStringLiteral("ovrin://qvx/app/main?tab=quotation");
 
 QString profitText(const char* key) { return NSLocalizedString(QLatin1String(key)); }
 QString filled(const char* key, const QString& value) { return profitText(key).replace(QStringLiteral("%@"), value); }
@@ -49,14 +49,14 @@ OVRINProfitBecomeAlertzqv* OVRINProfitBecomeAlertzqv::viewWithModel(const OVRINP
     return alert;
 }
 
-double OVRINProfitBecomeAlertzqv::widthAdaptePercent() const { return kProfitWidth / qj_shorterSide(); }
+double OVRINProfitBecomeAlertzqv::widthAdaptePercent() const { return kPbProfitWidth / qj_shorterSide(); }
 
 void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setBackgroundColor(Qt::transparent);
     auto* container = new platform::View;
     container->setBackgroundColor(theme.themeMainColor);
-    container->setCornerRadius(kCorner);
+    container->setCornerRadius(kPbCorner);
     auto* background = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_rank_profit_alert_bg")));
     background->setContentMode(platform::ContentMode::ScaleAspectFill);
     background->setClipsToBounds(true);
@@ -64,17 +64,17 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_close")));
     auto* title = new platform::Label(profitText("Ranking_Profit_Popup_SubTitle"));
-    title->setFont(platform::Fonts::bold(kTitleFont));
+    title->setFont(platform::Fonts::bold(kPbTitleFont));
     title->setTextColor(theme.themeTextColor);
     title->setNumberOfLines(0);
 
     auto* box = new platform::View;
     box->setBackgroundColor(theme.backgroundColor);
-    box->setCornerRadius(kCorner);
+    box->setCornerRadius(kPbCorner);
     box->setBorderWidth(1);
     box->setBorderColor(colorWithHexString(QStringLiteral("EBEBEB")));
     auto* avatar = new platform::ImageView;
-    avatar->setCornerRadius(kAvatar / 2.0);
+    avatar->setCornerRadius(kPbAvatar / 2.0);
     avatar->setClipsToBounds(true);
     const OVRINUserManagerzqv::UserPtr user = OVRINUserManagerzqv::sharedManager().user();
     avatar->setImageUrl(QUrl(user ? user->profilePhoto : QString()),
@@ -83,12 +83,12 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
     const QString place = filled("Ranking_Profit_Popup_Content3", m_model.ranking);
     platform::AttributedString rankText(lead + place,
                                         platform::TextAttributes()
-                                            .withFont(platform::Fonts::system(kRankFont, platform::FontWeight::Semibold))
+                                            .withFont(platform::Fonts::system(kPbRankFont, platform::FontWeight::Semibold))
                                             .withColor(theme.titleColor));
     if (!m_model.ranking.isEmpty())
         if (const qsizetype at = place.indexOf(m_model.ranking); at >= 0)
             rankText.addAttributes(platform::TextAttributes()
-                                       .withFont(platform::Fonts::system(kRankFont, platform::FontWeight::Heavy))
+                                       .withFont(platform::Fonts::system(kPbRankFont, platform::FontWeight::Heavy))
                                        .withColor(theme.themeAuxiliaryColor),
                                    int(lead.size() + at), int(m_model.ranking.size()));
     m_rankLabel = new platform::Label;
@@ -99,7 +99,7 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
     const auto money = [](const QString& amount) { return OVRINQuotationUtilzqv::currencyString(amount); };
     m_profitLabel = new platform::Label(filled("Ranking_Profit_Popup_Content1", money(m_model.profit)));
     m_profitLabel->setObjectName(QStringLiteral("profitLabel"));
-    m_profitLabel->setFont(platform::Fonts::system(kProfitFont));
+    m_profitLabel->setFont(platform::Fonts::system(kPbProfitFont));
     m_profitLabel->setTextColor(theme.subTitleColor);
     m_profitLabel->setNumberOfLines(0);
 
@@ -112,11 +112,11 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
         const QString reward = money(m_model.reward);
         platform::AttributedString bonus(filled("Ranking_Profit_Popup_Content4_Cash", reward),
                                          platform::TextAttributes()
-                                             .withFont(platform::Fonts::system(kBonusFont, platform::FontWeight::Semibold))
+                                             .withFont(platform::Fonts::system(kPbBonusFont, platform::FontWeight::Semibold))
                                              .withColor(theme.themeTextColor));
         ovrin_changeWithText(bonus, reward,
                              platform::TextAttributes()
-                                 .withFont(platform::Fonts::system(kBonusFont, platform::FontWeight::Semibold))
+                                 .withFont(platform::Fonts::system(kPbBonusFont, platform::FontWeight::Semibold))
                                  .withColor(colorWithHexString(QStringLiteral("BEFA36"))));
         m_bonusLabel->setAttributedText(bonus);
     }
@@ -124,9 +124,9 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
     m_tradeButton->setObjectName(QStringLiteral("tradeButton"));
     m_tradeButton->setTitle(profitText("Btn_Trade_Now"));
     m_tradeButton->setTitleColor(theme.titleColor);
-    m_tradeButton->setFont(platform::Fonts::system(kTradeFont, platform::FontWeight::Medium));
+    m_tradeButton->setFont(platform::Fonts::system(kPbTradeFont, platform::FontWeight::Medium));
     m_tradeButton->setBackgroundColor(theme.backgroundColor);
-    m_tradeButton->setCornerRadius(kCorner);
+    m_tradeButton->setCornerRadius(kPbCorner);
 
     QPointer<OVRINProfitBecomeAlertzqv> self(this);
     addEvents(m_closeButton, platform::ControlEvent::TouchUpInside, [self](platform::Button*) {
@@ -141,7 +141,7 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
         self->doDismissAlertAndSheetView([queued] {
             if (queued)
                 queued();
-            platform::MainQueue::after(kTradeDelay, [] { KitHooks::openURLString(kMarketsTab, nullptr); });
+            platform::MainQueue::after(kPbTradeDelay, [] { KitHooks::openURLString(kPbMarketsTab, nullptr); });
         });
     });
 
@@ -155,58 +155,58 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
     ovrin_add(this, m_bonusLabel);
     ovrin_add(this, m_tradeButton);
     ovrin_makeLayouts(container, [this](platform::ConstraintMaker& make) {
-        make.width().equalTo(kCardWidth);
-        make.left().equalTo(this).offset(kCardInset);
-        make.right().equalTo(this).offset(-kCardInset);
+        make.width().equalTo(kPbCardWidth);
+        make.left().equalTo(this).offset(kPbCardInset);
+        make.right().equalTo(this).offset(-kPbCardInset);
         make.top().bottom().equalTo(this);
     });
     ovrin_makeLayouts(background, [container](platform::ConstraintMaker& make) {
-        make.size().equalTo(QSize(kBackWidth, kBackHeight));
+        make.size().equalTo(QSize(kPbBackWidth, kPbBackHeight));
         make.right().equalTo(container);
-        make.top().equalTo(container).offset(kCardInset);
+        make.top().equalTo(container).offset(kPbCardInset);
     });
     ovrin_makeLayouts(m_closeButton, [container](platform::ConstraintMaker& make) {
-        make.size().equalTo(QSize(kClose, kClose));
-        make.top().equalTo(container).offset(kCloseInset);
-        make.right().equalTo(container).offset(-kCloseInset);
+        make.size().equalTo(QSize(kPbClose, kPbClose));
+        make.top().equalTo(container).offset(kPbCloseInset);
+        make.right().equalTo(container).offset(-kPbCloseInset);
     });
     ovrin_makeLayouts(title, [container](platform::ConstraintMaker& make) {
-        make.left().equalTo(container).offset(kTitleLeft);
-        make.right().equalTo(container).offset(-kTitleRight);
-        make.top().equalTo(container).offset(kTitleTop);
+        make.left().equalTo(container).offset(kPbTitleLeft);
+        make.right().equalTo(container).offset(-kPbTitleRight);
+        make.top().equalTo(container).offset(kPbTitleTop);
     });
     ovrin_makeLayouts(box, [this, title](platform::ConstraintMaker& make) {
         make.left().right().equalTo(this);
-        make.top().equalTo(platform::anchors(title).bottom).offset(kBoxGap);
+        make.top().equalTo(platform::anchors(title).bottom).offset(kPbBoxGap);
     });
     ovrin_makeLayouts(avatar, [box](platform::ConstraintMaker& make) {
-        make.size().equalTo(QSize(kAvatar, kAvatar));
-        make.right().equalTo(box).offset(-kBoxInset);
+        make.size().equalTo(QSize(kPbAvatar, kPbAvatar));
+        make.right().equalTo(box).offset(-kPbBoxInset);
         make.centerY().equalTo(box);
-        make.top().greaterThanOrEqualTo(box).offset(kBoxMargin);
+        make.top().greaterThanOrEqualTo(box).offset(kPbBoxMargin);
     });
     ovrin_makeLayouts(m_rankLabel, [box, avatar](platform::ConstraintMaker& make) {
-        make.left().equalTo(box).offset(kBoxInset);
-        make.right().equalTo(platform::anchors(avatar).left).offset(-kBoxMargin);
-        make.top().greaterThanOrEqualTo(box).offset(kBoxMargin);
+        make.left().equalTo(box).offset(kPbBoxInset);
+        make.right().equalTo(platform::anchors(avatar).left).offset(-kPbBoxMargin);
+        make.top().greaterThanOrEqualTo(box).offset(kPbBoxMargin);
     });
     ovrin_makeLayouts(m_profitLabel, [this, box](platform::ConstraintMaker& make) {
         make.left().right().equalTo(m_rankLabel);
-        make.top().equalTo(platform::anchors(m_rankLabel).bottom).offset(kProfitGap);
-        make.bottom().lessThanOrEqualTo(box).offset(-kBoxMargin);
+        make.top().equalTo(platform::anchors(m_rankLabel).bottom).offset(kPbProfitGap);
+        make.bottom().lessThanOrEqualTo(box).offset(-kPbBoxMargin);
     });
     ovrin_makeLayouts(m_bonusLabel, [this, box, container](platform::ConstraintMaker& make) {
-        make.top().equalTo(platform::anchors(box).bottom).offset(kBonusGap);
+        make.top().equalTo(platform::anchors(box).bottom).offset(kPbBonusGap);
         make.centerX().equalTo(this);
-        make.left().greaterThanOrEqualTo(container).offset(kBonusSide);
+        make.left().greaterThanOrEqualTo(container).offset(kPbBonusSide);
     });
     ovrin_makeLayouts(m_tradeButton, [this, box, container](platform::ConstraintMaker& make) {
-        make.height().equalTo(kTradeHeight);
-        make.left().equalTo(container).offset(kBonusSide);
-        make.right().equalTo(container).offset(-kBonusSide);
+        make.height().equalTo(kPbTradeHeight);
+        make.left().equalTo(container).offset(kPbBonusSide);
+        make.right().equalTo(container).offset(-kPbBonusSide);
         make.top().equalTo(platform::anchors(m_model.reward.isEmpty() ? static_cast<QWidget*>(box) : m_bonusLabel).bottom)
-            .offset(m_model.reward.isEmpty() ? kBonusGap + kTradeGap : kTradeGap);
-        make.bottom().equalTo(this).offset(-kTradeGap);
+            .offset(m_model.reward.isEmpty() ? kPbBonusGap + kPbTradeGap : kPbTradeGap);
+        make.bottom().equalTo(this).offset(-kPbTradeGap);
     });
     const QSize fitting = platform::AutoLayout::fittingSize(this, width(), std::nullopt);
     setGeometry(0, 0, width(), fitting.height());

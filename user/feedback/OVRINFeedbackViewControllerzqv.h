@@ -1,10 +1,9 @@
 #pragma once
 
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "user/feedback/OVRINFeedbackViewzqv.h"
 
 #include <QPointer>
-
-class OVRINFeedbackViewzqv;
 
 // The feedback page: a table without rows whose header is the feedback form, so that the
 // form scrolls above the keyboard.

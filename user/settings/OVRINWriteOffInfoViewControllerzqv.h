@@ -2,12 +2,11 @@
 
 #include "funding/identity/OVRINTradeDocumentTypeModelzqv.h"
 #include "platform/ui/view/Button.h"
+#include "ui/input/OVRINNomalInputViewzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "user/settings/OVRINDrawZotaFillCodeTableViewCellzqv.h"
 
 #include <QPointer>
-
-class OVRINNomalInputViewzqv;
-class OVRINDrawZotaFillCodeTableViewCellzqv;
 
 // The last screen of deleting a live account: name, birth date, identity document and its
 // number, a selfie photo and a verification code. After one more confirmation the request

@@ -93,7 +93,7 @@ TEST_F(MeForms, FeedbackGoesOutWithItsContactAndThePicturesInTheirOrder) {
     settle();
     render(QStringLiteral("me_feedback.png"));
     tap(form->confirmB());
-    ASSERT_TRUE(waitFor([&] { return nav->topViewController() == home; }));
+    ASSERT_TRUE(waitFor([&] { return nav->topViewController() == home.get(); }));
     const QJsonArray kept = keptFeedback();
     ASSERT_EQ(kept.size(), 1);
     const QJsonObject sent = kept.at(0).toObject();
@@ -115,7 +115,7 @@ TEST_F(MeForms, AFeedbackPictureThatFailsIsShownAndNothingIsSent) {
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/common/upload"}}));
     tap(form->confirmB());
     ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Msg_Failed"))); }));
-    EXPECT_EQ(nav->topViewController().get(), page);
+    EXPECT_EQ(nav->topViewController(), page);
     EXPECT_TRUE(keptFeedback().isEmpty());
     EXPECT_EQ(form->images().size(), 1);
 }
@@ -265,7 +265,7 @@ TEST_F(MeForms, FeedbackAboutTheManagerAsksForAnotherOneWithACodeAndKeepsThePict
     driver->type(codePage->codeBoxes()->field(), lastCode(phone));
     settle();
     tap(codePage->submitButton());
-    ASSERT_TRUE(waitFor([&] { return nav->topViewController() == agentPage; }));
+    ASSERT_TRUE(waitFor([&] { return nav->topViewController() == agentPage.get(); }));
     const QJsonArray kept =
         sandbox().control("GET", QStringLiteral("agent/feedback?userId=") + session().user()->userId).toArray();
     ASSERT_EQ(kept.size(), 1);
@@ -283,7 +283,7 @@ TEST_F(MeForms, ThePromotionAlertIs280PointsWideAndOpensTheAccountManager) {
     auto* alert = new OVRINUserAgentAlert;
     EXPECT_EQ(alert->width(), 280);
     EXPECT_EQ(alert->claimButton()->height(), 42);
-    alert->showAlertViewStyleOnParentController(nav->topViewController().get());
+    alert->showAlertViewStyleOnParentController(nav->topViewController());
     settle();
     ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("User_Agent_Contact"))); }));
     render(QStringLiteral("me_agent_promotion.png"));
