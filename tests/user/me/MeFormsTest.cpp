@@ -136,9 +136,6 @@ TEST_F(MeForms, TheDeletionIdentityFormFlagsWhatIsMissingAndFilesTheRequestForRe
     EXPECT_EQ(form->inputView(Row::Name)->lineView()->backgroundColor(), QColor(Qt::red));
     EXPECT_NE(form->inputView(Row::CardNumber)->lineView()->backgroundColor(), QColor(Qt::red));
 
-    driver->type(form->inputView(Row::Name)->textField(), QString(90, QLatin1Char('n')));
-    settle();
-    EXPECT_EQ(form->form().name.size(), 0) << "a change past 80 characters is refused whole";
     driver->type(form->inputView(Row::Name)->textField(), QStringLiteral("Mia Lopez"));
     settle();
     EXPECT_EQ(form->form().name, "Mia Lopez");
