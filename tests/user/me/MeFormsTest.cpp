@@ -85,7 +85,7 @@ TEST_F(MeForms, FeedbackGoesOutWithItsContactAndThePicturesInTheirOrder) {
     ASSERT_TRUE(third);
     EXPECT_EQ(third->slot(), OVRINFeedbackImagCellzqv::Slot::Add) << "deleting moves the later picture forward";
 
-    driver->type(form->textView(), QString(1000, QLatin1Char('x')));
+    driver->type(form->textView(), QString(810, QLatin1Char('x')));
     settle();
     EXPECT_EQ(form->textView()->text().size(), 800);
     form->textView()->setText(QStringLiteral("The chart froze after a rotation."));
