@@ -96,6 +96,7 @@ void OVRINWriteOffInfoViewControllerzqv::ovrin_setupViews() {
         cell->ovrin_build();
         return cell;
     });
+    m_rowsRegistered = true;
     table->reloadData();
 }
 
@@ -218,8 +219,9 @@ platform::TableViewCell* OVRINWriteOffInfoViewControllerzqv::cellForRow(platform
         return table.dequeueReusableCell(writeOffCellIdentifier(0, path.row), path);
     if (m_codeCell)
         return m_codeCell;
-    auto* cell = static_cast<OVRINDrawZotaFillCodeTableViewCellzqv*>(
+    auto* cell = qobject_cast<OVRINDrawZotaFillCodeTableViewCellzqv*>(
         table.dequeueReusableCell(QStringLiteral("OVRINDrawZotaFillCodeTableViewCellzqv"), path));
+    Q_ASSERT(cell);
     m_codeCell = cell;
     QPointer<OVRINDrawZotaFillCodeTableViewCellzqv> codeCell(cell);
     cell->valueChangedBlock = platform::guarded(this, [this, codeCell] {

@@ -40,7 +40,8 @@ public:
     // The photo of a finished upload: an address on success, else the failure's message.
     void setSelfie(const QImage& image, const QString& address, const QString& message);
 
-    int numberOfSections(platform::TableView&) override { return 2; }
+    // No rows until the row cells are registered (the base set-up reloads before that).
+    int numberOfSections(platform::TableView&) override { return m_rowsRegistered ? 2 : 0; }
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     QWidget* viewForFooter(platform::TableView& table, int section) override;
@@ -64,4 +65,5 @@ private:
     QPointer<platform::View> m_footView;
     platform::Button* m_selfieButton = nullptr;
     platform::Button* m_submitButton = nullptr;
+    bool m_rowsRegistered = false;
 };

@@ -72,6 +72,7 @@ TEST_F(MeForms, FeedbackGoesOutWithItsContactAndThePicturesInTheirOrder) {
     tap(form->confirmB());
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("FeedBack_Content_Empty_Tip"))));
     EXPECT_TRUE(keptFeedback().isEmpty()) << "nothing is sent without a description";
+    ASSERT_TRUE(waitFor([&] { return !showsText(NSLocalizedString(QStringLiteral("FeedBack_Content_Empty_Tip"))); }));
 
     // The first slot offers to add; chosen pictures fill the slots in order.
     auto* first = qobject_cast<OVRINFeedbackImagCellzqv*>(form->collection()->cellForItem({0, 0}));
