@@ -13,7 +13,6 @@
 #include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/Font.h"
 #include "ui/controls/UIButton+Action.h"
-#include "ui/helpers/UIGestureRecognizer+Extension.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/state/UIView+Hud.h"
@@ -211,7 +210,12 @@ void OVRINUserAgentEvaluationViewControllerzqv::ovrin_setupHeader() {
             make.top().equalTo(platform::anchors(card).bottom).offset(kEvalInset);
             make.bottom().equalTo(container).offset(-kEvalInset);
         });
-        ::addAction(m_exchangeRow, platform::guarded(this, [this] { ovrin_exchangeAction(); }));
+        // A tap anywhere on the row toggles the request.
+        auto* hit = new platform::Button;
+        hit->setObjectName(QStringLiteral("exchangeHit"));
+        ovrin_add(m_exchangeRow, hit);
+        ovrin_makeLayouts(hit, [this](platform::ConstraintMaker& make) { make.edges().equalTo(m_exchangeRow); });
+        addEvents(hit, platform::ControlEvent::TouchUpInside, [this](platform::Button*) { ovrin_exchangeAction(); });
     } else {
         ovrin_updateLayouts(card, [container](platform::ConstraintMaker& make) {
             make.bottom().equalTo(container).offset(-kEvalInset);

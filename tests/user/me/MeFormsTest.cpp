@@ -2,6 +2,7 @@
 // manager's feedback with pictures and the promotion alert, driven on screen against the
 // local back end.
 
+#include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "platform/sdk/CustomerChatWidget.h"
@@ -168,6 +169,8 @@ TEST_F(MeForms, TheDeletionIdentityFormFlagsWhatIsMissingAndFilesTheRequestForRe
         codeCell = form->codeCell();
     }
     ASSERT_TRUE(codeCell);
+    // The sign-up code was sent a moment ago; the back end lets a new one go at once.
+    sandbox().control("DELETE", "user/code", {{"dest", session().user()->mobile}});
     tap(codeCell->sendButton());
     ASSERT_TRUE(waitFor([&] { return !codeCell->sendButton()->isEnabled(); }));
     EXPECT_EQ(codeCell->count(), 59);
@@ -256,6 +259,7 @@ TEST_F(MeForms, FeedbackAboutTheManagerAsksForAnotherOneWithACodeAndKeepsThePict
     page->textView()->setText(QStringLiteral("Answers come late"));
     tap(page->exchangeRow());
     EXPECT_TRUE(page->isExchangeAgent());
+    sandbox().control("DELETE", "user/code", {{"dest", session().user()->mobile}});
     render(QStringLiteral("me_agent_feedback.png"));
     tap(page->submitButton());
     ASSERT_TRUE(waitFor([&] { return topPage<OVRINCommonCodeControllerzqv>() != nullptr; }));
@@ -278,15 +282,20 @@ TEST_F(MeForms, FeedbackAboutTheManagerAsksForAnotherOneWithACodeAndKeepsThePict
 
 TEST_F(MeForms, ThePromotionAlertIs280PointsWideAndOpensTheAccountManager) {
     signInNewUser(AccountKind::Phone, newPhone());
+    KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap&) {
+        return OVRINRouterzqv::openURLString(url, from);
+    };
     auto* alert = new OVRINUserAgentAlert;
     EXPECT_EQ(alert->width(), 280);
-    EXPECT_EQ(alert->claimButton()->height(), 42);
     alert->showAlertViewStyleOnParentController(nav->topViewController());
     settle();
     ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("User_Agent_Contact"))); }));
+    EXPECT_EQ(alert->width(), 280);
+    EXPECT_EQ(alert->claimButton()->height(), 42);
     render(QStringLiteral("me_agent_promotion.png"));
     tap(alert->claimButton());
     EXPECT_TRUE(waitFor([&] { return topPage<OVRINUserAgentViewControllerzqv>() != nullptr; }));
+    KitHooks::shared().openURL = {};
 }
 
 } // namespace
