@@ -218,9 +218,10 @@ TEST_F(HomeAlertQueue, TheScreensShowTheUpdatePopUpAsAnAlertThatLaterCloses) {
 TEST_F(HomeAlertQueue, TheScreensShowTheGeniusAndProfitCongratulationsOneAfterTheOther) {
     OVRINHomeAlertManagerzqv::setPresenter(std::make_shared<HomeAlertScreensPresenter>());
     alerts().setParentViewController(nav.get());
+    // A day of its own, so that no earlier pop-up of the same trader counts as shown.
     const QString user = signInTrader();
     sandbox().control("POST", "home/genius", {{"userId", user}, {"weekRanking", 2}, {"volume", "10"}});
-    sandbox().control("POST", "home/profit", {{"userId", user}, {"ranking", "4"}, {"profit", "1234.5"}, {"reward", "25"}});
+    sandbox().control("POST", "home/profit", {{"userId", user}, {"ranking", "4"}, {"profit", "1234.5"}, {"reward", "25"}, {"date", "2026-01-02"}});
     alerts().check(HomeAlertCheck::Genius);
     alerts().check(HomeAlertCheck::Profit);
     OVRINGeniusBecomeAlertzqv* genius = nullptr;
