@@ -250,6 +250,7 @@ TEST_F(MeForms, FeedbackAboutTheManagerAsksForAnotherOneWithACodeAndKeepsThePict
 
     tap(page->submitButton());
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("User_Agent_Feedback_Placeholder"))));
+    ASSERT_TRUE(waitFor([&] { return !showsText(NSLocalizedString(QStringLiteral("User_Agent_Feedback_Placeholder"))); }));
     grid->addImages({picture(70, Qt::magenta), picture(110, Qt::cyan)});
     EXPECT_EQ(grid->imageNumLabel()->text(), "2/3");
     driver->type(page->textView(), QString(250, QLatin1Char('c')));
@@ -257,6 +258,7 @@ TEST_F(MeForms, FeedbackAboutTheManagerAsksForAnotherOneWithACodeAndKeepsThePict
     EXPECT_EQ(page->textView()->text().size(), 200);
     EXPECT_EQ(page->textNumLabel()->text(), "200/200");
     page->textView()->setText(QStringLiteral("Answers come late"));
+    page->didChange(*page->textView());
     tap(page->exchangeRow());
     EXPECT_TRUE(page->isExchangeAgent());
     sandbox().control("DELETE", "user/code", {{"dest", session().user()->mobile}});
