@@ -9,7 +9,6 @@
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/AttributedString.h"
-#include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -183,12 +182,11 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
         make.size().equalTo(QSize(kPbAvatar, kPbAvatar));
         make.right().equalTo(box).offset(-kPbBoxInset);
         make.centerY().equalTo(box);
-        make.top().greaterThanOrEqualTo(box).offset(kPbBoxMargin);
     });
     ovrin_makeLayouts(m_rankLabel, [box, avatar](platform::ConstraintMaker& make) {
         make.left().equalTo(box).offset(kPbBoxInset);
         make.right().equalTo(platform::anchors(avatar).left).offset(-kPbBoxMargin);
-        make.top().greaterThanOrEqualTo(box).offset(kPbBoxMargin);
+        make.top().equalTo(box).offset(kPbBoxMargin);
     });
     ovrin_makeLayouts(m_profitLabel, [this, box](platform::ConstraintMaker& make) {
         make.left().right().equalTo(m_rankLabel);
@@ -197,8 +195,8 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
     });
     ovrin_makeLayouts(m_bonusLabel, [this, box, container](platform::ConstraintMaker& make) {
         make.top().equalTo(platform::anchors(box).bottom).offset(kPbBonusGap);
-        make.centerX().equalTo(this);
-        make.left().greaterThanOrEqualTo(container).offset(kPbBonusSide);
+        make.left().equalTo(container).offset(kPbBonusSide);
+        make.right().equalTo(container).offset(-kPbBonusSide);
     });
     ovrin_makeLayouts(m_tradeButton, [this, box, container](platform::ConstraintMaker& make) {
         make.height().equalTo(kPbTradeHeight);
@@ -208,6 +206,17 @@ void OVRINProfitBecomeAlertzqv::ovrin_setupViews() {
             .offset(m_model.reward.isEmpty() ? kPbBonusGap + kPbTradeGap : kPbTradeGap);
         make.bottom().equalTo(this).offset(-kPbTradeGap);
     });
-    const QSize fitting = platform::AutoLayout::fittingSize(this, width(), std::nullopt);
-    setGeometry(0, 0, width(), fitting.height());
+    // The height follows the texts: the card's title, the box with the place and the profit,
+    // the reward line when there is one, and the button.
+    const int cardText = kPbCardWidth - kPbTitleLeft - kPbTitleRight;
+    const int rankWidth = width() - 2 * kPbBoxInset - kPbAvatar - kPbBoxMargin;
+    const int boxHeight = qMax(kPbAvatar + 2 * kPbBoxMargin, kPbBoxMargin + m_rankLabel->heightForWidth(rankWidth) + kPbProfitGap
+                                                                 + m_profitLabel->heightForWidth(rankWidth) + kPbBoxMargin);
+    const int bonusHeight = m_model.reward.isEmpty() ? kPbBonusGap + kPbTradeGap
+                                                     : kPbBonusGap + m_bonusLabel->heightForWidth(kPbCardWidth - 2 * kPbBonusSide)
+                                                           + kPbTradeGap;
+    const int height = kPbTitleTop + title->heightForWidth(cardText) + kPbBoxGap + boxHeight + bonusHeight + kPbTradeHeight
+                       + kPbTradeGap;
+    ovrin_updateLayouts(box, [boxHeight](platform::ConstraintMaker& make) { make.height().equalTo(boxHeight); });
+    setGeometry(0, 0, width(), height);
 }
