@@ -68,6 +68,7 @@
 #include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "user/login/OVRINUserRegistration.h"
+#include "user/service/OVRINLiveChatManagerzqv.h"
 #include "user/session/OVRINUserManagerzqv.h"
 #include "user/session/OVRINUserSessionHooks.h"
 
@@ -195,6 +196,8 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
             if (self)
                 self->handleURL(url);
         });
+    CustomerChatWidget::shared().setChatAddress(QUrl(config("webDomain")).resolved(QUrl(QStringLiteral("support-chat/"))));
+    KitHooks::shared().showLiveChat = [](const QString& info) { OVRINLiveChatManagerzqv::show(info); };
     step(QStringLiteral("customer chat"));
     SkeletonPlaceholder::setUp({.animation = SkeletonAnimation::Sweep, .logs = true});
     step(QStringLiteral("skeleton placeholders"));

@@ -5,7 +5,6 @@
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/deposit/DepositMetrics.h"
-#include "funding/deposit/OVRINFeedbackImagCellzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/ViewController.h"
@@ -19,6 +18,7 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/list/OVRINFeedbackImagCellzqv.h"
 #include "ui/state/UIView+Hud.h"
 #include "user/session/OVRINUserNetServicezqv.h"
 

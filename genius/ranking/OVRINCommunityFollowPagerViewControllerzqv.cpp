@@ -1,7 +1,9 @@
 #include "genius/ranking/OVRINCommunityFollowPagerViewControllerzqv.h"
 
+#include "app/cache/OVRINCacheManager.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "genius/feed/OVRINGeniusFollowViewControllerzqv.h"
+#include "genius/rankcore/RankingCaches.h"
 #include "genius/ranking/OVRINCommunityRankHeaderViewzqv.h"
 #include "genius/service/OVRINGeniusNetServicezqv.h"
 #include "ui/pager/PagerView.h"
@@ -49,7 +51,7 @@ void OVRINCommunityFollowPagerViewControllerzqv::ovrin_requestRanking(bool overl
     QPointer<OVRINCommunityFollowPagerViewControllerzqv> self(this);
     OVRINGeniusNetServicezqv::ovrin_geniusRankingList(
         OVRINModelClass::of<OVRINGeniusRankModelzqv>(), month ? QStringLiteral("MONTH") : QStringLiteral("WEEK"),
-        [self, serial, overlay](const OVRINResponseResultzqv& result) {
+        [self, serial, overlay, month](const OVRINResponseResultzqv& result) {
             if (!self)
                 return;
             if (overlay)
@@ -57,8 +59,14 @@ void OVRINCommunityFollowPagerViewControllerzqv::ovrin_requestRanking(bool overl
             // An older period's late answer leaves the strip as it is.
             if (serial != self->m_serial || !self->m_rankHeader)
                 return;
-            if (const auto* ranking = result.responseDataAs<OVRINGeniusRankModelzqv>(); result.isSuccess() && ranking)
-                self->m_rankHeader->setModel(*ranking);
+            const auto* ranking = result.responseDataAs<OVRINGeniusRankModelzqv>();
+            if (!result.isSuccess() || !ranking)
+                return;
+            // Only the weekly ranking is kept for the next start, never a monthly one.
+            if (!month)
+                OVRINCacheManager::sharedManager().set(kDiscoverGeniusRankingCache,
+                                                       std::make_shared<OVRINGeniusRankModelzqv>(*ranking));
+            self->m_rankHeader->setModel(*ranking);
         });
 }
 

@@ -1,8 +1,10 @@
 #include "genius/ranking/OVRINCommunityRankHeaderViewzqv.h"
 
+#include "app/cache/OVRINCacheManager.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "genius/rankcore/RankingCaches.h"
 #include "genius/ranking/OVRINCommunityRankViewzqv.h"
 #include "genius/ranking/RankingParts.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
@@ -112,6 +114,10 @@ OVRINCommunityRankHeaderViewzqv::OVRINCommunityRankHeaderViewzqv() {
             card);
         m_cards.append(card);
     }
+    // The weekly ranking shown last, until the first answer arrives.
+    if (const std::shared_ptr<OVRINGeniusRankModelzqv> cached =
+            OVRINCacheManager::sharedManager().get(kDiscoverGeniusRankingCache))
+        setModel(*cached);
 }
 
 OVRINCommunityRankViewzqv* OVRINCommunityRankHeaderViewzqv::card(int index) const { return m_cards.value(index); }

@@ -1,6 +1,8 @@
 #include "home/alert/HomeAlertScreensPresenter.h"
 
 #include "config/OVRINBundleExzqv.h"
+#include "home/alert/OVRINGeniusBecomeAlertzqv.h"
+#include "home/alert/OVRINProfitBecomeAlertzqv.h"
 #include "platform/core/ExternalApps.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 
@@ -87,26 +89,16 @@ bool HomeAlertScreensPresenter::showNotificationReminder(platform::ViewControlle
 
 bool HomeAlertScreensPresenter::showGeniusAlert(platform::ViewController* parent, const GeniusAlertContent& content,
                                                 std::function<void()> closed) {
-    const std::function<void()> end = once(std::move(closed));
-    const QString title =
-        NSLocalizedString(content.monthly ? QStringLiteral("Home_Genius_Become_Month") : QStringLiteral("Home_Genius_Become_Week"));
-    const QString text = QStringList{content.period, formatted(QStringLiteral("Home_Genius_Become_Rank"), content.rank),
-                                     formatted(QStringLiteral("Home_Genius_Become_Lots"), content.limitLots)}
-                             .join(QLatin1Char('\n'));
-    showStandard(parent, title, text,
-                 {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_IKnow")), 1, end)}, true,
-                 end);
+    auto* alert = OVRINGeniusBecomeAlertzqv::viewWithType(content.monthly ? 1 : 0, content.period, content.rank,
+                                                          content.limitLots, once(std::move(closed)));
+    alert->showAlertViewStyleOnParentController(parent);
     return true;
 }
 
 bool HomeAlertScreensPresenter::showProfitAlert(platform::ViewController* parent, const OVRINProfitBecomeModelzqv& model,
                                                 std::function<void()> closed) {
-    const std::function<void()> end = once(std::move(closed));
-    const QString text = QStringList{model.date, formatted(QStringLiteral("Home_Genius_Become_Rank"), model.ranking),
-                                     formatted(QStringLiteral("Home_Profit_Ranking_Reward"), model.reward)}
-                             .join(QLatin1Char('\n'));
-    showStandard(parent, NSLocalizedString(QStringLiteral("Home_Profit_Ranking_Title")), text,
-                 {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_IKnow")), 1, end)}, true,
-                 end);
+    auto* alert = OVRINProfitBecomeAlertzqv::viewWithModel(model);
+    alert->setOnDismissBlock(once(std::move(closed)));
+    alert->showAlertViewStyleOnParentController(parent);
     return true;
 }

@@ -2,9 +2,10 @@
 
 #include "home/queue/HomeAlertPresenter.h"
 
-// Shows the home alert queue's pop-ups as the kit's standard alerts: the update pop-up
+// Shows the home alert queue's pop-ups: the update pop-up
 // (title "Version V<latest>", the release notes, Update and, unless forced, Later), the
-// notification reminder, and the became-a-genius and profit-ranking results.
+// notification reminder as the kit's standard alerts, and the became-a-genius and profit-ranking
+// congratulations as their own pop-ups.
 class HomeAlertScreensPresenter : public HomeAlertPresenter {
 public:
     bool showVersionAlert(platform::ViewController* parent, const OVRINVersionModelzqv& model, bool disableClose,

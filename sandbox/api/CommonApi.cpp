@@ -39,6 +39,14 @@ const QStringList& uploadTypes() {
     return types;
 }
 
+// Types whose files are pictures someone looks at (identity photos, feedback): only PNG
+// and JPEG are kept.
+bool picturesOnly(const QString& type) {
+    static const QStringList types{QStringLiteral("USER_IDENTITY"), QStringLiteral("FEED_BACK"),
+                                   QStringLiteral("AGENT_FEED_BACK"), QStringLiteral("AGENT_EVALUATION")};
+    return types.contains(type);
+}
+
 struct CommonState {
     QString dataDir;
     int starts = 0;
@@ -268,6 +276,8 @@ void registerCommonApi(SandboxServer& server) {
                      return HttpResponse::failure(400, QStringLiteral("No file was sent"));
                  if (file->data.size() > kMaxUploadBytes)
                      return HttpResponse::failure(400, QStringLiteral("The file is too large"));
+                 if (picturesOnly(type) && !file->data.startsWith("\x89PNG") && !file->data.startsWith("\xFF\xD8\xFF"))
+                     return HttpResponse::failure(400, QStringLiteral("Please choose a PNG or JPEG picture"));
                  const QString folder = srv->dataDir() + QStringLiteral("/uploads");
                  QDir().mkpath(folder);
                  const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + u'.' + extensionFor(*file);

@@ -22,6 +22,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kPayLargestPage = 100;
+constexpr qsizetype kFeedbackMaxLength = 800, kFeedbackMaxPictures = 3;
 
 // The web domain as the app reached it: the page addresses handed to the app must be
 // on the domain the app's bridge trusts.
@@ -365,12 +366,18 @@ void registerActivity(SandboxServer& server, DepositDesk* desk) {
             }));
     api.post(QStringLiteral("/front/common/feedback"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
                  const QString content = trade_requests::param(request, "content");
-                 const QString type = trade_requests::param(request, "type");
-                 if (content.isEmpty() || type.isEmpty())
+                 // The app's own feedback form sends no type.
+                 QString type = trade_requests::param(request, "type");
+                 if (type.isEmpty())
+                     type = QStringLiteral("APP");
+                 const QString images = trade_requests::param(request, "img");
+                 if (content.isEmpty())
+                     return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("content is required"));
+                 if (content.size() > kFeedbackMaxLength || images.split(u',', Qt::SkipEmptyParts).size() > kFeedbackMaxPictures)
                      return HttpResponse::failure(broker_terms::kBadRequest,
-                                                  QStringLiteral("content and type are required"));
-                 if (!desk->store().insertFeedback(ApiEnvelope::userId(request), type, content,
-                                                   trade_requests::param(request, "img")))
+                                                  QStringLiteral("At most 800 characters and three pictures"));
+                 if (!desk->store().insertFeedback(ApiEnvelope::userId(request), type, content, images,
+                                                   trade_requests::param(request, "contact")))
                      return HttpResponse::failure(500, QStringLiteral("The feedback could not be kept"));
                  return HttpResponse::envelope(QJsonValue::Null);
              }));

@@ -33,6 +33,7 @@ constexpr int kUserCodeExpired = 605;
 constexpr int kUserLocked = 606;
 constexpr int kUserBadPassword = 607;
 constexpr int kUserAccountTaken = 608;
+constexpr int kUserDeletionUnderReview = 551;
 constexpr int kUserNoDeletionRequest = 552;   // the app goes on with its own checks
 constexpr int kUserDeletionRefused = 612;
 constexpr int kUserBadIdentity = 609;
@@ -421,7 +422,17 @@ void registerUserDeletionEndpoints(HttpRouter& api, const std::shared_ptr<UserAp
                     return *refused;
                 if (const std::optional<QString> why = userDeletionRefusal(state->server, user->id))
                     return HttpResponse::failure(kUserDeletionRefused, *why);
-                if (userParam(request, "serverType") != QLatin1String("DEMO")) {
+                const bool live = userParam(request, "serverType") != QLatin1String("DEMO");
+                if (live && state->deletionsUnderReview.contains(user->id))
+                    return HttpResponse::failure(kUserDeletionUnderReview, QStringLiteral("Your deletion request is under review"));
+                if (live) {
+                    // A live account's request goes to review with who asks and a photo of them.
+                    for (const char* field : {"name", "documentType", "idNo", "img"})
+                        if (userParam(request, field).trimmed().isEmpty())
+                            return HttpResponse::failure(kUserBadRequest,
+                                                         QStringLiteral("%1 is required").arg(QLatin1String(field)));
+                }
+                if (live) {
                     state->deletionsUnderReview.insert(user->id);
                     return HttpResponse::envelope(QJsonValue::Null);
                 }

@@ -250,7 +250,8 @@ PayStore::PayStore(SandboxDatabase& database) : m_db(database) {
              " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, masked_no TEXT NOT NULL,"
              " issuer TEXT NOT NULL, first_name TEXT NOT NULL, last_name TEXT NOT NULL,"
              " expiry_year TEXT NOT NULL, expiry_month TEXT NOT NULL, created_time INTEGER NOT NULL);"
-             "CREATE INDEX pay_cards_by_user ON pay_cards (user_id, id);"}});
+             "CREATE INDEX pay_cards_by_user ON pay_cards (user_id, id);"},
+         {3, "ALTER TABLE user_feedback ADD COLUMN contact TEXT NOT NULL DEFAULT '';"}});
     if (!ready) {
         platform::Log::error(QStringLiteral("sandbox"),
                              QStringLiteral("pay tables not ready: %1").arg(m_db.lastError()));
@@ -610,17 +611,18 @@ bool PayStore::saveTransferOffer(const QString& userId, const TransferOffer& off
 }
 
 bool PayStore::insertFeedback(const QString& userId, const QString& type, const QString& content,
-                              const QString& images) {
+                              const QString& images, const QString& contact) {
     return m_db
-        .query(
-            QStringLiteral("INSERT INTO user_feedback (user_id, type, content, images, time) VALUES (?, ?, ?, ?, ?)"),
-            payText(userId), payText(type), payText(content), payText(images), QDateTime::currentMSecsSinceEpoch())
+        .query(QStringLiteral("INSERT INTO user_feedback (user_id, type, content, images, time, contact)"
+                              " VALUES (?, ?, ?, ?, ?, ?)"),
+               payText(userId), payText(type), payText(content), payText(images), QDateTime::currentMSecsSinceEpoch(),
+               payText(contact))
         .run();
 }
 
 QJsonArray PayStore::feedback(const QString& userId) {
     QJsonArray out;
-    SqlStatement read = m_db.query(QStringLiteral("SELECT user_id, type, content, images, time FROM user_feedback"
+    SqlStatement read = m_db.query(QStringLiteral("SELECT user_id, type, content, images, time, contact FROM user_feedback"
                                                   " WHERE ? = '' OR user_id = ? ORDER BY id"),
                                    payText(userId), payText(userId));
     while (read.next())
@@ -628,7 +630,8 @@ QJsonArray PayStore::feedback(const QString& userId) {
                                {QStringLiteral("type"), read.text(1)},
                                {QStringLiteral("content"), read.text(2)},
                                {QStringLiteral("img"), read.text(3)},
-                               {QStringLiteral("time"), double(read.integer(4))}});
+                               {QStringLiteral("time"), double(read.integer(4))},
+                               {QStringLiteral("contact"), read.text(5)}});
     return out;
 }
 

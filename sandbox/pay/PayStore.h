@@ -72,7 +72,7 @@ public:
 
     // ---- feedback ------------------------------------------------------------------------
     [[nodiscard]] bool insertFeedback(const QString& userId, const QString& type, const QString& content,
-                                      const QString& images);
+                                      const QString& images, const QString& contact = QString());
     QJsonArray feedback(const QString& userId);
 
 private:

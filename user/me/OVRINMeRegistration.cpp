@@ -2,6 +2,7 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "ui/list/OVRINCellClasseszqv.h"
+#include "user/feedback/OVRINFeedbackViewControllerzqv.h"
 #include "user/me/OVRINMineUnloginViewControllerzqv.h"
 #include "user/me/OVRINUserViewControllerzqv.h"
 #include "user/service/OVRINCustomeServiceListViewControllerzqv.h"
@@ -11,6 +12,7 @@
 #include "user/settings/OVRINSettingRowCellzqv.h"
 #include "user/settings/OVRINSettingViewControllerzqv.h"
 #include "user/settings/OVRINUserInfoViewControllerzqv.h"
+#include "user/settings/OVRINWriteOffInfoViewControllerzqv.h"
 
 void ovrin_registerMeClasses() {
     OVRINRouterzqv::registerClass<OVRINMineUnloginViewControllerzqv>(QStringLiteral("OVRINMineUnloginViewControllerzqv"));
@@ -23,6 +25,9 @@ void ovrin_registerMeClasses() {
     OVRINRouterzqv::registerClass<OVRINCustomeServiceListViewControllerzqv>(
         QStringLiteral("OVRINCustomeServiceListViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINUserAgentViewControllerzqv>(QStringLiteral("OVRINUserAgentViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINWriteOffInfoViewControllerzqv>(
+        QStringLiteral("OVRINWriteOffInfoViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINFeedbackViewControllerzqv>(QStringLiteral("OVRINFeedbackViewControllerzqv"));
     OVRINCellClasseszqv::add<OVRINSettingRowCellzqv>();
     OVRINCellClasseszqv::add<OVRINSettingLogoutTableViewCell>();
 }

@@ -181,14 +181,23 @@ void OVRINUserAgentViewControllerzqv::viewDidLoad() {
     m_evulationButton = new platform::Button(holder);
     m_evulationButton->setObjectName(QStringLiteral("evaluateButton"));
     m_evulationButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_agent_review")));
-    m_evulationButton->setGeometry(kBarItemWidth - kBarItemHeight, 0, kBarItemHeight, kBarItemHeight);
+    m_evulationButton->setGeometry(0, 0, kBarItemHeight, kBarItemHeight);
     m_evulationButton->setHidden(true);
-    addEvents(m_evulationButton, platform::ControlEvent::TouchUpInside, [this](platform::Button*) {
+    m_feedbackButton = new platform::Button(holder);
+    m_feedbackButton->setObjectName(QStringLiteral("feedbackButton"));
+    m_feedbackButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_agent_feedback")));
+    m_feedbackButton->setGeometry(kBarItemWidth - kBarItemHeight, 0, kBarItemHeight, kBarItemHeight);
+    const auto pushEvaluation = [this](bool feedback) {
         auto page = std::make_shared<OVRINUserAgentEvaluationViewControllerzqv>();
         page->setUserAgentInfo(m_userAgentInfo);
+        page->setIsFeedback(feedback);
         if (platform::NavigationController* nav = navigationController())
             nav->pushViewController(page, true);
-    });
+    };
+    addEvents(m_evulationButton, platform::ControlEvent::TouchUpInside,
+              [pushEvaluation](platform::Button*) { pushEvaluation(false); });
+    addEvents(m_feedbackButton, platform::ControlEvent::TouchUpInside,
+              [pushEvaluation](platform::Button*) { pushEvaluation(true); });
     navigationItem()->setRightBarButtonItem(new platform::BarButtonItem(holder));
     ovrin_setupHeader();
     m_chatButton = new platform::Button;

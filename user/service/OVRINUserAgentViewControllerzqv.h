@@ -74,6 +74,7 @@ public:
     platform::Button* chatButton() const { return m_chatButton; }
     platform::Label* agentNameLabel() const { return m_agentNameLabel; }
     platform::Button* evaluationButton() const { return m_evulationButton; }
+    platform::Button* feedbackButton() const { return m_feedbackButton; }
     OVRINUserAgentItemViewzqv* timeView() const { return m_timeView; }
     OVRINUserAgentItemViewzqv* scoreView() const { return m_scoreView; }
     OVRINUserAgentRatingViewzqv* ratingView() const { return m_ratingView; }
@@ -108,4 +109,5 @@ private:
     OVRINUserAgentRatingViewzqv* m_ratingView = nullptr;
     platform::Button* m_chatButton = nullptr;
     platform::Button* m_evulationButton = nullptr;
+    platform::Button* m_feedbackButton = nullptr;
 };

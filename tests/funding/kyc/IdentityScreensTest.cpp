@@ -12,7 +12,7 @@
 #include "funding/kyc/OVRINKycSuccessAlertzqv.h"
 #include "funding/kyc/OVRINOpenRealNameFillViewControllerzqv.h"
 #include "funding/kyc/OVRINOpenRealNameInfoViewControllerzqv.h"
-#include "funding/kyc/OVRINBirthdayPickerSheetzqv.h"
+#include "ui/popup/OVRINBirthdayPickerSheetzqv.h"
 #include "funding/kyc/OVRINRegionUpdateViewControllerzqv.h"
 #include "funding/kyc/OVRINTradeKYCViewzqv.h"
 #include "config/OVRINRunInfozqv.h"

@@ -3,9 +3,11 @@
 // daily profit ranking with the user's own result and the day chooser, the ranking route,
 // the Community tab's pages and top-three strip, and the statistics page.
 
+#include "app/cache/OVRINCacheManager.h"
 #include "genius/rankcore/OVRINGeniusRankModelzqv.h"
 #include "genius/rankcore/OVRINProfitRankModelzqv.h"
 #include "genius/rankcore/OVRINStatisticsModelzqv.h"
+#include "genius/rankcore/RankingCaches.h"
 #include "genius/ranking/OVRINCommunityFollowPagerViewControllerzqv.h"
 #include "genius/ranking/OVRINCommunityRankHeaderViewzqv.h"
 #include "genius/ranking/OVRINCommunityRankViewzqv.h"
@@ -326,6 +328,16 @@ TEST_F(Rankings, TheCommunityTabHostsItsFivePagesAndTheTopThreeOfThePeriod) {
     ASSERT_TRUE(testing_support::spinUntil(
         [&] { return requestsTo("/follow/master/masterRankingList").last().value("rankingRequest").toString() == "MONTH"; },
         10000));
+    // The weekly ranking is kept for the next start, and the month answer does not replace it.
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return strip->model() && (strip->model()->startTime != week.startTime || strip->model()->endTime != week.endTime);
+    }, 10000));
+    const std::shared_ptr<OVRINGeniusRankModelzqv> cached = OVRINCacheManager::sharedManager().get(kDiscoverGeniusRankingCache);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->startTime, week.startTime);
+    OVRINCommunityRankHeaderViewzqv nextStart;
+    ASSERT_TRUE(nextStart.model()) << "the next start shows the cached week at once";
+    EXPECT_EQ(nextStart.card(0)->nameLabel()->text(), week.rankingModelList().at(0).nickname);
     community->selectTab(1);
     settleScreens();
     EXPECT_EQ(community->categoryView()->selectedIndex(), 1);

@@ -3,11 +3,14 @@
 // that goes on behind a check whose pop-up could not show.
 
 #include "home/alert/HomeAlertScreensPresenter.h"
+#include "home/alert/OVRINGeniusBecomeAlertzqv.h"
+#include "home/alert/OVRINProfitBecomeAlertzqv.h"
 #include "home/page/OVRINHomeRegistration.h"
 #include "home/queue/OVRINHomeAlertManagerzqv.h"
 #include "platform/sdk/LocalNotifier.h"
 #include "tests/genius/GeniusTestSupport.h"
 #include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 
 namespace {
@@ -209,6 +212,44 @@ TEST_F(HomeAlertQueue, TheScreensShowTheUpdatePopUpAsAnAlertThatLaterCloses) {
             later = button;
     ASSERT_TRUE(later);
     tap(later);
+    EXPECT_TRUE(testing_support::spinUntil([] { return alerts().queue().operationCount() == 0; }, 5000));
+}
+
+TEST_F(HomeAlertQueue, TheScreensShowTheGeniusAndProfitCongratulationsOneAfterTheOther) {
+    OVRINHomeAlertManagerzqv::setPresenter(std::make_shared<HomeAlertScreensPresenter>());
+    alerts().setParentViewController(nav.get());
+    // A day of its own, so that no earlier pop-up of the same trader counts as shown.
+    const QString user = signInTrader();
+    sandbox().control("POST", "home/genius", {{"userId", user}, {"weekRanking", 2}, {"volume", "10"}});
+    sandbox().control("POST", "home/profit", {{"userId", user}, {"ranking", "4"}, {"profit", "1234.5"}, {"reward", "25"}, {"date", "2026-01-02"}});
+    alerts().check(HomeAlertCheck::Genius);
+    alerts().check(HomeAlertCheck::Profit);
+    OVRINGeniusBecomeAlertzqv* genius = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (genius = shownPopup<OVRINGeniusBecomeAlertzqv>()) != nullptr; }, 10000));
+    settleScreens();
+    EXPECT_EQ(genius->width(), 280);
+    EXPECT_TRUE(genius->titleLabel()->text().endsWith(NSLocalizedString(QStringLiteral("Genius_Become_Week"))));
+    EXPECT_TRUE(genius->tipsLabel()->text().contains(QStringLiteral("10"))) << "the limit in lots";
+    EXPECT_TRUE(genius->checkButton()->isSelected()) << "publishing is ticked at start";
+    EXPECT_FALSE(shownPopup<OVRINProfitBecomeAlertzqv>()) << "one pop-up at a time";
+    render(QStringLiteral("home_genius_congratulation.png"));
+    tap(genius->confirmButton());
+    // The ticked box turns both switches on.
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        const QJsonObject kept = sandbox().control("GET", QStringLiteral("config/switches?user=") + user).toObject();
+        return kept.value("AUTO_FOLLOW_ORDER").toString() == "ENABLE" && kept.value("TRADE_DATA").toString() == "ENABLE";
+    }, 10000));
+
+    OVRINProfitBecomeAlertzqv* profit = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (profit = shownPopup<OVRINProfitBecomeAlertzqv>()) != nullptr; }, 10000));
+    settleScreens();
+    EXPECT_EQ(profit->width(), 312);
+    EXPECT_TRUE(profit->rankLabel()->text().contains(QStringLiteral("4")));
+    EXPECT_TRUE(profit->profitLabel()->text().contains(QStringLiteral("1,234.5"))) << profit->profitLabel()->text().toStdString();
+    EXPECT_FALSE(profit->bonusLabel()->isHidden());
+    EXPECT_TRUE(profit->bonusLabel()->text().contains(QStringLiteral("25")));
+    render(QStringLiteral("home_profit_congratulation.png"));
+    tap(profit->closeButton());
     EXPECT_TRUE(testing_support::spinUntil([] { return alerts().queue().operationCount() == 0; }, 5000));
 }
 

@@ -198,7 +198,9 @@ TEST_F(CommonEndpoints, UploadsAreStoredUnderTheDataFolderAndServedBack) {
                               {"unknown type", "SELFIE", jpeg, token, 400},
                               {"no type", "", jpeg, token, 400},
                               {"no file", "FEED_BACK", QByteArray(), token, 400},
-                              {"empty file", "FEED_BACK", QByteArray(""), token, 400}};
+                              {"empty file", "FEED_BACK", QByteArray(""), token, 400},
+                              {"feedback that is no picture", "FEED_BACK", QByteArray("<html></html>"), token, 400},
+                              {"identity photo that is no picture", "USER_IDENTITY", QByteArray("%PDF-1.4"), token, 400}};
     for (const Case& c : refused)
         EXPECT_EQ(upload(c.type, c.file, c.token).json().value("code").toInt(), c.code) << c.name;
 

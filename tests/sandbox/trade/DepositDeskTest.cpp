@@ -413,9 +413,20 @@ TEST_F(DepositDeskTest, FeedbackAndTransferOffersAreKeptPerUser) {
         code(call("POST", "/front/common/feedback", {{"content", "Paid twice?"}, {"type", "DEPOSIT"}}, user.token)),
         200);
     EXPECT_EQ(code(call("POST", "/front/common/feedback", {{"type", "DEPOSIT"}}, user.token)), 400);
+    // The app's own form sends no type, a contact and up to three pictures.
+    EXPECT_EQ(code(call("POST", "/front/common/feedback",
+                        {{"content", "The chart froze"}, {"contact", "me@example.com"}, {"img", "http://a/1.png,http://a/2.png"}},
+                        user.token)),
+              200);
+    EXPECT_EQ(code(call("POST", "/front/common/feedback", {{"content", "x"}, {"img", "a,b,c,d"}}, user.token)), 400);
+    EXPECT_EQ(code(call("POST", "/front/common/feedback", {{"content", QString(801, u'x')}}, user.token)), 400);
     const QJsonArray kept = control("GET", "pay/feedback", {{"userId", user.id}}).value("data").toArray();
-    ASSERT_EQ(kept.size(), 1);
+    ASSERT_EQ(kept.size(), 2);
     EXPECT_EQ(kept.at(0).toObject().value("content").toString(), "Paid twice?");
+    const QJsonObject app = kept.at(1).toObject();
+    EXPECT_EQ(app.value("type").toString(), "APP");
+    EXPECT_EQ(app.value("contact").toString(), "me@example.com");
+    EXPECT_EQ(app.value("img").toString(), "http://a/1.png,http://a/2.png");
 
     const QJsonObject none =
         call("GET", "/activity/transfer/calcTransferInfo", {}, user.token).value("data").toObject();

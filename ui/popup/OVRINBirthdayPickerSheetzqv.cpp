@@ -1,4 +1,4 @@
-#include "funding/kyc/OVRINBirthdayPickerSheetzqv.h"
+#include "ui/popup/OVRINBirthdayPickerSheetzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"

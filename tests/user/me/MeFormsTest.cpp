@@ -1,0 +1,303 @@
+// The feedback form, the deletion identity form, the live chat hand-off, the account
+// manager's feedback with pictures and the promotion alert, driven on screen against the
+// local back end.
+
+#include "app/router/OVRINRouterzqv.h"
+#include "config/OVRINLocalizedzqv.h"
+#include "foundation/network/OVRINImageUploadHelperzqv.h"
+#include "platform/sdk/CustomerChatWidget.h"
+#include "platform/ui/list/TableView.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/TextField.h"
+#include "tests/user/UserScreenSupport.h"
+#include "ui/base/KitHooks.h"
+#include "ui/controls/OVRINTransitionButtonzqv.h"
+#include "ui/input/OVRINNomalInputViewzqv.h"
+#include "ui/list/OVRINFeedbackImagCellzqv.h"
+#include "user/account/OVRINCommonCodeControllerzqv.h"
+#include "user/feedback/OVRINFeedbackViewControllerzqv.h"
+#include "user/feedback/OVRINFeedbackViewzqv.h"
+#include "user/input/VerificationCodeBoxes.h"
+#include "user/service/OVRINLiveChatManagerzqv.h"
+#include "user/service/OVRINUserAgentAlert.h"
+#include "user/service/OVRINUserAgentEvaluationViewControllerzqv.h"
+#include "user/service/OVRINUserAgentImageViewzqv.h"
+#include "user/service/OVRINUserAgentViewControllerzqv.h"
+#include "user/settings/OVRINDrawZotaFillCodeTableViewCellzqv.h"
+#include "user/settings/OVRINWriteOffInfoViewControllerzqv.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+namespace {
+
+class MeForms : public usertest::UserScreenSuite {
+protected:
+    void TearDown() override {
+        sandbox().clearHttpFaults();
+        UserScreenSuite::TearDown();
+    }
+    bool waitFor(const std::function<bool()>& condition) { return testing_support::spinUntil(condition, 10000); }
+    QWidget* button(const QString& key) const {
+        return finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString(key));
+    }
+    static QImage picture(int side, QColor colour) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    }
+    // The picture stored at an upload address.
+    static QImage fetched(const QString& address) {
+        QNetworkAccessManager network;
+        QNetworkReply* reply = network.get(QNetworkRequest(QUrl(address)));
+        EXPECT_TRUE(testing_support::spinUntil([reply] { return reply->isFinished(); }));
+        QImage image;
+        image.loadFromData(reply->readAll());
+        delete reply;
+        return image;
+    }
+    QJsonArray keptFeedback() const {
+        return sandbox().control("GET", QStringLiteral("pay/feedback?userId=") + session().user()->userId).toArray();
+    }
+};
+
+TEST_F(MeForms, FeedbackGoesOutWithItsContactAndThePicturesInTheirOrder) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    auto* page = open<OVRINFeedbackViewControllerzqv>(QStringLiteral("ovrin://qvx/app/feedback"));
+    ASSERT_TRUE(page);
+    OVRINFeedbackViewzqv* form = page->feedbackView();
+    EXPECT_EQ(page->title(), NSLocalizedString(QStringLiteral("Me_FeedBack")));
+
+    tap(form->confirmB());
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("FeedBack_Content_Empty_Tip"))));
+    EXPECT_TRUE(keptFeedback().isEmpty()) << "nothing is sent without a description";
+    ASSERT_TRUE(waitFor([&] { return !showsText(NSLocalizedString(QStringLiteral("FeedBack_Content_Empty_Tip"))); }));
+
+    // The first slot offers to add; chosen pictures fill the slots in order.
+    auto* first = qobject_cast<OVRINFeedbackImagCellzqv*>(form->collection()->cellForItem({0, 0}));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->slot(), OVRINFeedbackImagCellzqv::Slot::Add);
+    form->addImages({picture(60, Qt::red), picture(90, Qt::blue), picture(120, Qt::green), picture(30, Qt::black)});
+    EXPECT_EQ(form->images().size(), 3) << "three pictures at most";
+    form->removeImage(1);
+    settle();
+    auto* third = qobject_cast<OVRINFeedbackImagCellzqv*>(form->collection()->cellForItem({0, 2}));
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->slot(), OVRINFeedbackImagCellzqv::Slot::Add) << "deleting moves the later picture forward";
+
+    driver->type(form->textView(), QString(810, QLatin1Char('x')));
+    settle();
+    EXPECT_EQ(form->textView()->text().size(), 800);
+    form->textView()->setText(QStringLiteral("The chart froze after a rotation."));
+    driver->type(form->contactTextField(), QStringLiteral("me@example.com"));
+    settle();
+    render(QStringLiteral("me_feedback.png"));
+    tap(form->confirmB());
+    ASSERT_TRUE(waitFor([&] { return nav->topViewController() == home.get(); }));
+    const QJsonArray kept = keptFeedback();
+    ASSERT_EQ(kept.size(), 1);
+    const QJsonObject sent = kept.at(0).toObject();
+    EXPECT_EQ(sent.value("content").toString(), "The chart froze after a rotation.");
+    EXPECT_EQ(sent.value("contact").toString(), "me@example.com");
+    const QStringList addresses = sent.value("img").toString().split(u',');
+    ASSERT_EQ(addresses.size(), 2);
+    EXPECT_EQ(fetched(addresses.at(0)).width(), 60);
+    EXPECT_EQ(fetched(addresses.at(1)).width(), 120);
+}
+
+TEST_F(MeForms, AFeedbackPictureThatFailsIsShownAndNothingIsSent) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    auto* page = open<OVRINFeedbackViewControllerzqv>(QStringLiteral("ovrin://qvx/app/feedback"));
+    ASSERT_TRUE(page);
+    OVRINFeedbackViewzqv* form = page->feedbackView();
+    form->addImages({picture(50, Qt::yellow)});
+    form->textView()->setText(QStringLiteral("The deposit page is blank"));
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/common/upload"}}));
+    tap(form->confirmB());
+    ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Msg_Failed"))); }));
+    EXPECT_EQ(nav->topViewController(), page);
+    EXPECT_TRUE(keptFeedback().isEmpty());
+    EXPECT_EQ(form->images().size(), 1);
+}
+
+TEST_F(MeForms, TheDeletionIdentityFormFlagsWhatIsMissingAndFilesTheRequestForReview) {
+    const QString phone = newPhone();
+    signInNewUser(AccountKind::Phone, phone);
+    auto formPage = std::make_shared<OVRINWriteOffInfoViewControllerzqv>();
+    nav->pushViewController(formPage, false);
+    settle();
+    OVRINWriteOffInfoViewControllerzqv* form = formPage.get();
+    ASSERT_TRUE(waitFor([&] { return !form->documentTypes().isEmpty(); }));
+    ASSERT_TRUE(form->inputView(OVRINWriteOffInfoViewControllerzqv::Row::Name));
+
+    // An empty form flags only the name.
+    tap(form->submitButton());
+    using Row = OVRINWriteOffInfoViewControllerzqv::Row;
+    EXPECT_EQ(form->inputView(Row::Name)->lineView()->backgroundColor(), QColor(Qt::red));
+    EXPECT_NE(form->inputView(Row::CardNumber)->lineView()->backgroundColor(), QColor(Qt::red));
+
+    driver->type(form->inputView(Row::Name)->textField(), QStringLiteral("Mia Lopez"));
+    settle();
+    EXPECT_EQ(form->form().name, "Mia Lopez");
+    form->setBirth(QDate(1990, 5, 17));
+    const OVRINTradeDocumentTypeModelzqv type = form->documentTypes().first();
+    form->setDocumentType(type);
+    EXPECT_EQ(form->inputView(Row::Certificate)->textField()->text(), type.name);
+    driver->type(form->inputView(Row::CardNumber)->textField(), QStringLiteral("X1234567"));
+    settle();
+
+    // Without a selfie and a code nothing is confirmed.
+    tap(form->submitButton());
+    EXPECT_FALSE(button(QStringLiteral("Btn_Confirm")));
+
+    QString address;
+    QImage selfie = picture(80, Qt::darkCyan);
+    OVRINImageUploadHelperzqv::doUploadImage(selfie, OVRINImageUploadTypeUserIdentity, nullptr,
+                                             [&](const QImage& image, const QString& stored, const QString& message) {
+                                                 address = stored;
+                                                 form->setSelfie(image, stored, message);
+                                             });
+    ASSERT_TRUE(waitFor([&] { return !address.isEmpty(); }));
+    EXPECT_TRUE(form->selfieButton()->isSelected());
+
+    OVRINDrawZotaFillCodeTableViewCellzqv* codeCell = form->codeCell();
+    if (!codeCell) {
+        form->tableView()->scrollToRow({1, 0}, platform::TableView::ScrollPosition::Bottom, false);
+        settle();
+        codeCell = form->codeCell();
+    }
+    ASSERT_TRUE(codeCell);
+    // The sign-up code was sent a moment ago; the back end lets a new one go at once.
+    sandbox().control("DELETE", "user/code", {{"dest", session().user()->mobile}});
+    tap(codeCell->sendButton());
+    ASSERT_TRUE(waitFor([&] { return !codeCell->sendButton()->isEnabled(); }));
+    EXPECT_EQ(codeCell->count(), 59);
+    driver->type(codeCell->field(), lastCode(phone));
+    settle();
+    render(QStringLiteral("me_deletion_identity_form.png"));
+    tap(form->submitButton());
+    ASSERT_TRUE(waitFor([&] { return button(QStringLiteral("Btn_Confirm")) != nullptr; }));
+    tap(button(QStringLiteral("Btn_Confirm")));
+    ASSERT_TRUE(waitFor([&] { return !showsText(NSLocalizedString(QStringLiteral("Btn_Confirm"))); }));
+    ASSERT_TRUE(waitFor([] { return OVRINUserManagerzqv::sharedManager().isLogin(); }));
+
+    // The request is under review: the status says so and a second request is refused.
+    const OVRINResponseResultzqv status =
+        await([](auto done) { OVRINUserNetServicezqv::ovrin_getDestroyStatusWithCompletionBlock(done); });
+    EXPECT_EQ(status.responseJson().toString(), "SUBMIT");
+    form->ovrin_writeOff();
+    EXPECT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Setting_Write_Off_In_Review"))); }));
+    EXPECT_TRUE(session().isLogin()) << "the user stays signed in";
+}
+
+TEST_F(MeForms, TheLiveChatGetsTheGroupAndTheDeviceButNoContactOrDocument) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    QList<QUrl> opened;
+    CustomerChatWidget& widget = CustomerChatWidget::shared();
+    widget.setDelegate({}, [&opened](const QUrl& url) { opened.append(url); });
+    widget.setChatAddress(sandbox().httpUrl(QStringLiteral("/support-chat/")));
+    struct Case {
+        QString language;
+        QString info;
+        bool nullInfo;
+        QString group;
+    };
+    const QString before = OVRINLocalizedzqv::sharedInstance().currentLanguage();
+    const QList<Case> cases{{"vi", {}, true, "2"}, {"zh-Hant-TW", {}, true, "5"}, {"en", {}, true, "1"},
+                            {"ja", "7", false, "7"}, {"en", "", false, ""}};
+    for (const Case& c : cases) {
+        OVRINLocalizedzqv::sharedInstance().setLanguage(c.language);
+        OVRINLiveChatManagerzqv::show(c.nullInfo ? QString() : c.info);
+        EXPECT_EQ(widget.group(), c.group) << c.language.toStdString();
+    }
+    OVRINLocalizedzqv::sharedInstance().setLanguage(before);
+    ASSERT_EQ(opened.size(), cases.size());
+    const QUrlQuery query(opened.last());
+    EXPECT_EQ(opened.last().path(), "/support-chat/");
+    EXPECT_TRUE(query.queryItemValue("name").endsWith("-" + session().user()->nickname));
+    EXPECT_EQ(query.queryItemValue("var.id"), session().user()->userId);
+    EXPECT_FALSE(query.queryItemValue("var.zoneOffset").isEmpty()) << "numbers reach the chat as text";
+    for (const QString& key : {"email", "var.mobile", "var.email", "var.documentNo", "var.idfa", "var.idfv",
+                               "var.aliasId", "var.appVersion", "var.channel", "var.appChannel"})
+        EXPECT_FALSE(query.hasQueryItem(key)) << key.toStdString();
+
+    // The customer-service entry of the kit opens the same chat.
+    KitHooks::shared().showLiveChat = [](const QString& info) { OVRINLiveChatManagerzqv::show(info); };
+    KitHooks::presentLiveChat(QStringLiteral("3"));
+    KitHooks::shared().showLiveChat = {};
+    ASSERT_EQ(opened.size(), cases.size() + 1);
+    EXPECT_EQ(QUrlQuery(opened.last()).queryItemValue("group"), "3");
+    widget.setDelegate({}, {});
+}
+
+TEST_F(MeForms, FeedbackAboutTheManagerAsksForAnotherOneWithACodeAndKeepsThePictures) {
+    const QString phone = newPhone();
+    signInNewUser(AccountKind::Phone, phone);
+    auto agentPage = std::make_shared<OVRINUserAgentViewControllerzqv>();
+    nav->setViewControllers({agentPage}, false);
+    settle();
+    ASSERT_TRUE(waitFor([&] { return agentPage->userAgentInfo() != nullptr; }));
+    tap(agentPage->feedbackButton());
+    auto* page = topPage<OVRINUserAgentEvaluationViewControllerzqv>();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->isFeedback());
+    EXPECT_FALSE(page->ratingView());
+    ASSERT_TRUE(page->exchangeRow()) << "the manager allows a change";
+    OVRINUserAgentImageViewzqv* grid = page->imageView();
+    EXPECT_EQ(grid->imageNumLabel()->text(), "0/3");
+
+    tap(page->submitButton());
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("User_Agent_Feedback_Placeholder"))));
+    ASSERT_TRUE(waitFor([&] { return !showsText(NSLocalizedString(QStringLiteral("User_Agent_Feedback_Placeholder"))); }));
+    grid->addImages({picture(70, Qt::magenta), picture(110, Qt::cyan)});
+    EXPECT_EQ(grid->imageNumLabel()->text(), "2/3");
+    driver->type(page->textView(), QString(250, QLatin1Char('c')));
+    settle();
+    EXPECT_EQ(page->textView()->text().size(), 200);
+    EXPECT_EQ(page->textNumLabel()->text(), "200/200");
+    page->textView()->setText(QStringLiteral("Answers come late"));
+    page->didChange(*page->textView());
+    tap(page->exchangeRow());
+    EXPECT_TRUE(page->isExchangeAgent());
+    sandbox().control("DELETE", "user/code", {{"dest", session().user()->mobile}});
+    render(QStringLiteral("me_agent_feedback.png"));
+    tap(page->submitButton());
+    ASSERT_TRUE(waitFor([&] { return topPage<OVRINCommonCodeControllerzqv>() != nullptr; }));
+    auto* codePage = topPage<OVRINCommonCodeControllerzqv>();
+    driver->type(codePage->codeBoxes()->field(), lastCode(phone));
+    settle();
+    tap(codePage->submitButton());
+    ASSERT_TRUE(waitFor([&] { return nav->topViewController() == agentPage.get(); }));
+    const QJsonArray kept =
+        sandbox().control("GET", QStringLiteral("agent/feedback?userId=") + session().user()->userId).toArray();
+    ASSERT_EQ(kept.size(), 1);
+    const QJsonObject sent = kept.at(0).toObject();
+    EXPECT_TRUE(sent.value("applyChangeAgent").toBool());
+    EXPECT_EQ(sent.value("content").toString(), "Answers come late");
+    const QStringList addresses = sent.value("image").toString().split(u',');
+    ASSERT_EQ(addresses.size(), 2);
+    EXPECT_EQ(fetched(addresses.at(0)).width(), 70);
+    EXPECT_EQ(fetched(addresses.at(1)).width(), 110);
+}
+
+TEST_F(MeForms, ThePromotionAlertIs280PointsWideAndOpensTheAccountManager) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    KitHooks::shared().openURL = [](const QString& url, platform::ViewController* from, const QVariantMap&) {
+        return OVRINRouterzqv::openURLString(url, from);
+    };
+    auto* alert = new OVRINUserAgentAlert;
+    EXPECT_EQ(alert->width(), 280);
+    alert->showAlertViewStyleOnParentController(nav->topViewController());
+    settle();
+    ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("User_Agent_Contact"))); }));
+    EXPECT_EQ(alert->width(), 280);
+    EXPECT_EQ(alert->claimButton()->height(), 42);
+    render(QStringLiteral("me_agent_promotion.png"));
+    tap(alert->claimButton());
+    EXPECT_TRUE(waitFor([&] { return topPage<OVRINUserAgentViewControllerzqv>() != nullptr; }));
+    KitHooks::shared().openURL = {};
+}
+
+} // namespace
