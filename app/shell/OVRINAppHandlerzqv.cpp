@@ -6,6 +6,7 @@
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/quotes/OVRINQuotationSettingViewControllerzqv.h"
+#include "rewards/bonus/OVRINCommonIntroducerManagerzqv.h"
 #include "user/settings/OVRINLanguageSettingViewControllerzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "foundation/network/OVRINNetworkConfig.h"
@@ -55,6 +56,8 @@ void OVRINAppHandlerzqv::reset() {
     OVRINGeneralConfigSettingzqv::reset();
     OVRINNetworkConfig::resetGeneralDeviceInfoHeaderFiled();
     OVRINQuotationManagerzqv::sharedInstance().reset();
+    // The pages built next register new introducer strips.
+    OVRINCommonIntroducerManagerzqv::reset();
 }
 
 void OVRINAppHandlerzqv::ovrin_onChangeAppLanguage() {

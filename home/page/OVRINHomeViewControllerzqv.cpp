@@ -36,6 +36,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "rewards/introducer/OVRINCommonIntroducerViewzqv.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/SkeletonPlaceholder.h"
@@ -172,6 +173,8 @@ void OVRINHomeViewControllerzqv::ovrin_setupViews() {
     ovrin_setupNavigation();
     ovrin_setupTopTableView();
     ovrin_setupPagerView();
+    // The next step that earns a bonus, over the foot of the page.
+    m_introducer = OVRINCommonIntroducerViewzqv::placeOn(view(), false, OVRINCommonIntroducerViewzqv::kSideInset);
     ovrin_userManagerOnUnReadMessageCountChanged();
 }
 

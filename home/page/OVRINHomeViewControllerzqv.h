@@ -73,6 +73,8 @@ public:
     const QList<OVRINGeniusFollowListModelPtr>& follows() const { return m_follows; }
     QList<RowType> rowTypes() const;
     bool firstFlag() const { return m_firstFlag; }
+    // The next-step introducer strip; null until the page is built.
+    platform::View* introducerStrip() const { return m_introducer; }
     bool showRedpacketOrGeniusAlert() const { return m_showRedpacketOrGeniusAlert; }
     // Built once the page has been set up (at once with complete caches, else at the
     // first reachable network).
@@ -151,6 +153,7 @@ private:
     QPointer<platform::Button> m_messageB;
     QPointer<platform::View> m_redpackageDot;
     QPointer<platform::View> m_messageDot;
+    QPointer<platform::View> m_introducer;
     QPointer<OVRINHomeNoticeTableViewCellzqv> m_noticeCell;
     QPointer<OVRINHomeTranscationTableViewCellzqv> m_transcationCell;
 };

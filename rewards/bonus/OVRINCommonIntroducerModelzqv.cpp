@@ -4,21 +4,21 @@
 #include "config/OVRINBundleExzqv.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/helpers/CommonKit.h"
+#include "ui/helpers/FutureCommon.h"
 
 namespace {
 
-// The amount stands out in the introducer's accent blue.
-QString introducerRichText(const QString& format, const QString& amount) {
-    const QString text = format.contains(QLatin1String("%@")) ? QString(format).replace(QLatin1String("%@"), amount)
-                                                              : format.arg(amount);
-    const qsizetype at = amount.isEmpty() ? -1 : text.indexOf(amount);
-    if (at < 0)
-        return text.toHtmlEscaped();
-    return text.left(at).toHtmlEscaped() + QStringLiteral("<span style=\"color:#006EFF\">") + amount.toHtmlEscaped() +
-           QStringLiteral("</span>") + text.mid(at + amount.size()).toHtmlEscaped();
+// The amount stands out in the introducer's accent blue; a text without it stays plain.
+platform::AttributedString introducerRichText(const QString& text, const QString& amount) {
+    platform::AttributedString rich = toAttrMWith(text);
+    if (!amount.isEmpty())
+        ovrin_changeWithText(rich, amount, platform::TextAttributes().withColor(QColor(QRgb(0x006EFF))));
+    return rich;
 }
 
 QString introducerPlainText(const QString& format, const QString& amount) {
+    if (amount.isNull())
+        return format;
     return format.contains(QLatin1String("%@")) ? QString(format).replace(QLatin1String("%@"), amount) : format.arg(amount);
 }
 
@@ -30,7 +30,8 @@ OVRINCommonIntroducerModelzqv introducerStep(OVRINCommonIntroducerModelzqv::Step
     model.title = NSLocalizedString(QString::fromLatin1(title));
     const QString format = NSLocalizedString(QString::fromLatin1(contentKey));
     model.content = introducerPlainText(format, amount);
-    model.attrm = introducerRichText(format, amount);
+    if (!amount.isNull())
+        model.attrm = introducerRichText(model.content, amount);
     model.buttonTitle = NSLocalizedString(QString::fromLatin1(button));
     model.block = std::move(block);
     return model;

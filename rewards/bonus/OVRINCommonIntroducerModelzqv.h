@@ -3,8 +3,11 @@
 // The content of one next-step introducer strip: which step, its texts and what its
 // button does.
 
+#include "platform/ui/view/AttributedString.h"
+
 #include <QString>
 #include <functional>
+#include <optional>
 
 struct OVRINCommonIntroducerModelzqv {
     // The step the strip points to.
@@ -13,7 +16,8 @@ struct OVRINCommonIntroducerModelzqv {
     Step type = Step::Register;
     QString title;
     QString content;     // plain text
-    QString attrm;       // the content as rich text, the amount in the introducer's accent
+    // The content with the amount in the introducer's accent; none for a step without one.
+    std::optional<platform::AttributedString> attrm;
     QString buttonTitle;
     std::function<void()> block; // the button's action
 

@@ -3,8 +3,15 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIImage+PureColor.h"
+#include "foundation/util/UIImage+TintColor.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "foundation/util/UIView+ZOZezu.h"
+#include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/ExternalApps.h"
+#include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -16,6 +23,7 @@
 #include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/state/UIView+Hud.h"
+#include "ui/state/UIView+PageLoad.h"
 #include "user/session/OVRINUserNetServicezqv.h"
 
 #include <QCoreApplication>
@@ -139,15 +147,68 @@ void OVRINGroupCellzqv::ovrin_getJoin() {
 
 // ---- list -----------------------------------------------------------------------------
 
+OVRINGroupHeaderzqv::OVRINGroupHeaderzqv() {
+    using namespace group_header;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    const double width = qj_shorterSide();
+    const double height = ZQHDeviceInfo::safeAreaTopAdapter(kHeight);
+    setObjectName(QStringLiteral("groupHeader"));
+    setFrame(QRectF(0, 0, width, height).toRect());
+    setBackgroundColor(theme.backgroundColor);
+    setClipsToBounds(true);
+    auto* picture = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_group_bg")), this);
+    picture->setContentMode(platform::ContentMode::ScaleAspectFill);
+    picture->setFrame(QRectF(0, 0, width, height + kPictureOverflow).toRect());
+    auto* tint = new platform::View(this);
+    QColor tintColor = palette::kGroupTint;
+    tintColor.setAlphaF(kTintAlpha);
+    tint->setBackgroundColor(tintColor);
+    tint->setFrame(picture->frame());
+    m_backButton = new platform::Button(this);
+    m_backButton->setObjectName(QStringLiteral("groupBack"));
+    m_backButton->setImage(qj_imageTintedWithColor(platform::Images::named(QStringLiteral("ovrin_image_back")), theme.titleColor));
+    m_backButton->setFrame(QRectF(0, ZQHDeviceInfo::safeAreaTopAdapter(kBackTop), kBack, kBack).toRect());
+    m_backButton->addAction(platform::ControlEvent::TouchUpInside, [] {
+        if (platform::NavigationController* nav = CommonKit::currentNavigationViewController())
+            nav->popViewController(true);
+    });
+    m_titleLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Group_Join_Title")),
+                                             platform::Fonts::system(18, platform::FontWeight::Semibold), theme.titleColor,
+                                             Qt::AlignLeft);
+    m_titleLabel->setObjectName(QStringLiteral("groupTitle"));
+    m_titleLabel->setParent(this);
+    const double titleTop = ZQHDeviceInfo::safeAreaTopAdapter(kTitleTop);
+    m_titleLabel->setFrame(QRectF(kSide, titleTop, width - 2 * kSide, kTitleHeight).toRect());
+    platform::Label* desc = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Group_Join_Desc")),
+                                                      platform::Fonts::system(13), theme.titleColor, Qt::AlignLeft);
+    desc->setObjectName(QStringLiteral("groupDesc"));
+    desc->setNumberOfLines(0);
+    desc->setParent(this);
+    const double descWidth = width - 2 * kSide;
+    desc->setFrame(QRectF(kSide, titleTop + kTitleHeight + kDescGap, descWidth, desc->heightForWidth(int(descWidth))).toRect());
+    auto* sheet = new platform::View(this);
+    sheet->setBackgroundColor(theme.backgroundColor);
+    sheet->setFrame(QRectF(0, height - kSheet / 2, width, kSheet).toRect());
+    qj_addRoundedCorners(sheet, platform::Corner::Top, QSizeF(kSheet / 2, kSheet / 2));
+}
+
+// ---- list -----------------------------------------------------------------------------
+
 OVRINGroupViewControllerzqv::OVRINGroupViewControllerzqv() { setHidesBottomBarWhenPushed(true); }
 
 void OVRINGroupViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     setTitle(NSLocalizedString(QStringLiteral("Bonus_CashBack")));
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("groupList"));
+    m_header = new OVRINGroupHeaderzqv;
+    table->setTableHeaderView(m_header);
+    // The picture runs up under the status bar.
+    table->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
     table->setRowHeight(OVRINGroupCellzqv::rowHeight());
-    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    table->setSeparatorColor(theme.separatorColor_new);
+    table->setSeparatorInset(QMargins(int(group_header::kSeparatorInset), 0, int(group_header::kSeparatorInset), 0));
     table->registerCell(cellID<OVRINGroupCellzqv>(), [] {
         return OVRINBaseTableViewCellzqv::make<OVRINGroupCellzqv>(platform::TableViewCell::Style::Default,
                                                                    cellID<OVRINGroupCellzqv>());
@@ -156,17 +217,25 @@ void OVRINGroupViewControllerzqv::viewDidLoad() {
 }
 
 void OVRINGroupViewControllerzqv::ovrin_request() {
+    ovrin_displayLoadingView(tableView());
     QPointer<OVRINGroupViewControllerzqv> self(this);
     OVRINUserNetServicezqv::ovrin_getGroupListWithModelClass(
         OVRINModelClass::of<OVRINGroupListModelzqv>(), [self](const OVRINResponseResultzqv& result) {
             if (!self)
                 return;
-            if (const auto* list = result.isSuccess() ? result.responseDataAs<QList<OVRINGroupListModelzqv>>() : nullptr) {
+            ovrin_dismissLoadingView(self->tableView());
+            const auto* list = result.isSuccess() ? result.responseDataAs<QList<OVRINGroupListModelzqv>>() : nullptr;
+            if (list) {
                 self->m_groups.clear();
                 for (const OVRINGroupListModelzqv& group : *list)
                     self->m_groups.append(std::make_shared<OVRINGroupListModelzqv>(group));
             }
             self->tableView()->reloadData();
+            if (!result.isSuccess())
+                ovrin_displayPageLoading(self->tableView(), result.responseCode == 500 ? OVRINPageLoadConfigzqv::netErrorConfig()
+                                                                                       : OVRINPageLoadConfigzqv::failedConfig());
+            else if (self->m_groups.isEmpty())
+                ovrin_displayPageLoading(self->tableView(), OVRINPageLoadConfigzqv::emptyConfig());
         });
 }
 

@@ -8,6 +8,7 @@
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
+#include <QPointer>
 #include <chrono>
 #include <memory>
 
@@ -49,10 +50,26 @@ private:
     platform::Label* m_statusLabel = nullptr;
 };
 
+// The picture header of the groups page: a tinted picture running up under the status
+// bar with a back button, the title and a description, its foot curved like a sheet.
+class OVRINGroupHeaderzqv : public platform::View {
+    Q_OBJECT
+public:
+    OVRINGroupHeaderzqv();
+    platform::Button* backButton() const { return m_backButton; }
+    platform::Label* titleLabel() const { return m_titleLabel; }
+
+private:
+    platform::Button* m_backButton = nullptr;
+    platform::Label* m_titleLabel = nullptr;
+};
+
 class OVRINGroupViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
     OVRINGroupViewControllerzqv();
+    bool ovrin_qzr_navigationBarHidden() const override { return true; }
+    OVRINGroupHeaderzqv* header() const { return m_header; }
     void ovrin_request();
     const QList<OVRINGroupListModelPtr>& groups() const { return m_groups; }
 
@@ -67,4 +84,5 @@ protected:
 
 private:
     QList<OVRINGroupListModelPtr> m_groups;
+    QPointer<OVRINGroupHeaderzqv> m_header;
 };

@@ -11,7 +11,9 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "platform/ui/image/Images.h"
 #include "rewards/bonus/OVRINUserBonusNetServicezqv.h"
+#include "rewards/bonuspages/OVRINUserBonusAlertzqv.h"
 #include "rewards/bonuspages/OVRINUserBonusViewControllerzqv.h"
 #include "rewards/bonuspages/RewardsMetrics.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
@@ -137,38 +139,71 @@ void OVRINUserBonusCardViewzqv::exchangeRequest() {
 // ---- month card -----------------------------------------------------------------------
 
 OVRINUserBonusTypeCardViewzqv::OVRINUserBonusTypeCardViewzqv() {
+    using namespace month_card;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setObjectName(QStringLiteral("bonusMonthCard"));
     setBackgroundColor(theme.lightBackgroundColor);
-    setCorner(this, card::kMonthCorner);
-    const auto column = [this, &theme](const char* titleKey, platform::Label** value, double fraction) {
-        platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QString::fromLatin1(titleKey)),
-                                                           platform::Fonts::system(12), theme.lightTitleColor, Qt::AlignCenter);
-        *value = ovrin_createLabelWithText(QStringLiteral("0"), platform::Fonts::system(18, platform::FontWeight::Semibold),
-                                           theme.titleColor, Qt::AlignCenter);
-        ovrin_add(this, title);
-        ovrin_add(this, *value);
-        ovrin_makeLayouts(*value, [this, fraction](platform::ConstraintMaker& make) {
-            make.top().equalTo(14);
-            make.width().equalTo(platform::anchors(this).width).multipliedBy(0.5);
-            make.left().equalTo(platform::anchors(this).right).multipliedBy(fraction);
-        });
-        ovrin_makeLayouts(title, [value](platform::ConstraintMaker& make) {
-            make.top().equalTo(platform::anchors(*value).bottom).offset(6);
-            make.left().right().equalTo(*value);
-        });
-    };
-    column("Bonus_My_Bonus", &m_bonusL, 0);
-    column("Bonus_Month_Lots", &m_lotsL, 0.5);
+    setCorner(this, kCorner);
+    const QFont caption = platform::Fonts::system(14);
+    const QFont value = platform::Fonts::system(14, platform::FontWeight::Medium);
+    platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Bonus_My_Got")), caption,
+                                                       theme.titleColor, Qt::AlignLeft);
+    m_bonusL = ovrin_createLabelWithText(QString(), value, theme.titleColor, Qt::AlignRight);
     m_bonusL->setObjectName(QStringLiteral("monthBonus"));
+    platform::Label* lotsTitle = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Bonus_Transcations_In_Month")),
+                                                           caption, theme.titleColor, Qt::AlignLeft);
+    m_lotsL = ovrin_createLabelWithText(QString(), value, theme.titleColor, Qt::AlignRight);
     m_lotsL->setObjectName(QStringLiteral("monthLots"));
+    m_detailB = new platform::Button;
+    m_detailB->setObjectName(QStringLiteral("monthDetail"));
+    m_detailB->setImage(platform::Images::named(QStringLiteral("ovrin_image_chat_arrow")));
+    QPointer<OVRINUserBonusTypeCardViewzqv> self(this);
+    m_detailB->addAction(platform::ControlEvent::TouchUpInside, [self] {
+        if (self)
+            self->ovrin_detailAction();
+    });
+    for (QWidget* view : std::initializer_list<QWidget*>{title, m_bonusL, lotsTitle, m_lotsL, m_detailB})
+        ovrin_add(this, view);
+    ovrin_makeLayouts(title, [](platform::ConstraintMaker& make) {
+        make.top().equalTo(kTitleTop);
+        make.left().equalTo(kTitleLeft);
+    });
+    ovrin_makeLayouts(m_bonusL, [title](platform::ConstraintMaker& make) {
+        make.right().equalTo(-kAmountRight);
+        make.centerY().equalTo(title);
+    });
+    ovrin_makeLayouts(lotsTitle, [title](platform::ConstraintMaker& make) {
+        make.left().equalTo(title);
+        make.top().equalTo(platform::anchors(title).bottom).offset(kRowGap);
+        make.bottom().equalTo(-kBottom);
+    });
+    ovrin_makeLayouts(m_lotsL, [this, lotsTitle](platform::ConstraintMaker& make) {
+        make.right().equalTo(m_bonusL);
+        make.centerY().equalTo(lotsTitle);
+    });
+    ovrin_makeLayouts(m_detailB, [](platform::ConstraintMaker& make) {
+        make.width().height().equalTo(kDetail);
+        make.right().equalTo(-kDetailRight);
+        make.centerY().equalTo(0);
+    });
+    m_bonusL->setText(OVRINQuotationUtilzqv::currencyString(QStringLiteral("0")));
+    m_lotsL->setText(QStringLiteral("0"));
 }
 
 void OVRINUserBonusTypeCardViewzqv::setModel(const std::optional<OVRINUserBonusModelzqv>& model) {
-    const QString bonus = model && !model->myBonus.isEmpty() ? model->myBonus : QStringLiteral("0");
-    const QString lots = model && !model->cumulativeHandMonth.isEmpty() ? model->cumulativeHandMonth : QStringLiteral("0");
-    m_bonusL->setText(OVRINQuotationUtilzqv::currencyString(bonus));
-    m_lotsL->setText(lots);
+    if (!model)
+        return;
+    m_model = model;
+    m_bonusL->setText(OVRINQuotationUtilzqv::currencyString(model->myBonus.isEmpty() ? QStringLiteral("0") : model->myBonus));
+    m_lotsL->setText(model->cumulativeHandMonth.isEmpty() ? QStringLiteral("0") : model->cumulativeHandMonth);
+}
+
+OVRINUserBonusAlertzqv* OVRINUserBonusTypeCardViewzqv::ovrin_detailAction() {
+    if (!m_model || !m_rulesModel)
+        return nullptr;
+    auto* alert = new OVRINUserBonusAlertzqv(*m_model, *m_rulesModel);
+    alert->showSheetViewStyleOnParentController(m_weakSuperVC);
+    return alert;
 }
 
 // ---- task cell ------------------------------------------------------------------------
@@ -248,8 +283,20 @@ OVRINUserBonusTaskViewzqv::OVRINUserBonusTaskViewzqv() {
     });
     m_collectionView->setDataSource(this);
     m_collectionView->setDelegate(this);
-    ovrin_makeLayouts(m_collectionView, [](platform::ConstraintMaker& make) {
-        make.edges().equalTo(0);
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    setBackgroundColor(theme.backgroundColor);
+    platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Bonus_Recommended_Task_Title")),
+                                                       platform::Fonts::system(16, platform::FontWeight::Bold),
+                                                       theme.titleColor, Qt::AlignLeft);
+    title->setObjectName(QStringLiteral("bonusTasksTitle"));
+    ovrin_add(this, title);
+    ovrin_makeLayouts(title, [](platform::ConstraintMaker& make) {
+        make.top().equalTo(0);
+        make.left().equalTo(centre::kInset);
+    });
+    ovrin_makeLayouts(m_collectionView, [title](platform::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(0);
+        make.top().equalTo(platform::anchors(title).bottom).offset(task::kSpacing);
         make.height().equalTo(task::kHeight);
     });
     setHidden(true);

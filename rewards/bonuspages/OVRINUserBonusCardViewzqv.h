@@ -56,23 +56,33 @@ private:
     std::optional<ZQHTask> m_exchangeTask;
 };
 
-// The month card: the bonus the user earned and the lots traded this month.
+// The month card: the bonus the user earned and the lots traded this month, with a detail
+// button that opens the bonus alert once both the summary and the rules have arrived.
+class OVRINUserBonusAlertzqv;
+
 class OVRINUserBonusTypeCardViewzqv : public platform::View {
     Q_OBJECT
 public:
     OVRINUserBonusTypeCardViewzqv();
+    // None keeps the texts shown.
     void setModel(const std::optional<OVRINUserBonusModelzqv>& model);
     void setRulesModel(const std::optional<OVRINBonusRuleModelzqv>& rulesModel) { m_rulesModel = rulesModel; }
     void setWeakSuperVC(platform::ViewController* page) { m_weakSuperVC = page; }
+    // The detail button's action: shows the alert on the page (which owns it from then on)
+    // and returns it; none while the summary or the rules are missing.
+    OVRINUserBonusAlertzqv* ovrin_detailAction();
 
     platform::Label* bonusLabel() const { return m_bonusL; }
     platform::Label* lotsLabel() const { return m_lotsL; }
+    platform::Button* detailButton() const { return m_detailB; }
 
 private:
+    std::optional<OVRINUserBonusModelzqv> m_model;
     std::optional<OVRINBonusRuleModelzqv> m_rulesModel;
     QPointer<platform::ViewController> m_weakSuperVC;
     platform::Label* m_bonusL = nullptr;
     platform::Label* m_lotsL = nullptr;
+    platform::Button* m_detailB = nullptr;
 };
 
 // One recommended task: its image, its name over the image's foot, and its status badge.

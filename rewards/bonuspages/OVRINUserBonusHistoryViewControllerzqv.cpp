@@ -65,26 +65,28 @@ void bonusListSetup(Page* page) {
 
 // ---- column header --------------------------------------------------------------------
 
-OVRINBonusHeaderViewzqv* OVRINBonusHeaderViewzqv::viewWithType(Kind type) {
+void OVRINBonusHeaderViewzqv::ovrin_setupView() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const double s = qj_shorterSide();
-    auto* header = new OVRINBonusHeaderViewzqv;
-    header->setObjectName(QStringLiteral("bonusColumnHeader"));
-    header->setFrame(QRect(0, 0, int(s), int(lists::kHeaderHeight)));
-    header->setBackgroundColor(theme.separatorColor);
-    const QStringList keys = type == Kind::Withdrawals
-                                 ? QStringList{"Bonus_Exchange_Time", "Bonus_Quantity", "Bonus_Status"}
-                                 : QStringList{"Bonus_Time_Gained", "Bonus_Quantity", "Bonus_Source"};
+    setObjectName(QStringLiteral("bonusColumnHeader"));
+    setFrame(QRect(0, 0, int(s), int(lists::kHeaderHeight)));
+    setBackgroundColor(theme.separatorColor_new);
+    const bool records = m_type == Kind::Records;
+    const QStringList keys = records ? QStringList{"Bonus_Time_Gained", "Bonus_Source", "Bonus_Quantity"}
+                                     : QStringList{"Bonus_Exchange_Time", "Bonus_Quantity", "Bonus_Status"};
+    const double c = s - 2 * lists::kSide;
+    const double widths[] = {0.3 * c, (records ? 0.4 : 0.3) * c, (records ? 0.3 : 0.4) * c};
     const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    double x = lists::kSide;
     for (int i = 0; i < 3; ++i) {
         platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(keys.at(i)),
                                                            platform::Fonts::system(14, platform::FontWeight::Medium),
                                                            palette::kColumnTitle, alignments[i] | Qt::AlignVCenter);
-        title->setParent(header);
-        title->setFrame(bonusColumn(i, lists::kSide, s - 2 * lists::kSide, lists::kHeaderHeight));
-        header->m_titles.append(title);
+        title->setParent(this);
+        title->setFrame(QRectF(x, 0, widths[i], lists::kHeaderHeight).toRect());
+        x += widths[i];
+        m_titles.append(title);
     }
-    return header;
 }
 
 // ---- record row -----------------------------------------------------------------------
@@ -295,6 +297,12 @@ OVRINUserBonusHistoryViewControllerzqv::OVRINUserBonusHistoryViewControllerzqv()
 void OVRINUserBonusHistoryViewControllerzqv::viewDidLoad() {
     setTitle(NSLocalizedString(QStringLiteral("Bonus_History_Title")));
     OVRINCommonPagerViewControllerzqv::viewDidLoad();
+    // The tabs start below the navigation bar.
+    if (PagerView* tabs = pager())
+        ovrin_remakeLayouts(tabs, [this](platform::ConstraintMaker& make) {
+            make.top().equalTo(platform::anchors(view()).safeTop);
+            make.left().right().bottom().equalTo(view());
+        });
 }
 
 void OVRINUserBonusHistoryViewControllerzqv::handlePagerDatas() {

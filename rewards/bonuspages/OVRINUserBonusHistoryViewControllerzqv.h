@@ -23,10 +23,28 @@ class OVRINBonusHeaderViewzqv : public platform::View {
 public:
     // Which list the header stands over.
     enum class Kind { Records = 0, Withdrawals = 1 };
-    static OVRINBonusHeaderViewzqv* viewWithType(Kind type);
+    // A header of the class asked for, built for the list.
+    template <class Header = OVRINBonusHeaderViewzqv>
+    static Header* viewWithType(Kind type) {
+        auto* header = new Header;
+        static_cast<OVRINBonusHeaderViewzqv*>(header)->initWithType(type);
+        return header;
+    }
+    Kind type() const { return m_type; }
     QList<platform::Label*> titleLabels() const { return m_titles; }
 
+protected:
+    // Builds frame, colours and the three titles; a subclass adding to the look calls this
+    // first.
+    virtual void ovrin_setupView();
+
 private:
+    void initWithType(Kind type) {
+        m_type = type;
+        ovrin_setupView();
+    }
+
+    Kind m_type = Kind::Records;
     QList<platform::Label*> m_titles;
 };
 

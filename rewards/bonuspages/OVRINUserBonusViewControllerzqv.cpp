@@ -138,7 +138,6 @@ void OVRINUserBonusViewzqv::ovrin_setupViews() {
         make.left().equalTo(centre::kInset);
         make.right().equalTo(-centre::kInset);
         make.top().equalTo(platform::anchors(m_cardView).bottom).offset(centre::kMonthGap);
-        make.height().equalTo(card::kMonthHeight);
     });
     ovrin_makeLayouts(m_taskView, [this, s](platform::ConstraintMaker& make) {
         make.left().equalTo(0);

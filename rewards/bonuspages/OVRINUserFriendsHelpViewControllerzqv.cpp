@@ -15,6 +15,7 @@
 #include "platform/ui/view/Label.h"
 #include "rewards/bonus/OVRINUserBonusNetServicezqv.h"
 #include "rewards/bonuspages/RewardsMetrics.h"
+#include "rewards/couponpages/CouponMetrics.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
@@ -28,7 +29,7 @@ using namespace rewards_metrics;
 namespace {
 
 constexpr double kFriendsCardSide = 15, kFriendsCardGap = 8, kFriendsCorner = 9, kFriendsAvatar = 25;
-constexpr double kFriendsHeaderHeight = 132, kFriendsTipInset = 20;
+constexpr double kFriendsHeaderHeight = 166;
 
 // A label part in 12 medium grey and a value part in 15 medium title colour, line spacing 3.
 platform::AttributedString friendsFigure(const QString& label, const QString& value) {
@@ -51,18 +52,17 @@ platform::AttributedString friendsFigure(const QString& label, const QString& va
 
 OVRINCouponsTipAlertViewzqv* OVRINCouponsTipAlertViewzqv::viewWithTitle(const QString& title,
                                                                         const platform::AttributedString& content) {
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    using namespace coupon_metrics::tip;
     auto* alert = new OVRINCouponsTipAlertViewzqv;
     alert->setObjectName(QStringLiteral("couponsTipAlert"));
     alert->adaptWidth();
-    alert->setBackgroundColor(theme.backgroundColor);
-    setCorner(alert, kFriendsCorner);
+    alert->setBackgroundColor(Qt::white);
+    setCorner(alert, kCorner);
+    alert->setClipsToBounds(true);
     const double width = qj_shorterSide() * alert->widthAdaptePercent();
-    alert->m_titleLabel = ovrin_createLabelWithText(title, platform::Fonts::system(16, platform::FontWeight::Semibold),
-                                                    theme.titleColor, Qt::AlignCenter);
-    alert->m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(12), theme.titleColor, Qt::AlignLeft);
-    alert->m_contentLabel->setNumberOfLines(0);
-    alert->m_contentLabel->setAttributedText(content);
+    auto* header = new platform::View;
+    header->setObjectName(QStringLiteral("tipHeader"));
+    header->setBackgroundColor(kHeaderBackground);
     auto* close = new platform::Button;
     close->setObjectName(QStringLiteral("tipClose"));
     close->setImage(platform::Images::named(QStringLiteral("ovrin_image_close")));
@@ -71,22 +71,33 @@ OVRINCouponsTipAlertViewzqv* OVRINCouponsTipAlertViewzqv::viewWithTitle(const QS
         if (self)
             self->doDismissAlertAndSheetView();
     });
-    for (QWidget* view : std::initializer_list<QWidget*>{alert->m_titleLabel, alert->m_contentLabel, close})
-        ovrin_add(alert, view);
-    ovrin_makeLayouts(alert->m_titleLabel, [width](platform::ConstraintMaker& make) {
-        make.top().equalTo(kFriendsTipInset);
-        make.left().equalTo(kFriendsTipInset);
-        make.width().equalTo(width - 2 * kFriendsTipInset);
-    });
-    ovrin_makeLayouts(alert->m_contentLabel, [alert](platform::ConstraintMaker& make) {
-        make.top().equalTo(platform::anchors(alert->m_titleLabel).bottom).offset(16);
-        make.left().right().equalTo(alert->m_titleLabel);
-        make.bottom().equalTo(-kFriendsTipInset);
+    alert->m_titleLabel = ovrin_createLabelWithText(title, platform::Fonts::system(13), kHeading, Qt::AlignCenter);
+    alert->m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(13), kBody, Qt::AlignLeft);
+    alert->m_contentLabel->setNumberOfLines(0);
+    alert->m_contentLabel->setAttributedText(content);
+    ovrin_add(alert, header);
+    ovrin_add(header, close);
+    ovrin_add(header, alert->m_titleLabel);
+    ovrin_add(alert, alert->m_contentLabel);
+    ovrin_makeLayouts(header, [width](platform::ConstraintMaker& make) {
+        make.left().top().equalTo(0);
+        make.width().equalTo(width);
+        make.height().equalTo(kHeaderHeight);
     });
     ovrin_makeLayouts(close, [](platform::ConstraintMaker& make) {
-        make.top().equalTo(8);
-        make.right().equalTo(-8);
-        make.width().height().equalTo(24);
+        make.top().right().equalTo(0);
+        make.width().height().equalTo(kClose);
+    });
+    ovrin_makeLayouts(alert->m_titleLabel, [close](platform::ConstraintMaker& make) {
+        make.centerY().equalTo(0);
+        make.left().equalTo(kClose);
+        make.right().equalTo(platform::anchors(close).left);
+    });
+    ovrin_makeLayouts(alert->m_contentLabel, [header](platform::ConstraintMaker& make) {
+        make.top().equalTo(platform::anchors(header).bottom).offset(kBodyInset);
+        make.left().equalTo(kBodyInset);
+        make.right().equalTo(-kBodyInset);
+        make.bottom().equalTo(-kBodyInset);
     });
     const QSize fitted = platform::AutoLayout::fittingSize(alert, int(width), std::nullopt);
     alert->setFrame(QRect(0, 0, int(width), fitted.height()));
@@ -96,37 +107,52 @@ OVRINCouponsTipAlertViewzqv* OVRINCouponsTipAlertViewzqv::viewWithTitle(const QS
 // ---- totals header --------------------------------------------------------------------
 
 OVRINBonusFirendsHelpHeaderzqv::OVRINBonusFirendsHelpHeaderzqv() {
+    using namespace rewards_metrics::friends;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const double width = qj_shorterSide();
     setObjectName(QStringLiteral("friendsHelpHeader"));
     setFrame(QRect(0, 0, int(width), int(kFriendsHeaderHeight)));
     setBackgroundColor(theme.backgroundColor);
-    const auto column = [this, &theme, width](const char* key, int index) {
-        platform::Label* value = ovrin_createLabelWithText(QString(), platform::Fonts::system(22, platform::FontWeight::Semibold),
-                                                           theme.titleColor, Qt::AlignCenter);
-        platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QString::fromLatin1(key)),
-                                                           platform::Fonts::system(12), theme.lightTitleColor, Qt::AlignCenter);
-        value->setParent(this);
-        title->setParent(this);
-        value->setFrame(QRect(int(index * width / 2), 20, int(width / 2), 30));
-        title->setFrame(QRect(int(index * width / 2), 54, int(width / 2), 17));
-        return value;
-    };
-    m_bonusL = column("Bonus_Friends_Contributed", 0);
+    auto* divider = new platform::View(this);
+    divider->setBackgroundColor(theme.separatorColor);
+    const double hairline = theme.separatorHeight;
+    divider->setFrame(QRectF((width - hairline) / 2, kDividerTop, hairline, kDividerHeight).toAlignedRect());
+    const QFont valueFont = platform::Fonts::system(21, platform::FontWeight::Medium);
+    const QFont captionFont = platform::Fonts::system(14, platform::FontWeight::Medium);
+    // The two columns: from the side inset to the divider less the gap, and mirrored.
+    const double columnWidth = width / 2 - 2 * kSide;
+    const double lefts[] = {kSide, width / 2 + kSide};
+    const char* captions[] = {"Bonus_Friends_Contributed", "Bonus_Friends_Quantity"};
+    const QString initial[] = {QStringLiteral("$0.00"), QStringLiteral("0")};
+    platform::Label* values[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        values[i] = ovrin_createLabelWithText(initial[i], valueFont, palette::kFriendsTitle, Qt::AlignCenter);
+        values[i]->setParent(this);
+        values[i]->setFrame(QRectF(lefts[i], kValueTop, columnWidth, kValueHeight).toRect());
+        platform::Label* caption = ovrin_createLabelWithText(NSLocalizedString(QString::fromLatin1(captions[i])), captionFont,
+                                                             palette::kFriendsCaption, Qt::AlignCenter);
+        caption->setParent(this);
+        caption->setFrame(QRectF(lefts[i], kValueTop + kValueHeight + kCaptionGap, columnWidth, kCaptionHeight).toRect());
+    }
+    m_bonusL = values[0];
     m_bonusL->setObjectName(QStringLiteral("friendsBonus"));
-    m_countL = column("Bonus_Friends_Quantity", 1);
+    m_countL = values[1];
     m_countL->setObjectName(QStringLiteral("friendsCount"));
     platform::Label* ranking = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Bonus_Friends_Ranking")),
-                                                         platform::Fonts::system(15, platform::FontWeight::Semibold),
-                                                         theme.titleColor, Qt::AlignLeft);
+                                                         platform::Fonts::system(17, platform::FontWeight::Medium),
+                                                         palette::kFriendsRanking, Qt::AlignCenter);
+    ranking->setObjectName(QStringLiteral("friendsRankingTitle"));
     ranking->setParent(this);
-    ranking->setFrame(QRect(int(kFriendsCardSide), 96, int(width - 2 * kFriendsCardSide), 22));
-    setModel(OVRINBonusFriendsHelpDetailModelzqv{});
+    ranking->setBackgroundColor(theme.darkBackgroundColor);
+    ranking->setFrame(QRectF(0, kFriendsHeaderHeight - kRankingHeight, width, kRankingHeight).toRect());
+    auto* band = new platform::View(this);
+    band->setBackgroundColor(palette::kFriendsBand);
+    band->setFrame(QRectF(0, kFriendsHeaderHeight - kRankingHeight - kBandHeight, width, kBandHeight).toAlignedRect());
 }
 
 void OVRINBonusFirendsHelpHeaderzqv::setModel(const OVRINBonusFriendsHelpDetailModelzqv& model) {
-    m_bonusL->setText(model.friendBonus.isEmpty() ? QStringLiteral("0.00")
-                                                  : OVRINQuotationUtilzqv::currencyString(model.friendBonus));
+    m_bonusL->setText(OVRINQuotationUtilzqv::currencyString(model.friendBonus.isEmpty() ? QStringLiteral("0.00")
+                                                                                        : model.friendBonus));
     m_countL->setText(model.friendCount.isEmpty() ? QStringLiteral("0") : model.friendCount);
 }
 

@@ -1,58 +1,14 @@
 #pragma once
 
-// The coupon list rows and the archived coupons list (the coupons pager's second page):
-// past coupons page by page; a tap opens the coupon's detail.
+// The archived coupons list (the coupon centre's second page): past coupons page by page;
+// a tap opens the coupon's detail.
 
-#include "trade/records/OVRINCouponsModelzqv.h"
-#include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "rewards/couponpages/OVRINCouponsTableViewCellzqv.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+#include "ui/state/OVRINPageLoadConfigzqv.h"
 
-#include <optional>
-
-namespace platform {
-class Label;
-class View;
-} // namespace platform
-
-// One coupon on a card: amount, payout kind, name, expiry and the status title.
-class OVRINCouponsTableViewCellzqv : public OVRINBaseTableViewCellzqv {
-    Q_OBJECT
-public:
-    using OVRINBaseTableViewCellzqv::OVRINBaseTableViewCellzqv;
-    static constexpr double rowHeight() { return 137; }
-    void setModel(const OVRINCouponsModelzqv& model);
-    const std::optional<OVRINCouponsModelzqv>& model() const { return m_model; }
-
-    platform::Label* amountLabel() const { return m_amountLabel; }
-    platform::Label* nameLabel() const { return m_nameLabel; }
-    platform::Label* statusLabel() const { return m_statusLabel; }
-    platform::Label* tagLabel() const { return m_tagLabel; }
-
-protected:
-    void ovrin_onInitViews() override;
-    // The small tag over the card's corner; empty hides it.
-    virtual QString tagText() const { return QString(); }
-
-private:
-    std::optional<OVRINCouponsModelzqv> m_model;
-    platform::View* m_card = nullptr;
-    platform::Label* m_amountLabel = nullptr;
-    platform::Label* m_kindLabel = nullptr;
-    platform::Label* m_nameLabel = nullptr;
-    platform::Label* m_expireLabel = nullptr;
-    platform::Label* m_statusLabel = nullptr;
-    platform::Label* m_tagLabel = nullptr;
-};
-
-// The same row for coupons offered to new users only, tagged as such.
-class OVRINCouponsForNewUserTableViewCellzqv : public OVRINCouponsTableViewCellzqv {
-    Q_OBJECT
-public:
-    using OVRINCouponsTableViewCellzqv::OVRINCouponsTableViewCellzqv;
-
-protected:
-    QString tagText() const override;
-};
+// The empty state of the coupon lists: "Empty_Tip_NoData" without a button.
+OVRINPageLoadConfigzqv::Ptr couponNoDataConfig();
 
 class OVRINCouponsArchiveViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT

@@ -24,10 +24,11 @@ QJsonObject ruleItem(const char* type, const char* text) {
     return QJsonObject{{"type", QString::fromLatin1(type)}, {"text", QString::fromUtf8(text)}};
 }
 
-QJsonArray bonusTypes(const char* trade, const char* deposit, const char* cashback) {
-    return QJsonArray{QJsonObject{{"type", "TRADE_BONUS"}, {"desc", QString::fromUtf8(trade)}},
-                      QJsonObject{{"type", "DEPOSIT_BONUS"}, {"desc", QString::fromUtf8(deposit)}},
-                      QJsonObject{{"type", "CASHBACK"}, {"desc", QString::fromUtf8(cashback)}}};
+// The two kinds of bonus a coupon pays, as the coupon centre explains them: "cash" (the
+// trading bonus) and "cashBack". The deposit line is kept in the trading bonus's text.
+QJsonObject bonusTypes(const char* trade, const char* deposit, const char* cashback) {
+    return QJsonObject{{"cash", QString::fromUtf8(trade) + QLatin1Char(' ') + QString::fromUtf8(deposit)},
+                       {"cashBack", QString::fromUtf8(cashback)}};
 }
 
 using Texts = QHash<QString, QString>; // language -> text

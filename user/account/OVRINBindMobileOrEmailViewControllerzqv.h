@@ -18,7 +18,16 @@ public:
     void setBindFlag(qint64 value) override { flag = value; }
     void setFinishBlock(std::function<void()> block) override { finishBlock = std::move(block); }
 
+    // The bonus a binding earns; hidden until the welcome-bonus information is held.
+    platform::Label* welcomeBonusLabel() const { return m_welcomeBonusLabel; }
+
 protected:
+    void viewDidLoad() override;
     AccountKind kindForPage() const override;
     void accountChanged() override;
+
+private:
+    void showWelcomeBonus();
+
+    platform::Label* m_welcomeBonusLabel = nullptr;
 };

@@ -2,6 +2,10 @@
 
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
+#include "platform/core/Guarded.h"
+#include "platform/ui/view/Label.h"
+#include "rewards/bonus/OVRINBonusInfoManagerzqv.h"
 #include "user/input/OVRINPasswordTextFieldView.h"
 #include "user/input/OVRINSmsCodeTextFieldView.h"
 
@@ -14,6 +18,21 @@ void OVRINRegisterViewControllerzqv::viewDidLoad() {
     m_passwordField->setObjectName(QStringLiteral("passwordField"));
     addTextRow(NSLocalizedString(QStringLiteral("Login_Msg_Pwd_Rule")), 8);
     addSubmitRow(NSLocalizedString(QStringLiteral("Register_Btn")));
+    m_welcomeBonusLabel = addTextRow(QString(), 12);
+    m_welcomeBonusLabel->setObjectName(QStringLiteral("registerWelcomeBonus"));
+    showWelcomeBonus();
+    if (!OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel())
+        OVRINBonusInfoManagerzqv::sharedManager().ovrin_getBonusWithCompletion(platform::guarded(this, [this] { showWelcomeBonus(); }));
+}
+
+void OVRINRegisterViewControllerzqv::showWelcomeBonus() {
+    const auto& info = OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel();
+    const bool shown = info && !info->registerVoucherBonus.isEmpty();
+    m_welcomeBonusLabel->setHidden(!shown);
+    if (shown)
+        m_welcomeBonusLabel->setText(NSLocalizedString(QStringLiteral("Register_Welcome_Bonus"))
+                                         .replace(QStringLiteral("%@"), OVRINQuotationUtilzqv::currencyString_minDecimals(
+                                                                            info->registerVoucherBonus, 0)));
 }
 
 void OVRINRegisterViewControllerzqv::submit() {
@@ -28,11 +47,19 @@ void OVRINRegisterViewControllerzqv::submit() {
             OVRINUserNetServicezqv::ovrin_registerWithAccount(kind, *account, code, *password, done);
         },
         [this, kind](const OVRINResponseResultzqv& result) {
+            // What the demo account receives, read before the sign-in clears the information.
+            const auto& held = OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel();
+            const QString demoBonus = held ? held->demoBonus : QString();
             if (!signInWithAnswer(result))
                 return;
             OVRINAnalyticszqv::logEvent(QStringLiteral("sign_up"),
                                         {{QStringLiteral("method"), kind == AccountKind::Phone ? QStringLiteral("phone")
                                                                                                : QStringLiteral("email")}});
-            showSuccessToast(NSLocalizedString(QStringLiteral("Register_Success")));
+            // The welcome rewards now belong to the new user.
+            OVRINBonusInfoManagerzqv::sharedManager().ovrin_getBonusWithCompletion();
+            showSuccessToast(demoBonus.isEmpty()
+                                 ? NSLocalizedString(QStringLiteral("Register_Success"))
+                                 : NSLocalizedString(QStringLiteral("Register_Success_Demo_Bonus"))
+                                       .replace(QStringLiteral("%@"), OVRINQuotationUtilzqv::currencyString_minDecimals(demoBonus, 0)));
         });
 }

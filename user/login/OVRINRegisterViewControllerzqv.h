@@ -3,20 +3,29 @@
 #include "user/login/UserFormPage.h"
 
 class OVRINPasswordTextFieldView;
+namespace platform {
+class Label;
+}
 
 // The registration page ("/app/login/register"): a phone number or e-mail address, the
 // code sent there and a password. A registration signs the user in and closes the
-// sign-in pages.
+// sign-in pages. The page names the voucher a registration earns; after one it asks for
+// the welcome-bonus information again and says what the demo account received.
 class OVRINRegisterViewControllerzqv : public UserFormPage {
     Q_OBJECT
 public:
     bool isSignInFlow() const override { return true; }
     OVRINPasswordTextFieldView* passwordField() const { return m_passwordField; }
+    // The voucher a registration earns; hidden until the welcome-bonus information is held.
+    platform::Label* welcomeBonusLabel() const { return m_welcomeBonusLabel; }
 
 protected:
     void viewDidLoad() override;
     void submit() override;
 
 private:
+    void showWelcomeBonus();
+
     OVRINPasswordTextFieldView* m_passwordField = nullptr;
+    platform::Label* m_welcomeBonusLabel = nullptr;
 };

@@ -17,6 +17,9 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Font.h"
+#include "rewards/bonus/OVRINUserBonusNetServicezqv.h"
+#include "rewards/introducer/OVRINCommonIntroducerViewzqv.h"
+#include "rewards/mebonus/OVRINUserBonusTableViewCellzqv.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -102,6 +105,7 @@ void OVRINUserViewControllerzqv::ovrin_setupViews() {
     ovrin_registeCellWithClass<OVRINUserMenuTableViewCellzqv>(table);
     ovrin_registeCellWithClass<OVRINUserToolCellzqv>(table);
     ovrin_registeCellWithClass<OVRINUserInviteCellzqv>(table);
+    ovrin_registeCellWithClass<OVRINUserBonusTableViewCellzqv>(table);
     table->setBackgroundColor(theme.backgroundColor);
     table->setShowsVerticalScrollIndicator(false);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
@@ -120,6 +124,7 @@ void OVRINUserViewControllerzqv::ovrin_setupViews() {
         table->setTableHeaderView(m_mtAccountView);
     }
     ovrin_addPullDownResreshHandler(table, [this] { refreshOnPullDown(); });
+    m_introducer = OVRINCommonIntroducerViewzqv::placeOn(view(), true, OVRINCommonIntroducerViewzqv::kSideInset);
 }
 
 void OVRINUserViewControllerzqv::viewWillAppear(bool animated) {
@@ -147,6 +152,8 @@ void OVRINUserViewControllerzqv::ovrin_setupDataSource() {
     m_sections.clear();
     if (liveAccountCurrent())
         m_sections.append({Row::Funding});
+    if (m_bonusModel && OVRINUserBonusTableViewCellzqv::shouldShow(*m_bonusModel))
+        m_sections.append({Row::Bonus});
     if (!OVRINCommonMenuManagerzqv::sharedManager().serviceMenus().isEmpty())
         m_sections.append({Row::ServiceMenu});
     if (!m_banners.isEmpty())
@@ -183,6 +190,15 @@ void OVRINUserViewControllerzqv::request() {
                 m_banners = *banners;
                 OVRINCacheManager::sharedManager().set(kMineBannerCache, m_banners);
             }
+            join.leave();
+        });
+    join.enter();
+    OVRINUserBonusNetServicezqv::ovrin_getBonusInfoWithModelClass(
+        OVRINModelClass::of<OVRINUserBonusModelzqv>(),
+        [page = QPointer<OVRINUserViewControllerzqv>(this), join](const OVRINResponseResultzqv& result) mutable {
+            if (page && result.isSuccess())
+                if (const auto* bonus = result.responseDataAs<OVRINUserBonusModelzqv>())
+                    page->m_bonusModel = *bonus;
             join.leave();
         });
     join.notify(platform::guarded(this, [this] {
@@ -292,6 +308,8 @@ double OVRINUserViewControllerzqv::heightForRow(platform::TableView&, const plat
         return OVRINUserMenuTableViewCellzqv::heightForMenus(OVRINCommonMenuManagerzqv::sharedManager().serviceMenus());
     case Row::Banner:
         return OVRINUserInviteCellzqv::inviteRowHeight();
+    case Row::Bonus:
+        return OVRINUserBonusTableViewCellzqv::rowHeight();
     case Row::Tool:
         break;
     }
@@ -309,6 +327,16 @@ platform::TableViewCell* OVRINUserViewControllerzqv::cellForRow(platform::TableV
     case Row::Banner: {
         auto* cell = static_cast<OVRINUserInviteCellzqv*>(table.dequeueReusableCell(cellID<OVRINUserInviteCellzqv>()));
         cell->setBanners(m_banners);
+        return cell;
+    }
+    case Row::Bonus: {
+        auto* cell = static_cast<OVRINUserBonusTableViewCellzqv*>(
+            table.dequeueReusableCell(cellID<OVRINUserBonusTableViewCellzqv>()));
+        if (m_bonusModel)
+            cell->setModel(*m_bonusModel);
+        cell->setBlock(platform::guarded(this, [this](OVRINUserBonusTableViewCellzqv::Action) {
+            OVRINRouterzqv::openURLString(meLink("/app/bonus"), this);
+        }));
         return cell;
     }
     case Row::Tool:

@@ -2,11 +2,13 @@
 
 #include "app/menu/OVRINBannerModelzqv.h"
 #include "app/menu/OVRINCommonMenuModelzqv.h"
+#include "rewards/bonus/OVRINUserBonusModelzqv.h"
 #include "trade/account/OVRINAccountManagerProtocol.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 #include "user/agent/OVRINUserAgentInfoModelzqv.h"
 
 #include <QPointer>
+#include <optional>
 
 class OVRINUserInfoViewzqv;
 
@@ -19,7 +21,7 @@ class OVRINUserInfoViewzqv;
 class OVRINUserViewControllerzqv : public OVRINBaseTableViewControllerzqv, public OVRINAccountManagerProtocol {
     Q_OBJECT
 public:
-    enum class Row { Funding = 0, ServiceMenu = 1, Tool = 2, Banner = 4 };
+    enum class Row { Funding = 0, ServiceMenu = 1, Tool = 2, Bonus = 3, Banner = 4 };
 
     OVRINUserViewControllerzqv();
     ~OVRINUserViewControllerzqv() override;
@@ -35,6 +37,9 @@ public:
     const QList<OVRINCommonMenuModelzqv>& menus() const { return m_menus; }
     const QList<OVRINBannerModelzqv>& banners() const { return m_banners; }
     bool showGroupDot() const { return m_showGroupDot; }
+    // The bonus summary of the bonus row; none until it arrived.
+    const std::optional<OVRINUserBonusModelzqv>& bonusModel() const { return m_bonusModel; }
+    platform::View* introducerStrip() const { return m_introducer; }
     void setShowGroupDot(bool show);
     bool showSettingDot() const;
 
@@ -75,4 +80,6 @@ private:
     QList<OVRINCommonMenuModelzqv> m_menus;
     QList<OVRINBannerModelzqv> m_banners;
     bool m_showGroupDot = false;
+    std::optional<OVRINUserBonusModelzqv> m_bonusModel;
+    QPointer<platform::View> m_introducer;
 };

@@ -1,5 +1,6 @@
-// The bonus centre, its history, the friends-help and community-group pages and the coupon
-// archive and detail, driven offscreen against the local back end, with renders.
+// The bonus centre with its alert, its history, the friends-help and community-group pages,
+// the coupon centre, archive and detail, the message centre's cashback tab, the introducer
+// strip and the Me page's bonus row, driven offscreen against the local back end, with renders.
 
 #include "app/router/OVRINRouterzqv.h"
 #include "app/web/OVRINWebRegistration.h"
@@ -18,7 +19,14 @@
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"
 #include "rewards/bonus/OVRINUserBonusModelzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "platform/core/Clock.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/UserDefaults.h"
 #include "rewards/bonuspages/OVRINGroupCellzqv.h"
+#include "rewards/bonuspages/OVRINMessageBonusCashbackPagerViewControllerzqv.h"
+#include "rewards/bonuspages/OVRINUserBonusAlertzqv.h"
 #include "rewards/bonuspages/OVRINRewardsRegistration.h"
 #include "rewards/bonuspages/OVRINUserBonusCardViewzqv.h"
 #include "rewards/bonuspages/OVRINUserBonusHistoryViewControllerzqv.h"
@@ -27,6 +35,11 @@
 #include "rewards/bonuspages/OVRINUserFriendsHelpViewControllerzqv.h"
 #include "rewards/couponpages/OVRINCouponsArchiveViewControllerzqv.h"
 #include "rewards/couponpages/OVRINCouponsDetailViewController.h"
+#include "rewards/couponpages/OVRINCouponsViewControllerzqv.h"
+#include "rewards/bonus/OVRINCommonIntroducerManagerzqv.h"
+#include "rewards/introducer/OVRINCommonIntroducerViewzqv.h"
+#include "rewards/mebonus/OVRINUserBonusTableViewCellzqv.h"
+#include "ui/pager/PagerViewListViewDelegate.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "tests/trade/TradeTestSupport.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
@@ -355,4 +368,297 @@ TEST_F(RewardsPages, ABonusRecordShowsItsSignExpiryAndWhatIsLeft) {
     EXPECT_EQ(cell->amountL()->textColor(), QColor(QRgb(0x91A4BD)));
     EXPECT_TRUE(text(cell->descL()).contains(QStringLiteral("12.50 USD")));
     delete cell;
+}
+
+TEST_F(RewardsPages, TheCouponCentreListsClaimsAndExplainsCoupons) {
+    const QString user = signInTrader();
+    sandbox().control("POST", "trade/coupon", {{"userId", user}, {"rewardMoney", "5"}, {"name", "Trading coupon"}});
+    auto page = push(std::make_shared<OVRINCouponsViewControllerzqv>());
+    auto available = std::dynamic_pointer_cast<OVRINCouponsAvailableViewControllerzqv>(page->childArray.value(0));
+    ASSERT_TRUE(available);
+    ASSERT_TRUE(std::dynamic_pointer_cast<OVRINCouponsArchiveViewControllerzqv>(page->childArray.value(1)));
+    EXPECT_EQ(page->titleArray, QStringList({NSLocalizedString(QStringLiteral("Coupons_Available")),
+                                             NSLocalizedString(QStringLiteral("Coupons_Archive"))}));
+    waitFor([&] { return available->isViewLoaded() && available->dataSourceArray().size() == 3 && !loadingShown(); },
+            "the welcome, deposit and trading coupons");
+    settleScreens();
+    const auto rowNamed = [&](const QString& name) -> OVRINCouponsTableViewCellzqv* {
+        for (int i = 0; i < available->dataSourceArray().size(); ++i)
+            if (available->couponAt(i).name == name)
+                return qobject_cast<OVRINCouponsTableViewCellzqv*>(available->tableView()->cellForRow(platform::IndexPath(0, i)));
+        return nullptr;
+    };
+    render(QStringLiteral("rewards-coupon-centre.png"));
+    OVRINCouponsTableViewCellzqv* welcome = rowNamed(QStringLiteral("Welcome cashback"));
+    ASSERT_TRUE(welcome);
+    EXPECT_TRUE(qobject_cast<OVRINCouponsForNewUserTableViewCellzqv*>(welcome)) << "a coupon for new users";
+    EXPECT_EQ(welcome->valueL()->attributedText().string(), "10 USD");
+    EXPECT_EQ(text(welcome->bonusTypeL()), NSLocalizedString(QStringLiteral("Bonus_CashBack")));
+    EXPECT_EQ(welcome->actionB()->currentTitle(), NSLocalizedString(QStringLiteral("Coupons_Status_Receive")));
+    EXPECT_TRUE(welcome->actionB()->isEnabled());
+    OVRINCouponsTableViewCellzqv* deposit = rowNamed(QStringLiteral("First deposit bonus"));
+    ASSERT_TRUE(deposit);
+    EXPECT_EQ(deposit->actionB()->currentTitle(), NSLocalizedString(QStringLiteral("Deposit_H5_Undone")));
+    EXPECT_FALSE(deposit->actionB()->isEnabled()) << "waits for the first deposit";
+    OVRINCouponsTableViewCellzqv* trading = rowNamed(QStringLiteral("Trading coupon"));
+    ASSERT_TRUE(trading);
+    EXPECT_FALSE(qobject_cast<OVRINCouponsForNewUserTableViewCellzqv*>(trading));
+    EXPECT_EQ(trading->actionB()->currentTitle(), NSLocalizedString(QStringLiteral("Vouchers_Use")));
+    EXPECT_TRUE(text(trading->timeL()).startsWith(NSLocalizedString(QStringLiteral("Expires_On")).section(QStringLiteral("%@"), 0, 0)))
+        << "a week away reads as a date: " << text(trading->timeL()).toStdString();
+    EXPECT_EQ(available->heightForRow(*available->tableView(), platform::IndexPath(0, 0)), 137);
+    EXPECT_TRUE(platform::WidgetFinder::isShown(page->categoryView())) << "the tabs show below the navigation bar";
+
+    // "Use" hands the coupon to the pager's block.
+    std::optional<OVRINCouponsModelzqv> used;
+    available->toFinishBlock = [&used](const OVRINCouponsModelzqv& coupon) { used = coupon; };
+    tap(trading->actionB());
+    ASSERT_TRUE(used);
+    EXPECT_EQ(used->name, "Trading coupon");
+
+    // The title explains the two kinds of bonus once the configuration has arrived.
+    waitFor([&] { return !page->tradingBonus.isNull() && !page->usdBonus.isNull(); }, "the bonus kinds");
+    tap(page->titleView());
+    OVRINCouponsTipAlertViewzqv* tip = nullptr;
+    waitFor([&] {
+        tip = window->findChild<OVRINCouponsTipAlertViewzqv*>();
+        return tip && platform::WidgetFinder::isShown(tip);
+    }, "the explanation");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(text(tip->titleLabel()), QStringLiteral("- %1 -").arg(NSLocalizedString(QStringLiteral("Bonus_Coupons_Details"))));
+    const QString body = tip->contentLabel()->attributedText().string();
+    EXPECT_TRUE(body.startsWith(NSLocalizedString(QStringLiteral("Ranking_Bonus")) + QStringLiteral(":\n") + page->tradingBonus));
+    EXPECT_TRUE(body.endsWith(page->usdBonus));
+    render(QStringLiteral("rewards-coupon-centre-tip.png"));
+    tap(finder().findByName(QStringLiteral("tipClose")));
+    waitFor([&] { return !window->findChild<OVRINCouponsTipAlertViewzqv*>(); }, "the explanation to close");
+
+    // Claiming pays once and moves the coupon to the archive.
+    sandbox().control("DELETE", "api/requests");
+    tap(welcome->actionB());
+    waitFor([&] { return available->dataSourceArray().size() == 2 && !loadingShown(); }, "the claim and the reload");
+    EXPECT_EQ(requestsTo(QStringLiteral("/redpackage/get")).size(), 1);
+    EXPECT_TRUE(couponNamed(QStringLiteral("Welcome cashback"), true).has_value());
+    render(QStringLiteral("rewards-coupon-centre-claimed.png"));
+}
+
+TEST_F(RewardsPages, ACouponRowFollowsItsStatusAndCountsDown) {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    auto* row = OVRINBaseTableViewCellzqv::make<OVRINCouponsTableViewCellzqv>();
+    int uses = 0;
+    int claims = 0;
+    row->initBlock = [&uses] { ++uses; };
+    row->receiveBlock = [&claims] { ++claims; };
+    struct Case {
+        const char* status;
+        const char* title;
+        bool enabled;
+        int uses;
+        int claims;
+    };
+    for (const Case c : {Case{"INIT", "Coupons_Status_Init", true, 1, 0}, Case{"CAN_RECEIVE", "Coupons_Status_Receive", true, 0, 1},
+                         Case{"RECEIVED", "Coupons_Status_Received", false, 0, 0},
+                         Case{"TIMEOUT", "Coupons_Status_Timeout", false, 0, 0},
+                         Case{"INCOMPLETE", "Deposit_H5_Undone", false, 0, 0},
+                         Case{"LOSS_PROTECTION_CAN_RECEIVE", "Coupons_Status_Receive", true, 0, 1},
+                         Case{"TO_USE", "Vouchers_Use", true, 1, 0}, Case{"USED", "Used", false, 0, 0},
+                         Case{"ELSE", "", false, 0, 0}}) {
+        OVRINCouponsModelzqv coupon;
+        coupon.status = QString::fromLatin1(c.status);
+        coupon.rewardMoney = QStringLiteral("1000");
+        uses = claims = 0;
+        row->setModel(coupon);
+        EXPECT_EQ(row->actionB()->currentTitle(), c.title[0] ? NSLocalizedString(QString::fromLatin1(c.title)) : QString())
+            << c.status;
+        EXPECT_EQ(row->actionB()->isEnabled(), c.enabled) << c.status;
+        EXPECT_EQ(row->valueL()->attributedText().attributesAt(0).foregroundColor,
+                  c.enabled ? theme.blueColor : theme.lightTitleColor)
+            << c.status;
+        row->ovrin_actionTapped();
+        EXPECT_EQ(uses, c.uses) << c.status;
+        EXPECT_EQ(claims, c.claims) << c.status;
+    }
+    EXPECT_EQ(row->valueL()->attributedText().string(), "1,000 USD");
+
+    // A usable coupon without a "use" block does nothing, even with a claim block.
+    OVRINCouponsModelzqv usable;
+    usable.status = QStringLiteral("INIT");
+    row->initBlock = {};
+    claims = 0;
+    row->setModel(usable);
+    row->ovrin_actionTapped();
+    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(row->valueL()->attributedText().string(), "--") << "no amount";
+    EXPECT_FALSE(row->timer()) << "no expiry instant, no countdown";
+    EXPECT_TRUE(text(row->timeL()).isEmpty());
+
+    const qint64 now = 1700000000000;
+    const QString at = NSLocalizedString(QStringLiteral("Expires_At"));
+    OVRINCouponsModelzqv timed;
+    timed.expireTime = double(now + 86400000LL + 2 * 3600000 + 3 * 60000 + 4000);
+    EXPECT_EQ(OVRINCouponsTableViewCellzqv::expiryText(&timed, now),
+              QString(at).replace(QStringLiteral("%@"),
+                                  QStringLiteral("1 %1, 02:03:04").arg(NSLocalizedString(QStringLiteral("Days")).toLower())));
+    timed.expireTime = double(now + 2 * 86400000LL - 1);
+    EXPECT_TRUE(OVRINCouponsTableViewCellzqv::expiryText(&timed, now).contains(QStringLiteral("23:59:59")));
+    timed.expireTime = double(now + 2 * 86400000LL);
+    const QDateTime date = QDateTime::fromMSecsSinceEpoch(now + 2 * 86400000LL);
+    EXPECT_EQ(OVRINCouponsTableViewCellzqv::expiryText(&timed, now),
+              NSLocalizedString(QStringLiteral("Expires_On")).replace(QStringLiteral("%@"), date.toString(QStringLiteral("d")) +
+                                                                                                QStringLiteral("th ") +
+                                                                                                QLocale(QLocale::English).toString(date, QStringLiteral("MMM"))))
+        << "two days on reads as a date";
+    timed.expireTime = double(now);
+    EXPECT_EQ(OVRINCouponsTableViewCellzqv::expiryText(&timed, now), NSLocalizedString(QStringLiteral("Coupons_Status_Timeout")));
+
+    // A coupon with an expiry instant ticks every second.
+    timed.expireTime = double(platform::Clock::nowMs() + 3600000);
+    row->setModel(timed);
+    ASSERT_TRUE(row->timer());
+    EXPECT_FALSE(row->timer()->isPaused());
+    const QString first = text(row->timeL());
+    waitFor([&] { return text(row->timeL()) != first; }, "the countdown to tick");
+    delete row;
+}
+
+TEST_F(RewardsPages, TheMonthCardOpensTheBonusAlert) {
+    const QString user = signInTrader();
+    approveIdentity(user);
+    auto page = push(std::make_shared<OVRINUserBonusViewControllerzqv>());
+    OVRINUserBonusViewzqv* header = page->header();
+    ASSERT_TRUE(header);
+    OVRINUserBonusTypeCardViewzqv* card = header->mygotView();
+    OVRINUserBonusTypeCardViewzqv lone;
+    lone.setModel(OVRINUserBonusModelzqv{});
+    EXPECT_FALSE(lone.ovrin_detailAction()) << "inert without the rules";
+    waitFor([&] { return page->model().has_value() && page->rulesModel().has_value() && !loadingShown(); },
+            "the summary and the rules");
+    EXPECT_EQ(text(card->bonusLabel()), "10.00 USD") << "the identity task paid 10";
+    EXPECT_EQ(text(card->lotsLabel()), "0.00");
+    tap(card->detailButton());
+    OVRINUserBonusAlertzqv* alert = nullptr;
+    waitFor([&] {
+        alert = window->findChild<OVRINUserBonusAlertzqv*>();
+        return alert && platform::WidgetFinder::isShown(alert);
+    }, "the bonus alert");
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->width(), int(qj_shorterSide())) << "as wide as the screen";
+    EXPECT_EQ(text(alert->amountLabel()), "10.00 USD");
+    EXPECT_EQ(text(alert->lotsLabel()), QStringLiteral("0.00") + NSLocalizedString(QStringLiteral("Transcation_Message_Lots")));
+    EXPECT_EQ(text(alert->ruleTitleLabel()), page->rulesModel()->content3);
+    EXPECT_EQ(text(alert->ruleLabel()), page->rulesModel()->content4);
+    EXPECT_TRUE(text(alert->exchangedLabel()).contains(page->model()->stageMoney));
+    render(QStringLiteral("rewards-bonus-alert.png"));
+}
+
+TEST_F(RewardsPages, TheMessageCentreCashbackTabListsRecordsAndExchanges) {
+    const QString user = signInTrader();
+    approveIdentity(user);
+    std::unique_ptr<platform::ViewController> made = platform::TypeRegistry::shared().create<platform::ViewController>(
+        QStringLiteral("OVRINMessageBonusCashbackPagerViewControllerzqv"));
+    ASSERT_TRUE(dynamic_cast<PagerViewListViewDelegate*>(made.get())) << "the message centre's pager can host it";
+    auto page = push(std::make_shared<OVRINMessageBonusCashbackPagerViewControllerzqv>());
+    EXPECT_EQ(page->titleArray, QStringList({NSLocalizedString(QStringLiteral("Trade_History")),
+                                             NSLocalizedString(QStringLiteral("Capital_Withdrawal"))}));
+    OVRINMessageBonusCashbackHistoryViewControllerzqv* history = page->history();
+    waitFor([&] { return history->isViewLoaded() && history->dataSourceArray().size() == 1 && !loadingShown(); },
+            "the identity task's record");
+    settleScreens();
+    auto* row = qobject_cast<OVRINMessageBonusCashbackHistoryCellzqv*>(history->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(text(row->titleLabel()), "Verify your identity");
+    EXPECT_EQ(text(row->amountLabel()), "10.00 USD");
+    EXPECT_EQ(row->amountLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor);
+    EXPECT_EQ(text(row->subtitleLabel()), QStringLiteral("%1: $10.00").arg(NSLocalizedString(QStringLiteral("Coupons_Available"))));
+    EXPECT_TRUE(text(row->timeLabel()).startsWith(NSLocalizedString(QStringLiteral("Bonus_Expire_Date"))));
+    render(QStringLiteral("rewards-message-cashback.png"));
+
+    auto* header = OVRINBonusHeaderViewzqv::viewWithType<OVRINMessageBonusHeaderViewzqv>(OVRINBonusHeaderViewzqv::Kind::Withdrawals);
+    EXPECT_TRUE(qobject_cast<OVRINMessageBonusHeaderViewzqv*>(header)) << "the subclass asked for";
+    EXPECT_EQ(header->height(), 55);
+    EXPECT_EQ(text(header->titleLabels().value(2)), NSLocalizedString(QStringLiteral("Bonus_Status")));
+    delete header;
+    auto* records = OVRINBonusHeaderViewzqv::viewWithType(OVRINBonusHeaderViewzqv::Kind::Records);
+    EXPECT_EQ(text(records->titleLabels().value(1)), NSLocalizedString(QStringLiteral("Bonus_Source")));
+    EXPECT_GT(records->titleLabels().value(1)->width(), records->titleLabels().value(2)->width()) << "the source is the wide one";
+    delete records;
+}
+
+TEST_F(RewardsPages, TheIntroducerStripHidesForADayAfterAClose) {
+    platform::UserDefaults::standard().set(OVRINCommonIntroducerViewzqv::closeTimeKey(), QVariant());
+    auto host = push(std::make_shared<platform::ViewController>());
+    OVRINCommonIntroducerViewzqv* strip = OVRINCommonIntroducerViewzqv::placeOn(host->view(), false, 15);
+    const OVRINCommonIntroducerModelzqv registration = OVRINCommonIntroducerModelzqv::ovrin_loginModelWithVoucherAmount(
+        QStringLiteral("100,000 USD"));
+    strip->setModel(registration);
+    settleScreens();
+    EXPECT_TRUE(platform::WidgetFinder::isShown(strip)) << "nothing closed yet";
+    EXPECT_EQ(strip->height(), 66);
+    EXPECT_EQ(strip->contentLabel()->attributedText().string(), registration.content);
+    EXPECT_GE(strip->actionButtonWidth(), 76);
+    render(QStringLiteral("rewards-introducer-strip.png"));
+
+    auto* mine = new OVRINCommonIntroducerViewzqv;
+    mine->setIsInMine(true);
+    mine->setModel(registration);
+    EXPECT_TRUE(mine->isHidden()) << "the Me page never shows the registration step";
+    mine->setModel(OVRINCommonIntroducerModelzqv::ovrin_activityModel());
+    EXPECT_FALSE(mine->isHidden());
+    EXPECT_EQ(mine->contentLabel()->text(), NSLocalizedString(QStringLiteral("Ovrin_Introducer_Deposit_Activity_Content")));
+    delete mine;
+
+    bool posted = false;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(&observer, kIntroducerCloseNotification,
+                                                              [&posted](const platform::Notification&) { posted = true; });
+    tap(strip->closeButton());
+    waitFor([&] { return posted && strip->isHidden(); }, "the close");
+    EXPECT_TRUE(OVRINCommonIntroducerViewzqv::closeTimeKey().endsWith(QStringLiteral("_UNLOGIN")));
+    EXPECT_GT(platform::UserDefaults::standard().number(OVRINCommonIntroducerViewzqv::closeTimeKey()), 0);
+    strip->setModel(registration);
+    EXPECT_TRUE(strip->isHidden()) << "within the day";
+    platform::Clock::advance(86401LL * 1000);
+    strip->setModel(registration);
+    EXPECT_FALSE(strip->isHidden()) << "the day is over";
+    EXPECT_EQ(strip->alpha(), 1);
+    platform::Clock::reset();
+    platform::UserDefaults::standard().set(OVRINCommonIntroducerViewzqv::closeTimeKey(), QVariant());
+}
+
+TEST_F(RewardsPages, TheMeBonusRowShowsTheAvailableBonusAndOpensTheCentre) {
+    auto host = push(std::make_shared<platform::ViewController>());
+    auto* row = OVRINBaseTableViewCellzqv::make<OVRINUserBonusTableViewCellzqv>();
+    row->setParent(host->view());
+    EXPECT_EQ(text(row->amountLabel()), "0.00 USD") << "zero until a summary arrives";
+    OVRINUserBonusModelzqv bonus;
+    row->setModel(bonus);
+    EXPECT_EQ(text(row->amountLabel()), "--");
+    EXPECT_FALSE(OVRINUserBonusTableViewCellzqv::shouldShow(bonus));
+    bonus.bonus = QStringLiteral("1234.5");
+    row->setModel(bonus);
+    EXPECT_EQ(text(row->amountLabel()), "1,234.50 USD");
+    EXPECT_TRUE(OVRINUserBonusTableViewCellzqv::shouldShow(bonus));
+    bonus.bonus = QStringLiteral("0.00");
+    EXPECT_FALSE(OVRINUserBonusTableViewCellzqv::shouldShow(bonus));
+    std::optional<OVRINUserBonusTableViewCellzqv::Action> asked;
+    row->setBlock([&asked](OVRINUserBonusTableViewCellzqv::Action action) { asked = action; });
+    row->setGeometry(0, 100, int(qj_shorterSide()), int(OVRINUserBonusTableViewCellzqv::rowHeight()));
+    row->show();
+    settleScreens();
+    driver->tap(row->bonusContainer());
+    settleScreens();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(*asked, OVRINUserBonusTableViewCellzqv::Action::OpenBonusCentre);
+    delete row;
+
+    auto* friends = new OVRINBonusFirendsHelpHeaderzqv;
+    EXPECT_EQ(text(friends->bonusLabel()), "$0.00");
+    EXPECT_EQ(text(friends->countLabel()), "0");
+    EXPECT_EQ(friends->height(), 166);
+    OVRINBonusFriendsHelpDetailModelzqv totals;
+    totals.friendCount = QStringLiteral("12345");
+    friends->setModel(totals);
+    EXPECT_EQ(text(friends->bonusLabel()), "0.00 USD");
+    EXPECT_EQ(text(friends->countLabel()), "12345") << "shown as sent";
+    delete friends;
 }

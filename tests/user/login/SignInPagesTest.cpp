@@ -268,3 +268,16 @@ TEST_F(SignInPages, TheKitsLoginJumpRunsItsBlockOnceThePageIsGone) {
         return closed == 2;
     }));
 }
+
+TEST_F(SignInPages, TheRegistrationPageNamesTheVoucherARegistrationEarns) {
+    auto* reg = open<OVRINRegisterViewControllerzqv>(user_routes::kRegister);
+    ASSERT_TRUE(reg);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settle();
+        return platform::WidgetFinder::isShown(reg->welcomeBonusLabel());
+    })) << "the welcome-bonus information arrives";
+    const QString line = reg->welcomeBonusLabel()->text();
+    EXPECT_TRUE(line.contains(QStringLiteral("10 USD"))) << line.toStdString();
+    EXPECT_TRUE(line.startsWith(NSLocalizedString(QStringLiteral("Register_Welcome_Bonus")).section(QStringLiteral("%@"), 0, 0)));
+    render(QStringLiteral("user-register-welcome-bonus.png"));
+}
