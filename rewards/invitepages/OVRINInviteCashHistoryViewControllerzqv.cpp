@@ -30,9 +30,9 @@ namespace {
 
 constexpr double kHistoryFlowRow = 38, kHistoryBox = 67, kHistoryBar = 36;
 
-QString historyMonthText(const QString& statisticsDate) {
+QString historyMonthText(const QString& statisticsDate, const QString& format = QStringLiteral("MMM yyyy")) {
     OVRINDateFormatterzqv formatter;
-    formatter.setDateFormat(QStringLiteral("MMM yyyy"));
+    formatter.setDateFormat(format);
     return formatter.format(QDateTime::fromMSecsSinceEpoch(statisticsDate.toLongLong()));
 }
 
@@ -223,7 +223,8 @@ void OVRINCashHistoryCellzqv::ovrin_fold() {
     m_arrow->setImage(platform::Images::named(model.u_unfold ? QStringLiteral("ovrin_image_invite_arrow_up")
                                                              : QStringLiteral("ovrin_image_invite_arrow_down")));
     OVRINInviteNetServicezqv::ovrin_getReardFlowWithModelClass(
-        OVRINModelClass::of<OVRINInviteCashHistoryRewardFlowModelzqv>(), historyMonthText(statisticsDate),
+        // Every month goes to the server in one form, the Gregorian "yyyy-MM".
+        OVRINModelClass::of<OVRINInviteCashHistoryRewardFlowModelzqv>(), historyMonthText(statisticsDate, QStringLiteral("yyyy-MM")),
         [page, index, statisticsDate](const OVRINResponseResultzqv& result) {
             if (!page)
                 return;
@@ -293,6 +294,8 @@ void OVRINInviteCashHistoryViewControllerzqv::ovrin_requestInviterData() {
                 m_header->setAmount(model->totalCash);
         }));
 }
+
+int OVRINInviteCashHistoryViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 
 int OVRINInviteCashHistoryViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
 

@@ -74,6 +74,7 @@ public:
     OVRINCashHistoryHeaderzqv* header() const { return m_header; }
     OVRINInviteCashHistoryModelzqv& monthAt(int index) { return std::any_cast<OVRINInviteCashHistoryModelzqv&>(dataSourceArray()[index]); }
 
+    int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;

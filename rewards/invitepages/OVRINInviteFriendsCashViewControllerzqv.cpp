@@ -589,14 +589,16 @@ void OVRINInviteFriendsCashViewControllerzqv::ovrin_oneKeyReceive() {
         }));
 }
 
+int OVRINInviteFriendsCashViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+
 int OVRINInviteFriendsCashViewControllerzqv::numberOfRows(platform::TableView&, int) {
     return std::max<int>(1, int(dataSourceArray().size()));
 }
 
-double OVRINInviteFriendsCashViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
+double OVRINInviteFriendsCashViewControllerzqv::heightForRow(platform::TableView& table, const platform::IndexPath&) {
     if (!dataSourceArray().isEmpty())
         return OVRINInviteFriendsCashCellzqv::rowHeight();
-    QWidget* top = tableView()->tableHeaderView();
+    QWidget* top = table.tableHeaderView();
     const double used = 44 + OVRINFriendsCashHeaderzqv::kHeight + (top ? top->height() : 0);
     return std::max(200.0, view()->height() - used);
 }

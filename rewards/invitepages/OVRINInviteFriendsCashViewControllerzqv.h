@@ -158,6 +158,7 @@ public:
     bool isLoaded() const { return m_loaded; }
     bool ovrin_qzr_navigationShadowImageHidden() const override { return false; }
 
+    int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;

@@ -556,14 +556,16 @@ void OVRINInviteProgressViewControllerzqv::ovrin_receive(const QString& invitees
         }));
 }
 
+int OVRINInviteProgressViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+
 int OVRINInviteProgressViewControllerzqv::numberOfRows(platform::TableView&, int) {
     return std::max<int>(1, int(dataSourceArray().size()));
 }
 
-double OVRINInviteProgressViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
+double OVRINInviteProgressViewControllerzqv::heightForRow(platform::TableView& table, const platform::IndexPath&) {
     if (!dataSourceArray().isEmpty())
         return OVRINInviteProgressCellzqv::rowHeight();
-    QWidget* tableHeader = tableView()->tableHeaderView();
+    QWidget* tableHeader = table.tableHeaderView();
     const double used = 44 + kFilterHeight + (tableHeader ? tableHeader->height() : 0);
     return std::max(200.0, view()->height() - used);
 }

@@ -157,6 +157,7 @@ public:
     QList<OVRINInviteeListModelzqv> invitees() const;
     bool isLoaded() const { return m_loaded; }
 
+    int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;

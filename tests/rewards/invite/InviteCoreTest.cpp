@@ -14,6 +14,7 @@
 #include "tests/trade/TradeTestSupport.h"
 
 #include <QDate>
+#include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -38,11 +39,15 @@ protected:
                                                      QStringLiteral("POST"), OVRINModelClass{}, std::move(done));
         });
     }
-    // Signs the session in with the token and waits for its user.
+    // Registers a new user and signs a fresh session in as that user; answers the id.
+    static QString newTrader() { return useToken(registerAccount(AccountKind::Phone, newPhone())); }
     static QString useToken(const QString& token) {
+        // A fresh session whose user is read again for the token, not kept from before.
+        OVRINUserManagerzqv::replaceSharedManager();
         session().onUpdateToken(token);
-        EXPECT_TRUE(testing_support::spinUntil(
-            [&] { return session().user() && session().token() == token; }, 10000));
+        bool read = false;
+        OVRINUserManagerzqv::ovrin_updateUserInfoOnCompletionBlock([&read](const OVRINUserManagerzqv::UserPtr&, bool) { read = true; });
+        EXPECT_TRUE(testing_support::spinUntil([&] { return read && session().user(); }, 10000));
         return session().user() ? session().user()->userId : QString();
     }
     static OVRINInviterDataModelzqv inviterData() {
@@ -70,6 +75,18 @@ protected:
         const auto* model = answer.responseDataAs<OVRINInviterDataMonthModelzqv>();
         return model ? *model : OVRINInviterDataMonthModelzqv{};
     }
+    // Sends the request twice without waiting in between; answers how many were accepted.
+    static int acceptedOfTwoAtOnce(const std::function<void(Completion)>& send) {
+        int answered = 0;
+        int accepted = 0;
+        for (int i = 0; i < 2; ++i)
+            send([&](const OVRINResponseResultzqv& result) {
+                ++answered;
+                accepted += result.responseCode == 200 ? 1 : 0;
+            });
+        EXPECT_TRUE(testing_support::spinUntil([&] { return answered == 2; }, 10000));
+        return accepted;
+    }
     // The balance of the user's live account on the back end.
     static QString liveBalance(const QString& userId) {
         for (const QJsonValue& entry : sandbox().control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray())
@@ -82,7 +99,7 @@ protected:
 } // namespace
 
 TEST_F(InviteCore, TheServiceSendsWhatEachListAsks) {
-    signInTrader();
+    newTrader();
     await([](Completion done) {
         OVRINInviteNetServicezqv::ovrin_getInviteesListWithInviteProgressType(QString(), 1, 20, OVRINModelClass{}, done);
     });
@@ -150,7 +167,7 @@ TEST_F(InviteCore, TheBroadcastLineMasksThePhoneAndColoursTheAmount) {
 
 TEST_F(InviteCore, AnInviteeRegistersWithTheCodeAndTheInviterIsPaidOnce) {
     const QString inviterToken = session().token();
-    const QString inviter = signInTrader();
+    const QString inviter = newTrader();
     const QString inviterSession = session().token();
     const OVRINInviterDataModelzqv mine = inviterData();
     ASSERT_EQ(mine.inviteCode.size(), 6);
@@ -172,8 +189,8 @@ TEST_F(InviteCore, AnInviteeRegistersWithTheCodeAndTheInviterIsPaidOnce) {
     EXPECT_NE(again.responseCode, 200) << "an inviter is bound once";
 
     // The invitee's progress comes from real events: the identity, a deposit, a trade.
-    approveIdentity(invitee);
     const QString inviteeLive = openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(invitee);
     deposit(inviteeLive, QStringLiteral("1000"));
     syncManager();
     setBid(QStringLiteral("EURUSD"), QStringLiteral("1.10000"));
@@ -202,13 +219,12 @@ TEST_F(InviteCore, AnInviteeRegistersWithTheCodeAndTheInviterIsPaidOnce) {
     friends = invitees();
     EXPECT_EQ(friends[0].inviterGetCashBonus, "100.00") << "10 % of the first deposit";
     EXPECT_EQ(liveBalance(inviter), "100.00");
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const OVRINResponseResultzqv packet = await([&](Completion done) {
-            OVRINInviteNetServicezqv::ovrin_postToGetRedpackageWithInviteesId(friends[0].inviteesId,
-                                                                              friends[0].redPackageUserId, done);
-        });
-        EXPECT_EQ(packet.responseCode == 200, attempt == 0) << packet.responseMessage.toStdString();
-    }
+    // Two requests at once: one pays.
+    EXPECT_EQ(acceptedOfTwoAtOnce([&](Completion done) {
+                  OVRINInviteNetServicezqv::ovrin_postToGetRedpackageWithInviteesId(friends[0].inviteesId,
+                                                                                    friends[0].redPackageUserId, done);
+              }),
+              1);
     EXPECT_EQ(invitees().value(0).kycRedPackageStatus, "RECEIVED");
     EXPECT_EQ(liveBalance(inviter), "105.00");
 
@@ -216,12 +232,12 @@ TEST_F(InviteCore, AnInviteeRegistersWithTheCodeAndTheInviterIsPaidOnce) {
     EXPECT_EQ(month.monthTotalCash, "2.00");
     EXPECT_EQ(month.monthCanReceiveCash, "2.00");
     EXPECT_EQ(month.inviteSuccess, 1);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const OVRINResponseResultzqv cash = await([](Completion done) {
-            OVRINInviteNetServicezqv::ovrin_postToReceiveCashWithCompletionBlock(done);
-        });
-        EXPECT_EQ(cash.responseCode == 200, attempt == 0) << cash.responseMessage.toStdString();
-    }
+    EXPECT_EQ(acceptedOfTwoAtOnce([](Completion done) { OVRINInviteNetServicezqv::ovrin_postToReceiveCashWithCompletionBlock(done); }),
+              1);
+    const OVRINResponseResultzqv late = await([](Completion done) {
+        OVRINInviteNetServicezqv::ovrin_postToReceiveCashWithCompletionBlock(done);
+    });
+    EXPECT_NE(late.responseCode, 200) << "nothing left to receive";
     EXPECT_EQ(monthInfo().monthCanReceiveCash, "0.00");
     EXPECT_EQ(liveBalance(inviter), "107.00");
     const OVRINInviterDataModelzqv summary = inviterData();

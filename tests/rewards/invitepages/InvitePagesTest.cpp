@@ -6,9 +6,11 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/image/ImageView.h"
+#include "platform/ui/overlay/Pasteboard.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
@@ -126,9 +128,15 @@ protected:
         EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(name)));
     }
     static QString text(const platform::Label* label) { return label ? label->text() : QStringLiteral("<none>"); }
+    // Registers a new user and signs a fresh session in as that user; answers the id.
+    static QString newTrader() { return useToken(registerAccount(AccountKind::Phone, newPhone())); }
     static QString useToken(const QString& token) {
+        // A fresh session whose user is read again for the token, not kept from before.
+        OVRINUserManagerzqv::replaceSharedManager();
         session().onUpdateToken(token);
-        EXPECT_TRUE(testing_support::spinUntil([&] { return session().user() && session().token() == token; }, 10000));
+        bool read = false;
+        OVRINUserManagerzqv::ovrin_updateUserInfoOnCompletionBlock([&read](const OVRINUserManagerzqv::UserPtr&, bool) { read = true; });
+        EXPECT_TRUE(testing_support::spinUntil([&] { return read && session().user(); }, 10000));
         return session().user() ? session().user()->userId : QString();
     }
     static QString inviteCode() {
@@ -141,18 +149,18 @@ protected:
     // An inviter with a live account and an invitee bound by code who verified, deposited
     // and traded 0.1 lots; the session ends as the inviter. Answers the invitee's id.
     QString inviterWithOneFriend() {
-        signInTrader();
+        newTrader();
         const QString inviterSession = session().token();
         openAccountOnServer(QStringLiteral("LIVE"));
         const QString code = inviteCode();
-        signInTrader();
+        newTrader();
         const QString invitee = session().user()->userId;
         const OVRINResponseResultzqv bound = await([&](Completion done) {
             OVRINInviteNetServicezqv::ovrin_postToBindInviterWithInviteCode(code, done);
         });
         EXPECT_EQ(bound.responseCode, 200) << bound.responseMessage.toStdString();
-        approveIdentity(invitee);
         const QString live = openAccountOnServer(QStringLiteral("LIVE"));
+        approveIdentity(invitee);
         deposit(live, QStringLiteral("500"));
         syncManager();
         setBid(QStringLiteral("EURUSD"), QStringLiteral("1.10000"));
@@ -171,7 +179,7 @@ protected:
 } // namespace
 
 TEST_F(InvitePages, TheInvitePageShowsTheLinkAndSharesAPosterWhoseQrCodeIsTheLink) {
-    signInTrader();
+    newTrader();
     openAccountOnServer(QStringLiteral("LIVE"));
     syncManager();
     auto page = push(std::make_shared<OVRINInviteViewControllerzqv>());
@@ -195,8 +203,9 @@ TEST_F(InvitePages, TheInvitePageShowsTheLinkAndSharesAPosterWhoseQrCodeIsTheLin
     render(QStringLiteral("invite-page.png"));
 
     // Copying the code puts exactly the code on the pasteboard.
-    tap(view->linkOrCodeView()->codeItemView()->ccopyButton());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), data.inviteCode);
+    view->linkOrCodeView()->codeItemView()->ccopyButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    settleScreens();
+    EXPECT_EQ(platform::Pasteboard::general().string(), data.inviteCode);
 
     // The code button shows the link as a QR code.
     tap(page->bottomView()->codeButton());
@@ -220,8 +229,9 @@ TEST_F(InvitePages, TheInvitePageShowsTheLinkAndSharesAPosterWhoseQrCodeIsTheLin
     EXPECT_EQ(text(posters->indexLabel()), NSLocalizedString(QStringLiteral("Poster")) + QStringLiteral(" 1/3"));
     auto* amount = posters->posters().first()->findChild<platform::Label*>(QStringLiteral("posterAmount"));
     ASSERT_TRUE(amount);
-    EXPECT_TRUE(amount->text().startsWith(QStringLiteral("1"))) << amount->text().toStdString();
-    EXPECT_TRUE(amount->text().contains(QStringLiteral(" USD")));
+    ASSERT_FALSE(posters->infoModel.totalWelcomeBonus.isEmpty());
+    EXPECT_TRUE(amount->text().startsWith(OVRINQuotationUtilzqv::currencyString(posters->infoModel.totalWelcomeBonus)))
+        << amount->text().toStdString();
     render(QStringLiteral("invite-poster.png"));
     posters->scrollToPage(1);
     EXPECT_EQ(text(posters->indexLabel()), NSLocalizedString(QStringLiteral("Poster")) + QStringLiteral(" 2/3"));
@@ -248,7 +258,7 @@ TEST_F(InvitePages, TheInvitePageShowsTheLinkAndSharesAPosterWhoseQrCodeIsTheLin
 }
 
 TEST_F(InvitePages, WithoutALiveAccountThePageLeadsToOpeningOne) {
-    signInTrader();
+    newTrader();
     auto page = push(std::make_shared<OVRINInviteViewControllerzqv>());
     waitFor([&] { return page->isLoaded(); }, "the loads");
     ASSERT_TRUE(page->openLiveButton());
@@ -260,10 +270,10 @@ TEST_F(InvitePages, WithoutALiveAccountThePageLeadsToOpeningOne) {
 }
 
 TEST_F(InvitePages, AnInvitedUserBindsByCodeAndThePagesFollow) {
-    signInTrader();
+    newTrader();
     const QString inviterSession = session().token();
     const QString code = inviteCode();
-    signInTrader();
+    newTrader();
     openAccountOnServer(QStringLiteral("LIVE"));
     syncManager();
     auto invite = push(std::make_shared<OVRINInviteViewControllerzqv>());
@@ -293,6 +303,7 @@ TEST_F(InvitePages, AnInvitedUserBindsByCodeAndThePagesFollow) {
     render(QStringLiteral("invite-invitee-input.png"));
     tap(input->submitButton());
     waitFor([&] { return page->loads() == 2 && page->bindInfoModel().has_value(); }, "the binding and the reload");
+    settleScreens(); // the replaced header and footer go
     EXPECT_FALSE(page->inputView()) << "bound: the summary replaces the input";
     auto* display = window->findChild<OVRINInviteeDisplayViewzqv*>();
     ASSERT_TRUE(display);
@@ -317,7 +328,7 @@ TEST_F(InvitePages, TheProgressPageRemindsAndReceivesWhenTheServerAccepts) {
     // A second friend who has not deposited yet, to remind.
     const QString inviterSession = session().token();
     const QString code = inviteCode();
-    signInTrader();
+    newTrader();
     await([&](Completion done) { OVRINInviteNetServicezqv::ovrin_postToBindInviterWithInviteCode(code, done); });
     useToken(inviterSession);
 
@@ -330,7 +341,9 @@ TEST_F(InvitePages, TheProgressPageRemindsAndReceivesWhenTheServerAccepts) {
     OVRINInviteProgressCellzqv* waiting = nullptr;
     OVRINInviteProgressCellzqv* verified = nullptr;
     for (int row = 0; row < 2; ++row) {
-        auto* cell = qobject_cast<OVRINInviteProgressCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(row, 0)));
+        page->tableView()->scrollToRow(platform::IndexPath(0, row), platform::TableView::ScrollPosition::Bottom, false);
+        settleScreens();
+        auto* cell = qobject_cast<OVRINInviteProgressCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, row)));
         ASSERT_TRUE(cell);
         (cell->depositItem()->remindButton()->isHidden() ? verified : waiting) = cell;
     }
@@ -382,6 +395,7 @@ TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {
     EXPECT_EQ(text(page->avatarView()->numberLabel()), "1.00 USD");
     const QString yearMonth = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
     EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/monthInviteesList")).last().value("yearMonth").toString(), yearMonth);
+    page->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Bottom, false);
     settleScreens();
     auto* row = qobject_cast<OVRINInviteFriendsCashCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(row);
@@ -390,11 +404,12 @@ TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {
     EXPECT_TRUE(row->indexLabel()->isHidden() && row->indexImageView()->isHidden()) << "no rank in the current month";
     EXPECT_TRUE(text(row->lotsLabel()).startsWith(QStringLiteral("0.1 ")));
     const int before = rules->height();
-    tap(rules->detailButton());
+    rules->detailButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    settleScreens();
     EXPECT_GT(rules->height(), before) << "the full rules unfold";
     render(QStringLiteral("invite-friends-cash.png"));
 
-    tap(rules->cashButton());
+    rules->cashButton()->sendActions(platform::ControlEvent::TouchUpInside);
     waitFor([&] { return page->model() && page->model()->monthCanReceiveCash == QLatin1String("0.00") && !hudShown(); },
             "the receive");
     EXPECT_FALSE(rules->cashButton()->isEnabled());
@@ -413,6 +428,7 @@ TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {
     ASSERT_TRUE(history);
     waitFor([&] { return history->dataSourceArray().size() >= 1 && text(history->header()->amountLabel()) == "51.00 USD"; },
             "the months");
+    history->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Bottom, false);
     settleScreens();
     auto* month = qobject_cast<OVRINCashHistoryCellzqv*>(history->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(month);
@@ -426,5 +442,7 @@ TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {
     month->ovrin_fold();
     month->ovrin_fold();
     settleScreens();
-    EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/rewardFlow")).size(), 1) << "unfolding again asks nothing";
+    const QList<QJsonObject> flowRequests = requestsTo(QStringLiteral("/activity/invite/rewardFlow"));
+    EXPECT_EQ(flowRequests.size(), 1) << "unfolding again asks nothing";
+    EXPECT_EQ(flowRequests.value(0).value("yearMonth").toString(), yearMonth) << "one month format for every request";
 }
