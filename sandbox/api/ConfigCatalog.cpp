@@ -132,9 +132,8 @@ const QHash<QString, Texts>& texts() {
             {"ja", "<p>友達が1ロット取引するごとに5USD、登録後30日間は2倍になります。</p>"},
         };
         t["inviteSuccessRewardRule"] = {
-            {"en", "<p>Friends cash is counted each month from the lots your invited friends trade on live accounts.</p>"
-                   "<p>Receive this month's cash with one tap; what is left of a past month is paid to your live "
-                   "account automatically.</p><p>A live account is needed to receive friends cash.</p>"},
+            {"en", jsonText(QJsonObject{{"reward", "50"}, {"currency", "USD"}, {"minDeposit", "100"},
+                                        {"minLots", "1"}, {"days", 30}})},
         };
         return t;
     }();

@@ -219,12 +219,10 @@ ExactDecimal InviteDesk::monthCash(const QString& inviterId, qint64 monthStart) 
 
 ExactDecimal InviteDesk::paidFor(const QString& inviterId, const QString& month, const QString& kind) {
     ExactDecimal sum;
-    for (const QString& money : sqlRows(
-             m_db.query(QStringLiteral("SELECT money FROM invite_payouts WHERE user_id = ? AND (? = '' OR month = ?)"
-                                       " AND (? = '' OR kind = ?)"),
-                        inviterId, month, month, kind, kind),
-             [](const SqlStatement& row) { return row.text(0); }))
-        sum += inviteDecimal(money);
+    SqlStatement rows = m_db.query(QStringLiteral("SELECT month, kind, money FROM invite_payouts WHERE user_id = ?"), inviterId);
+    while (rows.next())
+        if ((month.isEmpty() || rows.text(0) == month) && (kind.isEmpty() || rows.text(1) == kind))
+            sum += inviteDecimal(rows.text(2));
     return sum;
 }
 

@@ -10,6 +10,7 @@
 #include "genius/profile/OVRINGeniusHistoryViewControllerzqv.h"
 #include "genius/profile/OVRINGeniusInfoViewControllerzqv.h"
 #include "genius/profile/OVRINGeniusShareView.h"
+#include "app/share/OVRINShareRegistration.h"
 #include "app/share/OVRINShareSnapViewControllerzqv.h"
 #include "genius/profile/OVRINGeniusTranscationViewControllerzqv.h"
 #include "genius/records/OVRINGeniusRecordListHeaderViewzqv.h"
@@ -216,6 +217,7 @@ TEST_F(GeniusProfilePages, TheShareButtonOffersTheCardWithTheUsersInviteLink) {
     makeTradingGenius();
     OVRINGeniusInfoViewControllerzqv* page = openProfile(userId);
     ASSERT_TRUE(page && page->model());
+    ovrin_installShareHooks(); // as the app's start-up does
     page->shareAction();
     ASSERT_TRUE(testing_support::spinUntil(
         [&] { return qobject_cast<OVRINShareSnapViewControllerzqv*>(page->presentedViewController()) != nullptr; }, 10000));

@@ -166,7 +166,6 @@ TEST_F(InviteCore, TheBroadcastLineMasksThePhoneAndColoursTheAmount) {
 }
 
 TEST_F(InviteCore, AnInviteeRegistersWithTheCodeAndTheInviterIsPaidOnce) {
-    const QString inviterToken = session().token();
     const QString inviter = newTrader();
     const QString inviterSession = session().token();
     const OVRINInviterDataModelzqv mine = inviterData();
@@ -174,7 +173,6 @@ TEST_F(InviteCore, AnInviteeRegistersWithTheCodeAndTheInviterIsPaidOnce) {
     EXPECT_TRUE(mine.inviteAddress.endsWith(QStringLiteral("/invite/info?code=") + mine.inviteCode));
     EXPECT_EQ(mine.inviteCount, 0);
     EXPECT_FALSE(mine.bind);
-    Q_UNUSED(inviterToken);
 
     // An unknown code refuses the registration; the inviter's own code binds the new user.
     EXPECT_NE(registerWithCode(QStringLiteral("NOPE42")).responseCode, 200);

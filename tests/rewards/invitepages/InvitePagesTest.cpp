@@ -32,6 +32,8 @@
 #include "tests/trade/TradeTestSupport.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
+#include "ui/state/OVRINPageLoadViewzqv.h"
+#include "ui/state/UIView+PageLoad.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -271,7 +273,6 @@ TEST_F(InvitePages, WithoutALiveAccountThePageLeadsToOpeningOne) {
 
 TEST_F(InvitePages, AnInvitedUserBindsByCodeAndThePagesFollow) {
     newTrader();
-    const QString inviterSession = session().token();
     const QString code = inviteCode();
     newTrader();
     openAccountOnServer(QStringLiteral("LIVE"));
@@ -320,7 +321,6 @@ TEST_F(InvitePages, AnInvitedUserBindsByCodeAndThePagesFollow) {
     // The invite page, still open below, marks the user as bound.
     EXPECT_EQ(text(invite->inviteView()->inviteeView()->valueLabel()),
               NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Binded")));
-    Q_UNUSED(inviterSession);
 }
 
 TEST_F(InvitePages, TheProgressPageRemindsAndReceivesWhenTheServerAccepts) {
@@ -403,10 +403,15 @@ TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {
     EXPECT_FALSE(row->coinsImageView()->isHidden());
     EXPECT_TRUE(row->indexLabel()->isHidden() && row->indexImageView()->isHidden()) << "no rank in the current month";
     EXPECT_TRUE(text(row->lotsLabel()).startsWith(QStringLiteral("0.1 ")));
-    const int before = rules->height();
+    // The page's loading overlay goes half a second after the loads.
+    waitFor([&] {
+        OVRINPageLoadViewzqv* overlay = t_pageLoadView(page->view());
+        return !overlay || !platform::WidgetFinder::isShown(overlay);
+    }, "the overlay to go");
     rules->detailButton()->sendActions(platform::ControlEvent::TouchUpInside);
     settleScreens();
-    EXPECT_GT(rules->height(), before) << "the full rules unfold";
+    EXPECT_TRUE(rules->isUnfolded());
+    EXPECT_TRUE(rules->detailButton()->isSelected()) << "the arrow turns up";
     render(QStringLiteral("invite-friends-cash.png"));
 
     rules->cashButton()->sendActions(platform::ControlEvent::TouchUpInside);
