@@ -23,6 +23,7 @@
 #include "sandbox/api/ConfigApi.h"
 #include "sandbox/api/ActivityApi.h"
 #include "sandbox/api/BonusApi.h"
+#include "sandbox/api/InviteApi.h"
 #include "sandbox/api/AlarmApi.h"
 #include "sandbox/api/CalendarApi.h"
 #include "sandbox/api/NewsApi.h"
@@ -249,6 +250,7 @@ void SandboxServer::registerApi() {
     registerRankingApi(*this);
     registerActivityApi(*this);
     registerBonusApi(*this);
+    registerInviteApi(*this);
     registerPushApi(*this);
     registerChatApi(*this);
     registerPayApi(*this);

@@ -35,6 +35,7 @@
 #include "funding/activity/OVRINActivityRegistration.h"
 #include "funding/card/OVRINCardRegistration.h"
 #include "rewards/bonuspages/OVRINRewardsRegistration.h"
+#include "rewards/invitepages/OVRINInviteRegistration.h"
 #include "funding/usdt/OVRINUSDTRegistration.h"
 #include "funding/deposit/OVRINDepositRegistration.h"
 #include "funding/kyc/OVRINIdentityRegistration.h"
@@ -167,6 +168,7 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
     ovrin_registerActivityClasses();
     ovrin_registerCardClasses();
     ovrin_registerRewardsClasses();
+    ovrin_registerInviteClasses();
     ovrin_registerOfflineDepositClasses();
     ovrin_registerGeniusClasses();
     ovrin_registerRankingClasses();

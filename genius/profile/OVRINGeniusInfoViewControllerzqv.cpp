@@ -9,12 +9,16 @@
 #include "genius/profile/OVRINGeniusHistoryViewControllerzqv.h"
 #include "genius/profile/OVRINGeniusInfoHeaderViewzqv.h"
 #include "genius/profile/OVRINGeniusInfoNavigationView.h"
+#include "genius/profile/OVRINGeniusShareView.h"
 #include "genius/profile/OVRINGeniusTranscationViewControllerzqv.h"
 #include "genius/profile/ProfileStyle.h"
 #include "genius/service/OVRINGeniusNetServicezqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
+#include "rewards/invite/OVRINInviteNetServicezqv.h"
+#include "rewards/invite/OVRINInviterDataModelzqv.h"
+#include "ui/base/UIViewController+Common.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -286,6 +290,17 @@ void OVRINGeniusInfoViewControllerzqv::watchTapped(bool fromBar) {
 }
 
 void OVRINGeniusInfoViewControllerzqv::shareAction() {
-    // The share card is made around the user's invitation link, which is not loaded by
-    // this app yet: the button stays without effect until it is.
+    showHUDLoading(view());
+    QPointer<OVRINGeniusInfoViewControllerzqv> self(this);
+    OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(
+        OVRINModelClass::of<OVRINInviterDataModelzqv>(), [self](const OVRINResponseResultzqv& result) {
+            if (!self)
+                return;
+            dismissHUDLoading(self->view());
+            const auto* data = result.isSuccess() ? result.responseDataAs<OVRINInviterDataModelzqv>() : nullptr;
+            if (!data || !self->m_model)
+                return;
+            auto* card = new OVRINGeniusShareView(self->m_model, data->inviteAddress);
+            showShareWithSnapView(self, card, (qj_shorterSide() - card->width()) / 2);
+        });
 }

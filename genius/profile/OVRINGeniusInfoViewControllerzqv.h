@@ -7,8 +7,8 @@
 // in or out. Of overlapping profile requests only the newest answer is shown. A watch
 // change shows at once on both watch buttons and is put back when the server refuses it.
 //
-// The share button does nothing yet: the share card needs the user's invitation link,
-// which this app does not load.
+// The share button loads the user's invitation link and offers the genius's share card
+// with a QR code of it.
 
 #include "app/router/OVRINRouteParameters.h"
 #include "genius/core/OVRINGeniusInfoModelzqv.h"

@@ -119,15 +119,18 @@ const QHash<QString, Texts>& texts() {
                                        "決済1ロットごとにスプレッドの一部を還元します。"))},
         };
         t["inviterRewardRule"] = {
-            {"en", "You receive 50 USD for each invited friend who deposits at least 100 USD and trades 1 lot "
-                   "within 30 days of signing up."},
-            {"zh", "每位受邀好友在注册后30天内入金至少100美元并交易1手，您即可获得50美元。"},
-            {"ja", "招待した友達が登録後30日以内に100USD以上入金し1ロット取引するごとに、50USDを受け取れます。"},
+            {"en", "<p><b>Your rewards</b></p><p>10% of each invited friend's first deposit, paid to your live account "
+                   "as a cash bonus.</p><p>5 USD cashback for each invited friend whose identity is approved: receive it "
+                   "on the friend's row.</p>"},
+            {"zh", "<p><b>您的奖励</b></p><p>每位受邀好友首次入金的10%，以现金奖励存入您的真实账户。</p>"
+                   "<p>每位通过身份认证的受邀好友可得5美元返现，请在好友一栏领取。</p>"},
+            {"ja", "<p><b>あなたの報酬</b></p><p>招待した友達の初回入金の10%を、ライブ口座にキャッシュボーナスとしてお支払いします。</p>"
+                   "<p>本人確認が承認された友達1人につき5USDのキャッシュバック。友達の行から受け取れます。</p>"},
         };
         t["inviteSuccessText"] = {
-            {"en", "Your friend has joined. Your reward is on its way."},
-            {"zh", "您的好友已加入，奖励即将到账。"},
-            {"ja", "友達が参加しました。報酬がまもなく届きます。"},
+            {"en", "<p>Earn 5 USD for every lot your friends trade, twice as much in their first 30 days.</p>"},
+            {"zh", "<p>好友每交易一手您可赚取5美元，好友注册后30天内翻倍。</p>"},
+            {"ja", "<p>友達が1ロット取引するごとに5USD、登録後30日間は2倍になります。</p>"},
         };
         t["inviteSuccessRewardRule"] = {
             {"en", jsonText(QJsonObject{{"reward", "50"}, {"currency", "USD"}, {"minDeposit", "100"},
@@ -213,8 +216,11 @@ QJsonValue configValue(const QString& key) {
         return jsonText(tiers);
     }
     if (key == QLatin1String("inviteReward")) {
+        // The invitation rewards the referral desk pays: a share of an invitee's first
+        // deposit in percent and the red packet of an invitee's identity check in USD.
         return jsonText(QJsonObject{{"inviterReward", "50"}, {"inviteeReward", "20"}, {"currency", "USD"},
-                                    {"minDeposit", "100"}, {"minLots", "1"}});
+                                    {"minDeposit", "100"}, {"minLots", "1"}, {"inviteesFirstDeposit", "10"},
+                                    {"inviteesKyc", "5"}});
     }
     return QJsonValue(QJsonValue::Undefined);
 }

@@ -5,6 +5,7 @@
 #include "sandbox/api/ApiSessions.h"
 #include "sandbox/api/ConfigCatalog.h"
 #include "sandbox/store/SandboxDatabase.h"
+#include "sandbox/invite/InviteDesk.h"
 #include "sandbox/user/PasswordHash.h"
 #include "sandbox/user/SocialProvider.h"
 #include "sandbox/user/UserStore.h"
@@ -44,12 +45,14 @@ using Kind = UserStore::Kind;
 
 struct UserApiState {
     explicit UserApiState(SandboxServer& server)
-        : store(server.database()), sessions(server.sessions()), server(server) {}
+        : store(server.database()), sessions(server.sessions()), server(server),
+          invites(server.database(), server.tradingAccounts()) {}
     UserStore store;
     ApiSessions& sessions;
     SocialProvider provider;
     SandboxServer& server;
     QSet<QString> deletionsUnderReview;   // users whose live deletion waits for review
+    InviteDesk invites;                   // binds a new user to the owner of the invite code given
 };
 
 QString userParam(const HttpRequest& request, const char* name) {
@@ -182,10 +185,23 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
         fields.regionCode = userRegionFor(request, *account);
         fields.locale = userLocaleOf(request);
         std::optional<UserStore::User> user;
+        // An invite code, when one is given, binds the new user to its owner with the
+        // registration or not at all.
+        const QString inviteCode = userParam(request, "inviteCode");
+        std::optional<InviteDesk::Outcome> inviteRefusal;
         const bool ok = !fields.passwordHash.isEmpty() && state->store.database().transaction([&] {
             user = state->store.create(fields);
-            return user && state->store.consumeCode(account->dest);
+            if (!user || !state->store.consumeCode(account->dest))
+                return false;
+            if (inviteCode.isEmpty())
+                return true;
+            const InviteDesk::Outcome bound = state->invites.bind(user->id, inviteCode);
+            if (bound.code != 200)
+                inviteRefusal = bound;
+            return bound.code == 200;
         });
+        if (inviteRefusal)
+            return HttpResponse::failure(inviteRefusal->code, inviteRefusal->message);
         if (!ok || !user)
             return userFailedWrite();
         return userSessionAnswer(*state, *user);

@@ -9,6 +9,9 @@
 #include "genius/performance/OVRINGeniusTradingPerformanceController.h"
 #include "genius/profile/OVRINGeniusHistoryViewControllerzqv.h"
 #include "genius/profile/OVRINGeniusInfoViewControllerzqv.h"
+#include "genius/profile/OVRINGeniusShareView.h"
+#include "app/share/OVRINShareRegistration.h"
+#include "app/share/OVRINShareSnapViewControllerzqv.h"
 #include "genius/profile/OVRINGeniusTranscationViewControllerzqv.h"
 #include "genius/records/OVRINGeniusRecordListHeaderViewzqv.h"
 #include "genius/records/OVRINGeniusRecordListViewControllerzqv.h"
@@ -208,6 +211,23 @@ TEST_F(GeniusProfilePages, AGeniussProfileShowsItsPerformanceChartsAndOrderTabs)
     EXPECT_TRUE(page->headerView()->watchB()->isSelected()) << "both buttons change together";
     ASSERT_TRUE(testing_support::spinUntil([&] { return !page->navigationView()->watchButton()->isSelected(); }, 10000));
     EXPECT_FALSE(page->headerView()->watchB()->isSelected());
+}
+
+TEST_F(GeniusProfilePages, TheShareButtonOffersTheCardWithTheUsersInviteLink) {
+    makeTradingGenius();
+    OVRINGeniusInfoViewControllerzqv* page = openProfile(userId);
+    ASSERT_TRUE(page && page->model());
+    ovrin_installShareHooks(); // as the app's start-up does
+    page->shareAction();
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return qobject_cast<OVRINShareSnapViewControllerzqv*>(page->presentedViewController()) != nullptr; }, 10000));
+    auto* share = qobject_cast<OVRINShareSnapViewControllerzqv*>(page->presentedViewController());
+    auto* card = qobject_cast<OVRINGeniusShareView*>(share->snapView.data());
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->inviteUrl().contains(QStringLiteral("/invite/info?code="))) << card->inviteUrl().toStdString();
+    EXPECT_EQ(requestsTo("/activity/invite/inviterData").size(), 1);
+    settleScreens();
+    render(QStringLiteral("genius-profile-share.png"));
 }
 
 TEST_F(GeniusProfilePages, WatchingAGeniusIsKeptAndOnlyTheNewestProfileIsShown) {
