@@ -376,13 +376,11 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Digits of x (< 10^38) into out; returns how many.
+// Digits of x (< 10^38) into out, written from the last one back; returns how many.
 int writeDigits(U128 x, char* out) {
-    char tmp[40];
-    char* const end = tmp + sizeof tmp;
-    char* p = end;
-    auto put = [&](u64 v, int minWidth) {
-        char* const stop = p - minWidth;
+    const int n = std::max(digits128(x), 1);
+    char* p = out + n;
+    auto put = [&p](u64 v, char* stop) {
         while (v >= 100) {
             const u64 pair = v % 100;
             v /= 100;
@@ -399,15 +397,13 @@ int writeDigits(U128 x, char* out) {
             *--p = '0';
     };
     if ((x >> 64) == 0) {
-        put(u64(x), 1);
+        put(u64(x), out);
     } else {
         u64 lo;
         const U128 hi = divmodPow10(x, 19, &lo);  // < 10^19
-        put(lo, 19);
-        put(u64(hi), 1);
+        put(lo, p - 19);
+        put(u64(hi), out);
     }
-    const int n = int(end - p);
-    std::memcpy(out, p, std::size_t(n));
     return n;
 }
 
@@ -569,15 +565,133 @@ struct DecimalMath {
         return finish(a.m_negative != b.m_negative, n, i64(a.m_exponent) - b.m_exponent - s, sticky, mode);
     }
 
+    // a / b rounded once to `scale` fraction digits, working out only the digits that
+    // scale keeps and the remainder. False when the quotient at that scale would not fit
+    // in 38 digits, the operands are too far apart, or the rounding to 38 digits that a
+    // quotient gets first could decide the result: the general division handles those.
+    static bool divideToScale(const DecimalNumber& a, const DecimalNumber& b, int scale,
+                              DecimalNumber::RoundingMode mode, DecimalNumber* out) {
+        if (a.m_nan || b.m_nan || b.m_coefficient == 0) {
+            *out = DecimalNumber::notANumber();
+            return true;
+        }
+        if (a.m_coefficient == 0) {
+            *out = DecimalNumber();
+            return true;
+        }
+        if (scale < -DecimalNumber::maxDigits || scale > DecimalNumber::maxDigits)
+            return false;
+        // a / b x 10^scale = ca x 10^s / cb
+        const i64 s = i64(a.m_exponent) - b.m_exponent + scale;
+        U128 n = a.m_coefficient;
+        U128 d = b.m_coefficient;
+        if (s >= 0) {
+            if (digits128(n) + s > DecimalNumber::maxDigits)
+                return false;
+            n *= kPow10[s];
+        } else {
+            if (digits128(d) - s > DecimalNumber::maxDigits)
+                return false;
+            d *= kPow10[-s];
+        }
+        U128 q;
+        U128 r;
+        if ((d >> 64) != 0) {
+            q = n / d;
+            r = n - q * d;
+        } else if ((n >> 64) == 0) {
+            q = u64(n) / u64(d);
+            r = u64(n) - u64(q) * u64(d);
+        } else {
+            const u64 d64 = u64(d);
+            const u64 hi = u64(n >> 64);
+            u64 rem = hi % d64;
+            const u64 lo = divWide(rem, u64(n), d64, &rem);
+            q = (U128(hi / d64) << 64) | lo;
+            r = rem;
+        }
+        Rest rest = Rest::Exact;
+        if (r != 0) {
+            const U128 other = d - r;  // r compared with half of d, without doubling
+            rest = r < other ? Rest::Below : r == other ? Rest::Half : Rest::Above;
+            // A quotient is first taken to 38 significant digits, which lie k digits below
+            // the scale. Rounding to the nearest there can turn a rest just off a half
+            // into exactly a half, which then rounds differently: |2r - d| x 10^k <= d.
+            // Rounding by direction keeps its side, and a rest further off keeps its class.
+            if (mode == DecimalNumber::Plain || mode == DecimalNumber::Bankers) {
+                const int k = DecimalNumber::maxDigits - digits128(q);
+                const U128 offHalf = r > other ? r - other : other - r;
+                if (offHalf != 0 && k > 0 && d >= kPow10[k] && offHalf <= d / kPow10[k])
+                    return false;
+            }
+        }
+        const bool negative = a.m_negative != b.m_negative;
+        if (roundsAway(rest, negative, (q & 1) != 0, mode))
+            ++q;
+        if (q >= kLimit)
+            return false;
+        *out = make(q, -scale, negative);
+        return true;
+    }
+
     static DecimalNumber rounded(const DecimalNumber& a, int scale, DecimalNumber::RoundingMode mode) {
         if (a.m_nan || a.m_coefficient == 0 || a.m_exponent >= -i64(scale))
             return a;
+        // Most figures: a coefficient of one word losing at most 18 digits.
+        const i64 k = -i64(scale) - a.m_exponent;
+        if ((a.m_coefficient >> 64) == 0 && k <= 18 && -i64(scale) >= DecimalNumber::minExponent) {
+            u64 r;
+            u64 q = divPow10Small(u64(a.m_coefficient), int(k), &r);
+            const u64 half = 5 * u64(kPow10[std::size_t(k - 1)]);
+            const Rest rest = r == 0 ? Rest::Exact : r < half ? Rest::Below : r == half ? Rest::Half : Rest::Above;
+            if (roundsAway(rest, a.m_negative, (q & 1) != 0, mode))
+                ++q;
+            return make(q, -i64(scale), a.m_negative);
+        }
         return finish(a.m_negative, U256(a.m_coefficient), a.m_exponent, false, mode,
                       std::max<i64>(-i64(scale), DecimalNumber::minExponent));
     }
 
+    // The common text: an optional sign and at most 19 digits with an optional ".", no
+    // blanks before and no exponent after. False for any other text, which the full
+    // reading takes; the same number either way.
+    template <class Ch>
+    static bool parseShort(const Ch* s, qsizetype n, qsizetype* consumed, DecimalNumber* out) {
+        qsizetype i = 0;
+        bool negative = false;
+        if (i < n && (s[i] == Ch('-') || s[i] == Ch('+')))
+            negative = s[i++] == Ch('-');
+        u64 acc = 0;
+        int digits = 0;
+        for (; i < n && isDigit(s[i]); ++i, ++digits)
+            acc = acc * 10 + unsigned(s[i] - Ch('0'));
+        int fraction = 0;
+        if (i < n && s[i] == Ch('.')) {
+            qsizetype j = i + 1;
+            for (; j < n && isDigit(s[j]); ++j, ++fraction)
+                acc = acc * 10 + unsigned(s[j] - Ch('0'));
+            digits += fraction;
+            if (digits > 0)
+                i = j;
+        }
+        if (digits == 0 || digits > 19 || (i < n && (s[i] == Ch('e') || s[i] == Ch('E'))))
+            return false;
+        if (consumed)
+            *consumed = i;
+        *out = make(acc, -fraction, negative);
+        return true;
+    }
+
     template <class Ch>
     static DecimalNumber parse(const Ch* s, qsizetype n, qsizetype* consumed) {
+        DecimalNumber value;
+        if (!parseShort(s, n, consumed, &value))
+            value = parseFull(s, n, consumed);
+        return value;
+    }
+
+    template <class Ch>
+    static DecimalNumber parseFull(const Ch* s, qsizetype n, qsizetype* consumed) {
         qsizetype i = 0;
         while (i < n && isBlank(s[i]))
             ++i;
@@ -710,6 +824,13 @@ DecimalNumber DecimalNumber::multiply(const DecimalNumber& other, RoundingMode m
 
 DecimalNumber DecimalNumber::divide(const DecimalNumber& other, RoundingMode mode) const {
     return DecimalMath::divide(*this, other, mode);
+}
+
+DecimalNumber DecimalNumber::divide(const DecimalNumber& other, int scale, RoundingMode mode) const {
+    DecimalNumber result;
+    if (DecimalMath::divideToScale(*this, other, scale, mode, &result))
+        return result;
+    return DecimalMath::divide(*this, other, mode).rounded(scale, mode);
 }
 
 DecimalNumber DecimalNumber::rounded(int scale, RoundingMode mode) const {

@@ -48,6 +48,9 @@ public:
     DecimalNumber multiply(const DecimalNumber& other, RoundingMode mode = Plain) const;
     // Not-a-number when dividing by zero.
     DecimalNumber divide(const DecimalNumber& other, RoundingMode mode = Plain) const;
+    // The quotient rounded to `scale` fraction digits, the same as divide(other, mode)
+    // .rounded(scale, mode) but working out only the digits the scale keeps.
+    DecimalNumber divide(const DecimalNumber& other, int scale, RoundingMode mode) const;
 
     // Rounded to `scale` fraction digits (a negative scale rounds to tens, hundreds...).
     DecimalNumber rounded(int scale, RoundingMode mode) const;

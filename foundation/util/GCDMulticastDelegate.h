@@ -17,6 +17,10 @@
 // loop for listeners added with the main queue. When some listener is queued, the
 // arguments are copied once per message, so a queued delivery gets the values as they
 // were sent; with synchronous listeners only, each is handed the sender's arguments.
+// Queued deliveries of one list travel together: the messages sent before the main loop
+// turns wait in one batch, handed to the loop once and delivered in the order they were
+// sent, so a burst of messages (a tick repricing many positions) wakes the loop once, not
+// once per message and listener. Messages sent while a batch is delivered go to the next.
 // Adding, removing and sending happen on one thread.
 
 #include "platform/core/Log.h"
@@ -25,10 +29,13 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QVarLengthArray>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 enum class DelegateQueue {
     None,   // synchronous, on the sender's thread; as a removal argument: any queue
@@ -197,6 +204,7 @@ public:
             return;
         }
         std::shared_ptr<std::tuple<std::decay_t<Args>...>> arguments;
+        QueuedMessage* queued = nullptr;
         for (const auto& node : nodes) {
             Listener* listener = node->delegate();
             if (!listener) {
@@ -207,19 +215,50 @@ public:
                 arguments = std::make_shared<std::tuple<std::decay_t<Args>...>>(std::forward<Args>(args)...);
             if (node->delegateQueue() == DelegateQueue::None) {
                 call(listener, method, *arguments);
-            } else {
-                platform::MainQueue::async([object = QPointer<QObject>(node->delegateObject()), listener, method,
-                                            arguments] {
-                    if (object)
-                        call(listener, method, *arguments);
-                });
+                continue;
             }
+            if (!queued) {
+                queued = &pendingBatch().messages.emplace_back();
+                queued->deliver = [method, arguments](Listener* target) { call(target, method, *arguments); };
+            }
+            queued->targets.append(QueuedTarget{QPointer<QObject>(node->delegateObject()), listener});
         }
         if (metGone)
             dropGone();
     }
 
 private:
+    struct QueuedTarget {
+        QPointer<QObject> object;
+        Listener* listener;
+    };
+    struct QueuedMessage {
+        std::function<void(Listener*)> deliver;
+        QVarLengthArray<QueuedTarget, 4> targets;
+    };
+    // Messages waiting for the main loop. The loop's call holds the batch, so it outlives
+    // the list when the sender goes first.
+    struct QueuedBatch {
+        std::vector<QueuedMessage> messages;
+        bool delivering = false;
+    };
+
+    QueuedBatch& pendingBatch() {
+        if (!m_batch || m_batch->delivering) {
+            m_batch = std::make_shared<QueuedBatch>();
+            platform::MainQueue::async([batch = m_batch] { deliverBatch(*batch); });
+        }
+        return *m_batch;
+    }
+    static void deliverBatch(QueuedBatch& batch) {
+        batch.delivering = true;
+        for (const QueuedMessage& message : batch.messages)
+            for (const QueuedTarget& target : message.targets)
+                if (target.object)
+                    message.deliver(target.listener);
+        batch.messages.clear();
+    }
+
     void dropGone() {
         m_delegateNodes.removeIf([](const std::shared_ptr<Node>& node) { return !node->delegate(); });
         countQueued();
@@ -237,4 +276,5 @@ private:
 
     QList<std::shared_ptr<Node>> m_delegateNodes;
     qsizetype m_queuedCount = 0;   // entries with a delivery queue
+    std::shared_ptr<QueuedBatch> m_batch;   // the batch the next queued message joins
 };

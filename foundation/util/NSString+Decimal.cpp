@@ -108,9 +108,18 @@ struct NumberPattern {
     }
 };
 
+// A value written with exactly `scale` fraction digits (a negative scale ends in ".").
+QString formatAtScale(const DecimalNumber& value, int scale, Mode mode) {
+    if (value.isNaN())
+        return QStringLiteral("NaN");
+    QString text = value.toString(scale, mode);
+    if (scale < 0)
+        text += u'.';
+    return text;
+}
+
 // The formatter of the rounded forms, made once per thread and set anew at every call.
 struct DecimalFormatter {
-    bool showsDecimalPoint = false;
     int minimumFractionDigits = 0;
     QString positiveFormat;
     NumberPattern pattern;
@@ -120,16 +129,12 @@ struct DecimalFormatter {
             return QStringLiteral("NaN");
         if (!positiveFormat.isEmpty() && !value.isNegative())
             return pattern.format(value, mode);
-        QString text = value.toString(minimumFractionDigits, mode);
-        if (showsDecimalPoint && minimumFractionDigits <= 0)
-            text += u'.';
-        return text;
+        return formatAtScale(value, minimumFractionDigits, mode);
     }
 };
 
 DecimalFormatter& numberFormatterWithScale(int scale, const QString& positiveFormat) {
     thread_local DecimalFormatter formatter;
-    formatter.showsDecimalPoint = scale != 0;
     formatter.minimumFractionDigits = scale;
     if (formatter.positiveFormat != positiveFormat) {
         formatter.positiveFormat = positiveFormat;
@@ -188,10 +193,16 @@ QString p_stringByCalculationWithType(const QString& receiver, qint64 type, cons
                                       DecimalNumber::RoundingMode mode, const QString& positiveFormat) {
     if (receiver.isNull())
         return QString();
-    const auto result = calculate(type, qj_decimalOperand(receiver), qj_decimalOperand(by), mode);
+    const int scale = qint16(sale);
+    const DecimalNumber a = qj_decimalOperand(receiver);
+    const DecimalNumber b = qj_decimalOperand(by);
+    // Written at the scale: a quotient needs no more digits than that, rounded once.
+    const auto result = type == 3 && positiveFormat.isEmpty() ? std::optional(a.divide(b, scale, mode))
+                                                              : calculate(type, a, b, mode);
     if (!result)
         return QString();
-    const int scale = qint16(sale);
+    if (positiveFormat.isEmpty())
+        return formatAtScale(*result, scale, mode);
     return numberFormatterWithScale(scale, positiveFormat).format(*result, mode);
 }
 

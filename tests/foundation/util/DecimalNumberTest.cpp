@@ -147,3 +147,31 @@ TEST(DecimalNumber, NaNSpreadsThroughEveryOperation) {
     EXPECT_TRUE(nan.rounded(2, DecimalNumber::Plain).isNaN());
     EXPECT_EQ(nan.toString(2, DecimalNumber::Up), "NaN");
 }
+
+TEST(DecimalNumber, DivisionAtAScaleEqualsDivisionThenRounding) {
+    // Quotients of many sizes, exact, repeating, halves, near halves whose first 38 digits
+    // round onto a half (374999.../3E38 is 0.12499... with 35 nines, then 666...), and
+    // operands far apart.
+    const char* const operands[] = {
+        "1.08345", "1.08297", "0.35", "100000", "-12.50", "3", "7", "0.01", "1.2E3", "-0.00021", "2.5", "0.125",
+        "0.375", "37499999999999999999999999999999999999", "3E38", "37500000000000000000000000000000000001",
+        "12345678901234567890123456789012345678", "9.99999999999999999999999999999999999", "1e-100", "1e100",
+        "18446744073709551616", "18446744073709551615", "0.000000000000000000001", "-7", "0", "1E-60"};
+    const int scales[] = {-3, -1, 0, 1, 2, 3, 5, 8, 20, 38, 39, 60};
+    for (const char* x : operands)
+        for (const char* y : operands)
+            for (int scale : scales)
+                for (int m = 0; m < 4; ++m) {
+                    const auto mode = DecimalNumber::RoundingMode(m);
+                    const DecimalNumber expected = dec(x).divide(dec(y), mode).rounded(scale, mode);
+                    const DecimalNumber got = dec(x).divide(dec(y), scale, mode);
+                    EXPECT_EQ(got, expected) << x << " / " << y << " scale " << scale << " mode " << m;
+                    EXPECT_EQ(got.toString(scale, mode), expected.toString(scale, mode));
+                }
+    // Where the first 38 digits of the quotient decide, they still do.
+    const DecimalNumber nearHalf = dec("37499999999999999999999999999999999999").divide(dec("3E38"), 2, DecimalNumber::Plain);
+    EXPECT_EQ(nearHalf.toString(2, DecimalNumber::Plain), "0.13");
+    EXPECT_EQ(dec("2").divide(dec("3"), 4, DecimalNumber::Bankers).toString(4, DecimalNumber::Bankers), "0.6667");
+    EXPECT_EQ(dec("-1").divide(dec("8"), 2, DecimalNumber::Bankers).toString(2, DecimalNumber::Bankers), "-0.12");
+    EXPECT_TRUE(dec("1").divide(dec("0"), 2, DecimalNumber::Plain).isNaN());
+}

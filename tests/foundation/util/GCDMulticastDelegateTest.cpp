@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using testing_support::spinFor;
@@ -84,6 +85,35 @@ TEST_F(Multicast, MainQueueDeliveryWaitsForTheMainLoopAndKeepsTheSentValues) {
     EXPECT_TRUE(log.isEmpty());
     EXPECT_TRUE(spinUntil([&] { return !log.isEmpty(); }, 1000));
     EXPECT_EQ(log, QStringList{"a:XAUUSD:2"});
+}
+
+TEST_F(Multicast, QueuedMessagesSentTogetherArriveTogetherInOrder) {
+    Listener a("a", &log), b("b", &log);
+    delegates.addDelegate(&a, DelegateQueue::Main);
+    delegates.addDelegate(&b, DelegateQueue::Main);
+    // Work handed to the main loop between two messages of a burst runs after the whole
+    // burst: the burst waits in one batch, handed to the loop with its first message.
+    tick("EURUSD", 1);
+    platform::MainQueue::async([&] { log.append("other work"); });
+    tick("GBPUSD", 2);
+    // A message sent while the batch is delivered goes to the next batch.
+    a.onTick = [&] {
+        a.onTick = nullptr;
+        tick("USDJPY", 3);
+    };
+    ASSERT_TRUE(spinUntil([&] { return log.size() == 7; }, 1000));
+    EXPECT_EQ(log, (QStringList{"a:EURUSD:1", "b:EURUSD:1", "a:GBPUSD:2", "b:GBPUSD:2", "other work",
+                                "a:USDJPY:3", "b:USDJPY:3"}));
+}
+
+TEST_F(Multicast, QueuedBatchOutlivesItsSender) {
+    Listener a("a", &log);
+    auto sender = std::make_unique<GCDMulticastDelegate<TickListener>>();
+    sender->addDelegate(&a, DelegateQueue::Main);
+    sender->forwardInvocation(&TickListener::didReceiveTick, QStringLiteral("US30"), 4.0);
+    sender.reset();
+    ASSERT_TRUE(spinUntil([&] { return !log.isEmpty(); }, 1000));
+    EXPECT_EQ(log, QStringList{"a:US30:4"});
 }
 
 TEST_F(Multicast, RemovalByQueueTakesOnlyThatQueuesEntries) {
