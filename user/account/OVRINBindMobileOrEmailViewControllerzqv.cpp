@@ -17,6 +17,8 @@ void OVRINBindMobileOrEmailViewControllerzqv::viewDidLoad() {
 }
 
 void OVRINBindMobileOrEmailViewControllerzqv::showWelcomeBonus() {
+    if (!m_welcomeBonusLabel)
+        return;
     const auto& info = OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel();
     const bool shown = info && !info->bindMobileOrEmailBonus.isEmpty();
     m_welcomeBonusLabel->setHidden(!shown);

@@ -3,6 +3,7 @@
 #include "user/account/AccountChangePage.h"
 #include "user/guards/OVRINBindContactPage.h"
 
+#include <QPointer>
 #include <functional>
 
 // Binds a phone number or an e-mail address to the signed-in user. `flag` 0 lets the page
@@ -29,5 +30,6 @@ protected:
 private:
     void showWelcomeBonus();
 
-    platform::Label* m_welcomeBonusLabel = nullptr;
+    // The page's view (and the row with it) may be gone when a late answer comes.
+    QPointer<platform::Label> m_welcomeBonusLabel;
 };

@@ -765,10 +765,12 @@ TEST_F(WithdrawalPages, TheChannelSheetSwitchesTheAmountPageToTheChosenChannel) 
     page->setCanExchange(true);
     page->setChannelModel(epay);
     show(page);
+    // Every answer of the page's opening is in (the safety checks last), so no alert comes
+    // over the button after the ones closed here.
     ASSERT_TRUE(testing_support::spinUntil(
         [&] {
             settleScreens();
-            return page->pageInfoModel().has_value();
+            return page->pageInfoModel().has_value() && !page->safeView()->isHidden();
         },
         10000));
     closeAlerts();
