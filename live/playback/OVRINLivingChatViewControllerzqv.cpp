@@ -11,6 +11,7 @@
 #include "live/playback/OVRINLivingListEmptyCellzqv.h"
 #include "live/playback/OVRINLivingViewControllerzqv.h"
 #include "platform/ui/list/TableViewCell.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/helpers/CommonKit.h"
 #include "user/session/OVRINUserManagerzqv.h"
 #include "ui/list/UITableView+Register.h"
@@ -36,7 +37,9 @@ PlaybackChatRow playbackChatRowOf(const OVRINChatModelzqv& message) {
 
 OVRINLivingChatViewControllerzqv::OVRINLivingChatViewControllerzqv() = default;
 
-OVRINLivingChatViewControllerzqv::~OVRINLivingChatViewControllerzqv() = default;
+OVRINLivingChatViewControllerzqv::~OVRINLivingChatViewControllerzqv() {
+    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
+}
 
 void OVRINLivingChatViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
@@ -53,7 +56,10 @@ void OVRINLivingChatViewControllerzqv::viewDidLoad() {
     if (m_model)
         requestHistory();
     requestIsHoster();
+    OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
 }
+
+void OVRINLivingChatViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() { requestIsHoster(); }
 
 void OVRINLivingChatViewControllerzqv::requestIsHoster() {
     if (!OVRINUserManagerzqv::sharedManager().isLogin())

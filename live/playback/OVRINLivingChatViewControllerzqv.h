@@ -7,6 +7,7 @@
 #include "live/chatroom/OVRINChatModelzqv.h"
 #include "live/model/OVRINLivingPlaybackModelzqv.h"
 #include "live/model/OVRINLivingRewardProgressModelzqv.h"
+#include "trade/account/OVRINAccountManagerProtocol.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -15,7 +16,8 @@
 class OVRINLivingAnswerFoldViewzqv;
 class OVRINLivingAnswerUnfoldViewzqv;
 
-class OVRINLivingChatViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
+class OVRINLivingChatViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv,
+                                         public OVRINAccountManagerProtocol {
     Q_OBJECT
 public:
     OVRINLivingChatViewControllerzqv();
@@ -25,7 +27,8 @@ public:
     void update(const std::optional<OVRINLivingRewardProgressModelzqv>& progress, const OVRINLivingPlaybackModelPtr& model);
 
     const QList<OVRINChatModelzqv>& messages() const { return m_messages; }
-    // Whether the signed-in user is a host of the chatroom (asked when the tab loads).
+    // Whether the signed-in user is a host of the chatroom (asked when the tab loads and
+    // again whenever the current trading account changes).
     bool isHoster() const { return m_isHoster; }
     void setIsHoster(bool hoster);
     void requestIsHoster();
@@ -36,6 +39,8 @@ public:
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+
+    void ovrin_onMTAccountManagerCurrentAccountChanged() override;
 
 protected:
     void viewDidLoad() override;

@@ -28,6 +28,7 @@
 #include "live/playback/OVRINLivingInfoViewzqv.h"
 #include "platform/media/VideoPlayerView.h"
 #include "live/playback/OVRINLivingViewControllerzqv.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Button.h"
@@ -614,5 +615,13 @@ TEST_F(PlaybackRoom, AHostTypesTextOnTheSystemKeyboard) {
     bar->input()->insertText(QStringLiteral("Stops under 2400."));
     EXPECT_EQ(bar->input()->text(), QStringLiteral("Stops under 2400."));
     bar->input()->resignFirstResponder();
+
+    // No longer a host on the server: the next change of the current account asks again,
+    // and the bar goes back to the expression keyboard.
     sandbox().control("POST", QStringLiteral("live/host"), {{"userId", userId}, {"on", false}});
+    const qsizetype asked = liveRequests(QStringLiteral("/im/houseMasterFlag")).size();
+    OVRINTradeAccountManagerzqv::shardManager().ovrin_getMTAccountListWithSendDelegate(true, {});
+    ASSERT_TRUE(spinUntil([bar] { return !bar->isHoster(); }));
+    EXPECT_FALSE(room->chat()->isHoster());
+    EXPECT_GT(liveRequests(QStringLiteral("/im/houseMasterFlag")).size(), asked);
 }
