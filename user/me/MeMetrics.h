@@ -36,6 +36,7 @@ inline constexpr int kToolHeaderHeight = 55, kToolHeaderBand = 8, kToolHeaderTit
                      kToolHeaderFont = 16;
 inline constexpr double kBannerRatio = 4.807692527770996;
 inline constexpr int kBannerInset = 5;
+inline constexpr int kBannerSideShrink = 18;
 
 // Reminder dots: 8 points round, 10 points right of a title's end.
 inline constexpr int kDot = 8, kDotRight = 10;

@@ -225,50 +225,69 @@ double OVRINUserInviteCellzqv::bannerHeight() { return qj_shorterSide() / kBanne
 void OVRINUserInviteCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     contentView()->setBackgroundColor(theme.backgroundColor);
-    m_bannerView = new platform::ImageView;
+    const int width = int(qj_shorterSide());
+    const int height = int(bannerHeight());
+    m_bannerView = new platform::CycleScrollView(QRect(0, kBannerInset, width, height), this);
     m_bannerView->setObjectName(QStringLiteral("bannerView"));
-    m_bannerView->setContentMode(platform::ContentMode::ScaleAspectFill);
-    m_bannerView->setClipsToBounds(true);
     m_bannerView->setBackgroundColor(theme.backgroundColor);
+    m_bannerView->setShowPageControl(false);
+    m_bannerView->setAutoScrollTimeInterval(kBannerInterval);
+    m_bannerView->setPageFlow(width, kBannerSideShrink, 0);
     m_pageControl = new platform::PageControl;
     m_pageControl->setHidesForSinglePage(true);
     m_pageControl->setPageIndicatorTintColor(theme.lightBackgroundColor);
     m_pageControl->setCurrentPageIndicatorTintColor(theme.themeMainColor);
     ovrin_add(contentView(), m_bannerView);
     ovrin_add(contentView(), m_pageControl);
-    ovrin_makeLayouts(m_bannerView, [this](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_bannerView, [this, height](platform::ConstraintMaker& make) {
         make.left().right().equalTo(contentView());
         make.top().equalTo(contentView()).offset(kBannerInset);
-        make.height().equalTo(bannerHeight());
+        make.height().equalTo(height);
     });
     ovrin_makeLayouts(m_pageControl, [this](platform::ConstraintMaker& make) {
         make.centerX().equalTo(contentView());
         make.centerY().equalTo(platform::anchors(contentView()).bottom);
         make.size().equalTo(QSize(120, 20));
     });
-    ::addAction(m_bannerView, [this] {
-        if (m_current >= 0 && m_current < m_banners.size() && !m_banners.at(m_current).link.isEmpty())
-            openMeLink(m_banners.at(m_current).link);
-    });
+}
+
+platform::View* OVRINUserInviteCellzqv::customCellForCycleScrollView(platform::CycleScrollView&) {
+    auto* page = new platform::ImageView;
+    page->setContentMode(platform::ContentMode::ScaleAspectFill);
+    page->setClipsToBounds(true);
+    page->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
+    return page;
+}
+
+void OVRINUserInviteCellzqv::setupCustomCell(platform::View* cell, int index, platform::CycleScrollView&) {
+    auto* page = qobject_cast<platform::ImageView*>(cell);
+    if (!page)
+        return;
+    if (index >= 0 && index < m_banners.size() && !m_banners.at(index).img.isEmpty())
+        page->setImageUrl(QUrl(m_banners.at(index).img));
+    else
+        page->setImage(QImage());
+}
+
+void OVRINUserInviteCellzqv::cycleScrollViewDidSelectItemAtIndex(platform::CycleScrollView&, int index) {
+    if (index >= 0 && index < m_banners.size() && !m_banners.at(index).link.isEmpty())
+        openMeLink(m_banners.at(index).link);
+}
+
+void OVRINUserInviteCellzqv::cycleScrollViewDidScrollToIndex(platform::CycleScrollView&, int index) {
+    m_pageControl->setCurrentPage(index);
 }
 
 void OVRINUserInviteCellzqv::setBanners(const QList<OVRINBannerModelzqv>& banners) {
     m_banners = banners;
     m_pageControl->setNumberOfPages(int(banners.size()));
-    showBanner(0);
-    m_timer.reset();
-    if (banners.size() >= 2)
-        m_timer = platform::Timer::scheduled(kBannerInterval, true, this, [this] {
-            if (m_banners.size() >= 2 && isVisible())
-                showBanner((m_current + 1) % int(m_banners.size()));
-        });
+    m_pageControl->setCurrentPage(0);
+    QStringList addresses;
+    for (const OVRINBannerModelzqv& banner : banners)
+        addresses.append(banner.img);
+    // A new list starts again at the first banner.
+    m_bannerView->setImageURLStringsGroup({});
+    m_bannerView->setImageURLStringsGroup(addresses);
 }
 
-void OVRINUserInviteCellzqv::showBanner(int index) {
-    m_current = index;
-    m_pageControl->setCurrentPage(index);
-    if (index >= 0 && index < m_banners.size() && !m_banners.at(index).img.isEmpty())
-        m_bannerView->setImageUrl(QUrl(m_banners.at(index).img));
-    else
-        m_bannerView->setImage(QImage());
-}
+void OVRINUserInviteCellzqv::showBanner(int index) { m_bannerView->scrollToIndex(index); }

@@ -4,6 +4,7 @@
 // Me-service menus, one tool row per Me menu and the banner carousel.
 
 #include "app/menu/OVRINBannerModelzqv.h"
+#include "platform/ui/list/CycleScrollView.h"
 #include "app/menu/OVRINCommonMenuModelzqv.h"
 #include "platform/core/Timer.h"
 #include "platform/ui/image/ImageView.h"
@@ -92,8 +93,9 @@ private:
     platform::ImageView* m_arrowImageView = nullptr;
 };
 
-// The banners, one at a time, moving on every 5 seconds while there are two or more.
-class OVRINUserInviteCellzqv : public OVRINBaseTableViewCellzqv {
+// The banners in a page-flow carousel (the neighbours shrunk beside the current one),
+// moving on every 5 seconds while there are two or more.
+class OVRINUserInviteCellzqv : public OVRINBaseTableViewCellzqv, public platform::CycleScrollViewDelegate {
     Q_OBJECT
 public:
     using OVRINBaseTableViewCellzqv::OVRINBaseTableViewCellzqv;
@@ -102,18 +104,21 @@ public:
 
     void setBanners(const QList<OVRINBannerModelzqv>& banners);
     const QList<OVRINBannerModelzqv>& banners() const { return m_banners; }
-    int currentIndex() const { return m_current; }
+    int currentIndex() const { return m_bannerView ? m_bannerView->currentIndex() : 0; }
     void showBanner(int index);
     platform::PageControl* pageControl() const { return m_pageControl; }
-    platform::ImageView* bannerView() const { return m_bannerView; }
+    platform::CycleScrollView* bannerView() const { return m_bannerView; }
+
+    platform::View* customCellForCycleScrollView(platform::CycleScrollView& view) override;
+    void setupCustomCell(platform::View* cell, int index, platform::CycleScrollView& view) override;
+    void cycleScrollViewDidSelectItemAtIndex(platform::CycleScrollView& view, int index) override;
+    void cycleScrollViewDidScrollToIndex(platform::CycleScrollView& view, int index) override;
 
 protected:
     void ovrin_onInitViews() override;
 
 private:
     QList<OVRINBannerModelzqv> m_banners;
-    int m_current = 0;
-    platform::ImageView* m_bannerView = nullptr;
+    platform::CycleScrollView* m_bannerView = nullptr;
     platform::PageControl* m_pageControl = nullptr;
-    std::unique_ptr<platform::Timer> m_timer;
 };

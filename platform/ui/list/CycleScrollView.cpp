@@ -20,7 +20,10 @@ CycleScrollView::CycleScrollView(const QRect& frame, CycleScrollViewDelegate* de
     m_pageControl = new PageControl;
     m_pageControl->setHidesForSinglePage(true);
     addSubview(m_pageControl);
-    connect(&m_timer, &QTimer::timeout, this, [this] { scrollToNextPage(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            scrollToNextPage();
+    });
     auto* tap = new TapGestureRecognizer(this);
     connect(tap, &GestureRecognizer::action, this, [this] {
         if (m_delegate && !m_addresses.isEmpty())
@@ -47,6 +50,60 @@ View* CycleScrollView::cell(int slot) {
     return m_cells[slot];
 }
 
+View* CycleScrollView::makeSideCell(int slot) {
+    if (!m_sides[slot] && m_delegate) {
+        m_sides[slot] = m_delegate->customCellForCycleScrollView(*this);
+        if (m_sides[slot])
+            insertSubview(m_sides[slot], 0);
+    }
+    return m_sides[slot];
+}
+
+View* CycleScrollView::sideCell(int side) const {
+    View* page = m_sides[side < 0 ? 0 : 1];
+    return page && !page->isHidden() ? page : nullptr;
+}
+
+QRect CycleScrollView::pageFrame(int offset) const {
+    if (m_flowPageWidth <= 0)
+        return rect().translated(offset * width(), 0);
+    const QRect centre((width() - m_flowPageWidth) / 2, 0, m_flowPageWidth, height());
+    if (offset == 0)
+        return centre;
+    return centre.translated(offset * m_flowPageWidth, 0).adjusted(m_flowInsetX, m_flowInsetY, -m_flowInsetX, -m_flowInsetY);
+}
+
+void CycleScrollView::setPageFlow(int pageWidth, int sideInsetX, int sideInsetY) {
+    m_flowPageWidth = std::max(0, pageWidth);
+    m_flowInsetX = sideInsetX;
+    m_flowInsetY = sideInsetY;
+    setNeedsLayout();
+    if (!m_animating) {
+        for (View* page : m_cells)
+            if (page)
+                page->setGeometry(pageFrame(0));
+        placeSidePages();
+    }
+}
+
+void CycleScrollView::placeSidePages() {
+    const int count = int(m_addresses.size());
+    for (int slot = 0; slot < 2; ++slot) {
+        const int offset = slot == 0 ? -1 : 1;
+        if (!isPageFlow() || count < 2 || !m_delegate) {
+            if (m_sides[slot])
+                m_sides[slot]->setHidden(true);
+            continue;
+        }
+        View* page = makeSideCell(slot);
+        if (!page)
+            continue;
+        m_delegate->setupCustomCell(page, (m_index + offset + count) % count, *this);
+        page->setGeometry(pageFrame(offset));
+        page->setHidden(false);
+    }
+}
+
 View* CycleScrollView::currentCell() const { return m_addresses.isEmpty() ? nullptr : m_cells[m_front]; }
 
 void CycleScrollView::setImageURLStringsGroup(const QStringList& addresses) {
@@ -61,10 +118,11 @@ void CycleScrollView::setImageURLStringsGroup(const QStringList& addresses) {
         View* front = cell(m_front);
         if (front && m_delegate) {
             m_delegate->setupCustomCell(front, m_index, *this);
-            front->setGeometry(rect());
+            front->setGeometry(pageFrame(0));
             front->setHidden(false);
         }
     }
+    placeSidePages();
     restartTimer();
 }
 
@@ -94,6 +152,15 @@ void CycleScrollView::scrollToPreviousPage() {
         showPage((m_index + int(m_addresses.size()) - 1) % int(m_addresses.size()), -1);
 }
 
+void CycleScrollView::scrollToIndex(int index) {
+    const int count = int(m_addresses.size());
+    if (index < 0 || index >= count || index == m_index)
+        return;
+    const int forward = (index - m_index + count) % count;
+    showPage(index, forward <= count - forward ? 1 : -1);
+    restartTimer();
+}
+
 void CycleScrollView::showPage(int index, int direction) {
     if (m_animating || !m_delegate)
         return;
@@ -103,21 +170,26 @@ void CycleScrollView::showPage(int index, int direction) {
     if (!incoming)
         return;
     m_delegate->setupCustomCell(incoming, index, *this);
-    const QRect bounds = rect();
-    incoming->setGeometry(bounds.translated(direction * bounds.width(), 0));
+    const QRect centre = pageFrame(0);
+    incoming->setGeometry(pageFrame(direction));
     incoming->setHidden(false);
+    // The incoming page grows out of the neighbour on its side, which it covers.
+    if (View* side = m_sides[direction > 0 ? 1 : 0])
+        side->setHidden(true);
     incoming->raise();
     m_pageControl->raise();
     m_index = index;
     m_front = back;
     m_pageControl->setCurrentPage(index);
     m_animating = true;
-    Animator& animator = Animator::with(kPageAnimationMs).frame(incoming, bounds);
+    m_delegate->cycleScrollViewDidScrollToIndex(*this, index);
+    Animator& animator = Animator::with(kPageAnimationMs).frame(incoming, centre);
     if (outgoing)
-        animator.frame(outgoing, bounds.translated(-direction * bounds.width(), 0));
+        animator.frame(outgoing, pageFrame(-direction));
     animator
         .completion(guarded(this, [this, outgoing](bool) {
             m_animating = false;
+            placeSidePages();
             if (outgoing && outgoing != m_cells[m_front])
                 outgoing->setHidden(true);
         }))
@@ -126,10 +198,14 @@ void CycleScrollView::showPage(int index, int direction) {
 
 void CycleScrollView::layoutSubviews() {
     View::layoutSubviews();
-    if (!m_animating)
+    if (!m_animating) {
         for (View* page : m_cells)
             if (page)
-                page->setGeometry(rect());
+                page->setGeometry(pageFrame(0));
+        for (int slot = 0; slot < 2; ++slot)
+            if (m_sides[slot])
+                m_sides[slot]->setGeometry(pageFrame(slot == 0 ? -1 : 1));
+    }
     m_pageControl->setGeometry(0, height() - kCyclePageControlHeight, width(), kCyclePageControlHeight);
 }
 

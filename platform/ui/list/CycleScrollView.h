@@ -27,6 +27,11 @@ public:
         Q_UNUSED(view);
         Q_UNUSED(index);
     }
+    // The carousel has started moving to the page at index.
+    virtual void cycleScrollViewDidScrollToIndex(CycleScrollView& view, int index) {
+        Q_UNUSED(view);
+        Q_UNUSED(index);
+    }
 };
 
 class CycleScrollView : public View {
@@ -50,8 +55,20 @@ public:
     // Moves to the next page (round to the first), animated.
     void scrollToNextPage();
     void scrollToPreviousPage();
+    // Moves to the page at index, animated, the short way round the list.
+    void scrollToIndex(int index);
     // The cell showing the current page (none without pages).
     View* currentCell() const;
+
+    // Page flow: the current page is pageWidth wide and centred; its neighbours sit beside it,
+    // shrunk by sideInsetX on the left and right and sideInsetY at top and bottom. A pageWidth
+    // of 0 (the default) shows one page across the whole width.
+    void setPageFlow(int pageWidth, int sideInsetX, int sideInsetY);
+    bool isPageFlow() const { return m_flowPageWidth > 0; }
+    // The frame of the page at offset from the current one (-1 left, 0 current, 1 right).
+    QRect pageFrame(int offset) const;
+    // In page flow with two or more pages: the cell showing the left (-1) or right (1) neighbour.
+    View* sideCell(int side) const;
 
 protected:
     void layoutSubviews() override;
@@ -60,6 +77,8 @@ private:
     void showPage(int index, int direction);
     void restartTimer();
     View* cell(int slot);
+    View* makeSideCell(int slot);
+    void placeSidePages();
 
     CycleScrollViewDelegate* m_delegate;
     QImage m_placeholder;
@@ -72,6 +91,10 @@ private:
     bool m_showPageControl = true;
     PageControl* m_pageControl = nullptr;
     bool m_animating = false;
+    int m_flowPageWidth = 0;
+    int m_flowInsetX = 0;
+    int m_flowInsetY = 0;
+    View* m_sides[2] = {nullptr, nullptr}; // left and right neighbours in page flow
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/list/CycleScrollView.h"
 #include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/View.h"
 #include "support/TestSupport.h"
@@ -88,4 +89,56 @@ TEST_F(CycleScrollViewTest, MovesOnByItselfAndNotWithOnePageOrNone) {
     EXPECT_FALSE(carousel->currentCell());
     driver->tap(carousel);
     EXPECT_TRUE(source.taps.isEmpty());
+}
+
+TEST_F(CycleScrollViewTest, PageFlowShowsTheNeighboursShrunkBesideTheCurrentPage) {
+    // Page flow with a page narrower than the carousel, so that the neighbours show at rest.
+    QList<int> moves;
+    struct MoveSource : PageSource {
+        QList<int>* moves = nullptr;
+        void cycleScrollViewDidScrollToIndex(CycleScrollView&, int index) override { moves->append(index); }
+    } flowSource;
+    flowSource.moves = &moves;
+    auto* flow = new CycleScrollView(QRect(0, 320, 390, 120), &flowSource);
+    controller->view()->addSubview(flow);
+    flow->setBackgroundColor(Qt::white);
+    flow->setPageFlow(240, 18, 10);
+    flow->setImageURLStringsGroup({QString(), QString(), QString()});
+    auto text = [](View* page) { return page ? static_cast<Label*>(page)->text() : QString(); };
+    EXPECT_EQ(flow->pageFrame(0), QRect(75, 0, 240, 120));
+    EXPECT_EQ(flow->pageFrame(-1), QRect(-165 + 18, 10, 240 - 36, 100));
+    EXPECT_EQ(flow->pageFrame(1), QRect(315 + 18, 10, 240 - 36, 100));
+    for (View* page : {flow->currentCell(), flow->sideCell(-1), flow->sideCell(1)})
+        ASSERT_TRUE(page);
+    for (View* page : {flow->currentCell(), flow->sideCell(-1), flow->sideCell(1)})
+        page->setBackgroundColor(QColor(0x50, 0x80, 0xc0));
+    settle();
+    EXPECT_EQ(flow->currentCell()->geometry(), flow->pageFrame(0));
+    EXPECT_EQ(flow->sideCell(-1)->geometry(), flow->pageFrame(-1));
+    EXPECT_EQ(flow->sideCell(1)->geometry(), flow->pageFrame(1));
+    EXPECT_EQ(text(flow->currentCell()), QStringLiteral("page 0"));
+    EXPECT_EQ(text(flow->sideCell(-1)), QStringLiteral("page 2"));
+    EXPECT_EQ(text(flow->sideCell(1)), QStringLiteral("page 1"));
+    EXPECT_TRUE(ScreenRender::savePng(window.get(), testing_support::renderPath("platform-cycle-page-flow.png")));
+
+    flow->scrollToNextPage();
+    settle();
+    EXPECT_EQ(moves, QList<int>{1});
+    EXPECT_EQ(text(flow->currentCell()), QStringLiteral("page 1"));
+    EXPECT_EQ(flow->currentCell()->geometry(), flow->pageFrame(0));
+    EXPECT_EQ(text(flow->sideCell(-1)), QStringLiteral("page 0"));
+    EXPECT_EQ(text(flow->sideCell(1)), QStringLiteral("page 2"));
+    // Two steps back is one step forward round the list.
+    flow->scrollToIndex(0);
+    settle();
+    flow->scrollToIndex(2);
+    settle();
+    EXPECT_EQ(moves, (QList<int>{1, 0, 2}));
+    EXPECT_EQ(text(flow->sideCell(1)), QStringLiteral("page 0"));
+    driver->tap(flow);
+    EXPECT_EQ(flowSource.taps, QList<int>{2});
+    // One page: no neighbours.
+    flow->setImageURLStringsGroup({QString()});
+    EXPECT_FALSE(flow->sideCell(-1));
+    EXPECT_FALSE(flow->sideCell(1));
 }

@@ -6,12 +6,16 @@
 #include "config/OVRINLocalizedzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/list/CycleScrollView.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Label.h"
+#include "platform/ui/view/PageControl.h"
 #include "tests/user/UserScreenSupport.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"
@@ -458,3 +462,58 @@ TEST(MeServiceList, TheSectionsFollowTheThreeOrders) {
 }
 
 } // namespace
+
+TEST_F(MePages, TheBannerRowShowsTheMeBannersInAPageFlowAndOpensTheTappedLink) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    QStringList opened;
+    OVRINRouterzqv::ovrin_registerURLPattern(QStringLiteral("ovrin://qvx/app/copy"),
+                                             [&opened](const URLPatternRouter::Parameters&) { opened.append("copy"); });
+    auto* me = showRoot(std::make_shared<OVRINUserViewControllerzqv>());
+    int bannerSection = -1;
+    ASSERT_TRUE(waitFor([&] {
+        for (int section = 0; section < me->sections().size(); ++section)
+            if (me->sections().at(section).contains(OVRINUserViewControllerzqv::Row::Banner))
+                bannerSection = section;
+        return bannerSection >= 0 && me->banners().size() == 2;
+    }));
+    tableOf(me)->scrollToRow({bannerSection, 0}, platform::TableView::ScrollPosition::Middle, false);
+    settle();
+    auto* row = qobject_cast<OVRINUserInviteCellzqv*>(tableOf(me)->cellForRow({bannerSection, 0}));
+    ASSERT_TRUE(row);
+    platform::CycleScrollView* carousel = row->bannerView();
+    const int width = int(qj_shorterSide());
+    const int height = int(OVRINUserInviteCellzqv::bannerHeight());
+    EXPECT_EQ(carousel->size(), QSize(width, height));
+    EXPECT_EQ(carousel->autoScrollTimeInterval(), std::chrono::milliseconds(5000));
+    // The pages beside the current one are 18 points narrower at each side, full height.
+    EXPECT_EQ(carousel->pageFrame(0), QRect(0, 0, width, height));
+    EXPECT_EQ(carousel->pageFrame(-1), QRect(-width + 18, 0, width - 36, height));
+    EXPECT_EQ(carousel->pageFrame(1), QRect(width + 18, 0, width - 36, height));
+    ASSERT_TRUE(carousel->sideCell(-1) && carousel->sideCell(1));
+    auto* centre = qobject_cast<platform::ImageView*>(carousel->currentCell());
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(centre->geometry(), carousel->pageFrame(0));
+    EXPECT_EQ(carousel->sideCell(1)->geometry(), carousel->pageFrame(1));
+    EXPECT_EQ(row->pageControl()->numberOfPages(), 2);
+    EXPECT_FALSE(row->pageControl()->isHidden());
+    ASSERT_TRUE(waitFor([&] { return !centre->image().isNull(); }));
+    render(QStringLiteral("me_banner_row.png"));
+
+    // The page control follows the carousel; a tap opens the current banner's link.
+    row->showBanner(1);
+    settle();
+    EXPECT_EQ(row->currentIndex(), 1);
+    EXPECT_EQ(row->pageControl()->currentPage(), 1);
+    row->showBanner(0);
+    settle();
+    tap(carousel);
+    EXPECT_EQ(opened, QStringList{"copy"});
+    // A new list starts again at the first banner; one banner hides the dots and the neighbours.
+    row->showBanner(1);
+    settle();
+    row->setBanners({me->banners().at(1)});
+    EXPECT_EQ(row->currentIndex(), 0);
+    EXPECT_EQ(row->pageControl()->numberOfPages(), 1);
+    EXPECT_TRUE(row->pageControl()->hidesForSinglePage());
+    EXPECT_FALSE(carousel->sideCell(1));
+}
