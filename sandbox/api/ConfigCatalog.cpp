@@ -24,6 +24,19 @@ QJsonObject ruleItem(const char* type, const char* text) {
     return QJsonObject{{"type", QString::fromLatin1(type)}, {"text", QString::fromUtf8(text)}};
 }
 
+// A section of the profit ranking's rules: a title and its text.
+QJsonObject profitSection(const char* title, const char* content) {
+    return QJsonObject{{"title", QString::fromUtf8(title)}, {"content", QString::fromUtf8(content)}};
+}
+
+// The profit ranking's reward table: one row per place, the place and its reward.
+QJsonObject rewardTable(std::initializer_list<std::pair<const char*, const char*>> rows) {
+    QJsonArray content;
+    for (const auto& [ranking, reward] : rows)
+        content.append(QJsonObject{{"ranking", QString::fromUtf8(ranking)}, {"reward", QString::fromUtf8(reward)}});
+    return QJsonObject{{"title", QStringLiteral("Table")}, {"content", content}};
+}
+
 // The two kinds of bonus a coupon pays, as the coupon centre explains them: "cash" (the
 // trading bonus) and "cashBack". The deposit line is kept in the trading bonus's text.
 QJsonObject bonusTypes(const char* trade, const char* deposit, const char* cashback) {
@@ -38,24 +51,47 @@ using Texts = QHash<QString, QString>; // language -> text
 const QHash<QString, Texts>& texts() {
     static const QHash<QString, Texts> table = [] {
         QHash<QString, Texts> t;
+        // The genius ranking's rules: paragraphs of the copy-order rule kind.
         t["followOrderRule"] = {
-            {"en", jsonText(paragraphs({
-                       "Geniuses are ranked by the return of their live account over the last 30 days.",
-                       "Only accounts with at least 20 closed trades and a balance above 500 USD are listed.",
-                       "Followers pay 10% of the profit of each followed order to the genius."}))},
-            {"zh", jsonText(paragraphs({"高手按其真实账户近30天的收益率排名。",
-                                        "仅展示平仓交易不少于20笔且余额高于500美元的账户。",
-                                        "跟随者需将每笔跟单盈利的10%支付给高手。"}))},
-            {"ja", jsonText(paragraphs({"達人は過去30日間のリアル口座の収益率で順位付けされます。",
-                                        "決済済み取引が20件以上、残高が500USDを超える口座のみ掲載されます。",
-                                        "フォロワーはコピーした注文の利益の10%を達人に支払います。"}))},
+            {"en", jsonText(QJsonArray{
+                       ruleItem("title", "Genius ranking"),
+                       ruleItem("text", "Geniuses are ranked by the return of their live account over the week or "
+                                        "the month."),
+                       ruleItem("subTitle", "Who is listed"),
+                       ruleItem("text", "Only accounts with at least 20 closed trades and a balance above 500 USD "
+                                        "are listed."),
+                       ruleItem("text", "Followers pay 10% of the profit of each followed order to the genius.")})},
+            {"zh", jsonText(QJsonArray{ruleItem("title", "高手榜"),
+                                       ruleItem("text", "高手按其真实账户在本周或本月的收益率排名。"),
+                                       ruleItem("subTitle", "上榜条件"),
+                                       ruleItem("text", "仅展示平仓交易不少于20笔且余额高于500美元的账户。"),
+                                       ruleItem("text", "跟随者需将每笔跟单盈利的10%支付给高手。")})},
+            {"ja", jsonText(QJsonArray{ruleItem("title", "達人ランキング"),
+                                       ruleItem("text", "達人は週間または月間のリアル口座の収益率で順位付けされます。"),
+                                       ruleItem("subTitle", "掲載条件"),
+                                       ruleItem("text", "決済済み取引が20件以上、残高が500USDを超える口座のみ掲載されます。"),
+                                       ruleItem("text", "フォロワーはコピーした注文の利益の10%を達人に支払います。")})},
         };
+        // The daily profit ranking's rules: sections of a title and a text, and the reward
+        // table ("Table") as rows of a place and its reward.
         t["profitRankingRule"] = {
-            {"en", jsonText(paragraphs({"The profit ranking is updated every hour.",
-                                        "Profit is the sum of closed positions in USD, after swaps and commission."}))},
-            {"zh", jsonText(paragraphs({"盈利榜每小时更新一次。", "盈利为已平仓订单以美元计的总和，已扣除隔夜利息和佣金。"}))},
-            {"ja", jsonText(paragraphs({"利益ランキングは1時間ごとに更新されます。",
-                                        "利益はスワップと手数料を差し引いた決済済みポジションのUSD合計です。"}))},
+            {"en", jsonText(QJsonArray{
+                       profitSection("How it works", "The profit ranking is updated every hour. Profit is the sum of "
+                                                     "closed positions in USD, after swaps and commission."),
+                       rewardTable({{"Ranking", "Reward"}, {"1", "300 USD"}, {"2", "200 USD"}, {"3", "100 USD"},
+                                    {"4-10", "20 USD"}}),
+                       profitSection("Payment", "Rewards are paid to the live account the next working day.")})},
+            {"zh", jsonText(QJsonArray{
+                       profitSection("规则说明", "盈利榜每小时更新一次。盈利为已平仓订单以美元计的总和，已扣除隔夜利息和佣金。"),
+                       rewardTable({{"排名", "奖励"}, {"1", "300 USD"}, {"2", "200 USD"}, {"3", "100 USD"},
+                                    {"4-10", "20 USD"}}),
+                       profitSection("发放", "奖励将于下一个工作日发放至真实账户。")})},
+            {"ja", jsonText(QJsonArray{
+                       profitSection("ルール", "利益ランキングは1時間ごとに更新されます。利益はスワップと手数料を差し引いた"
+                                                "決済済みポジションのUSD合計です。"),
+                       rewardTable({{"順位", "報酬"}, {"1", "300 USD"}, {"2", "200 USD"}, {"3", "100 USD"},
+                                    {"4-10", "20 USD"}}),
+                       profitSection("支払い", "報酬は翌営業日にリアル口座へ支払われます。")})},
         };
         t["followOrderPartRule"] = {
             {"en", jsonText(QJsonArray{ruleItem("title", "Copy trading rules"),

@@ -31,6 +31,10 @@
 #include "platform/ui/view/Label.h"
 #include "tests/genius/GeniusTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "platform/ui/controller/BarButtonItem.h"
+#include "platform/ui/controller/NavigationItem.h"
+#include "ui/popup/OVRINAttributeTextViewControllerzqv.h"
 
 #include "app/router/OVRINRouteParameters.h"
 
@@ -276,6 +280,69 @@ TEST_F(Rankings, TheDailyProfitRankingShowsTheUsersOwnResultAndEveryDayCanBeChos
     ASSERT_TRUE(testing_support::spinUntil(
         [&] { return requestsTo("/follow/master/profitRankingList").last().value("daysAgo").toString() == "6"; }, 10000));
     EXPECT_EQ(page->header()->timeButton()->currentTitle(), chooser->datas().at(6).time);
+}
+
+TEST(RankingRules, TheProfitRulesKeepTheirOrderWithTheTableAsAPictureAndSkipWhatIsNoSection) {
+    const QVariant rules = QJsonDocument::fromJson(QByteArray(R"([
+        {"title": "How", "content": "Hourly."},
+        7,
+        {"title": "Table", "content": [{"ranking": "1", "reward": "300"}, {"ranking": "2", "reward": "200"}]},
+        {"title": "Table", "content": "no rows"},
+        {"title": "Paid", "content": ["not a text"]}
+    ])")).array().toVariantList();
+    const auto built = OVRINRankPagerViewControllerzqv::profitRulesText(rules, 345);
+    ASSERT_TRUE(built.has_value());
+    const QString text = built->string();
+    const int table = text.indexOf(QChar::ObjectReplacementCharacter);
+    ASSERT_GE(table, 0);
+    EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), 1) << "a table without rows adds nothing";
+    EXPECT_LT(text.indexOf(QStringLiteral("How\n\nHourly.\n\n")), table);
+    EXPECT_GT(text.indexOf(QStringLiteral("Paid\n\n")), table);
+    EXPECT_FALSE(text.contains(QStringLiteral("not a text")));
+    const auto attachment = built->attributesAt(table).attachment;
+    ASSERT_TRUE(attachment.has_value());
+    EXPECT_EQ(attachment->bounds.width(), 345);
+    EXPECT_GT(attachment->bounds.height(), 0);
+
+    // Anything but a list builds nothing; an empty list an empty text.
+    EXPECT_FALSE(OVRINRankPagerViewControllerzqv::profitRulesText(QVariant(QStringLiteral("text")), 345));
+    EXPECT_FALSE(OVRINRankPagerViewControllerzqv::geniusRulesText(QVariant()));
+    const auto empty = OVRINRankPagerViewControllerzqv::geniusRulesText(QVariantList{});
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->isEmpty());
+}
+
+TEST_F(Rankings, TheRulesButtonOpensTheRulesOfTheTabShowing) {
+    signInWithDemoAccount();
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking"), home.get()));
+    auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
+    ASSERT_TRUE(pager);
+    platform::BarButtonItem* rules = pager->navigationItem()->rightBarButtonItem();
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->title(), NSLocalizedString(QStringLiteral("Genius_Rules")));
+    render(QStringLiteral("ranking-rules-button.png"));
+
+    struct Case {
+        int tab;
+        bool table; // the profit rules carry the reward table as a picture
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.tab);
+        pager->selectTab(c.tab);
+        settleScreens();
+        rules->trigger();
+        auto* page = waitForTop<OVRINAttributeTextViewControllerzqv>();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->titleText(), NSLocalizedString(QStringLiteral("Genius_Rules")));
+        EXPECT_FALSE(page->attr().isEmpty());
+        EXPECT_EQ(page->attr().hasAttachments(), c.table);
+        EXPECT_EQ(page->attr(), c.table ? *pager->profitAttr : *pager->geniusAttr);
+        EXPECT_EQ(page->textLabel()->attributedText(), page->attr());
+        render(c.table ? QStringLiteral("ranking-rules-profit.png") : QStringLiteral("ranking-rules-genius.png"));
+        nav->popViewController(false);
+        settleScreens();
+        ASSERT_EQ(nav->topViewController(), pager);
+    }
 }
 
 TEST_F(Rankings, SignedOutTheRankingLinkOpensTheSignInPageOnly) {
