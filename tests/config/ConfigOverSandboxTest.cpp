@@ -171,7 +171,8 @@ TEST_F(ConfigOverSandbox, FrontValuesByTypeAndAgainInTheNewLanguage) {
     ASSERT_TRUE(spinUntil([&] { return chinese.isValid(); }));
     EXPECT_TRUE(chinese.toList().value(0).toString().contains(QString::fromUtf8("赠金")));
     ASSERT_TRUE(spinUntil([&] { return front.ovrin_modelForType(100)->result.isValid(); }));
-    EXPECT_TRUE(front.ovrin_modelForType(100)->result.toList().first().toString().startsWith(QString::fromUtf8("高手")));
+    EXPECT_TRUE(front.ovrin_modelForType(100)->result.toList().first().toMap().value(QStringLiteral("text")).toString().startsWith(
+        QString::fromUtf8("高手")));
 }
 
 TEST_F(ConfigOverSandbox, RegionSyncStoresAnnouncesAndRefreshesTheChannels) {
