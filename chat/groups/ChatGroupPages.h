@@ -1,9 +1,9 @@
 #pragma once
-
 // What the chat settings and group pages share: the notifications they post and observe,
 // the signed-in user's IM identity, and the member-list request every group page makes.
 
 #include "chat/model/OVRINChatGroupMemberInfoModelzqv.h"
+#include "chat/service/OVRINChatConversationScreen.h"
 #include "foundation/network/OVRINResponseResultzqv.h"
 
 #include <QList>
@@ -20,10 +20,6 @@ class ViewController;
 inline const QString kMessageChatGroupMembersUpdateNotification = QStringLiteral("kMessageChatGroupMembersUpdateNotification");
 
 namespace chat_groups {
-
-// Posted after a change that moves conversations in the chat list (a chat deleted, a
-// group's sticky top, a group left, disbanded or created); the Messages page reloads.
-inline const QString kChatCategoryInfoUpdate = QStringLiteral("kMessageChatCategoryInfoUpdateNotification");
 
 enum class GroupRole : qint64 { Owner = 1, Admin = 2, Member = 3 };
 inline qint64 roleNumber(GroupRole role) { return qint64(role); }

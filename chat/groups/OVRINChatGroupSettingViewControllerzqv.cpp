@@ -211,7 +211,7 @@ void OVRINChatGroupSettingViewControllerzqv::ovrin_updateRequest(bool postCatego
             }
             ovrin_handleDatas();
             if (postCategoryChange)
-                platform::NotificationCenter::defaultCenter().post(chat_groups::kChatCategoryInfoUpdate);
+                platform::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);
         }));
 }
 
@@ -291,7 +291,7 @@ void OVRINChatGroupSettingViewControllerzqv::ovrin_exit() {
                  if (!result.isSuccess())
                      return;
                  showHUDMessage(view(), groupSettingText("Msg_Successful"));
-                 platform::NotificationCenter::defaultCenter().post(chat_groups::kChatCategoryInfoUpdate);
+                 platform::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);
                  chat_groups::afterHalfSecond(this, [this] {
                      platform::NavigationController* navigation = navigationController();
                      if (!navigation)

@@ -157,7 +157,7 @@ void OVRINChatSettingViewControllerzqv::ovrin_delelteSession() {
                      if (!result.isSuccess())
                          return;
                      showHUDMessage(view(), privateText("Msg_Successful"));
-                     platform::NotificationCenter::defaultCenter().post(chat_groups::kChatCategoryInfoUpdate);
+                     platform::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);
                      chat_groups::afterHalfSecond(this, [this] {
                          if (navigationController())
                              navigationController()->popViewController(true);

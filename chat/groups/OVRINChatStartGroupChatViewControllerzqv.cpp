@@ -280,7 +280,7 @@ void OVRINChatStartGroupChatViewControllerzqv::createWithAvatar(const QString& n
                 return;
             }
             showHUDMessage(view(), NSLocalizedString(QStringLiteral("Msg_Successful")));
-            platform::NotificationCenter::defaultCenter().post(chat_groups::kChatCategoryInfoUpdate);
+            platform::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);
             chat_groups::afterHalfSecond(this, [this] {
                 if (navigationController())
                     navigationController()->popViewController(true);

@@ -41,6 +41,11 @@ public:
 // that chat follow it.
 inline const QString kMessageChatInfoChangedNotification = QStringLiteral("kMessageChatInfoChangedNotification");
 
+// Posted, without object, when the chat categories, the message types' settings or the
+// conversations in the chat list changed (a chat deleted, pinned, a group left, disbanded or
+// created); the Messages page loads again.
+inline const QString kMessageChatCategoryInfoUpdateNotification = QStringLiteral("kMessageChatCategoryInfoUpdateNotification");
+
 namespace platform {
 class ViewController;
 } // namespace platform

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "chat/service/OVRINChatConversationScreen.h"
 #include "messages/settings/NotifySwitchPage.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
-// Posted, without object, when the chat categories or the message types' settings changed;
-// the Messages page loads again.
-inline const QString kMessageChatCategoryInfoUpdateNotification = QStringLiteral("kMessageChatCategoryInfoUpdateNotification");
 // The registered name of the message-type switches page.
 inline const QString kMessageSettingScreenName = QStringLiteral("OVRINMessageSettingViewControllerzqv");
 
