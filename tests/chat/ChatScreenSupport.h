@@ -82,10 +82,7 @@ protected:
         socket.reconnect();
         acks.reconnect();
         return testing_support::spinUntil([&] {
-            QStringList topics;
-            for (const QJsonValue& s : sandbox().sessions(QStringLiteral("/webSocket/front")))
-                for (const QJsonValue& sub : s.toObject().value("subscriptions").toArray())
-                    topics.append(sub.toObject().value("destination").toString());
+            const QStringList topics = sandbox().subscribedDestinations(QStringLiteral("/webSocket/front"));
             return topics.contains(socket.topicForSignedInUser()) && topics.contains(acks.topicForSignedInUser());
         }, 10000);
     }

@@ -211,4 +211,12 @@ QJsonArray SandboxFixture::sessions(const QString& path) const {
         .toArray();
 }
 
+QStringList SandboxFixture::subscribedDestinations(const QString& path) const {
+    QStringList destinations;
+    for (const QJsonValue& session : sessions(path))
+        for (const QJsonValue& subscription : session.toObject().value(QStringLiteral("subscriptions")).toArray())
+            destinations.append(subscription.toObject().value(QStringLiteral("destination")).toString());
+    return destinations;
+}
+
 } // namespace testing_support

@@ -73,6 +73,8 @@ public:
     bool setMarket(bool running, int intervalMs = 0) const;
     // The sessions of one socket path, with their subscriptions.
     QJsonArray sessions(const QString& path) const;
+    // Every subscription's destination on one socket path, once per subscribing session.
+    QStringList subscribedDestinations(const QString& path) const;
 
 private:
     bool call(const QByteArray& method, const QString& path, const QJsonObject& args = {}) const;

@@ -27,13 +27,7 @@ public:
 
 class ChatSockets : public chattest::ChatSandboxSuite {
 protected:
-    static QStringList frontSubscriptions() {
-        QStringList topics;
-        for (const QJsonValue& s : sandbox().sessions(kFrontPath))
-            for (const QJsonValue& sub : s.toObject().value("subscriptions").toArray())
-                topics.append(sub.toObject().value("destination").toString());
-        return topics;
-    }
+    static QStringList frontSubscriptions() { return sandbox().subscribedDestinations(kFrontPath); }
     static bool subscribed(ChatTopicSocket& socket) {
         socket.reconnect();
         return spinUntil([&] { return !socket.identifier().isEmpty() && frontSubscriptions().contains(socket.topicForSignedInUser()); },

@@ -42,6 +42,11 @@ TEST_F(RoomChat, TwoViewersSeeEachOthersMessages) {
     ASSERT_TRUE(spinUntil([page] { return page->chatView() != nullptr; }, 10000));
     ASSERT_TRUE(spinUntil([] { return !OVRINChatroomSocketzqv::sharedInstance().roomTopic().isEmpty(); }, 10000));
     OVRINZegoLiveChatView* list = page->chatView();
+    // Both viewers listen on the room's topic before anything is sent on it.
+    const QString topic = QStringLiteral("/topic/new_message_%1").arg(id);
+    ASSERT_TRUE(spinUntil([&topic] {
+        return sandbox().subscribedDestinations(QStringLiteral("/webSocket/im")).count(topic) >= 2;
+    }, 10000));
     // The room's own notices (this viewer's JOIN) come in between: look for the message.
     const auto lists = [list](const QString& content) {
         for (const OVRINChatModelzqv& message : list->chatDatas())

@@ -71,11 +71,7 @@ protected:
     }
     // Whether a connection of the room chat is subscribed to the topic.
     static bool roomListensOn(const QString& topic) {
-        for (const QJsonValue& session : sandbox().sessions(QStringLiteral("/webSocket/im")))
-            for (const QJsonValue& subscription : session.toObject().value("subscriptions").toArray())
-                if (subscription.toObject().value("destination").toString() == topic)
-                    return true;
-        return false;
+        return sandbox().subscribedDestinations(QStringLiteral("/webSocket/im")).contains(topic);
     }
     static QStringList presenceOf(qint64 id) {
         QStringList directions;
@@ -326,13 +322,7 @@ TEST_F(PlaybackRoom, AFailedSendKeepsTheTextAndASentOneReachesTheChat) {
 
     // The room listens on its topic before a message can come back on it.
     const QString topic = QStringLiteral("/topic/new_message_") + QString::number(id);
-    ASSERT_TRUE(spinUntil([&topic] {
-        for (const QJsonValue& session : sandbox().sessions(QStringLiteral("/webSocket/im")))
-            for (const QJsonValue& subscription : session.toObject().value("subscriptions").toArray())
-                if (subscription.toObject().value("destination").toString() == topic)
-                    return true;
-        return false;
-    }));
+    ASSERT_TRUE(spinUntil([&topic] { return roomListensOn(topic); }));
     field->setText(QStringLiteral("Gold looks strong"));
     room->inputView()->send();
     ASSERT_TRUE(spinUntil([field] { return field->text().isEmpty(); }));
