@@ -29,6 +29,9 @@ struct MarketColours {
     QColor dataBand{QRgb(0xF9F9F9)};              // the detail data block's band
     QColor tradeBarDisabled{QRgb(0xC8C8C8)};      // the trade bar's buttons while the market is closed
     QColor tradeBarSpread{QRgb(0xEEF1FA)};
+    QColor foldOutHeader{QRgb(0xF0F6FD)};         // the watch list's open-position fold-out
+    QColor foldOutTitle{QRgb(0x0273E5)};
+    QColor foldOutRows{QRgb(0xFAFCFF)};
 };
 
 struct ChartColours {

@@ -8,16 +8,12 @@
 //   reloadShownClosedDeals a trade result's toast was tapped: when the closed deals are the
 //                          list on screen, load them again and answer true (the toast's
 //                          link is then not opened)
-//   hasLiveAccount      the signed-in user holds a live trading account
-//   openLiveAccount     starts the opening of a live account
-// Until installed the live account counts as current, trade results only show their
-// toast, nobody holds a live account and opening one asks the user to sign in.
+// Until installed the live account counts as current and trade results only show their
+// toast.
 struct OVRINMarketHooks {
     std::function<bool()> demoAccountCurrent;
     std::function<void()> raiseClosedDealUnread;
     std::function<bool()> reloadShownClosedDeals;
-    std::function<bool()> hasLiveAccount;
-    std::function<void()> openLiveAccount;
 
     static OVRINMarketHooks& shared() {
         static OVRINMarketHooks hooks;
@@ -25,10 +21,6 @@ struct OVRINMarketHooks {
     }
     static bool isDemoAccountCurrent() {
         const auto& hook = shared().demoAccountCurrent;
-        return hook && hook();
-    }
-    static bool holdsLiveAccount() {
-        const auto& hook = shared().hasLiveAccount;
         return hook && hook();
     }
 };

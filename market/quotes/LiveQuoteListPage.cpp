@@ -136,7 +136,9 @@ void LiveQuoteListPage::redrawTicked(const QList<int>& symbolIndexes) {
 void LiveQuoteListPage::ovrin_onMTAccountManagerCurrentAccountChanged() { syncLatestPrice(); }
 
 void LiveQuoteListPage::ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>&) {
-    reloadRows();
+    // Edit rows show no positions.
+    if (!showsEditRows())
+        reloadRows();
 }
 
 int LiveQuoteListPage::numberOfSections(platform::TableView&) { return 1; }

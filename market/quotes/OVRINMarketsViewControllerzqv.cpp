@@ -7,6 +7,7 @@
 #include "market/quotes/QuotesPinnedBand.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/list/TableView.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/pager/PagerView.h"
 #include "ui/state/KitDelay.h"
@@ -36,12 +37,18 @@ void OVRINMarketsViewControllerzqv::viewDidLoad() {
 
 void OVRINMarketsViewControllerzqv::viewWillAppear(bool animated) {
     OVRINNestPagerViewControllerzqv::viewWillAppear(animated);
-    if (titleArray.isEmpty())
-        getCategoryList();
+    comeIntoSight();
 }
 
 void OVRINMarketsViewControllerzqv::listDidAppear() {
     // The outer pager turned to this page: it comes into sight as with an appearance.
+    comeIntoSight();
+}
+
+void OVRINMarketsViewControllerzqv::comeIntoSight() {
+    // The accounts may have changed elsewhere (opened, approved): the lists price by the
+    // current one.
+    OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
     if (titleArray.isEmpty())
         getCategoryList();
 }

@@ -18,7 +18,7 @@ class OVRINSymbolListViewControllerzqv;
 // none yet (a first run without network, or right after a language change) the page
 // shows the loading overlay, asks the manager for them and builds its pages when they
 // arrive, trying again on every appearance while it has none. The pages, once built,
-// stay as they are.
+// stay as they are. Each appearance also fetches the trading accounts again.
 class OVRINMarketsViewControllerzqv : public OVRINNestPagerViewControllerzqv,
                                       public PagerViewListViewDelegate,
                                       public QuotationTabPage {
@@ -62,6 +62,9 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
+    // On every appearance: the trading accounts are fetched again, the pages built when
+    // the categories are missing.
+    void comeIntoSight();
     void applyCategories();
     void trySelectTab(int index, quint64 request, int attemptsLeft);
     void reportCategoryVisibility();

@@ -8,6 +8,7 @@
 #include "market/socket/OVRINQuotationSocketzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
+#include "market/widgets/PositionSideTag.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
@@ -24,23 +25,6 @@
 namespace panel_m = detail_panel_metrics;
 
 namespace {
-
-OVRINLabelzqv* detailPanelSideLabel() {
-    auto* label = OVRINLabelzqv::labelWithInset(QMarginsF(6, 0, 6, 0), QString(), Qt::black,
-                                                platform::Fonts::system(11, platform::FontWeight::Medium), Qt::AlignCenter);
-    label->setCornerRadius(2);
-    return label;
-}
-
-void detailPanelShowSide(OVRINLabelzqv* label, const QString& direction) {
-    const QColor color = OVRINQuotationUtilzqv::ovrin_colorWithDirection(direction);
-    label->setText(OVRINQuotationUtilzqv::ovrin_sideStringWithDirection(direction));
-    label->setTextColor(color);
-    label->setBorder(OVRINThemeManagerzqv::sharedManager().separatorHeight, color);
-    QColor tint = color;
-    tint.setAlphaF(0.1);
-    label->setBackgroundColor(tint);
-}
 
 platform::Button* detailPanelCloseButton(QWidget* parent) {
     auto* button = new platform::Button(parent);
@@ -73,7 +57,7 @@ void OVRINQuotationDetailPositionListCellzqv::ovrin_onInitViews() {
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setFont(platform::Fonts::system(15, platform::FontWeight::Semibold));
     m_titleLabel->setTextColor(theme.titleColor);
-    m_sideLabel = detailPanelSideLabel();
+    m_sideLabel = position_side_tag::make();
     m_sideLabel->setParent(content);
     m_priceLabel = new platform::Label(content);
     m_priceLabel->setObjectName(QStringLiteral("priceLabel"));
@@ -97,7 +81,7 @@ void OVRINQuotationDetailPositionListCellzqv::setModel(const OVRINTradePositionM
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const int width = int(qj_shorterSide());
     m_titleLabel->setText(detailPanelTitle(model->symbol, model->volume));
-    detailPanelShowSide(m_sideLabel, model->direction);
+    position_side_tag::show(*m_sideLabel, model->direction);
     detailPanelPlaceTitle(m_titleLabel, m_sideLabel);
 
     platform::AttributedString price;
@@ -129,7 +113,7 @@ void OVRINQuotationDetailPendingListCellzqv::ovrin_onInitViews() {
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setFont(platform::Fonts::system(15, platform::FontWeight::Semibold));
     m_titleLabel->setTextColor(theme.titleColor);
-    m_sideLabel = detailPanelSideLabel();
+    m_sideLabel = position_side_tag::make();
     m_sideLabel->setParent(content);
     const int width = int(qj_shorterSide());
     const int closeX = width - panel_m::kSide - panel_m::kButton;
@@ -167,7 +151,7 @@ void OVRINQuotationDetailPendingListCellzqv::setModel(const OVRINSymbolPendingOr
     if (!model)
         return;
     m_titleLabel->setText(detailPanelTitle(model->symbol, model->volume));
-    detailPanelShowSide(m_sideLabel, model->direction);
+    position_side_tag::show(*m_sideLabel, model->direction);
     detailPanelPlaceTitle(m_titleLabel, m_sideLabel);
     m_pendingPrice->setText(model->pendingPrice);
     m_currentPrice->setText(model->currentPrice);

@@ -2,8 +2,10 @@
 
 #include "app/router/OVRINRouterzqv.h"
 #include "platform/core/TypeRegistry.h"
+#include "trade/account/DemoAccountLockedEntry.h"
 #include "trade/account/OpeningAgreementsEntry.h"
 #include "trade/account/OVRINSwitchToDemoAccountHandlerzqv.h"
+#include "trade/cards/OVRINDemoAccountLockedView.h"
 #include "trade/detail/OVRINPendingDetailViewControllerzqv.h"
 #include "trade/detail/OVRINPositionDetailViewControllerzqv.h"
 #include "trade/mt5/OVRINMT5PwdChangeViewController.h"
@@ -15,7 +17,9 @@
 #include "trade/opening/TradeAccountScreens.h"
 #include "trade/position/OVRINPositionViewControllerzqv.h"
 #include "trade/position/OVRINSheetPositionListView.h"
+#include "trade/position/OVRINTradeAccountManagerzqv+Close.h"
 #include "trade/records/OrderDetailPages.h"
+#include "trade/records/PositionCloser.h"
 #include "trade/settings/OVRINDemoAccountManageViewController.h"
 #include "trade/settings/OVRINTradeSettingViewControllerzqv.h"
 #include "trade/settings/QZRMT5LeverageViewController.h"
@@ -37,6 +41,12 @@ void ovrin_registerTradeClasses() {
         });
     platform::TypeRegistry::shared().add<platform::View, OVRINOpenAccountFlowProtocolViewzqv>(
         kOpeningAgreementsViewClassName);
+    // The close the watch list's position rows use, and the lock panel of the AI tracking lists.
+    position_closer::setCloser([](const OVRINTradePositionModelPtr& position, const QString& lots,
+                                  platform::ViewController* controller, position_closer::Completion completion) {
+        return close(OVRINTradeAccountManagerzqv::shardManager(), position, lots, controller, std::move(completion));
+    });
+    platform::TypeRegistry::shared().add<platform::View, OVRINDemoAccountLockedView>(kDemoAccountLockedViewClassName);
     OVRINRouterzqv::registerClass<OVRINTradeViewControllerzqv>(QStringLiteral("OVRINTradeViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINTradeUnloginViewControllerzqv>(QStringLiteral("OVRINTradeUnloginViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINPositionViewControllerzqv>(QStringLiteral("OVRINPositionViewControllerzqv"));

@@ -64,4 +64,23 @@ constexpr double kChangeGap = 2, kChangeHeight = 15, kChangeFont = 11;
 constexpr double kLineHeight = 38, kLineBottom = 10;
 } // namespace grid_row
 
+// The open-position fold-out under a watch-list row and its position rows.
+namespace fold_out {
+constexpr double kInset = 15;           // from the row's left and right edges
+constexpr double kHeaderHeight = 25, kCorner = 4;
+constexpr double kTitleLeft = 12, kTitleFont = 12;
+constexpr double kButtonSize = 15, kButtonRight = 8, kProfitGap = 5, kProfitFont = 12;
+constexpr double kRowHeight = 30, kTableTop = 5;
+// Below the last position row: the table's top inset and as much again under the row.
+constexpr double kUnfoldedExtra = 10;
+// Where the fold-out sits under the row's band: the default row leaves a gap above it.
+constexpr double kDefaultTop = 5, kDefaultBottom = 10;
+constexpr double kCompactTop = 0, kCompactBottom = 12; // change and trends rows
+namespace position_row {
+constexpr double kSideLeft = 13, kSideHeight = 15, kSideFont = 11, kSideInset = 6, kSideCorner = 2;
+constexpr double kTitleGap = 5, kTitleFont = 12;
+constexpr double kCloseSize = 16, kCloseRight = 13, kProfitGap = 6, kProfitFont = 12;
+} // namespace position_row
+} // namespace fold_out
+
 } // namespace quote_row_metrics

@@ -91,15 +91,17 @@ void feedQuoteRow(platform::TableViewCell* cell, QuoteListStyle style, const QLi
 } // namespace
 
 platform::TableViewCell* dequeueRow(platform::TableView& table, QuoteListStyle style,
-                                    const QList<OVRINSymbolModelPtr>& symbols, const platform::IndexPath& path) {
-    platform::TableViewCell* cell = table.dequeueReusableCell(cellIDForStyle(style), path);
+                                    const QList<OVRINSymbolModelPtr>& symbols, const platform::IndexPath& path,
+                                    const QString& cellID) {
+    platform::TableViewCell* cell = table.dequeueReusableCell(cellID.isEmpty() ? cellIDForStyle(style) : cellID, path);
     feedQuoteRow(cell, style, symbolsOfRow(style, symbols, path.row));
     return cell;
 }
 
 platform::TableViewCell* dequeueListRow(platform::TableView& table, QuoteListStyle style,
-                                        const QList<OVRINSymbolModelPtr>& symbols, const platform::IndexPath& path) {
-    platform::TableViewCell* cell = dequeueRow(table, style, symbols, path);
+                                        const QList<OVRINSymbolModelPtr>& symbols, const platform::IndexPath& path,
+                                        const QString& cellID) {
+    platform::TableViewCell* cell = dequeueRow(table, style, symbols, path, cellID);
     if (auto* row = qobject_cast<OVRINSymbolListTableViewCellzqv*>(cell)) {
         const OVRINSymbolModelPtr symbol = symbols.value(path.row);
         row->onSideTapBlock = [symbol](OrderSide side) {

@@ -48,14 +48,17 @@ int rowOfSymbol(QuoteListStyle style, int index);
 
 // Makes the four row classes known to the table.
 void registerRowClasses(platform::TableView& table);
-// A row of the style for the table row, given its symbols.
+// A row of the style for the table row, given its symbols; of the class registered under
+// `cellID` instead of the style's own when one is given (a row class of the style).
 platform::TableViewCell* dequeueRow(platform::TableView& table, QuoteListStyle style,
-                                    const QList<OVRINSymbolModelPtr>& symbols, const platform::IndexPath& path);
+                                    const QList<OVRINSymbolModelPtr>& symbols, const platform::IndexPath& path,
+                                    const QString& cellID = QString());
 
 // dequeueRow for a list page: a default row also opens the symbol's page for the side of
 // the price box tapped.
 platform::TableViewCell* dequeueListRow(platform::TableView& table, QuoteListStyle style,
-                                        const QList<OVRINSymbolModelPtr>& symbols, const platform::IndexPath& path);
+                                        const QList<OVRINSymbolModelPtr>& symbols, const platform::IndexPath& path,
+                                        const QString& cellID = QString());
 // Draws again, once each, the rows in sight that show the ticked symbols.
 void redrawTickedRows(platform::TableView& table, QuoteListStyle style, const QList<OVRINSymbolModelPtr>& symbols,
                       const QList<int>& symbolIndexes);

@@ -2,12 +2,6 @@
 
 #include "app/cache/OVRINCacheManager.h"
 #include "market/manager/MarketCaches.h"
-#include "app/router/OVRINRouterzqv.h"
-#include "config/ConfigNotifications.h"
-#include "config/OVRINBundleExzqv.h"
-#include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIScreen+Adaptive.h"
-#include "market/core/OVRINMarketHooks.h"
 #include "market/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/quotes/tracking/OVRINTrackingFluctuationListCellzqv.h"
 #include "market/quotes/tracking/OVRINTrackingHeaderViewzqv.h"
@@ -18,23 +12,17 @@
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/TableView.h"
-#include "platform/ui/view/Button.h"
-#include "platform/ui/view/Font.h"
-#include "ui/controls/UIButton+Init.h"
-#include "ui/controls/UILabel+Init.h"
+#include "trade/account/DemoAccountLockedEntry.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/helpers/UIView+Common.h"
-#include "ui/helpers/UIView+Corner.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
-#include "user/session/OVRINUserManagerzqv.h"
 
 using TrackingType = OVRINTrackingManagerzqv::TrackingType;
 
 namespace {
-
-constexpr double kLockPanelHeight = 150;
 
 bool filtersByCategory(TrackingType type) { return type == TrackingType::RiseTop || type == TrackingType::FallTop; }
 
@@ -46,6 +34,7 @@ OVRINQuotationTrackingListViewControllerzqv::OVRINQuotationTrackingListViewContr
 }
 
 OVRINQuotationTrackingListViewControllerzqv::~OVRINQuotationTrackingListViewControllerzqv() {
+    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
     platform::NotificationCenter::defaultCenter().removeObserver(this);
 }
 
@@ -106,10 +95,9 @@ void OVRINQuotationTrackingListViewControllerzqv::viewDidLoad() {
         ovrin_requestCategoryList();
     else
         ovrin_requestTrackingList();
-    // The account decides the lock panel; signing in or out may change it.
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, kUserLoginStateChangeNotification,
-        [this](const platform::Notification&) { ovrin_onMTAccountManagerCurrentAccountChanged(); });
+    // The accounts the trading-account manager holds decide the lock panel; it tells of
+    // every change, signing in and out included.
+    OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
     ovrin_onMTAccountManagerCurrentAccountChanged();
 }
 
@@ -164,50 +152,10 @@ void OVRINQuotationTrackingListViewControllerzqv::applyList(const OVRINResponseR
 }
 
 bool OVRINQuotationTrackingListViewControllerzqv::isLocked() const {
-    return m_uType == TrackingType::MarketFluctuation && !OVRINMarketHooks::holdsLiveAccount();
+    return m_uType == TrackingType::MarketFluctuation && !OVRINTradeAccountManagerzqv::shardManager().liveAccount();
 }
 
 platform::View* OVRINQuotationTrackingListViewControllerzqv::lockView() const { return isLocked() ? m_lockView.data() : nullptr; }
-
-platform::View* OVRINQuotationTrackingListViewControllerzqv::makeLockPanel() {
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    auto* panel = new platform::View;
-    panel->setObjectName(QStringLiteral("trackingLockPanel"));
-    panel->setFrame(QRect(0, 0, int(qj_shorterSide()), int(kLockPanelHeight)));
-    setOvrin_background(panel, theme.lightBackgroundColor);
-    platform::Label* tip = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Unlocked_After_Open_Live_Account")),
-                                                     platform::Fonts::system(14, platform::FontWeight::Medium),
-                                                     theme.titleColor, Qt::AlignCenter);
-    tip->setNumberOfLines(0);
-    platform::Button* open = createButtonWithText(NSLocalizedString(QStringLiteral("AccountList_OpenLiveTitle")),
-                                                  theme.themeTextColor, platform::Fonts::system(14, platform::FontWeight::Medium));
-    open->setObjectName(QStringLiteral("trackingOpenLive"));
-    setOvrin_background(open, theme.themeAuxiliaryColor);
-    setCorner(open, 18);
-    open->addAction(platform::ControlEvent::TouchUpInside, [] {
-        if (const auto& hook = OVRINMarketHooks::shared().openLiveAccount; hook && OVRINUserManagerzqv::sharedManager().isLogin()) {
-            hook();
-            return;
-        }
-        OVRINRouterzqv::openURLString(
-            OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QStringLiteral("/app/login")));
-    });
-    ovrin_add(panel, tip);
-    ovrin_add(panel, open);
-    ovrin_makeLayouts(tip, [](platform::ConstraintMaker& make) {
-        make.left().equalTo(30);
-        make.right().equalTo(-30);
-        make.top().equalTo(32);
-    });
-    ovrin_makeLayouts(open, [tip](platform::ConstraintMaker& make) {
-        make.top().equalTo(platform::anchors(tip).bottom).offset(20);
-        make.centerX().equalTo(0);
-        make.width().equalTo(200);
-        make.height().equalTo(36);
-        make.bottom().equalTo(-32);
-    });
-    return panel;
-}
 
 void OVRINQuotationTrackingListViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() {
     platform::TableView* table = tableView();
@@ -215,8 +163,8 @@ void OVRINQuotationTrackingListViewControllerzqv::ovrin_onMTAccountManagerCurren
         return;
     if (isLocked()) {
         if (!m_lockView)
-            m_lockView = makeLockPanel();
-        table->setTableHeaderView(m_lockView);
+            m_lockView = demo_account_locked::make();
+        table->setTableHeaderView(m_lockView ? m_lockView.data() : new platform::View);
     } else {
         table->setTableHeaderView(new platform::View);
     }

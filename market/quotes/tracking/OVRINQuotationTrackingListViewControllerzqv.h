@@ -5,6 +5,7 @@
 #include "market/tracking/OVRINTrackingListModelzqv.h"
 #include "market/tracking/OVRINTrackingManagerzqv.h"
 #include "platform/ui/view/View.h"
+#include "trade/account/OVRINAccountManagerProtocol.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -21,10 +22,12 @@ class View;
 // One AI tracking list: the items of one tracking type under its column header, shown at
 // once from the first-screen cache and then from the server. The market-fluctuation
 // timeline loads in pages of 20 (each load clears the quote tab's red dot) and, for a user
-// without a live account, keeps its five newest items behind a lock panel; the top risers
+// without a live account, keeps its five newest items behind the trading side's lock
+// panel (whose button starts opening one); the top risers
 // and fallers are filtered by a category the header's chips choose. A tap opens the
 // symbol's page.
-class OVRINQuotationTrackingListViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
+class OVRINQuotationTrackingListViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv,
+                                                    public OVRINAccountManagerProtocol {
     Q_OBJECT
 public:
     explicit OVRINQuotationTrackingListViewControllerzqv(const QString& type);
@@ -37,15 +40,15 @@ public:
     OVRINTrackingHeaderViewzqv* headerView() const { return m_headerView; }
     // The lock panel while the list is locked; none otherwise.
     platform::View* lockView() const;
-    // The fluctuation list of a user without a live account.
+    // The fluctuation list while the trading-account manager holds no live account.
     bool isLocked() const;
     QList<OVRINTrackingListModelPtr> items() const;
 
     void ovrin_requestCategoryList();
     void ovrin_requestTrackingList();
     void setCategories(const QList<OVRINCategoryModelzqv>& categories);
-    // Shows or hides the lock panel for the current account.
-    void ovrin_onMTAccountManagerCurrentAccountChanged();
+    // Shows or hides the lock panel for the accounts the trading-account manager holds.
+    void ovrin_onMTAccountManagerCurrentAccountChanged() override;
 
     int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
@@ -59,7 +62,6 @@ protected:
 private:
     void applyList(const OVRINResponseResultzqv& result);
     int itemIndexOfRow(int row) const;
-    platform::View* makeLockPanel();
 
     QString m_type;
     OVRINTrackingManagerzqv::TrackingType m_uType = OVRINTrackingManagerzqv::TrackingType::Unknown;

@@ -4,6 +4,10 @@
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/quotes/OVRINSymbolListSectionHeaderzqv.h"
+#include "market/quotes/rows/FoldOutRow.h"
+#include "market/quotes/rows/OVRINSymbolListPositionTableViewCellzqv.h"
+#include "market/quotes/rows/OVRINSymbolListStyleChangePositionCellzqv.h"
+#include "market/quotes/rows/OVRINSymbolListStyleLinePositionCellzqv.h"
 #include "market/quotes/watchlist/OVRINWatchListEditTableViewCellzqv.h"
 #include "market/quotes/watchlist/OVRINWatchListFooterViewzqv.h"
 #include "market/quotes/watchlist/OVRINWatchSelectViewControllerzqv.h"
@@ -13,11 +17,40 @@
 #include "platform/ui/controller/TabBarController.h"
 #include "platform/ui/list/RefreshControl.h"
 #include "platform/ui/list/TableView.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
 #include "ui/state/UIView+PageLoad.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
+#include <optional>
+
+namespace {
+
+// The row class that adds the open-position fold-out to a style's row; the grid has none.
+struct FoldOutRowClass {
+    QString cellID;
+    double (*height)(qsizetype count, bool isOpen) = nullptr;
+};
+
+std::optional<FoldOutRowClass> foldOutRowClass(QuoteListStyle style) {
+    switch (style) {
+    case QuoteListStyle::Grid:
+        return std::nullopt;
+    case QuoteListStyle::Change:
+        return FoldOutRowClass{cellID<OVRINSymbolListStyleChangePositionCellzqv>(),
+                               &OVRINSymbolListStyleChangePositionCellzqv::ovrin_rowHeightWithPositionCount};
+    case QuoteListStyle::Trends:
+        return FoldOutRowClass{cellID<OVRINSymbolListStyleLinePositionCellzqv>(),
+                               &OVRINSymbolListStyleLinePositionCellzqv::ovrin_rowHeightWithPositionCount};
+    case QuoteListStyle::Rows:
+        break;
+    }
+    return FoldOutRowClass{cellID<OVRINSymbolListPositionTableViewCellzqv>(),
+                           &OVRINSymbolListPositionTableViewCellzqv::ovrin_rowHeightWithPositionCount};
+}
+
+} // namespace
 
 OVRINWatchListViewControllerzqv::OVRINWatchListViewControllerzqv() = default;
 
@@ -38,6 +71,9 @@ void OVRINWatchListViewControllerzqv::viewDidLoad() {
     setUpLiveTable();
     platform::TableView* table = tableView();
     ovrin_registeCellWithClass<OVRINWatchListEditTableViewCellzqv>(table);
+    ovrin_registeCellWithClass<OVRINSymbolListPositionTableViewCellzqv>(table);
+    ovrin_registeCellWithClass<OVRINSymbolListStyleChangePositionCellzqv>(table);
+    ovrin_registeCellWithClass<OVRINSymbolListStyleLinePositionCellzqv>(table);
     table->setTableFooterView(footView());
     ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
                                         if (m_editFlag) {
@@ -169,13 +205,34 @@ platform::TableViewCell* OVRINWatchListViewControllerzqv::cellForRow(platform::T
         row->setModel(symbols().value(path.row));
         return row;
     }
-    return LiveQuoteListPage::cellForRow(table, path);
+    const std::optional<FoldOutRowClass> foldOut = foldOutRowClass(listStyle());
+    if (!foldOut || positionCountOfRow(path.row) == 0)
+        return LiveQuoteListPage::cellForRow(table, path);
+    platform::TableViewCell* cell = quote_rows::dequeueListRow(table, listStyle(), symbols(), path, foldOut->cellID);
+    if (auto* row = dynamic_cast<HasFoldOut*>(cell)) {
+        row->positionView()->onToggleBlock = [this](const OVRINSymbolModelPtr& symbol) { updateSymbol(symbol); };
+        row->positionView()->onClosedBlock = [this] { reloadRows(); };
+    }
+    return cell;
 }
 
 double OVRINWatchListViewControllerzqv::heightForRow(platform::TableView& table, const platform::IndexPath& path) {
     if (m_editFlag)
         return OVRINWatchListEditTableViewCellzqv::rowHeight();
-    return LiveQuoteListPage::heightForRow(table, path);
+    const std::optional<FoldOutRowClass> foldOut = foldOutRowClass(listStyle());
+    const qsizetype positions = foldOut ? positionCountOfRow(path.row) : 0;
+    if (positions == 0)
+        return LiveQuoteListPage::heightForRow(table, path);
+    return foldOut->height(positions, symbols().at(path.row)->u_unFold);
+}
+
+qsizetype OVRINWatchListViewControllerzqv::positionCountOfRow(int row) const {
+    const OVRINSymbolModelPtr symbol = symbols().value(row);
+    if (!symbol || !OVRINQuotationSettingManagerzqv::shared().showPosition)
+        return 0;
+    return OVRINSymbolListPositionViewzqv::positionsOf(symbol->symbolCode,
+                                                       OVRINTradeAccountManagerzqv::shardManager().positionArray())
+        .size();
 }
 
 bool OVRINWatchListViewControllerzqv::canMoveRow(platform::TableView&, const platform::IndexPath&) {

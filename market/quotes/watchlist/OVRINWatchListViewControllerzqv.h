@@ -9,6 +9,9 @@ class OVRINWatchListFooterViewzqv;
 // live quote list), with the Add and Edit bar below. The list is the quotation manager's: the page shows a copy of it, syncs it from
 // the server on every appearance and writes every change back through the manager.
 //
+// With the quote settings' positions on, a symbol the current trading account holds
+// positions in shows them in a fold-out under its row (the grid style excepted).
+//
 // Edit mode (the bar's Edit, left with the quote tab's Done) turns every row into an edit
 // row: stars mark symbols for removal and, signed in, a long press drags a row to a new
 // place, saved at once. Leaving edit mode saves the list without the marked symbols and
@@ -48,6 +51,9 @@ protected:
     void priceAnswerApplied(bool success) override;
 
 private:
+    // The open positions shown under the row's symbol: none while the quote settings hide
+    // them.
+    qsizetype positionCountOfRow(int row) const;
     void openAddScreen();
     void startEditing();
 

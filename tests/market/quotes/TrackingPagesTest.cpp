@@ -3,7 +3,6 @@
 
 #include "WatchTrackingSupport.h"
 
-#include "market/core/OVRINMarketHooks.h"
 #include "market/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/quotes/tracking/OVRINQuotationTrackingListViewControllerzqv.h"
 #include "market/quotes/tracking/OVRINQuotationTrackingViewControllerzqv.h"
@@ -13,6 +12,9 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/list/TableView.h"
+#include "trade/account/OVRINTradeAccountNetServicezqv.h"
+#include "trade/cards/OVRINDemoAccountLockedView.h"
+#include "trade/tab/OVRINTradeRegistration.h"
 
 using testing_support::spinUntil;
 
@@ -22,14 +24,24 @@ class TrackingPages : public quotestest::SignedInQuotesSuite {
 protected:
     void SetUp() override {
         SignedInQuotesSuite::SetUp();
+        // The trading side's lock panel, as the app registers it at start-up.
+        ovrin_registerTradeClasses();
         // Each test starts without the lists an earlier one left in the first-screen cache.
         platform::UserDefaults::standard().remove(
             OVRINCacheManager::keyForType(OVRINCacheType::OVRINCacheTypeMarketsStatisticsList));
         OVRINCacheManager::sharedManager().dropHeldValues();
     }
-    void TearDown() override {
-        OVRINMarketHooks::shared().hasLiveAccount = nullptr;
-        SignedInQuotesSuite::TearDown();
+    // Opens a live trading account for the signed-in user on the back end; the trading-
+    // account manager learns of it as it does after an opening.
+    static void openLiveAccount() {
+        bool opened = false;
+        OVRINTradeAccountNetServicezqv::ovrin_openMTAccountWithLiveStatus(
+            QStringLiteral("LIVE"), QString(), OVRINModelClass{}, [&](const OVRINResponseResultzqv& result) {
+                EXPECT_EQ(result.responseCode, 200) << result.responseMessage.toStdString();
+                opened = true;
+            });
+        ASSERT_TRUE(spinUntil([&] { return opened; }));
+        OVRINTradeAccountManagerzqv::shardManager().ovrin_getMTAccountList();
     }
     std::shared_ptr<OVRINQuotationTrackingListViewControllerzqv> showList(const QString& type) {
         auto page = std::make_shared<OVRINQuotationTrackingListViewControllerzqv>(type);
@@ -63,6 +75,7 @@ TEST_F(TrackingPages, WithoutALiveAccountTheFiveNewestFluctuationsStayBehindTheL
 
     ASSERT_TRUE(page->isLocked());
     EXPECT_EQ(page->tableView()->tableHeaderView(), page->lockView());
+    EXPECT_TRUE(qobject_cast<OVRINDemoAccountLockedView*>(page->lockView())) << "the trading side's panel";
     EXPECT_EQ(page->tableView()->numberOfRows(0), 15);
     // The panel stands above the rows with its text and button.
     page->tableView()->layoutIfNeeded();
@@ -83,13 +96,23 @@ TEST_F(TrackingPages, WithoutALiveAccountTheFiveNewestFluctuationsStayBehindTheL
     nav->popViewController(false);
     quotestest::settle();
 
-    // A live account shows every item; the lock panel goes.
-    OVRINMarketHooks::shared().hasLiveAccount = [] { return true; };
-    page->ovrin_onMTAccountManagerCurrentAccountChanged();
+    // Signed out, the panel's button asks the user to sign in.
+    driver->tap(page->lockView()->findChild<platform::Button*>(QStringLiteral("lockAction")));
+    ASSERT_TRUE(spinUntil([&] { return openedLogin() != nullptr; }));
+    nav->popViewController(false);
+    quotestest::settle();
+
+    // A user who gains a live account sees every item: the manager tells the page, the
+    // lock panel goes.
+    signIn("702");
+    EXPECT_TRUE(page->isLocked());
+    openLiveAccount();
+    ASSERT_TRUE(spinUntil([&] { return !page->isLocked() && page->tableView()->numberOfRows(0) == 20; }, 10000));
     EXPECT_FALSE(page->isLocked());
     EXPECT_NE(page->tableView()->tableHeaderView(), page->lockView());
     EXPECT_EQ(page->tableView()->numberOfRows(0), 20);
     EXPECT_EQ(row<OVRINTrackingFluctuationListCellzqv>(*page, 0)->model(), items.at(0));
+    render("tracking-fluctuation-live-account.png");
 
     // The next page extends the list and clears the dot again; a pull-down asks for page 1.
     forgetRequests();
@@ -99,6 +122,10 @@ TEST_F(TrackingPages, WithoutALiveAccountTheFiveNewestFluctuationsStayBehindTheL
     EXPECT_EQ(hidden, 2);
     EXPECT_EQ(requestsTo("/ai/statistics/marketFluctuationList").last().value("pageNo").toString(), "2");
     platform::NotificationCenter::defaultCenter().removeObserver(&observer);
+
+    // Signed out, the lock is back.
+    OVRINUserManagerzqv::sharedManager().logout();
+    ASSERT_TRUE(spinUntil([&] { return page->isLocked() && page->tableView()->tableHeaderView() == page->lockView(); }));
 }
 
 TEST_F(TrackingPages, RisersFollowTheChosenChipByItsCode) {
@@ -137,9 +164,8 @@ TEST_F(TrackingPages, RisersFollowTheChosenChipByItsCode) {
 
 TEST_F(TrackingPages, TheBellSubscribesSignedInAndPutsItselfBackWhenRefused) {
     auto page = showList("MARKET_FLUCTUATION");
-    OVRINMarketHooks::shared().hasLiveAccount = [] { return true; };
     ASSERT_TRUE(spinUntil([&] { return loaded(*page, 20); }));
-    page->ovrin_onMTAccountManagerCurrentAccountChanged();
+    // The first row shown (the sixth newest item, the list being locked).
     auto* first = row<OVRINTrackingFluctuationListCellzqv>(*page, 0);
     ASSERT_NE(first, nullptr);
     ASSERT_FALSE(first->subscribeButton()->isSelected());
