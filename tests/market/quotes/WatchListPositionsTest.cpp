@@ -164,6 +164,7 @@ TEST_F(WatchListPositions, ARowFoldsOutItsPositionsAndOneTapClosesOneOrShowsTheR
     EXPECT_EQ(rowHeight(0), 109);
     tap(foldOut()->headerContainer());
     ASSERT_TRUE(page->symbols().first()->u_unFold);
+    EXPECT_EQ(nav->topViewController(), page.get()) << "the strip's taps open no symbol page";
 
     // One tap closes the first position in full, through the trading side's close.
     const qint64 first = foldOut()->positionArray().first()->orderId;
@@ -176,6 +177,7 @@ TEST_F(WatchListPositions, ARowFoldsOutItsPositionsAndOneTapClosesOneOrShowsTheR
     ASSERT_TRUE(foldOut());
     EXPECT_EQ(foldOut()->positionLabel()->text(), heading(1));
     EXPECT_EQ(rowHeight(0), 149) << "still unfolded, one row";
+    EXPECT_EQ(nav->topViewController(), page.get());
 
     // The other position was closed elsewhere meanwhile: the back end refuses, the user
     // reads why, and the row stays.
