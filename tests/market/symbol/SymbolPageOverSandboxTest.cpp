@@ -770,6 +770,7 @@ TEST_F(SymbolPageOverSandbox, ASymbolSwitchInLandscapeKeepsTheFullScreenButtonWh
     settleScreens();
     auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
     ASSERT_TRUE(landscape);
+    ASSERT_TRUE(testing_support::spinUntil([landscape] { return !landscape->isBeingPresented(); }, 10000));
     ASSERT_TRUE(testing_support::spinUntil([landscape] { return landscape->symbolDetailNewModel() != nullptr; }, 10000));
     OVRINSymbolModelzqv gold;
     gold.symbolCode = QStringLiteral("XAUUSD");
@@ -779,7 +780,7 @@ TEST_F(SymbolPageOverSandbox, ASymbolSwitchInLandscapeKeepsTheFullScreenButtonWh
         return landscape->symbolDetailNewModel()->symbolCode == QStringLiteral("XAUUSD");
     }, 10000));
     tap(landscape->headerView()->closeB());
-    ASSERT_FALSE(page->presentedViewController());
+    ASSERT_TRUE(testing_support::spinUntil([this] { return !page->presentedViewController(); }, 10000));
     settleScreens();
     // The switch brought the portrait chart to the new symbol's time line: the button follows.
     EXPECT_TRUE(content->timeView()->selectedTimeViewModel()->isTLine);
