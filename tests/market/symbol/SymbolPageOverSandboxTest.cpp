@@ -110,6 +110,28 @@ protected:
         return found;
     }
     qsizetype barsShown() const { return chart()->chartContentView()->lineChart()->kLineArray().size(); }
+    // Opens the landscape chart and, once its day data is in, switches it to gold there;
+    // answers the landscape page (none when it did not open).
+    OVRINQuotationHorizonDetailViewControllerzqv* switchInLandscapeToGold() {
+        chart()->ovrin_onHorizonAction();
+        settleScreens();
+        auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
+        if (!landscape) {
+            ADD_FAILURE() << "the landscape chart did not open";
+            return nullptr;
+        }
+        EXPECT_TRUE(testing_support::spinUntil([landscape] { return !landscape->isBeingPresented(); }, 10000));
+        EXPECT_TRUE(testing_support::spinUntil([landscape] { return landscape->symbolDetailNewModel() != nullptr; }, 10000));
+        OVRINSymbolModelzqv gold;
+        gold.symbolCode = QStringLiteral("XAUUSD");
+        gold.desc = QStringLiteral("Gold");
+        landscape->switchToSymbol(gold);
+        EXPECT_TRUE(testing_support::spinUntil([landscape] {
+            return landscape->symbolDetailNewModel()->symbolCode == QStringLiteral("XAUUSD") && landscape->symbolInfo() &&
+                   landscape->symbolInfo()->symbolCode == QStringLiteral("XAUUSD");
+        }, 10000));
+        return landscape;
+    }
 
     std::shared_ptr<OVRINQuotationDetailPagerControllerzqv> page;
 };
@@ -585,19 +607,8 @@ TEST_F(SymbolPageOverSandbox, TheLandscapeChartTurnsTheWindowStartsOnThePeriodAn
 
 TEST_F(SymbolPageOverSandbox, ASwitchInLandscapeLoadsTheNewSymbolsDayAndTermsThereAndBehind) {
     openThroughLink();
-    chart()->ovrin_onHorizonAction();
-    settleScreens();
-    auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
-    ASSERT_TRUE(landscape);
-    ASSERT_TRUE(testing_support::spinUntil([landscape] { return landscape->symbolDetailNewModel() != nullptr; }, 10000));
-    OVRINSymbolModelzqv gold;
-    gold.symbolCode = QStringLiteral("XAUUSD");
-    gold.desc = QStringLiteral("Gold");
-    landscape->switchToSymbol(gold);
-    ASSERT_TRUE(testing_support::spinUntil([landscape] {
-        return landscape->symbolDetailNewModel()->symbolCode == QStringLiteral("XAUUSD") &&
-               landscape->symbolInfo()->symbolCode == QStringLiteral("XAUUSD");
-    }, 10000));
+    OVRINQuotationHorizonDetailViewControllerzqv* landscape = switchInLandscapeToGold();
+    ASSERT_TRUE(landscape && landscape->symbolInfo());
     EXPECT_EQ(landscape->symbolInfo()->priceScale, 2);
     EXPECT_EQ(page->titleLabel()->text(), QStringLiteral("XAUUSD"));
     tap(landscape->headerView()->closeB());
@@ -766,19 +777,8 @@ TEST_F(SymbolPageOverSandbox, ASymbolSwitchInLandscapeKeepsTheFullScreenButtonWh
     };
     EXPECT_NEAR(content->fullScreenButton()->geometry().top(), expectedTop(), 1);
 
-    chart()->ovrin_onHorizonAction();
-    settleScreens();
-    auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
+    OVRINQuotationHorizonDetailViewControllerzqv* landscape = switchInLandscapeToGold();
     ASSERT_TRUE(landscape);
-    ASSERT_TRUE(testing_support::spinUntil([landscape] { return !landscape->isBeingPresented(); }, 10000));
-    ASSERT_TRUE(testing_support::spinUntil([landscape] { return landscape->symbolDetailNewModel() != nullptr; }, 10000));
-    OVRINSymbolModelzqv gold;
-    gold.symbolCode = QStringLiteral("XAUUSD");
-    gold.desc = QStringLiteral("Gold");
-    landscape->switchToSymbol(gold);
-    ASSERT_TRUE(testing_support::spinUntil([landscape] {
-        return landscape->symbolDetailNewModel()->symbolCode == QStringLiteral("XAUUSD");
-    }, 10000));
     tap(landscape->headerView()->closeB());
     ASSERT_TRUE(testing_support::spinUntil([this] { return !page->presentedViewController(); }, 10000));
     settleScreens();
