@@ -35,6 +35,11 @@ bool OVRINQuotationWarningAlertHandlerzqv::detailFlagFromQuery(const QVariantMap
 
 bool OVRINQuotationWarningAlertHandlerzqv::matchesOwnAlert(const OVRINQuotationWarningNotificationModelzqv& triggered,
                                                             const QList<OVRINQuotationWarningModelPtr>& ownAlerts) {
+    return ownAlertFor(triggered, ownAlerts) != nullptr;
+}
+
+OVRINQuotationWarningModelPtr OVRINQuotationWarningAlertHandlerzqv::ownAlertFor(
+    const OVRINQuotationWarningNotificationModelzqv& triggered, const QList<OVRINQuotationWarningModelPtr>& ownAlerts) {
     for (const OVRINQuotationWarningModelPtr& own : ownAlerts) {
         if (!own || own->symbolCode != triggered.symbolCode)
             continue;
@@ -42,9 +47,18 @@ bool OVRINQuotationWarningAlertHandlerzqv::matchesOwnAlert(const OVRINQuotationW
             continue;
         if (own->direction == triggered.direction && own->compareOperator == triggered.compareOperator
             && own->price == triggered.price)
-            return true;
+            return own;
     }
-    return false;
+    return nullptr;
+}
+
+std::optional<OVRINQuotationWarningNotificationModelzqv>
+OVRINQuotationWarningAlertHandlerzqv::firingFromDetail(const OVRINQuotationWarningModelzqv& own,
+                                                       const OVRINResponseResultzqv& detail) {
+    const auto* fired = detail.responseDataAs<OVRINQuotationWarningNotificationModelzqv>();
+    if (!detail.isSuccess() || !fired || fired->symbolCode != own.symbolCode || fired->time <= 0)
+        return std::nullopt;
+    return *fired;
 }
 
 void OVRINQuotationWarningAlertHandlerzqv::ovrin_customePageOpenHandleWithURL(const QUrl& url,
@@ -59,13 +73,20 @@ void OVRINQuotationWarningAlertHandlerzqv::ovrin_customePageOpenHandleWithURL(co
     }
     if (triggered->symbolCode.isEmpty())
         return;
-    // The handler object is gone by the time the answer comes; the answer needs nothing of it.
+    // The handler object is gone by the time the answers come; they need nothing of it.
     OVRINQuotationWarningNetServicezqv::ovrin_warningsListWithModelClass<OVRINQuotationWarningModelPtr>(
         triggered->symbolCode, [model = *triggered](const OVRINResponseResultzqv& result) {
             const auto* own = result.responseDataAs<QList<OVRINQuotationWarningModelPtr>>();
-            if (!result.isSuccess() || !own || !matchesOwnAlert(model, *own))
+            const OVRINQuotationWarningModelPtr alert = result.isSuccess() && own ? ownAlertFor(model, *own) : nullptr;
+            if (!alert)
                 return;
-            OVRINQuotationWarningAlertzqv::viewWithModel(model)->showAlertViewStyleOnParentController(
-                OVRINRouterzqv::currentViewController());
+            OVRINQuotationWarningNetServicezqv::ovrin_warningDetailWithModelClass<OVRINQuotationWarningNotificationModelzqv>(
+                alert->id, [alert](const OVRINResponseResultzqv& detail) {
+                    const std::optional<OVRINQuotationWarningNotificationModelzqv> fired = firingFromDetail(*alert, detail);
+                    if (!fired)
+                        return;
+                    OVRINQuotationWarningAlertzqv::viewWithModel(*fired)->showAlertViewStyleOnParentController(
+                        OVRINRouterzqv::currentViewController());
+                });
         });
 }

@@ -98,9 +98,13 @@ void OVRINQuotationDetailPriceChgViewzqv::ovrin_requestRiseFallList() {
     if (!m_model || m_model->symbolCode.isEmpty())
         return;
     QPointer<OVRINQuotationDetailPriceChgViewzqv> self(this);
+    const QString asked = m_model->symbolCode;
     OVRINQuotationNetService::getRiseFallListWithModelClass<OVRINSymbolPriceRiseFallModelzqv>(
-        m_model->symbolCode, [self](const OVRINResponseResultzqv& result) {
+        asked, [self, asked](const OVRINResponseResultzqv& result) {
             if (!self || !result.isSuccess())
+                return;
+            // A late answer for the symbol shown before a switch is not this symbol's.
+            if (!self->m_model || self->m_model->symbolCode != asked)
                 return;
             if (const auto* list = result.responseDataAs<QList<OVRINSymbolPriceRiseFallModelzqv>>())
                 self->setRiseFallList(*list);

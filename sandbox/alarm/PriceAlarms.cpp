@@ -41,7 +41,10 @@ PriceAlarms::PriceAlarms(SandboxDatabase& database, MarketSimulator& market, QOb
              "CREATE INDEX price_alarms_by_user ON price_alarms (user_id, id);"
              "CREATE TABLE price_alarm_pushes ("
              " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, alarm_id INTEGER NOT NULL,"
-             " time INTEGER NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL, link TEXT NOT NULL);"}});
+             " time INTEGER NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL, link TEXT NOT NULL);"},
+         // The prices of each firing, which the alert's detail answers.
+         {2, "ALTER TABLE price_alarm_pushes ADD COLUMN bid_price TEXT NOT NULL DEFAULT '';"
+             "ALTER TABLE price_alarm_pushes ADD COLUMN ask_price TEXT NOT NULL DEFAULT '';"}});
     if (!ready)
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("price alarms not ready: %1").arg(m_db.lastError()));
     connect(&market, &MarketSimulator::pricesMoved, this, &PriceAlarms::check);
@@ -166,6 +169,17 @@ QJsonObject PriceAlarms::toJson(const PriceAlarm& a) {
                        {QStringLiteral("switchFlag"), a.switchFlag}};
 }
 
+QJsonObject PriceAlarms::lastFiring(const PriceAlarm& alarm) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT time, bid_price, ask_price FROM price_alarm_pushes"
+                                                 " WHERE alarm_id = ? AND user_id = ? ORDER BY id DESC LIMIT 1"),
+                                  alarm.id, alarm.userId);
+    if (!row.next())
+        return {};
+    return QJsonObject{{QStringLiteral("time"), double(row.integer(0))},
+                       {QStringLiteral("bidPrice"), row.text(1)},
+                       {QStringLiteral("askPrice"), row.text(2)}};
+}
+
 QJsonArray PriceAlarms::pushes(const QString& userId) {
     const QString user = userId.isNull() ? QStringLiteral("") : userId;
     const QList<QJsonObject> rows =
@@ -217,7 +231,8 @@ void PriceAlarms::check() {
                 continue;
             const QString bid = alarmSymbolText(*symbol, quote->bid);
             const QString ask = alarmSymbolText(*symbol, quote->ask);
-            const QJsonObject triggered{{QStringLiteral("symbolCode"), symbol->code},
+            const QJsonObject triggered{{QStringLiteral("id"), QString::number(alarm.id)},
+                                        {QStringLiteral("symbolCode"), symbol->code},
                                         {QStringLiteral("bidPrice"), bid},
                                         {QStringLiteral("askPrice"), ask},
                                         {QStringLiteral("direction"), alarm.direction},
@@ -232,9 +247,9 @@ void PriceAlarms::check() {
                                      .arg(onAsk ? QStringLiteral("Ask") : QStringLiteral("Bid"), price.toString(symbol->digits),
                                           alarm.compareOperator == QLatin1String("GE") ? QStringLiteral(">=") : QStringLiteral("<="),
                                           alarm.price, bid, ask);
-            if (!m_db.query(QStringLiteral("INSERT INTO price_alarm_pushes (user_id, alarm_id, time, title, body, link)"
-                                           " VALUES (?, ?, ?, ?, ?, ?)"),
-                            alarm.userId, alarm.id, now, title, body, link)
+            if (!m_db.query(QStringLiteral("INSERT INTO price_alarm_pushes (user_id, alarm_id, time, title, body, link,"
+                                           " bid_price, ask_price) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                            alarm.userId, alarm.id, now, title, body, link, bid, ask)
                      .run())
                 return false;
             fired.append({alarm.userId, QJsonObject{{QStringLiteral("title"), title},

@@ -33,8 +33,9 @@ struct PriceAlarm {
 // switched on, a condition that already holds counts as starting): "ONLY_ONCE" then
 // switches itself off, "DAY_ONCE" fires at most once a UTC day, "EVERY_ONCE" every time.
 // A firing is kept as the push the app receives, {title, body, link}, the link
-// "ovrin://qvx/market/alarm/detail?jsonParam=<the triggered alert as JSON>", and announced
-// by triggered() for whatever delivers pushes.
+// "ovrin://qvx/market/alarm/detail?jsonParam=<the triggered alert as JSON, with its id>",
+// and announced by triggered() for whatever delivers pushes; the alert's detail answers
+// the prices and time of its latest firing.
 class PriceAlarms : public QObject {
     Q_OBJECT
 public:
@@ -63,6 +64,8 @@ public:
     QList<PriceAlarm> list(const QString& userId, const QString& symbolCode = QString());
 
     static QJsonObject toJson(const PriceAlarm& alarm);
+    // The alert's latest firing, {time, bidPrice, askPrice}; empty when it never fired.
+    QJsonObject lastFiring(const PriceAlarm& alarm);
     // The pushes sent to the user (all users for an empty id), oldest first.
     QJsonArray pushes(const QString& userId);
 

@@ -103,7 +103,13 @@ void registerAlarmLists(HttpRouter& api, PriceAlarms* alarms, MarketSimulator* m
     api.get(QStringLiteral("/market/alarm/detail"), ApiEnvelope::signedIn([alarms](HttpRequest& request) {
                 const std::optional<qint64> id = alarmApiId(request);
                 const std::optional<PriceAlarm> alarm = id ? alarms->find(ApiEnvelope::userId(request), *id) : std::nullopt;
-                return alarm ? HttpResponse::envelope(PriceAlarms::toJson(*alarm)) : alarmApiUnknown();
+                if (!alarm)
+                    return alarmApiUnknown();
+                QJsonObject answer = PriceAlarms::toJson(*alarm);
+                const QJsonObject fired = alarms->lastFiring(*alarm);
+                for (auto it = fired.begin(); it != fired.end(); ++it)
+                    answer.insert(it.key(), it.value());
+                return HttpResponse::envelope(answer);
             }));
 }
 

@@ -16,7 +16,8 @@ class SandboxServer;
 //   GET  /market/alarm/list         symbolCode   [alert]
 //   GET  /market/alarm/allAlarm     categoryCode (optional)   [{askPrice, bidPrice, tickSize,
 //                                   marketAlarmList: [alert]}], one group per symbol
-//   GET  /market/alarm/detail       id   alert
+//   GET  /market/alarm/detail       id   alert, with its latest firing once it fired: time
+//                                   (ms since 1970), bidPrice, askPrice
 //
 // Control endpoint (below "/__sandbox/"):
 //   GET  alarm/pushes   userId (optional)   the pushes of fired alerts, {userId, alarmId,

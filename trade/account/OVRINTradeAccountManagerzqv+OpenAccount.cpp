@@ -1,5 +1,5 @@
 // Opening and extending accounts from any screen: the identity gate towards a live account,
-// the live account through the deposit route, the demo account and its extension on the
+// the live account through its opening flow, the demo account and its extension on the
 // server, and the alerts and sheets these lead to.
 
 #include "app/router/OVRINRouterzqv.h"
@@ -111,7 +111,7 @@ void OVRINTradeAccountManagerzqv::ovrin_doOpenLiveAccount() {
     }
     if (liveAccount())
         return;
-    openTradeRoute(QStringLiteral("/account/recharge"));
+    openTradeRoute(QStringLiteral("/account/open/live"));
 }
 
 void OVRINTradeAccountManagerzqv::ovrin_doOpenDemoAccount() {

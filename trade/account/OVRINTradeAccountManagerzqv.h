@@ -152,8 +152,8 @@ public:
     static void clearDemoExpiryReminders(const QString& accountId);
 
     // ---- opening accounts -------------------------------------------------------------------
-    // Signed out: the sign-in page. With a live account: nothing. Else the deposit route,
-    // whose guards lead through opening a live account.
+    // Signed out: the sign-in page. With a live account: nothing. Else the live account's
+    // opening flow ("/account/open/live").
     void ovrin_doOpenLiveAccount();
     // Signed out: the sign-in page. With a demo account: nothing. Else opens one on the
     // server under a loading indicator; a refusal shows the server's message, success the

@@ -63,3 +63,10 @@ inline constexpr int kSheetCardRadius = 6, kSheetCardInset = 15, kSheetTitleTopG
 inline constexpr double kSheetWidthShare = 0.8;
 
 } // namespace opening_metrics
+
+namespace opening_metrics {
+
+// Flow screen: the progress bar under the navigation bar, the steps below it.
+inline constexpr int kFlowProgressTop = 10, kFlowStepGap = 24;
+
+} // namespace opening_metrics

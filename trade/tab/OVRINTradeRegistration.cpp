@@ -12,6 +12,7 @@
 #include "trade/mt5/OVRINMT5ReceivePwdViewController.h"
 #include "trade/mt5/QZRMT5ViewController.h"
 #include "trade/opening/OVRINOpenAccountFlowProtocolViewzqv.h"
+#include "trade/opening/OVRINOpenAccountFlowViewControllerzqv.h"
 #include "trade/opening/OVRINOpenAccountHandler.h"
 #include "trade/opening/OVRINOpenLiveAccountInterceptorzqv.h"
 #include "trade/opening/TradeAccountScreens.h"
@@ -53,6 +54,7 @@ void ovrin_registerTradeClasses() {
     OVRINRouterzqv::registerClass<OVRINSwitchToDemoAccountHandlerzqv>(QStringLiteral("OVRINSwitchToDemoAccountHandlerzqv"));
     OVRINRouterzqv::registerClass<OVRINOpenAccountHandler>(QStringLiteral("OVRINOpenAccountHandler"));
     OVRINRouterzqv::registerClass<OVRINOpenLiveAccountInterceptorzqv>(QStringLiteral("OVRINOpenLiveAccountInterceptorzqv"));
+    OVRINRouterzqv::registerClass<OVRINOpenAccountFlowViewControllerzqv>(QStringLiteral("OVRINOpenAccountFlowViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINTradeSettingViewControllerzqv>(QStringLiteral("OVRINTradeSettingViewControllerzqv"));
     OVRINRouterzqv::registerClass<QZRMT5LeverageViewController>(QStringLiteral("QZRMT5LeverageViewController"));
     OVRINRouterzqv::registerClass<OVRINDemoAccountManageViewController>(QStringLiteral("OVRINDemoAccountManageViewController"));

@@ -173,7 +173,7 @@ void OVRINSettingViewControllerzqv::didSelectRow(platform::TableView&, const pla
         settings_rows::pushRegistered(QStringLiteral("OVRINQuotationSettingViewControllerzqv"), this);
         break;
     case Row::Trade:
-        settings_rows::pushRegistered(QStringLiteral("OVRINTradeSettingViewControllerzqv"), this);
+        settings_rows::openPath(QStringLiteral("/trade/setting"), this);
         break;
     case Row::Notify:
         settings_rows::pushRegistered(QStringLiteral("OVRINNotifySettingViewControllerzqv"), this);

@@ -3,7 +3,15 @@
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "market/core/OVRINMarketHooks.h"
 #include "tests/trade/TradeScreenSupport.h"
+#include "platform/ui/list/CollectionView.h"
+#include "platform/ui/view/Button.h"
 #include "trade/cards/OVRINTradeAccountViewzqv.h"
+#include "trade/opening/OVRINOpenAccountFlowLeverageViewzqv.h"
+#include "trade/opening/OVRINOpenAccountFlowProtocolViewzqv.h"
+#include "trade/opening/OVRINOpenAccountFlowSuccessAlertzqv.h"
+#include "trade/opening/OVRINOpenAccountFlowViewControllerzqv.h"
+#include "trade/tab/OVRINTradeUnloginViewControllerzqv.h"
+#include "trade/tab/OVRINTradeUnloginViewzqv.h"
 #include "user/me/OVRINUserViewControllerzqv.h"
 
 using tradetest::TradeScreenSuite;
@@ -45,6 +53,11 @@ protected:
         window->setRootViewController(nullptr);
         root.reset();
         TradeScreenSuite::TearDown();
+    }
+    // The Trade tab's stack, as its root page now sits in it.
+    platform::NavigationController* tradeNav() const {
+        platform::ViewController* page = root->rootPageAt(2);
+        return page ? page->navigationController() : nullptr;
     }
     QString tradeRootClass() const {
         platform::ViewController* page = root->rootPageAt(2);
@@ -128,4 +141,44 @@ TEST_F(TradeShellWiring, PagesOutsideTheTradingScreensSeeTheCurrentAccountAndIts
 
     session().logout();
     EXPECT_FALSE(holdsLiveAccount()) << "signed out";
+}
+
+TEST_F(TradeShellWiring, ALiveAccountOpensThroughTheFlowFromTheTradeTab) {
+    approveIdentity(signInTrader());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return manager().hasTimer(); }));
+    root->setSelectedIndex(2);
+    settleScreens();
+    auto* unlogin = qobject_cast<OVRINTradeUnloginViewControllerzqv*>(root->rootPageAt(2));
+    ASSERT_TRUE(unlogin);
+    tap(unlogin->unloginView()->firstButton());
+    OVRINOpenAccountFlowViewControllerzqv* flow = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        flow = qobject_cast<OVRINOpenAccountFlowViewControllerzqv*>(tradeNav()->topViewController());
+        return flow && flow->leverageView();
+    }, 10000));
+    settleScreens();
+    tap(flow->leverageView()->collectionView()->cellForItem({0, 1}));
+    tap(flow->leverageView()->nextButton());
+    tap(flow->agreementsView()->acceptButton());
+    OVRINOpenAccountFlowSuccessAlertzqv* alert = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        alert = tradetest::shownSheet<OVRINOpenAccountFlowSuccessAlertzqv>();
+        return alert != nullptr;
+    }, 10000));
+    EXPECT_EQ(requestsTo("/trade/account/open").value(0), (QJsonObject{{"accountType", "LIVE"}, {"leverage", "20"}}));
+    // The Trade tab takes the new account in as soon as the manager lists it.
+    ASSERT_TRUE(testing_support::spinUntil([&] { return tradeRootClass() == "OVRINTradeViewControllerzqv"; }, 10000));
+    ASSERT_TRUE(manager().liveAccount());
+    EXPECT_EQ(manager().liveAccount()->leverage, 20);
+    EXPECT_EQ(manager().currentAccount(), manager().liveAccount());
+    testing_support::spinFor(50);
+    render(QStringLiteral("opening-flow-from-trade-tab.png"));
+
+    // Closed with the identity approved: back on the Trade tab, nothing more to do.
+    tap(alert->closeButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        return tradeNav()->viewControllers().size() == 1;
+    }, 10000));
+    EXPECT_EQ(tradetest::shownSheet<OVRINOpenAccountFlowSuccessAlertzqv>(), nullptr);
 }

@@ -51,7 +51,26 @@ TEST_F(TriggeredAlert, TheSheetShowsOnlyForAnAlertTheUserKeeps) {
     EXPECT_EQ(shownSheet(), nullptr);
     EXPECT_EQ(requestsTo("/market/alarm/list").size(), 1);
 
-    addAlert("EURUSD", "ONLY_ONCE", "GE", "SELL", "1.102");
+    sandbox().control("POST", "market/symbol", {{"code", "EURUSD"}, {"open", true}});
+    sandbox().control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10000"}});
+    const QString id = addAlert("EURUSD", "ONLY_ONCE", "GE", "SELL", "1.102");
+    // The user's alert, but it has not fired.
+    OVRINRouterzqv::openURLString(link(kTriggered), nullptr);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !requestsTo("/market/alarm/detail").isEmpty(); }));
+    testing_support::spinFor(300);
+    settle();
+    EXPECT_EQ(shownSheet(), nullptr);
+
+    // The bid reaches the level: the server's alert fires.
+    sandbox().control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10300"}});
+    const OVRINResponseResultzqv detail = await([&](auto done) {
+        OVRINQuotationWarningNetServicezqv::ovrin_warningDetailWithModelClass<OVRINQuotationWarningNotificationModelzqv>(id, done);
+    });
+    const auto* fired = detail.responseDataAs<OVRINQuotationWarningNotificationModelzqv>();
+    ASSERT_TRUE(fired);
+    ASSERT_GT(fired->time, 0);
+    EXPECT_EQ(fired->bidPrice, "1.10300");
+
     // Nor one naming an alert id the user does not have.
     QJsonObject named = kTriggered;
     named.insert("id", "999999");
@@ -60,13 +79,18 @@ TEST_F(TriggeredAlert, TheSheetShowsOnlyForAnAlertTheUserKeeps) {
     settle();
     EXPECT_EQ(shownSheet(), nullptr);
 
+    // The link's own figures are made up: the sheet shows the firing the server keeps.
     OVRINRouterzqv::openURLString(link(kTriggered), nullptr);
     ASSERT_TRUE(testing_support::spinUntil([&] { return shownSheet() != nullptr; }));
     settle();
     OVRINQuotationWarningAlertzqv* sheet = shownSheet();
     EXPECT_EQ(sheet->width(), 248);
     EXPECT_EQ(sheet->titleL()->text(), "EURUSD");
-    EXPECT_TRUE(sheet->contentL()->text().startsWith("Bid:1.10210  Ask:1.10222\nPrice alert:≥1.102\nTime:"));
+    const QString content = sheet->contentL()->text();
+    EXPECT_TRUE(content.startsWith("Bid:" + fired->bidPrice + "  Ask:" + fired->askPrice + "\nPrice alert:≥1.102\nTime:"))
+        << content.toStdString();
+    EXPECT_FALSE(content.contains("1.10210"));
+    EXPECT_EQ(sheet->model().time, fired->time);
     render("alerts-triggered-sheet.png");
 
     // "View details" closes the sheet, then opens the symbol's page.

@@ -15,7 +15,10 @@
 #include "trade/detail/OVRINPendingDetailViewControllerzqv.h"
 #include "trade/detail/OVRINPositionDetailViewControllerzqv.h"
 #include "market/detail/OVRINSymbolInfoViewControllerzqv.h"
+#include "market/symbol/OVRINQuotationDetailPriceChgViewzqv.h"
 #include "market/symbol/SymbolPriceChange.h"
+#include "market/manager/OVRINQuotationNetService.h"
+#include "foundation/util/DecimalOperations.h"
 #include "platform/ui/view/Switch.h"
 #include "ui/popup/OVRINBottomSheetViewzqv.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"
@@ -107,6 +110,28 @@ protected:
         return found;
     }
     qsizetype barsShown() const { return chart()->chartContentView()->lineChart()->kLineArray().size(); }
+    // Opens the landscape chart and, once its day data is in, switches it to gold there;
+    // answers the landscape page (none when it did not open).
+    OVRINQuotationHorizonDetailViewControllerzqv* switchInLandscapeToGold() {
+        chart()->ovrin_onHorizonAction();
+        settleScreens();
+        auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
+        if (!landscape) {
+            ADD_FAILURE() << "the landscape chart did not open";
+            return nullptr;
+        }
+        EXPECT_TRUE(testing_support::spinUntil([landscape] { return !landscape->isBeingPresented(); }, 10000));
+        EXPECT_TRUE(testing_support::spinUntil([landscape] { return landscape->symbolDetailNewModel() != nullptr; }, 10000));
+        OVRINSymbolModelzqv gold;
+        gold.symbolCode = QStringLiteral("XAUUSD");
+        gold.desc = QStringLiteral("Gold");
+        landscape->switchToSymbol(gold);
+        EXPECT_TRUE(testing_support::spinUntil([landscape] {
+            return landscape->symbolDetailNewModel()->symbolCode == QStringLiteral("XAUUSD") && landscape->symbolInfo() &&
+                   landscape->symbolInfo()->symbolCode == QStringLiteral("XAUUSD");
+        }, 10000));
+        return landscape;
+    }
 
     std::shared_ptr<OVRINQuotationDetailPagerControllerzqv> page;
 };
@@ -582,19 +607,8 @@ TEST_F(SymbolPageOverSandbox, TheLandscapeChartTurnsTheWindowStartsOnThePeriodAn
 
 TEST_F(SymbolPageOverSandbox, ASwitchInLandscapeLoadsTheNewSymbolsDayAndTermsThereAndBehind) {
     openThroughLink();
-    chart()->ovrin_onHorizonAction();
-    settleScreens();
-    auto* landscape = qobject_cast<OVRINQuotationHorizonDetailViewControllerzqv*>(page->presentedViewController());
-    ASSERT_TRUE(landscape);
-    ASSERT_TRUE(testing_support::spinUntil([landscape] { return landscape->symbolDetailNewModel() != nullptr; }, 10000));
-    OVRINSymbolModelzqv gold;
-    gold.symbolCode = QStringLiteral("XAUUSD");
-    gold.desc = QStringLiteral("Gold");
-    landscape->switchToSymbol(gold);
-    ASSERT_TRUE(testing_support::spinUntil([landscape] {
-        return landscape->symbolDetailNewModel()->symbolCode == QStringLiteral("XAUUSD") &&
-               landscape->symbolInfo()->symbolCode == QStringLiteral("XAUUSD");
-    }, 10000));
+    OVRINQuotationHorizonDetailViewControllerzqv* landscape = switchInLandscapeToGold();
+    ASSERT_TRUE(landscape && landscape->symbolInfo());
     EXPECT_EQ(landscape->symbolInfo()->priceScale, 2);
     EXPECT_EQ(page->titleLabel()->text(), QStringLiteral("XAUUSD"));
     tap(landscape->headerView()->closeB());
@@ -709,4 +723,67 @@ TEST_F(SymbolPageOverSandbox, TheTitleBlockOpensTheSwitcherOnTheCurrentSymbol) {
     EXPECT_EQ(page->changeView()->code(), kSymbolPageCode);
     render(QStringLiteral("symbol_page_switcher.png"));
     page->changeView()->hidden();
+}
+
+TEST_F(SymbolPageOverSandbox, ThePriceChangeBlockIgnoresALateAnswerForTheSymbolItNoLongerShows) {
+    // EURUSD far from its last minutes: its figures differ from any gold shows.
+    setBid(kSymbolPageCode, QStringLiteral("2.00000"));
+    auto* block = new OVRINQuotationDetailPriceChgViewzqv;
+    block->setParent(window.get());
+    block->show();
+    const auto bundleOf = [](const QString& code) {
+        auto bundle = std::make_shared<OVRINSymbolDetailNewModelzqv>();
+        bundle->symbolCode = code;
+        return bundle;
+    };
+    const auto figures = [block] { return QStringList{block->figureLabel(0)->text(), block->figureLabel(1)->text()}; };
+    sandbox().control("DELETE", "api/requests");
+    // EURUSD's answer comes late; the block moves on to gold meanwhile.
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/market/symbol/riseFallList"}, {"count", 1}}));
+    block->setModel(bundleOf(kSymbolPageCode));
+    ASSERT_TRUE(testing_support::spinUntil([this] { return requestsTo(QStringLiteral("/market/symbol/riseFallList")).size() == 1; }));
+    block->setModel(bundleOf(QStringLiteral("XAUUSD")));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return figures().first() != QStringLiteral("--"); }, 10000));
+    const QStringList gold = figures();
+
+    // Asked after the late one, with the same delay: answered after it.
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "delay"}, {"delayMs", 1500}, {"path", "/market/symbol/riseFallList"}, {"count", 1}}));
+    const OVRINResponseResultzqv probe = await([](auto done) {
+        OVRINQuotationNetService::getRiseFallListWithModelClass<OVRINSymbolPriceRiseFallModelzqv>(kSymbolPageCode, done);
+    });
+    const auto* list = probe.responseDataAs<QList<OVRINSymbolPriceRiseFallModelzqv>>();
+    ASSERT_TRUE(list && list->size() == 3);
+    const QStringList euro{decimal::multiply(list->at(0).volatility, QStringLiteral("100")) + QStringLiteral("%"),
+                           decimal::multiply(list->at(1).volatility, QStringLiteral("100")) + QStringLiteral("%")};
+    ASSERT_NE(euro, gold);
+    settleScreens();
+    EXPECT_EQ(figures(), gold);
+    delete block;
+}
+
+TEST_F(SymbolPageOverSandbox, ASymbolSwitchInLandscapeKeepsTheFullScreenButtonWhereThePeriodPutsIt) {
+    openThroughLink();
+    choosePeriod(QStringLiteral("HOUR4"));
+    ASSERT_TRUE(testing_support::spinUntil([this] { return barsShown() > 0; }, 10000));
+    settleScreens();
+    OVRINChartContentViewzqv* content = chart()->chartContentView();
+    // Over the candles on a K-line period, at the foot of the chart on the time line.
+    const auto expectedTop = [content] {
+        const QRect kline = content->lineChart()->geometry();
+        const bool timeLine = content->timeView()->selectedTimeViewModel()->isTLine;
+        return kline.top() + (timeLine ? 1.0 : 0.72) * kline.height() - 50;
+    };
+    EXPECT_NEAR(content->fullScreenButton()->geometry().top(), expectedTop(), 1);
+
+    OVRINQuotationHorizonDetailViewControllerzqv* landscape = switchInLandscapeToGold();
+    ASSERT_TRUE(landscape);
+    tap(landscape->headerView()->closeB());
+    ASSERT_TRUE(testing_support::spinUntil([this] { return !page->presentedViewController(); }, 10000));
+    settleScreens();
+    // The switch brought the portrait chart to the new symbol's time line: the button follows.
+    EXPECT_TRUE(content->timeView()->selectedTimeViewModel()->isTLine);
+    EXPECT_NEAR(content->fullScreenButton()->geometry().top(), expectedTop(), 1);
+    render(QStringLiteral("symbol_page_after_landscape_switch.png"));
 }

@@ -452,7 +452,13 @@ TEST_F(TradeApiTest, PriceAlertsAreKeptPerUserAndFireAsThePriceGetsThere) {
     EXPECT_EQ(triggered.value("compareOperator").toString(), "GE");
     EXPECT_EQ(triggered.value("price").toString(), "1.10200");
     const QString onceId = data(once).value("id").toString();
-    EXPECT_FALSE(data(call("GET", "/market/alarm/detail", {{"id", onceId}}, user.token)).value("switchFlag").toBool());
+    EXPECT_EQ(triggered.value("id").toString(), onceId);
+    const QJsonObject detail = data(call("GET", "/market/alarm/detail", {{"id", onceId}}, user.token));
+    EXPECT_FALSE(detail.value("switchFlag").toBool());
+    // The detail keeps the firing's prices and time, as the push told them.
+    EXPECT_EQ(detail.value("bidPrice").toString(), "1.10200");
+    EXPECT_EQ(detail.value("askPrice").toString(), "1.10212");
+    EXPECT_EQ(detail.value("time").toDouble(), triggered.value("time").toDouble());
 
     // The ask falls to 1.09900 twice: the every-time alert fires twice.
     setBid("EURUSD", "1.09880"); // ask 1.09892

@@ -1,6 +1,6 @@
 // Opening accounts from any screen against the local back end: the demo account with its
-// sheet, the live account's route, the identity gate by identity status, and the review
-// sheet.
+// sheet, the live account's route to its opening flow, the identity gate by identity
+// status, and the review sheet.
 
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
@@ -8,6 +8,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "tests/trade/TradeScreenSupport.h"
+#include "trade/opening/OVRINOpenAccountFlowViewControllerzqv.h"
 #include "trade/opening/OVRINOpenDemoAccountSuccessSheetView.h"
 #include "trade/opening/OVRINOpenLiveReviewSheetViewzqv.h"
 #include "user/account/OVRINBindMobileOrEmailViewControllerzqv.h"
@@ -22,9 +23,6 @@ class OpeningStandInPage : public platform::ViewController {
 class IdentityFormStandIn : public OpeningStandInPage {
     Q_OBJECT
 };
-class DepositStandIn : public OpeningStandInPage {
-    Q_OBJECT
-};
 class LoginStandIn : public OpeningStandInPage {
     Q_OBJECT
 };
@@ -34,7 +32,6 @@ protected:
     void SetUp() override {
         TradeScreenSuite::SetUp();
         OVRINRouterzqv::registerClass<IdentityFormStandIn>(QStringLiteral("OVRINOpenRealNameFillViewControllerzqv"));
-        OVRINRouterzqv::registerClass<DepositStandIn>(QStringLiteral("OVRINChannelListViewControllerzqv"));
         OVRINRouterzqv::registerClass<LoginStandIn>(QStringLiteral("OVRINLoginViewControllerzqv"));
         OVRINAnalyticszqv::setTracker([this](const AttributionEvent& event) { events.append(event.token); });
         home = show(std::make_shared<platform::ViewController>());
@@ -117,7 +114,7 @@ TEST_F(AccountOpening, TheDemoAccountOpensWithItsSheetWhoseCloseButtonPopsTheSta
     EXPECT_EQ(shown<OVRINOpenDemoAccountSuccessSheetView>(), nullptr);
 }
 
-TEST_F(AccountOpening, TheDemoSheetsOpenLiveButtonLeadsToTheDepositRoadWithoutPopping) {
+TEST_F(AccountOpening, TheDemoSheetsOpenLiveButtonLeadsToTheOpeningFlowWithoutPopping) {
     signInTrader();
     auto* sheet = new OVRINOpenDemoAccountSuccessSheetView;
     bool presenterActionRan = false;
@@ -125,12 +122,12 @@ TEST_F(AccountOpening, TheDemoSheetsOpenLiveButtonLeadsToTheDepositRoadWithoutPo
     sheet->showSheetViewStyleOnParentController(nullptr);
     settleScreens();
     tap(sheet->openLiveButton());
-    ASSERT_TRUE(testing_support::spinUntil([&] { return topPage<DepositStandIn>() != nullptr; }));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return topPage<OVRINOpenAccountFlowViewControllerzqv>() != nullptr; }));
     EXPECT_FALSE(presenterActionRan);
 }
 
 TEST_F(AccountOpening, TheLiveOpeningRouteHandsOverToTheManager) {
-    // Signed out: the sign-in page; signed in without a live account: the deposit road.
+    // Signed out: the sign-in page; signed in without a live account: the opening flow.
     EXPECT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/account/open"), nullptr));
     settle();
     EXPECT_NE(topPage<LoginStandIn>(), nullptr);
@@ -138,7 +135,7 @@ TEST_F(AccountOpening, TheLiveOpeningRouteHandsOverToTheManager) {
     signInTrader();
     EXPECT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/account/open"), nullptr));
     settle();
-    EXPECT_NE(topPage<DepositStandIn>(), nullptr);
+    EXPECT_NE(topPage<OVRINOpenAccountFlowViewControllerzqv>(), nullptr);
     nav->popToRootViewController(false);
 
     // With a live account the route does nothing at all.
@@ -161,7 +158,7 @@ TEST_F(AccountOpening, ALivePageOpenedOverAPresentedPageOpensFromThePageBeneath)
     OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/account/open"), nullptr);
     settle();
     EXPECT_EQ(home->presentedViewController(), nullptr);
-    EXPECT_NE(topPage<DepositStandIn>(), nullptr);
+    EXPECT_NE(topPage<OVRINOpenAccountFlowViewControllerzqv>(), nullptr);
 }
 
 TEST_F(AccountOpening, TheIdentityGateFollowsTheIdentityStatus) {
