@@ -243,6 +243,30 @@ void registerAccountControl(SandboxServer& server, TradingAccounts* accounts) {
             return HttpResponse::failure(500, QStringLiteral("The coupon could not be stored"));
         return HttpResponse::envelope(trade_json::coupon(*made));
     });
+    control.post(prefix + QStringLiteral("loss-protection"), [accounts, refusedArgs](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString userId = args.text(QStringLiteral("userId"));
+        const std::optional<ExactDecimal> value = ExactDecimal::parse(args.text(QStringLiteral("rewardMoney")));
+        const qint64 week = 7LL * 24 * 3600 * 1000;
+        const qint64 expiry = args.number(QStringLiteral("expireTime"), QDateTime::currentMSecsSinceEpoch() + week, 0,
+                                          std::numeric_limits<qint64>::max());
+        if (userId.isEmpty() || !value || value->sign() <= 0)
+            args.reject(QStringLiteral("userId and rewardMoney are required"));
+        if (!args.ok())
+            return refusedArgs(args);
+        const QString name = args.text(QStringLiteral("name"), QStringLiteral("%1 USD loss protection").arg(value->toString(2)));
+        TradeStore& store = accounts->engine().store();
+        std::optional<LossProtection> made;
+        LossProtection fields;
+        fields.userId = userId;
+        fields.name = name;
+        fields.rewardMoney = *value;
+        fields.status = QStringLiteral("TO_USE");
+        fields.expireTime = expiry;
+        if (!store.transaction([&] { return (made = store.insertLossProtection(fields)).has_value(); }))
+            return HttpResponse::failure(500, QStringLiteral("The loss protection could not be stored"));
+        return HttpResponse::envelope(trade_json::lossProtection(*made, QDateTime::currentMSecsSinceEpoch()));
+    });
     control.get(prefix + QStringLiteral("mails"), [accounts, refusedArgs](HttpRequest& request) {
         ControlArgs args(request);
         const QString userId = args.text(QStringLiteral("userId"));
