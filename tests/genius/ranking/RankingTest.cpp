@@ -282,6 +282,33 @@ TEST_F(Rankings, TheDailyProfitRankingShowsTheUsersOwnResultAndEveryDayCanBeChos
     EXPECT_EQ(page->header()->timeButton()->currentTitle(), chooser->datas().at(6).time);
 }
 
+TEST_F(Rankings, AFailedDayListEndsTheLoadingUnderTheErrorAndItsRetryLoadsTheDays) {
+    signInWithDemoAccount();
+    sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/follow/master/profitRankingDate"},
+                                        {"count", 1}}));
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking"), home.get()));
+    auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
+    ASSERT_TRUE(pager);
+    OVRINGeniusProfitRankViewControllerzqv* page = pager->profitRank();
+    ASSERT_TRUE(page);
+    const QString retry = NSLocalizedString(QStringLiteral("Load_Btn_Retry"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(retry); }, 10000));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Load_Tip_NetError"))));
+    const qsizetype daysAsked = requestsTo("/follow/master/profitRankingDate").size();
+    EXPECT_TRUE(requestsTo("/follow/master/profitRankingList").isEmpty()) << "no list without its days";
+    EXPECT_FALSE(page->current().has_value());
+    render(QStringLiteral("ranking-profit-days-failed.png"));
+
+    QWidget* retryButton = finder().find(platform::WidgetFinder::Role::Button, retry);
+    ASSERT_TRUE(waitUntilTappable(retryButton));
+    tap(retryButton);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->current().has_value() && !showsText(retry); }, 10000));
+    EXPECT_EQ(requestsTo("/follow/master/profitRankingDate").size(), daysAsked + 1) << "the retry asked for the days";
+    EXPECT_EQ(page->dateView()->datas().size(), 7);
+    EXPECT_EQ(requestsTo("/follow/master/profitRankingList").size(), 1);
+}
+
 TEST(RankingRules, TheProfitRulesKeepTheirOrderWithTheTableAsAPictureAndSkipWhatIsNoSection) {
     const QVariant rules = QJsonDocument::fromJson(QByteArray(R"([
         {"title": "How", "content": "Hourly."},
