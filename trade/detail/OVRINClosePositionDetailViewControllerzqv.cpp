@@ -24,8 +24,8 @@
 #include "trade/detail/OVRINQuotationOrderShareViewzqv.h"
 #include "trade/detail/OVRINReceiveLossProtectionAlert.h"
 #include "trade/position/PositionTexts.h"
-#include "ui/controls/UIButton+Action.h"
 #include "ui/base/UIViewController+Common.h"
+#include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/list/UITableView+Register.h"
@@ -158,8 +158,7 @@ void OVRINClosePositionDetailViewControllerzqv::ovrin_shareAction() {
 
 void OVRINClosePositionDetailViewControllerzqv::ovrin_shareWithInviteUrl(const QString& inviteUrl) {
     // The strips are measured from the top of the page's content, below the bars.
-    const QRect content = view()->rect().marginsRemoved(QMargins(0, safeAreaInsets().top(), 0, 0));
-    const QImage strips = OVRINQuotationOrderShareViewzqv::cutSharedStrips(qj_screenshotWithRect(view(), content));
+    const QImage strips = OVRINQuotationOrderShareViewzqv::cutSharedStrips(qj_snapshot(view()), safeAreaInsets().top());
     showShareWithSnapView(this, OVRINQuotationOrderShareViewzqv::viewWithImage(strips, m_closePosition, inviteUrl));
 }
 

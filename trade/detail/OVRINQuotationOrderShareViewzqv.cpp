@@ -27,7 +27,7 @@ OVRINQuotationOrderShareViewzqv::OVRINQuotationOrderShareViewzqv(const QImage& i
     ovrin_setupViews();
 }
 
-QImage OVRINQuotationOrderShareViewzqv::cutSharedStrips(const QImage& page) {
+QImage OVRINQuotationOrderShareViewzqv::cutSharedStrips(const QImage& page, double top) {
     const double scale = page.devicePixelRatio() > 0 ? page.devicePixelRatio() : 1;
     double height = 0;
     for (const style::ShareStrip& strip : style::kShareStrips)
@@ -39,7 +39,7 @@ QImage OVRINQuotationOrderShareViewzqv::cutSharedStrips(const QImage& page) {
     QPainter painter(&stacked);
     double y = 0;
     for (const style::ShareStrip& strip : style::kShareStrips) {
-        const QRectF source(0, strip.y * scale, width * scale, strip.height * scale);
+        const QRectF source(0, (top + strip.y) * scale, width * scale, strip.height * scale);
         painter.drawImage(QRectF(0, y, width, strip.height), page, source);
         y += strip.height;
     }

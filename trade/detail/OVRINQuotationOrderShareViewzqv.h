@@ -31,9 +31,10 @@ public:
     platform::ImageView* imageView() const { return m_imageView; }
     OVRINShareLogoAndQrCodeViewzqv* logoAndQrCodeView() const { return m_strip; }
 
-    // The page's picture cut to the strips a shared deal shows, stacked: as wide as the
-    // page and 275 points high, at the picture's scale.
-    static QImage cutSharedStrips(const QImage& page);
+    // The page's picture cut to the strips a shared deal shows, measured from `top` (points
+    // of the picture where the page's content begins), stacked: as wide as the page and 275
+    // points high, at the picture's scale.
+    static QImage cutSharedStrips(const QImage& page, double top = 0);
 
 private:
     OVRINQuotationOrderShareViewzqv(const QImage& image, const OVRINTradeClosePositionModelzqv& deal, const QString& inviteUrl);

@@ -256,6 +256,13 @@ TEST(DealShareStrips, TheFourStripsOfThePageAreStackedInOrder) {
         const QColor shown = stacked.pixelColor(10, c.stackedPoint * 2 + 1);
         EXPECT_EQ(shown.green() + 256 * shown.blue(), c.pagePoint) << c.stackedPoint;
     }
+    // Measured from where the page's content begins.
+    const QImage below = OVRINQuotationOrderShareViewzqv::cutSharedStrips(page, 20);
+    EXPECT_EQ(below.size(), QSize(100, 550));
+    const QColor first = below.pixelColor(10, 1);
+    EXPECT_EQ(first.green() + 256 * first.blue(), 20);
+    const QColor last = below.pixelColor(10, 274 * 2 + 1);
+    EXPECT_EQ(last.green() + 256 * last.blue(), 427);
 }
 
 TEST(LossProtectionClaim, TheAlertShowsTheAmountWithItsSign) {
