@@ -13,7 +13,6 @@
 #include "platform/core/MainQueue.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "rewards/invite/OVRINInviteNetServicezqv.h"
-#include "rewards/invite/OVRINInviterDataModelzqv.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/base/UIViewController+Common.h"
 #include "ui/helpers/CommonKit.h"
@@ -162,15 +161,13 @@ void OVRINQuotationDetailViewControllerzqv::ovrin_onMTAccountManagerPositionList
 void OVRINQuotationDetailViewControllerzqv::shareAction() {
     showHUDLoading(view());
     QPointer<OVRINQuotationDetailViewControllerzqv> self(this);
-    OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(
-        OVRINModelClass::of<OVRINInviterDataModelzqv>(), [self](const OVRINResponseResultzqv& result) {
-            if (!self)
-                return;
-            dismissHUDLoading(self->view());
-            const auto* data = result.isSuccess() ? result.responseDataAs<OVRINInviterDataModelzqv>() : nullptr;
-            if (data)
-                self->ovrin_shareWithInviteUrl(data->inviteAddress);
-        });
+    OVRINInviteNetServicezqv::ovrin_getInviteAddress([self](const std::optional<QString>& inviteAddress) {
+        if (!self)
+            return;
+        dismissHUDLoading(self->view());
+        if (inviteAddress)
+            self->ovrin_shareWithInviteUrl(*inviteAddress);
+    });
 }
 
 void OVRINQuotationDetailViewControllerzqv::ovrin_shareWithInviteUrl(const QString& inviteUrl) {

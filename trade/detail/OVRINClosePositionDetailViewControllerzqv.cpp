@@ -15,7 +15,6 @@
 #include "platform/ui/view/Label.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "rewards/invite/OVRINInviteNetServicezqv.h"
-#include "rewards/invite/OVRINInviterDataModelzqv.h"
 #include "trade/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/detail/DetailPageParts.h"
 #include "trade/detail/DetailStyle.h"
@@ -145,15 +144,13 @@ void OVRINClosePositionDetailViewControllerzqv::ovrin_receiveLossProtection() {
 void OVRINClosePositionDetailViewControllerzqv::ovrin_shareAction() {
     showHUDLoading(view());
     QPointer<OVRINClosePositionDetailViewControllerzqv> self(this);
-    OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(
-        OVRINModelClass::of<OVRINInviterDataModelzqv>(), [self](const OVRINResponseResultzqv& result) {
-            if (!self || !self->viewIfLoaded())
-                return;
-            dismissHUDLoading(self->view());
-            const auto* data = result.isSuccess() ? result.responseDataAs<OVRINInviterDataModelzqv>() : nullptr;
-            if (data)
-                self->ovrin_shareWithInviteUrl(data->inviteAddress);
-        });
+    OVRINInviteNetServicezqv::ovrin_getInviteAddress([self](const std::optional<QString>& inviteAddress) {
+        if (!self || !self->viewIfLoaded())
+            return;
+        dismissHUDLoading(self->view());
+        if (inviteAddress)
+            self->ovrin_shareWithInviteUrl(*inviteAddress);
+    });
 }
 
 void OVRINClosePositionDetailViewControllerzqv::ovrin_shareWithInviteUrl(const QString& inviteUrl) {
