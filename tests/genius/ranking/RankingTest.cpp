@@ -207,14 +207,23 @@ TEST_F(Rankings, TheGeniusRankingShowsThePeriodsOrderOnItsPodiumAndTheNewestPeri
     nav->popViewController(false);
     settleScreens();
 
-    // Fast switches: only the last period asked for is shown.
+    // Fast switches: only the last period asked for is shown, also when the week's answer
+    // comes after the month's.
+    const auto lastAsked = [&] {
+        const QList<QJsonObject> asked = requestsTo("/follow/master/masterRankingList");
+        return asked.isEmpty() ? QString() : asked.last().value("rankingRequest").toString();
+    };
     tap(header->monthButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return lastAsked() == "MONTH"; }, 10000));
+    constexpr int kLateWeekMs = 1500;
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", kLateWeekMs},
+                                        {"path", "/follow/master/masterRankingList"}, {"count", 1}}));
     tap(header->weekButton());
     tap(header->monthButton());
-    ASSERT_TRUE(testing_support::spinUntil([&] { return requestsTo("/follow/master/masterRankingList").size() >= 5; }, 10000));
-    testing_support::spinUntil([&] { return list->rankingIsMonth(); }, 10000);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->rankingIsMonth() && header->monthButton()->isSelected(); }, 10000));
+    testing_support::spinFor(kLateWeekMs + 500); // the week's late answer arrives meanwhile
     settleScreens();
-    EXPECT_TRUE(list->rankingIsMonth());
+    EXPECT_TRUE(list->rankingIsMonth()) << "the late week answer was dropped";
     EXPECT_TRUE(header->monthButton()->isSelected());
     EXPECT_EQ(requestsTo("/follow/master/masterRankingList").last().value("rankingRequest").toString(), "MONTH");
     EXPECT_EQ(header->timeL()->text(), serverRanking(QStringLiteral("MONTH")).ovrin_timeString());
