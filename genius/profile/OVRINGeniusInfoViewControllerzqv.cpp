@@ -17,7 +17,6 @@
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "rewards/invite/OVRINInviteNetServicezqv.h"
-#include "rewards/invite/OVRINInviterDataModelzqv.h"
 #include "ui/base/UIViewController+Common.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
@@ -292,15 +291,13 @@ void OVRINGeniusInfoViewControllerzqv::watchTapped(bool fromBar) {
 void OVRINGeniusInfoViewControllerzqv::shareAction() {
     showHUDLoading(view());
     QPointer<OVRINGeniusInfoViewControllerzqv> self(this);
-    OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(
-        OVRINModelClass::of<OVRINInviterDataModelzqv>(), [self](const OVRINResponseResultzqv& result) {
-            if (!self)
-                return;
-            dismissHUDLoading(self->view());
-            const auto* data = result.isSuccess() ? result.responseDataAs<OVRINInviterDataModelzqv>() : nullptr;
-            if (!data || !self->m_model)
-                return;
-            auto* card = new OVRINGeniusShareView(self->m_model, data->inviteAddress);
-            showShareWithSnapView(self, card, (qj_shorterSide() - card->width()) / 2);
-        });
+    OVRINInviteNetServicezqv::ovrin_getInviteAddress([self](const std::optional<QString>& inviteAddress) {
+        if (!self)
+            return;
+        dismissHUDLoading(self->view());
+        if (!inviteAddress || !self->m_model)
+            return;
+        auto* card = new OVRINGeniusShareView(self->m_model, *inviteAddress);
+        showShareWithSnapView(self, card, (qj_shorterSide() - card->width()) / 2);
+    });
 }

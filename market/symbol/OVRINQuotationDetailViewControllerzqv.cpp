@@ -4,16 +4,22 @@
 #include "charts/container/OVRINKlineTypeViewzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "foundation/util/UIView+Snapshot.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "market/manager/OVRINQuotationManagerzqv.h"
 #include "market/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/symbol/OVRINQuotationHorizonDetailViewControllerzqv.h"
+#include "market/symbol/OVRINQuotationShareViewzqv.h"
+#include "platform/core/MainQueue.h"
 #include "platform/ui/controller/NavigationController.h"
+#include "rewards/invite/OVRINInviteNetServicezqv.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "ui/base/UIViewController+Common.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
+#include "ui/state/UIView+Hud.h"
 #include "ui/state/UIView+PageLoad.h"
 
 OVRINQuotationDetailViewControllerzqv::~OVRINQuotationDetailViewControllerzqv() {
@@ -150,6 +156,46 @@ void OVRINQuotationDetailViewControllerzqv::resetSymbolCode(const QString& symbo
 void OVRINQuotationDetailViewControllerzqv::ovrin_onMTAccountManagerPositionListChanged(
     const QList<OVRINTradePositionModelPtr>&) {
     ovrin_getMTSymbolInfoWithLoading(false);
+}
+
+void OVRINQuotationDetailViewControllerzqv::shareAction() {
+    showHUDLoading(view());
+    QPointer<OVRINQuotationDetailViewControllerzqv> self(this);
+    OVRINInviteNetServicezqv::ovrin_getInviteAddress([self](const std::optional<QString>& inviteAddress) {
+        if (!self)
+            return;
+        dismissHUDLoading(self->view());
+        if (inviteAddress)
+            self->ovrin_shareWithInviteUrl(*inviteAddress);
+    });
+}
+
+void OVRINQuotationDetailViewControllerzqv::ovrin_shareWithInviteUrl(const QString& inviteUrl) {
+    OVRINQuotationDetailPagerControllerzqv* pager = m_weakSuperVC;
+    if (!pager || !pager->pager())
+        return;
+    // The picture shows the page from its top, on the chart tab.
+    if (platform::ScrollView* list = listScrollView())
+        list->setContentOffset(QPointF(0, 0));
+    pager->pager()->mainTableView()->setContentOffset(QPointF(0, 0));
+    pager->selectTab(0);
+    QPointer<OVRINQuotationDetailPagerControllerzqv> page(pager);
+    QPointer<OVRINQuotationDetailViewControllerzqv> self(this);
+    platform::MainQueue::after(kShareSettle, [page, self, inviteUrl] {
+        if (!page || !self || !self->symbolInfo())
+            return;
+        double height = 0;
+        for (const QWidget* part : std::initializer_list<const QWidget*>{
+                 page->header(), page->categoryView(), self->chartContentView(),
+                 self->m_emotionPriceView ? self->m_emotionPriceView->emotionView() : nullptr})
+            height += part ? part->height() : 0;
+        // From the top of the page's content, below the bars.
+        const QImage whole = qj_snapshot(page->view());
+        const double scale = whole.devicePixelRatio();
+        QImage top = whole.copy(QRectF(0, page->safeAreaInsets().top() * scale, qj_shorterSide() * scale, height * scale).toRect());
+        top.setDevicePixelRatio(scale);
+        showShareWithSnapView(page.data(), OVRINQuotationShareViewzqv::viewWithImage(top, *self->symbolInfo(), inviteUrl));
+    }, this);
 }
 
 void OVRINQuotationDetailViewControllerzqv::ovrin_onSettingAction() {

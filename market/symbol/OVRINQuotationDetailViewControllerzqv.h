@@ -10,6 +10,7 @@
 #include "trade/account/OVRINAccountManagerProtocol.h"
 
 #include <QPointer>
+#include <chrono>
 
 class OVRINQuotationDetailPagerControllerzqv;
 
@@ -35,6 +36,14 @@ public:
     void ovrin_onHorizonAction();
 
     void ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) override;
+
+    // The more sheet's share: fetches the user's invite link, then shares the page's top
+    // (price header, tabs, chart and sentiment) as a card with it.
+    bool offersShare() const override { return true; }
+    void shareAction() override;
+    void ovrin_shareWithInviteUrl(const QString& inviteUrl);
+    // How long the page settles at its top before its picture is taken.
+    static constexpr std::chrono::milliseconds kShareSettle{500};
 
 protected:
     void viewDidLoad() override;

@@ -1,5 +1,7 @@
 #include "rewards/invite/OVRINInviteNetServicezqv.h"
 
+#include "rewards/invite/OVRINInviterDataModelzqv.h"
+
 namespace {
 
 const QString kInviteGet = QStringLiteral("GET");
@@ -44,6 +46,15 @@ ZQHTask OVRINInviteNetServicezqv::ovrin_getHistoryStatisticsWithModelClass(const
 ZQHTask OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(const OVRINModelClass& modelClass,
                                                                      Completion onCompletionBlock) {
     return inviteRequest("/activity/invite/inviterData", {}, kInviteGet, modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteAddress(
+    std::function<void(const std::optional<QString>& inviteAddress)> completion) {
+    return ovrin_getInviterDataWithModelClass(
+        OVRINModelClass::of<OVRINInviterDataModelzqv>(), [completion = std::move(completion)](const OVRINResponseResultzqv& result) {
+            const auto* data = result.isSuccess() ? result.responseDataAs<OVRINInviterDataModelzqv>() : nullptr;
+            completion(data ? std::optional<QString>(data->inviteAddress) : std::nullopt);
+        });
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_getReardFlowDataWithModelClass(const OVRINModelClass& modelClass,

@@ -2,6 +2,10 @@
 
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 
+#include <QString>
+#include <functional>
+#include <optional>
+
 // The referral service under "/activity/invite/". Stateless; completions run on the main
 // thread with the envelope. Paged answers arrive unwrapped to their list with `haveNext`
 // on the envelope.
@@ -18,6 +22,8 @@ public:
                                                             qint64 pageSize, Completion onCompletionBlock);
     // GET "/activity/invite/inviterData": the summary with the invite link.
     static ZQHTask ovrin_getInviterDataWithModelClass(const OVRINModelClass& modelClass, Completion onCompletionBlock);
+    // The same for the share cards: the user's invite link, none when the request failed.
+    static ZQHTask ovrin_getInviteAddress(std::function<void(const std::optional<QString>& inviteAddress)> completion);
     // GET "/activity/invite/rewardFlowBroadcast" {pageNo "1", pageSize "20"}.
     static ZQHTask ovrin_getReardFlowDataWithModelClass(const OVRINModelClass& modelClass, Completion onCompletionBlock);
     // GET "/activity/invite/monthInviterInfo".

@@ -19,7 +19,9 @@ class SandboxServer;
 //                                           friendRankingList}
 //   GET  /redpackage/available, /redpackage/archive   pageNum, pageSize: pages of coupons
 //   GET  /redpackage/detail                 id: one coupon
-//   POST /redpackage/get                    id: claims a coupon, once
+//   POST /redpackage/get                    id: claims a coupon, once; a loss protection
+//                                           ("LP" id) pays the loss of the deal it covers,
+//                                           up to its value, onto that deal's account
 //   GET  /association/list                  the community groups, with the user's join status
 //   POST /association/join                  associationId: joins, paying its cashback once
 void registerBonusApi(SandboxServer& server);

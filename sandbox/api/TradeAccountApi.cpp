@@ -153,6 +153,32 @@ void registerAccountMails(HttpRouter& api, TradingAccounts* accounts) {
             }));
 }
 
+// What a control call grants a user (a trading coupon, a loss protection): {userId,
+// rewardMoney, name (default "<value> USD <kind>"), expireTime (default a week on)}; none
+// when the call is refused (the reason is in the arguments).
+struct AccountApiGrant {
+    QString userId;
+    ExactDecimal value;
+    QString name;
+    qint64 expireTime = 0;
+};
+
+std::optional<AccountApiGrant> accountApiGrant(ControlArgs& args, const QString& kind) {
+    AccountApiGrant grant;
+    grant.userId = args.text(QStringLiteral("userId"));
+    const std::optional<ExactDecimal> value = ExactDecimal::parse(args.text(QStringLiteral("rewardMoney")));
+    const qint64 week = 7LL * 24 * 3600 * 1000;
+    grant.expireTime = args.number(QStringLiteral("expireTime"), QDateTime::currentMSecsSinceEpoch() + week, 0,
+                                   std::numeric_limits<qint64>::max());
+    if (grant.userId.isEmpty() || !value || value->sign() <= 0)
+        args.reject(QStringLiteral("userId and rewardMoney are required"));
+    if (!args.ok())
+        return std::nullopt;
+    grant.value = *value;
+    grant.name = args.text(QStringLiteral("name"), QStringLiteral("%1 USD %2").arg(value->toString(2), kind));
+    return grant;
+}
+
 void registerAccountControl(SandboxServer& server, TradingAccounts* accounts) {
     HttpRouter& control = server.control();
     const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("trade/");
@@ -224,24 +250,35 @@ void registerAccountControl(SandboxServer& server, TradingAccounts* accounts) {
     });
     control.post(prefix + QStringLiteral("coupon"), [accounts, refusedArgs](HttpRequest& request) {
         ControlArgs args(request);
-        const QString userId = args.text(QStringLiteral("userId"));
-        const std::optional<ExactDecimal> value = ExactDecimal::parse(args.text(QStringLiteral("rewardMoney")));
-        const qint64 week = 7LL * 24 * 3600 * 1000;
-        const qint64 expiry = args.number(QStringLiteral("expireTime"), QDateTime::currentMSecsSinceEpoch() + week, 0,
-                                          std::numeric_limits<qint64>::max());
-        if (userId.isEmpty() || !value || value->sign() <= 0)
-            args.reject(QStringLiteral("userId and rewardMoney are required"));
-        if (!args.ok())
+        const std::optional<AccountApiGrant> grant = accountApiGrant(args, QStringLiteral("trading coupon"));
+        if (!grant)
             return refusedArgs(args);
-        const QString name = args.text(QStringLiteral("name"), QStringLiteral("%1 USD trading coupon").arg(value->toString(2)));
         TradeStore& store = accounts->engine().store();
         std::optional<TradeCoupon> made;
         if (!store.transaction([&] {
-                return (made = store.insertCoupon(TradeCoupon{0, userId, name, *value, QStringLiteral("TO_USE"), expiry}))
+                return (made = store.insertCoupon(TradeCoupon{0, grant->userId, grant->name, grant->value,
+                                                              QStringLiteral("TO_USE"), grant->expireTime}))
                     .has_value();
             }))
             return HttpResponse::failure(500, QStringLiteral("The coupon could not be stored"));
         return HttpResponse::envelope(trade_json::coupon(*made));
+    });
+    control.post(prefix + QStringLiteral("loss-protection"), [accounts, refusedArgs](HttpRequest& request) {
+        ControlArgs args(request);
+        const std::optional<AccountApiGrant> grant = accountApiGrant(args, QStringLiteral("loss protection"));
+        if (!grant)
+            return refusedArgs(args);
+        TradeStore& store = accounts->engine().store();
+        std::optional<LossProtection> made;
+        LossProtection fields;
+        fields.userId = grant->userId;
+        fields.name = grant->name;
+        fields.rewardMoney = grant->value;
+        fields.status = QStringLiteral("TO_USE");
+        fields.expireTime = grant->expireTime;
+        if (!store.transaction([&] { return (made = store.insertLossProtection(fields)).has_value(); }))
+            return HttpResponse::failure(500, QStringLiteral("The loss protection could not be stored"));
+        return HttpResponse::envelope(trade_json::lossProtection(*made, QDateTime::currentMSecsSinceEpoch()));
     });
     control.get(prefix + QStringLiteral("mails"), [accounts, refusedArgs](HttpRequest& request) {
         ControlArgs args(request);

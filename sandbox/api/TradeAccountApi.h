@@ -48,6 +48,8 @@ class SandboxServer;
 //   POST trade/account   {accountId, groupId, expireTime, credit}   changes an account
 //   POST trade/identity  {userId, status, name, documentType, documentNo, rejectReason, bonus}
 //   POST trade/coupon    {userId, name, rewardMoney, expireTime}   a trading coupon
+//   POST trade/loss-protection {userId, name, rewardMoney, expireTime}   a loss protection,
+//                        bound to the user's next position on the live account
 //   GET  trade/mails     userId (optional)   the SMS and e-mail outbox
 void registerTradeAccountApi(SandboxServer& server);
 

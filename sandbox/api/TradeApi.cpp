@@ -84,6 +84,25 @@ QJsonObject tradeApiPaged(const QList<Row>& rows, int size, const std::function<
     return QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("haveNext"), rows.size() > size}};
 }
 
+// A position's record with the loss protection bound to it, if any.
+QJsonObject tradeApiPositionRecord(TradingEngine& engine, const TradeOrder& position, const PositionValue& value,
+                                   bool detail, qint64 nowMs) {
+    QJsonObject record = trade_json::position(position, value, detail, engine.mayPublish(position));
+    if (const std::optional<LossProtection> protection = engine.store().lossProtectionOfOrder(position.id))
+        trade_json::addLossProtection(record, *protection, detail, nowMs);
+    return record;
+}
+
+// A deal's record with the loss protection of the position it closed, if the deal is the
+// one the protection covers.
+QJsonObject tradeApiDealRecord(TradeStore& store, const TradeDeal& deal, bool detail) {
+    QJsonObject record = trade_json::deal(deal, detail);
+    const std::optional<LossProtection> protection = store.lossProtectionOfOrder(deal.orderId);
+    if (protection && protection->dealId == deal.id)
+        trade_json::addLossProtection(record, *protection, detail, QDateTime::currentMSecsSinceEpoch());
+    return record;
+}
+
 QJsonArray tradeApiPositions(TradingEngine& engine, const TradeAccount& account, const QString& symbol) {
     const TradePrices prices = engine.pricesNow();
     QJsonArray list;
@@ -91,7 +110,7 @@ QJsonArray tradeApiPositions(TradingEngine& engine, const TradeAccount& account,
         if (!symbol.isEmpty() && position.symbol != symbol)
             continue;
         if (const std::optional<PositionValue> v = engine.value(position, account, prices))
-            list.append(trade_json::position(position, *v, false, engine.mayPublish(position)));
+            list.append(tradeApiPositionRecord(engine, position, *v, false, prices.now()));
     }
     return list;
 }
@@ -114,10 +133,11 @@ QJsonArray tradeApiPending(TradingEngine& engine, const TradeAccount& account, c
 HttpResponse tradeApiPositionDetail(TradingEngine& engine, const TradeAccount& account, const std::optional<TradeOrder>& found) {
     if (!found || found->accountId != account.id || found->status != OrderStatus::Open)
         return HttpResponse::failure(broker_terms::kOrderNotFound, QStringLiteral("There is no such open position"));
-    const std::optional<PositionValue> v = engine.value(*found, account, engine.pricesNow());
+    const TradePrices prices = engine.pricesNow();
+    const std::optional<PositionValue> v = engine.value(*found, account, prices);
     if (!v)
         return tradeApiBadRequest(QStringLiteral("%1 has no price now").arg(found->symbol));
-    return HttpResponse::envelope(trade_json::position(*found, *v, true, engine.mayPublish(*found)));
+    return HttpResponse::envelope(tradeApiPositionRecord(engine, *found, *v, true, prices.now()));
 }
 
 void registerOrders(HttpRouter& api, TradingAccounts& accounts) {
@@ -250,7 +270,7 @@ void registerHistoryQueries(HttpRouter& api, TradingAccounts& accounts) {
                         (void)store->transaction([&] { return store->updateAccount(read); });
                 }
                 return HttpResponse::envelope(tradeApiPaged<TradeDeal>(
-                    rows, page->size, [](const TradeDeal& deal) { return trade_json::deal(deal, false); }));
+                    rows, page->size, [store](const TradeDeal& deal) { return tradeApiDealRecord(*store, deal, false); }));
             }));
     api.get(QStringLiteral("/trade/query/closePosition/detail"),
             trade_requests::withAccount(accounts, [store](HttpRequest& request, const TradeAccount& account) {
@@ -258,7 +278,7 @@ void registerHistoryQueries(HttpRouter& api, TradingAccounts& accounts) {
                 const std::optional<TradeDeal> deal = dealId ? store->deal(account.id, *dealId) : std::nullopt;
                 if (!deal)
                     return HttpResponse::failure(broker_terms::kOrderNotFound, QStringLiteral("There is no such closed deal"));
-                return HttpResponse::envelope(trade_json::deal(*deal, true));
+                return HttpResponse::envelope(tradeApiDealRecord(*store, *deal, true));
             }));
     api.get(QStringLiteral("/trade/query/closePosition/unread"),
             trade_requests::withAccount(accounts, [store](HttpRequest&, const TradeAccount& account) {

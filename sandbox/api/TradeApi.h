@@ -30,6 +30,10 @@ class SandboxServer;
 //   GET  /trade/query/capitalFlow/list    page, pageSize, from, to   {list: [{amount, time,
 //                             type, desc}], haveNext}, newest first
 //
+// A position with a loss protection bound to it, and the deal that closed it, carry the
+// protection's "mark"; their details also the protection as "bindRedpackage" and, once it
+// has paid, the deal's "bindRedpackageMoney".
+//
 // Answer codes besides 200: 400 a request the broker cannot read, 803 not enough free
 // margin, 804 market closed, 805 pending price too near the market or off its ticks, 806 a
 // stop on the wrong side or too near, 807 lots outside the symbol's range or steps, 808 no

@@ -1,6 +1,7 @@
 #include "sandbox/bonus/BonusDesk.h"
 
 #include "sandbox/store/SandboxDatabase.h"
+#include "sandbox/trade/TradeJson.h"
 #include "sandbox/trade/TradeStore.h"
 #include "sandbox/trade/TradingAccounts.h"
 #include "sandbox/trade/TradingEngine.h"
@@ -139,6 +140,15 @@ QJsonObject tradeCouponJson(const TradeCoupon& coupon, qint64 now) {
         {QStringLiteral("actionType"), QStringLiteral("ROUTER")},
         {QStringLiteral("applicableUserType"), QStringLiteral("ALL")},
         {QStringLiteral("expireDesc"), QString()}};
+}
+
+// The protection number of a loss protection's coupon id ("LP" and digits).
+std::optional<qint64> bonusLossProtectionId(const QString& id) {
+    if (!id.startsWith(QLatin1String("LP")))
+        return std::nullopt;
+    bool numeric = false;
+    const qint64 key = id.mid(2).toLongLong(&numeric);
+    return numeric ? std::optional<qint64>(key) : std::nullopt;
 }
 
 bool isArchivedStatus(const QString& status) {
@@ -454,6 +464,11 @@ QJsonObject BonusDesk::coupons(const QString& userId, bool archive, int pageNo, 
         if (isArchivedStatus(coupon.value(QStringLiteral("status")).toString()) == archive)
             all.append(coupon);
     }
+    for (const LossProtection& protection : m_accounts.engine().store().lossProtectionsOf(userId)) {
+        const QJsonObject coupon = trade_json::lossProtection(protection, now);
+        if (isArchivedStatus(coupon.value(QStringLiteral("status")).toString()) == archive)
+            all.append(coupon);
+    }
     return bonusPage(all, pageNo, pageSize);
 }
 
@@ -472,6 +487,12 @@ std::optional<QJsonObject> BonusDesk::coupon(const QString& userId, const QStrin
             return std::nullopt;
         return redPackageJson(rows, now, bonusProgressOf(m_accounts, userId));
     }
+    if (const std::optional<qint64> protectionId = bonusLossProtectionId(id)) {
+        const std::optional<LossProtection> protection = m_accounts.engine().store().lossProtection(*protectionId);
+        if (!protection || protection->userId != userId)
+            return std::nullopt;
+        return trade_json::lossProtection(*protection, now);
+    }
     bool numeric = false;
     const qint64 key = id.toLongLong(&numeric);
     const std::optional<TradeCoupon> trade = numeric ? m_accounts.engine().store().coupon(key) : std::nullopt;
@@ -481,6 +502,12 @@ std::optional<QJsonObject> BonusDesk::coupon(const QString& userId, const QStrin
 }
 
 BonusDesk::Outcome BonusDesk::claim(const QString& userId, const QString& id) {
+    if (const std::optional<qint64> protectionId = bonusLossProtectionId(id)) {
+        const TradeOutcome<LossProtection> paid = m_accounts.engine().claimLossProtection(userId, *protectionId);
+        if (!paid.ok())
+            return {paid.refusal().code, paid.refusal().message, {}};
+        return {200, QString(), trade_json::lossProtection(paid.value(), bonusNowMs())};
+    }
     const std::optional<QJsonObject> found = id.startsWith(QLatin1String("RP")) ? coupon(userId, id) : std::nullopt;
     if (!found)
         return {400, QStringLiteral("This coupon cannot be claimed"), {}};

@@ -44,7 +44,9 @@ public:
     Outcome exchange(const QString& userId);
     QJsonObject friendHelpDetail(const QString& userId, int pageNo, int pageSize);
 
-    // Coupons: trading coupons (numeric ids) and the desk's own red packages ("RP" ids).
+    // Coupons: trading coupons (numeric ids), loss protections ("LP" ids, claimed through
+    // the trading engine, which pays the protected loss) and the desk's own red packages
+    // ("RP" ids).
     QJsonObject coupons(const QString& userId, bool archive, int pageNo, int pageSize);
     std::optional<QJsonObject> coupon(const QString& userId, const QString& id);
     Outcome claim(const QString& userId, const QString& id);

@@ -164,6 +164,47 @@ QJsonObject coupon(const TradeCoupon& c) {
                                      QStringLiteral("Covers a loss up to %1 USD").arg(c.rewardMoney.toString(2))}}}};
 }
 
+QJsonObject lossProtection(const LossProtection& p, qint64 nowMs) {
+    QString status = p.status;
+    if (status == QLatin1String("TO_USE") && p.expireTime <= nowMs)
+        status = QStringLiteral("TIMEOUT");
+    const QString value = p.rewardMoney.toString(2);
+    return QJsonObject{
+        {QStringLiteral("id"), QStringLiteral("LP%1").arg(p.id)},
+        {QStringLiteral("name"), p.name},
+        {QStringLiteral("rewardMoney"), value},
+        {QStringLiteral("receiveMoney"), p.status == QLatin1String("RECEIVED") ? p.receiveMoney.toString(2) : QString()},
+        {QStringLiteral("receiveType"), QStringLiteral("COUPON")},
+        {QStringLiteral("redPackageType"), QStringLiteral("LOSS_PROTECTION")},
+        {QStringLiteral("status"), status},
+        {QStringLiteral("expireTime"), double(p.expireTime)},
+        {QStringLiteral("receiveTime"), double(p.receiveTime)},
+        {QStringLiteral("useTime"), 0},
+        {QStringLiteral("conditionDescribe"),
+         QStringLiteral("Protects the next position you open on your live account.\\nIf it closes with a loss, claim up "
+                        "to %1 USD of it back.")
+             .arg(value)},
+        {QStringLiteral("actionAddress"), QStringLiteral("ovrin://qvx/app/main?tab=trade")},
+        {QStringLiteral("actionType"), QStringLiteral("ROUTER")},
+        {QStringLiteral("applicableUserType"), QStringLiteral("ALL")},
+        {QStringLiteral("expireDesc"), QString()}};
+}
+
+void addLossProtection(QJsonObject& record, const LossProtection& p, bool detail, qint64 nowMs) {
+    const QString value = p.rewardMoney.toString(2);
+    record.insert(QStringLiteral("mark"),
+                  QJsonObject{{QStringLiteral("markType"), QStringLiteral("LOSS_PROTECTION")},
+                              {QStringLiteral("markTitle"), QStringLiteral("Loss protection %1 USD").arg(value)},
+                              {QStringLiteral("markContent"),
+                               QStringLiteral("If this position closes with a loss, up to %1 USD of it can be claimed back.")
+                                   .arg(value)}});
+    if (!detail)
+        return;
+    record.insert(QStringLiteral("bindRedpackage"), lossProtection(p, nowMs));
+    if (p.status == QLatin1String("RECEIVED"))
+        record.insert(QStringLiteral("bindRedpackageMoney"), p.receiveMoney.toString(2));
+}
+
 QJsonObject placed(const TradeOrder& order, bool publishable) {
     return QJsonObject{{QStringLiteral("orderId"), order.id}, {QStringLiteral("publishOrderFlag"), publishable}};
 }

@@ -27,6 +27,12 @@ QJsonObject deal(const TradeDeal& deal, bool detail);
 QJsonObject fundFlow(const FundFlow& flow);
 // A trading coupon usable for opening a position.
 QJsonObject coupon(const TradeCoupon& coupon);
+// A loss protection as a coupon ("LP" id); one not bound by its expiry is timed out.
+QJsonObject lossProtection(const LossProtection& protection, qint64 nowMs);
+// Adds a protection to the record of the position or deal it is bound to: the badge
+// ("mark") on every record, the coupon ("bindRedpackage") on a detail, and on a deal's
+// detail the money it paid ("bindRedpackageMoney") once claimed.
+void addLossProtection(QJsonObject& record, const LossProtection& protection, bool detail, qint64 nowMs);
 // The order answered to a placing: {orderId, publishOrderFlag}.
 QJsonObject placed(const TradeOrder& order, bool publishable = false);
 

@@ -125,6 +125,24 @@ struct TradeCoupon {
     qint64 expireTime = 0;   // ms since 1970
 };
 
+// A loss protection of a user: it binds to the next position the user opens on the live
+// account and pays back the loss of the deal that closes that position, up to its value,
+// once the user claims it.
+struct LossProtection {
+    qint64 id = 0;
+    QString userId;
+    QString name;
+    ExactDecimal rewardMoney;
+    // "TO_USE" (not bound yet), "INCOMPLETE" (bound to an open position), "USED" (the
+    // position closed without a loss), "LOSS_PROTECTION_CAN_RECEIVE", "RECEIVED".
+    QString status;
+    qint64 expireTime = 0;             // ms since 1970; binding ends then
+    std::optional<qint64> orderId;     // the bound position
+    std::optional<qint64> dealId;      // the deal that closed it
+    ExactDecimal receiveMoney;         // paid on the claim
+    qint64 receiveTime = 0;
+};
+
 // The user's identity check as far as trading reads it.
 struct IdentityStatus {
     QString status;          // "PENDING_REVIEW", "APPROVED", "REJECTED"; empty: never submitted

@@ -78,6 +78,13 @@ const QList<SandboxDatabase::Migration>& tradeMigrations() {
             " document_type TEXT NOT NULL DEFAULT '', document_no TEXT NOT NULL DEFAULT '');"
             "CREATE TABLE trade_values (key TEXT PRIMARY KEY, value TEXT NOT NULL);"},
         {2, "CREATE INDEX trade_deals_by_order ON trade_deals (order_id, id);"},
+        {3, "CREATE TABLE trade_loss_protections ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " user_id TEXT NOT NULL, name TEXT NOT NULL, reward_money TEXT NOT NULL,"
+            " status TEXT NOT NULL, expire_time INTEGER NOT NULL,"
+            " order_id INTEGER UNIQUE, deal_id INTEGER,"
+            " receive_money TEXT NOT NULL DEFAULT '0', receive_time INTEGER NOT NULL DEFAULT 0);"
+            "CREATE INDEX trade_loss_protections_by_user ON trade_loss_protections (user_id, id);"},
     };
     return steps;
 }
@@ -188,6 +195,26 @@ const QString kTradeCouponColumns = QStringLiteral("id, user_id, name, reward_mo
 TradeCoupon tradeCouponRow(const SqlStatement& row) {
     return TradeCoupon{row.integer(0), row.text(1), row.text(2), tradeDecimalColumn(row, 3), row.text(4),
                        row.integer(5)};
+}
+
+const QString kLossProtectionColumns = QStringLiteral(
+    "id, user_id, name, reward_money, status, expire_time, order_id, deal_id, receive_money, receive_time");
+
+LossProtection lossProtectionRow(const SqlStatement& row) {
+    LossProtection p;
+    p.id = row.integer(0);
+    p.userId = row.text(1);
+    p.name = row.text(2);
+    p.rewardMoney = tradeDecimalColumn(row, 3);
+    p.status = row.text(4);
+    p.expireTime = row.integer(5);
+    if (!row.isNull(6))
+        p.orderId = row.integer(6);
+    if (!row.isNull(7))
+        p.dealId = row.integer(7);
+    p.receiveMoney = tradeDecimalColumn(row, 8);
+    p.receiveTime = row.integer(9);
+    return p;
 }
 
 // "AND close_time >= ? AND close_time < ?" for the bounds that are set.
@@ -434,6 +461,45 @@ QList<TradeCoupon> TradeStore::couponsOf(const QString& userId) {
 
 bool TradeStore::setCouponStatus(qint64 id, const QString& status) {
     return m_db.query(QStringLiteral("UPDATE trade_coupons SET status = ? WHERE id = ?"), status, id).run()
+           && m_db.changes() == 1;
+}
+
+std::optional<LossProtection> TradeStore::insertLossProtection(const LossProtection& p) {
+    const bool ok = m_db.query(QStringLiteral("INSERT INTO trade_loss_protections (user_id, name, reward_money, status,"
+                                              " expire_time) VALUES (?, ?, ?, ?, ?)"),
+                               tradeText(p.userId), tradeText(p.name), p.rewardMoney.toString(), tradeText(p.status),
+                               p.expireTime)
+                        .run();
+    return ok ? lossProtection(m_db.lastInsertId()) : std::nullopt;
+}
+
+std::optional<LossProtection> TradeStore::lossProtection(qint64 id) {
+    return sqlFirstRow(
+        m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE id = ?").arg(kLossProtectionColumns), id),
+        lossProtectionRow);
+}
+
+QList<LossProtection> TradeStore::lossProtectionsOf(const QString& userId) {
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE user_id = ? ORDER BY id")
+                                  .arg(kLossProtectionColumns),
+                              userId),
+                   lossProtectionRow);
+}
+
+std::optional<LossProtection> TradeStore::lossProtectionOfOrder(qint64 orderId) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE order_id = ?")
+                                      .arg(kLossProtectionColumns),
+                                  orderId),
+                       lossProtectionRow);
+}
+
+bool TradeStore::updateLossProtection(const LossProtection& p, const QString& expectedStatus) {
+    return m_db.query(QStringLiteral("UPDATE trade_loss_protections SET status = ?, order_id = ?, deal_id = ?,"
+                                     " receive_money = ?, receive_time = ? WHERE id = ? AND status = ?"),
+                      tradeText(p.status), p.orderId ? QString::number(*p.orderId) : QString(),
+                      p.dealId ? QString::number(*p.dealId) : QString(), p.receiveMoney.toString(), p.receiveTime, p.id,
+                      expectedStatus)
+               .run()
            && m_db.changes() == 1;
 }
 

@@ -12,7 +12,7 @@ namespace sandbox {
 class SandboxDatabase;
 
 // The broker's tables in the sandbox database: accounts, orders (pending orders and
-// positions), deals, fund flows, trading coupons, the users' identity status and a few
+// positions), deals, fund flows, trading coupons, loss protections, the users' identity status and a few
 // broker-wide values. Writers return false when the database refused; callers run them
 // inside one transaction per operation (SandboxDatabase::transaction).
 class TradeStore {
@@ -64,6 +64,16 @@ public:
     std::optional<TradeCoupon> coupon(qint64 id);
     QList<TradeCoupon> couponsOf(const QString& userId);
     [[nodiscard]] bool setCouponStatus(qint64 id, const QString& status);
+
+    // Loss protections.
+    std::optional<LossProtection> insertLossProtection(const LossProtection& fields);
+    std::optional<LossProtection> lossProtection(qint64 id);
+    QList<LossProtection> lossProtectionsOf(const QString& userId);
+    // The protection bound to a position, if any.
+    std::optional<LossProtection> lossProtectionOfOrder(qint64 orderId);
+    // Status, binding and payment as the record holds them, only while the stored status is
+    // `expectedStatus` (false otherwise, so a repeated change changes nothing).
+    [[nodiscard]] bool updateLossProtection(const LossProtection& protection, const QString& expectedStatus);
 
     // Identity status.
     IdentityStatus identity(const QString& userId);

@@ -319,7 +319,8 @@ TradeOutcome<TradeOrder> TradingEngine::openPosition(const TradeAccount& account
     const bool kept = m_store.transaction([&] {
         made = m_store.insertOrder(order);
         return made && (!coupon || m_store.setCouponStatus(coupon->id, QStringLiteral("USED")))
-               && (!copies || !m_copyRules.record || m_copyRules.record(*made));
+               && (!copies || !m_copyRules.record || m_copyRules.record(*made))
+               && bindLossProtection(ground.account, *made, ground.prices.now());
     });
     if (!kept)
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
@@ -464,12 +465,72 @@ std::optional<TradeDeal> TradingEngine::closeLots(TradeAccount& account, TradeOr
         position.status = OrderStatus::Closed;
         position.endTime = nowMs;
         position.endReason = closeType;
+        if (!settleLossProtection(position, *stored))
+            return std::nullopt;
     } else {
         position.volume = position.volume - lots;
     }
     if (!m_store.updateOrder(position))
         return std::nullopt;
     return stored;
+}
+
+bool TradingEngine::bindLossProtection(const TradeAccount& account, const TradeOrder& position, qint64 nowMs) {
+    if (account.isDemo() || position.isVoucher())
+        return true;
+    for (LossProtection protection : m_store.lossProtectionsOf(account.userId)) {
+        if (protection.status != QLatin1String("TO_USE") || protection.expireTime <= nowMs)
+            continue;
+        protection.status = QStringLiteral("INCOMPLETE");
+        protection.orderId = position.id;
+        return m_store.updateLossProtection(protection, QStringLiteral("TO_USE"));
+    }
+    return true;
+}
+
+bool TradingEngine::settleLossProtection(const TradeOrder& position, const TradeDeal& deal) {
+    std::optional<LossProtection> protection = m_store.lossProtectionOfOrder(position.id);
+    if (!protection || protection->status != QLatin1String("INCOMPLETE"))
+        return true;
+    const ExactDecimal net = deal.profit + deal.storage - deal.commission;
+    protection->status = net.sign() < 0 ? QStringLiteral("LOSS_PROTECTION_CAN_RECEIVE") : QStringLiteral("USED");
+    protection->dealId = deal.id;
+    return m_store.updateLossProtection(*protection, QStringLiteral("INCOMPLETE"));
+}
+
+TradeOutcome<LossProtection> TradingEngine::claimLossProtection(const QString& userId, qint64 protectionId) {
+    const TradeRefusal refused{broker_terms::kBadRequest, QStringLiteral("This coupon cannot be claimed")};
+    std::optional<LossProtection> protection = m_store.lossProtection(protectionId);
+    if (!protection || protection->userId != userId || protection->status != QLatin1String("LOSS_PROTECTION_CAN_RECEIVE")
+        || !protection->orderId || !protection->dealId)
+        return refused;
+    const std::optional<TradeOrder> position = m_store.order(*protection->orderId);
+    if (!position)
+        return refused;
+    const qint64 now = pricesNow().now();
+    const bool kept = m_store.transaction([&] {
+        std::optional<TradeAccount> account = m_store.account(position->accountId);
+        const std::optional<TradeDeal> deal = account ? m_store.deal(account->id, *protection->dealId) : std::nullopt;
+        if (!deal || account->userId != userId)
+            return false;
+        const ExactDecimal loss = -(deal->profit + deal->storage - deal->commission);
+        const ExactDecimal paid = loss < protection->rewardMoney ? loss : protection->rewardMoney;
+        if (paid.sign() <= 0)
+            return false;
+        protection->status = QStringLiteral("RECEIVED");
+        protection->receiveMoney = paid;
+        protection->receiveTime = now;
+        // The status guard makes a second claim change nothing.
+        if (!m_store.updateLossProtection(*protection, QStringLiteral("LOSS_PROTECTION_CAN_RECEIVE")))
+            return false;
+        account->balance += paid;
+        return m_store.updateAccount(*account)
+               && m_store.insertFundFlow(FundFlow{0, account->id, paid, now, QStringLiteral("LOSS_PROTECTION"),
+                                                  QStringLiteral("Loss protection for deal #%1").arg(deal->id)});
+    });
+    if (!kept)
+        return refused;
+    return *protection;
 }
 
 TradeOutcome<TradeOrder> TradingEngine::setStops(const TradeAccount& account, qint64 orderId, const QString& slText,
@@ -647,7 +708,7 @@ void TradingEngine::fillPending(TradeAccount& account, TradeOrder order, const S
     order.status = OrderStatus::Open;
     order.openTime = now;
     order.commissionPerLot = broker_terms::commissionPerLot(*symbol);
-    if (!m_store.transaction([&] { return m_store.updateOrder(order); })) {
+    if (!m_store.transaction([&] { return m_store.updateOrder(order) && bindLossProtection(account, order, now); })) {
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("pending order %1 could not be filled").arg(order.id));
         return;
     }

@@ -139,6 +139,11 @@ public:
     TradeOutcome<TradeOrder> changePending(const TradeAccount& account, qint64 orderId, const PendingChange& change);
     TradeOutcome<TradeOrder> cancelPending(const TradeAccount& account, qint64 orderId);
 
+    // Pays a claimable loss protection of the user: the loss of the deal it is bound to, up
+    // to its value, onto that deal's account (a "LOSS_PROTECTION" fund flow) in one
+    // transaction; a repeated claim is refused and pays nothing. The protection as paid.
+    TradeOutcome<LossProtection> claimLossProtection(const QString& userId, qint64 protectionId);
+
     // What the server does as the prices move: fills pending orders, closes positions at
     // their stops, at a coupon's limit and at the stop-out, warns at the margin call and
     // books the swaps of rollovers that have passed. Runs on every price move.
@@ -183,6 +188,13 @@ private:
                                              const std::optional<ExactDecimal>& tp) const;
     std::optional<TradeRefusal> demoLimitRefusal(const TradeAccount& account, const MarketSymbol& symbol,
                                                  bool countPending);
+    // Inside the caller's transaction: binds the user's oldest unbound loss protection to a
+    // position just opened on the live account with the account's own money; false when the
+    // database refused.
+    bool bindLossProtection(const TradeAccount& account, const TradeOrder& position, qint64 nowMs);
+    // Inside the caller's transaction: the deal that closed a protected position makes the
+    // protection claimable (a loss) or spent (none); false when the database refused.
+    bool settleLossProtection(const TradeOrder& position, const TradeDeal& deal);
     void checkAccount(qint64 accountId, const TradePrices& prices);
     void fillPending(TradeAccount& account, TradeOrder order, const SymbolPrices& prices, const TradePrices& all);
     // Closes a whole position for the server's own reason and tells the user; false when

@@ -6,19 +6,24 @@
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "foundation/util/UIView+Snapshot.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/MainQueue.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
+#include "rewards/invite/OVRINInviteNetServicezqv.h"
 #include "trade/account/OVRINTradeQueryNetServicezqv.h"
 #include "trade/detail/DetailPageParts.h"
 #include "trade/detail/DetailStyle.h"
 #include "trade/detail/OVRINPositionDetailCell.h"
 #include "trade/detail/OVRINPositionDetailProfitCellzqv.h"
+#include "trade/detail/OVRINQuotationOrderShareViewzqv.h"
 #include "trade/detail/OVRINReceiveLossProtectionAlert.h"
 #include "trade/position/PositionTexts.h"
+#include "ui/base/UIViewController+Common.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
@@ -94,8 +99,15 @@ void OVRINClosePositionDetailViewControllerzqv::handleBottomButton() {
                                        int(style::kBottomButtonHeight)));
     }
     if (m_positionModel->couponStatus() != OVRINCouponsModelzqv::StatusType::LossProtectionCanReceive) {
-        // Sharing a gain needs the invitation card, which this build does not have.
-        tableView()->setTableFooterView(new platform::View);
+        if (m_positionModel->u_netResult().toDouble() <= 0) {
+            tableView()->setTableFooterView(new platform::View);
+            return;
+        }
+        // A gain is offered for sharing.
+        m_bottomButton->setTitle(NSLocalizedString(QStringLiteral("Share_Order")));
+        addEvents(m_bottomButton, platform::ControlEvent::TouchUpInside,
+                  platform::guarded(this, [this](platform::Button*) { ovrin_shareAction(); }));
+        tableView()->setTableFooterView(m_footerView);
         return;
     }
     // The claim's amount is the deal's net loss, as a positive number.
@@ -127,6 +139,24 @@ void OVRINClosePositionDetailViewControllerzqv::ovrin_receiveLossProtection() {
             if (result.isSuccess())
                 self->ovrin_getPositionDetail(false);
         });
+}
+
+void OVRINClosePositionDetailViewControllerzqv::ovrin_shareAction() {
+    showHUDLoading(view());
+    QPointer<OVRINClosePositionDetailViewControllerzqv> self(this);
+    OVRINInviteNetServicezqv::ovrin_getInviteAddress([self](const std::optional<QString>& inviteAddress) {
+        if (!self || !self->viewIfLoaded())
+            return;
+        dismissHUDLoading(self->view());
+        if (inviteAddress)
+            self->ovrin_shareWithInviteUrl(*inviteAddress);
+    });
+}
+
+void OVRINClosePositionDetailViewControllerzqv::ovrin_shareWithInviteUrl(const QString& inviteUrl) {
+    // The strips are measured from the top of the page's content, below the bars.
+    const QImage strips = OVRINQuotationOrderShareViewzqv::cutSharedStrips(qj_snapshot(view()), safeAreaInsets().top());
+    showShareWithSnapView(this, OVRINQuotationOrderShareViewzqv::viewWithImage(strips, m_closePosition, inviteUrl));
 }
 
 bool OVRINClosePositionDetailViewControllerzqv::isStopOut() const {

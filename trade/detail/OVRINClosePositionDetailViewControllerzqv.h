@@ -2,7 +2,8 @@
 
 // One closed deal of the current account: its realised profit block, prices, times, lots,
 // stops and close reason, and the coupon bound to it. When the bound loss protection can
-// be claimed, the foot offers the claim; a stop-out's reason explains itself in a sheet
+// be claimed, the foot offers the claim, and a gain its share as a card with the user's
+// invite link; a stop-out's reason explains itself in a sheet
 // that leads to a deposit.
 
 #include "platform/ui/view/Button.h"
@@ -25,9 +26,13 @@ public:
 
     // Loads the detail, under the loading overlay when asked.
     void ovrin_getPositionDetail(bool showLoading);
-    // The foot's action for the loaded deal: the claim of its loss protection, or none.
+    // The foot's action for the loaded deal: the claim of its loss protection, the share
+    // of a gain, or none.
     void handleBottomButton();
     void ovrin_receiveLossProtection();
+    // Fetches the user's invite link, then shares the deal's card with it.
+    void ovrin_shareAction();
+    void ovrin_shareWithInviteUrl(const QString& inviteUrl);
 
     bool ovrin_qzr_navigationShadowImageHidden() const override { return false; }
 

@@ -6,13 +6,16 @@
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/view/Button.h"
 #include "trade/cards/OVRINTradeAccountViewzqv.h"
+#include "trade/mt5/QZRMT5ViewController.h"
 #include "trade/opening/OVRINOpenAccountFlowLeverageViewzqv.h"
 #include "trade/opening/OVRINOpenAccountFlowProtocolViewzqv.h"
 #include "trade/opening/OVRINOpenAccountFlowSuccessAlertzqv.h"
 #include "trade/opening/OVRINOpenAccountFlowViewControllerzqv.h"
+#include "trade/settings/OVRINTradeSettingViewControllerzqv.h"
 #include "trade/tab/OVRINTradeUnloginViewControllerzqv.h"
 #include "trade/tab/OVRINTradeUnloginViewzqv.h"
 #include "user/me/OVRINUserViewControllerzqv.h"
+#include "user/settings/OVRINSettingViewControllerzqv.h"
 
 using tradetest::TradeScreenSuite;
 
@@ -181,4 +184,59 @@ TEST_F(TradeShellWiring, ALiveAccountOpensThroughTheFlowFromTheTradeTab) {
         return tradeNav()->viewControllers().size() == 1;
     }, 10000));
     EXPECT_EQ(tradetest::shownSheet<OVRINOpenAccountFlowSuccessAlertzqv>(), nullptr);
+}
+
+TEST_F(TradeShellWiring, TheSettingsListOpensTheTradeSettingsAndOnceTheLiveAccountIsUsableTheMt5Page) {
+    using Row = OVRINSettingViewControllerzqv::Row;
+    const QString userId = signInTrader();
+    const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
+    syncManager();
+    root->ovrin_selectWithTabItemTag(OVRINRootViewControllerzqv::kTagMe);
+    settleScreens();
+    auto* nav = qobject_cast<platform::NavigationController*>(root->viewControllers()[4].get());
+    ASSERT_TRUE(nav);
+    const auto openSettings = [&]() -> OVRINSettingViewControllerzqv* {
+        nav->popToRootViewController(false);
+        settleScreens();
+        EXPECT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/setting"), nav->topViewController()));
+        EXPECT_TRUE(testing_support::spinUntil(
+            [&] { return qobject_cast<OVRINSettingViewControllerzqv*>(nav->topViewController()) != nullptr; }, 10000));
+        settleScreens();
+        return qobject_cast<OVRINSettingViewControllerzqv*>(nav->topViewController());
+    };
+    const auto tapRow = [&](OVRINSettingViewControllerzqv* page, Row kind) {
+        const int row = int(page->rowKinds().indexOf(kind));
+        ASSERT_GE(row, 0);
+        platform::TableView* table = page->view()->findChild<platform::TableView*>();
+        ASSERT_TRUE(table);
+        table->scrollToRow(platform::IndexPath(0, row), platform::TableView::ScrollPosition::Middle, false);
+        settleScreens();
+        tap(table->cellForRow(platform::IndexPath(0, row)));
+    };
+
+    // A live account under review offers no MT5 row; the trade settings open from their row.
+    OVRINSettingViewControllerzqv* settings = openSettings();
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(settings->rowKinds().contains(Row::MT5)) << "the live account is under review";
+    tapRow(settings, Row::Trade);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return qobject_cast<OVRINTradeSettingViewControllerzqv*>(nav->topViewController()) != nullptr; }, 10000));
+    render(QStringLiteral("settings_trade_settings.png"));
+
+    approveIdentity(userId);
+    deposit(liveId, QStringLiteral("100"));
+    syncManager();
+    ASSERT_TRUE(manager().liveAccount() && !manager().liveAccount()->underReview);
+    settings = openSettings();
+    ASSERT_TRUE(settings);
+    const QList<Row> rows = settings->rowKinds();
+    ASSERT_TRUE(rows.contains(Row::MT5));
+    EXPECT_EQ(rows.indexOf(Row::MT5), rows.indexOf(Row::Notify) + 1) << "between the notification settings and the version";
+    EXPECT_EQ(rows.indexOf(Row::Version), rows.indexOf(Row::MT5) + 1);
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Setting_MT5_Tips"))));
+    render(QStringLiteral("settings_with_mt5.png"));
+    tapRow(settings, Row::MT5);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return qobject_cast<QZRMT5ViewController*>(nav->topViewController()) != nullptr; }, 10000));
+    render(QStringLiteral("settings_mt5_page.png"));
 }

@@ -154,7 +154,9 @@ TEST_F(ArrivalAndProblem, AFailedPictureOrRequestIsShownAndTheFormKept) {
                                         {"path", "/front/common/feedback"},
                                         {"body", R"({"code":500,"msg":"The desk is closed","data":null})"},
                                         {"contentType", "application/json"}}));
-    spinScreens(2500);
+    // The upload's message covers the button for a moment.
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return driver->widgetAt(driver->centerOf(form->confirmB())) == form->confirmB(); }, 10000));
     tap(form->confirmB());
     ASSERT_TRUE(testing_support::spinUntil([&] { return showsText("The desk is closed"); }, 10000));
     EXPECT_EQ(nav->topViewController(), page);

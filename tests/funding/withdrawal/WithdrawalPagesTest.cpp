@@ -291,7 +291,13 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     EXPECT_EQ(backEndBalance(), "1000.00");
     status->undoWithdrawal(status->infoModel()->withdrawNo);
     ASSERT_TRUE(testing_support::spinUntil([&] { return requestsTo("/pay/withdraw/common/cancel").size() == 2; }, 10000));
-    spinScreens(200);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return showsText(QStringLiteral("This withdrawal can no longer be changed"));
+        },
+        10000))
+        << "the repeated undo is refused and said";
     EXPECT_EQ(undone.count, 1);
     EXPECT_EQ(backEndBalance(), "1000.00");
 }

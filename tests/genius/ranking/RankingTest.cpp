@@ -207,14 +207,23 @@ TEST_F(Rankings, TheGeniusRankingShowsThePeriodsOrderOnItsPodiumAndTheNewestPeri
     nav->popViewController(false);
     settleScreens();
 
-    // Fast switches: only the last period asked for is shown.
+    // Fast switches: only the last period asked for is shown, also when the week's answer
+    // comes after the month's.
+    const auto lastAsked = [&] {
+        const QList<QJsonObject> asked = requestsTo("/follow/master/masterRankingList");
+        return asked.isEmpty() ? QString() : asked.last().value("rankingRequest").toString();
+    };
     tap(header->monthButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return lastAsked() == "MONTH"; }, 10000));
+    constexpr int kLateWeekMs = 1500;
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", kLateWeekMs},
+                                        {"path", "/follow/master/masterRankingList"}, {"count", 1}}));
     tap(header->weekButton());
     tap(header->monthButton());
-    ASSERT_TRUE(testing_support::spinUntil([&] { return requestsTo("/follow/master/masterRankingList").size() >= 5; }, 10000));
-    testing_support::spinUntil([&] { return list->rankingIsMonth(); }, 10000);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->rankingIsMonth() && header->monthButton()->isSelected(); }, 10000));
+    testing_support::spinFor(kLateWeekMs + 500); // the week's late answer arrives meanwhile
     settleScreens();
-    EXPECT_TRUE(list->rankingIsMonth());
+    EXPECT_TRUE(list->rankingIsMonth()) << "the late week answer was dropped";
     EXPECT_TRUE(header->monthButton()->isSelected());
     EXPECT_EQ(requestsTo("/follow/master/masterRankingList").last().value("rankingRequest").toString(), "MONTH");
     EXPECT_EQ(header->timeL()->text(), serverRanking(QStringLiteral("MONTH")).ovrin_timeString());
@@ -280,6 +289,33 @@ TEST_F(Rankings, TheDailyProfitRankingShowsTheUsersOwnResultAndEveryDayCanBeChos
     ASSERT_TRUE(testing_support::spinUntil(
         [&] { return requestsTo("/follow/master/profitRankingList").last().value("daysAgo").toString() == "6"; }, 10000));
     EXPECT_EQ(page->header()->timeButton()->currentTitle(), chooser->datas().at(6).time);
+}
+
+TEST_F(Rankings, AFailedDayListEndsTheLoadingUnderTheErrorAndItsRetryLoadsTheDays) {
+    signInWithDemoAccount();
+    sandbox().control("DELETE", "api/requests");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/follow/master/profitRankingDate"},
+                                        {"count", 1}}));
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking"), home.get()));
+    auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
+    ASSERT_TRUE(pager);
+    OVRINGeniusProfitRankViewControllerzqv* page = pager->profitRank();
+    ASSERT_TRUE(page);
+    const QString retry = NSLocalizedString(QStringLiteral("Load_Btn_Retry"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(retry); }, 10000));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Load_Tip_NetError"))));
+    const qsizetype daysAsked = requestsTo("/follow/master/profitRankingDate").size();
+    EXPECT_TRUE(requestsTo("/follow/master/profitRankingList").isEmpty()) << "no list without its days";
+    EXPECT_FALSE(page->current().has_value());
+    render(QStringLiteral("ranking-profit-days-failed.png"));
+
+    QWidget* retryButton = finder().find(platform::WidgetFinder::Role::Button, retry);
+    ASSERT_TRUE(waitUntilTappable(retryButton));
+    tap(retryButton);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->current().has_value() && !showsText(retry); }, 10000));
+    EXPECT_EQ(requestsTo("/follow/master/profitRankingDate").size(), daysAsked + 1) << "the retry asked for the days";
+    EXPECT_EQ(page->dateView()->datas().size(), 7);
+    EXPECT_EQ(requestsTo("/follow/master/profitRankingList").size(), 1);
 }
 
 TEST(RankingRules, TheProfitRulesKeepTheirOrderWithTheTableAsAPictureAndSkipWhatIsNoSection) {

@@ -1,3 +1,6 @@
+#include "app/share/OVRINShareRegistration.h"
+#include "app/share/OVRINShareSnapViewControllerzqv.h"
+#include "market/symbol/OVRINQuotationShareViewzqv.h"
 #include "charts/indicators/OVRINIndicatorRegistration.h"
 #include "app/floating/OVRINFloatingWindowManagerzqv.h"
 #include "app/floating/OVRINFloatingWindowViewzqv.h"
@@ -485,7 +488,8 @@ TEST_F(SymbolPageOverSandbox, TheMoreSheetKeepsTheSymbolsSubscriptionsAndARefuse
     for (const OVRINBottomSheetModelzqv::Ptr& row : sheet->actions())
         titles.append(row->title);
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Floating window"), QStringLiteral("Market analysis"),
-                                   QStringLiteral("Price fluctuation alert"), QStringLiteral("Summary")}))
+                                   QStringLiteral("Price fluctuation alert"), QStringLiteral("Summary"),
+                                   NSLocalizedString(QStringLiteral("Deal_Share"))}))
         << titles.join(QLatin1Char('|')).toStdString();
     render(QStringLiteral("symbol_page_more_sheet.png"));
 
@@ -526,6 +530,39 @@ TEST_F(SymbolPageOverSandbox, TheMoreSheetKeepsTheSymbolsSubscriptionsAndARefuse
         return now.size() == 2 && !now.first()->isOn();
     }));
     sandbox().control("POST", "api/restrict", {{"userId", userId}, {"restricted", false}});
+}
+
+TEST_F(SymbolPageOverSandbox, TheShareRowSharesThePagesTopAsACardWithTheUsersInviteLink) {
+    signInWithDemoAccount();
+    openThroughLink();
+    ovrin_installShareHooks(); // as the app's start-up does
+    chart()->onMoreAction();
+    ASSERT_TRUE(testing_support::spinUntil([this] { return chart()->moreSheet() && platform::WidgetFinder::isShown(chart()->moreSheet()); }));
+    settleScreens();
+    auto* sheet = qobject_cast<OVRINBottomSheetViewzqv*>(chart()->moreSheet());
+    ASSERT_TRUE(sheet);
+    ASSERT_FALSE(sheet->actions().isEmpty());
+    const OVRINBottomSheetModelzqv::Ptr share = sheet->actions().last();
+    ASSERT_EQ(share->title, NSLocalizedString(QStringLiteral("Deal_Share")));
+    sandbox().control("DELETE", "api/requests");
+    tap(sheet->tableView()->cellForRow(platform::IndexPath(0, int(sheet->actions().size()) - 1)));
+    OVRINShareSnapViewControllerzqv* shown = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        shown = qobject_cast<OVRINShareSnapViewControllerzqv*>(page->presentedViewController());
+        return shown != nullptr;
+    }, 10000));
+    EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/inviterData")).size(), 1);
+    auto* card = qobject_cast<OVRINQuotationShareViewzqv*>(shown->snapView.data());
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->inviteUrl().contains(QStringLiteral("/invite/info?code="))) << card->inviteUrl().toStdString();
+    EXPECT_EQ(card->symbolInfo().symbolCode, kSymbolPageCode);
+    // The picture is the page's top: price header, tabs, chart and sentiment.
+    const double expected = page->header()->height() + page->categoryView()->height() + chart()->chartContentView()->height()
+                            + chart()->emotionPriceView()->emotionView()->height();
+    EXPECT_NEAR(card->image().height() / card->image().devicePixelRatio(), expected, 1);
+    EXPECT_TRUE(card->image().save(testing_support::renderPath(QStringLiteral("symbol_page_share_picture.png"))));
+    settleScreens();
+    render(QStringLiteral("symbol_page_share.png"));
 }
 
 TEST_F(SymbolPageOverSandbox, TheSummaryListsTheBackEndsRulesAndItsFailedOverlayAsksAgain) {

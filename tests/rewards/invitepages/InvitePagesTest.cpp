@@ -12,6 +12,7 @@
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/overlay/Pasteboard.h"
 #include "platform/ui/list/TableView.h"
+#include "platform/ui/photo/PhotoLibrary.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
@@ -37,6 +38,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <qrencode.h>
 
@@ -257,6 +259,24 @@ TEST_F(InvitePages, TheInvitePageShowsTheLinkAndSharesAPosterWhoseQrCodeIsTheLin
                                              int(qrRect.height() * scale)));
     EXPECT_TRUE(pictureEncodes(qrPicture, data.inviteAddress)) << "the saved poster's code reads back as the invite link";
     EXPECT_TRUE(pictureEncodes(qr->image(), data.inviteAddress));
+    const auto messageShown = [&](const QString& message) {
+        return platform::WidgetFinder(window.get()).visibleTexts().contains(message);
+    };
+
+    // A save the picture library refuses is said so, and nothing counts as saved.
+    const QString blocker = testing_support::testDataDir() + QStringLiteral("/blocked");
+    QFile blockerFile(blocker);
+    ASSERT_TRUE(blockerFile.open(QIODevice::WriteOnly));
+    blockerFile.close();
+    const QString pictures = platform::PhotoLibrary::folder();
+    platform::PhotoLibrary::setFolder(blocker + QStringLiteral("/Pictures"));
+    // The first save's message covers the button for a moment.
+    waitFor([&] { return driver->widgetAt(driver->centerOf(posters->saveButton())) == posters->saveButton(); },
+            "the save button to be free");
+    tap(posters->saveButton());
+    EXPECT_TRUE(posters->lastSavedPath().isEmpty());
+    waitFor([&] { return messageShown(NSLocalizedString(QStringLiteral("Msg_SaveFailed"))); }, "the refusal");
+    platform::PhotoLibrary::setFolder(pictures);
 }
 
 TEST_F(InvitePages, WithoutALiveAccountThePageLeadsToOpeningOne) {

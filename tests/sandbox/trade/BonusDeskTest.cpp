@@ -185,3 +185,88 @@ TEST_F(BonusDeskTest, FriendsHelpPagesTheRankingUnderTheTotals) {
     EXPECT_EQ(second.value("friendRankingList").toArray().size(), 3);
     EXPECT_EQ(first.value("friendBonus"), second.value("friendBonus"));
 }
+
+// A loss protection binds to the user's next live position; the deal closing it at a loss
+// makes it claimable, the claim pays the loss up to its value once through the ledger, and
+// a close without a loss spends it.
+TEST_F(BonusDeskTest, ALossProtectionPaysTheLossOfTheDealItCoversOnce) {
+    const User user = makeUser();
+    const sandbox::TradeAccount demo = openAccount(user, sandbox::AccountType::Demo);
+    const sandbox::TradeAccount live = openAccount(user, sandbox::AccountType::Live);
+    deposit(live, "1000");
+    setBid("EURUSD", "1.10000");
+    for (const char* value : {"50", "5"})
+        ASSERT_EQ(code(control("POST", "trade/loss-protection", {{"userId", user.id}, {"rewardMoney", value}})), 200);
+    const auto open = [&](const sandbox::TradeAccount& account) {
+        const QJsonObject opened = call("POST", "/trade/order/open",
+                                        {{"accountId", account.accountId()}, {"symbol", "EURUSD"}, {"direction", "BUY"},
+                                         {"volume", "0.1"}},
+                                        user.token);
+        EXPECT_EQ(code(opened), 200) << opened.value("msg").toString().toStdString();
+        return data(opened).value("orderId").toInteger();
+    };
+    const auto close = [&](const sandbox::TradeAccount& account, qint64 orderId) {
+        const QJsonObject closed =
+            call("POST", "/trade/order/close", {{"accountId", account.accountId()}, {"orderId", orderId}}, user.token);
+        EXPECT_EQ(code(closed), 200) << closed.value("msg").toString().toStdString();
+        return data(call("GET", "/trade/query/closePosition/detail",
+                         {{"accountId", account.accountId()}, {"dealId", data(closed).value("dealId").toInteger()}},
+                         user.token));
+    };
+    const auto protectionOf = [&](const sandbox::TradeAccount& account, qint64 orderId) {
+        return data(call("GET", "/trade/query/holdPosition/detail", {{"accountId", account.accountId()}, {"orderId", orderId}},
+                         user.token));
+    };
+
+    // A demo position is not protected.
+    const qint64 demoOrder = open(demo);
+    EXPECT_FALSE(protectionOf(demo, demoOrder).contains("mark"));
+    close(demo, demoOrder);
+
+    // The first protection (50) goes to the first live position, which closes with a gain.
+    const qint64 gaining = open(live);
+    const QJsonObject bound = protectionOf(live, gaining);
+    EXPECT_EQ(bound.value("mark").toObject().value("markType").toString(), "LOSS_PROTECTION");
+    EXPECT_EQ(bound.value("bindRedpackage").toObject().value("status").toString(), "INCOMPLETE");
+    EXPECT_EQ(bound.value("bindRedpackage").toObject().value("rewardMoney").toString(), "50.00");
+    const QString spentId = bound.value("bindRedpackage").toObject().value("id").toString();
+    ASSERT_TRUE(spentId.startsWith("LP"));
+    setBid("EURUSD", "1.10500");
+    const QJsonObject gained = close(live, gaining);
+    EXPECT_EQ(gained.value("bindRedpackage").toObject().value("status").toString(), "USED");
+    EXPECT_FALSE(gained.contains("bindRedpackageMoney"));
+    EXPECT_EQ(code(call("POST", "/redpackage/get", {{"id", spentId}}, user.token)), 400) << "no loss to pay";
+
+    // The second (5) covers the next one, which loses more than 5.
+    const qint64 losing = open(live);
+    setBid("EURUSD", "1.09500");
+    const QJsonObject lost = close(live, losing);
+    const QJsonObject coupon = lost.value("bindRedpackage").toObject();
+    EXPECT_EQ(coupon.value("status").toString(), "LOSS_PROTECTION_CAN_RECEIVE");
+    EXPECT_EQ(couponNamed(user, false, "5.00 USD loss protection").value("status").toString(), "LOSS_PROTECTION_CAN_RECEIVE")
+        << "the coupon centre lists it to claim";
+    const QString id = coupon.value("id").toString();
+    const User other = makeUser();
+    EXPECT_EQ(code(call("POST", "/redpackage/get", {{"id", id}}, other.token)), 400) << "not another user's to claim";
+    const sandbox::ExactDecimal before = reload(live).balance;
+    EXPECT_EQ(code(call("POST", "/redpackage/get", {{"id", id}}, user.token)), 200);
+    EXPECT_EQ(code(call("POST", "/redpackage/get", {{"id", id}}, user.token)), 400) << "paid once";
+    EXPECT_EQ(reload(live).balance, before + sandbox::ExactDecimal::of("5"));
+    int paid = 0;
+    for (const sandbox::FundFlow& flow : store().fundFlows(live.id, 0, 0, 0, 100))
+        if (flow.type == QLatin1String("LOSS_PROTECTION")) {
+            ++paid;
+            EXPECT_EQ(flow.amount.toString(2), "5.00");
+        }
+    EXPECT_EQ(paid, 1);
+    const QJsonObject reread = data(call("GET", "/trade/query/closePosition/detail",
+                                         {{"accountId", live.accountId()}, {"dealId", lost.value("dealId").toInteger()}},
+                                         user.token));
+    EXPECT_EQ(reread.value("bindRedpackage").toObject().value("status").toString(), "RECEIVED");
+    EXPECT_EQ(reread.value("bindRedpackage").toObject().value("receiveMoney").toString(), "5.00");
+    EXPECT_EQ(reread.value("bindRedpackageMoney").toString(), "5.00");
+    EXPECT_FALSE(couponNamed(user, true, "5.00 USD loss protection").isEmpty()) << "archived once claimed";
+
+    // With none left, the next live position is not protected.
+    EXPECT_FALSE(protectionOf(live, open(live)).contains("bindRedpackage"));
+}

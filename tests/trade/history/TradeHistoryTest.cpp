@@ -1,13 +1,19 @@
+#include "app/share/OVRINShareLogoAndQrCodeViewzqv.h"
+#include "app/share/OVRINShareRegistration.h"
+#include "app/share/OVRINShareSnapViewControllerzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Label.h"
+#include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "tests/trade/TradeScreenSupport.h"
 #include "trade/account/OVRINTradeNetServicezqv.h"
 #include "trade/detail/OVRINClosePositionDetailViewControllerzqv.h"
 #include "trade/detail/OVRINPositionDetailCell.h"
 #include "trade/detail/OVRINPositionDetailProfitCellzqv.h"
+#include "trade/detail/OVRINQuotationOrderShareViewzqv.h"
 #include "trade/detail/OVRINReceiveLossProtectionAlert.h"
 #include "trade/history/OVRINClosePositionTableViewCellzqv.h"
 #include "trade/records/OVRINClosePositionUnreadManager.h"
@@ -203,9 +209,60 @@ TEST_F(TradeHistory, ADealOpensToItsDetailWithOneNetResult) {
     EXPECT_TRUE(showsText(QString::number(deal.dealId)));
     EXPECT_TRUE(showsText(deal.closePrice));
     EXPECT_TRUE(showsText(QStringLiteral("--/--")));
-    EXPECT_TRUE(page->bottomButton() == nullptr || !platform::WidgetFinder::isShown(page->bottomButton()))
-        << "no claim offered without a coupon";
+    // A gain without a coupon is offered for sharing, as a card with the user's invite link.
+    ASSERT_TRUE(page->bottomButton() && platform::WidgetFinder::isShown(page->bottomButton()));
+    EXPECT_EQ(page->bottomButton()->currentTitle(), NSLocalizedString("Share_Order"));
     render(QStringLiteral("trade_history_detail.png"));
+    ovrin_installShareHooks(); // as the app's start-up does
+    sandbox().control("DELETE", "api/requests");
+    tap(page->bottomButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return qobject_cast<OVRINShareSnapViewControllerzqv*>(page->presentedViewController()) != nullptr; }, 10000));
+    EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/inviterData")).size(), 1);
+    auto* share = qobject_cast<OVRINShareSnapViewControllerzqv*>(page->presentedViewController());
+    auto* card = qobject_cast<OVRINQuotationOrderShareViewzqv*>(share->snapView.data());
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->inviteUrl().contains(QStringLiteral("/invite/info?code="))) << card->inviteUrl().toStdString();
+    EXPECT_EQ(card->logoAndQrCodeView()->inviteUrl(), card->inviteUrl());
+    EXPECT_EQ(card->postionModel().dealId, deal.dealId);
+    EXPECT_EQ(card->titleLabel()->attributedText().string(),
+              QStringLiteral("%1 %2\n%3").arg(NSLocalizedString("Deal_Buy"), deal.symbol, page->closePosition().symbolDesc));
+    const double side = qj_shorterSide();
+    EXPECT_EQ(card->width(), int(std::lround(side - 50)));
+    const QImage strips = card->image();
+    EXPECT_EQ(qRound(strips.height() / strips.devicePixelRatio()), 275) << "four strips of the page, stacked";
+    EXPECT_EQ(qRound(strips.width() / strips.devicePixelRatio()), int(side));
+    settleScreens();
+    render(QStringLiteral("trade_history_share.png"));
+}
+
+TEST(DealShareStrips, TheFourStripsOfThePageAreStackedInOrder) {
+    // A page picture whose rows are coloured by their point, at twice the scale.
+    QImage page(QSize(100, 900), QImage::Format_ARGB32_Premultiplied);
+    page.setDevicePixelRatio(2);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            page.setPixelColor(x, y, QColor(0, (y / 2) % 256, (y / 2) / 256));
+    const QImage stacked = OVRINQuotationOrderShareViewzqv::cutSharedStrips(page);
+    EXPECT_EQ(stacked.size(), QSize(100, 550));
+    EXPECT_EQ(stacked.devicePixelRatio(), 2);
+    struct Case {
+        int stackedPoint;
+        int pagePoint;
+    };
+    // Strips at 0 (45 high), 90 (10), 144 (88) and 276 (132) of the page.
+    for (const Case c : {Case{0, 0}, Case{44, 44}, Case{45, 90}, Case{54, 99}, Case{55, 144}, Case{142, 231},
+                         Case{143, 276}, Case{274, 407}}) {
+        const QColor shown = stacked.pixelColor(10, c.stackedPoint * 2 + 1);
+        EXPECT_EQ(shown.green() + 256 * shown.blue(), c.pagePoint) << c.stackedPoint;
+    }
+    // Measured from where the page's content begins.
+    const QImage below = OVRINQuotationOrderShareViewzqv::cutSharedStrips(page, 20);
+    EXPECT_EQ(below.size(), QSize(100, 550));
+    const QColor first = below.pixelColor(10, 1);
+    EXPECT_EQ(first.green() + 256 * first.blue(), 20);
+    const QColor last = below.pixelColor(10, 274 * 2 + 1);
+    EXPECT_EQ(last.green() + 256 * last.blue(), 427);
 }
 
 TEST(LossProtectionClaim, TheAlertShowsTheAmountWithItsSign) {
@@ -221,4 +278,85 @@ TEST(LossProtectionClaim, TheAlertShowsTheAmountWithItsSign) {
         EXPECT_EQ(claims, 0);
         delete alert;
     }
+}
+
+// A loss protection binds to the next live position; the deal that closes it at a loss
+// offers the claim, which pays the loss up to the protection's value, once.
+TEST_F(TradeHistory, ALossProtectedDealIsClaimedOnceFromItsDetail) {
+    const QString user = session().user()->userId;
+    sandbox().control("POST", "trade/loss-protection",
+                      {{"userId", user}, {"rewardMoney", "10"}, {"name", "First trade protection"}});
+    // A demo position does not take it.
+    const qint64 demoOrder = openPosition(kHistoryEurUsd, 0, QStringLiteral("0.1"));
+    setBid(kHistoryEurUsd, QStringLiteral("1.09800"));
+    closeOnServer(demoOrder);
+
+    const QString liveId = openAccountOnServer(QStringLiteral("LIVE"));
+    approveIdentity(user);
+    deposit(liveId, QStringLiteral("1000"));
+    syncManager();
+    manager().selectLive();
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return manager().status() == OVRINTradeAccountStatus::LiveCurrent && manager().capitalModel()
+               && manager().capitalModel()->balance == "1000.00";
+    }, 10000));
+    setBid(kHistoryEurUsd, QStringLiteral("1.10000"));
+    const qint64 liveOrder = openPosition(kHistoryEurUsd, 0, QStringLiteral("0.1"));
+    setBid(kHistoryEurUsd, QStringLiteral("1.09800"));
+    closeOnServer(liveOrder);
+
+    auto deals = showDeals();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return deals->deals().size() == 1; }, 10000));
+    settleScreens();
+    EXPECT_TRUE(deals->deals().first().hasLossProtectionMark());
+    EXPECT_TRUE(qobject_cast<OVRINClosePositionProtectionTableViewCellzqv*>(
+        deals->tableView()->cellForRow(platform::IndexPath(0, 0))))
+        << "the protected deal shows its badge";
+    deals->didSelectRow(*deals->tableView(), platform::IndexPath(0, 0));
+    settleScreens();
+    auto* page = qobject_cast<OVRINClosePositionDetailViewControllerzqv*>(nav->topViewController());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->positionModel().has_value(); }, 10000));
+    settleScreens();
+    const OVRINTradeClosePositionDetailModelzqv lost = *page->positionModel();
+    ASSERT_EQ(lost.couponStatus(), OVRINCouponsModelzqv::StatusType::LossProtectionCanReceive);
+    const QString net = qj_decimalWithType(1, qj_decimalWithType(0, lost.profit, lost.storage), lost.commission);
+    ASSERT_LT(net.toDouble(), -10.0) << "a loss larger than the protection, so the payment is capped";
+    EXPECT_EQ(page->tableView()->numberOfRows(1), 9) << "the coupon's row";
+    EXPECT_TRUE(showsText(QStringLiteral("First trade protection 10.00 USD")));
+    ASSERT_TRUE(page->bottomButton() && platform::WidgetFinder::isShown(page->bottomButton()));
+    EXPECT_EQ(page->bottomButton()->currentTitle(), NSLocalizedString("Receive_Loss_Protection"));
+    render(QStringLiteral("trade_history_loss_protection.png"));
+
+    sandbox().control("DELETE", "api/requests");
+    tap(page->bottomButton());
+    OVRINReceiveLossProtectionAlert* alert = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] { return (alert = tradetest::shownSheet<OVRINReceiveLossProtectionAlert>()); },
+                                           10000));
+    EXPECT_EQ(alert->contentLabel()->text(),
+              QStringLiteral("+") + OVRINQuotationUtilzqv::currencyString(qj_decimalWithType(2, QStringLiteral("-1"), net)));
+    render(QStringLiteral("trade_history_loss_protection_alert.png"));
+    tap(alert->button());
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        return page->positionModel()->couponStatus() == OVRINCouponsModelzqv::StatusType::Received;
+    }, 10000));
+    settleScreens();
+    EXPECT_EQ(requestsTo(QStringLiteral("/redpackage/get")).size(), 1);
+    auto* protectedCell = window->findChild<OVRINPositionDetailProfitAndProtectionCellzqv*>();
+    ASSERT_TRUE(protectedCell) << "the claimed protection shows in the profit block";
+    EXPECT_EQ(protectedCell->protectionContentLabel()->text(), "+10.00 USD");
+    EXPECT_EQ(page->positionModel()->bindRedpackageMoney, "10.00");
+    EXPECT_TRUE(page->bottomButton() == nullptr || !platform::WidgetFinder::isShown(page->bottomButton()))
+        << "nothing left to claim on a net loss";
+    render(QStringLiteral("trade_history_loss_protection_claimed.png"));
+
+    // A repeated claim pays nothing: the balance took the deal's loss and 10 USD back.
+    const OVRINResponseResultzqv again = await([&](auto done) {
+        OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(page->positionModel()->u_bindRedpackage->redPackageId, done);
+    });
+    EXPECT_NE(again.responseCode, 200);
+    refreshPositionsAndCapital();
+    EXPECT_EQ(manager().capitalModel()->balance, qj_decimalWithType(0, qj_decimalWithType(0, QStringLiteral("1000"), net),
+                                                                    QStringLiteral("10"), 2));
 }
