@@ -28,6 +28,16 @@ CategoryTitleView::CategoryTitleView(QWidget* parent) : platform::View(parent) {
     m_collection->setDelegate(this);
     m_titleFont = platform::Fonts::system(pager_metrics::kCategoryTitleFont);
     m_titleSelectedFont = m_titleFont;
+    for (const bool start : {true, false}) {
+        auto* fade = new platform::GradientView(this);
+        fade->setObjectName(start ? QStringLiteral("categoryTitleFadeStart") : QStringLiteral("categoryTitleFadeEnd"));
+        fade->setDirection(QPointF(start ? 1 : 0, 0.5), QPointF(start ? 0 : 1, 0.5));
+        fade->setUserInteractionEnabled(false);
+        fade->hide();
+        (start ? m_startFade : m_endFade) = fade;
+    }
+    connect(m_collection, &platform::ScrollView::contentOffsetChanged, this, [this] { updateFades(); });
+    connect(m_collection, &platform::ScrollView::contentSizeChanged, this, [this] { updateFades(); });
 }
 
 CategoryTitleView::~CategoryTitleView() = default;
@@ -154,6 +164,32 @@ void CategoryTitleView::layoutSubviews() {
         m_collection->reloadData();
     }
     placeIndicators(m_indicatorPosition);
+    const int fadeWidth = std::min(int(pager_metrics::kTitleFadeWidth), width() / 2);
+    m_startFade->setGeometry(0, 0, fadeWidth, height());
+    m_endFade->setGeometry(width() - fadeWidth, 0, fadeWidth, height());
+    updateFades();
+}
+
+void CategoryTitleView::updateFades() {
+    // Transparent (the background's own colour) at the inner edge, and opaque over the
+    // outer half, so that nothing of a cut title is left standing at the end.
+    const QColor shown = backgroundColor();
+    const bool fades = shown.alpha() == 255;
+    QColor clear = shown;
+    clear.setAlpha(0);
+    const double offset = m_collection->contentOffset().x();
+    const double seen = m_collection->width();
+    const double content = m_collection->contentSize().width();
+    const bool beforeStart = fades && offset > 0.5;
+    const bool pastEnd = fades && offset + seen < content - 0.5;
+    for (platform::GradientView* fade : {m_startFade, m_endFade}) {
+        const bool show = fade == m_startFade ? beforeStart : pastEnd;
+        if (show) {
+            fade->setColors({clear, shown, shown});
+            fade->raise();
+        }
+        fade->setHidden(!show);
+    }
 }
 
 void CategoryTitleView::placeIndicators(double position) {
