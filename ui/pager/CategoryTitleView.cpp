@@ -94,6 +94,7 @@ void CategoryTitleView::select(int index, bool byClick) {
     const bool changed = index != m_selectedIndex;
     m_selectedIndex = index;
     refreshVisibleCells();
+    updateFades();
     if (!m_pager || !byClick)
         placeIndicators(index);
     if (m_collection->numberOfItems(0) > index)
@@ -138,11 +139,13 @@ void CategoryTitleView::updateMetrics() {
         probe.setText(text);
         return double(probe.intrinsicContentSize().width());
     };
+    m_textWidths.clear();
     double total = 0;
     for (const QString& title : std::as_const(m_titles)) {
-        const double w = std::ceil(std::max(textWidth(title, m_titleFont), textWidth(title, m_titleSelectedFont))) +
-                         m_widthIncrement;
+        const TextWidths text{textWidth(title, m_titleFont), textWidth(title, m_titleSelectedFont)};
+        const double w = std::ceil(std::max(text.normal, text.selected)) + m_widthIncrement;
         m_widths.append(w);
+        m_textWidths.append(text);
         total += w;
     }
     // Titles that fit share the room left evenly around them.
@@ -177,11 +180,17 @@ void CategoryTitleView::updateFades() {
     const bool fades = shown.alpha() == 255;
     QColor clear = shown;
     clear.setAlpha(0);
+    // Only the titles' text counts: the room at the ends, and the room a title's cell keeps
+    // for the other font, may lie out of sight without cutting a word.
     const double offset = m_collection->contentOffset().x();
     const double seen = m_collection->width();
-    const double content = m_collection->contentSize().width();
-    const bool beforeStart = fades && offset > 0.5;
-    const bool pastEnd = fades && offset + seen < content - 0.5;
+    const auto textHalf = [this](int index) {
+        const TextWidths& text = m_textWidths.at(index);
+        return (index == m_selectedIndex ? text.selected : text.normal) / 2;
+    };
+    const int last = int(m_textWidths.size()) - 1;
+    const bool beforeStart = fades && last >= 0 && itemCenter(0) - textHalf(0) < offset - 0.5;
+    const bool pastEnd = fades && last >= 0 && itemCenter(last) + textHalf(last) > offset + seen + 0.5;
     for (platform::GradientView* fade : {m_startFade, m_endFade}) {
         const bool show = fade == m_startFade ? beforeStart : pastEnd;
         if (show) {

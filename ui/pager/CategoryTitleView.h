@@ -139,6 +139,12 @@ private:
     double m_widthIncrement = 0;
     double m_appliedSpacing = 20;
     QList<double> m_widths;
+    // Each title's text in the plain and the selected font.
+    struct TextWidths {
+        double normal = 0;
+        double selected = 0;
+    };
+    QList<TextWidths> m_textWidths;
     QList<CategoryIndicatorLineView*> m_indicators;
     int m_selectedIndex = -1;
     double m_indicatorPosition = 0;

@@ -502,6 +502,35 @@ TEST_F(CommonPager, ABarFadesOutAtAnEndItCutsATitleAt) {
         EXPECT_LE(edgeStray(true), 2);
     }
 
+    // Only the room beside the first or the last title out of sight: no title is cut there.
+    const double room = bar->cellSpacing() / 2;
+    titles->setContentOffset(QPointF(room, 0), false);
+    settle();
+    EXPECT_TRUE(bar->startFade()->isHidden());
+    titles->setContentOffset(QPointF(titles->contentSize().width() - titles->width() - room, 0), false);
+    settle();
+    EXPECT_TRUE(bar->endFade()->isHidden());
+
+    // A plain title's cell keeps room for the larger selected font: that room out of sight
+    // cuts no word, a letter out of sight does.
+    bar->setTitleFont(platform::Fonts::bold(12));
+    bar->setTitleSelectedFont(platform::Fonts::bold(24));
+    bar->reloadData();
+    settle();
+    const int last = int(many.size()) - 1;
+    const QRectF lastCell = titles->layoutAttributesForItem(platform::IndexPath(0, last))->frame;
+    platform::Label probe;
+    probe.setFont(bar->titleFont());
+    probe.setText(many.at(last));
+    const double textRight = lastCell.center().x() + probe.intrinsicContentSize().width() / 2.0;
+    ASSERT_LT(textRight + 4, lastCell.right());
+    titles->setContentOffset(QPointF(textRight + 2 - titles->width(), 0), false);
+    settle();
+    EXPECT_TRUE(bar->endFade()->isHidden());
+    titles->setContentOffset(QPointF(textRight - 4 - titles->width(), 0), false);
+    settle();
+    EXPECT_FALSE(bar->endFade()->isHidden());
+
     // Titles that fit: nothing is cut, nothing fades.
     bar->setTitles(kTitles);
     bar->reloadData();
