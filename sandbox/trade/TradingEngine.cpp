@@ -542,7 +542,8 @@ TradeOutcome<TradeOrder> TradingEngine::changePending(const TradeAccount& accoun
     if (!stops.ok())
         return stops.refusal();
     const auto& [sl, tp] = stops.value();
-    if (const std::optional<TradeRefusal> refusal = stopsRefusal(*symbol, order->buy, StopReference::PendingPrice, price, sl, tp))
+    if (const std::optional<TradeRefusal> refusal =
+            stopsRefusal(*symbol, order->buy, StopReference::PendingPrice, price, sl, tp))
         return *refusal;
     order->pendingPrice = price;
     order->sl = sl;
