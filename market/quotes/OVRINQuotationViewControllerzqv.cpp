@@ -18,10 +18,7 @@
 #include "platform/ui/controller/TabBarController.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
-#include "platform/ui/image/ImageView.h"
-#include "platform/ui/list/CollectionView.h"
 #include "ui/controls/UIButton+Init.h"
-#include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/pager/PagerView.h"
@@ -149,38 +146,10 @@ void OVRINQuotationViewControllerzqv::ovrin_setupViews() {
     });
     bar->reloadData();
 
-    // The fades over the bar's ends: the background, opaque at the bar's edge.
-    const QColor clear(theme.backgroundColor.red(), theme.backgroundColor.green(), theme.backgroundColor.blue(), 0);
-    const QRectF fadeRect(0, 0, root_metrics::kTitleFadeWidth, root_metrics::kBarHeight);
-    for (const bool left : {true, false}) {
-        auto* fade = new platform::ImageView(CommonKit::generateGradientImageWith(
-            fadeRect, left ? theme.backgroundColor : clear, left ? clear : theme.backgroundColor, false));
-        fade->setObjectName(left ? QStringLiteral("quotationTitleFadeLeft") : QStringLiteral("quotationTitleFadeRight"));
-        fade->setUserInteractionEnabled(false);
-        fade->setHidden(true);
-        ovrin_add(view(), fade);
-        ovrin_makeLayouts(fade, [bar, left](platform::ConstraintMaker& make) {
-            (left ? make.left() : make.right()).equalTo(bar);
-            make.top().bottom().equalTo(bar);
-            make.width().equalTo(root_metrics::kTitleFadeWidth);
-        });
-        (left ? m_leftFade : m_rightFade) = fade;
-    }
-    platform::CollectionView* titles = bar->collectionView();
-    connect(titles, &platform::ScrollView::contentOffsetChanged, this, [this] { updateTitleFades(); });
-    connect(titles, &platform::ScrollView::contentSizeChanged, this, [this] { updateTitleFades(); });
-
     m_searchButton->addAction(platform::ControlEvent::TouchUpInside, [this] { openSearch(); });
     m_settingButton->addAction(platform::ControlEvent::TouchUpInside, [this] { openSettings(); });
     m_completeButton->addAction(platform::ControlEvent::TouchUpInside, [this] { endWatchListEditing(); });
     view()->layoutIfNeeded();
-}
-
-void OVRINQuotationViewControllerzqv::updateTitleFades() {
-    const platform::CollectionView* titles = categoryView()->collectionView();
-    const double offset = titles->contentOffset().x();
-    m_leftFade->setHidden(offset <= 0.5);
-    m_rightFade->setHidden(offset + titles->width() >= titles->contentSize().width() - 0.5);
 }
 
 void OVRINQuotationViewControllerzqv::showGuideOnFirstVisit() {

@@ -66,8 +66,8 @@ public:
     platform::View* buttonBox() const { return m_buttonBox; }
     // Fades over the title bar's ends, shown at an end past which more titles lie, so that
     // a title the bar cuts there fades out instead of ending in a broken word.
-    platform::View* leftTitleFade() const { return m_leftFade; }
-    platform::View* rightTitleFade() const { return m_rightFade; }
+    platform::View* leftTitleFade() const { return categoryView()->startFade(); }
+    platform::View* rightTitleFade() const { return categoryView()->endFade(); }
 
 protected:
     void viewDidLoad() override;
@@ -79,7 +79,6 @@ private:
     void showGuideOnFirstVisit();
     // Tells the Markets page whether it is on screen: this screen shown and on that page.
     void updateMarketsInSight();
-    void updateTitleFades();
     void openSearch();
     void openSettings();
     void endWatchListEditing();
@@ -93,8 +92,6 @@ private:
     QPointer<platform::View> m_emptyPinned;
     bool m_onScreen = false;
     platform::View* m_buttonBox = nullptr;
-    platform::View* m_leftFade = nullptr;
-    platform::View* m_rightFade = nullptr;
     platform::Button* m_searchButton = nullptr;
     platform::Button* m_settingButton = nullptr;
     platform::Button* m_completeButton = nullptr;

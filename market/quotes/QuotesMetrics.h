@@ -19,8 +19,6 @@ constexpr double kBoxWidth = 104, kBoxHeight = 44, kBoxGap = 15;
 constexpr double kSearchX = 20, kSettingX = 60, kIconY = 12, kIconSize = 20;
 constexpr double kDoneRight = 20, kDoneFont = 15;
 constexpr double kTitleFont = 15, kSelectedTitleFont = 20, kTitleWidthIncrement = 15;
-// The fades over the title bar's ends.
-constexpr double kTitleFadeWidth = 40;
 inline const QString kSearchImage = QStringLiteral("ovrin_image_quotation_search");
 inline const QString kSettingImage = QStringLiteral("ovrin_image_quotation_setting");
 } // namespace root

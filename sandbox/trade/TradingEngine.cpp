@@ -40,6 +40,9 @@ QString tradePriceText(const MarketSymbol& symbol, const ExactDecimal& price) { 
 
 QString tradeSideWord(bool buy) { return buy ? QStringLiteral("Buy") : QStringLiteral("Sell"); }
 
+// The market price a position of the side closes at.
+QString tradeClosingWord(bool buy) { return buy ? QStringLiteral("bid") : QStringLiteral("ask"); }
+
 QString tradeTimeText(qint64 ms) {
     return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"));
 }
@@ -178,7 +181,8 @@ AccountCapital TradingEngine::capital(const TradeAccount& account, const TradePr
     return c;
 }
 
-std::optional<TradeRefusal> TradingEngine::stopsRefusal(const MarketSymbol& symbol, bool buy, const ExactDecimal& reference,
+std::optional<TradeRefusal> TradingEngine::stopsRefusal(const MarketSymbol& symbol, bool buy, StopReference kind,
+                                                        const ExactDecimal& reference,
                                                         const std::optional<ExactDecimal>& sl,
                                                         const std::optional<ExactDecimal>& tp) const {
     const ExactDecimal distance = tradeStopDistance(symbol);
@@ -192,12 +196,20 @@ std::optional<TradeRefusal> TradingEngine::stopsRefusal(const MarketSymbol& symb
             return tradeRefusal(broker_terms::kInvalidStops, QStringLiteral("The %1 is not a price of %2").arg(name, symbol.code));
         // A buy's stop loss and a sell's take profit lie below the reference.
         const bool mustBeBelow = buy == lossSide;
-        if (mustBeBelow && *stop > below)
+        if (mustBeBelow ? *stop <= below : *stop >= above)
+            continue;
+        // Measured from the market, the limit moves with every tick: the refusal names the
+        // distance, which the order screens' limits keep too, rather than a price the market
+        // has left by the time it is read.
+        if (kind == StopReference::Market)
             return tradeRefusal(broker_terms::kInvalidStops,
-                                QStringLiteral("The %1 must be at most %2").arg(name, tradePriceText(symbol, below)));
-        if (!mustBeBelow && *stop < above)
-            return tradeRefusal(broker_terms::kInvalidStops,
-                                QStringLiteral("The %1 must be at least %2").arg(name, tradePriceText(symbol, above)));
+                                QStringLiteral("The %1 must be at least %2 %3 the %4")
+                                    .arg(name, tradePriceText(symbol, distance),
+                                         mustBeBelow ? QStringLiteral("below") : QStringLiteral("above"),
+                                         tradeClosingWord(buy)));
+        return tradeRefusal(broker_terms::kInvalidStops,
+                            mustBeBelow ? QStringLiteral("The %1 must be at most %2").arg(name, tradePriceText(symbol, below))
+                                        : QStringLiteral("The %1 must be at least %2").arg(name, tradePriceText(symbol, above)));
     }
     return std::nullopt;
 }
@@ -282,7 +294,7 @@ TradeOutcome<TradeOrder> TradingEngine::openPosition(const TradeAccount& account
         return prepared.refusal();
     const OrderGround& ground = prepared.value();
     TradeOrder order = ground.order;
-    if (const std::optional<TradeRefusal> refusal = stopsRefusal(ground.symbol, order.buy,
+    if (const std::optional<TradeRefusal> refusal = stopsRefusal(ground.symbol, order.buy, StopReference::Market,
                                                                  valuation::closingPrice(order.buy, ground.quote), order.sl,
                                                                  order.tp))
         return *refusal;
@@ -344,7 +356,8 @@ TradeOutcome<TradeOrder> TradingEngine::placePending(const TradeAccount& account
         return tradeRefusal(broker_terms::kInvalidPendingPrice,
                             QStringLiteral("The pending price must be at most %1 or at least %2")
                                 .arg(tradePriceText(symbol, market - distance), tradePriceText(symbol, market + distance)));
-    if (const std::optional<TradeRefusal> refusal = stopsRefusal(symbol, order.buy, *price, order.sl, order.tp))
+    if (const std::optional<TradeRefusal> refusal =
+            stopsRefusal(symbol, order.buy, StopReference::PendingPrice, *price, order.sl, order.tp))
         return *refusal;
     // The margin it will hold, at its own price, must be free when it is placed.
     if (const std::optional<TradeRefusal> refusal = marginRefusal(ground, *price))
@@ -550,7 +563,8 @@ TradeOutcome<TradeOrder> TradingEngine::setStops(const TradeAccount& account, qi
     // A stop kept as it was is not checked again against the moved price.
     const std::optional<ExactDecimal> newSl = sl != position->sl ? sl : std::nullopt;
     const std::optional<ExactDecimal> newTp = tp != position->tp ? tp : std::nullopt;
-    if (const std::optional<TradeRefusal> refusal = stopsRefusal(*v->symbol, position->buy, v->currentPrice, newSl, newTp))
+    if (const std::optional<TradeRefusal> refusal =
+            stopsRefusal(*v->symbol, position->buy, StopReference::Market, v->currentPrice, newSl, newTp))
         return *refusal;
     position->sl = sl;
     position->tp = tp;
@@ -589,7 +603,8 @@ TradeOutcome<TradeOrder> TradingEngine::changePending(const TradeAccount& accoun
     if (!stops.ok())
         return stops.refusal();
     const auto& [sl, tp] = stops.value();
-    if (const std::optional<TradeRefusal> refusal = stopsRefusal(*symbol, order->buy, price, sl, tp))
+    if (const std::optional<TradeRefusal> refusal =
+            stopsRefusal(*symbol, order->buy, StopReference::PendingPrice, price, sl, tp))
         return *refusal;
     order->pendingPrice = price;
     order->sl = sl;

@@ -183,8 +183,10 @@ private:
     std::optional<TradeDeal> closeLots(TradeAccount& account, TradeOrder& position, const ExactDecimal& lots,
                                        const PositionValue& value, const QString& closeType, const QString& reason,
                                        qint64 nowMs);
-    std::optional<TradeRefusal> stopsRefusal(const MarketSymbol& symbol, bool buy, const ExactDecimal& reference,
-                                             const std::optional<ExactDecimal>& sl,
+    // What a stop keeps its distance from: the market's closing price or a pending price.
+    enum class StopReference { Market, PendingPrice };
+    std::optional<TradeRefusal> stopsRefusal(const MarketSymbol& symbol, bool buy, StopReference kind,
+                                             const ExactDecimal& reference, const std::optional<ExactDecimal>& sl,
                                              const std::optional<ExactDecimal>& tp) const;
     std::optional<TradeRefusal> demoLimitRefusal(const TradeAccount& account, const MarketSymbol& symbol,
                                                  bool countPending);

@@ -28,6 +28,16 @@ CategoryTitleView::CategoryTitleView(QWidget* parent) : platform::View(parent) {
     m_collection->setDelegate(this);
     m_titleFont = platform::Fonts::system(pager_metrics::kCategoryTitleFont);
     m_titleSelectedFont = m_titleFont;
+    for (const bool start : {true, false}) {
+        auto* fade = new platform::GradientView(this);
+        fade->setObjectName(start ? QStringLiteral("categoryTitleFadeStart") : QStringLiteral("categoryTitleFadeEnd"));
+        fade->setDirection(QPointF(start ? 1 : 0, 0.5), QPointF(start ? 0 : 1, 0.5));
+        fade->setUserInteractionEnabled(false);
+        fade->hide();
+        (start ? m_startFade : m_endFade) = fade;
+    }
+    connect(m_collection, &platform::ScrollView::contentOffsetChanged, this, [this] { updateFades(); });
+    connect(m_collection, &platform::ScrollView::contentSizeChanged, this, [this] { updateFades(); });
 }
 
 CategoryTitleView::~CategoryTitleView() = default;
@@ -84,6 +94,7 @@ void CategoryTitleView::select(int index, bool byClick) {
     const bool changed = index != m_selectedIndex;
     m_selectedIndex = index;
     refreshVisibleCells();
+    updateFades();
     if (!m_pager || !byClick)
         placeIndicators(index);
     if (m_collection->numberOfItems(0) > index)
@@ -128,11 +139,13 @@ void CategoryTitleView::updateMetrics() {
         probe.setText(text);
         return double(probe.intrinsicContentSize().width());
     };
+    m_textWidths.clear();
     double total = 0;
     for (const QString& title : std::as_const(m_titles)) {
-        const double w = std::ceil(std::max(textWidth(title, m_titleFont), textWidth(title, m_titleSelectedFont))) +
-                         m_widthIncrement;
+        const TextWidths text{textWidth(title, m_titleFont), textWidth(title, m_titleSelectedFont)};
+        const double w = std::ceil(std::max(text.normal, text.selected)) + m_widthIncrement;
         m_widths.append(w);
+        m_textWidths.append(text);
         total += w;
     }
     // Titles that fit share the room left evenly around them.
@@ -154,6 +167,38 @@ void CategoryTitleView::layoutSubviews() {
         m_collection->reloadData();
     }
     placeIndicators(m_indicatorPosition);
+    const int fadeWidth = std::min(int(pager_metrics::kTitleFadeWidth), width() / 2);
+    m_startFade->setGeometry(0, 0, fadeWidth, height());
+    m_endFade->setGeometry(width() - fadeWidth, 0, fadeWidth, height());
+    updateFades();
+}
+
+void CategoryTitleView::updateFades() {
+    // Transparent (the background's own colour) at the inner edge, and opaque over the
+    // outer half, so that nothing of a cut title is left standing at the end.
+    const QColor shown = backgroundColor();
+    const bool fades = shown.alpha() == 255;
+    QColor clear = shown;
+    clear.setAlpha(0);
+    // Only the titles' text counts: the room at the ends, and the room a title's cell keeps
+    // for the other font, may lie out of sight without cutting a word.
+    const double offset = m_collection->contentOffset().x();
+    const double seen = m_collection->width();
+    const auto textHalf = [this](int index) {
+        const TextWidths& text = m_textWidths.at(index);
+        return (index == m_selectedIndex ? text.selected : text.normal) / 2;
+    };
+    const int last = int(m_textWidths.size()) - 1;
+    const bool beforeStart = fades && last >= 0 && itemCenter(0) - textHalf(0) < offset - 0.5;
+    const bool pastEnd = fades && last >= 0 && itemCenter(last) + textHalf(last) > offset + seen + 0.5;
+    for (platform::GradientView* fade : {m_startFade, m_endFade}) {
+        const bool show = fade == m_startFade ? beforeStart : pastEnd;
+        if (show) {
+            fade->setColors({clear, shown, shown});
+            fade->raise();
+        }
+        fade->setHidden(!show);
+    }
 }
 
 void CategoryTitleView::placeIndicators(double position) {

@@ -4,6 +4,7 @@
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/list/CollectionViewDataSource.h"
 #include "platform/ui/list/CollectionViewDelegate.h"
+#include "platform/ui/view/GradientView.h"
 #include "platform/ui/view/View.h"
 #include "ui/pager/PagerView.h"
 
@@ -35,7 +36,9 @@ public:
 
 // A horizontal bar of category titles, one of them selected, with line indicators under
 // the selected title. Titles take the width of their text; when they all fit, the room
-// left is shared out evenly around them, otherwise the bar scrolls. Linked to a pager,
+// left is shared out evenly around them, otherwise the bar scrolls, and an end past which
+// more titles lie fades out in the bar's background, so that a title cut there fades
+// instead of ending in a broken word. Linked to a pager,
 // a tap on a title turns the pager to that page and swiping the pages moves the
 // selection and the indicators with them.
 class CategoryTitleView : public platform::View,
@@ -95,6 +98,11 @@ public:
     // The title's cell while it is in sight.
     CategoryTitleCell* cellAtIndex(int index) const;
 
+    // The fades over the bar's ends; each shows while titles lie past its end and the bar
+    // has an opaque background to fade into.
+    platform::View* startFade() const { return m_startFade; }
+    platform::View* endFade() const { return m_endFade; }
+
     int numberOfItems(platform::CollectionView& view, int section) override;
     platform::CollectionViewCell* cellForItem(platform::CollectionView& view, const platform::IndexPath& path) override;
     void didSelectItem(platform::CollectionView& view, const platform::IndexPath& path) override;
@@ -116,8 +124,11 @@ private:
     void pageSettled(int index);
     double itemWidth(int index) const;
     double itemCenter(int index) const;
+    void updateFades();
 
     platform::CollectionView* m_collection = nullptr;
+    platform::GradientView* m_startFade = nullptr;
+    platform::GradientView* m_endFade = nullptr;
     QStringList m_titles;
     QColor m_titleColor;
     QColor m_titleSelectedColor;
@@ -128,6 +139,12 @@ private:
     double m_widthIncrement = 0;
     double m_appliedSpacing = 20;
     QList<double> m_widths;
+    // Each title's text in the plain and the selected font.
+    struct TextWidths {
+        double normal = 0;
+        double selected = 0;
+    };
+    QList<TextWidths> m_textWidths;
     QList<CategoryIndicatorLineView*> m_indicators;
     int m_selectedIndex = -1;
     double m_indicatorPosition = 0;

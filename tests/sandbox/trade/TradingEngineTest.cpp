@@ -216,6 +216,47 @@ TEST_F(TradingEngineTest, StopsAreCheckedWhenSetAndCloseAtTheMarketWhenReached) 
     EXPECT_FALSE(order(third.value().id).tp);
 }
 
+// The order screens name a stop's limit from the last price they were sent; by the time a
+// refusal is read the market has moved on. A refusal measured from the market names the
+// distance and the price it is kept from, which hold at every tick, never a limit price
+// of its own moment; one measured from a pending price, which stands still, names the limit.
+TEST_F(TradingEngineTest, AStopRefusalNamesWhatTheOrderScreensLimitShows) {
+    const TradeAccount demo = openAccount(makeUser(), AccountType::Demo);
+    setBid("EURUSD", "1.10000"); // ask 1.10012
+    const TradeOutcome<TradeOrder> held = buy(demo, "EURUSD", "0.01");
+    ASSERT_TRUE(held.ok());
+    const struct {
+        bool buy;
+        const char* sl;
+        const char* tp;
+        const char* message;
+    } refused[] = {
+        {true, "1.09999", "", "The stop loss must be at least 0.00010 below the bid"},
+        {true, "", "1.10005", "The take profit must be at least 0.00010 above the bid"},
+        {false, "1.10015", "", "The stop loss must be at least 0.00010 above the ask"},
+        {false, "", "1.10010", "The take profit must be at least 0.00010 below the ask"},
+    };
+    for (const char* bid : {"1.10000", "1.10004"}) {
+        setBid("EURUSD", bid);
+        for (const auto& r : refused) {
+            SCOPED_TRACE(testing::Message() << bid << " " << r.message);
+            // Each price lies too close to the market at both bids, whose limits differ.
+            const TradeOutcome<TradeOrder> made =
+                r.buy ? buy(demo, "EURUSD", "0.01", r.sl, r.tp) : sell(demo, "EURUSD", "0.01", r.sl, r.tp);
+            ASSERT_FALSE(made.ok());
+            EXPECT_EQ(made.refusal().code, terms::kInvalidStops);
+            EXPECT_EQ(made.refusal().message, QString::fromLatin1(r.message));
+        }
+        const TradeOutcome<TradeOrder> moved = engine().setStops(reload(demo), held.value().id, QStringLiteral("1.09999"), QString());
+        ASSERT_FALSE(moved.ok());
+        EXPECT_EQ(moved.refusal().message, QStringLiteral("The stop loss must be at least 0.00010 below the bid"));
+    }
+
+    const TradeOutcome<TradeOrder> waiting = pending(demo, true, "1.09500", "1.09495");
+    ASSERT_FALSE(waiting.ok());
+    EXPECT_EQ(waiting.refusal().message, QStringLiteral("The stop loss must be at most 1.09490"));
+}
+
 TEST_F(TradingEngineTest, PendingOrdersTakeTheirKindAndFillAtTheMarketWhenReached) {
     const TradeAccount demo = openAccount(makeUser(), AccountType::Demo);
     setBid("EURUSD", "1.10000"); // ask 1.10012; pending prices keep 0.00010 from the opening price

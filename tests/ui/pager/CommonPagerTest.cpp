@@ -4,6 +4,8 @@
 #include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
+#include "platform/ui/list/CollectionView.h"
+#include "platform/ui/list/CollectionViewCell.h"
 #include "platform/ui/list/NestedScrollCoordinator.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
@@ -21,6 +23,9 @@
 #include "ui/pager/PagerTestScreens.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -438,4 +443,107 @@ TEST_F(CommonPager, TitlesCanKeepTheirSpacingAndGrowByAFixedWidth) {
     probe.setFont(bar->titleSelectedFont());
     probe.setText(QStringLiteral("Watchlist"));
     EXPECT_EQ(first.width(), std::ceil(double(probe.intrinsicContentSize().width())) + 15);
+}
+
+// A bar too narrow for its titles fades out at an end past which titles lie, in its own
+// background, so the title it cuts there ends in the background rather than in a broken
+// word; a bar whose titles fit, or that has no background of its own to fade into, shows
+// no fade.
+TEST_F(CommonPager, ABarFadesOutAtAnEndItCutsATitleAt) {
+    const QStringList many{QStringLiteral("Forex"),  QStringLiteral("Metals"),     QStringLiteral("Energy"),
+                           QStringLiteral("Indices"), QStringLiteral("Stocks"),    QStringLiteral("Crypto"),
+                           QStringLiteral("Bonds"),   QStringLiteral("Commodities")};
+    auto s = open(many, kHeader);
+    CategoryTitleView* bar = s->categoryView();
+    platform::CollectionView* titles = bar->collectionView();
+    ASSERT_GT(titles->contentSize().width(), bar->width());
+    const QRect barRect(inWindow(bar), bar->size());
+    const auto cutAt = [&](bool start) {
+        for (platform::CollectionViewCell* cell : titles->visibleCells()) {
+            const QRect r(inWindow(cell), cell->size());
+            if (start ? (r.left() < barRect.left() && r.right() > barRect.left())
+                      : (r.left() < barRect.right() && r.right() > barRect.right()))
+                return true;
+        }
+        return false;
+    };
+    // How far the bar's outermost column of pixels, as the window shows it, strays from the
+    // bar's background (a cut title left standing there is dark).
+    const auto edgeStray = [&](bool start) {
+        const QImage shown = window->grab().toImage();
+        const double ratio = double(shown.width()) / window->width();
+        const int x = int((start ? barRect.left() : barRect.right()) * ratio);
+        const QColor background = theme().backgroundColor;
+        int stray = 0;
+        for (int y = int(barRect.top() * ratio); y < int((barRect.bottom() + 1) * ratio); ++y) {
+            const QColor c = shown.pixelColor(x, y);
+            stray = std::max({stray, std::abs(c.red() - background.red()), std::abs(c.green() - background.green()),
+                              std::abs(c.blue() - background.blue())});
+        }
+        return stray;
+    };
+
+    ASSERT_TRUE(cutAt(false)) << "the bar cuts a title at its end";
+    EXPECT_TRUE(bar->startFade()->isHidden());
+    ASSERT_FALSE(bar->endFade()->isHidden());
+    EXPECT_EQ(QRect(inWindow(bar->endFade()), bar->endFade()->size()).right(), barRect.right());
+    EXPECT_LE(edgeStray(false), 2) << "the cut title fades out into the background";
+    ASSERT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(QStringLiteral("pager_title_fades.png"))));
+
+    // Scrolled to the last title: the first ones lie past the start.
+    driver->tap(bar->cellAtIndex(3));
+    settle();
+    titles->setContentOffset(QPointF(titles->contentSize().width() - titles->width(), 0), false);
+    settle();
+    EXPECT_FALSE(bar->startFade()->isHidden());
+    EXPECT_TRUE(bar->endFade()->isHidden());
+    EXPECT_EQ(inWindow(bar->startFade()).x(), barRect.left());
+    if (cutAt(true)) {
+        EXPECT_LE(edgeStray(true), 2);
+    }
+
+    // Only the room beside the first or the last title out of sight: no title is cut there.
+    const double room = bar->cellSpacing() / 2;
+    titles->setContentOffset(QPointF(room, 0), false);
+    settle();
+    EXPECT_TRUE(bar->startFade()->isHidden());
+    titles->setContentOffset(QPointF(titles->contentSize().width() - titles->width() - room, 0), false);
+    settle();
+    EXPECT_TRUE(bar->endFade()->isHidden());
+
+    // A plain title's cell keeps room for the larger selected font: that room out of sight
+    // cuts no word, a letter out of sight does.
+    bar->setTitleFont(platform::Fonts::bold(12));
+    bar->setTitleSelectedFont(platform::Fonts::bold(24));
+    bar->reloadData();
+    settle();
+    const int last = int(many.size()) - 1;
+    const QRectF lastCell = titles->layoutAttributesForItem(platform::IndexPath(0, last))->frame;
+    platform::Label probe;
+    probe.setFont(bar->titleFont());
+    probe.setText(many.at(last));
+    const double textRight = lastCell.center().x() + probe.intrinsicContentSize().width() / 2.0;
+    ASSERT_LT(textRight + 4, lastCell.right());
+    titles->setContentOffset(QPointF(textRight + 2 - titles->width(), 0), false);
+    settle();
+    EXPECT_TRUE(bar->endFade()->isHidden());
+    titles->setContentOffset(QPointF(textRight - 4 - titles->width(), 0), false);
+    settle();
+    EXPECT_FALSE(bar->endFade()->isHidden());
+
+    // Titles that fit: nothing is cut, nothing fades.
+    bar->setTitles(kTitles);
+    bar->reloadData();
+    settle();
+    EXPECT_TRUE(bar->startFade()->isHidden());
+    EXPECT_TRUE(bar->endFade()->isHidden());
+
+    // A bar that lets what lies behind it show has no colour to fade into.
+    bar->setTitles(many);
+    bar->setBackgroundColor(Qt::transparent);
+    bar->reloadData();
+    settle();
+    titles->setContentOffset(QPointF(0, 0), false);
+    settle();
+    EXPECT_TRUE(bar->endFade()->isHidden());
 }
