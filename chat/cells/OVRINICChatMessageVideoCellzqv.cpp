@@ -19,12 +19,7 @@ using namespace chat_cell_metrics;
 
 OVRINICChatMessageVideoCellzqv::OVRINICChatMessageVideoCellzqv(const QString& reuseIdentifier)
     : OVRINICChatMessageBaseCellzqv(reuseIdentifier) {
-    m_imageBtn = new platform::Button;
-    m_imageBtn->setCornerRadius(kPictureRadius);
-    m_imageBtn->setClipsToBounds(true);
-    m_imageBtn->setAdjustsImageWhenHighlighted(false);
-    m_imageBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { imageBtnClick(); });
-    contentView()->addSubview(m_imageBtn);
+    m_imageBtn = addPictureButton([this] { imageBtnClick(); });
     m_topBtn = new platform::Button;
     m_topBtn->setCornerRadius(kPictureRadius);
     m_topBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { firstPlay(); });

@@ -258,19 +258,19 @@ void OVRINChatBoxViewControllerzqv::ovrin_chatBoxDidCancelRecordingVoice(OVRINCh
 // ---- more panel -----------------------------------------------------------------------------
 
 void OVRINChatBoxViewControllerzqv::chatBoxMoreView_didSelectItem(OVRINChatBoxMoreViewzqv&, qint64 index) {
-    switch (index) {
-    case 0:
+    switch (ChatMoreItem(index)) {
+    case ChatMoreItem::Photo:
         pickPhoto();
         break;
-    case 1:
+    case ChatMoreItem::Camera:
         // Camera shots: only where the device has a camera (none here: nothing happens).
         if (!OVRINChatToolszqv::ovrin_hasPermissionToGetCamera())
             presentPermissionAlert(QStringLiteral("请在手机的“设置-隐私-相机”中允许访问相机"));
         break;
-    case 2:
+    case ChatMoreItem::ShortVideo:
         openShortVideo();
         break;
-    case 3: {
+    case ChatMoreItem::File: {
         auto list = std::make_shared<OVRINChatDocumentViewControllerzqv>();
         list->setDelegate(this);
         presentViewController(std::make_shared<platform::NavigationController>(list), true);

@@ -1,6 +1,5 @@
 #include "chat/video/OVRINICAVPlayerzqv.h"
 
-#include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/media/VideoPlayerView.h"
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/controller/Window.h"
@@ -33,11 +32,15 @@ void OVRINICAVPlayerzqv::presentFromVideoView(QWidget* fromView, QWidget* toCont
         if (platform::Window* window = platform::Window::keyWindow())
             if (const platform::ViewController::Ptr root = window->rootViewController())
                 container = root->view();
+    if (!container) {
+        // Nowhere to show it.
+        deleteLater();
+        return;
+    }
     m_toContainerView = container;
     m_fromView = fromView;
-    if (container)
-        setParent(container);
-    const QSize area = container ? container->size() : QSize(int(qj_shorterSide()), int(qj_longerSide()));
+    setParent(container);
+    const QSize area = container->size();
     setGeometry(0, 0, area.width(), area.height());
     // The picture at the thumbnail's aspect ratio, the full width wide.
     const double thumbWidth = fromView && fromView->width() > 0 ? fromView->width() : area.width();

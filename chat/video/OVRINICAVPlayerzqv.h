@@ -34,7 +34,8 @@ public:
         m_delegate = delegate;
     }
 
-    // Adds the player to the container (the key window's screen when none) and shows it.
+    // Adds the player to the container (the key window's screen when none) and shows it; a
+    // player with neither is deleted.
     void presentFromVideoView(QWidget* fromView, QWidget* toContainerView, bool animated, std::function<void()> completion);
     // Fades out, then releases the player and removes the view (deleted later).
     void dismissAnimated(bool animated, std::function<void()> completion);
