@@ -59,8 +59,11 @@ void OVRINICChatMessageVideoCellzqv::showThumbnail() {
     const OVRINMessageFramezqv& frame = m_dataModel.messageFrame();
     const std::optional<QImage> thumbnail = OVRINMediaManagerzqv::sharedManager().videoConverPhotoWithVideoPath(
         m_path, frame.picViewF().size(), frame.model().isSender);
-    if (thumbnail)
-        m_imageBtn->setBackgroundImage(*thumbnail);
+    if (!thumbnail)
+        return;
+    // The bubble-shaped picture brings its own edge.
+    m_imageBtn->setBackgroundColor(Qt::transparent);
+    m_imageBtn->setBackgroundImage(*thumbnail);
 }
 
 bool OVRINICChatMessageVideoCellzqv::isPlayingInBubble() const {
@@ -82,6 +85,7 @@ void OVRINICChatMessageVideoCellzqv::reloadStart() {
         if (!self || framePath != self->m_path)
             return;
         ++self->m_framesShown;
+        self->m_imageBtn->setBackgroundColor(Qt::black);
         self->m_imageBtn->setBackgroundImage(image);
     });
     manager.reloadVideo(
