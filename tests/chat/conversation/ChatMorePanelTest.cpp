@@ -5,6 +5,7 @@
 #include "chat/input/OVRINChatDocumentViewControllerzqv.h"
 #include "chat/media/OVRINVideoManagerzqv.h"
 #include "chat/video/OVRINChatVideoViewzqv.h"
+#include "foundation/network/OVRINNetworkHooks.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/media/MediaPermissions.h"
 #include "platform/ui/list/ScrollView.h"
@@ -187,4 +188,36 @@ TEST_F(ChatMorePanel, ARefusedCameraShowsTheAlertAndNoRecorder) {
     EXPECT_NE(dynamic_cast<platform::AlertPresentationController*>(screen->chatBoxVC()->presentedViewController()), nullptr);
     testing_support::spinFor(500);
     EXPECT_EQ(screen->chatBoxVC()->videoView(), nullptr);
+}
+
+// The photo item picks from the album and sends the picture reduced to the screen's size.
+TEST_F(ChatMorePanel, ThePhotoItemSendsTheReducedPicture) {
+    signInChatUser();
+    auto screen = openChat(privateChatWith(newPeer()));
+    OVRINNetworkHooks& hooks = OVRINNetworkHooks::shared();
+    const auto kept = hooks.selectImages;
+    bool directToAlbum = false;
+    hooks.selectImages = [&](QWidget*, int, bool, bool album, OVRINNetworkHooks::ImagesCompletion done) {
+        directToAlbum = album;
+        QImage large(3000, 2000, QImage::Format_RGB32);
+        large.fill(QColor(200, 120, 30));
+        done({large});
+    };
+    OVRINChatBoxMoreViewzqv* panel = openMorePanel(*screen);
+    platform::ScreenDriver driver(window.get());
+    driver.tap(panel->items()[0]->button());
+    hooks.selectImages = kept;
+    EXPECT_TRUE(directToAlbum);
+    int row = -1;
+    ASSERT_TRUE(spinUntil([&] {
+        const auto& rows = screen->dataSource();
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].fileType == TypePic && !rows[i].id.isEmpty())
+                row = i;
+        return row >= 0;
+    }, 15000));
+    const OVRINChatMessageDataModelzqv& sent = screen->dataSource()[row];
+    EXPECT_NEAR(sent.imageWidth, qj_shorterSide(), 1) << "a landscape picture takes the screen's width";
+    EXPECT_NEAR(sent.imageHeight, qj_shorterSide() * 2000 / 3000, 1);
+    EXPECT_FALSE(sent.fileUrl.isEmpty()) << "uploaded";
 }
