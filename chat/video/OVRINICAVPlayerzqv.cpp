@@ -52,6 +52,10 @@ void OVRINICAVPlayerzqv::presentFromVideoView(QWidget* fromView, QWidget* toCont
     const QRect target(0, (area.height() - videoHeight) / 2, area.width(), videoHeight);
     m_player->setGeometry(target);
     platform::Animator::with(animated ? kPresentMs : 0).alpha(this, 1).start();
+    if (platform::Window* window = platform::Window::keyWindow()) {
+        m_fromNavigationBarHidden = window->isStatusBarHiddenByView();
+        window->setStatusBarHiddenByView(true);
+    }
     if (completion)
         completion();
 }
@@ -60,6 +64,8 @@ void OVRINICAVPlayerzqv::dismissAnimated(bool animated, std::function<void()> co
     if (m_dismissing)
         return;
     m_dismissing = true;
+    if (platform::Window* window = platform::Window::keyWindow())
+        window->setStatusBarHiddenByView(m_fromNavigationBarHidden);
     if (m_delegateObject && m_delegate)
         m_delegate->ovrin_closePlayerViewAction();
     QPointer<OVRINICAVPlayerzqv> self(this);

@@ -17,8 +17,9 @@ public:
     virtual void ovrin_closePlayerViewAction() {}
 };
 
-// A chat video full screen: grows out of its thumbnail into a black view, plays the file in
-// a loop with sound through the app's video player, and closes on a tap.
+// A chat video full screen: grows out of its thumbnail into a black view over the status
+// bar, plays the file in a loop with sound through the app's video player, and closes on a
+// tap, giving the status bar back as it was.
 class OVRINICAVPlayerzqv : public platform::View {
     Q_OBJECT
 public:
@@ -53,5 +54,7 @@ private:
     QPointer<QObject> m_delegateObject;
     ICAVPlayerDelegate* m_delegate = nullptr;
     int m_loops = 0;
+    // Whether the status bar was hidden before the player showed.
+    bool m_fromNavigationBarHidden = false;
     bool m_dismissing = false;
 };

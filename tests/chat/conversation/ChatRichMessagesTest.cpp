@@ -99,12 +99,14 @@ TEST_F(ChatRichMessages, AVideoPlaysInItsBubbleThenFullScreen) {
     EXPECT_NE(cell->imageBtn()->currentBackgroundImage().cacheKey(), thumbnail);
     EXPECT_TRUE(cell->isPlayingInBubble());
     EXPECT_EQ(fullScreenPlayer(), nullptr) << "no player for the bubble";
+    ASSERT_FALSE(window->isStatusBarHidden());
 
     // Later taps: full screen, in a loop.
     driver.tap(cell->imageBtn());
     OVRINICAVPlayerzqv* player = fullScreenPlayer();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->size(), window->rootViewController()->view()->size());
+    EXPECT_TRUE(window->isStatusBarHidden()) << "the video covers the status bar";
     ASSERT_TRUE(spinUntil([&] { return player->player() && player->player()->framesShown() > 0; }, 15000));
     EXPECT_EQ(player->player()->width(), player->width());
     ASSERT_TRUE(spinUntil([&] { return player->loopCount() >= 1; }, 20000)) << "the 3-second video starts again";
@@ -113,6 +115,7 @@ TEST_F(ChatRichMessages, AVideoPlaysInItsBubbleThenFullScreen) {
     QPointer<OVRINICAVPlayerzqv> closing(player);
     driver.tap(player);
     ASSERT_TRUE(spinUntil([&] { return closing.isNull(); }, 5000)) << "a tap closes the player";
+    EXPECT_FALSE(window->isStatusBarHidden()) << "the status bar visible before is back";
 
     cell->stopVideo();
     EXPECT_TRUE(cell->topBtn()->isVisibleTo(cell));
