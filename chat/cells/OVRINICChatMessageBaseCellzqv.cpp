@@ -129,6 +129,16 @@ void OVRINICChatMessageBaseCellzqv::setDataModel(const OVRINChatMessageDataModel
     }
 }
 
+platform::Button* OVRINICChatMessageBaseCellzqv::addPictureButton(std::function<void()> tap) {
+    auto* button = new platform::Button;
+    button->setCornerRadius(kPictureRadius);
+    button->setClipsToBounds(true);
+    button->setAdjustsImageWhenHighlighted(false);
+    button->addAction(platform::ControlEvent::TouchUpInside, [tap = std::move(tap)] { tap(); });
+    contentView()->addSubview(button);
+    return button;
+}
+
 void OVRINICChatMessageBaseCellzqv::headClicked() {
     if (BaseCellDelegate* delegate = longPressDelegate())
         delegate->ovrin_headImageClicked(QString::number(m_dataModel.imUserIdFrom));

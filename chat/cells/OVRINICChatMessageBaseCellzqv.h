@@ -5,6 +5,7 @@
 #include "platform/ui/list/TableViewCell.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace platform {
 class ActivityIndicator;
@@ -60,6 +61,10 @@ public:
     static QString ownAvatarAddress();
 
 protected:
+    // A picture button with the bubble's rounded corners in the content view; a tap runs
+    // the action (the picture and video rows).
+    platform::Button* addPictureButton(std::function<void()> tap);
+
     OVRINChatMessageDataModelzqv m_dataModel;
     MessageDeliveryState m_state = MessageDeliveryState::Sent;
 

@@ -14,12 +14,7 @@ using namespace chat_cell_metrics;
 
 OVRINICChatMessageImageCellzqv::OVRINICChatMessageImageCellzqv(const QString& reuseIdentifier)
     : OVRINICChatMessageBaseCellzqv(reuseIdentifier) {
-    m_imageBtn = new platform::Button;
-    m_imageBtn->setCornerRadius(kPictureRadius);
-    m_imageBtn->setClipsToBounds(true);
-    m_imageBtn->setAdjustsImageWhenHighlighted(false);
-    m_imageBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { imageBtnClick(); });
-    contentView()->addSubview(m_imageBtn);
+    m_imageBtn = addPictureButton([this] { imageBtnClick(); });
 }
 
 void OVRINICChatMessageImageCellzqv::setDataModel(const OVRINChatMessageDataModelzqv& message, MessageDeliveryState state) {

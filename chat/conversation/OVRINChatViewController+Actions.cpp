@@ -1,13 +1,16 @@
 // The long-press actions of a message row (quote, forward, copy, edit, delete), the quote
 // bar above the input bar and the quote and forward entries of the photo browser.
 
+#include "app/router/OVRINRouterzqv.h"
 #include "chat/cells/OVRINICChatMessageBaseCellzqv.h"
 #include "chat/conversation/ChatConversationMetrics.h"
 #include "chat/conversation/OVRINChatViewControllerzqv.h"
+#include "chat/emoji/UIResponder+chat.h"
 #include "chat/forward/OVRINChatForwardAlertzqv.h"
 #include "chat/forward/OVRINChatForwardPickerViewControllerzqv.h"
 #include "chat/input/OVRINChatBoxViewControllerzqv.h"
 #include "chat/input/OVRINChatBoxzqv.h"
+#include "chat/preview/OVRINChatFileScanViewControllerzqv.h"
 #include "chat/service/OVRINChatNetServicezqv.h"
 #include "chat/store/ChatMessageStore.h"
 #include "config/OVRINBundleExzqv.h"
@@ -23,7 +26,10 @@
 #include "ui/popup/OVRINBottomSheetViewzqv.h"
 #include "ui/state/UIView+Hud.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
+#include <QUrl>
 
 using namespace chat_conversation_metrics;
 
@@ -50,7 +56,9 @@ QStringList OVRINChatViewControllerzqv::menuActionKeysFor(const OVRINChatMessage
     if (chat_rows::isDateRow(message) || message.fileType == TypeGroupCreate || message.fileType == TypeGroupInvite)
         return {};
     const bool picture = message.fileType == TypePic;
-    const bool voice = message.fileType == TypeVoice;
+    // Videos, files and cards of other clients are quoted or deleted like voice messages.
+    const bool voice = message.fileType == TypeVoice || message.fileType == TypeVideoMessage ||
+                       message.fileType == TypeFileMessage || message.fileType == TypeShareMessage;
     // The server lets the sender alone edit and delete a message (and only one it has):
     // others' messages and unsent ones offer neither.
     const bool ownAndStored = message.u_isSender() && !message.id.isEmpty();
@@ -222,4 +230,29 @@ void OVRINChatViewControllerzqv::deleteMessage(const OVRINChatMessageDataModelzq
             }
         }
     });
+}
+
+void OVRINChatViewControllerzqv::ovrin_routerEvent(const QString& eventName, const QVariantMap& userInfo) {
+    if (eventName == JVWRouterEventScanFile) {
+        openFilePreview(userInfo.value(QStringLiteral("filePath")).toString(), userInfo.value(QStringLiteral("orgName")).toString());
+        return;
+    }
+    if (eventName != JVWRouterEventShareTapEvent)
+        return;
+    const std::optional<OVRINChatMessageDataModelzqv> message =
+        OVRINChatMessageDataModelzqv::fromJsonString(userInfo.value(JVWMessageKey).toString());
+    if (!message)
+        return;
+    // A card from another user opens a web page only, never a screen of the app.
+    const QUrl link(QJsonDocument::fromJson(message->extension.toUtf8()).object().value(QStringLiteral("url")).toString());
+    if (!link.isValid() || (link.scheme() != QLatin1String("https") && link.scheme() != QLatin1String("http")))
+        return;
+    OVRINRouterzqv::openURLString(link.toString(), this);
+}
+
+void OVRINChatViewControllerzqv::openFilePreview(const QString& filePath, const QString& orgName) {
+    if (!navigationController() || filePath.isEmpty())
+        return;
+    m_chatBoxVC->closeInput();
+    navigationController()->pushViewController(std::make_shared<OVRINChatFileScanViewControllerzqv>(filePath, orgName), true);
 }

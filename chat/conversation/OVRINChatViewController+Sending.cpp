@@ -75,8 +75,10 @@ void OVRINChatViewControllerzqv::sendImageMessage(const QImage& image, const QSt
         return;
     OVRINChatMessageDataModelzqv message;
     message.setFileType(TypePic);
-    message.imageWidth = image.width();
-    message.imageHeight = image.height();
+    // The size in points: a picture redrawn at the screen's scale has more pixels.
+    const QSizeF points = image.deviceIndependentSize();
+    message.imageWidth = points.width();
+    message.imageHeight = points.height();
     ovrin_sendMessage(message, {{QStringLiteral("imageWidth"), message.imageWidth}, {QStringLiteral("imageHeight"), message.imageHeight}},
                       path, OVRINImageUploadTypeChatMessageImage);
 }

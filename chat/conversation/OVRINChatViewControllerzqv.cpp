@@ -1,16 +1,22 @@
 #include "chat/conversation/OVRINChatViewControllerzqv.h"
 
 #include "chat/cells/OVRINICChatMessageBaseCellzqv.h"
+#include "chat/cells/OVRINICChatMessageFileCellzqv.h"
 #include "chat/cells/OVRINICChatMessageImageCellzqv.h"
 #include "chat/cells/OVRINICChatMessageQuoteCellzqv.h"
+#include "chat/cells/OVRINICChatMessageShareCellzqv.h"
 #include "chat/cells/OVRINICChatMessageTextCellzqv.h"
+#include "chat/cells/OVRINICChatMessageVideoCellzqv.h"
 #include "chat/cells/OVRINICChatMessageVoiceCellzqv.h"
 #include "chat/cells/OVRINICChatSystemCellzqv.h"
 #include "chat/conversation/ChatConversationMetrics.h"
 #include "chat/conversation/OVRINChatNavigationTitleViewzqv.h"
+#include "chat/emoji/UIResponder+chat.h"
 #include "chat/input/OVRINChatBoxViewControllerzqv.h"
 #include "chat/input/OVRINChatBoxzqv.h"
+#include "chat/input/ChatInputMetrics.h"
 #include "chat/layout/OVRINMessageFramezqv.h"
+#include "chat/media/OVRINVideoManagerzqv.h"
 #include "chat/model/OVRINChatGroupSetInfoModelzqv.h"
 #include "chat/service/OVRINChatNetServicezqv.h"
 #include "chat/socket/OVRINChatReadAckSocketzqv.h"
@@ -35,9 +41,12 @@
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QJsonDocument>
+#include <QPointer>
+#include <QTimer>
 #include <QJsonObject>
 
 using namespace chat_conversation_metrics;
+using chat_input_metrics::kVideoPreviewLoadingMs;
 
 namespace {
 
@@ -83,6 +92,8 @@ void OVRINChatViewControllerzqv::viewDidLoad() {
     setupTitleView();
     setupQuoteView();
     registerCell();
+    // The file and card rows ask the screen to open what they hold.
+    ovrin_setRouterEventHandler(view(), [this](const QString& name, const QVariantMap& info) { ovrin_routerEvent(name, info); });
     ovrin_handleDataSourceAndRefresh();
     ovrin_getBannedStatus();
     OVRINChatSocketzqv::sharedInstance().addDelegate(this);
@@ -246,9 +257,10 @@ QString OVRINChatViewControllerzqv::reuseIdentifierFor(const OVRINChatMessageDat
         return kind;
     if (!row.quoteMessage.isEmpty())
         return TypeQuote;
-    if (kind == TypePic || kind == TypeVoice)
+    if (kind == TypePic || kind == TypeVoice || kind == TypeVideoMessage || kind == TypeFileMessage ||
+        kind == TypeShareMessage)
         return kind;
-    // Any other kind (a video or file sent from another client) shows as its text.
+    // Any other kind shows as its text.
     return TypeText;
 }
 
@@ -257,6 +269,9 @@ void OVRINChatViewControllerzqv::registerCell() {
     m_tableView->registerCell(TypePic, [] { return new OVRINICChatMessageImageCellzqv(TypePic); });
     m_tableView->registerCell(TypeVoice, [] { return new OVRINICChatMessageVoiceCellzqv(TypeVoice); });
     m_tableView->registerCell(TypeQuote, [] { return new OVRINICChatMessageQuoteCellzqv(TypeQuote); });
+    m_tableView->registerCell(TypeVideoMessage, [] { return new OVRINICChatMessageVideoCellzqv(TypeVideoMessage); });
+    m_tableView->registerCell(TypeFileMessage, [] { return new OVRINICChatMessageFileCellzqv(TypeFileMessage); });
+    m_tableView->registerCell(TypeShareMessage, [] { return new OVRINICChatMessageShareCellzqv(TypeShareMessage); });
     for (const QString& kind : {TypeDate, TypeGroupCreate, TypeGroupInvite})
         m_tableView->registerCell(kind, [kind] { return new OVRINICChatSystemCellzqv(kind); });
 }
@@ -312,6 +327,24 @@ void OVRINChatViewControllerzqv::ovrin_chatBoxViewController_didChangeChatBoxHei
     m_quoteView->move(int(kQuoteBarSide), m_tableView->geometry().bottom() + 1 - int(kQuoteBarHeight));
     if (height != OVRINChatBoxzqv::boxHeight())
         scrollToBottom();
+}
+
+void OVRINChatViewControllerzqv::ovrin_chatBoxViewController_didVideoViewAppeared(OVRINChatBoxViewControllerzqv& controller,
+                                                                                 OVRINChatVideoViewzqv& videoView) {
+    // The recorder takes the lower part of the screen, the list the rest above it.
+    videoView.show();
+    videoView.raise();
+    ovrin_chatBoxViewController_didChangeChatBoxHeight(controller, videoView.height());
+    controller.chatBox()->setStatus(OVRINChatBoxStatus::Video);
+    if (!OVRINVideoManagerzqv::shareManager().setVideoPreviewLayer(videoView.videoLayerView())) {
+        videoView.showNoCamera();
+        return;
+    }
+    QPointer<OVRINChatVideoViewzqv> recorder(&videoView);
+    QTimer::singleShot(kVideoPreviewLoadingMs, this, [recorder] {
+        if (recorder)
+            recorder->removeLoadingLabel();
+    });
 }
 
 void OVRINChatViewControllerzqv::ovrin_chatInfoChanged(const QVariantMap& userInfo) {

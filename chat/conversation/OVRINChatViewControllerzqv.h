@@ -132,6 +132,8 @@ public:
     void ovrin_chatBoxViewController_sendImageMessage(OVRINChatBoxViewControllerzqv& controller, const QImage& image,
                                                      const QString& imagePath) override;
     void ovrin_chatBoxViewController_sendVoiceMessage(OVRINChatBoxViewControllerzqv& controller, const QString& path) override;
+    void ovrin_chatBoxViewController_didVideoViewAppeared(OVRINChatBoxViewControllerzqv& controller,
+                                                          OVRINChatVideoViewzqv& videoView) override;
 
     // ---- cells -------------------------------------------------------------------------------
     void longPress(platform::LongPressGestureRecognizer& recognizer, OVRINICChatMessageBaseCellzqv& cell) override;
@@ -147,6 +149,12 @@ public:
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
     void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
     void scrollViewWillBeginDragging(platform::ScrollView& scrollView) override;
+
+    // ---- files and cards -------------------------------------------------------------------
+    // A file row's "JVWRouterEventScanFile" opens the file's preview; a card's
+    // "JVWRouterEventShareTapEvent" opens its web address in the app.
+    void ovrin_routerEvent(const QString& eventName, const QVariantMap& userInfo);
+    void openFilePreview(const QString& filePath, const QString& orgName);
 
     // The reuse identifier of a row.
     static QString reuseIdentifierFor(const OVRINChatMessageDataModelzqv& row);

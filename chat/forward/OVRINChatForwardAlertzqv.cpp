@@ -168,9 +168,10 @@ void OVRINChatForwardAlertzqv::ovrin_sendAction() {
         if (self)
             self->m_sending = false;
     };
-    ovrin_sendMessage(m_forward, extra, [self, failed] {
+    const auto sendNote = [self, failed] {
         if (!self)
             return;
+        self->m_messageSent = true;
         const QString note = self->m_forwardField->text();
         if (note.isEmpty()) {
             self->ovrin_forwardCompleted();
@@ -183,7 +184,11 @@ void OVRINChatForwardAlertzqv::ovrin_sendAction() {
             if (self)
                 self->ovrin_forwardCompleted();
         }, failed);
-    }, failed);
+    };
+    if (m_messageSent)
+        sendNote();
+    else
+        ovrin_sendMessage(m_forward, extra, sendNote, failed);
 }
 
 void OVRINChatForwardAlertzqv::ovrin_sendMessage(const OVRINChatMessageDataModelzqv& message, const QVariantMap& extra,

@@ -60,4 +60,7 @@ private:
     platform::Button* m_cancelButton = nullptr;
     platform::Button* m_sendButton = nullptr;
     bool m_sending = false;
+    // The message itself reached the destination: a retry after a failed note sends only
+    // the note, so the destination never gets the message twice.
+    bool m_messageSent = false;
 };

@@ -1,15 +1,26 @@
 #include "chat/input/OVRINChatBoxViewControllerzqv.h"
 
+#include "chat/emoji/UIImage+chat.h"
+#include "chat/emoji/UIResponder+chat.h"
 #include "chat/input/ChatInputMetrics.h"
 #include "chat/input/OVRINChatBoxFaceViewzqv.h"
+#include "chat/input/OVRINChatBoxMoreViewItemzqv.h"
+#include "chat/input/OVRINChatBoxMoreViewzqv.h"
 #include "chat/input/OVRINChatBoxzqv.h"
+#include "chat/input/OVRINChatDocumentViewControllerzqv.h"
+#include "chat/media/OVRINChatToolszqv.h"
 #include "chat/media/OVRINMediaManagerzqv.h"
 #include "chat/media/OVRINRecordManagerzqv.h"
+#include "chat/media/OVRINVideoManagerzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/overlay/AlertPresentationController.h"
+#include "platform/ui/overlay/AlertView.h"
 #include "platform/ui/overlay/Keyboard.h"
 
 #include <QDateTime>
@@ -59,6 +70,23 @@ OVRINChatBoxFaceViewzqv* OVRINChatBoxViewControllerzqv::chatBoxFaceView() {
     return m_faceView;
 }
 
+OVRINChatBoxMoreViewzqv* OVRINChatBoxViewControllerzqv::chatBoxMoreView() {
+    if (!m_moreView) {
+        m_moreView = new OVRINChatBoxMoreViewzqv(QRect(0, int(kBoxPopupHeight), int(qj_shorterSide()), int(panelHeight())));
+        m_moreView->setDelegate(this);
+        // The titles are the panel's own words, not texts of the language tables.
+        m_moreView->setItems({
+            OVRINChatBoxMoreViewItemzqv::ovrin_createChatBoxMoreItemWithTitle(QStringLiteral("照片"), QStringLiteral("sharemore_pic")),
+            OVRINChatBoxMoreViewItemzqv::ovrin_createChatBoxMoreItemWithTitle(QStringLiteral("拍摄"), QStringLiteral("sharemore_video")),
+            OVRINChatBoxMoreViewItemzqv::ovrin_createChatBoxMoreItemWithTitle(QStringLiteral("小视频"), QStringLiteral("sharemore_sight")),
+            OVRINChatBoxMoreViewItemzqv::ovrin_createChatBoxMoreItemWithTitle(QStringLiteral("文件"), QStringLiteral("sharemore_wallet")),
+        });
+        m_moreView->hide();
+        view()->addSubview(m_moreView);
+    }
+    return m_moreView;
+}
+
 void OVRINChatBoxViewControllerzqv::viewDidLoad() {
     OVRINBaseViewControllerzqv::viewDidLoad();
     view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
@@ -79,6 +107,17 @@ void OVRINChatBoxViewControllerzqv::report(double height) {
 void OVRINChatBoxViewControllerzqv::removePanels() {
     if (m_faceView)
         m_faceView->hide();
+    if (m_moreView)
+        m_moreView->hide();
+}
+
+void OVRINChatBoxViewControllerzqv::showPanel(QWidget* panel, QWidget* other) {
+    panel->move(0, int(kBoxPopupHeight));
+    panel->show();
+    panel->raise();
+    if (other)
+        other->hide();
+    report(kBoxPopupHeight + panelHeight());
 }
 
 void OVRINChatBoxViewControllerzqv::setBanned(bool banned) {
@@ -103,6 +142,8 @@ void OVRINChatBoxViewControllerzqv::closeInput() {
     case OVRINChatBoxStatus::Voice:
         break;
     }
+    if (m_videoView)
+        closeVideoView();
 }
 
 void OVRINChatBoxViewControllerzqv::jumpToLatest() {
@@ -124,15 +165,12 @@ void OVRINChatBoxViewControllerzqv::chatBox_changeStatusForm(OVRINChatBoxzqv&, O
         report(OVRINChatBoxzqv::boxHeight());
         removePanels();
         break;
-    case OVRINChatBoxStatus::Face: {
-        OVRINChatBoxFaceViewzqv* panel = chatBoxFaceView();
-        panel->move(0, int(kBoxPopupHeight));
-        panel->show();
-        panel->raise();
-        report(kBoxPopupHeight + panelHeight());
+    case OVRINChatBoxStatus::Face:
+        showPanel(chatBoxFaceView(), m_moreView);
         break;
-    }
     case OVRINChatBoxStatus::More:
+        showPanel(chatBoxMoreView(), m_faceView);
+        break;
     case OVRINChatBoxStatus::Normal:
     case OVRINChatBoxStatus::Video:
         break;
@@ -215,4 +253,102 @@ void OVRINChatBoxViewControllerzqv::ovrin_chatBoxDidCancelRecordingVoice(OVRINCh
     if (QZRChatBoxViewControllerDelegate* d = delegate())
         d->ovrin_voiceDidCancelRecording();
     OVRINRecordManagerzqv::shareManager().ovrin_removeCurrentRecordFile(m_recordName);
+}
+
+// ---- more panel -----------------------------------------------------------------------------
+
+void OVRINChatBoxViewControllerzqv::chatBoxMoreView_didSelectItem(OVRINChatBoxMoreViewzqv&, qint64 index) {
+    switch (ChatMoreItem(index)) {
+    case ChatMoreItem::Photo:
+        pickPhoto();
+        break;
+    case ChatMoreItem::Camera:
+        // Camera shots: only where the device has a camera (none here: nothing happens).
+        if (!OVRINChatToolszqv::ovrin_hasPermissionToGetCamera())
+            presentPermissionAlert(QStringLiteral("请在手机的“设置-隐私-相机”中允许访问相机"));
+        break;
+    case ChatMoreItem::ShortVideo:
+        openShortVideo();
+        break;
+    case ChatMoreItem::File: {
+        auto list = std::make_shared<OVRINChatDocumentViewControllerzqv>();
+        list->setDelegate(this);
+        presentViewController(std::make_shared<platform::NavigationController>(list), true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void OVRINChatBoxViewControllerzqv::pickPhoto() {
+    QPointer<OVRINChatBoxViewControllerzqv> self(this);
+    OVRINImageUploadHelperzqv::ovrin_directToAlbumsDoImageSelectOnSender(view(), [self](const QList<QImage>& images) {
+        if (!self || images.isEmpty())
+            return;
+        QZRChatBoxViewControllerDelegate* d = self->delegate();
+        if (!d)
+            return;
+        const QImage reduced = simpleImage(images.first());
+        d->ovrin_chatBoxViewController_sendImageMessage(*self, reduced, OVRINMediaManagerzqv::sharedManager().saveImage(reduced));
+    });
+}
+
+void OVRINChatBoxViewControllerzqv::presentPermissionAlert(const QString& message) {
+    auto* alert = new platform::AlertView(QString(), message);
+    alert->addAction(QStringLiteral("确定"), platform::AlertView::ActionStyle::Default);
+    presentViewController(std::make_shared<platform::AlertPresentationController>(alert), true);
+}
+
+void OVRINChatBoxViewControllerzqv::openShortVideo() {
+    if (!OVRINVideoManagerzqv::canRecordViedo()) {
+        presentPermissionAlert(QStringLiteral("请在手机的“设置-隐私-相机”和“设置-隐私-麦克风”中允许访问相机和麦克风"));
+        return;
+    }
+    QPointer<OVRINChatBoxViewControllerzqv> self(this);
+    QTimer::singleShot(kVideoDelayMs, this, [self] {
+        if (self)
+            self->videoViewWillAppear();
+    });
+}
+
+void OVRINChatBoxViewControllerzqv::videoViewWillAppear() {
+    if (m_videoView)
+        return;
+    auto* recorder = new OVRINChatVideoViewzqv(
+        QRect(0, 0, int(qj_shorterSide()), int(kVideoHeightShare * qj_longerSide())));
+    ovrin_setRouterEventHandler(recorder, [this](const QString& name, const QVariantMap& info) { ovrin_routerEvent(name, info); });
+    view()->addSubview(recorder);
+    recorder->raise();
+    recorder->hide();
+    m_videoView = recorder;
+    if (QZRChatBoxViewControllerDelegate* d = delegate())
+        d->ovrin_chatBoxViewController_didVideoViewAppeared(*this, *recorder);
+}
+
+void OVRINChatBoxViewControllerzqv::ovrin_routerEvent(const QString& eventName, const QVariantMap& userInfo) {
+    if (eventName == JVWRouterEventVideoRecordExit) {
+        closeInput();
+        return;
+    }
+    if (eventName != JVWRouterEventVideoRecordFinish)
+        return;
+    const QString path = userInfo.value(VideoPathKey).toString();
+    closeInput();
+    if (QZRChatBoxViewControllerDelegate* d = delegate())
+        d->ovrin_chatBoxViewController_sendVideoMessage(*this, path);
+}
+
+void OVRINChatBoxViewControllerzqv::closeVideoView() {
+    if (!m_videoView)
+        return;
+    m_videoView->hide();
+    m_videoView->deleteLater();
+    m_videoView = nullptr;
+    OVRINVideoManagerzqv::shareManager().exit();
+}
+
+void OVRINChatBoxViewControllerzqv::ovrin_selectedFileName(const QString& fileName) {
+    if (QZRChatBoxViewControllerDelegate* d = delegate())
+        d->ovrin_chatBoxViewController_sendFileMessage(*this, fileName);
 }

@@ -1,20 +1,28 @@
 #pragma once
 
 #include "chat/input/QZRChatBoxDelegate.h"
+#include "chat/input/QZRChatBoxMoreViewDelegate.h"
 #include "chat/input/QZRChatBoxViewControllerDelegate.h"
+#include "chat/input/QZRChatDocumentDelegate.h"
+#include "chat/video/OVRINChatVideoViewzqv.h"
 #include "ui/base/OVRINBaseViewControllerzqv.h"
 
 #include <QPointer>
 #include <QRect>
+#include <QVariantMap>
 
 class OVRINChatBoxzqv;
 class OVRINChatBoxFaceViewzqv;
+class OVRINChatBoxMoreViewzqv;
 
-// The lower part of a conversation: the input bar and the emoji panel that opens below
-// it. It follows the keyboard and the bar's status, reports the height the input area
-// needs, forwards every send to its delegate and runs the voice recording with the voice
-// recorder.
-class OVRINChatBoxViewControllerzqv : public OVRINBaseViewControllerzqv, public QZRChatBoxDelegate {
+// The lower part of a conversation: the input bar and the emoji and more panels that open
+// below it. It follows the keyboard and the bar's status, reports the height the input area
+// needs, forwards every send to its delegate, runs the voice recording with the voice
+// recorder and opens the more panel's album, short-video recorder and document list.
+class OVRINChatBoxViewControllerzqv : public OVRINBaseViewControllerzqv,
+                                      public QZRChatBoxDelegate,
+                                      public QZRChatBoxMoreViewDelegate,
+                                      public QZRChatDocumentDelegate {
     Q_OBJECT
 public:
     OVRINChatBoxViewControllerzqv();
@@ -30,6 +38,10 @@ public:
 
     OVRINChatBoxzqv* chatBox();
     OVRINChatBoxFaceViewzqv* chatBoxFaceView();
+    // The more panel (photo, camera, short video, file), made on first use.
+    OVRINChatBoxMoreViewzqv* chatBoxMoreView();
+    // The short-video recorder while it is open.
+    OVRINChatVideoViewzqv* videoView() const { return m_videoView; }
     bool banned() const { return m_banned; }
     // True: the bar takes no touches, its text is cleared and the placeholder says so. A
     // banned bar stays banned for the screen's life.
@@ -51,12 +63,24 @@ public:
     void ovrin_chatBoxDidStopRecordingVoice(OVRINChatBoxzqv& box) override;
     void ovrin_chatBoxDidCancelRecordingVoice(OVRINChatBoxzqv& box) override;
 
+    // QZRChatBoxMoreViewDelegate and QZRChatDocumentDelegate.
+    void chatBoxMoreView_didSelectItem(OVRINChatBoxMoreViewzqv& view, qint64 index) override;
+    void ovrin_selectedFileName(const QString& fileName) override;
+    // The recorder's events: exit closes it, finish closes it and hands the video on.
+    void ovrin_routerEvent(const QString& eventName, const QVariantMap& userInfo);
+    void videoViewWillAppear();
+
 protected:
     void viewDidLoad() override;
 
 private:
     void report(double height);
     void removePanels();
+    void showPanel(QWidget* panel, QWidget* other);
+    void openShortVideo();
+    void closeVideoView();
+    void pickPhoto();
+    void presentPermissionAlert(const QString& message);
     void keyboardWillChangeFrame(const QRect& frame);
     void keyboardWillHide();
 
@@ -64,6 +88,8 @@ private:
     QZRChatBoxViewControllerDelegate* m_delegate = nullptr;
     OVRINChatBoxzqv* m_chatBox = nullptr;
     OVRINChatBoxFaceViewzqv* m_faceView = nullptr;
+    OVRINChatBoxMoreViewzqv* m_moreView = nullptr;
+    QPointer<OVRINChatVideoViewzqv> m_videoView;
     bool m_banned = false;
     QRect m_keyboardFrame;
     QString m_recordName;

@@ -4,6 +4,7 @@
 #include <QString>
 
 class OVRINChatBoxViewControllerzqv;
+class OVRINChatVideoViewzqv;
 
 // What the input area tells the conversation: every send, the height it needs (from the
 // bar's top to the bottom of the chat area) and the voice recording's progress.
@@ -32,6 +33,19 @@ public:
     // The recorded AMR file.
     virtual void ovrin_chatBoxViewController_sendVoiceMessage(OVRINChatBoxViewControllerzqv& controller, const QString& path) {
         Q_UNUSED(controller); Q_UNUSED(path);
+    }
+    // The short-video recorder view was made (hidden): the conversation shows it.
+    virtual void ovrin_chatBoxViewController_didVideoViewAppeared(OVRINChatBoxViewControllerzqv& controller,
+                                                                  OVRINChatVideoViewzqv& videoView) {
+        Q_UNUSED(controller); Q_UNUSED(videoView);
+    }
+    // The recorder finished a video (its MPEG-4 file).
+    virtual void ovrin_chatBoxViewController_sendVideoMessage(OVRINChatBoxViewControllerzqv& controller, const QString& path) {
+        Q_UNUSED(controller); Q_UNUSED(path);
+    }
+    // The document list chose a file.
+    virtual void ovrin_chatBoxViewController_sendFileMessage(OVRINChatBoxViewControllerzqv& controller, const QString& fileName) {
+        Q_UNUSED(controller); Q_UNUSED(fileName);
     }
     virtual void ovrin_voiceDidStartRecording() {}
     virtual void ovrin_voiceRecordSoShort() {}

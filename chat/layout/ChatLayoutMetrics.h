@@ -32,6 +32,13 @@ constexpr double kVoiceDurationHeight = 16;
 constexpr double kVoiceDurationGap = 15;
 constexpr double kUnplayedDot = 8;
 constexpr double kUnplayedDotGap = 6;
+// Video, file and shared-card messages.
+constexpr double kVideoDefaultWidth = 150;
+constexpr double kVideoDefaultHeight = 200;
+constexpr double kFileCardWidth = 255;
+constexpr double kFileCardHeight = 110;
+constexpr double kShareCardWidth = 240;
+constexpr double kShareCardHeight = 125;
 constexpr double kRetrySide = 40;
 constexpr double kTimeGap = 5;
 constexpr double kRowBottom = 10;

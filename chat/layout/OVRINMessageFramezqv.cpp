@@ -84,6 +84,9 @@ void OVRINMessageFramezqv::layoutBubble() {
     const bool isQuote = type == QLatin1String("QUOTE");
     const bool isImage = type == QLatin1String("IMAGE");
     const bool isAudio = type == QLatin1String("AUDIO");
+    const bool isVideo = type == QLatin1String("VIDEO");
+    const bool isFile = type == QLatin1String("FILE");
+    const bool isShare = type == QLatin1String("SHARE");
     if (isText) {
         text = handleText(m_model.message.content);
         bubble = QSizeF(text.width() + 2 * kBubblePadding, text.height() + 2 * kBubblePadding);
@@ -97,17 +100,27 @@ void OVRINMessageFramezqv::layoutBubble() {
         bubble = picture;
     } else if (isAudio) {
         bubble = QSizeF(sender ? kVoiceSentWidth : kVoiceReceivedWidth, kVoiceHeight);
+    } else if (isVideo) {
+        // A video without its size is shown in the upright shape of a phone recording.
+        const bool sized = m_model.imageWidth > 0 && m_model.imageHeight > 0;
+        bubble = handleImage(sized ? QSizeF(m_model.imageWidth, m_model.imageHeight)
+                                   : QSizeF(kVideoDefaultWidth, kVideoDefaultHeight));
+    } else if (isFile) {
+        bubble = QSizeF(kFileCardWidth, kFileCardHeight);
+    } else if (isShare) {
+        bubble = QSizeF(kShareCardWidth, kShareCardHeight);
     }
 
     const double bubbleX = sender ? m_headImageViewF.x() - kHeadGap - bubble.width()
                                   : kOuterMargin + kHeadWidth + kHeadGap;
-    const bool known = isText || isQuote || isImage || isAudio;
+    const bool carded = isVideo || isFile || isShare;
+    const bool known = isText || isQuote || isImage || isAudio || carded;
     if (known)
         m_bubbleViewF = QRectF(QPointF(bubbleX, kBubbleTop), bubble);
 
     if (isText || isQuote) {
         m_chatLabelF = QRectF(QPointF(bubbleX + kBubblePadding, textTop), text);
-    } else if (isImage) {
+    } else if (isImage || carded) {
         m_picViewF = m_bubbleViewF;
     } else if (isAudio) {
         const double iconX = bubbleX + (sender ? kVoiceIconSentInset : kVoiceIconReceivedInset);

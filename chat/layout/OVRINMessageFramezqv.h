@@ -8,7 +8,8 @@
 
 // The frames of every part of one message row and its height, computed once from the
 // cell records when the model is set; the message cells and the row height read them.
-// Kinds laid out: "TEXT", "IMAGE", "AUDIO", "QUOTE" (bubbles) and "Date", "GROUP_CREATED",
+// Kinds laid out: "TEXT", "IMAGE", "AUDIO", "QUOTE" (bubbles), "VIDEO", "FILE" and "SHARE"
+// (a picture or a card in picViewF) and "Date", "GROUP_CREATED",
 // "GROUP_MEMBER_INVITED" (centred system rows); a part a kind does not use stays the zero
 // rectangle. The screen width is read when the layout is made.
 class OVRINMessageFramezqv {

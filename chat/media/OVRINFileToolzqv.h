@@ -5,7 +5,7 @@
 // Files of the chat: the caches directory, the chat folders, existence, deletion, copying
 // and the display texts of file sizes.
 //
-// The chat folders ("Recoder", "MyPic", "ArrowMe", "VideoPic", "File") sit under
+// The chat folders ("Recoder", "MyPic", "ArrowMe", "VideoPic", "File", "Video") sit under
 // caches/Chat/<owner>/, one set per signed-in user and IM identity (OVRINChatOwnerzqv), so
 // another user of the device never sees them. Names that come from outside (a file's name
 // as its sender gave it, a name passed in) never choose where a file goes: only their last

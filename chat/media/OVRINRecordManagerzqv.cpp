@@ -1,5 +1,6 @@
 #include "chat/media/OVRINRecordManagerzqv.h"
 
+#include "chat/media/ChatDownloads.h"
 #include "chat/media/OVRINFileToolzqv.h"
 #include "chat/media/OVRINVoiceConverterzqv.h"
 #include "config/OVRINBundleExzqv.h"
@@ -7,11 +8,9 @@
 #include "platform/core/Log.h"
 #include "platform/media/MediaPermissions.h"
 #include "platform/media/MediaProbe.h"
-#include "platform/network/HttpClient.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -35,7 +34,7 @@ OVRINRecordManagerzqv& OVRINRecordManagerzqv::shareManager() {
     return *manager;
 }
 
-OVRINRecordManagerzqv::OVRINRecordManagerzqv() : m_client(new platform::HttpClient(this)) {}
+OVRINRecordManagerzqv::OVRINRecordManagerzqv() = default;
 
 void OVRINRecordManagerzqv::setPermissionAlertPresenter(PermissionAlertPresenter presenter) {
     voicePermissionPresenter() = std::move(presenter);
@@ -210,35 +209,12 @@ quint64 OVRINRecordManagerzqv::ovrin_durationWithVideo(const QString& fileUrl) {
 }
 
 void OVRINRecordManagerzqv::ovrin_getAuidoPathWithFileUrl(const QString& fileUrl, PathCompletion completion) {
-    const QUrl url(fileUrl);
-    const QString scheme = url.scheme();
-    if (fileUrl.isEmpty() || !url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        if (completion)
-            completion(QString());
-        return;
-    }
     const QString folder = recorderMainPath();
-    if (folder.isNull()) {
+    if (folder.isNull() || fileUrl.isEmpty()) {
         if (completion)
             completion(QString());
         return;
     }
-    const QString local = QDir(folder).filePath(OVRINFileToolzqv::nameForAddress(fileUrl));
-    if (QFileInfo(local).isFile()) {
-        if (completion)
-            completion(local);
-        return;
-    }
-    platform::HttpRequest request;
-    request.url = url;
-    m_client->send(request, [local, completion](const platform::HttpResponse& response) {
-        QString path;
-        if (response.isSuccess() && !response.body.isEmpty()) {
-            QSaveFile file(local);
-            if (file.open(QIODevice::WriteOnly) && file.write(response.body) == response.body.size() && file.commit())
-                path = local;
-        }
-        if (completion)
-            completion(path);
-    });
+    ChatDownloads::shared().fetch(fileUrl, QDir(folder).filePath(OVRINFileToolzqv::nameForAddress(fileUrl)),
+                                  std::move(completion));
 }

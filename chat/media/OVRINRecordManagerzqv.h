@@ -13,9 +13,6 @@
 #include <memory>
 #include <optional>
 
-namespace platform {
-class HttpClient;
-}
 
 // A failed start of a recording.
 struct OVRINRecordErrorzqv {
@@ -114,5 +111,4 @@ private:
     QPointer<QObject> m_playDelegateObject;
     QZRRecordManagerDelegate* m_playDelegate = nullptr;
     QVariantMap m_recordSetting;
-    platform::HttpClient* m_client = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "chat/model/OVRINChatMessageDataModelzqv.h"
 
 #include "chat/layout/OVRINMessageFramezqv.h"
+#include "chat/media/OVRINFileToolzqv.h"
 #include "chat/model/ChatText.h"
 #include "chat/model/OVRINChatGroupCreateModelzqv.h"
 #include "chat/model/OVRINChatGroupInviteModelzqv.h"
@@ -11,6 +12,7 @@
 #include "ui/helpers/FutureCommon.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 namespace {
@@ -43,6 +45,10 @@ QString OVRINChatMessageDataModelzqv::u_quote_content() const {
         return NSLocalizedString(QStringLiteral("Chat_Image_Description"));
     if (fileType == TypeVoice)
         return NSLocalizedString(QStringLiteral("Chat_Audio_Description"));
+    if (fileType == TypeVideoMessage)
+        return NSLocalizedString(QStringLiteral("Chat_Video_Description"));
+    if (fileType == TypeFileMessage)
+        return NSLocalizedString(QStringLiteral("Chat_File_Description"));
     return content.isNull() ? QStringLiteral("...") : content;
 }
 
@@ -95,6 +101,14 @@ OVRINMessagezqv OVRINChatMessageDataModelzqv::message() const {
     out.type = quoteMessage.isEmpty() ? fileType : TypeQuote;
     out.deliveryState = MessageDeliveryState::Sent;
     out.extensionAttr = u_extension_attr();
+    // The local copy of a received video or document is named after its whole address,
+    // never after a name its sender chose.
+    if (fileType == TypeVideoMessage || fileType == TypeFileMessage)
+        out.fileKey = fileUrl.isEmpty() ? QString() : QFileInfo(OVRINFileToolzqv::nameForAddress(fileUrl)).completeBaseName();
+    if (fileType == TypeFileMessage)
+        out.lnk = extension;
+    if (fileType == TypeShareMessage)
+        out.fileKey = extension;
     return out;
 }
 

@@ -18,6 +18,13 @@ inline const QString TypeQuote = QStringLiteral("QUOTE");
 inline const QString TypeGroupCreate = QStringLiteral("GROUP_CREATED");
 inline const QString TypeGroupInvite = QStringLiteral("GROUP_MEMBER_INVITED");
 inline const QString TypeDate = QStringLiteral("Date");
+// Kinds other clients send: a video, a document and a shared card. `fileUrl` is the
+// video, the document or the card's picture; `extension` holds the document's data
+// ({"n": name, "s": size in bytes, "x": file-type number}) or the card's ({"summary",
+// "source", "url"}); `imageWidth` and `imageHeight` are the video's size when known.
+inline const QString TypeVideoMessage = QStringLiteral("VIDEO");
+inline const QString TypeFileMessage = QStringLiteral("FILE");
+inline const QString TypeShareMessage = QStringLiteral("SHARE");
 // The kinds of the older message records (the message helper's); chat records never
 // carry them.
 inline const QString TypeVideo = QStringLiteral("JVWVideo");
@@ -49,7 +56,7 @@ struct OVRINChatMessageDataModelzqv : OVRINBaseModelzqv {
     QString imUserFromProfilePhoto;
     QString messageAckStatus; // "READ" once the receiver read it
     double sendTime = 0;    // ms since 1970 (UTC)
-    QString extension;      // JSON text of a system message's event data
+    QString extension;      // JSON text of a system message's event data, or of a file's or card's
     double imageWidth = 0;
     double imageHeight = 0;
     double audioDuration = 0; // seconds
@@ -63,8 +70,8 @@ struct OVRINChatMessageDataModelzqv : OVRINBaseModelzqv {
     bool u_isSender() const;
     static bool u_isSender(qint64 imUserIdFrom, qint64 ownImUserId);
     bool u_hasRead() const { return messageAckStatus == QLatin1String("READ"); }
-    // One line for quoting or forwarding: the picture or voice description, else the text
-    // ("..." when there is none).
+    // One line for quoting or forwarding: the picture, voice, video or file description,
+    // else the text ("..." when there is none).
     QString u_quote_content() const;
     // The centred line of a group-creation or invitation notice; empty otherwise.
     platform::AttributedString u_extension_attr() const;

@@ -63,6 +63,10 @@ VideoPlayerView::VideoPlayerView(const QRect& frame, QWidget* parent) : platform
         m_playButton->setSelected(state == QMediaPlayer::PlayingState);
         emit playingChanged(state == QMediaPlayer::PlayingState);
     });
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia)
+            emit ended();
+    });
     connect(m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& reason) { emit failed(reason); });
 

@@ -59,6 +59,8 @@ signals:
     void frameShown();
     void positionChanged(qint64 positionMs);
     void playingChanged(bool playing);
+    // The recording played to its end.
+    void ended();
     void failed(const QString& reason);
 
 protected:

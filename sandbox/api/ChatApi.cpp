@@ -3,6 +3,7 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/chat/ChatGroups.h"
+#include "sandbox/chat/ChatMedia.h"
 #include "sandbox/chat/ChatStore.h"
 #include "sandbox/control/ControlArgs.h"
 #include "sandbox/stomp/StompBroker.h"
@@ -122,6 +123,10 @@ ChatStore::Outgoing outgoingOf(const QJsonObject& args) {
     out.content = text("content");
     out.fileUrl = text("fileUrl");
     out.quoteMessage = text("quoteMessage");
+    // The data of a video, file or card message: an object, or its JSON text.
+    const QJsonValue extension = args.value(QStringLiteral("extension"));
+    out.extension = extension.isObject() ? QString::fromUtf8(QJsonDocument(extension.toObject()).toJson(QJsonDocument::Compact))
+                                         : extension.toString();
     out.imageWidth = real("imageWidth");
     out.imageHeight = real("imageHeight");
     out.audioDuration = real("audioDuration");
@@ -553,6 +558,7 @@ void registerChatApi(SandboxServer& server) {
     registerChatGroupEndpoints(server.api(), state);
     registerChatCategories(server.api(), state);
     registerChatControl(server.control(), state);
+    server.api().get(QStringLiteral("/media/chat/*"), [](HttpRequest& request) { return ChatMedia::serve(request); });
 }
 
 } // namespace sandbox

@@ -36,6 +36,10 @@ QString chatSummary(const QString& fileType, const QString& content) {
         return QStringLiteral("[Image]");
     if (fileType == QLatin1String("AUDIO"))
         return QStringLiteral("[Voice]");
+    if (fileType == QLatin1String("VIDEO"))
+        return QStringLiteral("[Video]");
+    if (fileType == QLatin1String("FILE"))
+        return QStringLiteral("[File]");
     return content;
 }
 
@@ -476,13 +480,24 @@ ChatOutcome ChatStore::send(const Outgoing& outgoing) {
         if (earlier)
             return ChatOutcome::success(*earlier);
     }
-    static const QStringList sendable{QStringLiteral("TEXT"), QStringLiteral("IMAGE"), QStringLiteral("AUDIO")};
+    static const QStringList sendable{QStringLiteral("TEXT"),  QStringLiteral("IMAGE"), QStringLiteral("AUDIO"),
+                                      QStringLiteral("VIDEO"), QStringLiteral("FILE"),  QStringLiteral("SHARE")};
     if (!sendable.contains(outgoing.fileType))
-        return ChatOutcome::refusal(kBadRequest, QStringLiteral("fileType must be TEXT, IMAGE or AUDIO"));
-    if (outgoing.fileType == QLatin1String("TEXT") && outgoing.content.trimmed().isEmpty())
+        return ChatOutcome::refusal(kBadRequest, QStringLiteral("fileType must be TEXT, IMAGE, AUDIO, VIDEO, FILE or SHARE"));
+    const bool textLike = outgoing.fileType == QLatin1String("TEXT") || outgoing.fileType == QLatin1String("SHARE");
+    if (textLike && outgoing.content.trimmed().isEmpty())
         return ChatOutcome::refusal(kBadRequest, QStringLiteral("A text message needs content"));
     if (outgoing.fileType != QLatin1String("TEXT") && outgoing.fileUrl.isEmpty())
-        return ChatOutcome::refusal(kBadRequest, QStringLiteral("A picture or voice message needs fileUrl"));
+        return ChatOutcome::refusal(kBadRequest, QStringLiteral("A picture, voice, video, file or card message needs fileUrl"));
+    const QJsonObject data = QJsonDocument::fromJson(outgoing.extension.toUtf8()).object();
+    if (outgoing.fileType == QLatin1String("FILE") &&
+        (data.value(QStringLiteral("n")).toString().isEmpty() || !data.value(QStringLiteral("s")).isDouble()))
+        return ChatOutcome::refusal(kBadRequest, QStringLiteral("A file message needs its name and size"));
+    // Only the richer kinds carry data of their own; the system messages' is the server's.
+    const bool carriesData = outgoing.fileType == QLatin1String("VIDEO") || outgoing.fileType == QLatin1String("FILE") ||
+                             outgoing.fileType == QLatin1String("SHARE");
+    const QString extension =
+        carriesData && !data.isEmpty() ? QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)) : QString();
 
     Chat target;
     qint64 receiver = 0;
@@ -537,13 +552,14 @@ ChatOutcome ChatStore::send(const Outgoing& outgoing) {
         const qint64 sendTime = qMax(nowMs(), latest + 1);
         const bool inserted =
             m_db.query("INSERT INTO messages (chat_id, group_id, im_user_id_from, im_user_id_to, user_id_from, user_id_to,"
-                       " content, file_type, file_url, quote_message, nickname, profile_photo, image_width, image_height,"
-                       " audio_duration, send_time_ms, client_msg_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       " content, file_type, file_url, quote_message, extension, nickname, profile_photo, image_width,"
+                       " image_height, audio_duration, send_time_ms, client_msg_id)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        target.chatId, target.groupId, sender->imUserId, receiver, sender->userId,
                        receiverUser.isNull() ? QStringLiteral("") : receiverUser,
                        outgoing.content.isEmpty() ? QString() : outgoing.content, outgoing.fileType,
                        outgoing.fileUrl.isEmpty() ? QString() : outgoing.fileUrl,
-                       outgoing.quoteMessage.isEmpty() ? QString() : outgoing.quoteMessage, sender->nickname,
+                       outgoing.quoteMessage.isEmpty() ? QString() : outgoing.quoteMessage, extension, sender->nickname,
                        sender->profilePhoto, QString::number(outgoing.imageWidth), QString::number(outgoing.imageHeight),
                        QString::number(outgoing.audioDuration), sendTime,
                        outgoing.clientMsgId.isEmpty() ? QString() : outgoing.clientMsgId)

@@ -123,6 +123,10 @@ public:
         QString content;
         QString fileUrl;
         QString quoteMessage;
+        // Video, file and shared-card messages: the file's or the card's data as JSON
+        // object text (file: "n" name, "s" size in bytes, "x" file-type number; card:
+        // "summary", "source", "url").
+        QString extension;
         double imageWidth = 0;
         double imageHeight = 0;
         double audioDuration = 0;

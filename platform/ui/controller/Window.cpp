@@ -449,9 +449,14 @@ void Window::updateStatusBarAppearance() {
     m_statusBarHiddenByScreen = hiddenByScreen;
     auto* bar = static_cast<StatusBarView*>(m_statusBar);
     bar->color = style == StatusBarStyle::LightContent ? Qt::white : Qt::black;
-    bar->setVisible(!hiddenByScreen && DeviceProfile::current().statusBarHeight > 0);
+    bar->setVisible(!hiddenByScreen && !m_statusBarHiddenByView && DeviceProfile::current().statusBarHeight > 0);
     bar->update();
     raiseTopLayers();
+}
+
+void Window::setStatusBarHiddenByView(bool hidden) {
+    m_statusBarHiddenByView = hidden;
+    updateStatusBarAppearance();
 }
 
 // ---- presentation ------------------------------------------------------------------------------

@@ -72,6 +72,10 @@ public:
     bool isStatusBarHidden() const;
     // Reads the status bar answers of the screen on top again.
     void updateStatusBarAppearance();
+    // A view covering the whole window (a video played full screen) hides the status bar
+    // while it is shown, whatever the screens answer.
+    void setStatusBarHiddenByView(bool hidden);
+    bool isStatusBarHiddenByView() const { return m_statusBarHiddenByView; }
 
     // True while a presentation or dismissal runs.
     bool isPresentationTransitioning() const { return m_transition != nullptr; }
@@ -119,6 +123,7 @@ private:
     OverlayLayer* m_inputLayer = nullptr;
     StatusBarStyle m_statusBarStyle = StatusBarStyle::Default;
     bool m_statusBarHiddenByScreen = false;
+    bool m_statusBarHiddenByView = false;
     InterfaceOrientation m_orientation = InterfaceOrientation::Portrait;
     std::unique_ptr<Transition> m_transition;
     QList<std::function<void()>> m_queued;

@@ -171,3 +171,41 @@ TEST_F(ChatActions, AForwardGoesToTheChosenConversationWithItsNote) {
     EXPECT_EQ(messages.last().toObject().value("content").toString(), "look at this");
     EXPECT_EQ(messages.last().toObject().value("imUserIdFrom").toVariant().toLongLong(), ownImUserId());
 }
+
+// A forward whose note is refused after the message went through shows the failure; sending
+// again sends only the note, so the destination has the message once.
+TEST_F(ChatActions, ARetriedForwardDoesNotSendTheMessageTwice) {
+    signInChatUser();
+    ChatPeer peer;
+    OVRINChatListModelzqv chat;
+    auto screen = openWithOwnAndPeerText(peer, chat);
+    const ChatPeer friendPeer = newPeer();
+    const qint64 target = qint64(peerSends(friendPeer, {{"toImUserId", ownImUserId()}, {"content", "hey"}}).value("chatId").toDouble());
+    OVRINChatListModelzqv destination = serverChat(target);
+
+    auto* card = OVRINChatForwardAlertzqv::ovrin_viewWithChatListModel(destination, screen->dataSource()[rowOf(*screen, "theirs")]);
+    QPointer<OVRINChatForwardAlertzqv> alive(card);
+    bool forwarded = false;
+    card->onForwarded = [&] { forwarded = true; };
+    card->showAlertViewStyleOnParentController(screen.get());
+    settle();
+    // The back end refuses a text of spaces only.
+    card->forwardField()->setText("   ");
+    const qsizetype before = serverMessages(target).size();
+    const qsizetype sendsBefore = requestPaths().count("/chat/sendMsg");
+    card->ovrin_sendAction();
+    ASSERT_TRUE(spinUntil([&] { return serverMessages(target).size() == before + 1; }, 10000));
+    ASSERT_TRUE(spinUntil([&] { return requestPaths().count("/chat/sendMsg") == sendsBefore + 2; }, 10000))
+        << "the message, then the refused note";
+    settle();
+    EXPECT_FALSE(forwarded);
+    ASSERT_FALSE(alive.isNull()) << "the card stays for another try";
+
+    card->forwardField()->setText("second try");
+    card->ovrin_sendAction();
+    ASSERT_TRUE(spinUntil([&] { return forwarded; }, 10000));
+    const QJsonArray messages = serverMessages(target);
+    ASSERT_EQ(messages.size(), before + 2);
+    EXPECT_EQ(messages[messages.size() - 2].toObject().value("content").toString(), "theirs");
+    EXPECT_EQ(messages.last().toObject().value("content").toString(), "second try");
+}

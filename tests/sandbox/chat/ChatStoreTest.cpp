@@ -6,6 +6,7 @@
 #include "sandbox/store/SandboxDatabase.h"
 #include "support/TestSupport.h"
 
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 using sandbox::ChatGroups;
@@ -216,4 +217,46 @@ TEST_F(ChatServerStore, SearchKeywordsAreTextNotPatterns) {
     EXPECT_EQ(store->searchUsers(a.imUserId, QStringLiteral("%"), 1, 20, &more).size(), 0);
     EXPECT_FALSE(more);
     EXPECT_EQ(store->searchUsers(a.imUserId, QStringLiteral("Mia"), 1, 20, &more).size(), 1);
+}
+
+// Other clients' videos, files and cards: a file needs its name and size, every kind its
+// address, and the data travels with the message; a text message carries none.
+TEST_F(ChatServerStore, VideoFileAndCardMessagesKeepTheirData) {
+    const ChatIdentity a = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity b = store->currentIdentity(QStringLiteral("10000002"));
+    ChatStore::Outgoing file = text(a.imUserId, b.imUserId, "report.html");
+    file.fileType = QStringLiteral("FILE");
+    file.fileUrl = QStringLiteral("http://127.0.0.1/media/chat/files/report.html");
+    file.extension = QStringLiteral(R"({"n":"report.html","s":2048,"x":3})");
+    const ChatOutcome stored = store->send(file);
+    ASSERT_TRUE(stored.ok()) << stored.message.toStdString();
+    const QJsonObject data = QJsonDocument::fromJson(stored.data.toObject().value("extension").toString().toUtf8()).object();
+    EXPECT_EQ(data.value("n").toString(), "report.html");
+    EXPECT_EQ(data.value("s").toInt(), 2048);
+
+    struct Case {
+        QString fileType;
+        QString fileUrl;
+        QString extension;
+        bool accepted;
+    };
+    const QString address = QStringLiteral("http://127.0.0.1/media/chat/video/a.mp4");
+    for (const Case& c : QList<Case>{{"FILE", address, R"({"s":2048})", false},
+                                     {"FILE", address, R"({"n":"a.pdf"})", false},
+                                     {"FILE", address, "not json", false},
+                                     {"VIDEO", "", "", false},
+                                     {"VIDEO", address, "", true},
+                                     {"SHARE", address, R"({"summary":"s","source":"src"})", true},
+                                     {"LOCATION", address, "", false}}) {
+        ChatStore::Outgoing out = text(a.imUserId, b.imUserId, "x");
+        out.fileType = c.fileType;
+        out.fileUrl = c.fileUrl;
+        out.extension = c.extension;
+        EXPECT_EQ(store->send(out).ok(), c.accepted) << c.fileType.toStdString() << " " << c.extension.toStdString();
+    }
+    ChatStore::Outgoing plain = text(a.imUserId, b.imUserId, "hello");
+    plain.extension = QStringLiteral(R"({"n":"x"})");
+    const ChatOutcome said = store->send(plain);
+    ASSERT_TRUE(said.ok());
+    EXPECT_FALSE(said.data.toObject().contains("extension")) << "a text keeps no data of its own";
 }

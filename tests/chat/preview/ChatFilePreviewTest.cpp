@@ -1,0 +1,225 @@
+#include "chat/cells/ChatVoicePlayback.h"
+#include "chat/cells/OVRINChatFileButtonzqv.h"
+#include "chat/cells/OVRINChatShareButtonzqv.h"
+#include "chat/media/OVRINFileToolzqv.h"
+#include "chat/media/OVRINRecordManagerzqv.h"
+#include "chat/media/OVRINVoiceConverterzqv.h"
+#include "chat/preview/OVRINChatAudioViewzqv.h"
+#include "chat/preview/OVRINChatFileScanViewControllerzqv.h"
+#include "platform/core/ExternalApps.h"
+#include "platform/media/AudioPlayer.h"
+#include "platform/media/WavFile.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/ProgressBar.h"
+#include "tests/chat/ChatScreenSupport.h"
+#include "tests/chat/media/ToneSource.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using testing_support::spinUntil;
+
+namespace {
+
+class ChatFilePreview : public chattest::ChatScreenSuite {
+protected:
+    void TearDown() override {
+        OVRINRecordManagerzqv::shareManager().ovrin_stopPlayRecorder();
+        OVRINRecordManagerzqv::shareManager().setPlayDelegate(nullptr);
+        platform::ExternalApps::shared().clearSimulation();
+        chattest::ChatScreenSuite::TearDown();
+    }
+    // A received file of the chat's "File" folder.
+    static QString receivedFile(const QString& name, const QByteArray& bytes) {
+        const QString path = QDir(OVRINFileToolzqv::fileMainPath()).filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    static QString toneFile(const QString& name, double seconds) {
+        const QString path = QDir(OVRINFileToolzqv::fileMainPath()).filePath(name);
+        EXPECT_TRUE(platform::WavFile::write(path, platform::PcmFormat{}, chattest::toneSamples(8000, seconds)));
+        return path;
+    }
+    std::shared_ptr<OVRINChatFileScanViewControllerzqv> preview(const QString& path, const QString& orgName) {
+        auto screen = std::make_shared<OVRINChatFileScanViewControllerzqv>(path, orgName);
+        navigation->pushViewController(screen, false);
+        settle();
+        return screen;
+    }
+};
+
+} // namespace
+
+// The viewer goes by the extension exactly as written; office documents and PDF files have
+// no previewer here and, like capitals and unknown kinds, go to another app.
+TEST(ChatFilePreviewKinds, TheViewerFollowsTheExtension) {
+    using Viewer = OVRINChatFileScanViewControllerzqv::Viewer;
+    const QList<QPair<QString, Viewer>> cases{
+        {"html", Viewer::Text},  {"htm", Viewer::Text},   {"txt", Viewer::Text},    {"png", Viewer::Image},
+        {"jpeg", Viewer::Image}, {"svg", Viewer::Image},  {"wav", Viewer::Audio},   {"amr", Viewer::Audio},
+        {"mp3", Viewer::Audio},  {"pdf", Viewer::Other},  {"docx", Viewer::Other},  {"PDF", Viewer::Other},
+        {"HTML", Viewer::Other}, {"zip", Viewer::Other},  {"", Viewer::Other}};
+    for (const auto& c : cases)
+        EXPECT_EQ(OVRINChatFileScanViewControllerzqv::viewerFor(c.first), c.second) << c.first.toStdString();
+}
+
+// The file card's size: thousands of bytes up to 1000 of them, then megabytes of 1024 x 1000
+// bytes; a link that is not JSON gives no name and 0.0KB.
+TEST(ChatFileCard, SizesNameAndAFaultyLink) {
+    const QList<QPair<qint64, QString>> sizes{{999999, "1000.0KB"}, {1000000, "1000.0KB"}, {1000001, "1.0MB"},
+                                              {2048000, "2.0MB"},   {0, "0.0KB"},          {1500, "1.5KB"}};
+    for (const auto& c : sizes)
+        EXPECT_EQ(OVRINChatFileButtonzqv::sizeText(c.first), c.second) << c.first;
+
+    OVRINChatFileButtonzqv card;
+    card.resize(255, 110);
+    OVRINChatMessageModelzqv model;
+    model.message.lnk = R"({"n":"statement.pdf","s":2048000,"x":4})";
+    card.setMessageModel(model);
+    EXPECT_EQ(card.nameLabel()->text(), "statement.pdf");
+    EXPECT_EQ(card.sizeLabel()->text(), "2.0MB");
+    EXPECT_EQ(card.imageV()->geometry(), QRect(15, 13, 68, 68));
+    EXPECT_EQ(card.nameLabel()->x(), 93);
+    EXPECT_EQ(card.identLabel()->geometry().x(), 255 - 62);
+
+    model.message.lnk = "not json";
+    card.setMessageModel(model);
+    EXPECT_TRUE(card.nameLabel()->text().isEmpty());
+    EXPECT_EQ(card.sizeLabel()->text(), "0.0KB");
+    EXPECT_FALSE(card.imageV()->image().isNull()) << "the default file-type icon";
+}
+
+// A card of the user's own message keeps 12 points at its sides, a received one 15; a card
+// whose data is not JSON has no summary and no source.
+TEST_F(ChatFilePreview, ShareCardMarginsAndAFaultyCard) {
+    for (const bool own : {true, false}) {
+        OVRINChatShareButtonzqv card;
+        card.resize(240, 125);
+        OVRINChatMessageModelzqv model;
+        model.isSender = own;
+        model.message.content = "Title";
+        model.message.fileKey = own ? QString("{\"summary\":\"s\",\"source\":\"src\"}") : QString("broken");
+        model.mediaPath = sandbox().frontDomain() + "/assets/banner/share-card.png";
+        card.setMessageModel(model);
+        ASSERT_TRUE(spinUntil([&] { return !card.nameLabel()->text().isEmpty(); }, 10000));
+        const int margin = own ? 12 : 15;
+        EXPECT_EQ(card.nameLabel()->x(), margin);
+        EXPECT_EQ(card.imageV()->x(), margin);
+        EXPECT_EQ(card.lineView()->width(), 240 - 2 * margin);
+        EXPECT_EQ(card.descLabel()->text(), own ? "s" : "");
+        EXPECT_EQ(card.fromLabel()->text(), own ? "来自src" : "来自");
+    }
+}
+
+// Pictures show as a 300-point square in the middle; other files on the open-elsewhere page,
+// which names the file as stored and hands it to another app; the title is the name as sent.
+TEST_F(ChatFilePreview, PicturesAndOtherFiles) {
+    QImage wide(900, 200, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    const QString picture = QDir(OVRINFileToolzqv::fileMainPath()).filePath("wide_chart.png");
+    ASSERT_TRUE(wide.save(picture));
+    auto image = preview(picture, "chart.png");
+    ASSERT_NE(image->imageView(), nullptr);
+    EXPECT_EQ(image->imageView()->size(), QSize(300, 300));
+    const QPoint centre = image->imageView()->mapTo(image->view(), image->imageView()->rect().center());
+    EXPECT_NEAR(centre.x(), image->view()->width() / 2, 2);
+    EXPECT_FALSE(image->imageView()->image().isNull());
+    EXPECT_EQ(image->title(), "chart.png");
+    render("chat_file_preview_picture.png");
+    navigation->popViewController(false);
+    settle();
+
+    platform::ExternalApps::shared().simulate({"file"});
+    const QString pdf = receivedFile("digest_statement.pdf", "%PDF-1.4\n%%EOF\n");
+    auto other = preview(pdf, "statement.pdf");
+    EXPECT_EQ(other->viewer(), OVRINChatFileScanViewControllerzqv::Viewer::Other);
+    EXPECT_EQ(other->title(), "statement.pdf");
+    EXPECT_EQ(other->otherNameLabel()->text(), "digest_statement.pdf") << "the stored file's name";
+    EXPECT_EQ(other->otherTipLabel()->text(), "该文件暂不支持本地浏览，请使用其他应用打开");
+    EXPECT_EQ(other->otherOpenButton()->currentTitle(), "使用其他应用打开");
+    render("chat_file_preview_other.png");
+    platform::ScreenDriver driver(window.get());
+    driver.tap(other->otherOpenButton());
+    EXPECT_EQ(platform::ExternalApps::shared().openedURLs(), QList<QUrl>({QUrl::fromLocalFile(pdf)}));
+}
+
+// A sound file plays in the audio view: three taps play, pause and resume the same playback;
+// it stops a voice message playing in the conversation; the end puts the start icon back.
+TEST_F(ChatFilePreview, TheAudioViewPlaysPausesAndResumesOneSound) {
+    signInChatUser();
+    const QString path = toneFile("memo.wav", 1.5);
+    auto screen = preview(path, "memo.wav");
+    OVRINChatAudioViewzqv* audio = screen->audioView();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->nameLabel()->text(), "memo.wav");
+    EXPECT_EQ(audio->endTimeLabel()->text(), "00:01") << "whole seconds";
+    render("chat_file_preview_audio.png");
+
+    OVRINRecordManagerzqv& manager = OVRINRecordManagerzqv::shareManager();
+    const qint64 startIcon = platform::Images::named("iconfont-kaishianniu").cacheKey();
+    const qint64 pauseIcon = platform::Images::named("iconfont-zhanting").cacheKey();
+    platform::ScreenDriver driver(window.get());
+    driver.tap(audio->playBtn());
+    ASSERT_NE(manager.player(), nullptr);
+    platform::AudioPlayer* player = manager.player();
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(audio->playBtn()->currentBackgroundImage().cacheKey(), pauseIcon);
+    EXPECT_TRUE(audio->isTimerRunning());
+    ASSERT_TRUE(spinUntil([&] { return audio->progressV()->progress() > 0; }, 5000));
+
+    driver.tap(audio->playBtn());
+    EXPECT_EQ(manager.player(), player);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(audio->isTimerRunning());
+    EXPECT_EQ(audio->playBtn()->currentBackgroundImage().cacheKey(), startIcon);
+    const double pausedAt = player->currentTime();
+
+    driver.tap(audio->playBtn());
+    EXPECT_EQ(manager.player(), player) << "resumed, not started again";
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_GE(player->currentTime(), pausedAt);
+    ASSERT_TRUE(spinUntil([&] { return manager.player() == nullptr; }, 10000)) << "played to its end";
+    EXPECT_EQ(audio->playBtn()->currentBackgroundImage().cacheKey(), startIcon);
+    EXPECT_FALSE(audio->isTimerRunning());
+    EXPECT_EQ(manager.playDelegateObject(), nullptr);
+}
+
+// One sound at a time: the audio view's playback ends a voice message's, and that message's
+// row is told it stopped.
+TEST_F(ChatFilePreview, TheAudioViewStopsAVoiceMessagePlaying) {
+    signInChatUser();
+    auto conversation = openChat(privateChatWith(newPeer()));
+    const QString wav = OVRINRecordManagerzqv::recorderPathWithFileName(QStringLiteral("1700000200"));
+    ASSERT_TRUE(platform::WavFile::write(wav, platform::PcmFormat{}, chattest::toneSamples(8000, 4)));
+    const QString amr = QFileInfo(wav).path() + "/1700000200.amr";
+    ASSERT_TRUE(OVRINVoiceConverterzqv::ConvertWavToAmr(wav, amr));
+    conversation->ovrin_sendAuidoMessage(amr);
+    QString fileUrl;
+    ASSERT_TRUE(spinUntil([&] {
+        for (const auto& row : conversation->dataSource())
+            if (row.fileType == TypeVoice && !row.id.isEmpty())
+                fileUrl = row.fileUrl;
+        return !fileUrl.isEmpty();
+    }, 15000));
+
+    QObject row;
+    bool rowStopped = false;
+    ChatVoicePlayback::shared().play("voice-key", fileUrl, &row, [] {}, [&rowStopped] { rowStopped = true; });
+    ASSERT_TRUE(spinUntil([&] { return ChatVoicePlayback::shared().isPlaying("voice-key"); }, 10000));
+    auto screen = preview(toneFile("memo.wav", 1.5), "memo.wav");
+    platform::ScreenDriver driver(window.get());
+    driver.tap(screen->audioView()->playBtn());
+    OVRINRecordManagerzqv& manager = OVRINRecordManagerzqv::shareManager();
+    ASSERT_NE(manager.player(), nullptr);
+    EXPECT_TRUE(manager.player()->path().endsWith("memo.wav"));
+    EXPECT_FALSE(ChatVoicePlayback::shared().isPlaying("voice-key"));
+    EXPECT_TRUE(rowStopped) << "the row that played is told";
+}
