@@ -342,6 +342,22 @@ TEST_F(ChatGroups, TheAdministratorsPagePromotesThroughItsPicker) {
     ASSERT_EQ(picker->searchMembers().size(), 1);
     picker->toggle(0);
     EXPECT_TRUE(picker->bottomView()->confirmButton()->isEnabled());
+    // Closed with a mark: the next picker starts with nobody ticked.
+    picker->close();
+    settle();
+    admins->tapTile(1);
+    settle();
+    const auto closed = picker;
+    picker = admins->presentedPicker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(picker, closed);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return picker->isViewLoaded() && picker->searchMembers().size() == 2; }));
+    for (const auto& member : picker->searchMembers())
+        EXPECT_FALSE(member->u_selectFlag);
+    EXPECT_FALSE(picker->bottomView()->confirmButton()->isEnabled());
+    picker->search(extra.userId.right(6));
+    ASSERT_EQ(picker->searchMembers().size(), 1);
+    picker->toggle(0);
     picker->search(QString());
     EXPECT_EQ(picker->searchMembers().size(), 2);
     render(QStringLiteral("chat-group-admin-picker.png"));
