@@ -43,6 +43,8 @@ protected:
         sheet->showSheetViewStyleOnParentController(nav->topViewController());
         settle();
         EXPECT_TRUE(spinUntil([sheet] { return platform::WidgetFinder::isShown(sheet); }, 5000));
+        // Its fade-in over: a picture taken before it ends shows the sheet half drawn.
+        EXPECT_TRUE(spinUntil([this] { return !window->isPresentationTransitioning(); }, 5000));
         return sheet;
     }
     // What the sheets handed on; outlives the sheets (a combo still waiting goes out as
