@@ -368,6 +368,23 @@ TEST_F(MessageGroups, ChatListEditModeMarksTheTabsChatsAndAsksBeforeDeleting) {
     EXPECT_EQ(editor->operationView()->addToButton()->title(platform::ControlState::Normal).value_or(QString()),
               NSLocalizedString("Message_AddTo") + QStringLiteral("(%1)").arg(all));
     render("message-groups-edit-mode.png");
+    // A list answered after the ticks (the page asks again when it comes back into sight)
+    // keeps them.
+    int answers = 0;
+    const std::function<void()> counted = shown->selectionBlock;
+    shown->selectionBlock = [&answers, counted] {
+        ++answers;
+        if (counted)
+            counted();
+    };
+    shown->ovrin_request();
+    ASSERT_TRUE(spinUntil([&] { return answers == 1; }));
+    shown->selectionBlock = counted;
+    int ticked = 0;
+    for (const auto& chat : shown->chats())
+        ticked += chat.u_selectFlag ? 1 : 0;
+    EXPECT_EQ(ticked, all);
+    EXPECT_EQ(editor->operationView()->selectionCount(), all);
     editor->deleteAction();
     OVRINAlertViewzqv* alert = shownAlert();
     ASSERT_TRUE(alert);
