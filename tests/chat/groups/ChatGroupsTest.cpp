@@ -414,6 +414,17 @@ TEST_F(ChatGroups, MutingFromTheMemberPageShowsOnTheMuteSettings) {
     ASSERT_TRUE(info->flipSwitchTitled(tr("Chat_Group_Mute_Setting"), true));
     EXPECT_TRUE(testing_support::spinUntil([&] { return info->model.banned; }));
     EXPECT_TRUE(serverMember(group.groupId, group.member.imUserId)->banned);
+    // A remark the server does not take is told, and the member keeps the one it had.
+    const QString remark = info->model.remark;
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/chat/private/updateSetInfo"}}));
+    info->ovrin_updateInfo(QStringLiteral("Desk lead"));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return shownTexts().contains(tr("Net_Error")); }));
+    EXPECT_EQ(info->model.remark, remark);
+    sandbox().clearHttpFaults();
+    PostCounter changed(kMessageChatGroupMembersUpdateNotification);
+    info->ovrin_updateInfo(QStringLiteral("Desk lead"));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return changed.count == 1; }));
+    EXPECT_EQ(info->model.remark, QStringLiteral("Desk lead"));
     navigation->popViewController(false);
     settle();
 
