@@ -518,6 +518,19 @@ TEST_F(ChatGroups, ThePrivateChatSettingsShowThePersonAndSaveTheSwitches) {
         const auto* i = r.responseDataAs<OVRINChatPrivateSetInfoModelzqv>();
         return i && i->mute && !i->stickyTop;
     }));
+
+    // A delete that fails is told and the page stays; one that goes through leaves it.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/chat/delete"}}));
+    page->ovrin_delelteSession();
+    settle();
+    tapButton(tr("Btn_Confirm"));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return shownTexts().contains(tr("Net_Error")); }));
+    EXPECT_EQ(navigation->viewControllers().last(), page);
+    sandbox().clearHttpFaults();
+    page->ovrin_delelteSession();
+    settle();
+    tapButton(tr("Btn_Confirm"));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return navigation->viewControllers().last() != page; }));
 }
 
 TEST_F(ChatGroups, TheOwnerWritesTheIntroductionAndMembersOnlyReadIt) {
