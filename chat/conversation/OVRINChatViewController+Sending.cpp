@@ -13,6 +13,7 @@
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/list/TableView.h"
+#include "ui/state/UIView+Hud.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <QFileInfo>
@@ -132,8 +133,13 @@ void OVRINChatViewControllerzqv::ovrin_sendMessage(OVRINChatMessageDataModelzqv 
                 message.fileType, fileUrl, QString::number(message.imUserIdFrom),
                 QString::number(OVRINUserManagerzqv::sharedManager().user() ? OVRINUserManagerzqv::sharedManager().user()->userId.toLongLong() : 0),
                 chatList.size(), names.join(u','), extra, [self, clientMsgId](const OVRINResponseResultzqv& result) {
-                    if (self)
-                        self->sendFinished(clientMsgId, int(result.isSuccess() ? ChatOutbox::Outcome::Sent : ChatOutbox::Outcome::Refused), std::nullopt);
+                    if (!self)
+                        return;
+                    self->sendFinished(clientMsgId, int(result.isSuccess() ? ChatOutbox::Outcome::Sent : ChatOutbox::Outcome::Refused), std::nullopt);
+                    // The back end sends to all or none; its refusal names the chats that
+                    // could not receive the message.
+                    if (!result.isSuccess() && !result.responseMessage.isEmpty() && self->isViewLoaded())
+                        showHUDMessage(self->view(), result.responseMessage);
                 });
         };
         const QString file = localFilePath;

@@ -137,14 +137,19 @@ void OVRINChatGroupMemberInfoViewControllerzqv::ovrin_editRemark() {
 }
 
 void OVRINChatGroupMemberInfoViewControllerzqv::ovrin_updateInfo(const QString& remark) {
+    const QString kept = model.remark;
     model.remark = remark;
     showHUDLoading(view());
     OVRINChatNetServicezqv::ovrin_updatePrivateSetInfoWithImUserIdFrom(
         chat_groups::ownImUserId(), QString::number(model.imUserId), QString::number(model.userId),
-        {{QStringLiteral("remark"), remark}}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        {{QStringLiteral("remark"), remark}}, platform::guarded(this, [this, kept](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess())
+            if (!result.isSuccess()) {
+                // A refused remark is told, and the member keeps the one the server has.
+                model.remark = kept;
+                showHUDMessage(view(), result.responseMessage);
                 return;
+            }
             chat_groups::postMembersChanged();
             ovrin_handleDatas();
         }));

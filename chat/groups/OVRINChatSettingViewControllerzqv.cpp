@@ -154,8 +154,11 @@ void OVRINChatSettingViewControllerzqv::ovrin_delelteSession() {
              OVRINChatNetServicezqv::ovrin_deleteChatWithChatIds(
                  {QString::number(model.chatId)}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
                      dismissHUDLoading(view());
-                     if (!result.isSuccess())
+                     if (!result.isSuccess()) {
+                         // The chat stays, and the page says why.
+                         showHUDMessage(view(), result.responseMessage);
                          return;
+                     }
                      showHUDMessage(view(), privateText("Msg_Successful"));
                      platform::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);
                      chat_groups::afterHalfSecond(this, [this] {

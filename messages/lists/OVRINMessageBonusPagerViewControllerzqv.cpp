@@ -116,6 +116,7 @@ void OVRINMessageBonusPagerViewControllerzqv::handlePagerDatas() {
 
 void OVRINMessageBonusPagerViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerViewControllerzqv::viewDidLoad();
+    placePagerBelowNavigationBar();
     setTitle(NSLocalizedString(QStringLiteral("Ranking_Bonus")));
     if (line())
         line()->hide();

@@ -150,8 +150,18 @@ void OVRINMessageChildViewControllerzqv::ovrin_request() {
     OVRINChatNetServicezqv::ovrin_getChatListWithModelClass(
         OVRINModelClass::of<OVRINChatListModelzqv>(), category, OVRINUserManagerzqv::sharedManager().imUserId(),
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            // In edit mode the ticks stay on the chats still listed: a list answered after
+            // the user ticked rows (the page coming back into sight asks again) keeps them.
+            const QStringList ticked = isEdit ? selectedChatIds() : QStringList();
             pageNo = 1;
             ovrin_handleResponseResult(result, platform::guarded(this, [this] { ovrin_request(); }));
+            if (!ticked.isEmpty()) {
+                for (int i = 0; i < dataSourceArray().size(); ++i)
+                    if (ticked.contains(QString::number(chatAt(i).chatId)))
+                        chatAt(i).u_selectFlag = true;
+                if (platform::TableView* table = tableView())
+                    table->reloadData();
+            }
             if (isEdit && selectionBlock)
                 selectionBlock();
         }));

@@ -297,12 +297,7 @@ OVRINUserBonusHistoryViewControllerzqv::OVRINUserBonusHistoryViewControllerzqv()
 void OVRINUserBonusHistoryViewControllerzqv::viewDidLoad() {
     setTitle(NSLocalizedString(QStringLiteral("Bonus_History_Title")));
     OVRINCommonPagerViewControllerzqv::viewDidLoad();
-    // The tabs start below the navigation bar.
-    if (PagerView* tabs = pager())
-        ovrin_remakeLayouts(tabs, [this](platform::ConstraintMaker& make) {
-            make.top().equalTo(platform::anchors(view()).safeTop);
-            make.left().right().bottom().equalTo(view());
-        });
+    placePagerBelowNavigationBar();
 }
 
 void OVRINUserBonusHistoryViewControllerzqv::handlePagerDatas() {

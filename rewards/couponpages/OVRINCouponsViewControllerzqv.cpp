@@ -146,12 +146,7 @@ OVRINCouponsViewControllerzqv::OVRINCouponsViewControllerzqv() { setHidesBottomB
 
 void OVRINCouponsViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerViewControllerzqv::viewDidLoad();
-    // The tabs start below the navigation bar.
-    if (PagerView* tabs = pager())
-        ovrin_remakeLayouts(tabs, [this](platform::ConstraintMaker& make) {
-            make.top().equalTo(platform::anchors(view()).safeTop);
-            make.left().right().bottom().equalTo(view());
-        });
+    placePagerBelowNavigationBar();
     setupViews();
     ovrin_request();
 }

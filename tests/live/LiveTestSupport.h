@@ -9,6 +9,8 @@
 #include "live/service/OVRINLivingNetServicezqv.h"
 #include "platform/rtc/RtcMediaOptions.h"
 #include "tests/trade/TradeTestSupport.h"
+#include "trade/account/OVRINTradeQueryNetServicezqv.h"
+#include "trade/records/OVRINTradeClosePositionModelzqv.h"
 
 #include <QRandomGenerator>
 
@@ -85,6 +87,34 @@ protected:
             Suite::await([](auto done) { OVRINLivingNetServicezqv::getGiftListWithModelClass<OVRINZegoLiveGiftModel>(done); });
         const auto* gifts = list.template responseDataAs<QList<OVRINZegoLiveGiftModel>>();
         return gifts ? *gifts : QList<OVRINZegoLiveGiftModel>{};
+    }
+    // The capital of one of the user's accounts as the back end keeps it.
+    static QJsonObject capitalOf(const QString& userId, const QString& accountId) {
+        for (const QJsonValue& account :
+             Suite::sandbox().control("GET", QStringLiteral("trade/accounts"), {{"userId", userId}}).toArray())
+            if (account.toObject().value(QStringLiteral("accountId")).toVariant().toString() == accountId)
+                return account.toObject().value(QStringLiteral("capital")).toObject();
+        return {};
+    }
+    // The gifts' rows of the current account's fund flow.
+    static QList<OVRINCapitalFlowModelzqv> giftFlows() {
+        const OVRINResponseResultzqv flows = Suite::await([](auto done) {
+            OVRINTradeQueryNetServicezqv::getCapitalListFrom<OVRINCapitalFlowModelzqv>(0, 1, 50, 0, done);
+        });
+        QList<OVRINCapitalFlowModelzqv> gifts;
+        if (const auto* list = flows.template responseDataAs<QList<OVRINCapitalFlowModelzqv>>())
+            for (const OVRINCapitalFlowModelzqv& flow : *list)
+                if (flow.type == QLatin1String("LIVE_GIFT"))
+                    gifts.append(flow);
+        return gifts;
+    }
+    // Whether the back end holds a subscription to the room's messages and to its blocked
+    // notices: only from then on does what it publishes there reach the client (the
+    // client's own record of its subscriptions comes before the server has read them).
+    static bool roomTopicsHeld(qint64 id) {
+        const QStringList held = Suite::sandbox().subscribedDestinations(QStringLiteral("/webSocket/im"));
+        return held.contains(QStringLiteral("/topic/new_message_%1").arg(id)) &&
+               held.contains(QStringLiteral("/topic/message_blocked_%1").arg(id));
     }
     static QString roomLink(qint64 id) { return QStringLiteral("ovrin://qvx/app/live/broadcast?recordId=%1").arg(id); }
 };

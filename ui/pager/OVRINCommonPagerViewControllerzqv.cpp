@@ -159,6 +159,15 @@ void OVRINCommonPagerViewControllerzqv::selectTab(int index) {
         this);
 }
 
+void OVRINCommonPagerViewControllerzqv::placePagerBelowNavigationBar() {
+    if (!m_pager)
+        return;
+    ovrin_remakeLayouts(m_pager, [this](platform::ConstraintMaker& make) {
+        make.top().equalTo(platform::anchors(view()).safeTop);
+        make.left().right().bottom().equalTo(view());
+    });
+}
+
 void OVRINCommonPagerViewControllerzqv::updateDotStates(const QList<bool>& states) {
     if (!isDotStyle())
         return;

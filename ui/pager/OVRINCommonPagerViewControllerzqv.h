@@ -47,6 +47,9 @@ public:
     // tried again every half second for as long as the screen lives, so a screen may
     // ask for a page before its titles have arrived.
     virtual void selectTab(int index);
+    // Lays the tab bar and pages out from the bottom of the navigation bar down, for a
+    // page whose view runs under the navigation bar (call after this base's viewDidLoad).
+    void placePagerBelowNavigationBar();
     // One flag per title, true showing the title's dot; only on the dot bar.
     void updateDotStates(const QList<bool>& states);
     // Whether a page loaded so far names the view as its nested content scroll view.

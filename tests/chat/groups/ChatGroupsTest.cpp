@@ -342,6 +342,22 @@ TEST_F(ChatGroups, TheAdministratorsPagePromotesThroughItsPicker) {
     ASSERT_EQ(picker->searchMembers().size(), 1);
     picker->toggle(0);
     EXPECT_TRUE(picker->bottomView()->confirmButton()->isEnabled());
+    // Closed with a mark: the next picker starts with nobody ticked.
+    picker->close();
+    settle();
+    admins->tapTile(1);
+    settle();
+    const auto closed = picker;
+    picker = admins->presentedPicker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(picker, closed);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return picker->isViewLoaded() && picker->searchMembers().size() == 2; }));
+    for (const auto& member : picker->searchMembers())
+        EXPECT_FALSE(member->u_selectFlag);
+    EXPECT_FALSE(picker->bottomView()->confirmButton()->isEnabled());
+    picker->search(extra.userId.right(6));
+    ASSERT_EQ(picker->searchMembers().size(), 1);
+    picker->toggle(0);
     picker->search(QString());
     EXPECT_EQ(picker->searchMembers().size(), 2);
     render(QStringLiteral("chat-group-admin-picker.png"));
@@ -398,6 +414,17 @@ TEST_F(ChatGroups, MutingFromTheMemberPageShowsOnTheMuteSettings) {
     ASSERT_TRUE(info->flipSwitchTitled(tr("Chat_Group_Mute_Setting"), true));
     EXPECT_TRUE(testing_support::spinUntil([&] { return info->model.banned; }));
     EXPECT_TRUE(serverMember(group.groupId, group.member.imUserId)->banned);
+    // A remark the server does not take is told, and the member keeps the one it had.
+    const QString remark = info->model.remark;
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/chat/private/updateSetInfo"}}));
+    info->ovrin_updateInfo(QStringLiteral("Desk lead"));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return shownTexts().contains(tr("Net_Error")); }));
+    EXPECT_EQ(info->model.remark, remark);
+    sandbox().clearHttpFaults();
+    PostCounter changed(kMessageChatGroupMembersUpdateNotification);
+    info->ovrin_updateInfo(QStringLiteral("Desk lead"));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return changed.count == 1; }));
+    EXPECT_EQ(info->model.remark, QStringLiteral("Desk lead"));
     navigation->popViewController(false);
     settle();
 
@@ -491,6 +518,19 @@ TEST_F(ChatGroups, ThePrivateChatSettingsShowThePersonAndSaveTheSwitches) {
         const auto* i = r.responseDataAs<OVRINChatPrivateSetInfoModelzqv>();
         return i && i->mute && !i->stickyTop;
     }));
+
+    // A delete that fails is told and the page stays; one that goes through leaves it.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/chat/delete"}}));
+    page->ovrin_delelteSession();
+    settle();
+    tapButton(tr("Btn_Confirm"));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return shownTexts().contains(tr("Net_Error")); }));
+    EXPECT_EQ(navigation->viewControllers().last(), page);
+    sandbox().clearHttpFaults();
+    page->ovrin_delelteSession();
+    settle();
+    tapButton(tr("Btn_Confirm"));
+    EXPECT_TRUE(testing_support::spinUntil([&] { return navigation->viewControllers().last() != page; }));
 }
 
 TEST_F(ChatGroups, TheOwnerWritesTheIntroductionAndMembersOnlyReadIt) {

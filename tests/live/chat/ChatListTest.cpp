@@ -40,7 +40,6 @@ protected:
         stage->show();
         return list;
     }
-    static bool subscribed() { return !OVRINChatroomSocketzqv::sharedInstance().roomTopic().isEmpty(); }
     static QStringList bubbles(OVRINZegoLiveChatView* list) {
         QStringList texts;
         for (platform::TableViewCell* cell : list->table()->visibleCells())
@@ -67,7 +66,7 @@ TEST_F(ChatList, TheHistoryKeepsReadableTypesAndLiveMessagesFollow) {
     QList<OVRINChatModelzqv> counts;
     list->receivedGiftMessageBlock = [&gifts](const OVRINChatModelzqv& m) { gifts.append(m); };
     list->receivedMicCountMessageBlock = [&counts](const OVRINChatModelzqv& m) { counts.append(m); };
-    ASSERT_TRUE(spinUntil(subscribed, 10000));
+    ASSERT_TRUE(spinUntil([room] { return roomTopicsHeld(room); }, 10000));
     chatAs(room, {{"content", "live one"}, {"nickname", "Noa"}});
     chatAs(room, {{"messageType", "GIFT"}, {"messageExtra", QJsonObject{{"giftType", "ROSE"}, {"giftCount", 2}}}});
     sandbox().control("POST", QStringLiteral("live/micCount"), {{"roomId", room}});
@@ -87,7 +86,7 @@ TEST_F(ChatList, MessagesBeforeTheHistoryAreKeptAfterIt) {
     unsaved.id = QStringLiteral("900000001");
     unsaved.content = QStringLiteral("unsaved");
     list->onNewMessage(unsaved);
-    ASSERT_TRUE(spinUntil(subscribed, 10000));
+    ASSERT_TRUE(spinUntil([room] { return roomTopicsHeld(room); }, 10000));
     chatAs(room, {{"content", "early"}});
     ASSERT_TRUE(spinUntil([&] { return list->chatDatas().size() == 2; }, 10000));
     EXPECT_EQ(list->chatDatas().last().content, QStringLiteral("early")) << "shown before the history";
@@ -111,7 +110,7 @@ TEST_F(ChatList, MessagesBeforeTheHistoryAreKeptAfterIt) {
 TEST_F(ChatList, ABlockedNoticeRemovesThatMessageOnly) {
     const qint64 room = newRoom();
     OVRINZegoLiveChatView* list = openList(room);
-    ASSERT_TRUE(spinUntil(subscribed, 10000));
+    ASSERT_TRUE(spinUntil([room] { return roomTopicsHeld(room); }, 10000));
     const QJsonObject first = chatAs(room, {{"content", "first"}});
     chatAs(room, {{"content", "second"}});
     const QJsonObject third = chatAs(room, {{"content", "third"}});
@@ -178,7 +177,7 @@ TEST_F(ChatList, AReaderScrolledUpStaysWhereTheyAre) {
     OVRINZegoLiveChatView* list = openList(room);
     ASSERT_TRUE(spinUntil([&] { return list->chatDatas().size() == 30; }, 10000));
     ASSERT_TRUE(spinUntil([&] { return list->needAutoScrollToBottom(); }, 5000)) << "the history scrolls to its end";
-    ASSERT_TRUE(spinUntil(subscribed, 10000));
+    ASSERT_TRUE(spinUntil([room] { return roomTopicsHeld(room); }, 10000));
     // 30 points up: still at the end, the list follows.
     platform::TableView* table = list->table();
     table->setContentOffset(QPointF(0, table->contentOffset().y() - 30));
@@ -213,7 +212,7 @@ TEST_F(ChatList, AReaderScrolledUpStaysWhereTheyAre) {
 TEST_F(ChatList, TheRoomOpenedLastKeepsTheSocket) {
     const qint64 first = newRoom();
     OVRINZegoLiveChatView* earlier = openList(first);
-    ASSERT_TRUE(spinUntil(subscribed, 10000));
+    ASSERT_TRUE(spinUntil([first] { return roomTopicsHeld(first); }, 10000));
     auto stageOfEarlier = std::move(stage);
     const qint64 second = newRoom();
     OVRINZegoLiveChatView* later = openList(second);
@@ -223,6 +222,7 @@ TEST_F(ChatList, TheRoomOpenedLastKeepsTheSocket) {
     Q_UNUSED(earlier);
     stageOfEarlier.reset();
     EXPECT_EQ(OVRINChatroomSocketzqv::sharedInstance().roomTopic(), QStringLiteral("/topic/new_message_%1").arg(second));
+    ASSERT_TRUE(spinUntil([second] { return roomTopicsHeld(second); }, 10000));
     chatAs(second, {{"content", "still here"}});
     ASSERT_TRUE(spinUntil([&] { return !later->chatDatas().isEmpty(); }, 10000));
     // The last list going leaves the topics.

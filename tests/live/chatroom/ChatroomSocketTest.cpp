@@ -50,6 +50,7 @@ TEST_F(ChatroomSocket, ARoomsMessagesAndBlockedNoticesReachTheReceiversOnce) {
     EXPECT_EQ(socket.roomTopic(), QStringLiteral("/topic/new_message_%1").arg(room));
     EXPECT_EQ(socket.blockedTopic(), QStringLiteral("/topic/message_blocked_%1").arg(room));
     EXPECT_EQ(socket.micTopic(), QStringLiteral("/queue/mic_") + userId);
+    ASSERT_TRUE(spinUntil([room] { return roomTopicsHeld(room); }, 10000)) << "the back end has the subscriptions";
 
     const QJsonObject first = chatAs(room, QStringLiteral("9000002"), QStringLiteral("👍"), {{"level", "3"}, {"masterFlag", true}});
     ASSERT_FALSE(first.isEmpty());
@@ -111,7 +112,8 @@ TEST_F(ChatroomSocket, ALostConnectionSubscribesAgainWithoutDoubles) {
     // Back on a new connection (it may be back before the socket is looked at in between).
     ASSERT_TRUE(spinUntil([&] {
         const QStringList now = sessionIds();
-        return now.size() == 1 && !before.contains(now.first()) && socket.connected() && !socket.roomTopic().isEmpty();
+        return now.size() == 1 && !before.contains(now.first()) && socket.connected() && !socket.roomTopic().isEmpty() &&
+               roomTopicsHeld(room);
     }, 20000));
     chatAs(room, QStringLiteral("9000002"), QStringLiteral("back again"));
     ASSERT_TRUE(spinUntil([&] { return received.messages.size() == 1; }, 10000));
@@ -162,7 +164,9 @@ TEST_F(ChatroomSocket, OnlyARoomNamedInFullCanBeListenedTo) {
         QObject::connect(&spy, &platform::StompClient::disconnected, &spy, [&](const QString&) { refused = true; });
         const auto subscription = spy.subscribe(attempt.destination, [&](const platform::StompFrame&) { ++heard; });
         if (attempt.allowed) {
-            testing_support::spinFor(200);
+            // Earlier attempts held other destinations, so this one is the spy's own.
+            ASSERT_TRUE(spinUntil([&] { return sandbox().subscribedDestinations(kImPath).contains(attempt.destination); }, 10000))
+                << attempt.destination.toStdString();
             sandbox().control("POST", QStringLiteral("live/chat"),
                               {{"roomId", QString::number(room)}, {"userId", "9000002"}, {"content", "hello room"}});
             sandbox().control("POST", QStringLiteral("live/micCount"), {{"roomId", room}});

@@ -5,35 +5,13 @@
 #include "live/chatroom/OVRINChatroomSocketzqv.h"
 #include "live/service/OVRINLivingNetServicezqv.h"
 #include "tests/live/LiveTestSupport.h"
-#include "trade/account/OVRINTradeQueryNetServicezqv.h"
-#include "trade/records/OVRINTradeClosePositionModelzqv.h"
 
 using livetest::LiveSuite;
 using testing_support::spinUntil;
 
 namespace {
 
-class GiftLedger : public LiveSuite {
-protected:
-    static QJsonObject capitalOf(const QString& userId, const QString& accountId) {
-        for (const QJsonValue& account :
-             sandbox().control("GET", QStringLiteral("trade/accounts"), {{"userId", userId}}).toArray())
-            if (account.toObject().value(QStringLiteral("accountId")).toVariant().toString() == accountId)
-                return account.toObject().value(QStringLiteral("capital")).toObject();
-        return {};
-    }
-    static QList<OVRINCapitalFlowModelzqv> giftFlows() {
-        const OVRINResponseResultzqv flows = await([](auto done) {
-            OVRINTradeQueryNetServicezqv::getCapitalListFrom<OVRINCapitalFlowModelzqv>(0, 1, 50, 0, done);
-        });
-        QList<OVRINCapitalFlowModelzqv> gifts;
-        if (const auto* list = flows.responseDataAs<QList<OVRINCapitalFlowModelzqv>>())
-            for (const OVRINCapitalFlowModelzqv& flow : *list)
-                if (flow.type == QLatin1String("LIVE_GIFT"))
-                    gifts.append(flow);
-        return gifts;
-    }
-};
+class GiftLedger : public LiveSuite {};
 
 } // namespace
 
@@ -46,7 +24,7 @@ TEST_F(GiftLedger, EachGiftIsChargedOnceEvenWhenSentTogether) {
     OVRINChatroomSocketzqv& socket = OVRINChatroomSocketzqv::sharedInstance();
     socket.newMessageBlock = [&heard](const OVRINChatModelzqv& m) { heard.append(m); };
     socket.connect(QString::number(room));
-    ASSERT_TRUE(spinUntil([&] { return !socket.roomTopic().isEmpty(); }, 10000));
+    ASSERT_TRUE(spinUntil([room] { return roomTopicsHeld(room); }, 10000));
     const QString before = capitalOf(userId, accountId).value(QStringLiteral("balance")).toString();
     ASSERT_FALSE(before.isEmpty());
 

@@ -2,10 +2,12 @@
 // for the rules, Send taps gather into combos of the tapped gift, the balance line
 // follows the account, and the room charges the gift once and shows its banner.
 
+#include "foundation/util/DecimalOperations.h"
 #include "live/gift/OVRINZegoLiveGiftCell.h"
 #include "live/gift/OVRINZegoLiveGiftDisplayView.h"
 #include "live/gift/OVRINZegoLiveGiftRulesAlert.h"
 #include "live/gift/OVRINZegoLiveGiftSheet.h"
+#include "live/gift/SVGAView.h"
 #include "live/room/OVRINZegoLiveToolBarView.h"
 #include "live/service/OVRINLivingNetServicezqv.h"
 #include "live/chatroom/OVRINChatroomSocketzqv.h"
@@ -13,6 +15,7 @@
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/testing/ScreenRender.h"
+#include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "tests/live/LiveScreenSupport.h"
@@ -40,6 +43,8 @@ protected:
         sheet->showSheetViewStyleOnParentController(nav->topViewController());
         settle();
         EXPECT_TRUE(spinUntil([sheet] { return platform::WidgetFinder::isShown(sheet); }, 5000));
+        // Its fade-in over: a picture taken before it ends shows the sheet half drawn.
+        EXPECT_TRUE(spinUntil([this] { return !window->isPresentationTransitioning(); }, 5000));
         return sheet;
     }
     // What the sheets handed on; outlives the sheets (a combo still waiting goes out as
@@ -192,7 +197,8 @@ TEST_F(GiftSheet, AGiftGivenInTheRoomIsChargedOnceAndShown) {
     OVRINLiveViewController* page = openRoom(id);
     ASSERT_TRUE(page);
     ASSERT_TRUE(spinUntil([page] { return page->gifts().size() == 4 && page->giftDisplayView(); }, 10000));
-    ASSERT_TRUE(spinUntil([] { return !OVRINChatroomSocketzqv::sharedInstance().roomTopic().isEmpty(); }, 10000));
+    // The gift comes back over the room's topic: the back end holds the subscription first.
+    ASSERT_TRUE(spinUntil([id] { return roomTopicsHeld(id); }, 10000));
     page->toolBarView()->giftBlock();
     settle();
     auto* sheet = tradetest::shownSheet<OVRINZegoLiveGiftSheet>();
@@ -211,4 +217,61 @@ TEST_F(GiftSheet, AGiftGivenInTheRoomIsChargedOnceAndShown) {
     EXPECT_EQ(banners->item1()->countText(), QStringLiteral("× 2"));
     testing_support::spinFor(500);
     EXPECT_EQ(sandbox().control("GET", "live/gifts", {{"userId", userId}}).toArray().size(), 1) << "charged once";
+}
+
+// An animated gift in the room: charged once on the balance with one fund flow, its banner
+// and its animation over the window; a gift the balance cannot pay for shows the back end's
+// refusal and charges nothing.
+TEST_F(GiftSheet, AnAnimatedGiftPlaysOverTheRoomAndAShortBalanceIsRefused) {
+    agree(true);
+    const QString userId = signInTrader();
+    const QString accountId = openAccountOnServer(QStringLiteral("DEMO"));
+    syncManager();
+    const auto balanceOnServer = [&] { return capitalOf(userId, accountId).value(QStringLiteral("balance")).toString(); };
+    const qint64 id = newRoom();
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(spinUntil([page] { return page->gifts().size() == 4 && page->giftDisplayView(); }, 10000));
+    ASSERT_TRUE(spinUntil([id] { return roomTopicsHeld(id); }, 10000));
+    const QString before = balanceOnServer();
+    ASSERT_FALSE(before.isEmpty());
+    page->toolBarView()->giftBlock();
+    settle();
+    auto* sheet = tradetest::shownSheet<OVRINZegoLiveGiftSheet>();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(spinUntil([&] { return cellAt(sheet, 2) != nullptr; }, 5000));
+    ASSERT_EQ(sheet->gifts().at(2).type, QStringLiteral("STAR"));
+    cellAt(sheet, 2)->sendButtonClicked();
+
+    // Charged once: one order, one fund flow, the balance down by the star's price.
+    ASSERT_TRUE(spinUntil([&] { return giftFlows().size() == 1; }, 10000));
+    EXPECT_EQ(giftFlows().first().amount, QStringLiteral("-10.00"));
+    EXPECT_EQ(sandbox().control("GET", "live/gifts", {{"userId", userId}}).toArray().size(), 1);
+    EXPECT_EQ(balanceOnServer(), decimal::subtract(before, QStringLiteral("10"), 2));
+    // Its banner and its animation, over the window.
+    OVRINZegoLiveGiftDisplayView* banners = page->giftDisplayView();
+    ASSERT_TRUE(spinUntil([&] { return banners->item1()->state() == GiftBannerState::Shown; }, 10000));
+    EXPECT_EQ(banners->item1()->model()->u_giftType(), QStringLiteral("STAR"));
+    ASSERT_TRUE(spinUntil([&] {
+        return page->hasSvgaView() && page->svgaView()->isAnimating() && page->svgaView()->currentAnimationModel() &&
+               page->svgaView()->currentAnimationModel()->type == QLatin1String("STAR");
+    }, 10000));
+    settle();
+    const QImage frame = platform::ScreenRender::render(window.get(), 1.0);
+    EXPECT_TRUE(frame.save(testing_support::renderPath(QStringLiteral("live_room_gift.png"))));
+
+    // 30 left: a rocket (50) is refused with the back end's message and charges nothing.
+    const QString funds = balanceOnServer();
+    sandbox().control("POST", "trade/funds",
+                      {{"accountId", accountId}, {"amount", decimal::subtract(QStringLiteral("30"), funds, 2)}, {"type", "WITHDRAW"}});
+    ASSERT_EQ(balanceOnServer(), QStringLiteral("30.00"));
+    ASSERT_EQ(sheet->gifts().at(3).type, QStringLiteral("ROCKET"));
+    ASSERT_TRUE(spinUntil([&] { return cellAt(sheet, 3) != nullptr; }, 5000));
+    cellAt(sheet, 3)->sendButtonClicked();
+    ASSERT_TRUE(spinUntil([&] {
+        return platform::WidgetFinder(window.get()).visibleTexts().contains(QStringLiteral("Your balance is not enough for this gift"));
+    }, 10000));
+    EXPECT_EQ(balanceOnServer(), QStringLiteral("30.00"));
+    EXPECT_EQ(giftFlows().size(), 1);
+    EXPECT_EQ(sandbox().control("GET", "live/gifts", {{"userId", userId}}).toArray().size(), 1);
 }

@@ -1,5 +1,12 @@
+#include "chat/groups/ChatGroupsRegistration.h"
+#include "chat/groups/OVRINChatGroupSettingViewControllerzqv.h"
 #include "messages/developer/OVRINAudioViewControllerzqv.h"
 #include "messages/developer/OVRINChatContactsViewControllerzqv.h"
+#include "messages/developer/OVRINChatTitleViewzqv.h"
+#include "messages/page/OVRINMessageCategoryTitleViewzqv.h"
+#include "messages/page/OVRINMessagePagerViewControllerzqv.h"
+#include "messages/page/OVRINMessageSearchViewzqv.h"
+#include "platform/ui/view/Button.h"
 #include "messages/page/MessageRegistration.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -43,4 +50,47 @@ TEST(ChatDeveloperPages, MenuOpensTheSampleContactsWhoseLastSectionIsTheHashOne)
     EXPECT_EQ(titles, QStringList({"A", "B", "C", "D", "#"}));
     EXPECT_EQ(contacts->sections().last().list, QStringList({"123", "456"}));
     EXPECT_EQ(contacts->tableView()->numberOfSections(), 5);
+}
+
+TEST(ChatDeveloperPages, TheMenuOpensGroupSettingsWithoutAGroupAndTheMessageCentre) {
+    ovrin_registerChatGroupClasses();
+    platform::Window window;
+    auto menu = std::make_shared<OVRINAudioViewControllerzqv>();
+    auto navigation = std::make_shared<platform::NavigationController>(menu);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return menu->isViewLoaded(); }));
+    menu->openRow(1);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return navigation->viewControllers().size() == 2; }));
+    auto* settings = dynamic_cast<OVRINChatGroupSettingViewControllerzqv*>(navigation->topViewController());
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return settings->isViewLoaded(); }));
+    EXPECT_EQ(settings->model.groupId, 0) << "no group set";
+    navigation->popViewController(false);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return navigation->viewControllers().size() == 1; }));
+    menu->openRow(2);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return navigation->viewControllers().size() == 2; }));
+    EXPECT_TRUE(dynamic_cast<OVRINMessagePagerViewControllerzqv*>(navigation->topViewController()));
+}
+
+TEST(ChatDeveloperPages, TheTitleBarSearchesOnlyWithTextAndCancels) {
+    struct Recorder : QZRChatTitleViewDelegate {
+        int cancels = 0;
+        QStringList searched;
+        void ovrin_cancelBtnClicked() override { ++cancels; }
+        void searchText(const QString& text) override { searched.append(text); }
+    } recorder;
+    OVRINChatTitleViewzqv bar(QRect(0, 0, 390, 49));
+    bar.delegate = &recorder;
+    EXPECT_EQ(bar.searchView()->frame(), QRect(12, 12, 311, 25));
+    EXPECT_EQ(bar.cancelButton()->frame(), QRect(338, 12, 40, 25));
+    EXPECT_EQ(bar.cancelButton()->title(platform::ControlState::Normal).value_or(QString()), QStringLiteral("取消"));
+    platform::TextField& field = *bar.searchView()->field();
+    EXPECT_TRUE(bar.shouldReturn(field)) << "an empty return is taken";
+    EXPECT_TRUE(recorder.searched.isEmpty());
+    field.setText(QStringLiteral("gold"));
+    EXPECT_TRUE(bar.shouldReturn(field));
+    EXPECT_EQ(recorder.searched, QStringList({"gold"}));
+    bar.cancelButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_EQ(recorder.cancels, 1);
 }

@@ -1,6 +1,7 @@
 #include "chat/forward/OVRINChatForwardAlertzqv.h"
 #include "chat/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "messages/groups/GroupSendOpener.h"
 #include "messages/groups/OVRINMessageAddGroupBottomSelectViewzqv.h"
 #include "messages/groups/OVRINMessageAddGroupSelectCellzqv.h"
 #include "messages/groups/OVRINMessageAddGroupTopViewzqv.h"
@@ -367,6 +368,23 @@ TEST_F(MessageGroups, ChatListEditModeMarksTheTabsChatsAndAsksBeforeDeleting) {
     EXPECT_EQ(editor->operationView()->addToButton()->title(platform::ControlState::Normal).value_or(QString()),
               NSLocalizedString("Message_AddTo") + QStringLiteral("(%1)").arg(all));
     render("message-groups-edit-mode.png");
+    // A list answered after the ticks (the page asks again when it comes back into sight)
+    // keeps them.
+    int answers = 0;
+    const std::function<void()> counted = shown->selectionBlock;
+    shown->selectionBlock = [&answers, counted] {
+        ++answers;
+        if (counted)
+            counted();
+    };
+    shown->ovrin_request();
+    ASSERT_TRUE(spinUntil([&] { return answers == 1; }));
+    shown->selectionBlock = counted;
+    int ticked = 0;
+    for (const auto& chat : shown->chats())
+        ticked += chat.u_selectFlag ? 1 : 0;
+    EXPECT_EQ(ticked, all);
+    EXPECT_EQ(editor->operationView()->selectionCount(), all);
     editor->deleteAction();
     OVRINAlertViewzqv* alert = shownAlert();
     ASSERT_TRUE(alert);
@@ -472,6 +490,36 @@ TEST_F(MessageGroups, AGroupSendWithAChatOfSomeoneElseSendsNothingAndNamesIt) {
             copies += message.toObject().value("content").toString() == "Once each" ? 1 : 0;
         EXPECT_EQ(copies, 1);
     }
+
+    // From the group-send screen: the row fails and the refusal names the chat left out.
+    QList<OVRINChatListModelzqv> recipients = mine;
+    OVRINChatListModelzqv foreign;
+    foreign.chatId = 1;
+    foreign.imUserIdTo = 1;
+    foreign.userIdTo = 1;
+    foreign.name = QStringLiteral("Not mine");
+    recipients.append(foreign);
+    ASSERT_TRUE(group_send::openBatchChat(navigation.get(), recipients, 0));
+    OVRINChatViewControllerzqv* screen = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        screen = top<OVRINChatViewControllerzqv>();
+        return screen && screen->isViewLoaded();
+    }));
+    ASSERT_TRUE(screen->isGroupSend());
+    screen->sendTextMessageWithContent("Still not for everyone");
+    ASSERT_TRUE(spinUntil([&] {
+        const auto& rows = screen->dataSource();
+        return !rows.isEmpty() && screen->deliveryStateOf(rows.last()) == MessageDeliveryState::Failed;
+    }));
+    ASSERT_TRUE(spinUntil([&] {
+        for (const QString& text : platform::WidgetFinder(window.get()).visibleTexts())
+            if (text.contains(QLatin1String("cannot receive")) && text.endsWith(QLatin1String(": 1")))
+                return true;
+        return false;
+    })) << "the refusal names the chat";
+    for (const auto& chat : mine)
+        for (const QJsonValue& message : serverMessages(chat.chatId))
+            EXPECT_NE(message.toObject().value("content").toString(), "Still not for everyone");
 }
 
 TEST_F(MessageGroups, ForwardingFromAChatPicksTheTargetOnTheChatListAndRenamesShowThere) {

@@ -198,3 +198,36 @@ TEST_F(ChatSearchScreens, SwitchingTheImAccountMovesTheMarkAndTheSession) {
     EXPECT_FALSE(markOf(first));
     EXPECT_EQ(switched.count, 1);
 }
+
+// A name the back end refuses is told and the row keeps the server's name; an accepted one
+// shows on the row and is the one the server keeps.
+TEST_F(ChatSearchScreens, ARefusedImNameKeepsTheServersNameAndAnAcceptedOneShows) {
+    signInChatUser();
+    const qint64 own = ownImUserId();
+    auto accounts = std::make_shared<OVRINChatSwitchAccountViewControllerzqv>();
+    navigation->pushViewController(accounts, false);
+    ASSERT_TRUE(spinUntil([&] { return !accounts->accounts().isEmpty(); }));
+    settle();
+    const auto rowName = [&] {
+        for (platform::TableViewCell* cell : accounts->tableView()->visibleCells())
+            if (auto* row = qobject_cast<OVRINChatSwitchAccountCellzqv*>(cell); row && row->model() && row->model()->imUserId == own)
+                return row->nameLabel()->text();
+        return QString();
+    };
+    const auto serverName = [] {
+        return sandbox().control("GET", "chat/identity", {{"userId", session().user()->userId}}).toObject().value("nickname").toString();
+    };
+    const QString before = rowName();
+    ASSERT_FALSE(before.isEmpty());
+
+    accounts->ovrin_updateInfoWithImUserId(QString::number(own), {{"nickname", QString(40, u'x')}});
+    ASSERT_TRUE(spinUntil([&] {
+        return platform::WidgetFinder(window.get()).visibleTexts().contains("A nickname has 1 to 32 characters");
+    }));
+    EXPECT_EQ(rowName(), before);
+    EXPECT_EQ(accounts->accounts().first().nickname, before);
+
+    accounts->ovrin_updateInfoWithImUserId(QString::number(own), {{"nickname", "Gold desk"}});
+    ASSERT_TRUE(spinUntil([&] { return rowName() == QLatin1String("Gold desk"); }));
+    EXPECT_EQ(serverName(), QStringLiteral("Gold desk"));
+}

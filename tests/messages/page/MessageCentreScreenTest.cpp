@@ -1,6 +1,7 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "app/router/QZRRouterOpenInterceptor.h"
 #include "chat/service/OVRINChatNetServicezqv.h"
+#include "messages/lists/OVRINMessageBonusPagerViewControllerzqv.h"
 #include "messages/lists/OVRINMessageListTableViewCellzqv.h"
 #include "messages/lists/OVRINMessageListViewControllerzqv.h"
 #include "messages/lists/OVRINMessageQuotationViewControllerzqv.h"
@@ -18,6 +19,10 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Label.h"
+#include "rewards/bonuspages/OVRINMessageBonusCashbackPagerViewControllerzqv.h"
+#include "rewards/bonuspages/OVRINRewardsRegistration.h"
+#include "rewards/invitepages/OVRINInviteCashHistoryViewControllerzqv.h"
+#include "rewards/invitepages/OVRINInviteRegistration.h"
 #include "tests/chat/ChatScreenSupport.h"
 #include "tests/messages/MessageTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
@@ -320,4 +325,70 @@ TEST_F(MessageCentre, TheTypePageEncodesItsLinksAndReadsCountsOfEitherKind) {
     ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINMessageListViewControllerzqv*>(navigation->topViewController()); }));
     EXPECT_EQ(static_cast<OVRINMessageListViewControllerzqv*>(navigation->topViewController())->msgType(), "SYSTEM");
     EXPECT_EQ(page->types().first().unreadCount, 0);
+}
+
+// The bonus row opens what the user earned in three tabs: referral cash (the invitation
+// area's page), the cash bonus messages and cashback (the bonus area's pager), in that
+// order, the referral tab first; switching tabs keeps each page.
+TEST_F(MessageCentre, TheBonusRowOpensReferralCashBonusAndCashbackTabs) {
+    ovrin_registerRewardsClasses();
+    ovrin_registerInviteClasses();
+    signInChatUser();
+    addMessage("BONUS", "Cash bonus received", "10.00 USD was added to your trading account.");
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    int bonusRow = -1;
+    for (int i = 0; i < page->types().size(); ++i)
+        if (page->types().at(i).typeCode == QLatin1String("BONUS"))
+            bonusRow = i;
+    ASSERT_GE(bonusRow, 0);
+    page->openType(bonusRow);
+    OVRINMessageBonusPagerViewControllerzqv* bonus = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        bonus = dynamic_cast<OVRINMessageBonusPagerViewControllerzqv*>(navigation->topViewController());
+        return bonus && bonus->isViewLoaded();
+    }));
+    EXPECT_EQ(bonus->titleArray, QStringList({NSLocalizedString("Invite_Friends_Cash_Title"), NSLocalizedString("Ranking_Bonus"),
+                                              NSLocalizedString("Bonus_CashBack")}));
+    ASSERT_EQ(bonus->childArray.size(), 3);
+    auto* referral = dynamic_cast<OVRINInviteCashHistoryViewControllerzqv*>(bonus->childArray.at(0).get());
+    ASSERT_TRUE(referral);
+    EXPECT_EQ(bonus->childArray.at(1).get(), bonus->cashBonus().get());
+    EXPECT_TRUE(dynamic_cast<OVRINMessageBonusCashbackPagerViewControllerzqv*>(bonus->childArray.at(2).get()));
+    const QList<platform::ViewController::Ptr> made = bonus->childArray;
+
+    // The referral tab shows first.
+    ASSERT_TRUE(spinUntil([&] { return referral->isViewLoaded() && referral->header(); }));
+    settle();
+    EXPECT_EQ(bonus->title(), NSLocalizedString("Ranking_Bonus"));
+    // The tab bar lies below the navigation bar, the pages below the tab bar.
+    ASSERT_TRUE(bonus->categoryView());
+    const int barTop = bonus->categoryView()->mapTo(window.get(), QPoint()).y();
+    EXPECT_GT(barTop, 0);
+    EXPECT_GE(barTop, bonus->view()->safeAreaInsets().top());
+    EXPECT_GE(referral->view()->mapTo(window.get(), QPoint()).y(), barTop + bonus->categoryView()->height());
+    EXPECT_TRUE(platform::WidgetFinder::isShown(referral->tableView()));
+    render("message-bonus-referral.png");
+
+    // The middle tab lists the bonus messages as cards.
+    bonus->selectTab(1);
+    ASSERT_TRUE(spinUntil([&] {
+        const auto cards = bonus->cashBonus()->isViewLoaded() ? bonus->cashBonus()->messages() : QList<OVRINMessageListModelzqv>{};
+        for (const auto& card : cards)
+            if (card.title == QLatin1String("Cash bonus received"))
+                return true;
+        return false;
+    }));
+    ASSERT_TRUE(spinUntil([&] {
+        return platform::WidgetFinder(window.get()).visibleTexts().contains("10.00 USD was added to your trading account.");
+    }));
+    settle();
+    EXPECT_EQ(bonus->title(), NSLocalizedString("Ranking_Bonus"));
+    render("message-bonus-cash.png");
+
+    bonus->selectTab(2);
+    settle();
+    bonus->selectTab(0);
+    settle();
+    EXPECT_EQ(bonus->childArray, made) << "each tab's page is made once";
 }
