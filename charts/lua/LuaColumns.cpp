@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <new>
 
@@ -32,6 +33,22 @@ lua_Integer periodArg(lua_State* L, int index) {
     const lua_Integer p = luaL_checkinteger(L, index);
     luaL_argcheck(L, p >= 1 && p <= kMaxColumnBar, index, "a period is at least one bar");
     return p;
+}
+
+// The N columns at the first stack indexes and the range of bars after them, every column
+// reaching the range's last bar; false when the range is empty.
+template <std::size_t N>
+bool columnsAndRange(lua_State* L, std::array<double*, N>& columns, lua_Integer& first, lua_Integer& last) {
+    std::array<LuaColumn*, N> found;
+    for (std::size_t k = 0; k < N; ++k)
+        found[k] = &columnArg(L, int(k + 1));
+    if (!barRange(L, int(N + 1), first, last))
+        return false;
+    for (std::size_t k = 0; k < N; ++k) {
+        found[k]->reach(std::size_t(last));
+        columns[k] = found[k]->values.data();
+    }
+    return true;
 }
 
 // The columns' values for the range, every one reaching bar `last`.
@@ -84,14 +101,12 @@ int luaColumnLength(lua_State* L) {
 
 // RunningTotals(src, totals, first, last)
 int luaRunningTotals(lua_State* L) {
-    LuaColumn& src = columnArg(L, 1);
-    LuaColumn& totals = columnArg(L, 2);
+    std::array<double*, 2> c;
     lua_Integer first, last;
-    if (!barRange(L, 3, first, last))
+    if (!columnsAndRange(L, c, first, last))
         return 0;
-    reachAll(last, src, totals);
-    const double* x = src.values.data();
-    double* t = totals.values.data();
+    const double* x = c[0];
+    double* t = c[1];
     double s = 0.0;
     if (first > 1)
         s = t[first - 1];
@@ -323,16 +338,12 @@ int luaMean(lua_State* L) {
 
 // Changes(src, up, down, first, last)
 int luaChanges(lua_State* L) {
-    LuaColumn& src = columnArg(L, 1);
-    LuaColumn& ups = columnArg(L, 2);
-    LuaColumn& downs = columnArg(L, 3);
+    std::array<double*, 3> c;
     lua_Integer first, last;
-    if (!barRange(L, 4, first, last))
+    if (!columnsAndRange(L, c, first, last))
         return 0;
-    reachAll(last, src, ups, downs);
-    const double* x = src.values.data();
-    double* up = ups.values.data();
-    double* down = downs.values.data();
+    const double* x = c[0];
+    double *up = c[1], *down = c[2];
     for (lua_Integer i = first; i <= last; ++i) {
         const double change = i > 1 ? x[i] - x[i - 1] : 0.0;
         up[i] = change > 0.0 ? change : 0.0;
@@ -343,16 +354,12 @@ int luaChanges(lua_State* L) {
 
 // Stochastic(x, low, high, dst, first, last)
 int luaStochastic(lua_State* L) {
-    LuaColumn& xs = columnArg(L, 1);
-    LuaColumn& lows = columnArg(L, 2);
-    LuaColumn& highs = columnArg(L, 3);
-    LuaColumn& dst = columnArg(L, 4);
+    std::array<double*, 4> c;
     lua_Integer first, last;
-    if (!barRange(L, 5, first, last))
+    if (!columnsAndRange(L, c, first, last))
         return 0;
-    reachAll(last, xs, lows, highs, dst);
-    const double *x = xs.values.data(), *low = lows.values.data(), *high = highs.values.data();
-    double* out = dst.values.data();
+    const double *x = c[0], *low = c[1], *high = c[2];
+    double* out = c[3];
     for (lua_Integer i = first; i <= last; ++i) {
         if (x[i] == kNone || low[i] == kNone || high[i] == kNone)
             out[i] = kNone;
@@ -388,16 +395,12 @@ int luaRatio(lua_State* L) {
 
 // TrueRange(high, low, close, dst, first, last)
 int luaTrueRange(lua_State* L) {
-    LuaColumn& highs = columnArg(L, 1);
-    LuaColumn& lows = columnArg(L, 2);
-    LuaColumn& closes = columnArg(L, 3);
-    LuaColumn& dst = columnArg(L, 4);
+    std::array<double*, 4> c;
     lua_Integer first, last;
-    if (!barRange(L, 5, first, last))
+    if (!columnsAndRange(L, c, first, last))
         return 0;
-    reachAll(last, highs, lows, closes, dst);
-    const double *high = highs.values.data(), *low = lows.values.data(), *close = closes.values.data();
-    double* out = dst.values.data();
+    const double *high = c[0], *low = c[1], *close = c[2];
+    double* out = c[3];
     for (lua_Integer i = first; i <= last; ++i) {
         double range = high[i] - low[i];
         if (i > 1) {
