@@ -1,47 +1,13 @@
-#include "platform/web/WebPage.h"
+#include "platform/webengine/WebEnginePage.h"
 
-#include "platform/core/Log.h"
-#include "platform/web/WebView.h"
+#include "platform/web/WebEngineModule.h"
 
-#include <QEventLoop>
 #include <QStringList>
 #include <QWebEngineSettings>
-#include <memory>
 
 namespace platform {
 
 namespace {
-
-// Turns the event loop until the panel's completion has run or the view is gone; the
-// completion may come later than that and is then ignored.
-template <class Answer>
-struct PanelWait {
-    bool answered = false;
-    Answer answer{};
-    QPointer<QEventLoop> loop;
-
-    void finish(Answer value) {
-        if (answered)
-            return;
-        answered = true;
-        answer = std::move(value);
-        if (loop)
-            loop->quit();
-    }
-};
-
-template <class Answer, class Start>
-Answer waitForPanel(WebView* view, Answer unanswered, Start start) {
-    auto wait = std::make_shared<PanelWait<Answer>>();
-    start(wait);
-    if (wait->answered)
-        return wait->answer;
-    QEventLoop loop;
-    wait->loop = &loop;
-    QObject::connect(view, &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec();
-    return wait->answered ? wait->answer : unanswered;
-}
 
 // Schemes the engine loads itself. A link of any other scheme ("tel:", an app's scheme)
 // is never handed on by the page: allowing it only lets the load fail, as it does on the
@@ -55,64 +21,51 @@ bool webPageLoadsScheme(const QString& scheme) {
 
 } // namespace
 
-WebPage::WebPage(QWebEngineProfile* profile, WebView* view) : QWebEnginePage(profile, view), m_view(view) {
+WebEnginePage::WebEnginePage(QWebEngineProfile* profile, WebEngineHost& host, QObject* parent)
+    : QWebEnginePage(profile, parent), m_host(&host) {
     // Links of other schemes reach acceptNavigationRequest instead of being dropped or
     // handed to the desktop by the engine.
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
 }
 
-bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
-    WebNavigationDelegate* delegate = m_view ? m_view->navigationDelegate() : nullptr;
-    const bool allowed =
-        !delegate || delegate->decidePolicyForNavigationAction(*m_view, {url, isMainFrame}) == NavigationActionPolicy::Allow;
+bool WebEnginePage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
+    const bool allowed = !m_host || m_host->engineAcceptsNavigation(url, isMainFrame);
     return allowed && webPageLoadsScheme(url.scheme());
 }
 
-QWebEnginePage* WebPage::createWindow(WebWindowType) {
+QWebEnginePage* WebEnginePage::createWindow(WebWindowType) {
     // Requests for a new window are dropped: a page never opens a second web view.
     return nullptr;
 }
 
-void WebPage::javaScriptAlert(const QUrl&, const QString& message) {
-    WebUIDelegate* ui = m_view ? m_view->uiDelegate() : nullptr;
-    if (!ui)
-        return;
-    waitForPanel<bool>(m_view, false, [&](const std::shared_ptr<PanelWait<bool>>& wait) {
-        ui->runJavaScriptAlertPanel(*m_view, message, [wait] { wait->finish(true); });
-    });
+void WebEnginePage::javaScriptAlert(const QUrl&, const QString& message) {
+    if (m_host)
+        m_host->engineAlert(message);
 }
 
-bool WebPage::javaScriptConfirm(const QUrl&, const QString& message) {
-    WebUIDelegate* ui = m_view ? m_view->uiDelegate() : nullptr;
-    if (!ui)
-        return false;
-    return waitForPanel<bool>(m_view, false, [&](const std::shared_ptr<PanelWait<bool>>& wait) {
-        ui->runJavaScriptConfirmPanel(*m_view, message, [wait](bool ok) { wait->finish(ok); });
-    });
+bool WebEnginePage::javaScriptConfirm(const QUrl&, const QString& message) {
+    return m_host && m_host->engineConfirm(message);
 }
 
-bool WebPage::javaScriptPrompt(const QUrl&, const QString& message, const QString& defaultValue, QString* result) {
-    WebUIDelegate* ui = m_view ? m_view->uiDelegate() : nullptr;
-    if (!ui)
+bool WebEnginePage::javaScriptPrompt(const QUrl&, const QString& message, const QString& defaultValue,
+                                     QString* result) {
+    if (!m_host)
         return false;
-    const QString text = waitForPanel<QString>(m_view, QString(), [&](const std::shared_ptr<PanelWait<QString>>& wait) {
-        ui->runJavaScriptTextInputPanel(*m_view, message, defaultValue,
-                                        [wait](const QString& answer) { wait->finish(answer); });
-    });
-    if (text.isNull())
+    const std::optional<QString> text = m_host->enginePrompt(message, defaultValue);
+    if (!text)
         return false;
     if (result)
-        *result = text;
+        *result = *text;
     return true;
 }
 
-void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int lineNumber,
-                                       const QString& sourceID) {
+void WebEnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                             int lineNumber, const QString& sourceID) {
     // Only script errors, for diagnostics; what pages print of their own may hold values
     // the app hands them.
-    if (level != ErrorMessageLevel)
+    if (level != ErrorMessageLevel || !m_host)
         return;
-    Log::info(QStringLiteral("web"), QStringLiteral("%1:%2 %3").arg(sourceID).arg(lineNumber).arg(message));
+    m_host->engineScriptError(QStringLiteral("%1:%2 %3").arg(sourceID).arg(lineNumber).arg(message));
 }
 
 } // namespace platform
