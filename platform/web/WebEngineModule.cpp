@@ -25,12 +25,15 @@ QStringList webEngineModulePlaces() {
     return places;
 }
 
-// Loading, the engine warns that it was not set up before the application object was
-// made; the module sets it up itself before its first page, so that one warning is dropped.
+// Loaded and set up after the application object was made, the engine warns that it was
+// not set up before it, and Qt that the shared contexts were asked for late; the module
+// does that set-up itself before its first page, so these two warnings are dropped.
 QtMessageHandler g_previousMessageHandler = nullptr;
 
 void dropEngineLoadWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin")))
+    if (type == QtWarningMsg &&
+        (message.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin")) ||
+         message.startsWith(QLatin1String("Attribute Qt::AA_ShareOpenGLContexts must be set before"))))
         return;
     if (g_previousMessageHandler)
         g_previousMessageHandler(type, context, message);
@@ -46,15 +49,18 @@ WebEngineModule* loadWebEngineModule() {
             continue;
         QLibrary library(place);
         g_previousMessageHandler = qInstallMessageHandler(dropEngineLoadWarning);
-        const bool loaded = library.load();
-        qInstallMessageHandler(g_previousMessageHandler);
-        if (auto entry = loaded ? reinterpret_cast<Entry>(library.resolve("ovrinWebEngineModule")) : nullptr) {
-            WebEngineModule* module = entry();
-            // A data folder set for a run (a test's) may be removed while the engine still
-            // writes into it, so such runs keep the profile in memory.
-            module->prepareProfile(AppPaths::generation() > 0 ? QString() : AppPaths::subDir(QStringLiteral("web")));
-            return module;
+        WebEngineModule* module = nullptr;
+        if (library.load()) {
+            if (auto entry = reinterpret_cast<Entry>(library.resolve("ovrinWebEngineModule"))) {
+                module = entry();
+                // A data folder set for a run (a test's) may be removed while the engine
+                // still writes into it, so such runs keep the profile in memory.
+                module->prepareProfile(AppPaths::generation() > 0 ? QString() : AppPaths::subDir(QStringLiteral("web")));
+            }
         }
+        qInstallMessageHandler(g_previousMessageHandler);
+        if (module)
+            return module;
         failures += QStringLiteral(" %1: %2.").arg(place, library.errorString());
     }
     Log::error(QStringLiteral("web"), QStringLiteral("the web engine cannot be loaded; web pages stay blank.%1").arg(failures));
