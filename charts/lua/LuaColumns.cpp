@@ -57,6 +57,27 @@ void reachAll(lua_Integer last, Columns&... columns) {
     (columns.reach(std::size_t(last)), ...);
 }
 
+// The arguments (src, p, dst, first, last) of the primitives over a period, both columns
+// reaching the last bar; false when the range is empty.
+struct PeriodCall {
+    const double* x = nullptr;
+    lua_Integer p = 1;
+    double* out = nullptr;
+    lua_Integer first = 1, last = 0;
+};
+
+bool periodCall(lua_State* L, PeriodCall& call) {
+    LuaColumn& src = columnArg(L, 1);
+    call.p = periodArg(L, 2);
+    LuaColumn& dst = columnArg(L, 3);
+    if (!barRange(L, 4, call.first, call.last))
+        return false;
+    reachAll(call.last, src, dst);
+    call.x = src.values.data();
+    call.out = dst.values.data();
+    return true;
+}
+
 int luaColumnNew(lua_State* L) {
     const lua_Integer room = std::clamp<lua_Integer>(luaL_optinteger(L, 1, 0), 0, kMaxColumnRoom);
     void* memory = lua_newuserdata(L, sizeof(LuaColumn));
@@ -121,15 +142,12 @@ int luaRunningTotals(lua_State* L) {
 
 // MovingAverage(totals, p, dst, first, last)
 int luaMovingAverage(lua_State* L) {
-    LuaColumn& totals = columnArg(L, 1);
-    const lua_Integer p = periodArg(L, 2);
-    LuaColumn& dst = columnArg(L, 3);
-    lua_Integer first, last;
-    if (!barRange(L, 4, first, last))
+    PeriodCall call;
+    if (!periodCall(L, call))
         return 0;
-    reachAll(last, totals, dst);
-    const double* t = totals.values.data();
-    double* out = dst.values.data();
+    const double* t = call.x;
+    double* out = call.out;
+    const lua_Integer p = call.p, first = call.first, last = call.last;
     lua_Integer start = first;
     if (start < p) {
         for (lua_Integer i = start; i <= std::min(p - 1, last); ++i)
@@ -144,15 +162,13 @@ int luaMovingAverage(lua_State* L) {
 
 // ExpAverage(src, n, dst, first, last)
 int luaExpAverage(lua_State* L) {
-    LuaColumn& src = columnArg(L, 1);
-    const lua_Integer n = periodArg(L, 2);
-    LuaColumn& dst = columnArg(L, 3);
-    lua_Integer first, last;
-    if (!barRange(L, 4, first, last))
+    PeriodCall call;
+    if (!periodCall(L, call))
         return 0;
-    reachAll(last, src, dst);
-    const double* x = src.values.data();
-    double* out = dst.values.data();
+    const double* x = call.x;
+    double* out = call.out;
+    const lua_Integer n = call.p, last = call.last;
+    lua_Integer first = call.first;
     const double m = double(n) - 1.0, k = double(n) + 1.0;
     double prev;
     if (first == 1) {
@@ -171,19 +187,16 @@ int luaExpAverage(lua_State* L) {
 
 // Smooth(src, n, dst, first, last, start[, seed])
 int luaSmooth(lua_State* L) {
-    LuaColumn& src = columnArg(L, 1);
-    const lua_Integer n = periodArg(L, 2);
-    LuaColumn& dst = columnArg(L, 3);
-    lua_Integer first, last;
-    if (!barRange(L, 4, first, last))
+    PeriodCall call;
+    if (!periodCall(L, call))
         return 0;
+    const double* x = call.x;
+    double* out = call.out;
+    const lua_Integer n = call.p, first = call.first, last = call.last;
     const lua_Integer start = luaL_checkinteger(L, 6);
     const bool seeded = !lua_isnoneornil(L, 7);
     luaL_argcheck(L, seeded ? start >= 1 : start >= n, 6, "the first smoothed bar needs a full period before it");
     const double seed = seeded ? luaL_checknumber(L, 7) : 0.0;
-    reachAll(last, src, dst);
-    const double* x = src.values.data();
-    double* out = dst.values.data();
     const double m = double(n - 1), length = double(n);
     for (lua_Integer i = first; i <= last; ++i) {
         if (i < start) {
@@ -214,15 +227,12 @@ int luaSmooth(lua_State* L) {
 // Highest / Lowest(src, p, dst, first, last)
 template <bool kHighest>
 int luaWindowExtreme(lua_State* L) {
-    LuaColumn& src = columnArg(L, 1);
-    const lua_Integer p = periodArg(L, 2);
-    LuaColumn& dst = columnArg(L, 3);
-    lua_Integer first, last;
-    if (!barRange(L, 4, first, last))
+    PeriodCall call;
+    if (!periodCall(L, call))
         return 0;
-    reachAll(last, src, dst);
-    const double* x = src.values.data();
-    double* out = dst.values.data();
+    const double* x = call.x;
+    double* out = call.out;
+    const lua_Integer p = call.p, first = call.first, last = call.last;
     for (lua_Integer i = first; i <= last; ++i) {
         if (i < p) {
             out[i] = kNone;
@@ -243,15 +253,12 @@ int luaWindowExtreme(lua_State* L) {
 
 // Deviation(src, n, dst, first, last)
 int luaDeviation(lua_State* L) {
-    LuaColumn& src = columnArg(L, 1);
-    const lua_Integer n = periodArg(L, 2);
-    LuaColumn& dst = columnArg(L, 3);
-    lua_Integer first, last;
-    if (!barRange(L, 4, first, last))
+    PeriodCall call;
+    if (!periodCall(L, call))
         return 0;
-    reachAll(last, src, dst);
-    const double* x = src.values.data();
-    double* out = dst.values.data();
+    const double* x = call.x;
+    double* out = call.out;
+    const lua_Integer n = call.p, first = call.first, last = call.last;
     for (lua_Integer i = first; i <= std::min(n - 1, last); ++i)
         out[i] = kNone;
     const double length = double(n);
