@@ -1,4 +1,4 @@
-// The indicator scripts over 10,000 bars beside the same formulas in plain C++, and what a
+// Every indicator script over 10,000 bars beside the same formulas in plain C++, and what a
 // tick costs the visible indicators with 5,000 bars loaded.
 //
 // Script_* runs a full computation through the scripts: every iteration hands the engine
@@ -80,6 +80,16 @@ QVariant paramFor(IndexKind kind) {
         return QVariantMap{{"SD", 20}, {"WIDTH", 2}};
     case IndexKind::KDJ:
         return QVariantMap{{"n", 9}, {"m1", 3}, {"m2", 3}};
+    case IndexKind::MAVOL:
+        return QVariantList{5, 10, 20, 40};
+    case IndexKind::BBI:
+        return QVariantList{3, 6, 9};
+    case IndexKind::MIKE:
+        return 12;
+    case IndexKind::ATR:
+        return 24;
+    case IndexKind::TD:
+        return 9;
     default:
         return {};
     }
@@ -126,7 +136,14 @@ IndexRows plainRows(const QStringList& keys, size_t count) {
 }
 
 IndexRows plainMA(const IndexBarSeries& bars, const char* prefix, bool exponential) {
-    const Column close = readPrices(bars, IndexBarField::Close);
+    Column close;
+    if (QLatin1String(prefix) == QLatin1String("MAVOL")) {
+        close.resize(size_t(bars.count()));
+        for (qsizetype i = 0; i < bars.count(); ++i)
+            close[size_t(i)] = bars.volume(i);
+    } else {
+        close = readPrices(bars, IndexBarField::Close);
+    }
     const int periods[] = {5, 10, 20, 40};
     QStringList keys;
     for (int p : periods)
@@ -272,6 +289,123 @@ IndexRows plainRSI(const IndexBarSeries& bars) {
     return rows;
 }
 
+IndexRows plainBBI(const IndexBarSeries& bars) {
+    const Column close = readPrices(bars, IndexBarField::Close);
+    const int periods[] = {3, 6, 9};
+    const Column totals = runningTotals(close);
+    std::vector<Column> averages(3, Column(close.size()));
+    for (int k = 0; k < 3; ++k)
+        movingAverage(totals, periods[k], averages[size_t(k)].data());
+    IndexRows rows = plainRows({"bbi"}, close.size());
+    double* bbi = rows.columnData(0);
+    for (size_t i = 0; i < close.size(); ++i) {
+        double total = 0;
+        bool complete = true;
+        for (const Column& a : averages) {
+            if (a[i] == kNone) {
+                complete = false;
+                break;
+            }
+            total += a[i];
+        }
+        bbi[i] = complete ? total / 3 : kNone;
+    }
+    return rows;
+}
+
+// The highest and lowest of the n bars ending at each bar, none before the n-th.
+void windowExtremes(const Column& high, const Column& low, size_t n, Column& hh, Column& ll) {
+    hh.assign(high.size(), kNone);
+    ll.assign(low.size(), kNone);
+    for (size_t i = n - 1; i < high.size(); ++i) {
+        hh[i] = *std::max_element(high.begin() + long(i + 1 - n), high.begin() + long(i) + 1);
+        ll[i] = *std::min_element(low.begin() + long(i + 1 - n), low.begin() + long(i) + 1);
+    }
+}
+
+IndexRows plainMIKE(const IndexBarSeries& bars) {
+    const Column high = readPrices(bars, IndexBarField::High), low = readPrices(bars, IndexBarField::Low),
+                 close = readPrices(bars, IndexBarField::Close);
+    const size_t n = 12, count = close.size();
+    Column hh, ll;
+    windowExtremes(high, low, n, hh, ll);
+    IndexRows rows = plainRows({"wr", "mr", "sr", "ws", "ms", "ss"}, count);
+    double* out[6];
+    for (int k = 0; k < 6; ++k)
+        out[k] = rows.columnData(k);
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 1 < n) {
+            for (double* o : out)
+                o[i] = kNone;
+            continue;
+        }
+        const double typ = (high[i] + low[i] + close[i]) / 3;
+        out[0][i] = typ + (typ - ll[i]);
+        out[1][i] = typ + (hh[i] - ll[i]);
+        out[2][i] = 2 * hh[i] - ll[i];
+        out[3][i] = typ - (hh[i] - typ);
+        out[4][i] = typ - (hh[i] - ll[i]);
+        out[5][i] = 2 * ll[i] - hh[i];
+    }
+    return rows;
+}
+
+IndexRows plainATR(const IndexBarSeries& bars) {
+    const Column low = readPrices(bars, IndexBarField::Low), high = readPrices(bars, IndexBarField::High),
+                 close = readPrices(bars, IndexBarField::Close);
+    const size_t n = 24, count = close.size();
+    IndexRows rows = plainRows({"tr", "atr"}, count);
+    double *tr = rows.columnData(0), *atr = rows.columnData(1);
+    for (size_t i = 0; i < count; ++i) {
+        double range = high[i] - low[i];
+        if (i > 0) {
+            range = std::max({range, std::fabs(high[i] - close[i - 1]), std::fabs(low[i] - close[i - 1])});
+        }
+        tr[i] = range;
+        if (i + 1 < n) {
+            atr[i] = kNone;
+        } else if (i + 1 == n) {
+            double total = 0;
+            for (size_t j = 0; j < n; ++j)
+                total += tr[j];
+            atr[i] = total / double(n);
+        } else {
+            atr[i] = (atr[i - 1] * double(n - 1) + range) / double(n);
+        }
+    }
+    return rows;
+}
+
+IndexRows plainTD(const IndexBarSeries& bars) {
+    const Column low = readPrices(bars, IndexBarField::Low), close = readPrices(bars, IndexBarField::Close),
+                 high = readPrices(bars, IndexBarField::High);
+    const int length = 9;
+    const size_t count = close.size();
+    IndexRows rows = plainRows({"dir", "arrow"}, count);
+    double *dir = rows.columnData(0), *arrow = rows.columnData(1);
+    int prev = 0;
+    for (size_t i = 0; i < count; ++i) {
+        int c = 0, signal = 0;
+        if (i >= 4) {
+            if (close[i] > close[i - 4])
+                c = prev > 0 && prev < length ? prev + 1 : 1;
+            else if (close[i] < close[i - 4])
+                c = prev < 0 && prev > -length ? prev - 1 : -1;
+        }
+        if (c == length && i >= 3) {
+            if (std::max(high[i], high[i - 1]) >= std::max(high[i - 2], high[i - 3]))
+                signal = -1;
+        } else if (c == -length && i >= 3) {
+            if (std::min(low[i], low[i - 1]) <= std::min(low[i - 2], low[i - 3]))
+                signal = 1;
+        }
+        dir[i] = c;
+        arrow[i] = signal;
+        prev = c;
+    }
+    return rows;
+}
+
 IndexRows plainIndex(IndexKind kind, const IndexBarSeries& bars) {
     switch (kind) {
     case IndexKind::MA: return plainMA(bars, "MA", false);
@@ -280,6 +414,11 @@ IndexRows plainIndex(IndexKind kind, const IndexBarSeries& bars) {
     case IndexKind::MACD: return plainMACD(bars);
     case IndexKind::KDJ: return plainKDJ(bars);
     case IndexKind::RSI: return plainRSI(bars);
+    case IndexKind::MAVOL: return plainMA(bars, "MAVOL", false);
+    case IndexKind::BBI: return plainBBI(bars);
+    case IndexKind::MIKE: return plainMIKE(bars);
+    case IndexKind::ATR: return plainATR(bars);
+    case IndexKind::TD: return plainTD(bars);
     default: return {};
     }
 }
@@ -344,7 +483,7 @@ void rowForm(benchmark::State& state, IndexKind kind) {
     OVRINKLineIndexManagerzqv manager;
     const QVariant param = paramFor(kind);
     for (auto _ : state) {
-        const QVariantList input = GGGraphics::JsonFromObj(bars);
+        const QVariantList input = kind == IndexKind::MAVOL ? GGGraphics::JsonFrmVolums(bars) : GGGraphics::JsonFromObj(bars);
         OVRINKLineIndexManagerzqv::Rows rows;
         switch (kind) {
         case IndexKind::MA: rows = manager.getMAIndexWith(input, param, "close"); break;
@@ -353,6 +492,11 @@ void rowForm(benchmark::State& state, IndexKind kind) {
         case IndexKind::MACD: rows = manager.getMACDIndexWith(input, param, "close"); break;
         case IndexKind::KDJ: rows = manager.getKDJIndexWith(input, param, "high", "low", "close"); break;
         case IndexKind::RSI: rows = manager.getRSIIndexWith(input, param, "close"); break;
+        case IndexKind::MAVOL: rows = manager.getMAVOLIndexWith(input, param, "volum"); break;
+        case IndexKind::BBI: rows = manager.getBBIIndexWith(input, param, "close"); break;
+        case IndexKind::MIKE: rows = manager.getMikeIndexWith(input, param, "high", "low", "close"); break;
+        case IndexKind::ATR: rows = manager.getAtrIndexWith(input, param, "high", "low", "close"); break;
+        case IndexKind::TD: rows = manager.getTDIndexWith(input, param, "high", "low", "close"); break;
         default: break;
         }
         benchmark::DoNotOptimize(rows);
@@ -422,6 +566,11 @@ OVRIN_INDEX_BENCH(BOLL)
 OVRIN_INDEX_BENCH(MACD)
 OVRIN_INDEX_BENCH(KDJ)
 OVRIN_INDEX_BENCH(RSI)
+OVRIN_INDEX_BENCH(MAVOL)
+OVRIN_INDEX_BENCH(BBI)
+OVRIN_INDEX_BENCH(MIKE)
+OVRIN_INDEX_BENCH(ATR)
+OVRIN_INDEX_BENCH(TD)
 
 BENCHMARK_CAPTURE(tick, MA_MACD, IndexKind::MA, IndexKind::MACD)->Name("Tick_MA_MACD_5000")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(tick, BOLL_KDJ, IndexKind::BOLL, IndexKind::KDJ)->Name("Tick_BOLL_KDJ_5000")->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
+#include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -15,6 +16,9 @@
 #include "ui/base/OVRINNavigationControllerzqv.h"
 #include "user/me/MeHooks.h"
 #include "user/session/OVRINUserManagerzqv.h"
+
+#include <QEvent>
+#include <QTimer>
 
 namespace {
 
@@ -42,6 +46,33 @@ QString tabTitle(const char* key) {
     return QStringLiteral("%1%2%3").arg(QStringLiteral(" "), NSLocalizedString(QLatin1String(key)), QStringLiteral(" "));
 }
 
+// Notes, once per process, when the first tab bar has been painted and shown: the end of
+// start-up ("start-up: tab bar painted", at info level).
+class TabBarFirstPaintNote : public QObject {
+public:
+    static void watch(QWidget* tabBar) {
+        static bool watched = false;
+        if (watched || !tabBar)
+            return;
+        watched = true;
+        tabBar->installEventFilter(new TabBarFirstPaintNote(tabBar));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After this paint has reached the screen.
+            QTimer::singleShot(0, [] { platform::Log::info(QStringLiteral("start-up"), QStringLiteral("tab bar painted")); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
 } // namespace
 
 OVRINRootViewControllerzqv::AccountState& OVRINRootViewControllerzqv::accountState() {
@@ -63,6 +94,7 @@ OVRINRootViewControllerzqv::OVRINRootViewControllerzqv() {
         return static_cast<platform::View*>(panel);
     };
     ovrin_onInitRootControllers();
+    TabBarFirstPaintNote::watch(tabBar());
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, kClosePositionChangedNotification, [this](const platform::Notification& n) {
         ovrin_handleClosePositionChanged(n.userInfo.value(QStringLiteral("hasUnread")).toBool());

@@ -1,5 +1,6 @@
 #include "charts/engine/OVRINKLineIndexManagerzqv.h"
 
+#include "charts/lua/LuaColumns.h"
 #include "charts/lua/OVRINLuaContextzqv.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -37,17 +38,6 @@ const IndexScriptInfo& indexScriptInfo(IndexKind kind) {
     return infos[int(kind)];
 }
 
-// The most bars a script may ask room for at once; a longer column still grows as it fills.
-constexpr lua_Integer kMaxColumnRoom = lua_Integer(1) << 20;
-
-// IndexColumn(n) in the scripts: an empty table with room for n bars, so that a column
-// filled bar by bar is not grown and copied again and again on the way.
-int luaIndexColumn(lua_State* L) {
-    const lua_Integer room = std::clamp<lua_Integer>(luaL_optinteger(L, 1, 0), 0, kMaxColumnRoom);
-    lua_createtable(L, int(room), 0);
-    return 1;
-}
-
 // The readable price of a field nearest before a bar, else nearest after it.
 std::optional<double> readablePriceNear(const IndexBarSeries& bars, IndexBarField field, qsizetype bar) {
     double value = 0;
@@ -60,22 +50,14 @@ std::optional<double> readablePriceNear(const IndexBarSeries& bars, IndexBarFiel
     return std::nullopt;
 }
 
-// Reads bars first..count - 1 of the Lua column at the stack index into values, a stretch
-// of results at a time on the stack; a bar without a number has no value.
-void readLuaColumn(lua_State* L, int column, qsizetype first, qsizetype count, double* values) {
-    constexpr int kStretch = 256;
-    luaL_checkstack(L, kStretch, "reading results");
-    for (qsizetype i = first; i < count; i += kStretch) {
-        const int n = int(std::min<qsizetype>(kStretch, count - i));
-        for (int b = 0; b < n; ++b)
-            lua_rawgeti(L, column, lua_Integer(i + b + 1));
-        for (int b = 0; b < n; ++b) {
-            int isNumber = 0;
-            const double value = lua_tonumberx(L, column + 1 + b, &isNumber);
-            values[i + b] = isNumber ? value : kIndexNoValue;
-        }
-        lua_settop(L, column);
-    }
+// The number column under the key of the table at the stack index, pushed; null (and
+// nothing pushed) when the value there is none.
+LuaColumn* pushIndexColumn(lua_State* L, int table, const char* key) {
+    lua_getfield(L, table, key);
+    if (LuaColumn* column = luaColumnAt(L, -1))
+        return column;
+    lua_pop(L, 1);
+    return nullptr;
 }
 
 QString readIndexScriptFile(const QString& name) {
@@ -132,8 +114,6 @@ OVRINLuaContextzqv* OVRINKLineIndexManagerzqv::loadedContext(IndexKind kind) {
     if (script.context)
         return script.context.get();
     auto context = std::make_unique<OVRINLuaContextzqv>();
-    auto addColumnMaker = [](lua_State* L) { lua_register(L, "IndexColumn", luaIndexColumn); };
-    context->runProtected(addColumnMaker);
     LuaError error;
     if (!context->parse(scriptText(kind), &error)) {
         platform::Log::error(QStringLiteral("indicators"), error.localizedDescription);
@@ -250,6 +230,22 @@ OVRINKLineIndexManagerzqv::Run* OVRINKLineIndexManagerzqv::runFor(IndexKind kind
     if (!context)
         return nullptr;
 
+    // The least recently used computation makes room; one of the same indicator with the
+    // same parameter lends its columns to the new series, which fills them from the first
+    // bar, so a chart moving from series to series makes no new columns.
+    auto oldest = std::min_element(m_runs.begin(), m_runs.end(),
+                                   [](const auto& a, const auto& b) { return a->lastUse < b->lastUse; });
+    if (qsizetype(m_runs.size()) >= kRememberedRuns && (*oldest)->kind == kind && (*oldest)->paramKey == paramKey) {
+        Run& reused = **oldest;
+        reused.firstBar = firstBar;
+        reused.lastUse = ++m_useClock;
+        reused.ids.clear();
+        reused.lastPrices.clear();
+        reused.lastVolume = 0;
+        reused.retained.reset();
+        return &reused;
+    }
+
     auto run = std::make_unique<Run>();
     run->kind = kind;
     run->paramKey = paramKey;
@@ -278,8 +274,6 @@ OVRINKLineIndexManagerzqv::Run* OVRINKLineIndexManagerzqv::runFor(IndexKind kind
     run->rows = IndexRows(keys, QList<QList<double>>(keys.size()));
 
     if (qsizetype(m_runs.size()) >= kRememberedRuns) {
-        auto oldest = std::min_element(m_runs.begin(), m_runs.end(),
-                                       [](const auto& a, const auto& b) { return a->lastUse < b->lastUse; });
         if (OVRINLuaContextzqv* owner = m_scripts[int((*oldest)->kind)].context.get())
             luaL_unref(owner->state(), LUA_REGISTRYINDEX, (*oldest)->ref);
         m_runs.erase(oldest);
@@ -315,48 +309,60 @@ bool OVRINKLineIndexManagerzqv::update(Run& run, const IndexBarSeries& bars) {
     }
     m_lastComputedBars = count - first;
 
-    // The new prices as the numbers the scripts would read from their texts.
-    const qsizetype fresh = count - first;
-    std::vector<std::vector<double>> inputs(info.fields.size(), std::vector<double>(size_t(fresh)));
-    qsizetype j = 0;
-    for (IndexBarField field : info.fields) {
-        std::vector<double>& column = inputs[size_t(j++)];
-        for (qsizetype i = 0; i < fresh; ++i) {
-            if (field == IndexBarField::Volume) {
-                column[size_t(i)] = bars.volume(first + i);
-            } else if (!index_input::parsePrice(bars.price(first + i, field), column[size_t(i)])) {
-                // One bad price text is skipped: the nearest readable price of the same
-                // field stands in for it, so the bar's neighbours keep their values.
-                std::optional<double> near = readablePriceNear(bars, field, first + i);
-                if (!near)
-                    return false;
-                platform::Log::warn(QStringLiteral("indicators"),
-                                    QStringLiteral("unreadable price \"%1\" at bar %2 skipped")
-                                        .arg(bars.price(first + i, field).left(32))
-                                        .arg(first + i));
-                column[size_t(i)] = *near;
-            }
-        }
-    }
-
     run.rows.resize(count);
     OVRINLuaContextzqv* context = m_scripts[int(run.kind)].context.get();
     Q_ASSERT(context);
     const QStringList keys = run.rows.keys();
+    const qsizetype fresh = count - first;
+    bool readable = true;
     auto compute = [&](lua_State* L) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, run.ref);
         const int runIndex = lua_gettop(L);
+        // The new prices, as the numbers the scripts would read from their texts, go
+        // straight into the run's input columns (bar i + 1 is bar i of the series).
         lua_getfield(L, runIndex, "input");
-        for (size_t c = 0; c < inputs.size(); ++c) {
-            lua_rawgeti(L, -1, lua_Integer(c + 1));
-            const std::vector<double>& column = inputs[c];
-            for (qsizetype i = 0; i < fresh; ++i) {
-                lua_pushnumber(L, column[size_t(i)]);
-                lua_rawseti(L, -2, lua_Integer(first + i + 1));
+        qsizetype j = 0;
+        for (IndexBarField field : info.fields) {
+            lua_rawgeti(L, -1, lua_Integer(++j));
+            LuaColumn* input = luaColumnAt(L, -1);
+            if (!input)
+                luaL_error(L, "input %d of the run is no number column", int(j));
+            input->reach(size_t(count));
+            double* column = input->values.data() + 1;
+            for (qsizetype i = first; i < count; ++i) {
+                if (field == IndexBarField::Volume) {
+                    column[i] = bars.volume(i);
+                } else if (!index_input::parsePrice(bars.price(i, field), column[i])) {
+                    // One bad price text is skipped: the nearest readable price of the same
+                    // field stands in for it, so the bar's neighbours keep their values.
+                    std::optional<double> near = readablePriceNear(bars, field, i);
+                    if (!near) {
+                        readable = false;
+                        return;
+                    }
+                    platform::Log::warn(QStringLiteral("indicators"),
+                                        QStringLiteral("unreadable price \"%1\" at bar %2 skipped")
+                                            .arg(bars.price(i, field).left(32))
+                                            .arg(i));
+                    column[i] = *near;
+                }
             }
             lua_pop(L, 1);
         }
         lua_pop(L, 1);
+
+        // The bars to compute start without a value, so that one the formula leaves
+        // alone has none.
+        lua_getfield(L, runIndex, "out");
+        const int outIndex = lua_gettop(L);
+        for (const QString& key : keys) {
+            LuaColumn* output = pushIndexColumn(L, outIndex, key.toUtf8().constData());
+            if (!output)
+                luaL_error(L, "the result %s of the run is no number column", key.toUtf8().constData());
+            output->reach(size_t(count));
+            std::fill(output->values.begin() + first + 1, output->values.begin() + count + 1, kIndexNoValue);
+        }
+        lua_settop(L, outIndex);
 
         lua_getglobal(L, "IndexCompute");
         lua_pushvalue(L, runIndex);
@@ -364,17 +370,18 @@ bool OVRINKLineIndexManagerzqv::update(Run& run, const IndexBarSeries& bars) {
         lua_pushinteger(L, lua_Integer(count));
         lua_call(L, 3, 0);
 
-        lua_getfield(L, runIndex, "out");
-        const int outIndex = lua_gettop(L);
+        // The results, read straight from the columns (a formula may have grown them).
         for (qsizetype k = 0; k < keys.size(); ++k) {
-            const QByteArray key = keys.at(k).toUtf8();
-            lua_getfield(L, outIndex, key.constData());
-            readLuaColumn(L, lua_gettop(L), first, count, run.rows.columnData(k));
+            LuaColumn* output = pushIndexColumn(L, outIndex, keys.at(k).toUtf8().constData());
+            if (!output)
+                luaL_error(L, "the result %s of the run is no number column", keys.at(k).toUtf8().constData());
+            output->reach(size_t(count));
+            std::copy_n(output->values.data() + first + 1, fresh, run.rows.columnData(k) + first);
             lua_settop(L, outIndex);
         }
-        lua_pop(L, 2);
+        lua_settop(L, runIndex - 1);
     };
-    if (context->runProtected(compute) != LUA_OK)
+    if (context->runProtected(compute) != LUA_OK || !readable)
         return false;
 
     run.ids.resize(size_t(count));

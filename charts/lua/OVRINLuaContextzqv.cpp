@@ -1,5 +1,6 @@
 #include "charts/lua/OVRINLuaContextzqv.h"
 
+#include "charts/lua/LuaColumns.h"
 #include "charts/lua/LuaExport.h"
 #include "charts/lua/OVRINLuaExportMetaDatazqv.h"
 #include "platform/core/Log.h"
@@ -357,6 +358,7 @@ OVRINLuaContextzqv::OVRINLuaContextzqv() {
         lua_pushcfunction(S, luaDumpVar);
         lua_setglobal(S, "dumpVar");
         registerLuaWrapperMetatable(S);
+        registerLuaColumns(S);
     };
     QString message;
     if (runProtected(setUp, &message) != LUA_OK)

@@ -20,7 +20,8 @@
 // Everything that can raise an interpreter error runs inside a protected call: a faulty
 // script, or one that runs out of memory, is reported as a LuaError and never ends the
 // process. Scripts load as text only, never as precompiled chunks. Only the base, table,
-// string and math libraries are opened.
+// string and math libraries are opened, with the number columns and their primitives
+// (LuaColumns.h).
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,5 @@
 #include "platform/core/WebEngineEnvironment.h"
 
-#include <QCoreApplication>
 #include <QtGlobal>
 #include <unistd.h>
 
@@ -9,7 +8,6 @@ namespace platform {
 void prepareWebEngineEnvironment() {
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 } // namespace platform

@@ -2,16 +2,10 @@
 
 #include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
-#include "platform/web/WebContext.h"
-#include "platform/web/WebPage.h"
 
+#include <QEventLoop>
 #include <QFile>
-#include <QWebChannel>
-#include <QWebEngineHistory>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineView>
+#include <QPointer>
 
 namespace platform {
 
@@ -78,60 +72,46 @@ QString webChannelLibrary() {
     return source;
 }
 
-QWebEngineScript webViewScript(const QString& name, const QString& source, quint32 world) {
-    QWebEngineScript script;
-    script.setName(name);
-    script.setSourceCode(source);
-    script.setWorldId(world);
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setRunsOnSubFrames(false);
-    return script;
+// Turns the event loop until the panel's completion has run or the view is gone; the
+// completion may come later than that and is then ignored.
+template <class Answer>
+struct PanelWait {
+    bool answered = false;
+    Answer answer{};
+    QPointer<QEventLoop> loop;
+
+    void finish(Answer value) {
+        if (answered)
+            return;
+        answered = true;
+        answer = std::move(value);
+        if (loop)
+            loop->quit();
+    }
+};
+
+template <class Answer, class Start>
+Answer waitForPanel(QObject* view, Answer unanswered, Start start) {
+    auto wait = std::make_shared<PanelWait<Answer>>();
+    start(wait);
+    if (wait->answered)
+        return wait->answer;
+    QEventLoop loop;
+    wait->loop = &loop;
+    QObject::connect(view, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+    return wait->answered ? wait->answer : unanswered;
 }
 
 } // namespace
 
 WebView::WebView(QWidget* parent) : View(parent) {
     m_contentController = new WebUserContentController(this);
-    m_page = new WebPage(&WebContext::profile(), this);
-    m_channel = new QWebChannel(this);
-    m_channel->registerObject(QStringLiteral("ovrinScriptMessages"), m_contentController);
-    m_page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
-    installBridgeScripts();
-
-    m_engineView = new QWebEngineView(this);
-    m_engineView->setPage(m_page);
-    m_engineView->setGeometry(rect());
-
-    connect(m_page, &QWebEnginePage::titleChanged, this, &WebView::titleChanged);
-    connect(m_page, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
-        updateHistoryState();
-        emit urlChanged(url);
-    });
-    connect(m_page, &QWebEnginePage::loadProgress, this, [this](int percent) { loadProgressed(percent); });
-    connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        switch (info.status()) {
-        case QWebEngineLoadingInfo::LoadStartedStatus:
-            loadStarted();
-            break;
-        case QWebEngineLoadingInfo::LoadSucceededStatus:
-            loadFinished(true);
-            break;
-        case QWebEngineLoadingInfo::LoadStoppedStatus:
-        case QWebEngineLoadingInfo::LoadFailedStatus: {
-            const bool committed = m_page->url() == info.url();
-            loadFinished(false);
-            if (WebNavigationDelegate* delegate = navigationDelegate())
-                delegate->didFailNavigation(*this, committed);
-            break;
-        }
-        }
-    });
-    connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus, int) {
-                if (WebNavigationDelegate* delegate = navigationDelegate())
-                    delegate->webContentProcessDidTerminate(*this);
-            });
-
+    if (WebEngineModule* engine = webEngineModule()) {
+        m_surface = engine->createSurface(*this, this);
+        installBridgeScripts();
+        m_surface->widget()->setGeometry(rect());
+    }
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
         if (m_loading)
@@ -140,66 +120,21 @@ WebView::WebView(QWidget* parent) : View(parent) {
 }
 
 WebView::~WebView() {
-    // The engine's view goes before its page, and the page before the profile.
-    delete m_engineView;
-    m_engineView = nullptr;
-    delete m_page;
-    m_page = nullptr;
+    m_surface.reset();
 }
 
 void WebView::installBridgeScripts() {
-    QWebEngineScriptCollection& scripts = m_page->scripts();
-    scripts.insert(webViewScript(QStringLiteral("ovrin-page-shim"), QString::fromUtf8(kWebViewPageShim),
-                                 QWebEngineScript::MainWorld));
-    scripts.insert(webViewScript(QStringLiteral("ovrin-app-shim"),
-                                 webChannelLibrary() + QString::fromUtf8(kWebViewAppShim),
-                                 QWebEngineScript::ApplicationWorld));
+    m_surface->addDocumentScript(QStringLiteral("ovrin-page-shim"), QString::fromUtf8(kWebViewPageShim), true);
+    m_surface->addDocumentScript(QStringLiteral("ovrin-app-shim"), webChannelLibrary() + QString::fromUtf8(kWebViewAppShim),
+                                 false);
 }
 
-void WebView::load(const QUrl& url, std::chrono::milliseconds timeout) {
-    m_page->load(url);
-    m_timeout.start(timeout);
+void WebView::engineUrlChanged(const QUrl& url) {
+    updateHistoryState();
+    emit urlChanged(url);
 }
 
-void WebView::loadHTMLString(const QString& html, const QUrl& baseUrl) {
-    m_timeout.stop();
-    m_page->setHtml(html, baseUrl);
-}
-
-void WebView::reload() { m_page->triggerAction(QWebEnginePage::ReloadAndBypassCache); }
-
-void WebView::stopLoading() { m_page->triggerAction(QWebEnginePage::Stop); }
-
-void WebView::goBack() { m_page->triggerAction(QWebEnginePage::Back); }
-
-void WebView::goForward() { m_page->triggerAction(QWebEnginePage::Forward); }
-
-QUrl WebView::url() const { return m_page->url(); }
-
-QString WebView::title() const { return m_page->title(); }
-
-bool WebView::canGoBack() const { return m_page->history()->canGoBack(); }
-
-bool WebView::canGoForward() const { return m_page->history()->canGoForward(); }
-
-void WebView::evaluateJavaScript(const QString& script, std::function<void(const QVariant&)> done) {
-    if (!done) {
-        m_page->runJavaScript(script, QWebEngineScript::MainWorld);
-        return;
-    }
-    m_page->runJavaScript(script, QWebEngineScript::MainWorld,
-                          guarded(this, [done = std::move(done)](const QVariant& result) { done(result); }));
-}
-
-void WebView::setPageBackgroundColor(const QColor& color) { m_page->setBackgroundColor(color); }
-
-void WebView::layoutSubviews() {
-    View::layoutSubviews();
-    if (m_engineView)
-        m_engineView->setGeometry(rect());
-}
-
-void WebView::loadStarted() {
+void WebView::engineLoadStarted() {
     if (!m_loading) {
         m_loading = true;
         emit loadingChanged(true);
@@ -207,12 +142,12 @@ void WebView::loadStarted() {
     setProgress(0.1);
 }
 
-void WebView::loadProgressed(int percent) {
+void WebView::engineLoadProgressed(int percent) {
     if (m_loading)
         setProgress(qBound(0.1, percent / 100.0, 1.0));
 }
 
-void WebView::loadFinished(bool ok) {
+void WebView::engineLoadFinished(bool ok, bool committed) {
     m_timeout.stop();
     setProgress(1.0);
     if (m_loading) {
@@ -220,10 +155,120 @@ void WebView::loadFinished(bool ok) {
         emit loadingChanged(false);
     }
     updateHistoryState();
-    if (ok) {
-        if (WebNavigationDelegate* delegate = navigationDelegate())
+    if (WebNavigationDelegate* delegate = navigationDelegate()) {
+        if (ok)
             delegate->didFinishNavigation(*this);
+        else
+            delegate->didFailNavigation(*this, committed);
     }
+}
+
+void WebView::engineProcessTerminated() {
+    if (WebNavigationDelegate* delegate = navigationDelegate())
+        delegate->webContentProcessDidTerminate(*this);
+}
+
+bool WebView::engineAcceptsNavigation(const QUrl& url, bool isMainFrame) {
+    WebNavigationDelegate* delegate = navigationDelegate();
+    return !delegate || delegate->decidePolicyForNavigationAction(*this, {url, isMainFrame}) == NavigationActionPolicy::Allow;
+}
+
+void WebView::engineAlert(const QString& message) {
+    WebUIDelegate* ui = uiDelegate();
+    if (!ui)
+        return;
+    waitForPanel<bool>(this, false, [&](const std::shared_ptr<PanelWait<bool>>& wait) {
+        ui->runJavaScriptAlertPanel(*this, message, [wait] { wait->finish(true); });
+    });
+}
+
+bool WebView::engineConfirm(const QString& message) {
+    WebUIDelegate* ui = uiDelegate();
+    if (!ui)
+        return false;
+    return waitForPanel<bool>(this, false, [&](const std::shared_ptr<PanelWait<bool>>& wait) {
+        ui->runJavaScriptConfirmPanel(*this, message, [wait](bool ok) { wait->finish(ok); });
+    });
+}
+
+std::optional<QString> WebView::enginePrompt(const QString& message, const QString& defaultValue) {
+    WebUIDelegate* ui = uiDelegate();
+    if (!ui)
+        return std::nullopt;
+    const QString text = waitForPanel<QString>(this, QString(), [&](const std::shared_ptr<PanelWait<QString>>& wait) {
+        ui->runJavaScriptTextInputPanel(*this, message, defaultValue,
+                                        [wait](const QString& answer) { wait->finish(answer); });
+    });
+    if (text.isNull())
+        return std::nullopt;
+    return text;
+}
+
+void WebView::engineScriptError(const QString& text) { Log::info(QStringLiteral("web"), text); }
+
+void WebView::load(const QUrl& url, std::chrono::milliseconds timeout) {
+    if (!m_surface)
+        return;
+    m_surface->load(url);
+    m_timeout.start(timeout);
+}
+
+void WebView::loadHTMLString(const QString& html, const QUrl& baseUrl) {
+    m_timeout.stop();
+    if (m_surface)
+        m_surface->setHtml(html, baseUrl);
+}
+
+void WebView::reload() {
+    if (m_surface)
+        m_surface->reload();
+}
+
+void WebView::stopLoading() {
+    if (m_surface)
+        m_surface->stop();
+}
+
+void WebView::goBack() {
+    if (m_surface)
+        m_surface->back();
+}
+
+void WebView::goForward() {
+    if (m_surface)
+        m_surface->forward();
+}
+
+QUrl WebView::url() const { return m_surface ? m_surface->url() : QUrl(); }
+
+QString WebView::title() const { return m_surface ? m_surface->title() : QString(); }
+
+bool WebView::canGoBack() const { return m_surface && m_surface->canGoBack(); }
+
+bool WebView::canGoForward() const { return m_surface && m_surface->canGoForward(); }
+
+void WebView::evaluateJavaScript(const QString& script, std::function<void(const QVariant&)> done) {
+    if (!m_surface) {
+        if (done)
+            done(QVariant());
+        return;
+    }
+    if (!done) {
+        m_surface->runJavaScript(script, {});
+        return;
+    }
+    m_surface->runJavaScript(script, guarded(this, [done = std::move(done)](const QVariant& result) { done(result); }));
+}
+
+void WebView::setPageBackgroundColor(const QColor& color) {
+    if (m_surface)
+        m_surface->setBackgroundColor(color);
+}
+
+void WebView::layoutSubviews() {
+    View::layoutSubviews();
+    if (m_surface)
+        m_surface->widget()->setGeometry(rect());
 }
 
 void WebView::updateHistoryState() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/WeakDelegate.h"
 #include "platform/ui/view/View.h"
+#include "platform/web/WebEngineModule.h"
 #include "platform/web/WebUserContentController.h"
 #include "platform/web/WebViewDelegates.h"
 
@@ -12,21 +13,18 @@
 #include <chrono>
 #include <concepts>
 #include <functional>
-
-class QWebChannel;
-class QWebEngineView;
+#include <memory>
 
 namespace platform {
-
-class WebPage;
 
 // The phone's web view on the web engine: shows one page, with a back and forward
 // history, and tells its owner of the title, loading, progress and history as they
 // change. Pages post messages to the app through window.webkit.messageHandlers (see
 // WebUserContentController); the app runs scripts in the page with evaluateJavaScript.
 // Every web view shares the app's web profile (WebContext): cookies and storage, user
-// agent. Main thread only.
-class WebView : public View {
+// agent. The engine itself is loaded with the first web view (WebEngineModule.h); without
+// it the view stays blank. Main thread only.
+class WebView : public View, private WebEngineHost {
     Q_OBJECT
 public:
     static constexpr std::chrono::seconds kDefaultTimeout{60};
@@ -72,8 +70,9 @@ public:
     void setUIDelegate(std::nullptr_t) { m_uiDelegate.set(nullptr); }
     WebUIDelegate* uiDelegate() const { return m_uiDelegate.get(); }
 
-    // The engine's widget that shows the page (for pictures and input in tests).
-    QWebEngineView* engineView() const { return m_engineView; }
+    // The engine's widget that shows the page (a QWebEngineView; for pictures and input
+    // in tests), or null without the engine.
+    QWidget* engineView() const { return m_surface ? m_surface->widget() : nullptr; }
 
 signals:
     void titleChanged(const QString& title);
@@ -87,18 +86,25 @@ protected:
     void layoutSubviews() override;
 
 private:
-    friend class WebPage;
+    // What the engine's page tells and asks.
+    QObject* scriptMessageReceiver() override { return m_contentController; }
+    void engineTitleChanged(const QString& title) override { emit titleChanged(title); }
+    void engineUrlChanged(const QUrl& url) override;
+    void engineLoadStarted() override;
+    void engineLoadProgressed(int percent) override;
+    void engineLoadFinished(bool ok, bool committed) override;
+    void engineProcessTerminated() override;
+    bool engineAcceptsNavigation(const QUrl& url, bool isMainFrame) override;
+    void engineAlert(const QString& message) override;
+    bool engineConfirm(const QString& message) override;
+    std::optional<QString> enginePrompt(const QString& message, const QString& defaultValue) override;
+    void engineScriptError(const QString& text) override;
 
-    void loadStarted();
-    void loadProgressed(int percent);
-    void loadFinished(bool ok);
     void updateHistoryState();
     void setProgress(double progress);
     void installBridgeScripts();
 
-    QWebEngineView* m_engineView = nullptr;
-    WebPage* m_page = nullptr;
-    QWebChannel* m_channel = nullptr;
+    std::unique_ptr<WebEngineSurface> m_surface;
     WebUserContentController* m_contentController = nullptr;
     WeakDelegate<WebNavigationDelegate> m_navigationDelegate;
     WeakDelegate<WebUIDelegate> m_uiDelegate;

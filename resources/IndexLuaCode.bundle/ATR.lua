@@ -9,28 +9,10 @@ Indicator("ATR", {
   keys = function() return {"tr", "atr"} end,
   compute = function(run, first, last)
     local low, high, close = run.input[1], run.input[2], run.input[3]
+    local tr = run.out.tr
+    TrueRange(high, low, close, tr, first, last)
     local n = Period(run.param)
-    local tr, atr = run.out.tr, run.out.atr
-    local abs = math.abs
-    for i = first, last do
-      local range = high[i] - low[i]
-      if i > 1 then
-        local c = close[i - 1]
-        local up, down = abs(high[i] - c), abs(low[i] - c)
-        if up > range then range = up end
-        if down > range then range = down end
-      end
-      tr[i] = range
-      if i < n then
-        atr[i] = NONE
-      elseif i == n then
-        local total = 0
-        for j = 1, n do total = total + tr[j] end
-        atr[i] = total / n
-      else
-        atr[i] = (atr[i - 1] * (n - 1) + range) / n
-      end
-    end
+    Smooth(tr, n, run.out.atr, first, last, n)
   end,
 })
 

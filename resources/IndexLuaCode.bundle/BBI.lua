@@ -7,24 +7,14 @@ Indicator("BBI", {
   keys = function() return {"bbi"} end,
   compute = function(run, first, last)
     local periods, totals = run.param, WorkColumn(run, "totals")
-    local count = #periods
     RunningTotals(run.input[1], totals, first, last)
     local averages = {}
-    for k = 1, count do
+    for k = 1, #periods do
       local average = WorkColumn(run, "ma" .. k)
       MovingAverage(totals, Period(periods[k]), average, first, last)
       averages[k] = average
     end
-    local bbi = run.out.bbi
-    for i = first, last do
-      local total, complete = 0, count > 0
-      for k = 1, count do
-        local v = averages[k][i]
-        if v == NONE then complete = false break end
-        total = total + v
-      end
-      if complete then bbi[i] = total / count else bbi[i] = NONE end
-    end
+    Mean(run.out.bbi, first, last, averages)
   end,
 })
 

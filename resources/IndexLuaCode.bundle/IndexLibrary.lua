@@ -6,18 +6,39 @@
 --   definition.inputs                      how many price columns it reads
 --   definition.compute(run, first, last)   fills run.out[key][i] for the bars first..last
 --
--- A run is one indicator with its parameters over one bar series. Its columns are plain
--- arrays indexed by bar (1 = oldest): run.input[j] holds the j-th price of every bar as a
--- number, in the order of the key arguments; run.out[key] holds the results; run.work
--- holds whatever running state the formula keeps per bar. compute reads, for bar i, the
--- inputs of bars up to i and the out and work values of bars before i only. A run can
--- therefore be computed again from any bar on, with the same results as a run over the
--- whole series, without touching the bars before it: that is how the app follows a live
--- last bar.
+-- A run is one indicator with its parameters over one bar series. Its columns are number
+-- columns indexed by bar (1 = oldest; see the primitives below): run.input[j] holds the
+-- j-th price of every bar, in the order of the key arguments; run.out[key] holds the
+-- results; run.work holds whatever running state the formula keeps per bar. compute
+-- reads, for bar i, the inputs of bars up to i and the out and work values of bars before
+-- i only. A run can therefore be computed again from any bar on, with the same results as
+-- a run over the whole series, without touching the bars before it: that is how the app
+-- follows a live last bar.
 --
--- The loops over the bars are the hot part: they keep what they use in locals, and their
--- arithmetic in floats (float constants, periods turned to floats where they are divided
--- or multiplied by), since an integer meeting a float costs a conversion at every step.
+-- The formulas are written as steps over whole columns, each a primitive of the app that
+-- runs over the bars first..last at once:
+--   RunningTotals(src, totals, first, last)          totals[i] = src[1] + ... + src[i], totals[0] = 0
+--   MovingAverage(totals, p, dst, first, last)       (totals[i] - totals[i - p]) / p from bar p on
+--   ExpAverage(src, n, dst, first, last)             dst[1] = src[1], then (2 src[i] + (n - 1) dst[i - 1]) / (n + 1)
+--   Smooth(src, n, dst, first, last, start[, seed])  from bar start on (dst[i - 1] (n - 1) + src[i]) / n,
+--                                                    dst[start] from the seed, else the mean of the n
+--                                                    bars ending there
+--   Highest(src, p, dst, first, last)                the highest (lowest) of the p bars ending at each
+--   Lowest(src, p, dst, first, last)                 bar, from bar p on
+--   Deviation(src, n, dst, first, last)              the standard deviation of the n bars ending at each
+--                                                    bar (divided by n), from bar n on
+--   Combine(dst, first, last, a, x, b, y[, d])       (a x[i] + b y[i]) / d
+--   Mean(dst, first, last, {columns})                the mean of the columns at each bar
+--   Changes(src, up, down, first, last)              the rise and the fall of each bar against the one before
+--   Stochastic(x, low, high, dst, first, last)       100 (x - low) / (high - low), 50 for an empty range
+--   Ratio(x, y, a, default, dst, first, last)        a x / (x + y), the default when x + y is 0
+--   TrueRange(high, low, close, dst, first, last)    the largest of high - low and the distances of high
+--                                                    and low from the close before
+--   Values(col, t, from, to), Store(t, col, from, to)  bars from..to into a plain table and back
+-- Bars before a period is full have no value (NONE), and no value in gives no value out.
+-- A loop of its own over the bars (one bar's result depending on the one before in a way
+-- no primitive covers) copies its columns into plain tables with Values first, since a
+-- column read bar by bar from a script costs a call each time.
 --
 -- The global function of each indicator (MAIndex, EMAIndex, ...) is the row form: it takes
 -- the input rows (one table per bar with the prices as text), the key arguments and the
@@ -26,12 +47,10 @@
 -- A bar without a value under a key carries this number.
 NONE = 1.1754943508222875e-38
 
-local none = NONE
 local floor, tonumber, format = math.floor, tonumber, string.format
 
--- A column with room for n bars. The app makes it (IndexColumn) at its full size at once,
--- so that filling it never grows it step by step; elsewhere it is a plain table.
-local NewColumn = IndexColumn or function() return {} end
+-- A number column with room for n bars.
+local NewColumn = IndexColumn
 
 local definitions = {}
 
@@ -68,6 +87,16 @@ function WorkColumn(run, name)
   return column
 end
 
+-- A plain table of the run for a loop of the script's own, made on first use.
+function WorkTable(run, name)
+  local t = run.work[name]
+  if not t then
+    t = {}
+    run.work[name] = t
+  end
+  return t
+end
+
 -- A run over size bars (the columns get room for them; more bars later still fit).
 function IndexNewRun(name, param, size)
   local definition = definitions[name]
@@ -84,52 +113,34 @@ function IndexCompute(run, first, last)
   if first <= last then run.definition.compute(run, first, last) end
 end
 
--- The row form shared by every indicator's global function.
+-- The row form shared by every indicator's global function. A bar without a number
+-- under one of the keys fails the call.
 function IndexRows(name, rows, fields, param)
   local count = #rows
   local run = IndexNewRun(name, param, count)
   for j = 1, #fields do
-    local column, field = run.input[j], fields[j]
-    for i = 1, count do column[i] = tonumber(rows[i][field]) end
+    local values, field = {}, fields[j]
+    for i = 1, count do
+      local v = tonumber(rows[i][field])
+      if v == nil then error(format("bar %d has no number under %s", i, tostring(field))) end
+      values[i] = v
+    end
+    if count > 0 then Store(values, run.input[j], 1, count) end
   end
   IndexCompute(run, 1, count)
   local keys, out, result = run.keys, run.out, {}
+  local columns = {}
+  for k = 1, #keys do
+    local values = {}
+    if count > 0 then Values(out[keys[k]], values, 1, count) end
+    columns[k] = values
+  end
   for i = 1, count do
     local row = {}
-    for k = 1, #keys do
-      local key = keys[k]
-      row[key] = out[key][i]
-    end
+    for k = 1, #keys do row[keys[k]] = columns[k][i] end
     result[i] = row
   end
   return result
-end
-
--- Running totals of src: totals[i] = src[1] + ... + src[i], and totals[0] = 0, for the bars
--- first..last. A window of p bars ending at bar i sums to totals[i] - totals[i - p].
-function RunningTotals(src, totals, first, last)
-  local s = 0.0
-  if first > 1 then s = totals[first - 1] else totals[0] = s end
-  for i = first, last do
-    s = s + src[i]
-    totals[i] = s
-  end
-end
-
--- Simple moving average over p bars into dst, for the bars first..last, from the running
--- totals of its source: (totals[i] - totals[i - p]) / p. Bars before the p-th have no value.
-function MovingAverage(totals, p, dst, first, last)
-  local start = first
-  if start < p then
-    local stop = p - 1
-    if stop > last then stop = last end
-    for i = start, stop do dst[i] = none end
-    start = p
-  end
-  local length = p + 0.0   -- the arithmetic stays in floats
-  for i = start, last do
-    dst[i] = (totals[i] - totals[i - p]) / length
-  end
 end
 
 -- The definition of an indicator with one line per period: the simple moving average of
@@ -146,42 +157,4 @@ function MovingAverageLines(prefix)
       end
     end,
   }
-end
-
--- Exponential moving average of src over n bars into dst, for the bars first..last: the
--- first bar starts it at its own value, then each bar is (2 * x + (n - 1) * previous) / (n + 1).
-function ExpAverage(src, n, dst, first, last)
-  if first > last then return end
-  local m, k = n - 1.0, n + 1.0
-  local prev
-  if first == 1 then
-    prev = src[1]
-    dst[1] = prev
-    first = 2
-  else
-    prev = dst[first - 1]
-  end
-  for i = first, last do
-    prev = (2.0 * src[i] + m * prev) / k
-    dst[i] = prev
-  end
-end
-
--- Highest and lowest value of src over the p bars ending at bar i.
-function Highest(src, i, p)
-  local h = src[i]
-  for j = i - p + 1, i - 1 do
-    local v = src[j]
-    if v > h then h = v end
-  end
-  return h
-end
-
-function Lowest(src, i, p)
-  local l = src[i]
-  for j = i - p + 1, i - 1 do
-    local v = src[j]
-    if v < l then l = v end
-  end
-  return l
 end

@@ -9,34 +9,13 @@ Indicator("MACD", {
   compute = function(run, first, last)
     local src, param = run.input[1], run.param
     local shortAverage, longAverage = WorkColumn(run, "short"), WorkColumn(run, "long")
-    local diff, dea, stick = run.out.DIFF, run.out.DEA, run.out.STICK
-    -- Each average a of period n moves as a = (2 * x + (n - 1) * a') / (n + 1).
-    local s, l, m = Period(param.SHORT), Period(param.LONG), Period(param.M)
-    local s1, s2, l1, l2, m1, m2 = s - 1.0, s + 1.0, l - 1.0, l + 1.0, m - 1.0, m + 1.0
-    local short, long, signal
-    local i = first
-    if i == 1 then
-      local x = src[1]
-      short, long = x, x
-      signal = short - long
-      shortAverage[1], longAverage[1] = short, long
-      diff[1], dea[1], stick[1] = signal, signal, 2 * (signal - signal)
-      i = 2
-    else
-      short, long, signal = shortAverage[i - 1], longAverage[i - 1], dea[i - 1]
-    end
-    for j = i, last do
-      local x = src[j]
-      short = (2.0 * x + s1 * short) / s2
-      long = (2.0 * x + l1 * long) / l2
-      local d = short - long
-      signal = (2.0 * d + m1 * signal) / m2
-      shortAverage[j] = short
-      longAverage[j] = long
-      diff[j] = d
-      dea[j] = signal
-      stick[j] = 2.0 * (d - signal)
-    end
+    local diff, dea = run.out.DIFF, run.out.DEA
+    ExpAverage(src, Period(param.SHORT), shortAverage, first, last)
+    ExpAverage(src, Period(param.LONG), longAverage, first, last)
+    Combine(diff, first, last, 1.0, shortAverage, -1.0, longAverage)
+    ExpAverage(diff, Period(param.M), dea, first, last)
+    -- 2 * DIFF - 2 * DEA is 2 * (DIFF - DEA) to the last bit: doubling is exact.
+    Combine(run.out.STICK, first, last, 2.0, diff, -2.0, dea)
   end,
 })
 

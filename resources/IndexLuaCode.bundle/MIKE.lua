@@ -11,21 +11,22 @@ Indicator("MIKE", {
     local high, low, close = run.input[1], run.input[2], run.input[3]
     local n = Period(run.param)
     local out = run.out
-    local wr, mr, sr, ws, ms, ss = out.wr, out.mr, out.sr, out.ws, out.ms, out.ss
-    for i = first, last do
-      if i >= n then
-        local typ = (high[i] + low[i] + close[i]) / 3
-        local hh, ll = Highest(high, i, n), Lowest(low, i, n)
-        wr[i] = typ + (typ - ll)
-        mr[i] = typ + (hh - ll)
-        sr[i] = 2 * hh - ll
-        ws[i] = typ - (hh - typ)
-        ms[i] = typ - (hh - ll)
-        ss[i] = 2 * ll - hh
-      else
-        wr[i], mr[i], sr[i], ws[i], ms[i], ss[i] = NONE, NONE, NONE, NONE, NONE, NONE
-      end
-    end
+    local hh, ll, typ = WorkColumn(run, "hh"), WorkColumn(run, "ll"), WorkColumn(run, "typ")
+    local range, step = WorkColumn(run, "range"), WorkColumn(run, "step")
+    Highest(high, n, hh, first, last)
+    Lowest(low, n, ll, first, last)
+    -- TYP = (high + low + close) / 3, added in that order.
+    Combine(typ, first, last, 1.0, high, 1.0, low)
+    Combine(typ, first, last, 1.0, typ, 1.0, close, 3.0)
+    Combine(range, first, last, 1.0, hh, -1.0, ll)           -- HH - LL
+    Combine(step, first, last, 1.0, typ, -1.0, ll)           -- TYP - LL
+    Combine(out.wr, first, last, 1.0, typ, 1.0, step)
+    Combine(out.mr, first, last, 1.0, typ, 1.0, range)
+    Combine(out.sr, first, last, 2.0, hh, -1.0, ll)
+    Combine(step, first, last, 1.0, hh, -1.0, typ)           -- HH - TYP
+    Combine(out.ws, first, last, 1.0, typ, -1.0, step)
+    Combine(out.ms, first, last, 1.0, typ, -1.0, range)
+    Combine(out.ss, first, last, 2.0, ll, -1.0, hh)
   end,
 })
 

@@ -9,52 +9,14 @@ Indicator("RSI", {
   inputs = 1,
   keys = function(periods) return PeriodKeys("RSI", periods) end,
   compute = function(run, first, last)
-    local src, none = run.input[1], NONE
+    local up, down = WorkColumn(run, "up"), WorkColumn(run, "down")
+    Changes(run.input[1], up, down, first, last)
     for k = 1, #run.param do
       local n = Period(run.param[k])
-      local length, m = n + 0.0, n - 1.0   -- the arithmetic stays in floats
-      local out = run.out[run.keys[k]]
       local gains, losses = WorkColumn(run, "gain" .. k), WorkColumn(run, "loss" .. k)
-      local i = first
-      while i <= last and i <= n do
-        gains[i] = 0
-        losses[i] = 0
-        out[i] = none
-        i = i + 1
-      end
-      if i <= last then
-        local gain, loss = 0.0, 0.0
-        if i == n + 1 then
-          for j = 2, i do
-            local change = src[j] - src[j - 1]
-            if change > 0.0 then gain = gain + change else loss = loss - change end
-          end
-          gain, loss = gain / length, loss / length
-          gains[i] = gain
-          losses[i] = loss
-          if gain + loss == 0.0 then out[i] = 50.0 else out[i] = 100.0 * gain / (gain + loss) end
-          i = i + 1
-        else
-          gain, loss = gains[i - 1], losses[i - 1]
-        end
-        local previous = src[i - 1]
-        for j = i, last do
-          local x = src[j]
-          local change = x - previous
-          previous = x
-          if change > 0.0 then
-            gain = (gain * m + change) / length
-            loss = loss * m / length
-          else
-            gain = gain * m / length
-            loss = (loss * m - change) / length
-          end
-          gains[j] = gain
-          losses[j] = loss
-          local total = gain + loss
-          if total == 0.0 then out[j] = 50.0 else out[j] = 100.0 * gain / total end
-        end
-      end
+      Smooth(up, n, gains, first, last, n + 1)
+      Smooth(down, n, losses, first, last, n + 1)
+      Ratio(gains, losses, 100.0, 50.0, run.out[run.keys[k]], first, last)
     end
   end,
 })

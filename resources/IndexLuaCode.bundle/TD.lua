@@ -12,9 +12,13 @@ Indicator("TD", {
   inputs = 3,
   keys = function() return {"dir", "arrow"} end,
   compute = function(run, first, last)
-    local low, close, high = run.input[1], run.input[2], run.input[3]
+    local low, close, high = run.input[1], WorkTable(run, "close"), run.input[3]
     local length = Period(run.param)
-    local dir, arrow = run.out.dir, run.out.arrow
+    local dir, arrow = WorkTable(run, "dir"), WorkTable(run, "arrow")
+    -- The counts read the closes four bars back and their own count of the bar before.
+    local from = first - 4
+    if from < 1 then from = 1 end
+    Values(run.input[2], close, from, last)
     for i = first, last do
       local count, signal = 0, 0
       if i > 4 then
@@ -32,6 +36,8 @@ Indicator("TD", {
       end
       dir[i], arrow[i] = count, signal
     end
+    Store(dir, run.out.dir, first, last)
+    Store(arrow, run.out.arrow, first, last)
   end,
 })
 

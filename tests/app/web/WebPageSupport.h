@@ -17,7 +17,7 @@
 
 #include <QImage>
 #include <QJsonArray>
-#include <QWebEngineView>
+#include <QWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <optional>

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QPointer>
 #include <QWebEnginePage>
 
 namespace platform {
 
-class WebView;
+class WebEngineHost;
 
-// The engine's page behind a WebView: hands navigation decisions and script panels to
-// the view's delegates. The engine asks for a panel's answer synchronously, so the page
-// turns the event loop until the delegate has answered (or the view is gone).
-class WebPage : public QWebEnginePage {
+// The engine's page behind a web view: hands navigation decisions, script panels and
+// script errors to its host. The engine asks for a panel's answer synchronously; the host
+// turns the event loop until it has one.
+class WebEnginePage : public QWebEnginePage {
     Q_OBJECT
 public:
-    WebPage(QWebEngineProfile* profile, WebView* view);
+    WebEnginePage(QWebEngineProfile* profile, WebEngineHost& host, QObject* parent);
+
+    // The host is gone: the page asks it nothing more.
+    void forgetHost() { m_host = nullptr; }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
@@ -26,7 +28,7 @@ protected:
                                   const QString& sourceID) override;
 
 private:
-    QPointer<WebView> m_view;
+    WebEngineHost* m_host;
 };
 
 } // namespace platform

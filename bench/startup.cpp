@@ -1,0 +1,198 @@
+// Start-up of the app, as a person sees it: from starting the process to the tab bar
+// painted on an X display (the app's "start-up: tab bar painted" line), against the local
+// back end on free ports. Each round starts the app afresh on the same data folder (after
+// the first, the start of a returning user) and ends it. Goal: under 300 ms (median).
+//
+// The benchmark starts an X server of its own (Xvfb) and the back end on a thread. Run it
+// with a keyring that answers, as the app has on a desktop:
+//   dbus-run-session -- scripts/with-keyring build-bench/bench/bin/bench_startup
+// OVRIN_STARTUP_APP names another app binary to time.
+
+#include "sandbox/SandboxServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+
+namespace {
+
+constexpr std::chrono::seconds kStartLimit{30};
+
+// An X server on a free display, for the run.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        m_server.setProgram(QStringLiteral("Xvfb"));
+        // -displayfd: the server picks a free display and writes its number to stdout.
+        m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                               QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp")});
+        m_server.start();
+        if (!m_server.waitForStarted())
+            return;
+        QByteArray number;
+        QElapsedTimer clock;
+        clock.start();
+        while (!number.contains('\n') && clock.elapsed() < 10000) {
+            m_server.waitForReadyRead(100);
+            number += m_server.readAllStandardOutput();
+        }
+        if (number.contains('\n'))
+            m_display = QStringLiteral(":%1").arg(QString::fromLatin1(number.trimmed()));
+    }
+    ~VirtualDisplay() {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+    // ":N", or empty when the server did not start.
+    const QString& name() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+// The back end on a thread of its own, on free ports.
+class BackEnd {
+public:
+    BackEnd() {
+        sandbox::SandboxOptions options;
+        options.port = 0;
+        options.dataDir = m_data.path();
+        m_server = new sandbox::SandboxServer(options);
+        m_server->moveToThread(&m_thread);
+        m_thread.start();
+        bool started = false;
+        QMetaObject::invokeMethod(
+            m_server, [this, &started] { started = m_server->start(); }, Qt::BlockingQueuedConnection);
+        if (started)
+            QMetaObject::invokeMethod(
+                m_server, [this] { m_ports = m_server->portsLine(); }, Qt::BlockingQueuedConnection);
+    }
+    ~BackEnd() {
+        // Its timers and sockets go on its own thread.
+        QMetaObject::invokeMethod(
+            m_server, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    // The ports line the app reads from OVRIN_SANDBOX_PORTS; empty when it did not start.
+    const QByteArray& ports() const { return m_ports; }
+
+private:
+    QTemporaryDir m_data;
+    QThread m_thread;
+    sandbox::SandboxServer* m_server = nullptr;
+    QByteArray m_ports;
+};
+
+QString appBinary() {
+    const QString chosen = qEnvironmentVariable("OVRIN_STARTUP_APP");
+    return chosen.isEmpty() ? QStringLiteral(OVRIN_BENCH_APP) : chosen;
+}
+
+// Starts the app and waits for its tab bar; the time it took, or none when it failed.
+std::optional<double> timeOneStart(const QProcessEnvironment& environment, QString& failure) {
+    QProcess app;
+    app.setProcessEnvironment(environment);
+    app.setProgram(appBinary());
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    QByteArray output;
+    std::optional<double> seconds;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    QObject::connect(&app, &QProcess::readyReadStandardOutput, &loop, [&] {
+        output += app.readAllStandardOutput();
+        if (!seconds && output.contains("tab bar painted")) {
+            seconds = double(clock.nsecsElapsed()) / 1e9;
+            loop.quit();
+        }
+    });
+    QObject::connect(&app, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kStartLimit, &loop, &QEventLoop::quit);
+    clock.start();
+    app.start();
+    loop.exec();
+    if (seconds)
+        failure.clear();
+    else
+        failure = QStringLiteral("no painted tab bar; the app said: %1").arg(QString::fromUtf8(output.right(2000)));
+    app.kill();
+    app.waitForFinished(5000);
+    return seconds;
+}
+
+// What every round shares: the display, the back end and the app's data folder, made once
+// for the program; the first start makes the data folder and fills the system's caches.
+struct StartupStage {
+    VirtualDisplay display;
+    BackEnd backEnd;
+    QTemporaryDir data;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString failure;
+
+    StartupStage() {
+        if (display.name().isEmpty()) {
+            failure = QStringLiteral("Xvfb did not start (scripts/install-deps installs it)");
+            return;
+        }
+        if (backEnd.ports().isEmpty()) {
+            failure = QStringLiteral("the back end did not start");
+            return;
+        }
+        environment.insert(QStringLiteral("DISPLAY"), display.name());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("OVRIN_SANDBOX_PORTS"), QString::fromLatin1(backEnd.ports()));
+        environment.insert(QStringLiteral("OVRIN_DATA_DIR"), data.path());
+        environment.insert(QStringLiteral("OVRIN_LOG_LEVEL"), QStringLiteral("info"));
+        environment.insert(QStringLiteral("OVRIN_RTC_OUTPUT"), QStringLiteral("none"));
+        timeOneStart(environment, failure);
+    }
+};
+
+StartupStage* g_stage = nullptr;
+
+void startToTabBar(benchmark::State& state) {
+    if (!g_stage->failure.isEmpty()) {
+        state.SkipWithError(g_stage->failure.toStdString().c_str());
+        return;
+    }
+    const QProcessEnvironment& environment = g_stage->environment;
+    QString failure;
+    for (auto _ : state) {
+        const std::optional<double> seconds = timeOneStart(environment, failure);
+        if (!seconds) {
+            state.SkipWithError(failure.toStdString().c_str());
+            return;
+        }
+        state.SetIterationTime(*seconds);
+    }
+}
+
+} // namespace
+
+BENCHMARK(startToTabBar)
+    ->Name("StartToPaintedTabBar")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(false)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    StartupStage stage;
+    g_stage = &stage;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
