@@ -184,9 +184,10 @@ TEST_F(TrackingPages, TheBellSubscribesSignedInAndPutsItselfBackWhenRefused) {
     first = row<OVRINTrackingFluctuationListCellzqv>(*page, 0);
     first->subscribeButton()->sendActions(platform::ControlEvent::TouchUpInside);
     EXPECT_TRUE(first->subscribeButton()->isSelected()); // at once, while the server is asked
-    ASSERT_TRUE(spinUntil([&] { return !first->subscribeButton()->isSelected(); }));
+    // The answer's message, not a reload of the list after the sign-in, ends the wait.
+    ASSERT_TRUE(spinUntil([&] { return hudText(page->view()) == OVRINNetworkHooks::localized("Net_Error"); }));
+    EXPECT_FALSE(first->subscribeButton()->isSelected());
     EXPECT_FALSE(first->model()->subscribeStatus);
-    EXPECT_EQ(hudText(page->view()), OVRINNetworkHooks::localized("Net_Error"));
     platform::ProgressHUD::forView(page->view())->hideAnimated(false); // the message fades
     quotestest::settle();
 

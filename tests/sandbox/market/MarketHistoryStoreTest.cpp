@@ -83,7 +83,8 @@ TEST(MarketHistoryStored, AnotherRunOfTheBackEndMakesTheSameChart) {
         ASSERT_TRUE(first.start());
         here = closesOf(first.market());
     }
-    ASSERT_GT(here.count('\n'), 2 * 7 * 24 * 60);
+    // A week of minutes for each symbol, and as many more as the hour has run (none on the hour).
+    ASSERT_GE(here.count('\n'), 2 * 7 * 24 * 60);
     const QString outPath = testing_support::testDataDir() + QStringLiteral("/another-run-chart.txt");
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
