@@ -12,6 +12,7 @@ SVGAPlayer::SVGAPlayer() {
 
 void SVGAPlayer::setVideoItem(SVGAVideoEntity item) {
     m_timer->stop();
+    m_copies.clear();
     m_item = std::move(item);
     m_frame = 0;
     update();
@@ -30,6 +31,7 @@ void SVGAPlayer::startAnimation() {
 void SVGAPlayer::stopAnimation() {
     m_timer->stop();
     m_item.reset();
+    m_copies.clear();
     update();
 }
 
@@ -45,6 +47,7 @@ void SVGAPlayer::tick() {
         // Played once: the last frame goes.
         m_timer->stop();
         m_item.reset();
+        m_copies.clear();
         update();
         if (finishedBlock)
             finishedBlock();
@@ -61,9 +64,12 @@ void SVGAPlayer::drawContent(QPainter& painter) {
     const double scale = std::min(width() / box.width(), height() / box.height());
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.translate((width() - box.width() * scale) / 2, (height() - box.height() * scale) / 2);
-    painter.scale(scale, scale);
-    const QTransform base = painter.transform();
+    // From the painter's coordinates to the device's pixels.
+    const QTransform toDevice = painter.transform().inverted() * painter.deviceTransform();
+    const QTransform fit = QTransform::fromTranslate((width() - box.width() * scale) / 2, (height() - box.height() * scale) / 2)
+                               .scale(scale, scale);
+    const QTransform base = fit * painter.transform();
+    const QRectF bounds(rect());
     for (const SVGASpriteEntity& sprite : m_item->sprites) {
         if (m_frame >= sprite.frames.size())
             continue;
@@ -71,9 +77,30 @@ void SVGAPlayer::drawContent(QPainter& painter) {
         const auto image = m_item->images.constFind(sprite.imageKey);
         if (frame.alpha <= 0 || image == m_item->images.cend() || frame.layout.isEmpty())
             continue;
-        painter.setTransform(frame.transform * base);
+        if (!(frame.transform * fit).mapRect(frame.layout).intersects(bounds))
+            continue; // off screen
         painter.setOpacity(frame.alpha);
+        if (drawScaledCopy(painter, frame, *image, base * toDevice, toDevice))
+            continue;
+        painter.setTransform(frame.transform * base);
         painter.drawImage(frame.layout, *image);
     }
     painter.restore();
+}
+
+bool SVGAPlayer::drawScaledCopy(QPainter& painter, const SVGAFrameEntity& frame, const QImage& image,
+                                const QTransform& baseToDevice, const QTransform& toDevice) {
+    // Only scaled and moved, not turned or mirrored: the picture blends as a scaled copy
+    // placed on whole device pixels.
+    const QTransform full = frame.transform * baseToDevice;
+    if (full.type() > QTransform::TxScale || full.m11() <= 0 || full.m22() <= 0)
+        return false;
+    const QRectF target = full.mapRect(frame.layout);
+    const QSize size(qRound(target.width()), qRound(target.height()));
+    const QImage copy = m_copies.scaled(image, size);
+    if (copy.isNull())
+        return size.isEmpty(); // nothing to draw at all, or too large for a copy
+    painter.setTransform(toDevice.inverted());
+    painter.drawImage(QPoint(qRound(target.left()), qRound(target.top())), copy);
+    return true;
 }

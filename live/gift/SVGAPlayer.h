@@ -1,9 +1,11 @@
 #pragma once
 
 // Plays one parsed gift animation once in its bounds (the view box fitted in, centred),
-// at the animation's frame rate, and reports when the last frame has shown.
+// at the animation's frame rate, and reports when the last frame has shown. A sprite
+// that is only scaled and moved is drawn from a copy of its picture at its device size.
 
 #include "live/animation/SVGAVideoEntity.h"
+#include "live/gift/SVGASpriteCache.h"
 #include "platform/ui/view/View.h"
 
 #include <functional>
@@ -33,8 +35,11 @@ protected:
 
 private:
     void tick();
+    bool drawScaledCopy(QPainter& painter, const SVGAFrameEntity& frame, const QImage& image,
+                        const QTransform& baseToDevice, const QTransform& toDevice);
 
     std::optional<SVGAVideoEntity> m_item;
     QTimer* m_timer = nullptr;
     int m_frame = 0;
+    SVGASpriteCache m_copies; // the pictures at the sizes the frames draw them
 };
