@@ -3,7 +3,7 @@
 // here four sprites of it) at 60 frames a second over the dimmed window, drawn at the
 // phone's two device pixels a point. Each iteration parses nothing: it shows the next
 // frame and draws the window. Goal: under 4 ms per frame. The parse of the file is
-// measured on its own.
+// measured on its own, and so is the dimmed window without the animation.
 
 #include "live/animation/SVGAVideoEntity.h"
 #include "live/gift/SVGAPlayer.h"
@@ -82,6 +82,25 @@ void BM_GiftAnimationFrame(benchmark::State& state) {
     state.counters["sprites"] = double(movie.sprites.size());
 }
 BENCHMARK(BM_GiftAnimationFrame)->Unit(benchmark::kMillisecond);
+
+// The dimmed window alone: what a frame costs before any sprite.
+void BM_GiftAnimationBackdrop(benchmark::State& state) {
+    platform::View window;
+    window.resize(390, 844);
+    window.setBackgroundColor(QColor(40, 44, 60));
+    auto* dim = new platform::View;
+    dim->setBackgroundColor(QColor(0, 0, 0, 153));
+    window.addSubview(dim);
+    dim->setGeometry(window.rect());
+    window.layoutIfNeeded();
+    QImage frame(window.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        QPainter painter(&frame);
+        window.render(&painter);
+    }
+}
+BENCHMARK(BM_GiftAnimationBackdrop)->Unit(benchmark::kMillisecond);
 
 void BM_GiftAnimationParse(benchmark::State& state) {
     const QByteArray file = sandbox::LiveGifts::animationFile(giftPicturePng(), 120, 60);
