@@ -53,14 +53,20 @@ SVGAVideoEntity giftMovie() {
     return *movie;
 }
 
-void BM_GiftAnimationFrame(benchmark::State& state) {
-    platform::View window;
+// The phone's window under the gift's 60 % black; returns the dimming view.
+platform::View* dimmedWindow(platform::View& window) {
     window.resize(390, 844);
     window.setBackgroundColor(QColor(40, 44, 60));
     auto* dim = new platform::View;
     dim->setBackgroundColor(QColor(0, 0, 0, 153));
     window.addSubview(dim);
     dim->setGeometry(window.rect());
+    return dim;
+}
+
+void BM_GiftAnimationFrame(benchmark::State& state) {
+    platform::View window;
+    platform::View* dim = dimmedWindow(window);
     auto* player = new SVGAPlayer;
     dim->addSubview(player);
     player->setGeometry(window.rect());
@@ -86,12 +92,7 @@ BENCHMARK(BM_GiftAnimationFrame)->Unit(benchmark::kMillisecond);
 // The dimmed window alone: what a frame costs before any sprite.
 void BM_GiftAnimationBackdrop(benchmark::State& state) {
     platform::View window;
-    window.resize(390, 844);
-    window.setBackgroundColor(QColor(40, 44, 60));
-    auto* dim = new platform::View;
-    dim->setBackgroundColor(QColor(0, 0, 0, 153));
-    window.addSubview(dim);
-    dim->setGeometry(window.rect());
+    dimmedWindow(window);
     window.layoutIfNeeded();
     QImage frame(window.size() * 2, QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(2);
