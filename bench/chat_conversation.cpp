@@ -12,6 +12,7 @@
 #include "bench/support/BenchMain.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
@@ -75,7 +76,12 @@ struct ChatScene {
         root->show();
         root->layoutIfNeeded();
     }
-    void draw() { screen->view()->render(&frame); }
+    // A frame as the running app has it: the loop turns (the events the frame's changes
+    // posted are handled), then the screen is drawn.
+    void draw() {
+        QCoreApplication::processEvents();
+        screen->view()->render(&frame);
+    }
     platform::TableView& table() { return *screen->tableView(); }
 };
 
@@ -101,8 +107,12 @@ std::unique_ptr<ChatScene> fullConversation() {
     ChatBenchStore::shared();
     auto scene = std::make_unique<ChatScene>();
     scene->open();
-    for (qint64 i = 1; i <= kMessages - 100; ++i)
+    for (qint64 i = 1; i <= kMessages - 100; ++i) {
         scene->screen->ovrin_socket_onReceiveNewMessage(benchChatMessage(kMessages + i));
+        if (i % kPerFrame == 0)
+            QCoreApplication::processEvents(); // the catch-up arrives over many turns of the loop
+    }
+    QCoreApplication::processEvents();
     return scene;
 }
 
