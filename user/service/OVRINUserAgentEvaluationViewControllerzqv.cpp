@@ -15,6 +15,7 @@
 #include "ui/controls/UIButton+Action.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/list/PictureGrid.h"
 #include "ui/state/UIView+Hud.h"
 #include "ui/state/UIView+PageLoad.h"
 #include "user/account/OVRINCommonCodeControllerzqv.h"
@@ -265,7 +266,7 @@ void OVRINUserAgentEvaluationViewControllerzqv::ovrin_request() {
                 QVariantList addresses;
                 for (const QString& address : evaluation->image.split(QLatin1Char(',')))
                     addresses.append(address);
-                m_imageView->setImages(addresses);
+                m_imageView->pictureGrid()->setImages(addresses);
             }
         }));
 }
@@ -291,7 +292,7 @@ void OVRINUserAgentEvaluationViewControllerzqv::uploadImages(std::function<void(
         QStringList addresses;
     };
     auto uploads = std::make_shared<Uploads>();
-    const QVariantList images = m_imageView->images();
+    const QVariantList images = m_imageView->pictureGrid()->images();
     auto finishOne = [uploads, done] {
         if (--uploads->outstanding > 0)
             return;
