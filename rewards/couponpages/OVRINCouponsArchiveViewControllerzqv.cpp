@@ -6,6 +6,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "rewards/bonuspages/RewardsPagedList.h"
 #include "rewards/couponpages/CouponMetrics.h"
 #include "rewards/couponpages/OVRINCouponsDetailViewController.h"
 #include "rewards/couponpages/OVRINCouponsTableViewCellzqv.h"
@@ -24,17 +25,6 @@
 
 using namespace coupon_metrics;
 
-OVRINPageLoadConfigzqv::Ptr couponNoDataConfig() {
-    OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
-    empty->titleAttr = platform::AttributedString(NSLocalizedString(QStringLiteral("Empty_Tip_NoData")),
-                                                  platform::TextAttributes()
-                                                      .withFont(platform::Fonts::system(14))
-                                                      .withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor));
-    empty->buttonTitle.clear();
-    empty->buttonActionBlock = {};
-    return empty;
-}
-
 // ---- archive --------------------------------------------------------------------------
 
 OVRINCouponsArchiveViewControllerzqv::OVRINCouponsArchiveViewControllerzqv() { setRowModel<OVRINCouponsModelzqv>(); }
@@ -43,37 +33,17 @@ void OVRINCouponsArchiveViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("couponArchiveList"));
-    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    table->setShowsVerticalScrollIndicator(false);
     table->setBackgroundColor(kListBackground);
     ovrin_registeCellWithClass<OVRINCouponsTableViewCellzqv>(table);
     ovrin_registeCellWithClass<OVRINCouponsForNewUserTableViewCellzqv>(table);
-    QPointer<OVRINCouponsArchiveViewControllerzqv> self(this);
-    ovrin_addPullDownResreshHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo = 1;
-        self->getListData();
-    });
-    ovrin_addPullInfiniteScrollingHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo += 1;
-        self->getListData();
-    });
+    rewards_lists::setUpPagedList(*this, &OVRINCouponsArchiveViewControllerzqv::getListData);
     getListData();
 }
 
 void OVRINCouponsArchiveViewControllerzqv::getListData() {
-    if (dataSourceArray().isEmpty())
-        ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
-    QPointer<OVRINCouponsArchiveViewControllerzqv> self(this);
     OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(
         OVRINCouponsNetServicezqv::CouponList::Archive, pageNo, kPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
-        [self](const OVRINResponseResultzqv& result) {
-            if (self)
-                self->ovrin_handleResponseResult(result, {}, couponNoDataConfig(), OVRINPageLoadConfigzqv::failedConfig());
-        });
+        rewards_lists::pageRequested(*this));
 }
 
 int OVRINCouponsArchiveViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }

@@ -13,6 +13,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "rewards/bonuspages/OVRINUserFriendsHelpViewControllerzqv.h"
+#include "rewards/bonuspages/RewardsPagedList.h"
 #include "rewards/couponpages/CouponMetrics.h"
 #include "rewards/couponpages/OVRINCouponsDetailViewController.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
@@ -41,37 +42,17 @@ void OVRINCouponsAvailableViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("couponAvailableList"));
-    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    table->setShowsVerticalScrollIndicator(false);
     table->setBackgroundColor(kListBackground);
     ovrin_registeCellWithClass<OVRINCouponsTableViewCellzqv>(table);
     ovrin_registeCellWithClass<OVRINCouponsForNewUserTableViewCellzqv>(table);
-    QPointer<OVRINCouponsAvailableViewControllerzqv> self(this);
-    ovrin_addPullDownResreshHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo = 1;
-        self->getListData();
-    });
-    ovrin_addPullInfiniteScrollingHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo += 1;
-        self->getListData();
-    });
+    rewards_lists::setUpPagedList(*this, &OVRINCouponsAvailableViewControllerzqv::getListData);
     getListData();
 }
 
 void OVRINCouponsAvailableViewControllerzqv::getListData() {
-    if (dataSourceArray().isEmpty())
-        ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
-    QPointer<OVRINCouponsAvailableViewControllerzqv> self(this);
     OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(
         OVRINCouponsNetServicezqv::CouponList::Available, pageNo, kPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
-        [self](const OVRINResponseResultzqv& result) {
-            if (self)
-                self->ovrin_handleResponseResult(result, {}, couponNoDataConfig(), OVRINPageLoadConfigzqv::failedConfig());
-        });
+        rewards_lists::pageRequested(*this));
 }
 
 void OVRINCouponsAvailableViewControllerzqv::ovrin_receive(const OVRINCouponsModelzqv& coupon) {
