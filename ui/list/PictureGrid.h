@@ -21,9 +21,9 @@ class PictureGrid : public platform::CollectionView {
 public:
     struct Options {
         int maxPictures = 3;
-        QSize itemSize;
+        QSize itemSize{};
         double spacing = 0;
-        QMarginsF sectionInset;
+        QMarginsF sectionInset{};
     };
     explicit PictureGrid(const Options& options);
 
