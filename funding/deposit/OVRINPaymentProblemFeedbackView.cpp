@@ -17,14 +17,12 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/input/TextViewLimit.h"
 #include "ui/list/OVRINFeedbackImagCellzqv.h"
 #include "ui/list/PictureGrid.h"
 #include "ui/state/UIView+Hud.h"
 #include "user/session/OVRINUserNetServicezqv.h"
 
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QTimer>
 #include <memory>
 
@@ -123,13 +121,7 @@ void OVRINPaymentProblemFeedbackView::p_setupViews() {
 }
 
 void OVRINPaymentProblemFeedbackView::didChange(platform::TextView& view) {
-    // Nothing while an input method is still composing.
-    const QTextBlock block = view.textEdit()->textCursor().block();
-    if (block.layout() && !block.layout()->preeditAreaText().isEmpty())
-        return;
-    const QString text = view.text();
-    if (text.size() > kProblemMaxLength)
-        view.setText(text.left(kProblemMaxLength));
+    text_limit::cutToLength(view, kProblemMaxLength);
 }
 
 void OVRINPaymentProblemFeedbackView::p_confirmAction() {

@@ -21,15 +21,13 @@
 #include "ui/helpers/FutureCommon.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/input/TextViewLimit.h"
 #include "ui/list/OVRINFeedbackImagCellzqv.h"
 #include "ui/list/PictureGrid.h"
 #include "ui/state/UIView+Hud.h"
 #include "user/feedback/FeedbackMetrics.h"
 #include "user/session/OVRINUserNetServicezqv.h"
 
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <memory>
 
 using namespace feedback_metrics;
@@ -202,13 +200,7 @@ void OVRINFeedbackViewzqv::p_setupViews() {
 }
 
 void OVRINFeedbackViewzqv::didChange(platform::TextView& view) {
-    // Nothing while an input method is still composing.
-    const QTextBlock block = view.textEdit()->textCursor().block();
-    if (block.layout() && !block.layout()->preeditAreaText().isEmpty())
-        return;
-    const QString text = view.text();
-    if (text.size() > kMaxLength)
-        view.setText(text.left(kMaxLength));
+    text_limit::cutToLength(view, kMaxLength);
 }
 
 QWidget* OVRINFeedbackViewzqv::hudView() {

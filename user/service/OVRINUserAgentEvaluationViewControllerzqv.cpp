@@ -15,6 +15,7 @@
 #include "ui/controls/UIButton+Action.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/input/TextViewLimit.h"
 #include "ui/list/PictureGrid.h"
 #include "ui/state/UIView+Hud.h"
 #include "ui/state/UIView+PageLoad.h"
@@ -24,9 +25,6 @@
 #include "user/service/OVRINUserAgentViewControllerzqv.h"
 #include "user/session/OVRINUserNetServicezqv.h"
 
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <chrono>
 #include <memory>
 
@@ -228,11 +226,8 @@ void OVRINUserAgentEvaluationViewControllerzqv::ovrin_setupHeader() {
 
 void OVRINUserAgentEvaluationViewControllerzqv::didChange(platform::TextView& view) {
     // Neither cut nor count while an input method is composing.
-    const QTextBlock block = view.textEdit()->textCursor().block();
-    if (block.layout() && !block.layout()->preeditAreaText().isEmpty())
+    if (!text_limit::cutToLength(view, kCommentLimit))
         return;
-    if (view.text().size() > kCommentLimit)
-        view.setText(view.text().left(kCommentLimit));
     m_textNumLabel->setText(QStringLiteral("%1/%2").arg(view.text().size()).arg(kCommentLimit));
 }
 
