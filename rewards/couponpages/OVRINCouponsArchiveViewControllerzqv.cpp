@@ -3,16 +3,14 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
-#include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "rewards/bonuspages/RewardsPagedList.h"
+#include "rewards/couponpages/CouponListRows.h"
 #include "rewards/couponpages/CouponMetrics.h"
-#include "rewards/couponpages/OVRINCouponsDetailViewController.h"
 #include "rewards/couponpages/OVRINCouponsTableViewCellzqv.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "ui/controls/UILabel+Init.h"
-#include "ui/helpers/CommonKit.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
@@ -33,9 +31,7 @@ void OVRINCouponsArchiveViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("couponArchiveList"));
-    table->setBackgroundColor(kListBackground);
-    ovrin_registeCellWithClass<OVRINCouponsTableViewCellzqv>(table);
-    ovrin_registeCellWithClass<OVRINCouponsForNewUserTableViewCellzqv>(table);
+    coupon_rows::setUpTable(*table);
     rewards_lists::setUpPagedList(*this, &OVRINCouponsArchiveViewControllerzqv::getListData);
     getListData();
 }
@@ -69,8 +65,5 @@ platform::TableViewCell* OVRINCouponsArchiveViewControllerzqv::cellForRow(platfo
 void OVRINCouponsArchiveViewControllerzqv::didSelectRow(platform::TableView&, const platform::IndexPath& path) {
     if (path.row >= dataSourceArray().size())
         return;
-    auto detail = std::make_shared<OVRINCouponsDetailViewController>();
-    detail->setModel(couponAt(path.row));
-    if (platform::NavigationController* nav = CommonKit::currentNavigationViewController())
-        nav->pushViewController(detail, true);
+    coupon_rows::openDetail(couponAt(path.row));
 }

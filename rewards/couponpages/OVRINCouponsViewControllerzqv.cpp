@@ -14,11 +14,10 @@
 #include "platform/ui/view/Label.h"
 #include "rewards/bonuspages/OVRINUserFriendsHelpViewControllerzqv.h"
 #include "rewards/bonuspages/RewardsPagedList.h"
+#include "rewards/couponpages/CouponListRows.h"
 #include "rewards/couponpages/CouponMetrics.h"
-#include "rewards/couponpages/OVRINCouponsDetailViewController.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "ui/controls/UILabel+Init.h"
-#include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/state/UIView+Hud.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
@@ -42,9 +41,7 @@ void OVRINCouponsAvailableViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("couponAvailableList"));
-    table->setBackgroundColor(kListBackground);
-    ovrin_registeCellWithClass<OVRINCouponsTableViewCellzqv>(table);
-    ovrin_registeCellWithClass<OVRINCouponsForNewUserTableViewCellzqv>(table);
+    coupon_rows::setUpTable(*table);
     rewards_lists::setUpPagedList(*this, &OVRINCouponsAvailableViewControllerzqv::getListData);
     getListData();
 }
@@ -115,10 +112,7 @@ platform::TableViewCell* OVRINCouponsAvailableViewControllerzqv::cellForRow(plat
 void OVRINCouponsAvailableViewControllerzqv::didSelectRow(platform::TableView&, const platform::IndexPath& path) {
     if (path.row >= dataSourceArray().size())
         return;
-    auto detail = std::make_shared<OVRINCouponsDetailViewController>();
-    detail->setModel(couponAt(path.row));
-    if (platform::NavigationController* nav = CommonKit::currentNavigationViewController())
-        nav->pushViewController(detail, true);
+    coupon_rows::openDetail(couponAt(path.row));
 }
 
 // ---- pager ------------------------------------------------------------------------------
