@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "messages/groups/GroupMetrics.h"
+#include "messages/groups/OVRINMessageAddGroupBottomSelectViewzqv.h"
 #include "messages/groups/OVRINMessageAddGroupSelectCellzqv.h"
 #include "messages/page/MessageCells.h"
 #include "platform/ui/list/TableView.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/view/Label.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
 
 namespace chat_ticks {
 
@@ -60,6 +62,20 @@ QWidget* allChatsHeader(HeaderCorners corners) {
     label->setFrame(
         QRect(kAllChatsLeft, kAllChatsTop, int(qj_shorterSide()) - 2 * kAllChatsLeft, kAllChatsTextHeight));
     return header;
+}
+
+void placeConfirmBar(platform::View& view, platform::TableView& table, OVRINMessageAddGroupBottomSelectViewzqv* bar) {
+    platform::View* page = &view;
+    ovrin_add(page, bar);
+    const int barHeight = bar->height();
+    ovrin_remakeLayouts(&table, [page, barHeight](platform::ConstraintMaker& make) {
+        make.left().right().top().equalTo(page);
+        make.bottom().equalTo(page).offset(-barHeight);
+    });
+    ovrin_makeLayouts(bar, [page, barHeight](platform::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(page);
+        make.height().equalTo(barHeight);
+    });
 }
 
 } // namespace chat_ticks

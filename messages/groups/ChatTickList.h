@@ -4,10 +4,12 @@
 
 #include <QList>
 
+class OVRINMessageAddGroupBottomSelectViewzqv;
 class QWidget;
 
 namespace platform {
 struct IndexPath;
+class View;
 class TableView;
 class TableViewCell;
 } // namespace platform
@@ -30,5 +32,9 @@ platform::TableViewCell* cell(platform::TableView& table, const platform::IndexP
 enum class HeaderCorners { Square, RoundedTop };
 // The "Messages_All_Chats" header; its top corners are rounded where the list is a card.
 QWidget* allChatsHeader(HeaderCorners corners);
+
+// Puts the confirm bar (with the ticked chats) across the bottom of the page's view and the
+// list above it; the view takes the bar.
+void placeConfirmBar(platform::View& view, platform::TableView& table, OVRINMessageAddGroupBottomSelectViewzqv* bar);
 
 } // namespace chat_ticks

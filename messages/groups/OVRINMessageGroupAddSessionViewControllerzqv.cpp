@@ -16,7 +16,6 @@
 #include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/helpers/UIView+Common.h"
-#include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UITableView+Register.h"
 #include "ui/state/UIView+Hud.h"
 #include "ui/state/UIView+PageLoad.h"
@@ -54,16 +53,7 @@ void OVRINMessageGroupAddSessionViewControllerzqv::viewDidLoad() {
     m_bottomView = new OVRINMessageAddGroupBottomSelectViewzqv;
     m_bottomView->setList(sourceList);
     m_bottomView->confirmBlock = platform::guarded(this, [this] { confirm(); });
-    ovrin_add(view(), m_bottomView);
-    const int barHeight = m_bottomView->height();
-    ovrin_remakeLayouts(table, [this, barHeight](platform::ConstraintMaker& make) {
-        make.left().right().top().equalTo(view());
-        make.bottom().equalTo(view()).offset(-barHeight);
-    });
-    ovrin_makeLayouts(m_bottomView, [this, barHeight](platform::ConstraintMaker& make) {
-        make.left().right().bottom().equalTo(view());
-        make.height().equalTo(barHeight);
-    });
+    chat_ticks::placeConfirmBar(*view(), *table, m_bottomView);
     ovrin_request();
 }
 
