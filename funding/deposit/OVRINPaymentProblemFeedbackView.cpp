@@ -8,7 +8,6 @@
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/ViewController.h"
-#include "platform/ui/list/CollectionFlowLayout.h"
 #include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/Button.h"
@@ -18,13 +17,12 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/input/TextViewLimit.h"
 #include "ui/list/OVRINFeedbackImagCellzqv.h"
+#include "ui/list/PictureGrid.h"
 #include "ui/state/UIView+Hud.h"
 #include "user/session/OVRINUserNetServicezqv.h"
 
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QTimer>
 #include <memory>
 
@@ -50,21 +48,12 @@ void OVRINPaymentProblemFeedbackView::p_setupViews() {
     tipLabel->setAttributedText(tipText);
 
     const QSize item = OVRINFeedbackImagCellzqv::itemSize();
-    auto* layout = new platform::CollectionFlowLayout;
-    layout->setScrollDirection(platform::CollectionFlowLayout::ScrollDirection::Horizontal);
-    layout->setItemSize(item);
-    layout->setMinimumInteritemSpacing(kProblemItemGap);
-    layout->setMinimumLineSpacing(kProblemItemGap);
-    m_collection = new platform::CollectionView(layout);
-    m_collection->setObjectName(QStringLiteral("pictureSlots"));
-    m_collection->setScrollEnabled(false);
-    m_collection->registerCell(cellID<OVRINFeedbackImagCellzqv>(), [] {
-        auto* cell = new OVRINFeedbackImagCellzqv;
-        cell->ovrin_build();
-        return cell;
-    });
-    m_collection->setDataSource(this);
-    m_collection->setDelegate(this);
+    m_pictureGrid =
+        new kit::PictureGrid({.maxPictures = kProblemMaxPictures, .itemSize = item, .spacing = kProblemItemGap});
+    m_pictureGrid->setObjectName(QStringLiteral("pictureSlots"));
+    m_pictureGrid->pickerSender = [this]() -> QWidget* {
+        return weakParentViewController ? weakParentViewController->view() : nullptr;
+    };
 
     platform::Label* descriptionTitle = ovrin_createLabelWithText(
         QStringLiteral("%1 (%2)").arg(NSLocalizedString(QStringLiteral("FeedBack_Problem_Description")),
@@ -90,7 +79,7 @@ void OVRINPaymentProblemFeedbackView::p_setupViews() {
               platform::guarded(this, [this](platform::Button*) { p_confirmAction(); }));
 
     for (QWidget* child :
-         {static_cast<QWidget*>(uploadTitle), static_cast<QWidget*>(tipLabel), static_cast<QWidget*>(m_collection),
+         {static_cast<QWidget*>(uploadTitle), static_cast<QWidget*>(tipLabel), static_cast<QWidget*>(m_pictureGrid),
           static_cast<QWidget*>(descriptionTitle), static_cast<QWidget*>(m_textView), static_cast<QWidget*>(paymentTip),
           static_cast<QWidget*>(m_confirmB)})
         ovrin_add(this, child);
@@ -103,7 +92,7 @@ void OVRINPaymentProblemFeedbackView::p_setupViews() {
         make.left().equalTo(platform::anchors(uploadTitle).right).offset(4);
         make.centerY().equalTo(uploadTitle);
     });
-    ovrin_makeLayouts(m_collection, [this, uploadTitle, width, item](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_pictureGrid, [this, uploadTitle, width, item](platform::ConstraintMaker& make) {
         make.left().equalTo(this).offset(kSide);
         make.top().equalTo(platform::anchors(uploadTitle).bottom).offset(kProblemGridGap);
         make.width().equalTo(width);
@@ -111,10 +100,10 @@ void OVRINPaymentProblemFeedbackView::p_setupViews() {
     });
     ovrin_makeLayouts(descriptionTitle, [this, uploadTitle](platform::ConstraintMaker& make) {
         make.left().equalTo(uploadTitle);
-        make.top().equalTo(platform::anchors(m_collection).bottom).offset(kProblemDescriptionGap);
+        make.top().equalTo(platform::anchors(m_pictureGrid).bottom).offset(kProblemDescriptionGap);
     });
     ovrin_makeLayouts(m_textView, [this, descriptionTitle](platform::ConstraintMaker& make) {
-        make.left().right().equalTo(m_collection);
+        make.left().right().equalTo(m_pictureGrid);
         make.top().equalTo(platform::anchors(descriptionTitle).bottom).offset(kProblemGridGap);
         make.height().equalTo(kProblemTextHeight);
     });
@@ -131,51 +120,8 @@ void OVRINPaymentProblemFeedbackView::p_setupViews() {
     });
 }
 
-void OVRINPaymentProblemFeedbackView::addImages(const QList<QImage>& images) {
-    for (const QImage& image : images)
-        if (m_images.size() < kProblemMaxPictures)
-            m_images.append(image);
-    m_collection->reloadData();
-}
-
-void OVRINPaymentProblemFeedbackView::removeImage(qsizetype index) {
-    if (index >= 0 && index < m_images.size())
-        m_images.removeAt(index);
-    m_collection->reloadData();
-}
-
-int OVRINPaymentProblemFeedbackView::numberOfItems(platform::CollectionView&, int) { return kProblemMaxPictures; }
-
-platform::CollectionViewCell* OVRINPaymentProblemFeedbackView::cellForItem(platform::CollectionView& view,
-                                                                           const platform::IndexPath& path) {
-    auto* cell =
-        static_cast<OVRINFeedbackImagCellzqv*>(view.dequeueReusableCell(cellID<OVRINFeedbackImagCellzqv>(), path));
-    const int index = path.item();
-    cell->ovrin_handleWithImages(m_images, index);
-    cell->deleteBlock = platform::guarded(this, [this, index] { removeImage(index); });
-    return cell;
-}
-
-void OVRINPaymentProblemFeedbackView::didSelectItem(platform::CollectionView& view, const platform::IndexPath& path) {
-    view.deselectItem(path, false);
-    if (path.item() != m_images.size())
-        return;
-    const int free = kProblemMaxPictures - int(m_images.size());
-    if (free <= 0 || !weakParentViewController)
-        return;
-    OVRINImageUploadHelperzqv::ovrin_doImageSelectOnSender(
-        weakParentViewController->view(), free, false,
-        platform::guarded(this, [this](const QList<QImage>& images) { addImages(images); }));
-}
-
 void OVRINPaymentProblemFeedbackView::didChange(platform::TextView& view) {
-    // Nothing while an input method is still composing.
-    const QTextBlock block = view.textEdit()->textCursor().block();
-    if (block.layout() && !block.layout()->preeditAreaText().isEmpty())
-        return;
-    const QString text = view.text();
-    if (text.size() > kProblemMaxLength)
-        view.setText(text.left(kProblemMaxLength));
+    text_limit::cutToLength(view, kProblemMaxLength);
 }
 
 void OVRINPaymentProblemFeedbackView::p_confirmAction() {
@@ -189,7 +135,8 @@ void OVRINPaymentProblemFeedbackView::p_confirmAction() {
     QWidget* page = weakParentViewController ? static_cast<QWidget*>(weakParentViewController->view()) : this;
     showHUDLoading(page);
     m_sending = true;
-    if (m_images.isEmpty()) {
+    const QList<QImage> images = m_pictureGrid->pickedImages();
+    if (images.isEmpty()) {
         sendFeedback({}, 0);
         return;
     }
@@ -201,9 +148,9 @@ void OVRINPaymentProblemFeedbackView::p_confirmAction() {
         QStringList addresses;
     };
     auto uploads = std::make_shared<Uploads>();
-    uploads->outstanding = int(m_images.size());
+    uploads->outstanding = int(images.size());
     QPointer<OVRINPaymentProblemFeedbackView> self(this);
-    for (const QImage& image : std::as_const(m_images)) {
+    for (const QImage& image : images) {
         OVRINImageUploadHelperzqv::doUploadImage(
             image, OVRINImageUploadTypeFeedBack, nullptr,
             [self, uploads](const QImage&, const QString& address, const QString&) {

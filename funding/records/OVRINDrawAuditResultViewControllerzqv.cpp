@@ -5,6 +5,7 @@
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/payment/DepositText.h"
+#include "funding/records/AuditResultRows.h"
 #include "funding/records/OVRINRemitStepTableViewCellzqv.h"
 #include "funding/withdraw/OVRINDrawNetServicezqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
@@ -168,12 +169,8 @@ int OVRINDrawAuditResultViewControllerzqv::numberOfRows(platform::TableView&, in
 
 platform::TableViewCell* OVRINDrawAuditResultViewControllerzqv::cellForRow(platform::TableView& table,
                                                                            const platform::IndexPath& path) {
-    if (path.section == 0) {
-        auto* cell = static_cast<OVRINRemitStepTableViewCellzqv*>(
-            table.dequeueReusableCell(cellID<OVRINRemitStepTableViewCellzqv>(), path));
-        cell->ovrin_updateStepModelWithindex(path.row, m_steps);
-        return cell;
-    }
+    if (path.section == 0)
+        return audit_rows::stepCell(table, path, m_steps);
     return infoCell(table, path);
 }
 
@@ -196,22 +193,7 @@ platform::TableViewCell* OVRINDrawAuditResultViewControllerzqv::infoCell(platfor
         } else {
             m_remark.clear();
         }
-        cell->contentView()->setBackgroundColor(theme.lightBackgroundColor);
-        auto* label = cell->contentView()->findChild<platform::Label*>(QStringLiteral("remarkLabel"));
-        if (!label) {
-            label = ovrin_createLabelWithText(QString(), platform::Fonts::system(11), color, Qt::AlignLeft);
-            label->setObjectName(QStringLiteral("remarkLabel"));
-            label->setNumberOfLines(0);
-            ovrin_add(cell->contentView(), label);
-            ovrin_makeLayouts(label, [cell](platform::ConstraintMaker& make) {
-                make.left().equalTo(cell->contentView()).offset(kAuditSide);
-                make.right().equalTo(cell->contentView()).offset(-kAuditSide);
-                make.top().equalTo(cell->contentView()).offset(10);
-                make.bottom().equalTo(cell->contentView()).offset(-10);
-            });
-        }
-        label->setText(m_remark);
-        label->setTextColor(color);
+        audit_rows::fillRemark(*cell, m_remark, color);
         return cell;
     }
     platform::TableViewCell* cell = table.dequeueReusableCell(kAuditInfoCell, path);

@@ -7,6 +7,7 @@
 #include "foundation/util/UIView+ZOZezu.h"
 #include "funding/payment/DepositText.h"
 #include "funding/payment/OVRINVashelNetServicezqv.h"
+#include "funding/records/AuditResultRows.h"
 #include "funding/records/OVRINRemitStepTableViewCellzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
@@ -143,12 +144,8 @@ int OVRINVashelAuditResultViewControllerzqv::numberOfRows(platform::TableView&, 
 
 platform::TableViewCell* OVRINVashelAuditResultViewControllerzqv::cellForRow(platform::TableView& table,
                                                                              const platform::IndexPath& path) {
-    if (path.section == 0) {
-        auto* cell = static_cast<OVRINRemitStepTableViewCellzqv*>(
-            table.dequeueReusableCell(cellID<OVRINRemitStepTableViewCellzqv>(), path));
-        cell->ovrin_updateStepModelWithindex(path.row, m_steps);
-        return cell;
-    }
+    if (path.section == 0)
+        return audit_rows::stepCell(table, path, m_steps);
     return path.row == 0 ? infoCell(table, path) : remarkCell(table, path);
 }
 
@@ -156,22 +153,7 @@ platform::TableViewCell* OVRINVashelAuditResultViewControllerzqv::remarkCell(pla
                                                                              const platform::IndexPath& path) {
     platform::TableViewCell* cell = table.dequeueReusableCell(kDepositRemarkCell, path);
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
-    auto* label = cell->contentView()->findChild<platform::Label*>(QStringLiteral("remarkLabel"));
-    if (!label) {
-        label = ovrin_createLabelWithText(QString(), platform::Fonts::system(11), m_remarkColor, Qt::AlignLeft);
-        label->setObjectName(QStringLiteral("remarkLabel"));
-        label->setNumberOfLines(0);
-        ovrin_add(cell->contentView(), label);
-        ovrin_makeLayouts(label, [cell](platform::ConstraintMaker& make) {
-            make.left().equalTo(cell->contentView()).offset(kDepositAuditSide);
-            make.right().equalTo(cell->contentView()).offset(-kDepositAuditSide);
-            make.top().equalTo(cell->contentView()).offset(10);
-            make.bottom().equalTo(cell->contentView()).offset(-10);
-        });
-    }
-    label->setText(m_remark);
-    label->setTextColor(m_remarkColor);
+    audit_rows::fillRemark(*cell, m_remark, m_remarkColor);
     return cell;
 }
 

@@ -14,6 +14,11 @@ inline constexpr int kListBottomInset = 16;
 inline constexpr int kSeparatorAlpha = 25; // black at 10 %
 
 namespace picker_row {
+inline constexpr int kAllChatsHeaderHeight = 48;
+inline constexpr int kAllChatsFont = 15;
+inline constexpr int kAllChatsLeft = 15;
+inline constexpr int kAllChatsTop = 15;
+inline constexpr int kAllChatsTextHeight = 21;
 inline constexpr int kRowHeight = 70;
 inline constexpr int kListRowHeight = 68;
 inline constexpr int kMark = 18;

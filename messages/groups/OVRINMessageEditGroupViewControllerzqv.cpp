@@ -4,6 +4,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "messages/groups/AddToGroupFlow.h"
 #include "messages/groups/GroupMetrics.h"
 #include "messages/groups/OVRINMessageAddGroupSelectCellzqv.h"
 #include "messages/groups/OVRINMessageAddToGroupSheetViewzqv.h"
@@ -292,39 +293,12 @@ void OVRINMessageEditGroupViewControllerzqv::deleteSelection() {
 }
 
 void OVRINMessageEditGroupViewControllerzqv::ovrin_showAddToSheetView() {
-    const QStringList ids = markedChatIds();
-    showHUDLoading(view());
-    OVRINChatNetServicezqv::ovrin_getChatCategoryInfoWithModelClass(
-        OVRINModelClass::of<OVRINChatCategoryInfoModelzqv>(), ids, OVRINUserManagerzqv::sharedManager().imUserId(),
-        platform::guarded(this, [this, ids](const OVRINResponseResultzqv& result) {
-            dismissHUDLoading(view());
-            const auto* groups = result.isSuccess() ? result.responseDataAs<QList<OVRINChatCategoryInfoModelzqv>>() : nullptr;
-            if (!groups || groups->isEmpty())
-                return;
-            auto* sheet = new OVRINMessageAddToGroupSheetViewzqv(*groups);
-            QPointer<OVRINMessageAddToGroupSheetViewzqv> kept(sheet);
-            sheet->setConfirmBlock(platform::guarded(this, [this, kept, ids] {
-                if (kept)
-                    ovrin_addToRequest(kept->actions(), ids);
-            }));
-            m_sheet = sheet;
-            sheet->showSheetViewStyleOnParentController(this);
-        }));
+    add_to_group::offerSheet(*this, markedChatIds(), [this](OVRINMessageAddToGroupSheetViewzqv* sheet) { m_sheet = sheet; });
 }
 
 void OVRINMessageEditGroupViewControllerzqv::ovrin_addToRequest(const QList<OVRINChatCategoryInfoModelzqv>& groups,
-                                                                 const QStringList& chatIds) {
-    QStringList categoryIds;
-    for (const OVRINChatCategoryInfoModelzqv& group : groups)
-        if (group.canAdd && group.u_selectFlag)
-            categoryIds.append(QString::number(group.chatCategoryId));
-    showHUDLoading(view());
-    OVRINChatNetServicezqv::ovrin_addChatWithChatCategoryId(
-        categoryIds.join(QLatin1Char(',')), chatIds, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            dismissHUDLoading(view());
-            if (result.isSuccess())
-                showHUDSuccess(view(), NSLocalizedString(QStringLiteral("Chat_Group_Add_Success")));
-        }));
+                                                                const QStringList& chatIds) {
+    add_to_group::addChats(*this, groups, chatIds);
 }
 
 void OVRINMessageEditGroupViewControllerzqv::showRenameAlert() {

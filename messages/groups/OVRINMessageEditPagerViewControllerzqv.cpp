@@ -1,7 +1,7 @@
 #include "messages/groups/OVRINMessageEditPagerViewControllerzqv.h"
 
-#include "chat/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "messages/groups/AddToGroupFlow.h"
 #include "messages/groups/OVRINMessageAddToGroupSheetViewzqv.h"
 #include "messages/groups/OVRINMessageEditOperationViewzqv.h"
 #include "messages/page/OVRINMessageChildViewControllerzqv.h"
@@ -16,8 +16,6 @@
 #include "ui/pager/CategoryTitleView.h"
 #include "ui/pager/PagerView.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
-#include "ui/state/UIView+Hud.h"
-#include "user/session/OVRINUserManagerzqv.h"
 
 namespace {
 QString editPagerCount(const QString& key, qint64 count) {
@@ -129,39 +127,12 @@ void OVRINMessageEditPagerViewControllerzqv::removeAction() {
 }
 
 void OVRINMessageEditPagerViewControllerzqv::ovrin_showAddToSheetView() {
-    const QStringList ids = markedChatIds();
-    showHUDLoading(view());
-    OVRINChatNetServicezqv::ovrin_getChatCategoryInfoWithModelClass(
-        OVRINModelClass::of<OVRINChatCategoryInfoModelzqv>(), ids, OVRINUserManagerzqv::sharedManager().imUserId(),
-        platform::guarded(this, [this, ids](const OVRINResponseResultzqv& result) {
-            dismissHUDLoading(view());
-            const auto* categories = result.isSuccess() ? result.responseDataAs<QList<OVRINChatCategoryInfoModelzqv>>() : nullptr;
-            if (!categories || categories->isEmpty())
-                return;
-            auto* sheet = new OVRINMessageAddToGroupSheetViewzqv(*categories);
-            QPointer<OVRINMessageAddToGroupSheetViewzqv> kept(sheet);
-            sheet->setConfirmBlock(platform::guarded(this, [this, kept, ids] {
-                if (kept)
-                    ovrin_addToRequest(kept->actions(), ids);
-            }));
-            m_sheet = sheet;
-            sheet->showSheetViewStyleOnParentController(this);
-        }));
+    add_to_group::offerSheet(*this, markedChatIds(), [this](OVRINMessageAddToGroupSheetViewzqv* sheet) { m_sheet = sheet; });
 }
 
-void OVRINMessageEditPagerViewControllerzqv::ovrin_addToRequest(const QList<OVRINChatCategoryInfoModelzqv>& categories,
-                                                                 const QStringList& chatIds) {
-    QStringList categoryIds;
-    for (const OVRINChatCategoryInfoModelzqv& category : categories)
-        if (category.canAdd && category.u_selectFlag)
-            categoryIds.append(QString::number(category.chatCategoryId));
-    showHUDLoading(view());
-    OVRINChatNetServicezqv::ovrin_addChatWithChatCategoryId(
-        categoryIds.join(QLatin1Char(',')), chatIds, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            dismissHUDLoading(view());
-            if (result.isSuccess())
-                showHUDSuccess(view(), NSLocalizedString(QStringLiteral("Chat_Group_Add_Success")));
-        }));
+void OVRINMessageEditPagerViewControllerzqv::ovrin_addToRequest(const QList<OVRINChatCategoryInfoModelzqv>& groups,
+                                                                const QStringList& chatIds) {
+    add_to_group::addChats(*this, groups, chatIds);
 }
 
 void OVRINMessageEditPagerViewControllerzqv::close() {

@@ -3,11 +3,10 @@
 #include "chat/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIScreen+Adaptive.h"
+#include "messages/groups/ChatTickList.h"
 #include "messages/groups/GroupMetrics.h"
 #include "messages/groups/OVRINMessageAddGroupBottomSelectViewzqv.h"
 #include "messages/groups/OVRINMessageAddGroupSelectCellzqv.h"
-#include "messages/page/MessageCells.h"
 #include "messages/settings/OVRINMessageSettingViewControllerzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/MainQueue.h"
@@ -16,11 +15,8 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/list/TableView.h"
-#include "platform/ui/view/Font.h"
-#include "platform/ui/view/Label.h"
-#include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
-#include "ui/helpers/UIView+Layout.h"
+#include "ui/list/UITableView+Register.h"
 #include "ui/state/UIView+Hud.h"
 #include "ui/state/UIView+PageLoad.h"
 #include "user/session/OVRINUserManagerzqv.h"
@@ -57,16 +53,7 @@ void OVRINMessageGroupAddSessionViewControllerzqv::viewDidLoad() {
     m_bottomView = new OVRINMessageAddGroupBottomSelectViewzqv;
     m_bottomView->setList(sourceList);
     m_bottomView->confirmBlock = platform::guarded(this, [this] { confirm(); });
-    ovrin_add(view(), m_bottomView);
-    const int barHeight = m_bottomView->height();
-    ovrin_remakeLayouts(table, [this, barHeight](platform::ConstraintMaker& make) {
-        make.left().right().top().equalTo(view());
-        make.bottom().equalTo(view()).offset(-barHeight);
-    });
-    ovrin_makeLayouts(m_bottomView, [this, barHeight](platform::ConstraintMaker& make) {
-        make.left().right().bottom().equalTo(view());
-        make.height().equalTo(barHeight);
-    });
+    chat_ticks::placeConfirmBar(*view(), *table, m_bottomView);
     ovrin_request();
 }
 
@@ -97,25 +84,16 @@ void OVRINMessageGroupAddSessionViewControllerzqv::ovrin_request() {
 }
 
 QList<OVRINChatListModelzqv> OVRINMessageGroupAddSessionViewControllerzqv::tickedChats() const {
-    QList<OVRINChatListModelzqv> ticked;
-    for (const OVRINChatListModelzqv& chat : m_chats)
-        if (chat.u_selectFlag)
-            ticked.append(chat);
-    return ticked;
+    return chat_ticks::ticked(m_chats);
 }
 
 void OVRINMessageGroupAddSessionViewControllerzqv::toggleRow(int row) {
-    if (row < 0 || row >= m_chats.size())
-        return;
-    m_chats[row].u_selectFlag = !m_chats[row].u_selectFlag;
-    tableView()->reloadRows({platform::IndexPath(0, row)}, false);
-    m_bottomView->setList(tickedChats());
+    if (chat_ticks::toggle(m_chats, *tableView(), row))
+        m_bottomView->setList(tickedChats());
 }
 
 void OVRINMessageGroupAddSessionViewControllerzqv::selectAll() {
-    for (OVRINChatListModelzqv& chat : m_chats)
-        chat.u_selectFlag = true;
-    tableView()->reloadData();
+    chat_ticks::tickAll(m_chats, *tableView());
     m_bottomView->setList(tickedChats());
 }
 
@@ -169,9 +147,7 @@ int OVRINMessageGroupAddSessionViewControllerzqv::numberOfRows(platform::TableVi
 
 platform::TableViewCell* OVRINMessageGroupAddSessionViewControllerzqv::cellForRow(platform::TableView& table,
                                                                                  const platform::IndexPath& path) {
-    auto* cell = message_cells::dequeue<OVRINMessageAddGroupSelectCellzqv>(table, path);
-    cell->setModel(m_chats.at(path.row));
-    return cell;
+    return chat_ticks::cell(table, path, m_chats.at(path.row));
 }
 
 void OVRINMessageGroupAddSessionViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
@@ -179,15 +155,10 @@ void OVRINMessageGroupAddSessionViewControllerzqv::didSelectRow(platform::TableV
     toggleRow(path.row);
 }
 
-double OVRINMessageGroupAddSessionViewControllerzqv::heightForHeader(platform::TableView&, int) { return 48; }
+double OVRINMessageGroupAddSessionViewControllerzqv::heightForHeader(platform::TableView&, int) {
+    return group_metrics::picker_row::kAllChatsHeaderHeight;
+}
 
 QWidget* OVRINMessageGroupAddSessionViewControllerzqv::viewForHeader(platform::TableView&, int) {
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    auto* header = new platform::View;
-    setOvrin_background(header, theme.backgroundColor);
-    auto* label = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Messages_All_Chats")),
-                                            platform::Fonts::system(15, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
-    label->setParent(header);
-    label->setFrame(QRect(15, 15, int(qj_shorterSide()) - 30, 21));
-    return header;
+    return chat_ticks::allChatsHeader(chat_ticks::HeaderCorners::Square);
 }

@@ -2,23 +2,18 @@
 
 #include "chat/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
-#include "config/OVRINThemeManagerzqv.h"
-#include "foundation/util/UIScreen+Adaptive.h"
+#include "messages/groups/ChatTickList.h"
 #include "messages/groups/GroupMetrics.h"
 #include "messages/groups/GroupSendOpener.h"
 #include "messages/groups/OVRINMessageAddGroupBottomSelectViewzqv.h"
 #include "messages/groups/OVRINMessageAddGroupSelectCellzqv.h"
-#include "messages/page/MessageCells.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/list/TableView.h"
-#include "platform/ui/view/Font.h"
-#include "platform/ui/view/Label.h"
-#include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
-#include "ui/helpers/UIView+Layout.h"
+#include "ui/list/UITableView+Register.h"
 #include "ui/state/UIView+PageLoad.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
@@ -46,16 +41,7 @@ void OVRINMessageGroupSendViewControllerzqv::viewDidLoad() {
     ovrin_registeCellWithClass<OVRINMessageAddGroupSelectCellzqv>(table);
     m_bottomView = new OVRINMessageAddGroupBottomSelectViewzqv;
     m_bottomView->confirmBlock = platform::guarded(this, [this] { confirm(); });
-    ovrin_add(view(), m_bottomView);
-    const int barHeight = m_bottomView->height();
-    ovrin_remakeLayouts(table, [this, barHeight](platform::ConstraintMaker& make) {
-        make.left().right().top().equalTo(view());
-        make.bottom().equalTo(view()).offset(-barHeight);
-    });
-    ovrin_makeLayouts(m_bottomView, [this, barHeight](platform::ConstraintMaker& make) {
-        make.left().right().bottom().equalTo(view());
-        make.height().equalTo(barHeight);
-    });
+    chat_ticks::placeConfirmBar(*view(), *table, m_bottomView);
     ovrin_request();
 }
 
@@ -78,27 +64,18 @@ void OVRINMessageGroupSendViewControllerzqv::ovrin_request() {
 }
 
 QList<OVRINChatListModelzqv> OVRINMessageGroupSendViewControllerzqv::markedChats() const {
-    QList<OVRINChatListModelzqv> marked;
-    for (const OVRINChatListModelzqv& chat : m_chats)
-        if (chat.u_selectFlag)
-            marked.append(chat);
-    return marked;
+    return chat_ticks::ticked(m_chats);
 }
 
 void OVRINMessageGroupSendViewControllerzqv::ovrin_selection() { m_bottomView->setList(markedChats()); }
 
 void OVRINMessageGroupSendViewControllerzqv::toggleRow(int row) {
-    if (row < 0 || row >= m_chats.size())
-        return;
-    m_chats[row].u_selectFlag = !m_chats[row].u_selectFlag;
-    tableView()->reloadRows({platform::IndexPath(0, row)}, false);
-    ovrin_selection();
+    if (chat_ticks::toggle(m_chats, *tableView(), row))
+        ovrin_selection();
 }
 
 void OVRINMessageGroupSendViewControllerzqv::selectAll() {
-    for (OVRINChatListModelzqv& chat : m_chats)
-        chat.u_selectFlag = true;
-    tableView()->reloadData();
+    chat_ticks::tickAll(m_chats, *tableView());
     ovrin_selection();
 }
 
@@ -113,9 +90,7 @@ int OVRINMessageGroupSendViewControllerzqv::numberOfSections(platform::TableView
 int OVRINMessageGroupSendViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(m_chats.size()); }
 
 platform::TableViewCell* OVRINMessageGroupSendViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
-    auto* cell = message_cells::dequeue<OVRINMessageAddGroupSelectCellzqv>(table, path);
-    cell->setModel(m_chats.at(path.row));
-    return cell;
+    return chat_ticks::cell(table, path, m_chats.at(path.row));
 }
 
 void OVRINMessageGroupSendViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
@@ -123,17 +98,10 @@ void OVRINMessageGroupSendViewControllerzqv::didSelectRow(platform::TableView& t
     toggleRow(path.row);
 }
 
-double OVRINMessageGroupSendViewControllerzqv::heightForHeader(platform::TableView&, int) { return 48; }
+double OVRINMessageGroupSendViewControllerzqv::heightForHeader(platform::TableView&, int) {
+    return group_metrics::picker_row::kAllChatsHeaderHeight;
+}
 
 QWidget* OVRINMessageGroupSendViewControllerzqv::viewForHeader(platform::TableView&, int) {
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    auto* header = new platform::View;
-    setOvrin_background(header, theme.backgroundColor);
-    header->setCornerRadius(group_metrics::kListRadius);
-    header->setRoundedCorners(platform::Corner::Top);
-    auto* label = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Messages_All_Chats")),
-                                            platform::Fonts::system(15, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
-    label->setParent(header);
-    label->setFrame(QRect(15, 15, int(qj_shorterSide()) - 30, 21));
-    return header;
+    return chat_ticks::allChatsHeader(chat_ticks::HeaderCorners::RoundedTop);
 }

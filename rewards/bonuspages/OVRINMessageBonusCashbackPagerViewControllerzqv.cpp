@@ -8,6 +8,7 @@
 #include "platform/ui/view/Label.h"
 #include "rewards/bonus/OVRINUserBonusNetServicezqv.h"
 #include "rewards/bonuspages/RewardsMetrics.h"
+#include "rewards/bonuspages/RewardsPagedList.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
@@ -25,37 +26,6 @@
 using namespace rewards_metrics;
 
 namespace {
-
-OVRINPageLoadConfigzqv::Ptr cashbackNoDataConfig() {
-    OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
-    empty->titleAttr = platform::AttributedString(NSLocalizedString(QStringLiteral("Empty_Tip_NoData")),
-                                                  platform::TextAttributes()
-                                                      .withFont(platform::Fonts::system(14))
-                                                      .withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor));
-    empty->buttonTitle.clear();
-    empty->buttonActionBlock = {};
-    return empty;
-}
-
-template <class Page>
-void cashbackListSetup(Page* page) {
-    platform::TableView* table = page->tableView();
-    table->setShowsVerticalScrollIndicator(false);
-    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    QPointer<Page> self(page);
-    ovrin_addPullDownResreshHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo = 1;
-        self->ovrin_getListData();
-    });
-    ovrin_addPullInfiniteScrollingHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo += 1;
-        self->ovrin_getListData();
-    });
-}
 
 bool cashbackNegative(const QString& money) {
     return money.trimmed().startsWith(QLatin1Char('-')) && money.contains(QRegularExpression(QStringLiteral("[1-9]")));
@@ -162,20 +132,14 @@ void OVRINMessageBonusCashbackHistoryViewControllerzqv::viewDidLoad() {
     table->setObjectName(QStringLiteral("cashbackHistoryList"));
     ovrin_registeCellWithClass<OVRINMessageBonusCashbackHistoryCellzqv>(table);
     table->setRowHeight(OVRINMessageBonusCashbackHistoryCellzqv::rowHeight());
-    cashbackListSetup(this);
+    rewards_lists::setUpPagedList(*this, &OVRINMessageBonusCashbackHistoryViewControllerzqv::ovrin_getListData);
     ovrin_getListData();
 }
 
 void OVRINMessageBonusCashbackHistoryViewControllerzqv::ovrin_getListData() {
-    if (dataSourceArray().isEmpty())
-        ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
-    QPointer<OVRINMessageBonusCashbackHistoryViewControllerzqv> self(this);
     OVRINUserBonusNetServicezqv::ovrin_bonusRecordsWithPageNo(
         pageNo, lists::kPageSize, OVRINModelClass::of<OVRINUserBonusRecordModelzqv>(),
-        [self](const OVRINResponseResultzqv& result) {
-            if (self)
-                self->ovrin_handleResponseResult(result, {}, cashbackNoDataConfig(), OVRINPageLoadConfigzqv::failedConfig());
-        });
+        rewards_lists::pageRequested(*this));
 }
 
 int OVRINMessageBonusCashbackHistoryViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
@@ -207,20 +171,14 @@ void OVRINMessageBonusCashbackWithdrawViewControllerzqv::viewDidLoad() {
     table->setObjectName(QStringLiteral("cashbackWithdrawList"));
     ovrin_registeCellWithClass<OVRINMessageBonusWithdrawalTableViewCellzqv>(table);
     table->setRowHeight(OVRINBonusWithdrawalTableViewCellzqv::rowHeight());
-    cashbackListSetup(this);
+    rewards_lists::setUpPagedList(*this, &OVRINMessageBonusCashbackWithdrawViewControllerzqv::ovrin_getListData);
     ovrin_getListData();
 }
 
 void OVRINMessageBonusCashbackWithdrawViewControllerzqv::ovrin_getListData() {
-    if (dataSourceArray().isEmpty())
-        ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
-    QPointer<OVRINMessageBonusCashbackWithdrawViewControllerzqv> self(this);
     OVRINUserBonusNetServicezqv::ovrin_bonusExchangeRecordsWithPageNo(
         pageNo, lists::kPageSize, OVRINModelClass::of<OVRINUserBonusWithdrawalRecordModelzqv>(),
-        [self](const OVRINResponseResultzqv& result) {
-            if (self)
-                self->ovrin_handleResponseResult(result, {}, cashbackNoDataConfig(), OVRINPageLoadConfigzqv::failedConfig());
-        });
+        rewards_lists::pageRequested(*this));
 }
 
 int OVRINMessageBonusCashbackWithdrawViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }

@@ -8,6 +8,7 @@
 #include "platform/ui/view/Label.h"
 #include "rewards/bonus/OVRINUserBonusNetServicezqv.h"
 #include "rewards/bonuspages/RewardsMetrics.h"
+#include "rewards/bonuspages/RewardsPagedList.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/helpers/UIView+Common.h"
@@ -20,18 +21,6 @@ using namespace rewards_metrics;
 
 namespace {
 
-// The standard empty state with "Empty_Tip_NoData" and no button.
-OVRINPageLoadConfigzqv::Ptr bonusNoDataConfig() {
-    OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
-    empty->titleAttr = platform::AttributedString(NSLocalizedString(QStringLiteral("Empty_Tip_NoData")),
-                                                  platform::TextAttributes()
-                                                      .withFont(platform::Fonts::system(14))
-                                                      .withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor));
-    empty->buttonTitle.clear();
-    empty->buttonActionBlock = {};
-    return empty;
-}
-
 // The three columns (0.3, 0.3 and 0.4 of the width) from the left edge.
 QRect bonusColumn(int index, double left, double width, double height) {
     const double fractions[] = {0.3, 0.3, 0.4};
@@ -39,26 +28,6 @@ QRect bonusColumn(int index, double left, double width, double height) {
     for (int i = 0; i < index; ++i)
         x += fractions[i] * width;
     return QRect(int(x), 0, int(fractions[index] * width), int(height));
-}
-
-template <class Page>
-void bonusListSetup(Page* page) {
-    platform::TableView* table = page->tableView();
-    table->setShowsVerticalScrollIndicator(false);
-    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    QPointer<Page> self(page);
-    ovrin_addPullDownResreshHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo = 1;
-        self->ovrin_getListData();
-    });
-    ovrin_addPullInfiniteScrollingHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo += 1;
-        self->ovrin_getListData();
-    });
 }
 
 } // namespace
@@ -197,20 +166,14 @@ void OVRINBonusHistroyListViewControllerzqv::viewDidLoad() {
     ovrin_registeCellWithClass<OVRINBonusHistoryTableViewCellzqv>(table);
     table->setRowHeight(platform::TableView::AutomaticDimension);
     table->setEstimatedRowHeight(lists::kHistoryEstimate);
-    bonusListSetup(this);
+    rewards_lists::setUpPagedList(*this, &OVRINBonusHistroyListViewControllerzqv::ovrin_getListData);
     ovrin_getListData();
 }
 
 void OVRINBonusHistroyListViewControllerzqv::ovrin_getListData() {
-    if (dataSourceArray().isEmpty())
-        ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
-    QPointer<OVRINBonusHistroyListViewControllerzqv> self(this);
     OVRINUserBonusNetServicezqv::ovrin_bonusRecordsWithPageNo(
         pageNo, lists::kPageSize, OVRINModelClass::of<OVRINUserBonusRecordModelzqv>(),
-        [self](const OVRINResponseResultzqv& result) {
-            if (self)
-                self->ovrin_handleResponseResult(result, {}, bonusNoDataConfig(), OVRINPageLoadConfigzqv::failedConfig());
-        });
+        rewards_lists::pageRequested(*this));
 }
 
 void OVRINBonusHistroyListViewControllerzqv::ovrin_sg_onPageControllerIsVisableChanged(bool visible) {
@@ -248,20 +211,14 @@ void OVRINBonusWithdrawalViewControllerzqv::viewDidLoad() {
     table->setObjectName(QStringLiteral("bonusWithdrawalList"));
     ovrin_registeCellWithClass<OVRINBonusWithdrawalTableViewCellzqv>(table);
     table->setRowHeight(OVRINBonusWithdrawalTableViewCellzqv::rowHeight());
-    bonusListSetup(this);
+    rewards_lists::setUpPagedList(*this, &OVRINBonusWithdrawalViewControllerzqv::ovrin_getListData);
     ovrin_getListData();
 }
 
 void OVRINBonusWithdrawalViewControllerzqv::ovrin_getListData() {
-    if (dataSourceArray().isEmpty())
-        ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
-    QPointer<OVRINBonusWithdrawalViewControllerzqv> self(this);
     OVRINUserBonusNetServicezqv::ovrin_bonusExchangeRecordsWithPageNo(
         pageNo, lists::kPageSize, OVRINModelClass::of<OVRINUserBonusWithdrawalRecordModelzqv>(),
-        [self](const OVRINResponseResultzqv& result) {
-            if (self)
-                self->ovrin_handleResponseResult(result, {}, bonusNoDataConfig(), OVRINPageLoadConfigzqv::failedConfig());
-        });
+        rewards_lists::pageRequested(*this));
 }
 
 void OVRINBonusWithdrawalViewControllerzqv::ovrin_sg_onPageControllerIsVisableChanged(bool visible) {

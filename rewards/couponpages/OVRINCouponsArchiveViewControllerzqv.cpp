@@ -3,15 +3,14 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
-#include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "rewards/bonuspages/RewardsPagedList.h"
+#include "rewards/couponpages/CouponListRows.h"
 #include "rewards/couponpages/CouponMetrics.h"
-#include "rewards/couponpages/OVRINCouponsDetailViewController.h"
 #include "rewards/couponpages/OVRINCouponsTableViewCellzqv.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "ui/controls/UILabel+Init.h"
-#include "ui/helpers/CommonKit.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Corner.h"
@@ -24,17 +23,6 @@
 
 using namespace coupon_metrics;
 
-OVRINPageLoadConfigzqv::Ptr couponNoDataConfig() {
-    OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
-    empty->titleAttr = platform::AttributedString(NSLocalizedString(QStringLiteral("Empty_Tip_NoData")),
-                                                  platform::TextAttributes()
-                                                      .withFont(platform::Fonts::system(14))
-                                                      .withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor));
-    empty->buttonTitle.clear();
-    empty->buttonActionBlock = {};
-    return empty;
-}
-
 // ---- archive --------------------------------------------------------------------------
 
 OVRINCouponsArchiveViewControllerzqv::OVRINCouponsArchiveViewControllerzqv() { setRowModel<OVRINCouponsModelzqv>(); }
@@ -43,37 +31,15 @@ void OVRINCouponsArchiveViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("couponArchiveList"));
-    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    table->setShowsVerticalScrollIndicator(false);
-    table->setBackgroundColor(kListBackground);
-    ovrin_registeCellWithClass<OVRINCouponsTableViewCellzqv>(table);
-    ovrin_registeCellWithClass<OVRINCouponsForNewUserTableViewCellzqv>(table);
-    QPointer<OVRINCouponsArchiveViewControllerzqv> self(this);
-    ovrin_addPullDownResreshHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo = 1;
-        self->getListData();
-    });
-    ovrin_addPullInfiniteScrollingHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo += 1;
-        self->getListData();
-    });
+    coupon_rows::setUpTable(*table);
+    rewards_lists::setUpPagedList(*this, &OVRINCouponsArchiveViewControllerzqv::getListData);
     getListData();
 }
 
 void OVRINCouponsArchiveViewControllerzqv::getListData() {
-    if (dataSourceArray().isEmpty())
-        ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
-    QPointer<OVRINCouponsArchiveViewControllerzqv> self(this);
     OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(
         OVRINCouponsNetServicezqv::CouponList::Archive, pageNo, kPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
-        [self](const OVRINResponseResultzqv& result) {
-            if (self)
-                self->ovrin_handleResponseResult(result, {}, couponNoDataConfig(), OVRINPageLoadConfigzqv::failedConfig());
-        });
+        rewards_lists::pageRequested(*this));
 }
 
 int OVRINCouponsArchiveViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
@@ -99,8 +65,5 @@ platform::TableViewCell* OVRINCouponsArchiveViewControllerzqv::cellForRow(platfo
 void OVRINCouponsArchiveViewControllerzqv::didSelectRow(platform::TableView&, const platform::IndexPath& path) {
     if (path.row >= dataSourceArray().size())
         return;
-    auto detail = std::make_shared<OVRINCouponsDetailViewController>();
-    detail->setModel(couponAt(path.row));
-    if (platform::NavigationController* nav = CommonKit::currentNavigationViewController())
-        nav->pushViewController(detail, true);
+    coupon_rows::openDetail(couponAt(path.row));
 }

@@ -5,10 +5,6 @@
 
 #include "rewards/couponpages/OVRINCouponsTableViewCellzqv.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
-#include "ui/state/OVRINPageLoadConfigzqv.h"
-
-// The empty state of the coupon lists: "Empty_Tip_NoData" without a button.
-OVRINPageLoadConfigzqv::Ptr couponNoDataConfig();
 
 class OVRINCouponsArchiveViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT

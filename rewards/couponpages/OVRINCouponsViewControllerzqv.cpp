@@ -13,11 +13,11 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "rewards/bonuspages/OVRINUserFriendsHelpViewControllerzqv.h"
+#include "rewards/bonuspages/RewardsPagedList.h"
+#include "rewards/couponpages/CouponListRows.h"
 #include "rewards/couponpages/CouponMetrics.h"
-#include "rewards/couponpages/OVRINCouponsDetailViewController.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "ui/controls/UILabel+Init.h"
-#include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/state/UIView+Hud.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
@@ -41,37 +41,15 @@ void OVRINCouponsAvailableViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("couponAvailableList"));
-    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    table->setShowsVerticalScrollIndicator(false);
-    table->setBackgroundColor(kListBackground);
-    ovrin_registeCellWithClass<OVRINCouponsTableViewCellzqv>(table);
-    ovrin_registeCellWithClass<OVRINCouponsForNewUserTableViewCellzqv>(table);
-    QPointer<OVRINCouponsAvailableViewControllerzqv> self(this);
-    ovrin_addPullDownResreshHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo = 1;
-        self->getListData();
-    });
-    ovrin_addPullInfiniteScrollingHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo += 1;
-        self->getListData();
-    });
+    coupon_rows::setUpTable(*table);
+    rewards_lists::setUpPagedList(*this, &OVRINCouponsAvailableViewControllerzqv::getListData);
     getListData();
 }
 
 void OVRINCouponsAvailableViewControllerzqv::getListData() {
-    if (dataSourceArray().isEmpty())
-        ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
-    QPointer<OVRINCouponsAvailableViewControllerzqv> self(this);
     OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(
         OVRINCouponsNetServicezqv::CouponList::Available, pageNo, kPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
-        [self](const OVRINResponseResultzqv& result) {
-            if (self)
-                self->ovrin_handleResponseResult(result, {}, couponNoDataConfig(), OVRINPageLoadConfigzqv::failedConfig());
-        });
+        rewards_lists::pageRequested(*this));
 }
 
 void OVRINCouponsAvailableViewControllerzqv::ovrin_receive(const OVRINCouponsModelzqv& coupon) {
@@ -134,10 +112,7 @@ platform::TableViewCell* OVRINCouponsAvailableViewControllerzqv::cellForRow(plat
 void OVRINCouponsAvailableViewControllerzqv::didSelectRow(platform::TableView&, const platform::IndexPath& path) {
     if (path.row >= dataSourceArray().size())
         return;
-    auto detail = std::make_shared<OVRINCouponsDetailViewController>();
-    detail->setModel(couponAt(path.row));
-    if (platform::NavigationController* nav = CommonKit::currentNavigationViewController())
-        nav->pushViewController(detail, true);
+    coupon_rows::openDetail(couponAt(path.row));
 }
 
 // ---- pager ------------------------------------------------------------------------------

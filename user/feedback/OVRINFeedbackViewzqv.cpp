@@ -9,7 +9,6 @@
 #include "platform/core/MainQueue.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/ViewController.h"
-#include "platform/ui/list/CollectionFlowLayout.h"
 #include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/Button.h"
@@ -22,14 +21,13 @@
 #include "ui/helpers/FutureCommon.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/input/TextViewLimit.h"
 #include "ui/list/OVRINFeedbackImagCellzqv.h"
+#include "ui/list/PictureGrid.h"
 #include "ui/state/UIView+Hud.h"
 #include "user/feedback/FeedbackMetrics.h"
 #include "user/session/OVRINUserNetServicezqv.h"
 
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <memory>
 
 using namespace feedback_metrics;
@@ -94,23 +92,13 @@ void OVRINFeedbackViewzqv::p_setupViews() {
     platform::Label* imageTip = feedbackTip(QString());
     imageTip->setAttributedText(tipText);
 
-    const QSize item = OVRINFeedbackImagCellzqv::itemSize();
-    auto* layout = new platform::CollectionFlowLayout;
-    layout->setScrollDirection(platform::CollectionFlowLayout::ScrollDirection::Horizontal);
-    layout->setItemSize(item);
-    layout->setMinimumInteritemSpacing(kGridGap);
-    layout->setMinimumLineSpacing(kGridGap);
-    m_collection = new platform::CollectionView(layout);
-    m_collection->setObjectName(QStringLiteral("pictureSlots"));
-    m_collection->setBackgroundColor(theme.backgroundColor);
-    m_collection->setScrollEnabled(false);
-    m_collection->registerCell(cellID<OVRINFeedbackImagCellzqv>(), [] {
-        auto* cell = new OVRINFeedbackImagCellzqv;
-        cell->ovrin_build();
-        return cell;
-    });
-    m_collection->setDataSource(this);
-    m_collection->setDelegate(this);
+    m_pictureGrid = new kit::PictureGrid(
+        {.maxPictures = kMaxPictures, .itemSize = OVRINFeedbackImagCellzqv::itemSize(), .spacing = kGridGap});
+    m_pictureGrid->setObjectName(QStringLiteral("pictureSlots"));
+    m_pictureGrid->setBackgroundColor(theme.backgroundColor);
+    m_pictureGrid->pickerSender = [this]() -> QWidget* {
+        return weakParentViewController ? weakParentViewController->view() : nullptr;
+    };
 
     platform::Label* contactTitle = feedbackTitle("FeedBack_Contact");
     platform::Label* contactTip = feedbackTip(NSLocalizedString(QStringLiteral("FeedBack_Contact_Tip")));
@@ -151,8 +139,9 @@ void OVRINFeedbackViewzqv::p_setupViews() {
     addEvents(m_confirmB, platform::ControlEvent::TouchUpInside,
               platform::guarded(this, [this](platform::Button*) { p_confirmAction(); }));
 
-    for (QWidget* child : std::initializer_list<QWidget*>{problemTitle, m_textView, uploadTitle, imageTip, m_collection,
-                                                          contactTitle, contactTip, m_contactTextField, adoptTip, m_confirmB})
+    for (QWidget* child : std::initializer_list<QWidget*>{problemTitle, m_textView, uploadTitle, imageTip,
+                                                          m_pictureGrid, contactTitle, contactTip, m_contactTextField,
+                                                          adoptTip, m_confirmB})
         ovrin_add(this, child);
 
     ovrin_makeLayouts(problemTitle, [this, margin](platform::ConstraintMaker& make) {
@@ -177,14 +166,14 @@ void OVRINFeedbackViewzqv::p_setupViews() {
         make.height().equalTo(kTipHeight);
     });
     const int gridHeight = int((qj_shorterSide() - 30 - 30 - 24) / 3 + 20);
-    ovrin_makeLayouts(m_collection, [this, uploadTitle, gridHeight](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_pictureGrid, [this, uploadTitle, gridHeight](platform::ConstraintMaker& make) {
         make.left().right().equalTo(m_textView);
         make.top().equalTo(platform::anchors(uploadTitle).bottom).offset(kTitleGap);
         make.height().equalTo(gridHeight);
     });
     ovrin_makeLayouts(contactTitle, [this, problemTitle](platform::ConstraintMaker& make) {
         make.left().equalTo(problemTitle);
-        make.top().equalTo(platform::anchors(m_collection).bottom).offset(kSectionGap);
+        make.top().equalTo(platform::anchors(m_pictureGrid).bottom).offset(kSectionGap);
         make.height().equalTo(kTitleHeight);
     });
     ovrin_makeLayouts(contactTip, [contactTitle](platform::ConstraintMaker& make) {
@@ -210,51 +199,8 @@ void OVRINFeedbackViewzqv::p_setupViews() {
     });
 }
 
-void OVRINFeedbackViewzqv::addImages(const QList<QImage>& images) {
-    for (const QImage& image : images)
-        if (m_images.size() < kMaxPictures)
-            m_images.append(image);
-    m_collection->reloadData();
-}
-
-void OVRINFeedbackViewzqv::removeImage(qsizetype index) {
-    if (index >= 0 && index < m_images.size())
-        m_images.removeAt(index);
-    m_collection->reloadData();
-}
-
-int OVRINFeedbackViewzqv::numberOfItems(platform::CollectionView&, int) { return kMaxPictures; }
-
-platform::CollectionViewCell* OVRINFeedbackViewzqv::cellForItem(platform::CollectionView& view,
-                                                                const platform::IndexPath& path) {
-    auto* cell =
-        static_cast<OVRINFeedbackImagCellzqv*>(view.dequeueReusableCell(cellID<OVRINFeedbackImagCellzqv>(), path));
-    const int index = path.item();
-    cell->ovrin_handleWithImages(m_images, index);
-    cell->deleteBlock = platform::guarded(this, [this, index] { removeImage(index); });
-    return cell;
-}
-
-void OVRINFeedbackViewzqv::didSelectItem(platform::CollectionView& view, const platform::IndexPath& path) {
-    view.deselectItem(path, false);
-    if (path.item() != m_images.size())
-        return;
-    const int free = kMaxPictures - int(m_images.size());
-    if (free <= 0 || !weakParentViewController)
-        return;
-    OVRINImageUploadHelperzqv::ovrin_doImageSelectOnSender(
-        weakParentViewController->view(), free, false,
-        platform::guarded(this, [this](const QList<QImage>& images) { addImages(images); }));
-}
-
 void OVRINFeedbackViewzqv::didChange(platform::TextView& view) {
-    // Nothing while an input method is still composing.
-    const QTextBlock block = view.textEdit()->textCursor().block();
-    if (block.layout() && !block.layout()->preeditAreaText().isEmpty())
-        return;
-    const QString text = view.text();
-    if (text.size() > kMaxLength)
-        view.setText(text.left(kMaxLength));
+    text_limit::cutToLength(view, kMaxLength);
 }
 
 QWidget* OVRINFeedbackViewzqv::hudView() {
@@ -270,7 +216,8 @@ void OVRINFeedbackViewzqv::p_confirmAction() {
     }
     showHUDLoading(hudView());
     m_sending = true;
-    if (m_images.isEmpty()) {
+    const QList<QImage> images = m_pictureGrid->pickedImages();
+    if (images.isEmpty()) {
         sendFeedback({});
         return;
     }
@@ -282,12 +229,12 @@ void OVRINFeedbackViewzqv::p_confirmAction() {
         QStringList addresses;
     };
     auto uploads = std::make_shared<Uploads>();
-    uploads->outstanding = int(m_images.size());
-    uploads->addresses.resize(m_images.size());
+    uploads->outstanding = int(images.size());
+    uploads->addresses.resize(images.size());
     QPointer<OVRINFeedbackViewzqv> self(this);
-    for (qsizetype i = 0; i < m_images.size(); ++i) {
+    for (qsizetype i = 0; i < images.size(); ++i) {
         OVRINImageUploadHelperzqv::doUploadImage(
-            m_images.at(i), OVRINImageUploadTypeFeedBack, nullptr,
+            images.at(i), OVRINImageUploadTypeFeedBack, nullptr,
             [self, uploads, i](const QImage&, const QString& address, const QString&) {
                 if (address.isEmpty())
                     uploads->failed = true;

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "platform/ui/list/CollectionView.h"
-#include "platform/ui/list/CollectionViewDataSource.h"
-#include "platform/ui/list/CollectionViewDelegate.h"
 #include "platform/ui/view/TextField.h"
 #include "platform/ui/view/TextView.h"
 #include "platform/ui/view/View.h"
 
-#include <QImage>
-#include <QList>
 #include <QPointer>
 
 namespace platform {
@@ -16,16 +11,17 @@ class Button;
 class ViewController;
 } // namespace platform
 
+namespace kit {
+class PictureGrid;
+}
+
 // The app feedback form: a required description of at most 800 characters, up to three
 // pictures in the order chosen, an optional contact, and submit. Submit uploads the
 // pictures together and sends the description, the contact and the addresses in the
 // pictures' order. A picture that fails to upload is reported and nothing is sent; a
 // failed request leaves the form as it is. On success the page shows so and closes half
 // a second later.
-class OVRINFeedbackViewzqv : public platform::View,
-                             public platform::CollectionViewDataSource,
-                             public platform::CollectionViewDelegate,
-                             public platform::TextViewDelegate {
+class OVRINFeedbackViewzqv : public platform::View, public platform::TextViewDelegate {
     Q_OBJECT
 public:
     OVRINFeedbackViewzqv();
@@ -34,20 +30,14 @@ public:
     // closed after success. May be gone.
     QPointer<platform::ViewController> weakParentViewController;
 
-    const QList<QImage>& images() const { return m_images; }
-    // Adds pictures as the picker returns them (at most three in all).
-    void addImages(const QList<QImage>& images);
-    void removeImage(qsizetype index);
-    platform::CollectionView* collection() const { return m_collection; }
+    // The picture slots (at most three pictures).
+    kit::PictureGrid* pictureGrid() const { return m_pictureGrid; }
     platform::TextView* textView() const { return m_textView; }
     platform::TextField* contactTextField() const { return m_contactTextField; }
     platform::Button* confirmB() const { return m_confirmB; }
 
     void p_confirmAction();
 
-    int numberOfItems(platform::CollectionView& view, int section) override;
-    platform::CollectionViewCell* cellForItem(platform::CollectionView& view, const platform::IndexPath& path) override;
-    void didSelectItem(platform::CollectionView& view, const platform::IndexPath& path) override;
     void didChange(platform::TextView& view) override;
 
 private:
@@ -55,8 +45,7 @@ private:
     QWidget* hudView();
     void sendFeedback(const QStringList& addresses);
 
-    QList<QImage> m_images;
-    platform::CollectionView* m_collection = nullptr;
+    kit::PictureGrid* m_pictureGrid = nullptr;
     platform::TextView* m_textView = nullptr;
     platform::TextField* m_contactTextField = nullptr;
     platform::Button* m_confirmB = nullptr;

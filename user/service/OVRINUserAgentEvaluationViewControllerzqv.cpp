@@ -15,6 +15,8 @@
 #include "ui/controls/UIButton+Action.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/input/TextViewLimit.h"
+#include "ui/list/PictureGrid.h"
 #include "ui/state/UIView+Hud.h"
 #include "ui/state/UIView+PageLoad.h"
 #include "user/account/OVRINCommonCodeControllerzqv.h"
@@ -23,9 +25,6 @@
 #include "user/service/OVRINUserAgentViewControllerzqv.h"
 #include "user/session/OVRINUserNetServicezqv.h"
 
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <chrono>
 #include <memory>
 
@@ -227,11 +226,8 @@ void OVRINUserAgentEvaluationViewControllerzqv::ovrin_setupHeader() {
 
 void OVRINUserAgentEvaluationViewControllerzqv::didChange(platform::TextView& view) {
     // Neither cut nor count while an input method is composing.
-    const QTextBlock block = view.textEdit()->textCursor().block();
-    if (block.layout() && !block.layout()->preeditAreaText().isEmpty())
+    if (!text_limit::cutToLength(view, kCommentLimit))
         return;
-    if (view.text().size() > kCommentLimit)
-        view.setText(view.text().left(kCommentLimit));
     m_textNumLabel->setText(QStringLiteral("%1/%2").arg(view.text().size()).arg(kCommentLimit));
 }
 
@@ -265,7 +261,7 @@ void OVRINUserAgentEvaluationViewControllerzqv::ovrin_request() {
                 QVariantList addresses;
                 for (const QString& address : evaluation->image.split(QLatin1Char(',')))
                     addresses.append(address);
-                m_imageView->setImages(addresses);
+                m_imageView->pictureGrid()->setImages(addresses);
             }
         }));
 }
@@ -291,7 +287,7 @@ void OVRINUserAgentEvaluationViewControllerzqv::uploadImages(std::function<void(
         QStringList addresses;
     };
     auto uploads = std::make_shared<Uploads>();
-    const QVariantList images = m_imageView->images();
+    const QVariantList images = m_imageView->pictureGrid()->images();
     auto finishOne = [uploads, done] {
         if (--uploads->outstanding > 0)
             return;

@@ -3,18 +3,15 @@
 #include "app/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "platform/core/Guarded.h"
-#include "platform/ui/list/CollectionFlowLayout.h"
 #include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
-#include "ui/list/OVRINFeedbackImagCellzqv.h"
+#include "ui/list/PictureGrid.h"
 
 namespace agent_images {
 
@@ -56,27 +53,22 @@ void OVRINUserAgentImageViewzqv::ovrin_setupViews() {
     const double s = qj_shorterSide();
     const double w = (s - 4 * padding - 60) / 3;
     const QSize slot(int(w + kAgentSlotExtraWidth), int(w + kAgentSlotExtraHeight));
-    auto* layout = new platform::CollectionFlowLayout;
-    layout->setScrollDirection(platform::CollectionFlowLayout::ScrollDirection::Horizontal);
-    layout->setItemSize(slot);
-    layout->setMinimumInteritemSpacing(0);
-    layout->setMinimumLineSpacing(0);
-    layout->setSectionInset(QMarginsF(kAgentSlotInset, 0, kAgentSlotInset, 0));
-    m_collection = new platform::CollectionView(layout);
-    m_collection->setObjectName(QStringLiteral("agentPictureSlots"));
-    m_collection->setBackgroundColor(colorWithHexString(QLatin1String(kAgentSlotBackground)));
-    m_collection->setCornerRadius(kAgentSlotCorner);
-    m_collection->setClipsToBounds(true);
-    m_collection->setScrollEnabled(false);
-    m_collection->registerCell(cellID<OVRINFeedbackImagCellzqv>(), [] {
-        auto* cell = new OVRINFeedbackImagCellzqv;
-        cell->ovrin_build();
-        return cell;
-    });
-    m_collection->setDataSource(this);
-    m_collection->setDelegate(this);
+    m_pictureGrid = new kit::PictureGrid({.maxPictures = kMaxImages,
+                                          .itemSize = slot,
+                                          .sectionInset = QMarginsF(kAgentSlotInset, 0, kAgentSlotInset, 0)});
+    m_pictureGrid->setObjectName(QStringLiteral("agentPictureSlots"));
+    m_pictureGrid->setBackgroundColor(colorWithHexString(QLatin1String(kAgentSlotBackground)));
+    m_pictureGrid->setCornerRadius(kAgentSlotCorner);
+    m_pictureGrid->setClipsToBounds(true);
+    m_pictureGrid->pickerSender = [this]() -> QWidget* {
+        platform::ViewController* top = OVRINRouterzqv::currentViewController();
+        return top ? static_cast<QWidget*>(top->view()) : static_cast<QWidget*>(this);
+    };
+    m_pictureGrid->imagesChanged = [this] {
+        m_imageNumLabel->setText(QStringLiteral("%1/%2").arg(m_pictureGrid->images().size()).arg(kMaxImages));
+    };
 
-    for (QWidget* child : std::initializer_list<QWidget*>{titleLabel, m_imageNumLabel, m_collection})
+    for (QWidget* child : std::initializer_list<QWidget*>{titleLabel, m_imageNumLabel, m_pictureGrid})
         ovrin_add(this, child);
     ovrin_makeLayouts(titleLabel, [this, padding](platform::ConstraintMaker& make) {
         make.left().equalTo(this).offset(padding);
@@ -86,7 +78,7 @@ void OVRINUserAgentImageViewzqv::ovrin_setupViews() {
         make.right().equalTo(this).offset(-padding);
         make.centerY().equalTo(titleLabel);
     });
-    ovrin_makeLayouts(m_collection, [this, titleLabel, padding, s, slot](platform::ConstraintMaker& make) {
+    ovrin_makeLayouts(m_pictureGrid, [this, titleLabel, padding, s, slot](platform::ConstraintMaker& make) {
         make.left().equalTo(this).offset(padding);
         make.right().equalTo(this).offset(-padding);
         make.width().equalTo(s - 4 * padding);
@@ -94,50 +86,4 @@ void OVRINUserAgentImageViewzqv::ovrin_setupViews() {
         make.top().equalTo(platform::anchors(titleLabel).bottom).offset(kAgentImageGap);
         make.bottom().equalTo(this);
     });
-}
-
-void OVRINUserAgentImageViewzqv::reload() {
-    m_imageNumLabel->setText(QStringLiteral("%1/%2").arg(m_images.size()).arg(kMaxImages));
-    m_collection->reloadData();
-}
-
-void OVRINUserAgentImageViewzqv::setImages(const QVariantList& images) {
-    m_images = images;
-    reload();
-}
-
-void OVRINUserAgentImageViewzqv::addImages(const QList<QImage>& images) {
-    for (const QImage& image : images)
-        if (m_images.size() < kMaxImages)
-            m_images.append(QVariant::fromValue(image));
-    reload();
-}
-
-void OVRINUserAgentImageViewzqv::removeImage(qsizetype index) {
-    if (index >= 0 && index < m_images.size())
-        m_images.removeAt(index);
-    reload();
-}
-
-int OVRINUserAgentImageViewzqv::numberOfItems(platform::CollectionView&, int) { return kMaxImages; }
-
-platform::CollectionViewCell* OVRINUserAgentImageViewzqv::cellForItem(platform::CollectionView& view,
-                                                                      const platform::IndexPath& path) {
-    auto* cell =
-        static_cast<OVRINFeedbackImagCellzqv*>(view.dequeueReusableCell(cellID<OVRINFeedbackImagCellzqv>(), path));
-    const int index = path.item();
-    cell->ovrin_handleWithImages(m_images, index);
-    cell->deleteBlock = platform::guarded(this, [this, index] { removeImage(index); });
-    return cell;
-}
-
-void OVRINUserAgentImageViewzqv::didSelectItem(platform::CollectionView& view, const platform::IndexPath& path) {
-    view.deselectItem(path, false);
-    const int free = kMaxImages - int(m_images.size());
-    if (path.item() != m_images.size() || free <= 0)
-        return;
-    platform::ViewController* top = OVRINRouterzqv::currentViewController();
-    OVRINImageUploadHelperzqv::ovrin_doImageSelectOnSender(
-        top ? static_cast<QWidget*>(top->view()) : static_cast<QWidget*>(this), free, false,
-        platform::guarded(this, [this](const QList<QImage>& images) { addImages(images); }));
 }

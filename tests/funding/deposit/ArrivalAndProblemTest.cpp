@@ -9,6 +9,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "tests/funding/FundingTestSupport.h"
+#include "ui/list/PictureGrid.h"
 
 #include <QImage>
 #include <QPainter>
@@ -110,9 +111,9 @@ TEST_F(ArrivalAndProblem, AProblemReportIsSentWithThePicturesAndThePageCloses) {
     ASSERT_TRUE(
         testing_support::spinUntil([&] { return !showsText(NSLocalizedString("FeedBack_Content_Empty_Tip")); }, 10000));
 
-    form->addImages({picture(Qt::yellow), picture(Qt::cyan), picture(Qt::magenta), picture(Qt::red)});
-    EXPECT_EQ(form->images().size(), 3) << "three pictures at most";
-    form->removeImage(2);
+    form->pictureGrid()->addImages({picture(Qt::yellow), picture(Qt::cyan), picture(Qt::magenta), picture(Qt::red)});
+    EXPECT_EQ(form->pictureGrid()->images().size(), 3) << "three pictures at most";
+    form->pictureGrid()->removeImage(2);
     driver->type(form->textView(), QStringLiteral("Paid 100 USD by online banking at noon; nothing arrived."));
     settleScreens();
     render(QStringLiteral("deposit-payment-problem.png"));
@@ -135,7 +136,7 @@ TEST_F(ArrivalAndProblem, AFailedPictureOrRequestIsShownAndTheFormKept) {
     auto* page = waitTopPage<OVRINPaymentProblemViewController>();
     ASSERT_TRUE(page);
     OVRINPaymentProblemFeedbackView* form = page->feedbackView();
-    form->addImages({picture(Qt::green)});
+    form->pictureGrid()->addImages({picture(Qt::green)});
     driver->type(form->textView(), QStringLiteral("The money left my bank but did not arrive."));
     settleScreens();
 
@@ -145,7 +146,7 @@ TEST_F(ArrivalAndProblem, AFailedPictureOrRequestIsShownAndTheFormKept) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(NSLocalizedString("Msg_Failed")); }, 10000));
     EXPECT_TRUE(requestsTo("/front/common/feedback").isEmpty());
     EXPECT_EQ(nav->topViewController(), page);
-    EXPECT_EQ(form->images().size(), 1);
+    EXPECT_EQ(form->pictureGrid()->images().size(), 1);
     sandbox().clearHttpFaults();
 
     // The request fails: its message shows and the form stays.

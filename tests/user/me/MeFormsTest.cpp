@@ -15,6 +15,7 @@
 #include "ui/controls/OVRINTransitionButtonzqv.h"
 #include "ui/input/OVRINNomalInputViewzqv.h"
 #include "ui/list/OVRINFeedbackImagCellzqv.h"
+#include "ui/list/PictureGrid.h"
 #include "user/account/OVRINCommonCodeControllerzqv.h"
 #include "user/feedback/OVRINFeedbackViewControllerzqv.h"
 #include "user/feedback/OVRINFeedbackViewzqv.h"
@@ -76,14 +77,15 @@ TEST_F(MeForms, FeedbackGoesOutWithItsContactAndThePicturesInTheirOrder) {
     ASSERT_TRUE(waitFor([&] { return !showsText(NSLocalizedString(QStringLiteral("FeedBack_Content_Empty_Tip"))); }));
 
     // The first slot offers to add; chosen pictures fill the slots in order.
-    auto* first = qobject_cast<OVRINFeedbackImagCellzqv*>(form->collection()->cellForItem({0, 0}));
+    auto* first = qobject_cast<OVRINFeedbackImagCellzqv*>(form->pictureGrid()->cellForItem({0, 0}));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->slot(), OVRINFeedbackImagCellzqv::Slot::Add);
-    form->addImages({picture(60, Qt::red), picture(90, Qt::blue), picture(120, Qt::green), picture(30, Qt::black)});
-    EXPECT_EQ(form->images().size(), 3) << "three pictures at most";
-    form->removeImage(1);
+    form->pictureGrid()->addImages(
+        {picture(60, Qt::red), picture(90, Qt::blue), picture(120, Qt::green), picture(30, Qt::black)});
+    EXPECT_EQ(form->pictureGrid()->images().size(), 3) << "three pictures at most";
+    form->pictureGrid()->removeImage(1);
     settle();
-    auto* third = qobject_cast<OVRINFeedbackImagCellzqv*>(form->collection()->cellForItem({0, 2}));
+    auto* third = qobject_cast<OVRINFeedbackImagCellzqv*>(form->pictureGrid()->cellForItem({0, 2}));
     ASSERT_TRUE(third);
     EXPECT_EQ(third->slot(), OVRINFeedbackImagCellzqv::Slot::Add) << "deleting moves the later picture forward";
 
@@ -112,14 +114,14 @@ TEST_F(MeForms, AFeedbackPictureThatFailsIsShownAndNothingIsSent) {
     auto* page = open<OVRINFeedbackViewControllerzqv>(QStringLiteral("ovrin://qvx/app/feedback"));
     ASSERT_TRUE(page);
     OVRINFeedbackViewzqv* form = page->feedbackView();
-    form->addImages({picture(50, Qt::yellow)});
+    form->pictureGrid()->addImages({picture(50, Qt::yellow)});
     form->textView()->setText(QStringLiteral("The deposit page is blank"));
     ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 500}, {"path", "/common/upload"}}));
     tap(form->confirmB());
     ASSERT_TRUE(waitFor([&] { return showsText(NSLocalizedString(QStringLiteral("Msg_Failed"))); }));
     EXPECT_EQ(nav->topViewController(), page);
     EXPECT_TRUE(keptFeedback().isEmpty());
-    EXPECT_EQ(form->images().size(), 1);
+    EXPECT_EQ(form->pictureGrid()->images().size(), 1);
 }
 
 TEST_F(MeForms, TheDeletionIdentityFormFlagsWhatIsMissingAndFilesTheRequestForReview) {
@@ -251,7 +253,7 @@ TEST_F(MeForms, FeedbackAboutTheManagerAsksForAnotherOneWithACodeAndKeepsThePict
     tap(page->submitButton());
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("User_Agent_Feedback_Placeholder"))));
     ASSERT_TRUE(waitFor([&] { return !showsText(NSLocalizedString(QStringLiteral("User_Agent_Feedback_Placeholder"))); }));
-    grid->addImages({picture(70, Qt::magenta), picture(110, Qt::cyan)});
+    grid->pictureGrid()->addImages({picture(70, Qt::magenta), picture(110, Qt::cyan)});
     EXPECT_EQ(grid->imageNumLabel()->text(), "2/3");
     driver->type(page->textView(), QString(250, QLatin1Char('c')));
     settle();
