@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("ovrin"));
 
     platform::AppState::shared().followApplicationState();
-    platform::Reachability::shared().start();
+    // Until the network's state is known every host counts as reachable.
+    platform::AppState::shared().afterFirstFrame([] { platform::Reachability::shared().start(); });
 
     ShellAppDelegate delegate;
     delegate.didFinishLaunchingWithOptions({});

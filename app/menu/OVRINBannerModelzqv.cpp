@@ -4,6 +4,7 @@
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/image/ImageCache.h"
 #include "platform/ui/image/ImageLoader.h"
+#include "platform/ui/image/Images.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -31,7 +32,7 @@ QImage OVRINBannerModelzqv::cachedImage() {
     if (address.isEmpty())
         return {};
     const std::optional<QByteArray> data = platform::ImageCache::shared().diskData(address);
-    return data ? QImage::fromData(*data) : QImage();
+    return data ? platform::Images::decode(*data).firstFrame() : QImage();
 }
 
 void OVRINBannerModelzqv::cache(std::function<void(bool stored)> done) const {

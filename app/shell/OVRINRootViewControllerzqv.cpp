@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "app/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
+#include "platform/core/AppState.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"
@@ -48,6 +49,14 @@ QString tabTitle(const char* key) {
 
 // Notes, once per process, when the first tab bar has been painted and shown: the end of
 // start-up ("start-up: tab bar painted", at info level).
+void noteFirstFrame() {
+    if (platform::AppState::shared().hasShownFirstFrame())
+        return;
+    platform::Log::info(QStringLiteral("start-up"), QStringLiteral("tab bar painted"));
+    platform::AppState::shared().firstFrameShown();
+}
+
+// The first paint of the tab bar, whatever made it.
 class TabBarFirstPaintNote : public QObject {
 public:
     static void watch(QWidget* tabBar) {
@@ -57,13 +66,15 @@ public:
         watched = true;
         tabBar->installEventFilter(new TabBarFirstPaintNote(tabBar));
     }
+    static bool painted() { return s_painted; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
+            s_painted = true;
             watched->removeEventFilter(this);
             // After this paint has reached the screen.
-            QTimer::singleShot(0, [] { platform::Log::info(QStringLiteral("start-up"), QStringLiteral("tab bar painted")); });
+            QTimer::singleShot(0, noteFirstFrame);
             deleteLater();
         }
         return false;
@@ -71,6 +82,7 @@ protected:
 
 private:
     using QObject::QObject;
+    static inline bool s_painted = false;
 };
 
 } // namespace
@@ -175,6 +187,19 @@ void OVRINRootViewControllerzqv::applyAppearance() {
         look.selectedTitleColor = theme.tabbarTitleSelectColor;
     tabBar()->setAppearance(look);
     tabBar()->setTranslucent(false);
+}
+
+void OVRINRootViewControllerzqv::showFirstFrame() {
+    QWidget* window = view()->window();
+    if (!window || !window->isVisible())
+        return;
+    if (auto* top = qobject_cast<platform::View*>(window))
+        top->layoutIfNeeded();
+    view()->layoutIfNeeded();
+    window->repaint();
+    // The repaint has been flushed to the display.
+    if (TabBarFirstPaintNote::painted())
+        noteFirstFrame();
 }
 
 platform::NavigationController* OVRINRootViewControllerzqv::navigationAt(int index) const {

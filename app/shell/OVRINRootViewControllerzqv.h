@@ -54,6 +54,10 @@ public:
     // The root page of the navigation stack at the position, or null.
     platform::ViewController* rootPageAt(int index) const;
 
+    // Lays out and paints the window holding the tab bar now, instead of at the loop's next
+    // paint: the first screen reaches the display before the start services run.
+    void showFirstFrame();
+
 private:
     platform::NavigationController* navigationAt(int index) const;
     void replaceRoot(int index, const platform::ViewController::Ptr& page);

@@ -268,7 +268,9 @@ void ShellAppDelegate::handOver(const QVariantMap& launchOptions) {
         return;
     m_started = true;
     step(QStringLiteral("root tab bar"));
-    m_window->setRootViewController(std::make_shared<OVRINRootViewControllerzqv>());
+    auto root = std::make_shared<OVRINRootViewControllerzqv>();
+    m_window->setRootViewController(root);
+    root->showFirstFrame();
     onStartService(launchOptions);
     OVRINFloatingWindowManagerzqv::sharedManager();
     step(QStringLiteral("floating windows"));

@@ -9,7 +9,7 @@
 #include "live/input/OVRINExpressionKeyboardzqv.h"
 #include "live/room/OVRINLiveViewController.h"
 #include "live/room/OVRINZegoLiveInputBarView.h"
-#include "platform/core/MainQueue.h"
+#include "platform/core/AppState.h"
 #include "platform/device/ProtectedData.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
@@ -52,8 +52,7 @@ void ovrin_installLiveHooks() {
             },
     };
     platform::ProtectedData::shared().follow();
-    // The engine is made and torn down once before any room opens: as soon as the main
-    // loop runs (while the launch screen waits for the keychain), not before the first
-    // screen.
-    platform::MainQueue::async([] { OVRINZegoLiveManager::warmUp(); });
+    // The engine is made and torn down once before any room opens, once the first screen
+    // is up.
+    platform::AppState::shared().afterFirstFrame([] { OVRINZegoLiveManager::warmUp(); });
 }

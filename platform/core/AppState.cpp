@@ -1,5 +1,6 @@
 #include "platform/core/AppState.h"
 
+#include "platform/core/MainQueue.h"
 #include "platform/core/NotificationCenter.h"
 
 #include <QGuiApplication>
@@ -29,6 +30,21 @@ void AppState::followApplicationState() {
 void AppState::setIdleTimerDisabled(bool disabled) {
     m_idleTimerDisabled = disabled;
     emit idleTimerDisabledChanged(disabled);
+}
+
+void AppState::afterFirstFrame(std::function<void()> work) {
+    if (m_firstFrameShown)
+        MainQueue::async(std::move(work));
+    else
+        m_afterFirstFrame.push_back(std::move(work));
+}
+
+void AppState::firstFrameShown() {
+    if (m_firstFrameShown)
+        return;
+    m_firstFrameShown = true;
+    for (auto& work : std::exchange(m_afterFirstFrame, {}))
+        MainQueue::async(std::move(work));
 }
 
 void AppState::finishLaunching() {

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 namespace platform {
 
 // Application life cycle, posted through the notification centre under these names.
@@ -31,6 +34,14 @@ public:
     void resignActive();
     void enterBackground();
 
+    // Work that can wait until the first screen is on the display: run one turn of the loop
+    // after the shell has reported it (at the next turn when it already has). Start-up
+    // keeps to what the first screen needs.
+    void afterFirstFrame(std::function<void()> work);
+    // The shell reports its first screen shown, once.
+    void firstFrameShown();
+    bool hasShownFirstFrame() const { return m_firstFrameShown; }
+
     // While true the phone keeps its screen on (the system's idle timer is off).
     bool isIdleTimerDisabled() const { return m_idleTimerDisabled; }
     // Every set is announced, also one that keeps the value, so watchers can insist.
@@ -45,6 +56,8 @@ private:
     State m_state = State::Inactive;
     bool m_following = false;
     bool m_idleTimerDisabled = false;
+    bool m_firstFrameShown = false;
+    std::vector<std::function<void()>> m_afterFirstFrame;
 };
 
 } // namespace platform

@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
@@ -26,6 +28,32 @@ struct Keychain::Call {
 Keychain& Keychain::shared() {
     static Keychain keychain;
     return keychain;
+}
+
+QObject* Keychain::jobs() {
+    if (!m_jobs) {
+        m_jobThread = new QThread;
+        m_jobThread->setObjectName(QStringLiteral("keychain"));
+        m_jobs = new QObject;
+        m_jobs->moveToThread(m_jobThread);
+        QObject::connect(m_jobThread, &QThread::finished, m_jobs, &QObject::deleteLater);
+        m_jobThread->start();
+        qAddPostRoutine(stopJobs);
+    }
+    return m_jobs;
+}
+
+void Keychain::stopJobs() {
+    Keychain& keychain = shared();
+    QThread* thread = std::exchange(keychain.m_jobThread, nullptr);
+    keychain.m_jobs = nullptr;
+    if (!thread)
+        return;
+    thread->quit();
+    // A service that never answers keeps its job, and the thread, to the end of the process.
+    constexpr unsigned long kStopWaitMs = 1000;
+    if (thread->wait(kStopWaitMs))
+        delete thread;
 }
 
 QString Keychain::scoped(const QString& key) const { return AppPaths::keychainNamespace() + QLatin1Char('/') + key; }
@@ -67,35 +95,42 @@ void Keychain::submit(std::shared_ptr<Call> call) {
         return;
     }
     const QString service = AppPaths::keychainNamespace();
-    QKeychain::Job* job = nullptr;
-    switch (call->operation) {
-    case Call::Operation::Read:
-        job = new QKeychain::ReadPasswordJob(service);
-        break;
-    case Call::Operation::Write: {
-        auto* write = new QKeychain::WritePasswordJob(service);
-        write->setBinaryData(call->secret);
-        job = write;
-        break;
-    }
-    case Call::Operation::Remove:
-        job = new QKeychain::DeletePasswordJob(service);
-        break;
-    }
-    job->setKey(call->key);
-    job->setInsecureFallback(false);
-    // The job deletes itself once it finished; one that never finishes is left to the service.
-    job->setAutoDelete(true);
-    QObject::connect(job, &QKeychain::Job::finished, &m_context, [this, call](QKeychain::Job* done) {
-        const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done);
-        finished(call, done->error(), done->errorString(), read ? read->binaryData() : QByteArray());
+    QMetaObject::invokeMethod(jobs(), [this, call, service] {
+        // On the keychain's thread.
+        QKeychain::Job* job = nullptr;
+        switch (call->operation) {
+        case Call::Operation::Read:
+            job = new QKeychain::ReadPasswordJob(service);
+            break;
+        case Call::Operation::Write: {
+            auto* write = new QKeychain::WritePasswordJob(service);
+            write->setBinaryData(call->secret);
+            job = write;
+            break;
+        }
+        case Call::Operation::Remove:
+            job = new QKeychain::DeletePasswordJob(service);
+            break;
+        }
+        job->setKey(call->key);
+        job->setInsecureFallback(false);
+        // The job deletes itself once it finished; one that never finishes is left to the service.
+        job->setAutoDelete(true);
+        QObject::connect(job, &QKeychain::Job::finished, job, [this, call](QKeychain::Job* done) {
+            const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done);
+            const QByteArray data = read ? read->binaryData() : QByteArray();
+            QMetaObject::invokeMethod(&m_context, [this, call, error = int(done->error()),
+                                                   text = done->errorString(), data] {
+                finished(call, error, text, data);
+            });
+        });
+        job->start();
     });
     QTimer::singleShot(kTimeLimit, &m_context, [this, call] {
         if (!call->answered)
             fallBackToMemory(QStringLiteral("the secret service did not answer within %1 ms").arg(kTimeLimit.count()));
     });
     m_pending.append(call);
-    job->start();
 }
 
 void Keychain::finished(const std::shared_ptr<Call>& call, int error, const QString& errorText, const QByteArray& data) {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class QThread;
+
 namespace platform {
 
 // Secrets by key, kept by the desktop secret service in a namespace of the data folder.
@@ -25,7 +27,9 @@ namespace platform {
 //   Keychain::shared().read("session.token", [](const std::optional<QByteArray>& secret) { ... });
 //
 // Calls are answered in the order they were made, so a read sees every write made before
-// it. Main thread only.
+// it. Main thread only; the secret service's own work runs on a thread of the keychain,
+// so its answer comes in while the main thread goes on (at start-up, laying out the first
+// screen).
 class Keychain {
 public:
     static constexpr std::chrono::milliseconds kTimeLimit{3000};
@@ -53,6 +57,9 @@ private:
     void finished(const std::shared_ptr<Call>& call, int error, const QString& errorText, const QByteArray& data);
     void fallBackToMemory(const QString& reason);
     void answerFromMemory(Call& call);
+    // The object on the keychain's thread that runs the service's jobs, started on first use.
+    QObject* jobs();
+    static void stopJobs();
 
     bool m_persistent = true;
     // What this run wrote and read, by namespaced key: the answers once in memory.
@@ -63,6 +70,8 @@ private:
     QList<std::shared_ptr<Call>> m_pending;
     // Time limits and job answers are tied to it.
     QObject m_context;
+    QThread* m_jobThread = nullptr;
+    QObject* m_jobs = nullptr;
 };
 
 } // namespace platform

@@ -54,6 +54,20 @@ bool isSvg(const QByteArray& data) {
     return head.startsWith("<svg") || (head.startsWith("<?xml") && data.left(2048).contains("<svg"));
 }
 
+// The format of common pictures from their first bytes: a reader told the format opens
+// that one image plugin instead of loading every plugin to ask each.
+QByteArray formatOf(const QByteArray& data) {
+    if (data.startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("png");
+    if (data.startsWith("\xff\xd8\xff"))
+        return QByteArrayLiteral("jpeg");
+    if (data.startsWith("GIF87a") || data.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    if (data.size() >= 12 && data.startsWith("RIFF") && data.mid(8, 4) == "WEBP")
+        return QByteArrayLiteral("webp");
+    return {};
+}
+
 AnimatedImage decodeSvg(const QByteArray& data, double scale) {
     QSvgRenderer renderer(data);
     if (!renderer.isValid())
@@ -101,7 +115,7 @@ AnimatedImage Images::decode(const QByteArray& data, double scale) {
     QByteArray bytes = data;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, formatOf(data));
     reader.setAutoTransform(true);
     AnimatedImage out;
     const bool animated = reader.supportsAnimation();

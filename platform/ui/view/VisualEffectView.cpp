@@ -18,6 +18,7 @@ QColor styleTint(BlurEffectStyle style) {
 VisualEffectView::VisualEffectView(BlurEffectStyle style, QWidget* parent) : View(parent), m_style(style) {}
 
 void VisualEffectView::refreshBackdrop() {
+    m_backdropOutdated = false;
     QWidget* container = parentWidget();
     QWidget* stage = container ? container->parentWidget() : nullptr;
     if (!stage || width() <= 0 || height() <= 0) {
@@ -28,14 +29,19 @@ void VisualEffectView::refreshBackdrop() {
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     // Where this view lies in the stage's coordinates.
-    const QPoint origin = mapTo(stage, QPoint(0, 0));
+    const QRect area(mapTo(stage, QPoint(0, 0)), size());
     for (QObject* object : stage->children()) {
         auto* below = qobject_cast<QWidget*>(object);
         if (below == container)
             break; // the container and what lies above it are not behind this view
         if (!below || below->isHidden() || below->isWindow())
             continue;
-        below->render(&painter, below->pos() - origin, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        // Only the part of it this view covers.
+        const QRect covered = area.intersected(below->geometry());
+        if (covered.isEmpty())
+            continue;
+        below->render(&painter, covered.topLeft() - area.topLeft(), QRegion(covered.translated(-below->pos())),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     painter.end();
     blurImage(picture, kBlurRadius);
@@ -43,7 +49,20 @@ void VisualEffectView::refreshBackdrop() {
     update();
 }
 
+const QImage& VisualEffectView::backdrop() {
+    if (m_backdropOutdated)
+        refreshBackdrop();
+    return m_backdrop;
+}
+
+void VisualEffectView::backdropOutdated() {
+    m_backdropOutdated = true;
+    update();
+}
+
 void VisualEffectView::drawContent(QPainter& painter) {
+    if (m_backdropOutdated)
+        refreshBackdrop();
     if (!m_backdrop.isNull())
         painter.drawImage(rect(), m_backdrop);
     painter.fillRect(rect(), styleTint(m_style));
@@ -51,13 +70,13 @@ void VisualEffectView::drawContent(QPainter& painter) {
 
 void VisualEffectView::showEvent(QShowEvent* event) {
     View::showEvent(event);
-    refreshBackdrop();
+    backdropOutdated();
 }
 
 void VisualEffectView::resizeEvent(QResizeEvent* event) {
     View::resizeEvent(event);
     if (isVisible())
-        refreshBackdrop();
+        backdropOutdated();
 }
 
 } // namespace platform

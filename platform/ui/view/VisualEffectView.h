@@ -4,7 +4,9 @@
 // effect. It fills a container (its superview) laid over other views; when it is shown
 // and when it is resized it takes a picture of what lies below that container (the views
 // of the container's superview beneath it; a still picture: what moves there later is
-// not followed), then draws that picture blurred with the style's tint over it.
+// not followed), then draws that picture blurred with the style's tint over it. The
+// picture is taken when it is next drawn or asked for, once however many times the view
+// was shown and resized meanwhile, and covers this view's own area only.
 
 #include "platform/ui/view/View.h"
 
@@ -24,7 +26,7 @@ public:
     BlurEffectStyle style() const { return m_style; }
     // Takes the picture of what lies behind again.
     void refreshBackdrop();
-    const QImage& backdrop() const { return m_backdrop; }
+    const QImage& backdrop();
 
 protected:
     bool hasContent() const override { return true; }
@@ -33,8 +35,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void backdropOutdated();
+
     BlurEffectStyle m_style;
     QImage m_backdrop;
+    bool m_backdropOutdated = false;
 };
 
 } // namespace platform
