@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <filesystem>
+#include <system_error>
+
 namespace platform {
 namespace {
 QString& rootRef() {
@@ -23,17 +26,27 @@ bool& indexedRef() {
     return indexed;
 }
 void buildIndex() {
+    namespace fs = std::filesystem;
     indexRef().clear();
-    QDirIterator it(Resources::root(), QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
-    while (it.hasNext()) {
-        it.next();
-        const QString file = it.fileName();
+    indexedRef() = true;
+    const QString root = Resources::root();
+    if (root.isEmpty())
+        return;
+    // Walked from the directory entries' own types, without a stat per file: the index is
+    // built on the way to the first screen.
+    std::error_code error;
+    fs::recursive_directory_iterator it(fs::path(root.toStdString()), fs::directory_options::follow_directory_symlink,
+                                        error);
+    for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+        std::error_code unreadable; // a broken link is passed over
+        if (!it->is_regular_file(unreadable))
+            continue;
+        const QString file = QString::fromStdString(it->path().filename().string());
         // The first file of a name wins; deeper duplicates (per-language folders) are
         // reached through pathOf().
         if (!indexRef().contains(file))
-            indexRef().insert(file, it.filePath());
+            indexRef().insert(file, QString::fromStdString(it->path().string()));
     }
-    indexedRef() = true;
 }
 } // namespace
 
