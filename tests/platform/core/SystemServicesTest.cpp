@@ -7,6 +7,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/TypeRegistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,6 +54,27 @@ TEST(AppState, LifeCycleIsPostedInOrderWithoutRepeats) {
                                  kAppDidEnterBackgroundNotification, kAppWillEnterForegroundNotification,
                                  kAppDidBecomeActiveNotification}));
     EXPECT_TRUE(state.isActive());
+}
+
+// The first screen is reported once per run; work put off until then runs a turn later.
+TEST(AppState, WorkPutOffForTheFirstScreenRunsOnceAfterIt) {
+    auto& state = AppState::shared();
+    ASSERT_FALSE(state.hasShownFirstFrame());
+    QStringList ran;
+    state.afterFirstFrame([&] { ran << QStringLiteral("before"); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran.isEmpty());
+
+    state.firstFrameShown();
+    state.firstFrameShown();
+    EXPECT_TRUE(ran.isEmpty()); // not inside the report
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, QStringList{QStringLiteral("before")});
+
+    state.afterFirstFrame([&] { ran << QStringLiteral("after"); });
+    EXPECT_EQ(ran.size(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("before"), QStringLiteral("after")}));
 }
 
 TEST(Reachability, SimulatedChangesArePostedOnceWithTheMonitorAsSender) {

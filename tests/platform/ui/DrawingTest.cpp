@@ -1,6 +1,7 @@
 #include "platform/ui/view/GradientView.h"
 #include "platform/ui/view/Layer.h"
 #include "platform/ui/view/View.h"
+#include "platform/ui/view/VisualEffectView.h"
 
 #include <QPainterPath>
 #include <QScreen>
@@ -241,4 +242,42 @@ TEST(Drawing, AFadingViewPaintsAndFadesEverySubviewOnScreen) {
     EXPECT_NEAR(cardThere.red(), 128, 3);
     EXPECT_NEAR(shown.pixelColor(QPoint(100, 110) * ratio).red(), 128, 3) << "a plain subview fades too";
     EXPECT_TRUE(painterWarnings.isEmpty()) << painterWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// A blur laid over the right half of a page that is red on the left and blue on the
+// right: its picture is of what lies below itself, and it follows a move to the left.
+TEST(Drawing, ABlurShowsWhatLiesBelowItsOwnArea) {
+    View stage;
+    stage.resize(200, 100);
+    auto* page = new View;
+    page->setFrame(QRect(0, 0, 200, 100));
+    auto* left = new View;
+    left->setBackgroundColor(Qt::red);
+    left->setFrame(QRect(0, 0, 100, 100));
+    page->addSubview(left);
+    auto* right = new View;
+    right->setBackgroundColor(Qt::blue);
+    right->setFrame(QRect(100, 0, 100, 100));
+    page->addSubview(right);
+    stage.addSubview(page);
+    auto* container = new View;
+    container->setFrame(QRect(120, 20, 60, 60));
+    stage.addSubview(container);
+    auto* blur = new VisualEffectView(BlurEffectStyle::Light);
+    blur->setFrame(QRect(0, 0, 60, 60));
+    container->addSubview(blur);
+    stage.show();
+
+    const QColor overBlue = blur->backdrop().pixelColor(30, 30);
+    EXPECT_EQ(blur->backdrop().size(), QSize(60, 60));
+    EXPECT_GT(overBlue.blue(), 200) << overBlue.name().toStdString();
+    EXPECT_LT(overBlue.red(), 40) << overBlue.name().toStdString();
+
+    // Over the red half now, resized on the way: the picture is taken again.
+    container->setFrame(QRect(10, 10, 60, 60));
+    blur->setFrame(QRect(0, 0, 50, 50));
+    blur->setFrame(QRect(0, 0, 60, 60));
+    const QColor overRed = blur->backdrop().pixelColor(30, 30);
+    EXPECT_GT(overRed.red(), 200) << overRed.name().toStdString();
+    EXPECT_LT(overRed.blue(), 40) << overRed.name().toStdString();
 }
