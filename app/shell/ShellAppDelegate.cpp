@@ -271,6 +271,7 @@ void ShellAppDelegate::handOver(const QVariantMap& launchOptions) {
     auto root = std::make_shared<OVRINRootViewControllerzqv>();
     m_window->setRootViewController(root);
     root->showFirstFrame();
+    step(QStringLiteral("first frame"));
     onStartService(launchOptions);
     OVRINFloatingWindowManagerzqv::sharedManager();
     step(QStringLiteral("floating windows"));

@@ -5,6 +5,7 @@
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
 #include "foundation/util/UUIDManager.h"
+#include "platform/core/AppState.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/sdk/AttributionService.h"
@@ -71,10 +72,11 @@ TEST_F(LaunchTest, StartUpRunsItsStepsInOrderAndHandsOverOnceTheDeviceIdIsKnown)
         "attribution", "customer chat", "skeleton placeholders", "push messaging", "app events",
         "quote settings", "run information", "language", "front configuration", "server switches", "theme",
         "introducer and bonus managers", "window",
-        // the launch screen's hand-over
-        "root tab bar", "token refresh", "market socket", "quotation manager", "trading-account manager",
+        // the launch screen's hand-over; the tab bar is on the display before the services start
+        "root tab bar", "first frame", "token refresh", "market socket", "quotation manager", "trading-account manager",
         "start report", "customer service", "route table", "notifications", "social sign-in", "floating windows"};
     EXPECT_EQ(delegate->launchSteps(), expected);
+    EXPECT_TRUE(platform::AppState::shared().hasShownFirstFrame());
     EXPECT_TRUE(AttributionService::shared().isStarted());
     EXPECT_EQ(AttributionService::shared().environment(), "sandbox");
     ASSERT_FALSE(AttributionService::shared().events().isEmpty());
