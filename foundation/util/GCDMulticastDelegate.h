@@ -203,49 +203,87 @@ public:
                 dropGone();
             return;
         }
-        std::shared_ptr<std::tuple<std::decay_t<Args>...>> arguments;
-        QueuedMessage* queued = nullptr;
+        using Arguments = std::tuple<std::decay_t<Args>...>;
+        std::unique_ptr<QueuedCallOf<Method, Arguments>> message;
+        RawTargets queuedTo;
         for (const auto& node : nodes) {
             Listener* listener = node->delegate();
             if (!listener) {
                 metGone = true;
                 continue;
             }
-            if (!arguments)
-                arguments = std::make_shared<std::tuple<std::decay_t<Args>...>>(std::forward<Args>(args)...);
+            if (!message)
+                message = std::make_unique<QueuedCallOf<Method, Arguments>>(method, Arguments(std::forward<Args>(args)...));
             if (node->delegateQueue() == DelegateQueue::None) {
-                call(listener, method, *arguments);
+                message->deliver(listener);
                 continue;
             }
-            if (!queued) {
-                queued = &pendingBatch().messages.emplace_back();
-                queued->deliver = [method, arguments](Listener* target) { call(target, method, *arguments); };
-            }
-            queued->targets.append(QueuedTarget{QPointer<QObject>(node->delegateObject()), listener});
+            queuedTo.append({node->delegateObject(), listener});
+        }
+        if (!queuedTo.isEmpty()) {
+            QueuedBatch& batch = pendingBatch();
+            batch.messages.push_back(QueuedMessage{std::move(message), batch.targetsFor(queuedTo)});
         }
         if (metGone)
             dropGone();
     }
 
 private:
+    // One message on its way, with its own copy of the arguments.
+    struct QueuedCall {
+        virtual ~QueuedCall() = default;
+        virtual void deliver(Listener* target) const = 0;
+    };
+    template <class Method, class Tuple>
+    struct QueuedCallOf final : QueuedCall {
+        QueuedCallOf(Method m, Tuple&& a) : method(m), arguments(std::move(a)) {}
+        void deliver(Listener* target) const override { call(target, method, arguments); }
+        Method method;
+        Tuple arguments;
+    };
     struct QueuedTarget {
         QPointer<QObject> object;
         Listener* listener;
     };
+    using Targets = QVarLengthArray<QueuedTarget, 4>;
+    using RawTargets = QVarLengthArray<std::pair<QObject*, Listener*>, 4>;
     struct QueuedMessage {
-        std::function<void(Listener*)> deliver;
-        QVarLengthArray<QueuedTarget, 4> targets;
+        std::unique_ptr<QueuedCall> call;
+        std::size_t targets; // in the batch's target lists
     };
     // Messages waiting for the main loop. The loop's call holds the batch, so it outlives
-    // the list when the sender goes first.
+    // the list when the sender goes first. A delivered batch is kept for the next messages,
+    // with the room it had.
     struct QueuedBatch {
         std::vector<QueuedMessage> messages;
+        // The listeners messages go to; the messages of a burst share one list.
+        std::vector<Targets> targetLists;
+        bool scheduled = false;
         bool delivering = false;
+
+        std::size_t targetsFor(const RawTargets& to) {
+            if (!targetLists.empty() && sameTargets(targetLists.back(), to))
+                return targetLists.size() - 1;
+            Targets& targets = targetLists.emplace_back();
+            for (const auto& [object, listener] : to)
+                targets.append(QueuedTarget{QPointer<QObject>(object), listener});
+            return targetLists.size() - 1;
+        }
+        static bool sameTargets(const Targets& held, const RawTargets& to) {
+            if (held.size() != to.size())
+                return false;
+            for (qsizetype i = 0; i < held.size(); ++i)
+                if (held[i].object.data() != to[i].first || held[i].listener != to[i].second)
+                    return false;
+            return true;
+        }
     };
 
     QueuedBatch& pendingBatch() {
-        if (!m_batch || m_batch->delivering) {
+        if (!m_batch || m_batch->delivering)
             m_batch = std::make_shared<QueuedBatch>();
+        if (!m_batch->scheduled) {
+            m_batch->scheduled = true;
             platform::MainQueue::async([batch = m_batch] { deliverBatch(*batch); });
         }
         return *m_batch;
@@ -253,10 +291,13 @@ private:
     static void deliverBatch(QueuedBatch& batch) {
         batch.delivering = true;
         for (const QueuedMessage& message : batch.messages)
-            for (const QueuedTarget& target : message.targets)
+            for (const QueuedTarget& target : batch.targetLists[message.targets])
                 if (target.object)
-                    message.deliver(target.listener);
+                    message.call->deliver(target.listener);
         batch.messages.clear();
+        batch.targetLists.clear();
+        batch.delivering = false;
+        batch.scheduled = false;
     }
 
     void dropGone() {

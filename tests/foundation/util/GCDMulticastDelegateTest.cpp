@@ -106,6 +106,28 @@ TEST_F(Multicast, QueuedMessagesSentTogetherArriveTogetherInOrder) {
                                 "a:USDJPY:3", "b:USDJPY:3"}));
 }
 
+// The listeners of each queued message are those of its sending, also when they change
+// within one burst, and bursts of later turns are delivered in their own turn.
+TEST_F(Multicast, EachQueuedMessageReachesTheListenersOfItsSending) {
+    Listener a("a", &log), b("b", &log);
+    delegates.addDelegate(&a, DelegateQueue::Main);
+    tick("EURUSD", 1);
+    delegates.addDelegate(&b, DelegateQueue::Main);
+    tick("GBPUSD", 2);
+    delegates.removeDelegate(&a);
+    tick("USDJPY", 3);
+    ASSERT_TRUE(spinUntil([&] { return log.size() == 4; }, 1000));
+    EXPECT_EQ(log, (QStringList{"a:EURUSD:1", "a:GBPUSD:2", "b:GBPUSD:2", "b:USDJPY:3"}));
+
+    for (int turn = 4; turn <= 6; ++turn) {
+        log.clear();
+        tick("XAUUSD", turn);
+        EXPECT_TRUE(log.isEmpty());
+        ASSERT_TRUE(spinUntil([&] { return !log.isEmpty(); }, 1000));
+        EXPECT_EQ(log, QStringList{QStringLiteral("b:XAUUSD:%1").arg(turn)});
+    }
+}
+
 TEST_F(Multicast, QueuedBatchOutlivesItsSender) {
     Listener a("a", &log);
     auto sender = std::make_unique<GCDMulticastDelegate<TickListener>>();
