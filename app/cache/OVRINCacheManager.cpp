@@ -177,12 +177,13 @@ void OVRINCacheManager::store(OVRINCacheType type, const QString& text) {
     const QString key = storageKeyForType(type);
     if (key.isEmpty())
         return;
+    // Written to the file with the other changes of the moment, not at once: the file holds
+    // every first-screen cache.
     auto& defaults = platform::UserDefaults::standard();
     if (text.isEmpty())
         defaults.remove(key);
     else
         defaults.set(key, text);
-    defaults.synchronize();
 }
 
 QStringList OVRINCacheManager::storedTexts(OVRINCacheType type) {
@@ -194,9 +195,7 @@ void OVRINCacheManager::storeTexts(OVRINCacheType type, const QStringList& texts
     const QString key = storageKeyForType(type);
     if (key.isEmpty())
         return;
-    auto& defaults = platform::UserDefaults::standard();
-    defaults.set(key, texts);
-    defaults.synchronize();
+    platform::UserDefaults::standard().set(key, texts);
 }
 
 void OVRINCacheManager::dropHeldValues() {

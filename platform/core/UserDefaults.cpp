@@ -1,6 +1,12 @@
 #include "platform/core/UserDefaults.h"
 
 #include "platform/core/AppPaths.h"
+#include "platform/core/AppState.h"
+#include "platform/core/NotificationCenter.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
 
 namespace platform {
 namespace {
@@ -19,6 +25,39 @@ QString plainKey(const QString& stored) {
     k.replace(QLatin1String("%25"), QLatin1String("%"));
     return k;
 }
+// Each change makes the settings object ask to write the whole file at the next turn of the
+// loop, and the file holds the first-screen caches (hundreds of kilobytes): the changes of a
+// second go to the file in one write instead.
+class DeferredWrite : public QObject {
+public:
+    static constexpr int kDelayMs = 1000;
+
+    explicit DeferredWrite(QSettings* settings) : m_settings(settings) {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(kDelayMs);
+        connect(&m_timer, &QTimer::timeout, this, [this] { m_settings->sync(); });
+        settings->installEventFilter(this);
+        if (auto* app = QCoreApplication::instance())
+            connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_settings->sync(); });
+        NotificationCenter::defaultCenter().addObserver(this, kAppDidEnterBackgroundNotification,
+                                                        [this](const Notification&) { m_settings->sync(); });
+    }
+    ~DeferredWrite() override { NotificationCenter::defaultCenter().removeObserver(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_settings || event->type() != QEvent::UpdateRequest)
+            return false;
+        if (!m_timer.isActive())
+            m_timer.start();
+        return true;
+    }
+
+private:
+    QSettings* m_settings;
+    QTimer m_timer;
+};
+
 } // namespace
 
 UserDefaults& UserDefaults::standard() {
@@ -31,8 +70,10 @@ QSettings& UserDefaults::settings() const {
         if (m_settings)
             m_settings->sync();
         m_generation = AppPaths::generation();
+        m_writer.reset();
         m_settings = std::make_unique<QSettings>(AppPaths::dataDir() + QStringLiteral("/defaults.ini"),
                                                  QSettings::IniFormat);
+        m_writer = std::make_unique<DeferredWrite>(m_settings.get());
     }
     return *m_settings;
 }

@@ -8,7 +8,9 @@
 namespace platform {
 
 // The persistent key-value store of the app (strings, numbers, bools, data, maps and
-// lists), kept in a file in the data folder. Keys are used exactly as given.
+// lists), kept in a file in the data folder. Keys are used exactly as given. Changes are
+// written to the file together, a second after the first one not yet written (and when
+// the app goes to the background or quits); synchronize() writes them at once.
 class UserDefaults {
 public:
     static UserDefaults& standard();
@@ -35,6 +37,8 @@ private:
     QSettings& settings() const;
 
     mutable std::unique_ptr<QSettings> m_settings;
+    // Holds back the store's own write at the next turn of the loop and writes later.
+    mutable std::unique_ptr<QObject> m_writer;
     mutable int m_generation = -1;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/core/UserDefaults.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,6 +43,28 @@ TEST(UserDefaults, ValuesOfEveryKindSurviveReopening) {
     defaults.set("kThemeRiseFallDefaultIndex", QVariant());
     EXPECT_FALSE(defaults.contains("appLanguage"));
     EXPECT_FALSE(defaults.contains("kThemeRiseFallDefaultIndex"));
+}
+
+// What the file on disk holds, read as text (another settings object of this process
+// would answer from the same memory).
+static QByteArray defaultsFile() {
+    QFile file(UserDefaults::standard().filePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(UserDefaults, ChangesReachTheFileTogetherAMomentLaterOrAtOnceWhenSynchronized) {
+    auto& defaults = UserDefaults::standard();
+    defaults.set("kProbeFirst", "one");
+    QCoreApplication::processEvents();
+    defaults.set("kProbeSecond", "two");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(defaultsFile().contains("kProbeFirst")); // not one write per change
+    ASSERT_TRUE(testing_support::spinUntil([] { return defaultsFile().contains("kProbeSecond"); }, 5000));
+    EXPECT_TRUE(defaultsFile().contains("kProbeFirst=one"));
+
+    defaults.set("kProbeThird", "three");
+    defaults.synchronize();
+    EXPECT_TRUE(defaultsFile().contains("kProbeThird=three"));
 }
 
 TEST(Keychain, SecretsRoundTripThroughTheSecretService) {
