@@ -1,7 +1,8 @@
 // Start-up of the app, as a person sees it: from starting the process to the tab bar
 // painted on an X display (the app's "start-up: tab bar painted" line), against the local
-// back end on free ports. Each round starts the app afresh on the same data folder (after
-// the first, the start of a returning user) and ends it. Goal: under 300 ms (median).
+// back end on free ports. Each round starts the app afresh on the same data folder and ends
+// it: the start of a returning user, whose first screens' caches a first start has left
+// in the folder. Goal: under 300 ms (median).
 //
 // The benchmark starts an X server of its own (Xvfb) and the back end on a thread. Run it
 // with a keyring that answers, as the app has on a desktop:
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -100,7 +103,10 @@ QString appBinary() {
 }
 
 // Starts the app and waits for its tab bar; the time it took, or none when it failed.
-std::optional<double> timeOneStart(const QProcessEnvironment& environment, QString& failure) {
+// With `keepRunningUntil`, the app runs on after its tab bar until that holds (or the
+// start limit passes) before it is ended.
+std::optional<double> timeOneStart(const QProcessEnvironment& environment, QString& failure,
+                                   const std::function<bool()>& keepRunningUntil = {}) {
     QProcess app;
     app.setProcessEnvironment(environment);
     app.setProgram(appBinary());
@@ -121,6 +127,15 @@ std::optional<double> timeOneStart(const QProcessEnvironment& environment, QStri
     clock.start();
     app.start();
     loop.exec();
+    if (seconds && keepRunningUntil) {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (keepRunningUntil() || clock.elapsed() > kStartLimit.count() * 1000)
+                loop.quit();
+        });
+        poll.start(50);
+        loop.exec();
+    }
     if (seconds)
         failure.clear();
     else
@@ -154,7 +169,13 @@ struct StartupStage {
         environment.insert(QStringLiteral("OVRIN_DATA_DIR"), data.path());
         environment.insert(QStringLiteral("OVRIN_LOG_LEVEL"), QStringLiteral("info"));
         environment.insert(QStringLiteral("OVRIN_RTC_OUTPUT"), QStringLiteral("none"));
-        timeOneStart(environment, failure);
+        // The first start fills the data folder as a returning user has it: it runs until
+        // its first screens' caches have reached the defaults file.
+        const QString defaults = data.filePath(QStringLiteral("defaults.ini"));
+        timeOneStart(environment, failure, [defaults] {
+            QFile file(defaults);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("OVRINCacheTypeHomeHotTrades");
+        });
     }
 };
 

@@ -19,20 +19,41 @@ std::optional<OVRINBannerModelzqv> OVRINBannerModelzqv::ovrin_cachedLaunchModel(
     return model;
 }
 
-QImage OVRINBannerModelzqv::cachedImage() {
+namespace {
+
+// The bytes of the cached launch picture, or none.
+std::optional<QByteArray> launchPictureBytes() {
     auto& defaults = platform::UserDefaults::standard();
     const QVariant stored = defaults.object(kLaunchBannerImageKey);
     if (stored.isValid() && stored.typeId() != QMetaType::QString) {
         // A picture kept inside the defaults by an earlier version: dropped, so the file
         // the whole app reads at launch stays small.
         defaults.remove(kLaunchBannerImageKey);
-        return {};
+        return std::nullopt;
     }
     const QString address = stored.toString();
     if (address.isEmpty())
-        return {};
-    const std::optional<QByteArray> data = platform::ImageCache::shared().diskData(address);
+        return std::nullopt;
+    return platform::ImageCache::shared().diskData(address);
+}
+
+} // namespace
+
+QImage OVRINBannerModelzqv::cachedImage() {
+    const std::optional<QByteArray> data = launchPictureBytes();
     return data ? platform::Images::decode(*data).firstFrame() : QImage();
+}
+
+std::shared_future<QImage> OVRINBannerModelzqv::cachedImageDecoding() {
+    std::optional<QByteArray> data = launchPictureBytes();
+    if (!data) {
+        std::promise<QImage> none;
+        none.set_value(QImage());
+        return none.get_future().share();
+    }
+    return std::async(std::launch::async, [data = std::move(*data)] {
+        return platform::Images::decode(data).firstFrame();
+    }).share();
 }
 
 void OVRINBannerModelzqv::cache(std::function<void(bool stored)> done) const {

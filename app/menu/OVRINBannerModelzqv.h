@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <future>
 #include <optional>
 
 inline const QString kLaunchBannerModelKey = QStringLiteral("kLaunchBannerModelKey");
@@ -23,6 +24,9 @@ struct OVRINBannerModelzqv {
     // The cached launch banner's picture, read from the image cache's files; null when
     // none was stored or the file is gone.
     static QImage cachedImage();
+    // The same picture, its file read now and decoded on a thread of its own (a launch
+    // decodes it while the keychain answers, not on the way to the first screen).
+    static std::shared_future<QImage> cachedImageDecoding();
 
     // Caches this banner as the launch advertisement: downloads its picture into the image
     // cache and, once it arrived, stores the banner and the picture's address together

@@ -33,6 +33,8 @@ OVRINLoadViewControllerzqv::loadViewControllerWithLanuchOptions(const QVariantMa
 void OVRINLoadViewControllerzqv::viewDidLoad() {
     view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
     addLaunchPicture();
+    if (OVRINBannerModelzqv::ovrin_cachedLaunchModel())
+        m_adPicture = OVRINBannerModelzqv::cachedImageDecoding();
     // Every request carries the device id kept in the keychain, and a signed-in user's
     // token is kept there too; the keychain answers within its time limit and this screen
     // shows meanwhile. The tab bar's services start once both are known.
@@ -99,7 +101,7 @@ void OVRINLoadViewControllerzqv::ovrin_showAdPage() {
     const auto model = OVRINBannerModelzqv::ovrin_cachedLaunchModel();
     if (!model)
         return;
-    const QImage image = OVRINBannerModelzqv::cachedImage();
+    const QImage image = m_adPicture.valid() ? m_adPicture.get() : OVRINBannerModelzqv::cachedImage();
     if (image.isNull())
         return;
     platform::Window* window = platform::Window::keyWindow();

@@ -2,8 +2,10 @@
 
 #include "platform/ui/controller/ViewController.h"
 
+#include <QImage>
 #include <QVariantMap>
 #include <functional>
+#include <future>
 
 // The window's first root. Once its view is loaded and the device id is read from the
 // keychain (at once, or within the keychain's time limit), and while it is still the
@@ -30,4 +32,7 @@ protected:
 
 private:
     void addLaunchPicture();
+
+    // The cached advertisement's picture, decoding from the moment the view loads.
+    std::shared_future<QImage> m_adPicture;
 };

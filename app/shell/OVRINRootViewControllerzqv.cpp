@@ -189,17 +189,20 @@ void OVRINRootViewControllerzqv::applyAppearance() {
     tabBar()->setTranslucent(false);
 }
 
-void OVRINRootViewControllerzqv::showFirstFrame() {
+bool OVRINRootViewControllerzqv::showFirstFrame() {
     QWidget* window = view()->window();
     if (!window || !window->isVisible())
-        return;
+        return false;
     if (auto* top = qobject_cast<platform::View*>(window))
         top->layoutIfNeeded();
     view()->layoutIfNeeded();
     window->repaint();
     // The repaint has been flushed to the display.
-    if (TabBarFirstPaintNote::painted())
-        noteFirstFrame();
+    // A window the display has not shown yet paints once it has.
+    if (!TabBarFirstPaintNote::painted())
+        return false;
+    noteFirstFrame();
+    return true;
 }
 
 platform::NavigationController* OVRINRootViewControllerzqv::navigationAt(int index) const {

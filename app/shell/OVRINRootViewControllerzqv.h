@@ -55,8 +55,9 @@ public:
     platform::ViewController* rootPageAt(int index) const;
 
     // Lays out and paints the window holding the tab bar now, instead of at the loop's next
-    // paint: the first screen reaches the display before the start services run.
-    void showFirstFrame();
+    // paint: the first screen reaches the display before the start services run. False
+    // when the tab bar could not be painted yet (a window the display has not shown).
+    bool showFirstFrame();
 
 private:
     platform::NavigationController* navigationAt(int index) const;

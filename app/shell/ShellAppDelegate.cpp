@@ -58,6 +58,7 @@
 #include "trade/account/OVRINTradeAccountHooks.h"
 #include "trade/tab/OVRINTradeRegistration.h"
 #include "foundation/network/OVRINNetworkHooks.h"
+#include "platform/core/AppState.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/AttributionService.h"
@@ -74,6 +75,7 @@
 #include "user/session/OVRINUserSessionHooks.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -83,6 +85,7 @@ const QString kChatLink = QStringLiteral("ovrin://qvx/app/im/chat/detail");
 const QString kLocalIdentifier = QStringLiteral("LOCATION_NOTIFICATION");
 constexpr int kLocalDelayMs = 250;
 constexpr int kBadgeSoundAlert = 7;
+constexpr int kFirstFrameWaitMs = 1000;
 
 QPointer<ShellAppDelegate> g_shell;
 
@@ -270,7 +273,25 @@ void ShellAppDelegate::handOver(const QVariantMap& launchOptions) {
     step(QStringLiteral("root tab bar"));
     auto root = std::make_shared<OVRINRootViewControllerzqv>();
     m_window->setRootViewController(root);
-    root->showFirstFrame();
+    if (root->showFirstFrame()) {
+        startServices(launchOptions);
+        return;
+    }
+    // The display has not shown the window yet (the keychain answered first): the services
+    // follow the tab bar's first paint, or a while later should the window stay unseen.
+    QPointer<ShellAppDelegate> self(this);
+    auto start = [self, launchOptions] {
+        if (self)
+            self->startServices(launchOptions);
+    };
+    platform::AppState::shared().afterFirstFrame(start);
+    QTimer::singleShot(kFirstFrameWaitMs, this, start);
+}
+
+void ShellAppDelegate::startServices(const QVariantMap& launchOptions) {
+    if (m_servicesStarted)
+        return;
+    m_servicesStarted = true;
     step(QStringLiteral("first frame"));
     onStartService(launchOptions);
     OVRINFloatingWindowManagerzqv::sharedManager();
@@ -396,8 +417,8 @@ void ShellAppDelegate::ovrin_handleWithURLString(const QString& text) {
 }
 
 void ShellAppDelegate::handleURL(const QUrl& url) {
-    const bool tabsShown = m_window && dynamic_cast<OVRINRootViewControllerzqv*>(m_window->rootViewController().get());
-    if (tabsShown)
+    // Links open once the tab bar's services (the route table among them) have started.
+    if (m_servicesStarted)
         OVRINRouterzqv::openURLString(url.toString(QUrl::FullyEncoded), nullptr);
     else
         m_toJumpUrl = url;

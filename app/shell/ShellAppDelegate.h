@@ -63,9 +63,13 @@ public:
 private:
     void step(const QString& name);
     void handOver(const QVariantMap& launchOptions);
+    // The hand-over's rest once the tab bar is on the display: the start services, the
+    // floating windows and a link that came first. Once.
+    void startServices(const QVariantMap& launchOptions);
 
     std::unique_ptr<platform::Window> m_window;
     QUrl m_toJumpUrl;
     QStringList m_steps;
     bool m_started = false;
+    bool m_servicesStarted = false;
 };
