@@ -816,6 +816,8 @@ TEST_F(SymbolPageOverSandbox, ASymbolSwitchInLandscapeKeepsTheFullScreenButtonWh
 
     OVRINQuotationHorizonDetailViewControllerzqv* landscape = switchInLandscapeToGold();
     ASSERT_TRUE(landscape);
+    // The new symbol's loading view covers the landscape page until its data is in.
+    ASSERT_TRUE(waitUntilTappable(landscape->headerView()->closeB()));
     tap(landscape->headerView()->closeB());
     ASSERT_TRUE(testing_support::spinUntil([this] { return !page->presentedViewController(); }, 10000));
     settleScreens();
