@@ -11,6 +11,7 @@
 #include "bench/support/BenchMain.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,6 +67,9 @@ void BM_ChatListFrameAtAThousandMessagesASecond(benchmark::State& state) {
         list->reload();
         // The scroll to the end has finished by the next frame.
         table->setContentOffset(QPointF(0, std::max(0.0, table->contentSize().height() - table->height())));
+        // A frame as the running app has it: the loop turns (the events the frame's changes
+        // posted are handled, so they do not pile up over the run), then the room is drawn.
+        QCoreApplication::processEvents();
         QPainter painter(&frame);
         room.render(&painter);
     };

@@ -10,7 +10,9 @@ OVRINChatHeadImageViewzqv::OVRINChatHeadImageViewzqv() {
     inner->setContentMode(platform::ContentMode::ScaleAspectFill);
     addSubview(inner);
     m_imageView = inner;
-    setClipsToBounds(true);
+    // The frame draws its grey as a disc and the picture clips itself to its own circle
+    // inside it: nothing of either reaches past the frame's outline, so the frame does not
+    // clip (a clipping view with a subview is drawn through an offscreen pass each frame).
     setBackgroundColor(colorWithHexString(QString::fromLatin1(chat_cell_metrics::kAvatarBackgroundHex)));
 }
 

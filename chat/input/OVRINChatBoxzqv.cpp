@@ -43,7 +43,9 @@ OVRINChatBoxzqv::OVRINChatBoxzqv() {
     m_container = new platform::View;
     m_container->setBackgroundColor(Qt::white);
     m_container->setCornerRadius(kContainerRadius);
-    m_container->setClipsToBounds(true);
+    // The buttons and the text area lie inside the rounded outline, so the container only
+    // draws its white as that shape and does not clip them (a clipping view with subviews
+    // is drawn through an offscreen pass every time the screen is drawn).
     addSubview(m_container);
 
     m_voiceButton = chatBoxButton("ovrin_image_chat_microphone");
@@ -62,7 +64,8 @@ OVRINChatBoxzqv::OVRINChatBoxzqv() {
 
     m_textView = new platform::TextView;
     m_textView->setFont(platform::Fonts::system(kTextFont));
-    m_textView->setCornerRadius(2);
+    // Text scrolled past the edges is cut at the area's rectangle; the area has no colour
+    // of its own, so rounded corners would not show.
     m_textView->setClipsToBounds(true);
     m_textView->setReturnKeyType(platform::ReturnKeyType::Send);
     m_textView->setTextContainerInset(QMarginsF(4, 11, 4, 8));

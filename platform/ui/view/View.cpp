@@ -114,6 +114,7 @@ void View::setCornerRadius(double radius) {
     if (m_cornerRadius == radius)
         return;
     m_cornerRadius = std::max(0.0, radius);
+    m_outlineSize = QSize(-1, -1);
     updateOpaque();
     updateEffect();
     update();
@@ -121,6 +122,7 @@ void View::setCornerRadius(double radius) {
 
 void View::setRoundedCorners(Corner corners) {
     m_corners = corners;
+    m_outlineSize = QSize(-1, -1);
     updateEffect();
     update();
 }
@@ -223,7 +225,11 @@ void View::setUserInteractionEnabled(bool enabled) {
 }
 
 QPainterPath View::outlinePath() const {
-    return outlinePath(QRectF(rect()));
+    if (m_outlineSize != size()) {
+        m_outline = outlinePath(QRectF(rect()));
+        m_outlineSize = size();
+    }
+    return m_outline;
 }
 
 QPainterPath View::outlinePath(const QRectF& r) const {

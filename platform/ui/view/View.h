@@ -200,6 +200,10 @@ private:
     QTransform m_transform;
     bool m_interaction = true;
     QList<Layer*> m_layers;
+    // The outline of the bounds, kept while the size and the rounding stay the same (a
+    // rounded view is drawn with it every time it paints).
+    mutable QPainterPath m_outline;
+    mutable QSize m_outlineSize{-1, -1};
     int m_tag = 0;
     std::optional<QMargins> m_safeArea;
 

@@ -280,4 +280,35 @@ TEST(Drawing, ABlurShowsWhatLiesBelowItsOwnArea) {
     const QColor overRed = blur->backdrop().pixelColor(30, 30);
     EXPECT_GT(overRed.red(), 200) << overRed.name().toStdString();
     EXPECT_LT(overRed.blue(), 40) << overRed.name().toStdString();
+
+// A rounded view draws its background with its outline: the outline follows every change
+// of size, radius and rounded corners, and is never the shape of an earlier state.
+TEST(Drawing, ARoundedViewsOutlineFollowsItsSizeRadiusAndCorners) {
+    View view;
+    view.setBackgroundColor(Qt::red);
+    view.setCornerRadius(10);
+    view.resize(40, 40);
+    auto inked = [&](int x, int y) { return qAlpha(view.renderToImage().pixel(x, y)) > 127; };
+    EXPECT_FALSE(inked(0, 0));
+    EXPECT_TRUE(inked(20, 20));
+    EXPECT_FALSE(inked(39, 39));
+
+    view.resize(80, 40);
+    EXPECT_TRUE(inked(70, 20)) << "the outline of the wider size";
+    EXPECT_TRUE(inked(39, 39)) << "no corner left where the old size ended";
+    EXPECT_FALSE(inked(79, 39));
+
+    view.setRoundedCorners(Corner::Top);
+    EXPECT_FALSE(inked(0, 0));
+    EXPECT_TRUE(inked(0, 39)) << "the bottom corners are square now";
+    EXPECT_TRUE(inked(79, 39));
+
+    view.setRoundedCorners(Corner::All);
+    EXPECT_TRUE(inked(4, 4)) << "inside a corner of radius 10";
+    view.setCornerRadius(20);
+    EXPECT_FALSE(inked(4, 4)) << "outside a corner of radius 20";
+
+    view.setCornerRadius(0);
+    EXPECT_TRUE(inked(0, 0));
+    EXPECT_TRUE(inked(79, 0));
 }
