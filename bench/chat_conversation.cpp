@@ -73,6 +73,10 @@ struct ChatScene {
     void open() {
         platform::View* root = screen->view();
         root->resize(390, 780);
+        // Shown for layout and events, but drawn only by the frame's render: on the offscreen
+        // platform a shown window would also repaint itself as the loop turns, two paints a
+        // frame.
+        root->setAttribute(Qt::WA_DontShowOnScreen);
         root->show();
         root->layoutIfNeeded();
     }

@@ -49,7 +49,9 @@ void BM_ChatListFrameAtAThousandMessagesASecond(benchmark::State& state) {
     OVRINChatroomSocketzqv::resetSharedInstance();
     room.addSubview(list);
     list->setGeometry(15, 480, 282, 272);
-    // Shown (offscreen), so that the list lays out its rows as on screen.
+    // Shown, so that the list lays out its rows as on screen, but drawn only by the frame's
+    // render (a window on the offscreen platform would also repaint itself as the loop turns).
+    room.setAttribute(Qt::WA_DontShowOnScreen);
     room.show();
     room.layoutIfNeeded();
     platform::TableView* table = list->table();
