@@ -280,6 +280,7 @@ TEST(Drawing, ABlurShowsWhatLiesBelowItsOwnArea) {
     const QColor overRed = blur->backdrop().pixelColor(30, 30);
     EXPECT_GT(overRed.red(), 200) << overRed.name().toStdString();
     EXPECT_LT(overRed.blue(), 40) << overRed.name().toStdString();
+}
 
 // A rounded view draws its background with its outline: the outline follows every change
 // of size, radius and rounded corners, and is never the shape of an earlier state.
