@@ -145,9 +145,7 @@ int luaMovingAverage(lua_State* L) {
     PeriodCall call;
     if (!periodCall(L, call))
         return 0;
-    const double* t = call.x;
-    double* out = call.out;
-    const lua_Integer p = call.p, first = call.first, last = call.last;
+    const auto [t, p, out, first, last] = call;
     lua_Integer start = first;
     if (start < p) {
         for (lua_Integer i = start; i <= std::min(p - 1, last); ++i)
@@ -165,10 +163,7 @@ int luaExpAverage(lua_State* L) {
     PeriodCall call;
     if (!periodCall(L, call))
         return 0;
-    const double* x = call.x;
-    double* out = call.out;
-    const lua_Integer n = call.p, last = call.last;
-    lua_Integer first = call.first;
+    auto [x, n, out, first, last] = call;
     const double m = double(n) - 1.0, k = double(n) + 1.0;
     double prev;
     if (first == 1) {
@@ -190,9 +185,7 @@ int luaSmooth(lua_State* L) {
     PeriodCall call;
     if (!periodCall(L, call))
         return 0;
-    const double* x = call.x;
-    double* out = call.out;
-    const lua_Integer n = call.p, first = call.first, last = call.last;
+    const auto [x, n, out, first, last] = call;
     const lua_Integer start = luaL_checkinteger(L, 6);
     const bool seeded = !lua_isnoneornil(L, 7);
     luaL_argcheck(L, seeded ? start >= 1 : start >= n, 6, "the first smoothed bar needs a full period before it");
@@ -230,9 +223,7 @@ int luaWindowExtreme(lua_State* L) {
     PeriodCall call;
     if (!periodCall(L, call))
         return 0;
-    const double* x = call.x;
-    double* out = call.out;
-    const lua_Integer p = call.p, first = call.first, last = call.last;
+    const auto [x, p, out, first, last] = call;
     for (lua_Integer i = first; i <= last; ++i) {
         if (i < p) {
             out[i] = kNone;
@@ -256,9 +247,7 @@ int luaDeviation(lua_State* L) {
     PeriodCall call;
     if (!periodCall(L, call))
         return 0;
-    const double* x = call.x;
-    double* out = call.out;
-    const lua_Integer n = call.p, first = call.first, last = call.last;
+    const auto [x, n, out, first, last] = call;
     for (lua_Integer i = first; i <= std::min(n - 1, last); ++i)
         out[i] = kNone;
     const double length = double(n);
