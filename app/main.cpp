@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("ovrin"));
 
     platform::AppState::shared().followApplicationState();
-    // Until the network's state is known every host counts as reachable.
-    platform::AppState::shared().afterFirstFrame([] { platform::Reachability::shared().start(); });
+    platform::Reachability::shared().start();
 
     ShellAppDelegate delegate;
     delegate.didFinishLaunchingWithOptions({});

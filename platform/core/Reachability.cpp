@@ -1,5 +1,6 @@
 #include "platform/core/Reachability.h"
 
+#include "platform/core/AppState.h"
 #include "platform/core/NotificationCenter.h"
 
 #include <QHostAddress>
@@ -16,11 +17,16 @@ void Reachability::start() {
     if (m_started)
         return;
     m_started = true;
+    m_last = isReachable();
+    AppState::shared().afterFirstFrame([this] { followSystem(); });
+}
+
+void Reachability::followSystem() {
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
                 [this] { changed(); });
     }
-    m_last = isReachable();
+    changed();
 }
 
 bool Reachability::systemReachable() const {

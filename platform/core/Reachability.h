@@ -15,6 +15,8 @@ class Reachability : public QObject {
 public:
     static Reachability& shared();
 
+    // Follows the system's network information from the first screen on (its backend is
+    // loaded then, not on the way there); until it answers the network counts as reachable.
     void start();
     // The system's answer: whether the outside network can be reached.
     bool isReachable() const;
@@ -30,6 +32,7 @@ public:
 private:
     Reachability() = default;
     void changed();
+    void followSystem();
     bool systemReachable() const;
 
     bool m_started = false;
