@@ -2,7 +2,8 @@
 // local store. Goals: the screen opens with its first screen drawn in under 100 ms;
 // scrolling a list of 10,000 rows draws a frame in under 4 ms; while 200 messages a
 // second arrive (about 4 per frame at 60 frames a second) a frame stays under 8 ms.
-// Frames are drawn offscreen into a raster image of a 390 x 844 phone.
+// Frames are the screen's own repaints, as the loop turns, into the raster backing store of
+// a 390 x 780 window on the offscreen platform.
 
 #include "chat/conversation/OVRINChatViewControllerzqv.h"
 #include "chat/store/ChatMessageStore.h"
@@ -10,11 +11,11 @@
 #include "platform/ui/view/View.h"
 
 #include "bench/support/BenchMain.h"
+#include "bench/support/WindowFrames.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -61,7 +62,8 @@ struct ChatBenchStore {
 
 struct ChatScene {
     std::shared_ptr<OVRINChatViewControllerzqv> screen = std::make_shared<OVRINChatViewControllerzqv>();
-    QImage frame{390, 844, QImage::Format_ARGB32_Premultiplied};
+    std::unique_ptr<benchsupport::WindowFrames> frames;
+    int missedFrames = 0;
 
     ChatScene() {
         OVRINChatListModelzqv chat;
@@ -73,18 +75,15 @@ struct ChatScene {
     void open() {
         platform::View* root = screen->view();
         root->resize(390, 780);
-        // Shown for layout and events, but drawn only by the frame's render: on the offscreen
-        // platform a shown window would also repaint itself as the loop turns, two paints a
-        // frame.
-        root->setAttribute(Qt::WA_DontShowOnScreen);
         root->show();
+        frames = std::make_unique<benchsupport::WindowFrames>(*root);
         root->layoutIfNeeded();
     }
-    // A frame as the running app has it: the loop turns (the events the frame's changes
-    // posted are handled), then the screen is drawn.
+    // A frame as the running app has it: the loop turns, the events the frame's changes
+    // posted are handled and the screen repaints what changed.
     void draw() {
-        QCoreApplication::processEvents();
-        screen->view()->render(&frame);
+        if (!frames->draw())
+            ++missedFrames;
     }
     platform::TableView& table() { return *screen->tableView(); }
 };
@@ -99,7 +98,10 @@ void BM_ChatOpenFirstScreen(benchmark::State& state) {
         scene.open();
         scene.draw();
         rows = scene.screen->dataSource().size();
-        benchmark::DoNotOptimize(scene.frame.constBits());
+        if (scene.missedFrames > 0) {
+            state.SkipWithError("the first screen was not drawn");
+            break;
+        }
     }
     state.counters["rows"] = double(rows);
 }
@@ -134,6 +136,8 @@ void BM_ChatScrollFrame(benchmark::State& state) {
     }
     state.counters["rows"] = double(scene->screen->dataSource().size());
     state.counters["cells_created"] = scene->table().createdCellCount();
+    if (scene->missedFrames > 0)
+        state.SkipWithError("a frame of the scroll drew nothing");
 }
 BENCHMARK(BM_ChatScrollFrame)->Unit(benchmark::kMicrosecond);
 
@@ -149,6 +153,8 @@ void BM_ChatIncomingFrame(benchmark::State& state) {
     }
     state.counters["messages_per_frame"] = kPerFrame;
     state.counters["rows"] = double(scene->screen->dataSource().size());
+    if (scene->missedFrames > 0)
+        state.SkipWithError("a frame with new messages drew nothing");
 }
 BENCHMARK(BM_ChatIncomingFrame)->Unit(benchmark::kMicrosecond);
 

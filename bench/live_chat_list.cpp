@@ -9,13 +9,12 @@
 #include "live/model/OVRINLivingPlaybackModelzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "bench/support/BenchMain.h"
+#include "bench/support/WindowFrames.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -49,19 +48,16 @@ void BM_ChatListFrameAtAThousandMessagesASecond(benchmark::State& state) {
     OVRINChatroomSocketzqv::resetSharedInstance();
     room.addSubview(list);
     list->setGeometry(15, 480, 282, 272);
-    // Shown, so that the list lays out its rows as on screen, but drawn only by the frame's
-    // render (a window on the offscreen platform would also repaint itself as the loop turns).
-    room.setAttribute(Qt::WA_DontShowOnScreen);
     room.show();
+    benchsupport::WindowFrames frames(room);
     room.layoutIfNeeded();
     platform::TableView* table = list->table();
     // The bodies as the socket gets them, made before timing.
     QStringList bodies;
     for (qint64 n = 0; n < 4096; ++n)
         bodies.append(frameBody(n));
-    QImage frame(room.size() * 2, QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(2);
     qint64 next = 0;
+    int missedFrames = 0;
     auto step = [&] {
         for (int i = 0; i < kMessagesPerFrame; ++i)
             if (const auto message = OVRINChatModelzqv::fromBody(bodies.at(next++ % bodies.size())))
@@ -69,11 +65,10 @@ void BM_ChatListFrameAtAThousandMessagesASecond(benchmark::State& state) {
         list->reload();
         // The scroll to the end has finished by the next frame.
         table->setContentOffset(QPointF(0, std::max(0.0, table->contentSize().height() - table->height())));
-        // A frame as the running app has it: the loop turns (the events the frame's changes
-        // posted are handled, so they do not pile up over the run), then the room is drawn.
-        QCoreApplication::processEvents();
-        QPainter painter(&frame);
-        room.render(&painter);
+        // A frame as the running app has it: the loop turns, the events the frame's changes
+        // posted are handled and the room repaints what changed.
+        if (!frames.draw())
+            ++missedFrames;
     };
     // Ten seconds of messages first: a long list.
     for (int i = 0; i < 600; ++i)
@@ -83,8 +78,11 @@ void BM_ChatListFrameAtAThousandMessagesASecond(benchmark::State& state) {
     state.counters["listed"] = double(list->chatDatas().size());
     state.counters["cells"] = table->createdCellCount();
     state.counters["visible"] = double(table->visibleCells().size());
+    state.counters["pixel_ratio"] = room.devicePixelRatioF();
     if (table->visibleCells().isEmpty())
         state.SkipWithError("the list showed no rows");
+    else if (missedFrames > 0)
+        state.SkipWithError("a frame drew nothing");
 }
 BENCHMARK(BM_ChatListFrameAtAThousandMessagesASecond)->Unit(benchmark::kMillisecond);
 
@@ -92,5 +90,6 @@ BENCHMARK(BM_ChatListFrameAtAThousandMessagesASecond)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2"); // the phone's two device pixels a point
     return benchsupport::runBenchmarksIn<QApplication>(argc, argv);
 }
