@@ -12,7 +12,6 @@
 #include "bench/support/WindowFrames.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <benchmark/benchmark.h>
