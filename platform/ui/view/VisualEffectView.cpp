@@ -18,6 +18,11 @@ QColor styleTint(BlurEffectStyle style) {
 VisualEffectView::VisualEffectView(BlurEffectStyle style, QWidget* parent) : View(parent), m_style(style) {}
 
 void VisualEffectView::refreshBackdrop() {
+    takeBackdrop();
+    update();
+}
+
+void VisualEffectView::takeBackdrop() {
     m_backdropOutdated = false;
     QWidget* container = parentWidget();
     QWidget* stage = container ? container->parentWidget() : nullptr;
@@ -46,12 +51,11 @@ void VisualEffectView::refreshBackdrop() {
     painter.end();
     blurImage(picture, kBlurRadius);
     m_backdrop = picture;
-    update();
 }
 
 const QImage& VisualEffectView::backdrop() {
     if (m_backdropOutdated)
-        refreshBackdrop();
+        takeBackdrop(); // the paint it is due for is already asked for
     return m_backdrop;
 }
 
@@ -62,7 +66,7 @@ void VisualEffectView::backdropOutdated() {
 
 void VisualEffectView::drawContent(QPainter& painter) {
     if (m_backdropOutdated)
-        refreshBackdrop();
+        takeBackdrop();
     if (!m_backdrop.isNull())
         painter.drawImage(rect(), m_backdrop);
     painter.fillRect(rect(), styleTint(m_style));

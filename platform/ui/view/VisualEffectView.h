@@ -35,6 +35,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Takes the picture, without asking for a paint (for the paint under way, or the one
+    // an outdated picture has asked for).
+    void takeBackdrop();
     void backdropOutdated();
 
     BlurEffectStyle m_style;
