@@ -72,6 +72,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <optional>
+#include <typeinfo>
 
 using testing_support::spinUntil;
 
@@ -94,7 +95,10 @@ protected:
         LocalNotifier::shared().clear();
         LocalNotifier::shared().setAuthorizationStatus(NotificationAuthorization::Authorized);
         ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
-        ASSERT_TRUE(spinUntil([&] { return delegate->window()->rootViewController() != nullptr; }));
+        // The tab bar, not the launch screen before it: links open on its pages.
+        ASSERT_TRUE(spinUntil([&] {
+            return dynamic_cast<OVRINRootViewControllerzqv*>(delegate->window()->rootViewController().get()) != nullptr;
+        }));
         OVRINRouterzqv::registerClass<DepositStatusStandIn>(QStringLiteral("OVRINVashelAuditResultViewControllerzqv"));
         platform::AppState::shared().becomeActive();
         driver = std::make_unique<platform::ScreenDriver>(delegate->window());
@@ -139,6 +143,10 @@ protected:
                 return found != nullptr;
             },
             ms);
+        if (!found) {
+            platform::ViewController* top = OVRINRouterzqv::currentViewController();
+            ADD_FAILURE() << "the page on top is " << (top ? typeid(*top).name() : "none");
+        }
         return found;
     }
     template <class T>
@@ -182,7 +190,7 @@ protected:
         });
         ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
         liveId = opened.responseJson().toObject().value(QStringLiteral("accountId")).toString();
-        sandbox.control("POST", "trade/identity", {{"userId", userId}, {"status", "APPROVED"}});
+        ASSERT_FALSE(sandbox.control("POST", "trade/identity", {{"userId", userId}, {"status", "APPROVED"}}).isUndefined());
         bool synced = false;
         manager().ovrin_syncOpenInfoAndAccountList([&synced] { synced = true; });
         ASSERT_TRUE(spinUntil([&] { return synced; }, 10000));
@@ -205,8 +213,8 @@ protected:
     // The order form of a EURUSD buy, whose least lots need more margin than the empty
     // account has: its deposit shortcut shows; tapping it starts the deposit road.
     void tapTheOrderFormsDepositShortcut() {
-        sandbox.control("POST", "market/symbol", {{"code", "EURUSD"}, {"open", true}});
-        sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10000"}});
+        ASSERT_FALSE(sandbox.control("POST", "market/symbol", {{"code", "EURUSD"}, {"open", true}}).isUndefined());
+        ASSERT_FALSE(sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10000"}}).isUndefined());
         KitHooks::startQuickTranscation(QStringLiteral("EURUSD"), OrderSide::Buy, QStringLiteral("0.01"), QString(),
                                         QString(), false, QStringLiteral("new"));
         OVRINQuickTranscationViewzqv* sheet = nullptr;
@@ -404,9 +412,9 @@ TEST_F(DepositRoadTest, TheDepositShortcutLeadsThroughTheOfferAndTheWebPaymentTo
 TEST_F(DepositRoadTest, TheCapitalCardsDepositLeadsThroughTheChannelListAndTheWebPaymentToTheBalance) {
     signInWithLiveAccount();
     // A first deposit, a position, and a market that has moved against it: the margin runs short.
-    sandbox.control("POST", "trade/funds", {{"accountId", liveId}, {"amount", "100"}, {"type", "DEPOSIT"}});
-    sandbox.control("POST", "market/symbol", {{"code", "EURUSD"}, {"open", true}});
-    sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10000"}});
+    ASSERT_FALSE(sandbox.control("POST", "trade/funds", {{"accountId", liveId}, {"amount", "100"}, {"type", "DEPOSIT"}}).isUndefined());
+    ASSERT_FALSE(sandbox.control("POST", "market/symbol", {{"code", "EURUSD"}, {"open", true}}).isUndefined());
+    ASSERT_FALSE(sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10000"}}).isUndefined());
     const OVRINResponseResultzqv opened = await([](auto done) {
         OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), OrderSide::Buy,
                                                          QStringLiteral("0.05"), QString(), QString(), QString(),
@@ -419,7 +427,7 @@ TEST_F(DepositRoadTest, TheCapitalCardsDepositLeadsThroughTheChannelListAndTheWe
     ASSERT_GT(margin, 0);
     // A loss that leaves 90 % of the margin: a drop of the bid over the 5,000 units bought.
     const double bid = 1.1 - (equity - 0.9 * margin) / 5000.0;
-    sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", QString::number(bid, 'f', 5)}});
+    ASSERT_FALSE(sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", QString::number(bid, 'f', 5)}}).isUndefined());
     ASSERT_TRUE(spinUntil(
         [&] {
             refreshCapital();
@@ -490,7 +498,7 @@ TEST_F(DepositRoadTest, TheCapitalCardsDepositLeadsThroughTheChannelListAndTheWe
 }
 
 TEST_F(DepositRoadTest, ADeclinedWebPaymentCreditsNothingAndNoLinkShowsAnArrival) {
-    sandbox.control("POST", "pay/activity", {{"kind", "FIRST"}, {"enabled", false}});
+    ASSERT_FALSE(sandbox.control("POST", "pay/activity", {{"kind", "FIRST"}, {"enabled", false}}).isUndefined());
     signInWithLiveAccount();
     OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/account/recharge"), nullptr);
     auto* amountPage = bankingAmountPage(QStringLiteral("200"));
