@@ -7,7 +7,10 @@
 #include "platform/ui/image/Images.h"
 
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QUrl>
+
+#include <memory>
 
 std::optional<OVRINBannerModelzqv> OVRINBannerModelzqv::ovrin_cachedLaunchModel() {
     const QVariantMap stored = platform::UserDefaults::standard().map(kLaunchBannerModelKey);
@@ -45,15 +48,17 @@ QImage OVRINBannerModelzqv::cachedImage() {
 }
 
 std::shared_future<QImage> OVRINBannerModelzqv::cachedImageDecoding() {
+    auto picture = std::make_shared<std::promise<QImage>>();
+    std::shared_future<QImage> decoded = picture->get_future().share();
     std::optional<QByteArray> data = launchPictureBytes();
     if (!data) {
-        std::promise<QImage> none;
-        none.set_value(QImage());
-        return none.get_future().share();
+        picture->set_value(QImage());
+        return decoded;
     }
-    return std::async(std::launch::async, [data = std::move(*data)] {
-        return platform::Images::decode(data).firstFrame();
-    }).share();
+    QThreadPool::globalInstance()->start([picture, data = std::move(*data)] {
+        picture->set_value(platform::Images::decode(data).firstFrame());
+    });
+    return decoded;
 }
 
 void OVRINBannerModelzqv::cache(std::function<void(bool stored)> done) const {

@@ -24,7 +24,7 @@ struct OVRINBannerModelzqv {
     // The cached launch banner's picture, read from the image cache's files; null when
     // none was stored or the file is gone.
     static QImage cachedImage();
-    // The same picture, its file read now and decoded on a thread of its own (a launch
+    // The same picture, its file read now and decoded on the shared thread pool (a launch
     // decodes it while the keychain answers, not on the way to the first screen).
     static std::shared_future<QImage> cachedImageDecoding();
 

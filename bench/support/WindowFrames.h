@@ -30,8 +30,6 @@ public:
         return repaints_ > before;
     }
 
-    int repaints() const { return repaints_; }
-
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         // A widget window repaints on its update request, and on an exposure (its first frame).

@@ -65,10 +65,8 @@ void VisualEffectView::backdropOutdated() {
 }
 
 void VisualEffectView::drawContent(QPainter& painter) {
-    if (m_backdropOutdated)
-        takeBackdrop();
-    if (!m_backdrop.isNull())
-        painter.drawImage(rect(), m_backdrop);
+    if (const QImage& picture = backdrop(); !picture.isNull())
+        painter.drawImage(rect(), picture);
     painter.fillRect(rect(), styleTint(m_style));
 }
 
