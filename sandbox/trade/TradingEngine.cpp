@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTimeZone>
 #include <algorithm>
 #include <tuple>
@@ -336,6 +337,11 @@ TradeOutcome<TradeOrder> TradingEngine::openPosition(const TradeAccount& account
     });
     if (!kept)
         return tradeRefusal(500, QStringLiteral("The order could not be stored"));
+    publishResult(ground.account.userId, QStringLiteral("SUCCESS"), QStringLiteral("Position opened"),
+                  QStringLiteral("%1 %2 %3 lots opened at %4")
+                      .arg(ground.symbol.code, made->buy ? QStringLiteral("buy") : QStringLiteral("sell"),
+                           made->volume.toString(), tradePriceText(ground.symbol, price)),
+                  kTradePositionsLink);
     return *made;
 }
 
@@ -402,15 +408,21 @@ TradeOutcome<TradeDeal> TradingEngine::closePosition(const TradeAccount& account
         lots = *asked;
     }
     std::optional<TradeDeal> deal;
+    ExactDecimal booked;
     const bool stored = m_store.transaction([&] {
         // The balance booked onto is the stored one, not the caller's copy.
         std::optional<TradeAccount> holder = m_store.account(account.id);
-        if (holder)
+        if (holder) {
+            const ExactDecimal before = holder->balance;
             deal = closeLots(*holder, *position, lots, *v, QStringLiteral("MANUAL"), QStringLiteral("Closed by you"), now);
+            booked = holder->balance - before;
+        }
         return deal.has_value();
     });
     if (!stored)
         return tradeRefusal(500, QStringLiteral("The close could not be stored"));
+    publishResult(account.userId, QStringLiteral("SUCCESS"), QStringLiteral("Position closed"),
+                  tradeResultContent(*v->symbol, *deal, booked), kTradeHistoryLink);
     if (position->status == OrderStatus::Closed)
         emit positionClosed(position->id);
     return *deal;
@@ -630,8 +642,17 @@ void TradingEngine::checkOrders() {
     if (m_checking)
         return;
     m_checking = true;
+    // Whatever a check throws, the next price move checks again.
+    const QScopeGuard checked([this] { m_checking = false; });
     const qint64 now = tradeNowMs();
-    bookDueRollovers(now);
+    try {
+        bookDueRollovers(now);
+    } catch (const std::exception& error) {
+        // The swaps stay due (the last rollover booked is kept); the stops, take-profits
+        // and the stop-out are checked all the same.
+        platform::Log::error(QStringLiteral("sandbox"),
+                             QStringLiteral("the due rollovers could not be booked: %1").arg(QString::fromUtf8(error.what())));
+    }
     QList<qint64> accounts;
     for (const TradeOrder& order : m_store.liveOrders())
         if (!accounts.contains(order.accountId))
@@ -648,7 +669,6 @@ void TradingEngine::checkOrders() {
                                      .arg(accountId));
         }
     }
-    m_checking = false;
 }
 
 void TradingEngine::checkAccount(qint64 accountId, const TradePrices& prices) {
@@ -865,6 +885,10 @@ void TradingEngine::bookDueRollovers(qint64 nowMs) {
         if (!booked)
             return;
     }
+}
+
+void TradingEngine::publishAccountsChanged(const QString& userId) {
+    publishResult(userId, QStringLiteral("ACCOUNT"), QStringLiteral("Trading accounts changed"), QString(), QString());
 }
 
 void TradingEngine::publishResult(const QString& userId, const QString& type, const QString& title, const QString& content,

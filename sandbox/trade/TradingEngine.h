@@ -65,8 +65,8 @@ struct AccountCapital {
 // orders fill, stops and take-profits close positions, the margin call warns, the
 // stop-out closes). Every operation is one transaction of the trade store, so an answer
 // given is kept and a failed one leaves nothing behind. Results the server reaches on its
-// own go to the user's topic "/topic/login_<userId>" of the market socket as
-// {userId, type, title, content, link}.
+// own, and the user's own opens and closes, go to the user's topic "/topic/login_<userId>"
+// of the market socket as {userId, type, title, content, link}.
 class TradingEngine : public QObject {
     Q_OBJECT
 public:
@@ -154,6 +154,10 @@ public:
     // Books the rollovers since the last one booked (none before the first check).
     void bookDueRollovers(qint64 nowMs);
 
+    // Tells the user's topic that the user's trading accounts changed on the server (one
+    // opened, the identity decided), so that the user's app reads them again: a message of
+    // type "ACCOUNT".
+    void publishAccountsChanged(const QString& userId);
     // Sends a trade result to the user's topic.
     void publishResult(const QString& userId, const QString& type, const QString& title, const QString& content,
                        const QString& link);

@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <stdexcept>
+
 using sandbox::AccountType;
 using sandbox::ExactDecimal;
 using sandbox::OrderKind;
@@ -620,4 +622,31 @@ TEST_F(TradingEngineTest, BookingsGoOntoTheStoredBalanceWhateverCopyTheCallerHol
     ASSERT_TRUE(server().tradingAccounts().extendDemo(demo).ok());
     EXPECT_EQ(reload(demo).balance, money("100098.6"));
     EXPECT_EQ(reload(demo).leverage, 50);
+}
+
+// A check that throws half-way (a listener of the closes, here) leaves the server checking
+// at the next price move: stops still close positions.
+TEST_F(TradingEngineTest, ACheckThatThrowsLeavesTheNextPriceMoveCheckingAgain) {
+    const TradeAccount demo = openAccount(makeUser(), AccountType::Demo);
+    setBid("EURUSD", "1.10000");
+    const TradeOutcome<TradeOrder> first = buy(demo, "EURUSD", "0.1", "1.09600");
+    const TradeOutcome<TradeOrder> second = buy(demo, "EURUSD", "0.1", "1.09000");
+    ASSERT_TRUE(first.ok() && second.ok());
+    bool thrown = false;
+    const QMetaObject::Connection listener = QObject::connect(&engine(), &TradingEngine::positionClosed, [&thrown](qint64) {
+        if (thrown)
+            return;
+        thrown = true;
+        throw std::runtime_error("a listener failed");
+    });
+    // The close at the first stop throws in the middle of the check.
+    EXPECT_THROW(setBid("EURUSD", "1.09590"), std::runtime_error);
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(order(first.value().id).status, OrderStatus::Closed);
+    QObject::disconnect(listener);
+
+    setBid("EURUSD", "1.08990");
+    EXPECT_EQ(order(second.value().id).status, OrderStatus::Closed) << "the stop loss is still watched";
+    ASSERT_FALSE(dealsOf(demo).isEmpty());
+    EXPECT_EQ(dealsOf(demo).first().closeType, "SL");
 }
