@@ -172,6 +172,8 @@ void registerIdentityControl(HttpRouter& control, const std::shared_ptr<Identity
         status.rejectReason = result == kRejected ? reason : QString();
         if (!state->store.database().transaction([&] { return state->trade.setIdentity(userId, status); }))
             return HttpResponse::failure(500, QStringLiteral("The identity status could not be stored"));
+        // The live account is usable, or stays under review with the reason, from now on.
+        state->server->tradingAccounts().engine().publishAccountsChanged(userId);
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("status"), status.status},
                                                   {QStringLiteral("rejectReason"), status.rejectReason}});
     });

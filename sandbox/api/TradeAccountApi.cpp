@@ -246,6 +246,7 @@ void registerAccountControl(SandboxServer& server, TradingAccounts* accounts) {
         TradeStore& store = accounts->engine().store();
         if (!store.transaction([&] { return store.setIdentity(userId, status); }))
             return HttpResponse::failure(500, QStringLiteral("The identity status could not be stored"));
+        accounts->engine().publishAccountsChanged(userId);
         return HttpResponse::envelope(QJsonValue::Null);
     });
     control.post(prefix + QStringLiteral("coupon"), [accounts, refusedArgs](HttpRequest& request) {

@@ -315,7 +315,7 @@ TEST_F(TradeApiTest, HistoryPagesNewestFirstAndTheFirstPageMarksDealsRead) {
     EXPECT_EQ(flowList.at(3).toObject().value("amount").toString(), "100000.00");
 }
 
-TEST_F(TradeApiTest, TradeResultsGoToTheUsersOwnTopic) {
+TEST_F(TradeApiTest, TradeResultsTheUsersOwnTradesAndAccountChangesGoToTheUsersOwnTopic) {
     const Trader t = trader("DEMO");
     const Trader bystander = trader("DEMO");
     setBid("EURUSD", "1.10000");
@@ -346,22 +346,48 @@ TEST_F(TradeApiTest, TradeResultsGoToTheUsersOwnTopic) {
     }));
 
     openMarket(t, "BUY", "0.1", {{"tp", "1.10500"}});
-    ASSERT_EQ(code(as(t, "POST", "/trade/pending/add",
-                      {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.1"}, {"pendingPrice", "1.09500"}})),
-              200);
+    const QJsonObject placed =
+        as(t, "POST", "/trade/pending/add",
+           {{"symbol", "EURUSD"}, {"direction", "BUY"}, {"volume", "0.1"}, {"pendingPrice", "1.09500"}});
+    ASSERT_EQ(code(placed), 200);
     setBid("EURUSD", "1.10500");
     setBid("EURUSD", "1.09480"); // ask 1.09492: the buy limit fills
 
-    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 2; }));
-    const QJsonObject tp = mine.at(0);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 3; }));
+    // The user's own order, as the server took it.
+    const QJsonObject opened = mine.at(0);
+    EXPECT_EQ(keysOf(opened), QStringList({"content", "link", "title", "type", "userId"}));
+    EXPECT_EQ(opened.value("type").toString(), "SUCCESS");
+    EXPECT_EQ(opened.value("title").toString(), "Position opened");
+    EXPECT_EQ(opened.value("content").toString(), "EURUSD buy 0.1 lots opened at 1.10012");
+    EXPECT_EQ(opened.value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=hold");
+    const QJsonObject tp = mine.at(1);
     EXPECT_EQ(keysOf(tp), QStringList({"content", "link", "title", "type", "userId"}));
     EXPECT_EQ(tp.value("type").toString(), "TP");
     EXPECT_EQ(tp.value("userId").toString(), t.user.id);
     EXPECT_EQ(tp.value("title").toString(), "Take profit triggered");
     EXPECT_EQ(tp.value("content").toString(), "EURUSD Buy 0.1 lots closed at 1.10500, result 48.10 USD");
     EXPECT_EQ(tp.value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=history");
-    EXPECT_EQ(mine.at(1).value("type").toString(), "SUCCESS");
-    EXPECT_EQ(mine.at(1).value("content").toString(), "EURUSD BUY LIMIT 0.1 lots opened at 1.09492");
+    EXPECT_EQ(mine.at(2).value("type").toString(), "SUCCESS");
+    EXPECT_EQ(mine.at(2).value("content").toString(), "EURUSD BUY LIMIT 0.1 lots opened at 1.09492");
+
+    // The user's own close of the filled order.
+    ASSERT_EQ(code(as(t, "POST", "/trade/order/close", {{"orderId", data(placed).value("orderId").toInteger()}})), 200);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 4; }));
+    EXPECT_EQ(mine.at(3).value("type").toString(), "SUCCESS");
+    EXPECT_EQ(mine.at(3).value("title").toString(), "Position closed");
+    EXPECT_TRUE(mine.at(3).value("content").toString().startsWith("EURUSD Buy 0.1 lots closed at 1.09480, result "))
+        << mine.at(3).value("content").toString().toStdString();
+    EXPECT_EQ(mine.at(3).value("link").toString(), "ovrin://qvx/app/main?tab=trade&type=history");
+
+    // A change of the user's accounts on the server: a live account opened, the identity decided.
+    ASSERT_EQ(code(as(t, "POST", "/trade/account/open", {{"accountType", "LIVE"}})), 200);
+    control("POST", "trade/identity", {{"userId", t.user.id}, {"status", "APPROVED"}});
+    ASSERT_TRUE(testing_support::spinUntil([&] { return mine.size() >= 6; }));
+    for (int i : {4, 5}) {
+        EXPECT_EQ(mine.at(i).value("type").toString(), "ACCOUNT") << i;
+        EXPECT_EQ(mine.at(i).value("userId").toString(), t.user.id) << i;
+    }
     testing_support::spinFor(100);
     EXPECT_TRUE(theirs.isEmpty());
 }
