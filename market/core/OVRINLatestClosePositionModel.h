@@ -5,7 +5,8 @@
 #include <QString>
 
 // A trade result pushed on the signed-in user's own topic: whom it is for, its kind
-// ("SUCCESS", "FAIL", "SL", "TP", "MARGIN_CALL", "STOP_OUT"), the toast's title and text
+// ("SUCCESS", "FAIL", "SL", "TP", "MARGIN_CALL", "STOP_OUT"; "ACCOUNT" is no result but
+// the word that the user's accounts changed on the server), the toast's title and text
 // as sent, and the link opened when the toast is tapped.
 struct OVRINLatestClosePositionModel : OVRINBaseModelzqv {
     QString userId;

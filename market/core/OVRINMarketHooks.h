@@ -8,12 +8,15 @@
 //   reloadShownClosedDeals a trade result's toast was tapped: when the closed deals are the
 //                          list on screen, load them again and answer true (the toast's
 //                          link is then not opened)
+//   accountsChanged        the server says the user's trading accounts changed (one opened,
+//                          the identity decided): read them again
 // Until installed the live account counts as current and trade results only show their
 // toast.
 struct OVRINMarketHooks {
     std::function<bool()> demoAccountCurrent;
     std::function<void()> raiseClosedDealUnread;
     std::function<bool()> reloadShownClosedDeals;
+    std::function<void()> accountsChanged;
 
     static OVRINMarketHooks& shared() {
         static OVRINMarketHooks hooks;

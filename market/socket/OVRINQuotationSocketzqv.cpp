@@ -16,6 +16,9 @@
 namespace {
 
 const QString kSocketCategory = QStringLiteral("market");
+// The type of a message on the user's topic that tells of a change of the user's trading
+// accounts rather than a trade result.
+constexpr const char* kAccountsChangedType = "ACCOUNT";
 
 std::unique_ptr<OVRINQuotationSocketzqv>& sharedSlot() {
     static std::unique_ptr<OVRINQuotationSocketzqv> socket;
@@ -156,6 +159,12 @@ void OVRINQuotationSocketzqv::ovrin_handleLatestClosePostion(const OVRINLatestCl
     const QString signedIn = ConfigHooks::currentIsLogin() ? ConfigHooks::currentUserId() : QString();
     if (signedIn.isEmpty() || (!record.userId.isEmpty() && record.userId != signedIn)) {
         platform::Log::warn(kSocketCategory, QStringLiteral("trade result for another user; dropped"));
+        return;
+    }
+    // Not a trade result: the user's accounts changed on the server.
+    if (record.type == QLatin1String(kAccountsChangedType)) {
+        if (const auto& changed = OVRINMarketHooks::shared().accountsChanged)
+            changed();
         return;
     }
     if (const auto& raise = OVRINMarketHooks::shared().raiseClosedDealUnread)

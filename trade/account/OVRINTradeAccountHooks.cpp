@@ -22,4 +22,8 @@ void ovrin_installTradeHooks() {
         return current ? current->accountId : QString();
     };
     OVRINMarketHooks::shared().demoAccountCurrent = tradeDemoAccountCurrent;
+    OVRINMarketHooks::shared().accountsChanged = [] {
+        if (OVRINUserManagerzqv::sharedManager().isLogin())
+            OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
+    };
 }

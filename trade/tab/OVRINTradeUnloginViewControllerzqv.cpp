@@ -3,11 +3,13 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/ui/controller/NavigationController.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/tab/OVRINTradeUnloginViewzqv.h"
 #include "trade/tab/TradeTabMetrics.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "user/session/OVRINUserManagerzqv.h"
 
 OVRINTradeUnloginViewControllerzqv::OVRINTradeUnloginViewControllerzqv() { setPrefersNavigationBarHidden(true); }
 
@@ -44,4 +46,10 @@ void OVRINTradeUnloginViewControllerzqv::viewDidLoad() {
         make.size().equalTo(help);
         make.bottom().equalTo(view()).offset(-ZQHDeviceInfo::safeAreaBottomAdapter(kNeedHelpBottom));
     });
+}
+
+void OVRINTradeUnloginViewControllerzqv::viewDidAppear(bool animated) {
+    OVRINBaseTableViewControllerzqv::viewDidAppear(animated);
+    if (!m_showNavc && OVRINUserManagerzqv::sharedManager().isLogin())
+        OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
 }

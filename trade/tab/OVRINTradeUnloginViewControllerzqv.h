@@ -9,7 +9,8 @@ class OVRINTradeUnloginViewzqv;
 // Stands in for the Trade tab while the user cannot trade (signed out, or no usable
 // account): the root tab bar shows it with its picture; order entry pushes it (showNavc)
 // with the navigation bar and without the picture. Its whole content is the table's
-// header; a need-help button sits near the bottom.
+// header; a need-help button sits near the bottom. As the tab's page, coming on screen
+// asks the server for the accounts again, so that one usable by now turns the tab.
 class OVRINTradeUnloginViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
 
 private:
     bool m_showNavc = false;

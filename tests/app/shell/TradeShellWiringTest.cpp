@@ -2,6 +2,7 @@
 #include "app/shell/ShellTradeFollower.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "market/core/OVRINMarketHooks.h"
+#include "market/socket/OVRINQuotationSocketzqv.h"
 #include "tests/trade/TradeScreenSupport.h"
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/view/Button.h"
@@ -90,6 +91,37 @@ TEST_F(TradeShellWiring, TheTradeTabFollowsTheSessionAndTheUsableAccount) {
     session().logout();
     ASSERT_TRUE(testing_support::spinUntil([&] { return tradeRootClass() == "OVRINTradeUnloginViewControllerzqv"; }));
     EXPECT_FALSE(OVRINMarketHooks::isDemoAccountCurrent());
+}
+
+// The user waits on the Trade tab while the live account is under review; the reviewer's
+// approval on the server turns the tab into the account page, with no other page visited.
+TEST_F(TradeShellWiring, AnIdentityApprovedWhileTheUserStaysOnTheTradeTabTurnsTheTab) {
+    const QString userId = signInTrader();
+    openAccountOnServer(QStringLiteral("LIVE"));
+    OVRINQuotationSocketzqv& socket = OVRINQuotationSocketzqv::sharedInstance();
+    socket.connect();
+    root->setSelectedIndex(2);
+    settleScreens();
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return manager().liveAccount() && manager().liveAccount()->underReview && socket.tradeResultUserId() == userId;
+    }, 10000));
+    settleScreens();
+    EXPECT_EQ(tradeRootClass(), "OVRINTradeUnloginViewControllerzqv") << "the live account is under review";
+    // The server holds the user's subscription (a message for someone else is dropped by the app).
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return sandbox().publishTradeResult(userId, {{"userId", "1"}, {"type", "SUCCESS"}}) > 0;
+    }, 10000));
+    const qsizetype listsBefore = requestsTo("/trade/account/list").size();
+
+    approveIdentity(userId);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return tradeRootClass() == "OVRINTradeViewControllerzqv"; }, 10000))
+        << "the approval reaches the Trade tab while it is shown";
+    EXPECT_GT(requestsTo("/trade/account/list").size(), listsBefore);
+    EXPECT_TRUE(manager().hasAccount());
+    EXPECT_EQ(manager().currentAccount(), manager().liveAccount());
+    EXPECT_EQ(root->selectedIndex(), 2);
+    settleScreens();
+    render(QStringLiteral("trade-tab-after-approval.png"));
 }
 
 TEST_F(TradeShellWiring, TheSignedInMePageCarriesTheAccountPanel) {

@@ -256,16 +256,41 @@ TEST_F(MarketSocket, TradeResultsFollowTheSignedInUserAndShowAToast) {
     EXPECT_EQ(opened, QStringList{"ovrin://qvx/app/main?tab=trade"});
 
     // A record that names another user is not shown; a link outside the app is not opened.
+    const auto shownToastOf = [](ToastStyle style) -> OVRINCommonToastViewzqv* {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* t = qobject_cast<OVRINCommonToastViewzqv*>(w); t && !t->isDismissing() && t->style() == style)
+                return t;
+        return nullptr;
+    };
     QJsonObject other = result;
     other["userId"] = "99";
+    other["type"] = "MARGIN_CALL";
     ASSERT_EQ(sandbox().publishTradeResult("42", other), 1);
     QJsonObject outside = result;
     outside["type"] = "STOP_OUT";
     outside["link"] = "https://example.com/phish";
     ASSERT_EQ(sandbox().publishTradeResult("42", outside), 1);
     ASSERT_TRUE(spinUntil([&] { return unread == 2; }));
-    spinFor(50);
+    OVRINCommonToastViewzqv* stopOut = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (stopOut = shownToastOf(ToastStyle::ForcedClose)) != nullptr; }));
+    EXPECT_EQ(stopOut->title(), "Stop loss");
+    EXPECT_EQ(shownToastOf(ToastStyle::MarginCall), nullptr) << "another user's record is not shown";
+    settle();
+    driver->tap(stopOut->titleLabel());
+    settle();
+    EXPECT_EQ(opened, QStringList{"ovrin://qvx/app/main?tab=trade"}) << "the link outside the app is not opened";
     EXPECT_EQ(unread, 2);
+
+    // A change of the user's accounts is no trade result: the accounts are read again, no
+    // toast shows and nothing is marked unread.
+    int accountChanges = 0;
+    OVRINMarketHooks::shared().accountsChanged = [&] { ++accountChanges; };
+    ASSERT_EQ(sandbox().publishTradeResult("42", {{"userId", "42"}, {"type", "ACCOUNT"}, {"title", "Accounts"}}), 1);
+    ASSERT_TRUE(spinUntil([&] { return accountChanges == 1; }));
+    settle();
+    EXPECT_EQ(unread, 2);
+    EXPECT_EQ(shownToastOf(ToastStyle::Check), nullptr);
+    OVRINMarketHooks::shared().accountsChanged = nullptr;
 
     // The topic follows the user, and goes with a sign-out.
     signIn("43");
