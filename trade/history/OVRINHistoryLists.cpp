@@ -59,6 +59,13 @@ void OVRINClosePositionViewControllerzqv::viewDidAppear(bool animated) {
     loadListData();
 }
 
+void OVRINClosePositionViewControllerzqv::listDidAppear() {
+    if (!isViewLoaded())
+        return;
+    pageNo = 1;
+    loadListData();
+}
+
 void OVRINClosePositionViewControllerzqv::pullToRefresh() {
     OVRINClosePositionUnreadManager& unread = OVRINClosePositionUnreadManager::sharedManager();
     unread.setHaveUnread(false);
@@ -94,7 +101,8 @@ QList<OVRINTradeClosePositionModelzqv> OVRINClosePositionViewControllerzqv::deal
 }
 
 bool OVRINClosePositionViewControllerzqv::isUnread(const OVRINTradeClosePositionModelzqv& deal) {
-    return deal.dealId > OVRINClosePositionUnreadManager::sharedManager().lastReadId() && deal.u_show_unread_flags();
+    const OVRINClosePositionUnreadManager& unread = OVRINClosePositionUnreadManager::sharedManager();
+    return unread.lastReadKnown() && deal.dealId > unread.lastReadId() && deal.u_show_unread_flags();
 }
 
 double OVRINClosePositionViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {

@@ -22,6 +22,8 @@ public:
     void ovrin_handClosePositionChanged();
     // What a pull does: everything listed counts as seen, then page 1.
     void pullToRefresh() override;
+    // Shown as a pager's page: page 1 again, as on every appearance.
+    void listDidAppear() override;
 
     QList<OVRINTradeClosePositionModelzqv> deals();
     // Whether the deal counts as not seen yet.

@@ -70,3 +70,10 @@ platform::ScrollView* OVRINHistoryViewControllerzqv::ovrin_nestContentScrollView
 bool OVRINHistoryViewControllerzqv::showsClosedDeals() const {
     return pager() && pager()->currentIndex() == 0 && !childArray.isEmpty();
 }
+
+void OVRINHistoryViewControllerzqv::listDidAppear() {
+    if (!isViewLoaded() || !pager())
+        return;
+    if (auto* shown = dynamic_cast<PagerViewListViewDelegate*>(childArray.value(pager()->currentIndex()).get()))
+        shown->listDidAppear();
+}

@@ -28,6 +28,9 @@ public:
     platform::ScrollView* listScrollView() override;
     void listViewDidScrollCallback(ScrollCallback callback) override { scrollCallback = std::move(callback); }
     platform::ScrollView* ovrin_nestContentScrollView() override;
+    // Shown as the Trade tab's page: the list on show loads again (the closed deals from
+    // page 1, so a deal just closed is listed).
+    void listDidAppear() override;
 
     // Whether the closed deals are the page shown.
     bool showsClosedDeals() const;

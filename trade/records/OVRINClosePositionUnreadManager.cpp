@@ -49,14 +49,19 @@ void OVRINClosePositionUnreadManager::setHaveUnread(bool haveUnread) {
 
 void OVRINClosePositionUnreadManager::setLastReadId(qint64 lastReadId) {
     m_lastReadId = lastReadId;
-    if (!m_shownAccount.isEmpty())
-        m_byAccount[m_shownAccount].lastReadId = lastReadId;
+    m_lastReadKnown = true;
+    if (!m_shownAccount.isEmpty()) {
+        State& kept = m_byAccount[m_shownAccount];
+        kept.lastReadId = lastReadId;
+        kept.lastReadKnown = true;
+    }
     post();
 }
 
 void OVRINClosePositionUnreadManager::show(const State& state) {
     m_haveUnread = state.haveUnread;
     m_lastReadId = state.lastReadId;
+    m_lastReadKnown = state.lastReadKnown;
     post();
 }
 

@@ -31,6 +31,10 @@ public:
     void setHaveUnread(bool haveUnread);
     qint64 lastReadId() const { return m_lastReadId; }
     void setLastReadId(qint64 lastReadId);
+    // Whether `lastReadId` is known for the current account (the server answered, or a
+    // pull set it). Until then no deal is marked: a first answer that fails must not mark
+    // every deal a stop ever closed.
+    bool lastReadKnown() const { return m_lastReadKnown; }
 
     // Asks the server for the current account's state. Without a current account the
     // state is cleared instead. Each account keeps its own state: another current account
@@ -48,11 +52,13 @@ private:
     struct State {
         bool haveUnread = false;
         qint64 lastReadId = 0;
+        bool lastReadKnown = false;
     };
     void show(const State& state);
 
     bool m_haveUnread = false;
     qint64 m_lastReadId = 0;
+    bool m_lastReadKnown = false;
     quint64 m_requestSerial = 0;
     // What is known of each account the user held, by account id.
     QHash<QString, State> m_byAccount;

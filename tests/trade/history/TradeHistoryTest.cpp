@@ -21,6 +21,7 @@
 #include "trade/history/OVRINHistoryViewControllerzqv.h"
 #include "trade/history/OVRINTradeHistoryRegistration.h"
 #include "trade/position/PositionTexts.h"
+#include "trade/tab/OVRINTradeViewControllerzqv.h"
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 
@@ -177,6 +178,69 @@ TEST_F(TradeHistory, TheFundFlowShowsTheRowOfADealAStopClosedWithoutARelaunch) {
     deals->loadListData();
     ASSERT_TRUE(testing_support::spinUntil([&] { return deals->deals().size() == 2; }, 10000));
     EXPECT_EQ(flow->flows().first().amount.toDouble(), deals->deals().first().u_profit().toDouble());
+}
+
+// On the Trade tab, the history page lists a deal closed meanwhile the moment it is shown,
+// with no pull and no relaunch.
+TEST_F(TradeHistory, ADealClosedMeanwhileIsListedTheMomentTheHistoryShows) {
+    ovrin_registerTradeHistoryClasses();
+    makeDeals(1);
+    auto tab = show(std::make_shared<OVRINTradeViewControllerzqv>());
+    tab->selectTab(OVRINTradeViewControllerzqv::kPageHistory);
+    settleScreens();
+    auto* shown = qobject_cast<OVRINHistoryViewControllerzqv*>(
+        tab->childArray.value(OVRINTradeViewControllerzqv::kPageHistory).get());
+    ASSERT_TRUE(shown);
+    std::shared_ptr<OVRINClosePositionViewControllerzqv> deals = shown->closed();
+    ASSERT_TRUE(deals);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return deals->deals().size() == 1; }, 10000))
+        << "the history loads when it is shown";
+
+    // A position closed while the positions page is shown.
+    tab->selectTab(OVRINTradeViewControllerzqv::kPagePositions);
+    settleScreens();
+    closeOnServer(openPosition(kHistoryEurUsd, 0, QStringLiteral("0.1")));
+    settleScreens();
+    EXPECT_EQ(deals->deals().size(), 1);
+    const qsizetype asked = requestsTo(QStringLiteral("/trade/query/closePosition/list")).size();
+    tab->selectTab(OVRINTradeViewControllerzqv::kPageHistory);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return deals->deals().size() == 2; }, 10000))
+        << "the deal just closed is listed";
+    EXPECT_GT(requestsTo(QStringLiteral("/trade/query/closePosition/list")).size(), asked);
+    EXPECT_EQ(requestsTo(QStringLiteral("/trade/query/closePosition/list")).last().value(QStringLiteral("page")).toVariant().toInt(), 1);
+    settleScreens();
+    render(QStringLiteral("trade_history_after_close.png"));
+}
+
+// Before the server has told the unread state of the account, no deal is marked: a first
+// ask that fails leaves the deals a stop closed unmarked.
+TEST_F(TradeHistory, AFirstFailedUnreadAskMarksNoDeal) {
+    openPosition(kHistoryEurUsd, 0, QStringLiteral("0.1"), QStringLiteral("1.09500"));
+    setBid(kHistoryEurUsd, QStringLiteral("1.09400"));
+    sandbox().control("POST", "trade/check");
+    // The one ask this fault answers is the manager's first.
+    ASSERT_TRUE(sandbox().addHttpFault(
+        {{"action", "status"}, {"status", 500}, {"count", 1}, {"path", "/trade/query/closePosition/unread"}}));
+    OVRINClosePositionUnreadManager::resetSharedManager();
+    OVRINClosePositionUnreadManager& unread = OVRINClosePositionUnreadManager::sharedManager();
+    unread.request();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return sandbox().control("GET", "faults").toArray().isEmpty(); }, 10000));
+    settleScreens();
+    EXPECT_FALSE(unread.lastReadKnown());
+
+    auto deals = showDeals();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return deals->deals().size() == 1; }, 10000));
+    settleScreens();
+    EXPECT_EQ(deals->deals().first().closeType, "SL");
+    EXPECT_FALSE(OVRINClosePositionViewControllerzqv::isUnread(deals->deals().first()));
+    EXPECT_FALSE(unreadDotShown(deals->tableView(), 0)) << "nothing known, nothing marked";
+    EXPECT_FALSE(unread.haveUnread());
+
+    // Once the server answers, its last-read deal decides.
+    unread.request();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return unread.lastReadKnown(); }, 10000));
+    settleScreens();
+    EXPECT_EQ(unreadDotShown(deals->tableView(), 0), deals->deals().first().dealId > unread.lastReadId());
 }
 
 TEST_F(TradeHistory, ADealOpensToItsDetailWithOneNetResult) {
