@@ -21,6 +21,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 OVRINOpenAccountFlowLeverageCellzqv::OVRINOpenAccountFlowLeverageCellzqv(QWidget* parent)
     : OVRINBaseCollectionViewCellzqv(parent) {}
 
@@ -144,10 +146,13 @@ void OVRINOpenAccountFlowLeverageViewzqv::ovrin_setupViews() {
         make.left().equalTo(this).offset(kStepInset);
         make.top().equalTo(platform::anchors(separator).bottom).offset(kStepTipGap);
     });
-    ovrin_makeLayouts(m_collectionView, [desc, tip](platform::ConstraintMaker& make) {
+    // Every row of options in sight: the chosen one is never scrolled away.
+    const int rows = std::max<int>(1, int((m_leverages.size() + kStepColumns - 1) / kStepColumns));
+    const int gridHeight = rows * kStepGridHeight + (rows - 1) * kStepItemGap;
+    ovrin_makeLayouts(m_collectionView, [desc, tip, gridHeight](platform::ConstraintMaker& make) {
         make.left().right().equalTo(desc);
         make.top().equalTo(platform::anchors(tip).bottom).offset(kStepGridGap);
-        make.height().equalTo(kStepGridHeight);
+        make.height().equalTo(gridHeight);
     });
     ovrin_makeLayouts(m_nextButton, [this, desc](platform::ConstraintMaker& make) {
         make.left().right().equalTo(desc);

@@ -40,8 +40,9 @@ private:
 };
 
 // The leverage step of the account-opening flow: what leverage is, a note naming the trade
-// settings page where it can be changed later, a grid of the offered options (a tap flags
-// the option in the host's own objects) and Next, which hands over to the host.
+// settings page where it can be changed later, a grid of the offered options, three to a
+// row and every row in sight (a tap flags the option in the host's own objects) and Next,
+// which hands over to the host.
 class OVRINOpenAccountFlowLeverageViewzqv : public platform::View,
                                             public platform::CollectionViewDataSource,
                                             public platform::CollectionViewDelegate {

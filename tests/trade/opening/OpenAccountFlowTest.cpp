@@ -218,3 +218,42 @@ TEST_F(OpenAccountFlow, AFailedOptionListOffersToAskAgain) {
     ASSERT_TRUE(page);
     EXPECT_EQ(page->leverages().size(), 4);
 }
+
+// Every leverage the back end offers is in sight on the step, the chosen one among them,
+// and the account opens with the one shown chosen.
+TEST_F(OpenAccountFlow, EveryOfferedLeverageIsInSightAndTheAccountOpensWithTheOneShownChosen) {
+    signInTrader();
+    sandbox().control("DELETE", "api/requests");
+    manager().ovrin_doOpenLiveAccount();
+    Flow* page = waitForFlow();
+    ASSERT_TRUE(page);
+    OVRINOpenAccountFlowLeverageViewzqv* leverage = page->leverageView();
+    platform::CollectionView* grid = leverage->collectionView();
+    ASSERT_EQ(leverage->leverages().size(), 4);
+    QString shownChosen;
+    for (int i = 0; i < 4; ++i) {
+        auto* cell = qobject_cast<OVRINOpenAccountFlowLeverageCellzqv*>(grid->cellForItem({0, i}));
+        ASSERT_TRUE(cell) << i;
+        const QRect inGrid(cell->mapTo(grid, QPoint()), cell->size());
+        EXPECT_TRUE(grid->rect().contains(inGrid)) << cell->text().toStdString() << " is out of sight";
+        EXPECT_TRUE(platform::WidgetFinder::isShown(cell)) << cell->text().toStdString();
+        const QRect inWindow(cell->mapTo(window.get(), QPoint()), cell->size());
+        EXPECT_TRUE(window->rect().contains(inWindow)) << cell->text().toStdString();
+        if (cell->selectFlag()) {
+            EXPECT_TRUE(shownChosen.isEmpty()) << "one option shown chosen";
+            shownChosen = cell->text();
+        }
+    }
+    EXPECT_EQ(shownChosen, "1:100") << "the server's default";
+    // The Next button stays below the whole grid.
+    EXPECT_GE(leverage->nextButton()->mapTo(leverage, QPoint()).y(),
+              grid->mapTo(leverage, QPoint()).y() + grid->height());
+    render("opening-flow-leverage-all-options.png");
+
+    tap(leverage->nextButton());
+    tap(page->agreementsView()->acceptButton());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !requestsTo("/trade/account/open").isEmpty(); }, 10000));
+    EXPECT_EQ(requestsTo("/trade/account/open").first(), QJsonObject({{"accountType", "LIVE"}, {"leverage", "100"}}));
+    ASSERT_TRUE(testing_support::spinUntil([] { return manager().liveAccount() != nullptr; }, 10000));
+    EXPECT_EQ(manager().liveAccount()->leverage, 100);
+}
