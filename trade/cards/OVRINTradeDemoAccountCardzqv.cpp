@@ -2,6 +2,8 @@
 
 #include "trade/account/OVRINTradeCapitalMath.h"
 
+#include "app/router/OVRINRouterzqv.h"
+#include "app/web/OVRINH5Url.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
@@ -204,8 +206,7 @@ void OVRINTradeDemoAccountCardzqv::eyeButtonTapped(platform::Button* button) {
 }
 
 void OVRINTradeDemoAccountCardzqv::titleViewTapped() {
-    // The demo account's rules page lives among the H5 pages; nothing opens until its
-    // address is known.
+    OVRINRouterzqv::openURLString(OVRINH5Url::ovrin_demoUrl(), nullptr);
 }
 
 void OVRINTradeDemoAccountCardzqv::ovrin_onMTAccountManagerCapitalChanged(const OVRINTradeCapitalModelPtr& capital) {

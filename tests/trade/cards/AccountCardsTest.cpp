@@ -9,6 +9,8 @@
 #include "trade/cards/OVRINTradeNoneAccountCardzqv.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
+#include "app/router/OVRINRouterzqv.h"
+#include "app/web/OVRINH5Url.h"
 
 #include <QDateTime>
 
@@ -39,6 +41,14 @@ OVRINTradeCapitalModelPtr cardCapital(const QString& equity, const QString& prof
     capital->cashBonusDescContent = QStringLiteral("A cash bonus is credited by promotions.");
     return capital;
 }
+
+// Stands for the in-app web page: keeps the address it was opened with.
+class CardsBrowserStandIn : public platform::ViewController {
+    Q_OBJECT
+public:
+    QString url;
+    OVRIN_ROUTE_PARAMETERS(CardsBrowserStandIn, OVRIN_FIELD(url))
+};
 
 } // namespace
 
@@ -293,3 +303,19 @@ TEST_F(AccountCards, TheLockOverlaysSizeThemselvesAndLeadToTheLiveAccount) {
         return current && QString::fromLatin1(current->metaObject()->className()) == "OVRINLoginViewControllerzqv";
     })) << "signed out, the button leads to sign-in";
 }
+
+// The info icon of the demo card's pill opens the demo account's rules page.
+TEST_F(AccountCards, TheDemoCardsPillIconOpensTheDemoRulesPage) {
+    OVRINRouterzqv::registerClass<CardsBrowserStandIn>(QStringLiteral("OVRINWebViewControllerzqv"));
+    manager().setAccountList({cardAccount("d", "DEMO")});
+    auto* demo = OVRINTradeBaseAccountCardzqv::make<OVRINTradeDemoAccountCardzqv>();
+    showAtTop(demo);
+    tap(demo->titleImageView());
+    settleScreens();
+    auto* rules = qobject_cast<CardsBrowserStandIn*>(nav->topViewController());
+    ASSERT_NE(rules, nullptr) << "no page opened";
+    EXPECT_EQ(rules->url, OVRINH5Url::ovrin_demoUrl());
+    EXPECT_TRUE(rules->url.endsWith("/tutorial/#/dome-rules"));
+}
+
+#include "AccountCardsTest.moc"
