@@ -20,6 +20,7 @@
 #include "ui/state/UIView+PageLoad.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -30,6 +31,17 @@ struct CarriedRowState {
     qint64 bidRiseType = 0;
     bool unFold = false;
 };
+
+// "symbol/order id" of every position, sorted: which positions are held, whatever their
+// figures.
+QStringList heldPositionKeys(const QList<OVRINTradePositionModelPtr>& positions) {
+    QStringList held;
+    for (const OVRINTradePositionModelPtr& position : positions)
+        if (position)
+            held.append(position->symbol + QLatin1Char('/') + QString::number(position->orderId));
+    held.sort();
+    return held;
+}
 
 } // namespace
 
@@ -96,6 +108,7 @@ void LiveQuoteListPage::replaceSymbols(QList<OVRINSymbolModelPtr> symbols) {
 
 void LiveQuoteListPage::reloadRows() {
     m_redraws.clear();
+    m_heldPositions = heldPositionKeys(OVRINTradeAccountManagerzqv::shardManager().positionArray());
     if (platform::TableView* table = tableView())
         table->reloadData();
 }
@@ -135,10 +148,26 @@ void LiveQuoteListPage::redrawTicked(const QList<int>& symbolIndexes) {
 
 void LiveQuoteListPage::ovrin_onMTAccountManagerCurrentAccountChanged() { syncLatestPrice(); }
 
-void LiveQuoteListPage::ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>&) {
+void LiveQuoteListPage::ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) {
     // Edit rows show no positions.
-    if (!showsEditRows())
+    if (showsEditRows())
+        return;
+    // Which positions are held decides the rows (a fold-out or none, its length); every
+    // refresh of the list brings the same ones again with new figures, which only the rows
+    // of their symbols need to draw.
+    if (heldPositionKeys(positions) != m_heldPositions) {
         reloadRows();
+        return;
+    }
+    if (!isViewLoaded() || isOutOfSight())
+        return;
+    QSet<QString> heldSymbols;
+    for (const OVRINTradePositionModelPtr& position : positions)
+        if (position)
+            heldSymbols.insert(position->symbol);
+    for (int index = 0; index < m_symbols.size(); ++index)
+        if (heldSymbols.contains(m_symbols.at(index)->symbolCode))
+            m_redraws.add(index);
 }
 
 int LiveQuoteListPage::numberOfSections(platform::TableView&) { return 1; }

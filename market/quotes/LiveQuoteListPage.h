@@ -8,6 +8,7 @@
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QList>
+#include <QStringList>
 #include <QPointer>
 
 class OVRINResponseResultzqv;
@@ -18,8 +19,9 @@ class OVRINSymbolListSectionHeaderzqv;
 // fetched again on return to the foreground and when the trading account changes, kept
 // live in between by the market socket's ticks: each tick updates its symbol at once and
 // the rows in sight whose symbols ticked are drawn again on the next turn of the event
-// loop, once however often they ticked. A new position list of the trading account draws
-// the rows again; a tap on a row opens the symbol's detail page.
+// loop, once however often they ticked. A position opened or closed on the trading account
+// draws the rows again; a refresh that brings the same positions draws only the rows of
+// their symbols, as a tick does. A tap on a row opens the symbol's detail page.
 //
 // A list says where its symbols come from, and whether it shows edit rows or is out of
 // sight (both hold back the tick redraws).
@@ -82,6 +84,8 @@ private:
     void redrawTicked(const QList<int>& symbolIndexes);
 
     QList<OVRINSymbolModelPtr> m_symbols;
+    // "symbol/order id" of the positions the rows were last made with, sorted.
+    QStringList m_heldPositions;
     QPointer<OVRINSymbolListSectionHeaderzqv> m_headerView;
     quote_rows::RedrawQueue m_redraws{[this](const QList<int>& indexes) { redrawTicked(indexes); }};
 };

@@ -330,3 +330,31 @@ TEST_F(WatchListPositions, TheMarketsPageFetchesTheAccountsWheneverItComesIntoSi
     ASSERT_TRUE(spinUntil([&] { return manager().liveAccount() != nullptr; }, 10000));
     EXPECT_GE(requestsTo(QStringLiteral("/trade/account/list")).size(), 2);
 }
+
+// The account's positions are fetched again every 30 seconds: the same positions again
+// leave the list as it is (no reload) and only give the held symbol's row its new figures;
+// a position opened since reloads it.
+TEST_F(WatchListPositions, ARefreshOfTheSamePositionsRedrawsOnlyTheirRowAndANewOneReloadsTheList) {
+    holdPositions({QStringLiteral("0.10")});
+    showWatchList(1);
+    ASSERT_GE(page->symbols().size(), 2);
+    platform::TableView* table = page->tableView();
+    // A reload drops the selection of the list, at once.
+    table->selectRow(platform::IndexPath(0, 1), false);
+    ASSERT_EQ(table->indexPathForSelectedRow(), platform::IndexPath(0, 1));
+    // The same positions again, with new figures.
+    const QList<OVRINTradePositionModelPtr> held = manager().positionArray();
+    ASSERT_EQ(held.size(), 1);
+    held.first()->profit = QStringLiteral("12.34");
+    page->ovrin_onMTAccountManagerPositionListChanged(held);
+    EXPECT_EQ(table->indexPathForSelectedRow(), platform::IndexPath(0, 1)) << "the list was reloaded";
+    ASSERT_TRUE(spinUntil([&] {
+        return foldOut() && foldOut()->profitLabel()->text() == OVRINQuotationUtilzqv::currencyString(QStringLiteral("12.34"));
+    })) << "the held symbol's row shows the new figures";
+
+    // Another position held: the rows are made again with it.
+    openPosition(kHeld, 1, QStringLiteral("0.20"));
+    refreshPositionsAndCapital();
+    ASSERT_TRUE(spinUntil([&] { return foldOut() && foldOut()->positionArray().size() == 2; }, 10000));
+    EXPECT_EQ(foldOut()->positionLabel()->text(), heading(2));
+}
