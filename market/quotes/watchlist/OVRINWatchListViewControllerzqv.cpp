@@ -11,12 +11,15 @@
 #include "market/quotes/watchlist/OVRINWatchListEditTableViewCellzqv.h"
 #include "market/quotes/watchlist/OVRINWatchListFooterViewzqv.h"
 #include "market/quotes/watchlist/OVRINWatchSelectViewControllerzqv.h"
+#include "market/quotes/watchlist/WatchListMetrics.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBarController.h"
 #include "platform/ui/list/RefreshControl.h"
 #include "platform/ui/list/TableView.h"
+#include "platform/ui/list/TableViewCell.h"
+#include "platform/ui/view/Animator.h"
 #include "trade/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
@@ -24,6 +27,7 @@
 #include "user/session/OVRINUserManagerzqv.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -83,6 +87,13 @@ void OVRINWatchListViewControllerzqv::viewDidLoad() {
                                         getListData();
                                     }));
     ovrin_reload();
+    // The platform's default press duration; it acts in edit mode only.
+    m_press = new platform::LongPressGestureRecognizer(table);
+    m_press->setEnabled(m_editFlag);
+    connect(m_press, &platform::GestureRecognizer::action, this, [this] {
+        if (m_press)
+            handlelongGesture(*m_press);
+    });
 
     startListening();
     platform::NotificationCenter::defaultCenter().addObserver(
@@ -158,6 +169,8 @@ void OVRINWatchListViewControllerzqv::startEditing() {
 void OVRINWatchListViewControllerzqv::setEditFlag(bool editing) {
     const bool leaving = m_editFlag && !editing;
     m_editFlag = editing;
+    if (m_press)
+        m_press->setEnabled(editing);
     if (!isViewLoaded())
         return;
     if (OVRINSymbolListSectionHeaderzqv* header = headerView()) {
@@ -235,15 +248,149 @@ qsizetype OVRINWatchListViewControllerzqv::positionCountOfRow(int row) const {
         .size();
 }
 
-bool OVRINWatchListViewControllerzqv::canMoveRow(platform::TableView&, const platform::IndexPath&) {
-    return m_editFlag && OVRINUserManagerzqv::sharedManager().isLogin();
+// ---- drag to reorder -------------------------------------------------------------------
+
+void OVRINWatchListViewControllerzqv::handlelongGesture(platform::GestureRecognizer& gesture) {
+    platform::TableView* table = tableView();
+    if (!table)
+        return;
+    const bool ending = gesture.state() == platform::GestureRecognizer::State::Ended
+                        || gesture.state() == platform::GestureRecognizer::State::Cancelled
+                        || gesture.state() == platform::GestureRecognizer::State::Failed;
+    // A drag under way always ends (edit mode left, signed out meanwhile); any other press
+    // counts only signed in and in edit mode.
+    const bool dragging = m_snapshot || m_sourceRow >= 0;
+    if (!(ending && dragging) && (!m_editFlag || !OVRINUserManagerzqv::sharedManager().isLogin()))
+        return;
+    const QPointF at = gesture.locationInView(table) + table->contentOffset();
+    const platform::IndexPath path = table->indexPathForRow(at);
+    switch (gesture.state()) {
+    case platform::GestureRecognizer::State::Began:
+        if (path.isValid())
+            liftRow(path, at.y());
+        break;
+    case platform::GestureRecognizer::State::Changed:
+        followTouch(path, at.y());
+        break;
+    case platform::GestureRecognizer::State::Ended:
+    case platform::GestureRecognizer::State::Cancelled:
+    case platform::GestureRecognizer::State::Failed:
+        dropRow();
+        break;
+    case platform::GestureRecognizer::State::Possible:
+        break;
+    }
 }
 
-void OVRINWatchListViewControllerzqv::moveRow(platform::TableView&, const platform::IndexPath& from,
-                                              const platform::IndexPath& to) {
-    QList<OVRINSymbolModelPtr>& rows = symbolList();
-    if (from.row < 0 || from.row >= rows.size() || to.row < 0 || to.row >= rows.size())
+platform::ImageView* OVRINWatchListViewControllerzqv::ovrin_customSnapshoFromView(platform::TableViewCell& cell) {
+    namespace drag = watch_list_metrics::drag;
+    cell.layoutIfNeeded();
+    auto* snapshot = new platform::ImageView(cell.grab().toImage());
+    snapshot->setObjectName(QStringLiteral("watchListDragSnapshot"));
+    snapshot->setClipsToBounds(false);
+    snapshot->setCornerRadius(0);
+    platform::Shadow shadow;
+    shadow.offset = QPointF(drag::kShadowX, drag::kShadowY);
+    shadow.radius = drag::kShadowRadius;
+    shadow.opacity = drag::kShadowOpacity;
+    snapshot->setShadow(shadow);
+    return snapshot;
+}
+
+// The table draws every row it shows; the dragged symbol's row is kept empty by fading
+// out what the row holds, not the row.
+platform::View* OVRINWatchListViewControllerzqv::rowContent(int row) {
+    platform::TableView* table = tableView();
+    platform::TableViewCell* cell = table && row >= 0 ? table->cellForRow(platform::IndexPath(0, row)) : nullptr;
+    return cell ? cell->contentView() : nullptr;
+}
+
+void OVRINWatchListViewControllerzqv::liftRow(const platform::IndexPath& path, double touchY) {
+    namespace drag = watch_list_metrics::drag;
+    platform::TableView* table = tableView();
+    platform::TableViewCell* cell = table->cellForRow(path);
+    if (!cell || m_snapshot)
         return;
-    rows.move(from.row, to.row);
-    ovrin_updateWatchListToServer();
+    m_sourceRow = path.row;
+    table->setScrollEnabled(false);
+    // In the list's own coordinates: the list does not scroll while a row is dragged.
+    const QPointF offset = table->contentOffset();
+    const QRect rowRect = table->rectForRow(path).translated(-offset).toRect();
+    m_snapshot = ovrin_customSnapshoFromView(*cell);
+    m_snapshot->setParent(table);
+    m_snapshot->setGeometry(rowRect);
+    m_snapshot->setAlpha(0);
+    m_snapshot->show();
+    m_snapshot->raise();
+    QRect lifted = rowRect;
+    lifted.moveCenter(QPoint(rowRect.center().x(), int(touchY - offset.y())));
+    platform::Animator& animation = platform::Animator::with(drag::kAnimationMs)
+                                        .frame(m_snapshot, lifted)
+                                        .transform(m_snapshot, QTransform::fromScale(drag::kLiftScale, drag::kLiftScale))
+                                        .alpha(m_snapshot, drag::kLiftAlpha);
+    if (platform::View* content = cell->contentView())
+        animation.alpha(content, 0);
+    animation.start();
+}
+
+void OVRINWatchListViewControllerzqv::followTouch(const platform::IndexPath& path, double touchY) {
+    platform::TableView* table = tableView();
+    if (!m_snapshot)
+        return;
+    QRect at = m_snapshot->geometry();
+    at.moveCenter(QPoint(at.center().x(), int(touchY - table->contentOffset().y())));
+    // Takes the frame from the lift's animation; its scale and alpha go on.
+    platform::Animator::with(0).frame(m_snapshot, at).start();
+    QList<OVRINSymbolModelPtr>& rows = symbolList();
+    if (m_sourceRow < 0 || !path.isValid() || path.row == m_sourceRow || path.row >= rows.size()
+        || m_sourceRow >= rows.size())
+        return;
+    // The empty place moves with the symbol: the row left shows its new symbol again.
+    if (platform::View* left = rowContent(m_sourceRow)) {
+        platform::Animator::removeAnimations(left);
+        left->setAlpha(1);
+    }
+    rows.move(m_sourceRow, path.row);
+    m_sourceRow = path.row;
+    reloadRows();
+    table->layoutIfNeeded();
+    if (platform::View* empty = rowContent(m_sourceRow))
+        empty->setAlpha(0);
+    m_snapshot->raise();
+}
+
+void OVRINWatchListViewControllerzqv::dropRow() {
+    namespace drag = watch_list_metrics::drag;
+    platform::TableView* table = tableView();
+    const int source = std::exchange(m_sourceRow, -1);
+    if (table)
+        table->setScrollEnabled(true);
+    QPointer<platform::ImageView> snapshot = m_snapshot;
+    m_snapshot = nullptr;
+    if (!snapshot || !table || source < 0) {
+        if (snapshot)
+            snapshot->deleteLater();
+        ovrin_updateWatchListToServer();
+        return;
+    }
+    const QRect rowRect =
+        table->rectForRow(platform::IndexPath(0, source)).translated(-table->contentOffset()).toRect();
+    QRect back = snapshot->geometry();
+    back.moveCenter(rowRect.center());
+    QPointer<platform::View> content = rowContent(source);
+    platform::Animator& animation = platform::Animator::with(drag::kAnimationMs)
+                                        .frame(snapshot, back)
+                                        .transform(snapshot, QTransform())
+                                        .alpha(snapshot, 0);
+    if (content)
+        animation.alpha(content, 1);
+    animation
+        .completion(platform::guarded(this, [this, snapshot, content](bool) {
+            if (content)
+                content->setAlpha(1);
+            if (snapshot)
+                snapshot->deleteLater();
+            ovrin_updateWatchListToServer();
+        }))
+        .start();
 }

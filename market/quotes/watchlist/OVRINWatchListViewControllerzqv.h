@@ -2,6 +2,8 @@
 
 #include "market/quotes/LiveQuoteListPage.h"
 #include "market/quotes/QuotationTabPage.h"
+#include "platform/ui/gesture/LongPressGestureRecognizer.h"
+#include "platform/ui/image/ImageView.h"
 
 class OVRINWatchListFooterViewzqv;
 
@@ -13,8 +15,9 @@ class OVRINWatchListFooterViewzqv;
 // positions in shows them in a fold-out under its row (the grid style excepted).
 //
 // Edit mode (the bar's Edit, left with the quote tab's Done) turns every row into an edit
-// row: stars mark symbols for removal and, signed in, a long press drags a row to a new
-// place, saved at once. Leaving edit mode saves the list without the marked symbols and
+// row: stars mark symbols for removal and, signed in, a long press lifts a row as a
+// floating picture of itself that follows the finger, the rows making room as it passes;
+// every release saves the order at once. Leaving edit mode saves the list without the marked symbols and
 // shows the server's list once it answers; a refused save brings back what the server
 // holds, with the server's message.
 class OVRINWatchListViewControllerzqv : public LiveQuoteListPage, public QuotationTabPage {
@@ -40,8 +43,11 @@ public:
 
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
-    bool canMoveRow(platform::TableView& table, const platform::IndexPath& path) override;
-    void moveRow(platform::TableView& table, const platform::IndexPath& from, const platform::IndexPath& to) override;
+    // The long press of edit mode: lifts, follows and drops a row (see above).
+    void handlelongGesture(platform::GestureRecognizer& gesture);
+    platform::LongPressGestureRecognizer* longPress() const { return m_press; }
+    // The floating picture of the row being dragged, while a drag is under way.
+    platform::ImageView* dragSnapshot() const { return m_snapshot; }
 
 protected:
     void viewDidLoad() override;
@@ -57,6 +63,18 @@ private:
     void openAddScreen();
     void startEditing();
 
+    // A picture of the cell, lifted off the list with a shadow.
+    platform::ImageView* ovrin_customSnapshoFromView(platform::TableViewCell& cell);
+    // What the row shows (its cell's content), when the row is in sight.
+    platform::View* rowContent(int row);
+    void liftRow(const platform::IndexPath& path, double touchY);
+    void followTouch(const platform::IndexPath& path, double touchY);
+    void dropRow();
+
     bool m_editFlag = false;
     QPointer<OVRINWatchListFooterViewzqv> m_footView;
+    QPointer<platform::LongPressGestureRecognizer> m_press;
+    QPointer<platform::ImageView> m_snapshot;
+    // The row the dragged symbol sits in now; -1 when no drag is under way.
+    int m_sourceRow = -1;
 };

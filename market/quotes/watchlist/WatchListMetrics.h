@@ -16,6 +16,12 @@ constexpr double kNameGap = 18, kNameTop = 5, kNameFont = 16, kDescGap = 2, kDes
 constexpr double kSortWidth = 20, kSortHeight = 11, kSortRight = 15; // scaled right
 } // namespace edit_row
 
+namespace drag {
+constexpr int kAnimationMs = 250;
+constexpr double kLiftScale = 1.05, kLiftAlpha = 0.98;
+constexpr double kShadowX = -5, kShadowY = 0, kShadowRadius = 5, kShadowOpacity = 0.4;
+} // namespace drag
+
 namespace add_screen {
 constexpr double kRowHeight = 60, kBarTop = 20, kBarHeight = 44, kCancelExtraWidth = 30, kFieldLeft = 12, kFieldGap = 5;
 constexpr double kFieldCorner = 22, kFieldFont = 14, kIconBox = 44, kIconInset = 14, kIcon = 16;

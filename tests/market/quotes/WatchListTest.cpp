@@ -16,6 +16,8 @@
 #include "market/quotes/watchlist/OVRINWatchSelectViewControllerzqv.h"
 #include "market/quotes/watchlist/OVRINWatchSelectListViewControllerzqv.h"
 #include "platform/ui/list/TableView.h"
+#include "platform/ui/list/TableViewCell.h"
+#include "platform/ui/list/TableViewDataSource.h"
 #include "market/quotes/OVRINQuotationViewControllerzqv.h"
 #include "market/quotes/tracking/OVRINQuotationTrackingViewControllerzqv.h"
 #include "market/quotes/tracking/OVRINQuotationTrackingListViewControllerzqv.h"
@@ -111,6 +113,74 @@ TEST_F(WatchListPage, ShowsTheServersListAndSavesTheEditedOneWithoutTheMarkedSym
     EXPECT_FALSE(page->headerView()->isHidden());
     EXPECT_EQ(page->tableView()->tableFooterView(), page->footView());
     EXPECT_NE(row<OVRINSymbolListTableViewCellzqv>(*page, 0), nullptr);
+}
+
+// The drag of edit mode is the page's own long press: the row lifts as a shadowed picture
+// that follows the finger over an empty place in the list; a quick move that skips rows
+// lands where it is let go, and every release saves, also one that moved nothing. Outside
+// edit mode a long press does nothing.
+TEST_F(WatchListPage, ALongPressInEditModeLiftsTheRowAsAPictureAndEveryReleaseSaves) {
+    signIn("809");
+    auto page = showPage();
+    ASSERT_TRUE(spinUntil([&] { return shown(*page) == kDefaultWatched; }));
+    platform::TableView* table = page->tableView();
+    const auto rowPoint = [&](int index) {
+        const QRectF r = table->rectForRow(platform::IndexPath(0, index));
+        return QPointF(table->mapTo(window.get(), (r.center() - table->contentOffset()).toPoint()));
+    };
+    EXPECT_FALSE(table->dataSource()->canMoveRow(*table, platform::IndexPath(0, 0))) << "no second drag of the table's own";
+
+    // Outside edit mode: nothing lifts, nothing is saved.
+    forgetRequests();
+    driver->press(rowPoint(1));
+    spinFor(650);
+    EXPECT_EQ(page->dragSnapshot(), nullptr);
+    driver->release();
+    quotestest::settle();
+    EXPECT_TRUE(requestsTo("/market/watchlist/update").isEmpty());
+    EXPECT_EQ(shown(*page), kDefaultWatched);
+
+    page->setEditFlag(true);
+    quotestest::settle();
+    const double rowHeight = table->rectForRow(platform::IndexPath(0, 0)).height();
+    // Held still: the first row lifts; its place in the list stays empty.
+    driver->press(rowPoint(0));
+    ASSERT_TRUE(spinUntil([&] { return page->dragSnapshot() != nullptr; }, 3000));
+    platform::ImageView* lifted = page->dragSnapshot();
+    EXPECT_DOUBLE_EQ(lifted->shadow().opacity, 0.4);
+    EXPECT_EQ(lifted->shadow().offset, QPointF(-5, 0));
+    ASSERT_TRUE(spinUntil([&] {
+        platform::TableViewCell* cell = table->cellForRow(platform::IndexPath(0, 0));
+        return cell && cell->contentView()->alpha() == 0 && lifted->alpha() > 0.9;
+    }, 3000));
+    EXPECT_GT(lifted->transform().m11(), 1.0) << "lifted a little larger";
+    render("watchlist-drag-lifted.png");
+    // One quick move past the second row to the third.
+    driver->moveTo(rowPoint(0) + QPointF(0, 2 * rowHeight), 30);
+    quotestest::settle();
+    EXPECT_EQ(shown(*page), QStringList({"XAUUSD", "USOIL", "EURUSD", "US30", "AAPL", "BTCUSD"}));
+    EXPECT_NEAR(lifted->geometry().center().y(),
+                table->rectForRow(platform::IndexPath(0, 2)).center().y() - table->contentOffset().y(), 2)
+        << "the picture follows the finger";
+    ASSERT_TRUE(table->cellForRow(platform::IndexPath(0, 2)));
+    EXPECT_EQ(table->cellForRow(platform::IndexPath(0, 2))->contentView()->alpha(), 0) << "the dragged symbol's row stays empty";
+    for (int i : {0, 1, 3})
+        EXPECT_EQ(table->cellForRow(platform::IndexPath(0, i))->contentView()->alpha(), 1) << i;
+    driver->release();
+    ASSERT_TRUE(spinUntil([&] { return page->dragSnapshot() == nullptr && storedWatchList("809") == shown(*page); }));
+    ASSERT_TRUE(spinUntil([&] {
+        platform::TableViewCell* cell = table->cellForRow(platform::IndexPath(0, 2));
+        return cell && cell->contentView()->alpha() == 1;
+    }));
+
+    // A press released without moving moves nothing and still saves.
+    forgetRequests();
+    driver->press(rowPoint(3));
+    ASSERT_TRUE(spinUntil([&] { return page->dragSnapshot() != nullptr; }, 3000));
+    driver->release();
+    ASSERT_TRUE(spinUntil([&] { return requestsTo("/market/watchlist/update").size() == 1; }));
+    EXPECT_EQ(shown(*page), QStringList({"XAUUSD", "USOIL", "EURUSD", "US30", "AAPL", "BTCUSD"}));
+    ASSERT_TRUE(spinUntil([&] { return page->dragSnapshot() == nullptr; }));
 }
 
 TEST_F(WatchListPage, ARefusedSaveBringsBackWhatTheServerHolds) {
