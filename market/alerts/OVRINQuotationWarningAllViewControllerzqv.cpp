@@ -382,7 +382,14 @@ QList<platform::SwipeAction> OVRINQuotationWarningAllViewControllerzqv::trailing
             return;
         const OVRINQuotationWarningModelPtr alert = alerts.takeAt(swiped.row);
         group->setU_marketAlarmList(alerts);
+        // A group without alerts is a header over nothing: it goes with its last alert.
+        if (alerts.isEmpty())
+            dataSourceArray().removeAt(swiped.section);
         tableView()->reloadData();
+        if (alerts.isEmpty()) {
+            ovrin_handleActionView();
+            showEmptyStateIfNeeded();
+        }
         ovrin_deleteWithModel(alert);
     });
     return {remove};

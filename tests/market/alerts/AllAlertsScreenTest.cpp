@@ -258,8 +258,35 @@ TEST_F(AllAlerts, HeadersOpenTheSymbolsListRowsOpenTheFormAndASwipeDeletesOneAle
     ASSERT_EQ(actions.size(), 1);
     actions.first().handler({0, 0});
     settle();
-    // The group stays, without rows, until the next load.
-    EXPECT_EQ(page->tableView()->numberOfSections(), 1);
-    EXPECT_EQ(page->tableView()->numberOfRows(0), 0);
+    // The group goes with its last alert: no header is left over nothing.
+    EXPECT_EQ(page->tableView()->numberOfSections(), 0);
+    EXPECT_TRUE(page->groups().isEmpty());
+    EXPECT_EQ(page->tableView()->headerView(0), nullptr);
     EXPECT_TRUE(testing_support::spinUntil([&] { return serverAlerts("XAUUSD").isEmpty(); }));
+}
+
+// A swipe that leaves alerts in its group keeps the group with the rest; the one that
+// empties a group takes only that group away.
+TEST_F(AllAlerts, ASwipeThatEmptiesAGroupTakesOnlyThatGroupAway) {
+    addAlert("XAUUSD", "DAY_ONCE", "GE", "SELL", "2500");
+    addAlert("XAUUSD", "DAY_ONCE", "LE", "SELL", "2000");
+    addAlert("EURUSD", "DAY_ONCE", "GE", "SELL", "1.2");
+    Screen* page = openAll(2);
+    ASSERT_EQ(page->tableView()->numberOfSections(), 2);
+    const int gold = int(groupSymbols(page).indexOf("XAUUSD"));
+    ASSERT_GE(gold, 0);
+    const int euro = 1 - gold;
+
+    page->trailingSwipeActions(*page->tableView(), {gold, 0}).first().handler({gold, 0});
+    settle();
+    ASSERT_EQ(page->tableView()->numberOfSections(), 2);
+    EXPECT_EQ(page->tableView()->numberOfRows(gold), 1);
+
+    page->trailingSwipeActions(*page->tableView(), {euro, 0}).first().handler({euro, 0});
+    settle();
+    ASSERT_EQ(page->tableView()->numberOfSections(), 1);
+    EXPECT_EQ(groupSymbols(page), QStringList{"XAUUSD"});
+    EXPECT_EQ(page->tableView()->numberOfRows(0), 1);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return serverAlerts("EURUSD").isEmpty(); }));
+    EXPECT_EQ(serverAlerts("XAUUSD").size(), 1);
 }
