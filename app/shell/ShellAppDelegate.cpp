@@ -401,9 +401,10 @@ void ShellAppDelegate::didReceiveNotificationResponse(const QVariantMap& userInf
     ovrin_handleWithURLString(link);
 }
 
-bool ShellAppDelegate::openURL(const QUrl& url) {
+bool ShellAppDelegate::openURL(const QUrl& url, const QVariantMap& options) {
     if (url.toString(QUrl::FullyEncoded).startsWith(QStringLiteral("ovrin://")))
         handleURL(url);
+    SocialPlatforms::shared().appEventsOpenURL(url, options);
     return true;
 }
 

@@ -44,8 +44,9 @@ public:
     static void ovrin_pushLocalNotificationWithName(const QString& title, const QString& content,
                                                     const QVariantMap& userInfo);
 
-    // Outside links.
-    bool openURL(const QUrl& url);
+    // Outside links: "ovrin://" ones are routed; every one, whatever its scheme, goes to
+    // the social network's app-events client too (its sign-ins and shares end in one).
+    bool openURL(const QUrl& url, const QVariantMap& options = {});
     bool continueWebBrowsingActivity(const QUrl& webpageUrl);
     void ovrin_handleWithURLString(const QString& text);
     void handleURL(const QUrl& url);

@@ -28,3 +28,12 @@ void SocialPlatforms::logEvent(const QString& name, const QVariantMap& parameter
     platform::Log::debug(QStringLiteral("app events"),
                          QStringLiteral("%1 (%2)").arg(name, QStringList(parameters.keys()).join(QStringLiteral(", "))));
 }
+
+void SocialPlatforms::appEventsOpenURL(const QUrl& url, const QVariantMap& options) {
+    constexpr qsizetype kKeptLinks = 20;
+    if (m_links.size() >= kKeptLinks)
+        m_links.removeFirst();
+    m_links.append({url, options});
+    // The scheme only: a link may carry a sign-in's code.
+    platform::Log::debug(QStringLiteral("app events"), QStringLiteral("opened with a %1 link").arg(url.scheme()));
+}

@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <QVariantMap>
 
 // Stand-in for the social share-and-login service: the platforms registered with it and
-// the social network's app-events client (launch, activation, automatic event logging).
+// the social network's app-events client (launch, activation, automatic event logging, and
+// the outside links the app is opened with, which finish its sign-ins and shares).
 class SocialPlatforms {
 public:
     struct Facebook {
@@ -42,6 +44,15 @@ public:
     void logEvent(const QString& name, const QVariantMap& parameters);
     const QList<AppEvent>& loggedEvents() const { return m_events; }
     void clearLoggedEvents() { m_events.clear(); }
+    // Every outside link the app is opened with, whatever its scheme, with the options it
+    // came with; the recent ones are kept (the newest last) until cleared.
+    struct OpenedLink {
+        QUrl url;
+        QVariantMap options;
+    };
+    void appEventsOpenURL(const QUrl& url, const QVariantMap& options);
+    const QList<OpenedLink>& openedLinks() const { return m_links; }
+    void clearOpenedLinks() { m_links.clear(); }
 
 private:
     Facebook m_facebook;
@@ -51,4 +62,5 @@ private:
     int m_launches = 0;
     int m_activations = 0;
     QList<AppEvent> m_events;
+    QList<OpenedLink> m_links;
 };

@@ -133,6 +133,15 @@ TEST_F(LaunchTest, LinksBeforeTheTabBarAreHeldAndOnlyTheLatestOpensOnce) {
     delegate->openURL(QUrl("ovrin://qvx/app/main?tab=community"));
     delegate->openURL(QUrl("tradix://qvx/app/main?tab=trade"));   // other schemes are not routed
     EXPECT_EQ(delegate->toJumpUrl(), QUrl("ovrin://qvx/app/main?tab=community"));
+    // The social sign-in layer is handed every link, routed or not, with its options.
+    SocialPlatforms::shared().clearOpenedLinks();
+    delegate->openURL(QUrl("fb1234567890123456://authorize?code=x"), {{"sourceApplication", "social"}});
+    ASSERT_EQ(SocialPlatforms::shared().openedLinks().size(), 1);
+    EXPECT_EQ(SocialPlatforms::shared().openedLinks().first().url, QUrl("fb1234567890123456://authorize?code=x"));
+    EXPECT_EQ(SocialPlatforms::shared().openedLinks().first().options.value("sourceApplication"), "social");
+    EXPECT_EQ(delegate->toJumpUrl(), QUrl("ovrin://qvx/app/main?tab=community")) << "not routed";
+    delegate->openURL(QUrl("ovrin://qvx/app/main?tab=community"));
+    EXPECT_EQ(SocialPlatforms::shared().openedLinks().size(), 2);
     ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
     EXPECT_TRUE(delegate->toJumpUrl().isValid());   // still held while the launch screen shows
     ASSERT_TRUE(testing_support::spinUntil([&] { return rootOf() != nullptr; }));
