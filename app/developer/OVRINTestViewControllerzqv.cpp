@@ -1,8 +1,11 @@
 #include "app/developer/OVRINTestViewControllerzqv.h"
 
 #include "app/developer/DeveloperMetrics.h"
+#include "app/share/ShareActivitySheet.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/DeploymentConfig.h"
+#include "platform/core/Guarded.h"
+#include "platform/ui/image/ImageLoader.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/TextField.h"
@@ -26,7 +29,8 @@ void OVRINTestViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     setTitle(QStringLiteral("Developer"));
     m_rows = {{1, QStringLiteral("H5测试服"), testAddress("developerH5TestHost")},
-              {2, QStringLiteral("H5自定义"), testAddress("developerH5LocalHost")}};
+              {2, QStringLiteral("H5自定义"), testAddress("developerH5LocalHost")},
+              {3, QStringLiteral("测试分享"), QString()}};
     tableView()->reloadData();
 }
 
@@ -62,6 +66,24 @@ void OVRINTestViewControllerzqv::didSelectRow(platform::TableView&, const platfo
         ovrin_gotoWebViewController(this, row.value, QString());
     else if (row.type == 2)
         showAddressEditor(row.value);
+    else if (row.type == 3)
+        shareSample();
+}
+
+void OVRINTestViewControllerzqv::shareSample() {
+    // The sample picture first; the sheet shows without it when it cannot be loaded.
+    const QUrl picture(platform::DeploymentConfig::string(QStringLiteral("developerShareImage")));
+    const QUrl link(platform::DeploymentConfig::string(QStringLiteral("developerShareLink")));
+    auto present = platform::guarded(this, [this, link](const QImage& image) {
+        share_sheet::presentActivitySheet(this, {QStringLiteral("这个是标题"), link, image});
+    });
+    if (!picture.isValid() || picture.isEmpty()) {
+        present(QImage());
+        return;
+    }
+    platform::ImageLoader::shared().load(picture, [present](const platform::ImageLoadResult& result) mutable {
+        present(result.image.firstFrame());
+    });
 }
 
 void OVRINTestViewControllerzqv::showAddressEditor(const QString& address) {

@@ -10,7 +10,8 @@ class TextField;
 }
 
 // Developer page: opens H5 pages from the test server's address or from an address typed
-// in. Reachable only in a developer build.
+// in, and tries the system share sheet with a sample text, picture and link. Reachable only
+// in a developer build.
 class OVRINTestViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ protected:
 
 private:
     void showAddressEditor(const QString& address);
+    void shareSample();
     QList<Row> m_rows;
     platform::TextField* m_field = nullptr;
     QWidget* m_editor = nullptr;

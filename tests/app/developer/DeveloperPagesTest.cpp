@@ -9,9 +9,17 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/list/IndexPath.h"
+#include "platform/ui/list/TableView.h"
+#include "platform/ui/list/TableViewCell.h"
+#include "platform/ui/image/ImageLoader.h"
+#include "platform/ui/overlay/AlertPresentationController.h"
+#include "platform/ui/overlay/AlertView.h"
 #include "platform/ui/view/TextField.h"
 #include "tests/support/TestSupport.h"
 #include "ui/base/KitHooks.h"
+
+#include <QAbstractButton>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -59,7 +67,7 @@ TEST_F(DeveloperPagesTest, ConfirmOpensTheEditedAddressNotThePreset) {
     window->setRootViewController(nav);
     window->makeKeyAndVisible();
     testing_support::spinFor(5);
-    ASSERT_EQ(page->rows().size(), 2);
+    ASSERT_EQ(page->rows().size(), 3);
     EXPECT_EQ(page->rows()[0].value, platform::DeploymentConfig::string("developerH5TestHost") + "/test/#/index");
 
     page->didSelectRow(*page->tableView(), platform::IndexPath{0, 1});
@@ -71,6 +79,43 @@ TEST_F(DeveloperPagesTest, ConfirmOpensTheEditedAddressNotThePreset) {
     auto* web = qobject_cast<OVRINWebViewControllerzqv*>(nav->topViewController());
     ASSERT_NE(web, nullptr);
     EXPECT_EQ(web->url().toString(), "http://10.0.0.7:8080/test/#/index?x=1");
+}
+
+// The share row tries the system share sheet with the sample title, picture and link.
+TEST_F(DeveloperPagesTest, TheShareRowShowsTheShareSheetWithTheSampleTitlePictureAndLink) {
+    auto page = std::make_shared<OVRINTestViewControllerzqv>();
+    auto nav = std::make_shared<platform::NavigationController>(page);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    testing_support::spinFor(5);
+    ASSERT_EQ(page->rows().size(), 3);
+    EXPECT_EQ(page->rows()[2].type, 3);
+    EXPECT_EQ(page->rows()[2].title, "测试分享");
+    EXPECT_EQ(page->rows()[2].value, "");
+    auto* cell = page->tableView()->cellForRow(platform::IndexPath{0, 2});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->textLabel()->text(), "测试分享");
+    // The sample picture, as if downloaded already.
+    const QUrl picture(platform::DeploymentConfig::string("developerShareImage"));
+    ASSERT_TRUE(picture.isValid() && !picture.isEmpty());
+    QImage sample(8, 8, QImage::Format_ARGB32);
+    sample.fill(Qt::red);
+    platform::ImageLoader::shared().store(picture, sample);
+
+    page->didSelectRow(*page->tableView(), platform::IndexPath{0, 2});
+    platform::AlertView* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        auto* shown = dynamic_cast<platform::AlertPresentationController*>(page->presentedViewController());
+        sheet = shown ? qobject_cast<platform::AlertView*>(shown->alertView()) : nullptr;
+        return sheet != nullptr;
+    }));
+    EXPECT_EQ(sheet->title(), "这个是标题");
+    EXPECT_EQ(sheet->message(), platform::DeploymentConfig::string("developerShareLink"));
+    EXPECT_TRUE(sheet->message().startsWith("http"));
+    QStringList actions;
+    for (const QAbstractButton* button : sheet->buttons())
+        actions.append(button->text());
+    EXPECT_EQ(actions.size(), 3) << "copy, save the picture, cancel: " << actions.join(", ").toStdString();
 }
 
 } // namespace
