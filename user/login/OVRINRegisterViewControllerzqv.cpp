@@ -4,8 +4,10 @@
 #include "config/OVRINBundleExzqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
+#include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Label.h"
 #include "rewards/bonus/OVRINBonusInfoManagerzqv.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
 #include "user/input/OVRINPasswordTextFieldView.h"
 #include "user/input/OVRINSmsCodeTextFieldView.h"
 
@@ -25,14 +27,43 @@ void OVRINRegisterViewControllerzqv::viewDidLoad() {
         OVRINBonusInfoManagerzqv::sharedManager().ovrin_getBonusWithCompletion(platform::guarded(this, [this] { showWelcomeBonus(); }));
 }
 
-void OVRINRegisterViewControllerzqv::showWelcomeBonus() {
+QString OVRINRegisterViewControllerzqv::voucherText() const {
     const auto& info = OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel();
-    const bool shown = info && !info->registerVoucherBonus.isEmpty();
-    m_welcomeBonusLabel->setHidden(!shown);
-    if (shown)
-        m_welcomeBonusLabel->setText(NSLocalizedString(QStringLiteral("Register_Welcome_Bonus"))
-                                         .replace(QStringLiteral("%@"), OVRINQuotationUtilzqv::currencyString_minDecimals(
-                                                                            info->registerVoucherBonus, 0)));
+    if (!info || info->registerVoucherBonus.isEmpty())
+        return {};
+    return NSLocalizedString(QStringLiteral("Register_Welcome_Bonus"))
+        .replace(QStringLiteral("%@"), OVRINQuotationUtilzqv::currencyString_minDecimals(info->registerVoucherBonus, 0));
+}
+
+void OVRINRegisterViewControllerzqv::showWelcomeBonus() {
+    const QString voucher = voucherText();
+    m_welcomeBonusLabel->setHidden(voucher.isEmpty());
+    if (!voucher.isEmpty())
+        m_welcomeBonusLabel->setText(voucher);
+}
+
+bool OVRINRegisterViewControllerzqv::navigationShouldPopOnBackButton() { return mayLeave(); }
+
+bool OVRINRegisterViewControllerzqv::navigationShouldBeginBackSwipe() { return mayLeave(); }
+
+bool OVRINRegisterViewControllerzqv::mayLeave() {
+    const QString voucher = voucherText();
+    if (voucher.isEmpty()) {
+        OVRINBonusInfoManagerzqv::sharedManager().ovrin_getBonusWithCompletion();
+        return true;
+    }
+    auto* alert = OVRINAlertViewzqv::viewWithTitle(
+        QString(), voucher, Qt::AlignHCenter,
+        {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Giveup")), 0,
+                                              platform::guarded(this,
+                                                                [this] {
+                                                                    if (platform::NavigationController* nav = navigationController())
+                                                                        nav->popViewController(true);
+                                                                })),
+         OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Continue")), 1)});
+    alert->setObjectName(QStringLiteral("registerQuitAlert"));
+    alert->showAlertViewStyleOnParentController(this);
+    return false;
 }
 
 void OVRINRegisterViewControllerzqv::submit() {

@@ -15,6 +15,8 @@
 #include "user/login/OVRINForgetPasswordViewControllerzqv.h"
 #include "user/login/OVRINLoginViewControllerzqv.h"
 #include "user/login/OVRINRegisterViewControllerzqv.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 #include "user/login/UserRoutes.h"
 
 namespace {
@@ -281,3 +283,59 @@ TEST_F(SignInPages, TheRegistrationPageNamesTheVoucherARegistrationEarns) {
     EXPECT_TRUE(line.startsWith(NSLocalizedString(QStringLiteral("Register_Welcome_Bonus")).section(QStringLiteral("%@"), 0, 0)));
     render(QStringLiteral("user-register-welcome-bonus.png"));
 }
+
+// Leaving the registration page while a voucher is on offer asks first, naming it: Continue
+// stays, Give up leaves.
+TEST_F(SignInPages, LeavingTheRegistrationPageAsksFirstNamingTheVoucher) {
+    auto* reg = open<OVRINRegisterViewControllerzqv>(user_routes::kRegister);
+    ASSERT_TRUE(reg);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settle();
+        return platform::WidgetFinder::isShown(reg->welcomeBonusLabel());
+    })) << "the welcome-bonus information arrives";
+    const auto quitAlert = [] {
+        for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+            if (auto* alert = qobject_cast<OVRINAlertViewzqv*>(view); alert && alert->objectName() == "registerQuitAlert")
+                return alert;
+        return static_cast<OVRINAlertViewzqv*>(nullptr);
+    };
+    nav->backButtonTapped();
+    OVRINAlertViewzqv* alert = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settle();
+        return (alert = quitAlert()) != nullptr;
+    }));
+    EXPECT_EQ(topPage<OVRINRegisterViewControllerzqv>(), reg) << "the page stays while the alert asks";
+    EXPECT_TRUE(alert->content().contains(QStringLiteral("10 USD"))) << alert->content().toStdString();
+    ASSERT_EQ(alert->actions().size(), 2);
+    render(QStringLiteral("user-register-quit-alert.png"));
+
+    // Continue: the page stays.
+    QList<platform::Button*> buttons = alert->buttons();
+    platform::Button* stay = nullptr;
+    platform::Button* leave = nullptr;
+    for (int i = 0; i < buttons.size(); ++i)
+        (alert->actions().at(i).title == NSLocalizedString(QStringLiteral("Btn_Continue")) ? stay : leave) = buttons.at(i);
+    ASSERT_TRUE(stay && leave);
+    tap(stay);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settle();
+        return quitAlert() == nullptr;
+    }));
+    EXPECT_EQ(topPage<OVRINRegisterViewControllerzqv>(), reg);
+
+    // Asked again, Give up leaves.
+    EXPECT_FALSE(reg->navigationShouldBeginBackSwipe()) << "a back swipe asks too";
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settle();
+        return (alert = quitAlert()) != nullptr;
+    }));
+    for (int i = 0; i < alert->buttons().size(); ++i)
+        if (alert->actions().at(i).title == NSLocalizedString(QStringLiteral("Btn_Giveup")))
+            tap(alert->buttons().at(i));
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settle();
+        return topPage<OVRINRegisterViewControllerzqv>() == nullptr;
+    }));
+}
+
