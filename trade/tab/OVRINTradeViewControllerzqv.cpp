@@ -21,8 +21,6 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/pager/CategoryTitleView.h"
-#include "ui/pager/PagerView.h"
-#include "ui/pager/PagerViewListViewDelegate.h"
 
 #include <algorithm>
 
@@ -75,10 +73,6 @@ void OVRINTradeViewControllerzqv::viewDidLoad() {
 void OVRINTradeViewControllerzqv::viewDidAppear(bool animated) {
     OVRINNestPagerViewControllerzqv::viewDidAppear(animated);
     OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
-    // The page on show is shown again: the history lists what was closed meanwhile.
-    if (PagerView* shown = pager())
-        if (auto* page = dynamic_cast<PagerViewListViewDelegate*>(childArray.value(shown->currentIndex()).get()))
-            page->listDidAppear();
 }
 
 void OVRINTradeViewControllerzqv::ovrin_setupViews() {

@@ -210,6 +210,14 @@ TEST_F(TradeHistory, ADealClosedMeanwhileIsListedTheMomentTheHistoryShows) {
     EXPECT_EQ(requestsTo(QStringLiteral("/trade/query/closePosition/list")).last().value(QStringLiteral("page")).toVariant().toInt(), 1);
     settleScreens();
     render(QStringLiteral("trade_history_after_close.png"));
+
+    // Back on the Trade tab from another page, with the history on show.
+    nav->pushViewController(std::make_shared<platform::ViewController>(), false);
+    settleScreens();
+    closeOnServer(openPosition(kHistoryEurUsd, 1, QStringLiteral("0.1")));
+    nav->popViewController(false);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return deals->deals().size() == 3; }, 10000))
+        << "the deal closed meanwhile is listed when the tab shows again";
 }
 
 // Before the server has told the unread state of the account, no deal is marked: a first
