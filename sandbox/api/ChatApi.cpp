@@ -153,7 +153,7 @@ void registerChatMessages(HttpRouter& api, const ChatState& state) {
                      imUserId, targets, args.value(QStringLiteral("chatCategoryId")).toVariant().toString(),
                      args.value(QStringLiteral("fileType")).toString(), args.value(QStringLiteral("content")).toString(),
                      args.value(QStringLiteral("fileUrl")).toString(), args.value(QStringLiteral("receiveNames")).toString(),
-                     args));
+                     args, args.value(QStringLiteral("clientMsgId")).toVariant().toString().left(64)));
              }));
     api.get(QStringLiteral("/chat/getHistoryMessage"), inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
                 bool haveNext = false;

@@ -396,7 +396,8 @@ TEST_F(ChatGroups, TheMemberPageOffersWhatTheViewersRankAllows) {
         for (int i = 1; i < page->sections().size(); ++i)
             rows.append(titlesOf(page->sections().at(i)));
         EXPECT_EQ(rows, c.rows) << "viewer " << c.viewer;
-        EXPECT_EQ(page->sections().at(0).at(0).type, Kind::MemberDetail);
+        // A member's IM account may not see another person's details: the plain header.
+        EXPECT_EQ(page->sections().at(0).at(0).type, Kind::MemberHeader);
         navigation->popViewController(false);
         settle();
     }
@@ -487,6 +488,7 @@ TEST_F(ChatGroups, RemovingAsksFirstAndTakesOnlyTheTickedMembers) {
 
 TEST_F(ChatGroups, ThePrivateChatSettingsShowThePersonAndSaveTheSwitches) {
     signInChatUser();
+    becomeStaff(); // an account that may see the person's details
     const ChatPeer peer = newPeer();
     peerSends(peer, QJsonObject{{"toUserId", session().user()->userId}, {"content", "hello"}});
     OVRINChatListModelzqv chat = privateChatWith(peer);
@@ -612,39 +614,31 @@ TEST_F(ChatGroups, InvitingSendsEveryTickedPersonAlsoFromASearch) {
 }
 
 TEST_F(ChatGroups, NamesAndPhonesGoOnlyToAccountsThatMaySeeThem) {
-    const QString userId = signInChatUser();
+    signInChatUser();
+    const qint64 member = ownImUserId();
     const ChatPeer peer = newPeer();
-    const auto privateInfo = [&] {
+    const auto privateInfo = [&](qint64 viewer) {
         const OVRINResponseResultzqv r = await([&](auto done) {
             OVRINChatNetServicezqv::ovrin_getPrivateSetInfoWithModelClass(OVRINModelClass::of<OVRINChatPrivateSetInfoModelzqv>(),
-                                                                        session().imUserId(), QString::number(peer.imUserId), done);
+                                                                        QString::number(viewer), QString::number(peer.imUserId), done);
         });
         EXPECT_EQ(r.responseCode, 200);
         return r.responseDataAs<OVRINChatPrivateSetInfoModelzqv>() ? *r.responseDataAs<OVRINChatPrivateSetInfoModelzqv>()
                                                                   : OVRINChatPrivateSetInfoModelzqv{};
     };
-    EXPECT_FALSE(privateInfo().mobile.isEmpty());
-    // A second IM account of the same user without the permission sees neither.
-    const QJsonObject restricted = sandbox()
-                                       .control("POST", "chat/identity/add",
-                                                {{"userId", userId}, {"nickname", "Desk"}, {"permissions", QJsonArray{"SEARCH"}}})
-                                       .toObject();
-    const qint64 restrictedId = qint64(restricted.value("imUserId").toDouble());
-    ASSERT_GT(restrictedId, 0);
-    const OVRINResponseResultzqv switched = await([&](auto done) {
-        OVRINChatNetServicezqv::ovrin_switchImAccountWithModelClass(OVRINModelClass::of<OVRINChatImUserInfoModelzqv>(),
-                                                                   QString::number(restrictedId), done);
-    });
-    ASSERT_EQ(switched.responseCode, 200) << switched.responseMessage.toStdString();
-    const OVRINResponseResultzqv asRestricted = await([&](auto done) {
-        OVRINChatNetServicezqv::ovrin_getPrivateSetInfoWithModelClass(OVRINModelClass::of<OVRINChatPrivateSetInfoModelzqv>(),
-                                                                    QString::number(restrictedId), QString::number(peer.imUserId), done);
-    });
-    ASSERT_EQ(asRestricted.responseCode, 200);
-    ASSERT_NE(asRestricted.responseDataAs<OVRINChatPrivateSetInfoModelzqv>(), nullptr);
-    EXPECT_TRUE(asRestricted.responseDataAs<OVRINChatPrivateSetInfoModelzqv>()->mobile.isEmpty());
-    EXPECT_TRUE(asRestricted.responseDataAs<OVRINChatPrivateSetInfoModelzqv>()->name.isEmpty());
-    EXPECT_EQ(asRestricted.responseDataAs<OVRINChatPrivateSetInfoModelzqv>()->nickname.isEmpty(), false);
+    // The identity every new user gets is a member's: another person's phone and name stay
+    // hidden, even with a conversation between them.
+    EXPECT_FALSE(session().user()->imUserInfo->support(1));
+    peerSends(peer, QJsonObject{{"toImUserId", member}, {"content", "hello"}});
+    const OVRINChatPrivateSetInfoModelzqv asMember = privateInfo(member);
+    EXPECT_TRUE(asMember.mobile.isEmpty());
+    EXPECT_TRUE(asMember.name.isEmpty());
+    EXPECT_FALSE(asMember.nickname.isEmpty());
+    // A staff account of the same user sees both.
+    const qint64 staff = becomeStaff();
+    const OVRINChatPrivateSetInfoModelzqv asStaff = privateInfo(staff);
+    EXPECT_FALSE(asStaff.mobile.isEmpty());
+    EXPECT_FALSE(asStaff.name.isEmpty());
 }
 
 TEST_F(ChatGroups, TheConversationsSettingsButtonOpensItsSettings) {
