@@ -392,3 +392,32 @@ TEST_F(MessageCentre, TheBonusRowOpensReferralCashBonusAndCashbackTabs) {
     settle();
     EXPECT_EQ(bonus->childArray, made) << "each tab's page is made once";
 }
+
+// A reload asked for while the page loads is not dropped: it runs once the load ends, so a
+// category made meanwhile shows.
+TEST_F(MessageCentre, AReloadAskedForMidLoadRunsWhenTheLoadEnds) {
+    signInChatUser();
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    const auto names = [&] {
+        QStringList list;
+        for (const auto& group : page->groups())
+            list.append(group.name);
+        return list;
+    };
+    ASSERT_FALSE(names().contains("Desk"));
+    // The category list of the first load is read before the category exists and answered late.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/chat/chatCategory/list"}, {"delayMs", 1500}, {"count", 1}}));
+    const qsizetype listsBefore = requestPaths().count("/chat/chatCategory/list");
+    page->ovrin_request();
+    ASSERT_TRUE(page->isLoading());
+    ASSERT_TRUE(spinUntil([&] { return requestPaths().count("/chat/chatCategory/list") == listsBefore + 1; }));
+    const OVRINResponseResultzqv made = await([&](auto done) {
+        OVRINChatNetServicezqv::ovrin_addChatCategoryWithChatIds({}, session().imUserId(), "Desk", done);
+    });
+    ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+    ASSERT_TRUE(page->isLoading()) << "the first load is still on its way";
+    page->ovrin_request();
+    ASSERT_TRUE(spinUntil([&] { return !page->isLoading() && names().contains("Desk"); }, 10000)) << names().join(",").toStdString();
+    EXPECT_EQ(requestPaths().count("/chat/chatCategory/list"), listsBefore + 2);
+}
