@@ -10,6 +10,7 @@
 #include "messages/page/MessageRegistration.h"
 #include "messages/page/OVRINChatMessageTableViewCellzqv.h"
 #include "messages/page/OVRINMessageCategoryTitleViewzqv.h"
+#include "ui/pager/CategoryTitleCell.h"
 #include "messages/page/OVRINMessageChildViewControllerzqv.h"
 #include "messages/page/OVRINMessagePagerViewControllerzqv.h"
 #include "messages/page/OVRINMessageTableViewCellzqv.h"
@@ -420,4 +421,19 @@ TEST_F(MessageCentre, AReloadAskedForMidLoadRunsWhenTheLoadEnds) {
     page->ovrin_request();
     ASSERT_TRUE(spinUntil([&] { return !page->isLoading() && names().contains("Desk"); }, 10000)) << names().join(",").toStdString();
     EXPECT_EQ(requestPaths().count("/chat/chatCategory/list"), listsBefore + 2);
+}
+
+// A long press on a category tab opens the category menu with its group send.
+TEST_F(MessageCentre, ALongPressOnATabOffersGroupSend) {
+    signInChatUser();
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    ASSERT_NE(page->messageCategoryView(), nullptr);
+    CategoryTitleCell* tab = page->messageCategoryView()->cellAtIndex(0);
+    ASSERT_NE(tab, nullptr);
+    platform::ScreenDriver(window.get()).longPress(tab);
+    settle();
+    platform::WidgetFinder finder(window.get());
+    EXPECT_TRUE(finder.visibleTexts().contains("Group send")) << finder.visibleTexts().join(" | ").toStdString();
+    render("message-centre-tab-menu.png");
 }
