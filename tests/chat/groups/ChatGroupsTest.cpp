@@ -4,6 +4,7 @@
 
 #include "chat/groups/ChatGroupPages.h"
 #include "chat/groups/OVRINChatGroupAdminViewControllerzqv.h"
+#include "chat/groups/MemberPickerViews.h"
 #include "chat/groups/OVRINChatGroupDeleteMemberViewControllerzqv.h"
 #include "chat/groups/OVRINChatGroupMemberInfoViewControllerzqv.h"
 #include "chat/groups/OVRINChatGroupMembersViewControllerzqv.h"
@@ -486,6 +487,29 @@ TEST_F(ChatGroups, RemovingAsksFirstAndTakesOnlyTheTickedMembers) {
     EXPECT_TRUE(remove->isOpen(OVRINChatGroupDeleteMemberViewControllerzqv::Section::NotSpoken));
 }
 
+// A tap anywhere on a section's header unfolds it, its title included, not only the arrow.
+TEST_F(ChatGroups, TheWholeSectionHeaderUnfoldsItsSection) {
+    const TestGroup group = makeGroup();
+    auto settings = openGroupSettings(group);
+    settings->openDeleteMembers();
+    settle();
+    auto remove = std::dynamic_pointer_cast<OVRINChatGroupDeleteMemberViewControllerzqv>(navigation->viewControllers().last());
+    ASSERT_NE(remove, nullptr);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return remove->silentLoads() >= 1; }));
+    using Section = OVRINChatGroupDeleteMemberViewControllerzqv::Section;
+    ASSERT_FALSE(remove->isOpen(Section::NotSpoken));
+    OVRINChatGroupDeleteMemberHeaderzqv* header = nullptr;
+    for (auto* h : remove->view()->findChildren<OVRINChatGroupDeleteMemberHeaderzqv*>())
+        if (h->isVisible() && h->titleLabel && h->titleLabel->text() == tr("Chat_Group_Not_Spoken"))
+            header = h;
+    ASSERT_NE(header, nullptr);
+    platform::ScreenDriver driver(window.get());
+    driver.tap(header->titleLabel);
+    settle();
+    EXPECT_TRUE(remove->isOpen(Section::NotSpoken)) << "the title unfolds the section";
+    EXPECT_EQ(remove->tableView()->numberOfRows(int(Section::NotSpoken)), 2);
+}
+
 TEST_F(ChatGroups, ThePrivateChatSettingsShowThePersonAndSaveTheSwitches) {
     signInChatUser();
     becomeStaff(); // an account that may see the person's details
@@ -661,3 +685,15 @@ TEST_F(ChatGroups, TheConversationsSettingsButtonOpensItsSettings) {
 }
 
 } // namespace
+
+TEST(ChatGroupNames, ANameIsAddedInBracketsOnlyWhenItSaysMore) {
+    struct Case {
+        const char* nickname;
+        const char* name;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Mia Chen", "", "Mia Chen"}, Case{"Mia Chen", "Mia Chen", "Mia Chen"},
+                          Case{"Mia", "Mia Chen", "Mia(Mia Chen)"}}) {
+        EXPECT_EQ(chat_groups::nicknameWithName(c.nickname, c.name), c.shown) << c.nickname << " / " << c.name;
+    }
+}
