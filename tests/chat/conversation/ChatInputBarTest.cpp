@@ -167,6 +167,15 @@ TEST_F(ChatInputBar, PanelAndRecordingOverlayOpenInTheConversation) {
     EXPECT_EQ(tableBefore - screen->tableView()->height(),
               int(OVRINChatBoxzqv::boxPopupHeight() + OVRINChatBoxViewControllerzqv::panelHeight() - OVRINChatBoxzqv::boxHeight()));
     EXPECT_EQ(panel->menuView()->selectedBtn()->tag(), OVRINChatBoxMenuViewzqv::kEmojiTag);
+    // The Send key speaks the app's language; the faces are drawn dark on the light panel.
+    EXPECT_EQ(panel->menuView()->sendBtn()->currentTitle(), "Send");
+    ASSERT_NE(panel->showingListView(), nullptr);
+    ASSERT_FALSE(panel->showingListView()->pages().isEmpty());
+    for (OVRINChatEmotionButtonzqv* face : panel->showingListView()->pages().first()->emotionButtons()) {
+        const std::optional<QColor> colour = face->titleColor(platform::ControlState::Normal);
+        ASSERT_TRUE(colour.has_value());
+        EXPECT_LT(colour->lightness(), 128) << "a face is visible on the light panel";
+    }
     render("chat_emoji_panel.png");
 
     screen->chatBoxVC()->closeInput();
