@@ -218,6 +218,8 @@ void registerMessageApi(SandboxServer& server) {
                          state->store.add(userId, QStringLiteral("QUOTATION"), push.value(QStringLiteral("title")).toString(),
                                           alarmContent(push), QString(), state->now());
                      });
+    // The Messages page's read-all reads the message centre too.
+    server.setReadAllMessages([state](const QString& userId) { state->store.readEverything(userId); });
     registerMessageLists(server.api(), &server, state);
     registerNotices(server.api(), &server, state);
     registerMessageControl(server.control(), state);

@@ -144,4 +144,16 @@ void MessageCentreStore::readNoticesUpTo(const QString& userId, qint64 id) {
         .run();
 }
 
+void MessageCentreStore::readEverything(const QString& userId) {
+    m_db.transaction([&] {
+        if (!m_db.query("UPDATE centre_messages SET read = 1 WHERE user_id = ? AND read = 0", userId).run())
+            return false;
+        const qint64 newest = sqlFirstRow(m_db.query("SELECT COALESCE(MAX(id), 0) FROM centre_notices"),
+                                          [](const SqlStatement& row) { return row.integer(0); })
+                                  .value_or(0);
+        readNoticesUpTo(userId, newest);
+        return true;
+    });
+}
+
 } // namespace sandbox

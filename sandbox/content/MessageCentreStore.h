@@ -37,6 +37,8 @@ public:
     QList<Message> replaceNotices(const QList<Message>& notices);
     int unreadNotices(const QString& userId);
     void readNoticesUpTo(const QString& userId, qint64 id);
+    // Every message of the user and every announcement so far read.
+    void readEverything(const QString& userId);
 
     static qint64 nowMs();
 

@@ -289,3 +289,22 @@ TEST_F(ConfigApi, ARestartKeepsTheMessageCentreAndTheSwitches) {
         }
     EXPECT_TRUE(bonusRowSeen);
 }
+
+// The Messages page's read-all reads the message centre too: a later look finds nothing
+// unread, announcements included.
+TEST_F(ConfigApi, ReadingEverythingReadsTheMessageCentre) {
+    for (const char* path : {"/chat/clearAllUnreadCount", "/chat/clearDefaultCategoryUnreadCount"}) {
+        SCOPED_TRACE(path);
+        const QString user = QStringLiteral("1000%1").arg(QString::fromLatin1(path).size() + 900);
+        sandbox->control("POST", "message/add", {{"userId", user}, {"type", "SYSTEM"}, {"title", "Unread"}, {"content", "x"}});
+        ASSERT_TRUE(get("/front/message/unread", {}, user).data.toBool());
+        ASSERT_EQ(get("/front/message/notice/unread", {}, user).data.toInt(), 2);
+        ASSERT_EQ(call("POST", path, {}, user).code, 200);
+        EXPECT_FALSE(get("/front/message/unread", {}, user).data.toBool());
+        EXPECT_EQ(get("/front/message/notice/unread", {}, user).data.toInt(), 0);
+        const QJsonObject notice = get("/front/message/notice/info", {}, user).data.toObject();
+        EXPECT_EQ(notice.value("unreadCount").toInt(), 0);
+        for (const QJsonValue& type : get("/front/message/type", {}, user).data.toArray())
+            EXPECT_EQ(type.toObject().value("unreadCount").toInt(), 0) << type.toObject().value("typeCode").toString().toStdString();
+    }
+}
