@@ -7,6 +7,7 @@
 #include "messages/lists/OVRINMessageQuotationViewControllerzqv.h"
 #include "messages/lists/OVRINMessageTypeViewControllerzqv.h"
 #include "messages/lists/OVRINMessageWarningTableViewCellzqv.h"
+#include "messages/account/OVRINChatSwitchAccountViewControllerzqv.h"
 #include "messages/page/MessageRegistration.h"
 #include "messages/page/OVRINChatMessageTableViewCellzqv.h"
 #include "messages/page/OVRINMessageCategoryTitleViewzqv.h"
@@ -14,6 +15,7 @@
 #include "messages/page/OVRINMessageChildViewControllerzqv.h"
 #include "messages/page/OVRINMessagePagerViewControllerzqv.h"
 #include "messages/page/OVRINMessageTableViewCellzqv.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/testing/ScreenDriver.h"
@@ -436,4 +438,34 @@ TEST_F(MessageCentre, ALongPressOnATabOffersGroupSend) {
     platform::WidgetFinder finder(window.get());
     EXPECT_TRUE(finder.visibleTexts().contains("Group send")) << finder.visibleTexts().join(" | ").toStdString();
     render("message-centre-tab-menu.png");
+}
+
+// An IM account switch while the page loads: the page loads again for the new account and
+// keeps none of the old one's tabs.
+TEST_F(MessageCentre, AnAccountSwitchMidLoadLeavesNoTabOfTheOldAccount) {
+    signInChatUser();
+    const OVRINResponseResultzqv made = await([&](auto done) {
+        OVRINChatNetServicezqv::ovrin_addChatCategoryWithChatIds({}, session().imUserId(), "Old desk", done);
+    });
+    ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    const auto names = [&] {
+        QStringList list;
+        for (const auto& group : page->groups())
+            list.append(group.name);
+        return list;
+    };
+    ASSERT_TRUE(names().contains("Old desk"));
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/chat/chatCategory/list"}, {"delayMs", 1500}, {"count", 1}}));
+    const qsizetype listsBefore = requestPaths().count("/chat/chatCategory/list");
+    page->ovrin_request();
+    ASSERT_TRUE(spinUntil([&] { return requestPaths().count("/chat/chatCategory/list") == listsBefore + 1; }));
+    becomeStaff();
+    platform::NotificationCenter::defaultCenter().post(kMessageChatSwitchAccountNotification);
+    ASSERT_TRUE(page->isLoading()) << "the first load is still on its way";
+    ASSERT_TRUE(spinUntil([&] { return !page->isLoading() && requestPaths().count("/chat/chatCategory/list") == listsBefore + 2; }, 10000));
+    settle();
+    EXPECT_FALSE(names().contains("Old desk")) << names().join(",").toStdString();
+    EXPECT_EQ(names(), QStringList{NSLocalizedString("Messages_All_Chats")});
 }
