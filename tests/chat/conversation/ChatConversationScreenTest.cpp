@@ -237,6 +237,36 @@ TEST_F(ChatConversation, AReadMarkShowsLiveOnReopeningAndAfterARestart) {
     render("chat_conversation_read_mark.png");
 }
 
+// A message the catch-up after opening has shown, pushed once more by the socket (a late
+// delivery), shows once although it carries no client id.
+TEST_F(ChatConversation, AMessageShownByTheCatchUpAndPushedLateShowsOnce) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    const OVRINChatListModelzqv chat = chatWithMessages(peer, {"stored"});
+    ASSERT_TRUE(socketsListening());
+    auto first = openChat(chat);
+    ASSERT_TRUE(spinUntil([&] { return shows(*first, "stored"); }, 10000));
+    ChatMessageStore::shared().waitForBackgroundSaves();
+    navigation->popViewController(false);
+    settle();
+    first.reset();
+
+    const QJsonObject missed = peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "while away"}});
+    ASSERT_FALSE(missed.contains("clientMsgId"));
+    auto screen = openChat(chat);
+    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "while away"); }, 10000)) << "from the catch-up";
+    const QString topic = "/topic/new_message_" + session().user()->userId;
+    EXPECT_EQ(sandbox().publish(topic, missed, "/webSocket/front"), 1);
+    QJsonObject sentinel = missed;
+    sentinel.insert("id", missed.value("id").toString() + "9");
+    sentinel.insert("content", "after it");
+    sentinel.insert("sendTime", missed.value("sendTime").toDouble() + 1);
+    EXPECT_EQ(sandbox().publish(topic, sentinel, "/webSocket/front"), 1);
+    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "after it"); }, 10000));
+    EXPECT_EQ(contents(*screen).count("while away"), 1);
+    EXPECT_EQ(contents(*screen).count("stored"), 1);
+}
+
 // Each kind of row gets its cell: date, text, picture, voice and quote.
 TEST_F(ChatConversation, EachKindOfMessageHasItsCell) {
     signInChatUser();
