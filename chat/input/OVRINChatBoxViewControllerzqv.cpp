@@ -232,8 +232,9 @@ void OVRINChatBoxViewControllerzqv::ovrin_chatBoxDidStartRecordingVoice(OVRINCha
                 // Nothing records: the bar goes back to the input row and says why (the
                 // missing permission has its own alert).
                 self->endRecordingView();
-                if (error->code != OVRINRecordManagerzqv::kNoPermissionCode && self->isViewLoaded())
-                    showHUDMessage(self->view(), error->domain);
+                // Over the whole window: the bar's own view is too small to show it.
+                if (error->code != OVRINRecordManagerzqv::kNoPermissionCode)
+                    UIViewHud::showHUDMessage(error->domain);
                 return;
             }
             if (QZRChatBoxViewControllerDelegate* d = self->delegate())
@@ -256,8 +257,7 @@ void OVRINChatBoxViewControllerzqv::ovrin_chatBoxDidStopRecordingVoice(OVRINChat
             return;
         if (result.isEmpty()) {
             // The recording or its conversion failed: nothing is sent, and the user is told.
-            if (self->isViewLoaded())
-                showHUDMessage(self->view(), NSLocalizedString(QStringLiteral("error.initRecorderFail")));
+            UIViewHud::showHUDMessage(NSLocalizedString(QStringLiteral("error.initRecorderFail")));
             return;
         }
         if (QZRChatBoxViewControllerDelegate* d = self->delegate())

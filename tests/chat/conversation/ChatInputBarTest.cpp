@@ -229,7 +229,8 @@ TEST_F(ChatInputBar, WithoutAMicrophoneTheUserIsToldAndNothingIsSent) {
     EXPECT_FALSE(overlay->isTicking());
     QString told;
     for (platform::ProgressHUD* hud : window->findChildren<platform::ProgressHUD*>())
-        if (platform::WidgetFinder::isShown(hud) && hud->label() && !hud->label()->text().isEmpty())
+        if (platform::WidgetFinder::isShown(hud) && hud->label() && !hud->label()->text().isEmpty() &&
+            !hud->label()->visibleRegion().isEmpty())
             told = hud->label()->text();
     EXPECT_EQ(told, "The recorder could not be started");
     render("chat_voice_no_microphone.png");
