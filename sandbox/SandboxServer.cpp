@@ -223,6 +223,11 @@ void SandboxServer::openDatabase() {
     // puts its own, stricter, rule on its path.
     for (StompBroker* broker : std::as_const(m_brokers))
         broker->setAuthenticator(sessionAuthenticator(*m_sessions, true));
+    // Ending a session ends the sockets opened with it.
+    m_sessions->setEndedListener([this] {
+        for (StompBroker* broker : std::as_const(m_brokers))
+            endConnectionsOfEndedSessions(*broker, *m_sessions);
+    });
     m_geniusStore = std::make_unique<GeniusStore>(*m_database);
     m_genius = std::make_unique<GeniusDesk>(*m_geniusStore, *m_trading, m_tradingAccounts->users(), m_options.seed);
 }

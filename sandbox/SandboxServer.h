@@ -109,6 +109,13 @@ public:
     void setUserSwitchReader(std::function<bool(const QString& userId, const QString& type)> reader) {
         m_userSwitch = std::move(reader);
     }
+    // The user read everything (the Messages page's read-all): the message centre marks its
+    // messages and announcements read, as the message endpoints keep them.
+    void readAllMessages(const QString& userId) const {
+        if (m_readAllMessages)
+            m_readAllMessages(userId);
+    }
+    void setReadAllMessages(std::function<void(const QString& userId)> handler) { m_readAllMessages = std::move(handler); }
     // Where the sandbox keeps what it stores (database, uploaded files): --data-dir, or a
     // temporary folder removed when the sandbox ends.
     QString dataDir() const;
@@ -161,6 +168,7 @@ private:
     std::unique_ptr<MarketHistoryStore> m_marketHistory;
     std::shared_ptr<ApiEnvelope> m_envelope;
     std::function<bool(const QString&, const QString&)> m_userSwitch;
+    std::function<void(const QString&)> m_readAllMessages;
     PushGateway* m_pushGateway = nullptr;
     bool m_brokersRunning = true;
     QString m_startRefusal; // why start() refuses

@@ -152,9 +152,10 @@ void OVRINChatViewControllerzqv::showWaitingOfChat() {
     for (const OVRINChatPendingMessagezqv& pending : ChatMessageStore::shared().pendingMessages(m_chat.chatId)) {
         if (rowIndexOfClient(pending.clientMsgId) >= 0)
             continue;
-        m_states.insert(pending.clientMsgId, pending.sendState() == PendingSendState::Refused
-                                                 ? MessageDeliveryState::Failed
-                                                 : MessageDeliveryState::Sending);
+        // Sending while the outbox has it on its way; otherwise failed, with its retry.
+        m_states.insert(pending.clientMsgId, ChatOutbox::shared().isSending(pending.clientMsgId)
+                                                 ? MessageDeliveryState::Sending
+                                                 : MessageDeliveryState::Failed);
         waiting.append(pending.record);
     }
     appendRows(waiting, false);
@@ -213,7 +214,8 @@ void OVRINChatViewControllerzqv::ovrin_handleHistoryCache(double anchor) {
             for (const OVRINChatMessageDataModelzqv& message : newer) {
                 // A message this visit already shows (sent from here, or pushed meanwhile)
                 // is not shown twice.
-                if (!message.clientMsgId.isEmpty() && self->rowIndexOfClient(message.clientMsgId) >= 0)
+                if ((!message.clientMsgId.isEmpty() && self->rowIndexOfClient(message.clientMsgId) >= 0) ||
+                    self->rowIndexOfId(message.id) >= 0)
                     continue;
                 fresh.append(message);
             }
@@ -366,6 +368,15 @@ void OVRINChatViewControllerzqv::ovrin_dataSourceRemoveObjectAtIndex(int index) 
     // A date row that stays may have taken a new text.
     if (removed.first() > 0 && removed.first() - 1 < m_rows.size() && chat_rows::isDateRow(m_rows[removed.first() - 1]))
         m_tableView->reloadRows({platform::IndexPath{0, removed.first() - 1}}, false);
+}
+
+int OVRINChatViewControllerzqv::rowIndexOfId(const QString& id) const {
+    if (id.isEmpty())
+        return -1;
+    for (int i = int(m_rows.size()) - 1; i >= 0; --i)
+        if (m_rows[i].id == id)
+            return i;
+    return -1;
 }
 
 int OVRINChatViewControllerzqv::rowIndexOfClient(const QString& clientMsgId) const {

@@ -1,7 +1,8 @@
 // Sending from the conversation: every message is shown at once and goes out through the
 // outbox, which uploads its file first and sends it again after a lost answer; a refused
-// send shows its row as failed, and the row's retry control sends it again. A group send
-// goes out as one batch request. Messages the chat socket pushes for this chat join the
+// send, or one whose answer was lost, shows its row as failed, and the row's retry control
+// sends it again (the outbox's own resend updates the row too). A group send goes out as one
+// batch request through the outbox. Messages the chat socket pushes for this chat join the
 // list, and the peer's read receipts mark the rows read.
 
 #include "chat/cells/OVRINICChatMessageBaseCellzqv.h"
@@ -109,69 +110,12 @@ void OVRINChatViewControllerzqv::ovrin_sendMessage(OVRINChatMessageDataModelzqv 
     }
     message.sendTime = double(platform::Clock::nowMs());
 
-    if (groupSend) {
-        message.clientMsgId = ChatOutbox::newClientMsgId();
-        m_states.insert(message.clientMsgId, MessageDeliveryState::Sending);
-        OVRINChatMessageDataModelzqv shown = message;
-        if (!localFilePath.isEmpty())
-            shown.fileUrl = localFilePath;
-        showNewMessage(shown);
-        QJsonArray chatList;
-        QStringList names;
-        for (const OVRINChatListModelzqv& chat : m_groupSendChatList) {
-            chatList.append(QJsonObject{{QStringLiteral("chatId"), chat.chatId},
-                                        {QStringLiteral("chatType"), OVRINChatListModelzqv::kTypePrivate},
-                                        {QStringLiteral("imUserIdTo"), chat.imUserIdTo},
-                                        {QStringLiteral("userIdTo"), chat.userIdTo}});
-            names.append(chat.name.isNull() ? QString(QLatin1String("")) : chat.name);
-        }
-        const QString clientMsgId = message.clientMsgId;
-        QPointer<OVRINChatViewControllerzqv> self(this);
-        const auto batch = [self, chatList, names, message, extra, clientMsgId](const QString& fileUrl) {
-            OVRINChatNetServicezqv::ovrin_batchSendMessageWithChatList(
-                chatList, self ? QString::number(self->m_chatCategoryId) : QStringLiteral("0"), message.content,
-                message.fileType, fileUrl, QString::number(message.imUserIdFrom),
-                QString::number(OVRINUserManagerzqv::sharedManager().user() ? OVRINUserManagerzqv::sharedManager().user()->userId.toLongLong() : 0),
-                chatList.size(), names.join(u','), extra, [self, clientMsgId](const OVRINResponseResultzqv& result) {
-                    if (!self)
-                        return;
-                    self->sendFinished(clientMsgId, int(result.isSuccess() ? ChatOutbox::Outcome::Sent : ChatOutbox::Outcome::Refused), std::nullopt);
-                    // The back end sends to all or none; its refusal names the chats that
-                    // could not receive the message.
-                    if (!result.isSuccess() && !result.responseMessage.isEmpty() && self->isViewLoaded())
-                        showHUDMessage(self->view(), result.responseMessage);
-                });
-        };
-        const QString file = localFilePath;
-        const quint64 type = quint64(uploadType);
-        const std::function<void()> start = [self, batch, clientMsgId, file, type] {
-            if (file.isEmpty()) {
-                batch(QString());
-                return;
-            }
-            OVRINImageUploadHelperzqv::doUploadDataWithPath(
-                file, type, nullptr, [self, batch, clientMsgId](const QImage&, const QString& address, const QString&) {
-                    if (address.isEmpty()) {
-                        if (self)
-                            self->sendFinished(clientMsgId, int(ChatOutbox::Outcome::Refused), std::nullopt);
-                        return;
-                    }
-                    batch(address);
-                });
-        };
-        m_groupSendRetries.insert(clientMsgId, start);
-        start();
-        return;
-    }
-
-    QPointer<OVRINChatViewControllerzqv> self(this);
-    ChatOutbox::Outgoing outgoing{m_chat, message, extra, localFilePath, uploadType};
-    const std::optional<OVRINChatPendingMessagezqv> pending = ChatOutbox::shared().send(
-        outgoing, [self](ChatOutbox::Outcome outcome, const OVRINChatPendingMessagezqv& sent,
-                         const std::optional<OVRINChatMessageDataModelzqv>& stored) {
-            if (self)
-                self->sendFinished(sent.clientMsgId, int(outcome), stored);
-        });
+    // A group send goes to every chat of the list in one batch request, all or none; the
+    // outbox keeps it under its client id like any other message.
+    ChatOutbox::Outgoing outgoing{groupSend ? OVRINChatListModelzqv{} : m_chat, message, extra, localFilePath, uploadType};
+    const std::optional<OVRINChatPendingMessagezqv> pending =
+        groupSend ? ChatOutbox::shared().sendToChats(outgoing, m_groupSendChatList, QString::number(m_chatCategoryId), sendCompletion())
+                  : ChatOutbox::shared().send(outgoing, sendCompletion());
     if (!pending)
         return;
     OVRINChatMessageDataModelzqv shown = pending->record;
@@ -189,17 +133,48 @@ void OVRINChatViewControllerzqv::showNewMessage(const OVRINChatMessageDataModelz
     appendRows({message}, true);
 }
 
+ChatOutbox::Completion OVRINChatViewControllerzqv::sendCompletion() {
+    QPointer<OVRINChatViewControllerzqv> self(this);
+    return [self](ChatOutbox::Outcome outcome, const OVRINChatPendingMessagezqv& sent,
+                  const std::optional<OVRINChatMessageDataModelzqv>& stored) {
+        if (!self)
+            return;
+        self->sendFinished(sent.clientMsgId, int(outcome), stored);
+        // The back end sends a group send to all or none; its refusal names the chats that
+        // could not receive the message.
+        if (sent.isBatch() && outcome == ChatOutbox::Outcome::Refused && !sent.lastError.isEmpty() && self->isViewLoaded())
+            showHUDMessage(self->view(), sent.lastError);
+    };
+}
+
+void OVRINChatViewControllerzqv::followOutbox() {
+    // The outbox sends waiting messages again on its own (a reconnect, a sign-in): the rows
+    // of this visit follow it.
+    ChatOutbox& outbox = ChatOutbox::shared();
+    connect(&outbox, &ChatOutbox::messageSent, this,
+            [this](const OVRINChatPendingMessagezqv& pending, const OVRINChatMessageDataModelzqv& stored) {
+                if (m_states.contains(pending.clientMsgId))
+                    sendFinished(pending.clientMsgId, int(ChatOutbox::Outcome::Sent), stored);
+            });
+    connect(&outbox, &ChatOutbox::messageRefused, this, [this](const OVRINChatPendingMessagezqv& pending, const QString&) {
+        if (m_states.contains(pending.clientMsgId))
+            sendFinished(pending.clientMsgId, int(ChatOutbox::Outcome::Refused), std::nullopt);
+    });
+}
+
 void OVRINChatViewControllerzqv::sendFinished(const QString& clientMsgId, int outcome,
                                               const std::optional<OVRINChatMessageDataModelzqv>& stored) {
     const auto result = ChatOutbox::Outcome(outcome);
-    MessageDeliveryState state = MessageDeliveryState::Sending;
-    if (result == ChatOutbox::Outcome::Sent)
-        state = MessageDeliveryState::Sent;
-    else if (result == ChatOutbox::Outcome::Refused)
-        state = MessageDeliveryState::Failed;
+    // A send whose answer was lost waits in the outbox, which sends it again at the next
+    // chance; the row shows it failed with its retry until then, never a lasting spinner.
+    // Once sent, a late answer of an earlier attempt changes nothing.
+    if (m_states.value(clientMsgId) == MessageDeliveryState::Sent && result != ChatOutbox::Outcome::Sent)
+        return;
+    const MessageDeliveryState state =
+        result == ChatOutbox::Outcome::Sent ? MessageDeliveryState::Sent : MessageDeliveryState::Failed;
     m_states.insert(clientMsgId, state);
     const int row = rowIndexOfClient(clientMsgId);
-    if (row >= 0 && stored) {
+    if (row >= 0 && stored && !stored->id.isEmpty()) {
         OVRINChatMessageDataModelzqv& shown = m_rows[row];
         shown.id = stored->id;
         if (m_chat.chatId == 0 && stored->chatId != 0)
@@ -226,26 +201,11 @@ void OVRINChatViewControllerzqv::reSendMessage(OVRINICChatMessageBaseCellzqv& ce
     // One retry per failure: a row already sending again does nothing.
     if (clientMsgId.isEmpty() || m_states.value(clientMsgId) != MessageDeliveryState::Failed)
         return;
-    if (m_isGroupSend) {
-        const auto again = m_groupSendRetries.value(clientMsgId);
-        if (!again)
-            return;
-        m_states.insert(clientMsgId, MessageDeliveryState::Sending);
-        reloadRowOf(clientMsgId);
-        again();
+    // The outbox may be sending it again already (a reconnect): the row waits for that.
+    const bool started = ChatOutbox::shared().retry(clientMsgId, sendCompletion());
+    if (!started && !ChatOutbox::shared().isSending(clientMsgId))
         return;
-    }
-    QPointer<OVRINChatViewControllerzqv> self(this);
-    const bool started = ChatOutbox::shared().retry(
-        clientMsgId, [self](ChatOutbox::Outcome outcome, const OVRINChatPendingMessagezqv& sent,
-                            const std::optional<OVRINChatMessageDataModelzqv>& stored) {
-            if (self)
-                self->sendFinished(sent.clientMsgId, int(outcome), stored);
-        });
-    if (!started)
-        return;
-    if (m_states.value(clientMsgId) == MessageDeliveryState::Failed)
-        m_states.insert(clientMsgId, MessageDeliveryState::Sending);
+    m_states.insert(clientMsgId, MessageDeliveryState::Sending);
     reloadRowOf(clientMsgId);
 }
 

@@ -98,6 +98,7 @@ void OVRINChatViewControllerzqv::viewDidLoad() {
     ovrin_getBannedStatus();
     OVRINChatSocketzqv::sharedInstance().addDelegate(this);
     OVRINChatReadAckSocketzqv::sharedInstance().addDelegate(this);
+    followOutbox();
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kMessageChatInfoChangedNotification,
         [this](const platform::Notification& note) { ovrin_chatInfoChanged(note.userInfo); });
@@ -368,6 +369,9 @@ void OVRINChatViewControllerzqv::ovrin_socket_onReceiveNewMessage(const std::opt
     // The own message this screen sent arrives once more from the socket of another
     // device; the row shown already stands for it.
     if (!message->clientMsgId.isEmpty() && rowIndexOfClient(message->clientMsgId) >= 0)
+        return;
+    // The catch-up after opening may have shown it already.
+    if (rowIndexOfId(message->id) >= 0)
         return;
     showNewMessage(*message);
     ovrin_readAckRequest();

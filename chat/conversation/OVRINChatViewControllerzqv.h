@@ -4,6 +4,7 @@
 #include "chat/conversation/ChatRowList.h"
 #include "chat/input/QZRChatBoxViewControllerDelegate.h"
 #include "chat/model/OVRINChatListModelzqv.h"
+#include "chat/service/ChatOutbox.h"
 #include "chat/service/OVRINChatConversationScreen.h"
 #include "chat/socket/QZRChatReadAckSocketDelegate.h"
 #include "chat/socket/QZRChatSocketDelegate.h"
@@ -179,7 +180,11 @@ private:
     void showNewMessage(const OVRINChatMessageDataModelzqv& message);
     void reloadRowOf(const QString& clientMsgId);
     int rowIndexOfClient(const QString& clientMsgId) const;
+    // The row of the server's message id, -1 when not shown.
+    int rowIndexOfId(const QString& id) const;
     void sendFinished(const QString& clientMsgId, int outcome, const std::optional<OVRINChatMessageDataModelzqv>& stored);
+    ChatOutbox::Completion sendCompletion();
+    void followOutbox();
     void showWaitingOfChat();
     double tableHeightFor(double inputHeight) const;
     QString chatIdText() const;
@@ -194,7 +199,6 @@ private:
 
     chat_rows::Rows m_rows;
     QHash<QString, MessageDeliveryState> m_states; // by client id, own messages of the visit
-    QHash<QString, std::function<void()>> m_groupSendRetries; // a group send's batch, by client id
     std::shared_ptr<OVRINChatBoxViewControllerzqv> m_chatBoxVC;
     // The view's table; gone with the view (a screen can outlive its views while answers
     // are still on their way).

@@ -1,6 +1,7 @@
 #include "chat/forward/OVRINChatForwardAlertzqv.h"
 
-#include "chat/service/OVRINChatNetServicezqv.h"
+#include "chat/service/ChatOutbox.h"
+#include "chat/store/ChatMessageStore.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
@@ -180,7 +181,7 @@ void OVRINChatForwardAlertzqv::ovrin_sendAction() {
         OVRINChatMessageDataModelzqv text;
         text.setFileType(TypeText);
         text.content = note;
-        self->ovrin_sendMessage(text, {}, [self] {
+        self->ovrin_sendMessage(text, {}, self->m_noteClientId, [self] {
             if (self)
                 self->ovrin_forwardCompleted();
         }, failed);
@@ -188,24 +189,57 @@ void OVRINChatForwardAlertzqv::ovrin_sendAction() {
     if (m_messageSent)
         sendNote();
     else
-        ovrin_sendMessage(m_forward, extra, sendNote, failed);
+        ovrin_sendMessage(m_forward, extra, m_messageClientId, sendNote, failed);
 }
 
 void OVRINChatForwardAlertzqv::ovrin_sendMessage(const OVRINChatMessageDataModelzqv& message, const QVariantMap& extra,
-                                                 std::function<void()> completion, std::function<void(const QString&)> failed) {
+                                                 QString& clientMsgId, std::function<void()> completion,
+                                                 std::function<void(const QString&)> failed) {
+    ChatOutbox::Completion done = [completion, failed](ChatOutbox::Outcome outcome, const OVRINChatPendingMessagezqv& pending,
+                                                       const std::optional<OVRINChatMessageDataModelzqv>&) {
+        if (outcome == ChatOutbox::Outcome::Sent) {
+            if (completion)
+                completion();
+        } else if (failed) {
+            // A lost answer: the outbox sends it again later; a second tap tries now.
+            failed(outcome == ChatOutbox::Outcome::Refused ? pending.lastError : QString());
+        }
+    };
+    ChatOutbox& outbox = ChatOutbox::shared();
     const OVRINChatMessageDataModelzqv copy = forwardCopy(message, m_chat);
-    OVRINChatNetServicezqv::ovrin_sendMessageWithChatId(
-        QString::number(m_chat.chatId), m_chat.type.isEmpty() ? OVRINChatListModelzqv::kTypePrivate : m_chat.type,
-        copy.content, copy.fileType, copy.fileUrl, QString::number(copy.imUserIdFrom), QString::number(m_chat.imUserIdTo),
-        QString::number(m_chat.userIdTo), QString::number(m_chat.groupId), extra,
-        [completion = std::move(completion), failed = std::move(failed)](const OVRINResponseResultzqv& result) {
-            if (result.isSuccess()) {
-                if (completion)
-                    completion();
-            } else if (failed) {
-                failed(result.responseMessage);
-            }
-        });
+    if (!clientMsgId.isEmpty()) {
+        // A note typed anew is another message: the earlier one, when refused, goes; one
+        // whose answer was lost stays with the outbox, which delivers it once.
+        const std::optional<OVRINChatPendingMessagezqv> earlier = ChatMessageStore::shared().pending(clientMsgId);
+        if (earlier && earlier->record.content != copy.content) {
+            if (earlier->sendState() == PendingSendState::Refused)
+                outbox.discard(clientMsgId);
+            clientMsgId.clear();
+        }
+    }
+    if (!clientMsgId.isEmpty()) {
+        if (outbox.retry(clientMsgId, std::move(done)))
+            return;
+        if (outbox.isSending(clientMsgId)) {
+            if (failed)
+                failed(QString());
+            return;
+        }
+        // The outbox no longer holds it: its own resend has reached the server.
+        if (!ChatMessageStore::shared().pending(clientMsgId)) {
+            if (completion)
+                completion();
+            return;
+        }
+    }
+    ChatOutbox::Outgoing outgoing{m_chat, copy, extra, QString(), 0};
+    const std::optional<OVRINChatPendingMessagezqv> pending = outbox.send(std::move(outgoing), std::move(done));
+    if (!pending) {
+        if (failed)
+            failed(QString());
+        return;
+    }
+    clientMsgId = pending->clientMsgId;
 }
 
 void OVRINChatForwardAlertzqv::ovrin_forwardCompleted() {

@@ -27,9 +27,11 @@ public:
 
     double widthAdaptePercent() const override;
     void ovrin_sendAction();
-    // Sends one record to the destination; `completion` runs on success only, `failed`
-    // with the server's text otherwise.
-    void ovrin_sendMessage(const OVRINChatMessageDataModelzqv& message, const QVariantMap& extra,
+    // Sends one record to the destination through the outbox; `completion` runs on success
+    // only, `failed` with the server's text otherwise. `clientMsgId` names the record's
+    // earlier attempt: a second try sends that one again (the server keeps it once), and a
+    // first one sets it.
+    void ovrin_sendMessage(const OVRINChatMessageDataModelzqv& message, const QVariantMap& extra, QString& clientMsgId,
                            std::function<void()> completion, std::function<void(const QString&)> failed);
     void ovrin_forwardCompleted();
     // The copy of a message that goes to the destination.
@@ -63,4 +65,7 @@ private:
     // The message itself reached the destination: a retry after a failed note sends only
     // the note, so the destination never gets the message twice.
     bool m_messageSent = false;
+    // The client ids of the message's and the note's attempts.
+    QString m_messageClientId;
+    QString m_noteClientId;
 };

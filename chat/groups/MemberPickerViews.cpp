@@ -25,7 +25,8 @@ QImage pickerPlaceholder() { return platform::Images::named(QStringLiteral("qzr_
 } // namespace
 
 QString nicknameWithName(const QString& nickname, const QString& name) {
-    return name.isEmpty() ? nickname : QStringLiteral("%1(%2)").arg(nickname, name);
+    // A name the same as the nickname is not written twice.
+    return name.isEmpty() || name == nickname ? nickname : QStringLiteral("%1(%2)").arg(nickname, name);
 }
 
 // ---- confirm bar ------------------------------------------------------------------------------

@@ -34,6 +34,8 @@ const char* const kSectionTitles[3] = {"Chat_Group_Muted", "Chat_Group_Not_Spoke
 void OVRINChatGroupDeleteMemberHeaderzqv::ovrin_setupViews() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     titleLabel = new platform::Label(contentView());
+    // A tap on the title reaches the header's tap area below it: the whole row unfolds.
+    titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     titleLabel->setFont(platform::Fonts::system(15, platform::FontWeight::Medium));
     titleLabel->setTextColor(theme.titleColor);
     selectAllButton = new platform::Button(contentView());

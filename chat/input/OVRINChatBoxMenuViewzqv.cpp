@@ -4,6 +4,7 @@
 #include "chat/emoji/OVRINFaceManagerzqv.h"
 #include "chat/input/ChatInputMetrics.h"
 #include "chat/input/OVRINChatEmotionButtonzqv.h"
+#include "config/OVRINBundleExzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/list/ScrollView.h"
@@ -18,7 +19,8 @@ OVRINChatBoxMenuViewzqv::OVRINChatBoxMenuViewzqv() {
     m_scrollView->setShowsHorizontalScrollIndicator(false);
     m_scrollView->setShowsVerticalScrollIndicator(false);
     addSubview(m_scrollView);
-    m_sendBtn = new platform::Button(QStringLiteral("发送"));
+    // "发送" in Chinese; the Send key speaks the app's language.
+    m_sendBtn = new platform::Button(NSLocalizedString(QStringLiteral("Btn_Send")));
     m_sendBtn->setFont(platform::Fonts::system(15));
     m_sendBtn->setTitleColor(Qt::white);
     m_sendBtn->setBackgroundColor(QColor::fromRgbF(0.1f, 0.4f, 0.8f), platform::ControlState::Normal);

@@ -8,6 +8,7 @@
 #include "chat/input/OVRINChatBoxMoreViewzqv.h"
 #include "chat/input/OVRINChatBoxzqv.h"
 #include "chat/input/OVRINChatDocumentViewControllerzqv.h"
+#include "chat/input/OVRINChatRecordingViewzqv.h"
 #include "chat/media/OVRINChatToolszqv.h"
 #include "chat/media/OVRINMediaManagerzqv.h"
 #include "chat/media/OVRINRecordManagerzqv.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/overlay/AlertPresentationController.h"
 #include "platform/ui/overlay/AlertView.h"
 #include "platform/ui/overlay/Keyboard.h"
+#include "ui/state/UIView+Hud.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -224,8 +226,17 @@ void OVRINChatBoxViewControllerzqv::ovrin_chatBoxDidStartRecordingVoice(OVRINCha
     QPointer<OVRINChatBoxViewControllerzqv> self(this);
     OVRINRecordManagerzqv::shareManager().startRecordingWithFileName(
         m_recordName, [self](const std::optional<OVRINRecordErrorzqv>& error) {
-            if (!self || error)
+            if (!self)
                 return;
+            if (error) {
+                // Nothing records: the bar goes back to the input row and says why (the
+                // missing permission has its own alert).
+                self->endRecordingView();
+                // Over the whole window: the bar's own view is too small to show it.
+                if (error->code != OVRINRecordManagerzqv::kNoPermissionCode)
+                    UIViewHud::showHUDMessage(error->domain);
+                return;
+            }
             if (QZRChatBoxViewControllerDelegate* d = self->delegate())
                 d->ovrin_voiceDidStartRecording();
         });
@@ -242,11 +253,23 @@ void OVRINChatBoxViewControllerzqv::ovrin_chatBoxDidStopRecordingVoice(OVRINChat
                     d->ovrin_voiceRecordSoShort();
             return;
         }
-        if (result.isEmpty() || !self)
+        if (!self)
             return;
+        if (result.isEmpty()) {
+            // The recording or its conversion failed: nothing is sent, and the user is told.
+            UIViewHud::showHUDMessage(NSLocalizedString(QStringLiteral("error.initRecorderFail")));
+            return;
+        }
         if (QZRChatBoxViewControllerDelegate* d = self->delegate())
             d->ovrin_chatBoxViewController_sendVoiceMessage(*self, result);
     });
+}
+
+void OVRINChatBoxViewControllerzqv::endRecordingView() {
+    if (OVRINChatRecordingViewzqv* recording = m_chatBox ? m_chatBox->recordingView() : nullptr) {
+        recording->hide();
+        recording->ovrin_resetTimer();
+    }
 }
 
 void OVRINChatBoxViewControllerzqv::ovrin_chatBoxDidCancelRecordingVoice(OVRINChatBoxzqv&) {

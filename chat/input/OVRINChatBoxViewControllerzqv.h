@@ -74,6 +74,8 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // The recording bar closes and its counter stops.
+    void endRecordingView();
     void report(double height);
     void removePanels();
     void showPanel(QWidget* panel, QWidget* other);

@@ -1,6 +1,7 @@
 #include "chat/input/OVRINChatEmotionButtonzqv.h"
 
 #include "chat/input/ChatInputMetrics.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "ui/input/NSString+Emoji.h"
@@ -10,6 +11,9 @@ using namespace chat_input_metrics;
 OVRINChatEmotionButtonzqv::OVRINChatEmotionButtonzqv() {
     setAdjustsImageWhenHighlighted(false);
     setFont(platform::Fonts::system(kEmojiFont));
+    // Without a colour emoji font the faces are drawn in the title colour: dark on the
+    // light panel, never white on it.
+    setTitleColor(OVRINThemeManagerzqv::sharedManager().titleColor);
 }
 
 void OVRINChatEmotionButtonzqv::setEmotion(const OVRINEmotionzqv& emotion) {

@@ -61,6 +61,9 @@ void OVRINChatRecordingViewzqv::start() {
     if (m_chatBox)
         if (QZRChatBoxDelegate* d = m_chatBox->delegate())
             d->ovrin_chatBoxDidStartRecordingVoice(*m_chatBox);
+    // A recorder that could not start has closed the view already: no counter runs.
+    if (isHidden())
+        return;
     // The first tick comes at once.
     m_count = 0;
     tick();

@@ -77,7 +77,9 @@ bool OVRINVoiceConverterzqv::ConvertWavToAmr(const QString& wavPath, const QStri
         return false;
     platform::PcmFormat format;
     const std::optional<QByteArray> samples = platform::WavFile::readSamples(wavPath, &format);
-    if (!samples || format.bitsPerSample != 16 || format.channels != 1)
+    // The narrow-band coder takes 8000 Hz, 16-bit mono only: another rate would play at
+    // the wrong speed and pitch on the other side.
+    if (!samples || format.bitsPerSample != 16 || format.channels != 1 || format.sampleRate != kSampleRate)
         return false;
     const qsizetype blockBytes = kSamplesPerFrame * 2;
     const qsizetype blocks = samples->size() / blockBytes;

@@ -16,7 +16,7 @@ public:
 
     // Encodes every full block of 160 samples at 12.2 kbit/s without discontinuous
     // transmission (a last shorter block is dropped); true when at least one frame was
-    // written.
+    // written. The WAV must be 16-bit mono at kSampleRate.
     static bool ConvertWavToAmr(const QString& wavPath, const QString& amrSavePath);
     // Decodes every frame (160 samples each) of an AMR file whose frames all have the first
     // frame's mode; true when at least one frame was decoded. A file not starting with

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // Sizes of the chat's file preview and its audio player, in points.
 namespace file_preview_metrics {
 constexpr double kAudioIconWidth = 99;
@@ -21,6 +23,7 @@ constexpr double kAudioTimeGap = 14;
 constexpr double kAudioTimeFont = 14;
 constexpr int kAudioTickMs = 100;
 constexpr double kImageSide = 300;
+constexpr qsizetype kTextPreviewBytes = 64 * 1024; // the start of a text file shown
 constexpr double kOtherIcon = 80;
 constexpr double kOtherIconTop = 45;
 constexpr double kOtherNameWidth = 300;

@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QImage>
 
 using namespace file_preview_metrics;
@@ -102,8 +103,15 @@ void OVRINChatFileScanViewControllerzqv::setupVew(const QString& extension) {
 }
 
 void OVRINChatFileScanViewControllerzqv::makeTextView() {
+    // Only the start of a long file is shown: one label cannot lay out megabytes of text,
+    // and the file is not read whole for it. The cut falls between characters.
     QFile file(m_filePath);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(kTextPreviewBytes + 1) : QByteArray();
+    const bool cut = bytes.size() > kTextPreviewBytes;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(cut ? bytes.left(kTextPreviewBytes) : bytes);
+    if (cut)
+        text += QStringLiteral("\n…");
     m_textScroll = new platform::ScrollView;
     m_textScroll->setShowsHorizontalScrollIndicator(false);
     m_content->addSubview(m_textScroll);
@@ -113,7 +121,7 @@ void OVRINChatFileScanViewControllerzqv::makeTextView() {
     m_textLabel->setLineBreakMode(platform::LineBreakMode::WordWrap);
     m_textLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The page's markup as it stands: nothing of it is interpreted.
-    m_textLabel->setText(QString::fromUtf8(bytes));
+    m_textLabel->setText(text);
     m_textScroll->contentView()->addSubview(m_textLabel);
 }
 

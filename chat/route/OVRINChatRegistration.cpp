@@ -6,6 +6,7 @@
 #include "chat/groups/ChatGroupsRegistration.h"
 #include "chat/route/OVRINIMChatDetailHandlerzqv.h"
 #include "chat/service/ChatOutbox.h"
+#include "chat/socket/OVRINChatReadAckSocketzqv.h"
 #include "chat/socket/OVRINChatSocketzqv.h"
 #include "platform/ui/overlay/AlertPresentationController.h"
 #include "platform/ui/overlay/AlertView.h"
@@ -28,4 +29,7 @@ void ovrin_registerChatClasses() {
     // report, and each fresh subscription (after a lost connection too) sends the messages
     // still waiting in the outbox again.
     OVRINChatSocketzqv::sharedInstance();
+    // So does the read-receipt socket: a receipt that comes while no conversation is open
+    // still marks the stored messages read.
+    OVRINChatReadAckSocketzqv::sharedInstance();
 }

@@ -5,8 +5,11 @@
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "user/session/OVRINUserManagerzqv.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QUuid>
 
 namespace {
@@ -44,6 +47,11 @@ ChatOutbox::ChatOutbox(QObject* parent) : QObject(parent) {}
 QString ChatOutbox::newClientMsgId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 std::optional<OVRINChatPendingMessagezqv> ChatOutbox::send(Outgoing outgoing, Completion completion) {
+    return sendToChats(std::move(outgoing), {}, QString(), std::move(completion));
+}
+
+std::optional<OVRINChatPendingMessagezqv> ChatOutbox::sendToChats(Outgoing outgoing, const QList<OVRINChatListModelzqv>& chats,
+                                                                  const QString& chatCategoryId, Completion completion) {
     ChatMessageStore& store = ChatMessageStore::shared();
     if (!store.isOpen())
         return std::nullopt;
@@ -59,6 +67,8 @@ std::optional<OVRINChatPendingMessagezqv> ChatOutbox::send(Outgoing outgoing, Co
     pending.extra = outgoing.extra;
     pending.localFilePath = outgoing.localFilePath;
     pending.uploadType = outgoing.uploadType;
+    pending.batchChats = chats;
+    pending.chatCategoryId = chatCategoryId;
     pending.createdMs = platform::Clock::nowMs();
     if (!store.savePending(pending))
         return std::nullopt;
@@ -126,6 +136,10 @@ void ChatOutbox::attempt(OVRINChatPendingMessagezqv pending, Completion completi
 }
 
 void ChatOutbox::post(OVRINChatPendingMessagezqv pending, Completion completion) {
+    if (pending.isBatch()) {
+        postBatch(std::move(pending), std::move(completion));
+        return;
+    }
     // Copies: the answer's handler below takes the pending message over.
     const OVRINChatListModelzqv chat = pending.conversation;
     const OVRINChatMessageDataModelzqv record = pending.record;
@@ -149,6 +163,35 @@ void ChatOutbox::post(OVRINChatPendingMessagezqv pending, Completion completion)
                 if (ChatMessageStore::shared().owner() == m_inFlight.value(pending.clientMsgId))
                     ChatMessageStore::shared().saveOrUpdate(stored);
                 finish(Outcome::Sent, std::move(pending), completion, stored, QString());
+                return;
+            }
+            const Outcome outcome = answerWasLost(result) ? Outcome::Waiting : Outcome::Refused;
+            finish(outcome, std::move(pending), completion, std::nullopt, result.responseMessage);
+        });
+}
+
+void ChatOutbox::postBatch(OVRINChatPendingMessagezqv pending, Completion completion) {
+    QJsonArray chatList;
+    QStringList names;
+    for (const OVRINChatListModelzqv& chat : pending.batchChats) {
+        chatList.append(QJsonObject{{QStringLiteral("chatId"), chat.chatId},
+                                    {QStringLiteral("chatType"), OVRINChatListModelzqv::kTypePrivate},
+                                    {QStringLiteral("imUserIdTo"), chat.imUserIdTo},
+                                    {QStringLiteral("userIdTo"), chat.userIdTo}});
+        names.append(chat.name.isNull() ? QString(QLatin1String("")) : chat.name);
+    }
+    const OVRINChatMessageDataModelzqv record = pending.record;
+    QVariantMap extra = pending.extra;
+    extra.insert(QStringLiteral("clientMsgId"), pending.clientMsgId);
+    const auto user = OVRINUserManagerzqv::sharedManager().user();
+    OVRINChatNetServicezqv::ovrin_batchSendMessageWithChatList(
+        chatList, pending.chatCategoryId.isEmpty() ? QStringLiteral("0") : pending.chatCategoryId, record.content,
+        record.fileType, record.fileUrl, outboxIdText(record.imUserIdFrom), user ? user->userId : QString(),
+        chatList.size(), names.join(u','), extra,
+        [this, pending = std::move(pending), completion = std::move(completion)](const OVRINResponseResultzqv& result) mutable {
+            if (result.isSuccess()) {
+                const OVRINChatMessageDataModelzqv sent = pending.record;
+                finish(Outcome::Sent, std::move(pending), completion, sent, QString());
                 return;
             }
             const Outcome outcome = answerWasLost(result) ? Outcome::Waiting : Outcome::Refused;

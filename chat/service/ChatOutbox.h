@@ -18,7 +18,8 @@
 // send whose answer is lost (a dropped connection, a reply cut short, a killed app) is sent
 // again with the same client id at the next chance (resendWaiting: on start, sign-in and
 // each connect of the chat socket), and the server keeps one message per sender and client
-// id. A picture or voice file is uploaded first; a file that is missing fails the send and
+// id. A group send (sendToChats) goes out as one batch request the same way: one client id,
+// all chats or none. A picture or voice file is uploaded first; a file that is missing fails the send and
 // nothing is uploaded. A refusal by the server leaves the message refused in the outbox
 // (retry() or discard()). Main thread only.
 class ChatOutbox : public QObject {
@@ -46,6 +47,10 @@ public:
     // Stores the message with a new client id and sends it. None when there is no store (no
     // signed-in IM identity): nothing is sent then.
     std::optional<OVRINChatPendingMessagezqv> send(Outgoing outgoing, Completion completion = {});
+    // The same for a group send: the message goes to every one of the chats (the outgoing
+    // conversation is not used), sent from the category ("0": none).
+    std::optional<OVRINChatPendingMessagezqv> sendToChats(Outgoing outgoing, const QList<OVRINChatListModelzqv>& chats,
+                                                          const QString& chatCategoryId, Completion completion = {});
     // Sends every waiting message of the owner again, oldest first.
     void resendWaiting();
     // A refused message waits again and is sent.
@@ -57,7 +62,8 @@ public:
     static QString newClientMsgId();
 
 signals:
-    // The server has the message; it is in the store as `stored`.
+    // The server has the message; it is in the store as `stored` (a group send: `stored` is
+    // the record as sent, without a server id).
     void messageSent(const OVRINChatPendingMessagezqv& pending, const OVRINChatMessageDataModelzqv& stored);
     // The server refused it, or its file is missing.
     void messageRefused(const OVRINChatPendingMessagezqv& pending, const QString& reason);
@@ -65,6 +71,7 @@ signals:
 private:
     void attempt(OVRINChatPendingMessagezqv pending, Completion completion);
     void post(OVRINChatPendingMessagezqv pending, Completion completion);
+    void postBatch(OVRINChatPendingMessagezqv pending, Completion completion);
     void finish(Outcome outcome, OVRINChatPendingMessagezqv pending, const Completion& completion,
                 const std::optional<OVRINChatMessageDataModelzqv>& stored, const QString& reason);
 

@@ -1,5 +1,6 @@
 #include "chat/socket/OVRINChatReadAckSocketzqv.h"
 
+#include "chat/store/ChatMessageStore.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -30,5 +31,7 @@ void OVRINChatReadAckSocketzqv::deliver(const QString& body) {
         platform::Log::warn(QStringLiteral("chat"), QStringLiteral("a read receipt that is not a JSON object; dropped"));
         return;
     }
+    // Kept for the next visit of the conversation (and the next run), not only shown now.
+    ChatMessageStore::shared().markChatRead(readAck->chatId);
     m_multiDelegate.forwardInvocation(&QZRChatReadAckSocketDelegate::ovrin_socket_onReceiveReadAck, *readAck);
 }

@@ -307,6 +307,18 @@ bool ChatMessageStore::removeWithId(const QString& id) {
     return statement.run() && stored;
 }
 
+bool ChatMessageStore::markChatRead(qint64 chatId) {
+    if (!m_database || chatId == 0)
+        return false;
+    waitForBackgroundSaves();
+    std::lock_guard guard(m_database->lock());
+    const QByteArray sql = QByteArray("UPDATE ") + kTableName +
+                           " SET BG_messageAckStatus = 'READ' WHERE BG_chatId = ? AND BG_messageAckStatus IS NOT 'READ'";
+    ChatStatement statement(m_database->handle(), sql.constData());
+    statement.bind(1, chatId);
+    return statement.run();
+}
+
 std::optional<ChatMessageStore::StoredRow> ChatMessageStore::rowWithId(const QString& id) const {
     if (!m_database)
         return std::nullopt;

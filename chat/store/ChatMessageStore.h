@@ -78,6 +78,9 @@ public:
     // Drops the stored message of the id (a message the user deleted), after the background
     // saves queued so far, so that none of them brings it back; false when none was stored.
     bool removeWithId(const QString& id);
+    // The peer read the conversation: its stored messages are marked read ("READ"), after
+    // the background saves queued so far, so that a reopened chat shows the marks.
+    bool markChatRead(qint64 chatId);
     // The row of a message id, with its row number and times.
     std::optional<StoredRow> rowWithId(const QString& id) const;
     qint64 messageCount() const;

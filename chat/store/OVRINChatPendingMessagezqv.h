@@ -4,6 +4,7 @@
 #include "chat/model/OVRINChatMessageDataModelzqv.h"
 #include "foundation/util/OVRINBaseModelzqv.h"
 
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 
@@ -26,10 +27,16 @@ struct OVRINChatPendingMessagezqv : OVRINBaseModelzqv {
     qint64 createdMs = 0;
     qint64 attempts = 0;
     QString lastError;
+    // A group send: the chats it goes to (each by its own conversation) and the category it
+    // was sent from ("0" or empty: none); `conversation` is then unused.
+    QList<OVRINChatListModelzqv> batchChats;
+    QString chatCategoryId;
 
+    bool isBatch() const { return !batchChats.isEmpty(); }
     PendingSendState sendState() const { return PendingSendState(state); }
 
     OVRIN_MODEL(OVRINChatPendingMessagezqv, OVRIN_FIELD(clientMsgId), OVRIN_FIELD(conversation), OVRIN_FIELD(record),
                 OVRIN_FIELD(extra), OVRIN_FIELD(localFilePath), OVRIN_FIELD(uploadType), OVRIN_FIELD(state),
-                OVRIN_FIELD(createdMs), OVRIN_FIELD(attempts), OVRIN_FIELD(lastError))
+                OVRIN_FIELD(createdMs), OVRIN_FIELD(attempts), OVRIN_FIELD(lastError), OVRIN_FIELD(batchChats),
+                OVRIN_FIELD(chatCategoryId))
 };

@@ -75,7 +75,8 @@ void OVRINMessageAddGroupSelectCellzqv::setSearchModel(const OVRINChatSearchList
 void OVRINMessageAddGroupSelectCellzqv::setInfoModel(const OVRINChatGroupMemberInfoModelzqv& model) {
     m_infoModel = model;
     QString text = model.nickname;
-    if (!model.name.isEmpty())
+    // A name the same as the nickname is not written twice.
+    if (!model.name.isEmpty() && model.name != model.nickname)
         text = QStringLiteral("%1(%2)").arg(model.nickname, model.name);
     fill(model.profilePhoto, text);
     setSelectFlag(model.u_selectFlag);

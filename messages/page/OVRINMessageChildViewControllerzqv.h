@@ -69,4 +69,5 @@ private:
 
     QPointer<OVRINMessageSearchViewzqv> m_searchView;
     OpenCard m_openCard;
+    quint64 m_requestGeneration = 0; // the newest list request
 };

@@ -152,11 +152,20 @@ void OVRINMessagePagerViewControllerzqv::ovrin_setupTableView() {
 // ---- loading ------------------------------------------------------------------------------
 
 void OVRINMessagePagerViewControllerzqv::ovrin_request() {
-    if (m_pendingLoads > 0)
+    if (m_pendingLoads > 0) {
+        m_reloadWanted = true;
         return;
+    }
+    m_reloadWanted = false;
     ovrin_displayLoadingView(view());
     m_pendingLoads = 4;
     const QString imUserId = currentImUserId();
+    if (imUserId != m_loadImUserId) {
+        // Another IM identity: nothing of the one before stays, even when a request fails.
+        m_groups.clear();
+        m_allChatUnreadCount = 0;
+        m_loadImUserId = imUserId;
+    }
     OVRINMessageNetServicezqv::ovrin_getMessageTypeListWithModelClass(
         OVRINModelClass::of<OVRINMessageTypeModelzqv>(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             if (result.isSuccess())
@@ -196,6 +205,12 @@ void OVRINMessagePagerViewControllerzqv::finishLoad() {
     if (--m_pendingLoads > 0)
         return;
     ovrin_dismissLoadingView(view());
+    // Asked again meanwhile, or made for an identity no longer the user's: load again
+    // rather than show what may be stale.
+    if (m_reloadWanted || m_loadImUserId != currentImUserId()) {
+        ovrin_request();
+        return;
+    }
     m_types = m_noticeTypes + m_messageTypes;
     handlePagerDatas();
     ovrin_setupCategoryView();

@@ -92,6 +92,10 @@ private:
     bool m_foldSystemMessages = false;
     int m_longtapIndex = 0;
     int m_pendingLoads = 0;
+    // A reload asked for while one runs starts when it ends; the IM identity a load was
+    // made for (an answer for another one is not shown).
+    bool m_reloadWanted = false;
+    QString m_loadImUserId;
     int m_pagerTop = 0;
     platform::TableView* m_tableView = nullptr;
     QPointer<platform::View> m_headerView;

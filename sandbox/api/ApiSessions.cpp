@@ -56,12 +56,14 @@ std::optional<ApiSessions::Session> ApiSessions::find(const QString& token) cons
 
 void ApiSessions::revoke(const QString& token) {
     (void)m_db.query(QStringLiteral("DELETE FROM sessions WHERE token_hash = ?"), sessionTokenHash(token)).run();
+    ended();
 }
 
 void ApiSessions::revokeUser(const QString& userId, const QString& keep) {
     (void)m_db.query(QStringLiteral("DELETE FROM sessions WHERE user_id = ? AND token_hash IS NOT ?"), userId,
                      keep.isEmpty() ? QString() : sessionTokenHash(keep))
         .run();
+    ended();
 }
 
 std::optional<QString> ApiSessions::refresh(const QString& token) {
@@ -88,6 +90,9 @@ void ApiSessions::setRestricted(const QString& userId, bool restricted) {
     (void)m_db.query(QStringLiteral("UPDATE sessions SET restricted = ? WHERE user_id = ?"), restricted, userId).run();
 }
 
-void ApiSessions::clear() { (void)m_db.execute(QStringLiteral("DELETE FROM sessions")); }
+void ApiSessions::clear() {
+    (void)m_db.execute(QStringLiteral("DELETE FROM sessions"));
+    ended();
+}
 
 } // namespace sandbox

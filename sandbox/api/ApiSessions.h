@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace sandbox {
@@ -38,9 +39,18 @@ public:
     std::optional<QString> refresh(const QString& token);
     void setRestricted(const QString& userId, bool restricted);
     void clear();
+    // Called after sessions were ended (revoke, revokeUser, clear), so that what was opened
+    // with them (the sockets) ends too.
+    void setEndedListener(std::function<void()> listener) { m_ended = std::move(listener); }
 
 private:
+    void ended() const {
+        if (m_ended)
+            m_ended();
+    }
+
     SandboxDatabase& m_db;
+    std::function<void()> m_ended;
 };
 
 } // namespace sandbox

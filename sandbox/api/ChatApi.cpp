@@ -153,7 +153,7 @@ void registerChatMessages(HttpRouter& api, const ChatState& state) {
                      imUserId, targets, args.value(QStringLiteral("chatCategoryId")).toVariant().toString(),
                      args.value(QStringLiteral("fileType")).toString(), args.value(QStringLiteral("content")).toString(),
                      args.value(QStringLiteral("fileUrl")).toString(), args.value(QStringLiteral("receiveNames")).toString(),
-                     args));
+                     args, args.value(QStringLiteral("clientMsgId")).toVariant().toString().left(64)));
              }));
     api.get(QStringLiteral("/chat/getHistoryMessage"), inConversation(state, "imUserId", [state](HttpRequest& request, qint64, qint64 chatId) {
                 bool haveNext = false;
@@ -197,8 +197,10 @@ void registerChatReading(HttpRouter& api, const ChatState& state) {
     api.get(QStringLiteral("/chat/defaultCategoryUnreadCount"), asIdentity(state, "imUserId", [state](HttpRequest&, qint64 imUserId) {
                 return HttpResponse::envelope(state->store.unreadTotal(imUserId));
             }));
-    const auto clearAll = [state](HttpRequest&, qint64 imUserId) {
+    // Everything read: the chats, and the message centre's rows the page clears with them.
+    const auto clearAll = [state](HttpRequest& request, qint64 imUserId) {
         state->store.clearAllUnread(imUserId);
+        state->server.readAllMessages(ApiEnvelope::userId(request));
         return HttpResponse::envelope(QJsonValue::Null);
     };
     api.post(QStringLiteral("/chat/clearAllUnreadCount"), asIdentity(state, "imUserId", clearAll));

@@ -11,12 +11,14 @@ class SandboxServer;
 // request names ("imUserId", "imUserIdFrom") must be the signed-in user's (else 403);
 // a conversation it names must be one of that identity's. Paged answers are
 // {list, haveNext}. A send carrying "clientMsgId" is stored once per sender and client id:
-// a repeat answers the stored message and publishes nothing.
+// a repeat answers the stored message and publishes nothing. A member's name and phone go
+// only to an IM account holding "PRIVATE_CHAT_USER_INFO" (staff).
 //
 //   POST /chat/sendMsg          chatType, imUserIdFrom, fileType (TEXT|IMAGE|AUDIO), chatId or
 //                               groupId or imUserIdTo + userIdTo, content, fileUrl, imageWidth,
 //                               imageHeight, audioDuration, quoteMessage, clientMsgId; the message
-//   POST /chat/sendMsg/batch    (JSON) chatList [{chatId, chatType, imUserIdTo, userIdTo}], ...
+//   POST /chat/sendMsg/batch    (JSON) chatList [{chatId, chatType, imUserIdTo, userIdTo}], ...,
+//                               clientMsgId; every chat or none, {batchSendRecordId}
 //   GET  /chat/getHistoryMessage, /chat/getHistoryMessageList, /chat/getHistoryMessageListReverse
 //   PUT  /chat/updateMsg, POST /chat/deleteMsg, POST /chat/readAck, POST /chat/clearUnreadCount,
 //   GET  /chat/defaultCategoryUnreadCount, POST /chat/clearAllUnreadCount,

@@ -1,8 +1,10 @@
 #include "sandbox/api/ConfigApi.h"
 
+#include "platform/core/Log.h"
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/ConfigCatalog.h"
+#include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/trade/TradingAccounts.h"
 
 #include <QHash>
@@ -26,15 +28,33 @@ struct UserRegion {
 };
 
 // What the endpoints remember, per user.
+// The switches a user changed are kept in the database (a restart keeps them).
 struct ConfigState {
-    QHash<QString, QMap<QString, bool>> switches; // user -> type -> on (changed ones only)
-    QHash<QString, UserRegion> regions;           // user -> region (set ones only)
+    explicit ConfigState(SandboxDatabase& database) : db(database) {
+        if (!db.migrate(QStringLiteral("switches"),
+                        {{1, "CREATE TABLE user_switches (user_id TEXT NOT NULL, type TEXT NOT NULL, enabled INTEGER NOT NULL,"
+                             " PRIMARY KEY (user_id, type));"}}))
+            platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the switch table is not ready: %1").arg(db.lastError()));
+    }
+    SandboxDatabase& db;
+    QHash<QString, UserRegion> regions; // user -> region (set ones only)
 
     bool switchOn(const QString& user, const QString& type) const {
-        const auto states = switches.constFind(user);
-        if (states != switches.constEnd() && states->contains(type))
-            return states->value(type);
-        return ConfigCatalog::switchEnabledByDefault(type);
+        const std::optional<bool> changed =
+            sqlFirstRow(db.query("SELECT enabled FROM user_switches WHERE user_id = ? AND type = ?", user, type),
+                        [](const SqlStatement& row) { return row.integer(0) != 0; });
+        return changed.value_or(ConfigCatalog::switchEnabledByDefault(type));
+    }
+    void setSwitches(const QString& user, const QStringList& types, bool on) {
+        db.transaction([&] {
+            for (const QString& type : types)
+                if (!db.query("INSERT INTO user_switches (user_id, type, enabled) VALUES (?, ?, ?)"
+                              " ON CONFLICT (user_id, type) DO UPDATE SET enabled = excluded.enabled",
+                              user, type, on)
+                         .run())
+                    return false;
+            return true;
+        });
     }
 };
 
@@ -109,7 +129,7 @@ void registerSwitches(HttpRouter& api, const std::shared_ptr<ConfigState>& state
             return HttpResponse::failure(400, QStringLiteral("Unknown switch type"));
         if (!on)
             return HttpResponse::failure(400, QStringLiteral("Status must be ENABLE or DISABLE"));
-        state->switches[user][type] = *on;
+        state->setSwitches(user, {type}, *on);
         return HttpResponse::envelope(QJsonValue());
     }));
     api.put(QStringLiteral("/common/switch/updateSwitchList"), ApiEnvelope::signedIn([state](HttpRequest& request) {
@@ -121,7 +141,7 @@ void registerSwitches(HttpRouter& api, const std::shared_ptr<ConfigState>& state
         if (!on)
             return HttpResponse::failure(400, QStringLiteral("Status must be ENABLE or DISABLE"));
         for (const QString& type : types)
-            state->switches[user][type] = *on;
+            state->setSwitches(user, {type}, *on);
         return HttpResponse::envelope(QJsonValue());
     }));
 }
@@ -209,7 +229,7 @@ void registerControl(HttpRouter& control, const std::shared_ptr<ConfigState>& st
 } // namespace
 
 void registerConfigApi(SandboxServer& server) {
-    auto state = std::make_shared<ConfigState>();
+    auto state = std::make_shared<ConfigState>(server.database());
     server.setUserSwitchReader([state](const QString& userId, const QString& type) { return state->switchOn(userId, type); });
     registerSwitches(server.api(), state);
     SandboxServer* srv = &server;

@@ -5,12 +5,11 @@
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/TradeRequests.h"
+#include "sandbox/content/MessageCentreStore.h"
 #include "sandbox/control/ControlArgs.h"
 #include "sandbox/trade/BrokerTerms.h"
 
 #include <QDateTime>
-#include <QHash>
-#include <QSet>
 #include <QJsonDocument>
 #include <QUrl>
 #include <QUrlQuery>
@@ -18,15 +17,7 @@
 namespace sandbox {
 namespace {
 
-struct StoredMessage {
-    qint64 id = 0;
-    QString type;
-    QString title;
-    QString content;
-    QString link;
-    qint64 time = 0;
-    bool read = false;
-};
+using StoredMessage = MessageCentreStore::Message;
 
 struct MessageKind {
     const char* code;
@@ -43,48 +34,14 @@ constexpr MessageKind kMessageKinds[] = {
 };
 
 struct MessageState {
-    qint64 nextId = 1;
-    QList<StoredMessage> notices;           // newest last
-    QHash<QString, QList<StoredMessage>> byUser; // newest last
-    QHash<QString, qint64> noticesReadUpTo; // user -> highest announcement id read
-    QSet<QString> seeded;
+    explicit MessageState(SandboxDatabase& database) : store(database) {}
+    MessageCentreStore store;
 
-    qint64 now() const { return QDateTime::currentMSecsSinceEpoch(); }
-
-    StoredMessage make(const QString& type, const QString& title, const QString& content, const QString& link,
-                       qint64 time) {
-        return StoredMessage{nextId++, type, title, content, link, time, false};
-    }
-    // A new user finds a few messages waiting.
-    QList<StoredMessage>& messagesOf(const QString& userId) {
-        QList<StoredMessage>& list = byUser[userId];
-        if (!seeded.contains(userId)) {
-            seeded.insert(userId);
-            const qint64 t = now();
-            const qsizetype before = list.size();
-            list.prepend(make(QStringLiteral("BONUS"), QStringLiteral("Welcome bonus credited"),
-                              QStringLiteral("A bonus of 50 USD has been added to your account. Trade 5 lots within 30 days to withdraw it."),
-                              QString(), t - 3'600'000));
-            list.prepend(make(QStringLiteral("SYSTEM"), QStringLiteral("Security reminder"),
-                              QStringLiteral("Never share your password or verification codes with anyone, staff included."),
-                              QString(), t - 7'200'000));
-            list.prepend(make(QStringLiteral("SYSTEM"), QStringLiteral("Welcome to Ovrin"),
-                              QStringLiteral("Your account is ready. Read how trading hours change over the holidays."),
-                              QStringLiteral("ovrin://qvx/app/news"), t - 86'400'000));
-            // The welcome messages come read: a new user has nothing waiting.
-            for (qsizetype i = 0; i < list.size() - before; ++i)
-                list[i].read = true;
-        }
-        return list;
-    }
-    QJsonObject toJson(const StoredMessage& m) const {
+    static qint64 now() { return MessageCentreStore::nowMs(); }
+    static QJsonObject toJson(const StoredMessage& m) {
         return QJsonObject{{QStringLiteral("id"), m.id},          {QStringLiteral("title"), m.title},
                            {QStringLiteral("content"), m.content}, {QStringLiteral("link"), m.link},
                            {QStringLiteral("time"), double(m.time)}};
-    }
-    int unreadNotices(const QString& userId) const {
-        const qint64 upTo = noticesReadUpTo.value(userId);
-        return int(std::count_if(notices.begin(), notices.end(), [upTo](const StoredMessage& m) { return m.id > upTo; }));
     }
 };
 
@@ -94,21 +51,24 @@ qint64 messagePage(const HttpRequest& request, const char* name, qint64 fallback
     return ok && value > 0 ? value : fallback;
 }
 
-// One page of the list, newest first; the rows returned are marked read.
-QJsonObject messagePageOf(MessageState& state, QList<StoredMessage>& list, const HttpRequest& request,
-                          const std::function<bool(const StoredMessage&)>& take) {
+// One page of the list (given newest first); the rows returned, marked read when `markRead`.
+QJsonObject messagePageOf(MessageState& state, const QList<StoredMessage>& list, const HttpRequest& request,
+                          const std::function<bool(const StoredMessage&)>& take, bool markRead = true) {
     const qint64 pageNo = messagePage(request, "pageNo", 1);
     const qint64 pageSize = std::min<qint64>(messagePage(request, "pageSize", 20), 100);
-    QList<StoredMessage*> matching;
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (take(*it))
-            matching.append(&*it);
+    QList<const StoredMessage*> matching;
+    for (const StoredMessage& m : list)
+        if (take(m))
+            matching.append(&m);
     QJsonArray rows;
+    QList<qint64> shown;
     const qint64 first = (pageNo - 1) * pageSize;
     for (qint64 i = first; i < std::min<qint64>(first + pageSize, matching.size()); ++i) {
-        matching[i]->read = true;
-        rows.append(state.toJson(*matching[i]));
+        shown.append(matching[i]->id);
+        rows.append(MessageState::toJson(*matching[i]));
     }
+    if (markRead)
+        state.store.markRead(shown);
     return QJsonObject{{QStringLiteral("list"), rows},
                        {QStringLiteral("haveNext"), first + pageSize < matching.size()}};
 }
@@ -128,7 +88,7 @@ QString alarmContent(const QJsonObject& push) {
 void registerMessageLists(HttpRouter& api, SandboxServer* server, const std::shared_ptr<MessageState>& state) {
     api.get(QStringLiteral("/front/message/type"), ApiEnvelope::signedIn([server, state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
-        const QList<StoredMessage>& list = state->messagesOf(user);
+        const QList<StoredMessage> list = state->store.messagesOf(user); // newest first
         QJsonArray types;
         for (const MessageKind& kind : kMessageKinds) {
             const QString code = QString::fromLatin1(kind.code);
@@ -137,7 +97,8 @@ void registerMessageLists(HttpRouter& api, SandboxServer* server, const std::sha
             for (const StoredMessage& m : list) {
                 if (m.type != code)
                     continue;
-                latest = &m;
+                if (!latest)
+                    latest = &m;
                 unread += m.read ? 0 : 1;
             }
             types.append(QJsonObject{
@@ -155,13 +116,13 @@ void registerMessageLists(HttpRouter& api, SandboxServer* server, const std::sha
     api.get(QStringLiteral("/front/message/list"), ApiEnvelope::signedIn([state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
         const QString type = trade_requests::param(request, "type");
-        return HttpResponse::envelope(messagePageOf(*state, state->messagesOf(user), request, [type](const StoredMessage& m) {
+        return HttpResponse::envelope(messagePageOf(*state, state->store.messagesOf(user), request, [type](const StoredMessage& m) {
             return type.isEmpty() || m.type == type;
         }));
     }));
     api.get(QStringLiteral("/front/message/unread"), ApiEnvelope::signedIn([state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
-        const QList<StoredMessage>& list = state->messagesOf(user);
+        const QList<StoredMessage> list = state->store.messagesOf(user);
         // Announcements have their own count ("/front/message/notice/unread").
         const bool unread = std::any_of(list.begin(), list.end(), [](const StoredMessage& m) { return !m.read; });
         return HttpResponse::envelope(unread);
@@ -170,33 +131,32 @@ void registerMessageLists(HttpRouter& api, SandboxServer* server, const std::sha
 
 void registerNotices(HttpRouter& api, SandboxServer* server, const std::shared_ptr<MessageState>& state) {
     api.get(QStringLiteral("/front/message/notice/info"), ApiEnvelope::signedIn([server, state](HttpRequest& request) {
-        if (state->notices.isEmpty())
+        const QList<StoredMessage> notices = state->store.notices();
+        if (notices.isEmpty())
             return HttpResponse::envelope(QJsonValue());
         const QString user = ApiEnvelope::userId(request);
-        const StoredMessage& latest = state->notices.last();
+        const StoredMessage& latest = notices.first();
         return HttpResponse::envelope(QJsonObject{
             {QStringLiteral("typeCode"), QStringLiteral("NOTICE")},
             {QStringLiteral("typeDesc"), QStringLiteral("Announcements")},
             {QStringLiteral("icon"), requestBaseUrl(request, server->port()) + QStringLiteral("/assets/menu/message_notice.png")},
             {QStringLiteral("latestMessageContent"), latest.title},
-            {QStringLiteral("unreadCount"), state->unreadNotices(user)},
+            {QStringLiteral("unreadCount"), state->store.unreadNotices(user)},
             {QStringLiteral("time"), double(latest.time)},
             {QStringLiteral("switchStatus"), server->userSwitchOn(user, QStringLiteral("FRONT_NOTICE"))
                                                  ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")}});
     }));
     api.get(QStringLiteral("/front/message/notice/list"), ApiEnvelope::signedIn([state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
-        const QJsonObject page = messagePageOf(*state, state->notices, request, [](const StoredMessage&) { return true; });
+        const QJsonObject page =
+            messagePageOf(*state, state->store.notices(), request, [](const StoredMessage&) { return true; }, false);
         // Announcements are shared: reading one marks it read for this user alone.
         for (const QJsonValue& row : page.value(QStringLiteral("list")).toArray())
-            state->noticesReadUpTo[user] =
-                std::max<qint64>(state->noticesReadUpTo.value(user), qint64(row.toObject().value(QStringLiteral("id")).toDouble()));
-        for (StoredMessage& notice : state->notices)
-            notice.read = false;
+            state->store.readNoticesUpTo(user, qint64(row.toObject().value(QStringLiteral("id")).toDouble()));
         return HttpResponse::envelope(page);
     }));
     api.get(QStringLiteral("/front/message/notice/unread"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-        return HttpResponse::envelope(state->unreadNotices(ApiEnvelope::userId(request)));
+        return HttpResponse::envelope(state->store.unreadNotices(ApiEnvelope::userId(request)));
     }));
 }
 
@@ -210,9 +170,9 @@ void registerMessageControl(HttpRouter& control, const std::shared_ptr<MessageSt
             args.reject(QStringLiteral("userId and type are required"));
         if (!args.ok())
             return HttpResponse::failure(broker_terms::kBadRequest, args.error());
-        StoredMessage message = state->make(type, args.text(QStringLiteral("title")), args.text(QStringLiteral("content")),
-                                            args.text(QStringLiteral("link")), state->now());
-        state->messagesOf(user).append(message);
+        const StoredMessage message = state->store.add(user, type, args.text(QStringLiteral("title")),
+                                                       args.text(QStringLiteral("content")), args.text(QStringLiteral("link")),
+                                                       state->now());
         return HttpResponse::envelope(state->toJson(message));
     });
     control.post(prefix + QStringLiteral("notices"), [state](HttpRequest& request) {
@@ -220,29 +180,28 @@ void registerMessageControl(HttpRouter& control, const std::shared_ptr<MessageSt
         const QJsonValue list = args.json().value(QStringLiteral("notices"));
         if (!list.isArray())
             return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("notices must be a list"));
-        state->notices.clear();
-        state->noticesReadUpTo.clear();
-        QJsonArray out;
+        QList<StoredMessage> given;
         for (const QJsonValue& entry : list.toArray()) {
-            const QJsonObject given = entry.toObject();
-            state->notices.append(state->make(QStringLiteral("NOTICE"), given.value(QStringLiteral("title")).toString(),
-                                              given.value(QStringLiteral("content")).toString(),
-                                              given.value(QStringLiteral("link")).toString(), state->now()));
-            out.append(state->toJson(state->notices.last()));
+            const QJsonObject notice = entry.toObject();
+            given.append(StoredMessage{0, QStringLiteral("NOTICE"), notice.value(QStringLiteral("title")).toString(),
+                                       notice.value(QStringLiteral("content")).toString(),
+                                       notice.value(QStringLiteral("link")).toString(), state->now(), false});
         }
+        QJsonArray out;
+        for (const StoredMessage& stored : state->store.replaceNotices(given))
+            out.append(state->toJson(stored));
         return HttpResponse::envelope(out);
     });
     control.get(prefix + QStringLiteral("list"), [state](HttpRequest& request) {
         ControlArgs args(request);
         const QString type = args.text(QStringLiteral("type"));
         QJsonArray out;
-        const QList<StoredMessage>& list = state->messagesOf(args.text(QStringLiteral("userId")));
-        for (auto it = list.rbegin(); it != list.rend(); ++it) {
-            if (!type.isEmpty() && it->type != type)
+        for (const StoredMessage& m : state->store.messagesOf(args.text(QStringLiteral("userId")))) {
+            if (!type.isEmpty() && m.type != type)
                 continue;
-            QJsonObject row = state->toJson(*it);
-            row.insert(QStringLiteral("type"), it->type);
-            row.insert(QStringLiteral("read"), it->read);
+            QJsonObject row = state->toJson(m);
+            row.insert(QStringLiteral("type"), m.type);
+            row.insert(QStringLiteral("read"), m.read);
             out.append(row);
         }
         return HttpResponse::envelope(out);
@@ -252,22 +211,15 @@ void registerMessageControl(HttpRouter& control, const std::shared_ptr<MessageSt
 } // namespace
 
 void registerMessageApi(SandboxServer& server) {
-    auto state = std::make_shared<MessageState>();
-    const qint64 t = state->now();
-    state->notices = {
-        state->make(QStringLiteral("NOTICE"), QStringLiteral("Holiday trading hours"),
-                    QStringLiteral("Metals and indices close early on 24 and 31 December."), QStringLiteral("ovrin://qvx/app/news"),
-                    t - 172'800'000),
-        state->make(QStringLiteral("NOTICE"), QStringLiteral("Scheduled maintenance on Sunday 02:00 UTC"),
-                    QStringLiteral("Quotes pause for about ten minutes."), QString(), t - 43'200'000),
-    };
+    auto state = std::make_shared<MessageState>(server.database());
     // Every fired price alert leaves a message with the prices of the moment.
     QObject::connect(&server.priceAlarms(), &PriceAlarms::triggered, &server.priceAlarms(),
                      [state](const QString& userId, const QJsonObject& push) {
-                         state->messagesOf(userId).append(state->make(QStringLiteral("QUOTATION"),
-                                                                      push.value(QStringLiteral("title")).toString(),
-                                                                      alarmContent(push), QString(), state->now()));
+                         state->store.add(userId, QStringLiteral("QUOTATION"), push.value(QStringLiteral("title")).toString(),
+                                          alarmContent(push), QString(), state->now());
                      });
+    // The Messages page's read-all reads the message centre too.
+    server.setReadAllMessages([state](const QString& userId) { state->store.readEverything(userId); });
     registerMessageLists(server.api(), &server, state);
     registerNotices(server.api(), &server, state);
     registerMessageControl(server.control(), state);

@@ -5,9 +5,11 @@ namespace sandbox {
 class SandboxServer;
 
 // The message centre's non-chat messages (signed in): announcements for everybody, and per
-// user system, price-alert ("QUOTATION", one per fired price alert) and bonus messages. A
+// user system, price-alert ("QUOTATION", one per fired price alert) and bonus messages,
+// kept with their read marks in the sandbox database (MessageCentreStore). A
 // message: {id, title, content, link, time (ms)}; reading a page of a type marks its
-// messages read.
+// messages read. The Messages page's read-all ("/chat/clearAllUnreadCount",
+// "/chat/clearDefaultCategoryUnreadCount") marks every message and announcement read.
 //
 //   GET /front/message/type          [{typeCode, typeDesc, icon, latestMessageContent,
 //                                    unreadCount, time, switchStatus}] SYSTEM, QUOTATION, BONUS

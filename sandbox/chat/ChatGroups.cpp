@@ -107,7 +107,7 @@ ChatOutcome ChatGroups::create(qint64 creatorImUserId, const QString& name, cons
         chatId = m_db.lastInsertId();
         if (!m_db.query("INSERT INTO chat_groups (chat_id, name, profile_photo, auto_photo, owner_im_user_id, created_ms)"
                         " VALUES (?, ?, ?, ?, ?, ?)",
-                        chatId, groupName, photo, photo.isEmpty(), creatorImUserId, now)
+                        chatId, groupName, photo.isNull() ? QStringLiteral("") : photo, photo.isEmpty(), creatorImUserId, now)
                  .run())
             return false;
         groupId = m_db.lastInsertId();
@@ -173,14 +173,29 @@ ChatOutcome ChatGroups::removeMembers(qint64 imUserId, qint64 groupId, const QLi
     const auto self = member(groupId, imUserId);
     if (!self || self->roleLevel > kGroupAdmin)
         return groupRefused(QStringLiteral("Only the owner and administrators can remove members"));
-    const qint64 chatId = chatOfGroup(groupId);
+    if (imUserIds.isEmpty())
+        return ChatOutcome::refusal(ChatStore::kBadRequest, QStringLiteral("Choose the members to remove"));
+    // Either every chosen member goes or none does: nobody removes the owner, nor an
+    // administrator but the owner.
     for (qint64 target : imUserIds) {
         const auto other = member(groupId, target);
-        if (!other || other->roleLevel <= self->roleLevel)
-            continue; // nobody removes the owner, nor an administrator but the owner
-        (void)m_db.query("DELETE FROM group_members WHERE group_id = ? AND im_user_id = ?", groupId, target).run();
-        (void)m_db.query("DELETE FROM chat_members WHERE chat_id = ? AND im_user_id = ?", chatId, target).run();
+        if (!other)
+            return groupRefused(QStringLiteral("Nothing was removed: one of them is not in this group"));
+        if (other->roleLevel <= self->roleLevel)
+            return groupRefused(self->roleLevel == kGroupOwner
+                                    ? QStringLiteral("Nothing was removed: the owner cannot remove themselves")
+                                    : QStringLiteral("Nothing was removed: only the owner can remove an administrator"));
     }
+    const qint64 chatId = chatOfGroup(groupId);
+    const bool removed = m_db.transaction([&] {
+        for (qint64 target : imUserIds)
+            if (!m_db.query("DELETE FROM group_members WHERE group_id = ? AND im_user_id = ?", groupId, target).run() ||
+                !m_db.query("DELETE FROM chat_members WHERE chat_id = ? AND im_user_id = ?", chatId, target).run())
+                return false;
+        return true;
+    });
+    if (!removed)
+        return ChatOutcome::refusal(500, QStringLiteral("The members could not be removed"));
     return ChatOutcome::success();
 }
 
@@ -231,9 +246,14 @@ ChatOutcome ChatGroups::canAddList(qint64 viewerImUserId, qint64 groupId, int pa
         return groupRefused(QStringLiteral("You are not in this group"));
     const int size = qBound(1, pageSize, 200);
     const QList<ChatIdentity> rows = sqlRows(
-        m_db.query("SELECT im_user_id, user_id, nickname, profile_photo, permissions FROM im_users WHERE im_user_id NOT IN"
-                   " (SELECT im_user_id FROM group_members WHERE group_id = ?) ORDER BY im_user_id LIMIT ? OFFSET ?",
-                   groupId, size + 1, qint64(qMax(1, pageNo) - 1) * size),
+        // Those the viewer talks with in private, not everybody on the server.
+        m_db.query("SELECT DISTINCT u.im_user_id, u.user_id, u.nickname, u.profile_photo FROM im_users u"
+                   " JOIN chat_members peer ON peer.im_user_id = u.im_user_id"
+                   " JOIN chats c ON c.chat_id = peer.chat_id AND c.type = 'PRIVATE'"
+                   " JOIN chat_members mine ON mine.chat_id = c.chat_id AND mine.im_user_id = ?"
+                   " WHERE u.im_user_id != ? AND u.im_user_id NOT IN (SELECT im_user_id FROM group_members WHERE group_id = ?)"
+                   " ORDER BY u.im_user_id LIMIT ? OFFSET ?",
+                   viewerImUserId, viewerImUserId, groupId, size + 1, qint64(qMax(1, pageNo) - 1) * size),
         [](const SqlStatement& r) { return ChatIdentity{r.integer(0), r.text(1), r.text(2), r.text(3), {}}; });
     QJsonArray list;
     for (int i = 0; i < rows.size() && i < size; ++i)
@@ -521,9 +541,16 @@ ChatOutcome ChatGroups::removeChats(qint64 imUserId, qint64 categoryId, const QL
 
 ChatOutcome ChatGroups::batchSend(qint64 imUserIdFrom, const QList<BatchTarget>& targets, const QString& categoryId,
                                   const QString& fileType, const QString& content, const QString& fileUrl,
-                                  const QString& receiveNames, const QJsonObject& extra) {
+                                  const QString& receiveNames, const QJsonObject& extra, const QString& clientMsgId) {
     if (targets.isEmpty())
         return ChatOutcome::refusal(ChatStore::kBadRequest, QStringLiteral("chatList is empty"));
+    // A group send already stored under the sender's client id is answered again, not sent twice.
+    if (!clientMsgId.isEmpty())
+        if (const std::optional<qint64> earlier = sqlFirstRow(
+                m_db.query("SELECT batch_send_record_id FROM batch_records WHERE im_user_id = ? AND client_msg_id = ?",
+                           imUserIdFrom, clientMsgId),
+                [](const SqlStatement& r) { return r.integer(0); }))
+            return ChatOutcome::success(QJsonObject{{QStringLiteral("batchSendRecordId"), *earlier}});
     // Each chat receives the message once, however often the list names it; and either
     // every chat can receive it or none is sent, the refusal naming those that cannot.
     QList<BatchTarget> unique;
@@ -551,38 +578,57 @@ ChatOutcome ChatGroups::batchSend(qint64 imUserIdFrom, const QList<BatchTarget>&
     ChatOutcome all = ChatOutcome::success();
     QList<qint64> chats;
     QJsonObject sent;
-    for (const BatchTarget& target : unique) {
-        ChatStore::Outgoing outgoing;
-        outgoing.imUserIdFrom = imUserIdFrom;
-        outgoing.chatType = QStringLiteral("PRIVATE");
-        outgoing.chatId = target.chatId;
-        outgoing.imUserIdTo = target.imUserIdTo;
-        outgoing.userIdTo = target.userIdTo;
-        outgoing.fileType = fileType;
-        outgoing.content = content;
-        outgoing.fileUrl = fileUrl;
-        outgoing.imageWidth = extra.value(QStringLiteral("imageWidth")).toVariant().toDouble();
-        outgoing.imageHeight = extra.value(QStringLiteral("imageHeight")).toVariant().toDouble();
-        outgoing.audioDuration = extra.value(QStringLiteral("audioDuration")).toVariant().toDouble();
-        ChatOutcome one = m_store.send(outgoing);
-        if (!one.ok())
-            return one;
-        all.deliveries.append(one.deliveries);
-        sent = one.data.toObject();
-        chats.append(qint64(sent.value(QStringLiteral("chatId")).toDouble()));
-    }
-    m_db.transaction([&] {
-        (void)m_db.query("INSERT INTO batch_records (im_user_id, chat_category_id, receive_count, receive_names, message, created_ms)"
-                         " VALUES (?, ?, ?, ?, ?, ?)",
-                         imUserIdFrom, categoryId.isNull() ? QStringLiteral("") : categoryId, qint64(unique.size()), receiveNames,
-                         QString::fromUtf8(QJsonDocument(sent).toJson(QJsonDocument::Compact)), ChatStore::nowMs())
-            .run();
+    const QString names = receiveNames.isNull() ? QStringLiteral("") : receiveNames;
+    // All or none: a chat refused half-way undoes the chats already stored and the record.
+    const bool stored = m_db.transaction([&] {
+        for (int i = 0; i < unique.size(); ++i) {
+            const BatchTarget& target = unique.at(i);
+            ChatStore::Outgoing outgoing;
+            outgoing.imUserIdFrom = imUserIdFrom;
+            outgoing.chatType = QStringLiteral("PRIVATE");
+            outgoing.chatId = target.chatId;
+            outgoing.imUserIdTo = target.imUserIdTo;
+            outgoing.userIdTo = target.userIdTo;
+            outgoing.fileType = fileType;
+            outgoing.content = content;
+            outgoing.fileUrl = fileUrl;
+            outgoing.imageWidth = extra.value(QStringLiteral("imageWidth")).toVariant().toDouble();
+            outgoing.imageHeight = extra.value(QStringLiteral("imageHeight")).toVariant().toDouble();
+            outgoing.audioDuration = extra.value(QStringLiteral("audioDuration")).toVariant().toDouble();
+            if (!clientMsgId.isEmpty())
+                outgoing.clientMsgId = QStringLiteral("%1#%2").arg(clientMsgId).arg(i);
+            ChatOutcome one = m_store.send(outgoing);
+            if (!one.ok()) {
+                all = one;
+                return false;
+            }
+            all.deliveries.append(one.deliveries);
+            sent = one.data.toObject();
+            chats.append(qint64(sent.value(QStringLiteral("chatId")).toDouble()));
+        }
+        if (!m_db.query("INSERT INTO batch_records (im_user_id, chat_category_id, receive_count, receive_names, message,"
+                        " created_ms, client_msg_id) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                        imUserIdFrom, categoryId.isNull() ? QStringLiteral("") : categoryId, qint64(unique.size()), names,
+                        QString::fromUtf8(QJsonDocument(sent).toJson(QJsonDocument::Compact)), ChatStore::nowMs(),
+                        clientMsgId.isEmpty() ? QString() : clientMsgId)
+                 .run())
+            return false;
         const qint64 recordId = m_db.lastInsertId();
         for (qint64 chatId : chats)
-            (void)m_db.query("INSERT OR IGNORE INTO batch_record_chats (batch_send_record_id, chat_id) VALUES (?, ?)", recordId, chatId)
-                .run();
+            if (!m_db.query("INSERT OR IGNORE INTO batch_record_chats (batch_send_record_id, chat_id) VALUES (?, ?)", recordId,
+                            chatId)
+                     .run())
+                return false;
+        all.data = QJsonObject{{QStringLiteral("batchSendRecordId"), recordId}};
         return true;
     });
+    if (!stored) {
+        if (all.ok())
+            return ChatOutcome::refusal(500, QStringLiteral("Nothing was sent: the group send could not be stored"));
+        all.deliveries.clear();
+        all.message = QStringLiteral("Nothing was sent: %1").arg(all.message);
+        return all;
+    }
     return all;
 }
 

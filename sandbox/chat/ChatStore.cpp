@@ -13,8 +13,9 @@ namespace {
 
 const QString kChatPrivate = QStringLiteral("PRIVATE");
 const QString kChatGroup = QStringLiteral("GROUP");
-const QStringList kMemberPermissions{QStringLiteral("SEARCH"), QStringLiteral("PRIVATE_CHAT_USER_INFO"),
-                                     QStringLiteral("CREATE_GROUP_CHAT")};
+// A member sees of another person what the chat shows (nickname, photo); the person's name
+// and phone are for staff accounts, which hold "PRIVATE_CHAT_USER_INFO".
+const QStringList kMemberPermissions{QStringLiteral("SEARCH"), QStringLiteral("CREATE_GROUP_CHAT")};
 const QStringList kStaffPermissions{QStringLiteral("SEARCH"), QStringLiteral("PRIVATE_CHAT_USER_INFO"),
                                     QStringLiteral("MODIFY_IM_USER_INFO"), QStringLiteral("SWITCH_IM_ACCOUNT"),
                                     QStringLiteral("CREATE_GROUP_CHAT")};
@@ -126,7 +127,14 @@ void ChatStore::migrate() {
              " receive_names TEXT NOT NULL DEFAULT '', message TEXT NOT NULL, created_ms INTEGER NOT NULL);"
              "CREATE TABLE batch_record_chats ("
              " batch_send_record_id INTEGER NOT NULL REFERENCES batch_records(batch_send_record_id) ON DELETE CASCADE,"
-             " chat_id INTEGER NOT NULL, PRIMARY KEY (batch_send_record_id, chat_id));"}});
+             " chat_id INTEGER NOT NULL, PRIMARY KEY (batch_send_record_id, chat_id));"},
+         // Identities made as members before no longer see other people's phones.
+         {2, "UPDATE im_users SET permissions = 'SEARCH,CREATE_GROUP_CHAT'"
+             " WHERE permissions = 'SEARCH,PRIVATE_CHAT_USER_INFO,CREATE_GROUP_CHAT';"},
+         // A group send carries the sender's client id: one record per sender and client id.
+         {3, "ALTER TABLE batch_records ADD COLUMN client_msg_id TEXT;"
+             "CREATE UNIQUE INDEX batch_records_by_client ON batch_records (im_user_id, client_msg_id)"
+             " WHERE client_msg_id IS NOT NULL;"}});
     if (!ready)
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the chat tables are not ready: %1").arg(m_db.lastError()));
 }

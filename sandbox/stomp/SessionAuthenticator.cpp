@@ -1,15 +1,33 @@
 #include "sandbox/stomp/SessionAuthenticator.h"
 
 #include "sandbox/api/ApiSessions.h"
+#include "sandbox/stomp/StompSession.h"
 
 namespace sandbox {
 
-QString stompBearerToken(const platform::StompFrameView& connect) {
-    const QString text = QString::fromUtf8(connect.header("Authorization")).trimmed();
+namespace {
+
+QString bearerTokenOf(QByteArrayView authorization) {
+    const QString text = QString::fromUtf8(authorization).trimmed();
     const QLatin1String prefix("Bearer ");
     if (text.size() <= prefix.size() || !text.startsWith(prefix, Qt::CaseInsensitive))
         return {};
     return text.mid(prefix.size()).trimmed();
+}
+
+} // namespace
+
+QString stompBearerToken(const platform::StompFrameView& connect) { return bearerTokenOf(connect.header("Authorization")); }
+
+int endConnectionsOfEndedSessions(StompBroker& broker, const ApiSessions& sessions) {
+    return broker.endSessions(
+        [&sessions](const StompSession& session) {
+            if (session.credential().isEmpty())
+                return false;
+            const QString token = bearerTokenOf(session.credential());
+            return token.isEmpty() || !sessions.find(token);
+        },
+        QByteArrayLiteral("session ended"));
 }
 
 StompBroker::ConnectAuthenticator sessionAuthenticator(const ApiSessions& sessions, bool anonymousAllowed) {

@@ -20,4 +20,9 @@ QString stompBearerToken(const platform::StompFrameView& connect);
 // the authenticator.
 StompBroker::ConnectAuthenticator sessionAuthenticator(const ApiSessions& sessions, bool anonymousAllowed);
 
+// Ends the broker's connections whose CONNECT named a session that is no longer live (signed
+// out, revoked, the account closed): an ERROR "session ended", then the close. Anonymous
+// connections stay. Answers how many were ended.
+int endConnectionsOfEndedSessions(StompBroker& broker, const ApiSessions& sessions);
+
 } // namespace sandbox

@@ -77,6 +77,18 @@ bool StompBroker::hasSubscriber(const QString& destination) const {
     return false;
 }
 
+int StompBroker::endSessions(const std::function<bool(const StompSession& session)>& ended, const QByteArray& message) {
+    int count = 0;
+    const QSet<StompSession*> sessions = m_sessions;
+    for (StompSession* session : sessions) {
+        if (!session->isConnected() || !ended(*session))
+            continue;
+        session->fail(message);
+        ++count;
+    }
+    return count;
+}
+
 void StompBroker::dropAll(DropMode mode, const QString& message) {
     const QSet<StompSession*> sessions = m_sessions;
     for (StompSession* session : sessions) {

@@ -97,6 +97,10 @@ public:
     // pattern: the owned topics, then the guard. When not, why.
     bool allowsSubscription(const QString& principal, const QString& destination, QString* why = nullptr) const;
 
+    // Ends the connections the predicate picks: an ERROR with the message, then the close;
+    // they receive nothing more. Answers how many were ended.
+    int endSessions(const std::function<bool(const StompSession& session)>& ended, const QByteArray& message);
+
     // Faults.
     void dropAll(DropMode mode, const QString& message = {});
     void setSilent(bool silent) { m_silent = silent; }

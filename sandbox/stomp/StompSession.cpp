@@ -145,6 +145,7 @@ void StompSession::onConnect(const StompFrameView& frame) {
         }
         m_principal = *principal;
     }
+    m_credential = frame.header("Authorization").toByteArray();
     const StompHeartBeat ours = m_broker->heartBeat();
     const StompHeartBeat theirs = StompHeartBeat::parse(frame.header("heart-beat"));
     m_connected = true;

@@ -35,6 +35,8 @@ public:
     bool isConnected() const { return m_connected; }
     // Whom the connection acts for, as the broker's authenticator answered (null without one).
     const QString& principal() const { return m_principal; }
+    // The "Authorization" header its CONNECT carried (empty without one).
+    const QByteArray& credential() const { return m_credential; }
     const std::vector<Subscription>& subscriptions() const { return m_subscriptions; }
     // Bytes written to the client that it has not taken yet.
     qint64 waitingBytes() const;
@@ -71,6 +73,7 @@ private:
     bool m_connected = false;
     bool m_closing = false;
     QString m_principal;
+    QByteArray m_credential;
     std::vector<Subscription> m_subscriptions;
     QTimer m_heartBeatTimer; // our heart-beats to the client
     QTimer m_silenceTimer;   // fires when the client has been silent too long

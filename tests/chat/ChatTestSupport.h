@@ -12,6 +12,7 @@
 #include "chat/store/ChatMessageStore.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "platform/core/AppState.h"
+#include "user/session/OVRINChatImUserInfoModelzqv.h"
 #include "tests/user/UserTestSupport.h"
 
 #include <QJsonArray>
@@ -49,6 +50,33 @@ protected:
         return session().user() ? session().user()->userId : QString();
     }
     static qint64 ownImUserId() { return session().imUserId().toLongLong(); }
+
+    // Gives the signed-in user a staff IM identity (every permission, the details of other
+    // people included) and makes it the current one, as the account switch does; answers
+    // its IM id. A new identity is a plain member.
+    static qint64 becomeStaff() {
+        const QJsonObject made =
+            sandbox()
+                .control("POST", "chat/identity/add",
+                         {{"userId", session().user()->userId},
+                          {"nickname", "Desk"},
+                          {"permissions", QJsonArray{"SEARCH", "PRIVATE_CHAT_USER_INFO", "MODIFY_IM_USER_INFO",
+                                                     "SWITCH_IM_ACCOUNT", "CREATE_GROUP_CHAT"}}})
+                .toObject();
+        const qint64 staff = qint64(made.value("imUserId").toDouble());
+        EXPECT_GT(staff, 0);
+        const OVRINResponseResultzqv switched = await([&](auto done) {
+            OVRINChatNetServicezqv::ovrin_switchImAccountWithModelClass(OVRINModelClass::of<OVRINChatImUserInfoModelzqv>(),
+                                                                       QString::number(staff), done);
+        });
+        EXPECT_EQ(switched.responseCode, 200) << switched.responseMessage.toStdString();
+        if (const auto* active = switched.responseDataAs<OVRINChatImUserInfoModelzqv>())
+            if (auto user = session().user()) {
+                user->imUserInfo = *active;
+                session().updateUserInfo(user);
+            }
+        return staff;
+    }
 
     // Another registered user, with a session of its own and its IM identity.
     static ChatPeer newPeer() {

@@ -50,6 +50,9 @@ void CategoryTitleView::setIndicators(const QList<CategoryIndicatorLineView*>& i
             old->deleteLater();
     }
     m_indicators = indicators;
+    // The indicators' plane lies over the tabs: touches go through it to the tab below
+    // (a tab's own long press, the bar's selection).
+    m_collection->contentView()->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (CategoryIndicatorLineView* indicator : std::as_const(m_indicators)) {
         indicator->setParent(m_collection->contentView());
         indicator->setVisible(!m_titles.isEmpty());

@@ -150,6 +150,123 @@ TEST_F(ChatConversation, AFailedSendShowsItsStateAndTheRetrySendsAgain) {
     EXPECT_FALSE(cellOfRow<OVRINICChatMessageTextCellzqv>(*screen, row)->retryButton()->isVisibleTo(cell));
 }
 
+// A send whose answer is lost never keeps its spinner: the row shows it failed with its
+// retry; when the outbox sends it again on its own (a reconnect), the row follows and the
+// server has it once. A retry by hand works the same way.
+TEST_F(ChatConversation, ALostAnswerEndsFailedWithItsRetryAndTheRowFollowsTheOutbox) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    const OVRINChatListModelzqv chat = chatWithMessages(peer, {"start"});
+    auto screen = openChat(chat);
+    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "start"); }, 10000));
+    const auto copiesOf = [&](const QString& content) {
+        int copies = 0;
+        for (const QJsonValue& message : serverMessages(chat.chatId))
+            copies += message.toObject().value("content").toString() == content;
+        return copies;
+    };
+    struct Case {
+        const char* text;
+        bool byHand;
+    };
+    for (const Case& c : {Case{"the outbox resends me", false}, Case{"retry me by hand", true}}) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/chat/sendMsg"}, {"count", 1}}));
+        screen->sendTextMessageWithContent(c.text);
+        const int row = rowOf(*screen, c.text);
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(spinUntil([&] { return screen->deliveryStateOf(screen->dataSource()[row]) == MessageDeliveryState::Failed; }, 10000));
+        auto* cell = cellOfRow<OVRINICChatMessageTextCellzqv>(*screen, row);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->retryButton()->isVisibleTo(cell));
+        if (!c.byHand)
+            render("chat_conversation_lost_answer.png");
+        EXPECT_EQ(copiesOf(c.text), 1) << "the server took it before the answer was lost";
+        if (c.byHand)
+            platform::ScreenDriver(window.get()).tap(cell->retryButton());
+        else
+            ChatOutbox::shared().resendWaiting();
+        ASSERT_TRUE(spinUntil([&] { return screen->deliveryStateOf(screen->dataSource()[row]) == MessageDeliveryState::Sent; }, 10000));
+        EXPECT_FALSE(screen->dataSource()[row].id.isEmpty()) << "the row has the server's id";
+        EXPECT_EQ(copiesOf(c.text), 1);
+        EXPECT_FALSE(cellOfRow<OVRINICChatMessageTextCellzqv>(*screen, row)->retryButton()->isVisibleTo(cell));
+    }
+    EXPECT_TRUE(ChatMessageStore::shared().pendingMessages().isEmpty());
+}
+
+// The peer's read receipt marks the own message next to its time live, and the mark is
+// still there when the conversation is opened again and after the app's next start.
+TEST_F(ChatConversation, AReadMarkShowsLiveOnReopeningAndAfterARestart) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    const OVRINChatListModelzqv chat = chatWithMessages(peer, {"hello"});
+    ASSERT_TRUE(socketsListening());
+    auto screen = openChat(chat);
+    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "hello"); }, 10000));
+    screen->sendTextMessageWithContent("read me");
+    const int sent = rowOf(*screen, "read me");
+    ASSERT_TRUE(spinUntil([&] { return !screen->dataSource()[sent].id.isEmpty(); }, 10000));
+    EXPECT_FALSE(screen->dataSource()[sent].u_hasRead());
+    sandbox().control("POST", "chat/read", {{"userId", peer.userId}, {"chatId", chat.chatId}});
+    ASSERT_TRUE(spinUntil([&] { return screen->dataSource()[sent].u_hasRead(); }, 10000));
+    const auto markShown = [&](OVRINChatViewControllerzqv& on) {
+        const int row = rowOf(on, "read me");
+        if (row < 0 || !on.dataSource()[row].u_hasRead())
+            return false;
+        on.tableView()->scrollToRow(platform::IndexPath{0, row}, platform::TableView::ScrollPosition::Middle, false);
+        settle();
+        auto* cell = cellOfRow<OVRINICChatMessageTextCellzqv>(on, row);
+        return cell && cell->timeLabel()->width() > int(on.dataSource()[row].messageFrame().timeLabelF().width());
+    };
+    EXPECT_TRUE(markShown(*screen));
+    navigation->popViewController(false);
+    settle();
+    screen.reset();
+
+    auto again = openChat(chat);
+    EXPECT_TRUE(markShown(*again)) << "the mark comes from the store at once";
+    navigation->popViewController(false);
+    settle();
+    again.reset();
+
+    relaunchSession();
+    ASSERT_TRUE(spinUntil([] { return ChatMessageStore::shared().isOpen(); }));
+    auto afterRestart = openChat(chat);
+    ASSERT_TRUE(spinUntil([&] { return shows(*afterRestart, "read me"); }, 10000));
+    EXPECT_TRUE(markShown(*afterRestart));
+    render("chat_conversation_read_mark.png");
+}
+
+// A message the catch-up after opening has shown, pushed once more by the socket (a late
+// delivery), shows once although it carries no client id.
+TEST_F(ChatConversation, AMessageShownByTheCatchUpAndPushedLateShowsOnce) {
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    const OVRINChatListModelzqv chat = chatWithMessages(peer, {"stored"});
+    ASSERT_TRUE(socketsListening());
+    auto first = openChat(chat);
+    ASSERT_TRUE(spinUntil([&] { return shows(*first, "stored"); }, 10000));
+    ChatMessageStore::shared().waitForBackgroundSaves();
+    navigation->popViewController(false);
+    settle();
+    first.reset();
+
+    const QJsonObject missed = peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "while away"}});
+    ASSERT_FALSE(missed.contains("clientMsgId"));
+    auto screen = openChat(chat);
+    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "while away"); }, 10000)) << "from the catch-up";
+    const QString topic = "/topic/new_message_" + session().user()->userId;
+    EXPECT_EQ(sandbox().publish(topic, missed, "/webSocket/front"), 1);
+    QJsonObject sentinel = missed;
+    sentinel.insert("id", missed.value("id").toString() + "9");
+    sentinel.insert("content", "after it");
+    sentinel.insert("sendTime", missed.value("sendTime").toDouble() + 1);
+    EXPECT_EQ(sandbox().publish(topic, sentinel, "/webSocket/front"), 1);
+    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "after it"); }, 10000));
+    EXPECT_EQ(contents(*screen).count("while away"), 1);
+    EXPECT_EQ(contents(*screen).count("stored"), 1);
+}
+
 // Each kind of row gets its cell: date, text, picture, voice and quote.
 TEST_F(ChatConversation, EachKindOfMessageHasItsCell) {
     signInChatUser();

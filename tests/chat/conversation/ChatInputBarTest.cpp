@@ -7,12 +7,17 @@
 #include "chat/input/OVRINChatEmotionListViewzqv.h"
 #include "chat/input/OVRINChatEmotionPageViewzqv.h"
 #include "chat/input/OVRINChatRecordingViewzqv.h"
+#include "chat/media/OVRINRecordManagerzqv.h"
+#include "platform/media/AudioRecorder.h"
+#include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/ProgressHUD.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "tests/chat/ChatScreenSupport.h"
+#include "tests/chat/media/ToneSource.h"
 
 #include <gtest/gtest.h>
 
@@ -162,12 +167,30 @@ TEST_F(ChatInputBar, PanelAndRecordingOverlayOpenInTheConversation) {
     EXPECT_EQ(tableBefore - screen->tableView()->height(),
               int(OVRINChatBoxzqv::boxPopupHeight() + OVRINChatBoxViewControllerzqv::panelHeight() - OVRINChatBoxzqv::boxHeight()));
     EXPECT_EQ(panel->menuView()->selectedBtn()->tag(), OVRINChatBoxMenuViewzqv::kEmojiTag);
+    // The Send key speaks the app's language; the faces are drawn dark on the light panel.
+    EXPECT_EQ(panel->menuView()->sendBtn()->currentTitle(), "Send");
+    ASSERT_NE(panel->showingListView(), nullptr);
+    ASSERT_FALSE(panel->showingListView()->pages().isEmpty());
+    for (OVRINChatEmotionButtonzqv* face : panel->showingListView()->pages().first()->emotionButtons()) {
+        const std::optional<QColor> colour = face->titleColor(platform::ControlState::Normal);
+        ASSERT_TRUE(colour.has_value());
+        EXPECT_LT(colour->lightness(), 128) << "a face is visible on the light panel";
+    }
     render("chat_emoji_panel.png");
 
     screen->chatBoxVC()->closeInput();
     EXPECT_EQ(box->status(), OVRINChatBoxStatus::Normal);
     EXPECT_EQ(screen->tableView()->height(), tableBefore);
 
+    // A microphone of the test's own: a tone.
+    platform::AudioRecorder::setInputFactory(
+        [](const platform::PcmFormat& format) { return std::make_unique<chattest::ToneSource>(format); });
+    struct NoTone {
+        ~NoTone() {
+            OVRINRecordManagerzqv::shareManager().ovrin_cancelCurrentRecording();
+            platform::AudioRecorder::setInputFactory({});
+        }
+    } noTone;
     driver.tap(box->voiceButton());
     settle();
     OVRINChatRecordingViewzqv* overlay = box->recordingView();
@@ -180,6 +203,42 @@ TEST_F(ChatInputBar, PanelAndRecordingOverlayOpenInTheConversation) {
     driver.tap(overlay->deleteButton());
     EXPECT_FALSE(overlay->isVisibleTo(box));
     EXPECT_FALSE(overlay->isTicking());
+}
+
+// Without a microphone that takes the recording, the overlay closes at once with no counter
+// running, the user is told, and nothing is uploaded or sent.
+TEST_F(ChatInputBar, WithoutAMicrophoneTheUserIsToldAndNothingIsSent) {
+    signInChatUser();
+    const chattest::ChatPeer peer = newPeer();
+    const qint64 chatId = qint64(peerSends(peer, {{"toImUserId", ownImUserId()}, {"content", "hi"}}).value("chatId").toDouble());
+    auto screen = openChat(serverChat(chatId));
+    ASSERT_TRUE(spinUntil([&] { return shows(*screen, "hi"); }, 10000));
+    // An input that gives no sound at all, as on a machine without a microphone.
+    platform::AudioRecorder::setInputFactory([](const platform::PcmFormat&) { return std::unique_ptr<QIODevice>(); });
+    struct Restore {
+        ~Restore() { platform::AudioRecorder::setInputFactory({}); }
+    } restore;
+    const qsizetype rowsBefore = screen->dataSource().size();
+    sandbox().control("DELETE", "api/requests");
+    OVRINChatBoxzqv* box = screen->chatBoxVC()->chatBox();
+    platform::ScreenDriver driver(window.get());
+    driver.tap(box->voiceButton());
+    settle();
+    OVRINChatRecordingViewzqv* overlay = box->recordingView();
+    EXPECT_FALSE(overlay->isVisibleTo(box)) << "no red dot and no timer for a recording that never started";
+    EXPECT_FALSE(overlay->isTicking());
+    QString told;
+    for (platform::ProgressHUD* hud : window->findChildren<platform::ProgressHUD*>())
+        if (platform::WidgetFinder::isShown(hud) && hud->label() && !hud->label()->text().isEmpty() &&
+            !hud->label()->visibleRegion().isEmpty())
+            told = hud->label()->text();
+    EXPECT_EQ(told, "The recorder could not be started");
+    render("chat_voice_no_microphone.png");
+    overlay->ovrin_sendAction();
+    settle();
+    EXPECT_EQ(screen->dataSource().size(), rowsBefore);
+    EXPECT_FALSE(requestPaths().contains("/chat/sendMsg"));
+    EXPECT_FALSE(requestPaths().contains("/common/upload"));
 }
 
 // The overlay stops by itself once, 60 seconds after the start, showing 00:59 last; delete

@@ -209,3 +209,39 @@ TEST_F(ChatActions, ARetriedForwardDoesNotSendTheMessageTwice) {
     EXPECT_EQ(messages[messages.size() - 2].toObject().value("content").toString(), "theirs");
     EXPECT_EQ(messages.last().toObject().value("content").toString(), "second try");
 }
+
+// A forward whose answer is lost is tried again under the same client id: the destination
+// has the message once.
+TEST_F(ChatActions, AForwardWhoseAnswerWasLostIsStoredOnce) {
+    signInChatUser();
+    ChatPeer peer;
+    OVRINChatListModelzqv chat;
+    auto screen = openWithOwnAndPeerText(peer, chat);
+    const ChatPeer friendPeer = newPeer();
+    const qint64 target = qint64(peerSends(friendPeer, {{"toImUserId", ownImUserId()}, {"content", "hey"}}).value("chatId").toDouble());
+    auto* card = OVRINChatForwardAlertzqv::ovrin_viewWithChatListModel(serverChat(target), screen->dataSource()[rowOf(*screen, "theirs")]);
+    QPointer<OVRINChatForwardAlertzqv> alive(card);
+    bool forwarded = false;
+    card->onForwarded = [&] { forwarded = true; };
+    card->showAlertViewStyleOnParentController(screen.get());
+    settle();
+    const auto copies = [&] {
+        int count = 0;
+        for (const QJsonValue& message : serverMessages(target))
+            count += message.toObject().value("content").toString() == "theirs";
+        return count;
+    };
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/chat/sendMsg"}, {"count", 1}}));
+    const qsizetype sendsBefore = requestPaths().count("/chat/sendMsg");
+    card->ovrin_sendAction();
+    ASSERT_TRUE(spinUntil([&] { return requestPaths().count("/chat/sendMsg") == sendsBefore + 1; }, 10000));
+    settle();
+    EXPECT_FALSE(forwarded);
+    ASSERT_FALSE(alive.isNull()) << "the card stays for another try";
+    EXPECT_EQ(copies(), 1) << "the server took it before the answer was lost";
+
+    card->ovrin_sendAction();
+    ASSERT_TRUE(spinUntil([&] { return forwarded; }, 10000));
+    EXPECT_EQ(copies(), 1);
+    EXPECT_TRUE(ChatMessageStore::shared().pendingMessages().isEmpty());
+}

@@ -4,6 +4,7 @@
 
 #include "chat/groups/ChatGroupPages.h"
 #include "chat/groups/OVRINChatGroupAdminViewControllerzqv.h"
+#include "chat/groups/MemberPickerViews.h"
 #include "chat/groups/OVRINChatGroupDeleteMemberViewControllerzqv.h"
 #include "chat/groups/OVRINChatGroupMemberInfoViewControllerzqv.h"
 #include "chat/groups/OVRINChatGroupMembersViewControllerzqv.h"
@@ -396,7 +397,8 @@ TEST_F(ChatGroups, TheMemberPageOffersWhatTheViewersRankAllows) {
         for (int i = 1; i < page->sections().size(); ++i)
             rows.append(titlesOf(page->sections().at(i)));
         EXPECT_EQ(rows, c.rows) << "viewer " << c.viewer;
-        EXPECT_EQ(page->sections().at(0).at(0).type, Kind::MemberDetail);
+        // A member's IM account may not see another person's details: the plain header.
+        EXPECT_EQ(page->sections().at(0).at(0).type, Kind::MemberHeader);
         navigation->popViewController(false);
         settle();
     }
@@ -485,8 +487,32 @@ TEST_F(ChatGroups, RemovingAsksFirstAndTakesOnlyTheTickedMembers) {
     EXPECT_TRUE(remove->isOpen(OVRINChatGroupDeleteMemberViewControllerzqv::Section::NotSpoken));
 }
 
+// A tap anywhere on a section's header unfolds it, its title included, not only the arrow.
+TEST_F(ChatGroups, TheWholeSectionHeaderUnfoldsItsSection) {
+    const TestGroup group = makeGroup();
+    auto settings = openGroupSettings(group);
+    settings->openDeleteMembers();
+    settle();
+    auto remove = std::dynamic_pointer_cast<OVRINChatGroupDeleteMemberViewControllerzqv>(navigation->viewControllers().last());
+    ASSERT_NE(remove, nullptr);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return remove->silentLoads() >= 1; }));
+    using Section = OVRINChatGroupDeleteMemberViewControllerzqv::Section;
+    ASSERT_FALSE(remove->isOpen(Section::NotSpoken));
+    OVRINChatGroupDeleteMemberHeaderzqv* header = nullptr;
+    for (auto* h : remove->view()->findChildren<OVRINChatGroupDeleteMemberHeaderzqv*>())
+        if (h->isVisible() && h->titleLabel && h->titleLabel->text() == tr("Chat_Group_Not_Spoken"))
+            header = h;
+    ASSERT_NE(header, nullptr);
+    platform::ScreenDriver driver(window.get());
+    driver.tap(header->titleLabel);
+    settle();
+    EXPECT_TRUE(remove->isOpen(Section::NotSpoken)) << "the title unfolds the section";
+    EXPECT_EQ(remove->tableView()->numberOfRows(int(Section::NotSpoken)), 2);
+}
+
 TEST_F(ChatGroups, ThePrivateChatSettingsShowThePersonAndSaveTheSwitches) {
     signInChatUser();
+    becomeStaff(); // an account that may see the person's details
     const ChatPeer peer = newPeer();
     peerSends(peer, QJsonObject{{"toUserId", session().user()->userId}, {"content", "hello"}});
     OVRINChatListModelzqv chat = privateChatWith(peer);
@@ -612,39 +638,31 @@ TEST_F(ChatGroups, InvitingSendsEveryTickedPersonAlsoFromASearch) {
 }
 
 TEST_F(ChatGroups, NamesAndPhonesGoOnlyToAccountsThatMaySeeThem) {
-    const QString userId = signInChatUser();
+    signInChatUser();
+    const qint64 member = ownImUserId();
     const ChatPeer peer = newPeer();
-    const auto privateInfo = [&] {
+    const auto privateInfo = [&](qint64 viewer) {
         const OVRINResponseResultzqv r = await([&](auto done) {
             OVRINChatNetServicezqv::ovrin_getPrivateSetInfoWithModelClass(OVRINModelClass::of<OVRINChatPrivateSetInfoModelzqv>(),
-                                                                        session().imUserId(), QString::number(peer.imUserId), done);
+                                                                        QString::number(viewer), QString::number(peer.imUserId), done);
         });
         EXPECT_EQ(r.responseCode, 200);
         return r.responseDataAs<OVRINChatPrivateSetInfoModelzqv>() ? *r.responseDataAs<OVRINChatPrivateSetInfoModelzqv>()
                                                                   : OVRINChatPrivateSetInfoModelzqv{};
     };
-    EXPECT_FALSE(privateInfo().mobile.isEmpty());
-    // A second IM account of the same user without the permission sees neither.
-    const QJsonObject restricted = sandbox()
-                                       .control("POST", "chat/identity/add",
-                                                {{"userId", userId}, {"nickname", "Desk"}, {"permissions", QJsonArray{"SEARCH"}}})
-                                       .toObject();
-    const qint64 restrictedId = qint64(restricted.value("imUserId").toDouble());
-    ASSERT_GT(restrictedId, 0);
-    const OVRINResponseResultzqv switched = await([&](auto done) {
-        OVRINChatNetServicezqv::ovrin_switchImAccountWithModelClass(OVRINModelClass::of<OVRINChatImUserInfoModelzqv>(),
-                                                                   QString::number(restrictedId), done);
-    });
-    ASSERT_EQ(switched.responseCode, 200) << switched.responseMessage.toStdString();
-    const OVRINResponseResultzqv asRestricted = await([&](auto done) {
-        OVRINChatNetServicezqv::ovrin_getPrivateSetInfoWithModelClass(OVRINModelClass::of<OVRINChatPrivateSetInfoModelzqv>(),
-                                                                    QString::number(restrictedId), QString::number(peer.imUserId), done);
-    });
-    ASSERT_EQ(asRestricted.responseCode, 200);
-    ASSERT_NE(asRestricted.responseDataAs<OVRINChatPrivateSetInfoModelzqv>(), nullptr);
-    EXPECT_TRUE(asRestricted.responseDataAs<OVRINChatPrivateSetInfoModelzqv>()->mobile.isEmpty());
-    EXPECT_TRUE(asRestricted.responseDataAs<OVRINChatPrivateSetInfoModelzqv>()->name.isEmpty());
-    EXPECT_EQ(asRestricted.responseDataAs<OVRINChatPrivateSetInfoModelzqv>()->nickname.isEmpty(), false);
+    // The identity every new user gets is a member's: another person's phone and name stay
+    // hidden, even with a conversation between them.
+    EXPECT_FALSE(session().user()->imUserInfo->support(1));
+    peerSends(peer, QJsonObject{{"toImUserId", member}, {"content", "hello"}});
+    const OVRINChatPrivateSetInfoModelzqv asMember = privateInfo(member);
+    EXPECT_TRUE(asMember.mobile.isEmpty());
+    EXPECT_TRUE(asMember.name.isEmpty());
+    EXPECT_FALSE(asMember.nickname.isEmpty());
+    // A staff account of the same user sees both.
+    const qint64 staff = becomeStaff();
+    const OVRINChatPrivateSetInfoModelzqv asStaff = privateInfo(staff);
+    EXPECT_FALSE(asStaff.mobile.isEmpty());
+    EXPECT_FALSE(asStaff.name.isEmpty());
 }
 
 TEST_F(ChatGroups, TheConversationsSettingsButtonOpensItsSettings) {
@@ -667,3 +685,15 @@ TEST_F(ChatGroups, TheConversationsSettingsButtonOpensItsSettings) {
 }
 
 } // namespace
+
+TEST(ChatGroupNames, ANameIsAddedInBracketsOnlyWhenItSaysMore) {
+    struct Case {
+        const char* nickname;
+        const char* name;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Mia Chen", "", "Mia Chen"}, Case{"Mia Chen", "Mia Chen", "Mia Chen"},
+                          Case{"Mia", "Mia Chen", "Mia(Mia Chen)"}}) {
+        EXPECT_EQ(chat_groups::nicknameWithName(c.nickname, c.name), c.shown) << c.nickname << " / " << c.name;
+    }
+}

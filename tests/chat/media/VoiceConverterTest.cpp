@@ -110,3 +110,28 @@ TEST(VoiceConverter, RecorderSettings) {
     EXPECT_EQ(OVRINVoiceConverterzqv::frameBytesForMode(7), 32);
     EXPECT_EQ(OVRINVoiceConverterzqv::frameBytesForMode(0), 13);
 }
+
+TEST(VoiceConverter, OnlyEightKilohertzSixteenBitMonoIsEncoded) {
+    struct Case {
+        int sampleRate;
+        int channels;
+        int bitsPerSample;
+        bool encoded;
+    };
+    for (const Case& c : {Case{8000, 1, 16, true}, Case{16000, 1, 16, false}, Case{44100, 1, 16, false}, Case{48000, 1, 16, false},
+                          Case{8000, 2, 16, false}, Case{8000, 1, 8, false}}) {
+        platform::PcmFormat format;
+        format.sampleRate = c.sampleRate;
+        format.channels = c.channels;
+        format.bitsPerSample = c.bitsPerSample;
+        const QString wav = voicePath(QStringLiteral("rate.wav"));
+        const QString amr = voicePath(QStringLiteral("rate.amr"));
+        QFile::remove(amr);
+        // A second of sound in that format (the bytes of a tone, whatever their layout).
+        QByteArray bytes = chattest::toneSamples(8000, 1);
+        bytes = bytes.repeated(qMax(1, c.sampleRate * c.channels * c.bitsPerSample / 8 / qMax<qsizetype>(1, bytes.size())));
+        ASSERT_TRUE(platform::WavFile::write(wav, format, bytes)) << c.sampleRate;
+        EXPECT_EQ(OVRINVoiceConverterzqv::ConvertWavToAmr(wav, amr), c.encoded) << c.sampleRate << " Hz " << c.channels << " ch";
+        EXPECT_EQ(QFile::exists(amr), c.encoded) << c.sampleRate;
+    }
+}

@@ -223,3 +223,23 @@ TEST_F(ChatFilePreview, TheAudioViewStopsAVoiceMessagePlaying) {
     EXPECT_FALSE(ChatVoicePlayback::shared().isPlaying("voice-key"));
     EXPECT_TRUE(rowStopped) << "the row that played is told";
 }
+
+// A long text file shows its start only, cut between characters, and a short one whole.
+TEST_F(ChatFilePreview, ALongTextShowsItsStartOnly) {
+    const QByteArray longText = "a" + QByteArray("é").repeated(2 * 1024 * 1024); // 4 MB, the cut falls inside a character
+    auto screen = preview(receivedFile("long_log.txt", longText), "log.txt");
+    ASSERT_EQ(screen->viewer(), OVRINChatFileScanViewControllerzqv::Viewer::Text);
+    ASSERT_NE(screen->textLabel(), nullptr);
+    const QString shown = screen->textLabel()->text();
+    EXPECT_LE(shown.toUtf8().size(), 64 * 1024 + 8);
+    EXPECT_GT(shown.size(), 30000);
+    EXPECT_TRUE(shown.startsWith("aé"));
+    EXPECT_TRUE(shown.endsWith("…"));
+    EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter)) << "no broken character at the cut";
+    render("chat_file_preview_long_text.png");
+    navigation->popViewController(false);
+    settle();
+
+    auto small = preview(receivedFile("note.txt", "Entry at 1.0850\nStop at 1.0800\n"), "note.txt");
+    EXPECT_EQ(small->textLabel()->text(), "Entry at 1.0850\nStop at 1.0800\n");
+}

@@ -39,3 +39,23 @@ TEST_F(ChatRegistration, TheStartUpSocketSendsTheWaitingMessagesWhenItConnects) 
     EXPECT_EQ(copies, 1);
     EXPECT_EQ(requestPaths().count("/chat/sendMsg"), 2);
 }
+
+// The read-receipt socket made at registration listens from the first report on: a receipt
+// marks the stored own messages read though no conversation is open.
+TEST_F(ChatRegistration, TheStartUpReadReceiptSocketMarksTheStoredMessagesRead) {
+    ovrin_registerChatClasses();
+    signInChatUser();
+    const ChatPeer peer = newPeer();
+    const auto [outcome, stored] = sendAndWait(ChatOutbox::shared(), {privateChatWith(peer), outgoingText("read me later"), {}, {}, 0});
+    ASSERT_EQ(outcome, ChatOutbox::Outcome::Sent);
+    ASSERT_TRUE(stored);
+    OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
+    const QString ackTopic = OVRINChatReadAckSocketzqv::sharedInstance().topicForSignedInUser();
+    ASSERT_FALSE(ackTopic.isEmpty());
+    ASSERT_TRUE(spinUntil([&] { return sandbox().subscribedDestinations("/webSocket/front").contains(ackTopic); }, 15000));
+    sandbox().control("POST", "chat/read", {{"userId", peer.userId}, {"chatId", double(stored->chatId)}});
+    ASSERT_TRUE(spinUntil([&] {
+        const auto row = ChatMessageStore::shared().rowWithId(stored->id);
+        return row && row->record.u_hasRead();
+    }, 10000));
+}

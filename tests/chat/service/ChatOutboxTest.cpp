@@ -213,3 +213,48 @@ TEST_F(ChatExchange, NothingIsSentWithoutAnIdentity) {
     EXPECT_FALSE(outbox.send({OVRINChatListModelzqv{}, outgoingText("x"), {}, {}, 0}));
     EXPECT_FALSE(requestPaths().contains("/chat/sendMsg"));
 }
+
+// A group send whose answer is lost waits in the outbox under its client id; sent again,
+// every chat has the message once.
+TEST_F(ChatExchange, ARetriedGroupSendIsStoredOnceInEveryChat) {
+    signInChatUser();
+    const ChatPeer first = newPeer();
+    const ChatPeer second = newPeer();
+    QList<OVRINChatListModelzqv> chats;
+    QList<qint64> chatIds;
+    for (const ChatPeer* peer : {&first, &second}) {
+        const qint64 chatId = qint64(peerSends(*peer, {{"toImUserId", ownImUserId()}, {"content", "hi"}}).value("chatId").toDouble());
+        OVRINChatListModelzqv chat = privateChatWith(*peer);
+        chat.chatId = chatId;
+        chat.name = peer->userId;
+        chats.append(chat);
+        chatIds.append(chatId);
+    }
+    const auto countOf = [](qint64 chatId, const QString& content) {
+        int count = 0;
+        for (const QJsonValue& message : serverMessages(chatId))
+            count += message.toObject().value("content").toString() == content;
+        return count;
+    };
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "body"}, {"path", "/chat/sendMsg/batch"}, {"count", 1}}));
+    ChatOutbox outbox;
+    std::optional<ChatOutbox::Outcome> outcome;
+    const auto pending = outbox.sendToChats({OVRINChatListModelzqv{}, outgoingText("to everyone"), {}, {}, 0}, chats, "0",
+                                            [&](ChatOutbox::Outcome o, const OVRINChatPendingMessagezqv&,
+                                                const std::optional<OVRINChatMessageDataModelzqv>&) { outcome = o; });
+    ASSERT_TRUE(pending);
+    ASSERT_TRUE(spinUntil([&] { return outcome.has_value(); }, 10000));
+    EXPECT_EQ(*outcome, Outcome::Waiting);
+    for (qint64 chatId : chatIds)
+        EXPECT_EQ(countOf(chatId, "to everyone"), 1) << "the server stored it before the answer was lost";
+
+    outcome.reset();
+    ASSERT_TRUE(outbox.retry(pending->clientMsgId, [&](ChatOutbox::Outcome o, const OVRINChatPendingMessagezqv&,
+                                                       const std::optional<OVRINChatMessageDataModelzqv>&) { outcome = o; }));
+    ASSERT_TRUE(spinUntil([&] { return outcome.has_value(); }, 10000));
+    EXPECT_EQ(*outcome, Outcome::Sent);
+    EXPECT_EQ(requestPaths().count("/chat/sendMsg/batch"), 2);
+    for (qint64 chatId : chatIds)
+        EXPECT_EQ(countOf(chatId, "to everyone"), 1) << "stored once per chat";
+    EXPECT_TRUE(ChatMessageStore::shared().pendingMessages().isEmpty());
+}

@@ -556,3 +556,20 @@ TEST_F(MessageGroups, ForwardingFromAChatPicksTheTargetOnTheChatListAndRenamesSh
         return false;
     }));
 }
+
+TEST(MessageGroupPickerRow, ANameIsAddedInBracketsOnlyWhenItSaysMore) {
+    struct Case {
+        const char* nickname;
+        const char* name;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Mia Chen", "", "Mia Chen"}, Case{"Mia Chen", "Mia Chen", "Mia Chen"},
+                          Case{"Mia", "Mia Chen", "Mia(Mia Chen)"}}) {
+        OVRINChatGroupMemberInfoModelzqv member;
+        member.nickname = c.nickname;
+        member.name = c.name;
+        std::unique_ptr<OVRINMessageAddGroupSelectCellzqv> cell(OVRINBaseTableViewCellzqv::make<OVRINMessageAddGroupSelectCellzqv>());
+        cell->setInfoModel(member);
+        EXPECT_EQ(cell->nameLabel()->text(), c.shown) << c.nickname << " / " << c.name;
+    }
+}

@@ -7,12 +7,15 @@
 #include "messages/lists/OVRINMessageQuotationViewControllerzqv.h"
 #include "messages/lists/OVRINMessageTypeViewControllerzqv.h"
 #include "messages/lists/OVRINMessageWarningTableViewCellzqv.h"
+#include "messages/account/OVRINChatSwitchAccountViewControllerzqv.h"
 #include "messages/page/MessageRegistration.h"
 #include "messages/page/OVRINChatMessageTableViewCellzqv.h"
 #include "messages/page/OVRINMessageCategoryTitleViewzqv.h"
+#include "ui/pager/CategoryTitleCell.h"
 #include "messages/page/OVRINMessageChildViewControllerzqv.h"
 #include "messages/page/OVRINMessagePagerViewControllerzqv.h"
 #include "messages/page/OVRINMessageTableViewCellzqv.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/testing/ScreenDriver.h"
@@ -391,4 +394,78 @@ TEST_F(MessageCentre, TheBonusRowOpensReferralCashBonusAndCashbackTabs) {
     bonus->selectTab(0);
     settle();
     EXPECT_EQ(bonus->childArray, made) << "each tab's page is made once";
+}
+
+// A reload asked for while the page loads is not dropped: it runs once the load ends, so a
+// category made meanwhile shows.
+TEST_F(MessageCentre, AReloadAskedForMidLoadRunsWhenTheLoadEnds) {
+    signInChatUser();
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    const auto names = [&] {
+        QStringList list;
+        for (const auto& group : page->groups())
+            list.append(group.name);
+        return list;
+    };
+    ASSERT_FALSE(names().contains("Desk"));
+    // The category list of the first load is read before the category exists and answered late.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/chat/chatCategory/list"}, {"delayMs", 1500}, {"count", 1}}));
+    const qsizetype listsBefore = requestPaths().count("/chat/chatCategory/list");
+    page->ovrin_request();
+    ASSERT_TRUE(page->isLoading());
+    ASSERT_TRUE(spinUntil([&] { return requestPaths().count("/chat/chatCategory/list") == listsBefore + 1; }));
+    const OVRINResponseResultzqv made = await([&](auto done) {
+        OVRINChatNetServicezqv::ovrin_addChatCategoryWithChatIds({}, session().imUserId(), "Desk", done);
+    });
+    ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+    ASSERT_TRUE(page->isLoading()) << "the first load is still on its way";
+    page->ovrin_request();
+    ASSERT_TRUE(spinUntil([&] { return !page->isLoading() && names().contains("Desk"); }, 10000)) << names().join(",").toStdString();
+    EXPECT_EQ(requestPaths().count("/chat/chatCategory/list"), listsBefore + 2);
+}
+
+// A long press on a category tab opens the category menu with its group send.
+TEST_F(MessageCentre, ALongPressOnATabOffersGroupSend) {
+    signInChatUser();
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    ASSERT_NE(page->messageCategoryView(), nullptr);
+    CategoryTitleCell* tab = page->messageCategoryView()->cellAtIndex(0);
+    ASSERT_NE(tab, nullptr);
+    platform::ScreenDriver(window.get()).longPress(tab);
+    settle();
+    platform::WidgetFinder finder(window.get());
+    EXPECT_TRUE(finder.visibleTexts().contains("Group send")) << finder.visibleTexts().join(" | ").toStdString();
+    render("message-centre-tab-menu.png");
+}
+
+// An IM account switch while the page loads: the page loads again for the new account and
+// keeps none of the old one's tabs.
+TEST_F(MessageCentre, AnAccountSwitchMidLoadLeavesNoTabOfTheOldAccount) {
+    signInChatUser();
+    const OVRINResponseResultzqv made = await([&](auto done) {
+        OVRINChatNetServicezqv::ovrin_addChatCategoryWithChatIds({}, session().imUserId(), "Old desk", done);
+    });
+    ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    const auto names = [&] {
+        QStringList list;
+        for (const auto& group : page->groups())
+            list.append(group.name);
+        return list;
+    };
+    ASSERT_TRUE(names().contains("Old desk"));
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/chat/chatCategory/list"}, {"delayMs", 1500}, {"count", 1}}));
+    const qsizetype listsBefore = requestPaths().count("/chat/chatCategory/list");
+    page->ovrin_request();
+    ASSERT_TRUE(spinUntil([&] { return requestPaths().count("/chat/chatCategory/list") == listsBefore + 1; }));
+    becomeStaff();
+    platform::NotificationCenter::defaultCenter().post(kMessageChatSwitchAccountNotification);
+    ASSERT_TRUE(page->isLoading()) << "the first load is still on its way";
+    ASSERT_TRUE(spinUntil([&] { return !page->isLoading() && requestPaths().count("/chat/chatCategory/list") == listsBefore + 2; }, 10000));
+    settle();
+    EXPECT_FALSE(names().contains("Old desk")) << names().join(",").toStdString();
+    EXPECT_EQ(names(), QStringList{NSLocalizedString("Messages_All_Chats")});
 }

@@ -234,3 +234,77 @@ TEST_F(ConfigApi, RegionIsTheUsersOrElseTheDevicesAndDecidesTheSupportChannels) 
             EXPECT_TRUE(channel.toObject().value(field).isString()) << field;
     }
 }
+
+TEST_F(ConfigApi, ARestartKeepsTheMessageCentreAndTheSwitches) {
+    const QString dataDir = testing_support::testDataDir() + QStringLiteral("/restarted");
+    SandboxFixture* const shared = sandbox;
+    struct Restore {
+        SandboxFixture* shared;
+        ~Restore() { sandbox = shared; }
+    } restore{shared};
+    const QString user = QStringLiteral("10000777");
+    qint64 added = 0;
+    {
+        SandboxFixture first({QStringLiteral("--no-market"), QStringLiteral("--data-dir"), dataDir});
+        ASSERT_TRUE(first.start()) << first.errorOutput().toStdString();
+        sandbox = &first;
+        ASSERT_EQ(put(kUpdate, {{"type", "FRONT_MESSAGE_BONUS"}, {"status", "DISABLE"}}, user).code, 200);
+        added = qint64(first.control("POST", "message/add", {{"userId", user}, {"type", "SYSTEM"}, {"title", "Kept"}, {"content", "Across restarts"}})
+                           .toObject()
+                           .value("id")
+                           .toDouble());
+        ASSERT_GT(added, 0);
+        first.control("POST", "message/add", {{"userId", user}, {"type", "BONUS"}, {"title", "Unread"}, {"content", "Still unread"}});
+        // Reading the system page marks its messages read; the announcements are read too.
+        ASSERT_EQ(get("/front/message/list", {{"type", "SYSTEM"}, {"pageNo", "1"}, {"pageSize", "20"}}, user).code, 200);
+        ASSERT_EQ(get("/front/message/notice/unread", {}, user).data.toInt(), 2);
+        ASSERT_EQ(get("/front/message/notice/list", {{"pageNo", "1"}, {"pageSize", "20"}}, user).code, 200);
+        ASSERT_EQ(get("/front/message/notice/unread", {}, user).data.toInt(), 0);
+        first.stop();
+    }
+    SandboxFixture second({QStringLiteral("--no-market"), QStringLiteral("--data-dir"), dataDir});
+    ASSERT_TRUE(second.start()) << second.errorOutput().toStdString();
+    sandbox = &second;
+    const QJsonArray kept = second.control("GET", "message/list?userId=" + user).toArray();
+    QStringList titles;
+    for (const QJsonValue& row : kept)
+        titles.append(row.toObject().value("title").toString());
+    EXPECT_EQ(titles.count("Kept"), 1);
+    EXPECT_EQ(titles.count("Unread"), 1);
+    EXPECT_EQ(titles.count("Welcome to Ovrin"), 1) << "the welcome messages are not made again";
+    for (const QJsonValue& row : kept) {
+        const QJsonObject message = row.toObject();
+        EXPECT_EQ(message.value("read").toBool(), message.value("title").toString() != "Unread") << message.value("title").toString().toStdString();
+        if (message.value("title").toString() == "Kept")
+            EXPECT_EQ(qint64(message.value("id").toDouble()), added);
+    }
+    EXPECT_EQ(get("/front/message/notice/unread", {}, user).data.toInt(), 0) << "the announcements stay read";
+    EXPECT_EQ(get(kOne, {{"type", "FRONT_MESSAGE_BONUS"}}, user).data.toObject().value("status").toString(), "DISABLE");
+    bool bonusRowSeen = false;
+    for (const QJsonValue& type : get("/front/message/type", {}, user).data.toArray())
+        if (type.toObject().value("typeCode").toString() == "BONUS") {
+            bonusRowSeen = true;
+            EXPECT_EQ(type.toObject().value("switchStatus").toString(), "DISABLE");
+            EXPECT_EQ(type.toObject().value("unreadCount").toInt(), 1);
+        }
+    EXPECT_TRUE(bonusRowSeen);
+}
+
+// The Messages page's read-all reads the message centre too: a later look finds nothing
+// unread, announcements included.
+TEST_F(ConfigApi, ReadingEverythingReadsTheMessageCentre) {
+    for (const char* path : {"/chat/clearAllUnreadCount", "/chat/clearDefaultCategoryUnreadCount"}) {
+        SCOPED_TRACE(path);
+        const QString user = QStringLiteral("1000%1").arg(QString::fromLatin1(path).size() + 900);
+        sandbox->control("POST", "message/add", {{"userId", user}, {"type", "SYSTEM"}, {"title", "Unread"}, {"content", "x"}});
+        ASSERT_TRUE(get("/front/message/unread", {}, user).data.toBool());
+        ASSERT_EQ(get("/front/message/notice/unread", {}, user).data.toInt(), 2);
+        ASSERT_EQ(call("POST", path, {}, user).code, 200);
+        EXPECT_FALSE(get("/front/message/unread", {}, user).data.toBool());
+        EXPECT_EQ(get("/front/message/notice/unread", {}, user).data.toInt(), 0);
+        const QJsonObject notice = get("/front/message/notice/info", {}, user).data.toObject();
+        EXPECT_EQ(notice.value("unreadCount").toInt(), 0);
+        for (const QJsonValue& type : get("/front/message/type", {}, user).data.toArray())
+            EXPECT_EQ(type.toObject().value("unreadCount").toInt(), 0) << type.toObject().value("typeCode").toString().toStdString();
+    }
+}

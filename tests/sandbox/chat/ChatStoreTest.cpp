@@ -260,3 +260,125 @@ TEST_F(ChatServerStore, VideoFileAndCardMessagesKeepTheirData) {
     ASSERT_TRUE(said.ok());
     EXPECT_FALSE(said.data.toObject().contains("extension")) << "a text keeps no data of its own";
 }
+
+TEST_F(ChatServerStore, OnlyStaffAccountsSeeAMembersPhone) {
+    const ChatIdentity me = store->currentIdentity(QStringLiteral("10000001"));
+    EXPECT_FALSE(me.permissions.contains("PRIVATE_CHAT_USER_INFO")) << "a new identity is a member, not staff";
+    const ChatIdentity support = store->identitiesOf(ChatStore::kSupportUserId).first();
+    ASSERT_TRUE(support.permissions.contains("PRIVATE_CHAT_USER_INFO"));
+    bool more = false;
+    const qint64 lounge = qint64(groups->searchGroups(me.imUserId, ChatStore::kLoungeName, 1, 10, &more)
+                                     .first()
+                                     .toObject()
+                                     .value("groupId")
+                                     .toDouble());
+    ASSERT_GT(lounge, 0);
+    struct Case {
+        const char* viewer;
+        qint64 imUserId;
+        bool seesPhones;
+    };
+    for (const Case& c : {Case{"member", me.imUserId, false}, Case{"staff", support.imUserId, true}}) {
+        const ChatOutcome list = groups->memberList(c.imUserId, lounge, 1, 50, std::nullopt);
+        ASSERT_TRUE(list.ok()) << c.viewer;
+        const QJsonArray rows = list.data.toObject().value("list").toArray();
+        ASSERT_GE(rows.size(), 4) << c.viewer;
+        for (const QJsonValue& row : rows)
+            EXPECT_EQ(row.toObject().contains("mobile"), c.seesPhones) << c.viewer;
+        const ChatOutcome one = groups->memberInfo(c.imUserId, lounge, support.imUserId == c.imUserId ? me.imUserId : support.imUserId);
+        ASSERT_TRUE(one.ok()) << c.viewer;
+        EXPECT_EQ(one.data.toObject().contains("mobile"), c.seesPhones) << c.viewer;
+    }
+}
+
+TEST_F(ChatServerStore, AMemberMayInviteOnlyThoseItTalksWith) {
+    const ChatIdentity me = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity friendOfMine = store->currentIdentity(QStringLiteral("10000002"));
+    const ChatIdentity stranger = store->currentIdentity(QStringLiteral("10000003"));
+    ASSERT_TRUE(store->send(text(me.imUserId, friendOfMine.imUserId, "hi")).ok());
+    const ChatOutcome made = groups->create(me.imUserId, "Desk", "", {});
+    ASSERT_TRUE(made.ok());
+    const qint64 groupId = qint64(made.data.toObject().value("groupId").toDouble());
+    const ChatOutcome listed = groups->canAddList(me.imUserId, groupId, 1, 50);
+    ASSERT_TRUE(listed.ok());
+    QList<qint64> ids;
+    for (const QJsonValue& row : listed.data.toObject().value("list").toArray())
+        ids.append(qint64(row.toObject().value("imUserId").toDouble()));
+    EXPECT_TRUE(ids.contains(friendOfMine.imUserId));
+    EXPECT_FALSE(ids.contains(stranger.imUserId)) << "no private chat with that one";
+    EXPECT_FALSE(ids.contains(me.imUserId));
+    // The support identity wrote the welcome; the seeded traders and everybody else on the
+    // server stay unlisted.
+    const qint64 support = store->identitiesOf(ChatStore::kSupportUserId).first().imUserId;
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (QList<qint64>{support, friendOfMine.imUserId}));
+}
+
+TEST_F(ChatServerStore, ARefusedRemovalIsRefusedAndRemovesNobody) {
+    const ChatIdentity owner = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity admin = store->currentIdentity(QStringLiteral("10000002"));
+    const ChatIdentity member = store->currentIdentity(QStringLiteral("10000003"));
+    const ChatIdentity other = store->currentIdentity(QStringLiteral("10000004"));
+    const ChatOutcome made = groups->create(owner.imUserId, "Desk", QString(), {admin.imUserId, member.imUserId, other.imUserId});
+    ASSERT_TRUE(made.ok()) << "a group without a picture is made: " << made.message.toStdString();
+    const qint64 groupId = qint64(made.data.toObject().value("groupId").toDouble());
+    ASSERT_TRUE(groups->setRoles(owner.imUserId, groupId, {groups->member(groupId, admin.imUserId)->recordId}, 2).ok());
+    struct Case {
+        const char* name;
+        qint64 actor;
+        QList<qint64> targets;
+    };
+    const QList<Case> refused{
+        {"a plain member removes", member.imUserId, {other.imUserId}},
+        {"an administrator removes the owner among others", admin.imUserId, {member.imUserId, owner.imUserId}},
+        {"an administrator removes an administrator", admin.imUserId, {admin.imUserId}},
+        {"someone not in the group", owner.imUserId, {member.imUserId, 123}},
+        {"nobody named", owner.imUserId, {}},
+    };
+    for (const Case& c : refused) {
+        const ChatOutcome outcome = groups->removeMembers(c.actor, groupId, c.targets);
+        EXPECT_FALSE(outcome.ok()) << c.name;
+        EXPECT_FALSE(outcome.message.isEmpty()) << c.name;
+        for (qint64 who : {owner.imUserId, admin.imUserId, member.imUserId, other.imUserId})
+            EXPECT_TRUE(groups->member(groupId, who)) << c.name;
+    }
+    ASSERT_TRUE(groups->removeMembers(admin.imUserId, groupId, {member.imUserId, other.imUserId}).ok());
+    EXPECT_FALSE(groups->member(groupId, member.imUserId));
+    EXPECT_FALSE(groups->member(groupId, other.imUserId));
+}
+
+TEST_F(ChatServerStore, AGroupSendIsAllOrNoneAndStoredOncePerClientId) {
+    const ChatIdentity me = store->currentIdentity(QStringLiteral("10000001"));
+    const ChatIdentity a = store->currentIdentity(QStringLiteral("10000002"));
+    const ChatIdentity b = store->currentIdentity(QStringLiteral("10000003"));
+    const qint64 chatA = qint64(store->send(text(me.imUserId, a.imUserId, "hi")).data.toObject().value("chatId").toDouble());
+    const qint64 chatB = qint64(store->send(text(me.imUserId, b.imUserId, "hi")).data.toObject().value("chatId").toDouble());
+    const auto countIn = [this](qint64 chatId) { return store->allMessages(chatId).size(); };
+    const auto records = [this, &me] {
+        bool more = false;
+        return groups->batchRecords(me.imUserId, QString(), 1, 50, &more).size();
+    };
+
+    // The second target passes the first look but its send is refused: the first stays unsent.
+    const ChatOutcome refused = groups->batchSend(me.imUserId, {{chatA, 0, {}}, {0, b.imUserId, QStringLiteral("nobody")}}, {},
+                                                  "TEXT", "to all", {}, "A,B", {});
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.message.startsWith("Nothing was sent")) << refused.message.toStdString();
+    EXPECT_TRUE(refused.deliveries.isEmpty());
+    EXPECT_EQ(countIn(chatA), 1);
+    EXPECT_EQ(records(), 0);
+
+    // No names given: stored whole all the same.
+    const ChatOutcome first = groups->batchSend(me.imUserId, {{chatA, 0, {}}, {chatB, 0, {}}}, {}, "TEXT", "to all", {}, QString(),
+                                                {}, QStringLiteral("batch-1"));
+    ASSERT_TRUE(first.ok()) << first.message.toStdString();
+    EXPECT_EQ(first.deliveries.size(), 2);
+    const ChatOutcome again = groups->batchSend(me.imUserId, {{chatA, 0, {}}, {chatB, 0, {}}}, {}, "TEXT", "to all", {}, QString(),
+                                                {}, QStringLiteral("batch-1"));
+    ASSERT_TRUE(again.ok());
+    EXPECT_TRUE(again.deliveries.isEmpty()) << "a repeat is not delivered again";
+    EXPECT_EQ(again.data.toObject().value("batchSendRecordId"), first.data.toObject().value("batchSendRecordId"));
+    EXPECT_EQ(countIn(chatA), 2);
+    EXPECT_EQ(countIn(chatB), 2);
+    EXPECT_EQ(records(), 1);
+}

@@ -697,3 +697,61 @@ TEST_F(Broker, AClientThatStopsReadingIsCutWithAnErrorAndWhatWaitsForItStaysBoun
         ASSERT_TRUE(spinUntil([&] { return broker->sessionCount() == 0; }));
     }
 }
+
+TEST_F(Broker, EndingASessionEndsItsSocketsAndNoOtherOnes) {
+    const QString chatPath = QStringLiteral("/webSocket/front");
+    struct Case {
+        const char* name;
+        std::function<void(SandboxServer&, const QString& token, const QString& userId)> end;
+    };
+    const QList<Case> cases{
+        {"signed out", [](SandboxServer& s, const QString& token, const QString&) { s.sessions().revoke(token); }},
+        {"every session of the account ended",
+         [](SandboxServer& s, const QString&, const QString& userId) { s.sessions().revokeUser(userId); }},
+    };
+    int user = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString userId = QString::number(++user);
+        const QString ended = m_server->sessions().issue(userId);
+        const QString other = m_server->sessions().issue(QString::number(++user));
+        const QByteArray topic = "/topic/new_message_" + userId.toUtf8();
+        const QByteArray otherTopic = "/topic/new_message_" + QByteArray::number(user);
+
+        StompPeer chat;
+        ASSERT_TRUE(chat.open(url(chatPath)));
+        ASSERT_TRUE(chat.connect("0,0", ended));
+        subscribe(chat, "mine", topic);
+        StompPeer push;
+        ASSERT_TRUE(push.open(url(SandboxServer::kPushPath)));
+        ASSERT_TRUE(push.connect("0,0", ended));
+        subscribe(push, "mine", "/queue/push_" + userId.toUtf8());
+        StompPeer bystander;
+        ASSERT_TRUE(bystander.open(url(chatPath)));
+        ASSERT_TRUE(bystander.connect("0,0", other));
+        subscribe(bystander, "theirs", otherTopic);
+        StompPeer anonymous;
+        ASSERT_TRUE(anonymous.open(url()));
+        ASSERT_TRUE(anonymous.connect("0,0"));
+
+        StompBroker* chatBroker = m_server->broker(chatPath);
+        ASSERT_TRUE(chatBroker);
+        EXPECT_EQ(chatBroker->publish(QString::fromUtf8(topic), "before"), 1);
+        ASSERT_TRUE(spinUntil([&] { return chat.messages().size() == 1; }));
+
+        c.end(*m_server, ended, userId);
+        const std::optional<StompFrame> error = chat.waitFor("ERROR");
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->header("message"), "session ended");
+        EXPECT_TRUE(chat.waitClosed());
+        ASSERT_TRUE(push.waitFor("ERROR"));
+        EXPECT_TRUE(push.waitClosed());
+        EXPECT_EQ(chatBroker->publish(QString::fromUtf8(topic), "after"), 0) << "nobody hears the ended session's topic";
+        EXPECT_EQ(chat.messages().size(), 1);
+
+        EXPECT_EQ(chatBroker->publish(QString::fromUtf8(otherTopic), "still here"), 1);
+        ASSERT_TRUE(spinUntil([&] { return bystander.messages().size() == 1; })) << "another session keeps its socket";
+        EXPECT_TRUE(bystander.isOpen());
+        EXPECT_TRUE(anonymous.isOpen()) << "an anonymous connection has no session to end";
+    }
+}
