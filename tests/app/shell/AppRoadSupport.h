@@ -17,6 +17,7 @@
 #include "platform/ui/controller/TabBarController.h"
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/controller/Window.h"
+#include "platform/ui/list/ScrollView.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
@@ -34,6 +35,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QUrl>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <typeinfo>
@@ -138,7 +140,23 @@ protected:
             },
             10000);
         ASSERT_TRUE(found) << "nothing on screen shows \"" << text.toStdString() << "\"";
+        scrollToMiddle(found);
         tap(found);
+    }
+    // Scrolls the list or scroll view that holds the widget until the widget stands in the
+    // middle of it, as a finger would drag it there.
+    void scrollToMiddle(QWidget* widget) {
+        for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+            auto* scroll = qobject_cast<platform::ScrollView*>(w);
+            if (!scroll)
+                continue;
+            const double y = widget->mapTo(scroll, QPoint(0, widget->height() / 2)).y();
+            const QPointF offset = scroll->contentOffset() + QPointF(0, y - scroll->height() / 2.0);
+            const double top = scroll->minimumContentOffset().y(), bottom = scroll->maximumContentOffset().y();
+            scroll->setContentOffset(QPointF(scroll->contentOffset().x(), std::clamp(offset.y(), top, std::max(top, bottom))));
+            settle();
+            return;
+        }
     }
     bool showsText(const QString& text) const {
         return platform::WidgetFinder(delegate->window()).visibleTexts().contains(text);
