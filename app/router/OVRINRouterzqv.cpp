@@ -2,6 +2,7 @@
 
 #include "app/router/OVRINURLQueryHelperzqv.h"
 #include "app/router/UIViewController+SWRouterLeftItem.h"
+#include "config/OVRINBundleExzqv.h"
 #include "foundation/util/NSString+Base64.h"
 #include "platform/core/Log.h"
 #include "platform/core/ModelJson.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/input/NSString+Extension.h"
+#include "ui/popup/OVRINCommonToastViewzqv.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -19,6 +21,24 @@
 namespace {
 
 const QString kLog = QStringLiteral("router");
+
+// Tells the user that a link cannot be opened.
+void showUnknownLinkMessage() {
+    auto* toast = OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Error, NSLocalizedString(QStringLiteral("Router_Link_Unknown")),
+                                                        QString());
+    toast->showToast();
+    if (!toast->parentWidget())
+        delete toast;
+}
+
+// A link no route answers (one of a newer app, or a mistyped one): the user hears that it
+// cannot be opened, and the log names its path (never its query).
+void tellUnknownLink(const QString& link) {
+    const QUrl url(link);
+    platform::Log::warn(kLog, QStringLiteral("no route for %1")
+                                  .arg(url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)));
+    showUnknownLinkMessage();
+}
 
 QHash<std::type_index, std::function<QStringList(platform::ViewController&, const QVariantMap&)>>& parameterSetters() {
     static QHash<std::type_index, std::function<QStringList(platform::ViewController&, const QVariantMap&)>> setters;
@@ -100,8 +120,10 @@ bool OVRINRouterzqv::openURLString(const QString& text, platform::ViewController
     if (from)
         userInfo.insert(QZRRouterParameterFromController, QVariant::fromValue(static_cast<QObject*>(from)));
     URLPatternRouter& patterns = URLPatternRouter::shared();
-    if (!patterns.canOpenURL(url))
+    if (!patterns.canOpenURL(url)) {
+        tellUnknownLink(url);
         return false;
+    }
     return patterns.openURL(url, userInfo);
 }
 
@@ -131,8 +153,12 @@ void OVRINRouterzqv::ovrin_handleURL(const QString& urlText, const URLPatternRou
     const QVariantMap parameters = queryDicFromURL(url);
     platform::ViewController::Ptr controller(registry.create<platform::ViewController>(item.target));
     if (!controller) {
-        if (!item.target.isEmpty())
+        // A route whose screen this build leaves out (the developer pages of a release
+        // build) is, for the user, a link that cannot be opened.
+        if (!item.target.isEmpty()) {
             platform::Log::warn(kLog, QStringLiteral("no screen registered as %1").arg(item.target));
+            showUnknownLinkMessage();
+        }
         return;
     }
     if (registry.offers(item.target, kInstanceWithParms)) {

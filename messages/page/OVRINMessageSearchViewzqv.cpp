@@ -47,9 +47,11 @@ OVRINMessageSearchViewzqv::OVRINMessageSearchViewzqv(QWidget* parent) : platform
 }
 
 bool OVRINMessageSearchViewzqv::shouldBeginEditing(platform::TextField&) {
-    if (m_canEdit)
-        return true;
-    return false;
+    // A touch on the text takes this way (the field's editor has it), a touch on the
+    // magnifier the tap's.
+    if (m_beginEdit)
+        m_beginEdit();
+    return m_canEdit;
 }
 
 bool OVRINMessageSearchViewzqv::shouldReturn(platform::TextField&) {

@@ -1,6 +1,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/ProgrammerError.h"
 #include "platform/core/Reachability.h"
 #include "platform/core/WebEngineEnvironment.h"
 
@@ -10,6 +11,12 @@
 #include <memory>
 
 namespace {
+
+// A programmer's error (a list asking for a cell kind it never registered, ...) fails the
+// running test instead of stopping the whole program.
+void failOnProgrammerError(const QString& category, const QString& text) {
+    ADD_FAILURE() << "programmer's error in " << category.toStdString() << ": " << text.toStdString();
+}
 
 // Every test starts with an empty data folder (user defaults, caches, keychain
 // namespace), the real clock, the default device and a reachable network.
@@ -38,6 +45,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ovrin-tests"));
     ::testing::InitGoogleTest(&argc, argv);
+    platform::ProgrammerError::setHandler(&failOnProgrammerError);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
     return RUN_ALL_TESTS();
 }

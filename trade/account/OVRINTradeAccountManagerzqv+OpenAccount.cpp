@@ -109,8 +109,13 @@ void OVRINTradeAccountManagerzqv::ovrin_doOpenLiveAccount() {
         openTradeRoute(QStringLiteral("/app/login"));
         return;
     }
-    if (liveAccount())
+    if (liveAccount()) {
+        // Opened but not yet approved: the identity step that the account waits on
+        // (the form, or the sheet saying that it is under review).
+        if (openInfoStatus() != OVRINOpenInfoStatus::Approved)
+            openTradeRoute(QStringLiteral("/account/kyc"));
         return;
+    }
     openTradeRoute(QStringLiteral("/account/open/live"));
 }
 

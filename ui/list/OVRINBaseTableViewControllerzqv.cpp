@@ -25,6 +25,10 @@ platform::TableView* OVRINBaseTableViewControllerzqv::tableView() {
         return nullptr;
     if (!m_tableView) {
         auto* table = new platform::TableView(tableViewStyle());
+        // Inside the screen's view from the start: a table makes its cells once it is on
+        // screen, after the screen has registered its cell classes, and never while it is
+        // being set up here.
+        table->setParent(viewIfLoaded());
         table->setGeometry(viewIfLoaded()->bounds());
         table->setDataSource(this);
         table->setDelegate(this);

@@ -95,7 +95,7 @@ void CollectionView::registerSupplementaryView(const QString& kind, const QStrin
 CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier, const IndexPath& path) {
     if (CollectionViewCell* cell = m_cellPool.dequeue(identifier, this))
         return cell;
-    logReuseStandIn(QStringLiteral("CollectionView"), QStringLiteral("cell"), identifier,
+    reportMissingReusable(QStringLiteral("CollectionView"), QStringLiteral("cell"), identifier,
                     QStringLiteral("item %1 of section %2").arg(path.row).arg(path.section));
     return m_cellPool.adopt(new CollectionViewCell, identifier, this);
 }
@@ -105,7 +105,7 @@ CollectionReusableView* CollectionView::dequeueReusableSupplementaryView(const Q
     const QString key = viewKey(kind, identifier);
     if (CollectionReusableView* view = m_viewPool.dequeue(key, this))
         return view;
-    logReuseStandIn(QStringLiteral("CollectionView"), kind + QStringLiteral(" view"), identifier,
+    reportMissingReusable(QStringLiteral("CollectionView"), kind + QStringLiteral(" view"), identifier,
                     QStringLiteral("section %1").arg(path.section));
     return m_viewPool.adopt(new CollectionReusableView, key, this);
 }

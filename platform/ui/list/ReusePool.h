@@ -10,9 +10,10 @@
 
 namespace platform {
 
-// Logs, for the owner's log, that nothing is registered under the identifier for the
-// place where a view was wanted, and that a plain one stands in.
-void logReuseStandIn(const QString& owner, const QString& what, const QString& identifier, const QString& where);
+// Reports, as a programmer's error of the owner, that nothing is registered under the
+// identifier for the place where a view was wanted (a debug build stops there); where the
+// program goes on, a plain view stands in.
+void reportMissingReusable(const QString& owner, const QString& what, const QString& identifier, const QString& where);
 
 // The registrations and waiting views behind a list's dequeue calls, for one kind of
 // reusable view (cells, or header and footer views). A view is made by the factory

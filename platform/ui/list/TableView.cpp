@@ -156,7 +156,7 @@ TableViewCell* TableView::dequeueReusableCell(const QString& identifier) {
 TableViewCell* TableView::dequeueReusableCell(const QString& identifier, const IndexPath& path) {
     if (TableViewCell* cell = dequeueReusableCell(identifier))
         return cell;
-    logReuseStandIn(QStringLiteral("TableView"), QStringLiteral("cell"), identifier,
+    reportMissingReusable(QStringLiteral("TableView"), QStringLiteral("cell"), identifier,
                     QStringLiteral("row %1 of section %2").arg(path.row).arg(path.section));
     return m_cellPool.adopt(new TableViewCell, identifier, this);
 }

@@ -161,8 +161,9 @@ AlertPresentationController::AlertPresentationController(QWidget* alertView, Sty
 }
 
 AlertPresentationController::~AlertPresentationController() {
-    // A view never shown (or taken out) is still ours.
-    if (m_alertView && (!viewIfLoaded() || m_alertView->parentWidget() != viewIfLoaded()))
+    // A view never shown (or taken out and left without a parent) is still ours; one its
+    // owner took back under a parent of its own is the owner's.
+    if (m_alertView && !m_alertView->parentWidget())
         delete m_alertView.data();
 }
 

@@ -58,6 +58,12 @@ void ScreenDriver::sendMouse(int type, const QPointF& point) {
         target = widgetAt(point);
         m_pressTarget = target;
     }
+    // A pressed widget that left the window as the press took effect (its page made way
+    // for another) gets no more of the gesture.
+    if (target && target != top && !top->isAncestorOf(target)) {
+        m_pressTarget = nullptr;
+        return;
+    }
     if (!target)
         return;
     const QPointF local = target == top ? inTop : QPointF(target->mapFrom(top, inTop.toPoint())) + (inTop - inTop.toPoint());

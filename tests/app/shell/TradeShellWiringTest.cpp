@@ -15,6 +15,7 @@
 #include "trade/settings/OVRINTradeSettingViewControllerzqv.h"
 #include "trade/tab/OVRINTradeUnloginViewControllerzqv.h"
 #include "trade/tab/OVRINTradeUnloginViewzqv.h"
+#include "user/me/OVRINUserInfoViewzqv.h"
 #include "user/me/OVRINUserViewControllerzqv.h"
 #include "user/settings/OVRINSettingViewControllerzqv.h"
 

@@ -13,6 +13,7 @@
 #include "funding/beneficiary/OVRINDrawZotaBankCardViewControllerzqv.h"
 #include "funding/beneficiary/OVRINDrawZotaInfoViewControllerzqv.h"
 #include "funding/beneficiary/OVRINOldDrawAuthSelectBankViewControllerzqv.h"
+#include "funding/deposit/OVRINDepositChannelListTableViewCellzqv.h"
 #include "funding/deposit/OVRINSafeServiceViewzqv.h"
 #include "funding/payment/OVRINVashelNetServicezqv.h"
 #include "funding/records/OVRINDrawAuditResultViewControllerzqv.h"
@@ -23,10 +24,12 @@
 #include "funding/deposit/DepositLinks.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "funding/withdraw/OVRINDrawNetServicezqv.h"
+#include "funding/withdrawal/OVRINDrawChannelListViewControllerzqv.h"
 #include "funding/withdrawal/OVRINDrawConfirmViewzqv.h"
 #include "funding/withdrawal/OVRINDrawViewControllerzqv.h"
 #include "funding/withdrawal/OVRINWithdrawalRegistration.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
@@ -897,4 +900,33 @@ TEST_F(WithdrawalPages, TheCashBonusAlertsSayWhatTheWithdrawalCosts) {
             EXPECT_EQ(requestsTo("/pay/withdraw/user/check").size(), 1);
         }
     }
+}
+
+// With two channels the route opens the channel list, whose rows are the channel cells:
+// they were once asked for before the list had registered them, and a plain cell taken
+// for a channel cell brought the app down.
+TEST_F(WithdrawalPages, TwoChannelsOpenTheChannelListWithItsChannelRowsAndNextGoesToTheChosenOne) {
+    depositorWith("300");
+    show(std::make_shared<platform::ViewController>());
+    OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/account/withdrawal"));
+    auto* list = waitTopPage<OVRINDrawChannelListViewControllerzqv>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->channels().size(), 2);
+    settleScreens();
+    platform::TableView* table = list->tableView();
+    ASSERT_EQ(table->numberOfRows(0), 2);
+    for (int row = 0; row < 2; ++row) {
+        auto* cell = qobject_cast<OVRINDepositChannelListTableViewCellzqv*>(table->cellForRow(platform::IndexPath(0, row)));
+        EXPECT_TRUE(cell) << "row " << row << " is a channel row";
+    }
+    render(QStringLiteral("withdraw-channel-list.png"));
+    EXPECT_FALSE(list->nexButton()->isEnabled());
+    tap(table->cellForRow(platform::IndexPath(0, 1)));
+    EXPECT_EQ(list->selectChannel(), list->channels().at(1));
+    ASSERT_TRUE(list->nexButton()->isEnabled());
+    tap(list->nexButton());
+    auto* amount = waitTopPage<OVRINDrawViewControllerzqv>();
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->channelModel(), list->channels().at(1));
+    closeAlerts();
 }

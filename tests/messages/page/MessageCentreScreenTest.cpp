@@ -14,14 +14,17 @@
 #include "ui/pager/CategoryTitleCell.h"
 #include "messages/page/OVRINMessageChildViewControllerzqv.h"
 #include "messages/page/OVRINMessagePagerViewControllerzqv.h"
+#include "messages/page/OVRINMessageSearchViewzqv.h"
 #include "messages/page/OVRINMessageTableViewCellzqv.h"
 #include "platform/core/NotificationCenter.h"
+#include "messages/search/OVRINChatSearchViewControllerzqv.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Label.h"
+#include "platform/ui/view/TextField.h"
 #include "rewards/bonuspages/OVRINMessageBonusCashbackPagerViewControllerzqv.h"
 #include "rewards/bonuspages/OVRINRewardsRegistration.h"
 #include "rewards/invitepages/OVRINInviteCashHistoryViewControllerzqv.h"
@@ -468,4 +471,38 @@ TEST_F(MessageCentre, AnAccountSwitchMidLoadLeavesNoTabOfTheOldAccount) {
     settle();
     EXPECT_FALSE(names().contains("Old desk")) << names().join(",").toStdString();
     EXPECT_EQ(names(), QStringList{NSLocalizedString("Messages_All_Chats")});
+}
+
+// The search strip above all chats opens the chat search once per touch, whether the
+// finger lands on its text or on its magnifier.
+TEST_F(MessageCentre, TheSearchStripOpensTheChatSearchFromItsTextAndFromItsMagnifier) {
+    signInChatUser();
+    auto page = openCentre();
+    ASSERT_TRUE(page);
+    OVRINMessageChildViewControllerzqv* chats = allChats(*page);
+    ASSERT_TRUE(chats);
+    ASSERT_TRUE(spinUntil([&] { return chats->searchView() && platform::WidgetFinder::isShown(chats->searchView()->field()); }));
+    platform::TextField* field = chats->searchView()->field();
+    platform::ScreenDriver driver(window.get());
+    const int depth = int(navigation->viewControllers().size());
+    struct Case {
+        const char* name;
+        QPoint point; // in the field
+    };
+    const Case cases[] = {
+        {"the text", QPoint(field->width() / 2, field->height() / 2)},
+        {"the magnifier", QPoint(20, field->height() / 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver.tap(QPointF(field->mapTo(window.get(), c.point)));
+        settle();
+        ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINChatSearchViewControllerzqv*>(navigation->topViewController()) != nullptr; }, 5000));
+        EXPECT_EQ(int(navigation->viewControllers().size()), depth + 1) << "one search page per touch";
+        EXPECT_FALSE(field->isEditing());
+        render(QStringLiteral("message-centre-search-%1.png").arg(QString::fromLatin1(c.name).split(QLatin1Char(' ')).last()));
+        navigation->popViewController(false);
+        settle();
+        ASSERT_EQ(int(navigation->viewControllers().size()), depth);
+    }
 }

@@ -1,3 +1,4 @@
+#include "platform/core/ProgrammerError.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/list/SwipeActionsView.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -203,12 +205,61 @@ TEST_F(TableViewTest, CellsAreReusedByIdentifierAndMadeFromRegisteredClasses) {
     TypeRegistry::shared().remove(QStringLiteral("test.Header"));
 }
 
-TEST_F(TableViewTest, AnUnregisteredIdentifierStillGivesACell) {
+// The programmer's errors reported while it lives, instead of the test's own handler.
+class ProgrammerErrors {
+public:
+    ProgrammerErrors() { m_previous = ProgrammerError::setHandler(&record); }
+    ~ProgrammerErrors() {
+        ProgrammerError::setHandler(m_previous);
+        reported().clear();
+    }
+    static QStringList& reported() {
+        static QStringList lines;
+        return lines;
+    }
+
+private:
+    static void record(const QString& category, const QString& text) { reported() << category + QStringLiteral(": ") + text; }
+    ProgrammerError::Handler m_previous = nullptr;
+};
+
+TEST_F(TableViewTest, AnUnregisteredIdentifierIsAProgrammersErrorAndAPlainCellStandsInWhereTheProgramGoesOn) {
+    ProgrammerErrors errors;
     rows.sections = {Rows::numbered(3)};
     rows.identifier = QStringLiteral("nobody");
     show();
     EXPECT_EQ(visibleTexts(), QStringList({"Row 0", "Row 1", "Row 2"}));
+    ASSERT_EQ(ProgrammerErrors::reported().size(), 3) << ProgrammerErrors::reported().join('\n').toStdString();
+    EXPECT_TRUE(ProgrammerErrors::reported().first().startsWith(QStringLiteral("TableView: no cell registered for \"nobody\"")))
+        << ProgrammerErrors::reported().first().toStdString();
 }
+
+TEST_F(TableViewTest, ARegisteredIdentifierReportsNothing) {
+    ProgrammerErrors errors;
+    rows.sections = {Rows::numbered(3)};
+    show();
+    EXPECT_EQ(visibleTexts(), QStringList({"Row 0", "Row 1", "Row 2"}));
+    EXPECT_TRUE(ProgrammerErrors::reported().isEmpty()) << ProgrammerErrors::reported().join('\n').toStdString();
+}
+
+// Under the tests, a programmer's error fails the running test instead of stopping them all.
+TEST(ProgrammerErrorTest, FailsTheRunningTest) {
+    EXPECT_NONFATAL_FAILURE(ProgrammerError::report(QStringLiteral("TableView"), QStringLiteral("no cell registered for \"x\"")),
+                            "no cell registered for \"x\"");
+}
+
+#ifndef NDEBUG
+// Outside the tests' handler, a debug build stops at it.
+TEST(ProgrammerErrorDeathTest, StopsADebugBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            ProgrammerError::setHandler(nullptr);
+            ProgrammerError::report(QStringLiteral("TableView"), QStringLiteral("no cell registered for \"x\""));
+        },
+        "no cell registered");
+}
+#endif
 
 struct PinCase {
     const char* name;

@@ -1,0 +1,243 @@
+#pragma once
+
+// The running app as main starts it (start-up, the tab bar, the router with its route table,
+// the sockets and the start services) against a local back end of its own, signed in as a
+// new user, driven by taps on what the window shows. Renders go to OVRIN_RENDER_DIR.
+
+#include "app/router/OVRINRouterzqv.h"
+#include "app/shell/OVRINLoadPageViewzqv.h"
+#include "app/shell/OVRINRootViewControllerzqv.h"
+#include "app/shell/ShellAppDelegate.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINRunInfozqv.h"
+#include "platform/core/AppState.h"
+#include "platform/rtc/RtcMediaOptions.h"
+#include "platform/ui/controller/Animations.h"
+#include "platform/ui/controller/TabBar.h"
+#include "platform/ui/controller/TabBarController.h"
+#include "platform/ui/controller/TabBarItem.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/list/ScrollView.h"
+#include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/testing/ScreenRender.h"
+#include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/Button.h"
+#include "tests/support/SandboxFixture.h"
+#include "tests/support/TestSupport.h"
+#include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/account/OVRINTradeAccountNetServicezqv.h"
+#include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
+#include "user/session/OVRINUserManagerzqv.h"
+#include "user/session/OVRINUserNetServicezqv.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+#include <typeinfo>
+
+namespace approad {
+
+class AppRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Animations::setEnabled(false);
+        // The co-host microphone publishes a tone and nothing plays.
+        platform::rtc::RtcMediaOptions options;
+        options.input = platform::rtc::RtcAudioInput::GeneratedTone;
+        options.output = platform::rtc::RtcAudioOutput::None;
+        platform::rtc::RtcMediaOptions::setCurrent(options);
+        ASSERT_TRUE(sandbox.start()) << sandbox.errorOutput().toStdString();
+        sandbox.useForDeployment();
+        // The settings (the web domain among them) of this test's back end, not an earlier one's.
+        OVRINRunInfozqv::replaceSharedManager();
+        launch();
+    }
+    void TearDown() override {
+        for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+            delete view;
+        if (OVRINUserManagerzqv::sharedManager().isLogin())
+            OVRINUserManagerzqv::sharedManager().logout();
+        driver.reset();
+        delegate.reset();
+        settle();
+        if (platform::AppState::shared().isActive())
+            platform::AppState::shared().resignActive();
+        platform::rtc::RtcMediaOptions::reset();
+        platform::Animations::setEnabled(true);
+    }
+
+    // Starts the app and waits for the tab bar.
+    void launch() {
+        delegate = std::make_unique<ShellAppDelegate>();
+        ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
+        ASSERT_TRUE(testing_support::spinUntil([&] { return root() != nullptr; }));
+        platform::AppState::shared().becomeActive();
+        driver = std::make_unique<platform::ScreenDriver>(delegate->window());
+        settle();
+    }
+    // Ends the app as closing its window does and starts it again, with the session as the
+    // next launch finds it: the cached user, and the token in the keychain only.
+    void relaunch() {
+        driver.reset();
+        delegate.reset();
+        settle();
+        OVRINUserManagerzqv::replaceSharedManager();
+        launch();
+        skipLaunchAdvertisement();
+    }
+    // The launch advertisement the back end offered at the previous launch, skipped as a
+    // user would once it shows.
+    void skipLaunchAdvertisement() {
+        OVRINLoadPageViewzqv* ad = nullptr;
+        testing_support::spinUntil(
+            [&] {
+                ad = delegate->window()->findChild<OVRINLoadPageViewzqv*>();
+                return ad && platform::WidgetFinder::isShown(ad->jumpButton());
+            },
+            5000);
+        if (!ad)
+            return;
+        tap(ad->jumpButton());
+        EXPECT_TRUE(testing_support::spinUntil([&] { return delegate->window()->findChild<OVRINLoadPageViewzqv*>() == nullptr; }));
+    }
+    OVRINRootViewControllerzqv* root() const {
+        return delegate ? dynamic_cast<OVRINRootViewControllerzqv*>(delegate->window()->rootViewController().get())
+                        : nullptr;
+    }
+
+    template <class Start>
+    static auto await(Start start) {
+        std::optional<OVRINResponseResultzqv> answer;
+        start([&answer](const OVRINResponseResultzqv& result) { answer = result; });
+        EXPECT_TRUE(testing_support::spinUntil([&] { return answer.has_value(); }, 10000));
+        return answer.value_or(OVRINResponseResultzqv{});
+    }
+    static void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+    void tap(QWidget* widget) {
+        ASSERT_TRUE(widget);
+        ASSERT_TRUE(platform::WidgetFinder::isShown(widget)) << "tapped something not on screen";
+        driver->tap(widget);
+        settle();
+    }
+    // The control on screen that shows the text, tapped.
+    void tapText(const QString& text) {
+        QWidget* found = nullptr;
+        testing_support::spinUntil(
+            [&] {
+                settle();
+                found = platform::WidgetFinder(delegate->window()).find(platform::WidgetFinder::Role::Any, text);
+                return found != nullptr;
+            },
+            10000);
+        ASSERT_TRUE(found) << "nothing on screen shows \"" << text.toStdString() << "\"";
+        scrollToMiddle(found);
+        tap(found);
+    }
+    // Scrolls the list or scroll view that holds the widget until the widget stands in the
+    // middle of it, as a finger would drag it there.
+    void scrollToMiddle(QWidget* widget) {
+        for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+            auto* scroll = qobject_cast<platform::ScrollView*>(w);
+            if (!scroll)
+                continue;
+            const double y = widget->mapTo(scroll, QPoint(0, widget->height() / 2)).y();
+            const QPointF offset = scroll->contentOffset() + QPointF(0, y - scroll->height() / 2.0);
+            const double top = scroll->minimumContentOffset().y(), bottom = scroll->maximumContentOffset().y();
+            scroll->setContentOffset(QPointF(scroll->contentOffset().x(), std::clamp(offset.y(), top, std::max(top, bottom))));
+            settle();
+            return;
+        }
+    }
+    bool showsText(const QString& text) const {
+        return platform::WidgetFinder(delegate->window()).visibleTexts().contains(text);
+    }
+    template <class Page>
+    static Page* waitPage(int ms = 15000) {
+        Page* found = nullptr;
+        testing_support::spinUntil(
+            [&] {
+                settle();
+                found = dynamic_cast<Page*>(OVRINRouterzqv::currentViewController());
+                return found != nullptr;
+            },
+            ms);
+        if (!found) {
+            platform::ViewController* top = OVRINRouterzqv::currentViewController();
+            ADD_FAILURE() << "the page on top is " << (top ? typeid(*top).name() : "none");
+        }
+        return found;
+    }
+    void selectTab(int tag) {
+        platform::TabBarController* tabs = root();
+        ASSERT_TRUE(tabs);
+        for (int i = 0; i < int(tabs->viewControllers().size()); ++i)
+            if (tabs->viewControllers().at(i)->tabBarItem()->tag() == tag) {
+                tap(tabs->tabBar()->buttonAt(i));
+                return;
+            }
+        ADD_FAILURE() << "no tab of tag " << tag;
+    }
+    void render(const QString& name) {
+        settle();
+        EXPECT_TRUE(platform::ScreenRender::savePng(delegate->window(), testing_support::renderPath(name)));
+    }
+
+    // Registers a new e-mail account and signs the app in with it.
+    void signInNewUser() {
+        const QString email =
+            QStringLiteral("road%1@example.com").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
+        ASSERT_EQ(await([&](auto done) {
+                      OVRINUserNetServicezqv::sendCodeWithdest(email, AccountKind::Email, {}, done);
+                  }).responseCode,
+                  200);
+        const QString code =
+            sandbox
+                .control("GET", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(email)))
+                .toObject()
+                .value(QStringLiteral("code"))
+                .toString();
+        const OVRINResponseResultzqv made = await([&](auto done) {
+            OVRINUserNetServicezqv::ovrin_registerWithAccount(AccountKind::Email, email, code, QStringLiteral("Secret-123"),
+                                                              done);
+        });
+        ASSERT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+        OVRINUserManagerzqv::sharedManager().onUpdateToken(made.responseJson().toString());
+        ASSERT_TRUE(testing_support::spinUntil([] { return OVRINUserManagerzqv::sharedManager().user() != nullptr; }));
+        userId = OVRINUserManagerzqv::sharedManager().user()->userId;
+    }
+    // Opens a live account on the back end, approves the identity and lets the trading
+    // side pick the account up; answers its id.
+    QString openApprovedLiveAccount() {
+        const OVRINResponseResultzqv opened = await([](auto done) {
+            OVRINTradeAccountNetServicezqv::ovrin_openMTAccountWithLiveStatus(QStringLiteral("LIVE"), QString(),
+                                                                              OVRINModelClass{}, done);
+        });
+        EXPECT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
+        const QString id = opened.responseJson().toObject().value(QStringLiteral("accountId")).toString();
+        EXPECT_FALSE(sandbox.control("POST", "trade/identity", {{"userId", userId}, {"status", "APPROVED"}}).isUndefined());
+        syncAccounts();
+        return id;
+    }
+    static void syncAccounts() {
+        bool synced = false;
+        OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList([&synced] { synced = true; });
+        EXPECT_TRUE(testing_support::spinUntil([&] { return synced; }, 10000));
+    }
+
+    testing_support::SandboxFixture sandbox;
+    std::unique_ptr<ShellAppDelegate> delegate;
+    std::unique_ptr<platform::ScreenDriver> driver;
+    QString userId;
+};
+
+} // namespace approad

@@ -1,0 +1,140 @@
+// Roads of the running app that once brought it down: the Me tab's Withdraw with two
+// withdrawal channels, the teacher's decisions on the viewer's co-host microphone, and
+// signing out after a restart that kept the sign-in.
+
+#include "funding/deposit/OVRINDepositChannelListTableViewCellzqv.h"
+#include "funding/payment/OVRINVashelNetServicezqv.h"
+#include "funding/withdrawal/OVRINDrawChannelListViewControllerzqv.h"
+#include "live/engine/OVRINZegoLiveManager.h"
+#include "live/room/OVRINLiveViewController.h"
+#include "live/room/OVRINZegoGuestsSheet.h"
+#include "live/room/OVRINZegoLiveToolBarView.h"
+#include "platform/ui/list/TableView.h"
+#include "platform/ui/view/Button.h"
+#include "tests/app/shell/AppRoadSupport.h"
+#include "user/settings/OVRINSettingViewControllerzqv.h"
+
+#include <QJsonArray>
+
+using testing_support::spinUntil;
+
+namespace {
+
+class CrashRoad : public approad::AppRoad {
+protected:
+    // A bank transfer of the amount, paid on the back end: the first deposit is behind the user.
+    void depositByBankTransfer(const QString& amount) {
+        const OVRINResponseResultzqv order = await([&](auto done) {
+            OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(4, amount, done);
+        });
+        ASSERT_EQ(order.responseCode, 200) << order.responseMessage.toStdString();
+        sandbox.control("POST", "pay/order",
+                        {{"orderNo", order.responseJson().toObject().value("orderNo").toString()}, {"result", "SUCCESS"}});
+    }
+    QWidget* shownByName(const QString& name) {
+        QWidget* found = nullptr;
+        spinUntil(
+            [&] {
+                settle();
+                found = platform::WidgetFinder(delegate->window()).findByName(name);
+                return found != nullptr;
+            },
+            10000);
+        return found;
+    }
+    static qint64 newRoom() {
+        return 8000 + QRandomGenerator::global()->bounded(1000) * 10 + 7;
+    }
+};
+
+} // namespace
+
+TEST_F(CrashRoad, MeWithdrawWithTwoChannelsOpensTheChannelListOfChannelRows) {
+    signInNewUser();
+    openApprovedLiveAccount();
+    depositByBankTransfer("300");
+    selectTab(OVRINRootViewControllerzqv::kTagMe);
+    tap(shownByName(QStringLiteral("withdrawButton")));
+    auto* list = waitPage<OVRINDrawChannelListViewControllerzqv>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->channels().size(), 2);
+    settle();
+    const QList<platform::TableViewCell*> cells = list->tableView()->visibleCells();
+    ASSERT_EQ(cells.size(), 2);
+    for (platform::TableViewCell* cell : cells)
+        EXPECT_TRUE(qobject_cast<OVRINDepositChannelListTableViewCellzqv*>(cell));
+    render(QStringLiteral("road-withdraw-channels.png"));
+    tap(cells.first());
+    EXPECT_TRUE(list->nexButton()->isEnabled());
+}
+
+// The teacher accepts the viewer on the microphone; the viewer closes the sheet; the teacher
+// mutes and unmutes the co-host and ends the turn, each decision said on the room.
+TEST_F(CrashRoad, TheTeachersMicrophoneDecisionsReachTheCoHostInTheRoom) {
+    signInNewUser();
+    const qint64 id = newRoom();
+    ASSERT_EQ(sandbox
+                  .control("POST", "live/record",
+                           {{"id", id}, {"status", "LIVING"}, {"teacherId", 70001}, {"liveTeacher", "Ada Moreau"},
+                            {"title", "Gold before the jobs report"}})
+                  .toObject()
+                  .value("id")
+                  .toInteger(),
+              id);
+    OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/live/broadcast?recordId=%1").arg(id), nullptr);
+    auto* page = waitPage<OVRINLiveViewController>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(spinUntil([page] { return page->navigationView() != nullptr; }, 10000));
+    tap(page->toolBarView()->guestsButton());
+    OVRINZegoGuestsSheet* sheet = page->guestSheet();
+    ASSERT_TRUE(spinUntil([&] { return platform::WidgetFinder::isShown(sheet->button()); }));
+    tap(sheet->button());
+    ASSERT_TRUE(spinUntil([sheet] { return sheet->status() == GuestStatus::Waiting; }));
+    const qint64 record = sheet->micRecordId().toLongLong();
+    auto teacher = [&](const char* action) {
+        EXPECT_FALSE(sandbox.control("POST", "live/mic", {{"micRecordId", record}, {"action", action}}).isUndefined());
+    };
+    teacher("ACCEPT");
+    ASSERT_TRUE(spinUntil([sheet] { return sheet->status() == GuestStatus::OnMic; }, 10000));
+    render(QStringLiteral("road-cohost-on-mic.png"));
+    // The viewer closes the sheet with a tap above it and goes on watching, on the microphone.
+    ASSERT_TRUE(spinUntil([&] { return platform::WidgetFinder(delegate->window()).findByName("alertBackdrop") != nullptr; }));
+    driver->tap(QPointF(delegate->window()->width() / 2.0, 150));
+    ASSERT_TRUE(spinUntil([&] {
+        settle();
+        return platform::WidgetFinder(delegate->window()).findByName("alertBackdrop") == nullptr;
+    }));
+    ASSERT_EQ(OVRINRouterzqv::currentViewController(), page);
+    sheet = page->guestSheet();
+    EXPECT_EQ(sheet->status(), GuestStatus::OnMic) << "the sheet keeps the turn while it is closed";
+
+    teacher("CLOSE_MIC");
+    ASSERT_TRUE(spinUntil([page] { return page->liveManager()->isAudioMute(); }, 10000));
+    EXPECT_TRUE(spinUntil([&] { return showsText(NSLocalizedString(QStringLiteral("Living_Mute_By_Host"))); }));
+    teacher("OPEN_MIC");
+    ASSERT_TRUE(spinUntil([page] { return !page->liveManager()->isAudioMute(); }, 10000));
+    EXPECT_TRUE(spinUntil([&] { return showsText(NSLocalizedString(QStringLiteral("Living_Unmute_By_Host"))); }));
+    teacher("END");
+    ASSERT_TRUE(spinUntil([sheet] { return sheet->status() == GuestStatus::Idle; }, 10000));
+    EXPECT_TRUE(spinUntil([&] { return showsText(NSLocalizedString(QStringLiteral("Living_End_By_Host"))); }));
+    render(QStringLiteral("road-cohost-ended.png"));
+}
+
+// The sign-in kept by the keychain brings the user back after a restart, and Sign out in the
+// settings, confirmed, signs out.
+TEST_F(CrashRoad, SigningOutAfterARestartThatKeptTheSignIn) {
+    signInNewUser();
+    const QString before = userId;
+    relaunch();
+    ASSERT_TRUE(spinUntil([] { return OVRINUserManagerzqv::sharedManager().user() != nullptr; }, 10000));
+    EXPECT_EQ(OVRINUserManagerzqv::sharedManager().user()->userId, before);
+    OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/setting"), nullptr);
+    ASSERT_TRUE(waitPage<OVRINSettingViewControllerzqv>());
+    render(QStringLiteral("road-settings-after-restart.png"));
+    tapText(NSLocalizedString(QStringLiteral("Setting_Logout")));
+    render(QStringLiteral("road-sign-out-asked.png"));
+    tapText(NSLocalizedString(QStringLiteral("Setting_Logout_Alert_Btn_Confirm")));
+    EXPECT_TRUE(spinUntil([] { return !OVRINUserManagerzqv::sharedManager().isLogin(); }, 10000));
+    settle();
+    render(QStringLiteral("road-signed-out-after-restart.png"));
+}
