@@ -7,6 +7,7 @@
 #include "sandbox/content/LaunchPicture.h"
 #include "sandbox/content/PngBytes.h"
 #include "sandbox/content/StaticFiles.h"
+#include "sandbox/content/UploadStore.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -285,6 +286,10 @@ void registerCommonApi(SandboxServer& server) {
                  if (!out.open(QIODevice::WriteOnly) || out.write(file->data) != file->data.size())
                      return HttpResponse::failure(500, QStringLiteral("The file could not be stored"));
                  out.close();
+                 if (!srv->uploads().add({name, ApiEnvelope::userId(request), type, qint64(file->data.size())})) {
+                     out.remove();
+                     return HttpResponse::failure(500, QStringLiteral("The file could not be stored"));
+                 }
                  const QString address = requestBaseUrl(request, srv->port()) + QStringLiteral("/uploads/") + name;
                  state->uploads.append(QJsonObject{{QStringLiteral("address"), address},
                                                    {QStringLiteral("uploadType"), type},
@@ -295,6 +300,11 @@ void registerCommonApi(SandboxServer& server) {
                  return HttpResponse::envelope(QJsonArray{address});
              }));
     api.get(QStringLiteral("/uploads/*"), [srv](HttpRequest& request) {
+        // Identity photos are their owner's only (the reviewer sees them on the control side).
+        const QString name = request.path.mid(QStringLiteral("/uploads/").size());
+        const std::optional<UploadStore::Upload> upload = srv->uploads().find(name);
+        if (upload && UploadStore::isPrivateType(upload->uploadType) && upload->userId != ApiEnvelope::userId(request))
+            return HttpResponse::error(404);
         const QString root = srv->dataDir() + QStringLiteral("/uploads");
         return StaticFiles::storedFile(safeFilePath(root, request.path.mid(QStringLiteral("/uploads").size())));
     });
@@ -319,6 +329,12 @@ void registerCommonApi(SandboxServer& server) {
                                                   {QStringLiteral("pushTokens"), QJsonObject::fromVariantMap(state->pushTokens)},
                                                   {QStringLiteral("surveys"), state->surveys},
                                                   {QStringLiteral("uploads"), state->uploads}});
+    });
+    // Any stored file, identity photos included: what the identity reviewer looks at.
+    control.get(SandboxServer::kControlPrefix + QStringLiteral("uploads/*"), [srv](HttpRequest& request) {
+        const QString root = srv->dataDir() + QStringLiteral("/uploads");
+        const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("uploads");
+        return StaticFiles::storedFile(safeFilePath(root, request.path.mid(prefix.size())));
     });
     control.post(prefix + QStringLiteral("version"), [state](HttpRequest& request) {
         const QJsonValue json = request.json();
