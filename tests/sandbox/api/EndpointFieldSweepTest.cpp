@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
@@ -121,14 +122,19 @@ public:
         HttpRequest request;
         request.method = method;
         const bool query = method == "GET" || method == "DELETE";
+        // What the server's connection refuses before the request is read: a head or a
+        // form larger than its limits (a text that large alone makes one).
+        const HttpLimits& limits = m_server.options().httpLimits;
+        qsizetype raw = 0;
+        for (const QVariant& value : params)
+            raw += value.typeId() == QMetaType::QString ? value.toString().size() : 0;
+        if (raw > (query ? limits.maxHeaderBytes : limits.maxFieldBytes))
+            return Outcome{query ? 431 : 413, 0, {}};
         QUrlQuery items;
         if (query)
             for (auto it = params.cbegin(); it != params.cend(); ++it)
                 items.addQueryItem(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value().toString())));
         const QByteArray target = QUrl::toPercentEncoding(path, "/") + (items.isEmpty() ? QByteArray() : "?" + items.toString(QUrl::FullyEncoded).toLatin1());
-        // What the server's connection refuses before the request is read: a head or a
-        // form larger than its limits.
-        const HttpLimits& limits = m_server.options().httpLimits;
         if (target.size() > limits.maxHeaderBytes)
             return Outcome{431, 0, {}};
         if (!request.setTarget(target))
@@ -215,7 +221,9 @@ QStringList sweep(SandboxServer& server, const HttpRouter& router, const QString
         }
         return QString();
     };
+    qsizetype routeIndex = -1;
     for (const HttpRoute& route : router.routes()) {
+        ++routeIndex;
         if (include && !include(route))
             continue;
         const QString path = route.isPrefix() ? route.path.chopped(2) + QStringLiteral("/x") : route.path;
@@ -229,11 +237,17 @@ QStringList sweep(SandboxServer& server, const HttpRouter& router, const QString
             if (shared && shared->kind != own.kind)
                 rules.last().required = own.required;
         }
+        // Of the catalogue's names the route leaves to the catalogue, one of each kind (and
+        // of each condition), taken in turn from route to route so that every name is swept
+        // somewhere: the check of a name is the same at every route.
+        QMap<QString, QList<const FieldRule*>> byKind;
         for (const FieldRule& shared : catalogue)
-            if (std::none_of(rules.cbegin(), rules.cend(), [&shared](const FieldRule& r) { return r.name == shared.name; })) {
-                rules.append(shared);
-                rules.last().required = false; // the catalogue requires nothing
-            }
+            if (std::none_of(rules.cbegin(), rules.cend(), [&shared](const FieldRule& r) { return r.name == shared.name; }))
+                byKind[QStringLiteral("%1/%2").arg(int(shared.kind)).arg(shared.whenField)].append(&shared);
+        for (const QList<const FieldRule*>& kind : std::as_const(byKind)) {
+            rules.append(*kind.at(routeIndex % kind.size()));
+            rules.last().required = false; // the catalogue requires nothing
+        }
         QVariantMap good;
         for (const FieldRule& rule : rules)
             if (rule.required && !rule.whenField.isEmpty())
