@@ -300,13 +300,15 @@ void registerCommonApi(SandboxServer& server) {
                  return HttpResponse::envelope(QJsonArray{address});
              }));
     api.get(QStringLiteral("/uploads/*"), [srv](HttpRequest& request) {
-        // Identity photos are their owner's only (the reviewer sees them on the control side).
-        const QString name = request.path.mid(QStringLiteral("/uploads/").size());
-        const std::optional<UploadStore::Upload> upload = srv->uploads().find(name);
+        const QString root = srv->dataDir() + QStringLiteral("/uploads");
+        const QString file = safeFilePath(root, request.path.mid(QStringLiteral("/uploads").size()));
+        // Identity photos are their owner's only (the reviewer sees them on the control
+        // side): the file the path comes to is looked up, however the path is written.
+        const std::optional<UploadStore::Upload> upload =
+            file.isEmpty() ? std::nullopt : srv->uploads().find(QFileInfo(file).fileName());
         if (upload && UploadStore::isPrivateType(upload->uploadType) && upload->userId != ApiEnvelope::userId(request))
             return HttpResponse::error(404);
-        const QString root = srv->dataDir() + QStringLiteral("/uploads");
-        return StaticFiles::storedFile(safeFilePath(root, request.path.mid(QStringLiteral("/uploads").size())));
+        return StaticFiles::storedFile(file);
     });
     api.get(QStringLiteral("/assets/*"), [state](HttpRequest& request) {
         static const QRegularExpression shape(QStringLiteral("^/assets/(banner|menu|avatar)/([A-Za-z0-9_-]{1,64})\\.png$"));

@@ -13,7 +13,7 @@ namespace sandbox {
 namespace fields {
 namespace {
 
-FieldRule required(const QString& name, FieldKind kind) {
+FieldRule requiredField(const QString& name, FieldKind kind) {
     FieldRule rule;
     rule.name = name;
     rule.kind = kind;
@@ -24,28 +24,28 @@ FieldRule required(const QString& name, FieldKind kind) {
 } // namespace
 
 FieldRule money(const QString& name, int decimals, qint64 maxValue) {
-    FieldRule rule = required(name, FieldKind::Money);
+    FieldRule rule = requiredField(name, FieldKind::Money);
     rule.decimals = decimals;
     rule.maxValue = maxValue;
     return rule;
 }
 
-FieldRule id(const QString& name) { return required(name, FieldKind::Id); }
+FieldRule id(const QString& name) { return requiredField(name, FieldKind::Id); }
 
 FieldRule idList(const QString& name, int maxItems) {
-    FieldRule rule = required(name, FieldKind::IdList);
+    FieldRule rule = requiredField(name, FieldKind::IdList);
     rule.maxItems = maxItems;
     return rule;
 }
 
 FieldRule choice(const QString& name, QStringList choices) {
-    FieldRule rule = required(name, FieldKind::Choice);
+    FieldRule rule = requiredField(name, FieldKind::Choice);
     rule.choices = std::move(choices);
     return rule;
 }
 
 FieldRule text(const QString& name, int maxLength) {
-    FieldRule rule = required(name, FieldKind::Text);
+    FieldRule rule = requiredField(name, FieldKind::Text);
     rule.maxLength = maxLength;
     return rule;
 }
@@ -58,24 +58,24 @@ FieldRule lines(const QString& name, int maxLength) {
 
 FieldRule measure(const QString& name, qint64 maxValue) { return money(name, 6, maxValue); }
 
-FieldRule upload(const QString& name) { return required(name, FieldKind::Upload); }
+FieldRule upload(const QString& name) { return requiredField(name, FieldKind::Upload); }
 
 FieldRule uploads(const QString& name, int maxItems) {
-    FieldRule rule = required(name, FieldKind::UploadList);
+    FieldRule rule = requiredField(name, FieldKind::UploadList);
     rule.maxItems = maxItems;
     return rule;
 }
 
-FieldRule date(const QString& name) { return required(name, FieldKind::Date); }
+FieldRule date(const QString& name) { return requiredField(name, FieldKind::Date); }
 
 FieldRule size(const QString& name, qint64 minValue, qint64 maxValue) {
-    FieldRule rule = required(name, FieldKind::Size);
+    FieldRule rule = requiredField(name, FieldKind::Size);
     rule.minValue = minValue;
     rule.maxValue = maxValue;
     return rule;
 }
 
-FieldRule flag(const QString& name) { return required(name, FieldKind::Flag); }
+FieldRule flag(const QString& name) { return requiredField(name, FieldKind::Flag); }
 
 } // namespace fields
 
@@ -83,7 +83,7 @@ namespace {
 
 // A scalar value as text (a JSON number as a person writes it); none for a list, an
 // object, or a number that is not finite.
-std::optional<QString> fieldText(const QVariant& value) {
+std::optional<QString> requestFieldText(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::QString:
         return value.toString();
@@ -108,13 +108,13 @@ std::optional<QString> fieldText(const QVariant& value) {
     }
 }
 
-bool isNullValue(const QVariant& value) {
+bool isNullFieldValue(const QVariant& value) {
     return !value.isValid() || (value.isNull() && value.typeId() != QMetaType::QString);
 }
 
 // Characters no field holds: NUL and the other controls (line breaks only in text that
 // has lines), and the marks that turn the direction of the text around it.
-bool hasForbiddenCharacter(const QString& text, bool lines) {
+bool fieldHasForbiddenCharacter(const QString& text, bool lines) {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x20 && !(lines && (u == u'\n' || u == u'\r' || u == u'\t')))
@@ -125,7 +125,7 @@ bool hasForbiddenCharacter(const QString& text, bool lines) {
     return false;
 }
 
-bool isId(const QString& text) {
+bool isFieldId(const QString& text) {
     static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9_.:-]{1,64}$"));
     if (!shape.match(text).hasMatch())
         return false;
@@ -139,46 +139,46 @@ bool isId(const QString& text) {
     return true;
 }
 
-std::optional<QString> refuse(const FieldRule& rule, const QString& what) {
+std::optional<QString> fieldRefusal(const FieldRule& rule, const QString& what) {
     return QStringLiteral("%1: %2").arg(rule.name, what);
 }
 
-std::optional<QString> checkMoney(const FieldRule& rule, const QString& text) {
+std::optional<QString> checkMoneyField(const FieldRule& rule, const QString& text) {
     static const QRegularExpression shape(QStringLiteral("^(0|[1-9][0-9]{0,14})(\\.([0-9]+))?$"));
     const QRegularExpressionMatch match = shape.match(text);
     if (!match.hasMatch())
-        return refuse(rule, QStringLiteral("must be an amount such as 10.50"));
+        return fieldRefusal(rule, QStringLiteral("must be an amount such as 10.50"));
     if (match.capturedLength(3) > rule.decimals)
-        return refuse(rule, QStringLiteral("takes at most %1 decimals").arg(rule.decimals));
+        return fieldRefusal(rule, QStringLiteral("takes at most %1 decimals").arg(rule.decimals));
     const qint64 whole = match.captured(1).toLongLong();
     const bool zero = whole == 0 && !match.captured(3).contains(QRegularExpression(QStringLiteral("[1-9]")));
     if (zero)
-        return refuse(rule, QStringLiteral("must be more than 0"));
+        return fieldRefusal(rule, QStringLiteral("must be more than 0"));
     if (whole > rule.maxValue || (whole == rule.maxValue && match.captured(3).contains(QRegularExpression(QStringLiteral("[1-9]")))))
-        return refuse(rule, QStringLiteral("must be at most %1").arg(rule.maxValue));
+        return fieldRefusal(rule, QStringLiteral("must be at most %1").arg(rule.maxValue));
     return std::nullopt;
 }
 
-std::optional<QString> checkSize(const FieldRule& rule, const QVariant& value, const QString& text) {
+std::optional<QString> checkSizeField(const FieldRule& rule, const QVariant& value, const QString& text) {
     static const QRegularExpression shape(QStringLiteral("^-?[0-9]{1,18}$"));
     if (value.typeId() == QMetaType::Double && std::trunc(value.toDouble()) != value.toDouble())
-        return refuse(rule, QStringLiteral("must be a whole number"));
+        return fieldRefusal(rule, QStringLiteral("must be a whole number"));
     if (!shape.match(text).hasMatch())
-        return refuse(rule, QStringLiteral("must be a whole number"));
+        return fieldRefusal(rule, QStringLiteral("must be a whole number"));
     const qint64 number = text.toLongLong();
     if (number < rule.minValue || number > rule.maxValue)
-        return refuse(rule, QStringLiteral("must be from %1 to %2").arg(rule.minValue).arg(rule.maxValue));
+        return fieldRefusal(rule, QStringLiteral("must be from %1 to %2").arg(rule.minValue).arg(rule.maxValue));
     return std::nullopt;
 }
 
-std::optional<QString> checkList(const FieldRule& rule, const QString& text, const std::function<bool(const QString&)>& item,
+std::optional<QString> checkListField(const FieldRule& rule, const QString& text, const std::function<bool(const QString&)>& item,
                                  const QString& itemName) {
     const QStringList items = text.split(QLatin1Char(','));
     if (items.size() > rule.maxItems)
-        return refuse(rule, QStringLiteral("takes at most %1 items").arg(rule.maxItems));
+        return fieldRefusal(rule, QStringLiteral("takes at most %1 items").arg(rule.maxItems));
     for (const QString& one : items)
         if (!item(one))
-            return refuse(rule, QStringLiteral("must be %1 separated by commas").arg(itemName));
+            return fieldRefusal(rule, QStringLiteral("must be %1 separated by commas").arg(itemName));
     return std::nullopt;
 }
 
@@ -186,44 +186,44 @@ std::optional<QString> checkList(const FieldRule& rule, const QString& text, con
 
 std::optional<QString> checkFieldValue(const FieldRule& rule, const QVariant& value, const HttpRequest& request,
                                        const UploadOwnerCheck& ownsUpload) {
-    const std::optional<QString> asText = fieldText(value);
+    const std::optional<QString> asText = requestFieldText(value);
     if (!asText)
-        return refuse(rule, QStringLiteral("must be a single value"));
+        return fieldRefusal(rule, QStringLiteral("must be a single value"));
     const QString& text = *asText;
-    if (hasForbiddenCharacter(text, rule.kind == FieldKind::Text && rule.lines))
-        return refuse(rule, QStringLiteral("holds characters it cannot take"));
+    if (fieldHasForbiddenCharacter(text, rule.kind == FieldKind::Text && rule.lines))
+        return fieldRefusal(rule, QStringLiteral("holds characters it cannot take"));
     if (text.size() > (rule.kind == FieldKind::Text ? rule.maxLength : 4096))
-        return refuse(rule, QStringLiteral("is too long"));
+        return fieldRefusal(rule, QStringLiteral("is too long"));
     const auto ownUpload = [&](const QString& address) {
         return (ownsUpload && ownsUpload(request, address)) || (rule.orShown && rule.orShown(request, address));
     };
     switch (rule.kind) {
     case FieldKind::Money:
-        return checkMoney(rule, text);
+        return checkMoneyField(rule, text);
     case FieldKind::Id:
-        return isId(text) ? std::nullopt : refuse(rule, QStringLiteral("must be an identifier"));
+        return isFieldId(text) ? std::nullopt : fieldRefusal(rule, QStringLiteral("must be an identifier"));
     case FieldKind::IdList:
-        return checkList(rule, text, isId, QStringLiteral("identifiers"));
+        return checkListField(rule, text, isFieldId, QStringLiteral("identifiers"));
     case FieldKind::Choice:
         return rule.choices.contains(text) ? std::nullopt
-                                           : refuse(rule, QStringLiteral("must be one of %1").arg(rule.choices.join(QStringLiteral(", "))));
+                                           : fieldRefusal(rule, QStringLiteral("must be one of %1").arg(rule.choices.join(QStringLiteral(", "))));
     case FieldKind::Text:
         return std::nullopt;
     case FieldKind::Upload:
-        return ownUpload(text) ? std::nullopt : refuse(rule, QStringLiteral("must be a file you uploaded here"));
+        return ownUpload(text) ? std::nullopt : fieldRefusal(rule, QStringLiteral("must be a file you uploaded here"));
     case FieldKind::UploadList:
-        return checkList(rule, text, ownUpload, QStringLiteral("files you uploaded here"));
+        return checkListField(rule, text, ownUpload, QStringLiteral("files you uploaded here"));
     case FieldKind::Date: {
         const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
         return date.isValid() && date.toString(QStringLiteral("yyyy-MM-dd")) == text
                    ? std::nullopt
-                   : refuse(rule, QStringLiteral("must be a date such as 1990-01-31"));
+                   : fieldRefusal(rule, QStringLiteral("must be a date such as 1990-01-31"));
     }
     case FieldKind::Size:
-        return checkSize(rule, value, text);
+        return checkSizeField(rule, value, text);
     case FieldKind::Flag: {
         static const QStringList flags{QStringLiteral("true"), QStringLiteral("false"), QStringLiteral("1"), QStringLiteral("0")};
-        return flags.contains(text) ? std::nullopt : refuse(rule, QStringLiteral("must be true or false"));
+        return flags.contains(text) ? std::nullopt : fieldRefusal(rule, QStringLiteral("must be true or false"));
     }
     }
     return std::nullopt;
@@ -234,7 +234,7 @@ std::optional<QString> checkRequestFields(const HttpRequest& request, const Requ
     const auto applies = [&request](const FieldRule& rule) {
         if (rule.whenField.isEmpty())
             return true;
-        const std::optional<QString> other = fieldText(request.params.value(rule.whenField));
+        const std::optional<QString> other = requestFieldText(request.params.value(rule.whenField));
         return other && rule.whenValues.contains(*other);
     };
     const auto check = [&](const FieldRule& rule, bool mayBeRequired) -> std::optional<QString> {
@@ -242,13 +242,13 @@ std::optional<QString> checkRequestFields(const HttpRequest& request, const Requ
             return std::nullopt;
         const auto found = request.params.constFind(rule.name);
         // An empty value is no value: the app sends "" for what the user left out.
-        const bool absent = found == request.params.cend() || isNullValue(*found)
+        const bool absent = found == request.params.cend() || isNullFieldValue(*found)
                             || (found->typeId() == QMetaType::QString && found->toString().isEmpty());
         if (absent)
-            return mayBeRequired && rule.required ? refuse(rule, QStringLiteral("is required")) : std::nullopt;
+            return mayBeRequired && rule.required ? fieldRefusal(rule, QStringLiteral("is required")) : std::nullopt;
         if (rule.kind == FieldKind::Text && rule.required && found->typeId() == QMetaType::QString
             && found->toString().trimmed().isEmpty())
-            return refuse(rule, QStringLiteral("is required"));
+            return fieldRefusal(rule, QStringLiteral("is required"));
         return checkFieldValue(rule, *found, request, ownsUpload);
     };
     for (const FieldRule& rule : route)

@@ -248,6 +248,8 @@ TEST_F(IdentityApi, PhotosAreTheUploadersOwnInASubmissionAndWhenShown) {
     };
     EXPECT_EQ(fetch(photos[0], {}).status, 404);
     EXPECT_EQ(fetch(photos[0], bob.token).status, 404);
+    const QString roundabout = QStringLiteral("http://127.0.0.1:%1/uploads//%2").arg(server().port()).arg(name);
+    EXPECT_EQ(fetch(roundabout, bob.token).status, 404);
     const RawAnswer own = fetch(photos[0], alice.token);
     EXPECT_EQ(own.status, 200);
     EXPECT_EQ(own.body, jpeg);
