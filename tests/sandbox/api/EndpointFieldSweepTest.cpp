@@ -8,6 +8,8 @@
 #include "sandbox/api/ApiSessions.h"
 #include "sandbox/content/UploadStore.h"
 #include "sandbox/http/HttpServer.h"
+#include "sandbox/trade/TradingAccounts.h"
+#include "sandbox/user/UserStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -304,12 +306,21 @@ protected:
         options.dataDir = m_data.path();
         m_server = std::make_unique<SandboxServer>(options);
         ASSERT_TRUE(m_server->start());
+        // A user of the back end's own, signed up with a phone and an address.
+        UserStore::User fields;
+        fields.mobile = QStringLiteral("44-7700900777");
+        fields.email = QStringLiteral("sweep@example.com");
+        const std::optional<UserStore::User> user = m_server->tradingAccounts().users().create(fields);
+        ASSERT_TRUE(user);
+        kUser = user->id;
+        // With a demo account the trading endpoints go past "no account".
+        ASSERT_TRUE(m_server->tradingAccounts().open(kUser, QStringLiteral("DEMO"), QString()).ok());
         // One picture of the user's own, stored as the upload endpoint stores it.
         ASSERT_TRUE(m_server->uploads().add({QStringLiteral("0a1b2c3d-sweep.png"), kUser, QStringLiteral("FEED_BACK"), 8}));
         m_upload = QStringLiteral("http://127.0.0.1:%1/uploads/0a1b2c3d-sweep.png").arg(m_server->port());
     }
 
-    static inline const QString kUser = QStringLiteral("u-sweep");
+    QString kUser;
     QTemporaryDir m_data;
     std::unique_ptr<SandboxServer> m_server;
     QString m_upload;
