@@ -83,6 +83,9 @@ list(JOIN alternatives "|" alternatives)
 set(failures "")
 foreach(layer IN LISTS kit tops)
   file(GLOB_RECURSE files ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
+  # The fuzz targets are built apart from the tree (scripts/fuzz) and, like the tests,
+  # exercise the parsers of every layer: they belong to none.
+  list(FILTER files EXCLUDE REGEX "^${ROOT}/platform/fuzz/")
   foreach(file IN LISTS files)
     file(RELATIVE_PATH relative ${ROOT} ${file})
     layer_unit(from "${relative}")

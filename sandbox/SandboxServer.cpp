@@ -6,6 +6,7 @@
 #include "sandbox/home/HomeApi.h"
 #include "sandbox/api/ApiControl.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/ApiFields.h"
 #include "sandbox/api/ApiSessions.h"
 #include "sandbox/api/UserApi.h"
 #include "sandbox/api/ChatApi.h"
@@ -32,6 +33,7 @@
 #include "sandbox/api/TradeApi.h"
 #include "sandbox/alarm/PriceAlarms.h"
 #include "sandbox/api/WebApi.h"
+#include "sandbox/content/UploadStore.h"
 #include "sandbox/control/ControlApi.h"
 #include "sandbox/genius/GeniusDesk.h"
 #include "sandbox/market/MarketHistoryStore.h"
@@ -230,12 +232,23 @@ void SandboxServer::openDatabase() {
     });
     m_geniusStore = std::make_unique<GeniusStore>(*m_database);
     m_genius = std::make_unique<GeniusDesk>(*m_geniusStore, *m_trading, m_tradingAccounts->users(), m_options.seed);
+    m_uploads = std::make_unique<UploadStore>(*m_database);
+}
+
+bool SandboxServer::ownsUpload(const HttpRequest& request, const QString& address) {
+    const QStringList bases{requestBaseUrl(request, port()), QStringLiteral("http://127.0.0.1:%1").arg(port()),
+                            QStringLiteral("http://localhost:%1").arg(port())};
+    return m_uploads->ownedBy(address, bases, ApiEnvelope::userId(request));
 }
 
 void SandboxServer::registerApi() {
     m_envelope = std::make_shared<ApiEnvelope>();
     m_envelope->setSessions(m_sessions.get());
     m_api.addMiddleware(m_envelope);
+    // Every endpoint's fields are checked before it runs: its own declarations, and these
+    // for the names that mean the same everywhere.
+    m_api.setFieldCatalogue(apiFieldCatalogue());
+    m_api.setUploadOwnerCheck([this](const HttpRequest& request, const QString& address) { return ownsUpload(request, address); });
     registerApiControl(*this);
     // The app's endpoints register here, one function per area.
     registerCommonApi(*this);
@@ -369,7 +382,8 @@ HttpReply SandboxServer::handle(HttpRequest& request) {
     } else if (const QString file = m_fixtures.fileFor(request.method, request.path); !file.isEmpty()) {
         const HttpRoute fixture{"*", request.path, [this](HttpRequest& r) {
                                     return m_fixtures.respond(r.method, r.path).value_or(HttpResponse::error(404));
-                                }};
+                                },
+                                {}};
         reply.response = m_api.run(request, fixture);
     } else {
         reply.response = m_web.respond(request.path);

@@ -31,6 +31,7 @@ class StompBroker;
 class TradeStore;
 class TradingAccounts;
 class TradingEngine;
+class UploadStore;
 
 // The local back end on two loopback ports. The app's port answers a request by a route of
 // the API table, by a canned fixture, or by a file of the web root (the H5 pages the app's
@@ -101,6 +102,12 @@ public:
     void setPushGateway(PushGateway* gateway) { m_pushGateway = gateway; }
     // Copy trading: geniuses, published orders, copies and watches.
     GeniusDesk& genius() { return *m_genius; }
+    // The files users uploaded, with their owners.
+    UploadStore& uploads() { return *m_uploads; }
+    // Whether the address is a file of this server's upload folder that the user the
+    // request acts for uploaded (the address as the upload answered it, by any of the
+    // names this server is reached by).
+    bool ownsUpload(const HttpRequest& request, const QString& address);
     // Whether the user's server switch of the type ("MARKET_ALARM", ...) is on, as the
     // configuration endpoints keep it (false until they are registered).
     bool userSwitchOn(const QString& userId, const QString& type) const {
@@ -165,6 +172,7 @@ private:
     std::unique_ptr<PriceAlarms> m_priceAlarms;
     std::unique_ptr<GeniusStore> m_geniusStore;
     std::unique_ptr<GeniusDesk> m_genius;
+    std::unique_ptr<UploadStore> m_uploads;
     std::unique_ptr<MarketHistoryStore> m_marketHistory;
     std::shared_ptr<ApiEnvelope> m_envelope;
     std::function<bool(const QString&, const QString&)> m_userSwitch;

@@ -2,6 +2,8 @@
 
 #include "live/animation/SVGAZipArchive.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -104,7 +106,43 @@ private:
     bool m_failed = false;
 };
 
-using SVGAPictureSource = std::function<QImage(const QString& name)>;
+// The bytes of the picture entry of that name (none when there is no such entry).
+using SVGAPictureSource = std::function<QByteArray(const QString& name)>;
+
+// What is left of a movie's decoded memory and of its number of pictures.
+struct SVGABudget {
+    qint64 bytes = 0;
+    int pictures = 0;
+
+    explicit SVGABudget(const SVGALimits& limits) : bytes(limits.maxDecodedBytes), pictures(limits.maxImages) {}
+    bool take(qint64 cost) {
+        if (cost < 0 || cost > bytes)
+            return false;
+        bytes -= cost;
+        return true;
+    }
+};
+
+// The picture in the bytes (of the given format, or any when null), decoded only when its
+// size is within the side limit and the budget; a null picture otherwise.
+QImage svgaDecodePicture(QByteArrayView bytes, const char* format, int maxSide, SVGABudget& budget) {
+    if (bytes.isEmpty() || budget.pictures <= 0)
+        return QImage();
+    QByteArray copy = bytes.toByteArray();
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || size.width() > maxSide || size.height() > maxSide
+        || !budget.take(qint64(size.width()) * size.height() * 4))
+        return QImage();
+    QImage image = reader.read();
+    if (image.isNull() || image.size() != size)
+        return QImage();
+    --budget.pictures;
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 bool svgaFinite(float value) { return std::isfinite(value) && std::abs(value) < 1e6f; }
 
@@ -189,7 +227,7 @@ bool svgaParseFrame(QByteArrayView bytes, SVGAFrameEntity& frame) {
     return !reader.failed();
 }
 
-bool svgaParseSprite(QByteArrayView bytes, SVGASpriteEntity& sprite, int maxFrames) {
+bool svgaParseSprite(QByteArrayView bytes, SVGASpriteEntity& sprite, int maxFrames, SVGABudget& budget) {
     SVGAWireReader reader(bytes);
     int field = 0, type = 0;
     while (!reader.atEnd() && reader.next(field, type)) {
@@ -201,7 +239,8 @@ bool svgaParseSprite(QByteArrayView bytes, SVGASpriteEntity& sprite, int maxFram
         } else if (field == 2 && type == 2) {
             const auto inner = reader.bytes();
             SVGAFrameEntity frame;
-            if (!inner || sprite.frames.size() >= maxFrames || !svgaParseFrame(*inner, frame))
+            if (!inner || sprite.frames.size() >= maxFrames || !budget.take(qint64(sizeof(SVGAFrameEntity)))
+                || !svgaParseFrame(*inner, frame))
                 return false;
             sprite.frames.append(frame);
         } else if (!reader.skip(type)) {
@@ -236,7 +275,8 @@ bool svgaParseParams(QByteArrayView bytes, SVGAVideoEntity& movie) {
 
 // A picture of the movie message holds PNG bytes; in an archive it may name the archive's
 // picture entry instead, which `pictureNamed` reads.
-bool svgaParseImage(QByteArrayView bytes, SVGAVideoEntity& movie, int maxSide, const SVGAPictureSource& pictureNamed) {
+bool svgaParseImage(QByteArrayView bytes, SVGAVideoEntity& movie, int maxSide, const SVGAPictureSource& pictureNamed,
+                    SVGABudget& budget) {
     SVGAWireReader reader(bytes);
     int field = 0, type = 0;
     QString key;
@@ -249,19 +289,20 @@ bool svgaParseImage(QByteArrayView bytes, SVGAVideoEntity& movie, int maxSide, c
             if (field == 1) {
                 key = QString::fromUtf8(*value);
             } else {
-                image = QImage::fromData(*value);
+                image = svgaDecodePicture(*value, nullptr, maxSide, budget);
                 if (image.isNull() && pictureNamed)
-                    image = pictureNamed(QString::fromUtf8(*value));
-                if (image.isNull() || image.width() > maxSide || image.height() > maxSide)
+                    image = svgaDecodePicture(pictureNamed(QString::fromUtf8(*value)), "PNG", maxSide, budget);
+                if (image.isNull())
                     return false;
             }
         } else if (!reader.skip(type)) {
             return false;
         }
     }
-    if (reader.failed() || key.isEmpty())
+    // An entry must hold its picture: a key alone is a broken file, not an empty picture.
+    if (reader.failed() || key.isEmpty() || image.isNull())
         return false;
-    movie.images.insert(key, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    movie.images.insert(key, image);
     return true;
 }
 
@@ -274,6 +315,7 @@ bool svgaMovieFits(const SVGAVideoEntity& movie, const SVGALimits& limits) {
 std::optional<SVGAVideoEntity> svgaParseMovie(QByteArrayView message, const SVGALimits& limits,
                                               const SVGAPictureSource& pictureNamed) {
     SVGAVideoEntity movie;
+    SVGABudget budget(limits);
     SVGAWireReader reader(message);
     int field = 0, type = 0;
     bool hasParams = false;
@@ -296,11 +338,11 @@ std::optional<SVGAVideoEntity> svgaParseMovie(QByteArrayView message, const SVGA
             hasParams = ok;
             break;
         case 3:
-            ok = svgaParseImage(*inner, movie, limits.maxImageSide, pictureNamed);
+            ok = svgaParseImage(*inner, movie, limits.maxImageSide, pictureNamed, budget);
             break;
         case 4: {
             SVGASpriteEntity sprite;
-            ok = movie.sprites.size() < limits.maxSprites && svgaParseSprite(*inner, sprite, limits.maxFrames);
+            ok = movie.sprites.size() < limits.maxSprites && svgaParseSprite(*inner, sprite, limits.maxFrames, budget);
             if (ok)
                 movie.sprites.append(sprite);
             break;
@@ -386,16 +428,21 @@ std::optional<SVGAVideoEntity> svgaParseSpec(const QByteArray& spec, const SVGAL
     if (!svgaMovieFits(movie, limits) || sprites.size() > limits.maxSprites)
         return std::nullopt;
     const QJsonObject images = root.value(QStringLiteral("images")).toObject();
+    SVGABudget budget(limits);
+    if (images.size() > limits.maxImages)
+        return std::nullopt;
     for (auto it = images.constBegin(); it != images.constEnd(); ++it) {
-        const QImage image = pictureNamed(it.value().toString());
-        if (it.key().isEmpty() || image.isNull() || image.width() > limits.maxImageSide || image.height() > limits.maxImageSide)
+        if (it.key().isEmpty())
             return std::nullopt;
-        movie.images.insert(it.key(), image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        const QImage image = svgaDecodePicture(pictureNamed(it.value().toString()), "PNG", limits.maxImageSide, budget);
+        if (image.isNull())
+            return std::nullopt;
+        movie.images.insert(it.key(), image);
     }
     for (const QJsonValue& value : sprites) {
         const QJsonObject object = value.toObject();
         const QJsonArray frameList = object.value(QStringLiteral("frames")).toArray();
-        if (frameList.size() > limits.maxFrames)
+        if (frameList.size() > limits.maxFrames || !budget.take(qint64(frameList.size()) * qint64(sizeof(SVGAFrameEntity))))
             return std::nullopt;
         SVGASpriteEntity sprite;
         sprite.imageKey = object.value(QStringLiteral("imageKey")).toString();
@@ -420,10 +467,9 @@ std::optional<SVGAVideoEntity> svgaParseArchive(const QByteArray& file, const SV
     // found by comparing names only.
     const SVGAPictureSource pictureNamed = [&archive](const QString& name) {
         if (name.isEmpty())
-            return QImage();
+            return QByteArray();
         const QString entry = name.endsWith(QLatin1String(".png")) ? name : name + QLatin1String(".png");
-        const std::optional<QByteArray> png = archive->read(entry);
-        return png ? QImage::fromData(*png, "PNG") : QImage();
+        return archive->read(entry).value_or(QByteArray());
     };
     if (archive->contains(QStringLiteral("movie.binary"))) {
         const std::optional<QByteArray> message = archive->read(QStringLiteral("movie.binary"));

@@ -16,7 +16,9 @@
 // message, not compressed, whose pictures may name PNG entries of the archive) or
 // "movie.spec" (the same description in JSON) beside the pictures "<name>.png".
 // The file comes from the network:
-// every length is checked, and the sizes are bounded (kLimits).
+// every length is checked, and the sizes are bounded (kLimits): the file, what it inflates
+// to, the number of pictures, sprites and frames, and the memory its pictures and frames
+// take once decoded, in all (a picture's size is read before it is decoded).
 
 #include <QByteArray>
 #include <QHash>
@@ -47,6 +49,9 @@ struct SVGALimits {
     int maxSprites = 256;
     int maxImageSide = 2048;
     int maxFps = 120;
+    int maxImages = 256;
+    // The pictures as decoded and the frames of all sprites, together.
+    qsizetype maxDecodedBytes = 96 * 1024 * 1024;
 };
 
 struct SVGAVideoEntity {

@@ -45,6 +45,11 @@ static bool fitsInt64(double d) {
 bool readJsonValue(qint64& out, const QJsonValue& v) {
     switch (v.type()) {
     case QJsonValue::Double: {
+        // A whole number the parser kept exact (beyond 2^53 a double is not) stays exact.
+        if (v.toInteger(1) == v.toInteger(0)) {
+            out = v.toInteger();
+            return true;
+        }
         const double d = v.toDouble();
         if (!fitsInt64(d)) return false;
         out = static_cast<qint64>(d);

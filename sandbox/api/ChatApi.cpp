@@ -7,6 +7,7 @@
 #include "sandbox/chat/ChatStore.h"
 #include "sandbox/control/ControlArgs.h"
 #include "sandbox/stomp/StompBroker.h"
+#include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/user/UserStore.h"
 
 #include <QJsonDocument>
@@ -134,13 +135,32 @@ ChatStore::Outgoing outgoingOf(const QJsonObject& args) {
     return out;
 }
 
+// What a message sent holds: an image message a picture the sender uploaded, or one a
+// conversation of theirs showed them (sent on), and its size.
+RequestFields chatMessageFields(const ChatState& state) {
+    const QStringList image{QStringLiteral("IMAGE")};
+    const auto shown = [state](const HttpRequest& request, const QString& address) {
+        return state->server.database()
+            .query(QStringLiteral("SELECT 1 FROM messages m JOIN chat_members c ON c.chat_id = m.chat_id"
+                                  " JOIN im_users u ON u.im_user_id = c.im_user_id"
+                                  " WHERE m.file_type = 'IMAGE' AND m.file_url = ? AND u.user_id = ? LIMIT 1"),
+                   address, ApiEnvelope::userId(request))
+            .next();
+    };
+    return {fields::choice(QStringLiteral("fileType"), {QStringLiteral("TEXT"), QStringLiteral("IMAGE"), QStringLiteral("AUDIO"),
+                                                        QStringLiteral("VIDEO"), QStringLiteral("FILE"), QStringLiteral("SHARE")}),
+            fields::upload(QStringLiteral("fileUrl")).when(QStringLiteral("fileType"), image).orShownBy(shown),
+            fields::measure(QStringLiteral("imageWidth"), 100'000).when(QStringLiteral("fileType"), image),
+            fields::measure(QStringLiteral("imageHeight"), 100'000).when(QStringLiteral("fileType"), image)};
+}
+
 void registerChatMessages(HttpRouter& api, const ChatState& state) {
-    api.post(QStringLiteral("/chat/sendMsg"), asIdentity(state, "imUserIdFrom", [state](HttpRequest& request, qint64 imUserId) {
+    api.post(QStringLiteral("/chat/sendMsg"), chatMessageFields(state), asIdentity(state, "imUserIdFrom", [state](HttpRequest& request, qint64 imUserId) {
                  ChatStore::Outgoing outgoing = outgoingOf(QJsonObject::fromVariantMap(request.params));
                  outgoing.imUserIdFrom = imUserId;
                  return state->answer(state->store.send(outgoing));
              }));
-    api.post(QStringLiteral("/chat/sendMsg/batch"), asIdentity(state, "imUserIdFrom", [state](HttpRequest& request, qint64 imUserId) {
+    api.post(QStringLiteral("/chat/sendMsg/batch"), chatMessageFields(state), asIdentity(state, "imUserIdFrom", [state](HttpRequest& request, qint64 imUserId) {
                  const QJsonObject args = QJsonObject::fromVariantMap(request.params);
                  QList<ChatGroups::BatchTarget> targets;
                  for (const QJsonValue& item : args.value(QStringLiteral("chatList")).toArray()) {
@@ -230,7 +250,7 @@ void registerChatConversations(HttpRouter& api, const ChatState& state) {
                     return HttpResponse::failure(ChatStore::kUnknown, QStringLiteral("There is no such user"));
                 return HttpResponse::envelope(state->store.conversationJson(state->store.privateChat(imUserId, to->imUserId), imUserId));
             }));
-    api.del(QStringLiteral("/chat/delete"), asIdentity(state, "imUserId", [state](HttpRequest& request, qint64 imUserId) {
+    api.del(QStringLiteral("/chat/delete"), {fields::idList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state](HttpRequest& request, qint64 imUserId) {
                 for (qint64 chatId : chatIdList(chatParam(request, "chatIds")))
                     state->store.hideConversation(chatId, imUserId);
                 return HttpResponse::envelope(QJsonValue::Null);
@@ -441,10 +461,11 @@ void registerChatCategories(HttpRouter& api, const ChatState& state) {
     api.del(QStringLiteral("/chat/chatCategory/delete"), asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
                 return state->answer(groups->deleteCategory(imUserId, chatNumber(request, "chatCategoryId")));
             }));
-    api.put(QStringLiteral("/chat/chatCategory/updateSort"), asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
+    api.put(QStringLiteral("/chat/chatCategory/updateSort"), {fields::idList(QStringLiteral("chatCategoryIdList"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
                 return state->answer(groups->sortCategories(imUserId, chatIdList(chatParam(request, "chatCategoryIdList"))));
             }));
-    api.post(QStringLiteral("/chat/chatCategory/addChat"), asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
+    api.post(QStringLiteral("/chat/chatCategory/addChat"),
+             {fields::idList(QStringLiteral("chatCategoryIds")), fields::idList(QStringLiteral("chatIds"))}, asIdentity(state, "imUserId", [state, groups](HttpRequest& request, qint64 imUserId) {
                  return state->answer(groups->addChats(imUserId, chatIdList(chatParam(request, "chatCategoryIds")),
                                                        chatIdList(chatParam(request, "chatIds"))));
              }));

@@ -7,6 +7,7 @@
 #include "sandbox/content/LaunchPicture.h"
 #include "sandbox/content/PngBytes.h"
 #include "sandbox/content/StaticFiles.h"
+#include "sandbox/content/UploadStore.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -285,6 +286,10 @@ void registerCommonApi(SandboxServer& server) {
                  if (!out.open(QIODevice::WriteOnly) || out.write(file->data) != file->data.size())
                      return HttpResponse::failure(500, QStringLiteral("The file could not be stored"));
                  out.close();
+                 if (!srv->uploads().add({name, ApiEnvelope::userId(request), type, qint64(file->data.size())})) {
+                     out.remove();
+                     return HttpResponse::failure(500, QStringLiteral("The file could not be stored"));
+                 }
                  const QString address = requestBaseUrl(request, srv->port()) + QStringLiteral("/uploads/") + name;
                  state->uploads.append(QJsonObject{{QStringLiteral("address"), address},
                                                    {QStringLiteral("uploadType"), type},
@@ -296,7 +301,14 @@ void registerCommonApi(SandboxServer& server) {
              }));
     api.get(QStringLiteral("/uploads/*"), [srv](HttpRequest& request) {
         const QString root = srv->dataDir() + QStringLiteral("/uploads");
-        return StaticFiles::storedFile(safeFilePath(root, request.path.mid(QStringLiteral("/uploads").size())));
+        const QString file = safeFilePath(root, request.path.mid(QStringLiteral("/uploads").size()));
+        // Identity photos are their owner's only (the reviewer sees them on the control
+        // side): the file the path comes to is looked up, however the path is written.
+        const std::optional<UploadStore::Upload> upload =
+            file.isEmpty() ? std::nullopt : srv->uploads().find(QFileInfo(file).fileName());
+        if (upload && UploadStore::isPrivateType(upload->uploadType) && upload->userId != ApiEnvelope::userId(request))
+            return HttpResponse::error(404);
+        return StaticFiles::storedFile(file);
     });
     api.get(QStringLiteral("/assets/*"), [state](HttpRequest& request) {
         static const QRegularExpression shape(QStringLiteral("^/assets/(banner|menu|avatar)/([A-Za-z0-9_-]{1,64})\\.png$"));
@@ -319,6 +331,12 @@ void registerCommonApi(SandboxServer& server) {
                                                   {QStringLiteral("pushTokens"), QJsonObject::fromVariantMap(state->pushTokens)},
                                                   {QStringLiteral("surveys"), state->surveys},
                                                   {QStringLiteral("uploads"), state->uploads}});
+    });
+    // Any stored file, identity photos included: what the identity reviewer looks at.
+    control.get(SandboxServer::kControlPrefix + QStringLiteral("uploads/*"), [srv](HttpRequest& request) {
+        const QString root = srv->dataDir() + QStringLiteral("/uploads");
+        const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("uploads");
+        return StaticFiles::storedFile(safeFilePath(root, request.path.mid(prefix.size())));
     });
     control.post(prefix + QStringLiteral("version"), [state](HttpRequest& request) {
         const QJsonValue json = request.json();

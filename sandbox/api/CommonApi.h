@@ -22,12 +22,13 @@ QString requestBaseUrl(const HttpRequest& request, quint16 port);
 //   GET  /front/common/profitPost  pageNo, pageSize   {list: [profit post], haveNext}
 //   POST /front/survey/submit      (signed in) the answers, as an encrypted JSON body
 //   POST /common/upload            (signed in) multipart: uploadType and the part "file";
-//                                  stored under the data folder: [address]
-//   GET  /uploads/<name>           a stored file
+//                                  stored under the data folder with its owner: [address]
+//   GET  /uploads/<name>           a stored file; an identity photo only to its owner
 //   GET  /assets/<kind>/<name>.png the pictures of banners and menu icons
 //
 // Control endpoints (below "/__sandbox/"), for tests:
 //   GET  api/common    {starts, pushTokens: {deviceId: token}, surveys, uploads}
+//   GET  uploads/<name>  any stored file, identity photos included (for the reviewer)
 //   POST api/version   {currentVersion, minVersion, info, url}   the answer of the version check
 void registerCommonApi(SandboxServer& server);
 

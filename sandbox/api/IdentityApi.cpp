@@ -126,7 +126,11 @@ void registerIdentityEndpoints(HttpRouter& api, const std::shared_ptr<IdentitySt
                                                           {QStringLiteral("provideAddrProof"), rule->addressProof},
                                                           {QStringLiteral("provideSelfieWithID"), rule->selfieWithId}});
             }));
-    api.put(QStringLiteral("/user/info/update/identity/audit"), ApiEnvelope::signedIn([state](HttpRequest& request) {
+    api.put(QStringLiteral("/user/info/update/identity/audit"),
+            {fields::text(QStringLiteral("name"), kIdentityNameLimit), fields::date(QStringLiteral("birthday")),
+             fields::id(QStringLiteral("documentType")), fields::text(QStringLiteral("documentNo"), kIdentityDocumentNoLimit),
+             fields::id(QStringLiteral("region")), fields::uploads(QStringLiteral("photos"), 4)},
+            ApiEnvelope::signedIn([state](HttpRequest& request) {
                 const QString userId = ApiEnvelope::userId(request);
                 const IdentityStatus current = state->trade.identity(userId);
                 if (current.status == kApproved)

@@ -175,7 +175,12 @@ void registerOrders(SandboxServer& server, DepositDesk* desk) {
                                                  QStringLiteral("There is no such remittance order"));
                 return orderAnswer(*desk, *order);
             }));
-    api.post(QStringLiteral("/pay/remittance/transferInfo"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+    api.post(QStringLiteral("/pay/remittance/transferInfo"),
+             {fields::id(QStringLiteral("remittanceNo")), fields::money(QStringLiteral("actualMoney")),
+              fields::text(QStringLiteral("name"), 128), fields::text(QStringLiteral("cardNo"), 64).optional(),
+              fields::upload(QStringLiteral("pictureVoucher")).optional(), fields::lines(QStringLiteral("remark"), 500).optional(),
+              fields::text(QStringLiteral("time"), 64).optional()},
+             ApiEnvelope::signedIn([desk](HttpRequest& request) {
                  DepositOrder proof;
                  proof.orderNo = trade_requests::param(request, "remittanceNo");
                  proof.actualMoney = trade_requests::param(request, "actualMoney");
@@ -299,6 +304,9 @@ void registerUsdt(SandboxServer& server, DepositDesk* desk) {
                 return orderAnswer(*desk, *order);
             }));
     api.post(QStringLiteral("/pay/digital/currency/transferInfo"),
+             {fields::id(QStringLiteral("remittanceNo")), fields::money(QStringLiteral("amount"), 6),
+              fields::text(QStringLiteral("from"), 128), fields::text(QStringLiteral("txID"), 128),
+              fields::upload(QStringLiteral("pictureVoucher"))},
              ApiEnvelope::signedIn([desk, usdt](HttpRequest& request) {
                  DepositOrder proof;
                  proof.orderNo = trade_requests::param(request, "remittanceNo");
@@ -364,7 +372,11 @@ void registerActivity(SandboxServer& server, DepositDesk* desk) {
                     {QStringLiteral("nextTime"), double(offer ? qMax<qint64>(0, offer->nextTransferAt - now) : 0)},
                     {QStringLiteral("realTransferRatio"), offer ? offer->ratio : QString()}});
             }));
-    api.post(QStringLiteral("/front/common/feedback"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+    api.post(QStringLiteral("/front/common/feedback"),
+             {fields::lines(QStringLiteral("content"), int(kFeedbackMaxLength)), fields::id(QStringLiteral("type")).optional(),
+              fields::uploads(QStringLiteral("img"), int(kFeedbackMaxPictures)).optional(),
+              fields::text(QStringLiteral("contact"), 128).optional()},
+             ApiEnvelope::signedIn([desk](HttpRequest& request) {
                  const QString content = trade_requests::param(request, "content");
                  // The app's own feedback form sends no type.
                  QString type = trade_requests::param(request, "type");

@@ -13,25 +13,6 @@ bool headerHasToken(const QByteArray& value, const QByteArray& token) {
     return false;
 }
 
-// The size of a request's head up to its blank line, and with that line (*withBlankLine);
-// -1 while the blank line has not come. Lines end in CR LF; a bare LF is taken as well, as
-// the clients that write one expect.
-// Looking starts a little before `from`, where the bytes before were looked at already.
-qsizetype requestHeadSize(const QByteArray& head, qsizetype from, qsizetype* withBlankLine) {
-    for (qsizetype at = head.indexOf('\n', qMax<qsizetype>(0, from - 2)); at >= 0; at = head.indexOf('\n', at + 1)) {
-        const qsizetype next = at + 1;
-        if (next < head.size() && head[next] == '\n') {
-            *withBlankLine = next + 1;
-            return at;
-        }
-        if (next + 1 < head.size() && head[next] == '\r' && head[next + 1] == '\n') {
-            *withBlankLine = next + 2;
-            return at;
-        }
-    }
-    return -1;
-}
-
 // What a body's buffer starts with; it grows with what comes.
 constexpr qint64 kRequestBodyFirstReserve = 64 * 1024;
 
@@ -108,22 +89,9 @@ bool HttpConnection::readHeader() {
 
     m_request = HttpRequest{};
     m_request.peer = m_socket->peerAddress();
-    const QList<QByteArray> lines = head.left(end).split('\n');
-    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
-    if (requestLine.size() != 3 || !requestLine[2].startsWith("HTTP/1.") || !m_request.setTarget(requestLine[1])) {
-        failAndClose(400);
+    if (const int refusal = parseRequestHead(head.left(end), &m_request)) {
+        failAndClose(refusal);
         return false;
-    }
-    m_request.method = requestLine[0];
-    m_request.version = requestLine[2];
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0) {
-            failAndClose(400);
-            return false;
-        }
-        m_request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
     }
 
     const QByteArray connection = m_request.header("Connection");

@@ -153,6 +153,38 @@ BodyParse HttpRequest::parseBody(const HttpLimits& limits) {
     return BodyParse::Ok;
 }
 
+qsizetype requestHeadSize(const QByteArray& head, qsizetype from, qsizetype* withBlankLine) {
+    for (qsizetype at = head.indexOf('\n', qMax<qsizetype>(0, from - 2)); at >= 0; at = head.indexOf('\n', at + 1)) {
+        const qsizetype next = at + 1;
+        if (next < head.size() && head[next] == '\n') {
+            *withBlankLine = next + 1;
+            return at;
+        }
+        if (next + 1 < head.size() && head[next] == '\r' && head[next + 1] == '\n') {
+            *withBlankLine = next + 2;
+            return at;
+        }
+    }
+    return -1;
+}
+
+int parseRequestHead(const QByteArray& head, HttpRequest* request) {
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+    if (requestLine.size() != 3 || !requestLine[2].startsWith("HTTP/1.") || !request->setTarget(requestLine[1]))
+        return 400;
+    request->method = requestLine[0];
+    request->version = requestLine[2];
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0)
+            return 400;
+        request->headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    return 0;
+}
+
 BodyParse parseMultipart(const QByteArray& body, const QByteArray& boundary, int maxParts,
                          QList<MultipartPart>* parts) {
     const QByteArray delimiter = "--" + boundary;

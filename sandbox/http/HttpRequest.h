@@ -71,6 +71,15 @@ struct HttpRequest {
     BodyParse parseBody(const HttpLimits& limits);
 };
 
+// The size of a request's head up to its blank line, and with that line (*withBlankLine);
+// -1 while the blank line has not come. Lines end in CR LF; a bare LF is taken as well, as
+// the clients that write one expect. Looking starts a little before `from`, where the bytes
+// before were looked at already.
+qsizetype requestHeadSize(const QByteArray& head, qsizetype from, qsizetype* withBlankLine);
+// Reads a request's head (without its blank line: the request line and the headers) into
+// method, target, version and headers; 0, or the status to refuse it with.
+int parseRequestHead(const QByteArray& head, HttpRequest* request);
+
 // Splits a multipart body at the boundary into at most maxParts parts.
 BodyParse parseMultipart(const QByteArray& body, const QByteArray& boundary, int maxParts,
                          QList<MultipartPart>* parts);

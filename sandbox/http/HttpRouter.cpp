@@ -14,7 +14,11 @@ bool HttpRoute::matchesPath(const QString& requestPath) const {
 }
 
 void HttpRouter::add(const QByteArray& method, const QString& path, HttpHandler handler) {
-    m_routes.push_back(HttpRoute{method.toUpper(), path, std::move(handler)});
+    m_routes.push_back(HttpRoute{method.toUpper(), path, std::move(handler), {}});
+}
+
+void HttpRouter::add(const QByteArray& method, const QString& path, RequestFields fields, HttpHandler handler) {
+    m_routes.push_back(HttpRoute{method.toUpper(), path, std::move(handler), std::move(fields)});
 }
 
 void HttpRouter::addMiddleware(std::shared_ptr<HttpMiddleware> middleware) {
@@ -55,6 +59,8 @@ HttpResponse HttpRouter::run(HttpRequest& request, const HttpRoute& route) const
     for (const auto& middleware : m_middlewares)
         if (std::optional<HttpResponse> answer = middleware->before(request, route))
             return *answer;
+    if (std::optional<QString> refusal = checkRequestFields(request, route.fields, m_catalogue, m_ownsUpload))
+        return HttpResponse::failure(400, *refusal);
     try {
         return route.handler(request);
     } catch (const std::range_error& error) {

@@ -145,6 +145,34 @@ QByteArray specText(const QString& picture, int frames = 2, double alpha = 1.0) 
         .toUtf8();
 }
 
+// The movie message in the wire format, written field by field.
+QByteArray wireVarint(quint64 value) {
+    QByteArray out;
+    do {
+        const quint8 low = quint8(value & 0x7F);
+        value >>= 7;
+        out.append(char(value ? low | 0x80 : low));
+    } while (value);
+    return out;
+}
+QByteArray wireBytes(int field, const QByteArray& bytes) {
+    return wireVarint(quint64(field) << 3 | 2) + wireVarint(quint64(bytes.size())) + bytes;
+}
+QByteArray wireVarintField(int field, quint64 value) { return wireVarint(quint64(field) << 3) + wireVarint(value); }
+QByteArray wireFloat(int field, float value) {
+    QByteArray out = wireVarint(quint64(field) << 3 | 5);
+    out.append(reinterpret_cast<const char*>(&value), 4); // little-endian machines only, like the file
+    return out;
+}
+// A movie of 100 x 100 at 20 frames a second, two frames, with the given picture entries.
+QByteArray movieWith(const QList<QByteArray>& pictureEntries) {
+    QByteArray movie = wireBytes(1, "2.0")
+                     + wireBytes(2, wireFloat(1, 100) + wireFloat(2, 100) + wireVarintField(3, 20) + wireVarintField(4, 2));
+    for (const QByteArray& entry : pictureEntries)
+        movie += wireBytes(3, entry);
+    return movie;
+}
+
 } // namespace
 
 TEST_F(AnimationFiles, TheOlderArchiveFormParsesLikeTheNewerAndReadsOnlyFromMemory) {
@@ -294,6 +322,48 @@ TEST_F(AnimationFiles, BrokenOrOversizedFilesParseIntoNothing) {
     }
     for (const QByteArray& bytes : broken)
         EXPECT_FALSE(SVGAVideoEntity::parse(bytes)) << bytes.size();
+}
+
+TEST_F(AnimationFiles, PicturesAreBoundedInNumberAndInTheMemoryTheyTakeTogether) {
+    QImage small(4, 4, QImage::Format_ARGB32);
+    small.fill(Qt::green);
+    const QByteArray smallPng = pngOf(small);
+    const auto entry = [](const QString& key, const QByteArray& png) { return wireBytes(1, key.toUtf8()) + wireBytes(2, png); };
+    ASSERT_TRUE(SVGAVideoEntity::parse(deflated(movieWith({entry(QStringLiteral("a"), smallPng)}))));
+
+    // A key without its picture is broken, not an empty picture.
+    EXPECT_FALSE(SVGAVideoEntity::parse(deflated(movieWith({wireBytes(1, "a")}))));
+
+    // One picture more than the limit, each small.
+    QList<QByteArray> many;
+    for (int i = 0; i <= SVGAVideoEntity::kLimits.maxImages; ++i)
+        many.append(entry(QStringLiteral("p%1").arg(i), smallPng));
+    EXPECT_FALSE(SVGAVideoEntity::parse(deflated(movieWith(many))));
+    many.removeLast();
+    const std::optional<SVGAVideoEntity> atLimit = SVGAVideoEntity::parse(deflated(movieWith(many)));
+    ASSERT_TRUE(atLimit);
+    EXPECT_EQ(atLimit->images.size(), SVGAVideoEntity::kLimits.maxImages);
+
+    // Large pictures each within the side limit, that together decode past the memory
+    // bound: a file of a few hundred kilobytes that would take gigabytes.
+    const int side = SVGAVideoEntity::kLimits.maxImageSide;
+    QImage large(side, side, QImage::Format_ARGB32);
+    large.fill(Qt::white);
+    const QByteArray largePng = pngOf(large);
+    const qsizetype fit = SVGAVideoEntity::kLimits.maxDecodedBytes / (qsizetype(side) * side * 4);
+    QList<QByteArray> large1;
+    for (qsizetype i = 0; i < fit; ++i)
+        large1.append(entry(QStringLiteral("l%1").arg(i), largePng));
+    EXPECT_TRUE(SVGAVideoEntity::parse(deflated(movieWith(large1))));
+    large1.append(entry(QStringLiteral("one-more"), largePng));
+    EXPECT_FALSE(SVGAVideoEntity::parse(deflated(movieWith(large1))));
+    // The same key again still takes memory while it decodes.
+    EXPECT_FALSE(SVGAVideoEntity::parse(deflated(movieWith(QList<QByteArray>(fit + 1, entry(QStringLiteral("same"), largePng))))));
+
+    // A picture whose header claims more than the side limit is refused before it is decoded.
+    QImage wide(side + 1, 1, QImage::Format_ARGB32);
+    wide.fill(Qt::white);
+    EXPECT_FALSE(SVGAVideoEntity::parse(deflated(movieWith({entry(QStringLiteral("w"), pngOf(wide))}))));
 }
 
 TEST_F(AnimationFiles, TheCacheStaysBoundedAndRefusesWhatItCannotFetch) {

@@ -62,6 +62,21 @@ TEST(ModelJson, MapsLenientlyLikeTheServerSendsIt) {
     EXPECT_EQ(m.extra.value("a").toList().size(), 2);
 }
 
+TEST(ModelJson, WholeNumbersBeyondWhatADoubleHoldsStayExact) {
+    // Identifiers above 2^53 come as JSON numbers and as text; written back and read again
+    // they are the same number.
+    for (const char* text : {R"({"time": 6601825406814839695})", R"({"time": "6601825406814839695"})",
+                             R"({"time": 9223372036854775807})", R"({"time": -9007199254740993})"}) {
+        const std::optional<TickModel> first = modelFromJsonText<TickModel>(QString::fromLatin1(text));
+        ASSERT_TRUE(first) << text;
+        const std::optional<TickModel> again = modelFromJsonText<TickModel>(modelToJsonText(*first));
+        ASSERT_TRUE(again) << text;
+        EXPECT_EQ(again->time, first->time) << text;
+    }
+    EXPECT_EQ(modelFromJsonText<TickModel>(QStringLiteral(R"({"time": 6601825406814839695})"))->time, 6601825406814839695LL);
+    EXPECT_EQ(modelFromJsonText<TickModel>(QStringLiteral(R"({"time": 12.75})"))->time, 12); // lenient as before
+}
+
 TEST(ModelJson, MissingNullAndWrongShapedValuesKeepDefaults) {
     const auto doc = QJsonDocument::fromJson(
         R"({"symbolCode": null, "digits": "five", "tick": "x", "tickList": {}, "tradable": [1]})");

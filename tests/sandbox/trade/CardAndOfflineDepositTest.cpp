@@ -189,7 +189,7 @@ TEST_F(CardAndOfflineDepositTest, AUsdtOrderHasItsWalletAndTakesTheProofWhileUnp
 
     const QString orderNo = order.value("orderNo").toString();
     QVariantMap proof{{"amount", "101"}, {"from", "TXsender"}, {"txID", "abc123"}, {"remittanceNo", orderNo},
-                      {"pictureVoucher", "http://x/uploads/a.png"}};
+                      {"pictureVoucher", upload(user)}};
     QVariantMap noPicture = proof;
     noPicture.remove("pictureVoucher");
     EXPECT_EQ(code(call("POST", "/pay/digital/currency/transferInfo", noPicture, user.token)), 400);

@@ -414,8 +414,9 @@ TEST_F(DepositDeskTest, FeedbackAndTransferOffersAreKeptPerUser) {
         200);
     EXPECT_EQ(code(call("POST", "/front/common/feedback", {{"type", "DEPOSIT"}}, user.token)), 400);
     // The app's own form sends no type, a contact and up to three pictures.
+    const QString pictures = upload(user) + u',' + upload(user);
     EXPECT_EQ(code(call("POST", "/front/common/feedback",
-                        {{"content", "The chart froze"}, {"contact", "me@example.com"}, {"img", "http://a/1.png,http://a/2.png"}},
+                        {{"content", "The chart froze"}, {"contact", "me@example.com"}, {"img", pictures}},
                         user.token)),
               200);
     EXPECT_EQ(code(call("POST", "/front/common/feedback", {{"content", "x"}, {"img", "a,b,c,d"}}, user.token)), 400);
@@ -426,7 +427,13 @@ TEST_F(DepositDeskTest, FeedbackAndTransferOffersAreKeptPerUser) {
     const QJsonObject app = kept.at(1).toObject();
     EXPECT_EQ(app.value("type").toString(), "APP");
     EXPECT_EQ(app.value("contact").toString(), "me@example.com");
-    EXPECT_EQ(app.value("img").toString(), "http://a/1.png,http://a/2.png");
+    EXPECT_EQ(app.value("img").toString(), pictures);
+    // Pictures of elsewhere, or of another user, are not taken.
+    for (const QString& foreign : {QStringLiteral("http://a/1.png"), upload(makeUser())}) {
+        const QJsonObject refused = call("POST", "/front/common/feedback", {{"content", "x"}, {"img", foreign}}, user.token);
+        EXPECT_EQ(code(refused), 400) << foreign.toStdString();
+        EXPECT_TRUE(refused.value("msg").toString().startsWith("img:")) << refused.value("msg").toString().toStdString();
+    }
 
     const QJsonObject none =
         call("GET", "/activity/transfer/calcTransferInfo", {}, user.token).value("data").toObject();

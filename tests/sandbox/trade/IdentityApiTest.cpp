@@ -1,16 +1,23 @@
 // The identity review of the back end: region rules, the submission with its checks, the
 // reviewer's decision and what it frees (the live account), and the demo-only region change.
 
+#include "sandbox/content/UploadStore.h"
 #include "sandbox/identity/IdentityRules.h"
 #include "sandbox/trade/TradeStore.h"
 #include "sandbox/trade/TradingAccounts.h"
 #include "sandbox/trade/TradingEngine.h"
 #include "TradeFixture.h"
 
+#include "support/TestSupport.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QUuid>
 
 using sandbox::AccountType;
@@ -20,7 +27,8 @@ namespace {
 
 class IdentityApi : public trade_test::TradeFixture {
 protected:
-    // A picture as the upload endpoint stores it; its address on the app's port.
+    // A picture as the upload endpoint stores it; its address on the app's port. It is the
+    // upload of the user who next submits it.
     QString uploadedPicture() {
         const QString folder = server().dataDir() + QStringLiteral("/uploads");
         QDir().mkpath(folder);
@@ -28,6 +36,7 @@ protected:
         QFile file(folder + u'/' + name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("\xff\xd8\xff\xe0 picture");
+        m_unowned.append(name);
         return QStringLiteral("http://127.0.0.1:%1/uploads/%2").arg(server().port()).arg(name);
     }
     QStringList pictures(int count) {
@@ -47,8 +56,12 @@ protected:
                 {"photos", pictures(rule.photoCount()).join(u',')}};
     }
     QJsonObject submit(const User& user, const QVariantMap& params) {
+        for (const QString& name : std::as_const(m_unowned))
+            EXPECT_TRUE(server().uploads().add({name, user.id, QStringLiteral("USER_IDENTITY"), 16}));
+        m_unowned.clear();
         return call("PUT", "/user/info/update/identity/audit", params, user.token);
     }
+    QStringList m_unowned;
     QString statusOf(const User& user) {
         return call("GET", "/user/info/identity/status", {}, user.token).value("data").toObject().value("status").toString();
     }
@@ -183,3 +196,91 @@ TEST_F(IdentityApi, RegionChangesOnlyWithoutALiveAccount) {
 }
 
 } // namespace
+
+namespace {
+
+struct RawAnswer {
+    int status = 0;
+    QByteArray body;
+};
+
+RawAnswer rawCall(QNetworkAccessManager& network, const QNetworkRequest& request) {
+    QNetworkReply* reply = network.get(request);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+    RawAnswer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    delete reply;
+    return answer;
+}
+
+} // namespace
+
+TEST_F(IdentityApi, PhotosAreTheUploadersOwnInASubmissionAndWhenShown) {
+    QNetworkAccessManager network;
+    network.setProxy(QNetworkProxy::NoProxy);
+    const User alice = makeUser();
+    const User bob = makeUser();
+    const QByteArray jpeg("\xff\xd8\xff\xe0 alice's passport");
+    const QStringList photos{upload(alice, QStringLiteral("USER_IDENTITY"), jpeg), upload(alice, QStringLiteral("USER_IDENTITY"), jpeg)};
+    ASSERT_TRUE(photos[0].startsWith(QStringLiteral("http://127.0.0.1:%1/uploads/").arg(server().port())))
+        << photos[0].toStdString();
+
+    // Another user cannot hand in Alice's photos as theirs, nor an address of elsewhere
+    // naming her file.
+    QVariantMap params = submission("GB", 30);
+    m_unowned.clear(); // the generated pictures are not used
+    params["photos"] = photos.join(u',');
+    const QJsonObject refused = submit(bob, params);
+    EXPECT_EQ(code(refused), 400);
+    EXPECT_TRUE(refused.value("msg").toString().startsWith("photos:")) << refused.value("msg").toString().toStdString();
+    EXPECT_TRUE(statusOf(bob).isEmpty());
+    const QString name = photos[0].mid(photos[0].lastIndexOf(u'/') + 1);
+    QVariantMap foreign = params;
+    foreign["photos"] = QStringLiteral("http://example.com/uploads/%1,%2").arg(name, photos[1]);
+    EXPECT_EQ(code(submit(alice, foreign)), 400);
+    EXPECT_TRUE(statusOf(alice).isEmpty());
+
+    // Shown to Alice only, and to the reviewer on the control side.
+    const auto fetch = [&](const QString& address, const QString& token) {
+        QNetworkRequest request{QUrl(address)};
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toLatin1());
+        return rawCall(network, request);
+    };
+    EXPECT_EQ(fetch(photos[0], {}).status, 404);
+    EXPECT_EQ(fetch(photos[0], bob.token).status, 404);
+    const QString roundabout = QStringLiteral("http://127.0.0.1:%1/uploads//%2").arg(server().port()).arg(name);
+    EXPECT_EQ(fetch(roundabout, bob.token).status, 404);
+    const RawAnswer own = fetch(photos[0], alice.token);
+    EXPECT_EQ(own.status, 200);
+    EXPECT_EQ(own.body, jpeg);
+    const RawAnswer reviewer =
+        fetch(QStringLiteral("http://127.0.0.1:%1/__sandbox/uploads/%2").arg(server().controlPort()).arg(name), {});
+    EXPECT_EQ(reviewer.status, 200);
+    EXPECT_EQ(reviewer.body, jpeg);
+
+    // Her own photos go in.
+    EXPECT_EQ(code(submit(alice, params)), 200);
+    EXPECT_EQ(statusOf(alice), "PENDING_REVIEW");
+}
+
+TEST_F(IdentityApi, APictureAddressOfElsewhereIsRefusedAsAProofOfPayment) {
+    const User user = makeUser();
+    const QString own = upload(user);
+    const QString name = own.mid(own.lastIndexOf(u'/') + 1);
+    for (const QString& address : {QStringLiteral("http://example.com/uploads/%1").arg(name),
+                                   QStringLiteral("file:///etc/passwd"),
+                                   QStringLiteral("http://127.0.0.1:%1/uploads/../sandbox.sqlite3").arg(server().port())}) {
+        const QJsonObject answer = call("POST", "/pay/digital/currency/transferInfo",
+                                        {{"remittanceNo", "R1"}, {"amount", "10.5"}, {"from", "T9yD14Nj9j7xAB4dbGeiX9h8unkKHxuWwb"},
+                                         {"txID", "0xabc"}, {"pictureVoucher", address}},
+                                        user.token);
+        EXPECT_EQ(code(answer), 400) << address.toStdString();
+        EXPECT_TRUE(answer.value("msg").toString().startsWith("pictureVoucher:")) << address.toStdString();
+    }
+    // The user's own upload passes the field check (the order itself is unknown here).
+    const QJsonObject answer = call("POST", "/pay/digital/currency/transferInfo",
+                                    {{"remittanceNo", "R1"}, {"amount", "10.5"}, {"from", "T9yD14Nj9j7xAB4dbGeiX9h8unkKHxuWwb"},
+                                     {"txID", "0xabc"}, {"pictureVoucher", own}},
+                                    user.token);
+    EXPECT_FALSE(answer.value("msg").toString().startsWith("pictureVoucher:")) << answer.value("msg").toString().toStdString();
+}

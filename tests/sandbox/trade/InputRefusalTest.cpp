@@ -114,13 +114,21 @@ TEST_F(InputRefusalTest, ProfileTextsHaveTheirLengths) {
     const struct {
         const char* key;
         qsizetype longest;
-    } fields[] = {{"nickname", 32}, {"locale", 35}, {"profilePhoto", 2048}};
+    } fields[] = {{"nickname", 32}, {"locale", 35}};
     for (const auto& f : fields) {
         const QJsonObject fits = call("PUT", "/user/info/update", {{f.key, QString(f.longest, u'a')}}, user.token);
         EXPECT_EQ(code(fits), 200) << f.key << " " << msg(fits).toStdString();
         const QJsonObject over = call("PUT", "/user/info/update", {{f.key, QString(f.longest + 1, u'b')}}, user.token);
         EXPECT_EQ(code(over), 400) << f.key;
         EXPECT_EQ(msg(over), QStringLiteral("The %1 may have at most %2 characters").arg(QLatin1String(f.key)).arg(f.longest));
+    }
+    // The profile photo is a picture the user uploaded here, not any text.
+    EXPECT_EQ(code(call("PUT", "/user/info/update", {{"profilePhoto", upload(user, QStringLiteral("PROFILE_PHOTO"))}}, user.token)),
+              200);
+    for (const QString& refused : {QString(2049, u'b'), QStringLiteral("http://example.com/a.png")}) {
+        const QJsonObject answer = call("PUT", "/user/info/update", {{"profilePhoto", refused}}, user.token);
+        EXPECT_EQ(code(answer), 400);
+        EXPECT_TRUE(msg(answer).startsWith("profilePhoto:")) << msg(answer).toStdString();
     }
     // As the app sends a JSON body: its fields encrypted into "data" and "stamp".
     const QByteArray stamp = "1716191234567";

@@ -57,6 +57,10 @@ protected:
     QJsonObject call(const QByteArray& method, const QString& path, const QVariantMap& params = {},
                      const QString& token = {});
     QJsonObject control(const QByteArray& method, const QString& path, const QJsonObject& args = {});
+    // A picture sent by the user through the upload endpoint as the app sends it; its
+    // address (empty when the upload was refused).
+    QString upload(const User& user, const QString& uploadType = QStringLiteral("FEED_BACK"),
+                   const QByteArray& jpeg = QByteArray("\xff\xd8\xff\xe0 picture"));
     static int code(const QJsonObject& answer) { return answer.value(QStringLiteral("code")).toInt(); }
 
 private:
