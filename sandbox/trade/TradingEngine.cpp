@@ -373,7 +373,8 @@ TradeOutcome<TradeOrder> TradingEngine::placePending(const TradeAccount& account
     return *made;
 }
 
-TradeOutcome<TradeDeal> TradingEngine::closePosition(const TradeAccount& account, qint64 orderId, const QString& lotsText) {
+TradeOutcome<TradeDeal> TradingEngine::closePosition(const TradeAccount& account, qint64 orderId, const QString& lotsText,
+                                                     const QString& reason) {
     std::optional<TradeOrder> position = m_store.order(orderId);
     if (!position || position->accountId != account.id || position->status != OrderStatus::Open)
         return tradeRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such open position"));
@@ -406,13 +407,16 @@ TradeOutcome<TradeDeal> TradingEngine::closePosition(const TradeAccount& account
         // The balance booked onto is the stored one, not the caller's copy.
         std::optional<TradeAccount> holder = m_store.account(account.id);
         if (holder)
-            deal = closeLots(*holder, *position, lots, *v, QStringLiteral("MANUAL"), QStringLiteral("Closed by you"), now);
+            deal = closeLots(*holder, *position, lots, *v, QStringLiteral("MANUAL"),
+                             reason.isEmpty() ? QStringLiteral("Closed by you") : reason, now);
         return deal.has_value();
     });
     if (!stored)
         return tradeRefusal(500, QStringLiteral("The close could not be stored"));
     if (position->status == OrderStatus::Closed)
         emit positionClosed(position->id);
+    else
+        emit positionReduced(position->id);
     return *deal;
 }
 
