@@ -2,6 +2,8 @@
 
 #include "live/animation/SVGAZipArchive.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -104,7 +106,48 @@ private:
     bool m_failed = false;
 };
 
-using SVGAPictureSource = std::function<QImage(const QString& name)>;
+// The bytes of a picture an archive names; none when it has no such entry.
+using SVGAPictureSource = std::function<std::optional<QByteArray>(const QString& name)>;
+
+// What is left to decode of a file's pictures: how many, and how much memory.
+class SVGAPictureBudget {
+public:
+    explicit SVGAPictureBudget(const SVGALimits& limits)
+        : m_images(limits.maxImages), m_bytes(limits.maxDecodedBytes), m_maxSide(limits.maxImageSide) {}
+
+    // Whether the bytes hold a picture of a known format.
+    static bool isPicture(const QByteArray& bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return QImageReader(&buffer).canRead();
+    }
+    // The picture, decoded only when its header's size fits what is left; a null image
+    // for one that is no picture, too big, or beyond the budget.
+    QImage decode(const QByteArray& bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty() || size.width() > m_maxSide || size.height() > m_maxSide || m_images <= 0)
+            return QImage();
+        const qint64 cost = qint64(size.width()) * size.height() * 4;
+        if (cost > m_bytes)
+            return QImage();
+        QImage image = reader.read();
+        if (image.isNull() || image.size() != size)
+            return QImage();
+        --m_images;
+        m_bytes -= cost;
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+
+private:
+    int m_images;
+    qint64 m_bytes;
+    int m_maxSide;
+};
 
 bool svgaFinite(float value) { return std::isfinite(value) && std::abs(value) < 1e6f; }
 
@@ -236,7 +279,8 @@ bool svgaParseParams(QByteArrayView bytes, SVGAVideoEntity& movie) {
 
 // A picture of the movie message holds PNG bytes; in an archive it may name the archive's
 // picture entry instead, which `pictureNamed` reads.
-bool svgaParseImage(QByteArrayView bytes, SVGAVideoEntity& movie, int maxSide, const SVGAPictureSource& pictureNamed) {
+bool svgaParseImage(QByteArrayView bytes, SVGAVideoEntity& movie, SVGAPictureBudget& budget,
+                    const SVGAPictureSource& pictureNamed) {
     SVGAWireReader reader(bytes);
     int field = 0, type = 0;
     QString key;
@@ -249,10 +293,14 @@ bool svgaParseImage(QByteArrayView bytes, SVGAVideoEntity& movie, int maxSide, c
             if (field == 1) {
                 key = QString::fromUtf8(*value);
             } else {
-                image = QImage::fromData(*value);
-                if (image.isNull() && pictureNamed)
-                    image = pictureNamed(QString::fromUtf8(*value));
-                if (image.isNull() || image.width() > maxSide || image.height() > maxSide)
+                const QByteArray given = value->toByteArray();
+                if (SVGAPictureBudget::isPicture(given)) {
+                    image = budget.decode(given);
+                } else if (pictureNamed) {
+                    if (const std::optional<QByteArray> named = pictureNamed(QString::fromUtf8(given)))
+                        image = budget.decode(*named);
+                }
+                if (image.isNull())
                     return false;
             }
         } else if (!reader.skip(type)) {
@@ -261,7 +309,7 @@ bool svgaParseImage(QByteArrayView bytes, SVGAVideoEntity& movie, int maxSide, c
     }
     if (reader.failed() || key.isEmpty())
         return false;
-    movie.images.insert(key, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    movie.images.insert(key, image);
     return true;
 }
 
@@ -274,6 +322,7 @@ bool svgaMovieFits(const SVGAVideoEntity& movie, const SVGALimits& limits) {
 std::optional<SVGAVideoEntity> svgaParseMovie(QByteArrayView message, const SVGALimits& limits,
                                               const SVGAPictureSource& pictureNamed) {
     SVGAVideoEntity movie;
+    SVGAPictureBudget budget(limits);
     SVGAWireReader reader(message);
     int field = 0, type = 0;
     bool hasParams = false;
@@ -296,7 +345,7 @@ std::optional<SVGAVideoEntity> svgaParseMovie(QByteArrayView message, const SVGA
             hasParams = ok;
             break;
         case 3:
-            ok = svgaParseImage(*inner, movie, limits.maxImageSide, pictureNamed);
+            ok = svgaParseImage(*inner, movie, budget, pictureNamed);
             break;
         case 4: {
             SVGASpriteEntity sprite;
@@ -386,11 +435,15 @@ std::optional<SVGAVideoEntity> svgaParseSpec(const QByteArray& spec, const SVGAL
     if (!svgaMovieFits(movie, limits) || sprites.size() > limits.maxSprites)
         return std::nullopt;
     const QJsonObject images = root.value(QStringLiteral("images")).toObject();
+    if (images.size() > limits.maxImages)
+        return std::nullopt;
+    SVGAPictureBudget budget(limits);
     for (auto it = images.constBegin(); it != images.constEnd(); ++it) {
-        const QImage image = pictureNamed(it.value().toString());
-        if (it.key().isEmpty() || image.isNull() || image.width() > limits.maxImageSide || image.height() > limits.maxImageSide)
+        const std::optional<QByteArray> png = it.key().isEmpty() ? std::nullopt : pictureNamed(it.value().toString());
+        const QImage image = png ? budget.decode(*png) : QImage();
+        if (image.isNull())
             return std::nullopt;
-        movie.images.insert(it.key(), image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        movie.images.insert(it.key(), image);
     }
     for (const QJsonValue& value : sprites) {
         const QJsonObject object = value.toObject();
@@ -418,12 +471,11 @@ std::optional<SVGAVideoEntity> svgaParseArchive(const QByteArray& file, const SV
         return std::nullopt;
     // Pictures are asked for by the name the description gives, with ".png" added, and
     // found by comparing names only.
-    const SVGAPictureSource pictureNamed = [&archive](const QString& name) {
+    const SVGAPictureSource pictureNamed = [&archive](const QString& name) -> std::optional<QByteArray> {
         if (name.isEmpty())
-            return QImage();
+            return std::nullopt;
         const QString entry = name.endsWith(QLatin1String(".png")) ? name : name + QLatin1String(".png");
-        const std::optional<QByteArray> png = archive->read(entry);
-        return png ? QImage::fromData(*png, "PNG") : QImage();
+        return archive->read(entry);
     };
     if (archive->contains(QStringLiteral("movie.binary"))) {
         const std::optional<QByteArray> message = archive->read(QStringLiteral("movie.binary"));

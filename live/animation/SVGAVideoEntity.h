@@ -16,7 +16,9 @@
 // message, not compressed, whose pictures may name PNG entries of the archive) or
 // "movie.spec" (the same description in JSON) beside the pictures "<name>.png".
 // The file comes from the network:
-// every length is checked, and the sizes are bounded (kLimits).
+// every length is checked, and the sizes are bounded (kLimits), the pictures' decoded
+// memory among them: a picture's size is read from its header before it is decoded.
+// Parsing takes a while for a large file: callers run it off the main thread.
 
 #include <QByteArray>
 #include <QHash>
@@ -47,6 +49,10 @@ struct SVGALimits {
     int maxSprites = 256;
     int maxImageSide = 2048;
     int maxFps = 120;
+    // The pictures decoded, and the memory they take in all (4 bytes a pixel): a file is
+    // refused before a picture beyond either is decoded.
+    int maxImages = 256;
+    qint64 maxDecodedBytes = 96LL * 1024 * 1024;
 };
 
 struct SVGAVideoEntity {

@@ -49,24 +49,30 @@ qint64 GeniusRankings::dayStart(qint64 nowMs) { return rankingsUtcMs(QDateTime::
 
 QList<GeniusRankings::GeniusPlace> GeniusRankings::geniuses(bool month, qint64 nowMs) {
     const Period p = period(month, nowMs);
-    TradeStore& trades = m_desk.engine().store();
+    TradingEngine& engine = m_desk.engine();
+    TradeStore& trades = engine.store();
+    const TradePrices prices = engine.pricesNow();
     QList<GeniusPlace> places;
     for (const GeniusMaster& genius : m_desk.store().masters()) {
         if (!genius.master)
             continue;
         ExactDecimal balance;
         ExactDecimal closed;
+        ExactDecimal floating;
         for (const TradeAccount& account : trades.accountsOf(genius.userId)) {
             if (account.isDemo())
                 continue;
             balance += account.balance;
+            floating += engine.capital(account, prices).floatingProfit;
             for (const TradeDeal& deal : trades.deals(account.id, p.start, 0, 0, kRankingsDealsRead))
                 closed += rankingsBooked(deal);
         }
-        // The result against the balance the period started from.
+        // The period's result (its closes and what is open now, as the feed counts a
+        // genius's return) against the balance the period started from.
         const ExactDecimal start = balance - closed;
         GeniusPlace place{genius.userId,
-                          start.sign() > 0 ? (closed * ExactDecimal(100)).dividedBy(start, kRankingsPercentDigits) : ExactDecimal(),
+                          start.sign() > 0 ? ((closed + floating) * ExactDecimal(100)).dividedBy(start, kRankingsPercentDigits)
+                                           : ExactDecimal(),
                           nowMs};
         for (const PublishedOrder& published : m_desk.store().publishedOf(genius.userId))
             place.since = std::min(place.since, published.publishedTime);

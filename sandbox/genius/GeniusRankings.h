@@ -12,8 +12,9 @@ class SandboxDatabase;
 
 // The rankings worked out from the broker's closed deals on live accounts (demo money earns
 // no place and no reward): the geniuses of the running week (from Monday 00:00 UTC) or month
-// by their closed result in percent of the balance the period started from, and the users
-// of one UTC day by the profit their closes booked, whose first places earn a reward.
+// by their result in percent of the balance the period started from, and the users
+// of one UTC day by the profit their closes booked, whose first places earn a reward. A
+// genius's period result is its closes and what its open positions stand at now.
 class GeniusRankings {
 public:
     struct Period {

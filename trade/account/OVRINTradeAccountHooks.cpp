@@ -22,4 +22,9 @@ void ovrin_installTradeHooks() {
         return current ? current->accountId : QString();
     };
     OVRINMarketHooks::shared().demoAccountCurrent = tradeDemoAccountCurrent;
+    OVRINMarketHooks::shared().refreshPositions = [] {
+        OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+        if (OVRINUserManagerzqv::sharedManager().isLogin() && manager.hasAccount())
+            manager.asyncPositionAndCapital();
+    };
 }

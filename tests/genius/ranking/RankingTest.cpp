@@ -247,7 +247,8 @@ TEST_F(Rankings, ThePodiumShowsPlaceholdersForMissingPlacesAndTheyOpenNothing) {
 }
 
 TEST_F(Rankings, TheDailyProfitRankingShowsTheUsersOwnResultAndEveryDayCanBeChosen) {
-    signInWithDemoAccount();
+    // The day's ranking counts live money.
+    signInWithLiveAccount();
     closeTradeToday(QStringLiteral("1.10000"), QStringLiteral("1.10500"));
     ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking"), home.get()));
     auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
@@ -466,7 +467,14 @@ TEST_F(Rankings, TheStatisticsPageShowsTheAccountsRecord) {
     EXPECT_EQ(view->figure(0)->text(), OVRINQuotationUtilzqv::currencyString(model.closeProfitLoss));
     EXPECT_NE(view->firstProfitLabel()->text(), "--");
     ASSERT_TRUE(model.u_profitRankingInfo);
-    EXPECT_EQ(view->rankingValue(0)->text(), "2");
+    EXPECT_EQ(view->rankingValue(0)->text(), "0") << "demo closes earn no place in the day's ranking";
+    // The genius card says what is still missing, as such: demo closes count for nothing.
+    ASSERT_TRUE(testing_support::spinUntil([&] { return view->geniusRow(0)->text().endsWith(QLatin1String("to go")); }, 10000))
+        << view->geniusRow(0)->text().toStdString();
+    EXPECT_EQ(view->geniusRow(0)->text(), "5 more to go");
+    EXPECT_EQ(view->geniusRow(1)->text(), "1 lots to go");
+    EXPECT_EQ(view->geniusRow(2)->text(), "5% to go");
+    EXPECT_EQ(view->geniusRow(3)->text(), OVRINQuotationUtilzqv::currencyString(QStringLiteral("100")) + " to go");
     render(QStringLiteral("statistics-page.png"));
 
     // The card's button opens the daily profit ranking.
