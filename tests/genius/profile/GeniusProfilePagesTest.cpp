@@ -93,8 +93,11 @@ TEST_F(GeniusProfilePages, TheBackEndWorksOutAGeniussFiguresFromItsCloses) {
     const OVRINResponseResultzqv history = await([](auto done) {
         OVRINTradeQueryNetServicezqv::getClosePositionListFrom<QJsonObject>(0, 1, 20, 0, done);
     });
-    const QJsonValue listed = history.responseJson();
-    const QJsonArray deals = listed.isArray() ? listed.toArray() : listed.toObject().value("list").toArray();
+    const auto* listed = history.responseDataAs<QList<QJsonObject>>();
+    ASSERT_TRUE(listed) << history.responseCode;
+    QJsonArray deals;
+    for (const QJsonObject& deal : *listed)
+        deals.append(deal);
     ASSERT_EQ(deals.size(), 2);
     double booked = 0;
     double loss = 0;
@@ -112,7 +115,9 @@ TEST_F(GeniusProfilePages, TheBackEndWorksOutAGeniussFiguresFromItsCloses) {
         const OVRINResponseResultzqv detail = await([&](auto done) {
             OVRINTradeQueryNetServicezqv::getClosePositionDetail<QJsonObject>(qint64(deal.value("dealId").toDouble()), done);
         });
-        const QJsonObject full = detail.responseJson().toObject();
+        const auto* fullData = detail.responseDataAs<QJsonObject>();
+        ASSERT_TRUE(fullData);
+        const QJsonObject full = *fullData;
         heldSeconds += (qint64(full.value("closeTime").toDouble()) - qint64(full.value("openTime").toDouble())) / 1000;
     }
     EXPECT_NEAR(booked, 0, 10) << "a gain of about 50 USD and a loss of about 50 USD, less the spreads";
