@@ -574,3 +574,16 @@ TEST_F(Rankings, TheDataCardOfTheCommunityPageOpensTheUsersCopyTradingPages) {
     card->checkButton()->sendActions(platform::ControlEvent::TouchUpInside);
     EXPECT_TRUE(waitForTop<OVRINGeniusTranscationDataViewControllerzqv>()) << "signed in: the user's own data";
 }
+
+TEST_F(Rankings, TheCopyTradingPageHandsItsScrollsToTheCommunityTabsPager) {
+    auto page = std::make_shared<OVRINCommunityFollowPagerViewControllerzqv>();
+    nav->pushViewController(page, false);
+    settleScreens();
+    ASSERT_TRUE(page->pager() && page->listScrollView());
+    QList<platform::ScrollView*> handed;
+    page->listViewDidScrollCallback([&handed](platform::ScrollView& scrolled) { handed.append(&scrolled); });
+    page->listScrollView()->setContentOffset(QPointF(0, 40), false);
+    settleScreens();
+    ASSERT_FALSE(handed.isEmpty()) << "the outer pager hears of the scroll";
+    EXPECT_EQ(handed.last(), page->listScrollView());
+}
