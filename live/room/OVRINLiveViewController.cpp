@@ -252,6 +252,9 @@ void OVRINLiveViewController::handleLiveStatus() {
 void OVRINLiveViewController::handleLiveEnd() {
     if (presentedViewController())
         dismissViewController(true);
+    // The room may be playing in its floating window: it says the broadcast ended.
+    if (m_pipViewController)
+        m_pipViewController->setNotice(NSLocalizedString(QStringLiteral("Living_Pip_Ended")));
 }
 
 void OVRINLiveViewController::showLiveEnd() {

@@ -467,3 +467,31 @@ TEST_F(LiveRoom, TheRoomsSoundReachesTheSoundServerAndFollowsTheTeacher) {
     EXPECT_TRUE(testing_support::spinUntil([&] { return (stopped = server.monitorRms(400)) >= 0 && stopped < 0.01; }, 20000))
         << "the monitor's loudness " << stopped;
 }
+
+TEST_F(LiveRoom, ARoomOffAirInPictureInPictureSaysSoAndItsRestoreBringsTheRoomBack) {
+    const qint64 id = newRoom();
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([page] { return page->playerLayer()->enqueuedCount() > 0; }, 15000));
+    auto other = std::make_shared<platform::ViewController>();
+    other->setTitle(QStringLiteral("Symbol"));
+    nav->pushViewController(other, false);
+    settle();
+    platform::media::PictureInPictureController* pip = page->pipViewController();
+    ASSERT_TRUE(pip && pip->isPictureInPictureActive());
+    EXPECT_TRUE(pip->notice().isEmpty());
+
+    // Off air: the floating window says the broadcast ended, over a darkened picture.
+    sandbox().control("POST", QStringLiteral("live/stop"), {{"recordId", id}});
+    ASSERT_TRUE(testing_support::spinUntil([pip] { return !pip->notice().isEmpty(); }, 15000));
+    EXPECT_EQ(pip->notice(), NSLocalizedString(QStringLiteral("Living_Pip_Ended")));
+    const QImage shot = platform::ScreenRender::render(pip->window(), 1.0);
+    EXPECT_TRUE(shot.save(testing_support::renderPath(QStringLiteral("live_pip_ended.png"))));
+    EXPECT_LT(shot.pixelColor(20, shot.height() / 3).lightness(), 110) << "the picture is darkened under the notice";
+
+    // Its restore button brings the room back on top and ends the floating window.
+    pip->restoreUserInterface();
+    settle();
+    EXPECT_EQ(nav->topViewController(), page);
+    EXPECT_FALSE(pip->isPictureInPictureActive());
+}
