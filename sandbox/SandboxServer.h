@@ -113,6 +113,14 @@ public:
     bool userSwitchOn(const QString& userId, const QString& type) const {
         return m_userSwitch && m_userSwitch(userId, type);
     }
+    // Signing out: what the user's session held elsewhere (room tokens, ...) ends with it.
+    void addSignOutListener(std::function<void(const QString& userId)> listener) {
+        m_signOutListeners.append(std::move(listener));
+    }
+    void signedOut(const QString& userId) {
+        for (const auto& listener : std::as_const(m_signOutListeners))
+            listener(userId);
+    }
     void setUserSwitchReader(std::function<bool(const QString& userId, const QString& type)> reader) {
         m_userSwitch = std::move(reader);
     }
@@ -177,6 +185,7 @@ private:
     std::shared_ptr<ApiEnvelope> m_envelope;
     std::function<bool(const QString&, const QString&)> m_userSwitch;
     std::function<void(const QString&)> m_readAllMessages;
+    QList<std::function<void(const QString&)>> m_signOutListeners;
     PushGateway* m_pushGateway = nullptr;
     bool m_brokersRunning = true;
     QString m_startRefusal; // why start() refuses

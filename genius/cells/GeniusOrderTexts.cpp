@@ -19,7 +19,11 @@ namespace {
 const QString kGeniusMissing = QStringLiteral("--");
 }
 
-QString signedMoney(const QString& amount) { return addSymbol(OVRINQuotationUtilzqv::currencyString(amount)); }
+QString signedMoney(const QString& amount) {
+    const QString money = OVRINQuotationUtilzqv::currencyString(amount);
+    // Nothing won or lost carries no sign.
+    return OVRINQuotationUtilzqv::compare(amount, QStringLiteral("0")) == 0 ? money : addSymbol(money);
+}
 
 QString shownProfit(const OVRINGeniusFollowListModelzqv& order) {
     return signedMoney(order.alreadyCloseAll ? order.totalCloseProfit : order.profit);
@@ -67,9 +71,8 @@ void styleSideTag(OVRINLabelzqv* tag, bool buy) {
 }
 
 QColor amountColor(const QString& amount) {
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const bool loss = !amount.isEmpty() && OVRINQuotationUtilzqv::compare(amount, QStringLiteral("0")) < 0;
-    return loss ? theme.decreasePriceColor : theme.increasePriceColor;
+    // A gain rises, a loss falls; nothing won or lost (or nothing known) is neither.
+    return OVRINQuotationUtilzqv::currencyColor(amount);
 }
 
 bool isOwnOrder(const OVRINGeniusFollowListModelzqv& order) {

@@ -15,7 +15,8 @@ class ImageView;
 
 namespace genius_texts {
 
-// Money with its sign: "+1,234.50 USD", "-12.30 USD", "+0.00 USD"; "--" when missing.
+// Money with its sign: "+1,234.50 USD", "-12.30 USD", "0.00 USD" (nothing won or lost has
+// none); "--" when missing.
 QString signedMoney(const QString& amount);
 // The realised profit of a closed order, the floating one of an open order.
 QString shownProfit(const OVRINGeniusFollowListModelzqv& order);
@@ -36,7 +37,7 @@ QString lots(const QString& volume);
 // The side tag: "Buy" in the rise colour or "Sell" in the fall colour.
 void styleSideTag(OVRINLabelzqv* tag, bool buy);
 // The colour of a realised or floating amount on a card: the fall colour for a loss, the
-// rise colour otherwise.
+// rise colour for a gain, the title colour for nothing won or lost.
 QColor amountColor(const QString& amount);
 // The order was published by the signed-in user (nobody's own while signed out).
 bool isOwnOrder(const OVRINGeniusFollowListModelzqv& order);

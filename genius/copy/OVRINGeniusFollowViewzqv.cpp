@@ -1,5 +1,7 @@
 #include "genius/copy/OVRINGeniusFollowViewzqv.h"
 
+#include "platform/core/NotificationCenter.h"
+
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINFrontConfigManagerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
@@ -335,6 +337,12 @@ void OVRINGeniusFollowViewzqv::sendDraft(const QString& margin, bool autoFollow)
     submission.margin = margin;
     submission.followOrderId = m_followOrderId;
     submission.autoFollow = autoFollow;
+    // The copied order's figures (its copiers) change with the copy.
+    submission.onCompletionBlock = [followOrderId = m_followOrderId](const OVRINResponseResultzqv& result) {
+        if (result.responseCode == 200)
+            platform::NotificationCenter::defaultCenter().post(kCopiedNotification, nullptr,
+                                                               {{QStringLiteral("followOrderId"), followOrderId}});
+    };
     submission.onGotoRecorderBlock = [host] {
         if (host && host->navigationController())
             host->navigationController()->popViewController(false);

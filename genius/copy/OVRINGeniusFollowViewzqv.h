@@ -31,6 +31,9 @@ class TableView;
 class OVRINGeniusFollowViewzqv : public OVRINBaseAlertSheetViewzqv, public OrderFormHost {
     Q_OBJECT
 public:
+    // Posted when a copy was opened; userInfo "followOrderId": the copied order's id.
+    static inline const QString kCopiedNotification = QStringLiteral("OVRINGeniusOrderCopiedNotification");
+
     // A new sheet for the symbol on the side with the lots, the published
     // order's take-profit and stop-loss (null: none) and its id.
     static OVRINGeniusFollowViewzqv* viewWithSymbol(const OVRINSymbolModelPtr& symbol, OrderSide side, const QString& lots,

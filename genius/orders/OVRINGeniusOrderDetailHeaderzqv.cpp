@@ -55,11 +55,7 @@ constexpr double kDetailFollowHeight = 42;
 constexpr double kDetailFollowGap = 30;
 
 // The rise colour above zero, the fall colour otherwise (zero included).
-QColor detailAmountColor(const QString& amount) {
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    return OVRINQuotationUtilzqv::compare(amount, QStringLiteral("0")) > 0 ? theme.increasePriceColor
-                                                                           : theme.decreasePriceColor;
-}
+QColor detailAmountColor(const QString& amount) { return genius_texts::amountColor(amount); }
 
 enum DetailFigure { kDetailOpenPrice, kDetailCurrentPrice, kDetailMargin, kDetailOpenTime, kDetailStopLoss,
                     kDetailTakeProfit };

@@ -1,5 +1,8 @@
 #include "genius/orders/OVRINGeniusOrderDetailViewControllerzqv.h"
 
+#include "genius/copy/OVRINGeniusFollowViewzqv.h"
+#include "platform/core/NotificationCenter.h"
+
 #include "genius/cells/GeniusNavigation.h"
 #include "genius/orders/OVRINGeniusOrderDetailHeaderzqv.h"
 #include "genius/service/OVRINGeniusManagerzqv.h"
@@ -34,6 +37,20 @@ void OVRINGeniusOrderDetailViewControllerzqv::viewDidLoad() {
     ovrin_setupViews();
     if (!m_followOrderId.isEmpty())
         ovrin_request();
+    // A copy of the order shown: its copiers as the back end counts them now.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, OVRINGeniusFollowViewzqv::kCopiedNotification, [this](const platform::Notification& note) {
+            const QString copied = note.userInfo.value(QStringLiteral("followOrderId")).toString();
+            const QString shown = !m_followOrderId.isEmpty() ? m_followOrderId : m_model ? m_model->followOrderId : QString();
+            if (copied.isEmpty() || copied != shown)
+                return;
+            m_followOrderId = shown;
+            ovrin_request(true);
+        });
+}
+
+OVRINGeniusOrderDetailViewControllerzqv::~OVRINGeniusOrderDetailViewControllerzqv() {
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
 }
 
 void OVRINGeniusOrderDetailViewControllerzqv::ovrin_setupViews() {
@@ -59,17 +76,19 @@ void OVRINGeniusOrderDetailViewControllerzqv::ovrin_setupViews() {
     tableView()->setTableHeaderView(m_header);
 }
 
-void OVRINGeniusOrderDetailViewControllerzqv::ovrin_request() {
+void OVRINGeniusOrderDetailViewControllerzqv::ovrin_request(bool quietly) {
     QWidget* host = view();
-    ovrin_displayPageLoading(host, OVRINPageLoadConfigzqv::loadingConfig());
+    if (!quietly)
+        ovrin_displayPageLoading(host, OVRINPageLoadConfigzqv::loadingConfig());
     QPointer<OVRINGeniusOrderDetailViewControllerzqv> self(this);
     OVRINGeniusNetServicezqv::ovrin_geniusOrderDetailWithModelClass(
-        OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(), m_followOrderId, [self](const OVRINResponseResultzqv& result) {
+        OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(), m_followOrderId, [self, quietly](const OVRINResponseResultzqv& result) {
             if (!self)
                 return;
             const auto* order = result.responseDataAs<OVRINGeniusFollowListModelPtr>();
             if (result.responseCode != 200 || !order || !*order) {
-                ovrin_displayPageLoading(self->view(), OVRINPageLoadConfigzqv::netErrorConfig());
+                if (!quietly)
+                    ovrin_displayPageLoading(self->view(), OVRINPageLoadConfigzqv::netErrorConfig());
                 return;
             }
             ovrin_dismissLoadingView(self->view());

@@ -31,8 +31,9 @@ public:
     const QString& followOrderId() const { return m_followOrderId; }
     OVRINGeniusOrderDetailHeaderzqv* header() const { return m_header; }
 
-    // Loads the order of followOrderId.
-    void ovrin_request();
+    // Loads the order of followOrderId (quietly: without the loading page over it).
+    void ovrin_request(bool quietly = false);
+    ~OVRINGeniusOrderDetailViewControllerzqv() override;
 
     platform::StatusBarStyle preferredStatusBarStyle() const override { return platform::StatusBarStyle::LightContent; }
     bool ovrin_qzr_navigationBarHidden() const override { return true; }

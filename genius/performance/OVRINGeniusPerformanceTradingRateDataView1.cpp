@@ -206,15 +206,26 @@ const OVRINGeniusDailyTradeDataModel* OVRINGeniusPerformanceTradingRateDataView1
     return &m_models.at(index);
 }
 
-QString OVRINGeniusPerformanceTradingRateDataView1::stringForValue(double value, const genius_charts::ChartDataEntry&, int) {
-    if (isRateMode()) {
-        if (value == rateDouble(m_maxProfitRate) || value == rateDouble(m_minProfitRate))
-            return QString::asprintf("%.f%%", value * 100);
+QString OVRINGeniusPerformanceTradingRateDataView1::stringForValue(double value, const genius_charts::ChartDataEntry& entry, int) {
+    // Only the highest and the lowest point are labelled, each once (the first point of
+    // its value): a flat series is not written over with the same text at every point.
+    const int index = int(std::trunc(entry.x));
+    const bool rate = isRateMode();
+    const double highest = rateDouble(rate ? m_maxProfitRate : m_maxProfit);
+    const double lowest = rateDouble(rate ? m_minProfitRate : m_minProfit);
+    const bool labelled = (value == highest && index == extremeIndex(rate, true))
+                          || (value == lowest && index == extremeIndex(rate, false));
+    if (!labelled)
         return QString();
-    }
-    if (value == rateDouble(m_maxProfit) || value == rateDouble(m_minProfit))
-        return QString::asprintf("$%.f", value);
-    return QString();
+    return rate ? genius_performance::percentAxisText(value * 100, rateSpanPercent()) : genius_performance::dollarText(value);
+}
+
+int OVRINGeniusPerformanceTradingRateDataView1::extremeIndex(bool rate, bool highest) const {
+    const double wanted = rateDouble(rate ? (highest ? m_maxProfitRate : m_minProfitRate) : (highest ? m_maxProfit : m_minProfit));
+    for (int i = 0; i < m_models.size(); ++i)
+        if (rateDouble(rate ? m_models.at(i).profitPercent : m_models.at(i).profit) == wanted)
+            return i;
+    return -1;
 }
 
 QString OVRINGeniusPerformanceTradingRateDataView1::stringForValue(double value, genius_charts::ChartAxis axis) {
@@ -224,7 +235,12 @@ QString OVRINGeniusPerformanceTradingRateDataView1::stringForValue(double value,
         const OVRINGeniusDailyTradeDataModel* day = recordAt(value);
         return day ? genius_performance::dayText(day->time) : QString();
     }
-    return isRateMode() ? QString::asprintf("%.f%%", value * 100) : QString::asprintf("$%.f", value);
+    return isRateMode() ? genius_performance::percentAxisText(value * 100, rateSpanPercent())
+                        : genius_performance::dollarText(value);
+}
+
+double OVRINGeniusPerformanceTradingRateDataView1::rateSpanPercent() const {
+    return (rateDouble(m_maxProfitRate) - rateDouble(m_minProfitRate)) * 100;
 }
 
 void OVRINGeniusPerformanceTradingRateDataView1::chartValueSelected(genius_charts::LineChartView&,

@@ -60,6 +60,11 @@ private:
     QPointer<platform::Button> m_profitButton;
     QPointer<genius_charts::LineChartView> m_lineChart;
     std::shared_ptr<Ovrin::BalloonMarker> m_marker;
+    // The first point whose value is the highest (or the lowest) of the series.
+    int extremeIndex(bool rate, bool highest) const;
+    // The series' highest rate less its lowest, in percent.
+    double rateSpanPercent() const;
+
     QString m_maxProfit;
     QString m_minProfit;
     QString m_maxProfitRate;

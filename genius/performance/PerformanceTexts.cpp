@@ -1,5 +1,7 @@
 #include "genius/performance/PerformanceTexts.h"
 
+#include <cmath>
+
 #include "config/OVRINBundleExzqv.h"
 #include "market/util/OVRINSymbolManagerzqv.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
@@ -58,6 +60,28 @@ QString periodTitle(const QString& masterType) {
     if (masterType == QLatin1String("MONTH"))
         return QStringLiteral("30") + NSLocalizedString(QStringLiteral("Days"));
     return QString();
+}
+
+QString percentAxisText(double percent, double spanPercent) {
+    // A span of 10% and more steps in whole percent, one of 1% in tenths, and so on.
+    int digits = 0;
+    for (double step = 10; digits < 4 && std::abs(spanPercent) < step && spanPercent != 0; step /= 10)
+        ++digits;
+    QString text = QString::number(percent, 'f', digits);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text + QLatin1Char('%');
+}
+
+QString dollarText(double amount) {
+    const double whole = std::round(amount);
+    return whole == 0 ? QStringLiteral("$0") : QString::asprintf("$%.f", whole);
 }
 
 } // namespace genius_performance

@@ -14,6 +14,12 @@ QString cycleText(qint64 seconds);
 double winRate(qint64 profitCount, qint64 lossCount);
 // The share as "66.67%".
 QString percentText(double rate);
+// A chart's percent (already times 100) with as many decimals as the series' span (the
+// highest less the lowest, in percent too) needs for its steps to read apart, up to four,
+// trailing zeros dropped ("5%", "0.25%", "-0.5%"); never "-0%".
+QString percentAxisText(double percent, double spanPercent);
+// A chart's amount in whole dollars, the sign after the dollar ("$50", "$-3"); never "$-0".
+QString dollarText(double amount);
 // A time in ms since 1970 (as text or number) as "dd MMM" with the day's suffix ("21st Mar").
 QString dayText(double milliseconds);
 // A period: both days joined by the dashes placeholder ("1st Mar - 7th Mar").

@@ -8,6 +8,7 @@
 #include "genius/cells/GeniusOrderTexts.h"
 #include "genius/profile/ProfileStyle.h"
 #include "platform/ui/controller/NavigationController.h"
+#include "foundation/util/UIImage+TintColor.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
@@ -51,7 +52,9 @@ void OVRINGeniusInfoNavigationView::setupViews() {
 
     m_backButton = new platform::Button;
     m_backButton->setObjectName(QStringLiteral("backButton"));
-    m_backButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_back")));
+    // Light on the bar's dark main colour.
+    m_backButton->setImage(qj_imageTintedWithColor(platform::Images::named(QStringLiteral("ovrin_image_back")),
+                                                   theme.backgroundColor));
     m_backButton->setFrame(QRect(0, int(top), int(style::kBackWidth), int(style::kBackHeight)));
     QPointer<OVRINGeniusInfoNavigationView> self(this);
     addEvents(m_backButton, platform::ControlEvent::TouchUpInside, [self](platform::Button*) {

@@ -58,6 +58,8 @@ public:
     QWidget* viewForPinSectionHeaderInPagerView(PagerView& pager) override;
     double heightForPinSectionHeaderInPagerView(PagerView& pager) override;
     bool ovrin_qzr_navigationBarHidden() const override { return true; }
+    // The bar and the header are dark: the status bar's text is light.
+    platform::StatusBarStyle preferredStatusBarStyle() const override { return platform::StatusBarStyle::LightContent; }
 
 signals:
     // A profile answer was taken (or refused).

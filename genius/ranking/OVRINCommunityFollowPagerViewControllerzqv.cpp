@@ -76,6 +76,11 @@ platform::ScrollView* OVRINCommunityFollowPagerViewControllerzqv::listScrollView
     return pager() ? pager()->mainTableView() : nullptr;
 }
 
+void OVRINCommunityFollowPagerViewControllerzqv::pagerMainTableDidScroll(PagerView&, platform::ScrollView& scrollView) {
+    if (m_scrollCallback)
+        m_scrollCallback(scrollView);
+}
+
 void OVRINCommunityFollowPagerViewControllerzqv::listViewDidScrollCallback(ScrollCallback callback) {
     m_scrollCallback = std::move(callback);
 }

@@ -25,6 +25,8 @@ public:
     QWidget* listView() override;
     platform::ScrollView* listScrollView() override;
     void listViewDidScrollCallback(ScrollCallback callback) override;
+    // The main table's scrolls go on to the Community tab's pager.
+    void pagerMainTableDidScroll(PagerView& pager, platform::ScrollView& scrollView) override;
 
     QWidget* viewForPinSectionHeaderInPagerView(PagerView& pager) override;
     double heightForPinSectionHeaderInPagerView(PagerView& pager) override;

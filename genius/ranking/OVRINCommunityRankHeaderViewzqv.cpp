@@ -6,6 +6,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "genius/rankcore/RankingCaches.h"
 #include "genius/ranking/OVRINCommunityRankViewzqv.h"
+#include "genius/ranking/OVRINCommunityTranscationDataViewzqv.h"
 #include "genius/ranking/RankingParts.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/view/Button.h"
@@ -23,7 +24,9 @@ namespace {
 namespace parts = ranking_parts;
 
 constexpr int kStripInset = 15;
-constexpr int kStripTitleTop = 12;
+// The data card above the title, and the title below it.
+constexpr int kStripDataTop = 15;
+constexpr int kStripTitleTop = 27;
 constexpr int kStripTitleHeight = 24;
 constexpr int kStripCardsTop = 12;
 constexpr int kStripCardGap = 8;
@@ -37,15 +40,25 @@ constexpr int kStripChoiceHeight = 24;
 OVRINCommunityRankHeaderViewzqv::OVRINCommunityRankHeaderViewzqv() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const int width = int(parts::portraitWidth());
-    setFrame(QRect(0, 0, width, kStripTitleTop + kStripTitleHeight + kStripCardsTop + kStripCardHeight + kStripBottom));
+    setFrame(QRect(0, 0, width,
+                   kStripDataTop + OVRINCommunityTranscationDataViewzqv::kHeight + kStripTitleTop + kStripTitleHeight
+                       + kStripCardsTop + kStripCardHeight + kStripBottom));
     setBackgroundColor(theme.backgroundColor);
+
+    m_dataView = new OVRINCommunityTranscationDataViewzqv;
+    ovrin_add(this, m_dataView);
+    ovrin_makeLayouts(m_dataView, [this, width](platform::ConstraintMaker& make) {
+        make.left().equalTo(this);
+        make.top().equalTo(this).offset(kStripDataTop);
+        make.size().equalTo(QSize(width, OVRINCommunityTranscationDataViewzqv::kHeight));
+    });
 
     auto* title = parts::label(NSLocalizedString(QStringLiteral("Home_Genius_Rank")), platform::Fonts::bold(16),
                                theme.titleColor, Qt::AlignLeft);
     ovrin_add(this, title);
     ovrin_makeLayouts(title, [this](platform::ConstraintMaker& make) {
         make.left().equalTo(this).offset(kStripInset);
-        make.top().equalTo(this).offset(kStripTitleTop);
+        make.top().equalTo(platform::anchors(m_dataView).bottom).offset(kStripTitleTop);
         make.height().equalTo(kStripTitleHeight);
     });
 

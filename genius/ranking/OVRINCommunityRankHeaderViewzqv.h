@@ -1,6 +1,7 @@
 #pragma once
 
-// The top-three strip at the head of the Community tab's copy-trading page: the title, a
+// The ranking card at the head of the Community tab's copy-trading page: the entry card to
+// the user's own copy trading (watched geniuses, records, copied orders), then the title, a
 // week/month choice, a link to all rankings and three cards of the first places. A card
 // with an entry opens that genius's profile.
 
@@ -15,6 +16,7 @@ class Button;
 class Label;
 } // namespace platform
 class OVRINCommunityRankViewzqv;
+class OVRINCommunityTranscationDataViewzqv;
 
 class OVRINCommunityRankHeaderViewzqv : public platform::View {
     Q_OBJECT
@@ -32,6 +34,7 @@ public:
     platform::Button* weekButton() const { return m_week; }
     platform::Button* monthButton() const { return m_month_; }
     platform::Button* allButton() const { return m_all; }
+    OVRINCommunityTranscationDataViewzqv* dataView() const { return m_dataView; }
 
 private:
     void choose(bool month);
@@ -42,5 +45,6 @@ private:
     platform::Button* m_week = nullptr;
     platform::Button* m_month_ = nullptr;
     platform::Button* m_all = nullptr;
+    OVRINCommunityTranscationDataViewzqv* m_dataView = nullptr;
     QList<OVRINCommunityRankViewzqv*> m_cards;
 };

@@ -4,7 +4,9 @@
 // as the table header and one row per genius from the fourth place on. The week loads
 // first; the header's switch loads the other period, and pull-down loads the chosen one
 // again. Only the answer to the newest request is shown, so a late answer for the period
-// left behind never replaces the chosen one. A row opens the genius's profile.
+// left behind never replaces the chosen one. A row opens the genius's profile. A bar at the
+// bottom (the user's avatar, "my copy-trading data" and a button) opens the user's own
+// copy-trading data, or the sign-in for a user signed out.
 
 #include "genius/rankcore/OVRINGeniusRankModelzqv.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
@@ -14,6 +16,12 @@
 
 #include "genius/ranking/OVRINGeniusRankHeaderViewzqv.h"
 class OVRINGeniusRankHeaderDateViewzqv;
+namespace platform {
+class Button;
+class ImageView;
+class Label;
+class View;
+} // namespace platform
 
 class OVRINGeniusRankListViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT
@@ -36,13 +44,25 @@ public:
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
     void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
 
+    platform::View* bottomBar() const { return m_bottomBar; }
+    platform::ImageView* bottomAvatar() const { return m_bottomAvatar; }
+    platform::Label* bottomLabel() const { return m_bottomLabel; }
+    platform::Button* bottomButton() const { return m_bottomButton; }
+
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     void take(const OVRINResponseResultzqv& result, bool month);
+    void ovrin_setupBottom();
+    void bottomTapped();
 
     QPointer<OVRINGeniusRankHeaderViewzqv> m_header;
+    platform::View* m_bottomBar = nullptr;
+    platform::ImageView* m_bottomAvatar = nullptr;
+    platform::Label* m_bottomLabel = nullptr;
+    platform::Button* m_bottomButton = nullptr;
     OVRINGeniusRankHeaderDateViewzqv* m_dateHeader = nullptr;
     std::optional<OVRINGeniusRankModelzqv> m_ranking;
     bool m_rankingIsMonth = false;

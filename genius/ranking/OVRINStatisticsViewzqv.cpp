@@ -303,12 +303,17 @@ void OVRINStatisticsViewzqv::showGenius(bool month) {
         label->setText(reached ? NSLocalizedString(QStringLiteral("Deposit_H5_Complete")) : shown);
         label->setTextColor(reached ? colorWithHexString(QLatin1String(kStatReached)) : theme.titleColor);
     };
-    remaining(m_geniusRows.at(0), record.value(QStringLiteral("surplusCloseCount")).toString(),
-              record.value(QStringLiteral("surplusCloseCount")).toString());
-    remaining(m_geniusRows.at(1), record.value(QStringLiteral("surplusVolume")).toString(),
-              qj_decimalNumberString(record.value(QStringLiteral("surplusVolume")).toString()));
-    remaining(m_geniusRows.at(2), record.value(QStringLiteral("surplusProfitRate")).toString(),
-              qj_decimalNumberString(record.value(QStringLiteral("surplusProfitRate")).toString()) + QLatin1Char('%'));
-    remaining(m_geniusRows.at(3), record.value(QStringLiteral("surplusProfitLoss")).toString(),
-              OVRINQuotationUtilzqv::currencyString(record.value(QStringLiteral("surplusProfitLoss")).toString()));
+    // What is still missing to become a genius, worded as such (it is no result of the
+    // user's): "3 more to go", "0.5 lots to go", "5% to go", "100.00 USD to go".
+    const auto missing = [&record](const char* key) { return record.value(QLatin1String(key)).toString(); };
+    remaining(m_geniusRows.at(0), missing("surplusCloseCount"),
+              parts::filled(QStringLiteral("Genius_Close_Number_Remain_Text"), missing("surplusCloseCount")));
+    remaining(m_geniusRows.at(1), missing("surplusVolume"),
+              parts::filled(QStringLiteral("Genius_Lots_Number_Remain_Text"), qj_decimalNumberString(missing("surplusVolume"))));
+    remaining(m_geniusRows.at(2), missing("surplusProfitRate"),
+              parts::filled(QStringLiteral("Genius_Profit_Rate_Remain_Text"),
+                            qj_decimalNumberString(missing("surplusProfitRate")) + QLatin1Char('%')));
+    remaining(m_geniusRows.at(3), missing("surplusProfitLoss"),
+              parts::filled(QStringLiteral("Genius_Profit_Rate_Remain_Text"),
+                            OVRINQuotationUtilzqv::currencyString(missing("surplusProfitLoss"))));
 }

@@ -1,5 +1,6 @@
 #include "live/animation/SVGAManager.h"
 
+#include "live/animation/SVGAVideoEntity.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 #include "platform/network/HttpClient.h"
@@ -86,10 +87,12 @@ void SVGAManager::cacheSVGA(const QString& url, std::function<void(bool success)
     }
     platform::HttpRequest request;
     request.url = address;
+    // A file larger than any that parses is cut off as it comes, not held in memory.
+    request.maxResponseBytes = SVGAVideoEntity::kLimits.maxFileBytes;
     svgaHttp().send(request, [url, completion = std::move(completion)](const platform::HttpResponse& response) {
         bool stored = false;
         if (response.error == platform::HttpResponse::Error::None && !response.body.isEmpty()
-            && response.body.size() <= kMaxBytes) {
+            && response.body.size() <= SVGAVideoEntity::kLimits.maxFileBytes) {
             const QString path = pathFor(url);
             QSaveFile file(path);
             stored = file.open(QIODevice::WriteOnly) && file.write(response.body) == response.body.size() && file.commit();

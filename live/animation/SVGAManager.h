@@ -3,7 +3,8 @@
 // The gift animations' file cache: one file per address in the app's cache folder
 // ("Caches/svga"), named after a hash of the whole address (two addresses never share a
 // file, and no part of an address becomes a path). The folder is held to kMaxBytes: the
-// files used longest ago go first. Missing files are downloaded; a download is written
+// files used longest ago go first. Missing files are downloaded (a download larger than a
+// file that parses is cut off while it comes); a download is written
 // in one atomic step, so a reader never sees half a file. Main thread only.
 
 #include <QString>

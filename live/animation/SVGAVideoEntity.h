@@ -18,7 +18,8 @@
 // The file comes from the network:
 // every length is checked, and the sizes are bounded (kLimits): the file, what it inflates
 // to, the number of pictures, sprites and frames, and the memory its pictures and frames
-// take once decoded, in all (a picture's size is read before it is decoded).
+// take once decoded, in all (a picture's size is read before it is decoded). Parsing takes
+// a while for a large file: callers run it off the main thread.
 
 #include <QByteArray>
 #include <QHash>

@@ -21,19 +21,9 @@ OVRINZegoLiveChatView::OVRINZegoLiveChatView(OVRINLivingPlaybackModelPtr detailM
     connectWebSocket();
 }
 
-namespace {
-// The list the socket's receivers and topics belong to now (the room opened last).
-QPointer<OVRINZegoLiveChatView>& chatroomSocketOwner() {
-    static QPointer<OVRINZegoLiveChatView> owner;
-    return owner;
-}
-} // namespace
-
 OVRINZegoLiveChatView::~OVRINZegoLiveChatView() {
-    // A room opened after this one has taken the socket over: its topics stay.
-    if (chatroomSocketOwner() != this)
-        return;
-    OVRINChatroomSocketzqv::sharedInstance().unsubscribe();
+    // A room opened after this one may hold the socket now: its topics stay.
+    OVRINChatroomSocketzqv::sharedInstance().release(this);
 }
 
 const QStringList& OVRINZegoLiveChatView::showedMessageTypes() {
@@ -110,8 +100,7 @@ void OVRINZegoLiveChatView::connectWebSocket() {
     socket.blockedMessageBlock =
         platform::guarded(this, [this](const OVRINChatModelzqv& message) { onBlockedMessage(message); });
     socket.micMessageBlock = platform::guarded(this, [this](const OVRINChatroomMicModel& event) { onMicMessage(event); });
-    chatroomSocketOwner() = this;
-    socket.connect(roomId());
+    socket.connect(roomId(), this);
 }
 
 void OVRINZegoLiveChatView::onNewMessage(const OVRINChatModelzqv& message) {

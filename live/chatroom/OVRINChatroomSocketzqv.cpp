@@ -79,11 +79,19 @@ void OVRINChatroomSocketzqv::makeSocket() {
     });
 }
 
-void OVRINChatroomSocketzqv::connect(const QString& roomId) {
+void OVRINChatroomSocketzqv::connect(const QString& roomId, const QObject* owner) {
     if (roomId.isNull())
         return;
+    m_owner = owner;
     m_currentRoomId = roomId;
     makeSocket();
+}
+
+void OVRINChatroomSocketzqv::release(const QObject* owner) {
+    if (!owner || m_owner != owner)
+        return;
+    m_owner = nullptr;
+    unsubscribe();
 }
 
 void OVRINChatroomSocketzqv::connect() {

@@ -13,6 +13,7 @@
 #include "live/chatroom/OVRINChatroomMicModel.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -33,8 +34,12 @@ public:
     std::function<void(const OVRINChatroomMicModel& event)> micMessageBlock;
 
     // A fresh connection for the room (a null id changes nothing); its topics and the mic
-    // queue are subscribed on every connection.
-    void connect(const QString& roomId);
+    // queue are subscribed on every connection. The owner (the room's page or list) holds
+    // the socket until another room connects.
+    void connect(const QString& roomId, const QObject* owner = nullptr);
+    // The owner is done with the room: its topics and the mic queue are dropped, unless a
+    // room opened later holds the socket now.
+    void release(const QObject* owner);
     // Connects (once) without a room: only the mic queue.
     void connect();
     bool connected() const;
@@ -67,6 +72,7 @@ private:
     void onMicFrame(const QString& body);
 
     std::unique_ptr<OVRINWebSocketzqv> m_socket;
+    QPointer<const QObject> m_owner;
     QString m_currentRoomId;
     QString m_identifier;
     QString m_blockedIdentifier;

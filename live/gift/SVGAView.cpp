@@ -4,7 +4,9 @@
 #include "live/gift/SVGAPlayer.h"
 #include "platform/core/Guarded.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThreadPool>
 
 SVGAView::SVGAView() {
     setUserInteractionEnabled(false);
@@ -30,28 +32,47 @@ void SVGAView::showGiftAnimation(const OVRINZegoLiveGiftModel& gift) {
     m_currentAnimationModel = gift;
     const QString cached = SVGAManager::getCache(gift.fileUrl);
     if (!cached.isEmpty()) {
-        if (!play(cached, gift.style))
-            finished();
+        play(cached, gift.style);
         return;
     }
     SVGAManager::cacheSVGA(gift.fileUrl, platform::guarded(this, [this, gift](bool) {
         // Frozen meanwhile, or the file did not come or does not parse: the next gift's turn.
         const QString path = SVGAManager::getCache(gift.fileUrl);
-        if (m_freeze || path.isEmpty() || !play(path, gift.style))
+        if (m_freeze || path.isEmpty())
             finished();
+        else
+            play(path, gift.style);
     }));
 }
 
-bool SVGAView::play(const QString& path, const std::optional<OVRINZegoLiveGiftStyleModel>& style) {
-    QFile file(path);
-    const std::optional<SVGAVideoEntity> item =
-        file.open(QIODevice::ReadOnly) ? SVGAVideoEntity::parse(file.read(SVGAVideoEntity::kLimits.maxFileBytes + 1))
-                                       : std::nullopt;
+void SVGAView::play(const QString& path, const std::optional<OVRINZegoLiveGiftStyleModel>& style) {
+    // The pool is waited for when the application ends; the answer comes back to the main
+    // thread and is dropped when the view has gone meanwhile.
+    const quint64 generation = ++m_playGeneration;
+    auto done = platform::guarded(this, [this, path, style, generation](std::optional<SVGAVideoEntity> item) {
+        // A gift given up meanwhile (frozen, or done) is not started late.
+        if (generation == m_playGeneration)
+            parsed(path, style, std::move(item));
+    });
+    QThreadPool::globalInstance()->start([path, done = std::move(done)]() mutable {
+        QFile file(path);
+        std::optional<SVGAVideoEntity> item =
+            file.open(QIODevice::ReadOnly) ? SVGAVideoEntity::parse(file.read(SVGAVideoEntity::kLimits.maxFileBytes + 1))
+                                           : std::nullopt;
+        QMetaObject::invokeMethod(
+            qApp, [done = std::move(done), item = std::move(item)]() mutable { done(std::move(item)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void SVGAView::parsed(const QString& path, const std::optional<OVRINZegoLiveGiftStyleModel>& style,
+                      std::optional<SVGAVideoEntity> item) {
     if (!item) {
         // A file that does not parse is not kept: the next offer downloads it again.
         if (m_currentAnimationModel && SVGAManager::getCache(m_currentAnimationModel->fileUrl) == path)
             SVGAManager::removeCache(m_currentAnimationModel->fileUrl);
-        return false;
+        finished();
+        return;
     }
     if (const std::optional<double> opacity = style ? style->backdropOpacity() : std::nullopt)
         setBackgroundColor(QColor(0, 0, 0, int(*opacity * 255 + 0.5)));
@@ -59,10 +80,10 @@ bool SVGAView::play(const QString& path, const std::optional<OVRINZegoLiveGiftSt
     m_isAnimating = true;
     raise(); // over everything else in the window
     m_player->startAnimation();
-    return true;
 }
 
 void SVGAView::finished() {
+    ++m_playGeneration;
     m_isAnimating = false;
     if (m_currentAnimationModel) {
         if (m_currentAnimationModel->backdropOpacity())

@@ -4,8 +4,10 @@
 // moment its file is asked for), the rest waiting in order; a gift whose file does not
 // come or does not parse gives way to the next; while one plays the window behind can be dimmed (the gift's style);
 // frozen (the room off screen) it drops what waits and ignores new gifts. Files come
-// from the animation cache; a file that does not parse is dropped from it.
+// from the animation cache and are parsed off the main thread; a file that does not parse
+// is dropped from the cache.
 
+#include "live/animation/SVGAVideoEntity.h"
 #include "live/model/OVRINZegoLiveGiftModel.h"
 #include "platform/ui/view/View.h"
 
@@ -21,8 +23,9 @@ public:
 
     // Offers a gift: played now, or queued behind the one playing.
     void showGiftAnimation(const OVRINZegoLiveGiftModel& gift);
-    // Parses and starts the local file; true when it started.
-    bool play(const QString& path, const std::optional<OVRINZegoLiveGiftStyleModel>& style);
+    // Parses the local file off the main thread, then starts it; one that does not parse
+    // (or the view frozen meanwhile) gives way to the next gift.
+    void play(const QString& path, const std::optional<OVRINZegoLiveGiftStyleModel>& style);
     void setFreeze(bool freeze);
 
     bool freeze() const { return m_freeze; }
@@ -36,10 +39,13 @@ protected:
 
 private:
     void finished();
+    void parsed(const QString& path, const std::optional<OVRINZegoLiveGiftStyleModel>& style,
+                std::optional<SVGAVideoEntity> item);
 
     SVGAPlayer* m_player = nullptr;
     QList<OVRINZegoLiveGiftModel> m_waitAnimationArray;
     bool m_isAnimating = false;
     std::optional<OVRINZegoLiveGiftModel> m_currentAnimationModel;
     bool m_freeze = false;
+    quint64 m_playGeneration = 0; // the parse whose answer is awaited
 };

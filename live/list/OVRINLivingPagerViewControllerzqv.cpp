@@ -238,6 +238,11 @@ platform::ScrollView* OVRINLivingPagerViewControllerzqv::listScrollView() {
     return pager() ? pager()->mainTableView() : nullptr;
 }
 
+void OVRINLivingPagerViewControllerzqv::pagerMainTableDidScroll(PagerView&, platform::ScrollView& scrollView) {
+    if (scrollCallback)
+        scrollCallback(scrollView);
+}
+
 void OVRINLivingPagerViewControllerzqv::listViewDidScrollCallback(ScrollCallback callback) {
     scrollCallback = std::move(callback);
 }

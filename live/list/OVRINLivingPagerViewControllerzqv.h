@@ -61,6 +61,8 @@ public:
     QWidget* listView() override;
     platform::ScrollView* listScrollView() override;
     void listViewDidScrollCallback(ScrollCallback callback) override;
+    // The main table's scrolls go on to the Community tab's pager.
+    void pagerMainTableDidScroll(PagerView& pager, platform::ScrollView& scrollView) override;
     void listDidAppear() override {}
     ScrollCallback scrollCallback;
 

@@ -190,7 +190,7 @@ void OVRINLivingChatViewControllerzqv::followRoom() {
         if (m_messages.removeIf([&blocked](const OVRINChatModelzqv& message) { return message.id == blocked.id; }) > 0)
             reload();
     });
-    socket.connect(m_roomId);
+    socket.connect(m_roomId, this);
 }
 
 int OVRINLivingChatViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }

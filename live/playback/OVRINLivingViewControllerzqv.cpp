@@ -313,8 +313,9 @@ void OVRINLivingViewControllerzqv::leaveRoom() {
         m_infoView->player()->stop();
     }
     stopTimer();
-    if (m_chat || m_detailModel)
-        OVRINChatroomSocketzqv::sharedInstance().unsubscribe();
+    // The room's chat lets the socket go, unless a room opened later holds it now.
+    if (m_chat)
+        OVRINChatroomSocketzqv::sharedInstance().release(m_chat.get());
 }
 
 // ---- appearing and leaving --------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "live/engine/OVRINZegoLiveManager.h"
 #include "live/room/OVRINLiveViewController.h"
 #include "platform/core/Log.h"
+#include "platform/ui/controller/NavigationController.h"
 
 using platform::media::PictureInPictureController;
 
@@ -62,8 +63,11 @@ void OVRINLiveViewController::pictureInPictureControllerDidStop(PictureInPicture
 
 void OVRINLiveViewController::restoreUserInterfaceForStop(PictureInPictureController&,
                                                           std::function<void(bool)> completion) {
-    // The room is still in the navigation stack: nothing to restore.
-    completion(true);
+    // The room is still in the navigation stack, under the screens opened over it: those
+    // go, and the room is on top again.
+    platform::NavigationController* nav = navigationController();
+    const bool restored = nav && nav->topViewController() != this && !nav->popToViewController(this, false).isEmpty();
+    completion(restored || (nav && nav->topViewController() == this));
 }
 
 void OVRINLiveViewController::setPlaying(PictureInPictureController&, bool playing) {

@@ -27,6 +27,8 @@
 #include "ui/state/UIView+PageLoad.h"
 #include "user/session/OVRINUserManagerzqv.h"
 
+#include <utility>
+
 namespace {
 
 const QString kRoomLog = QStringLiteral("live");
@@ -250,6 +252,9 @@ void OVRINLiveViewController::handleLiveStatus() {
 void OVRINLiveViewController::handleLiveEnd() {
     if (presentedViewController())
         dismissViewController(true);
+    // The room may be playing in its floating window: it says the broadcast ended.
+    if (m_pipViewController)
+        m_pipViewController->setNotice(NSLocalizedString(QStringLiteral("Living_Pip_Ended")));
 }
 
 void OVRINLiveViewController::showLiveEnd() {
@@ -370,6 +375,12 @@ void OVRINLiveViewController::showWatchingByAnotherDeviceAlert() {
 void OVRINLiveViewController::viewWillAppear(bool animated) {
     OVRINBaseViewControllerzqv::viewWillAppear(animated);
     platform::Keyboard::shared().setAvoidanceEnabled(false);
+    // An older room this one replaces leaves as a room left does (it reports leaving, its
+    // streams stop), then goes from the stack.
+    if (platform::NavigationController* nav = navigationController())
+        for (const platform::ViewController::Ptr& screen : nav->viewControllers())
+            if (auto* older = qobject_cast<OVRINLiveViewController*>(screen.get()); older && older != this)
+                older->handleDisappear();
     ovrin_removeClassInStackExceptSelfWithCls<OVRINLiveViewController>(this);
     if (m_svgaView)
         m_svgaView->setFreeze(false);
@@ -401,6 +412,8 @@ void OVRINLiveViewController::viewDidDisappear(bool animated) {
 }
 
 void OVRINLiveViewController::handleDisappear() {
+    if (std::exchange(m_left, true))
+        return;
     uploadLiveInfo(QStringLiteral("OUT"));
     if (m_liveManager) {
         m_liveManager->stop();

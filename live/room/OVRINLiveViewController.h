@@ -224,6 +224,7 @@ private:
     platform::TapGestureRecognizer* m_likeSingleTapGesture = nullptr;
     platform::TapGestureRecognizer* m_likeDoubleTapGesture = nullptr;
     platform::SwipeGestureRecognizer* m_leftSwipe = nullptr;
+    bool m_left = false; // the room was left: reported and its streams stopped
     platform::SwipeGestureRecognizer* m_rightSwipe = nullptr;
     platform::View* m_playerView = nullptr;
     platform::media::SampleBufferDisplayLayer* m_playerLayer = nullptr;

@@ -5,6 +5,8 @@
 // What the market data core asks of the trading side, which installs it when it lands:
 //   demoAccountCurrent   a user is signed in and the demo account is the current one
 //   raiseClosedDealUnread  a trade result arrived: mark the closed deals unread
+//   refreshPositions     a trade result arrived (a close by the server, a copy following its
+//                        genius): load the positions and the capital again at once
 //   reloadShownClosedDeals a trade result's toast was tapped: when the closed deals are the
 //                          list on screen, load them again and answer true (the toast's
 //                          link is then not opened)
@@ -15,6 +17,7 @@
 struct OVRINMarketHooks {
     std::function<bool()> demoAccountCurrent;
     std::function<void()> raiseClosedDealUnread;
+    std::function<void()> refreshPositions;
     std::function<bool()> reloadShownClosedDeals;
     std::function<void()> accountsChanged;
 

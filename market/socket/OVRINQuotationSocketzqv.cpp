@@ -169,6 +169,9 @@ void OVRINQuotationSocketzqv::ovrin_handleLatestClosePostion(const OVRINLatestCl
     }
     if (const auto& raise = OVRINMarketHooks::shared().raiseClosedDealUnread)
         raise();
+    // What the result changed shows at once, not at the next refresh.
+    if (const auto& refresh = OVRINMarketHooks::shared().refreshPositions)
+        refresh();
     const QString link = record.link;
     auto* toast = OVRINCommonToastViewzqv::viewWithStyle(toastStyleForTradeResult(record.type), record.title,
                                                           record.content, [link] {

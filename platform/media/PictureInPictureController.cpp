@@ -15,6 +15,7 @@ namespace {
 constexpr int kPipMargin = 16;
 constexpr int kPipButton = 28;
 constexpr int kPipButtonInset = 6;
+constexpr int kPipNoticeFont = 15;
 
 } // namespace
 
@@ -37,6 +38,11 @@ public:
     }
 
     Button* closeButton() const { return m_close; }
+    void setNotice(const QString& notice) {
+        m_notice = notice;
+        m_play->setHidden(!notice.isEmpty());
+        update();
+    }
 
 protected:
     bool hasContent() const override { return true; }
@@ -44,6 +50,15 @@ protected:
         if (m_layer)
             SampleBufferDisplayLayer::drawPicture(painter, m_layer->currentImage(), QRectF(rect()),
                                                   VideoGravity::ResizeAspectFill);
+        if (m_notice.isEmpty())
+            return;
+        painter.fillRect(rect(), QColor(0, 0, 0, 170));
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setPixelSize(kPipNoticeFont);
+        font.setWeight(QFont::DemiBold);
+        painter.setFont(font);
+        painter.drawText(rect().adjusted(kPipButtonInset, 0, -kPipButtonInset, 0), Qt::AlignCenter | Qt::TextWordWrap, m_notice);
     }
     void layoutSubviews() override {
         View::layoutSubviews();
@@ -76,6 +91,7 @@ private:
     Button* m_close = nullptr;
     Button* m_restore = nullptr;
     Button* m_play = nullptr;
+    QString m_notice;
 };
 
 bool PictureInPictureController::isPictureInPictureSupported() { return true; }
@@ -110,6 +126,7 @@ void PictureInPictureController::startPictureInPicture() {
         return;
     }
     m_window = new Window(*this, m_source.layer);
+    m_window->setNotice(m_notice);
     m_window->show();
     if (m_source.playbackDelegate)
         m_source.playbackDelegate->didTransitionToRenderSize(*this, kWindowSize);
@@ -127,6 +144,12 @@ void PictureInPictureController::stopPictureInPicture() {
     window->deleteLater();
     if (m_delegate)
         m_delegate->pictureInPictureControllerDidStop(*this);
+}
+
+void PictureInPictureController::setNotice(const QString& notice) {
+    m_notice = notice;
+    if (m_window)
+        m_window->setNotice(notice);
 }
 
 void PictureInPictureController::restoreUserInterface() {

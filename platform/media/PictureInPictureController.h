@@ -88,6 +88,12 @@ public:
     // The play/pause button's action.
     void togglePlaying();
 
+    // A notice the window shows over a darkened picture in place of the playback controls
+    // (a live stream that ended); empty shows the picture and the controls again. Kept for
+    // a window started later.
+    void setNotice(const QString& notice);
+    const QString& notice() const { return m_notice; }
+
     // The floating window while active (for tests to look at).
     QWidget* window() const;
 
@@ -97,6 +103,7 @@ private:
     PictureInPictureControllerDelegate* m_delegate = nullptr;
     bool m_automatic = false;
     Window* m_window = nullptr;
+    QString m_notice;
 };
 
 } // namespace platform::media

@@ -1,5 +1,7 @@
 #include "platform/media/VideoPlayerView.h"
 
+#include <utility>
+
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -66,6 +68,8 @@ VideoPlayerView::VideoPlayerView(const QRect& frame, QWidget* parent) : platform
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia)
             emit ended();
+        if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) && m_pendingPosition >= 0)
+            m_player->setPosition(std::exchange(m_pendingPosition, -1));
     });
     connect(m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& reason) { emit failed(reason); });
@@ -127,9 +131,22 @@ void VideoPlayerView::setVideoUrl(const QString& url) {
     update();
 }
 
+bool VideoPlayerView::reloadIfEnded(qint64 positionMs) {
+    if (m_player->mediaStatus() != QMediaPlayer::EndOfMedia || m_videoUrl.isEmpty())
+        return false;
+    m_player->stop();
+    m_player->setSource(QUrl());
+    m_pendingPosition = positionMs;
+    m_player->setSource(QUrl(m_videoUrl));
+    return true;
+}
+
 void VideoPlayerView::play() {
-    if (!m_videoUrl.isEmpty())
-        m_player->play();
+    if (m_videoUrl.isEmpty())
+        return;
+    // Played again after the end: from the beginning.
+    reloadIfEnded(0);
+    m_player->play();
 }
 
 void VideoPlayerView::pause() { m_player->pause(); }
@@ -137,7 +154,13 @@ void VideoPlayerView::pause() { m_player->pause(); }
 void VideoPlayerView::stop() { m_player->stop(); }
 
 void VideoPlayerView::seekTo(qint64 positionMs) {
-    m_player->setPosition(std::clamp<qint64>(positionMs, 0, std::max<qint64>(0, m_player->duration())));
+    const qint64 position = std::clamp<qint64>(positionMs, 0, std::max<qint64>(0, m_player->duration()));
+    // A seek after the end plays from there.
+    if (reloadIfEnded(position)) {
+        m_player->play();
+        return;
+    }
+    m_player->setPosition(position);
 }
 
 bool VideoPlayerView::isPlaying() const { return m_player->playbackState() == QMediaPlayer::PlayingState; }

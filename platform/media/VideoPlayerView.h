@@ -68,6 +68,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // At the end of its media the player stops and plays or seeks no more from there: the
+    // media is loaded again, to start at the position given once it is ready.
+    bool reloadIfEnded(qint64 positionMs);
+
     void layoutControls();
     void updateTime();
 
@@ -75,6 +79,7 @@ private:
     QAudioOutput* m_audio = nullptr;
     QVideoSink* m_sink = nullptr;
     QString m_videoUrl;
+    qint64 m_pendingPosition = -1; // where a reloaded media starts
     platform::AttributedString m_title;
     QImage m_frame;
     qint64 m_framesShown = 0;

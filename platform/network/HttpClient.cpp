@@ -191,7 +191,15 @@ void HttpClient::start(const std::shared_ptr<HttpTask>& task, const HttpRequest&
         if (uploads && progress && total != 0)
             progress(done, total);
     });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [idle, uploads, progress](qint64 done, qint64 total) {
+    const qint64 maxBytes = request.maxResponseBytes;
+    connect(reply, &QNetworkReply::downloadProgress, reply, [task, reply, idle, uploads, progress, maxBytes](qint64 done, qint64 total) {
+        // A body past the bound is not taken in: the transfer ends as it grows too large
+        // (or as soon as its announced length says it will).
+        if (maxBytes > 0 && (done > maxBytes || total > maxBytes)) {
+            task->m_tooLarge = true;
+            reply->abort();
+            return;
+        }
         if (idle)
             idle->start();
         if (!uploads && progress)
@@ -218,6 +226,9 @@ void HttpClient::finish(const std::shared_ptr<HttpTask>& task, QNetworkReply* re
     } else if (task->m_timedOut) {
         response.error = HttpResponse::Error::Timeout;
         response.errorString = QStringLiteral("no response within %1 ms").arg(timeoutMs);
+    } else if (task->m_tooLarge) {
+        response.error = HttpResponse::Error::TooLarge;
+        response.errorString = QStringLiteral("the answer is larger than allowed");
     } else {
         response.headers = reply->rawHeaderPairs();
         response.body = reply->readAll();

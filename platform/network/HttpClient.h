@@ -31,6 +31,7 @@ private:
     std::atomic<bool> m_cancelled{false};
     std::atomic<bool> m_finished{false};
     bool m_timedOut = false;               // main thread only
+    bool m_tooLarge = false;               // main thread only
     QPointer<QNetworkReply> m_reply;       // main thread only
 };
 

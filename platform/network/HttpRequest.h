@@ -30,6 +30,9 @@ struct HttpRequest {
     HttpHeaders headers;
     // The request fails when nothing moves in either direction for this long.
     int timeoutMs = 30000;
+    // The answer's body may be at most this long (0: no bound); a longer one is cut off
+    // while it comes and the request fails as too large.
+    qint64 maxResponseBytes = 0;
 
     static QByteArray methodName(HttpMethod method);
     // "GET", "POST", "PUT" or "DELETE", compared exactly; anything else gives none.

@@ -15,6 +15,7 @@ struct HttpResponse {
         Timeout,
         Cancelled,
         Network,      // no answer: refused, unreachable, TLS, cut off
+        TooLarge,     // the body grew past the request's maxResponseBytes
     };
 
     int status = 0;          // 0 when no answer came

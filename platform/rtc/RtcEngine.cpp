@@ -361,13 +361,19 @@ void RtcEngine::reportQuality() {
     const double seconds = std::chrono::duration<double>(kQualityInterval).count();
     for (auto it = m_players.cbegin(); it != m_players.cend(); ++it) {
         const RtcPlayer& player = **it;
-        const qint64 before = m_lastQualityBytes.value(it.key(), 0);
-        m_lastQualityBytes.insert(it.key(), player.receivedBytes());
+        const QualityMark before = m_lastQualityBytes.value(it.key());
+        const QualityMark now{player.receivedBytes(), player.audioBytes(), player.audioPackets(), player.videoPackets()};
+        m_lastQualityBytes.insert(it.key(), now);
         RtcPlayStreamQuality quality;
-        quality.videoKBPS = double(player.receivedBytes() - before) * 8 / 1000 / seconds;
+        const qint64 audioBytes = now.audioBytes - before.audioBytes;
+        const qint64 videoBytes = (now.bytes - now.audioBytes) - (before.bytes - before.audioBytes);
+        quality.videoKBPS = double(videoBytes) * 8 / 1000 / seconds;
+        quality.audioKBPS = double(audioBytes) * 8 / 1000 / seconds;
+        quality.videoRecvFPS = double(now.videoPackets - before.videoPackets) / seconds;
+        quality.audioRecvFPS = double(now.audioPackets - before.audioPackets) / seconds;
         quality.totalRecvBytes = double(player.receivedBytes());
         quality.isHardwareDecode = m_hardwareDecoder;
-        quality.level = player.receivedBytes() > before ? 0 : 4;
+        quality.level = now.bytes > before.bytes ? 0 : 4;
         m_handler->onPlayerQualityUpdate(quality, it.key());
     }
 }

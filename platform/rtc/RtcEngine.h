@@ -155,7 +155,14 @@ private:
     QHash<QString, double> m_levels;
     QTimer m_qualityTimer;
     QTimer m_reconnectTimer;
-    QHash<QString, qint64> m_lastQualityBytes;
+    // What each stream had received at the last quality report.
+    struct QualityMark {
+        qint64 bytes = 0;
+        qint64 audioBytes = 0;
+        qint64 audioPackets = 0;
+        qint64 videoPackets = 0;
+    };
+    QHash<QString, QualityMark> m_lastQualityBytes;
 };
 
 } // namespace platform::rtc

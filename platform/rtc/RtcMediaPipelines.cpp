@@ -147,7 +147,8 @@ RtcPlayer::~RtcPlayer() {
 void RtcPlayer::pushAudio(QByteArrayView pcm) {
     ++m_audioPackets;
     m_receivedBytes += pcm.size();
-    if (!m_audio)
+    m_audioBytes += pcm.size();
+    if (!m_audio && !m_audioRefused)
         startAudio();
     if (m_audio)
         m_audio->push(pcm);
@@ -165,8 +166,10 @@ void RtcPlayer::pushVideo(QByteArrayView jpeg) {
 void RtcPlayer::startAudio() {
     if (!ensureGStreamer())
         return;
+    // The system's sound server or device as the platform finds it (a bin, without the
+    // base sink's properties); a live source does not wait for it to preroll.
     const QString sink = m_output == RtcAudioOutput::None ? QStringLiteral("fakesink sync=false async=false")
-                                                          : QStringLiteral("autoaudiosink async=false");
+                                                          : QStringLiteral("autoaudiosink");
     const QString description =
         QStringLiteral("appsrc name=source is-live=true format=time do-timestamp=true caps=\"%1\" "
                        "! queue max-size-time=300000000 leaky=downstream ! audioconvert "
@@ -176,8 +179,10 @@ void RtcPlayer::startAudio() {
             .arg(sink);
     auto pipeline = std::make_unique<Pipeline>();
     pipeline->pipeline = launchPipeline(description);
-    if (!pipeline->pipeline)
+    if (!pipeline->pipeline) {
+        m_audioRefused = true;
         return;
+    }
     pipeline->source = gst_bin_get_by_name(GST_BIN(pipeline->pipeline), "source");
     pipeline->shared = new Pipeline::Shared{m_guard.get(), m_callbacks, m_decoded, {}};
     GstBus* bus = gst_element_get_bus(pipeline->pipeline);
@@ -212,6 +217,7 @@ void RtcPlayer::startAudio() {
     gst_object_unref(bus);
     if (!playPipeline(pipeline->pipeline)) {
         Log::warn(kRtcLogCategory, QStringLiteral("the sound of %1 cannot play").arg(m_streamId));
+        m_audioRefused = true;
         return;
     }
     m_audio = std::move(pipeline);

@@ -44,6 +44,7 @@ public:
     void pushVideo(QByteArrayView jpeg);
 
     qint64 receivedBytes() const { return m_receivedBytes; }
+    qint64 audioBytes() const { return m_audioBytes; }
     qint64 audioPackets() const { return m_audioPackets; }
     qint64 videoPackets() const { return m_videoPackets; }
     qint64 decodedFrames() const { return m_decoded->load(); }
@@ -61,7 +62,10 @@ private:
     std::unique_ptr<Pipeline> m_audio;
     std::unique_ptr<Pipeline> m_video;
     qint64 m_receivedBytes = 0;
+    qint64 m_audioBytes = 0;
     qint64 m_audioPackets = 0;
+    // A sound output the system refused is not asked again for every packet.
+    bool m_audioRefused = false;
     qint64 m_videoPackets = 0;
     std::shared_ptr<std::atomic<qint64>> m_decoded;
 };

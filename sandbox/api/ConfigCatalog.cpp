@@ -1,5 +1,7 @@
 #include "sandbox/api/ConfigCatalog.h"
 
+#include "sandbox/genius/GeniusRankings.h"
+
 #include <QHash>
 #include <QJsonDocument>
 
@@ -29,11 +31,14 @@ QJsonObject profitSection(const char* title, const char* content) {
     return QJsonObject{{"title", QString::fromUtf8(title)}, {"content", QString::fromUtf8(content)}};
 }
 
-// The profit ranking's reward table: one row per place, the place and its reward.
-QJsonObject rewardTable(std::initializer_list<std::pair<const char*, const char*>> rows) {
-    QJsonArray content;
-    for (const auto& [ranking, reward] : rows)
-        content.append(QJsonObject{{"ranking", QString::fromUtf8(ranking)}, {"reward", QString::fromUtf8(reward)}});
+// The profit ranking's reward table: the heading row, then one row per rewarded place with
+// the reward the ranking pays it (GeniusRankings).
+QJsonObject rewardTable(const char* rankingHeading, const char* rewardHeading) {
+    QJsonArray content{QJsonObject{{"ranking", QString::fromUtf8(rankingHeading)}, {"reward", QString::fromUtf8(rewardHeading)}}};
+    const QList<const char*>& rewards = GeniusRankings::dayRewards();
+    for (qsizetype place = 0; place < rewards.size(); ++place)
+        content.append(QJsonObject{{"ranking", QString::number(place + 1)},
+                                   {"reward", QString::fromLatin1(rewards.at(place)) + QStringLiteral(" USD")}});
     return QJsonObject{{"title", QStringLiteral("Table")}, {"content", content}};
 }
 
@@ -78,19 +83,16 @@ const QHash<QString, Texts>& texts() {
             {"en", jsonText(QJsonArray{
                        profitSection("How it works", "The profit ranking is updated every hour. Profit is the sum of "
                                                      "closed positions in USD, after swaps and commission."),
-                       rewardTable({{"Ranking", "Reward"}, {"1", "300 USD"}, {"2", "200 USD"}, {"3", "100 USD"},
-                                    {"4-10", "20 USD"}}),
+                       rewardTable("Ranking", "Reward"),
                        profitSection("Payment", "Rewards are paid to the live account the next working day.")})},
             {"zh", jsonText(QJsonArray{
                        profitSection("规则说明", "盈利榜每小时更新一次。盈利为已平仓订单以美元计的总和，已扣除隔夜利息和佣金。"),
-                       rewardTable({{"排名", "奖励"}, {"1", "300 USD"}, {"2", "200 USD"}, {"3", "100 USD"},
-                                    {"4-10", "20 USD"}}),
+                       rewardTable("排名", "奖励"),
                        profitSection("发放", "奖励将于下一个工作日发放至真实账户。")})},
             {"ja", jsonText(QJsonArray{
                        profitSection("ルール", "利益ランキングは1時間ごとに更新されます。利益はスワップと手数料を差し引いた"
                                                 "決済済みポジションのUSD合計です。"),
-                       rewardTable({{"順位", "報酬"}, {"1", "300 USD"}, {"2", "200 USD"}, {"3", "100 USD"},
-                                    {"4-10", "20 USD"}}),
+                       rewardTable("順位", "報酬"),
                        profitSection("支払い", "報酬は翌営業日にリアル口座へ支払われます。")})},
         };
         t["followOrderPartRule"] = {

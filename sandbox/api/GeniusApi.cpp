@@ -159,53 +159,99 @@ std::optional<HttpResponse> geniusApiPeriodRefusal(const HttpRequest& request) {
     return std::nullopt;
 }
 
-// The genius a profile request names, when the desk knows the user.
-std::optional<QString> geniusApiMaster(GeniusDesk* desk, const HttpRequest& request) {
+// How much of a user's trading record a viewer may read.
+enum class GeniusRecordAccess {
+    None,   // not answered: the user is no genius (or unknown) and not the viewer
+    Header, // a genius who keeps the trading data to himself: who he is, not what he did
+    Full,
+};
+
+// Whether the user shows his trading data: the desk's own geniuses do, other geniuses when
+// their switch is on.
+bool geniusApiShowsTradeData(SandboxServer& server, GeniusDesk* desk, const QString& userId) {
+    const std::optional<GeniusMaster> genius = desk->store().master(userId);
+    return genius && (genius->seeded || server.userSwitchOn(userId, QStringLiteral("TRADE_DATA")));
+}
+
+// A genius's profile is public: one holding the status, or one who published orders while
+// he held it. Anyone else's record is the user's own business.
+GeniusRecordAccess geniusApiAccess(SandboxServer& server, GeniusDesk* desk, const QString& userId, const QString& viewerId) {
+    if (!viewerId.isEmpty() && viewerId == userId)
+        return GeniusRecordAccess::Full;
+    const std::optional<GeniusMaster> genius = desk->store().master(userId);
+    if (!genius || (!genius->master && desk->store().publishedOf(userId).isEmpty()))
+        return GeniusRecordAccess::None;
+    return geniusApiShowsTradeData(server, desk, userId) ? GeniusRecordAccess::Full : GeniusRecordAccess::Header;
+}
+
+// The genius a profile request names when the viewer may read that much of the record; an
+// unknown user and one whose record is not the viewer's to read are refused alike.
+std::optional<QString> geniusApiMaster(SandboxServer& server, GeniusDesk* desk, const HttpRequest& request,
+                                       GeniusRecordAccess least) {
     const QString user = trade_requests::param(request, "masterUserId");
     if (user.isEmpty() || !desk->users().findById(user))
+        return std::nullopt;
+    if (geniusApiAccess(server, desk, user, ApiEnvelope::userId(request)) < least)
         return std::nullopt;
     return user;
 }
 
 HttpResponse geniusApiUnknownMaster() { return geniusApiBadRequest(QStringLiteral("Unknown masterUserId")); }
 
+// The profile without what the genius did (the header of his page).
+QJsonObject geniusApiHeaderOnly(const QJsonObject& profile) {
+    static const char* const kKept[] = {"userId", "nickname", "profilePhoto", "master", "masterType",
+                                        "weekAndMonthMaster", "masterDays", "fansCount", "followPeopleCount",
+                                        "publishOrderCount", "followFlag", "tradeDataFlag"};
+    QJsonObject header;
+    for (const char* key : kKept)
+        if (profile.contains(QLatin1String(key)))
+            header.insert(QLatin1String(key), profile.value(QLatin1String(key)));
+    return header;
+}
+
 void registerGeniusProfiles(SandboxServer& server, GeniusDesk* desk) {
     HttpRouter& api = server.api();
-    api.get(QStringLiteral("/follow/master/masterInfo"), [desk](HttpRequest& request) {
+    api.get(QStringLiteral("/follow/master/masterInfo"), [desk, &server](HttpRequest& request) {
         desk->ensureSeeded();
         if (const std::optional<HttpResponse> refusal = geniusApiPeriodRefusal(request))
             return *refusal;
-        const std::optional<QString> master = geniusApiMaster(desk, request);
+        const std::optional<QString> master = geniusApiMaster(server, desk, request, GeniusRecordAccess::Header);
         if (!master)
             return geniusApiUnknownMaster();
-        return HttpResponse::envelope(GeniusFigures(*desk).profile(*master, trade_requests::param(request, "masterType"),
-                                                                   ApiEnvelope::userId(request)));
+        const QString viewer = ApiEnvelope::userId(request);
+        QJsonObject profile = GeniusFigures(*desk).profile(*master, trade_requests::param(request, "masterType"), viewer);
+        profile.insert(QStringLiteral("tradeDataFlag"), geniusApiShowsTradeData(server, desk, *master));
+        if (geniusApiAccess(server, desk, *master, viewer) != GeniusRecordAccess::Full)
+            profile = geniusApiHeaderOnly(profile);
+        return HttpResponse::envelope(profile);
     });
-    api.get(QStringLiteral("/follow/master/portfolio"), [desk](HttpRequest& request) {
+    api.get(QStringLiteral("/follow/master/portfolio"), [desk, &server](HttpRequest& request) {
         desk->ensureSeeded();
         if (const std::optional<HttpResponse> refusal = geniusApiPeriodRefusal(request))
             return *refusal;
-        const std::optional<QString> master = geniusApiMaster(desk, request);
+        const std::optional<QString> master = geniusApiMaster(server, desk, request, GeniusRecordAccess::Full);
         if (!master)
             return geniusApiUnknownMaster();
         return HttpResponse::envelope(GeniusFigures(*desk).portfolio(*master, trade_requests::param(request, "masterType")));
     });
-    api.get(QStringLiteral("/follow/master/dailyTradeData"), [desk](HttpRequest& request) {
+    api.get(QStringLiteral("/follow/master/dailyTradeData"), [desk, &server](HttpRequest& request) {
         desk->ensureSeeded();
         if (const std::optional<HttpResponse> refusal = geniusApiPeriodRefusal(request))
             return *refusal;
-        const std::optional<QString> master = geniusApiMaster(desk, request);
+        const std::optional<QString> master = geniusApiMaster(server, desk, request, GeniusRecordAccess::Full);
         if (!master)
             return geniusApiUnknownMaster();
         return HttpResponse::envelope(
             GeniusFigures(*desk).dailyTradeData(*master, trade_requests::param(request, "masterType")));
     });
-    api.get(QStringLiteral("/follow/order/masterOrderList"), [desk](HttpRequest& request) {
+    api.get(QStringLiteral("/follow/order/masterOrderList"), [desk, &server](HttpRequest& request) {
         desk->ensureSeeded();
         const QString type = trade_requests::param(request, "type");
         if (type != QLatin1String("NEW") && type != QLatin1String("HISTORY"))
             return geniusApiBadRequest(QStringLiteral("type must be NEW or HISTORY"));
-        const std::optional<QString> master = geniusApiMaster(desk, request);
+        // A genius's published orders are public; anyone else's are his own to read.
+        const std::optional<QString> master = geniusApiMaster(server, desk, request, GeniusRecordAccess::Header);
         if (!master)
             return geniusApiUnknownMaster();
         return geniusApiPaged([desk, master, type](HttpRequest&) {
@@ -298,9 +344,10 @@ void registerGeniusControl(SandboxServer& server, GeniusDesk* desk) {
     control.post(prefix + QStringLiteral("close"), [desk](HttpRequest& request) {
         ControlArgs args(request);
         const qint64 id = args.number(QStringLiteral("followOrderId"), 0, 1, std::numeric_limits<qint64>::max());
+        const QString volume = args.text(QStringLiteral("volume"));
         if (!args.ok())
             return geniusApiBadRequest(args.error());
-        const TradeOutcome<TradeDeal> closed = desk->closePublished(id);
+        const TradeOutcome<TradeDeal> closed = desk->closePublished(id, volume);
         if (!closed.ok())
             return trade_requests::refused(closed.refusal());
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("dealId"), QString::number(closed.value().id)}});

@@ -20,6 +20,11 @@ class SandboxServer;
 //   GET  /follow/likeMaster/follow            followFlag, masterUserId: watches or stops
 //   GET  /follow/master/mine                  {master, autoFollowFlag, tradeDataFlag}
 //
+// A genius's profile (masterInfo, portfolio, dailyTradeData, masterOrderList) is public; the
+// trading figures in it only while the genius shows his trading data (the "TRADE_DATA"
+// switch; the desk's own geniuses always do). Anyone else's record answers only to its
+// owner, and is refused to others as an unknown masterUserId.
+//
 // A copy is an ordinary POST /trade/order/open with "copyId", the followOrderId; the
 // broker refuses it (code 400) when the published order is unknown or closed, is the
 // user's own, or the symbol or side differ. Answer codes besides 200: 400, 401 signed
@@ -32,7 +37,8 @@ class SandboxServer;
 //   POST publish   {userId, symbol, direction, volume, sl, tp}   a genius (the first of the
 //                  desk's when not named) opens a position and publishes it
 //                  {followOrderId, orderId, userId}
-//   POST close     {followOrderId}  the genius closes the order; its copies follow
+//   POST close     {followOrderId, volume}  the genius closes the lots given of the order
+//                  (all of it when none); its copies follow
 //   GET  copies    {followOrderId}  [{orderId, userId, accountId, status}]
 //   POST watch     {userId, masterUserId, on}   the user starts (on, the default) or
 //                  stops watching the genius

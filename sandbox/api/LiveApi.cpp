@@ -172,8 +172,18 @@ void registerLivePresence(HttpRouter& api, const std::shared_ptr<LiveApiState>& 
                  if (direction != QLatin1String("IN") && direction != QLatin1String("OUT")
                      && direction != QLatin1String("HEARTBEAT"))
                      return liveRefused(kLiveBadRequest, QStringLiteral("direction is IN, OUT or HEARTBEAT"));
-                 state->store.addPresence(ApiEnvelope::userId(request), trade_requests::param(request, "recordId"),
-                                          direction, trade_requests::param(request, "time"), liveNowMs());
+                 // A report names a broadcast there is and the moment the app saw; the watch
+                 // time itself is counted from when the reports arrive.
+                 const std::optional<qint64> recordId = live_requests::number(request, "recordId");
+                 if (!recordId || !state->store.record(*recordId))
+                     return liveRefused(kLiveNoSuchRecord, QStringLiteral("There is no such broadcast"));
+                 bool timed = false;
+                 const QString time = trade_requests::param(request, "time");
+                 if (time.toLongLong(&timed) <= 0 || !timed)
+                     return liveRefused(kLiveBadRequest, QStringLiteral("time must be a moment in ms"));
+                 if (!state->store.addPresence(ApiEnvelope::userId(request), QString::number(*recordId), direction, time,
+                                               liveNowMs()))
+                     return liveRefused(500, QStringLiteral("The report could not be kept"));
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
     api.post(QStringLiteral("/live/repeatSupport"), ApiEnvelope::signedIn([state](HttpRequest& request) {
@@ -192,7 +202,8 @@ void registerLivePresence(HttpRouter& api, const std::shared_ptr<LiveApiState>& 
     api.get(QStringLiteral("/live/zegoToken"), [state](HttpRequest& request) {
         QString userId = ApiEnvelope::userId(request);
         QString userName;
-        if (userId.isEmpty()) {
+        const bool guest = userId.isEmpty();
+        if (guest) {
             // Somebody watching without an account gets a guest of their own.
             userId = QStringLiteral("guest_%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
             userName = QStringLiteral("Guest");
@@ -200,7 +211,7 @@ void registerLivePresence(HttpRouter& api, const std::shared_ptr<LiveApiState>& 
             const std::optional<UserStore::User> user = state->users.findById(userId);
             userName = user && !user->nickname.isEmpty() ? user->nickname : QStringLiteral("User %1").arg(userId);
         }
-        const QString token = state->store.issueRoomToken(userId, userName, liveNowMs());
+        const QString token = state->store.issueRoomToken(userId, userName, liveNowMs(), guest);
         if (token.isEmpty())
             return liveRefused(500, QStringLiteral("No room token could be issued"));
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("userId"), userId},
@@ -444,6 +455,11 @@ void registerLiveApi(SandboxServer& server) {
     registerLiveControl(server.control(), state);
     LiveRooms* rooms = state->rooms;
     server.addSocketService(kLiveRtcPath, [rooms](QWebSocket* socket) { rooms->accept(socket); });
+    // Signing out ends the user's room tokens and room connections.
+    server.addSignOutListener([state, rooms](const QString& userId) {
+        state->store.endRoomTokensOf(userId);
+        rooms->endUser(userId);
+    });
 }
 
 } // namespace sandbox

@@ -15,11 +15,14 @@ class SandboxServer;
 //   GET  /live/columnList                                      [announced broadcast]
 //   GET  /live/playbackList     pageNo, pageSize, (columnId)   {list: [record], haveNext}
 //   GET  /live/indexInfo                                       {id, liveTeacherAvatar, status}
-//   GET  /live/zegoToken        {userId, userName, zegoToken}: the room token of the
-//                               signed-in user, or of a new guest without a session
+//   GET  /live/zegoToken        {userId, userName, zegoToken}: a room token of the
+//                               signed-in user, or of a new guest without a session; it
+//                               serves the first room it enters only, and signing out
+//                               ends the user's tokens and room connections
 //   POST /live/addPageviews     recordId
 //   POST /live/orderColumn      (signed in) columnId, orderFlag
-//   POST /live/uploadLiveInfo   (signed in) recordId, direction (IN, OUT, HEARTBEAT), time
+//   POST /live/uploadLiveInfo   (signed in) recordId (a broadcast there is), direction (IN,
+//                               OUT, HEARTBEAT), time (ms): a presence report
 //   POST /live/repeatSupport    (signed in) recordId            one like more
 //   POST /mission/finishViewMission (signed in) missionName (WATCH_LIVE)
 //   GET  /live/getWaitMicCount  roomId                          viewers waiting for the microphone

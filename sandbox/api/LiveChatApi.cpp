@@ -175,20 +175,25 @@ void registerGiftEndpoints(HttpRouter& api, const std::shared_ptr<LiveChatState>
                          .freeMargin < price)
                      return HttpResponse::failure(kChatBalanceShort, QStringLiteral("Your balance is not enough for this gift"));
                  bool booked = false;
+                 std::optional<TradeRefusal> ledgerRefusal;
                  const bool kept = state->server.database().transaction([&] {
                      const TradeOutcome<TradeAccount> paid =
                          accounts.bookFunds(account.value(), (-price).toString(2), QStringLiteral("LIVE_GIFT"),
                                             QStringLiteral("Live gift %1 x%2").arg(gift->name).arg(*count));
-                     if (!paid.ok())
+                     if (!paid.ok()) {
+                         ledgerRefusal = paid.refusal();
                          return false;
+                     }
                      booked = true;
                      return state->store.addGiftOrder(LiveGiftOrder{userId, account.value().id, roomId, gift->id, *count,
                                                                     price.toString(2), chatNowMs()});
                  });
+                 // The ledger's own answer: only a refusal for want of money is one.
+                 if (!kept && ledgerRefusal)
+                     return HttpResponse::failure(ledgerRefusal->code, ledgerRefusal->message);
                  if (!kept)
-                     return booked ? HttpResponse::failure(500, QStringLiteral("The gift could not be kept"))
-                                   : HttpResponse::failure(kChatBalanceShort,
-                                                           QStringLiteral("Your balance is not enough for this gift"));
+                     return HttpResponse::failure(500, booked ? QStringLiteral("The gift could not be kept")
+                                                              : QStringLiteral("The payment could not be booked"));
                  LiveMessage message = chatSender(*state, roomId, userId);
                  message.type = QStringLiteral("GIFT");
                  message.extra = QJsonObject{{QStringLiteral("giftType"), gift->type},

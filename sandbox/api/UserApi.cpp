@@ -291,12 +291,14 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
         if (!ok)
             return userFailedWrite();
         state->sessions.revokeUser(user->id);
+        state->server.signedOut(user->id);
         return HttpResponse::envelope(QJsonValue::Null);
     });
 
     // Signing out ends the token's session: later calls with it answer 401.
     api.post(QStringLiteral("/user/logout"), ApiEnvelope::signedIn([state](HttpRequest& request) {
                  state->sessions.revoke(ApiEnvelope::token(request));
+                 state->server.signedOut(ApiEnvelope::userId(request));
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
     api.post(QStringLiteral("/user/token/refresh"), ApiEnvelope::signedIn([state](HttpRequest& request) {
@@ -462,6 +464,7 @@ void registerUserDeletionEndpoints(HttpRouter& api, const std::shared_ptr<UserAp
                 if (!ok)
                     return userFailedWrite();
                 state->sessions.revokeUser(user->id);
+                state->server.signedOut(user->id);
                 return HttpResponse::envelope(QJsonValue::Null);
             }));
 }

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QJsonValue>
 #include <algorithm>
+#include <utility>
 
 namespace sandbox {
 namespace {
@@ -32,6 +33,7 @@ constexpr GeniusSeed kGeniusSeeds[] = {
 // A genius of the desk starts with this balance: small enough that its week's result reads
 // as a percentage worth showing.
 const char* const kSeededBalance = "5000";
+const char* const kSeededGroup = "STANDARD";
 
 qint64 geniusNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -44,7 +46,10 @@ TradeRefusal geniusBadRequest(const QString& message) { return geniusRefusal(bro
 GeniusDesk::GeniusDesk(GeniusStore& store, TradingEngine& engine, UserStore& users, quint64 seed, QObject* parent)
     : QObject(parent), m_store(store), m_engine(engine), m_users(users), m_random(seed ^ 0x67656e697573ULL) {
     // A close reaches the copies once the broker has finished acting on the prices.
-    connect(&engine, &TradingEngine::positionClosed, this, &GeniusDesk::closeFollowers, Qt::QueuedConnection);
+    connect(&engine, &TradingEngine::positionClosed, this, &GeniusDesk::followLater, Qt::QueuedConnection);
+    connect(&engine, &TradingEngine::positionReduced, this, &GeniusDesk::followLater, Qt::QueuedConnection);
+    m_retry.setInterval(kCopyRetry);
+    connect(&m_retry, &QTimer::timeout, this, &GeniusDesk::retryFollowing);
     connect(&m_timer, &QTimer::timeout, this, [this] { (void)stepActivity(); });
     engine.setCopyRules(TradingEngine::CopyRules{
         [this](const TradeAccount& account, const TradingEngine::MarketOrder& order) { return copyRefusal(account, order); },
@@ -81,22 +86,29 @@ void GeniusDesk::seedGenius(int index) {
     TradeStore& trades = m_engine.store();
     std::optional<TradeAccount> account;
     for (const TradeAccount& held : trades.accountsOf(user->id))
-        if (held.isDemo())
+        if (!held.isDemo())
             account = held;
     if (!account) {
-        TradeAccount demo;
-        demo.userId = user->id;
-        demo.type = AccountType::Demo;
-        demo.groupId = QStringLiteral("DEMO");
-        demo.leverage = broker_terms::kDefaultLeverage;
-        demo.balance = ExactDecimal::of(kSeededBalance);
-        demo.createdTime = geniusNowMs();
-        // No expiry and no MT5 password: the account trades only through the desk.
+        // The desk vouches for its own geniuses: their identity stands approved.
+        IdentityStatus approved = trades.identity(user->id);
+        approved.status = QStringLiteral("APPROVED");
+        if (!trades.setIdentity(user->id, approved))
+            return;
+        // A genius's record counts real money only, so the desk's geniuses trade on a live
+        // account of the standard group, funded once by a deposit of the desk's.
+        TradeAccount live;
+        live.userId = user->id;
+        live.type = AccountType::Live;
+        live.groupId = QString::fromLatin1(kSeededGroup);
+        live.leverage = broker_terms::kDefaultLeverage;
+        live.balance = ExactDecimal::of(kSeededBalance);
+        live.createdTime = geniusNowMs();
+        // No MT5 password: the account trades only through the desk.
         const bool kept = trades.transaction([&] {
-            account = trades.insertAccount(demo);
+            account = trades.insertAccount(live);
             return account
-                   && trades.insertFundFlow(FundFlow{0, account->id, account->balance, demo.createdTime,
-                                                     QStringLiteral("DEMO_FUNDS"), QStringLiteral("Demo account funds")});
+                   && trades.insertFundFlow(FundFlow{0, account->id, account->balance, live.createdTime,
+                                                     QStringLiteral("DEPOSIT"), QStringLiteral("Genius desk funds")});
         });
         if (!kept)
             account.reset();
@@ -125,7 +137,7 @@ std::optional<TradingEngine::MarketOrder> GeniusDesk::ruleOrder(const GeniusMast
     const TradePrices prices = m_engine.pricesNow();
     for (const QString& code : symbols) {
         const MarketSymbol* symbol = marketSymbol(code);
-        const std::optional<SymbolPrices> quote = symbol ? prices.prices(*symbol, QStringLiteral("DEMO")) : std::nullopt;
+        const std::optional<SymbolPrices> quote = symbol ? prices.prices(*symbol, QString::fromLatin1(kSeededGroup)) : std::nullopt;
         if (!quote || !quote->open)
             continue;
         // One to five of the least lots.
@@ -156,9 +168,10 @@ std::optional<TradeAccount> GeniusDesk::publishingAccount(const QString& userId)
     TradeStore& trades = m_engine.store();
     if (genius && genius->accountId > 0)
         return trades.account(genius->accountId);
+    // A live account first: that is where a genius's record is made.
     std::optional<TradeAccount> chosen;
     for (const TradeAccount& account : trades.accountsOf(userId))
-        if (!chosen || account.isDemo())
+        if (!chosen || (chosen->isDemo() && !account.isDemo()))
             chosen = account;
     return chosen;
 }
@@ -207,13 +220,13 @@ TradeOutcome<PublishedOrder> GeniusDesk::openAndPublish(const QString& userId, c
     return openAndPublishOn(*account, order);
 }
 
-TradeOutcome<TradeDeal> GeniusDesk::closePublished(qint64 followOrderId) {
+TradeOutcome<TradeDeal> GeniusDesk::closePublished(qint64 followOrderId, const QString& lots) {
     const std::optional<PublishedOrder> published = m_store.published(followOrderId);
     const std::optional<TradeAccount> account =
         published ? m_engine.store().account(published->accountId) : std::nullopt;
     if (!published || !account)
         return geniusRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such published order"));
-    return m_engine.closePosition(*account, published->orderId, QString());
+    return m_engine.closePosition(*account, published->orderId, lots);
 }
 
 std::optional<TradeRefusal> GeniusDesk::setWatch(const QString& userId, const QString& masterUserId, bool on) {
@@ -250,22 +263,82 @@ bool GeniusDesk::recordCopy(const TradeOrder& position) {
         CopyRecord{position.id, position.copyId.toLongLong(), account->userId, position.accountId, geniusNowMs()});
 }
 
-void GeniusDesk::closeFollowers(qint64 orderId) {
+// The lots of a position when it opened: those open now and those its closes took.
+ExactDecimal GeniusDesk::openedLots(const TradeOrder& position) {
+    ExactDecimal lots = position.status == OrderStatus::Open ? position.volume : ExactDecimal();
+    for (const TradeDeal& deal : m_engine.store().dealsOfOrder(position.id))
+        lots += deal.volume;
+    return lots;
+}
+
+bool GeniusDesk::followGenius(qint64 orderId) {
     const std::optional<PublishedOrder> published = m_store.publishedByOrder(orderId);
-    if (!published)
-        return;
+    const std::optional<TradeOrder> original = published ? m_engine.store().order(orderId) : std::nullopt;
+    if (!published || !original)
+        return true;
+    const bool whole = original->status != OrderStatus::Open;
+    const ExactDecimal geniusOpened = openedLots(*original);
+    bool inLine = true;
     for (const CopyRecord& copy : m_store.copiesOf(published->id)) {
         const std::optional<TradeOrder> position = m_engine.store().order(copy.orderId);
         if (!position || position->status != OrderStatus::Open)
             continue;
-        const TradeOutcome<TradeDeal> closed =
-            m_engine.closeForServer(copy.orderId, QStringLiteral("Closed with the genius's order"),
-                                    QStringLiteral("SUCCESS"), QStringLiteral("Copied order closed"));
-        if (!closed.ok())
-            platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("copy %1 stays open: %2")
-                                                               .arg(copy.orderId)
-                                                               .arg(closed.refusal().message));
+        if (whole) {
+            const TradeOutcome<TradeDeal> closed =
+                m_engine.closeForServer(copy.orderId, QStringLiteral("Closed with the genius's order"),
+                                        QStringLiteral("SUCCESS"), QStringLiteral("Copied order closed"));
+            if (!closed.ok()) {
+                inLine = false;
+                platform::Log::warn(QStringLiteral("sandbox"), QStringLiteral("copy %1 stays open for now: %2")
+                                                                     .arg(copy.orderId)
+                                                                     .arg(closed.refusal().message));
+            }
+            continue;
+        }
+        // The copy keeps the share of its opening lots the genius keeps of his, in whole
+        // steps of the symbol (the nearest) and never below its least lots (it closes with the
+        // genius).
+        const MarketSymbol* symbol = marketSymbol(position->symbol);
+        if (!symbol || geniusOpened.sign() <= 0)
+            continue;
+        const ExactDecimal step = ExactDecimal::parse(symbol->volumeStep).value_or(ExactDecimal(1));
+        const ExactDecimal least = ExactDecimal::parse(symbol->minVolume).value_or(step);
+        const ExactDecimal share = openedLots(*position) * original->volume;
+        ExactDecimal keep = share.dividedBy(geniusOpened * step, 0) * step; // to the nearest step
+        if (keep < least)
+            keep = least;
+        if (keep >= position->volume)
+            continue;
+        const std::optional<TradeAccount> account = m_engine.store().account(position->accountId);
+        const TradeOutcome<TradeDeal> reduced =
+            account ? m_engine.closePosition(*account, copy.orderId, (position->volume - keep).toString(),
+                                             QStringLiteral("Partly closed with the genius's order"))
+                    : TradeOutcome<TradeDeal>(geniusRefusal(broker_terms::kOrderNotFound, QStringLiteral("No account")));
+        if (!reduced.ok()) {
+            inLine = false;
+            platform::Log::warn(QStringLiteral("sandbox"), QStringLiteral("copy %1 keeps its lots for now: %2")
+                                                                 .arg(copy.orderId)
+                                                                 .arg(reduced.refusal().message));
+        }
     }
+    return inLine;
+}
+
+void GeniusDesk::followLater(qint64 orderId) {
+    if (followGenius(orderId))
+        return;
+    m_outOfLine.insert(orderId);
+    if (!m_retry.isActive())
+        m_retry.start();
+}
+
+void GeniusDesk::retryFollowing() {
+    const QSet<qint64> waiting = std::exchange(m_outOfLine, {});
+    for (const qint64 orderId : waiting)
+        if (!followGenius(orderId))
+            m_outOfLine.insert(orderId);
+    if (m_outOfLine.isEmpty())
+        m_retry.stop();
 }
 
 void GeniusDesk::setActivity(std::chrono::milliseconds interval) {

@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <chrono>
@@ -19,10 +20,13 @@ class UserStore;
 // path ("copyId" on the order), watch geniuses, and read the orders they copied or
 // published. A copy is checked (the copied order still open, the same symbol and side,
 // not one's own) and linked in the transaction that opens it; when a published order is
-// closed to its last lot, its open copies are closed at the market too.
+// closed to its last lot, its open copies are closed at the market too, and when part of it
+// is closed, each copy is brought down to the same share of the lots it opened with. A copy
+// the broker would not close or reduce then (its market had no price, the database
+// refused) is tried again every few seconds until it is in line or closed by its user.
 //
 // The desk has geniuses of its own, made on first use: users without a password (nobody
-// signs in as them) with a demo account each, whose positions are real positions of the
+// signs in as them) with a live account each, whose positions are real positions of the
 // simulated market, opened and published by a seeded rule and, while the activity runs,
 // opened and closed again from time to time.
 class GeniusDesk : public QObject {
@@ -56,8 +60,11 @@ public:
     // Opens a position in the genius's account and publishes it (the control endpoint
     // that plays a genius).
     TradeOutcome<PublishedOrder> openAndPublish(const QString& userId, const TradingEngine::MarketOrder& order);
-    // The genius closes a published order (all of it); its copies follow.
-    TradeOutcome<TradeDeal> closePublished(qint64 followOrderId);
+    // The genius closes a published order (the lots given, all of it when empty); its
+    // copies follow.
+    TradeOutcome<TradeDeal> closePublished(qint64 followOrderId, const QString& lots = QString());
+
+    static constexpr std::chrono::milliseconds kCopyRetry{3000};
 
     // Watching: the genius must be one of the desk's; one cannot watch oneself.
     std::optional<TradeRefusal> setWatch(const QString& userId, const QString& masterUserId, bool on);
@@ -74,7 +81,12 @@ public:
     QJsonObject stepActivity();
 
 private:
-    void closeFollowers(qint64 orderId);
+    // Brings the copies of a genius's position in line with it (closed with it, or reduced
+    // to the same share of their opening lots); false when a copy stayed out of line.
+    bool followGenius(qint64 orderId);
+    void followLater(qint64 orderId);
+    void retryFollowing();
+    ExactDecimal openedLots(const TradeOrder& position);
     void seedGenius(int index);
     std::optional<TradeAccount> publishingAccount(const QString& userId);
     TradeOutcome<PublishedOrder> openAndPublishOn(const TradeAccount& account, const TradingEngine::MarketOrder& order);
@@ -86,6 +98,8 @@ private:
     UserStore& m_users;
     std::mt19937_64 m_random;
     QTimer m_timer;
+    QTimer m_retry;
+    QSet<qint64> m_outOfLine; // geniuses' positions whose copies wait for another try
     std::chrono::milliseconds m_activity = kDefaultActivity;
     bool m_seeded = false;
 };

@@ -85,6 +85,9 @@ GeniusFigures::Closes GeniusFigures::closes(const QString& userId, qint64 fromMs
     ExactDecimal balance;
     ExactDecimal sinceStart;
     for (const TradeAccount& account : trades.accountsOf(userId)) {
+        // A genius's record is what it did with real money: demo accounts do not count.
+        if (account.isDemo())
+            continue;
         balance += account.balance;
         for (const TradeDeal& deal : trades.deals(account.id, fromMs, 0, 0, kFiguresDealsRead)) {
             sinceStart += figuresBooked(deal);
@@ -146,12 +149,12 @@ QJsonObject GeniusFigures::profile(const QString& userId, const QString& masterT
                   // The desk's geniuses hold both periods; a user made a genius holds the month.
                   {QStringLiteral("masterType"), master ? kFiguresMonth : QString()},
                   {QStringLiteral("weekAndMonthMaster"), master && genius->seeded},
-                  {QStringLiteral("masterDays"), master ? (m_now - firstPublished) / kFiguresDayMs + 1 : 0},
+                  // Whole days since the first order published, as the ranking counts them.
+                  {QStringLiteral("masterDays"), master ? (m_now - firstPublished) / kFiguresDayMs : 0},
                   {QStringLiteral("fansCount"), m_desk.store().watcherCount(userId)},
                   {QStringLiteral("followPeopleCount"), m_desk.store().copierCountOf(userId)},
                   {QStringLiteral("publishOrderCount"), int(published.size())},
                   {QStringLiteral("followFlag"), !viewerId.isEmpty() && m_desk.store().watches(viewerId, userId)},
-                  {QStringLiteral("tradeDataFlag"), genius.has_value() && (genius->seeded || master)},
                   {QStringLiteral("totalTradeCount"), c.count},
                   {QStringLiteral("profitCount"), c.profitCount},
                   {QStringLiteral("lossCount"), c.lossCount},

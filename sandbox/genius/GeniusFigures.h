@@ -28,7 +28,8 @@ public:
 
     explicit GeniusFigures(GeniusDesk& desk);
 
-    // The profile as the viewer (empty: nobody signed in) sees it.
+    // The profile as the viewer (empty: nobody signed in) sees it; whether the genius shows
+    // his trading data ("tradeDataFlag") is the API's to add.
     QJsonObject profile(const QString& userId, const QString& masterType, const QString& viewerId);
     QJsonObject portfolio(const QString& userId, const QString& masterType);
     // One entry a day of the period, oldest first: {profit, profitPercent (a fraction), time}.

@@ -74,6 +74,9 @@ QString GeniusViews::profitPercent(const QString& userId) {
     ExactDecimal closed;
     const qint64 weekStart = geniusWeekStart(m_prices.now());
     for (const TradeAccount& account : trades.accountsOf(userId)) {
+        // Only real money makes a genius's return.
+        if (account.isDemo())
+            continue;
         balance += account.balance;
         floating += engine.capital(account, m_prices).floatingProfit;
         for (const TradeDeal& deal : trades.deals(account.id, weekStart, 0, 0, kWeekDealsRead))

@@ -4,6 +4,7 @@
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/TradeRequests.h"
 #include "sandbox/genius/GeniusDesk.h"
+#include "sandbox/genius/GeniusRankings.h"
 #include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/trade/ExactDecimal.h"
 #include "sandbox/trade/TradeStore.h"
@@ -18,32 +19,14 @@
 namespace sandbox {
 namespace {
 
-constexpr int kRankPercentDigits = 2;
 constexpr int kRankMoneyDigits = 2;
 constexpr int kRankDays = 7;
 constexpr int kRankPageSize = 20;
 constexpr int kRankLargestPage = 100;
 constexpr int kRankDealsRead = 100000;
-constexpr qint64 kRankDayMs = 24LL * 3600 * 1000;
-// The rewards of the first three places of a day.
-const char* const kRankRewards[] = {"100", "50", "20"};
+constexpr qint64 kRankDayMs = GeniusRankings::kDayMs;
 
-struct RankPeriod {
-    qint64 start = 0;
-    qint64 end = 0;   // the period's last millisecond
-};
-
-qint64 rankUtcMs(const QDate& date) { return QDateTime(date, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(); }
-
-RankPeriod rankPeriodOf(bool month, qint64 nowMs) {
-    const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs, Qt::UTC).date();
-    if (month) {
-        const QDate first(today.year(), today.month(), 1);
-        return {rankUtcMs(first), rankUtcMs(first.addMonths(1)) - 1};
-    }
-    const QDate monday = today.addDays(1 - today.dayOfWeek());
-    return {rankUtcMs(monday), rankUtcMs(monday.addDays(7)) - 1};
-}
+using DayResult = GeniusRankings::DayResult;
 
 ExactDecimal rankBooked(const TradeDeal& deal) { return deal.profit + deal.storage - deal.commission; }
 
@@ -65,49 +48,14 @@ RankUser rankUser(SandboxDatabase& db, const QString& userId) {
     return user;
 }
 
-// One user's closes of one day.
-struct DayResult {
-    QString userId;
-    ExactDecimal profit;
-    ExactDecimal volume;
-    qint64 closeCount = 0;
-};
-
-// The users whose closes of the day booked a profit, the largest first (ties by user id).
-QList<DayResult> rankDayResults(SandboxDatabase& db, qint64 dayStart) {
-    QHash<QString, DayResult> byUser;
-    SqlStatement rows = db.query(
-        QStringLiteral("SELECT a.user_id, d.profit, d.storage, d.commission, d.volume FROM trade_deals d"
-                       " JOIN trade_accounts a ON a.id = d.account_id WHERE d.close_time >= ? AND d.close_time < ?"),
-        dayStart, dayStart + kRankDayMs);
-    while (rows.next()) {
-        DayResult& result = byUser[rows.text(0)];
-        result.userId = rows.text(0);
-        const auto number = [&rows](int column) { return ExactDecimal::parse(rows.text(column)).value_or(ExactDecimal()); };
-        result.profit += number(1) + number(2) - number(3);
-        result.volume += number(4);
-        ++result.closeCount;
-    }
-    QList<DayResult> ranked;
-    for (const DayResult& result : std::as_const(byUser))
-        if (result.profit.sign() > 0)
-            ranked.append(result);
-    std::sort(ranked.begin(), ranked.end(), [](const DayResult& a, const DayResult& b) {
-        const int order = a.profit.compare(b.profit);
-        return order != 0 ? order > 0 : a.userId < b.userId;
-    });
-    return ranked;
-}
-
 QJsonObject rankDayEntry(SandboxDatabase& db, const DayResult& result, int place, qint64 dayStart) {
     const RankUser user = rankUser(db, result.userId);
-    const bool rewarded = place >= 1 && place <= int(std::size(kRankRewards));
     return {{QStringLiteral("userId"), result.userId.toLongLong()},
             {QStringLiteral("nickname"), user.nickname},
             {QStringLiteral("profilePhoto"), user.profilePhoto},
             {QStringLiteral("profit"), result.profit.toString(kRankMoneyDigits)},
             {QStringLiteral("ranking"), place > 0 ? QString::number(place) : QStringLiteral("0")},
-            {QStringLiteral("reward"), rewarded ? QString::fromLatin1(kRankRewards[place - 1]) : QStringLiteral("0")},
+            {QStringLiteral("reward"), GeniusRankings::dayReward(place)},
             {QStringLiteral("closeCount"), result.closeCount},
             {QStringLiteral("tradeVolume"), result.volume.toString(kRankMoneyDigits)},
             {QStringLiteral("date"), QString::number(dayStart)}};
@@ -115,26 +63,15 @@ QJsonObject rankDayEntry(SandboxDatabase& db, const DayResult& result, int place
 
 // The signed-in user's entry of the day: the place in the ranking, or place 0 with the
 // user's own figures when the day booked no profit.
-QJsonObject rankOwnEntry(SandboxDatabase& db, const QList<DayResult>& ranked, const QString& userId, qint64 dayStart) {
+QJsonObject rankOwnEntry(GeniusRankings& rankings, SandboxDatabase& db, const QList<DayResult>& ranked,
+                         const QString& userId, qint64 dayStart) {
     for (int i = 0; i < ranked.size(); ++i)
         if (ranked.at(i).userId == userId)
             return rankDayEntry(db, ranked.at(i), i + 1, dayStart);
-    DayResult own;
-    own.userId = userId;
-    SqlStatement rows = db.query(
-        QStringLiteral("SELECT d.profit, d.storage, d.commission, d.volume FROM trade_deals d JOIN trade_accounts a"
-                       " ON a.id = d.account_id WHERE a.user_id = ? AND d.close_time >= ? AND d.close_time < ?"),
-        userId, dayStart, dayStart + kRankDayMs);
-    while (rows.next()) {
-        const auto number = [&rows](int column) { return ExactDecimal::parse(rows.text(column)).value_or(ExactDecimal()); };
-        own.profit += number(0) + number(1) - number(2);
-        own.volume += number(3);
-        ++own.closeCount;
-    }
-    return rankDayEntry(db, own, 0, dayStart);
+    return rankDayEntry(db, rankings.own(userId, dayStart), 0, dayStart);
 }
 
-qint64 rankToday(qint64 nowMs) { return rankUtcMs(QDateTime::fromMSecsSinceEpoch(nowMs, Qt::UTC).date()); }
+qint64 rankToday(qint64 nowMs) { return GeniusRankings::dayStart(nowMs); }
 
 void registerGeniusRanking(SandboxServer& server) {
     GeniusDesk* desk = &server.genius();
@@ -144,48 +81,18 @@ void registerGeniusRanking(SandboxServer& server) {
             return HttpResponse::failure(400, QStringLiteral("rankingRequest must be WEEK or MONTH"));
         desk->ensureSeeded();
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        const RankPeriod period = rankPeriodOf(kind == QLatin1String("MONTH"), now);
-        TradeStore& trades = desk->engine().store();
-        SandboxDatabase& db = trades.database();
-        struct Row {
-            QJsonObject json;
-            ExactDecimal percent;
-        };
-        QList<Row> rows;
-        for (const GeniusMaster& genius : desk->store().masters()) {
-            if (!genius.master)
-                continue;
-            ExactDecimal balance;
-            ExactDecimal closed;
-            for (const TradeAccount& account : trades.accountsOf(genius.userId)) {
-                balance += account.balance;
-                for (const TradeDeal& deal : trades.deals(account.id, period.start, 0, 0, kRankDealsRead))
-                    closed += rankBooked(deal);
-            }
-            // The result against the balance the period started from.
-            const ExactDecimal start = balance - closed;
-            const ExactDecimal percent = start.sign() > 0
-                                             ? (closed * ExactDecimal(100)).dividedBy(start, kRankPercentDigits)
-                                             : ExactDecimal();
-            qint64 since = now;
-            for (const PublishedOrder& published : desk->store().publishedOf(genius.userId))
-                since = std::min(since, published.publishedTime);
-            const RankUser user = rankUser(db, genius.userId);
-            rows.append({QJsonObject{{QStringLiteral("userId"), genius.userId},
-                                     {QStringLiteral("nickname"), user.nickname},
-                                     {QStringLiteral("profilePhoto"), user.profilePhoto},
-                                     {QStringLiteral("profitPercent"), percent.toString(kRankPercentDigits)},
-                                     {QStringLiteral("masterDays"), QString::number((now - since) / kRankDayMs)}},
-                         percent});
-        }
-        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-            const int order = a.percent.compare(b.percent);
-            return order != 0 ? order > 0
-                              : a.json.value(QStringLiteral("userId")).toString() < b.json.value(QStringLiteral("userId")).toString();
-        });
+        const bool month = kind == QLatin1String("MONTH");
+        const GeniusRankings::Period period = GeniusRankings::period(month, now);
+        SandboxDatabase& db = desk->engine().store().database();
         QJsonArray list;
-        for (const Row& row : rows)
-            list.append(row.json);
+        for (const GeniusRankings::GeniusPlace& place : GeniusRankings(*desk).geniuses(month, now)) {
+            const RankUser user = rankUser(db, place.userId);
+            list.append(QJsonObject{{QStringLiteral("userId"), place.userId},
+                                    {QStringLiteral("nickname"), user.nickname},
+                                    {QStringLiteral("profilePhoto"), user.profilePhoto},
+                                    {QStringLiteral("profitPercent"), place.percent.toString(2)},
+                                    {QStringLiteral("masterDays"), QString::number((now - place.since) / kRankDayMs)}});
+        }
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("startTime"), period.start},
                                                   {QStringLiteral("endTime"), period.end},
                                                   {QStringLiteral("rankingList"), list}});
@@ -194,6 +101,7 @@ void registerGeniusRanking(SandboxServer& server) {
 
 void registerProfitRanking(SandboxServer& server) {
     SandboxDatabase* db = &server.database();
+    GeniusDesk* desk = &server.genius();
     HttpRouter& api = server.api();
     api.get(QStringLiteral("/follow/master/profitRankingDate"), [](HttpRequest&) {
         const qint64 today = rankToday(QDateTime::currentMSecsSinceEpoch());
@@ -205,7 +113,7 @@ void registerProfitRanking(SandboxServer& server) {
         }
         return HttpResponse::envelope(days);
     });
-    api.get(QStringLiteral("/follow/master/profitRankingList"), [db](HttpRequest& request) {
+    api.get(QStringLiteral("/follow/master/profitRankingList"), [db, desk](HttpRequest& request) {
         bool ok = true;
         const auto number = [&request, &ok](const char* name, int fallback) {
             const QString text = trade_requests::param(request, name);
@@ -222,14 +130,15 @@ void registerProfitRanking(SandboxServer& server) {
         if (!ok || daysAgo < 0 || daysAgo >= kRankDays || pageNum < 1 || pageSize < 1 || pageSize > kRankLargestPage)
             return HttpResponse::failure(400, QStringLiteral("daysAgo must be 0 to 6, pageNum 1 or more and pageSize 1 to 100"));
         const qint64 dayStart = rankToday(QDateTime::currentMSecsSinceEpoch()) - daysAgo * kRankDayMs;
-        const QList<DayResult> ranked = rankDayResults(*db, dayStart);
+        GeniusRankings rankings(*desk);
+        const QList<DayResult> ranked = rankings.day(dayStart);
         QJsonArray page;
         const int first = (pageNum - 1) * pageSize;
         for (int i = first; i < ranked.size() && i < first + pageSize; ++i)
             page.append(rankDayEntry(*db, ranked.at(i), i + 1, dayStart));
         QJsonObject list{{QStringLiteral("profitRankingList"), page}};
         if (const QString user = ApiEnvelope::userId(request); !user.isEmpty())
-            list.insert(QStringLiteral("currentUserProfitInfo"), rankOwnEntry(*db, ranked, user, dayStart));
+            list.insert(QStringLiteral("currentUserProfitInfo"), rankOwnEntry(rankings, *db, ranked, user, dayStart));
         return HttpResponse::envelope(
             QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("haveNext"), first + pageSize < ranked.size()}});
     });
@@ -273,7 +182,8 @@ void registerStatistics(SandboxServer& server) {
             }
         }
         const qint64 today = rankToday(now);
-        const QJsonObject ranking = rankOwnEntry(db, rankDayResults(db, today), user, today);
+        GeniusRankings rankings(*desk);
+        const QJsonObject ranking = rankOwnEntry(rankings, db, rankings.day(today), user, today);
         return HttpResponse::envelope(QJsonObject{
             {QStringLiteral("registerTime"), double(who.createdMs)},
             {QStringLiteral("registerDay"), who.createdMs > 0 ? (now - who.createdMs) / kRankDayMs : 0},

@@ -8,8 +8,9 @@ class SandboxServer;
 // statistics:
 //   GET /follow/master/masterRankingList   rankingRequest "WEEK" (default) or "MONTH": the
 //                                          geniuses of the running week (Monday 00:00 UTC)
-//                                          or month by their closed result in percent of
-//                                          the balance the period started from, best first:
+//                                          or month by their result (closes and open
+//                                          positions) in percent of the balance the
+//                                          period started from, best first:
 //                                          {startTime, endTime, rankingList: [{userId,
 //                                          nickname, profilePhoto, profitPercent,
 //                                          masterDays}]}

@@ -3,6 +3,8 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/control/ControlArgs.h"
+#include "sandbox/genius/GeniusDesk.h"
+#include "sandbox/genius/GeniusRankings.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -31,6 +33,50 @@ QJsonObject notice(HomeState& state, const QString& title, const QString& conten
 
 QString ms(const QDateTime& time) { return QString::number(time.toMSecsSinceEpoch()); }
 
+// The lots a genius may have copied at once, named by the become-genius pop-up.
+const char* const kHomeGeniusVolume = "10";
+
+// The user's places in the running week's and month's genius rankings (0: not in it).
+QJsonObject homeGeniusResult(GeniusDesk& desk, const QString& userId) {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    GeniusRankings rankings(desk);
+    const auto placeIn = [&](bool month) {
+        const QList<GeniusRankings::GeniusPlace> places = rankings.geniuses(month, now);
+        for (int i = 0; i < places.size(); ++i)
+            if (places.at(i).userId == userId)
+                return i + 1;
+        return 0;
+    };
+    const GeniusRankings::Period week = GeniusRankings::period(false, now);
+    const GeniusRankings::Period month = GeniusRankings::period(true, now);
+    return QJsonObject{{QStringLiteral("monthRanking"), placeIn(true)},
+                       {QStringLiteral("weekRanking"), placeIn(false)},
+                       {QStringLiteral("monthStartTime"), QString::number(month.start)},
+                       {QStringLiteral("monthEndTime"), QString::number(month.end)},
+                       {QStringLiteral("weekStartTime"), QString::number(week.start)},
+                       {QStringLiteral("weekEndTime"), QString::number(week.end)},
+                       {QStringLiteral("volume"), QString::fromLatin1(kHomeGeniusVolume)}};
+}
+
+// The user's place in the daily profit ranking: today's, or yesterday's when today's has
+// none of the user yet.
+QJsonObject homeProfitResult(GeniusDesk& desk, const QString& userId) {
+    GeniusRankings rankings(desk);
+    const qint64 today = GeniusRankings::dayStart(QDateTime::currentMSecsSinceEpoch());
+    for (const qint64 day : {today, today - GeniusRankings::kDayMs}) {
+        const QList<GeniusRankings::DayResult> ranked = rankings.day(day);
+        for (int i = 0; i < ranked.size(); ++i)
+            if (ranked.at(i).userId == userId)
+                return QJsonObject{
+                    {QStringLiteral("date"), QDateTime::fromMSecsSinceEpoch(day, Qt::UTC).date().toString(Qt::ISODate)},
+                    {QStringLiteral("profit"), ranked.at(i).profit.toString(2)},
+                    {QStringLiteral("ranking"), QString::number(i + 1)},
+                    {QStringLiteral("reward"), GeniusRankings::dayReward(i + 1)},
+                    {QStringLiteral("inRankingList"), true}};
+    }
+    return QJsonObject{{QStringLiteral("inRankingList"), false}};
+}
+
 } // namespace
 
 void registerHomeApi(SandboxServer& server) {
@@ -45,20 +91,24 @@ void registerHomeApi(SandboxServer& server) {
     };
 
     HttpRouter& api = server.api();
+    GeniusDesk* desk = &server.genius();
     api.get(QStringLiteral("/front/message/notice/index"),
             [state](HttpRequest&) { return HttpResponse::envelope(state->notices); });
-    api.get(QStringLiteral("/follow/master/masterEject"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-                const QJsonObject result = state->genius.value(ApiEnvelope::userId(request));
-                if (!result.isEmpty())
-                    return HttpResponse::envelope(result);
-                return HttpResponse::envelope(QJsonObject{{QStringLiteral("monthRanking"), 0},
-                                                          {QStringLiteral("weekRanking"), 0}});
+    // A result the control endpoints staged wins over the one the rankings give.
+    api.get(QStringLiteral("/follow/master/masterEject"), ApiEnvelope::signedIn([state, desk](HttpRequest& request) {
+                const QString user = ApiEnvelope::userId(request);
+                const QJsonObject staged = state->genius.value(user);
+                if (!staged.isEmpty())
+                    return HttpResponse::envelope(staged);
+                desk->ensureSeeded();
+                return HttpResponse::envelope(homeGeniusResult(*desk, user));
             }));
-    api.get(QStringLiteral("/follow/master/profitRankingPopup"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-                const QJsonObject result = state->profit.value(ApiEnvelope::userId(request));
-                if (!result.isEmpty())
-                    return HttpResponse::envelope(result);
-                return HttpResponse::envelope(QJsonObject{{QStringLiteral("inRankingList"), false}});
+    api.get(QStringLiteral("/follow/master/profitRankingPopup"), ApiEnvelope::signedIn([state, desk](HttpRequest& request) {
+                const QString user = ApiEnvelope::userId(request);
+                const QJsonObject staged = state->profit.value(user);
+                if (!staged.isEmpty())
+                    return HttpResponse::envelope(staged);
+                return HttpResponse::envelope(homeProfitResult(*desk, user));
             }));
 
     HttpRouter& control = server.control();

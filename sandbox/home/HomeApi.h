@@ -6,11 +6,15 @@ class SandboxServer;
 
 // The home page's notices and the results of the home pop-ups' checks:
 //   GET /front/message/notice/index        [{id, title, content, link, time}], newest first
-//   GET /follow/master/masterEject         (signed in) the user's genius result: {monthRanking,
+//   GET /follow/master/masterEject         (signed in) the user's places in the running week's
+//                                          and month's genius rankings: {monthRanking,
 //                                          weekRanking, monthStartTime, monthEndTime,
-//                                          weekStartTime, weekEndTime, volume}; zeros when none
-//   GET /follow/master/profitRankingPopup  (signed in) the user's daily profit-ranking result:
-//                                          {date, profit, ranking, reward, inRankingList}
+//                                          weekStartTime, weekEndTime, volume}; 0 when not in one
+//   GET /follow/master/profitRankingPopup  (signed in) the user's place in today's daily profit
+//                                          ranking (yesterday's when none today): {date,
+//                                          profit, ranking, reward, inRankingList}
+// Both are worked out from the rankings (GeniusRankings), unless a control endpoint staged
+// a result for the user.
 //
 // Control endpoints (below "/__sandbox/"):
 //   POST home/notices  {notices: [{title, content, link}]}   replaces the notices

@@ -57,18 +57,25 @@ LiveRewards::LiveRewards(SandboxDatabase& database) : m_db(database) {
 }
 
 qint64 LiveRewards::watchedMs(const QString& userId, qint64 recordId) {
+    // The user watches one recording at a time: the time between two of the user's reports
+    // (of any recording) is that of the recording watched then, the last one reported IN or
+    // HEARTBEAT and not OUT since.
+    const QString record = QString::number(recordId);
     qint64 total = 0;
-    SqlStatement rows = m_db.query(QStringLiteral("SELECT direction, received_ms FROM live_presence"
-                                                  " WHERE user_id = ? AND record_id = ? ORDER BY id"),
-                                   userId, QString::number(recordId));
-    QString previousDirection;
+    SqlStatement rows = m_db.query(QStringLiteral("SELECT record_id, direction, received_ms FROM live_presence"
+                                                  " WHERE user_id = ? ORDER BY id"),
+                                   userId);
+    QString watching;
     qint64 previousMs = 0;
     while (rows.next()) {
-        const QString direction = rows.text(0);
-        const qint64 at = rows.integer(1);
-        if (previousDirection == QLatin1String("IN") || previousDirection == QLatin1String("HEARTBEAT"))
+        const qint64 at = rows.integer(2);
+        if (watching == record)
             total += std::clamp<qint64>(at - previousMs, 0, kMaxGapMs);
-        previousDirection = direction;
+        const QString reported = rows.text(0);
+        if (rows.text(1) != QLatin1String("OUT"))
+            watching = reported;
+        else if (watching == reported)
+            watching.clear();
         previousMs = at;
     }
     SqlStatement extra = m_db.query(

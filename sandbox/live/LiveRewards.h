@@ -42,8 +42,9 @@ struct LiveQuizResult {
 //
 // Watch time is worked out from the presence reports the room sends (LiveStore): each
 // report after an "IN" or a "HEARTBEAT" adds the time since that report as the server
-// received them, at most kMaxGapMs, so a client cannot claim time it did not spend; the
-// sandbox's control can add time on top.
+// received them, at most kMaxGapMs, so a client cannot claim time it did not spend. A user
+// watches one recording at a time: a report of another recording ends the time of the one
+// before. The sandbox's control can add time on top.
 class LiveRewards {
 public:
     static constexpr qint64 kMaxGapMs = 45 * 1000;

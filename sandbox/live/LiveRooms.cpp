@@ -147,15 +147,15 @@ void LiveRooms::login(Client& client, const QJsonObject& command) {
     };
     if (client.roomId)
         leave(client);
-    // The token must be one the live API issued to this very user.
-    const std::optional<QString> owner =
-        m_store.roomTokenUser(roomText(command, "token"), QDateTime::currentMSecsSinceEpoch());
-    if (!owner || userId.isEmpty() || *owner != userId) {
-        refuse(kTokenRefused);
-        return;
-    }
     if (!numeric || !m_store.record(recordId)) {
         refuse(kNoSuchRoom);
+        return;
+    }
+    // The token must be one the live API issued to this very user, for this room.
+    const std::optional<QString> owner =
+        m_store.roomTokenUser(roomText(command, "token"), recordId, QDateTime::currentMSecsSinceEpoch());
+    if (!owner || userId.isEmpty() || *owner != userId) {
+        refuse(kTokenRefused);
         return;
     }
     // The same user elsewhere in the room is put out (which may close the room).
@@ -181,6 +181,19 @@ void LiveRooms::login(Client& client, const QJsonObject& command) {
         send(client, {{"event", "streamUpdate"}, {"roomId", roomIdText}, {"type", 0}, {"streams", streams}});
     sendUserCount(room);
     updateTeacherMedia(room);
+}
+
+void LiveRooms::endUser(const QString& userId) {
+    if (userId.isEmpty())
+        return;
+    QList<QWebSocket*> sockets;
+    for (const std::shared_ptr<Client>& client : std::as_const(m_clients))
+        if (client->userId == userId) {
+            leave(*client);
+            sockets.append(client->socket);
+        }
+    for (QWebSocket* socket : std::as_const(sockets))
+        socket->close();
 }
 
 void LiveRooms::leave(Client& client) {

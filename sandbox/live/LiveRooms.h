@@ -51,6 +51,9 @@ public:
     // The user's co-host turn in the room is over: their stream leaves the room.
     void coHostEnded(qint64 recordId, const QString& userId);
 
+    // The user signed out: their room connections leave the rooms and close.
+    void endUser(const QString& userId);
+
     // For tests: the room's clients and streams.
     QJsonObject describe(qint64 recordId) const;
 

@@ -121,7 +121,11 @@ LiveStore::LiveStore(SandboxDatabase& database) : m_db(database) {
              "CREATE TABLE live_gift_orders ("
              " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, account_id INTEGER NOT NULL,"
              " room_id TEXT NOT NULL, gift_id INTEGER NOT NULL, gift_count INTEGER NOT NULL,"
-             " amount TEXT NOT NULL, time_ms INTEGER NOT NULL);"}});
+             " amount TEXT NOT NULL, time_ms INTEGER NOT NULL);"},
+         // A room token serves the room it first entered, and nothing else.
+         {6, "ALTER TABLE live_room_tokens ADD COLUMN room_id INTEGER NOT NULL DEFAULT 0;"
+             "ALTER TABLE live_room_tokens ADD COLUMN guest INTEGER NOT NULL DEFAULT 0;"
+             "CREATE INDEX live_room_tokens_user ON live_room_tokens (user_id);"}});
     if (!ready) {
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the live tables are not ready"));
         return;
@@ -336,26 +340,52 @@ bool LiveStore::columnExists(qint64 columnId) {
     return row.next();
 }
 
-QString LiveStore::issueRoomToken(const QString& userId, const QString& userName, qint64 nowMs) {
+QString LiveStore::issueRoomToken(const QString& userId, const QString& userName, qint64 nowMs, bool guest) {
     QByteArray random(32, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
     const QString token = QString::fromLatin1(random.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-    const bool stored =
-        m_db.query(QStringLiteral("DELETE FROM live_room_tokens WHERE expires_ms <= ?"), nowMs).run()
-        && m_db.query(QStringLiteral("INSERT INTO live_room_tokens (token_hash, user_id, user_name, issued_ms, expires_ms)"
-                                     " VALUES (?, ?, ?, ?, ?)"),
-                      liveTokenHash(token), userId, userName, nowMs, nowMs + kTokenLifetimeMs)
-               .run();
+    const qint64 lifetime = guest ? kGuestTokenLifetimeMs : kTokenLifetimeMs;
+    const bool stored = m_db.transaction([&] {
+        return m_db.query(QStringLiteral("DELETE FROM live_room_tokens WHERE expires_ms <= ?"), nowMs).run()
+               // The guests' tokens are bounded: the oldest gives way to a new one.
+               && (!guest
+                   || m_db.query(QStringLiteral("DELETE FROM live_room_tokens WHERE token_hash IN (SELECT token_hash"
+                                                " FROM live_room_tokens WHERE guest = 1 ORDER BY issued_ms DESC, rowid DESC"
+                                                " LIMIT -1 OFFSET ?)"),
+                                 kMaxGuestTokens - 1)
+                          .run())
+               && m_db.query(QStringLiteral("INSERT INTO live_room_tokens"
+                                            " (token_hash, user_id, user_name, issued_ms, expires_ms, guest)"
+                                            " VALUES (?, ?, ?, ?, ?, ?)"),
+                             liveTokenHash(token), userId, userName, nowMs, nowMs + lifetime, guest ? 1 : 0)
+                      .run();
+    });
     return stored ? token : QString();
 }
 
-std::optional<QString> LiveStore::roomTokenUser(const QString& token, qint64 nowMs) {
+std::optional<QString> LiveStore::roomTokenUser(const QString& token, qint64 roomId, qint64 nowMs) {
     if (token.isEmpty())
         return std::nullopt;
-    return sqlFirstRow(m_db.query(QStringLiteral("SELECT user_id FROM live_room_tokens"
-                                                 " WHERE token_hash = ? AND expires_ms > ?"),
-                                  liveTokenHash(token), nowMs),
+    const QString hash = liveTokenHash(token);
+    // The first room entered holds the token; another room refuses it.
+    if (!m_db.query(QStringLiteral("UPDATE live_room_tokens SET room_id = ? WHERE token_hash = ? AND expires_ms > ?"
+                                   " AND room_id IN (0, ?)"),
+                    roomId, hash, nowMs, roomId)
+             .run()
+        || m_db.changes() == 0)
+        return std::nullopt;
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT user_id FROM live_room_tokens WHERE token_hash = ?"), hash),
                        [](const SqlStatement& row) { return row.text(0); });
+}
+
+bool LiveStore::endRoomTokensOf(const QString& userId) {
+    return m_db.query(QStringLiteral("DELETE FROM live_room_tokens WHERE user_id = ?"), userId).run();
+}
+
+qint64 LiveStore::guestTokenCount(qint64 nowMs) {
+    SqlStatement row =
+        m_db.query(QStringLiteral("SELECT COUNT(*) FROM live_room_tokens WHERE guest = 1 AND expires_ms > ?"), nowMs);
+    return row.next() ? row.integer(0) : 0;
 }
 
 std::optional<LiveMicRecord> LiveStore::micRecord(qint64 id) {

@@ -77,6 +77,8 @@ class LiveStore {
 public:
     // A room token lasts a day.
     static constexpr qint64 kTokenLifetimeMs = 24LL * 3600 * 1000;
+    static constexpr qint64 kGuestTokenLifetimeMs = 4LL * 3600 * 1000;
+    static constexpr int kMaxGuestTokens = 1000;
 
     explicit LiveStore(SandboxDatabase& database);
 
@@ -96,10 +98,15 @@ public:
     qint64 subscriberCount(qint64 columnId);
     bool columnExists(qint64 columnId);
 
-    // A new room token for the user; only its hash is stored.
-    QString issueRoomToken(const QString& userId, const QString& userName, qint64 nowMs);
-    // The user a live token was issued to; none for an unknown or expired token.
-    std::optional<QString> roomTokenUser(const QString& token, qint64 nowMs);
+    // A new room token for the user (a guest's lives kGuestTokenLifetimeMs, and at most
+    // kMaxGuestTokens of them are kept: the oldest gives way); only its hash is stored.
+    QString issueRoomToken(const QString& userId, const QString& userName, qint64 nowMs, bool guest = false);
+    // The user a live token was issued to, when it is good for the room: the first room it
+    // enters holds it. None for an unknown, expired or ended token, or another room.
+    std::optional<QString> roomTokenUser(const QString& token, qint64 roomId, qint64 nowMs);
+    // Ends every room token of the user (signing out).
+    bool endRoomTokensOf(const QString& userId);
+    qint64 guestTokenCount(qint64 nowMs);
 
     std::optional<LiveMicRecord> micRecord(qint64 id);
     // The user's open application (waiting or on the microphone) in the room.

@@ -379,7 +379,8 @@ TradeOutcome<TradeOrder> TradingEngine::placePending(const TradeAccount& account
     return *made;
 }
 
-TradeOutcome<TradeDeal> TradingEngine::closePosition(const TradeAccount& account, qint64 orderId, const QString& lotsText) {
+TradeOutcome<TradeDeal> TradingEngine::closePosition(const TradeAccount& account, qint64 orderId, const QString& lotsText,
+                                                     const QString& reason) {
     std::optional<TradeOrder> position = m_store.order(orderId);
     if (!position || position->accountId != account.id || position->status != OrderStatus::Open)
         return tradeRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such open position"));
@@ -414,7 +415,8 @@ TradeOutcome<TradeDeal> TradingEngine::closePosition(const TradeAccount& account
         std::optional<TradeAccount> holder = m_store.account(account.id);
         if (holder) {
             const ExactDecimal before = holder->balance;
-            deal = closeLots(*holder, *position, lots, *v, QStringLiteral("MANUAL"), QStringLiteral("Closed by you"), now);
+            deal = closeLots(*holder, *position, lots, *v, QStringLiteral("MANUAL"),
+                             reason.isEmpty() ? QStringLiteral("Closed by you") : reason, now);
             booked = holder->balance - before;
         }
         return deal.has_value();
@@ -425,6 +427,8 @@ TradeOutcome<TradeDeal> TradingEngine::closePosition(const TradeAccount& account
                   tradeResultContent(*v->symbol, *deal, booked), kTradeHistoryLink);
     if (position->status == OrderStatus::Closed)
         emit positionClosed(position->id);
+    else
+        emit positionReduced(position->id);
     return *deal;
 }
 

@@ -128,8 +128,10 @@ public:
 
     TradeOutcome<TradeOrder> openPosition(const TradeAccount& account, const MarketOrder& order);
     TradeOutcome<TradeOrder> placePending(const TradeAccount& account, const PendingOrder& order);
-    // Closes the lots given (all of them when empty) at the market.
-    TradeOutcome<TradeDeal> closePosition(const TradeAccount& account, qint64 orderId, const QString& lots);
+    // Closes the lots given (all of them when empty) at the market; the deal keeps the
+    // reason given ("Closed by you" when empty).
+    TradeOutcome<TradeDeal> closePosition(const TradeAccount& account, qint64 orderId, const QString& lots,
+                                          const QString& reason = QString());
     // Closes the whole of an open position, of whichever account, for a reason of the
     // server's, and tells its user with a trade result of that type and title.
     TradeOutcome<TradeDeal> closeForServer(qint64 orderId, const QString& reason, const QString& resultType,
@@ -166,6 +168,8 @@ signals:
     // A position was closed to its last lot (by its user, at a stop, at the stop-out or by
     // the server), once the close is stored.
     void positionClosed(qint64 orderId);
+    // Part of an open position was closed (by its user or by the server); lots stay open.
+    void positionReduced(qint64 orderId);
 
 private:
     // What every new order starts from: the stored account, the prices now, the symbol and

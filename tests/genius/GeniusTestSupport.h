@@ -4,6 +4,7 @@
 // phone window, the copy-trading screens registered, the desk's geniuses standing still
 // unless a test trades as one, and readings of the desk.
 
+#include "config/OVRINCommonSwitchManagerzqv.h"
 #include "genius/copy/OVRINGeniusRegistration.h"
 #include "genius/service/OVRINGeniusManagerzqv.h"
 #include "platform/core/UserDefaults.h"
@@ -44,6 +45,26 @@ protected:
     static QJsonArray masters() { return sandbox().control("GET", "genius/masters").toArray(); }
     static void makeGenius(const QString& user) {
         sandbox().control("POST", "genius/master", {{"userId", user}, {"master", true}});
+    }
+    // A signed-in trader with a funded live account only (a genius's record is made with
+    // real money), the manager knowing it, and EURUSD open at the bid given; its id.
+    QString signInWithLiveAccount(const QString& amount = QStringLiteral("100000"),
+                                  const QString& bid = QStringLiteral("1.10000")) {
+        userId = signInTrader();
+        approveIdentity(userId);
+        const QString live = openAccountOnServer(QStringLiteral("LIVE"));
+        deposit(live, amount);
+        syncManager();
+        setBid(QStringLiteral("EURUSD"), bid);
+        refreshPositionsAndCapital();
+        EXPECT_TRUE(manager().hasAccount());
+        return live;
+    }
+    // The signed-in user's "show trading data" switch (the genius shows his figures).
+    static void showTradeData(bool on) {
+        bool done = false;
+        OVRINCommonSwitchManagerzqv::ovrin_updateSwitchForType(103, on, [&done] { done = true; });
+        EXPECT_TRUE(testing_support::spinUntil([&done] { return done; }, 10000));
     }
 };
 

@@ -26,4 +26,9 @@ void ovrin_installTradeHooks() {
         if (OVRINUserManagerzqv::sharedManager().isLogin())
             OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
     };
+    OVRINMarketHooks::shared().refreshPositions = [] {
+        OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+        if (OVRINUserManagerzqv::sharedManager().isLogin() && manager.hasAccount())
+            manager.asyncPositionAndCapital();
+    };
 }

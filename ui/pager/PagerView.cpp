@@ -243,6 +243,8 @@ QWidget* PagerView::viewForHeader(platform::TableView&, int) { return m_pinned; 
 void PagerView::scrollViewDidScroll(platform::ScrollView& scrollView) {
     if (&scrollView == m_mainTable) {
         updateListIndicators();
+        if (PagerViewDelegate* d = delegate())
+            d->pagerMainTableDidScroll(*this, scrollView);
         return;
     }
     if (&scrollView != m_container)

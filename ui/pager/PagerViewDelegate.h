@@ -32,4 +32,9 @@ public:
         (void)pager;
         (void)index;
     }
+    // The pager's main table scrolled (a pager nested in an outer one hands this on).
+    virtual void pagerMainTableDidScroll(PagerView& pager, platform::ScrollView& scrollView) {
+        (void)pager;
+        (void)scrollView;
+    }
 };

@@ -119,6 +119,8 @@ TEST_F(GeniusCopyFlow, ACopyFromTheDetailPageOpensALinkedPositionThatClosesWithT
     }, 10000));
     EXPECT_EQ(copies.first().toObject().value("userId").toString(), userId);
     EXPECT_EQ(copies.first().toObject().value("accountId").toString(), demoId);
+    // The page the copy was made from counts the copier, as the back end does.
+    EXPECT_TRUE(testing_support::spinUntil([&] { return page->model() && page->model()->followPeopleCount == 1; }, 10000));
     const QString copyOrder = copies.first().toObject().value("orderId").toString();
     refreshPositionsAndCapital();
     ASSERT_EQ(manager().positionArray().size(), 1);
@@ -320,4 +322,26 @@ TEST_F(GeniusCopyFlow, AGeniusPublishesAPositionAfterTheConfirmationAndFindsItAm
     ASSERT_EQ(orders->size(), 1);
     EXPECT_EQ(orders->first()->userId, userId);
     EXPECT_EQ(orders->first()->symbol, "EURUSD");
+}
+
+TEST_F(GeniusCopyFlow, ACopyTheGeniusClosedLeavesThePositionsAsTheResultArrives) {
+    signInWithDemoAccount(QStringLiteral("1.10000"));
+    OVRINQuotationSocketzqv& socket = OVRINQuotationSocketzqv::sharedInstance();
+    socket.connect();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return socket.connected() && socket.tradeResultUserId() == userId; }, 10000));
+    const QString published = geniustest::GeniusScreenSuite::publishAsGenius("EURUSD", "BUY", "0.05");
+    const OVRINResponseResultzqv copied = await([&](auto done) {
+        OVRINTradeNetServicezqv::openOrderWithSymbolCode(QStringLiteral("EURUSD"), order_side::fromNumber(0),
+                                                         QStringLiteral("0.01"), QString(), QString(), QString(), published,
+                                                         QString(), OVRINModelClass{}, done);
+    });
+    ASSERT_EQ(copied.responseCode, 200) << copied.responseMessage.toStdString();
+    refreshPositionsAndCapital();
+    ASSERT_EQ(manager().positionArray().size(), 1);
+
+    // Nobody refreshes: the trade result of the copy's close brings the list up to date,
+    // well before the timer would.
+    manager().ovrin_removeTimer();
+    geniustest::GeniusScreenSuite::closeAsGenius(published);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return manager().positionArray().isEmpty(); }, 3000));
 }

@@ -188,7 +188,7 @@ TEST_F(GeniusOrders, MyOrdersListTheCopiesWithoutCopyAndThePublishedOpenAndClose
     EXPECT_EQ(closed.first()->model()->followOrderId, ownClosed);
     EXPECT_EQ(open.first()->model()->followOrderId, ownOpen);
     EXPECT_TRUE(open.first()->copyButton()->isHidden()) << "the user's own order";
-    EXPECT_EQ(closed.first()->grid()->valueLabel(5)->text(), "+0.00 USD") << "no bonus";
+    EXPECT_EQ(closed.first()->grid()->valueLabel(5)->text(), "0.00 USD") << "no bonus, neither gain nor loss";
     EXPECT_EQ(closed.first()->head().amount->textColor(),
               closed.first()->model()->totalCloseProfit.startsWith('-') ? OVRINThemeManagerzqv::sharedManager().decreasePriceColor
                                                                          : OVRINThemeManagerzqv::sharedManager().increasePriceColor);

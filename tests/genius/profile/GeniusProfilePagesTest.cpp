@@ -19,20 +19,26 @@
 #include "genius/records/OVRINGeniusTranscationDataNewCellzqv.h"
 #include "genius/records/OVRINGeniusTranscationDataViewControllerzqv.h"
 #include "genius/service/OVRINGeniusNetServicezqv.h"
+#include "trade/account/OVRINTradeQueryNetServicezqv.h"
 #include "market/util/OVRINQuotationUtilzqv.h"
 #include "tests/genius/GeniusTestSupport.h"
 #include "ui/controls/OVRINTitleValueNewViewzqv.h"
 #include "ui/pager/CategoryTitleView.h"
 
+#include <cmath>
+
 namespace {
 
 class GeniusProfilePages : public geniustest::GeniusScreenSuite {
 protected:
-    // The signed-in trader made a genius with two closed trades (a gain and a loss on
-    // EURUSD) and one open order on XAUUSD, all published.
+    QString liveId;
+    // The signed-in trader, with a live account of 100000 USD, made a genius who shows his
+    // trading data, with two closed trades (a gain and a loss on EURUSD) and one open order
+    // on XAUUSD, all published.
     void makeTradingGenius() {
-        signInWithDemoAccount();
+        liveId = signInWithLiveAccount();
         makeGenius(userId);
+        showTradeData(true);
         const QJsonObject mine{{"userId", userId}};
         const QString gain = publishAsGenius("EURUSD", "BUY", "0.10", mine);
         setBid("EURUSD", "1.10500");
@@ -81,7 +87,45 @@ TEST_F(GeniusProfilePages, TheBackEndWorksOutAGeniussFiguresFromItsCloses) {
     EXPECT_EQ(profile->mostCategoryName, "Forex");
     EXPECT_TRUE(profile->tradeDataFlag);
     EXPECT_EQ(profile->u_masterType(), GeniusPeriodKind::Month);
-    EXPECT_GT(profile->tradeCycle, -1);
+
+    // The money figures, worked out by hand from the two deals the history lists: 0.10 lots
+    // of EURUSD are 10000 euros, so each 0.00001 of price is 0.10 USD.
+    const OVRINResponseResultzqv history = await([](auto done) {
+        OVRINTradeQueryNetServicezqv::getClosePositionListFrom<QJsonObject>(0, 1, 20, 0, done);
+    });
+    const auto* listed = history.responseDataAs<QList<QJsonObject>>();
+    ASSERT_TRUE(listed) << history.responseCode;
+    QJsonArray deals;
+    for (const QJsonObject& deal : *listed)
+        deals.append(deal);
+    ASSERT_EQ(deals.size(), 2);
+    double booked = 0;
+    double loss = 0;
+    qint64 heldSeconds = 0;
+    for (const QJsonValue& value : deals) {
+        const QJsonObject deal = value.toObject();
+        const double open = deal.value("openPrice").toString().toDouble();
+        const double close = deal.value("closePrice").toString().toDouble();
+        const bool buy = deal.value("openDirection").toString() == QLatin1String("BUY");
+        const double gross = std::round((buy ? close - open : open - close) * 10000 * 100) / 100;
+        EXPECT_DOUBLE_EQ(deal.value("profit").toString().toDouble(), gross) << (buy ? "the buy" : "the sell");
+        const double net = gross + deal.value("storage").toString().toDouble() - deal.value("commission").toString().toDouble();
+        booked += net;
+        loss += net < 0 ? net : 0;
+        const OVRINResponseResultzqv detail = await([&](auto done) {
+            OVRINTradeQueryNetServicezqv::getClosePositionDetail<QJsonObject>(qint64(deal.value("dealId").toDouble()), done);
+        });
+        const auto* fullData = detail.responseDataAs<QJsonObject>();
+        ASSERT_TRUE(fullData);
+        const QJsonObject full = *fullData;
+        heldSeconds += (qint64(full.value("closeTime").toDouble()) - qint64(full.value("openTime").toDouble())) / 1000;
+    }
+    EXPECT_NEAR(booked, 0, 10) << "a gain of about 50 USD and a loss of about 50 USD, less the spreads";
+    EXPECT_EQ(profile->totalProfit, QString::number(booked, 'f', 2));
+    EXPECT_EQ(profile->lossProfit, QString::number(loss, 'f', 2));
+    // The rate is over the 100000 the month started from, in percent to two places.
+    EXPECT_NEAR(profile->lastProfitPercent.toDouble(), booked * 100 / 100000, 0.005 + 1e-9) << profile->lastProfitPercent.toStdString();
+    EXPECT_EQ(profile->tradeCycle, heldSeconds / 2) << "the mean whole seconds a deal was held";
 
     const OVRINResponseResultzqv portfolio = await([&](auto done) {
         OVRINGeniusNetServicezqv::geniusportfolioWithModelClass(OVRINModelClass::of<OVRINGeniusPortfolioModel>(), "WEEK",

@@ -258,11 +258,29 @@ TEST(GeniusProfileChart, OnlyTheExtremesAreLabelledAndTheMarkerShowsTheDay) {
     const QImage image = renderView(view, QStringLiteral("genius-profit-chart-marker.png"));
     EXPECT_GT(colourCounts(image, OVRINThemeManagerzqv::sharedManager().increasePriceColor).first, 50) << "the line is drawn";
 
-    // A flat series labels every point; an empty one leaves the chart as it was.
-    view.setModels({days.at(4), days.at(4)});
-    EXPECT_EQ(view.lineChart()->valueTexts(), QStringList({"$0", "$0"}));
+    // A flat series labels its first point only (thirty labels of one text would run
+    // together); an empty one leaves the chart as it was.
+    view.setModels({days.at(4), days.at(4), days.at(4)});
+    EXPECT_EQ(view.lineChart()->valueTexts(), QStringList({"$0"}));
+    view.profitRateButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_EQ(view.lineChart()->valueTexts(), QStringList({"0%"}));
     view.setModels({});
-    EXPECT_EQ(view.lineChart()->data()->entries.size(), 2);
+    EXPECT_EQ(view.lineChart()->data()->entries.size(), 3);
+}
+
+TEST(GeniusProfileChart, AxisPercentsReadApartAndNeverAsMinusZero) {
+    struct Case {
+        double percent;
+        double span;
+        const char* text;
+    };
+    const Case cases[] = {{4, 8, "4%"},          {-50, 200, "-50%"},      {0.25, 0.8, "0.25%"},
+                          {-0.0004, 0.002, "-0.0004%"}, {-0.00001, 0.002, "0%"}, {-0.3, 40, "0%"},
+                          {0, 0, "0%"},          {100, 0, "100%"},        {-0.12345, 0.05, "-0.123%"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(genius_performance::percentAxisText(c.percent, c.span), c.text) << c.percent << " over " << c.span;
+    EXPECT_EQ(genius_performance::dollarText(-0.4), "$0");
+    EXPECT_EQ(genius_performance::dollarText(-50), "$-50");
 }
 
 TEST(GeniusProfileShareCard, TheCardIs315WideWithTheSignedRateAndTheWinBar) {

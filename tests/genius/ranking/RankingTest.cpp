@@ -11,6 +11,15 @@
 #include "genius/ranking/OVRINCommunityFollowPagerViewControllerzqv.h"
 #include "genius/ranking/OVRINCommunityRankHeaderViewzqv.h"
 #include "genius/ranking/OVRINCommunityRankViewzqv.h"
+#include "genius/ranking/OVRINCommunityTranscationDataViewzqv.h"
+#include "genius/ranking/OVRINGeniusRankTopHeaderViewzqv.h"
+#include "genius/orders/OVRINGeniusMyFocusedViewControllerzqv.h"
+#include "genius/orders/OVRINGeniusMyFollowedViewControllerzqv.h"
+#include "genius/records/OVRINGeniusRecordViewControllerzqv.h"
+#include "genius/records/OVRINGeniusTranscationDataViewControllerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/testing/ScreenRender.h"
 #include "genius/ranking/OVRINCommunityViewControllerzqv.h"
 #include "genius/ranking/OVRINGeniusProfitRankViewControllerzqv.h"
 #include "genius/ranking/OVRINGeniusRankHeaderInfoViewzqv.h"
@@ -32,6 +41,7 @@
 #include "tests/genius/GeniusTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationItem.h"
 #include "ui/popup/OVRINAttributeTextViewControllerzqv.h"
@@ -247,7 +257,8 @@ TEST_F(Rankings, ThePodiumShowsPlaceholdersForMissingPlacesAndTheyOpenNothing) {
 }
 
 TEST_F(Rankings, TheDailyProfitRankingShowsTheUsersOwnResultAndEveryDayCanBeChosen) {
-    signInWithDemoAccount();
+    // The day's ranking counts live money.
+    signInWithLiveAccount();
     closeTradeToday(QStringLiteral("1.10000"), QStringLiteral("1.10500"));
     ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking"), home.get()));
     auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
@@ -466,10 +477,113 @@ TEST_F(Rankings, TheStatisticsPageShowsTheAccountsRecord) {
     EXPECT_EQ(view->figure(0)->text(), OVRINQuotationUtilzqv::currencyString(model.closeProfitLoss));
     EXPECT_NE(view->firstProfitLabel()->text(), "--");
     ASSERT_TRUE(model.u_profitRankingInfo);
-    EXPECT_EQ(view->rankingValue(0)->text(), "2");
+    EXPECT_EQ(view->rankingValue(0)->text(), "0") << "demo closes earn no place in the day's ranking";
+    // The genius card says what is still missing, as such: demo closes count for nothing.
+    ASSERT_TRUE(testing_support::spinUntil([&] { return view->geniusRow(0)->text().endsWith(QLatin1String("to go")); }, 10000))
+        << view->geniusRow(0)->text().toStdString();
+    EXPECT_EQ(view->geniusRow(0)->text(), "5 more to go");
+    EXPECT_EQ(view->geniusRow(1)->text(), "1 lots to go");
+    EXPECT_EQ(view->geniusRow(2)->text(), "5% to go");
+    EXPECT_EQ(view->geniusRow(3)->text(), OVRINQuotationUtilzqv::currencyString(QStringLiteral("100")) + " to go");
     render(QStringLiteral("statistics-page.png"));
 
     // The card's button opens the daily profit ranking.
     tap(view->profitExamine());
     EXPECT_TRUE(waitForTop<OVRINRankPagerViewControllerzqv>());
+}
+
+TEST_F(Rankings, ThePeriodBarStartsOnTheWeekAndTellsEachChoice) {
+    OVRINGeniusRankTopHeaderViewzqv bar;
+    EXPECT_EQ(bar.height(), 42);
+    EXPECT_EQ(bar.width(), int(qj_shorterSide()));
+    EXPECT_TRUE(bar.weekButton()->isSelected());
+    EXPECT_FALSE(bar.monthButton()->isSelected());
+    EXPECT_EQ(bar.weekButton()->currentTitle(), NSLocalizedString(QStringLiteral("Genius_Rank_Week")));
+    EXPECT_EQ(bar.monthButton()->currentTitle(), NSLocalizedString(QStringLiteral("Genius_Rank_Month")));
+    // Both as wide as the week's title needs, 15 apart, 20 from the left, centred.
+    EXPECT_EQ(bar.weekButton()->geometry(), QRect(20, 9, bar.weekButton()->width(), 24));
+    EXPECT_EQ(bar.monthButton()->width(), bar.weekButton()->width());
+    EXPECT_EQ(bar.monthButton()->x(), bar.weekButton()->geometry().right() + 1 + 15);
+    bar.monthButton()->sendActions(platform::ControlEvent::TouchUpInside); // no callback yet: nothing to call
+    EXPECT_TRUE(bar.monthButton()->isSelected());
+    QList<bool> told;
+    bar.block = [&told](bool month) { told.append(month); };
+    bar.weekButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(bar.weekButton()->isSelected());
+    EXPECT_FALSE(bar.monthButton()->isSelected());
+    bar.monthButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_EQ(told, (QList<bool>{false, true}));
+    EXPECT_TRUE(bar.monthButton()->isSelected());
+    EXPECT_EQ(bar.monthButton()->currentTitleColor(), OVRINThemeManagerzqv::sharedManager().themeAuxiliaryColor);
+}
+
+TEST_F(Rankings, TheGeniusRankingsBottomBarLeadsToTheUsersOwnData) {
+    signInWithDemoAccount();
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/master/ranking?type=master"), home.get()));
+    auto* pager = waitForTop<OVRINRankPagerViewControllerzqv>();
+    ASSERT_TRUE(pager);
+    OVRINGeniusRankListViewControllerzqv* list = pager->geniusRank();
+    ASSERT_TRUE(list && list->bottomBar());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->ranking().has_value(); }, 10000));
+    settleScreens();
+    platform::View* bar = list->bottomBar();
+    EXPECT_TRUE(platform::WidgetFinder::isShown(bar));
+    EXPECT_EQ(bar->height(), 90);
+    EXPECT_EQ(bar->geometry().bottom() + 1, list->view()->height() + 13) << "its lower corners fall outside the page";
+    EXPECT_LE(list->tableView()->geometry().bottom() + 1, list->view()->height() - 55) << "the rows end above the bar";
+    EXPECT_EQ(list->bottomLabel()->text(), NSLocalizedString(QStringLiteral("Genius_Transcation_Data_Week")));
+    EXPECT_EQ(list->bottomButton()->currentTitle(), NSLocalizedString(QStringLiteral("Bonus_Btn_Examine")));
+    EXPECT_EQ(list->bottomAvatar()->size(), QSize(34, 34));
+    render(QStringLiteral("ranking-genius-bottom-bar.png"));
+    tap(list->bottomButton());
+    EXPECT_TRUE(waitForTop<OVRINGeniusTranscationDataViewControllerzqv>()) << "signed in: the user's own data";
+}
+
+TEST_F(Rankings, TheDataCardOfTheCommunityPageOpensTheUsersCopyTradingPages) {
+    signInWithDemoAccount();
+    OVRINCommunityRankHeaderViewzqv strip;
+    strip.layoutIfNeeded();
+    OVRINCommunityTranscationDataViewzqv* card = strip.dataView();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->geometry(), QRect(0, 15, strip.width(), 140));
+    EXPECT_EQ(card->titleLabel()->text(), NSLocalizedString(QStringLiteral("Genius_Transcation_Data_Week")));
+    EXPECT_EQ(card->followingButton()->currentTitle(), NSLocalizedString(QStringLiteral("Genius_Focused_On")));
+    EXPECT_EQ(card->recordsButton()->currentTitle(), NSLocalizedString(QStringLiteral("Genius_Follow_Record")));
+    EXPECT_EQ(card->ordersButton()->currentTitle(), NSLocalizedString(QStringLiteral("Genius_Followed_Order")));
+    EXPECT_EQ(card->topGrayView()->height(), 55);
+    EXPECT_EQ(card->followingButton()->y(), 75);
+    EXPECT_EQ(card->followingButton()->x(), 15);
+    EXPECT_EQ(card->ordersButton()->geometry().right() + 1, card->width() - 15);
+    const QImage shot = platform::ScreenRender::render(card, 1.0);
+    EXPECT_TRUE(shot.save(testing_support::renderPath(QStringLiteral("community-data-card.png"))));
+    EXPECT_EQ(shot.pixelColor(30, 20), OVRINThemeManagerzqv::sharedManager().lightBackgroundColor) << "the grey band";
+
+    // Each entry opens its page on the navigation controller shown.
+    card->followingButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(waitForTop<OVRINGeniusMyFocusedViewControllerzqv>()) << "the watched geniuses";
+    nav->popViewController(false);
+    settleScreens();
+    card->ordersButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(waitForTop<OVRINGeniusMyFollowedViewControllerzqv>());
+    nav->popViewController(false);
+    settleScreens();
+    card->recordsButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(waitForTop<OVRINGeniusRecordViewControllerzqv>());
+    nav->popViewController(false);
+    settleScreens();
+    card->checkButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(waitForTop<OVRINGeniusTranscationDataViewControllerzqv>()) << "signed in: the user's own data";
+}
+
+TEST_F(Rankings, TheCopyTradingPageHandsItsScrollsToTheCommunityTabsPager) {
+    auto page = std::make_shared<OVRINCommunityFollowPagerViewControllerzqv>();
+    nav->pushViewController(page, false);
+    settleScreens();
+    ASSERT_TRUE(page->pager() && page->listScrollView());
+    QList<platform::ScrollView*> handed;
+    page->listViewDidScrollCallback([&handed](platform::ScrollView& scrolled) { handed.append(&scrolled); });
+    page->listScrollView()->setContentOffset(QPointF(0, 40), false);
+    settleScreens();
+    ASSERT_FALSE(handed.isEmpty()) << "the outer pager hears of the scroll";
+    EXPECT_EQ(handed.last(), page->listScrollView());
 }

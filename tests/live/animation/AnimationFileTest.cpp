@@ -391,3 +391,92 @@ TEST_F(AnimationFiles, TheCacheStaysBoundedAndRefusesWhatItCannotFetch) {
         EXPECT_TRUE(SVGAManager::getCache(url).isEmpty()) << url.toStdString();
     }
 }
+
+namespace {
+
+QByteArray wireVarint(quint64 value) {
+    QByteArray out;
+    do {
+        out.append(char((value & 0x7F) | (value > 0x7F ? 0x80 : 0)));
+        value >>= 7;
+    } while (value);
+    return out;
+}
+
+QByteArray wireField(int field, const QByteArray& bytes) {
+    return wireVarint(quint64(field) << 3 | 2) + wireVarint(quint64(bytes.size())) + bytes;
+}
+
+QByteArray wireFloat(int field, float value) {
+    QByteArray out = wireVarint(quint64(field) << 3 | 5);
+    char bits[4];
+    qToLittleEndian(value, bits);
+    return out + QByteArray(bits, 4);
+}
+
+// A movie message (zlib stream) of one frame holding the pictures given, each under a key
+// of its own.
+QByteArray movieWithPictures(const QList<QByteArray>& pictures) {
+    const QByteArray params = wireFloat(1, 100) + wireFloat(2, 80) + wireVarint(3 << 3) + wireVarint(20)
+                              + wireVarint(4 << 3) + wireVarint(1);
+    QByteArray message = wireField(2, params);
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        message += wireField(3, wireField(1, "pic" + QByteArray::number(i)) + wireField(2, pictures.at(i)));
+    return message;
+}
+
+} // namespace
+
+TEST_F(AnimationFiles, ManyPicturesAreRefusedBeforeTheirMemoryPassesTheBound) {
+    const SVGALimits limits = SVGAVideoEntity::kLimits;
+    QImage side(limits.maxImageSide, limits.maxImageSide, QImage::Format_RGB32);
+    side.fill(Qt::red);
+    const QByteArray large = pngOf(side); // a few kilobytes, 16 MiB decoded
+    const qint64 largeBytes = qint64(side.width()) * side.height() * 4;
+    const int fitting = int(limits.maxDecodedBytes / largeBytes);
+    ASSERT_GE(fitting, 1);
+    QImage dot(2, 2, QImage::Format_RGB32);
+    dot.fill(Qt::blue);
+    const QByteArray tiny = pngOf(dot);
+
+    struct Case {
+        QList<QByteArray> pictures;
+        bool parses;
+        const char* what;
+    };
+    const Case cases[] = {
+        {QList<QByteArray>(fitting, large), true, "as many large pictures as the memory bound holds"},
+        {QList<QByteArray>(fitting + 1, large), false, "one large picture more"},
+        {QList<QByteArray>(limits.maxImages, tiny), true, "as many small pictures as allowed"},
+        {QList<QByteArray>(limits.maxImages + 1, tiny), false, "one small picture more"},
+        {QList<QByteArray>(limits.maxImages, large), false, "a small file of hundreds of large pictures"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray file = deflated(movieWithPictures(c.pictures));
+        ASSERT_LE(file.size(), limits.maxFileBytes) << c.what;
+        const std::optional<SVGAVideoEntity> movie = SVGAVideoEntity::parse(file);
+        EXPECT_EQ(movie.has_value(), c.parses) << c.what;
+        if (movie) {
+            qint64 decoded = 0;
+            for (const QImage& image : movie->images)
+                decoded += image.sizeInBytes();
+            EXPECT_LE(decoded, limits.maxDecodedBytes) << c.what;
+            EXPECT_EQ(movie->images.size(), c.pictures.size()) << c.what;
+        }
+    }
+    // The same bound holds for the older form's pictures, named by its description.
+    QList<ZipEntrySpec> entries{{QStringLiteral("movie.spec"), QByteArray()}};
+    QString images;
+    for (int i = 0; i <= fitting; ++i) {
+        images += QStringLiteral("%1\"k%2\":\"p%2\"").arg(i ? QStringLiteral(",") : QString()).arg(i);
+        entries.append({QStringLiteral("p%1.png").arg(i), large, false});
+    }
+    entries.first().data = QStringLiteral("{\"ver\":\"1.1.0\",\"movie\":{\"viewBox\":{\"width\":100,\"height\":80},\"fps\":20,"
+                                          "\"frames\":1},\"images\":{%1},\"sprites\":[]}")
+                               .arg(images)
+                               .toUtf8();
+    EXPECT_FALSE(SVGAVideoEntity::parse(zipOf(entries))) << "one large picture past the bound";
+    entries.removeLast();
+    entries.first().data.replace(QStringLiteral(",\"k%1\":\"p%1\"").arg(fitting).toUtf8(), QByteArray());
+    EXPECT_TRUE(SVGAVideoEntity::parse(zipOf(entries))) << "within the bound";
+}

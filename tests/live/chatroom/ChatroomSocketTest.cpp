@@ -182,3 +182,31 @@ TEST_F(ChatroomSocket, OnlyARoomNamedInFullCanBeListenedTo) {
         }
     }
 }
+
+TEST_F(ChatroomSocket, ARoomLeftAfterAnotherTookTheSocketLeavesThatRoomsTopics) {
+    signInTrader();
+    const qint64 playback = newRoom();
+    const qint64 live = newRoom();
+    OVRINChatroomSocketzqv& socket = OVRINChatroomSocketzqv::sharedInstance();
+    QObject playbackPage;
+    QObject livePage;
+    socket.connect(QString::number(playback), &playbackPage);
+    ASSERT_TRUE(spinUntil([&] { return !socket.roomTopic().isEmpty(); }, 10000));
+    // A live room opens over the recording and takes the socket.
+    socket.connect(QString::number(live), &livePage);
+    ASSERT_TRUE(spinUntil([&] { return socket.roomTopic() == OVRINChatroomSocketzqv::messageTopic(QString::number(live)); },
+                          10000));
+    ASSERT_TRUE(spinUntil([live] { return roomTopicsHeld(live); }, 10000));
+    // Leaving the recording leaves the live room's topics alone.
+    socket.release(&playbackPage);
+    EXPECT_EQ(socket.roomTopic(), OVRINChatroomSocketzqv::messageTopic(QString::number(live)));
+    EXPECT_FALSE(socket.micTopic().isEmpty());
+    Received received;
+    listen(received);
+    chatAs(live, QStringLiteral("9000002"), QStringLiteral("still here"));
+    ASSERT_TRUE(spinUntil([&] { return received.messages.size() == 1; }, 10000));
+    // The live room's own leaving drops them.
+    socket.release(&livePage);
+    EXPECT_TRUE(socket.roomTopic().isEmpty());
+    EXPECT_TRUE(socket.micTopic().isEmpty());
+}

@@ -145,3 +145,30 @@ TEST_F(LiveService, TheRecordDetailAndTheRoomTokenMapOntoTheirRecords) {
     EXPECT_EQ(token->userId, userId);
     EXPECT_NE(token->zegoToken, guestToken->zegoToken);
 }
+
+TEST_F(LiveService, APresenceReportWithoutABroadcastOrAMomentIsRefusedAndKeepsNothing) {
+    const QString userId = signInTrader();
+    const qint64 roomId = newRoom();
+    const QString room = QString::number(roomId);
+    struct Case {
+        QString recordId;
+        QString time;
+        bool kept;
+        const char* why;
+    };
+    const Case cases[] = {{QString(), QStringLiteral("1000"), false, "no record id"},
+                          {QStringLiteral("999999"), QStringLiteral("1000"), false, "no such broadcast"},
+                          {room, QString(), false, "no time"},
+                          {room, QStringLiteral("soon"), false, "a time that is no number"},
+                          {room, QStringLiteral("1000"), true, "a whole report"}};
+    for (const Case& c : cases) {
+        const OVRINResponseResultzqv answer = await([&](auto done) {
+            OVRINLivingNetServicezqv::ovrin_uploadLiveInfoWithDirection(QStringLiteral("IN"), c.recordId, c.time, done);
+        });
+        EXPECT_EQ(answer.responseCode == 200, c.kept) << c.why << ": " << answer.responseCode;
+    }
+    // Only the whole report was kept.
+    const QJsonArray kept = sandbox().control("GET", QStringLiteral("live/presence?userId=") + userId).toArray();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().toObject().value(QStringLiteral("recordId")).toString(), room);
+}

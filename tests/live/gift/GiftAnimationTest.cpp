@@ -103,8 +103,9 @@ TEST_F(GiftAnimation, AFileThatDoesNotParseIsDroppedAndFetchedAgain) {
         file.write("this is no animation");
     }
     view->showGiftAnimation(star);
+    // Parsed off the main thread: the answer comes back, and it is the next gift's turn.
+    ASSERT_TRUE(spinUntil([&] { return !view->currentAnimationModel(); }, 10000));
     EXPECT_FALSE(view->isAnimating());
-    EXPECT_FALSE(view->currentAnimationModel()) << "the next gift's turn";
     EXPECT_TRUE(SVGAManager::getCache(star.fileUrl).isEmpty()) << "the broken file is gone";
     // The next offer fetches it again and plays.
     view->showGiftAnimation(star);

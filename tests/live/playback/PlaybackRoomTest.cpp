@@ -129,6 +129,35 @@ TEST_F(PlaybackRoom, TheRecordingPlaysSeeksAndTheRoomReportsLeaving) {
     EXPECT_FALSE(player->isPlaying());
 }
 
+TEST_F(PlaybackRoom, AtTheEndOfARecordingPlayAndASeekPlayAgain) {
+    signInTrader();
+    const qint64 id = newRecording();
+    std::shared_ptr<OVRINLivingViewControllerzqv> room = openPlayback(id);
+    ASSERT_TRUE(room);
+    platform::VideoPlayerView* player = room->infoView()->player();
+    ASSERT_TRUE(spinUntil([player] { return player->framesShown() > 3 && player->duration() > 0; }, 30000));
+    bool ended = false;
+    QObject::connect(player, &platform::VideoPlayerView::ended, player, [&ended] { ended = true; });
+    const auto playToTheEnd = [&] {
+        ended = false;
+        player->seekTo(player->duration() - 500);
+        return spinUntil([&] { return ended && !player->isPlaying(); }, 20000);
+    };
+    ASSERT_TRUE(playToTheEnd());
+
+    // Play starts the recording again from its beginning.
+    player->play();
+    ASSERT_TRUE(spinUntil([player] { return player->isPlaying() && player->position() > 0 && player->position() < 4000; }, 20000))
+        << player->position();
+    const qint64 framesBefore = player->framesShown();
+    EXPECT_TRUE(spinUntil([player, framesBefore] { return player->framesShown() > framesBefore + 3; }, 20000));
+
+    // So does a seek made at the end, from where it was asked.
+    ASSERT_TRUE(playToTheEnd());
+    player->seekTo(3000);
+    EXPECT_TRUE(spinUntil([player] { return player->isPlaying() && player->position() >= 3000; }, 20000)) << player->position();
+}
+
 TEST_F(PlaybackRoom, ANewerRoomReplacesTheOlderWhichReportsLeaving) {
     signInTrader();
     const qint64 first = newRecording();

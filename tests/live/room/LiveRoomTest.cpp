@@ -21,7 +21,13 @@
 #include "ui/popup/OVRINAlertViewzqv.h"
 
 #include <QImage>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
+#include <QtEndian>
+#include <cmath>
 
 using livetest::LiveScreenSuite;
 
@@ -317,4 +323,175 @@ TEST_F(LiveRoom, TheGiftListComesOncePerVisitWithItsPicturesCached) {
     signInTrader();
     ASSERT_TRUE(testing_support::spinUntil([] { return !liveRequests(QStringLiteral("/im/houseMasterFlag")).isEmpty(); }));
     EXPECT_EQ(liveRequests(QStringLiteral("/live/giftList")).size(), 1);
+}
+
+TEST_F(LiveRoom, ARoomReplacedByANewerOneReportsLeavingAndLeavesItsStreams) {
+    const QString userId = signInTrader();
+    const qint64 first = newRoom();
+    const qint64 second = newRoom();
+    ASSERT_TRUE(openRoom(first));
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return !sandbox().control("GET", QStringLiteral("live/room"), {{"roomId", first}}).toObject().value("clients").toArray().isEmpty();
+    }, 10000));
+    ASSERT_TRUE(openRoom(second));
+    const auto reportsOf = [&](qint64 record) {
+        QStringList directions;
+        for (const QJsonValue& report : sandbox().control("GET", QStringLiteral("live/presence"), {{"userId", userId}}).toArray())
+            if (report.toObject().value(QStringLiteral("recordId")).toString() == QString::number(record))
+                directions.append(report.toObject().value(QStringLiteral("direction")).toString());
+        return directions;
+    };
+    EXPECT_TRUE(testing_support::spinUntil([&] { return reportsOf(first).contains(QStringLiteral("OUT")); }, 10000))
+        << reportsOf(first).join(u',').toStdString();
+    EXPECT_EQ(reportsOf(first).count(QStringLiteral("OUT")), 1);
+    EXPECT_FALSE(reportsOf(second).contains(QStringLiteral("OUT")));
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        return sandbox().control("GET", QStringLiteral("live/room"), {{"roomId", first}}).toObject().value("clients").toArray().isEmpty();
+    }, 10000)) << "the older room's connection left it";
+}
+
+namespace {
+
+// A sound server of the test's own: PulseAudio with one null sink and a socket in the test's
+// folder, so whatever plays to it can be recorded from the sink's monitor.
+class NullSinkServer {
+public:
+    static constexpr int kRate = 48000;
+
+    ~NullSinkServer() {
+        qunsetenv("PULSE_SERVER");
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000))
+                m_server.kill();
+            m_server.waitForFinished(2000);
+        }
+    }
+
+    // Starts the server and makes it the one this process plays to; why not, when it fails.
+    QString start() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+            return QStringLiteral("pulseaudio and parec are missing (scripts/install-deps installs them)");
+        m_dir = testing_support::testDataDir() + QStringLiteral("/pulse");
+        QDir().mkpath(m_dir);
+        m_socket = m_dir + QStringLiteral("/native");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "XDG_CONFIG_HOME"})
+            environment.insert(QString::fromLatin1(name), m_dir);
+        environment.remove(QStringLiteral("PULSE_SERVER"));
+        m_server.setProcessEnvironment(environment);
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.start(QStringLiteral("pulseaudio"),
+                       {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                        QStringLiteral("--use-pid-file=false"), QStringLiteral("--disable-shm=true"),
+                        QStringLiteral("--log-target=stderr"),
+                        QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_socket,
+                        QStringLiteral("-L"),
+                        QStringLiteral("module-null-sink sink_name=ovrin_test rate=%1 channels=1").arg(kRate)});
+        if (!m_server.waitForStarted(5000))
+            return QStringLiteral("pulseaudio did not start");
+        if (!testing_support::spinUntil([this] { return QFileInfo::exists(m_socket) || m_server.state() == QProcess::NotRunning; },
+                                        10000)
+            || m_server.state() == QProcess::NotRunning)
+            return QStringLiteral("pulseaudio did not come up: ") + QString::fromLocal8Bit(m_server.readAll());
+        qputenv("PULSE_SERVER", (QStringLiteral("unix:") + m_socket).toLocal8Bit());
+        return QString();
+    }
+
+    // The loudness (root mean square, 0 to 1) of what the sink played over a stretch of
+    // `ms`, recorded from its monitor; -1 when nothing could be recorded.
+    double monitorRms(int ms) {
+        QProcess recorder;
+        recorder.start(QStringLiteral("parec"),
+                       {QStringLiteral("--server=unix:") + m_socket, QStringLiteral("--device=ovrin_test.monitor"),
+                        QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1"),
+                        QStringLiteral("--raw"), QStringLiteral("--latency-msec=20")});
+        if (!recorder.waitForStarted(5000))
+            return -1;
+        const qsizetype wanted = qsizetype(kRate) * 2 * ms / 1000;
+        QByteArray pcm;
+        testing_support::spinUntil([&] {
+            pcm += recorder.readAllStandardOutput();
+            return pcm.size() >= wanted || recorder.state() == QProcess::NotRunning;
+        }, ms * 4 + 5000);
+        recorder.kill();
+        recorder.waitForFinished(2000);
+        if (pcm.size() < wanted)
+            return -1;
+        // The last part of what came: the monitor's first blocks may still be from before.
+        const QByteArray tail = pcm.right(wanted / 2);
+        double sum = 0;
+        const qsizetype samples = tail.size() / 2;
+        for (qsizetype i = 0; i < samples; ++i) {
+            const double sample = qFromLittleEndian<qint16>(tail.constData() + 2 * i) / 32768.0;
+            sum += sample * sample;
+        }
+        return samples > 0 ? std::sqrt(sum / double(samples)) : -1;
+    }
+
+private:
+    QProcess m_server;
+    QString m_dir;
+    QString m_socket;
+};
+
+} // namespace
+
+TEST_F(LiveRoom, TheRoomsSoundReachesTheSoundServerAndFollowsTheTeacher) {
+    NullSinkServer server;
+    const QString refused = server.start();
+    ASSERT_TRUE(refused.isEmpty()) << refused.toStdString();
+    // The room plays to the system's sound output, which is the test's server.
+    platform::rtc::RtcMediaOptions options = platform::rtc::RtcMediaOptions::current();
+    options.output = platform::rtc::RtcAudioOutput::Speaker;
+    platform::rtc::RtcMediaOptions::setCurrent(options);
+
+    const qint64 id = newRoom(QStringLiteral("LIVING"));
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    platform::rtc::RtcEngine* engine = page->liveManager() ? page->liveManager()->engine() : nullptr;
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return engine->soundLevel(teacherStream(id)) > 50; }, 15000));
+
+    // The teacher's tone (at 0.4 of full scale: a root mean square near 0.28) is on the sink.
+    double playing = -1;
+    EXPECT_TRUE(testing_support::spinUntil([&] { return (playing = server.monitorRms(400)) > 0.1; }, 20000))
+        << "the monitor's loudness " << playing;
+    EXPECT_LT(playing, 0.5);
+
+    // Off air the tone stops, on the sink and in the level the engine reports.
+    sandbox().control("POST", QStringLiteral("live/stop"), {{"recordId", id}});
+    EXPECT_TRUE(testing_support::spinUntil([&] { return engine->soundLevel(teacherStream(id)) <= 0; }, 15000));
+    double stopped = 1;
+    EXPECT_TRUE(testing_support::spinUntil([&] { return (stopped = server.monitorRms(400)) >= 0 && stopped < 0.01; }, 20000))
+        << "the monitor's loudness " << stopped;
+}
+
+TEST_F(LiveRoom, ARoomOffAirInPictureInPictureSaysSoAndItsRestoreBringsTheRoomBack) {
+    const qint64 id = newRoom();
+    OVRINLiveViewController* page = openRoom(id);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([page] { return page->playerLayer()->enqueuedCount() > 0; }, 15000));
+    auto other = std::make_shared<platform::ViewController>();
+    other->setTitle(QStringLiteral("Symbol"));
+    nav->pushViewController(other, false);
+    settle();
+    platform::media::PictureInPictureController* pip = page->pipViewController();
+    ASSERT_TRUE(pip && pip->isPictureInPictureActive());
+    EXPECT_TRUE(pip->notice().isEmpty());
+
+    // Off air: the floating window says the broadcast ended, over a darkened picture.
+    sandbox().control("POST", QStringLiteral("live/stop"), {{"recordId", id}});
+    ASSERT_TRUE(testing_support::spinUntil([pip] { return !pip->notice().isEmpty(); }, 15000));
+    EXPECT_EQ(pip->notice(), NSLocalizedString(QStringLiteral("Living_Pip_Ended")));
+    const QImage shot = platform::ScreenRender::render(pip->window(), 1.0);
+    EXPECT_TRUE(shot.save(testing_support::renderPath(QStringLiteral("live_pip_ended.png"))));
+    EXPECT_LT(shot.pixelColor(20, shot.height() / 3).lightness(), 110) << "the picture is darkened under the notice";
+
+    // Its restore button brings the room back on top and ends the floating window.
+    pip->restoreUserInterface();
+    settle();
+    EXPECT_EQ(nav->topViewController(), page);
+    EXPECT_FALSE(pip->isPictureInPictureActive());
 }

@@ -274,3 +274,27 @@ TEST_F(HttpClientTest, CompletionComesOnTheMainThreadWhenCalledFromAnother) {
     ASSERT_EQ(server.requests.size(), 1);
     EXPECT_EQ(server.requests.first().body, "a=1");
 }
+
+TEST_F(HttpClientTest, AnAnswerLargerThanTheRequestAllowsFailsAsTooLarge) {
+    server.handler = [](const RecordedRequest&) {
+        CannedReply reply;
+        reply.contentType = "application/octet-stream";
+        reply.body = QByteArray(200 * 1024, 'x');
+        return reply;
+    };
+    struct Case {
+        qint64 maxBytes;
+        bool whole;
+    };
+    for (const Case& c : {Case{100 * 1024, false}, Case{200 * 1024, true}, Case{0, true}}) {
+        HttpRequest get = request(HttpMethod::Get, server.url("/big"));
+        get.maxResponseBytes = c.maxBytes;
+        const HttpResponse answer = run(get);
+        EXPECT_EQ(answer.isSuccess(), c.whole) << c.maxBytes;
+        EXPECT_EQ(answer.error, c.whole ? HttpResponse::Error::None : HttpResponse::Error::TooLarge) << c.maxBytes;
+        if (c.whole)
+            EXPECT_EQ(answer.body.size(), 200 * 1024);
+        else
+            EXPECT_LE(answer.body.size(), c.maxBytes) << "what came past the bound is not kept";
+    }
+}

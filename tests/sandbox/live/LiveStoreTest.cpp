@@ -1,6 +1,7 @@
 // The live rooms' store: seeded records, pages of recordings, room tokens kept only as
 // hashes, and microphone applications.
 
+#include "sandbox/live/LiveRewards.h"
 #include "sandbox/live/LiveStore.h"
 #include "sandbox/store/SandboxDatabase.h"
 #include "support/TestSupport.h"
@@ -49,10 +50,13 @@ TEST(SandboxLiveStore, RoomTokensAreKeptOnlyAsHashesAndBelongToTheirUser) {
         const qint64 now = 1'800'000'000'000;
         token = store.issueRoomToken(QStringLiteral("10000001"), QStringLiteral("Ada"), now);
         ASSERT_GE(token.size(), 40);
-        EXPECT_EQ(store.roomTokenUser(token, now + 1000).value_or(QString()), QStringLiteral("10000001"));
-        EXPECT_FALSE(store.roomTokenUser(token, now + LiveStore::kTokenLifetimeMs)) << "expired";
-        EXPECT_FALSE(store.roomTokenUser(QStringLiteral("guess"), now));
-        EXPECT_FALSE(store.roomTokenUser(QString(), now));
+        EXPECT_EQ(store.roomTokenUser(token, 7, now + 1000).value_or(QString()), QStringLiteral("10000001"));
+        EXPECT_EQ(store.roomTokenUser(token, 7, now + 2000).value_or(QString()), QStringLiteral("10000001"))
+            << "the room it entered takes it again";
+        EXPECT_FALSE(store.roomTokenUser(token, 8, now + 2000)) << "another room";
+        EXPECT_FALSE(store.roomTokenUser(token, 7, now + LiveStore::kTokenLifetimeMs)) << "expired";
+        EXPECT_FALSE(store.roomTokenUser(QStringLiteral("guess"), 7, now));
+        EXPECT_FALSE(store.roomTokenUser(QString(), 7, now));
         EXPECT_NE(store.issueRoomToken(QStringLiteral("10000001"), QStringLiteral("Ada"), now), token);
     }
     // Neither the database nor its log holds the token itself.
@@ -62,6 +66,34 @@ TEST(SandboxLiveStore, RoomTokensAreKeptOnlyAsHashesAndBelongToTheirUser) {
             continue;
         EXPECT_FALSE(f.readAll().contains(token.toUtf8())) << file.toStdString();
     }
+}
+
+TEST(SandboxLiveStore, SigningOutEndsTheUsersRoomTokensAndGuestsTokensAreBounded) {
+    auto db = SandboxDatabase::open(liveDatabasePath());
+    ASSERT_TRUE(db);
+    LiveStore store(*db);
+    const qint64 now = 1'800'000'000'000;
+    const QString ada = store.issueRoomToken(QStringLiteral("10000001"), QStringLiteral("Ada"), now);
+    const QString bob = store.issueRoomToken(QStringLiteral("10000002"), QStringLiteral("Bob"), now);
+    ASSERT_TRUE(store.endRoomTokensOf(QStringLiteral("10000001")));
+    EXPECT_FALSE(store.roomTokenUser(ada, 7, now + 1));
+    EXPECT_EQ(store.roomTokenUser(bob, 7, now + 1).value_or(QString()), QStringLiteral("10000002")) << "only Ada's";
+
+    // As many guests as one likes: the stored tokens stay bounded, the newest stay good.
+    QString first;
+    QString last;
+    for (int i = 0; i < LiveStore::kMaxGuestTokens + 50; ++i) {
+        last = store.issueRoomToken(QStringLiteral("guest_%1").arg(i), QStringLiteral("Guest"), now + i, true);
+        ASSERT_FALSE(last.isEmpty());
+        if (i == 0)
+            first = last;
+    }
+    EXPECT_EQ(store.guestTokenCount(now + 100), LiveStore::kMaxGuestTokens);
+    EXPECT_FALSE(store.roomTokenUser(first, 7, now + 2000)) << "the oldest gave way";
+    EXPECT_TRUE(store.roomTokenUser(last, 7, now + 2000));
+    EXPECT_FALSE(store.roomTokenUser(last, 7, now + LiveStore::kGuestTokenLifetimeMs + 2000)) << "a guest's is short-lived";
+    EXPECT_EQ(store.roomTokenUser(bob, 7, now + 3000).value_or(QString()), QStringLiteral("10000002"))
+        << "a user's token never gives way to guests";
 }
 
 TEST(SandboxLiveStore, OneOpenApplicationPerUserAndRoom) {
@@ -78,4 +110,38 @@ TEST(SandboxLiveStore, OneOpenApplicationPerUserAndRoom) {
     EXPECT_EQ(store.waitingMicCount(1001), 0);
     ASSERT_TRUE(store.setMicStatus(mic->id, QStringLiteral("ENDED")));
     EXPECT_FALSE(store.openMicRecord(1001, QStringLiteral("u1")));
+}
+
+TEST(SandboxLiveStore, WatchTimeIsEarnedOnOneRecordingAtATime) {
+    auto db = SandboxDatabase::open(liveDatabasePath());
+    ASSERT_TRUE(db);
+    LiveStore store(*db);
+    sandbox::LiveRewards rewards(*db);
+    const QString user = QStringLiteral("10000001");
+    const QString other = QStringLiteral("10000002");
+    const qint64 t = 1'800'000'000'000;
+    // The user keeps two recordings "open" at once, reporting on both every 30 s for two
+    // minutes; another user watches only the first.
+    for (int i = 0; i <= 4; ++i) {
+        const QString direction = i == 0 ? QStringLiteral("IN") : QStringLiteral("HEARTBEAT");
+        ASSERT_TRUE(store.addPresence(user, QStringLiteral("101"), direction, QString::number(t), t + i * 30'000));
+        ASSERT_TRUE(store.addPresence(user, QStringLiteral("102"), direction, QString::number(t), t + i * 30'000 + 1'000));
+        ASSERT_TRUE(store.addPresence(other, QStringLiteral("101"), direction, QString::number(t), t + i * 30'000));
+    }
+    // Each stretch of time belongs to the recording reported last: the two minutes and a
+    // second the reports span, once.
+    EXPECT_EQ(rewards.watchedMs(user, 101), 5 * 1'000);
+    EXPECT_EQ(rewards.watchedMs(user, 102), 4 * 29'000);
+    EXPECT_EQ(rewards.watchedMs(other, 101), 2 * 60'000) << "one recording watched on its own";
+
+    // Leaving the first does not end the second, which earns on alone.
+    ASSERT_TRUE(store.addPresence(user, QStringLiteral("101"), QStringLiteral("OUT"), QString::number(t), t + 122'000));
+    ASSERT_TRUE(store.addPresence(user, QStringLiteral("102"), QStringLiteral("HEARTBEAT"), QString::number(t), t + 150'000));
+    EXPECT_EQ(rewards.watchedMs(user, 101), 5 * 1'000);
+    EXPECT_EQ(rewards.watchedMs(user, 102), 4 * 29'000 + 29'000);
+    // Leaving the second ends its time too.
+    ASSERT_TRUE(store.addPresence(user, QStringLiteral("102"), QStringLiteral("OUT"), QString::number(t), t + 160'000));
+    ASSERT_TRUE(store.addPresence(user, QStringLiteral("101"), QStringLiteral("OUT"), QString::number(t), t + 190'000));
+    EXPECT_EQ(rewards.watchedMs(user, 102), 4 * 29'000 + 29'000 + 10'000);
+    EXPECT_EQ(rewards.watchedMs(user, 101), 5 * 1'000);
 }

@@ -6,9 +6,11 @@
 #include "TradeFixture.h"
 
 #include "sandbox/genius/GeniusDesk.h"
+#include "sandbox/market/MarketSimulator.h"
 #include "sandbox/trade/TradeStore.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QSet>
 
@@ -360,7 +362,10 @@ TEST_F(GeniusDeskTest, TheActivityOpensAndClosesTheGeniusesOrders) {
 }
 
 TEST_F(GeniusDeskTest, AGeniussWeeklyRateIsTheWeeksResultOverTheBalanceItStartedFrom) {
-    const Copier c = copier();
+    // A genius's record is made with real money: a live account of 100000.
+    const User user = makeUser();
+    const Copier c{user, openAccount(user, sandbox::AccountType::Live)};
+    deposit(c.account, "100000");
     ASSERT_EQ(code(control("POST", "genius/master", {{"userId", c.user.id}, {"master", true}})), 200);
     setBid("EURUSD", "1.10000");
     const auto publish = [&] {
@@ -382,4 +387,220 @@ TEST_F(GeniusDeskTest, AGeniussWeeklyRateIsTheWeeksResultOverTheBalanceItStarted
         ((booked + floating) * sandbox::ExactDecimal(100)).dividedBy(reload(c.account).balance - booked, 2);
     EXPECT_EQ(open.value("profitPercent").toString(), expected.toString());
     EXPECT_EQ(open.value("profitPercent").toString(), "0.99") << "about 990 on 100000";
+}
+
+namespace {
+
+// What reading a user's trading record answers: the code and whether figures came.
+struct RecordAnswer {
+    int masterInfo = 0;
+    bool figures = false;
+    int portfolio = 0;
+    int daily = 0;
+};
+
+} // namespace
+
+class GeniusRecordTest : public GeniusDeskTest {
+protected:
+    RecordAnswer read(const QString& masterUserId, const QString& token) {
+        const QVariantMap who{{"masterUserId", masterUserId}};
+        const QJsonObject info = call("GET", "/follow/master/masterInfo", who, token);
+        return RecordAnswer{code(info), data(info).contains("totalProfit"),
+                            code(call("GET", "/follow/master/portfolio", who, token)),
+                            code(call("GET", "/follow/master/dailyTradeData", who, token))};
+    }
+    void setTradeData(const User& user, bool on) {
+        ASSERT_EQ(code(call("PUT", "/common/switch/updateSwitch",
+                            {{"type", "TRADE_DATA"}, {"status", on ? "ENABLE" : "DISABLE"}}, user.token)),
+                  200);
+    }
+};
+
+TEST_F(GeniusRecordTest, ANonGeniussRecordAnswersOnlyToItsOwner) {
+    const Copier owner = copier();
+    const Copier other = copier();
+    struct Case {
+        QString token;
+        bool answered;
+        const char* who;
+    };
+    for (const Case& c : {Case{QString(), false, "nobody signed in"}, Case{other.user.token, false, "another user"},
+                          Case{owner.user.token, true, "the user"}}) {
+        const RecordAnswer a = read(owner.user.id, c.token);
+        EXPECT_EQ(a.masterInfo == 200, c.answered) << c.who;
+        EXPECT_EQ(a.figures, c.answered) << c.who;
+        EXPECT_EQ(a.portfolio == 200, c.answered) << c.who;
+        EXPECT_EQ(a.daily == 200, c.answered) << c.who;
+    }
+    // Refused like a user there is not, so ids cannot be told apart.
+    EXPECT_EQ(read(owner.user.id, QString()).masterInfo, read("987654321", QString()).masterInfo);
+}
+
+TEST_F(GeniusRecordTest, AGeniusShowsTheTradingFiguresOnlyWhileTheSwitchIsOn) {
+    const Copier genius = copier();
+    const Copier viewer = copier();
+    ASSERT_EQ(code(control("POST", "genius/master", {{"userId", genius.user.id}, {"master", true}})), 200);
+
+    RecordAnswer a = read(genius.user.id, viewer.user.token);
+    EXPECT_EQ(a.masterInfo, 200) << "a genius's profile is public";
+    EXPECT_FALSE(a.figures);
+    EXPECT_EQ(a.portfolio, 400);
+    EXPECT_EQ(a.daily, 400);
+    const QJsonObject header = data(call("GET", "/follow/master/masterInfo", {{"masterUserId", genius.user.id}}));
+    EXPECT_FALSE(header.value("tradeDataFlag").toBool());
+    EXPECT_TRUE(header.value("master").toBool());
+    for (const char* hidden : {"totalProfit", "lastProfitPercent", "totalVolume", "profitCount", "lossCount", "tradeCycle"})
+        EXPECT_FALSE(header.contains(QLatin1String(hidden))) << hidden;
+    EXPECT_TRUE(read(genius.user.id, genius.user.token).figures) << "the genius sees his own";
+
+    setTradeData(genius.user, true);
+    a = read(genius.user.id, QString());
+    EXPECT_EQ(a.masterInfo, 200);
+    EXPECT_TRUE(a.figures);
+    EXPECT_EQ(a.portfolio, 200);
+    EXPECT_EQ(a.daily, 200);
+    EXPECT_TRUE(data(call("GET", "/follow/master/masterInfo", {{"masterUserId", genius.user.id}})).value("tradeDataFlag").toBool());
+
+    // The desk's own geniuses show theirs.
+    const QString seeded = control("GET", "genius/masters").value("data").toArray().first().toObject().value("userId").toString();
+    EXPECT_TRUE(read(seeded, QString()).figures);
+}
+
+TEST_F(GeniusDeskTest, AGeniussPartialCloseTakesTheSameShareOfEveryCopy) {
+    setBid("EURUSD", "1.10000");
+    const QString published = publishAsGenius("EURUSD", "BUY", "1");
+    const Copier a = copier();
+    const Copier b = copier();
+    const qint64 small = data(copy(a, published, "EURUSD", "BUY", "0.30")).value("orderId").toInteger();
+    const qint64 least = data(copy(b, published, "EURUSD", "BUY", "0.01")).value("orderId").toInteger();
+    ASSERT_TRUE(small && least);
+    const auto lotsOf = [&](qint64 orderId) { return store().order(orderId)->volume.toString(); };
+
+    // Half of the genius's lots: half of each copy, never below the least lots.
+    ASSERT_EQ(code(control("POST", "genius/close", {{"followOrderId", published}, {"volume", "0.5"}})), 200);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return lotsOf(small) == "0.15"; })) << lotsOf(small).toStdString();
+    EXPECT_EQ(lotsOf(least), "0.01");
+    const QList<sandbox::TradeDeal> deals = store().dealsOfOrder(small);
+    ASSERT_EQ(deals.size(), 1);
+    EXPECT_EQ(deals.first().volume, sandbox::ExactDecimal::of("0.15"));
+    EXPECT_EQ(deals.first().closeReason, "Partly closed with the genius's order");
+
+    // A quarter of what it opened with is left: 0.30 x 0.25 = 0.075, the nearest step 0.08.
+    ASSERT_EQ(code(control("POST", "genius/close", {{"followOrderId", published}, {"volume", "0.25"}})), 200);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return lotsOf(small) == "0.08"; })) << lotsOf(small).toStdString();
+
+    // The rest closes the copies.
+    ASSERT_EQ(code(control("POST", "genius/close", {{"followOrderId", published}})), 200);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        return store().order(small)->status == sandbox::OrderStatus::Closed
+               && store().order(least)->status == sandbox::OrderStatus::Closed;
+    }));
+    EXPECT_EQ(store().dealsOfOrder(small).size(), 3);
+}
+
+TEST_F(GeniusDeskTest, ACopyTheBrokerWouldNotCloseIsTriedAgain) {
+    setBid("EURUSD", "1.10000");
+    const QString published = publishAsGenius("EURUSD", "BUY", "0.05");
+    const Copier c = copier();
+    const qint64 copied = data(copy(c, published, "EURUSD", "BUY", "0.02")).value("orderId").toInteger();
+    ASSERT_TRUE(copied);
+    const std::optional<sandbox::PublishedOrder> order = server().genius().store().published(published.toLongLong());
+    ASSERT_TRUE(order);
+    const std::optional<sandbox::TradeAccount> geniusAccount = store().account(order->accountId);
+    ASSERT_TRUE(geniusAccount);
+
+    // The genius closes; before the copies follow, the market shuts (the copy cannot close).
+    ASSERT_TRUE(engine().closePosition(*geniusAccount, order->orderId, QString()).ok());
+    server().market().setOpenOverride(QStringLiteral("EURUSD"), false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(store().order(copied)->status, sandbox::OrderStatus::Open) << "refused while the market is shut";
+
+    // Once it opens again the copy follows, without anybody asking.
+    server().market().setOpenOverride(QStringLiteral("EURUSD"), std::nullopt);
+    EXPECT_TRUE(testing_support::spinUntil(
+        [&] { return store().order(copied)->status == sandbox::OrderStatus::Closed; },
+        int(sandbox::GeniusDesk::kCopyRetry.count()) * 3));
+}
+
+TEST_F(GeniusDeskTest, GeniusFiguresAndRankingsCountLiveMoneyOnly) {
+    const User trader = makeUser();
+    const sandbox::TradeAccount demo = openAccount(trader, sandbox::AccountType::Demo);
+    const sandbox::TradeAccount live = openAccount(trader, sandbox::AccountType::Live);
+    deposit(live, "10000");
+    ASSERT_EQ(code(control("POST", "genius/master", {{"userId", trader.id}, {"master", true}})), 200);
+    const User demoOnly = makeUser();
+    const sandbox::TradeAccount demoOnlyAccount = openAccount(demoOnly, sandbox::AccountType::Demo);
+
+    // One lot bought and sold on each of the three accounts, 50 pips up.
+    const auto trade = [&](const User& user, const sandbox::TradeAccount& account) {
+        setBid("EURUSD", "1.10000");
+        const QJsonObject opened = call("POST", "/trade/order/open",
+                                        {{"accountId", account.accountId()}, {"symbol", "EURUSD"}, {"direction", "BUY"},
+                                         {"volume", "1"}, {"price", "0"}},
+                                        user.token);
+        EXPECT_EQ(code(opened), 200) << opened.value("msg").toString().toStdString();
+        setBid("EURUSD", "1.10500");
+        const qint64 orderId = data(opened).value("orderId").toInteger();
+        EXPECT_EQ(code(call("POST", "/trade/order/close", {{"accountId", account.accountId()}, {"orderId", orderId}},
+                            user.token)),
+                  200);
+        const QList<sandbox::TradeDeal> deals = store().dealsOfOrder(orderId);
+        EXPECT_EQ(deals.size(), 1);
+        return deals.value(0);
+    };
+    trade(trader, demo);
+    const sandbox::TradeDeal liveDeal = trade(trader, live);
+    trade(demoOnly, demoOnlyAccount);
+
+    // By hand: (1.10500 - the ask it opened at) x 100000 USD a lot, less the commission.
+    const sandbox::ExactDecimal gross =
+        (sandbox::ExactDecimal::of("1.10500") - liveDeal.openPrice) * sandbox::ExactDecimal(100000);
+    EXPECT_EQ(liveDeal.profit, gross.rounded(2));
+    EXPECT_GT(gross, sandbox::ExactDecimal(400)) << "less than a pip of spread";
+    const sandbox::ExactDecimal booked = liveDeal.profit - liveDeal.commission;
+
+    const QJsonObject info = data(call("GET", "/follow/master/masterInfo", {{"masterUserId", trader.id}}, trader.token));
+    EXPECT_EQ(info.value("totalTradeCount").toInt(), 1) << "the demo close is none of the record";
+    EXPECT_EQ(info.value("totalProfit").toString(), booked.toString(2));
+    EXPECT_EQ(info.value("profitCount").toInt(), 1);
+    EXPECT_EQ(info.value("totalVolume").toString(), "1");
+    // Over the 10000 the period started from.
+    EXPECT_EQ(info.value("lastProfitPercent").toString(),
+              (booked * sandbox::ExactDecimal(100)).dividedBy(sandbox::ExactDecimal(10000), 2).toString());
+    EXPECT_EQ(info.value("tradeCycle").toInteger(), (liveDeal.closeTime - liveDeal.openTime) / 1000) << "mean seconds held";
+
+    // The genius ranking: the same rate.
+    bool ranked = false;
+    for (const QJsonValue& entry : data(call("GET", "/follow/master/masterRankingList")).value("rankingList").toArray())
+        if (entry.toObject().value("userId").toString() == trader.id) {
+            ranked = true;
+            EXPECT_EQ(entry.toObject().value("profitPercent").toString(), info.value("lastProfitPercent").toString());
+        }
+    EXPECT_TRUE(ranked);
+
+    // The day's profit ranking: the live close alone, with the first place's reward; the
+    // user who traded demo money only is not in it.
+    const QJsonObject day = data(call("GET", "/follow/master/profitRankingList", {{"daysAgo", 0}}, trader.token));
+    const QJsonArray list = day.value("list").toObject().value("profitRankingList").toArray();
+    ASSERT_EQ(list.size(), 1);
+    const QJsonObject first = list.first().toObject();
+    EXPECT_EQ(QString::number(first.value("userId").toInteger()), trader.id);
+    EXPECT_EQ(first.value("profit").toString(), booked.toString(2));
+    EXPECT_EQ(first.value("reward").toString(), "100");
+    const QJsonObject own = data(call("GET", "/follow/master/profitRankingList", {{"daysAgo", 0}}, demoOnly.token))
+                                .value("list").toObject().value("currentUserProfitInfo").toObject();
+    EXPECT_EQ(own.value("ranking").toString(), "0");
+    EXPECT_EQ(own.value("reward").toString(), "0");
+
+    // The Home pop-ups come from these rankings.
+    const QJsonObject eject = data(call("GET", "/follow/master/masterEject", {}, trader.token));
+    EXPECT_GE(eject.value("weekRanking").toInt(), 1);
+    EXPECT_GE(eject.value("monthRanking").toInt(), 1);
+    const QJsonObject popup = data(call("GET", "/follow/master/profitRankingPopup", {}, trader.token));
+    EXPECT_TRUE(popup.value("inRankingList").toBool());
+    EXPECT_EQ(popup.value("ranking").toString(), "1");
+    EXPECT_EQ(popup.value("reward").toString(), "100");
+    EXPECT_FALSE(data(call("GET", "/follow/master/profitRankingPopup", {}, demoOnly.token)).value("inRankingList").toBool());
+    EXPECT_EQ(data(call("GET", "/follow/master/masterEject", {}, demoOnly.token)).value("weekRanking").toInt(), 0);
 }
