@@ -394,24 +394,8 @@ TEST_F(AnimationFiles, TheCacheStaysBoundedAndRefusesWhatItCannotFetch) {
 
 namespace {
 
-QByteArray wireVarint(quint64 value) {
-    QByteArray out;
-    do {
-        out.append(char((value & 0x7F) | (value > 0x7F ? 0x80 : 0)));
-        value >>= 7;
-    } while (value);
-    return out;
-}
-
 QByteArray wireField(int field, const QByteArray& bytes) {
     return wireVarint(quint64(field) << 3 | 2) + wireVarint(quint64(bytes.size())) + bytes;
-}
-
-QByteArray wireFloat(int field, float value) {
-    QByteArray out = wireVarint(quint64(field) << 3 | 5);
-    char bits[4];
-    qToLittleEndian(value, bits);
-    return out + QByteArray(bits, 4);
 }
 
 // A movie message (zlib stream) of one frame holding the pictures given, each under a key
