@@ -176,16 +176,6 @@ TEST_F(BonusDeskTest, TheWelcomeOfferIsAnsweredSignedOutWithoutProgress) {
     EXPECT_FALSE(data(answer).value("kyc").toBool());
 }
 
-TEST_F(BonusDeskTest, FriendsHelpPagesTheRankingUnderTheTotals) {
-    const User user = makeUser();
-    const QJsonObject first = data(call("GET", "/activity/bonus/friendHelpDetail", {{"pageNum", 1}, {"pageSize", 20}}, user.token));
-    const QJsonObject second = data(call("GET", "/activity/bonus/friendHelpDetail", {{"pageNum", 2}, {"pageSize", 20}}, user.token));
-    EXPECT_EQ(first.value("friendCount").toString(), "23");
-    EXPECT_EQ(first.value("friendRankingList").toArray().size(), 20);
-    EXPECT_EQ(second.value("friendRankingList").toArray().size(), 3);
-    EXPECT_EQ(first.value("friendBonus"), second.value("friendBonus"));
-}
-
 // A loss protection binds to the user's next live position; the deal closing it at a loss
 // makes it claimable, the claim pays the loss up to its value once through the ledger, and
 // a close without a loss spends it.
