@@ -51,7 +51,7 @@ public:
     bool evaluate(const QString& userId, const QString& attitude, const QString& speed, const QString& content,
                   const QString& image) {
         return m_db.query(QStringLiteral("INSERT INTO agent_evaluations (user_id, attitude, speed, content, image,"
-                                         " update_time) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (user_id) DO UPDATE SET"
+                                         " update_time) VALUES (?, ?, ?, COALESCE(?, ''), COALESCE(?, ''), ?) ON CONFLICT (user_id) DO UPDATE SET"
                                          " attitude = excluded.attitude, speed = excluded.speed, content = excluded.content,"
                                          " image = excluded.image, update_time = excluded.update_time"),
                           userId, attitude, speed, content, image, QDateTime::currentMSecsSinceEpoch())
@@ -64,7 +64,7 @@ public:
     }
     bool addFeedback(const QString& userId, const QString& content, const QString& image, bool applyChange) {
         return m_db.query(QStringLiteral("INSERT INTO agent_feedback (user_id, content, image, apply_change, create_time)"
-                                         " VALUES (?, ?, ?, ?, ?)"),
+                                         " VALUES (?, COALESCE(?, ''), COALESCE(?, ''), ?, ?)"),
                           userId, content, image, applyChange, QDateTime::currentMSecsSinceEpoch())
             .run();
     }

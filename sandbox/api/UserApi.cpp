@@ -452,15 +452,17 @@ void registerUserDeletionEndpoints(HttpRouter& api, const std::shared_ptr<UserAp
                                                                                  " after a review: please file the request"
                                                                                  " with your identity"));
                 const bool live = askedReview;
-                if (auto refused = userCodeRefusal(state->store, own, userParam(request, "verificationCode")))
-                    return *refused;
-                if (const std::optional<QString> why = userDeletionRefusal(state->server, user->id))
-                    return HttpResponse::failure(kUserDeletionRefused, *why);
                 if (live) {
                     const std::optional<UserStore::DeletionReview> earlier = state->store.deletionReview(user->id);
                     if (earlier && earlier->status == QLatin1String("SUBMIT"))
                         return HttpResponse::failure(kUserDeletionUnderReview,
                                                      QStringLiteral("Your deletion request is under review"));
+                }
+                if (auto refused = userCodeRefusal(state->store, own, userParam(request, "verificationCode")))
+                    return *refused;
+                if (const std::optional<QString> why = userDeletionRefusal(state->server, user->id))
+                    return HttpResponse::failure(kUserDeletionRefused, *why);
+                if (live) {
                     // A live account's request goes to review with who asks and a photo of them.
                     for (const char* field : {"name", "documentType", "idNo", "img"})
                         if (userParam(request, field).trimmed().isEmpty())

@@ -38,8 +38,11 @@
 #include "user/settings/OVRINSettingViewControllerzqv.h"
 #include "user/settings/OVRINUserInfoViewControllerzqv.h"
 #include "user/settings/OVRINVersionUpdateManagerzqv.h"
+#include "user/settings/OVRINWriteOffReviewSheetViewzqv.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <algorithm>
 
 namespace {
 
@@ -422,6 +425,54 @@ TEST_F(MePages, AUserWithoutATradingAccountDeletesTheAccountWithTheCodeAndIsSign
         await([](auto done) { OVRINUserNetServicezqv::ovrin_getUserTagWithModelClass({}, done); });
     EXPECT_EQ(tag.responseCode, 401);
     EXPECT_FALSE(sandbox().control("GET", QStringLiteral("user/find?type=PHONE&dest=") + phone).toObject().contains(QStringLiteral("id")));
+}
+
+TEST_F(MePages, ADeletionUnderReviewShowsTheReviewSheetWhichOnlyCloses) {
+    const QString phone = newPhone();
+    signInNewUser(AccountKind::Phone, phone);
+    sandbox().control("DELETE", "user/code", {{"dest", phone}});
+    ASSERT_EQ(await([](auto done) { OVRINUserNetServicezqv::sendCode(done); }).responseCode, 200);
+    OVRINUserNetServicezqv::Destruction request;
+    request.serverType = QStringLiteral("LIVE");
+    request.verificationCode = lastCode(phone);
+    request.type = QStringLiteral("PHONE");
+    request.name = QStringLiteral("Mia Lopez");
+    request.documentType = QStringLiteral("PASSPORT");
+    request.idNo = QStringLiteral("X1234567");
+    request.img = QStringLiteral("/files/selfie.png");
+    const OVRINResponseResultzqv filed =
+        await([&](auto done) { OVRINUserNetServicezqv::ovrin_destructionWithServerType(request, done); });
+    ASSERT_EQ(filed.responseCode, 200) << filed.responseMessage.toStdString();
+
+    auto* about = open<OVRINAboutUsViewControllerzqv>(QStringLiteral("ovrin://qvx/app/aboutus"));
+    ASSERT_TRUE(about);
+    about->ovrin_writeoff_request();
+    OVRINWriteOffReviewSheetViewzqv* sheet = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        sheet = window->findChild<OVRINWriteOffReviewSheetViewzqv*>();
+        return sheet && sheet->isVisible();
+    }));
+    settle();
+    const QString title = NSLocalizedString(QStringLiteral("Setting_Write_Off")) + u'\n'
+                          + NSLocalizedString(QStringLiteral("Recharge_History_StatusReview"));
+    EXPECT_EQ(sheet->titleLabel()->text(), title);
+    const QString tips = sheet->contentLabel()->text();
+    EXPECT_EQ(tips.count(u'\n'), 2) << "three tips";
+    EXPECT_TRUE(tips.startsWith(NSLocalizedString(QStringLiteral("Setting_Write_Off_Confirm_Tip1"))));
+    EXPECT_FALSE(tips.contains(NSLocalizedString(QStringLiteral("Setting_Write_Off_Confirm_Tip4"))));
+    EXPECT_EQ(sheet->width(), int(std::min(window->width(), window->height())));
+    EXPECT_EQ(sheet->titleLabel()->x(), 20);
+    EXPECT_GE(sheet->contentLabel()->y(), sheet->titleLabel()->geometry().bottom() + 15);
+    EXPECT_GE(sheet->confirmButton()->y(), sheet->contentLabel()->geometry().bottom() + 20);
+    EXPECT_EQ(sheet->confirmButton()->height(), 42);
+    EXPECT_FALSE(button(QStringLiteral("Btn_Cancel"))) << "a sheet, not the two-button alert";
+    render(QStringLiteral("me_deletion_under_review_sheet.png"));
+
+    QPointer<OVRINWriteOffReviewSheetViewzqv> shown(sheet);
+    tap(sheet->confirmButton());
+    EXPECT_TRUE(waitFor([&] { return !shown || !shown->isVisible(); }));
+    EXPECT_TRUE(session().isLogin()) << "the user stays signed in";
+    EXPECT_EQ(topPage<OVRINAboutUsViewControllerzqv>(), about);
 }
 
 TEST(MeWriteOff, TheAvailableAmountIsTheSmallerOfBalanceAndFreeMarginLessCreditLessRisk) {
