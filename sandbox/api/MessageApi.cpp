@@ -6,9 +6,11 @@
 #include "sandbox/api/CommonApi.h"
 #include "sandbox/api/TradeRequests.h"
 #include "sandbox/control/ControlArgs.h"
+#include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/trade/BrokerTerms.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QHash>
 #include <QSet>
 #include <QJsonDocument>
@@ -43,11 +45,14 @@ constexpr MessageKind kMessageKinds[] = {
 };
 
 struct MessageState {
+    explicit MessageState(SandboxDatabase& database) : db(database) {}
+    SandboxDatabase& db;
     qint64 nextId = 1;
     QList<StoredMessage> notices;           // newest last
     QHash<QString, QList<StoredMessage>> byUser; // newest last
     QHash<QString, qint64> noticesReadUpTo; // user -> highest announcement id read
     QSet<QString> seeded;
+    QHash<QString, qint64> bonusNotedUpTo;  // user -> the last bonus credit told
 
     qint64 now() const { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -62,9 +67,6 @@ struct MessageState {
             seeded.insert(userId);
             const qint64 t = now();
             const qsizetype before = list.size();
-            list.prepend(make(QStringLiteral("BONUS"), QStringLiteral("Welcome bonus credited"),
-                              QStringLiteral("A bonus of 50 USD has been added to your account. Trade 5 lots within 30 days to withdraw it."),
-                              QString(), t - 3'600'000));
             list.prepend(make(QStringLiteral("SYSTEM"), QStringLiteral("Security reminder"),
                               QStringLiteral("Never share your password or verification codes with anyone, staff included."),
                               QString(), t - 7'200'000));
@@ -75,7 +77,26 @@ struct MessageState {
             for (qsizetype i = 0; i < list.size() - before; ++i)
                 list[i].read = true;
         }
+        noteBonusCredits(userId, list);
         return list;
+    }
+    // Every credit of the bonus ledger is told once, at its own time, as the bonus centre
+    // shows it.
+    void noteBonusCredits(const QString& userId, QList<StoredMessage>& list) {
+        SqlStatement rows = db.query(QStringLiteral("SELECT id, title, money, create_time FROM bonus_records"
+                                                    " WHERE user_id = ? AND id > ? ORDER BY id"),
+                                     userId, bonusNotedUpTo.value(userId));
+        bool added = false;
+        while (rows.next()) {
+            bonusNotedUpTo.insert(userId, rows.integer(0));
+            list.append(make(QStringLiteral("BONUS"), QStringLiteral("Bonus credited"),
+                             QStringLiteral("%1: %2 USD has been added to your bonus.").arg(rows.text(1), rows.text(2)),
+                             QStringLiteral("ovrin://qvx/app/bonus"), rows.integer(3)));
+            added = true;
+        }
+        if (added)
+            std::stable_sort(list.begin(), list.end(),
+                             [](const StoredMessage& a, const StoredMessage& b) { return a.time < b.time; });
     }
     QJsonObject toJson(const StoredMessage& m) const {
         return QJsonObject{{QStringLiteral("id"), m.id},          {QStringLiteral("title"), m.title},
@@ -252,7 +273,7 @@ void registerMessageControl(HttpRouter& control, const std::shared_ptr<MessageSt
 } // namespace
 
 void registerMessageApi(SandboxServer& server) {
-    auto state = std::make_shared<MessageState>();
+    auto state = std::make_shared<MessageState>(server.database());
     const qint64 t = state->now();
     state->notices = {
         state->make(QStringLiteral("NOTICE"), QStringLiteral("Holiday trading hours"),

@@ -1,5 +1,6 @@
 #include "sandbox/bonus/BonusDesk.h"
 
+#include "sandbox/bonus/WelcomeRewards.h"
 #include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/trade/TradeJson.h"
 #include "sandbox/trade/TradeStore.h"
@@ -43,9 +44,10 @@ struct BonusTask {
 
 // The tasks the desk recommends, in order.
 const BonusTask kBonusTasks[] = {
-    {"task:deposit", "Make your first deposit", "20", "ovrin://qvx/account/recharge", "/images/bonus/task-deposit.svg"},
-    {"task:kyc", "Verify your identity", "10", "ovrin://qvx/account/kyc", "/images/bonus/task-kyc.svg"},
-    {"task:trade", "Trade 0.1 lots on a live account", "15", "ovrin://qvx/app/main?tab=trade",
+    {"task:deposit", "Make your first deposit", welcome_rewards::kDepositTask, "ovrin://qvx/account/recharge",
+     "/images/bonus/task-deposit.svg"},
+    {"task:kyc", "Verify your identity", welcome_rewards::kKycTask, "ovrin://qvx/account/kyc", "/images/bonus/task-kyc.svg"},
+    {"task:trade", "Trade 0.1 lots on a live account", welcome_rewards::kTradeTask, "ovrin://qvx/app/main?tab=trade",
      "/images/bonus/task-trade.svg"},
 };
 
@@ -217,9 +219,9 @@ void BonusDesk::seedUser(const QString& userId) {
             .run();
     };
     m_db.transaction([&] {
-        return seed("welcome:register", "Welcome cashback", "10", "CASH_BACK", "CAN_RECEIVE",
+        return seed("welcome:register", "Welcome cashback", welcome_rewards::kRegisterCashback, "CASH_BACK", "CAN_RECEIVE",
                     "For new users: claim it within 7 days.\\nThe cashback is added to your bonus.", "", "NEW_USER")
-               && seed("welcome:deposit", "First deposit bonus", "20", "CASH_BONUS", "INCOMPLETE",
+               && seed("welcome:deposit", "First deposit bonus", welcome_rewards::kFirstDepositCoupon, "CASH_BONUS", "INCOMPLETE",
                        "Make your first deposit to a live account, then claim it.\\nThe bonus is added to your bonus.",
                        "ovrin://qvx/account/recharge", "NEW_USER");
     });
