@@ -4,6 +4,7 @@
 #include "sandbox/alarm/PriceAlarms.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/CommonApi.h"
+#include "sandbox/api/ServerTexts.h"
 #include "sandbox/api/TradeRequests.h"
 #include "sandbox/control/ControlArgs.h"
 #include "sandbox/store/SandboxDatabase.h"
@@ -98,9 +99,12 @@ struct MessageState {
             std::stable_sort(list.begin(), list.end(),
                              [](const StoredMessage& a, const StoredMessage& b) { return a.time < b.time; });
     }
-    QJsonObject toJson(const StoredMessage& m) const {
-        return QJsonObject{{QStringLiteral("id"), m.id},          {QStringLiteral("title"), m.title},
-                           {QStringLiteral("content"), m.content}, {QStringLiteral("link"), m.link},
+    // The message as the app reads it, its texts in the language when the back end wrote them.
+    QJsonObject toJson(const StoredMessage& m, const QString& language = QString()) const {
+        return QJsonObject{{QStringLiteral("id"), m.id},
+                           {QStringLiteral("title"), ServerTexts::translate(m.title, language)},
+                           {QStringLiteral("content"), ServerTexts::translate(m.content, language)},
+                           {QStringLiteral("link"), m.link},
                            {QStringLiteral("time"), double(m.time)}};
     }
     int unreadNotices(const QString& userId) const {
@@ -108,6 +112,11 @@ struct MessageState {
         return int(std::count_if(notices.begin(), notices.end(), [upTo](const StoredMessage& m) { return m.id > upTo; }));
     }
 };
+
+// The app's language as the device header names it.
+QString messageLanguage(const HttpRequest& request) {
+    return ApiEnvelope::device(request).value(QStringLiteral("locale")).toString();
+}
 
 qint64 messagePage(const HttpRequest& request, const char* name, qint64 fallback) {
     bool ok = false;
@@ -128,7 +137,7 @@ QJsonObject messagePageOf(MessageState& state, QList<StoredMessage>& list, const
     const qint64 first = (pageNo - 1) * pageSize;
     for (qint64 i = first; i < std::min<qint64>(first + pageSize, matching.size()); ++i) {
         matching[i]->read = true;
-        rows.append(state.toJson(*matching[i]));
+        rows.append(state.toJson(*matching[i], messageLanguage(request)));
     }
     return QJsonObject{{QStringLiteral("list"), rows},
                        {QStringLiteral("haveNext"), first + pageSize < matching.size()}};
@@ -197,9 +206,9 @@ void registerNotices(HttpRouter& api, SandboxServer* server, const std::shared_p
         const StoredMessage& latest = state->notices.last();
         return HttpResponse::envelope(QJsonObject{
             {QStringLiteral("typeCode"), QStringLiteral("NOTICE")},
-            {QStringLiteral("typeDesc"), QStringLiteral("Announcements")},
+            {QStringLiteral("typeDesc"), ServerTexts::translate(QStringLiteral("Announcements"), messageLanguage(request))},
             {QStringLiteral("icon"), requestBaseUrl(request, server->port()) + QStringLiteral("/assets/menu/message_notice.png")},
-            {QStringLiteral("latestMessageContent"), latest.title},
+            {QStringLiteral("latestMessageContent"), ServerTexts::translate(latest.title, messageLanguage(request))},
             {QStringLiteral("unreadCount"), state->unreadNotices(user)},
             {QStringLiteral("time"), double(latest.time)},
             {QStringLiteral("switchStatus"), server->userSwitchOn(user, QStringLiteral("FRONT_NOTICE"))
