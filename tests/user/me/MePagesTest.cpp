@@ -211,6 +211,9 @@ TEST_F(MePages, AnEvaluationOfTheManagerIsSentAndHidesTheEvaluateButton) {
         return !overlay || !overlay->isVisible();
     }));
     EXPECT_EQ(evaluation->ratingView()->attitudeScoreText(), "5.0");
+    // Pictures may be left out: the form says so, and sends without them below.
+    if (OVRINLocalizedzqv::sharedInstance().currentLanguage() == QLatin1String("en"))
+        EXPECT_TRUE(showsText(QStringLiteral("Pictures(optional)")));
     tap(evaluation->submitButton());
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("User_Agent_Evaluation_Placeholder"))));
     EXPECT_EQ(topPage<OVRINUserAgentEvaluationViewControllerzqv>(), evaluation) << "nothing sent without a comment";
