@@ -92,7 +92,7 @@ QJsonArray menus(const QString& type, const QString& base, const QString& langua
     else if (type == QLatin1String("MINE"))
         entries = {{"ACCOUNT", "Trading accounts", "/app/account"}, {"FUND_RECORD", "Funding records", "/app/fund/record"},
                    {"COUPON", "My coupons", "/app/coupon"},          {"INVITE", "Invite friends", "/app/invite"},
-                   {"GROUP", "Community groups", "/app/group"}};
+                   {"GROUP", "Community groups", "/app/groups"}};
     else if (type == QLatin1String("MINE_SERVICE"))
         entries = {{"SERVICE", "Customer service", "/app/service"},
                    {"FEEDBACK", "Feedback", "/app/feedback"},

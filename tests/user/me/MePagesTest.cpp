@@ -39,6 +39,7 @@
 #include "user/settings/OVRINUserInfoViewControllerzqv.h"
 #include "user/settings/OVRINVersionUpdateManagerzqv.h"
 #include "user/settings/OVRINWriteOffReviewSheetViewzqv.h"
+#include "rewards/bonuspages/OVRINRewardsRegistration.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -476,6 +477,21 @@ TEST_F(MePages, ADeletionUnderReviewShowsTheReviewSheetWhichOnlyCloses) {
     EXPECT_TRUE(waitFor([&] { return !shown || !shown->isVisible(); }));
     EXPECT_TRUE(session().isLogin()) << "the user stays signed in";
     EXPECT_EQ(topPage<OVRINAboutUsViewControllerzqv>(), about);
+}
+
+TEST_F(MePages, TheCommunityGroupsRowOpensTheGroupsPage) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    bool answered = false;
+    OVRINCommonMenuManagerzqv::sharedManager().ovrin_requestMineMenus([&answered] { answered = true; });
+    ASSERT_TRUE(waitFor([&] { return answered; }));
+    QString link;
+    for (const OVRINCommonMenuModelzqv& menu : OVRINCommonMenuManagerzqv::sharedManager().menus())
+        if (menu.menu == QLatin1String("GROUP"))
+            link = menu.link;
+    ASSERT_FALSE(link.isEmpty());
+    ovrin_registerRewardsClasses();
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(link, nav->topViewController())) << link.toStdString();
+    EXPECT_TRUE(waitFor([&] { return nav->topViewController()->metaObject()->className() == QByteArray("OVRINGroupViewControllerzqv"); }));
 }
 
 TEST(MeWriteOff, TheAvailableAmountIsTheSmallerOfBalanceAndFreeMarginLessCreditLessRisk) {
