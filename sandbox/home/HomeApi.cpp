@@ -2,6 +2,7 @@
 
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/ServerTexts.h"
 #include "sandbox/control/ControlArgs.h"
 
 #include <QDateTime>
@@ -45,8 +46,18 @@ void registerHomeApi(SandboxServer& server) {
     };
 
     HttpRouter& api = server.api();
-    api.get(QStringLiteral("/front/message/notice/index"),
-            [state](HttpRequest&) { return HttpResponse::envelope(state->notices); });
+    // The notices are written in the app's language.
+    api.get(QStringLiteral("/front/message/notice/index"), [state](HttpRequest& request) {
+        const QString language = ApiEnvelope::device(request).value(QStringLiteral("locale")).toString();
+        QJsonArray notices;
+        for (const QJsonValue& value : state->notices) {
+            QJsonObject notice = value.toObject();
+            for (const QString key : {QStringLiteral("title"), QStringLiteral("content")})
+                notice.insert(key, ServerTexts::translate(notice.value(key).toString(), language));
+            notices.append(notice);
+        }
+        return HttpResponse::envelope(notices);
+    });
     api.get(QStringLiteral("/follow/master/masterEject"), ApiEnvelope::signedIn([state](HttpRequest& request) {
                 const QJsonObject result = state->genius.value(ApiEnvelope::userId(request));
                 if (!result.isEmpty())

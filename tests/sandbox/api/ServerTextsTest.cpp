@@ -118,6 +118,16 @@ TEST_F(ServerTexts, TheMenusAndAnnouncementsAnswerInTheLanguageOfTheRequest) {
             EXPECT_TRUE(sandbox::ServerTexts::texts().contains(text)) << text.toStdString();
             EXPECT_EQ(german.at(i).toObject().value(field).toString(), sandbox::ServerTexts::translate(text, "de"));
         }
+    const QJsonArray homeEnglish = get("/front/message/notice/index", QStringLiteral("en")).toArray();
+    const QJsonArray homeItalian = get("/front/message/notice/index", QStringLiteral("it")).toArray();
+    ASSERT_FALSE(homeEnglish.isEmpty());
+    ASSERT_EQ(homeItalian.size(), homeEnglish.size());
+    for (qsizetype i = 0; i < homeEnglish.size(); ++i)
+        for (const char* field : {"title", "content"}) {
+            const QString text = homeEnglish.at(i).toObject().value(field).toString();
+            EXPECT_TRUE(sandbox::ServerTexts::texts().contains(text)) << text.toStdString();
+            EXPECT_EQ(homeItalian.at(i).toObject().value(field).toString(), sandbox::ServerTexts::translate(text, "it"));
+        }
     const QJsonObject info = get("/front/message/notice/info", QStringLiteral("ja")).toObject();
     EXPECT_EQ(info.value("typeDesc").toString(), "お知らせ");
 }
