@@ -40,6 +40,8 @@
 #include "user/settings/OVRINVersionUpdateManagerzqv.h"
 #include "user/settings/OVRINWriteOffReviewSheetViewzqv.h"
 #include "rewards/bonuspages/OVRINRewardsRegistration.h"
+#include "rewards/bonus/OVRINCommonIntroducerModelzqv.h"
+#include "rewards/introducer/OVRINCommonIntroducerViewzqv.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -477,6 +479,34 @@ TEST_F(MePages, ADeletionUnderReviewShowsTheReviewSheetWhichOnlyCloses) {
     EXPECT_TRUE(waitFor([&] { return !shown || !shown->isVisible(); }));
     EXPECT_TRUE(session().isLogin()) << "the user stays signed in";
     EXPECT_EQ(topPage<OVRINAboutUsViewControllerzqv>(), about);
+}
+
+// While the next-step strip shows, the list ends above it: its last row can be scrolled
+// clear of the strip.
+TEST_F(MePages, TheNextStepStripLeavesTheLastRowsFree) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    platform::UserDefaults::standard().set(OVRINCommonIntroducerViewzqv::closeTimeKey(), QVariant());
+    auto* me = showRoot(std::make_shared<OVRINUserViewControllerzqv>());
+    auto* strip = qobject_cast<OVRINCommonIntroducerViewzqv*>(me->introducerStrip());
+    ASSERT_TRUE(strip);
+    platform::TableView* table = tableOf(me);
+    ASSERT_TRUE(table);
+    strip->setModel(OVRINCommonIntroducerModelzqv::ovrin_activityModel());
+    settle();
+    ASSERT_FALSE(strip->isHidden());
+    EXPECT_GE(table->contentInset().bottom(), OVRINCommonIntroducerViewzqv::kHeight);
+    const double withStrip = table->contentInset().bottom();
+    // Scrolled to its end, the list's last pixel lies above the strip.
+    table->setContentOffset(QPointF(0, std::max(0.0, table->contentSize().height() + table->contentInset().bottom()
+                                                        - table->height())));
+    settle();
+    const double listEnd = table->contentSize().height() - table->contentOffset().y();
+    EXPECT_LE(table->mapTo(me->view(), QPoint(0, int(listEnd))).y(), strip->geometry().top());
+    strip->setModel(std::nullopt);
+    settle();
+    EXPECT_DOUBLE_EQ(table->contentInset().bottom(),
+                     withStrip - OVRINCommonIntroducerViewzqv::kHeight - OVRINCommonIntroducerViewzqv::kSideInset)
+        << "no room kept for a hidden strip";
 }
 
 TEST_F(MePages, TheCommunityGroupsRowOpensTheGroupsPage) {
