@@ -509,6 +509,18 @@ TEST_F(MePages, TheNextStepStripLeavesTheLastRowsFree) {
         << "no room kept for a hidden strip";
 }
 
+// The service grid's titles are shown whole: a two-line name gets the room of both lines.
+TEST_F(MePages, TheServiceGridShowsItsTitlesWhole) {
+    for (const char* name : {"Customer service", "Help centre", "Feedback", "Atención al cliente", "Khidmat pelanggan"}) {
+        OVRINCommonMenuModelzqv model;
+        model.menuName = QString::fromUtf8(name);
+        OVRINUserMenuGridViewzqv item(model);
+        item.resize(item.size());
+        EXPECT_FALSE(item.titleLabel()->isTruncated()) << name;
+        EXPECT_LE(item.titleLabel()->heightForWidth(item.titleLabel()->width()), item.titleLabel()->height()) << name;
+    }
+}
+
 TEST_F(MePages, TheCommunityGroupsRowOpensTheGroupsPage) {
     signInNewUser(AccountKind::Phone, newPhone());
     bool answered = false;
