@@ -30,6 +30,7 @@
 #include "app/shell/OVRINShellRegistration.h"
 #include "app/shell/ShellTradeFollower.h"
 #include "discover/calendar/OVRINCalendarRegistration.h"
+#include "discover/calendarcore/OVRINFinancialCalendarRemindNotifierzqv.h"
 #include "discover/news/OVRINNewsRegistration.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "funding/activity/OVRINActivityRegistration.h"
@@ -226,6 +227,9 @@ bool ShellAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOp
                  if (self)
                      self->didReceiveRemoteNotification(userInfo);
              }});
+    // The reminders set before the last launch wait again; signing out takes them back.
+    OVRINFinancialCalendarRemindNotifierzqv::ovrin_install();
+    LocalNotifier::shared().restorePending();
     step(QStringLiteral("push messaging"));
 
     SocialPlatforms::shared().appEventsLaunched();

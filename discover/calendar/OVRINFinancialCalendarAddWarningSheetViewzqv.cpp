@@ -270,8 +270,11 @@ void OVRINFinancialCalendarAddWarningSheetViewzqv::ovrin_handleRemind(const QStr
     showHUDLoading(this);
     QPointer<OVRINFinancialCalendarAddWarningSheetViewzqv> self(this);
     const OVRINFinancialCalendarListModelPtr event = m_model;
-    OVRINFinancialCalendarNetServicezqv::ovrin_addRemindWithCalendarEconomicRecordId(
-        event->id, type, status, [self, event, type, status](const OVRINResponseResultzqv& result) {
+    // The notifier follows the answer even when the sheet has gone meanwhile.
+    OVRINFinancialCalendarRemindNotifierzqv::ovrin_changeRemind(
+        event, type, status, [self, event](const OVRINResponseResultzqv& result) {
+            if (result.isSuccess())
+                platform::NotificationCenter::defaultCenter().post(kFinancialCalendarUpdateNotification, event.get());
             if (!self)
                 return;
             dismissHUDLoading(self);
@@ -280,10 +283,6 @@ void OVRINFinancialCalendarAddWarningSheetViewzqv::ovrin_handleRemind(const QStr
                 return;
             }
             showHUDMessage(self, NSLocalizedString(QStringLiteral("Msg_Successful")));
-            event->remindStatus = status;
-            event->remindType = type;
-            OVRINFinancialCalendarRemindNotifierzqv::ovrin_syncWithModel(*event);
-            platform::NotificationCenter::defaultCenter().post(kFinancialCalendarUpdateNotification, event.get());
             platform::MainQueue::after(remind_m::kCloseAfter, [self] {
                 if (self)
                     self->doDismissAlertAndSheetView();

@@ -1,17 +1,28 @@
 #include "discover/calendarcore/OVRINFinancialCalendarRemindNotifierzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
+#include "discover/calendarcore/OVRINFinancialCalendarNetServicezqv.h"
+#include "platform/core/NotificationCenter.h"
+#include "user/session/OVRINUserManagerzqv.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ModelJson.h"
 #include "platform/sdk/LocalNotifier.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 
+#include <QHash>
 #include <QUrl>
 #include <limits>
 
 namespace {
 
 const QString kCalendarDetailLink = QStringLiteral("ovrin://qvx/app/calendar/detail");
+const QString kCalendarRemindPrefix = QStringLiteral("calendar.remind.");
+
+// The latest change asked for each event's reminder.
+QHash<QString, quint64>& calendarRemindChanges() {
+    static QHash<QString, quint64> changes;
+    return changes;
+}
 
 qint64 calendarRemindLeadMinutes(const QString& type) {
     for (const OVRINFinancialCalendarPickerDataModelzqv& choice : [] {
@@ -35,7 +46,7 @@ QString OVRINFinancialCalendarRemindNotifierzqv::ovrin_detailLinkWithModel(const
 }
 
 QString OVRINFinancialCalendarRemindNotifierzqv::identifierWithModel(const OVRINFinancialCalendarListModelzqv& model) {
-    return QStringLiteral("calendar.remind.") + model.id;
+    return kCalendarRemindPrefix + model.id;
 }
 
 bool OVRINFinancialCalendarRemindNotifierzqv::ovrin_syncWithModel(const OVRINFinancialCalendarListModelzqv& model) {
@@ -61,4 +72,40 @@ bool OVRINFinancialCalendarRemindNotifierzqv::ovrin_syncWithModel(const OVRINFin
     request.delayMs = int(delay);
     LocalNotifier::shared().add(request);
     return true;
+}
+
+void OVRINFinancialCalendarRemindNotifierzqv::ovrin_changeRemind(const OVRINFinancialCalendarListModelPtr& event,
+                                                               const QString& type, const QString& status,
+                                                               OVRINBaseNetServicezqv::Completion completion) {
+    static quint64 counter = 0;
+    const quint64 change = ++counter;
+    calendarRemindChanges().insert(event->id, change);
+    // A cancelled reminder never fires, whatever the answer's delay.
+    if (status != QLatin1String("ENABLE"))
+        LocalNotifier::shared().removePending(identifierWithModel(*event));
+    OVRINFinancialCalendarNetServicezqv::ovrin_addRemindWithCalendarEconomicRecordId(
+        event->id, type, status, [event, type, status, change, completion](const OVRINResponseResultzqv& result) {
+            const bool latest = calendarRemindChanges().value(event->id) == change;
+            if (latest)
+                calendarRemindChanges().remove(event->id);
+            if (result.isSuccess() && latest) {
+                event->remindStatus = status;
+                event->remindType = type;
+                ovrin_syncWithModel(*event);
+            }
+            if (completion)
+                completion(result);
+        });
+}
+
+void OVRINFinancialCalendarRemindNotifierzqv::ovrin_install() {
+    // Owned by the device's notification centre, which lives as long as the app.
+    const QObject* owner = &LocalNotifier::shared();
+    platform::NotificationCenter::defaultCenter().removeObserver(owner, kUserTokenChangeNotification);
+    platform::NotificationCenter::defaultCenter().addObserver(owner, kUserTokenChangeNotification,
+                                                              [](const platform::Notification&) {
+                                                                  if (!OVRINUserManagerzqv::sharedManager().isLogin())
+                                                                      LocalNotifier::shared().removePendingWithPrefix(
+                                                                          kCalendarRemindPrefix);
+                                                              });
 }

@@ -170,7 +170,8 @@ void OVRINHomeAnalyzeTableViewCellzqv::setModel(const OVRINMarketAnalyzeModelPtr
 
     platform::ParagraphStyle paragraph;
     paragraph.lineSpacing = 3;
-    paragraph.lineBreakMode = platform::LineBreakMode::CharWrap;
+    // Lines break between words (and between ideographs), never inside a word or a figure.
+    paragraph.lineBreakMode = platform::LineBreakMode::WordWrap;
     paragraph.alignment = Qt::AlignJustify;
     m_contentL->setAttributedText(toAttrMWith(model->content.isNull() ? QStringLiteral("") : model->content,
                                               platform::TextAttributes().withParagraph(paragraph)));

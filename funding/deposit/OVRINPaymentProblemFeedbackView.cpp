@@ -57,7 +57,7 @@ void OVRINPaymentProblemFeedbackView::p_setupViews() {
 
     platform::Label* descriptionTitle = ovrin_createLabelWithText(
         QStringLiteral("%1 (%2)").arg(NSLocalizedString(QStringLiteral("FeedBack_Problem_Description")),
-                                      NSLocalizedString(QStringLiteral("User_Agent_Optional"))),
+                                      NSLocalizedString(QStringLiteral("FeedBack_Required"))),
         platform::Fonts::system(kProblemTitleFont, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
     m_textView = new platform::TextView;
     m_textView->setObjectName(QStringLiteral("problemText"));

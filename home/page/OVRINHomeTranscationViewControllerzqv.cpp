@@ -19,6 +19,8 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "ui/controls/UILabel+Init.h"
+#include "ui/popup/OVRINCommonToastViewzqv.h"
+#include "user/session/OVRINUserManagerzqv.h"
 #include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -227,6 +229,11 @@ void OVRINHomeTranscationViewControllerzqv::follow(int row) {
     if (row < 0 || row >= dataSourceArray().size())
         return;
     const OVRINProfitPostModelzqv post = postAt(row);
+    // Signed out, the symbol's page asks for a sign-in first: the user is told why.
+    if (!OVRINUserManagerzqv::sharedManager().isLogin())
+        OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Error, NSLocalizedString(QStringLiteral("Home_Profit_Login_Tip")),
+                                               QString())
+            ->showToast();
     OVRINSymbolModelzqv symbol;
     symbol.symbolCode = post.symbol;
     OVRINQuotationUtilzqv::pushQuotationDetailWithSymbol(&symbol, post.isBuy() ? OrderSide::Buy : OrderSide::Sell);

@@ -85,7 +85,6 @@ void OVRINQuotationViewControllerzqv::handlePagerDatas() {
 void OVRINQuotationViewControllerzqv::viewDidLoad() {
     OVRINNestPagerViewControllerzqv::viewDidLoad();
     ovrin_setupViews();
-    showGuideOnFirstVisit();
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, kMarketFluctuationShowNotification,
                        [this](const platform::Notification&) { ovrin_showMarketFluctuationDot(); });
@@ -153,12 +152,15 @@ void OVRINQuotationViewControllerzqv::ovrin_setupViews() {
 }
 
 void OVRINQuotationViewControllerzqv::showGuideOnFirstVisit() {
-    if (platform::UserDefaults::standard().boolean(kQuotationListFirstAppearKey))
+    // Shown when the quote tab is first on screen, not when its page is made: a tab bar
+    // made again (after a language change) loads the page behind another tab.
+    if (m_guide || platform::UserDefaults::standard().boolean(kQuotationListFirstAppearKey))
         return;
     platform::View* cover = view();
     if (platform::TabBarController* tabs = tabBarController())
         cover = tabs->view();
     auto* guide = new OVRINQuotationGuideViewzqv;
+    m_guide = guide;
     ovrin_add(cover, guide);
     guide->raise();
 }
@@ -166,6 +168,7 @@ void OVRINQuotationViewControllerzqv::showGuideOnFirstVisit() {
 void OVRINQuotationViewControllerzqv::viewDidAppear(bool animated) {
     OVRINNestPagerViewControllerzqv::viewDidAppear(animated);
     m_onScreen = true;
+    showGuideOnFirstVisit();
     updateMarketsInSight();
 }
 

@@ -91,6 +91,7 @@ private:
     platform::ViewController::Ptr m_intelligence;
     QPointer<platform::View> m_emptyPinned;
     bool m_onScreen = false;
+    QPointer<platform::View> m_guide;
     platform::View* m_buttonBox = nullptr;
     platform::Button* m_searchButton = nullptr;
     platform::Button* m_settingButton = nullptr;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 
@@ -54,9 +55,15 @@ public:
     // ---- delivery ------------------------------------------------------------------------
     void setHandlers(NotificationHandlers handlers) { m_handlers = std::move(handlers); }
     // Schedules a local notification; it replaces one waiting with the same identifier.
+    // Waiting notifications are kept on the device and outlive the app: restorePending()
+    // schedules them again at launch (those whose time passed meanwhile are dropped).
     void add(const Request& request);
+    void restorePending();
     // Takes back the notification of the identifier while it waits.
     void removePending(const QString& identifier);
+    // Takes back every waiting notification whose identifier starts with the prefix.
+    void removePendingWithPrefix(const QString& prefix);
+    QStringList pendingIdentifiers() const;
     // The requests added, the newest of each identifier.
     QList<Request> requests() const { return m_requests; }
     void clear();
@@ -68,13 +75,19 @@ public:
 
 private:
     LocalNotifier() = default;
+    struct Pending {
+        quint64 generation = 0;  // the request that may fire
+        qint64 fireAtMs = 0;
+    };
+    void schedule(const Request& request, qint64 fireAtMs);
+    void store() const;
     void deliver(const Request& notification, NotificationOrigin origin);
     bool allowed() const;
 
     int m_authorizationOptions = 0;
     QList<Request> m_requests;
     QList<Request> m_presented;
-    QHash<QString, quint64> m_pending; // identifier -> the generation that may fire
+    QHash<QString, Pending> m_pending;
     quint64 m_generation = 0;
     NotificationHandlers m_handlers;
 };

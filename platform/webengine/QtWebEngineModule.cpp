@@ -5,6 +5,8 @@
 #include "platform/webengine/WebEnginePage.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QWebChannel>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -26,6 +28,38 @@ namespace platform {
 
 namespace {
 
+// The phone's back keys (Escape, Alt+Left) leave the page as on any other screen, also
+// while a field of the page has the focus, where the engine keeps every key to itself:
+// they go to the window first, and to the page only when there is nothing to go back to.
+class WebBackKeyFilter : public QObject {
+public:
+    explicit WebBackKeyFilter(QWidget* view) : QObject(view), m_view(view) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || m_forwarding)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool escape = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+        const bool altLeft = key->key() == Qt::Key_Left && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if ((!escape && !altLeft) || !widget || !m_view || !m_view->isAncestorOf(widget))
+            return false;
+        QWidget* top = m_view->window();
+        if (!top || top == m_view)
+            return false;
+        QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers());
+        copy.setAccepted(false);
+        m_forwarding = true;
+        QCoreApplication::sendEvent(top, &copy);
+        m_forwarding = false;
+        return copy.isAccepted();
+    }
+
+private:
+    QPointer<QWidget> m_view;
+    bool m_forwarding = false;
+};
+
 class QtWebEngineSurface : public WebEngineSurface {
 public:
     QtWebEngineSurface(QWebEngineProfile& profile, WebEngineHost& host, QWidget* parent) {
@@ -35,6 +69,8 @@ public:
         m_page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
         m_view = new QWebEngineView(parent);
         m_view->setPage(m_page);
+        // The engine's own widgets inside the view take the keys: the filter sees them first.
+        QCoreApplication::instance()->installEventFilter(new WebBackKeyFilter(m_view));
 
         WebEngineHost* h = &host;
         QObject::connect(m_page, &QWebEnginePage::titleChanged, m_page, [h](const QString& title) {

@@ -315,6 +315,7 @@ OVRINInviteViewControllerzqv::OVRINInviteViewControllerzqv() { setHidesBottomBar
 
 OVRINInviteViewControllerzqv::~OVRINInviteViewControllerzqv() {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
+    OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this);
 }
 
 int OVRINInviteViewControllerzqv::numberOfRows(platform::TableView&, int) { return 0; }
@@ -326,12 +327,21 @@ void OVRINInviteViewControllerzqv::viewDidLoad() {
     platform::NotificationCenter::defaultCenter().addObserver(
         this, OVRINInviteeViewControllerzqv::kInviterBindStatusUpdateNotification,
         platform::guarded(this, [this](const platform::Notification&) { ovrin_handle(); }));
+    OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
 }
 
 void OVRINInviteViewControllerzqv::ovrin_setupViews() {
     setTitle(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Title")));
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("inviteTable"));
+    m_tableBackground = table->backgroundColor();
+    ovrin_setupAccountViews();
+    ovrin_setupInviteView();
+    table->setShowsVerticalScrollIndicator(false);
+}
+
+void OVRINInviteViewControllerzqv::ovrin_setupAccountViews() {
+    platform::TableView* table = tableView();
     if (inviteHasLiveAccount()) {
         ovrin_setupNavigation();
         m_bottomView = new OVRINInviteBottomViewzqv(platform::guarded(this, [this] { ovrin_shareAction(); }),
@@ -353,13 +363,38 @@ void OVRINInviteViewControllerzqv::ovrin_setupViews() {
         m_openLiveButton->setParent(view());
         m_openLiveButton->show();
     }
+}
+
+void OVRINInviteViewControllerzqv::ovrin_setupInviteView() {
     m_inviteView = new OVRINInviteViewzqv;
     m_inviteView->heightChangedBlock = platform::guarded(this, [this] {
         if (isViewLoaded() && m_inviteView)
             tableView()->setTableHeaderView(m_inviteView);
     });
-    table->setTableHeaderView(m_inviteView);
-    table->setShowsVerticalScrollIndicator(false);
+    tableView()->setTableHeaderView(m_inviteView);
+}
+
+void OVRINInviteViewControllerzqv::ovrin_onMTAccountManagerOpenAccountStatusChanged() { ovrin_liveAccountChanged(); }
+
+void OVRINInviteViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() { ovrin_liveAccountChanged(); }
+
+void OVRINInviteViewControllerzqv::ovrin_liveAccountChanged() {
+    // A live account opened while the page is shown: the page becomes the sharing page at
+    // once, without leaving it.
+    if (!isViewLoaded() || !m_openLiveButton || !inviteHasLiveAccount())
+        return;
+    m_openLiveButton->hide();
+    m_openLiveButton->deleteLater();
+    m_openLiveButton = nullptr;
+    tableView()->setBackgroundColor(m_tableBackground);
+    ovrin_setupAccountViews();
+    if (QPointer<OVRINInviteViewzqv> old = m_inviteView) {
+        old->hide();
+        old->deleteLater();
+    }
+    ovrin_setupInviteView();
+    viewDidLayoutSubviews();
+    ovrin_request();
 }
 
 void OVRINInviteViewControllerzqv::viewDidLayoutSubviews() {

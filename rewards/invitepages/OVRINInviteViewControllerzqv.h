@@ -10,6 +10,7 @@
 #include "rewards/invite/OVRINInviteRewardFlowModelzqv.h"
 #include "rewards/invite/OVRINInviterDataModelzqv.h"
 #include "platform/ui/view/Button.h"
+#include "trade/account/OVRINAccountManagerProtocol.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <QPointer>
@@ -103,7 +104,7 @@ private:
     OVRINInviteBottomViewzqv* m_spacer = nullptr;
 };
 
-class OVRINInviteViewControllerzqv : public OVRINBaseTableViewControllerzqv {
+class OVRINInviteViewControllerzqv : public OVRINBaseTableViewControllerzqv, public OVRINAccountManagerProtocol {
     Q_OBJECT
 public:
     OVRINInviteViewControllerzqv();
@@ -125,12 +126,18 @@ public:
 
     int numberOfRows(platform::TableView& table, int section) override;
 
+    void ovrin_onMTAccountManagerOpenAccountStatusChanged() override;
+    void ovrin_onMTAccountManagerCurrentAccountChanged() override;
+
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
 private:
     void ovrin_setupViews();
+    void ovrin_setupAccountViews();
+    void ovrin_setupInviteView();
+    void ovrin_liveAccountChanged();
     void ovrin_setupNavigation();
     void ovrin_request();
     void ovrin_handleDatas();
@@ -138,6 +145,7 @@ private:
     QPointer<OVRINInviteViewzqv> m_inviteView;
     QPointer<OVRINInviteBottomViewzqv> m_bottomView;
     QPointer<platform::Button> m_openLiveButton;
+    QColor m_tableBackground;
     std::optional<OVRINInviterDataModelzqv> m_dataModel;
     QList<OVRINInviteRewardFlowModelzqv> m_rewardFlows;
     bool m_loaded = false;

@@ -2,6 +2,7 @@
 
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/bonus/WelcomeRewards.h"
 #include "sandbox/trade/TradeStore.h"
 #include "sandbox/trade/TradingAccounts.h"
 
@@ -52,13 +53,13 @@ void registerActivityApi(SandboxServer& server) {
             {QStringLiteral("firstDepositMaxCashBonus"), QStringLiteral("500")},
             {QStringLiteral("openAccountCashBonus"), QStringLiteral("20")},
             {QStringLiteral("openAccountCashBack"), QStringLiteral("10")},
-            {QStringLiteral("totalWelcomeBonus"), QStringLiteral("600")},
-            {QStringLiteral("kycCashBonus"), QStringLiteral("30")},
+            {QStringLiteral("totalWelcomeBonus"), welcome_rewards::total().toString(2)},
+            {QStringLiteral("kycCashBonus"), QString::fromLatin1(welcome_rewards::kKycTask)},
             {QStringLiteral("lossMoneyCashBonus"), QStringLiteral("50")},
             {QStringLiteral("demoBonus"), QStringLiteral("100000")},
             {QStringLiteral("limitedTimeDepositMaxCashBonus"), QStringLiteral("0")},
             {QStringLiteral("limitedTimeDepositLeftCashBonus"), QStringLiteral("0")},
-            {QStringLiteral("registerVoucherBonus"), QStringLiteral("10")},
+            {QStringLiteral("registerVoucherBonus"), QString::fromLatin1(welcome_rewards::kRegisterCashback)},
             {QStringLiteral("registerVoucherExpireTime"), 0},
             {QStringLiteral("bindMobileOrEmailBonus"), QStringLiteral("5")},
             {QStringLiteral("finishFirstDeposit"), progress.firstDeposit},

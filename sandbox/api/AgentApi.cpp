@@ -3,12 +3,12 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/control/ControlArgs.h"
+#include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/trade/BrokerTerms.h"
 
-#include <QHash>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSet>
 #include <memory>
 
 namespace sandbox {
@@ -17,10 +17,83 @@ namespace {
 
 const QString kDeskAgentId = QStringLiteral("AG1001");
 
-struct AgentDesk {
-    QHash<QString, QJsonObject> evaluations;   // by user id
-    QHash<QString, QJsonArray> feedback;       // by user id
-    QSet<QString> withoutManager;
+// The evaluations, the feedback and the users without a manager, in the sandbox database
+// (area "agent").
+class AgentDesk {
+public:
+    explicit AgentDesk(SandboxDatabase& db) : m_db(db) {
+        m_ready = m_db.migrate(
+            QStringLiteral("agent"),
+            {{1, "CREATE TABLE agent_evaluations ("
+                 " user_id TEXT PRIMARY KEY, attitude TEXT NOT NULL, speed TEXT NOT NULL, content TEXT NOT NULL,"
+                 " image TEXT NOT NULL, update_time INTEGER NOT NULL);"
+                 "CREATE TABLE agent_feedback ("
+                 " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, content TEXT NOT NULL,"
+                 " image TEXT NOT NULL, apply_change INTEGER NOT NULL, create_time INTEGER NOT NULL);"
+                 "CREATE INDEX agent_feedback_by_user ON agent_feedback (user_id, id);"
+                 "CREATE TABLE agent_unassigned (user_id TEXT PRIMARY KEY);"}});
+    }
+    bool isReady() const { return m_ready; }
+
+    std::optional<QJsonObject> evaluation(const QString& userId) {
+        return sqlFirstRow(m_db.query(QStringLiteral("SELECT attitude, speed, content, image FROM agent_evaluations"
+                                                     " WHERE user_id = ?"),
+                                      userId),
+                           [](const SqlStatement& row) {
+                               return QJsonObject{{QStringLiteral("agentId"), kDeskAgentId},
+                                                  {QStringLiteral("attitudeRating"), row.text(0)},
+                                                  {QStringLiteral("responseTimelyRating"), row.text(1)},
+                                                  {QStringLiteral("content"), row.text(2)},
+                                                  {QStringLiteral("image"), row.text(3)},
+                                                  {QStringLiteral("name"), QStringLiteral("Emma Li")}};
+                           });
+    }
+    bool evaluate(const QString& userId, const QString& attitude, const QString& speed, const QString& content,
+                  const QString& image) {
+        return m_db.query(QStringLiteral("INSERT INTO agent_evaluations (user_id, attitude, speed, content, image,"
+                                         " update_time) VALUES (?, ?, ?, COALESCE(?, ''), COALESCE(?, ''), ?) ON CONFLICT (user_id) DO UPDATE SET"
+                                         " attitude = excluded.attitude, speed = excluded.speed, content = excluded.content,"
+                                         " image = excluded.image, update_time = excluded.update_time"),
+                          userId, attitude, speed, content, image, QDateTime::currentMSecsSinceEpoch())
+            .run();
+    }
+    // Every evaluation's two ratings.
+    QList<QPair<double, double>> ratings() {
+        return sqlRows(m_db.query(QStringLiteral("SELECT attitude, speed FROM agent_evaluations")),
+                       [](const SqlStatement& row) { return qMakePair(row.text(0).toDouble(), row.text(1).toDouble()); });
+    }
+    bool addFeedback(const QString& userId, const QString& content, const QString& image, bool applyChange) {
+        return m_db.query(QStringLiteral("INSERT INTO agent_feedback (user_id, content, image, apply_change, create_time)"
+                                         " VALUES (?, COALESCE(?, ''), COALESCE(?, ''), ?, ?)"),
+                          userId, content, image, applyChange, QDateTime::currentMSecsSinceEpoch())
+            .run();
+    }
+    QJsonArray feedback(const QString& userId) {
+        QJsonArray list;
+        for (const QJsonObject& item : sqlRows(
+                 m_db.query(QStringLiteral("SELECT content, image, apply_change FROM agent_feedback WHERE user_id = ?"
+                                           " ORDER BY id"),
+                            userId),
+                 [](const SqlStatement& row) {
+                     return QJsonObject{{QStringLiteral("content"), row.text(0)},
+                                        {QStringLiteral("image"), row.text(1)},
+                                        {QStringLiteral("applyChangeAgent"), row.integer(2) != 0}};
+                 }))
+            list.append(item);
+        return list;
+    }
+    bool withoutManager(const QString& userId) {
+        return sqlFirstRow(m_db.query(QStringLiteral("SELECT 1 FROM agent_unassigned WHERE user_id = ?"), userId),
+                           [](const SqlStatement&) { return true; })
+            .has_value();
+    }
+    bool removeManager(const QString& userId) {
+        return m_db.query(QStringLiteral("INSERT OR IGNORE INTO agent_unassigned (user_id) VALUES (?)"), userId).run();
+    }
+
+private:
+    SandboxDatabase& m_db;
+    bool m_ready = false;
 };
 
 QString agentText(const HttpRequest& request, const char* key) {
@@ -46,12 +119,12 @@ QJsonObject agentChannel(const QString& assets, const char* type, const char* na
 }
 
 // The desk manager's scores: the base scores averaged with every evaluation given.
-QJsonObject agentInfo(const AgentDesk& desk, const QString& userId, const QString& assets) {
+QJsonObject agentInfo(AgentDesk& desk, const QString& userId, const QString& assets) {
     double attitude = 4.5, speed = 4.0;
     int count = 1;
-    for (const QJsonObject& evaluation : desk.evaluations) {
-        attitude += evaluation.value(QStringLiteral("attitudeRating")).toString().toDouble();
-        speed += evaluation.value(QStringLiteral("responseTimelyRating")).toString().toDouble();
+    for (const auto& [given, quick] : desk.ratings()) {
+        attitude += given;
+        speed += quick;
         ++count;
     }
     attitude /= count;
@@ -70,7 +143,7 @@ QJsonObject agentInfo(const AgentDesk& desk, const QString& userId, const QStrin
             {QStringLiteral("attitudeRating"), QString::number(attitude, 'f', 1)},
             {QStringLiteral("responseTimelyRating"), QString::number(speed, 'f', 1)},
             {QStringLiteral("allowChange"), true},
-            {QStringLiteral("existEvaluation"), desk.evaluations.contains(userId)},
+            {QStringLiteral("existEvaluation"), desk.evaluation(userId).has_value()},
             {QStringLiteral("agentUserId"), 900001},
             {QStringLiteral("agentImUserId"), 800001},
             {QStringLiteral("contactInfo"), channels}};
@@ -79,20 +152,22 @@ QJsonObject agentInfo(const AgentDesk& desk, const QString& userId, const QStrin
 } // namespace
 
 void registerAgentApi(SandboxServer& server) {
-    auto desk = std::make_shared<AgentDesk>();
+    auto desk = std::make_shared<AgentDesk>(server.database());
+    if (!desk->isReady())
+        return;
     HttpRouter& api = server.api();
     SandboxServer* srv = &server;
     auto assets = [srv] { return QStringLiteral("http://127.0.0.1:%1/assets").arg(srv->port()); };
 
     api.get(QStringLiteral("/crm/agent/info"), ApiEnvelope::signedIn([desk, assets](HttpRequest& request) {
                 const QString userId = ApiEnvelope::userId(request);
-                if (desk->withoutManager.contains(userId))
+                if (desk->withoutManager(userId))
                     return HttpResponse::envelope(QJsonValue::Null);
                 return HttpResponse::envelope(agentInfo(*desk, userId, assets()));
             }));
     api.get(QStringLiteral("/crm/agent/evaluation"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
-                const auto found = desk->evaluations.constFind(ApiEnvelope::userId(request));
-                if (found == desk->evaluations.constEnd())
+                const std::optional<QJsonObject> found = desk->evaluation(ApiEnvelope::userId(request));
+                if (!found)
                     return HttpResponse::envelope(QJsonValue::Null);
                 return HttpResponse::envelope(*found);
             }));
@@ -103,13 +178,9 @@ void registerAgentApi(SandboxServer& server) {
                     return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("This is not your account manager"));
                 if (!validRating(attitude) || !validRating(speed))
                     return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("Please rate from 0 to 5 stars"));
-                desk->evaluations.insert(ApiEnvelope::userId(request),
-                                         {{QStringLiteral("agentId"), kDeskAgentId},
-                                          {QStringLiteral("attitudeRating"), attitude},
-                                          {QStringLiteral("responseTimelyRating"), speed},
-                                          {QStringLiteral("content"), agentText(request, "content")},
-                                          {QStringLiteral("image"), agentText(request, "image")},
-                                          {QStringLiteral("name"), QStringLiteral("Emma Li")}});
+                if (!desk->evaluate(ApiEnvelope::userId(request), attitude, speed, agentText(request, "content"),
+                                    agentText(request, "image")))
+                    return HttpResponse::failure(500, QStringLiteral("The evaluation could not be kept"));
                 return HttpResponse::envelope(QJsonValue::Null);
             }));
     api.post(QStringLiteral("/crm/agent/feedback"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
@@ -119,10 +190,9 @@ void registerAgentApi(SandboxServer& server) {
                      return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("Please describe the problem"));
                  const QVariant change = request.params.value(QStringLiteral("applyChangeAgent"));
                  const bool applyChange = change.toString() == QLatin1String("1") || change.toString() == QLatin1String("true");
-                 desk->feedback[ApiEnvelope::userId(request)].append(
-                     QJsonObject{{QStringLiteral("content"), agentText(request, "content")},
-                                 {QStringLiteral("image"), agentText(request, "image")},
-                                 {QStringLiteral("applyChangeAgent"), applyChange}});
+                 if (!desk->addFeedback(ApiEnvelope::userId(request), agentText(request, "content"),
+                                        agentText(request, "image"), applyChange))
+                     return HttpResponse::failure(500, QStringLiteral("The feedback could not be kept"));
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
 
@@ -132,12 +202,13 @@ void registerAgentApi(SandboxServer& server) {
         const QString userId = args.text(QStringLiteral("userId"));
         if (userId.isEmpty())
             return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("userId is required"));
-        desk->withoutManager.insert(userId);
+        if (!desk->removeManager(userId))
+            return HttpResponse::failure(500, QStringLiteral("not stored"));
         return HttpResponse::envelope(QJsonValue::Null);
     });
     server.control().get(prefix + QStringLiteral("feedback"), [desk](HttpRequest& request) {
         ControlArgs args(request);
-        return HttpResponse::envelope(desk->feedback.value(args.text(QStringLiteral("userId"))));
+        return HttpResponse::envelope(desk->feedback(args.text(QStringLiteral("userId"))));
     });
 }
 

@@ -7,7 +7,7 @@ class SandboxServer;
 // The account managers: every signed-in user is looked after by the desk's manager, with
 // the manager's channels (its own WhatsApp account and the official group), scores that
 // follow the clients' evaluations, and one evaluation per user that the user may change.
-// Evaluations and feedback live in memory for the sandbox's life.
+// Evaluations, feedback and the users without a manager live in the sandbox database.
 //
 //   GET  /crm/agent/info                 {agentId, name, profilePhoto, workingYears, workingDays,
 //                                        overallRating, attitudeRating, responseTimelyRating,

@@ -26,19 +26,26 @@ ApiSessions::ApiSessions(SandboxDatabase& database) : m_db(database) {
                                          " restricted INTEGER NOT NULL DEFAULT 0,"
                                          " created_ms INTEGER NOT NULL,"
                                          " expires_ms INTEGER NOT NULL);"
-                                         "CREATE INDEX sessions_by_user ON sessions (user_id);"}});
+                                         "CREATE INDEX sessions_by_user ON sessions (user_id);"},
+                                     // A refresh keeps the session: the new token joins the old one's
+                                     // chain (named by the hash of its first token), which ends as a whole.
+                                     {2, "ALTER TABLE sessions ADD COLUMN chain TEXT;"
+                                         "CREATE INDEX sessions_by_chain ON sessions (chain);"}});
     if (!ready)
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the sessions table is not ready"));
 }
 
-QString ApiSessions::issue(const QString& userId, bool restricted) {
+QString ApiSessions::issue(const QString& userId, bool restricted) { return issueInChain(userId, restricted, QString()); }
+
+QString ApiSessions::issueInChain(const QString& userId, bool restricted, const QString& chain) {
     QByteArray bytes(24, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
     const QString token = QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
     const qint64 now = sessionNowMs();
+    const QString hash = sessionTokenHash(token);
     const bool stored = m_db.query(QStringLiteral("INSERT INTO sessions (token_hash, user_id, restricted, created_ms,"
-                                                  " expires_ms) VALUES (?, ?, ?, ?, ?)"),
-                                   sessionTokenHash(token), userId, restricted, now, now + kLifetimeMs)
+                                                  " expires_ms, chain) VALUES (?, ?, ?, ?, ?, ?)"),
+                                   hash, userId, restricted, now, now + kLifetimeMs, chain.isEmpty() ? hash : chain)
                             .run();
     return stored ? token : QString();
 }
@@ -55,7 +62,16 @@ std::optional<ApiSessions::Session> ApiSessions::find(const QString& token) cons
 }
 
 void ApiSessions::revoke(const QString& token) {
-    (void)m_db.query(QStringLiteral("DELETE FROM sessions WHERE token_hash = ?"), sessionTokenHash(token)).run();
+    // Every token of the session: the one sent and those it replaced or was replaced by.
+    const QString hash = sessionTokenHash(token);
+    m_db.transaction([&] {
+        const std::optional<QString> chain = sqlFirstRow(
+            m_db.query(QStringLiteral("SELECT COALESCE(chain, token_hash) FROM sessions WHERE token_hash = ?"), hash),
+            [](const SqlStatement& row) { return row.text(0); });
+        if (!chain)
+            return true;
+        return m_db.query(QStringLiteral("DELETE FROM sessions WHERE token_hash = ? OR chain = ?"), *chain, *chain).run();
+    });
     ended();
 }
 
@@ -72,7 +88,11 @@ std::optional<QString> ApiSessions::refresh(const QString& token) {
         const std::optional<Session> session = find(token);
         if (!session)
             return false;
-        const QString issued = issue(session->userId, session->restricted);
+        const std::optional<QString> chain = sqlFirstRow(
+            m_db.query(QStringLiteral("SELECT COALESCE(chain, token_hash) FROM sessions WHERE token_hash = ?"),
+                       sessionTokenHash(token)),
+            [](const SqlStatement& row) { return row.text(0); });
+        const QString issued = issueInChain(session->userId, session->restricted, chain.value_or(QString()));
         if (issued.isEmpty())
             return false;
         const qint64 graceEnd = sessionNowMs() + kRefreshGraceMs;

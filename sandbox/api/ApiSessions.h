@@ -30,6 +30,7 @@ public:
     QString issue(const QString& userId, bool restricted = false);
     // The live session of the token; none for an unknown, revoked or expired one.
     std::optional<Session> find(const QString& token) const;
+    // Ends the token's session: the token and every token a refresh chained to it.
     void revoke(const QString& token);
     // Ends every session of the user but the one of `keep` (a password change, a
     // revocation by the server).
@@ -48,6 +49,7 @@ private:
         if (m_ended)
             m_ended();
     }
+    QString issueInChain(const QString& userId, bool restricted, const QString& chain);
 
     SandboxDatabase& m_db;
     std::function<void()> m_ended;

@@ -75,6 +75,9 @@ void registerBonusApi(SandboxServer& server) {
         const std::optional<QJsonObject> coupon = desk->coupon(ApiEnvelope::userId(request), bonusParam(request, "id"));
         return coupon ? HttpResponse::envelope(*coupon) : HttpResponse::failure(400, QStringLiteral("Unknown coupon"));
     }));
+    api.get(QStringLiteral("/redpackage/canReceive"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        return HttpResponse::envelope(QJsonObject{{QStringLiteral("canReceive"), desk->canReceive(ApiEnvelope::userId(request))}});
+    }));
     api.post(QStringLiteral("/redpackage/get"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
         return bonusAnswer(desk->claim(ApiEnvelope::userId(request), bonusParam(request, "id")));
     }));

@@ -16,7 +16,9 @@ class SandboxServer;
 //   POST /activity/bonus/exchangeRecord     pageNum, pageSize: page of {id, money, createTime,
 //                                           status, statusText}
 //   GET  /activity/bonus/friendHelpDetail   pageNum, pageSize: {friendBonus, friendCount,
-//                                           friendRankingList}
+//                                           friendRankingList}: the invited friends who traded
+//                                           this month, the most lots first
+//   GET  /redpackage/canReceive             {canReceive}: whether a coupon can be claimed now
 //   GET  /redpackage/available, /redpackage/archive   pageNum, pageSize: pages of coupons
 //   GET  /redpackage/detail                 id: one coupon
 //   POST /redpackage/get                    id: claims a coupon, once; a loss protection

@@ -3,6 +3,7 @@
 #include "platform/core/DeploymentConfig.h"
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/ServerTexts.h"
 #include "sandbox/content/FixtureStore.h"
 #include "sandbox/content/LaunchPicture.h"
 #include "sandbox/content/PngBytes.h"
@@ -76,7 +77,8 @@ QJsonArray banners(const QString& type, const QString& base) {
     return {};
 }
 
-QJsonArray menus(const QString& type, const QString& base) {
+// The menus' names are written in the app's language.
+QJsonArray menus(const QString& type, const QString& base, const QString& language) {
     struct Entry {
         const char* menu;
         const char* name;
@@ -91,7 +93,7 @@ QJsonArray menus(const QString& type, const QString& base) {
     else if (type == QLatin1String("MINE"))
         entries = {{"ACCOUNT", "Trading accounts", "/app/account"}, {"FUND_RECORD", "Funding records", "/app/fund/record"},
                    {"COUPON", "My coupons", "/app/coupon"},          {"INVITE", "Invite friends", "/app/invite"},
-                   {"GROUP", "Community groups", "/app/group"}};
+                   {"GROUP", "Community groups", "/app/groups"}};
     else if (type == QLatin1String("MINE_SERVICE"))
         entries = {{"SERVICE", "Customer service", "/app/service"},
                    {"FEEDBACK", "Feedback", "/app/feedback"},
@@ -100,7 +102,7 @@ QJsonArray menus(const QString& type, const QString& base) {
     for (const Entry& e : entries) {
         const QString code = QString::fromLatin1(e.menu);
         out.append(QJsonObject{{QStringLiteral("menu"), code},
-                               {QStringLiteral("menuName"), QString::fromLatin1(e.name)},
+                               {QStringLiteral("menuName"), ServerTexts::translate(QString::fromLatin1(e.name), language)},
                                {QStringLiteral("icon"), base + QStringLiteral("/assets/menu/") + code.toLower()
                                                             + QStringLiteral(".png")},
                                {QStringLiteral("link"), QStringLiteral("ovrin://qvx") + QString::fromLatin1(e.path)}});
@@ -220,7 +222,8 @@ void registerCommonApi(SandboxServer& server) {
     });
     api.get(QStringLiteral("/front/common/menu"), [srv](HttpRequest& request) {
         const QString type = request.params.value(QStringLiteral("type")).toString();
-        return HttpResponse::envelope(menus(type, requestBaseUrl(request, srv->port())));
+        return HttpResponse::envelope(menus(type, requestBaseUrl(request, srv->port()),
+                                            ApiEnvelope::device(request).value(QStringLiteral("locale")).toString()));
     });
     api.get(QStringLiteral("/front/common/update"),
             [state](HttpRequest&) { return HttpResponse::envelope(state->version); });

@@ -1,13 +1,16 @@
 #include "sandbox/api/MessageApi.h"
 
 #include "sandbox/SandboxServer.h"
+#include "platform/core/Log.h"
 #include "sandbox/alarm/PriceAlarms.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/api/CommonApi.h"
+#include "sandbox/api/ServerTexts.h"
 #include "sandbox/api/TradeRequests.h"
 #include "sandbox/content/MessageCentreStore.h"
 #include "sandbox/control/ControlArgs.h"
 #include "sandbox/trade/BrokerTerms.h"
+#include "sandbox/trade/TradingAccounts.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -34,16 +37,60 @@ constexpr MessageKind kMessageKinds[] = {
 };
 
 struct MessageState {
-    explicit MessageState(SandboxDatabase& database) : store(database) {}
+    explicit MessageState(SandboxDatabase& database) : db(database), store(database) {
+        if (!db.migrate(QStringLiteral("centre_bonus"),
+                        {{1, "CREATE TABLE centre_bonus_noted (user_id TEXT PRIMARY KEY, up_to INTEGER NOT NULL);"}}))
+            platform::Log::error(QStringLiteral("sandbox"),
+                                 QStringLiteral("the bonus notes table is not ready: %1").arg(db.lastError()));
+    }
+    SandboxDatabase& db;
     MessageCentreStore store;
 
     static qint64 now() { return MessageCentreStore::nowMs(); }
-    static QJsonObject toJson(const StoredMessage& m) {
-        return QJsonObject{{QStringLiteral("id"), m.id},          {QStringLiteral("title"), m.title},
-                           {QStringLiteral("content"), m.content}, {QStringLiteral("link"), m.link},
+    // The user's messages, newest first, once every credit of the bonus ledger is told.
+    QList<StoredMessage> messagesOf(const QString& userId) {
+        noteBonusCredits(userId);
+        return store.messagesOf(userId);
+    }
+    // Every credit of the bonus ledger is told once, at its own time, as the bonus centre
+    // shows it.
+    void noteBonusCredits(const QString& userId) {
+        db.transaction([&] {
+            const qint64 upTo = sqlFirstRow(db.query("SELECT up_to FROM centre_bonus_noted WHERE user_id = ?", userId),
+                                            [](const SqlStatement& row) { return row.integer(0); })
+                                    .value_or(0);
+            SqlStatement rows = db.query("SELECT id, title, money, create_time FROM bonus_records"
+                                         " WHERE user_id = ? AND id > ? ORDER BY id",
+                                         userId, upTo);
+            qint64 last = upTo;
+            while (rows.next()) {
+                last = rows.integer(0);
+                store.add(userId, QStringLiteral("BONUS"), QStringLiteral("Bonus credited"),
+                          QStringLiteral("%1: %2 USD has been added to your bonus.").arg(rows.text(1), rows.text(2)),
+                          QStringLiteral("ovrin://qvx/app/bonus"), rows.integer(3));
+            }
+            if (last == upTo)
+                return true;
+            return db.query("INSERT INTO centre_bonus_noted (user_id, up_to) VALUES (?, ?)"
+                            " ON CONFLICT (user_id) DO UPDATE SET up_to = excluded.up_to",
+                            userId, last)
+                .run();
+        });
+    }
+    // The message as the app reads it, its texts in the language when the back end wrote them.
+    static QJsonObject toJson(const StoredMessage& m, const QString& language = QString()) {
+        return QJsonObject{{QStringLiteral("id"), m.id},
+                           {QStringLiteral("title"), ServerTexts::translate(m.title, language)},
+                           {QStringLiteral("content"), ServerTexts::translate(m.content, language)},
+                           {QStringLiteral("link"), m.link},
                            {QStringLiteral("time"), double(m.time)}};
     }
 };
+
+// The app's language as the device header names it.
+QString messageLanguage(const HttpRequest& request) {
+    return ApiEnvelope::device(request).value(QStringLiteral("locale")).toString();
+}
 
 qint64 messagePage(const HttpRequest& request, const char* name, qint64 fallback) {
     bool ok = false;
@@ -65,7 +112,7 @@ QJsonObject messagePageOf(MessageState& state, const QList<StoredMessage>& list,
     const qint64 first = (pageNo - 1) * pageSize;
     for (qint64 i = first; i < std::min<qint64>(first + pageSize, matching.size()); ++i) {
         shown.append(matching[i]->id);
-        rows.append(MessageState::toJson(*matching[i]));
+        rows.append(MessageState::toJson(*matching[i], messageLanguage(request)));
     }
     if (markRead)
         state.store.markRead(shown);
@@ -88,7 +135,7 @@ QString alarmContent(const QJsonObject& push) {
 void registerMessageLists(HttpRouter& api, SandboxServer* server, const std::shared_ptr<MessageState>& state) {
     api.get(QStringLiteral("/front/message/type"), ApiEnvelope::signedIn([server, state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
-        const QList<StoredMessage> list = state->store.messagesOf(user); // newest first
+        const QList<StoredMessage> list = state->messagesOf(user); // newest first
         QJsonArray types;
         for (const MessageKind& kind : kMessageKinds) {
             const QString code = QString::fromLatin1(kind.code);
@@ -116,13 +163,13 @@ void registerMessageLists(HttpRouter& api, SandboxServer* server, const std::sha
     api.get(QStringLiteral("/front/message/list"), ApiEnvelope::signedIn([state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
         const QString type = trade_requests::param(request, "type");
-        return HttpResponse::envelope(messagePageOf(*state, state->store.messagesOf(user), request, [type](const StoredMessage& m) {
+        return HttpResponse::envelope(messagePageOf(*state, state->messagesOf(user), request, [type](const StoredMessage& m) {
             return type.isEmpty() || m.type == type;
         }));
     }));
     api.get(QStringLiteral("/front/message/unread"), ApiEnvelope::signedIn([state](HttpRequest& request) {
         const QString user = ApiEnvelope::userId(request);
-        const QList<StoredMessage> list = state->store.messagesOf(user);
+        const QList<StoredMessage> list = state->messagesOf(user);
         // Announcements have their own count ("/front/message/notice/unread").
         const bool unread = std::any_of(list.begin(), list.end(), [](const StoredMessage& m) { return !m.read; });
         return HttpResponse::envelope(unread);
@@ -138,9 +185,9 @@ void registerNotices(HttpRouter& api, SandboxServer* server, const std::shared_p
         const StoredMessage& latest = notices.first();
         return HttpResponse::envelope(QJsonObject{
             {QStringLiteral("typeCode"), QStringLiteral("NOTICE")},
-            {QStringLiteral("typeDesc"), QStringLiteral("Announcements")},
+            {QStringLiteral("typeDesc"), ServerTexts::translate(QStringLiteral("Announcements"), messageLanguage(request))},
             {QStringLiteral("icon"), requestBaseUrl(request, server->port()) + QStringLiteral("/assets/menu/message_notice.png")},
-            {QStringLiteral("latestMessageContent"), latest.title},
+            {QStringLiteral("latestMessageContent"), ServerTexts::translate(latest.title, messageLanguage(request))},
             {QStringLiteral("unreadCount"), state->store.unreadNotices(user)},
             {QStringLiteral("time"), double(latest.time)},
             {QStringLiteral("switchStatus"), server->userSwitchOn(user, QStringLiteral("FRONT_NOTICE"))
@@ -212,6 +259,12 @@ void registerMessageControl(HttpRouter& control, const std::shared_ptr<MessageSt
 
 void registerMessageApi(SandboxServer& server) {
     auto state = std::make_shared<MessageState>(server.database());
+    // The welcome messages are sent when the user registered.
+    UserStore* users = &server.tradingAccounts().users();
+    state->store.setRegisteredAt([users](const QString& userId) {
+        const std::optional<UserStore::User> user = users->findById(userId);
+        return user ? user->createdMs : qint64(0);
+    });
     // Every fired price alert leaves a message with the prices of the moment.
     QObject::connect(&server.priceAlarms(), &PriceAlarms::triggered, &server.priceAlarms(),
                      [state](const QString& userId, const QJsonObject& push) {

@@ -51,7 +51,6 @@ struct UserApiState {
     ApiSessions& sessions;
     SocialProvider provider;
     SandboxServer& server;
-    QSet<QString> deletionsUnderReview;   // users whose live deletion waits for review
     InviteDesk invites;                   // binds a new user to the owner of the invite code given
 };
 
@@ -423,9 +422,19 @@ std::optional<QString> userDeletionRefusal(SandboxServer& server, const QString&
     return std::nullopt;
 }
 
+// Whether the user holds a live account: its deletion is reviewed, never done at once.
+bool userHoldsLive(SandboxServer& server, const QString& userId) {
+    for (const TradeAccount& account : server.tradingAccounts().of(userId))
+        if (!account.isDemo())
+            return true;
+    return false;
+}
+
 void registerUserDeletionEndpoints(HttpRouter& api, const std::shared_ptr<UserApiState>& state) {
     api.get(QStringLiteral("/user/auth/userDestroyStatus"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-                if (state->deletionsUnderReview.contains(ApiEnvelope::userId(request)))
+                const std::optional<UserStore::DeletionReview> review =
+                    state->store.deletionReview(ApiEnvelope::userId(request));
+                if (review && review->status == QLatin1String("SUBMIT"))
                     return HttpResponse::envelope(QStringLiteral("SUBMIT"));
                 return HttpResponse::failure(kUserNoDeletionRequest, QStringLiteral("No deletion request"));
             }));
@@ -436,31 +445,45 @@ void registerUserDeletionEndpoints(HttpRouter& api, const std::shared_ptr<UserAp
                 const QString own = user->mobile.isEmpty() ? user->email : user->mobile;
                 if (own.isEmpty())
                     return HttpResponse::failure(kUserBindState, QStringLiteral("Please bind a phone number or e-mail first"));
+                // The road follows the user's accounts as the broker has them, not the
+                // request: a live account's holder is reviewed whatever the request says.
+                // (Asking for the review road is always allowed.)
+                const bool askedReview = userParam(request, "serverType") != QLatin1String("DEMO");
+                if (!askedReview && userHoldsLive(state->server, user->id))
+                    return HttpResponse::failure(kUserBadRequest, QStringLiteral("An account with a live account is deleted"
+                                                                                 " after a review: please file the request"
+                                                                                 " with your identity"));
+                const bool live = askedReview;
+                if (live) {
+                    const std::optional<UserStore::DeletionReview> earlier = state->store.deletionReview(user->id);
+                    if (earlier && earlier->status == QLatin1String("SUBMIT"))
+                        return HttpResponse::failure(kUserDeletionUnderReview,
+                                                     QStringLiteral("Your deletion request is under review"));
+                }
                 if (auto refused = userCodeRefusal(state->store, own, userParam(request, "verificationCode")))
                     return *refused;
                 if (const std::optional<QString> why = userDeletionRefusal(state->server, user->id))
                     return HttpResponse::failure(kUserDeletionRefused, *why);
-                const bool live = userParam(request, "serverType") != QLatin1String("DEMO");
-                if (live && state->deletionsUnderReview.contains(user->id))
-                    return HttpResponse::failure(kUserDeletionUnderReview, QStringLiteral("Your deletion request is under review"));
                 if (live) {
                     // A live account's request goes to review with who asks and a photo of them.
                     for (const char* field : {"name", "documentType", "idNo", "img"})
                         if (userParam(request, field).trimmed().isEmpty())
                             return HttpResponse::failure(kUserBadRequest,
                                                          QStringLiteral("%1 is required").arg(QLatin1String(field)));
-                }
-                if (live) {
-                    state->deletionsUnderReview.insert(user->id);
-                    return HttpResponse::envelope(QJsonValue::Null);
+                    UserStore::DeletionReview review;
+                    review.name = userParam(request, "name").trimmed();
+                    review.documentType = userParam(request, "documentType");
+                    review.idNo = userParam(request, "idNo").trimmed();
+                    review.img = userParam(request, "img");
+                    const bool filed = state->store.database().transaction([&] {
+                        return state->store.fileDeletionReview(user->id, review) && state->store.consumeCode(own);
+                    });
+                    return filed ? HttpResponse::envelope(QJsonValue::Null) : userFailedWrite();
                 }
                 // The account is closed: its phone and address are free again, nobody can
-                // sign in to it, and every session ends.
-                const bool ok = state->store.database().transaction([&] {
-                    return state->store.consumeCode(own) && state->store.setAccount(user->id, Kind::Phone, QString())
-                           && state->store.setAccount(user->id, Kind::Email, QString())
-                           && state->store.setPasswordHash(user->id, QString());
-                });
+                // sign in to it (its outside sign-in links go too), and every session ends.
+                const bool ok = state->store.database().transaction(
+                    [&] { return state->store.consumeCode(own) && state->store.close(user->id); });
                 if (!ok)
                     return userFailedWrite();
                 state->sessions.revokeUser(user->id);
@@ -522,8 +545,44 @@ void registerUserControl(HttpRouter& control, const std::shared_ptr<UserApiState
             return HttpResponse::failure(404, QStringLiteral("no such user"));
         QJsonObject json = UserStore::toJson(*user);
         json.insert(QStringLiteral("hasPassword"), !user->passwordHash.isEmpty());
-        json.insert(QStringLiteral("passwordHash"), user->passwordHash);
         return HttpResponse::envelope(json);
+    });
+    control.get(prefix + QStringLiteral("deletion"), [state](HttpRequest& request) {
+        const std::optional<UserStore::DeletionReview> review = state->store.deletionReview(userParam(request, "userId"));
+        if (!review)
+            return HttpResponse::failure(404, QStringLiteral("no deletion request"));
+        return HttpResponse::envelope(QJsonObject{{QStringLiteral("name"), review->name},
+                                                  {QStringLiteral("documentType"), review->documentType},
+                                                  {QStringLiteral("idNo"), review->idNo},
+                                                  {QStringLiteral("img"), review->img},
+                                                  {QStringLiteral("status"), review->status},
+                                                  {QStringLiteral("rejectReason"), review->rejectReason},
+                                                  {QStringLiteral("createTime"), double(review->createMs)},
+                                                  {QStringLiteral("decideTime"), double(review->decideMs)}});
+    });
+    control.post(prefix + QStringLiteral("deletion"), [state](HttpRequest& request) {
+        const QJsonObject args = userControlArgs(request);
+        const QString userId = args.value(QStringLiteral("userId")).toVariant().toString();
+        const QString result = args.value(QStringLiteral("result")).toString();
+        if (result != QLatin1String("APPROVED") && result != QLatin1String("REJECTED"))
+            return HttpResponse::failure(kUserBadRequest, QStringLiteral("result must be APPROVED or REJECTED"));
+        const std::optional<UserStore::DeletionReview> review = state->store.deletionReview(userId);
+        if (!review || review->status != QLatin1String("SUBMIT"))
+            return HttpResponse::failure(404, QStringLiteral("no deletion request under review"));
+        const bool approved = result == QLatin1String("APPROVED");
+        // Approval closes the account only as it stands now: no open position, no money.
+        if (approved)
+            if (const std::optional<QString> why = userDeletionRefusal(state->server, userId))
+                return HttpResponse::failure(kUserDeletionRefused, *why);
+        const bool ok = state->store.database().transaction([&] {
+            return state->store.decideDeletionReview(userId, approved, args.value(QStringLiteral("rejectReason")).toString())
+                   && (!approved || state->store.close(userId));
+        });
+        if (!ok)
+            return userFailedWrite();
+        if (approved)
+            state->sessions.revokeUser(userId);
+        return HttpResponse::envelope(QJsonValue::Null);
     });
     control.post(prefix + QStringLiteral("revoke"), [state](HttpRequest& request) {
         state->sessions.revokeUser(userControlArgs(request).value(QStringLiteral("userId")).toVariant().toString());

@@ -39,10 +39,14 @@ class SandboxServer;
 //   PUT  /user/auth/destruction serverType, verificationCode (the code sent to the user's
 //                                               own phone, else e-mail), type; refused (612)
 //                                               while an account holds an open position or
-//                                               the live account holds money; "DEMO" closes
-//                                               the account at once (phone, e-mail and
-//                                               password released, every session ended),
-//                                               any other type files a request for review
+//                                               the live account holds money. The road is
+//                                               the server's, from the user's accounts: "DEMO"
+//                                               closes the account at once (phone, e-mail,
+//                                               password and outside sign-in links released,
+//                                               every session ended), refused (400) to a
+//                                               live account's holder; "LIVE" with name,
+//                                               documentType, idNo and img files a request
+//                                               for review (551 while one is under review)
 //
 // The outside sign-in services' stand-in (what the app's social SDK talks to):
 //   GET  /social/authorize    platform, email, name   {idToken, uid, email, name}
@@ -52,7 +56,15 @@ class SandboxServer;
 //                                                 also as typed ("+447700900123", "7700900123":
 //                                                 the newest code of a phone with that number)
 //   DELETE user/code     {dest}                   forgets it, and the minute between codes
-//   GET    user/find     type=PHONE|EMAIL, dest   the user of the account
+//   GET    user/find     type=PHONE|EMAIL, dest   the user of the account (its profile and
+//                                                 hasPassword; never the password's hash)
+//   GET    user/deletion userId                   the user's deletion request {name, documentType,
+//                                                 idNo, img, status, rejectReason, createTime,
+//                                                 decideTime}
+//   POST   user/deletion {userId, result: APPROVED|REJECTED, rejectReason}   decides a request
+//                                                 under review; approval closes the account
+//                                                 (refused, 612, while it holds a position or
+//                                                 money) and ends its sessions
 //   POST   user/revoke   {userId}                 ends every session of the user
 //   POST   user/vip      {userId, vip, trial, trialEndTime}
 void registerUserApi(SandboxServer& server);

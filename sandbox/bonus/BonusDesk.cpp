@@ -1,13 +1,17 @@
 #include "sandbox/bonus/BonusDesk.h"
 
+#include "sandbox/bonus/WelcomeRewards.h"
 #include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/trade/TradeJson.h"
 #include "sandbox/trade/TradeStore.h"
 #include "sandbox/trade/TradingAccounts.h"
 #include "sandbox/trade/TradingEngine.h"
+#include "sandbox/user/UserStore.h"
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <algorithm>
+#include <limits>
 
 namespace sandbox {
 namespace {
@@ -40,9 +44,10 @@ struct BonusTask {
 
 // The tasks the desk recommends, in order.
 const BonusTask kBonusTasks[] = {
-    {"task:deposit", "Make your first deposit", "20", "ovrin://qvx/account/recharge", "/images/bonus/task-deposit.svg"},
-    {"task:kyc", "Verify your identity", "10", "ovrin://qvx/account/kyc", "/images/bonus/task-kyc.svg"},
-    {"task:trade", "Trade 0.1 lots on a live account", "15", "ovrin://qvx/app/main?tab=trade",
+    {"task:deposit", "Make your first deposit", welcome_rewards::kDepositTask, "ovrin://qvx/account/recharge",
+     "/images/bonus/task-deposit.svg"},
+    {"task:kyc", "Verify your identity", welcome_rewards::kKycTask, "ovrin://qvx/account/kyc", "/images/bonus/task-kyc.svg"},
+    {"task:trade", "Trade 0.1 lots on a live account", welcome_rewards::kTradeTask, "ovrin://qvx/app/main?tab=trade",
      "/images/bonus/task-trade.svg"},
 };
 
@@ -62,12 +67,8 @@ BonusProgress bonusProgressOf(TradingAccounts& accounts, const QString& userId) 
         for (const FundFlow& flow : store.fundFlows(account.id, 0, 0, 0, kBonusRecordLimit))
             if (flow.type == QLatin1String("DEPOSIT") && flow.amount.sign() > 0)
                 progress.deposit = true;
-        for (const TradeOrder& open : store.ordersOf(account.id, OrderStatus::Open))
-            progress.liveLots += open.volume;
-        for (const TradeOrder& ended : store.endedOrdersOf(account.id, kBonusRecordLimit))
-            for (const TradeDeal& deal : store.dealsOfOrder(ended.id))
-                progress.liveLots += deal.volume;
     }
+    progress.liveLots = accounts.liveLotsOpened(userId, 0, std::numeric_limits<qint64>::max());
     return progress;
 }
 
@@ -171,8 +172,14 @@ const BonusGroup kBonusGroups[] = {
      "3", "/images/bonus/group-facebook.svg"},
 };
 
-const char* const kFriendNames[] = {"Ava", "Liam", "Mia", "Noah", "Zoe", "Kai", "Ivy", "Leo", "Ada", "Max", "Eva", "Sam"};
-constexpr int kFriendsPerUser = 23;
+// Another user's phone as the ranking shows it: the number after the country code, its
+// middle hidden.
+QString bonusMaskedPhone(const QString& mobile) {
+    const QString number = mobile.section(QLatin1Char('-'), -1);
+    if (number.size() <= 6)
+        return number;
+    return number.left(3) + QStringLiteral("****") + number.right(4);
+}
 
 } // namespace
 
@@ -212,9 +219,9 @@ void BonusDesk::seedUser(const QString& userId) {
             .run();
     };
     m_db.transaction([&] {
-        return seed("welcome:register", "Welcome cashback", "10", "CASH_BACK", "CAN_RECEIVE",
+        return seed("welcome:register", "Welcome cashback", welcome_rewards::kRegisterCashback, "CASH_BACK", "CAN_RECEIVE",
                     "For new users: claim it within 7 days.\\nThe cashback is added to your bonus.", "", "NEW_USER")
-               && seed("welcome:deposit", "First deposit bonus", "20", "CASH_BONUS", "INCOMPLETE",
+               && seed("welcome:deposit", "First deposit bonus", welcome_rewards::kFirstDepositCoupon, "CASH_BONUS", "INCOMPLETE",
                        "Make your first deposit to a live account, then claim it.\\nThe bonus is added to your bonus.",
                        "ovrin://qvx/account/recharge", "NEW_USER");
     });
@@ -256,20 +263,9 @@ ExactDecimal BonusDesk::available(const QString& userId, qint64 now) {
 }
 
 ExactDecimal BonusDesk::lotsThisMonth(const QString& userId, qint64 monthStart) {
-    ExactDecimal lots;
-    TradeStore& store = m_accounts.engine().store();
-    for (const TradeAccount& account : m_accounts.of(userId)) {
-        if (account.isDemo())
-            continue;
-        for (const TradeOrder& open : store.ordersOf(account.id, OrderStatus::Open))
-            if (open.openTime >= monthStart)
-                lots += open.volume;
-        for (const TradeOrder& ended : store.endedOrdersOf(account.id, kBonusRecordLimit))
-            for (const TradeDeal& deal : store.dealsOfOrder(ended.id))
-                if (deal.closeTime >= monthStart)
-                    lots += deal.volume;
-    }
-    return lots;
+    // The positions opened this month, held or closed: a position across a month end
+    // unlocks in one month only, as friends cash counts it.
+    return m_accounts.liveLotsOpened(userId, monthStart, std::numeric_limits<qint64>::max());
 }
 
 ExactDecimal BonusDesk::exchangedSince(const QString& userId, qint64 since, int* count) {
@@ -290,7 +286,8 @@ ExactDecimal BonusDesk::convertible(const QString& userId, qint64 now, int* rest
     const ExactDecimal exchanged = exchangedSince(userId, monthStart, &exchanges);
     if (restCount)
         *restCount = std::max(0, kExchangesPerMonth - exchanges);
-    ExactDecimal unlocked = (lotsThisMonth(userId, monthStart) * kUnlockPerLot).rounded(2) - exchanged;
+    ExactDecimal unlocked = (lotsThisMonth(userId, monthStart) * kUnlockPerLot).rounded(2) + friendsUnlocked(userId, now)
+                            - exchanged;
     const ExactDecimal have = available(userId, now);
     if (unlocked > have)
         unlocked = have;
@@ -312,8 +309,8 @@ QJsonObject BonusDesk::bonusInfo(const QString& userId) {
                        {QStringLiteral("convertibleBonus"), bonusMoney(canExchange)},
                        {QStringLiteral("cumulativeHandMonth"), lotsThisMonth(userId, bonusMonthStart(now)).toString(2)},
                        {QStringLiteral("exchangeRestCount"), QString::number(rest)},
-                       {QStringLiteral("friendBonus"), QStringLiteral("0.00")},
-                       {QStringLiteral("friendCount"), QStringLiteral("0")},
+                       {QStringLiteral("friendBonus"), bonusMoney(friendsUnlocked(userId, now))},
+                       {QStringLiteral("friendCount"), QString::number(friendsHelp(userId, now).size())},
                        {QStringLiteral("myBonus"), bonusMoney(earned)},
                        {QStringLiteral("stageMoney"), bonusMoney(kUnlockPerLot)},
                        {QStringLiteral("withdrawBonus"), bonusMoney(exchangedSince(userId, 0, nullptr))}};
@@ -422,29 +419,66 @@ BonusDesk::Outcome BonusDesk::exchange(const QString& userId) {
     return {200, QString(), bonusInfo(userId)};
 }
 
+QList<BonusDesk::FriendHelp> BonusDesk::friendsHelp(const QString& userId, qint64 now) {
+    // The friends who joined with the user's invite code and traded on a live account this
+    // month since joining, the most lots first; their lots unlock the user's bonus as the
+    // user's own do.
+    const qint64 monthStart = bonusMonthStart(now);
+    QList<FriendHelp> friends;
+    SqlStatement rows =
+        m_db.query(QStringLiteral("SELECT invitee_id, bind_time FROM invite_binds WHERE inviter_id = ?"), userId);
+    while (rows.next()) {
+        FriendHelp help;
+        help.userId = rows.text(0);
+        help.lots = m_accounts.liveLotsOpened(help.userId, std::max(monthStart, rows.integer(1)),
+                                              std::numeric_limits<qint64>::max());
+        if (help.lots.sign() > 0)
+            friends.append(help);
+    }
+    std::stable_sort(friends.begin(), friends.end(), [](const FriendHelp& a, const FriendHelp& b) {
+        return b.lots < a.lots || (!(a.lots < b.lots) && a.userId < b.userId);
+    });
+    return friends;
+}
+
+ExactDecimal BonusDesk::friendsUnlocked(const QString& userId, qint64 now) {
+    ExactDecimal total;
+    for (const FriendHelp& help : friendsHelp(userId, now))
+        total += (help.lots * kUnlockPerLot).rounded(2);
+    return total;
+}
+
 QJsonObject BonusDesk::friendHelpDetail(const QString& userId, int pageNo, int pageSize) {
-    // The friends who signed up with the user's link and traded, in ranking order: a fixed
-    // list per user, drawn from the user's id.
-    const size_t seed = qHash(userId);
+    const qint64 now = bonusNowMs();
+    const QList<FriendHelp> friends = friendsHelp(userId, now);
     QJsonArray all;
     ExactDecimal total;
-    for (int i = 0; i < kFriendsPerUser; ++i) {
-        const qint64 cents = qint64(kFriendsPerUser - i) * 150 + qint64((seed >> (i % 16)) % 97);
-        const ExactDecimal help = ExactDecimal::fromUnits(cents, 2);
-        total += help;
-        all.append(QJsonObject{
-            {QStringLiteral("friendIcon"), QString()},
-            {QStringLiteral("friendName"), QStringLiteral("%1 %2").arg(QString::fromLatin1(kFriendNames[i % 12])).arg(i + 1)},
-            {QStringLiteral("helpExchange"), help.toString(2)},
-            {QStringLiteral("transactionHands"), ExactDecimal::fromUnits(qint64(kFriendsPerUser - i) * 10, 2).toString(2)}});
+    for (const FriendHelp& help : friends) {
+        const ExactDecimal unlocked = (help.lots * kUnlockPerLot).rounded(2);
+        total += unlocked;
+        const std::optional<UserStore::User> user = m_accounts.users().findById(help.userId);
+        const QString name = !user ? QString() : !user->nickname.isEmpty() ? user->nickname : bonusMaskedPhone(user->mobile);
+        all.append(QJsonObject{{QStringLiteral("friendIcon"), user ? user->profilePhoto : QString()},
+                               {QStringLiteral("friendName"), name},
+                               {QStringLiteral("helpExchange"), bonusMoney(unlocked)},
+                               {QStringLiteral("transactionHands"), help.lots.toString(2)}});
     }
     const qsizetype from = qsizetype(pageNo - 1) * pageSize;
     QJsonArray page;
     for (qsizetype i = from; i < all.size() && i < from + pageSize; ++i)
         page.append(all.at(i));
-    return QJsonObject{{QStringLiteral("friendBonus"), total.toString(2)},
-                       {QStringLiteral("friendCount"), QString::number(kFriendsPerUser)},
+    return QJsonObject{{QStringLiteral("friendBonus"), bonusMoney(total)},
+                       {QStringLiteral("friendCount"), QString::number(friends.size())},
                        {QStringLiteral("friendRankingList"), page}};
+}
+
+bool BonusDesk::canReceive(const QString& userId) {
+    // Any coupon of the user's that a claim would pay now.
+    const QJsonObject open = coupons(userId, false, 1, std::numeric_limits<int>::max());
+    for (const QJsonValue& coupon : open.value(QStringLiteral("list")).toArray())
+        if (coupon.toObject().value(QStringLiteral("status")).toString() == QLatin1String("CAN_RECEIVE"))
+            return true;
+    return false;
 }
 
 QJsonObject BonusDesk::coupons(const QString& userId, bool archive, int pageNo, int pageSize) {

@@ -20,7 +20,9 @@ class TradingAccounts;
 // has happened (a deposit reached a live account, the identity was approved, lots were
 // traded on a live account), a claimed coupon and a joined group pay once, each by a unique
 // key of the ledger. An exchange takes the convertible bonus (what this month's lots
-// unlock, 100 USD a lot, up to the available bonus) into the live account through the
+// unlock, 100 USD a lot, the user's own and those of the friends who joined with the
+// user's invite code, up to the available bonus; a position's lots count in the month it
+// was opened) into the live account through the
 // broker's ledger (a "BONUS" fund flow), at most three times a month; a repeated request
 // finds nothing left to exchange. One thread, the sandbox's.
 class BonusDesk {
@@ -42,7 +44,10 @@ public:
     QJsonObject bonusRecords(const QString& userId, int pageNo, int pageSize);
     QJsonObject exchangeRecords(const QString& userId, int pageNo, int pageSize);
     Outcome exchange(const QString& userId);
+    // The invited friends whose lots this month help unlock the user's bonus, by rank.
     QJsonObject friendHelpDetail(const QString& userId, int pageNo, int pageSize);
+    // Whether a coupon of the user's can be claimed now.
+    bool canReceive(const QString& userId);
 
     // Coupons: trading coupons (numeric ids), loss protections ("LP" ids, claimed through
     // the trading engine, which pays the protected loss) and the desk's own red packages
@@ -55,6 +60,12 @@ public:
     Outcome joinGroup(const QString& userId, const QString& associationId);
 
 private:
+    struct FriendHelp {
+        QString userId;
+        ExactDecimal lots;
+    };
+    QList<FriendHelp> friendsHelp(const QString& userId, qint64 now);
+    ExactDecimal friendsUnlocked(const QString& userId, qint64 now);
     void settle(const QString& userId);
     void seedUser(const QString& userId);
     bool credit(const QString& userId, const QString& key, const QString& title, const QString& source,

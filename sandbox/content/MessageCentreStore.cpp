@@ -48,26 +48,23 @@ void MessageCentreStore::welcome(const QString& userId) {
             return false;
         if (m_db.changes() == 0)
             return true; // welcomed before
-        const qint64 t = nowMs();
+        const qint64 registered = m_registeredAt ? m_registeredAt(userId) : 0;
+        const qint64 t = registered > 0 ? registered : nowMs();
         // The welcome messages come read: a new user has nothing waiting.
         const struct {
             const char* type;
             const char* title;
             const char* content;
             const char* link;
-            qint64 age;
         } welcomes[] = {
             {"SYSTEM", "Welcome to Ovrin", "Your account is ready. Read how trading hours change over the holidays.",
-             "ovrin://qvx/app/news", 86'400'000},
-            {"SYSTEM", "Security reminder", "Never share your password or verification codes with anyone, staff included.", "",
-             7'200'000},
-            {"BONUS", "Welcome bonus credited",
-             "A bonus of 50 USD has been added to your account. Trade 5 lots within 30 days to withdraw it.", "", 3'600'000},
+             "ovrin://qvx/app/news"},
+            {"SYSTEM", "Security reminder", "Never share your password or verification codes with anyone, staff included.", ""},
         };
         for (const auto& w : welcomes)
             if (!m_db.query("INSERT INTO centre_messages (user_id, type, title, content, link, time_ms, read)"
                             " VALUES (?, ?, ?, ?, ?, ?, 1)",
-                            userId, w.type, w.title, w.content, w.link, t - w.age)
+                            userId, w.type, w.title, w.content, w.link, t)
                      .run())
                 return false;
         return true;

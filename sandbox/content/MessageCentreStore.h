@@ -3,13 +3,14 @@
 #include "sandbox/store/SandboxDatabase.h"
 
 #include <QList>
+#include <functional>
 #include <QString>
 
 namespace sandbox {
 
 // The message centre's messages in the sandbox database: each user's own (system,
-// price-alert and bonus messages, with their read marks; a user's first look finds a few
-// welcome messages, read) and the announcements everybody shares, with how far each user
+// price-alert and bonus messages, with their read marks; a user's first look finds the
+// welcome messages, read, dated when the user registered) and the announcements everybody shares, with how far each user
 // has read them. Every statement binds its values.
 class MessageCentreStore {
 public:
@@ -41,11 +42,14 @@ public:
     void readEverything(const QString& userId);
 
     static qint64 nowMs();
+    // When the user registered (ms; 0 unknown): the time of the welcome messages.
+    void setRegisteredAt(std::function<qint64(const QString& userId)> registeredAt) { m_registeredAt = std::move(registeredAt); }
 
 private:
     void welcome(const QString& userId);
 
     SandboxDatabase& m_db;
+    std::function<qint64(const QString&)> m_registeredAt;
 };
 
 } // namespace sandbox

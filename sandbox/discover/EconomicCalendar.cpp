@@ -486,10 +486,19 @@ bool EconomicCalendar::fire(qint64 id, const std::optional<QString>& actual) {
     QString figure = actual.value_or(QString());
     if (figure.isNull())
         figure = !row.isNull(0) ? row.text(0) : row.isNull(1) ? QStringLiteral("0") : row.text(1);
-    return m_database
-        .query(QStringLiteral("UPDATE calendar_releases SET actual = ?, event_time = MIN(event_time, ?) WHERE id = ?"),
-               figure, now(), id)
-        .run();
+    // A release published early takes its reminders with it: one whose time would now lie
+    // in the past is spent rather than moved there.
+    return m_database.transaction([&] {
+        if (!m_database
+                 .query(QStringLiteral("UPDATE calendar_releases SET actual = ?, event_time = MIN(event_time, ?) WHERE id = ?"),
+                        figure, now(), id)
+                 .run())
+            return false;
+        return m_database
+            .query(QStringLiteral("UPDATE calendar_reminders SET status = 'DISABLE' WHERE release_id = ? AND status = 'ENABLE'"),
+                   id)
+            .run();
+    });
 }
 
 } // namespace sandbox

@@ -2,6 +2,7 @@
 
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/api/ServerTexts.h"
 #include "sandbox/control/ControlArgs.h"
 #include "sandbox/genius/GeniusDesk.h"
 #include "sandbox/genius/GeniusRankings.h"
@@ -92,8 +93,18 @@ void registerHomeApi(SandboxServer& server) {
 
     HttpRouter& api = server.api();
     GeniusDesk* desk = &server.genius();
-    api.get(QStringLiteral("/front/message/notice/index"),
-            [state](HttpRequest&) { return HttpResponse::envelope(state->notices); });
+    // The notices are written in the app's language.
+    api.get(QStringLiteral("/front/message/notice/index"), [state](HttpRequest& request) {
+        const QString language = ApiEnvelope::device(request).value(QStringLiteral("locale")).toString();
+        QJsonArray notices;
+        for (const QJsonValue& value : state->notices) {
+            QJsonObject notice = value.toObject();
+            for (const QString key : {QStringLiteral("title"), QStringLiteral("content")})
+                notice.insert(key, ServerTexts::translate(notice.value(key).toString(), language));
+            notices.append(notice);
+        }
+        return HttpResponse::envelope(notices);
+    });
     // A result the control endpoints staged wins over the one the rankings give.
     api.get(QStringLiteral("/follow/master/masterEject"), ApiEnvelope::signedIn([state, desk](HttpRequest& request) {
                 const QString user = ApiEnvelope::userId(request);

@@ -78,6 +78,7 @@ struct InviteDesk::Progress {
     bool kyc = false;
     QString name;
     std::optional<ExactDecimal> firstDeposit;
+    qint64 firstDepositTime = 0;
     bool reminded = false;
 };
 
@@ -125,22 +126,41 @@ InviteDesk::Outcome InviteDesk::bind(const QString& inviteeId, const QString& co
         return {400, QStringLiteral("This invite code does not exist"), {}};
     if (*inviter == inviteeId)
         return {400, QStringLiteral("You cannot use your own invite code"), {}};
-    // The primary key keeps the first binding: a second one changes nothing.
-    if (!m_db.query(QStringLiteral("INSERT OR IGNORE INTO invite_binds (invitee_id, inviter_id, bind_time) VALUES (?, ?, ?)"),
-                    inviteeId, *inviter, inviteNowMs())
-             .run())
-        return {500, QStringLiteral("The binding could not be stored"), {}};
-    if (m_db.changes() != 1)
+    if (sqlFirstRow(m_db.query(QStringLiteral("SELECT 1 FROM invite_binds WHERE invitee_id = ?"), inviteeId),
+                    [](const SqlStatement&) { return true; }))
         return {400, QStringLiteral("You have already bound an inviter"), {}};
-    // The invitee's coupon joins the coupons of the rewards desk, claimable once.
+    // A new user binds: within the first days after registering, before any deposit to a
+    // live account (a deposit made before the binding earns the inviter nothing).
+    const std::optional<UserStore::User> invitee = m_accounts.users().findById(inviteeId);
     const qint64 now = inviteNowMs();
-    if (!m_db.query(QStringLiteral("INSERT OR IGNORE INTO bonus_red_packages (user_id, seed_key, name, reward_money,"
-                                   " receive_type, status, expire_time, condition, action_address, applicable_user_type,"
-                                   " red_package_type) VALUES (?, 'invite:bound', 'Invited friend cashback', '10',"
-                                   " 'CASH_BACK', 'CAN_RECEIVE', ?, 'For friends who joined with an invite code',"
-                                   " 'ovrin://qvx/account/redpackage', 'NEW_USER', 'INVITE')"),
-                    inviteeId, now + 30 * kInviteDayMs)
-             .run())
+    if (!invitee || now - invitee->createdMs > kBindDays * kInviteDayMs)
+        return {400, QStringLiteral("Invite codes can be used only in the first %1 days after signing up").arg(kBindDays), {}};
+    if (progressOf(inviteeId).firstDeposit)
+        return {400, QStringLiteral("Invite codes can be used only before your first deposit"), {}};
+    // Nobody binds to someone they invited, directly or through others.
+    for (std::optional<QString> up = inviter; up;) {
+        if (*up == inviteeId)
+            return {400, QStringLiteral("You cannot bind to a friend you invited"), {}};
+        up = sqlFirstRow(m_db.query(QStringLiteral("SELECT inviter_id FROM invite_binds WHERE invitee_id = ?"), *up),
+                         [](const SqlStatement& row) { return row.text(0); });
+    }
+    // The binding and the invitee's coupon (claimable once among the coupons of the
+    // rewards desk) are kept together or not at all.
+    QString failure;
+    const bool kept = m_db.transaction([&] {
+        if (!m_db.query(QStringLiteral("INSERT INTO invite_binds (invitee_id, inviter_id, bind_time) VALUES (?, ?, ?)"),
+                        inviteeId, *inviter, now)
+                 .run())
+            return false;
+        return m_db.query(QStringLiteral("INSERT OR IGNORE INTO bonus_red_packages (user_id, seed_key, name, reward_money,"
+                                         " receive_type, status, expire_time, condition, action_address, applicable_user_type,"
+                                         " red_package_type) VALUES (?, 'invite:bound', 'Invited friend cashback', '10',"
+                                         " 'CASH_BACK', 'CAN_RECEIVE', ?, 'For friends who joined with an invite code',"
+                                         " 'ovrin://qvx/account/redpackage', 'NEW_USER', 'INVITE')"),
+                          inviteeId, now + 30 * kInviteDayMs)
+            .run();
+    });
+    if (!kept)
         return {500, QStringLiteral("The binding could not be stored"), {}};
     return {};
 }
@@ -175,24 +195,14 @@ InviteDesk::Progress InviteDesk::progressOf(const QString& inviteeId) {
                 firstTime = flow.time;
             }
     }
+    progress.firstDepositTime = firstTime;
     return progress;
 }
 
 ExactDecimal InviteDesk::lotsIn(const QString& userId, qint64 from, qint64 to) {
-    ExactDecimal lots;
-    TradeStore& store = m_accounts.engine().store();
-    for (const TradeAccount& account : m_accounts.of(userId)) {
-        if (account.isDemo())
-            continue;
-        for (const TradeOrder& open : store.ordersOf(account.id, OrderStatus::Open))
-            if (open.openTime >= from && open.openTime < to)
-                lots += open.volume;
-        for (const TradeOrder& ended : store.endedOrdersOf(account.id, kInviteRecordLimit))
-            for (const TradeDeal& deal : store.dealsOfOrder(ended.id))
-                if (deal.closeTime >= from && deal.closeTime < to)
-                    lots += deal.volume;
-    }
-    return lots;
+    // A position counts in the month it was opened, whether still held or closed since, so
+    // a month's cash once paid never counts again in the next month.
+    return m_accounts.liveLotsOpened(userId, from, to);
 }
 
 ExactDecimal InviteDesk::cashOf(const QString& inviteeId, qint64 bindTime, qint64 monthStart, qint64 monthEnd,
@@ -269,7 +279,8 @@ void InviteDesk::settle(const QString& inviterId) {
         const QDate bound = inviteMonthOf(progress.bindTime);
         if (!firstMonth || bound < *firstMonth)
             firstMonth = bound;
-        if (progress.firstDeposit) {
+        // The share is of a first deposit made after the binding only.
+        if (progress.firstDeposit && progress.firstDepositTime >= progress.bindTime) {
             const ExactDecimal share = (*progress.firstDeposit * ExactDecimal::of(kFirstDepositShare)).rounded(2);
             if (share.sign() > 0)
                 pay(inviterId, QStringLiteral("deposit:%1").arg(invitee), QStringLiteral("DEPOSIT_BONUS"),

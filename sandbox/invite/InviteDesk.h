@@ -20,15 +20,19 @@ class TradingAccounts;
 //
 // What the inviter earns, each paid into the inviter's live account through the broker's
 // ledger (an "INVITE" fund flow) and each at most once, by a unique key of the payout table:
-//   - 10 % of an invitee's first deposit, paid when the desk next looks at the inviter;
+//   - 10 % of an invitee's first deposit when it came after the binding, paid when the desk
+//     next looks at the inviter;
 //   - a 5 USD red packet for an invitee whose identity is approved, paid when claimed;
-//   - friends cash: 5 USD a lot the invitees trade, doubled in an invitee's first 30 days.
+//   - friends cash: 5 USD a lot the invitees trade, doubled in an invitee's first 30 days;
+//     a position's lots count in the month it was opened, held or closed since.
 //     The current month's cash is received by request; a past month's cash left over is
 //     paid automatically. A second request finds nothing left to receive.
 // Names and phones of other users leave the desk masked. One thread, the sandbox's.
 class InviteDesk {
 public:
     static constexpr int kDoubleDays = 30;
+    // How long after registering a user may bind an inviter.
+    static constexpr int kBindDays = 7;
     static inline const char* const kKycPacket = "5";
     static inline const char* const kCashPerLot = "5";
     static inline const char* const kFirstDepositShare = "0.1";
@@ -44,9 +48,11 @@ public:
 
     // The user's code, made on first use.
     QString codeOf(const QString& userId);
-    // Binds the invitee to the owner of the code; refused for an unknown code, the user's
-    // own code, or an invitee who is already bound. Runs inside the caller's transaction
-    // when there is one.
+    // Binds the invitee to the owner of the code, with the invitee's coupon; refused for an
+    // unknown code, the user's own code, an invitee who is already bound, registered more
+    // than kBindDays ago or has deposited to a live account, and an inviter who was
+    // invited by the invitee (directly or through others). Runs inside the caller's
+    // transaction when there is one.
     Outcome bind(const QString& inviteeId, const QString& code);
 
     // Invite links are addresses under the web base ("http://host:port").

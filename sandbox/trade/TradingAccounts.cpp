@@ -220,6 +220,30 @@ TradeOutcome<TradeAccount> TradingAccounts::resetDemo(const TradeAccount& given,
     return changed;
 }
 
+ExactDecimal TradingAccounts::liveLotsOpened(const QString& userId, qint64 from, qint64 to) {
+    // Enough for any user of the sandbox; the stores keep the newest first.
+    constexpr int kEndedOrders = 1000;
+    ExactDecimal lots;
+    TradeStore& store = m_engine.store();
+    const auto count = [&](const TradeOrder& order, bool held) {
+        if (order.openTime <= 0 || order.openTime < from || order.openTime >= to)
+            return;
+        if (held)
+            lots += order.volume;
+        for (const TradeDeal& deal : store.dealsOfOrder(order.id))
+            lots += deal.volume;
+    };
+    for (const TradeAccount& account : of(userId)) {
+        if (account.isDemo())
+            continue;
+        for (const TradeOrder& open : store.ordersOf(account.id, OrderStatus::Open))
+            count(open, true);
+        for (const TradeOrder& ended : store.endedOrdersOf(account.id, kEndedOrders))
+            count(ended, false);
+    }
+    return lots;
+}
+
 TradeOutcome<TradeAccount> TradingAccounts::bookFunds(const TradeAccount& given, const QString& amountText,
                                                       const QString& type, const QString& description) {
     const TradeOutcome<TradeAccount> stored = current(given);

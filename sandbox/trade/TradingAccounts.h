@@ -38,6 +38,10 @@ public:
     TradeOutcome<TradeAccount> resolve(const QString& userId, const QString& accountId);
     // None for an unknown identifier.
     std::optional<TradeAccount> byId(const QString& accountId);
+    // The lots of the user's live positions opened in [from, to): each position counts
+    // once, with all its lots (held and closed), in the period of its opening, so a
+    // position held across a period's end is counted in one period only.
+    ExactDecimal liveLotsOpened(const QString& userId, qint64 from, qint64 to);
 
     // "DEMO" or "LIVE", at one of the offered leverages (the default when empty).
     TradeOutcome<TradeAccount> open(const QString& userId, const QString& type, const QString& leverage);

@@ -15,7 +15,7 @@ qint64 userStoreNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
 const QString kUserStoreColumns = QStringLiteral(
     "id, mobile, email, nickname, profile_photo, region_code, locale, password_hash, vip, trial, trial_end_ms,"
-    " failed_sign_ins, locked_until_ms");
+    " failed_sign_ins, locked_until_ms, created_ms");
 
 UserStore::User userStoreRowUser(const SqlStatement& row) {
     UserStore::User user;
@@ -32,6 +32,7 @@ UserStore::User userStoreRowUser(const SqlStatement& row) {
     user.trialEndMs = row.integer(10);
     user.failedSignIns = int(row.integer(11));
     user.lockedUntilMs = row.integer(12);
+    user.createdMs = row.integer(13);
     return user;
 }
 
@@ -70,7 +71,13 @@ UserStore::UserStore(SandboxDatabase& database) : m_db(database) {
              " code TEXT NOT NULL,"
              " sent_ms INTEGER NOT NULL,"
              " expires_ms INTEGER NOT NULL,"
-             " tries INTEGER NOT NULL DEFAULT 0);"}});
+             " tries INTEGER NOT NULL DEFAULT 0);"},
+         // A live account's deletion waits for a reviewer's decision.
+         {2, "CREATE TABLE deletion_reviews ("
+             " user_id INTEGER PRIMARY KEY REFERENCES users(id) ON DELETE CASCADE,"
+             " name TEXT NOT NULL, document_type TEXT NOT NULL, id_no TEXT NOT NULL, img TEXT NOT NULL,"
+             " status TEXT NOT NULL, reject_reason TEXT NOT NULL DEFAULT '',"
+             " create_ms INTEGER NOT NULL, decide_ms INTEGER NOT NULL DEFAULT 0);"}});
     if (!ready)
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the users tables are not ready"));
 }
@@ -312,6 +319,47 @@ void UserStore::clearFailedSignIns(const QString& userId) {
     (void)m_db.query(QStringLiteral("UPDATE users SET failed_sign_ins = 0, locked_until_ms = 0 WHERE id = ?"),
                      userId.toLongLong())
         .run();
+}
+
+bool UserStore::close(const QString& userId) {
+    const qint64 id = userId.toLongLong();
+    return m_db.transaction([&] {
+        return m_db.query(QStringLiteral("UPDATE users SET mobile = NULL, email = NULL, password_hash = NULL WHERE id = ?"), id)
+                   .run()
+               && m_db.query(QStringLiteral("DELETE FROM social_accounts WHERE user_id = ?"), id).run();
+    });
+}
+
+bool UserStore::fileDeletionReview(const QString& userId, const DeletionReview& review) {
+    // A rejected request may be filed again; one under review or approved stays as it is.
+    return m_db.query(QStringLiteral("INSERT INTO deletion_reviews (user_id, name, document_type, id_no, img, status,"
+                                     " create_ms) VALUES (?, ?, ?, ?, ?, 'SUBMIT', ?)"
+                                     " ON CONFLICT (user_id) DO UPDATE SET name = excluded.name,"
+                                     " document_type = excluded.document_type, id_no = excluded.id_no, img = excluded.img,"
+                                     " status = 'SUBMIT', reject_reason = '', create_ms = excluded.create_ms, decide_ms = 0"
+                                     " WHERE deletion_reviews.status = 'REJECTED'"),
+                      userId.toLongLong(), review.name, review.documentType, review.idNo, review.img, userStoreNowMs())
+               .run()
+           && m_db.changes() == 1;
+}
+
+std::optional<UserStore::DeletionReview> UserStore::deletionReview(const QString& userId) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT name, document_type, id_no, img, status, reject_reason, create_ms,"
+                                                 " decide_ms FROM deletion_reviews WHERE user_id = ?"),
+                                  userId.toLongLong()),
+                       [](const SqlStatement& row) {
+                           return DeletionReview{row.text(0), row.text(1), row.text(2), row.text(3), row.text(4),
+                                                 row.text(5), row.integer(6), row.integer(7)};
+                       });
+}
+
+bool UserStore::decideDeletionReview(const QString& userId, bool approved, const QString& rejectReason) {
+    return m_db.query(QStringLiteral("UPDATE deletion_reviews SET status = ?, reject_reason = COALESCE(?, ''), decide_ms = ?"
+                                     " WHERE user_id = ? AND status = 'SUBMIT'"),
+                      approved ? QStringLiteral("APPROVED") : QStringLiteral("REJECTED"),
+                      approved ? QString() : rejectReason, userStoreNowMs(), userId.toLongLong())
+               .run()
+           && m_db.changes() == 1;
 }
 
 QJsonObject UserStore::toJson(const User& user) {

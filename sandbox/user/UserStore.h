@@ -36,6 +36,7 @@ public:
         qint64 trialEndMs = 0;
         int failedSignIns = 0;
         qint64 lockedUntilMs = 0;
+        qint64 createdMs = 0;   // registration
     };
 
     enum class SendResult { Sent, TooSoon };
@@ -84,6 +85,28 @@ public:
     // Counts a wrong password; locks the account after kSignInTries in a row.
     void recordFailedSignIn(const QString& userId);
     void clearFailedSignIns(const QString& userId);
+
+    // Closes the account: its phone, address and password are released and its outside
+    // sign-in links removed, so nobody signs in to it again. Sessions are the caller's.
+    [[nodiscard]] bool close(const QString& userId);
+
+    // A live account's deletion request: who asks, the document and a photo of them, and
+    // the reviewer's decision ("SUBMIT" while under review, "APPROVED", "REJECTED").
+    struct DeletionReview {
+        QString name;
+        QString documentType;
+        QString idNo;
+        QString img;
+        QString status;
+        QString rejectReason;
+        qint64 createMs = 0;
+        qint64 decideMs = 0;
+    };
+    // False when a request is already under review or approved.
+    [[nodiscard]] bool fileDeletionReview(const QString& userId, const DeletionReview& review);
+    std::optional<DeletionReview> deletionReview(const QString& userId);
+    // False when no request of the user is under review.
+    [[nodiscard]] bool decideDeletionReview(const QString& userId, bool approved, const QString& rejectReason);
 
     // The user as the app reads it: "id" and the profile fields.
     static QJsonObject toJson(const User& user);

@@ -98,7 +98,8 @@ double OVRINUserMenuGridViewzqv::itemWidth() {
 double OVRINUserMenuGridViewzqv::itemHeight(const QString& menuName) {
     const double titleWidth = itemWidth() - 2 * kGridTitleInset;
     const QSizeF title = boundingRectWithfont(menuName, platform::Fonts::system(kGridFont), QSizeF(titleWidth, 1e6));
-    return kGridIcon + kGridTitleGap - 4 + std::max<double>(kGridMinTitle, std::ceil(title.height()));
+    // The title's own height below the icon and its gap, so a two-line title is not cut.
+    return kGridIcon + kGridTitleGap + std::max<double>(kGridMinTitle, std::ceil(title.height()));
 }
 
 OVRINUserMenuGridViewzqv::OVRINUserMenuGridViewzqv(const OVRINCommonMenuModelzqv& model, QWidget* parent)

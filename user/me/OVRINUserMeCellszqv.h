@@ -40,6 +40,7 @@ public:
     explicit OVRINUserMenuGridViewzqv(const OVRINCommonMenuModelzqv& model, QWidget* parent = nullptr);
     const OVRINCommonMenuModelzqv& model() const { return m_model; }
     platform::ImageView* imageView() const { return m_imageView; }
+    platform::Label* titleLabel() const { return m_titleLabel; }
     // The item's width on this screen and its height for a name.
     static double itemWidth();
     static double itemHeight(const QString& menuName);

@@ -1,5 +1,7 @@
 #include "user/me/OVRINUserViewControllerzqv.h"
 
+#include <QEvent>
+
 #include "app/cache/OVRINCacheManager.h"
 #include "app/menu/MenuCaches.h"
 #include "app/menu/OVRINCommonMenuManagerzqv.h"
@@ -109,7 +111,6 @@ void OVRINUserViewControllerzqv::ovrin_setupViews() {
     table->setBackgroundColor(theme.backgroundColor);
     table->setShowsVerticalScrollIndicator(false);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    table->setContentInset(QMarginsF(0, 0, 0, ZQHDeviceInfo::safeAreaBottomAdapter(kListBottomInset)));
     ovrin_remakeLayouts(table, [this](platform::ConstraintMaker& make) {
         make.top().equalTo(platform::anchors(m_userView).bottom);
         make.left().right().bottom().equalTo(view());
@@ -125,6 +126,24 @@ void OVRINUserViewControllerzqv::ovrin_setupViews() {
     }
     ovrin_addPullDownResreshHandler(table, [this] { refreshOnPullDown(); });
     m_introducer = OVRINCommonIntroducerViewzqv::placeOn(view(), true, OVRINCommonIntroducerViewzqv::kSideInset);
+    if (m_introducer)
+        m_introducer->installEventFilter(this);
+    updateListBottomInset();
+}
+
+bool OVRINUserViewControllerzqv::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_introducer && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        updateListBottomInset();
+    return OVRINBaseTableViewControllerzqv::eventFilter(watched, event);
+}
+
+void OVRINUserViewControllerzqv::updateListBottomInset() {
+    platform::TableView* table = tableView();
+    if (!table)
+        return;
+    const bool strip = m_introducer && !m_introducer->isHidden();
+    const double stripRoom = strip ? OVRINCommonIntroducerViewzqv::kHeight + OVRINCommonIntroducerViewzqv::kSideInset : 0;
+    table->setContentInset(QMarginsF(0, 0, 0, ZQHDeviceInfo::safeAreaBottomAdapter(kListBottomInset) + stripRoom));
 }
 
 void OVRINUserViewControllerzqv::viewWillAppear(bool animated) {

@@ -66,9 +66,13 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The strip's showing and hiding move the list's end above it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ovrin_setupViews();
+    // The list ends above the next-step strip while the strip shows.
+    void updateListBottomInset();
     void ovrin_onUserAgentAction();
     void refreshOnPullDown();
     int toolSection() const;

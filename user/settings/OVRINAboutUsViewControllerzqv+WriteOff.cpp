@@ -21,6 +21,7 @@
 #include "user/session/OVRINUserManagerzqv.h"
 #include "user/session/OVRINUserNetServicezqv.h"
 #include "user/settings/OVRINSettingRowCellzqv.h"
+#include "user/settings/OVRINWriteOffReviewSheetViewzqv.h"
 
 #include <QPointer>
 #include <chrono>
@@ -87,9 +88,8 @@ void OVRINAboutUsViewControllerzqv::ovrin_writeoff_request() {
                 return;
             }
             if (result.responseJson().toString() == QLatin1String("SUBMIT")) {
-                showAlert(this, text("Setting_Write_Off"), text("Recharge_History_StatusReview"), Qt::AlignLeft,
-                          OVRINAlertActionzqv::actionWithTitle(text("Btn_Cancel"), 0),
-                          OVRINAlertActionzqv::actionWithTitle(text("Btn_Confirm"), 1));
+                auto* sheet = new OVRINWriteOffReviewSheetViewzqv;
+                sheet->showSheetViewStyleOnParentController(this);
                 return;
             }
             OVRINUserManagerzqv::sharedManager().logout();

@@ -26,6 +26,11 @@ inline constexpr int kVersionSide = 20, kVersionImageWidth = 125, kVersionImageH
                      kVersionButtonWidth = 240, kVersionButtonHeight = 42, kVersionButtonGap = 20, kVersionLaterGap = 15,
                      kVersionLaterHeight = 18, kVersionBottom = 20, kVersionCorner = 2;
 
+// The sheet of a deletion request under review.
+inline constexpr int kReviewSide = 20, kReviewTop = 30, kReviewTitleFont = 16, kReviewContentGap = 15, kReviewContentFont = 13,
+                     kReviewButtonGap = 20, kReviewButtonHeight = 42, kReviewButtonFont = 16, kReviewButtonCorner = 4,
+                     kReviewBottom = 20, kReviewCorner = 16;
+
 // Reminder dots on row titles.
 inline constexpr int kDot = 8, kDotRight = 10;
 

@@ -8,6 +8,8 @@
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
 #include "platform/sdk/CustomerChatWidget.h"
+#include "messages/center/OVRINMessageNetServicezqv.h"
+#include "rewards/coupons/OVRINCouponsNetServicezqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/testing/ScreenDriver.h"
@@ -21,6 +23,9 @@
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "tests/user/UserTestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -74,9 +79,31 @@ TEST_F(UserShellWiring, TheTradeAndMeRootsFollowSignInAndSignOut) {
 TEST_F(UserShellWiring, TheMeDotFollowsTheUnreadCounters) {
     signInNewUser(AccountKind::Email, newEmail());
     CustomerChatWidget::shared().markAllRead();
+    // A new user's welcome cashback waits to be claimed: the dot says so; claimed, it goes.
     session().ovrin_checkHasUnReadMessageAndNotice();
-    testing_support::spinFor(200);
-    EXPECT_FALSE(root->ovrin_tabBarItemWithTag(OVRINRootViewControllerzqv::kTagMe)->showsBadgeDot());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return root->ovrin_tabBarItemWithTag(OVRINRootViewControllerzqv::kTagMe)->showsBadgeDot(); }));
+    const OVRINResponseResultzqv coupons = await([](auto done) {
+        OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(OVRINCouponsNetServicezqv::CouponList::Available, 1, 20,
+                                                               OVRINModelClass{}, done);
+    });
+    // The service hands the page's list as it is.
+    const QJsonValue answered = coupons.responseJson();
+    const QJsonArray list = answered.isArray() ? answered.toArray() : answered.toObject().value(QStringLiteral("list")).toArray();
+    ASSERT_FALSE(list.isEmpty());
+    for (const QJsonValue& coupon : list)
+        if (coupon.toObject().value(QStringLiteral("status")).toString() == QLatin1String("CAN_RECEIVE")) {
+            const QString id = coupon.toObject().value(QStringLiteral("id")).toString();
+            EXPECT_EQ(await([&](auto done) { OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(id, done); }).responseCode, 200);
+        }
+    // The claim's Bonus message, read.
+    EXPECT_EQ(await([](auto done) {
+                  OVRINMessageNetServicezqv::getMessageListWithType(QStringLiteral("BONUS"), 1, 20, OVRINModelClass{}, done);
+              }).responseCode,
+              200);
+    session().ovrin_checkHasUnReadMessageAndNotice();
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return !root->ovrin_tabBarItemWithTag(OVRINRootViewControllerzqv::kTagMe)->showsBadgeDot(); }));
     CustomerChatWidget::shared().deliverMessage();
     session().ovrin_checkHasUnReadMessageAndNotice();
     ASSERT_TRUE(testing_support::spinUntil(

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -423,6 +424,28 @@ TEST_F(WebPageTest, TheBackButtonWalksThePagesHistoryBeforeLeaving) {
 
     nav->backButtonTapped();
     EXPECT_TRUE(spinUntil([&] { return nav->viewControllers().size() == 1; }));
+}
+
+// Escape is the phone's back button on the desktop, also while a field of the page has the
+// focus (where the engine keeps the keys to itself).
+TEST_F(WebPageTest, EscapeLeavesThePageWhileItsFieldHasTheFocus) {
+    OVRINWebViewControllerzqv* page = openWeb(onDomain("/protocol/legal.html"));
+    ASSERT_NE(page, nullptr);
+    waitLoaded(page);
+    ASSERT_EQ(nav->viewControllers().size(), 2);
+    QWidget* engine = page->webView()->engineView();
+    ASSERT_TRUE(engine);
+    window->activateWindow();
+    engine->setFocus();
+    EXPECT_TRUE(evaluate(page, "var f = document.createElement('input'); document.body.appendChild(f); f.focus();"
+                               " document.activeElement === f")
+                    .toBool());
+    QWidget* focused = engine->focusProxy() ? engine->focusProxy() : engine;
+    for (QWidget* child : engine->findChildren<QWidget*>())
+        if (child->hasFocus())
+            focused = child;
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_TRUE(spinUntil([&] { return nav->viewControllers().size() == 1; }, 5000));
 }
 
 TEST_F(WebPageTest, SaveImageWritesToTheAlbumAndARefusedSaveSaysSo) {

@@ -10,7 +10,9 @@
 #include "discover/calendarcore/OVRINFinancialCalendarRemindNotifierzqv.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ModelJson.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/sdk/LocalNotifier.h"
+#include "user/session/OVRINUserManagerzqv.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -214,4 +216,56 @@ TEST_F(CalendarModels, AnEnabledReminderAheadBecomesANotificationThatOpensTheEve
     EXPECT_FALSE(OVRINFinancialCalendarRemindNotifierzqv::ovrin_syncWithModel(release))
         << "beyond the device timer's reach it would fire early";
     EXPECT_TRUE(LocalNotifier::shared().requests().isEmpty());
+}
+
+// A reminder is kept by the device: after a relaunch it waits again and fires at its time;
+// signing out takes back every reminder, so none fires for the next user.
+TEST_F(CalendarModels, AReminderOutlivesARelaunchAndSigningOutTakesItBack) {
+    LocalNotifier& notifier = LocalNotifier::shared();
+    notifier.clear();
+    notifier.setAuthorizationStatus(NotificationAuthorization::Authorized);
+    OVRINFinancialCalendarRemindNotifierzqv::ovrin_install();
+    OVRINUserManagerzqv::sharedManager().onUpdateToken(QStringLiteral("calendar-test-token"));
+    const auto release = [](const char* id, qint64 sendInMs) {
+        OVRINFinancialCalendarListModelzqv event;
+        event.id = QLatin1String(id);
+        event.calendarEconomicId = QStringLiteral("3");
+        event.eventTitle = QStringLiteral("CPI YoY");
+        event.currency = QStringLiteral("USD");
+        event.eventTime = double(platform::Clock::nowMs() + 30 * 60 * 1000 + sendInMs);
+        event.remindStatus = QStringLiteral("ENABLE");
+        event.remindType = QStringLiteral("HALF_HOUR_AGO");
+        return event;
+    };
+    const OVRINFinancialCalendarListModelzqv soon = release("71", 600);
+    ASSERT_TRUE(OVRINFinancialCalendarRemindNotifierzqv::ovrin_syncWithModel(soon));
+
+    // A relaunch: the app's memory is gone, what the device keeps stays.
+    const QString kept = QStringLiteral("platform.pendingNotifications");
+    const QVariantList stored = platform::UserDefaults::standard().list(kept);
+    ASSERT_EQ(stored.size(), 1);
+    notifier.clear();
+    EXPECT_TRUE(notifier.pendingIdentifiers().isEmpty());
+    QVariantList withPast = stored;
+    QVariantMap past = stored.first().toMap();
+    past.insert(QStringLiteral("identifier"), QStringLiteral("calendar.remind.70"));
+    past.insert(QStringLiteral("fireAt"), platform::Clock::nowMs() - 1000);
+    withPast.append(past);
+    platform::UserDefaults::standard().set(kept, withPast);
+    notifier.restorePending();
+    EXPECT_EQ(notifier.pendingIdentifiers(), QStringList{OVRINFinancialCalendarRemindNotifierzqv::identifierWithModel(soon)})
+        << "one whose time passed meanwhile is not shown late";
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !notifier.presented().isEmpty(); }, 10000));
+    EXPECT_EQ(notifier.presented().last().title, "USD CPI YoY");
+    EXPECT_TRUE(notifier.pendingIdentifiers().isEmpty());
+
+    // Signed out: nothing waits, now or after the next launch.
+    ASSERT_TRUE(OVRINFinancialCalendarRemindNotifierzqv::ovrin_syncWithModel(release("72", 3600 * 1000)));
+    ASSERT_EQ(notifier.pendingIdentifiers().size(), 1);
+    OVRINUserManagerzqv::sharedManager().logout();
+    EXPECT_TRUE(notifier.pendingIdentifiers().isEmpty());
+    EXPECT_TRUE(platform::UserDefaults::standard().list(kept).isEmpty());
+    notifier.restorePending();
+    EXPECT_TRUE(notifier.pendingIdentifiers().isEmpty());
+    notifier.clear();
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
+#include "platform/ui/view/TextLayout.h"
 #include "tests/discover/DiscoverTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
@@ -124,6 +125,33 @@ TEST_F(NewsPages, AnalysesListByMarketCategoryUnderTheStripAndTheCacheKeepsTheFi
     waitFor([this] { return !analysis->analyses().isEmpty() && analysis->analyses().size() < 20; });
     for (const auto& model : analysis->analyses())
         EXPECT_EQ(model->catalog, "METAL") << model->name.toStdString();
+}
+
+// The analysis text breaks its lines between words: a figure or a word at a line's end moves
+// whole to the next line.
+TEST_F(NewsPages, AnAnalysisBreaksItsLinesBetweenWordsNeverInsideOne) {
+    openAnalysis();
+    auto* cell = cellAt<OVRINHomeAnalyzeTableViewCellzqv>(analysis.get(), 0);
+    ASSERT_TRUE(cell);
+    auto model = std::make_shared<OVRINMarketAnalyzeModelzqv>(*analysis->analyses().first());
+    model->content = QStringLiteral("Resistance stands at 204.40 while momentum fades into the 20-day average again and again");
+    cell->setModel(model);
+    platform::TextStyle style;
+    style.font = cell->contentL()->font();
+    style.maxLines = 0;
+    const QString text = model->content;
+    for (double width = 120; width <= 360; width += 7) {
+        platform::TextLayout layout(cell->contentL()->attributedText(), style, width);
+        ASSERT_GT(layout.lineCount(), 1);
+        const double lineHeight = layout.size().height() / layout.lineCount();
+        const QRectF rect(QPointF(0, 0), layout.size());
+        for (int line = 1; line < layout.lineCount(); ++line) {
+            const int first = layout.characterIndexAt(QPointF(0.5, lineHeight * (line + 0.5)), rect);
+            ASSERT_GT(first, 0) << "line " << line << " at width " << width;
+            EXPECT_TRUE(text.at(first - 1).isSpace() || text.at(first - 1) == u'-')
+                << "a line starts inside \"" << text.mid(first - 4, 8).toStdString() << "\" at width " << width;
+        }
+    }
 }
 
 TEST_F(NewsPages, ALikeCountsWhenTheServerTookItAndTheNextTapTakesItBack) {

@@ -7,6 +7,7 @@
 #include "app/menu/OVRINCommonMenuManagerzqv.h"
 #include "home/page/OVRINHomeRegistration.h"
 #include "home/page/OVRINHomeTranscationViewControllerzqv.h"
+#include "user/session/OVRINUserManagerzqv.h"
 #include "home/page/OVRINHomeViewControllerzqv.h"
 #include "home/page/OVRINTranscationTableViewCellzqv.h"
 #include "home/queue/OVRINHomeAlertManagerzqv.h"
@@ -397,6 +398,12 @@ TEST_F(HomePage, RecentDealsPageTwentyAtATimeAndFadeTheirBarIn) {
     deals->ovrin_getListData();
     ASSERT_TRUE(testing_support::spinUntil([&] { return deals->dataSourceArray().size() > 20; }, 10000));
     EXPECT_EQ(requestsTo(QStringLiteral("/front/common/profitPost")).last().value("pageNo").toString(), "2");
+
+    // Signed out, a tap on a deal says why the sign-in comes before the symbol.
+    OVRINUserManagerzqv::sharedManager().logout();
+    deals->didSelectRow(*deals->tableView(), {0, 0});
+    EXPECT_TRUE(testing_support::spinUntil(
+        [&] { return showsText(NSLocalizedString(QStringLiteral("Home_Profit_Login_Tip"))); }, 5000));
 }
 
 TEST_F(HomePage, ADealWritesItsFiguresAndFollowOpensItsSymbol) {

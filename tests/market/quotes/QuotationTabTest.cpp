@@ -248,6 +248,33 @@ TEST_F(QuotationTab, TheGuideCoversEverythingOnTheFirstVisitUntilDismissedOnce) 
     EXPECT_EQ(guide(), nullptr);
 }
 
+// A tab bar made again (as after a language change) loads the quote page behind the tab
+// shown: the guide waits until the quote tab is on screen and leaves the tab bar free.
+TEST_F(QuotationTab, TheGuideWaitsForTheQuoteTabToBeShown) {
+    platform::UserDefaults::standard().set(kQuotationListFirstAppearKey, false);
+    auto first = std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>());
+    auto root = std::make_shared<OVRINQuotationViewControllerzqv>();
+    nav = std::make_shared<platform::NavigationController>(root);
+    tabs = std::make_shared<platform::TabBarController>();
+    tabs->setViewControllers({first, nav});
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    driver = std::make_unique<platform::ScreenDriver>(window.get());
+    quotestest::settle();
+    (void)root->view();
+    quotestest::settle();
+    EXPECT_TRUE(root->isViewLoaded());
+    EXPECT_EQ(guide(), nullptr) << "the quote tab is not shown";
+
+    tabs->setSelectedIndex(1);
+    quotestest::settle();
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_EQ(guide()->parentWidget(), tabs->view());
+    tabs->setSelectedIndex(1);
+    quotestest::settle();
+    EXPECT_EQ(window->findChildren<OVRINQuotationGuideViewzqv*>().size(), 1) << "shown once";
+}
+
 TEST_F(QuotationTab, ExamineOpensTheQuoteSettingsAndTheKeyIsWrittenOnlyOnceTheFadeEnds) {
     platform::Animations::setEnabled(true);
     openInTabs(false);

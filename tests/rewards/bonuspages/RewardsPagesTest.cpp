@@ -41,6 +41,8 @@
 #include "rewards/mebonus/OVRINUserBonusTableViewCellzqv.h"
 #include "ui/pager/PagerViewListViewDelegate.h"
 #include "rewards/coupons/OVRINCouponsNetServicezqv.h"
+#include "rewards/invite/OVRINInviteNetServicezqv.h"
+#include "rewards/invite/OVRINInviterDataModelzqv.h"
 #include "tests/trade/TradeTestSupport.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
@@ -152,7 +154,7 @@ TEST_F(RewardsPages, TheBonusCentreShowsTasksFromRealEventsAndExchangesOnce) {
     ASSERT_TRUE(header);
     waitFor([&] { return page->model().has_value() && !loadingShown(); }, "the summary and the rules");
     waitFor([&] { return header->taskView()->tasks().size() == 3 && header->taskView()->isVisible(); }, "the tasks");
-    EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 45.00") << "the identity, deposit and trade tasks paid 10, 20 and 15";
+    EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 65.00") << "the identity, deposit and trade tasks paid 30, 20 and 15";
     EXPECT_EQ(text(header->redeem()->amountLabel()), "$ 0.00");
     EXPECT_TRUE(page->rulesModel().has_value()) << "seven rule texts from the front configuration";
     OVRINUserBonusCardViewzqv* card = header->cardView();
@@ -172,7 +174,7 @@ TEST_F(RewardsPages, TheBonusCentreShowsTasksFromRealEventsAndExchangesOnce) {
     driver->tap(card->exchangeB());
     waitFor([&] { return text(header->redeem()->amountLabel()) == "$ 10.00" && !loadingShown(); }, "the exchange");
     EXPECT_EQ(requestsTo(QStringLiteral("/activity/bonus/bonusExchange")).size(), 1);
-    EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 35.00") << "10 of the 45 exchanged";
+    EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 55.00") << "10 of the 65 exchanged";
     EXPECT_EQ(text(card->amountL()), "0.00 USD");
     EXPECT_FALSE(card->exchangeB()->isEnabled());
     render(QStringLiteral("rewards-bonus-centre-exchanged.png"));
@@ -265,15 +267,48 @@ TEST_F(RewardsPages, ExpiryTextsCountDownToTheSecond) {
 }
 
 TEST_F(RewardsPages, FriendsHelpRanksTheFriendsAndShowsTheRules) {
+    // Two friends join with the user's code and trade on their live accounts.
     signInTrader();
+    const QString inviter = session().token();
+    const OVRINResponseResultzqv data = await([](auto done) {
+        OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(OVRINModelClass::of<OVRINInviterDataModelzqv>(), done);
+    });
+    const auto* summary = data.responseDataAs<OVRINInviterDataModelzqv>();
+    ASSERT_TRUE(summary);
+    const QString code = summary->inviteCode;
+    // A fresh session for each user, read again for its token.
+    const auto useToken = [](const QString& token) {
+        OVRINUserManagerzqv::replaceSharedManager();
+        session().onUpdateToken(token);
+        bool read = false;
+        OVRINUserManagerzqv::ovrin_updateUserInfoOnCompletionBlock([&read](const OVRINUserManagerzqv::UserPtr&, bool) { read = true; });
+        EXPECT_TRUE(testing_support::spinUntil([&] { return read && session().user(); }, 10000));
+        return session().user() ? session().user()->userId : QString();
+    };
+    for (const char* lots : {"0.1", "0.3"}) {
+        const QString friendId = useToken(registerAccount(AccountKind::Phone, newPhone()));
+        const OVRINResponseResultzqv bound =
+            await([&](auto done) { OVRINInviteNetServicezqv::ovrin_postToBindInviterWithInviteCode(code, done); });
+        ASSERT_EQ(bound.responseCode, 200) << bound.responseMessage.toStdString();
+        const QString live = openAccountOnServer(QStringLiteral("LIVE"));
+        approveIdentity(friendId);
+        deposit(live, QStringLiteral("1000"));
+        syncManager();
+        setBid(QStringLiteral("EURUSD"), QStringLiteral("1.10000"));
+        openPosition(QStringLiteral("EURUSD"), 0, QString::fromLatin1(lots));
+    }
+    useToken(inviter);
+    syncManager();
+
     auto page = push(std::make_shared<OVRINUserFriendsHelpViewControllerzqv>());
-    waitFor([&] { return page->dataSourceArray().size() == 20 && page->friendsRulesModel().has_value(); }, "the ranking");
-    EXPECT_EQ(text(page->header()->countLabel()), "23");
+    waitFor([&] { return page->dataSourceArray().size() == 2 && page->friendsRulesModel().has_value(); }, "the ranking");
+    EXPECT_EQ(text(page->header()->countLabel()), "2");
     settleScreens();
     auto* first = qobject_cast<OVRINBonusFriendsHelpTableViewCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->rankImageV()->isHidden());
     EXPECT_TRUE(first->lotsL()->attributedText().string().startsWith(NSLocalizedString(QStringLiteral("Bonus_Friends_Lots_Traded"))));
+    EXPECT_TRUE(first->lotsL()->attributedText().string().endsWith(QStringLiteral("0.30"))) << "the most lots first";
     render(QStringLiteral("rewards-friends-help.png"));
     page->ovrin_titleAction();
     settleScreens();
@@ -533,7 +568,7 @@ TEST_F(RewardsPages, TheMonthCardOpensTheBonusAlert) {
     EXPECT_FALSE(lone.ovrin_detailAction()) << "inert without the rules";
     waitFor([&] { return page->model().has_value() && page->rulesModel().has_value() && !loadingShown(); },
             "the summary and the rules");
-    EXPECT_EQ(text(card->bonusLabel()), "10.00 USD") << "the identity task paid 10";
+    EXPECT_EQ(text(card->bonusLabel()), "30.00 USD") << "the identity task paid 30";
     EXPECT_EQ(text(card->lotsLabel()), "0.00");
     tap(card->detailButton());
     OVRINUserBonusAlertzqv* alert = nullptr;
@@ -543,7 +578,7 @@ TEST_F(RewardsPages, TheMonthCardOpensTheBonusAlert) {
     }, "the bonus alert");
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->width(), int(qj_shorterSide())) << "as wide as the screen";
-    EXPECT_EQ(text(alert->amountLabel()), "10.00 USD");
+    EXPECT_EQ(text(alert->amountLabel()), "30.00 USD");
     EXPECT_EQ(text(alert->lotsLabel()), QStringLiteral("0.00") + NSLocalizedString(QStringLiteral("Transcation_Message_Lots")));
     EXPECT_EQ(text(alert->ruleTitleLabel()), page->rulesModel()->content3);
     EXPECT_EQ(text(alert->ruleLabel()), page->rulesModel()->content4);
@@ -567,9 +602,9 @@ TEST_F(RewardsPages, TheMessageCentreCashbackTabListsRecordsAndExchanges) {
     auto* row = qobject_cast<OVRINMessageBonusCashbackHistoryCellzqv*>(history->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(row);
     EXPECT_EQ(text(row->titleLabel()), "Verify your identity");
-    EXPECT_EQ(text(row->amountLabel()), "10.00 USD");
+    EXPECT_EQ(text(row->amountLabel()), "30.00 USD");
     EXPECT_EQ(row->amountLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor);
-    EXPECT_EQ(text(row->subtitleLabel()), QStringLiteral("%1: $10.00").arg(NSLocalizedString(QStringLiteral("Coupons_Available"))));
+    EXPECT_EQ(text(row->subtitleLabel()), QStringLiteral("%1: $30.00").arg(NSLocalizedString(QStringLiteral("Coupons_Available"))));
     EXPECT_TRUE(text(row->timeLabel()).startsWith(NSLocalizedString(QStringLiteral("Bonus_Expire_Date"))));
     render(QStringLiteral("rewards-message-cashback.png"));
 

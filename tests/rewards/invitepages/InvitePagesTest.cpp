@@ -289,6 +289,19 @@ TEST_F(InvitePages, WithoutALiveAccountThePageLeadsToOpeningOne) {
     EXPECT_FALSE(page->inviteView()->hasCard());
     EXPECT_EQ(page->inviteView()->flowView()->cells().size(), 4);
     render(QStringLiteral("invite-page-no-live.png"));
+
+    // The live account opened meanwhile: the page turns into the sharing page in place.
+    openAccountOnServer(QStringLiteral("LIVE"));
+    syncManager();
+    waitFor([&] { return page->bottomView() != nullptr; }, "the sharing bar");
+    EXPECT_FALSE(page->openLiveButton());
+    waitFor([&] { return page->inviteView()->hasCard(); }, "the invite card");
+    waitFor([&] {
+        OVRINPageLoadViewzqv* overlay = ovrin_attachedPageLoadView(page->view());
+        return !overlay || !overlay->isVisible();
+    }, "the reload");
+    EXPECT_FALSE(page->dataModel().value_or(OVRINInviterDataModelzqv{}).inviteCode.isEmpty());
+    render(QStringLiteral("invite-page-live-opened.png"));
 }
 
 TEST_F(InvitePages, AnInvitedUserBindsByCodeAndThePagesFollow) {

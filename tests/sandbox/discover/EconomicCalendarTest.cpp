@@ -113,7 +113,13 @@ TEST_F(CalendarStore, ADueReleasePublishesItsFigureAndTheNextTakesItAsPrevious) 
     const auto next = calendar->addRelease("US_CPI", time + kDay, QStringLiteral("3.0"), std::nullopt, std::nullopt);
     ASSERT_TRUE(next);
 
+    ASSERT_FALSE(calendar->remind("u1", *id, "FIVE_MINUTES_AGO", "ENABLE"));
     ASSERT_TRUE(calendar->fire(*id, QStringLiteral("3.4")));
+    for (const QJsonValue& reminder : calendar->reminders("u1"))
+        EXPECT_FALSE(reminder.toObject().value("remindStatus").toString() == QLatin1String("ENABLE")
+                     && reminder.toObject().value("sendTime").toDouble() < double(now))
+            << "a reminder is never moved to a time already past";
+    EXPECT_EQ(calendar->release("u1", *id).value_or(QJsonObject()).value("remindStatus").toString(), "DISABLE");
     const QJsonObject fired = released(*id);
     EXPECT_EQ(fired.value("actualOriginal").toString(), "3.4%");
     EXPECT_EQ(fired.value("eventTime").toDouble(), double(now)) << "fired early, it was released now";

@@ -62,7 +62,7 @@ TEST_F(BonusDeskTest, TasksCompleteFromRealEventsAndPayOnce) {
 
     // Asked again and again, each task is credited once.
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(info(user).value("bonus").toString(), "30.00");
+        EXPECT_EQ(info(user).value("bonus").toString(), "50.00") << "30 for the identity, 20 for the deposit";
     const QJsonArray credited = records(user);
     ASSERT_EQ(credited.size(), 2);
     QSet<QString> titles;
@@ -90,8 +90,8 @@ TEST_F(BonusDeskTest, AnExchangeIsBookedOnceThroughTheAccountsLedger) {
     ASSERT_EQ(code(opened), 200) << opened.value("msg").toString().toStdString();
     QJsonObject summary = info(user);
     EXPECT_EQ(summary.value("cumulativeHandMonth").toString(), "0.10");
-    EXPECT_EQ(summary.value("bonus").toString(), "45.00") << "the identity, deposit and trade tasks";
-    EXPECT_EQ(summary.value("convertibleBonus").toString(), "10.00") << "0.1 lots unlock 10 of the 45 available";
+    EXPECT_EQ(summary.value("bonus").toString(), "65.00") << "the identity, deposit and trade tasks";
+    EXPECT_EQ(summary.value("convertibleBonus").toString(), "10.00") << "0.1 lots unlock 10 of the 65 available";
     EXPECT_EQ(summary.value("exchangeRestCount").toString(), "3");
     const sandbox::ExactDecimal before = reload(live).balance;
 
@@ -105,7 +105,7 @@ TEST_F(BonusDeskTest, AnExchangeIsBookedOnceThroughTheAccountsLedger) {
     EXPECT_EQ(flows.first().amount, sandbox::ExactDecimal::of("10"));
     EXPECT_EQ(reload(live).balance, before + sandbox::ExactDecimal::of("10"));
     summary = info(user);
-    EXPECT_EQ(summary.value("bonus").toString(), "35.00");
+    EXPECT_EQ(summary.value("bonus").toString(), "55.00");
     EXPECT_EQ(summary.value("withdrawBonus").toString(), "10.00");
     EXPECT_EQ(summary.value("convertibleBonus").toString(), "0.00");
     EXPECT_EQ(summary.value("exchangeRestCount").toString(), "2");
@@ -174,16 +174,6 @@ TEST_F(BonusDeskTest, TheWelcomeOfferIsAnsweredSignedOutWithoutProgress) {
     EXPECT_EQ(data(answer).value("demoBonus").toString(), "100000");
     EXPECT_FALSE(data(answer).value("finishFirstDeposit").toBool());
     EXPECT_FALSE(data(answer).value("kyc").toBool());
-}
-
-TEST_F(BonusDeskTest, FriendsHelpPagesTheRankingUnderTheTotals) {
-    const User user = makeUser();
-    const QJsonObject first = data(call("GET", "/activity/bonus/friendHelpDetail", {{"pageNum", 1}, {"pageSize", 20}}, user.token));
-    const QJsonObject second = data(call("GET", "/activity/bonus/friendHelpDetail", {{"pageNum", 2}, {"pageSize", 20}}, user.token));
-    EXPECT_EQ(first.value("friendCount").toString(), "23");
-    EXPECT_EQ(first.value("friendRankingList").toArray().size(), 20);
-    EXPECT_EQ(second.value("friendRankingList").toArray().size(), 3);
-    EXPECT_EQ(first.value("friendBonus"), second.value("friendBonus"));
 }
 
 // A loss protection binds to the user's next live position; the deal closing it at a loss
@@ -269,4 +259,48 @@ TEST_F(BonusDeskTest, ALossProtectionPaysTheLossOfTheDealItCoversOnce) {
 
     // With none left, the next live position is not protected.
     EXPECT_FALSE(protectionOf(live, open(live)).contains("bindRedpackage"));
+}
+
+// The offer the app quotes is what the desk pays: the identity task pays the identity
+// bonus quoted, and the new-user bonus is the sum of the tasks and the welcome coupons.
+TEST_F(BonusDeskTest, TheWelcomeOfferQuotesWhatTheTasksAndCouponsPay) {
+    const User user = makeUser();
+    const QJsonObject offer = data(call("GET", "/activity/welcome/bonusInfo", {}, user.token));
+    sandbox::ExactDecimal paid;
+    QString kycReward;
+    for (const QJsonValue& task : call("GET", "/activity/bonus/recommendTask", {}, user.token).value("data").toArray()) {
+        paid += sandbox::ExactDecimal::of(task.toObject().value("reward").toString().toLatin1().constData());
+        if (task.toObject().value("id").toString() == QLatin1String("task:kyc"))
+            kycReward = task.toObject().value("reward").toString();
+    }
+    for (const QJsonValue& coupon : page(call("GET", "/redpackage/available", {{"pageNum", 1}, {"pageSize", 20}}, user.token)))
+        if (coupon.toObject().value("redPackageType").toString() == QLatin1String("WELCOME"))
+            paid += sandbox::ExactDecimal::of(coupon.toObject().value("rewardMoney").toString().toLatin1().constData());
+    EXPECT_EQ(offer.value("kycCashBonus").toString(), kycReward);
+    EXPECT_EQ(offer.value("totalWelcomeBonus").toString(), paid.toString(2));
+
+    // Verified, the identity task credits exactly what was quoted.
+    approveIdentity(user.id);
+    EXPECT_EQ(info(user).value("bonus").toString(), sandbox::ExactDecimal::of(kycReward.toLatin1().constData()).toString(2));
+}
+
+// The Bonus messages tell the ledger's credits, each once and at its time; a new user has
+// none before anything is credited.
+TEST_F(BonusDeskTest, BonusMessagesFollowTheLedger) {
+    const User user = makeUser();
+    const auto bonusMessages = [&] {
+        return page(call("GET", "/front/message/list", {{"type", "BONUS"}, {"pageNo", 1}, {"pageSize", 20}}, user.token));
+    };
+    EXPECT_TRUE(bonusMessages().isEmpty()) << "nothing was credited";
+    EXPECT_EQ(info(user).value("bonus").toString(), "0.00");
+    approveIdentity(user.id);
+    const QJsonArray records = this->records(user);
+    ASSERT_EQ(records.size(), 1);
+    for (int i = 0; i < 2; ++i) {
+        const QJsonArray told = bonusMessages();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.first().toObject().value("content").toString().contains(records.first().toObject().value("money").toString()));
+        EXPECT_EQ(qint64(told.first().toObject().value("time").toDouble()),
+                  records.first().toObject().value("createTime").toString().toLongLong());
+    }
 }

@@ -5,6 +5,10 @@
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/user/PasswordHash.h"
 #include "sandbox/user/SocialProvider.h"
+#include "sandbox/user/UserStore.h"
+#include "sandbox/trade/TradeStore.h"
+#include "sandbox/trade/TradingAccounts.h"
+#include "sandbox/trade/TradingEngine.h"
 #include "support/TestSupport.h"
 #include "tests/sandbox/SandboxApiClient.h"
 
@@ -124,8 +128,15 @@ TEST_F(UserApi, PasswordsAreKeptAsSaltedSlowHashesOnly) {
     const QString first = phone(), second = phone();
     registerAccount("PHONE", first, "Same-Pass-1");
     registerAccount("PHONE", second, "Same-Pass-1");
-    const QString hash1 = control("GET", "user/find", {{"type", "PHONE"}, {"dest", first}}).value("data").toObject().value("passwordHash").toString();
-    const QString hash2 = control("GET", "user/find", {{"type", "PHONE"}, {"dest", second}}).value("data").toObject().value("passwordHash").toString();
+    UserStore& users = m_server->tradingAccounts().users();
+    const QString hash1 = users.findByAccount(UserStore::Kind::Phone, first).value_or(UserStore::User{}).passwordHash;
+    const QString hash2 = users.findByAccount(UserStore::Kind::Phone, second).value_or(UserStore::User{}).passwordHash;
+    // The control endpoint tells whether there is a password, never its hash.
+    const QJsonObject found = control("GET", "user/find", {{"type", "PHONE"}, {"dest", first}}).value("data").toObject();
+    EXPECT_TRUE(found.value("hasPassword").toBool());
+    EXPECT_FALSE(found.contains("passwordHash"));
+    for (auto it = found.begin(); it != found.end(); ++it)
+        EXPECT_NE(it.value().toString(), hash1) << it.key().toStdString();
     EXPECT_TRUE(hash1.startsWith("scrypt$14$8$1$")) << hash1.toStdString();
     EXPECT_NE(hash1, hash2);
     EXPECT_FALSE(hash1.contains("Same-Pass-1"));
@@ -307,4 +318,123 @@ TEST_F(UserApi, AccountsAndSessionsOutliveARestartOnTheSameDataFolder) {
     startServer();
     EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 200);
     EXPECT_EQ(code(passwordSignIn("PHONE", mine, "Secret-123")), 200);
+}
+
+TEST_F(UserApi, SigningOutEndsTheTokenTheLastRefreshReplacedToo) {
+    const QString first = registerAccount("PHONE", phone());
+    const QString second = call("POST", "/user/token/refresh", {}, first).value("data").toString();
+    const QString third = call("POST", "/user/token/refresh", {}, second).value("data").toString();
+    ASSERT_FALSE(third.isEmpty());
+    const QString otherDevice = passwordSignIn("PHONE", call("GET", "/user/info", {}, third).value("data").toObject().value("mobile").toString(),
+                                               "Secret-123")
+                                    .value("data")
+                                    .toString();
+    ASSERT_EQ(code(call("GET", "/user/info", {}, second)), 200) << "still in its grace";
+    ASSERT_EQ(code(call("POST", "/user/logout", {}, third)), 200);
+    for (const QString& token : {first, second, third})
+        EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 401);
+    EXPECT_EQ(code(call("GET", "/user/info", {}, otherDevice)), 200) << "another sign-in is another session";
+}
+
+
+class UserDeletion : public UserApi {
+protected:
+    QString userIdOf(const QString& token) {
+        return call("GET", "/user/info", {}, token).value("data").toObject().value("id").toString();
+    }
+    void giveLiveAccount(const QString& userId) {
+        IdentityStatus approved;
+        approved.status = QStringLiteral("APPROVED");
+        ASSERT_TRUE(m_server->trading().store().setIdentity(userId, approved));
+        ASSERT_TRUE(m_server->tradingAccounts().open(userId, QStringLiteral("LIVE"), QString()).ok());
+    }
+    QJsonObject destruction(const QString& token, const QString& dest, const QString& type, const QString& serverType,
+                            QVariantMap fields = {}) {
+        control("DELETE", "user/code", {{"dest", dest}});
+        fields.insert("serverType", serverType);
+        fields.insert("type", type);
+        fields.insert("verificationCode", sendCode(type, dest));
+        return call("PUT", "/user/auth/destruction", fields, token);
+    }
+    // A control call with a JSON body, as a reviewer's tool sends it.
+    int decide(const QString& userId, const char* result) {
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/__sandbox/user/deletion").arg(m_server->controlPort())));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        const QJsonObject body{{"userId", userId}, {"result", result}, {"rejectReason", "Blurred photo"}};
+        QNetworkReply* reply = m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+        EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+        const int answer = QJsonDocument::fromJson(reply->readAll()).object().value("code").toInt();
+        delete reply;
+        return answer;
+    }
+    QNetworkAccessManager m_network;
+    static QVariantMap identity() {
+        return {{"name", "Mia Lopez"}, {"documentType", "PASSPORT"}, {"idNo", "X1234567"}, {"img", "/files/selfie.png"}};
+    }
+};
+
+TEST_F(UserDeletion, ALiveAccountHolderSendingDemoIsNotDeletedAtOnce) {
+    const QString mine = phone();
+    const QString token = registerAccount("PHONE", mine);
+    giveLiveAccount(userIdOf(token));
+    const QJsonObject refused = destruction(token, mine, "PHONE", "DEMO");
+    EXPECT_EQ(code(refused), 400) << refused.value("msg").toString().toStdString();
+    EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 200) << "the session stays";
+    EXPECT_EQ(code(passwordSignIn("PHONE", mine, "Secret-123")), 200) << "the account stays";
+    EXPECT_EQ(code(call("GET", "/user/auth/userDestroyStatus", {}, token)), 552) << "and nothing was filed";
+
+    // The review road files the request.
+    const QJsonObject filed = destruction(token, mine, "PHONE", "LIVE", identity());
+    ASSERT_EQ(code(filed), 200) << filed.value("msg").toString().toStdString();
+    EXPECT_EQ(call("GET", "/user/auth/userDestroyStatus", {}, token).value("data").toString(), "SUBMIT");
+    EXPECT_EQ(code(destruction(token, mine, "PHONE", "LIVE", identity())), 551);
+}
+
+TEST_F(UserDeletion, AReviewIsKeptOverARestartAndDecidedByTheReviewer) {
+    const QString mine = phone();
+    const QString token = registerAccount("PHONE", mine);
+    const QString userId = userIdOf(token);
+    giveLiveAccount(userId);
+    ASSERT_EQ(code(destruction(token, mine, "PHONE", "LIVE", identity())), 200);
+    m_server.reset();
+    startServer();
+    EXPECT_EQ(call("GET", "/user/auth/userDestroyStatus", {}, token).value("data").toString(), "SUBMIT");
+    const QJsonObject kept = control("GET", "user/deletion", {{"userId", userId}}).value("data").toObject();
+    EXPECT_EQ(kept.value("name").toString(), "Mia Lopez");
+    EXPECT_EQ(kept.value("status").toString(), "SUBMIT");
+
+    m_network.setProxy(QNetworkProxy::NoProxy);
+    EXPECT_EQ(decide(userId, "MAYBE"), 400);
+    ASSERT_EQ(decide(userId, "REJECTED"), 200);
+    EXPECT_EQ(decide(userId, "APPROVED"), 404) << "a decided request is not decided again";
+    EXPECT_EQ(code(call("GET", "/user/auth/userDestroyStatus", {}, token)), 552);
+    EXPECT_EQ(control("GET", "user/deletion", {{"userId", userId}}).value("data").toObject().value("rejectReason").toString(),
+              "Blurred photo");
+    EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 200) << "a rejection keeps the account";
+
+    // Filed again after the rejection, then approved: the account is closed.
+    ASSERT_EQ(code(destruction(token, mine, "PHONE", "LIVE", identity())), 200);
+    ASSERT_EQ(decide(userId, "APPROVED"), 200);
+    EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 401);
+    EXPECT_EQ(code(passwordSignIn("PHONE", mine, "Secret-123")), 603);
+}
+
+TEST_F(UserDeletion, ADeletedOutsideAccountDoesNotSignInAgain) {
+    const QString idToken = call("GET", "/social/authorize", {{"platform", "GOOGLE"}, {"email", "ivy.deleted@example.com"}})
+                                .value("data")
+                                .toObject()
+                                .value("idToken")
+                                .toString();
+    const QString token = call("POST", "/user/login/third", {{"platform", "GOOGLE"}, {"idToken", idToken}}).value("data").toString();
+    const QString userId = userIdOf(token);
+    ASSERT_FALSE(userId.isEmpty());
+    const QJsonObject deleted = destruction(token, "ivy.deleted@example.com", "EMAIL", "DEMO");
+    ASSERT_EQ(code(deleted), 200) << deleted.value("msg").toString().toStdString();
+    EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 401);
+
+    // The same outside account no longer reaches the deleted user.
+    const QJsonObject again = call("POST", "/user/login/third", {{"platform", "GOOGLE"}, {"idToken", idToken}});
+    const QString newToken = again.value("data").toString();
+    EXPECT_NE(userIdOf(newToken), userId);
+    EXPECT_FALSE(newToken.isEmpty());
 }

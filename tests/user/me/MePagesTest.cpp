@@ -38,8 +38,14 @@
 #include "user/settings/OVRINSettingViewControllerzqv.h"
 #include "user/settings/OVRINUserInfoViewControllerzqv.h"
 #include "user/settings/OVRINVersionUpdateManagerzqv.h"
+#include "user/settings/OVRINWriteOffReviewSheetViewzqv.h"
+#include "rewards/bonuspages/OVRINRewardsRegistration.h"
+#include "rewards/bonus/OVRINCommonIntroducerModelzqv.h"
+#include "rewards/introducer/OVRINCommonIntroducerViewzqv.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <algorithm>
 
 namespace {
 
@@ -208,6 +214,9 @@ TEST_F(MePages, AnEvaluationOfTheManagerIsSentAndHidesTheEvaluateButton) {
         return !overlay || !overlay->isVisible();
     }));
     EXPECT_EQ(evaluation->ratingView()->attitudeScoreText(), "5.0");
+    // Pictures may be left out: the form says so, and sends without them below.
+    if (OVRINLocalizedzqv::sharedInstance().currentLanguage() == QLatin1String("en"))
+        EXPECT_TRUE(showsText(QStringLiteral("Pictures(optional)")));
     tap(evaluation->submitButton());
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("User_Agent_Evaluation_Placeholder"))));
     EXPECT_EQ(topPage<OVRINUserAgentEvaluationViewControllerzqv>(), evaluation) << "nothing sent without a comment";
@@ -422,6 +431,109 @@ TEST_F(MePages, AUserWithoutATradingAccountDeletesTheAccountWithTheCodeAndIsSign
         await([](auto done) { OVRINUserNetServicezqv::ovrin_getUserTagWithModelClass({}, done); });
     EXPECT_EQ(tag.responseCode, 401);
     EXPECT_FALSE(sandbox().control("GET", QStringLiteral("user/find?type=PHONE&dest=") + phone).toObject().contains(QStringLiteral("id")));
+}
+
+TEST_F(MePages, ADeletionUnderReviewShowsTheReviewSheetWhichOnlyCloses) {
+    const QString phone = newPhone();
+    signInNewUser(AccountKind::Phone, phone);
+    sandbox().control("DELETE", "user/code", {{"dest", phone}});
+    ASSERT_EQ(await([](auto done) { OVRINUserNetServicezqv::sendCode(done); }).responseCode, 200);
+    OVRINUserNetServicezqv::Destruction request;
+    request.serverType = QStringLiteral("LIVE");
+    request.verificationCode = lastCode(phone);
+    request.type = QStringLiteral("PHONE");
+    request.name = QStringLiteral("Mia Lopez");
+    request.documentType = QStringLiteral("PASSPORT");
+    request.idNo = QStringLiteral("X1234567");
+    request.img = QStringLiteral("/files/selfie.png");
+    const OVRINResponseResultzqv filed =
+        await([&](auto done) { OVRINUserNetServicezqv::ovrin_destructionWithServerType(request, done); });
+    ASSERT_EQ(filed.responseCode, 200) << filed.responseMessage.toStdString();
+
+    auto* about = open<OVRINAboutUsViewControllerzqv>(QStringLiteral("ovrin://qvx/app/aboutus"));
+    ASSERT_TRUE(about);
+    about->ovrin_writeoff_request();
+    OVRINWriteOffReviewSheetViewzqv* sheet = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        sheet = window->findChild<OVRINWriteOffReviewSheetViewzqv*>();
+        return sheet && sheet->isVisible();
+    }));
+    settle();
+    const QString title = NSLocalizedString(QStringLiteral("Setting_Write_Off")) + u'\n'
+                          + NSLocalizedString(QStringLiteral("Recharge_History_StatusReview"));
+    EXPECT_EQ(sheet->titleLabel()->text(), title);
+    const QString tips = sheet->contentLabel()->text();
+    EXPECT_EQ(tips.count(u'\n'), 2) << "three tips";
+    EXPECT_TRUE(tips.startsWith(NSLocalizedString(QStringLiteral("Setting_Write_Off_Confirm_Tip1"))));
+    EXPECT_FALSE(tips.contains(NSLocalizedString(QStringLiteral("Setting_Write_Off_Confirm_Tip4"))));
+    EXPECT_EQ(sheet->width(), int(std::min(window->width(), window->height())));
+    EXPECT_EQ(sheet->titleLabel()->x(), 20);
+    EXPECT_GE(sheet->contentLabel()->y(), sheet->titleLabel()->geometry().bottom() + 15);
+    EXPECT_GE(sheet->confirmButton()->y(), sheet->contentLabel()->geometry().bottom() + 20);
+    EXPECT_EQ(sheet->confirmButton()->height(), 42);
+    EXPECT_FALSE(button(QStringLiteral("Btn_Cancel"))) << "a sheet, not the two-button alert";
+    render(QStringLiteral("me_deletion_under_review_sheet.png"));
+
+    QPointer<OVRINWriteOffReviewSheetViewzqv> shown(sheet);
+    tap(sheet->confirmButton());
+    EXPECT_TRUE(waitFor([&] { return !shown || !shown->isVisible(); }));
+    EXPECT_TRUE(session().isLogin()) << "the user stays signed in";
+    EXPECT_EQ(topPage<OVRINAboutUsViewControllerzqv>(), about);
+}
+
+// While the next-step strip shows, the list ends above it: its last row can be scrolled
+// clear of the strip.
+TEST_F(MePages, TheNextStepStripLeavesTheLastRowsFree) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    platform::UserDefaults::standard().set(OVRINCommonIntroducerViewzqv::closeTimeKey(), QVariant());
+    auto* me = showRoot(std::make_shared<OVRINUserViewControllerzqv>());
+    auto* strip = qobject_cast<OVRINCommonIntroducerViewzqv*>(me->introducerStrip());
+    ASSERT_TRUE(strip);
+    platform::TableView* table = tableOf(me);
+    ASSERT_TRUE(table);
+    strip->setModel(OVRINCommonIntroducerModelzqv::ovrin_activityModel());
+    settle();
+    ASSERT_FALSE(strip->isHidden());
+    EXPECT_GE(table->contentInset().bottom(), OVRINCommonIntroducerViewzqv::kHeight);
+    const double withStrip = table->contentInset().bottom();
+    // Scrolled to its end, the list's last pixel lies above the strip.
+    table->setContentOffset(QPointF(0, std::max(0.0, table->contentSize().height() + table->contentInset().bottom()
+                                                        - table->height())));
+    settle();
+    const double listEnd = table->contentSize().height() - table->contentOffset().y();
+    EXPECT_LE(table->mapTo(me->view(), QPoint(0, int(listEnd))).y(), strip->geometry().top());
+    strip->setModel(std::nullopt);
+    settle();
+    EXPECT_DOUBLE_EQ(table->contentInset().bottom(),
+                     withStrip - OVRINCommonIntroducerViewzqv::kHeight - OVRINCommonIntroducerViewzqv::kSideInset)
+        << "no room kept for a hidden strip";
+}
+
+// The service grid's titles are shown whole: a two-line name gets the room of both lines.
+TEST_F(MePages, TheServiceGridShowsItsTitlesWhole) {
+    for (const char* name : {"Customer service", "Help centre", "Feedback", "Atención al cliente", "Khidmat pelanggan"}) {
+        OVRINCommonMenuModelzqv model;
+        model.menuName = QString::fromUtf8(name);
+        OVRINUserMenuGridViewzqv item(model);
+        item.resize(item.size());
+        EXPECT_FALSE(item.titleLabel()->isTruncated()) << name;
+        EXPECT_LE(item.titleLabel()->heightForWidth(item.titleLabel()->width()), item.titleLabel()->height()) << name;
+    }
+}
+
+TEST_F(MePages, TheCommunityGroupsRowOpensTheGroupsPage) {
+    signInNewUser(AccountKind::Phone, newPhone());
+    bool answered = false;
+    OVRINCommonMenuManagerzqv::sharedManager().ovrin_requestMineMenus([&answered] { answered = true; });
+    ASSERT_TRUE(waitFor([&] { return answered; }));
+    QString link;
+    for (const OVRINCommonMenuModelzqv& menu : OVRINCommonMenuManagerzqv::sharedManager().menus())
+        if (menu.menu == QLatin1String("GROUP"))
+            link = menu.link;
+    ASSERT_FALSE(link.isEmpty());
+    ovrin_registerRewardsClasses();
+    ASSERT_TRUE(OVRINRouterzqv::openURLString(link, nav->topViewController())) << link.toStdString();
+    EXPECT_TRUE(waitFor([&] { return nav->topViewController()->metaObject()->className() == QByteArray("OVRINGroupViewControllerzqv"); }));
 }
 
 TEST(MeWriteOff, TheAvailableAmountIsTheSmallerOfBalanceAndFreeMarginLessCreditLessRisk) {

@@ -275,13 +275,13 @@ TEST_F(Session, UnreadRecountTellsListenersAndCountsTheCustomerChat) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return listener.calls > 0; }));
     EXPECT_EQ(session().unReadServiceCount(), 1);
     EXPECT_EQ(session().unReadMessageCount(), 0);
-    EXPECT_EQ(session().unReceivedCouponsCount(), 0);
-    EXPECT_EQ(session().unreadSum(), 1);
+    EXPECT_EQ(session().unReceivedCouponsCount(), 1) << "the new user's welcome cashback can be claimed";
+    EXPECT_EQ(session().unreadSum(), 2);
 
     const int before = listener.calls;
     session().ovrin_updateUnReadMessageCount(1);
     ASSERT_TRUE(testing_support::spinUntil([&] { return listener.calls > before; }));
-    EXPECT_EQ(session().unreadSum(), 2);
+    EXPECT_EQ(session().unreadSum(), 3);
     CustomerChatWidget::shared().markAllRead();
 }
 

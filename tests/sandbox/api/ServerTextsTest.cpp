@@ -1,0 +1,133 @@
+// The texts the back end writes for the app's screens (the Home and Me function menus, the
+// announcements) exist in every language the app ships a table for, and the answers carry
+// them in the language of the request.
+
+#include "sandbox/SandboxServer.h"
+#include "sandbox/api/ApiSessions.h"
+#include "sandbox/api/ServerTexts.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The languages the app ships, as its device header names them ("zh-Hans" as "zh", "pt-PT"
+// as "pt"; "zh-Hant-TW" whole).
+QStringList appLanguages() {
+    QStringList codes;
+    const QDir resources(testing_support::sourceDir() + QStringLiteral("/resources"));
+    for (const QString& folder : resources.entryList({QStringLiteral("*.lproj")}, QDir::Dirs)) {
+        const QString code = folder.chopped(6);
+        codes.append(code == QLatin1String("zh-Hant-TW") ? code : code.section(QLatin1Char('-'), 0, 0));
+    }
+    return codes;
+}
+
+class ServerTexts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sandbox::SandboxOptions options;
+        options.port = 0;
+        options.market = false;
+        options.dataDir = testing_support::testDataDir() + QStringLiteral("/sandbox");
+        m_server = std::make_unique<sandbox::SandboxServer>(options);
+        ASSERT_TRUE(m_server->start());
+        m_network.setProxy(QNetworkProxy::NoProxy);
+        m_token = m_server->sessions().issue(QStringLiteral("10000001"));
+    }
+    QJsonValue get(const QString& path, const QString& language, const QVariantMap& params = {}) {
+        QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->port()).arg(path));
+        QUrlQuery query;
+        for (auto it = params.begin(); it != params.end(); ++it)
+            query.addQueryItem(it.key(), it.value().toString());
+        url.setQuery(query);
+        QNetworkRequest request(url);
+        request.setRawHeader("GeneralParam", QJsonDocument(QJsonObject{{"appType", "OVRIN"}, {"locale", language}})
+                                                 .toJson(QJsonDocument::Compact));
+        request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
+        QNetworkReply* reply = m_network.get(request);
+        EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+        const QJsonValue data = QJsonDocument::fromJson(reply->readAll()).object().value("data");
+        delete reply;
+        return data;
+    }
+    QStringList menuNames(const char* type, const QString& language) {
+        QStringList names;
+        for (const QJsonValue& menu : get("/front/common/menu", language, {{"type", type}}).toArray())
+            names.append(menu.toObject().value("menuName").toString());
+        return names;
+    }
+
+    std::unique_ptr<sandbox::SandboxServer> m_server;
+    QNetworkAccessManager m_network;
+    QString m_token;
+};
+
+} // namespace
+
+TEST_F(ServerTexts, EveryTextIsInEveryLanguageTheAppShips) {
+    const QStringList languages = appLanguages();
+    ASSERT_GE(languages.size(), 13);
+    for (const QString& language : languages) {
+        if (language == QLatin1String("en"))
+            continue;
+        for (const QString& text : sandbox::ServerTexts::texts())
+            EXPECT_TRUE(sandbox::ServerTexts::has(text, language))
+                << "\"" << text.toStdString() << "\" has no " << language.toStdString() << " text";
+    }
+}
+
+TEST_F(ServerTexts, TheMenusAndAnnouncementsAnswerInTheLanguageOfTheRequest) {
+    const QStringList languages = appLanguages();
+    for (const char* type : {"INDEX", "MINE", "MINE_SERVICE"}) {
+        const QStringList english = menuNames(type, QStringLiteral("en"));
+        ASSERT_FALSE(english.isEmpty()) << type;
+        for (const QString& name : english)
+            EXPECT_TRUE(sandbox::ServerTexts::texts().contains(name)) << "\"" << name.toStdString() << "\" has no table row";
+        for (const QString& language : languages) {
+            QStringList expected;
+            for (const QString& name : english)
+                expected.append(sandbox::ServerTexts::translate(name, language));
+            EXPECT_EQ(menuNames(type, language), expected) << type << " in " << language.toStdString();
+        }
+    }
+    EXPECT_EQ(menuNames("MINE", QStringLiteral("de")).first(), "Handelskonten");
+
+    const QJsonArray english = get("/front/message/notice/list", QStringLiteral("en"), {{"pageNo", 1}, {"pageSize", 20}})
+                                   .toObject()
+                                   .value("list")
+                                   .toArray();
+    ASSERT_FALSE(english.isEmpty());
+    const QJsonArray german = get("/front/message/notice/list", QStringLiteral("de"), {{"pageNo", 1}, {"pageSize", 20}})
+                                  .toObject()
+                                  .value("list")
+                                  .toArray();
+    ASSERT_EQ(german.size(), english.size());
+    for (qsizetype i = 0; i < english.size(); ++i)
+        for (const char* field : {"title", "content"}) {
+            const QString text = english.at(i).toObject().value(field).toString();
+            EXPECT_TRUE(sandbox::ServerTexts::texts().contains(text)) << text.toStdString();
+            EXPECT_EQ(german.at(i).toObject().value(field).toString(), sandbox::ServerTexts::translate(text, "de"));
+        }
+    const QJsonArray homeEnglish = get("/front/message/notice/index", QStringLiteral("en")).toArray();
+    const QJsonArray homeItalian = get("/front/message/notice/index", QStringLiteral("it")).toArray();
+    ASSERT_FALSE(homeEnglish.isEmpty());
+    ASSERT_EQ(homeItalian.size(), homeEnglish.size());
+    for (qsizetype i = 0; i < homeEnglish.size(); ++i)
+        for (const char* field : {"title", "content"}) {
+            const QString text = homeEnglish.at(i).toObject().value(field).toString();
+            EXPECT_TRUE(sandbox::ServerTexts::texts().contains(text)) << text.toStdString();
+            EXPECT_EQ(homeItalian.at(i).toObject().value(field).toString(), sandbox::ServerTexts::translate(text, "it"));
+        }
+    const QJsonObject info = get("/front/message/notice/info", QStringLiteral("ja")).toObject();
+    EXPECT_EQ(info.value("typeDesc").toString(), "お知らせ");
+}
