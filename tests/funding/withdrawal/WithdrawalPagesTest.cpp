@@ -242,9 +242,18 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     EXPECT_EQ(platform::UserDefaults::standard().string(OVRINOldDrawAuthSelectBankViewControllerzqv::recentKey()),
               chosen.bankId);
 
+    // The code goes to the account's registered mobile, not to the phone typed in the form;
+    // the send button then counts down.
+    const QString mobile = manager().openInfo()->mobile;
+    ASSERT_NE(mobile, phone);
+    sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(mobile)));
     form->ovrin_sendCode();
-    ASSERT_TRUE(testing_support::spinUntil([&] { return !lastCode(phone).isEmpty(); }, 10000));
-    fill(OVRINDrawAuthRowTypeVerifyCode, lastCode(phone));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !lastCode(mobile).isEmpty(); }, 10000));
+    EXPECT_TRUE(lastCode(phone).isEmpty()) << "no code went to the typed phone";
+    ASSERT_TRUE(testing_support::spinUntil([&] { return form->cellOfType(OVRINDrawAuthRowTypeVerifyCode)->isCountingDown(); }));
+    EXPECT_FALSE(form->cellOfType(OVRINDrawAuthRowTypeVerifyCode)->sendButton()->isEnabled());
+    EXPECT_TRUE(form->cellOfType(OVRINDrawAuthRowTypeVerifyCode)->sendButton()->currentTitle().endsWith(" s"));
+    fill(OVRINDrawAuthRowTypeVerifyCode, lastCode(mobile));
     EXPECT_EQ(form->ovrin_missingRows(), QList<unsigned>());
     // (The code's message still covers the page: the button's action directly.)
     form->ovrin_onSubmitAction();
@@ -311,7 +320,7 @@ TEST_F(WithdrawalPages, AnApprovedWithdrawalShowsItsPayoutAndNoUndo) {
     record.bankId = "9001";
     record.cardNumber = "99887766";
     record.phone = newPhone();
-    const QString code = sendCode(record.phone, AccountKind::Phone);
+    const QString code = sendCodeToOwnMobile();
     ASSERT_EQ(await([&](auto done) {
                   OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
               }).responseCode,
@@ -358,7 +367,7 @@ TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowRe
     record.bankId = "9001";
     record.cardNumber = "11223344";
     record.phone = newPhone();
-    const QString code = sendCode(record.phone, AccountKind::Phone);
+    const QString code = sendCodeToOwnMobile();
     ASSERT_EQ(await([&](auto done) {
                   OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
               }).responseCode,
