@@ -184,7 +184,7 @@ QJsonObject withdrawPageInfo(const WithdrawChannel& channel, const QString& risk
         {QStringLiteral("riskAmountDescContent"),
          QStringLiteral("A cash bonus can be traded with but not withdrawn. Withdrawing part of your funds removes"
                         " part of the bonus.")},
-        {QStringLiteral("bonusLossFactor"), QStringLiteral("0.1")},
+        {QStringLiteral("bonusLossFactor"), QLatin1String(WithdrawDesk::kBonusLossFactor)},
         {QStringLiteral("bonusLossDesc"), QStringLiteral("This withdrawal removes {amount} USD of cash bonus")},
         {QStringLiteral("bonusLossClosePositionDesc"), QStringLiteral("Closing positions removes {amount} USD")},
         {QStringLiteral("bonusLossReason"),
@@ -284,7 +284,7 @@ void registerWithdrawEndpoints(SandboxServer& server, WithdrawDesk* desk) {
                                 {QStringLiteral("receiveCurrency"), o.receiveCurrency},
                                 {QStringLiteral("cardBank"), o.bankName},
                                 {QStringLiteral("cardNo"), o.cardNo},
-                                {QStringLiteral("lossCashBonus"), QStringLiteral("0")}});
+                                {QStringLiteral("lossCashBonus"), o.lossCashBonus.toString(2)}});
             }));
     api.post(QStringLiteral("/pay/withdraw/common"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
                  const TradeOutcome<WithdrawOrder> made =
