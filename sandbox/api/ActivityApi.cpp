@@ -31,10 +31,8 @@ WelcomeProgress welcomeProgressOf(TradingAccounts& accounts, const QString& user
         for (const TradeOrder& ended : store.endedOrdersOf(account.id, kActivityRecordLimit))
             if (ended.openTime > 0)
                 progress.liveOpenPosition = true;
-        for (const FundFlow& flow : store.fundFlows(account.id, 0, 0, 0, kActivityRecordLimit))
-            if (flow.type == QLatin1String("DEPOSIT") && flow.amount.sign() > 0)
-                progress.firstDeposit = true;
     }
+    progress.firstDeposit = store.hasLiveDeposit(userId);
     return progress;
 }
 
