@@ -182,4 +182,23 @@ TEST_F(IdentityApi, RegionChangesOnlyWithoutALiveAccount) {
     EXPECT_EQ(call("GET", "/user/region", {}, user.token).value("data").toObject().value("code").toString(), "SG");
 }
 
+TEST_F(IdentityApi, TheRegionChangeIsKeptWithTheUserAndEveryDeskReadsIt) {
+    const User user = makeUser();
+    ASSERT_EQ(code(call("PUT", "/user/region/update", {{"region", "JP"}}, user.token)), 200);
+    const auto bankRegions = [&](const QString& token) {
+        QStringList regions;
+        for (const QJsonValue& bank : call("GET", "/pay/withdraw/banks", {}, token).value("data").toArray())
+            regions.append(bank.toObject().value("countryCode").toString());
+        regions.removeDuplicates();
+        return regions;
+    };
+    EXPECT_EQ(bankRegions(user.token), QStringList{"JP"}) << "the payout banks follow the region";
+    restart();
+    const QString token = server().sessions().issue(user.id);
+    EXPECT_EQ(call("GET", "/user/region", {}, token).value("data").toObject().value("code").toString(), "JP")
+        << "a restart keeps the region";
+    EXPECT_EQ(bankRegions(token), QStringList{"JP"});
+    EXPECT_EQ(server().tradingAccounts().users().findById(user.id)->regionCode, "JP");
+}
+
 } // namespace

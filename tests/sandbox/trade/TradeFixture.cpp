@@ -56,6 +56,13 @@ void TradeFixture::SetUp() {
 
 void TradeFixture::TearDown() { m_server.reset(); }
 
+void TradeFixture::restart() {
+    const sandbox::SandboxOptions options = m_server->options();
+    m_server.reset();
+    m_server = std::make_unique<sandbox::SandboxServer>(options);
+    ASSERT_TRUE(m_server->start());
+}
+
 sandbox::TradingEngine& TradeFixture::engine() { return m_server->trading(); }
 
 sandbox::TradeStore& TradeFixture::store() { return m_server->trading().store(); }

@@ -58,6 +58,8 @@ protected:
                      const QString& token = {});
     QJsonObject control(const QByteArray& method, const QString& path, const QJsonObject& args = {});
     static int code(const QJsonObject& answer) { return answer.value(QStringLiteral("code")).toInt(); }
+    // Stops the back end and starts it again on the same data folder.
+    void restart();
 
 private:
     std::unique_ptr<sandbox::SandboxServer> m_server;
