@@ -44,16 +44,6 @@ namespace {
 constexpr int kDrawSide = 15, kDrawCardTop = 12, kDrawInner = 15, kDrawGap = 10, kDrawFieldHeight = 48,
               kDrawNextHeight = 42, kDrawNextBottom = 34, kDrawRowHeight = 52;
 
-// The safety strip of this page: it turns "safe" only when the page says so, after the
-// server has answered, never on a timer.
-class DrawSafeStrip : public OVRINSafeServiceViewzqv {
-public:
-    using OVRINSafeServiceViewzqv::OVRINSafeServiceViewzqv;
-
-protected:
-    bool event(QEvent* event) override { return platform::View::event(event); }
-};
-
 QString drawTextOf(const QString& key) { return NSLocalizedString(key); }
 
 platform::Label* drawLabel(double size, const QColor& color, platform::FontWeight weight = platform::FontWeight::Regular) {
@@ -154,7 +144,7 @@ void OVRINDrawViewControllerzqv::ovrin_setupViews() {
                       drawTextOf(QStringLiteral("Genius_Rules")), m_pageInfo ? m_pageInfo->extraPrompt : QString());
                   sheet->showSheetViewStyleOnParentController(this);
               }));
-    m_safeView = new DrawSafeStrip;
+    m_safeView = new OVRINSafeServiceViewzqv;
     m_safeView->setObjectName(QStringLiteral("safeView"));
     m_safeView->hide();
     m_safeView->block = platform::guarded(this, [this] {
