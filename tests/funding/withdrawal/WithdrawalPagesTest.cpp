@@ -53,6 +53,17 @@ protected:
     // A depositor whose live account holds `amount` from one credited deposit.
     void depositorWith(const QString& amount, bool withEmail = true) {
         signInDepositor(withEmail);
+        // Payout accounts are confirmed on the registered mobile: the e-mail user binds one.
+        if (withEmail) {
+            mobile = newPhone();
+            const QString code = sendCode(mobile, AccountKind::Phone);
+            ASSERT_EQ(await([&](auto done) {
+                          OVRINUserNetServicezqv::ovrin_bindAccount(AccountKind::Phone, mobile, code, done);
+                      }).responseCode,
+                      200);
+        } else {
+            mobile = session().user()->mobile;
+        }
         // A bank transfer: no deposit reward on top.
         const OVRINResponseResultzqv order = await([&](auto done) {
             OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(fundingtest::BankTransfer, amount, done);
@@ -101,6 +112,7 @@ protected:
     }
 
     QString savedRegion;
+    QString mobile; // the depositor's registered mobile
 };
 
 } // namespace
@@ -244,15 +256,19 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
 
     // The code goes to the account's registered mobile, not to the phone typed in the form;
     // the send button then counts down.
-    const QString mobile = manager().openInfo()->mobile;
+    ASSERT_TRUE(manager().openInfo());
+    ASSERT_EQ(manager().openInfo()->mobile, mobile);
     ASSERT_NE(mobile, phone);
     sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(mobile)));
+    fill(OVRINDrawAuthRowTypeVerifyCode, QString());
+    OVRINDrawAuthInputCellzqv* codeRow = form->cellOfType(OVRINDrawAuthRowTypeVerifyCode);
+    ASSERT_TRUE(codeRow && codeRow->sendButton());
     form->ovrin_sendCode();
     ASSERT_TRUE(testing_support::spinUntil([&] { return !lastCode(mobile).isEmpty(); }, 10000));
     EXPECT_TRUE(lastCode(phone).isEmpty()) << "no code went to the typed phone";
-    ASSERT_TRUE(testing_support::spinUntil([&] { return form->cellOfType(OVRINDrawAuthRowTypeVerifyCode)->isCountingDown(); }));
-    EXPECT_FALSE(form->cellOfType(OVRINDrawAuthRowTypeVerifyCode)->sendButton()->isEnabled());
-    EXPECT_TRUE(form->cellOfType(OVRINDrawAuthRowTypeVerifyCode)->sendButton()->currentTitle().endsWith(" s"));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return codeRow->isCountingDown(); }));
+    EXPECT_FALSE(codeRow->sendButton()->isEnabled());
+    EXPECT_TRUE(codeRow->sendButton()->currentTitle().endsWith(" s")) << codeRow->sendButton()->currentTitle().toStdString();
     fill(OVRINDrawAuthRowTypeVerifyCode, lastCode(mobile));
     EXPECT_EQ(form->ovrin_missingRows(), QList<unsigned>());
     // (The code's message still covers the page: the button's action directly.)
@@ -320,7 +336,7 @@ TEST_F(WithdrawalPages, AnApprovedWithdrawalShowsItsPayoutAndNoUndo) {
     record.bankId = "9001";
     record.cardNumber = "99887766";
     record.phone = newPhone();
-    const QString code = sendCodeToOwnMobile();
+    const QString code = sendCodeToOwnMobile(mobile);
     ASSERT_EQ(await([&](auto done) {
                   OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
               }).responseCode,
@@ -367,7 +383,7 @@ TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowRe
     record.bankId = "9001";
     record.cardNumber = "11223344";
     record.phone = newPhone();
-    const QString code = sendCodeToOwnMobile();
+    const QString code = sendCodeToOwnMobile(mobile);
     ASSERT_EQ(await([&](auto done) {
                   OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
               }).responseCode,
@@ -695,8 +711,10 @@ TEST_F(WithdrawalPages, TheDepositOrderStatusPageFollowsTheOrder) {
         EXPECT_EQ(status->remarkColor() == QColor(Qt::red), c.remarkRed) << c.result;
         EXPECT_EQ(status->valueOf("Remit_OrderNo"), orderNo);
         const OVRINVashelOrderDetailModelzqv& detail = *status->infoModel();
-        EXPECT_EQ(status->valueOf("Deposit_TopUpAmount"),
-                  qj_decimalWithType(0, detail.orderRecharge, detail.handingFee) + "USD");
+        // The deposit as credited, and the total paid for it, with two decimals each.
+        EXPECT_EQ(status->valueOf("Deposit_TopUpAmount"), "150.00USD");
+        EXPECT_EQ(status->valueOf("Deposit_ActualAmountPaid"),
+                  qj_decimalWithType(0, detail.orderRecharge, detail.handingFee, 2) + "USD");
         EXPECT_EQ(status->valueOf("Remit_Rate").isEmpty(), detail.currencyType == "USD");
         if (!*c.result) {
             render(QStringLiteral("deposit-order-status.png"));
