@@ -123,9 +123,11 @@ protected:
         return lastCode(dest);
     }
     // A code the signed-in user asks for, sent to the mobile their account is registered
-    // with (the code sent at registration is forgotten first, so no minute has to pass).
-    static QString sendCodeToOwnMobile() {
-        const QString mobile = session().user() ? session().user()->mobile : QString();
+    // with (the session's, unless given; the code sent at registration is forgotten first,
+    // so no minute has to pass).
+    static QString sendCodeToOwnMobile(QString mobile = QString()) {
+        if (mobile.isEmpty())
+            mobile = session().user() ? session().user()->mobile : QString();
         EXPECT_FALSE(mobile.isEmpty()) << "the signed-in user has no mobile";
         sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(mobile)));
         return sendCode(mobile, AccountKind::Phone);
