@@ -329,10 +329,19 @@ void OVRINDrawViewControllerzqv::ovrin_refreshTexts() {
     }
     m_tipLabel->setText(tip);
     m_tipLabel->setTextColor(wrong ? theme.redColor : theme.lightTitleColor);
+    // Money with two decimals; the fixed part of the fee is named beside the percentage.
+    const auto money = [](const QString& amount) {
+        return amount == QLatin1String("--") ? amount : qj_decimalWithType(0, amount, QStringLiteral("0"), 2);
+    };
     const QString fee = m_feeInfo ? m_feeInfo->calculateFee(m_amount) : QStringLiteral("--");
     const QString actual = fee == QLatin1String("--") ? fee : qj_decimalWithType(1, m_amount, fee);
-    m_feeLabel->setText(deposit_text::format(drawTextOf(QStringLiteral("WithDraw_Fee_Line")),
-                                         {fee, m_feeInfo ? m_feeInfo->u_feeRate() : QStringLiteral("--"), actual}));
+    const QString rate = m_feeInfo ? m_feeInfo->u_feeRate() : QStringLiteral("--");
+    const bool fixedPart = m_feeInfo && !m_feeInfo->freeOfCharge && !qj_decimalOperand(m_feeInfo->fee).isNaN()
+                           && OVRINQuotationUtilzqv::compare(m_feeInfo->fee, QStringLiteral("0")) > 0;
+    m_feeLabel->setText(fixedPart ? deposit_text::format(drawTextOf(QStringLiteral("WithDraw_Fee_Line_Fixed")),
+                                                         {money(fee), rate, money(m_feeInfo->fee), money(actual)})
+                                  : deposit_text::format(drawTextOf(QStringLiteral("WithDraw_Fee_Line")),
+                                                         {money(fee), rate, money(actual)}));
     const bool hasRisk = m_pageInfo && !m_pageInfo->riskAmount.isEmpty()
                          && !qj_decimalOperand(m_pageInfo->riskAmount).isNaN()
                          && !qj_decimalOperand(m_pageInfo->riskAmount).isZero();

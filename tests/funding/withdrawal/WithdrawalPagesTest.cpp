@@ -30,7 +30,9 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "tests/funding/FundingTestSupport.h"
+#include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "funding/alerts/OVRINDrawRewardDeductAlertzqv.h"
 #include "funding/deposit/OVRINChannelSheetViewzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
@@ -148,10 +150,10 @@ TEST_F(WithdrawalPages, TheAmountIsJudgedInExactDecimalsAndAllNeverFillsMoreThan
     EXPECT_TRUE(page->nexButton()->isEnabled());
 
     type(page->amountField(), "250");
-    EXPECT_EQ(page->feeLabel()->text(), "Fee 6 USD (2%)   Paid out 244 USD");
+    EXPECT_EQ(page->feeLabel()->text(), "Fee 6.00 USD (2% + 1.00 USD)   Paid out 244.00 USD");
     render(QStringLiteral("withdraw-amount-page.png"));
     EXPECT_TRUE(showsText("Available: 1,000.00 USD"));
-    EXPECT_TRUE(showsText("Fee 6 USD (2%)   Paid out 244 USD"));
+    EXPECT_TRUE(showsText("Fee 6.00 USD (2% + 1.00 USD)   Paid out 244.00 USD"));
 }
 
 TEST_F(WithdrawalPages, TheBeneficiaryFormShowsTheRowsOfTheUsersRegion) {
@@ -284,7 +286,10 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() != nullptr; }));
     auto* sheet = tradetest::shownSheet<OVRINDrawConfirmViewzqv>();
     EXPECT_TRUE(sheet->isFeeShown());
-    EXPECT_EQ(sheet->valueOf("Remit_Fee"), "6USD");
+    EXPECT_EQ(sheet->valueOf("Remit_Fee"), "6.00USD");
+    EXPECT_EQ(sheet->valueOf("WithDraw_Amount"), "250.00 USD");
+    EXPECT_EQ(sheet->valueOf("Card_Recharge_Rate"), "") << "no \"Charged\" row for what is received";
+    EXPECT_EQ(sheet->valueOf("Remit_Rate"), "") << "a payout in US dollars shows no conversion";
     EXPECT_EQ(sheet->valueOf("WithDraw_BankName"), chosen.bankName + "(5678)");
     tap(sheet->confirmButton());
     auto* status = waitTopPage<OVRINDrawAuditResultViewControllerzqv>();
@@ -295,13 +300,13 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     ASSERT_EQ(status->stepArray().size(), 3);
     EXPECT_EQ(status->stepArray().at(1).title, "Under review");
     EXPECT_EQ(status->stepArray().at(1).status, 2);
-    EXPECT_EQ(status->valueOf("Remit_Fee"), "6USD");
+    EXPECT_EQ(status->valueOf("Remit_Fee"), "6.00USD");
     ASSERT_TRUE(status->revokeButton());
     render(QStringLiteral("withdraw-status-page.png"));
     EXPECT_TRUE(showsText("Under review"));
     EXPECT_TRUE(showsText("Undo"));
     EXPECT_TRUE(showsText("Back to platform"));
-    EXPECT_TRUE(showsText("6USD"));
+    EXPECT_TRUE(showsText("6.00USD"));
 
     // Undo: the money comes back once; the button stays disabled.
     PostCounter undone(OVRINDrawAuditResultViewControllerzqv::undoNotification());
@@ -424,6 +429,14 @@ TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowRe
         [&] { return !withdrawals->records.isEmpty() && withdrawals->records.at(0).status == "CANCEL"; }, 10000));
     EXPECT_EQ(withdrawals->records.size(), 2);
     EXPECT_EQ(backEndBalance(), "200.00");
+    // The undone row's status is red whatever colours rises and falls take, and its time is
+    // written as the app writes times.
+    settleScreens();
+    auto* undone = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
+        withdrawals->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(undone && undone->statusLabel());
+    EXPECT_EQ(undone->statusLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().redColor);
+    EXPECT_EQ(undone->timeLabel()->text(), OVRINDateFormatterzqv::stringFromTimeInteval(withdrawals->records.at(0).createTime));
 }
 
 namespace {
@@ -731,6 +744,12 @@ TEST_F(WithdrawalPages, TheDepositOrderStatusPageFollowsTheOrder) {
             },
             5000));
     }
+    // An undone withdrawal ends on its own step, not in a failure.
+    const QList<OVRINAuditStepModelzqv> undone = draw_audit::withdrawalSteps(QStringLiteral("CANCEL"));
+    ASSERT_EQ(undone.size(), 3);
+    EXPECT_EQ(undone.at(2).title, "Cancelled");
+    EXPECT_NE(undone.at(2).imageName, "audit_step_error");
+    EXPECT_EQ(draw_audit::withdrawalSteps(QStringLiteral("FAIL")).at(2).imageName, "audit_step_error");
     EXPECT_EQ(draw_audit::remainTimeWithMinutes(119), "2Hours");
     EXPECT_EQ(draw_audit::remainTimeWithMinutes(120), "1 working days");
     EXPECT_EQ(draw_audit::remainTimeWithMinutes(1441), "2 working days");
@@ -834,7 +853,7 @@ TEST_F(WithdrawalPages, TheChannelSheetSwitchesTheAmountPageToTheChosenChannel) 
     EXPECT_EQ(requestsTo("/pay/withdraw/common/pageInfo").last().value("channelId").toString(), "102");
     closeAlerts();
     type(page->amountField(), "100");
-    EXPECT_EQ(page->feeLabel()->text(), "Fee 2 USD (1%)   Paid out 98 USD") << "the new channel's fee";
+    EXPECT_EQ(page->feeLabel()->text(), "Fee 2.00 USD (1%)   Paid out 98.00 USD") << "the new channel's fee";
     // Next now takes the road of the chosen channel.
     page->ovrin_onNextButtonAction();
     EXPECT_TRUE(waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>());
