@@ -157,6 +157,9 @@ void OVRINDrawAuditResultViewControllerzqv::undoWithdrawal(const QString& withdr
         }
         if (self && self->m_revoke)
             self->m_revoke->setEnabled(false);
+        // The page shows the withdrawal as it now stands: undone, nothing received.
+        if (self)
+            self->getDataInfo();
         platform::NotificationCenter::defaultCenter().post(undoNotification());
     });
 }

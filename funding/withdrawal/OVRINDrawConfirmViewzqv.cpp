@@ -123,10 +123,13 @@ void OVRINDrawConfirmViewzqv::ovrin_setupViews() {
     });
     ovrin_add(this, m_cancel);
     ovrin_add(this, m_confirm);
-    ovrin_makeLayouts(m_cancel, [this, above](platform::ConstraintMaker& make) {
+    // The two buttons share the sheet's width (the sheet's width is set before its rows).
+    const double buttonWidth = (width() - 2 * kConfirmSide - kConfirmGap) / 2.0;
+    ovrin_makeLayouts(m_cancel, [this, above, buttonWidth](platform::ConstraintMaker& make) {
         make.left().equalTo(this).offset(kConfirmSide);
         make.top().equalTo(platform::anchors(above).bottom).offset(kConfirmTop);
         make.height().equalTo(kConfirmButton);
+        make.width().equalTo(buttonWidth);
         make.bottom().equalTo(this).offset(-kConfirmTop);
     });
     ovrin_makeLayouts(m_confirm, [this](platform::ConstraintMaker& make) {

@@ -319,6 +319,13 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     settleScreens();
     EXPECT_FALSE(status->revokeButton()->isEnabled());
     EXPECT_EQ(backEndBalance(), "1000.00");
+    // The page follows the undo: its last step says so and nothing is received.
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return status->infoModel() && status->infoModel()->status == "CANCEL"; }, 10000));
+    settleScreens();
+    ASSERT_EQ(status->stepArray().size(), 3);
+    EXPECT_EQ(status->stepArray().at(2).title, "Cancelled");
+    EXPECT_EQ(status->valueOf("WithDraw_ActureReceived"), "0.00USD");
     status->undoWithdrawal(status->infoModel()->withdrawNo);
     ASSERT_TRUE(testing_support::spinUntil([&] { return requestsTo("/pay/withdraw/common/cancel").size() == 2; }, 10000));
     ASSERT_TRUE(testing_support::spinUntil(
