@@ -2,6 +2,7 @@
 
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/trade/BrokerTerms.h"
 #include "sandbox/trade/TradeStore.h"
 #include "sandbox/trade/TradingAccounts.h"
 
@@ -51,7 +52,7 @@ void registerActivityApi(SandboxServer& server) {
             {QStringLiteral("openAccountCashBonus"), QStringLiteral("20")},
             {QStringLiteral("openAccountCashBack"), QStringLiteral("10")},
             {QStringLiteral("totalWelcomeBonus"), QStringLiteral("600")},
-            {QStringLiteral("kycCashBonus"), QStringLiteral("30")},
+            {QStringLiteral("kycCashBonus"), QLatin1String(broker_terms::kKycCashBonus)},
             {QStringLiteral("lossMoneyCashBonus"), QStringLiteral("50")},
             {QStringLiteral("demoBonus"), QStringLiteral("100000")},
             {QStringLiteral("limitedTimeDepositMaxCashBonus"), QStringLiteral("0")},

@@ -144,14 +144,25 @@ TEST_F(IdentityApi, ReviewDecidesAndApprovalFreesTheLiveAccount) {
     const QJsonObject status = call("GET", "/user/info/identity/status", {}, user.token).value("data").toObject();
     EXPECT_EQ(status.value("status").toString(), "REJECTED");
     EXPECT_EQ(status.value("rejectReason").toString(), "The photo is blurred");
-    EXPECT_EQ(status.value("bonus").toString(), "10");
+    EXPECT_EQ(status.value("bonus").toString(), "30") << "the offer the welcome information quotes";
+    EXPECT_EQ(call("GET", "/activity/welcome/bonusInfo", {}, user.token).value("data").toObject().value("kycCashBonus").toString(),
+              "30");
     EXPECT_TRUE(engine().isUnderReview(live));
+    EXPECT_TRUE(reload(live).credit.isZero()) << "a rejection grants nothing";
 
     // Submitted again after the rejection, then approved.
     ASSERT_EQ(code(submit(user, submission("SG", 40, "S7654321"))), 200);
     ASSERT_EQ(code(control("POST", "identity/review", {{"userId", user.id}, {"result", "APPROVED"}})), 200);
     EXPECT_EQ(statusOf(user), "APPROVED");
     EXPECT_FALSE(engine().isUnderReview(live));
+    // The approval's cash bonus is the live account's credit, booked once.
+    EXPECT_EQ(reload(live).credit, sandbox::ExactDecimal::of("30"));
+    int granted = 0;
+    for (const sandbox::FundFlow& flow : store().fundFlows(live.id, 0, 0, 0, 100))
+        granted += flow.type == "CASH_BONUS";
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(code(control("POST", "identity/review", {{"userId", user.id}, {"result", "APPROVED"}})), 400);
+    EXPECT_EQ(reload(live).credit, sandbox::ExactDecimal::of("30"));
     const QJsonObject kept = control("GET", "identity/submission", {{"userId", user.id}}).value("data").toObject();
     EXPECT_EQ(kept.value("submission").toObject().value("region").toString(), "SG");
     EXPECT_EQ(kept.value("submission").toObject().value("photos").toArray().size(), 4);
