@@ -191,7 +191,15 @@ TradeOutcome<DepositOrder> DepositDesk::settle(const QString& orderNo, bool succ
         const std::optional<TradeAccount> account = m_accounts.byId(QString::number(closed.accountId));
         if (!account || account->userId != closed.userId)
             return false;
-        const std::optional<PayChannel> channel = m_store.channel(closed.channelId);
+        std::optional<PayChannel> channel = m_store.channel(closed.channelId);
+        // A USDT network pays the rewards its channel offers (the channel the user chose).
+        if (channel && channel->parentId != 0)
+            if (const std::optional<PayChannel> parent = m_store.channel(channel->parentId)) {
+                channel->rewardCashback = parent->rewardCashback;
+                channel->rewardCashbonus = parent->rewardCashbonus;
+                channel->cashbackDeadline = parent->cashbackDeadline;
+                channel->cashbonusDeadline = parent->cashbonusDeadline;
+            }
         const std::optional<DepositActivity> activity = activityFor(closed.userId, now);
         const ExactDecimal acquired =
             activity && activity->kind == QLatin1String("LIMITED")

@@ -252,8 +252,13 @@ TEST_F(CardAndOfflineDepositTest, TheControlEndpointMovesOfflineOrdersAndCredits
     qDeleteAll(replies);
     EXPECT_EQ(depositRows(remitNo), 1);
     EXPECT_EQ(depositRows(usdtNo), 1);
-    // 300 plus 200 plus the USDT channel's network has no reward of its own.
-    EXPECT_EQ(reload(live).balance, before + ExactDecimal(500));
+    // 300 plus 200, and the 2 % cashback the USDT channel offers paid on the 200 sent
+    // through its network, once.
+    EXPECT_EQ(reload(live).balance, before + ExactDecimal(504));
+    int cashbacks = 0;
+    for (const sandbox::FundFlow& flow : store().fundFlows(live.id, 0, 0, 0, 100))
+        cashbacks += flow.type == "CASHBACK" && flow.desc.contains(usdtNo) && flow.amount == ExactDecimal(4);
+    EXPECT_EQ(cashbacks, 1);
     const QJsonObject credited = call("GET", "/pay/remittance/transferDetail",
                                       {{"id", remit.value("data").toObject().value("id").toDouble()}}, user.token)
                                      .value("data")
