@@ -7,6 +7,7 @@
 #include "sandbox/api/TradeRequests.h"
 #include "sandbox/control/ControlArgs.h"
 #include "sandbox/trade/BrokerTerms.h"
+#include "sandbox/trade/TradingAccounts.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -48,6 +49,7 @@ struct MessageState {
     QHash<QString, QList<StoredMessage>> byUser; // newest last
     QHash<QString, qint64> noticesReadUpTo; // user -> highest announcement id read
     QSet<QString> seeded;
+    UserStore* users = nullptr; // the registered users (their registration time)
 
     qint64 now() const { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -55,22 +57,20 @@ struct MessageState {
                        qint64 time) {
         return StoredMessage{nextId++, type, title, content, link, time, false};
     }
-    // A new user finds a few messages waiting.
+    // A new user finds the welcome messages, sent when the user registered.
     QList<StoredMessage>& messagesOf(const QString& userId) {
         QList<StoredMessage>& list = byUser[userId];
         if (!seeded.contains(userId)) {
             seeded.insert(userId);
-            const qint64 t = now();
+            const std::optional<UserStore::User> user = users ? users->findById(userId) : std::nullopt;
+            const qint64 t = user && user->createdMs > 0 ? user->createdMs : now();
             const qsizetype before = list.size();
-            list.prepend(make(QStringLiteral("BONUS"), QStringLiteral("Welcome bonus credited"),
-                              QStringLiteral("A bonus of 50 USD has been added to your account. Trade 5 lots within 30 days to withdraw it."),
-                              QString(), t - 3'600'000));
             list.prepend(make(QStringLiteral("SYSTEM"), QStringLiteral("Security reminder"),
                               QStringLiteral("Never share your password or verification codes with anyone, staff included."),
-                              QString(), t - 7'200'000));
+                              QString(), t));
             list.prepend(make(QStringLiteral("SYSTEM"), QStringLiteral("Welcome to Ovrin"),
                               QStringLiteral("Your account is ready. Read how trading hours change over the holidays."),
-                              QStringLiteral("ovrin://qvx/app/news"), t - 86'400'000));
+                              QStringLiteral("ovrin://qvx/app/news"), t));
             // The welcome messages come read: a new user has nothing waiting.
             for (qsizetype i = 0; i < list.size() - before; ++i)
                 list[i].read = true;
@@ -253,6 +253,7 @@ void registerMessageControl(HttpRouter& control, const std::shared_ptr<MessageSt
 
 void registerMessageApi(SandboxServer& server) {
     auto state = std::make_shared<MessageState>();
+    state->users = &server.tradingAccounts().users();
     const qint64 t = state->now();
     state->notices = {
         state->make(QStringLiteral("NOTICE"), QStringLiteral("Holiday trading hours"),

@@ -15,7 +15,7 @@ qint64 userStoreNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
 const QString kUserStoreColumns = QStringLiteral(
     "id, mobile, email, nickname, profile_photo, region_code, locale, password_hash, vip, trial, trial_end_ms,"
-    " failed_sign_ins, locked_until_ms");
+    " failed_sign_ins, locked_until_ms, created_ms");
 
 UserStore::User userStoreRowUser(const SqlStatement& row) {
     UserStore::User user;
@@ -32,6 +32,7 @@ UserStore::User userStoreRowUser(const SqlStatement& row) {
     user.trialEndMs = row.integer(10);
     user.failedSignIns = int(row.integer(11));
     user.lockedUntilMs = row.integer(12);
+    user.createdMs = row.integer(13);
     return user;
 }
 

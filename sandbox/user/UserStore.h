@@ -36,6 +36,7 @@ public:
         qint64 trialEndMs = 0;
         int failedSignIns = 0;
         qint64 lockedUntilMs = 0;
+        qint64 createdMs = 0; // when the user registered
     };
 
     enum class SendResult { Sent, TooSoon };
