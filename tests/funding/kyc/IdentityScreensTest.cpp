@@ -200,6 +200,12 @@ TEST_F(IdentityScreens, TheFormSendsTheIdentityForReviewAndApprovalFreesTheLiveA
     })) << rows().join(u'|').toStdString();
     EXPECT_EQ(rows().value(0), NSLocalizedString(QStringLiteral("Open_Data_RealName")) + "=Ada Lovelace");
     EXPECT_EQ(rows().value(1), NSLocalizedString(QStringLiteral("Open_Data_Certificate")) + "=S9911223");
+    // Every value is shown whole: its label is at least as wide as its text.
+    settleScreens();
+    for (platform::TableViewCell* cell : checklist->tableView()->visibleCells()) {
+        QLabel* value = cell->detailTextLabel();
+        EXPECT_GE(value->width(), value->fontMetrics().horizontalAdvance(value->text())) << value->text().toStdString();
+    }
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Open_Data_Title"))));
     render(QStringLiteral("identity_checklist.png"));
 
