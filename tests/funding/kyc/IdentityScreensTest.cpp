@@ -277,6 +277,28 @@ TEST_F(IdentityScreens, ARejectionShowsItsReasonOnTheBanner) {
     }
 }
 
+TEST_F(IdentityScreens, TheFormReopenedAfterARejectionKeepsTheAnswersSent) {
+    signInDepositor();
+    sandbox().control("POST", "trade/identity",
+                      {{"userId", userId}, {"status", "REJECTED"}, {"rejectReason", "The photo is blurred"},
+                       {"name", "Ada Lovelace"}, {"documentType", "PASSPORT"}, {"documentNo", "P7654321"}});
+    bool done = false;
+    manager().ovrin_getKycStatusOnCompletionBlock([&done](bool, const QString&) { done = true; });
+    ASSERT_TRUE(testing_support::spinUntil([&done] { return done; }));
+    syncManager();
+    ASSERT_TRUE(manager().openInfo());
+    showRoot();
+    Form* form = openFormByRoute();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        return form->values().name == "Ada Lovelace";
+    }));
+    EXPECT_EQ(form->values().documentId, "P7654321");
+    EXPECT_EQ(form->values().certType, "PASSPORT");
+    EXPECT_EQ(form->inputView(Form::RowKind::Name)->field()->text(), "Ada Lovelace");
+}
+
 TEST_F(IdentityScreens, LeavingTheFormAsksAndContinueKeepsEverything) {
     signInDepositor();
     setStatus(QStringLiteral("REJECTED"), QStringLiteral("Blurred"));
