@@ -16,6 +16,7 @@
 namespace {
 constexpr int kAuthSide = 15, kAuthTop = 12, kAuthGap = 6, kAuthInput = 44, kAuthBottom = 4, kAuthSend = 96;
 constexpr int kAuthCountdownSeconds = 60;
+constexpr int kAuthGenderWidth = 110;
 constexpr std::chrono::milliseconds kAuthCountdownStep{1000};
 
 platform::Label* authLabel(double size, const QColor& color) {
@@ -118,11 +119,13 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
                               m_callbacks.gender(gender);
                       }));
         }
+        // Each choice as wide as the row's other inputs allow: its title is never cut.
         ovrin_makeLayouts(m_male, [box](platform::ConstraintMaker& make) {
             make.left().top().bottom().equalTo(box);
+            make.width().greaterThanOrEqualTo(kAuthGenderWidth);
         });
         ovrin_makeLayouts(m_female, [this, box](platform::ConstraintMaker& make) {
-            make.right().top().bottom().equalTo(box);
+            make.top().bottom().equalTo(box);
             make.left().equalTo(platform::anchors(m_male).right).offset(kAuthSide);
             make.width().equalTo(m_male);
         });
