@@ -281,6 +281,7 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     EXPECT_EQ(sent.value("gender").toString(), "") << "the user chose no gender";
     EXPECT_EQ(sent.value("branchCode").toString(), "SBIN0000001");
     EXPECT_EQ(summary->valueOf("WithDraw_BankName"), chosen.bankName);
+    EXPECT_EQ(summary->valueOf("WithDraw_Amount"), "250.00 USD");
 
     tap(summary->nextButton());
     ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() != nullptr; }));
