@@ -90,8 +90,8 @@ bool OVRINUnionEmailDepositInterceptorzqv::ovrin_checkHasValidAccessBeforeOpenWi
         OVRINFirstDepositInterceptorzqv::openDepositPage();
         return false;
     }
-    const QString content =
-        NSLocalizedString(user->email.isNull() ? QStringLiteral("Bind_Email_Tip") : QStringLiteral("Bind_Phone_Tip"));
+    // The alert says what the deposit needs: an e-mail address.
+    const QString content = NSLocalizedString(QStringLiteral("Deposit_Bind_Email_Tip"));
     auto* alert = OVRINAlertViewzqv::viewWithTitle(
         QString(), content,
         {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Cancel")), 0),

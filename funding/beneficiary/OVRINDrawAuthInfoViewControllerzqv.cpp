@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/NSString+Decimal.h"
 #include "funding/beneficiary/OVRINDrawAuthInputViewControllerzqv.h"
 #include "funding/records/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/withdraw/OVRINDrawCalcuteModelzqv.h"
@@ -116,7 +117,10 @@ void OVRINDrawAuthInfoViewControllerzqv::ovrin_reload() {
     const QString card = r.cardNumber.size() > 4 ? QStringLiteral("**** ") + r.cardNumber.right(4) : r.cardNumber;
     const QStringList values{
         QStringList{r.firstname, r.middlename, r.lastname}.filter(QRegularExpression(QStringLiteral("\\S"))).join(QLatin1Char(' ')),
-        r.cardBank, card, r.phone, r.email, m_amount + QStringLiteral(" USD")};
+        r.cardBank, card, r.phone, r.email,
+        // Money with two decimals, as on the other withdrawal pages.
+        qj_decimalWithType(0, m_amount.isEmpty() ? QStringLiteral("0") : m_amount, QStringLiteral("0"), 2)
+            + QStringLiteral(" USD")};
     for (qsizetype i = 0; i < m_rows.size() && i < values.size(); ++i)
         m_rows.at(i).second->setText(values.at(i));
 }

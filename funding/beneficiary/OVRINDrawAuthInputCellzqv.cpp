@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/Guarded.h"
+#include "platform/core/Timer.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -14,6 +15,9 @@
 
 namespace {
 constexpr int kAuthSide = 15, kAuthTop = 12, kAuthGap = 6, kAuthInput = 44, kAuthBottom = 4, kAuthSend = 96;
+constexpr int kAuthCountdownSeconds = 60;
+constexpr int kAuthGenderWidth = 110;
+constexpr std::chrono::milliseconds kAuthCountdownStep{1000};
 
 platform::Label* authLabel(double size, const QColor& color) {
     auto* label = ovrin_createLabelWithText(QString(), platform::Fonts::system(size), color, Qt::AlignLeft);
@@ -21,6 +25,34 @@ platform::Label* authLabel(double size, const QColor& color) {
     return label;
 }
 } // namespace
+
+OVRINDrawAuthInputCellzqv::~OVRINDrawAuthInputCellzqv() = default;
+
+void OVRINDrawAuthInputCellzqv::startCountdown() {
+    if (!m_send)
+        return;
+    m_secondsLeft = kAuthCountdownSeconds;
+    m_send->setEnabled(false);
+    showSendTitle(QStringLiteral("%1 s").arg(m_secondsLeft));
+    m_countdown = platform::Timer::scheduled(kAuthCountdownStep, true, this, [this] { countdownStep(); });
+}
+
+bool OVRINDrawAuthInputCellzqv::isCountingDown() const { return m_countdown && m_countdown->isValid(); }
+
+void OVRINDrawAuthInputCellzqv::countdownStep() {
+    if (--m_secondsLeft > 0) {
+        showSendTitle(QStringLiteral("%1 s").arg(m_secondsLeft));
+        return;
+    }
+    m_countdown->invalidate();
+    m_send->setEnabled(true);
+    showSendTitle(NSLocalizedString(QStringLiteral("Btn_ReSend")));
+}
+
+void OVRINDrawAuthInputCellzqv::showSendTitle(const QString& title) {
+    m_send->setTitle(title, platform::ControlState::Normal);
+    m_send->setTitle(title, platform::ControlState::Disabled);
+}
 
 void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& row, const QString& value,
                                           const Callbacks& callbacks) {
@@ -87,11 +119,13 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
                               m_callbacks.gender(gender);
                       }));
         }
+        // Each choice as wide as the row's other inputs allow: its title is never cut.
         ovrin_makeLayouts(m_male, [box](platform::ConstraintMaker& make) {
             make.left().top().bottom().equalTo(box);
+            make.width().greaterThanOrEqualTo(kAuthGenderWidth);
         });
         ovrin_makeLayouts(m_female, [this, box](platform::ConstraintMaker& make) {
-            make.right().top().bottom().equalTo(box);
+            make.top().bottom().equalTo(box);
             make.left().equalTo(platform::anchors(m_male).right).offset(kAuthSide);
             make.width().equalTo(m_male);
         });

@@ -4,11 +4,13 @@
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
 #include <functional>
+#include <memory>
 
 namespace platform {
 class Button;
 class Label;
 class TextField;
+class Timer;
 class View;
 } // namespace platform
 
@@ -21,6 +23,7 @@ class OVRINDrawAuthInputCellzqv : public OVRINBaseTableViewCellzqv {
     Q_OBJECT
 public:
     using OVRINBaseTableViewCellzqv::OVRINBaseTableViewCellzqv;
+    ~OVRINDrawAuthInputCellzqv() override;
 
     struct Callbacks {
         std::function<void(unsigned rowType)> pick;
@@ -35,6 +38,10 @@ public:
     void showValue(const QString& value);
     // Shows a warning under the input (empty hides it).
     void showWarning(const QString& message);
+    // The code row after a code was sent: the send button counts a minute down ("59 s" ...)
+    // and then offers to send again.
+    void startCountdown();
+    bool isCountingDown() const;
 
     OVRINDrawAuthInputCellModelPtr row() const { return m_row; }
     platform::Label* titleLabel() const { return m_titleLabel; }
@@ -47,6 +54,8 @@ public:
 private:
     void layOut(QWidget* input, double height);
     void selectGender(const QString& gender);
+    void countdownStep();
+    void showSendTitle(const QString& title);
 
     OVRINDrawAuthInputCellModelPtr m_row;
     Callbacks m_callbacks;
@@ -58,4 +67,6 @@ private:
     platform::Button* m_send = nullptr;
     platform::Button* m_male = nullptr;
     platform::Button* m_female = nullptr;
+    int m_secondsLeft = 0;
+    std::unique_ptr<platform::Timer> m_countdown;
 };

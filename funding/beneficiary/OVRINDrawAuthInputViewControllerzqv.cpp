@@ -209,13 +209,16 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_pick(unsigned rowType) {
 }
 
 void OVRINDrawAuthInputViewControllerzqv::ovrin_sendCode() {
-    const QString phone = m_record->phone;
+    // The code confirms the payout account to its holder: it goes to the account's
+    // registered mobile, never to the phone typed into the form.
+    const OVRINTradeOpenAccountInfoModelPtr info = OVRINTradeAccountManagerzqv::shardManager().openInfo();
+    const QString phone = info ? info->mobile : QString();
+    OVRINDrawAuthInputCellzqv* cell = cellOfType(OVRINDrawAuthRowTypeVerifyCode);
     if (!phone.contains(QLatin1Char('-')) || phone.section(QLatin1Char('-'), 1).size() < 5) {
-        if (OVRINDrawAuthInputCellzqv* cell = cellOfType(OVRINDrawAuthRowTypePhone))
+        if (cell)
             cell->showWarning(authFormText("Login_Msg_Phone_InValid"));
         return;
     }
-    OVRINDrawAuthInputCellzqv* cell = cellOfType(OVRINDrawAuthRowTypeVerifyCode);
     if (cell && cell->sendButton())
         cell->sendButton()->setEnabled(false);
     showHUDLoading(view());
@@ -224,7 +227,9 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_sendCode() {
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
             OVRINDrawAuthInputCellzqv* codeCell = cellOfType(OVRINDrawAuthRowTypeVerifyCode);
-            if (codeCell && codeCell->sendButton())
+            if (codeCell && result.isSuccess())
+                codeCell->startCountdown();
+            else if (codeCell && codeCell->sendButton())
                 codeCell->sendButton()->setEnabled(true);
             showHUDMessage(view(), result.isSuccess() ? authFormText("WithDraw_Code_Sent") : result.responseMessage);
         }));

@@ -266,7 +266,9 @@ void OVRINDrawZotaBankCardViewControllerzqv::ovrin_sendCode() {
         phone, AccountKind::Phone, OVRINModelClass{},
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             OVRINDrawAuthInputCellzqv* codeCell = m_cells.value(OVRINDrawZotaRowTypeVerifyCode).data();
-            if (codeCell && codeCell->sendButton())
+            if (codeCell && result.isSuccess())
+                codeCell->startCountdown();
+            else if (codeCell && codeCell->sendButton())
                 codeCell->sendButton()->setEnabled(true);
             showHUDMessage(view(), result.isSuccess() ? zotaFormText("WithDraw_Code_Sent") : result.responseMessage);
         }));

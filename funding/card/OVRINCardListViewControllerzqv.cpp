@@ -9,6 +9,7 @@
 #include "funding/card/OVRINCardRechargeConfirmViewzqv.h"
 #include "funding/cards/OVRINCardNetServicezqv.h"
 #include "funding/deposit/DepositLinks.h"
+#include "funding/payment/DepositChannelTerms.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/Images.h"
@@ -19,6 +20,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UITableView+Register.h"
+#include "ui/state/UIView+Hud.h"
 #include "ui/state/UIView+PageLoad.h"
 
 using namespace card_metrics;
@@ -29,9 +31,10 @@ std::shared_ptr<OVRINCardListViewControllerzqv>
 OVRINCardListViewControllerzqv::initWithChannelModel(const OVRINChannelModelzqv& channelModel,
                                                      const std::optional<OVRINChannelRateModelzqv>& rateModel,
                                                      const QString& amountText) {
+    // The page reads the channel's terms anew from the server; the models name the channel.
+    (void)rateModel;
     auto page = std::make_shared<OVRINCardListViewControllerzqv>();
-    page->channel = channelModel;
-    page->rate = rateModel;
+    page->channelId = channelModel.channelId;
     page->amount = amountText;
     return page;
 }
@@ -47,7 +50,37 @@ QList<OVRINCardModelzqv> OVRINCardListViewControllerzqv::cards() const {
 void OVRINCardListViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     setupViews();
-    ovrin_getCardList();
+    if (isSelect())
+        ovrin_getChannelTerms();
+    else
+        ovrin_getCardList();
+}
+
+void OVRINCardListViewControllerzqv::ovrin_getChannelTerms() {
+    ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
+    deposit_channel_terms::fetch(
+        channelId, platform::guarded(this, [this](const std::optional<deposit_channel_terms::Terms>& terms,
+                                                  const QString& message) {
+            ovrin_dismissLoadingView(tableView());
+            if (!terms) {
+                ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::netErrorConfig(platform::guarded(
+                                                          this, [this] { ovrin_getChannelTerms(); })));
+                showHUDMessage(view(), message);
+                return;
+            }
+            channel = terms->channel;
+            rate = terms->rate;
+            m_hasTerms = true;
+            updateButtons();
+            ovrin_getCardList();
+        }));
+}
+
+void OVRINCardListViewControllerzqv::updateButtons() {
+    if (m_confirmButton)
+        m_confirmButton->setEnabled(m_hasTerms);
+    if (isSelect())
+        m_addButton->setEnabled(m_hasTerms);
 }
 
 void OVRINCardListViewControllerzqv::setupViews() {
@@ -107,6 +140,7 @@ void OVRINCardListViewControllerzqv::setupViews() {
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->setEstimatedRowHeight(kEstimatedRow);
     ovrin_registeCellWithClass<OVRINCardListTableViewCellzqv>(table);
+    updateButtons();
 }
 
 void OVRINCardListViewControllerzqv::ovrin_getCardList() {
@@ -163,6 +197,8 @@ void OVRINCardListViewControllerzqv::ovrin_gotoCardAddController(const std::opti
     std::shared_ptr<OVRINCardAddViewControllerzqv> form;
     if (card)
         form = OVRINCardAddViewControllerzqv::initWithCard(*card);
+    else if (isSelect() && !m_hasTerms)
+        return;
     else if (isSelect())
         form = OVRINCardAddViewControllerzqv::initWithChannelModel(channel, rate, amount);
     else
@@ -186,6 +222,8 @@ void OVRINCardListViewControllerzqv::ovrin_gotoCardAddController(const std::opti
 void OVRINCardListViewControllerzqv::ovrin_onAddAction() { ovrin_gotoCardAddController(std::nullopt, true); }
 
 void OVRINCardListViewControllerzqv::ovrin_onConfirmAction() {
+    if (!m_hasTerms)
+        return;
     const platform::IndexPath path = tableView()->indexPathForSelectedRow();
     if (!path.isValid() || path.row >= dataSourceArray().size())
         return;

@@ -15,18 +15,20 @@ class Button;
 class OVRINCardAddViewControllerzqv;
 
 // The user's saved cards. In select mode (made for a channel and an amount, also by the
-// card deposit route, which hands over the channel and its rate as JSON text) the first
-// page of a card deposit: pick a card and confirm, or add a new one; the payment runs
+// card deposit route, which hands over the channel's id only) the first page of a card
+// deposit: the channel's commission, limits and rate are read from the server when the
+// page loads (never from the link); then pick a card and confirm, or add a new one; the payment runs
 // through the confirmation sheet and ends on the deposit status page, which takes this
 // page's place. In management mode a row opens the card to look at or delete it.
 class OVRINCardListViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
+    qint64 channelId = 0;
+    QString amount;
+    OVRIN_ROUTE_PARAMETERS(OVRINCardListViewControllerzqv, OVRIN_FIELD(channelId), OVRIN_FIELD(amount))
+    // The channel and its rate as the server gave them (empty until they came).
     OVRINChannelModelzqv channel;
     std::optional<OVRINChannelRateModelzqv> rate;
-    QString amount;
-    OVRIN_ROUTE_PARAMETERS(OVRINCardListViewControllerzqv, OVRIN_FIELD(channel), OVRIN_FIELD(rate),
-                           OVRIN_FIELD(amount))
 
     // Management mode (the route without a channel gives it too).
     OVRINCardListViewControllerzqv();
@@ -34,7 +36,10 @@ public:
     initWithChannelModel(const OVRINChannelModelzqv& channelModel, const std::optional<OVRINChannelRateModelzqv>& rateModel,
                          const QString& amount);
 
-    bool isSelect() const { return channel.channelId != 0; }
+    bool isSelect() const { return channelId != 0; }
+    // Whether the channel's terms came from the server (Confirm and a new card wait for them).
+    bool hasTerms() const { return m_hasTerms; }
+    void ovrin_getChannelTerms();
     std::function<void(const OVRINCardModelzqv&)> onCardSelectBlock;
 
     QList<OVRINCardModelzqv> cards() const;
@@ -59,6 +64,9 @@ protected:
 private:
     void setupViews();
 
+    void updateButtons();
+
     platform::Button* m_addButton = nullptr;
     platform::Button* m_confirmButton = nullptr;
+    bool m_hasTerms = false;
 };

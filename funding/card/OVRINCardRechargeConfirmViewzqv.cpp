@@ -89,7 +89,8 @@ void OVRINCardRechargeConfirmViewzqv::setupViews(const std::optional<OVRINChanne
     m_feeView = row(QStringLiteral("%1(%2%)").arg(NSLocalizedString(QStringLiteral("Remit_Fee")), m_channel.commission),
                     figures.fee + usd);
     m_feeView->setObjectName(QStringLiteral("feeView"));
-    m_totalView = row(NSLocalizedString(QStringLiteral("Deposit_TopUpAmount")), figures.total + usd);
+    // The total charged to the card: the deposit and its fee.
+    m_totalView = row(NSLocalizedString(QStringLiteral("Deposit_ActualAmountPaid")), figures.total + usd);
     m_totalView->setObjectName(QStringLiteral("rechageAmountView"));
     // A US-dollar channel, or one whose rate could not be read, shows no conversion.
     m_rateShown = rate && rate->currency != usd;

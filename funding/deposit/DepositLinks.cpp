@@ -30,20 +30,15 @@ QString history() { return link(QStringLiteral("/account/history")); }
 
 namespace {
 
-QList<QPair<QString, QString>> channelQuery(const OVRINChannelModelzqv& channel, const OVRINChannelRateModelzqv* rate,
-                                           const QString& amount) {
-    QList<QPair<QString, QString>> items{{QStringLiteral("channelId"), QString::number(channel.channelId)},
-                                         {QStringLiteral("amount"), amount},
-                                         {QStringLiteral("channel"), platform::modelToJsonText(channel)}};
-    if (rate)
-        items.append({QStringLiteral("rate"), platform::modelToJsonText(*rate)});
-    return items;
+// The channel by its id only: the page it opens reads the channel's terms from the server.
+QList<QPair<QString, QString>> channelQuery(const OVRINChannelModelzqv& channel, const QString& amount) {
+    return {{QStringLiteral("channelId"), QString::number(channel.channelId)}, {QStringLiteral("amount"), amount}};
 }
 
 } // namespace
 
-QString cardDeposit(const OVRINChannelModelzqv& channel, const OVRINChannelRateModelzqv* rate, const QString& amount) {
-    return withQuery(QStringLiteral("/account/card"), channelQuery(channel, rate, amount));
+QString cardDeposit(const OVRINChannelModelzqv& channel, const QString& amount) {
+    return withQuery(QStringLiteral("/account/card"), channelQuery(channel, amount));
 }
 
 QString remittanceOrder(qint64 remitId) { return remittanceOrder(remitId, false); }
@@ -54,8 +49,8 @@ QString remittanceOrder(qint64 remitId, bool fromRecord) {
                       {QStringLiteral("isFromRecord"), fromRecord ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
-QString usdtNetworks(const OVRINChannelModelzqv& channel, const OVRINChannelRateModelzqv* rate, const QString& amount) {
-    return withQuery(QStringLiteral("/account/usdt/list"), channelQuery(channel, rate, amount));
+QString usdtNetworks(const OVRINChannelModelzqv& channel, const QString& amount) {
+    return withQuery(QStringLiteral("/account/usdt/list"), channelQuery(channel, amount));
 }
 
 QString depositStatus(const QString& orderNo) {

@@ -18,15 +18,14 @@ namespace deposit_links {
 QString link(const QString& path);
 // The deposit and withdrawal records.
 QString history();
-// The saved-card page that carries on a card deposit of the amount through the channel at
-// its rate (none when it could not be read): the channel's id, the amount, and the
-// channel and rate as JSON text.
-QString cardDeposit(const OVRINChannelModelzqv& channel, const OVRINChannelRateModelzqv* rate, const QString& amount);
+// The saved-card page that carries on a card deposit of the amount through the channel:
+// the channel's id and the amount only (the page reads the channel's terms from the server).
+QString cardDeposit(const OVRINChannelModelzqv& channel, const QString& amount);
 // The page of a remittance order just made.
 QString remittanceOrder(qint64 remitId);
 QString remittanceOrder(qint64 remitId, bool fromRecord);
 // The USDT networks that carry on a USDT deposit of the amount, likewise.
-QString usdtNetworks(const OVRINChannelModelzqv& channel, const OVRINChannelRateModelzqv* rate, const QString& amount);
+QString usdtNetworks(const OVRINChannelModelzqv& channel, const QString& amount);
 // The status page of a deposit order just paid.
 QString depositStatus(const QString& orderNo);
 // The remittance (type 2) or USDT (type 3) orders.

@@ -63,7 +63,6 @@ inline constexpr int kSafeCorner = 9, kSafeTitleLeft = 18, kSafeTitleRight = 104
                      kSafeButtonHeight = 42, kSafeButtonsBottom = 38, kSafeButtonSide = 16, kSafeButtonGap = 8;
 inline constexpr int kSafeHeadingFont = 18, kSafeTitleFont = 13, kSafeItemTitleFont = 14, kSafeItemTextFont = 13,
                      kSafeButtonFont = 16, kSafeStripFont = 12, kSafeStripIcon = 14, kSafeStripHeight = 24;
-inline constexpr std::chrono::milliseconds kSafeStripSwap{3000};
 
 // Web payment result question.
 inline constexpr double kQuestionDim = 0.4, kQuestionWidthShare = 0.8, kQuestionScale = 0.1;

@@ -10,9 +10,7 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIGestureRecognizer+Extension.h"
 
-#include <QEvent>
 #include <QPointer>
-#include <QTimer>
 
 using namespace deposit_metrics;
 
@@ -29,18 +27,6 @@ OVRINSafeServiceViewzqv::OVRINSafeServiceViewzqv(QWidget* parent) : platform::Vi
             self->block();
     });
     fitSize();
-}
-
-bool OVRINSafeServiceViewzqv::event(QEvent* event) {
-    if (event->type() == QEvent::ParentChange && parentWidget() && !m_scheduled) {
-        m_scheduled = true;
-        QPointer<OVRINSafeServiceViewzqv> self(this);
-        QTimer::singleShot(kSafeStripSwap, this, [self] {
-            if (self)
-                self->showChecked();
-        });
-    }
-    return platform::View::event(event);
 }
 
 void OVRINSafeServiceViewzqv::showChecked() {

@@ -10,8 +10,9 @@ class Label;
 } // namespace platform
 
 // The trading-safety strip of the deposit and withdrawal pages: an icon and "checking the
-// trading environment", which 3 seconds after the strip is put into a view becomes "safe
-// trading environment >". It sizes itself to its content; a tap runs `block`.
+// trading environment", which becomes "safe trading environment >" only when its page says
+// so, once the page's checks came back from the server (never on a timer). It sizes itself
+// to its content; a tap runs `block`.
 class OVRINSafeServiceViewzqv : public platform::View {
     Q_OBJECT
 public:
@@ -21,13 +22,10 @@ public:
     platform::Label* textLabel() const { return m_textLabel; }
     // Whether the checked text shows.
     bool isChecked() const { return m_checked; }
-    // Shows the checked text now (what the 3 seconds lead to).
+    // Shows the checked text.
     void showChecked();
 
     QSize intrinsicContentSize() const override;
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
     void fitSize();
@@ -35,5 +33,4 @@ private:
     platform::ImageView* m_iconView = nullptr;
     platform::Label* m_textLabel = nullptr;
     bool m_checked = false;
-    bool m_scheduled = false;
 };

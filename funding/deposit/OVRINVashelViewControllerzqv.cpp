@@ -192,6 +192,9 @@ void OVRINVashelViewControllerzqv::ovrin_getChannelRate() {
                 return;
             }
             m_rateChannelModel = *rate;
+            // The channel's terms came back from the server: only now does the strip say "safe".
+            if (m_safeView)
+                m_safeView->showChecked();
             if (m_isActivityDeposit) {
                 if (m_firstDepositAmountCell)
                     m_firstDepositAmountCell->updateChanneRate(m_rateChannelModel, m_channelModel);
@@ -311,13 +314,13 @@ void OVRINVashelViewControllerzqv::ovrin_onNextButtonAction() {
     }
     switch (m_channelModel->u_openType()) {
     case DepositOpenType::Card:
-        OVRINRouterzqv::openURLString(deposit_links::cardDeposit(*m_channelModel, m_rateChannelModel.get(), m_amount), this);
+        OVRINRouterzqv::openURLString(deposit_links::cardDeposit(*m_channelModel, m_amount), this);
         break;
     case DepositOpenType::Remit:
         addRemittance();
         break;
     case DepositOpenType::Usdt:
-        OVRINRouterzqv::openURLString(deposit_links::usdtNetworks(*m_channelModel, m_rateChannelModel.get(), m_amount), this);
+        OVRINRouterzqv::openURLString(deposit_links::usdtNetworks(*m_channelModel, m_amount), this);
         break;
     case DepositOpenType::WebPage:
         doH5Recharge(false);

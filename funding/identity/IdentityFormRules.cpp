@@ -15,8 +15,13 @@ QString birthStringKeptUnder(const QString& birthString, int ageLimit, const QDa
     const QDate birth = QDate::fromString(birthString, kBirthFormat);
     if (!birth.isValid())
         return birthString;
-    // Old enough on `today`: the limit's birthday is today or earlier.
-    return birth.addYears(ageLimit) <= today ? birthString : QString();
+    // Old enough on `today`, counted as the broker counts: a year more on each birthday,
+    // so one born on 29 February is a year older on 1 March of a common year (adding years
+    // to the date would land on 28 February, a day early).
+    int years = today.year() - birth.year();
+    if (today.month() < birth.month() || (today.month() == birth.month() && today.day() < birth.day()))
+        --years;
+    return years >= ageLimit ? birthString : QString();
 }
 
 BirthdayPickerRange birthdayPickerRange(int ageLimit, const QString& birthString, const QDate& today) {

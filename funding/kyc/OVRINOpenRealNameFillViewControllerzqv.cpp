@@ -202,6 +202,35 @@ void OVRINOpenRealNameFillViewControllerzqv::ovrin_requestDocumentTypes(const OV
         return;
     if (const auto* list = result.responseDataAs<QList<OVRINTradeDocumentTypeModelzqv>>())
         m_documentTypes = *list;
+    restoreRejectedAnswers();
+}
+
+void OVRINOpenRealNameFillViewControllerzqv::restoreRejectedAnswers() {
+    // After a rejection the form opens with what the user sent (as the account's opening
+    // data keeps it), so only the faulty answer needs changing.
+    OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    const OVRINKycInfoModelPtr kyc = manager.kycInfo();
+    const OVRINTradeOpenAccountInfoModelPtr info = manager.openInfo();
+    if (!kyc || kyc->status != QLatin1String("REJECTED") || !info)
+        return;
+    if (m_name.isEmpty())
+        m_name = info->name;
+    if (m_documentId.isEmpty())
+        m_documentId = info->documentNo;
+    if (m_certType.isEmpty())
+        for (const OVRINTradeDocumentTypeModelzqv& type : std::as_const(m_documentTypes))
+            if (type.type == info->documentType) {
+                m_certType = type.type;
+                m_certString = type.name;
+            }
+    if (OVRINTextFieldView* input = m_inputs[int(RowKind::Name)])
+        input->setText(m_name);
+    if (OVRINTextFieldView* input = m_inputs[int(RowKind::DocumentNumber)])
+        input->setText(m_documentId);
+    if (OVRINTextFieldView* input = m_inputs[int(RowKind::DocumentType)])
+        input->setText(m_certString);
+    if (platform::TableView* table = tableView())
+        table->reloadData();
 }
 
 // ---- region and its rules -----------------------------------------------------------------

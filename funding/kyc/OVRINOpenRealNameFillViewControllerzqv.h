@@ -104,6 +104,8 @@ private:
     void showLeaveAlert();
     // The failed overlay over the page, its retry button running `retry`.
     void showLoadFailure(std::function<void()> retry);
+    // Fills the answers of a rejected submission the user has not retyped.
+    void restoreRejectedAnswers();
 
     QString m_name;
     QString m_birthString;

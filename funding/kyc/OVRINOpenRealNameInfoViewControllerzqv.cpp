@@ -118,6 +118,9 @@ platform::TableViewCell* OVRINOpenRealNameInfoViewControllerzqv::cellForRow(plat
     QPalette valuePalette = value->palette();
     valuePalette.setColor(QPalette::WindowText, theme.titleColor);
     value->setPalette(valuePalette);
+    // A reused row lays its labels out again for the new text: the value is never cut.
+    cell->setNeedsLayout();
+    cell->layoutIfNeeded();
     return cell;
 }
 

@@ -76,6 +76,8 @@ void OVRINRemitProofStore::removeObjectForKey(const QString& key) {
         QFile::remove(path);
 }
 
+void OVRINRemitProofStore::removeAll(const QString& name) { QDir(platform::AppPaths::subDir(name)).removeRecursively(); }
+
 void OVRINRemitProofStore::trim(const QString& written) const {
     // The entry just written stays; then newest first, the oldest go once the total passes
     // the limit.
@@ -118,6 +120,8 @@ void forgetAll() {
     for (const QString& key : defaults.keys())
         if (key.startsWith(kPayerCardKey) || key.startsWith(kPayerNameKey))
             defaults.remove(key);
+    OVRINRemitProofStore::removeAll(QString::fromLatin1(OVRINRemitProofStore::kRemitStoreName));
+    OVRINRemitProofStore::removeAll(QString::fromLatin1(OVRINRemitProofStore::kUsdtStoreName));
 }
 
 void installSignOutClearing() {

@@ -11,6 +11,9 @@
 class OVRINRemitProofStore {
 public:
     static constexpr qint64 kByteLimit = 102400;
+    // The stores of the remittance and the USDT proof forms.
+    static inline const char* const kRemitStoreName = "RemitInfo";
+    static inline const char* const kUsdtStoreName = "USDTRemitInfo";
 
     OVRINRemitProofStore(const QString& name, qint64 byteLimit = kByteLimit);
 
@@ -21,6 +24,8 @@ public:
     // The folder of the signed-in user's entries; the empty text when no one is signed in
     // (nothing is then written or read).
     QString folder() const;
+    // Deletes every user's entries of the named store from disk.
+    static void removeAll(const QString& name);
 
 private:
     QString fileFor(const QString& key) const;
@@ -31,14 +36,15 @@ private:
 };
 
 // The payer the remittance proof form remembers from the last accepted report: the account
-// number and the name, per signed-in user, forgotten at sign-out.
+// number and the name, per signed-in user, forgotten at sign-out with the unsent proofs
+// (which hold the payer's account number and name too).
 namespace remit_payer {
 
 // "kRemitInfoCardNumberChacheKey" / "kRemitInfoUserNameChacheKey" of the signed-in user.
 QString cardNumber();
 QString userName();
 void remember(const QString& cardNumber, const QString& userName);
-// Forgets every user's remembered payer.
+// Forgets every user's remembered payer and unsent proofs.
 void forgetAll();
 // Forgets them at every sign-out; once per process.
 void installSignOutClearing();

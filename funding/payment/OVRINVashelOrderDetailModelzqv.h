@@ -21,9 +21,11 @@ struct OVRINVashelOrderDetailModelzqv : OVRINBaseModelzqv {
     QString orderRecharge;
     QString orderStatus;
     QString cashBonus;
+    QString cashback;
 
     OVRIN_MODEL(OVRINVashelOrderDetailModelzqv, OVRIN_FIELD(currencyType), OVRIN_FIELD(paymentMoney),
                 OVRIN_FIELD(orderMoney), OVRIN_FIELD(expectReceiptTime), OVRIN_FIELD(failReason),
                 OVRIN_FIELD(handingFee), OVRIN_FIELD(handingFeeRate), OVRIN_FIELD_KEY(idField, "id"),
-                OVRIN_FIELD(orderNo), OVRIN_FIELD(orderRecharge), OVRIN_FIELD(orderStatus), OVRIN_FIELD(cashBonus))
+                OVRIN_FIELD(orderNo), OVRIN_FIELD(orderRecharge), OVRIN_FIELD(orderStatus), OVRIN_FIELD(cashBonus),
+                OVRIN_FIELD(cashback))
 };

@@ -45,6 +45,11 @@ QList<OVRINAuditStepModelzqv> withdrawalSteps(const QString& status) {
         steps << OVRINAuditStepModelzqv::step(text("Recharge_History_StatusReview"), empty, empty, 1)
               << OVRINAuditStepModelzqv::step(text("WithDraw_Step_Success"), empty, QStringLiteral("audit_step_success"), 2);
         break;
+    case 7:
+        // Undone by the user: the money went back, nothing failed.
+        steps << OVRINAuditStepModelzqv::step(text("Recharge_History_StatusReview"), empty, empty, 1)
+              << OVRINAuditStepModelzqv::step(text("Record_Status_USER_CANCEL"), empty, empty, 2);
+        break;
     case 8:
         steps << OVRINAuditStepModelzqv::step(text("Withdrawal_History_refunding"), empty, empty, 1)
               << OVRINAuditStepModelzqv::step(text("Recharge_History_StatusRefunded"), empty,

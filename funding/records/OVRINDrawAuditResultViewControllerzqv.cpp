@@ -157,6 +157,9 @@ void OVRINDrawAuditResultViewControllerzqv::undoWithdrawal(const QString& withdr
         }
         if (self && self->m_revoke)
             self->m_revoke->setEnabled(false);
+        // The page shows the withdrawal as it now stands: undone, nothing received.
+        if (self)
+            self->getDataInfo();
         platform::NotificationCenter::defaultCenter().post(undoNotification());
     });
 }
@@ -210,21 +213,29 @@ platform::TableViewCell* OVRINDrawAuditResultViewControllerzqv::infoCell(platfor
         make.top().equalTo(cell->contentView()).offset(10);
         make.bottom().equalTo(cell->contentView());
     });
+    // The cash bonus the withdrawal took off the account.
     const QString bonus = r.lossCashBonus.isEmpty() ? QStringLiteral("0") : r.lossCashBonus;
-    const bool bonusUp = OVRINQuotationUtilzqv::compare(bonus, QStringLiteral("0")) > 0;
+    const bool bonusTaken = OVRINQuotationUtilzqv::compare(bonus, QStringLiteral("0")) > 0;
     QList<std::tuple<QString, QString, QColor>> rows{
         {QStringLiteral("Remit_OrderNo"), r.withdrawNo, theme.titleColor},
         {QStringLiteral("Ranking_Bonus"),
-         (bonusUp ? QStringLiteral("+") : QString()) + OVRINQuotationUtilzqv::currencyString(bonus),
-         OVRINQuotationUtilzqv::currencyColor(bonus)},
+         (bonusTaken ? QStringLiteral("-") : QString()) + OVRINQuotationUtilzqv::currencyString(bonus),
+         theme.titleColor},
         {QStringLiteral("WithDraw_BankName"), r.u_bankNameCardNoString(), theme.titleColor}};
+    const auto money = [](const QString& amount) {
+        return qj_decimalWithType(0, amount.isEmpty() ? QStringLiteral("0") : amount, QStringLiteral("0"), 2);
+    };
     if (!auditIsZero(r.handingFee))
-        rows.append({QStringLiteral("Remit_Fee"), r.handingFee + QStringLiteral("USD"), theme.titleColor});
-    rows.append({QStringLiteral("Remit_Rate"),
-                 QStringLiteral("%1%2=%3%4").arg(r.withdrawActualMoney, QStringLiteral("USD"), r.exchangeRateMoney,
-                                                  r.receiveCurrency),
-                 theme.titleColor});
-    rows.append({QStringLiteral("WithDraw_ActureReceived"), r.receiveMoney + r.receiveCurrency, theme.titleColor});
+        rows.append({QStringLiteral("Remit_Fee"), money(r.handingFee) + QStringLiteral("USD"), theme.titleColor});
+    if (r.receiveCurrency != QLatin1String("USD"))
+        rows.append({QStringLiteral("Remit_Rate"),
+                     QStringLiteral("%1%2=%3%4").arg(money(r.withdrawActualMoney), QStringLiteral("USD"),
+                                                      r.exchangeRateMoney, r.receiveCurrency),
+                     theme.titleColor});
+    // What reaches the account: nothing for a withdrawal undone, returned or failed.
+    const bool paidNothing = code >= 5 && code <= 8;
+    rows.append({QStringLiteral("WithDraw_ActureReceived"),
+                 (paidNothing ? money(QStringLiteral("0")) : r.receiveMoney) + r.receiveCurrency, theme.titleColor});
     m_values.clear();
     QWidget* above = nullptr;
     for (const auto& [key, value, color] : rows) {

@@ -9,6 +9,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "ui/controls/UIButton+Init.h"
+#include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
@@ -97,35 +98,41 @@ void OVRINRechargeHistoryTableViewCellzqv::ovrin_onInitViews() {
 
 void OVRINRechargeHistoryTableViewCellzqv::fill(const QString& name, const QString& amount, const QString& bonus,
                                                 const QString& number, double time, const QString& statusText,
-                                                const QString& status) {
+                                                const QString& status, bool bonusTaken) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_nameLabel->setText(name);
     m_values.at(0)->setText(OVRINQuotationUtilzqv::currencyString(amount));
+    // A deposit's cash bonus is added (+), a withdrawal's taken off (-).
     const QString cash = bonus.isEmpty() ? QStringLiteral("0") : bonus;
-    m_values.at(1)->setText((OVRINQuotationUtilzqv::compare(cash, QStringLiteral("0")) > 0 ? QStringLiteral("+") : QString())
+    const bool some = OVRINQuotationUtilzqv::compare(cash, QStringLiteral("0")) > 0;
+    m_values.at(1)->setText((some ? (bonusTaken ? QStringLiteral("-") : QStringLiteral("+")) : QString())
                             + OVRINQuotationUtilzqv::currencyString(cash));
     m_values.at(2)->setText(number);
-    m_values.at(3)->setText(time > 0 ? QDateTime::fromMSecsSinceEpoch(qint64(time)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                     : QString());
+    m_values.at(3)->setText(time > 0 ? OVRINDateFormatterzqv::stringFromTimeInteval(time) : QString());
     m_statusLabel->setText(statusText);
+    // Done in green, ended without money in red, whatever colours the user gave rises and
+    // falls: a status is no price move.
     const qint64 code = draw_audit::statusCode(status);
     QColor color = theme.themeAuxiliaryColor;
     if (code == 4)
-        color = theme.increasePriceColor;
+        color = theme.greenColor;
     else if (code >= 5 && code <= 8)
-        color = theme.decreasePriceColor;
+        color = theme.redColor;
     m_statusLabel->setTextColor(color);
 }
 
 void OVRINRechargeHistoryTableViewCellzqv::setRechargeHistoryModel(const OVRINRechargeHistoryModelzqv& model) {
-    fill(model.channelName, model.orderMoney, model.cashBonus, model.orderNo, model.orderTime, model.orderStatusName,
-         model.orderStatus);
+    // The amount of a record is the money it moves on the account: the deposit credited
+    // (not the total paid for it, fee and conversion included), as a withdrawal's is the
+    // amount withdrawn.
+    fill(model.channelName, model.orderRecharge.isEmpty() ? model.orderMoney : model.orderRecharge, model.cashBonus,
+         model.orderNo, model.orderTime, model.orderStatusName, model.orderStatus, false);
     m_undo->hide();
 }
 
 void OVRINRechargeHistoryTableViewCellzqv::setDrawModel(const OVRINDrawRecordModelzqv& model) {
     fill(model.u_bankNameCardNoString(), model.withdrawMoney, model.lossCashBonus, model.withdrawNo, model.createTime,
-         model.orderStatusName, model.status);
+         model.orderStatusName, model.status, true);
     m_undo->setVisible(model.cancelAble);
     m_undo->setEnabled(true);
 }

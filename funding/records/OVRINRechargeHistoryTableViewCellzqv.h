@@ -36,7 +36,7 @@ protected:
 
 private:
     void fill(const QString& name, const QString& amount, const QString& bonus, const QString& number, double time,
-              const QString& statusText, const QString& status);
+              const QString& statusText, const QString& status, bool bonusTaken);
 
     platform::Label* m_nameLabel = nullptr;
     QList<platform::Label*> m_values;

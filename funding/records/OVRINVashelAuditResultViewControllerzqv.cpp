@@ -157,6 +157,40 @@ platform::TableViewCell* OVRINVashelAuditResultViewControllerzqv::remarkCell(pla
     return cell;
 }
 
+QList<std::tuple<QString, QString, QString, QColor>>
+OVRINVashelAuditResultViewControllerzqv::infoRows(const OVRINVashelOrderDetailModelzqv& o) {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    const QString usd = OVRINQuotationUtilzqv::ovrin_USDCurrencyString();
+    // Money with two decimals, as every money text of the app.
+    const auto money = [](const QString& amount) {
+        return qj_decimalWithType(0, amount.isEmpty() ? QStringLiteral("0") : amount, QStringLiteral("0"), 2);
+    };
+    const auto reward = [&](const QString& key, const QString& amount) {
+        const QString value = amount.isEmpty() ? QStringLiteral("0") : amount;
+        const bool up = OVRINQuotationUtilzqv::compare(value, QStringLiteral("0")) > 0;
+        return std::tuple<QString, QString, QString, QColor>{
+            key, NSLocalizedString(key), (up ? QStringLiteral("+") : QString()) + OVRINQuotationUtilzqv::currencyString(value),
+            OVRINQuotationUtilzqv::currencyColor(value, theme.titleColor)};
+    };
+    // The deposit credited, its fee, and the total paid for it, as exact decimals.
+    const QString total = money(qj_decimalWithType(0, o.orderRecharge, o.handingFee));
+    QList<std::tuple<QString, QString, QString, QColor>> rows{
+        {QStringLiteral("Remit_OrderNo"), depositAuditText("Remit_OrderNo"), o.orderNo, theme.titleColor},
+        {QStringLiteral("Deposit_TopUpAmount"), depositAuditText("Deposit_TopUpAmount"), money(o.orderRecharge) + usd,
+         theme.titleColor},
+        {QStringLiteral("Remit_Fee"), QStringLiteral("%1(%2%)").arg(depositAuditText("Remit_Fee"), o.handingFeeRate),
+         money(o.handingFee) + usd, theme.titleColor},
+        {QStringLiteral("Deposit_ActualAmountPaid"), depositAuditText("Deposit_ActualAmountPaid"), total + usd,
+         theme.titleColor},
+        reward(QStringLiteral("Ranking_Bonus"), o.cashBonus)};
+    if (OVRINQuotationUtilzqv::compare(o.cashback.isEmpty() ? QStringLiteral("0") : o.cashback, QStringLiteral("0")) > 0)
+        rows.append(reward(QStringLiteral("Bonus_CashBack"), o.cashback));
+    if (o.currencyType != usd)
+        rows.append({QStringLiteral("Remit_Rate"), depositAuditText("Remit_Rate"),
+                     QStringLiteral("%1%2=%3%4").arg(total, usd, o.paymentMoney, o.currencyType), theme.titleColor});
+    return rows;
+}
+
 platform::TableViewCell* OVRINVashelAuditResultViewControllerzqv::infoCell(platform::TableView& table,
                                                                            const platform::IndexPath& path) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
@@ -177,22 +211,7 @@ platform::TableViewCell* OVRINVashelAuditResultViewControllerzqv::infoCell(platf
         make.top().equalTo(cell->contentView()).offset(kDepositAuditCardTop);
         make.bottom().equalTo(cell->contentView());
     });
-    const QString usd = OVRINQuotationUtilzqv::ovrin_USDCurrencyString();
-    const QString bonus = o.cashBonus.isEmpty() ? QStringLiteral("0") : o.cashBonus;
-    const bool bonusUp = OVRINQuotationUtilzqv::compare(bonus, QStringLiteral("0")) > 0;
-    // The deposit with its fee, as exact decimals.
-    const QString total = qj_decimalWithType(0, o.orderRecharge, o.handingFee);
-    QList<std::tuple<QString, QString, QString, QColor>> rows{
-        {QStringLiteral("Remit_OrderNo"), depositAuditText("Remit_OrderNo"), o.orderNo, theme.titleColor},
-        {QStringLiteral("Ranking_Bonus"), depositAuditText("Ranking_Bonus"),
-         (bonusUp ? QStringLiteral("+") : QString()) + OVRINQuotationUtilzqv::currencyString(bonus),
-         OVRINQuotationUtilzqv::currencyColor(bonus, theme.titleColor)},
-        {QStringLiteral("Remit_Fee"), QStringLiteral("%1(%2%)").arg(depositAuditText("Remit_Fee"), o.handingFeeRate),
-         o.handingFee + usd, theme.titleColor},
-        {QStringLiteral("Deposit_TopUpAmount"), depositAuditText("Deposit_TopUpAmount"), total + usd, theme.titleColor}};
-    if (o.currencyType != usd)
-        rows.append({QStringLiteral("Remit_Rate"), depositAuditText("Remit_Rate"),
-                     QStringLiteral("%1%2=%3%4").arg(total, usd, o.paymentMoney, o.currencyType), theme.titleColor});
+    const QList<std::tuple<QString, QString, QString, QColor>> rows = infoRows(o);
     m_values.clear();
     m_colors.clear();
     QWidget* above = nullptr;
@@ -224,8 +243,9 @@ platform::TableViewCell* OVRINVashelAuditResultViewControllerzqv::infoCell(platf
 
 double OVRINVashelAuditResultViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {
     if (path.section == 1 && path.row == 0 && m_info) {
-        // The card: its rows, the rate row only for a payment in another currency.
-        const int rows = m_info->currencyType == OVRINQuotationUtilzqv::ovrin_USDCurrencyString() ? 4 : 5;
+        // The card: its rows (the cashback only when there is one, the rate only for a
+        // payment in another currency).
+        const int rows = int(infoRows(*m_info).size());
         return kDepositAuditCardTop + kDepositAuditRowsTop + rows * kDepositAuditRow + 10;
     }
     return platform::TableView::AutomaticDimension;

@@ -20,7 +20,7 @@ constexpr qint64 kRemitFormAwaiting = 1, kRemitFormReview = 2;
 const QString kRemitFormTimePattern = QStringLiteral("yyyy-MM-dd HH:mm");
 
 OVRINRemitProofStore& remitStore() {
-    static OVRINRemitProofStore store(QStringLiteral("RemitInfo"));
+    static OVRINRemitProofStore store(QString::fromLatin1(OVRINRemitProofStore::kRemitStoreName));
     return store;
 }
 

@@ -5,6 +5,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/deposit/DepositLinks.h"
+#include "funding/payment/DepositChannelTerms.h"
 #include "funding/orders/OVRINUSDTNetServicezqv.h"
 #include "funding/orders/OVRINUSDTRemitModelzqv.h"
 #include "funding/payment/DepositAmounts.h"
@@ -38,9 +39,10 @@ std::shared_ptr<OVRINUSDTListViewControllerzqv>
 OVRINUSDTListViewControllerzqv::initWithChannelModel(const OVRINChannelModelzqv& channelModel,
                                                      const std::optional<OVRINChannelRateModelzqv>& rateModel,
                                                      const QString& amountText) {
+    // The page reads the channel's terms anew from the server; the models name the channel.
+    (void)rateModel;
     auto page = std::make_shared<OVRINUSDTListViewControllerzqv>();
-    page->channel = channelModel;
-    page->rate = rateModel;
+    page->channelId = channelModel.channelId;
     page->amount = amountText;
     return page;
 }
@@ -100,8 +102,24 @@ void OVRINUSDTListViewControllerzqv::viewDidLoad() {
 
 void OVRINUSDTListViewControllerzqv::ovrin_getUSDTChannelList() {
     ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
+    if (channel.channelId != channelId) {
+        deposit_channel_terms::fetch(
+            channelId, platform::guarded(this, [this](const std::optional<deposit_channel_terms::Terms>& terms,
+                                                      const QString& message) {
+                if (!terms) {
+                    ovrin_dismissLoadingView(tableView());
+                    ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::failedConfig());
+                    showHUDMessage(view(), message);
+                    return;
+                }
+                channel = terms->channel;
+                rate = terms->rate;
+                ovrin_getUSDTChannelList();
+            }));
+        return;
+    }
     OVRINVashelNetServicezqv::ovrin_getSubChannelListWithChannelId<OVRINChannelModelzqv>(
-        channel.channelId, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        channelId, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             ovrin_dismissLoadingView(tableView());
             if (!result.isSuccess()) {
                 ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::failedConfig());

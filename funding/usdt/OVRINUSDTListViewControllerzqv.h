@@ -12,16 +12,19 @@ class Button;
 }
 
 // The networks of a USDT channel for a deposit of the amount ("ovrin://qvx/account/usdt/list",
-// the channel and rate as JSON text): those whose limits take the amount (compared as exact
+// the channel's id and the amount; the channel's terms are read from the server, never
+// from the link): those whose limits take the amount (compared as exact
 // decimals; a maximum that is missing or not above 0 is no maximum) and those that do
 // not. A chosen network and Confirm make an order and open its page.
 class OVRINUSDTListViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
+    qint64 channelId = 0;
+    QString amount;
+    OVRIN_ROUTE_PARAMETERS(OVRINUSDTListViewControllerzqv, OVRIN_FIELD(channelId), OVRIN_FIELD(amount))
+    // The channel and its rate as the server gave them (empty until they came).
     OVRINChannelModelzqv channel;
     std::optional<OVRINChannelRateModelzqv> rate;
-    QString amount;
-    OVRIN_ROUTE_PARAMETERS(OVRINUSDTListViewControllerzqv, OVRIN_FIELD(channel), OVRIN_FIELD(rate), OVRIN_FIELD(amount))
 
     OVRINUSDTListViewControllerzqv();
     static std::shared_ptr<OVRINUSDTListViewControllerzqv>

@@ -15,7 +15,7 @@ namespace {
 constexpr qint64 kUsdtFormAwaiting = 1, kUsdtFormReview = 2;
 
 OVRINRemitProofStore& usdtStore() {
-    static OVRINRemitProofStore store(QStringLiteral("USDTRemitInfo"));
+    static OVRINRemitProofStore store(QString::fromLatin1(OVRINRemitProofStore::kUsdtStoreName));
     return store;
 }
 

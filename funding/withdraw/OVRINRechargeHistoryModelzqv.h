@@ -8,7 +8,8 @@
 // word and the server's text for it, its number and the channel's name, the cash bonus.
 struct OVRINRechargeHistoryModelzqv : OVRINBaseModelzqv {
     double orderTime = 0;
-    QString orderMoney;
+    QString orderMoney;    // the total paid (in the paying currency for an offline order)
+    QString orderRecharge; // the deposit credited, in USD
     QString orderStatus;
     QString orderStatusName;
     QString payChannel;
@@ -16,7 +17,8 @@ struct OVRINRechargeHistoryModelzqv : OVRINBaseModelzqv {
     QString channelName;
     QString cashBonus;
 
-    OVRIN_MODEL(OVRINRechargeHistoryModelzqv, OVRIN_FIELD(orderTime), OVRIN_FIELD(orderMoney), OVRIN_FIELD(orderStatus),
+    OVRIN_MODEL(OVRINRechargeHistoryModelzqv, OVRIN_FIELD(orderTime), OVRIN_FIELD(orderMoney), OVRIN_FIELD(orderRecharge),
+                OVRIN_FIELD(orderStatus),
                 OVRIN_FIELD(orderStatusName), OVRIN_FIELD(payChannel), OVRIN_FIELD(orderNo), OVRIN_FIELD(channelName),
                 OVRIN_FIELD(cashBonus))
 };

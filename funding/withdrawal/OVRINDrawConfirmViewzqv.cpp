@@ -66,17 +66,23 @@ void OVRINDrawConfirmViewzqv::ovrin_setupViews() {
     const OVRINDrawCalcuteModelzqv& c = m_calcute;
     const QString card = c.cardNo.size() > 4 ? c.cardNo.right(4) : c.cardNo;
     m_feeShown = confirmIsPositive(c.fee);
+    const auto money = [](const QString& amount) {
+        return qj_decimalWithType(0, amount.isEmpty() ? QStringLiteral("0") : amount, QStringLiteral("0"), 2);
+    };
+    // The cash bonus the withdrawal takes off the account, as the server worked it out.
     const QString bonus = c.lossCashBonus.isEmpty() ? QStringLiteral("0") : c.lossCashBonus;
     const QString bonusText =
-        (confirmIsPositive(bonus) ? QStringLiteral("+") : QString()) + OVRINQuotationUtilzqv::currencyString(bonus);
+        (confirmIsPositive(bonus) ? QStringLiteral("-") : QString()) + OVRINQuotationUtilzqv::currencyString(bonus);
     QList<std::pair<QString, QString>> rows{
-        {QStringLiteral("WithDraw_Amount"), m_amount.isEmpty() ? QStringLiteral("0.00") : m_amount + QStringLiteral(" USD")},
+        {QStringLiteral("WithDraw_Amount"), money(m_amount) + QStringLiteral(" USD")},
         {QStringLiteral("WithDraw_BankName"), QStringLiteral("%1(%2)").arg(c.cardBank, card)}};
     if (m_feeShown)
-        rows.append({QStringLiteral("Remit_Fee"), c.fee + QStringLiteral("USD")});
-    rows.append({QStringLiteral("Card_Recharge_Rate"),
-                 QStringLiteral("%1%2=%3%4").arg(c.withdrawActualMoney, QStringLiteral("USD"), c.receiveMoney,
-                                                  c.receiveCurrency)});
+        rows.append({QStringLiteral("Remit_Fee"), money(c.fee) + QStringLiteral("USD")});
+    // The conversion only for a payout in another currency.
+    if (c.receiveCurrency != QLatin1String("USD"))
+        rows.append({QStringLiteral("Remit_Rate"),
+                     QStringLiteral("%1%2=%3%4").arg(money(c.withdrawActualMoney), QStringLiteral("USD"), c.receiveMoney,
+                                                      c.receiveCurrency)});
     rows.append({QStringLiteral("WithDraw_ActureReceived"), QStringLiteral("%1 %2").arg(c.receiveMoney, c.receiveCurrency)});
     rows.append({QStringLiteral("Ranking_Bonus"), bonusText});
     QWidget* above = title;
@@ -84,9 +90,7 @@ void OVRINDrawConfirmViewzqv::ovrin_setupViews() {
         auto* name = ovrin_createLabelWithText(NSLocalizedString(key), platform::Fonts::system(14), theme.subTitleColor,
                                                Qt::AlignLeft);
         auto* shown = ovrin_createLabelWithText(value, platform::Fonts::system(14, platform::FontWeight::Medium),
-                                                key == QLatin1String("Ranking_Bonus")
-                                                    ? OVRINQuotationUtilzqv::currencyColor(bonus)
-                                                    : theme.titleColor,
+                                                theme.titleColor,
                                                 Qt::AlignRight);
         shown->setObjectName(key);
         m_values.insert(key, shown);
@@ -119,10 +123,13 @@ void OVRINDrawConfirmViewzqv::ovrin_setupViews() {
     });
     ovrin_add(this, m_cancel);
     ovrin_add(this, m_confirm);
-    ovrin_makeLayouts(m_cancel, [this, above](platform::ConstraintMaker& make) {
+    // The two buttons share the sheet's width (the sheet's width is set before its rows).
+    const double buttonWidth = (width() - 2 * kConfirmSide - kConfirmGap) / 2.0;
+    ovrin_makeLayouts(m_cancel, [this, above, buttonWidth](platform::ConstraintMaker& make) {
         make.left().equalTo(this).offset(kConfirmSide);
         make.top().equalTo(platform::anchors(above).bottom).offset(kConfirmTop);
         make.height().equalTo(kConfirmButton);
+        make.width().equalTo(buttonWidth);
         make.bottom().equalTo(this).offset(-kConfirmTop);
     });
     ovrin_makeLayouts(m_confirm, [this](platform::ConstraintMaker& make) {

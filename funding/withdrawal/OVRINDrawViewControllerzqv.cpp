@@ -44,16 +44,6 @@ namespace {
 constexpr int kDrawSide = 15, kDrawCardTop = 12, kDrawInner = 15, kDrawGap = 10, kDrawFieldHeight = 48,
               kDrawNextHeight = 42, kDrawNextBottom = 34, kDrawRowHeight = 52;
 
-// The safety strip of this page: it turns "safe" only when the page says so, after the
-// server has answered, never on a timer.
-class DrawSafeStrip : public OVRINSafeServiceViewzqv {
-public:
-    using OVRINSafeServiceViewzqv::OVRINSafeServiceViewzqv;
-
-protected:
-    bool event(QEvent* event) override { return platform::View::event(event); }
-};
-
 QString drawTextOf(const QString& key) { return NSLocalizedString(key); }
 
 platform::Label* drawLabel(double size, const QColor& color, platform::FontWeight weight = platform::FontWeight::Regular) {
@@ -154,7 +144,7 @@ void OVRINDrawViewControllerzqv::ovrin_setupViews() {
                       drawTextOf(QStringLiteral("Genius_Rules")), m_pageInfo ? m_pageInfo->extraPrompt : QString());
                   sheet->showSheetViewStyleOnParentController(this);
               }));
-    m_safeView = new DrawSafeStrip;
+    m_safeView = new OVRINSafeServiceViewzqv;
     m_safeView->setObjectName(QStringLiteral("safeView"));
     m_safeView->hide();
     m_safeView->block = platform::guarded(this, [this] {
@@ -339,10 +329,19 @@ void OVRINDrawViewControllerzqv::ovrin_refreshTexts() {
     }
     m_tipLabel->setText(tip);
     m_tipLabel->setTextColor(wrong ? theme.redColor : theme.lightTitleColor);
+    // Money with two decimals; the fixed part of the fee is named beside the percentage.
+    const auto money = [](const QString& amount) {
+        return amount == QLatin1String("--") ? amount : qj_decimalWithType(0, amount, QStringLiteral("0"), 2);
+    };
     const QString fee = m_feeInfo ? m_feeInfo->calculateFee(m_amount) : QStringLiteral("--");
     const QString actual = fee == QLatin1String("--") ? fee : qj_decimalWithType(1, m_amount, fee);
-    m_feeLabel->setText(deposit_text::format(drawTextOf(QStringLiteral("WithDraw_Fee_Line")),
-                                         {fee, m_feeInfo ? m_feeInfo->u_feeRate() : QStringLiteral("--"), actual}));
+    const QString rate = m_feeInfo ? m_feeInfo->u_feeRate() : QStringLiteral("--");
+    const bool fixedPart = m_feeInfo && !m_feeInfo->freeOfCharge && !qj_decimalOperand(m_feeInfo->fee).isNaN()
+                           && OVRINQuotationUtilzqv::compare(m_feeInfo->fee, QStringLiteral("0")) > 0;
+    m_feeLabel->setText(fixedPart ? deposit_text::format(drawTextOf(QStringLiteral("WithDraw_Fee_Line_Fixed")),
+                                                         {money(fee), rate, money(m_feeInfo->fee), money(actual)})
+                                  : deposit_text::format(drawTextOf(QStringLiteral("WithDraw_Fee_Line")),
+                                                         {money(fee), rate, money(actual)}));
     const bool hasRisk = m_pageInfo && !m_pageInfo->riskAmount.isEmpty()
                          && !qj_decimalOperand(m_pageInfo->riskAmount).isNaN()
                          && !qj_decimalOperand(m_pageInfo->riskAmount).isZero();

@@ -3,6 +3,7 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/api/ApiEnvelope.h"
 #include "sandbox/bonus/WelcomeRewards.h"
+#include "sandbox/trade/BrokerTerms.h"
 #include "sandbox/trade/TradeStore.h"
 #include "sandbox/trade/TradingAccounts.h"
 
@@ -32,10 +33,8 @@ WelcomeProgress welcomeProgressOf(TradingAccounts& accounts, const QString& user
         for (const TradeOrder& ended : store.endedOrdersOf(account.id, kActivityRecordLimit))
             if (ended.openTime > 0)
                 progress.liveOpenPosition = true;
-        for (const FundFlow& flow : store.fundFlows(account.id, 0, 0, 0, kActivityRecordLimit))
-            if (flow.type == QLatin1String("DEPOSIT") && flow.amount.sign() > 0)
-                progress.firstDeposit = true;
     }
+    progress.firstDeposit = store.hasLiveDeposit(userId);
     return progress;
 }
 
@@ -54,7 +53,7 @@ void registerActivityApi(SandboxServer& server) {
             {QStringLiteral("openAccountCashBonus"), QStringLiteral("20")},
             {QStringLiteral("openAccountCashBack"), QStringLiteral("10")},
             {QStringLiteral("totalWelcomeBonus"), welcome_rewards::total().toString(2)},
-            {QStringLiteral("kycCashBonus"), QString::fromLatin1(welcome_rewards::kKycTask)},
+            {QStringLiteral("kycCashBonus"), QLatin1String(broker_terms::kKycCashBonus)},
             {QStringLiteral("lossMoneyCashBonus"), QStringLiteral("50")},
             {QStringLiteral("demoBonus"), QStringLiteral("100000")},
             {QStringLiteral("limitedTimeDepositMaxCashBonus"), QStringLiteral("0")},

@@ -230,14 +230,20 @@ bool ApiEnvelope::wasEncrypted(const HttpRequest& request) {
 }
 
 void ApiEnvelope::remember(const HttpRequest& request) {
-    // Passwords and card security codes are kept out of the log of requests, and a card's
-    // number is logged with its last four digits only.
+    // Passwords, card security codes, verification codes and identity document numbers
+    // are kept out of the log of requests, and a card's number is logged with its last
+    // four digits only.
+    static const QStringList hiddenKeys{QStringLiteral("cvv2"),       QStringLiteral("code"),
+                                        QStringLiteral("verifyCode"), QStringLiteral("vcode"),
+                                        QStringLiteral("smsCode"),    QStringLiteral("documentNo"),
+                                        QStringLiteral("idNo"),       QStringLiteral("idNumber"),
+                                        QStringLiteral("cpf")};
     QVariantMap params = request.params;
     const bool card = request.path.startsWith(QLatin1String("/pay/card/"))
                       || request.path.startsWith(QLatin1String("/pay/creditcard/"));
     for (auto it = params.begin(); it != params.end(); ++it) {
         if (it.key().contains(QLatin1String("password"), Qt::CaseInsensitive)
-            || it.key().compare(QLatin1String("cvv2"), Qt::CaseInsensitive) == 0)
+            || hiddenKeys.contains(it.key(), Qt::CaseInsensitive))
             it.value() = QStringLiteral("(hidden)");
         else if (card && it.key() == QLatin1String("cardNo"))
             it.value() = QStringLiteral("****") + it.value().toString().right(4);

@@ -27,8 +27,9 @@ struct UserRegion {
     QString phoneCode;
 };
 
-// What the endpoints remember, per user.
-// The switches a user changed are kept in the database (a restart keeps them).
+// What the endpoints remember, per user. The switches a user changed are kept in the
+// database (a restart keeps them); a user's region is the one kept with the user in the
+// database, and a test may give it a name and calling code of its own (`regions`).
 struct ConfigState {
     explicit ConfigState(SandboxDatabase& database) : db(database) {
         if (!db.migrate(QStringLiteral("switches"),
@@ -37,7 +38,8 @@ struct ConfigState {
             platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the switch table is not ready: %1").arg(db.lastError()));
     }
     SandboxDatabase& db;
-    QHash<QString, UserRegion> regions; // user -> region (set ones only)
+    QHash<QString, UserRegion> regions; // user -> region named by a test
+    UserStore* users = nullptr;
 
     bool switchOn(const QString& user, const QString& type) const {
         const std::optional<bool> changed =
@@ -90,6 +92,12 @@ UserRegion regionOf(const ConfigState& state, const HttpRequest& request) {
     const QString user = ApiEnvelope::userId(request);
     if (!user.isEmpty() && state.regions.contains(user))
         return state.regions.value(user);
+    if (!user.isEmpty() && state.users) {
+        const std::optional<UserStore::User> known = state.users->findById(user);
+        const ConfigCatalog::Country kept = ConfigCatalog::country(known ? known->regionCode : QString());
+        if (!kept.code.isEmpty())
+            return {kept.code, kept.desc, kept.phoneCode};
+    }
     // Users and devices the back end knows nothing of are placed by the device's region.
     const QString deviceRegion = ApiEnvelope::device(request).value(QStringLiteral("sysRegion")).toString();
     ConfigCatalog::Country country = ConfigCatalog::country(deviceRegion);
@@ -194,7 +202,9 @@ void registerRegionChange(HttpRouter& api, const std::shared_ptr<ConfigState>& s
                 for (const TradeAccount& account : accounts->of(user))
                     if (account.type == AccountType::Live)
                         return HttpResponse::failure(400, QStringLiteral("Please contact customer service to change the region"));
-                state->regions.insert(user, UserRegion{country.code, country.desc, country.phoneCode});
+                if (!accounts->users().setRegion(user, country.code))
+                    return HttpResponse::failure(500, QStringLiteral("The region could not be changed"));
+                state->regions.remove(user);
                 return HttpResponse::envelope(QJsonValue::Null);
             }));
 }
@@ -221,6 +231,8 @@ void registerControl(HttpRouter& control, const std::shared_ptr<ConfigState>& st
             region.desc = args.value(QStringLiteral("desc")).toString();
         if (args.contains(QStringLiteral("phoneCode")))
             region.phoneCode = args.value(QStringLiteral("phoneCode")).toString();
+        if (state->users && !known.code.isEmpty())
+            (void)state->users->setRegion(user, known.code);
         state->regions.insert(user, region);
         return HttpResponse::envelope(regionJson(region));
     });
@@ -230,6 +242,7 @@ void registerControl(HttpRouter& control, const std::shared_ptr<ConfigState>& st
 
 void registerConfigApi(SandboxServer& server) {
     auto state = std::make_shared<ConfigState>(server.database());
+    state->users = &server.tradingAccounts().users();
     server.setUserSwitchReader([state](const QString& userId, const QString& type) { return state->switchOn(userId, type); });
     registerSwitches(server.api(), state);
     SandboxServer* srv = &server;

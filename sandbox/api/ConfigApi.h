@@ -4,8 +4,9 @@ namespace sandbox {
 
 class SandboxServer;
 
-// The app's configuration endpoints. Switches and regions are kept per user, in memory,
-// for the life of the process; a user's switches start from the back end's defaults.
+// The app's configuration endpoints. Switches are kept per user, in memory, for the life of
+// the process, starting from the back end's defaults; a user's region is kept with the user
+// in the database (a restart keeps it).
 // Parameters come decrypted from the request envelope; the user is the one the envelope
 // found for the bearer token (none: signed out). The switch calls need a signed-in user.
 //
@@ -23,7 +24,8 @@ class SandboxServer;
 // Control endpoints (below "/__sandbox/"), for tests:
 //   GET  config/switches  user=u      the user's switch states
 //   POST config/region    {user, code, desc, phoneCode}  sets the user's region; desc and
-//                         phoneCode not given come from the back end's country table
+//                         phoneCode not given come from the back end's country table (a
+//                         name or calling code given is kept in memory only)
 void registerConfigApi(SandboxServer& server);
 
 } // namespace sandbox

@@ -7,6 +7,7 @@
 #include "sandbox/identity/IdentityRules.h"
 #include "sandbox/identity/IdentityStore.h"
 #include "sandbox/store/SandboxDatabase.h"
+#include "sandbox/trade/BrokerTerms.h"
 #include "sandbox/trade/TradeStore.h"
 #include "sandbox/trade/TradingAccounts.h"
 #include "sandbox/trade/TradingEngine.h"
@@ -32,7 +33,7 @@ const QString kPendingReview = QStringLiteral("PENDING_REVIEW");
 const QString kApproved = QStringLiteral("APPROVED");
 const QString kRejected = QStringLiteral("REJECTED");
 // The cash bonus the broker grants for a verified identity.
-const QString kIdentityBonus = QStringLiteral("10");
+const QString kIdentityBonus = QString::fromLatin1(broker_terms::kKycCashBonus);
 
 QJsonObject identityRegionJson(const ConfigCatalog::Country& country) {
     return QJsonObject{{QStringLiteral("code"), country.code},
@@ -174,7 +175,21 @@ void registerIdentityControl(HttpRouter& control, const std::shared_ptr<Identity
             return HttpResponse::failure(kIdentityBadRequest, QStringLiteral("The user has no identity in review"));
         status.status = result;
         status.rejectReason = result == kRejected ? reason : QString();
-        if (!state->store.database().transaction([&] { return state->trade.setIdentity(userId, status); }))
+        // An approval grants the identity cash bonus to the live account, with the decision.
+        TradingAccounts& accounts = state->server->tradingAccounts();
+        if (!state->store.database().transaction([&] {
+                if (!state->trade.setIdentity(userId, status))
+                    return false;
+                if (result != kApproved)
+                    return true;
+                for (const TradeAccount& account : accounts.of(userId))
+                    if (!account.isDemo())
+                        return accounts
+                            .bookCredit(account, QLatin1String(broker_terms::kKycCashBonus),
+                                        QStringLiteral("Identity verified: cash bonus"), QStringLiteral("CASH_BONUS"))
+                            .ok();
+                return true;
+            }))
             return HttpResponse::failure(500, QStringLiteral("The identity status could not be stored"));
         // The live account is usable, or stays under review with the reason, from now on.
         state->server->tradingAccounts().engine().publishAccountsChanged(userId);

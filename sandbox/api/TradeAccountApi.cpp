@@ -71,7 +71,10 @@ void registerAccountLists(HttpRouter& api, TradingAccounts* accounts) {
             }));
     api.get(QStringLiteral("/user/info/identity/status"), ApiEnvelope::signedIn([accounts](HttpRequest& request) {
                 const IdentityStatus identity = accounts->engine().store().identity(ApiEnvelope::userId(request));
-                QJsonObject answer{{QStringLiteral("bonus"), identity.bonus},
+                // The identity bonus is the broker's offer unless the status names its own.
+                QJsonObject answer{{QStringLiteral("bonus"), identity.bonus.isEmpty()
+                                                                 ? QString::fromLatin1(broker_terms::kKycCashBonus)
+                                                                 : identity.bonus},
                                    {QStringLiteral("rejectReason"), identity.rejectReason}};
                 if (!identity.status.isEmpty())
                     answer.insert(QStringLiteral("status"), identity.status);

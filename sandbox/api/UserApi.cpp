@@ -160,7 +160,8 @@ void registerUserSessionEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
         if (!account)
             return *refusal;
         int wait = 0;
-        if (state->store.issueCode(account->dest, nullptr, &wait) == UserStore::SendResult::TooSoon)
+        if (state->store.issueCode(account->dest, nullptr, &wait, ApiEnvelope::userId(request))
+            == UserStore::SendResult::TooSoon)
             return HttpResponse::failure(kUserCodeRefused,
                                          QStringLiteral("Please wait %1 s before asking for another code").arg(wait));
         return HttpResponse::envelope(QJsonValue::Null);
@@ -399,13 +400,10 @@ void registerUserProfileEndpoints(HttpRouter& api, const std::shared_ptr<UserApi
                 return HttpResponse::envelope(QJsonValue::Null);
             }));
     api.get(QStringLiteral("/user/tag"), ApiEnvelope::signedIn([state](HttpRequest& request) {
-                // Whether the user has a credited deposit, as the deposit orders say.
-                const QString userId = ApiEnvelope::userId(request);
-                SandboxDatabase& db = state->store.database();
-                SqlStatement deposited = db.query(
-                    QStringLiteral("SELECT COUNT(*) FROM deposit_orders WHERE user_id = ? AND status = 'SUCCESS'"), userId);
+                const bool deposited =
+                    TradeStore::hasLiveDeposit(state->store.database(), ApiEnvelope::userId(request));
                 return HttpResponse::envelope(
-                    QJsonObject{{QStringLiteral("finishFirstDeposit"), deposited.next() && deposited.integer(0) > 0},
+                    QJsonObject{{QStringLiteral("finishFirstDeposit"), deposited},
                                 {QStringLiteral("openLiveAccount"), false}});
             }));
 }

@@ -76,26 +76,21 @@ HttpResponse withdrawCheckAnswer(WithdrawDesk& desk, const QString& userId, cons
     return HttpResponse::envelope(*record);
 }
 
-// Whether the code was sent to the phone given, or to the user's own phone or e-mail; a
-// valid code is used up.
-std::optional<HttpResponse> withdrawCodeRefusal(UserStore& users, const QString& userId, const QString& phone,
-                                                const QString& code) {
+// Whether the code is one the signed-in user asked for, for their own registered mobile:
+// a payout account is only saved on a code that reached the account holder's phone (not a
+// phone typed into the form, and not a code sent for a sign-in). A valid code is used up.
+std::optional<HttpResponse> withdrawCodeRefusal(UserStore& users, const QString& userId, const QString& code) {
     const std::optional<UserStore::User> user = users.findById(userId);
-    QStringList dests;
-    if (!phone.isEmpty())
-        dests.append(phone);
-    if (user) {
-        dests.append(user->mobile);
-        dests.append(user->email);
-    }
-    if (!code.isEmpty())
-        for (const QString& dest : std::as_const(dests))
-            if (!dest.isEmpty() && users.checkCode(dest, code) == UserStore::CodeResult::Valid) {
-                if (!users.consumeCode(dest))
-                    return HttpResponse::failure(500, QStringLiteral("Please try again later"));
-                return std::nullopt;
-            }
-    return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("The verification code is wrong"));
+    const QString mobile = user ? user->mobile : QString();
+    if (mobile.isEmpty())
+        return HttpResponse::failure(broker_terms::kBadRequest,
+                                     QStringLiteral("Add a mobile number to your account to receive the code"));
+    if (code.isEmpty() || users.codeOwner(mobile) != userId
+        || users.checkCode(mobile, code) != UserStore::CodeResult::Valid)
+        return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("The verification code is wrong"));
+    if (!users.consumeCode(mobile))
+        return HttpResponse::failure(500, QStringLiteral("Please try again later"));
+    return std::nullopt;
 }
 
 const char* const kEpayAlwaysKeys[] = {"address", "bankId", "cardBank", "city", "email", "firstname",
@@ -126,8 +121,7 @@ HttpResponse withdrawSaveEpay(WithdrawDesk& desk, TradingAccounts& accounts, Htt
         record.remove(QStringLiteral("gender"));
     else if (gender != QLatin1String("MALE") && gender != QLatin1String("FEMALE"))
         return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("gender must be MALE or FEMALE"));
-    if (auto refused = withdrawCodeRefusal(accounts.users(), userId, record.value(QStringLiteral("phone")).toString(),
-                                           trade_requests::param(request, "verifyCode")))
+    if (auto refused = withdrawCodeRefusal(accounts.users(), userId, trade_requests::param(request, "verifyCode")))
         return *refused;
     record.insert(QStringLiteral("idField"), 1);
     if (!desk.saveBeneficiary(userId, QStringLiteral("EPAY"), record))
@@ -155,8 +149,7 @@ HttpResponse withdrawSaveZota(WithdrawDesk& desk, TradingAccounts& accounts, Htt
                                      QStringLiteral("The name in katakana, account type and branch are required"));
     if (region == QLatin1String("IN") && routing.isEmpty())
         return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("The IFSC code is required"));
-    if (auto refused = withdrawCodeRefusal(accounts.users(), userId, QString(),
-                                           trade_requests::param(request, "verifyCode")))
+    if (auto refused = withdrawCodeRefusal(accounts.users(), userId, trade_requests::param(request, "verifyCode")))
         return *refused;
     QJsonObject record = stored.value_or(QJsonObject());
     const std::optional<UserStore::User> user = accounts.users().findById(userId);
@@ -191,7 +184,7 @@ QJsonObject withdrawPageInfo(const WithdrawChannel& channel, const QString& risk
         {QStringLiteral("riskAmountDescContent"),
          QStringLiteral("A cash bonus can be traded with but not withdrawn. Withdrawing part of your funds removes"
                         " part of the bonus.")},
-        {QStringLiteral("bonusLossFactor"), QStringLiteral("0.1")},
+        {QStringLiteral("bonusLossFactor"), QLatin1String(WithdrawDesk::kBonusLossFactor)},
         {QStringLiteral("bonusLossDesc"), QStringLiteral("This withdrawal removes {amount} USD of cash bonus")},
         {QStringLiteral("bonusLossClosePositionDesc"), QStringLiteral("Closing positions removes {amount} USD")},
         {QStringLiteral("bonusLossReason"),
@@ -291,7 +284,7 @@ void registerWithdrawEndpoints(SandboxServer& server, WithdrawDesk* desk) {
                                 {QStringLiteral("receiveCurrency"), o.receiveCurrency},
                                 {QStringLiteral("cardBank"), o.bankName},
                                 {QStringLiteral("cardNo"), o.cardNo},
-                                {QStringLiteral("lossCashBonus"), QStringLiteral("0")}});
+                                {QStringLiteral("lossCashBonus"), o.lossCashBonus.toString(2)}});
             }));
     api.post(QStringLiteral("/pay/withdraw/common"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
                  const TradeOutcome<WithdrawOrder> made =

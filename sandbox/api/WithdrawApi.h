@@ -16,13 +16,13 @@ class SandboxServer;
 //                                                        region; data null when none, code
 //                                                        1002 with it when it must be corrected
 //   POST /pay/withdraw/user/add|update   the record's keys, verifyCode   saves it (a code
-//                                                        sent to the record's phone or to the
-//                                                        user's own phone or e-mail)
+//                                                        the signed-in user asked for, sent
+//                                                        to their registered mobile)
 //   GET  /pay/withdraw/user/accountType                  [{accountType, accountTypeDesc}]
 //   GET  /pay/withdraw/banks                             [{bankId, bankName, countryCode,
 //                                                        locationId}] of the user's region
 //   GET  /pay/withdraw/zota/account/check                the ZOTA bank account, as above
-//   POST /pay/withdraw/zota/account/add|update  bankId, bankAccountNumber, verifyCode,
+//   POST /pay/withdraw/zota/account/add|update  bankId, bankAccountNumber, verifyCode (as above),
 //                                                        [nameInKatakana, bankAccountType,
 //                                                        bankBranch, bankRoutingNumber]
 //   GET  /pay/withdraw/zota/account/accountType          [{accountType, accountTypeDesc}]

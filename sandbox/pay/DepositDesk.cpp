@@ -16,8 +16,6 @@
 namespace sandbox {
 namespace {
 
-// How far back the fund flows are read to tell whether a user has deposited.
-constexpr int kDeskFlowLimit = 1000;
 constexpr int kDeskPageTokenBytes = 16;
 
 TradeRefusal deskRefusal(int code, const QString& message) { return TradeRefusal{code, message}; }
@@ -193,7 +191,15 @@ TradeOutcome<DepositOrder> DepositDesk::settle(const QString& orderNo, bool succ
         const std::optional<TradeAccount> account = m_accounts.byId(QString::number(closed.accountId));
         if (!account || account->userId != closed.userId)
             return false;
-        const std::optional<PayChannel> channel = m_store.channel(closed.channelId);
+        std::optional<PayChannel> channel = m_store.channel(closed.channelId);
+        // A USDT network pays the rewards its channel offers (the channel the user chose).
+        if (channel && channel->parentId != 0)
+            if (const std::optional<PayChannel> parent = m_store.channel(channel->parentId)) {
+                channel->rewardCashback = parent->rewardCashback;
+                channel->rewardCashbonus = parent->rewardCashbonus;
+                channel->cashbackDeadline = parent->cashbackDeadline;
+                channel->cashbonusDeadline = parent->cashbonusDeadline;
+            }
         const std::optional<DepositActivity> activity = activityFor(closed.userId, now);
         const ExactDecimal acquired =
             activity && activity->kind == QLatin1String("LIMITED")
@@ -208,20 +214,25 @@ TradeOutcome<DepositOrder> DepositDesk::settle(const QString& orderNo, bool succ
             return false;
         closed.status = QStringLiteral("SUCCESS");
         // The broker's ledger: the deposit, then each reward, as fund flows of the account.
+        // The cashback is money of the user's; the cash bonus is the account's credit, to
+        // trade with but never withdrawn.
         const struct {
             const ExactDecimal& amount;
             const char* type;
             const char* text;
-        } bookings[] = {{closed.amount, "DEPOSIT", "Deposit %1"},
-                        {closed.cashback, "CASHBACK", "Deposit bonus %1"},
-                        {closed.cashBonus, "CASH_BONUS", "Deposit cash bonus %1"}};
+            bool credit;
+        } bookings[] = {{closed.amount, "DEPOSIT", "Deposit %1", false},
+                        {closed.cashback, "CASHBACK", "Deposit bonus %1", false},
+                        {closed.cashBonus, "CASH_BONUS", "Deposit cash bonus %1", true}};
         for (const auto& booking : bookings) {
             if (booking.amount.sign() <= 0)
                 continue;
-            if (!m_accounts
-                     .bookFunds(*account, booking.amount.toString(2), QString::fromLatin1(booking.type),
-                                QString::fromLatin1(booking.text).arg(closed.orderNo))
-                     .ok())
+            const QString text = QString::fromLatin1(booking.text).arg(closed.orderNo);
+            const QString type = QString::fromLatin1(booking.type);
+            const bool booked =
+                booking.credit ? m_accounts.bookCredit(*account, booking.amount.toString(2), text, type).ok()
+                               : m_accounts.bookFunds(*account, booking.amount.toString(2), type, text).ok();
+            if (!booked)
                 return false;
         }
         outcome = Outcome::Closed;
@@ -272,9 +283,21 @@ TradeOutcome<DepositOrder> DepositDesk::reportTransfer(const QString& userId, co
         return deskRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such order"));
     if (order->status != QLatin1String("ORDER") && order->status != QLatin1String("WAIT"))
         return deskRefusal(broker_terms::kBadRequest, QStringLiteral("This order takes no transfer proof any more"));
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    // An order not paid within its window has expired: it takes no proof, and says so.
+    if (order->status == QLatin1String("ORDER") && nowMs >= order->createdTime + DepositOrder::kPayWithinMs) {
+        DepositOrder expired = *order;
+        expired.status = QStringLiteral("TIMEOUT");
+        expired.updatedTime = nowMs;
+        (void)m_store.transaction([&] {
+            const std::optional<DepositOrder> now = m_store.order(proof.orderNo);
+            return now && now->status == QLatin1String("ORDER") && m_store.updateOrder(expired);
+        });
+        return deskRefusal(broker_terms::kBadRequest, QStringLiteral("The time to pay this order has run out"));
+    }
     DepositOrder reported = *order;
     reported.status = QStringLiteral("WAIT");
-    reported.updatedTime = QDateTime::currentMSecsSinceEpoch();
+    reported.updatedTime = nowMs;
     reported.payerName = proof.payerName;
     reported.payerCardNo = proof.payerCardNo;
     reported.actualMoney = proof.actualMoney;
@@ -384,15 +407,7 @@ QJsonObject DepositDesk::cardJson(const SavedCard& card) {
 }
 
 std::optional<DepositActivity> DepositDesk::activityFor(const QString& userId, qint64 nowMs) {
-    bool deposited = m_store.hasCreditedDeposit(userId);
-    for (const TradeAccount& account : m_accounts.of(userId)) {
-        if (deposited || account.isDemo())
-            continue;
-        for (const FundFlow& flow : m_accounts.engine().store().fundFlows(account.id, 0, 0, 0, kDeskFlowLimit))
-            if (flow.type == QLatin1String("DEPOSIT") && flow.amount.sign() > 0)
-                deposited = true;
-    }
-    if (!deposited) {
+    if (!m_accounts.engine().store().hasLiveDeposit(userId)) {
         if (std::optional<DepositActivity> first = m_store.activity(QStringLiteral("FIRST")); first && first->enabled)
             return first;
     }

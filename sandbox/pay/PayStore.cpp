@@ -540,12 +540,6 @@ bool PayStore::removeCard(const QString& userId, qint64 id) {
            && m_db.changes() == 1;
 }
 
-bool PayStore::hasCreditedDeposit(const QString& userId) {
-    SqlStatement read = m_db.query(
-        QStringLiteral("SELECT COUNT(*) FROM deposit_orders WHERE user_id = ? AND status = 'SUCCESS'"), userId);
-    return read.next() && read.integer(0) > 0;
-}
-
 ExactDecimal PayStore::acquiredCashBonus(const QString& userId, qint64 fromMs, qint64 toMs) {
     ExactDecimal sum;
     SqlStatement read = m_db.query(QStringLiteral("SELECT cash_bonus FROM deposit_orders WHERE user_id = ? AND"

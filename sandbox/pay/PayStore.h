@@ -40,8 +40,6 @@ public:
     // false when it was no longer open (another report got there first).
     [[nodiscard]] bool closeOrder(const DepositOrder& order, const QString& status);
     [[nodiscard]] bool updateOrder(const DepositOrder& order);
-    // Whether the user has a credited deposit.
-    bool hasCreditedDeposit(const QString& userId);
     // The cash bonus the user collected from credited deposits of a limited-time
     // activity between the times.
     ExactDecimal acquiredCashBonus(const QString& userId, qint64 fromMs, qint64 toMs);

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/trade/BrokerTerms.h"
+#include "sandbox/trade/TradeStore.h"
 #include "sandbox/trade/TradingAccounts.h"
 
 #include <QDateTime>
@@ -50,7 +51,8 @@ WithdrawChannel withdrawChannelRow(const SqlStatement& row) {
 
 const QString kWithdrawOrderColumns = QStringLiteral(
     "id, withdraw_no, user_id, account_id, channel_id, channel_type, money, fee, actual_money, rate, receive_money,"
-    " receive_currency, bank_name, card_no, status, fail_reason, created_time, updated_time, arrive_time");
+    " receive_currency, bank_name, card_no, status, fail_reason, created_time, updated_time, arrive_time,"
+    " loss_cash_bonus");
 
 WithdrawOrder withdrawOrderRow(const SqlStatement& row) {
     WithdrawOrder o;
@@ -73,6 +75,7 @@ WithdrawOrder withdrawOrderRow(const SqlStatement& row) {
     o.createdTime = row.integer(16);
     o.updatedTime = row.integer(17);
     o.arriveTime = row.integer(18);
+    o.lossCashBonus = withdrawDecimal(row.text(19));
     return o;
 }
 
@@ -110,7 +113,9 @@ WithdrawDesk::WithdrawDesk(SandboxDatabase& database, TradingAccounts& accounts)
              " receive_money TEXT NOT NULL, receive_currency TEXT NOT NULL, bank_name TEXT NOT NULL,"
              " card_no TEXT NOT NULL, status TEXT NOT NULL, fail_reason TEXT NOT NULL DEFAULT '',"
              " created_time INTEGER NOT NULL, updated_time INTEGER NOT NULL, arrive_time INTEGER NOT NULL DEFAULT 0);"
-             "CREATE INDEX withdraw_orders_user ON withdraw_orders (user_id, id);"}});
+             "CREATE INDEX withdraw_orders_user ON withdraw_orders (user_id, id);"},
+         // The cash bonus each withdrawal took off the account (given back with the money).
+         {2, "ALTER TABLE withdraw_orders ADD COLUMN loss_cash_bonus TEXT NOT NULL DEFAULT '0';"}});
     if (!ready)
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("withdraw tables could not be made"));
 }
@@ -188,11 +193,7 @@ bool WithdrawDesk::markBeneficiary(const QString& userId, const QString& kind, b
     });
 }
 
-bool WithdrawDesk::hasDeposited(const QString& userId) {
-    SqlStatement read = m_db.query(
-        QStringLiteral("SELECT COUNT(*) FROM deposit_orders WHERE user_id = ? AND status = 'SUCCESS'"), userId);
-    return read.next() && read.integer(0) > 0;
-}
+bool WithdrawDesk::hasDeposited(const QString& userId) { return TradeStore::hasLiveDeposit(m_db, userId); }
 
 std::optional<TradeAccount> WithdrawDesk::liveAccountOf(const QString& userId, const QString& accountId) {
     if (!accountId.isEmpty()) {
@@ -227,6 +228,8 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::preview(const QString& userId, qint64 
         o.actualMoney = ExactDecimal();
     o.rate = c->rate;
     o.receiveMoney = (o.actualMoney * c->rate).rounded(2);
+    const std::optional<TradeAccount> live = liveAccountOf(userId, QString());
+    o.lossCashBonus = bonusLossOf(*money, live ? live->credit : ExactDecimal());
     o.receiveCurrency = c->receiveCurrency;
     if (c->type == QLatin1String("ZOTA")) {
         o.bankName = record->value(QStringLiteral("bankName")).toString();
@@ -284,14 +287,23 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::request(const QString& userId, const Q
             refusal = held.refusal();
             return false;
         }
+        // The cash bonus stays on the account and cannot be withdrawn; each withdrawal takes
+        // its share of it off, booked with the hold.
+        o.lossCashBonus = bonusLossOf(o.money, held.value().credit);
+        if (o.lossCashBonus.sign() > 0
+            && !m_accounts
+                    .bookCredit(held.value(), (-o.lossCashBonus).toString(2),
+                                QStringLiteral("Withdrawal %1: cash bonus removed").arg(o.withdrawNo))
+                    .ok())
+            return false;
         if (!m_db.query(QStringLiteral("INSERT INTO withdraw_orders (withdraw_no, user_id, account_id, channel_id,"
                                        " channel_type, money, fee, actual_money, rate, receive_money,"
-                                       " receive_currency, bank_name, card_no, status, created_time, updated_time)"
-                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                       " receive_currency, bank_name, card_no, status, created_time, updated_time,"
+                                       " loss_cash_bonus) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         o.withdrawNo, o.userId, o.accountId, o.channelId, o.channelType, o.money.toString(2),
                         o.fee.toString(), o.actualMoney.toString(), o.rate.toString(), o.receiveMoney.toString(2),
                         withdrawText(o.receiveCurrency), withdrawText(o.bankName), withdrawText(o.cardNo), o.status,
-                        o.createdTime, o.updatedTime)
+                        o.createdTime, o.updatedTime, o.lossCashBonus.toString(2))
                  .run())
             return false;
         o.id = m_db.lastInsertId();
@@ -355,10 +367,17 @@ TradeOutcome<WithdrawOrder> WithdrawDesk::review(const QString& withdrawNo, cons
         const std::optional<TradeAccount> account = m_accounts.byId(QString::number(changed.accountId));
         if (!account)
             return false;
-        return m_accounts
-            .bookFunds(*account, changed.money.toString(2), QStringLiteral("WITHDRAW_REFUND"),
-                       QStringLiteral("Withdrawal %1 returned").arg(changed.withdrawNo))
-            .ok();
+        const TradeOutcome<TradeAccount> refunded =
+            m_accounts.bookFunds(*account, changed.money.toString(2), QStringLiteral("WITHDRAW_REFUND"),
+                                 QStringLiteral("Withdrawal %1 returned").arg(changed.withdrawNo));
+        if (!refunded.ok())
+            return false;
+        // The cash bonus the withdrawal took comes back with the money.
+        return changed.lossCashBonus.sign() <= 0
+               || m_accounts
+                      .bookCredit(refunded.value(), changed.lossCashBonus.toString(2),
+                                  QStringLiteral("Withdrawal %1 returned: cash bonus").arg(changed.withdrawNo))
+                      .ok();
     });
     if (kept)
         return changed;
@@ -386,6 +405,12 @@ QList<WithdrawOrder> WithdrawDesk::ordersOf(const QString& userId, int offset, i
                                                    " LIMIT ? OFFSET ?"),
                               userId, qint64(limit), qint64(offset)),
                    withdrawOrderRow);
+}
+
+ExactDecimal WithdrawDesk::bonusLossOf(const ExactDecimal& money, const ExactDecimal& cashBonus) {
+    const ExactDecimal share = (money * *ExactDecimal::parse(QString::fromLatin1(kBonusLossFactor))).rounded(2);
+    const ExactDecimal held = cashBonus.sign() > 0 ? cashBonus : ExactDecimal();
+    return share < held ? share : held;
 }
 
 QString WithdrawDesk::riskAmountOf(const QString& userId, const QString& accountId) {
@@ -419,7 +444,7 @@ QJsonObject WithdrawDesk::orderJson(const WithdrawOrder& o) {
                        {QStringLiteral("receiveMoney"), o.receiveMoney.toString(2)},
                        {QStringLiteral("receiveCurrency"), o.receiveCurrency},
                        {QStringLiteral("handingFee"), o.fee.toString()},
-                       {QStringLiteral("lossCashBonus"), QStringLiteral("0")},
+                       {QStringLiteral("lossCashBonus"), o.lossCashBonus.toString(2)},
                        {QStringLiteral("bankName"), o.bankName},
                        {QStringLiteral("cardNo"), o.cardNo},
                        {QStringLiteral("failReason"), o.failReason},

@@ -54,6 +54,7 @@ struct WithdrawOrder {
     qint64 createdTime = 0;
     qint64 updatedTime = 0;
     qint64 arriveTime = 0;
+    ExactDecimal lossCashBonus; // the cash bonus the withdrawal takes off the account
 
     bool isOpen() const { return status == QLatin1String("WAIT") || status == QLatin1String("PROCESSING"); }
     bool cancelAble() const { return status == QLatin1String("WAIT"); }
@@ -63,7 +64,10 @@ struct WithdrawOrder {
 // account's balance at once, through the broker's ledger, in the same transaction that
 // records it: the money is held, so no two requests can both spend the same free margin.
 // An undo by the user (while still waiting) or a rejection returns it through the ledger
-// once; an approval pays it out and moves no money (it already left the account).
+// once; an approval pays it out and moves no money (it already left the account). The
+// account's cash bonus (its credit) is never withdrawn: what can be withdrawn is the free
+// margin less the bonus, and each withdrawal takes a tenth of its amount off the bonus (at
+// most the bonus held), booked with the hold and given back with a returned withdrawal.
 // Beneficiaries (EPAY records and ZOTA bank accounts) are kept per user, channel kind and
 // the user's region.
 class WithdrawDesk {
@@ -110,6 +114,12 @@ public:
 
     std::optional<WithdrawOrder> order(const QString& withdrawNo);
     QList<WithdrawOrder> ordersOf(const QString& userId, int offset, int limit);
+
+    // The share of a tenth of every withdrawal taken off the cash bonus.
+    static constexpr const char* kBonusLossFactor = "0.1";
+    // The cash bonus a withdrawal of `money` takes off: a tenth of it, to the cent, at most
+    // the bonus held.
+    static ExactDecimal bonusLossOf(const ExactDecimal& money, const ExactDecimal& cashBonus);
 
     // The amount of cash bonus the account holds that cannot be withdrawn.
     QString riskAmountOf(const QString& userId, const QString& accountId);

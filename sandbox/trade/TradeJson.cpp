@@ -42,7 +42,8 @@ QJsonObject capital(const AccountCapital& c) {
                        {QStringLiteral("freeMargin"), c.freeMargin.toString()},
                        {QStringLiteral("margin"), c.margin.toString()},
                        {QStringLiteral("marginLevel"), c.margin.sign() > 0 ? c.marginLevel.toString(2) : QStringLiteral("0")},
-                       {QStringLiteral("cashBonusBalance"), QStringLiteral("0.00")},
+                       // The cash bonus the account holds is its credit.
+                       {QStringLiteral("cashBonusBalance"), c.credit.toString(2)},
                        {QStringLiteral("cashBonusDescContent"),
                         QStringLiteral("A cash bonus is credited by promotions and can be traded with; it is not withdrawn.")},
                        {QStringLiteral("cashBonusUseRuleTips"),

@@ -436,6 +436,14 @@ QList<FundFlow> TradeStore::fundFlows(qint64 accountId, qint64 fromMs, qint64 to
                    });
 }
 
+bool TradeStore::hasLiveDeposit(SandboxDatabase& database, const QString& userId) {
+    SqlStatement read = database.query(QStringLiteral("SELECT 1 FROM trade_fund_flows f JOIN trade_accounts a"
+                                                      " ON a.id = f.account_id WHERE a.user_id = ? AND a.type = 'LIVE'"
+                                                      " AND f.type = 'DEPOSIT' AND CAST(f.amount AS REAL) > 0 LIMIT 1"),
+                                       userId);
+    return read.next();
+}
+
 bool TradeStore::deleteFundFlows(qint64 accountId) {
     return m_db.query(QStringLiteral("DELETE FROM trade_fund_flows WHERE account_id = ?"), accountId).run();
 }

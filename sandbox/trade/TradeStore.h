@@ -58,6 +58,11 @@ public:
     [[nodiscard]] bool insertFundFlow(const FundFlow& flow);
     QList<FundFlow> fundFlows(qint64 accountId, qint64 fromMs, qint64 toMs, int offset, int limit);
     [[nodiscard]] bool deleteFundFlows(qint64 accountId);
+    // Whether the user has deposited: money booked as a deposit on one of their live
+    // accounts (however it came: a paid deposit order or a transfer the broker booked).
+    // The one test of "has deposited" every desk asks.
+    static bool hasLiveDeposit(SandboxDatabase& database, const QString& userId);
+    bool hasLiveDeposit(const QString& userId) { return hasLiveDeposit(m_db, userId); }
 
     // Trading coupons.
     std::optional<TradeCoupon> insertCoupon(const TradeCoupon& fields);

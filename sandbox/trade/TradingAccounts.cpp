@@ -270,7 +270,7 @@ TradeOutcome<TradeAccount> TradingAccounts::bookFunds(const TradeAccount& given,
 }
 
 TradeOutcome<TradeAccount> TradingAccounts::bookCredit(const TradeAccount& given, const QString& amountText,
-                                                       const QString& description) {
+                                                       const QString& description, const QString& type) {
     const TradeOutcome<TradeAccount> stored = current(given);
     if (!stored.ok())
         return stored.refusal();
@@ -285,7 +285,8 @@ TradeOutcome<TradeAccount> TradingAccounts::bookCredit(const TradeAccount& given
     const QString text = !description.isEmpty() ? description : QStringLiteral("Cash bonus");
     const bool kept = m_store.transaction([&] {
         return m_store.updateAccount(changed)
-               && m_store.insertFundFlow(FundFlow{0, account.id, *amount, accountsNowMs(), QStringLiteral("CREDIT"), text});
+               && m_store.insertFundFlow(FundFlow{0, account.id, *amount, accountsNowMs(),
+                                                  type.isEmpty() ? QStringLiteral("CREDIT") : type, text});
     });
     if (!kept)
         return accountsRefusal(500, QStringLiteral("The cash bonus could not be booked"));

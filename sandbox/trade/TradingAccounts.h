@@ -58,9 +58,10 @@ public:
     TradeOutcome<TradeAccount> bookFunds(const TradeAccount& account, const QString& amount, const QString& type,
                                          const QString& description);
     // A cash bonus granted (positive) or taken back (negative, at most the bonus held):
-    // the account's credit and its fund flow ("CREDIT") in one transaction.
+    // the account's credit and its fund flow (of the type, "CREDIT" unless given) in one
+    // transaction.
     TradeOutcome<TradeAccount> bookCredit(const TradeAccount& account, const QString& amount,
-                                          const QString& description);
+                                          const QString& description, const QString& type = QString());
 
     // A new MT5 password, sent to the user's phone or e-mail address; one per minute.
     TradeOutcome<QString> sendPassword(const TradeAccount& account, bool bySms);

@@ -77,7 +77,10 @@ UserStore::UserStore(SandboxDatabase& database) : m_db(database) {
              " user_id INTEGER PRIMARY KEY REFERENCES users(id) ON DELETE CASCADE,"
              " name TEXT NOT NULL, document_type TEXT NOT NULL, id_no TEXT NOT NULL, img TEXT NOT NULL,"
              " status TEXT NOT NULL, reject_reason TEXT NOT NULL DEFAULT '',"
-             " create_ms INTEGER NOT NULL, decide_ms INTEGER NOT NULL DEFAULT 0);"}});
+             " create_ms INTEGER NOT NULL, decide_ms INTEGER NOT NULL DEFAULT 0);"},
+         // The user whose signed-in request asked for the code; empty for a code asked for
+         // without a session (registration, sign-in, a forgotten password).
+         {3, "ALTER TABLE verification_codes ADD COLUMN owner_id TEXT NOT NULL DEFAULT '';"}});
     if (!ready)
         platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the users tables are not ready"));
 }
@@ -110,7 +113,8 @@ bool UserStore::isValidPassword(const QString& password) {
     return rule.match(password).hasMatch();
 }
 
-UserStore::SendResult UserStore::issueCode(const QString& dest, QString* code, int* waitSeconds) {
+UserStore::SendResult UserStore::issueCode(const QString& dest, QString* code, int* waitSeconds,
+                                          const QString& ownerId) {
     const qint64 now = userStoreNowMs();
     SqlStatement last = m_db.query(QStringLiteral("SELECT sent_ms FROM verification_codes WHERE dest = ?"), dest);
     if (last.next() && now - last.integer(0) < kCodeIntervalMs) {
@@ -121,11 +125,13 @@ UserStore::SendResult UserStore::issueCode(const QString& dest, QString* code, i
     QString digits;
     for (int i = 0; i < kCodeLength; ++i)
         digits += QChar(u'0' + QRandomGenerator::system()->bounded(10));
-    const bool stored = m_db.query(QStringLiteral("INSERT INTO verification_codes (dest, code, sent_ms, expires_ms, tries)"
-                                                  " VALUES (?, ?, ?, ?, 0) ON CONFLICT(dest) DO UPDATE SET"
+    const bool stored = m_db.query(QStringLiteral("INSERT INTO verification_codes (dest, code, sent_ms, expires_ms, tries,"
+                                                  " owner_id) VALUES (?, ?, ?, ?, 0, ?) ON CONFLICT(dest) DO UPDATE SET"
                                                   " code = excluded.code, sent_ms = excluded.sent_ms,"
-                                                  " expires_ms = excluded.expires_ms, tries = 0"),
-                                   dest, digits, now, now + kCodeLifetimeMs)
+                                                  " expires_ms = excluded.expires_ms, tries = 0,"
+                                                  " owner_id = excluded.owner_id"),
+                                   dest, digits, now, now + kCodeLifetimeMs,
+                                   ownerId.isEmpty() ? QStringLiteral("") : ownerId)
                             .run();
     if (code)
         *code = stored ? digits : QString();
@@ -146,6 +152,11 @@ UserStore::CodeResult UserStore::checkCode(const QString& dest, const QString& c
         return CodeResult::Wrong;
     }
     return CodeResult::Valid;
+}
+
+QString UserStore::codeOwner(const QString& dest) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT owner_id FROM verification_codes WHERE dest = ?"), dest);
+    return row.next() ? row.text(0) : QString();
 }
 
 bool UserStore::consumeCode(const QString& dest) {
@@ -295,6 +306,12 @@ bool UserStore::setProfile(const QString& userId, const QJsonObject& changes) {
         }
         return true;
     });
+}
+
+bool UserStore::setRegion(const QString& userId, const QString& regionCode) {
+    return m_db.query(QStringLiteral("UPDATE users SET region_code = ? WHERE id = ?"), regionCode, userId.toLongLong())
+               .run()
+           && m_db.changes() == 1;
 }
 
 bool UserStore::setVip(const QString& userId, bool vip, bool trial, qint64 trialEndMs) {

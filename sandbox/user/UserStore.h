@@ -36,7 +36,7 @@ public:
         qint64 trialEndMs = 0;
         int failedSignIns = 0;
         qint64 lockedUntilMs = 0;
-        qint64 createdMs = 0;   // registration
+        qint64 createdMs = 0; // when the user registered
     };
 
     enum class SendResult { Sent, TooSoon };
@@ -54,12 +54,16 @@ public:
     static bool isValidPassword(const QString& password);
 
     // A new code for the destination, unless one was sent less than a minute ago
-    // (*waitSeconds then tells how long to wait).
-    SendResult issueCode(const QString& dest, QString* code, int* waitSeconds);
+    // (*waitSeconds then tells how long to wait). `ownerId` is the signed-in user who asked
+    // for it (empty when nobody is signed in).
+    SendResult issueCode(const QString& dest, QString* code, int* waitSeconds, const QString& ownerId = QString());
     // Checks a code for the destination. A wrong code counts against it; a valid one is
     // used up by consumeCode() in the transaction that acts on it.
     CodeResult checkCode(const QString& dest, const QString& code);
     [[nodiscard]] bool consumeCode(const QString& dest);
+    // The signed-in user the destination's last code was sent for; empty for one sent
+    // without a session, or none sent.
+    QString codeOwner(const QString& dest);
     // The last code sent to the destination (the sandbox's stand-in for SMS and e-mail).
     std::optional<QString> lastCode(const QString& dest);
     // The destinations a phone number as a person types it may stand for: the stored form
@@ -81,6 +85,7 @@ public:
     [[nodiscard]] bool setAccount(const QString& userId, Kind kind, const QString& dest);
     [[nodiscard]] bool setPasswordHash(const QString& userId, const QString& hash);
     [[nodiscard]] bool setProfile(const QString& userId, const QJsonObject& changes);
+    [[nodiscard]] bool setRegion(const QString& userId, const QString& regionCode);
     [[nodiscard]] bool setVip(const QString& userId, bool vip, bool trial, qint64 trialEndMs);
     // Counts a wrong password; locks the account after kSignInTries in a row.
     void recordFailedSignIn(const QString& userId);

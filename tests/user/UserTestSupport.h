@@ -122,6 +122,16 @@ protected:
         EXPECT_EQ(sent.responseCode, 200) << sent.responseMessage.toStdString();
         return lastCode(dest);
     }
+    // A code the signed-in user asks for, sent to the mobile their account is registered
+    // with (the session's, unless given; the code sent at registration is forgotten first,
+    // so no minute has to pass).
+    static QString sendCodeToOwnMobile(QString mobile = QString()) {
+        if (mobile.isEmpty())
+            mobile = session().user() ? session().user()->mobile : QString();
+        EXPECT_FALSE(mobile.isEmpty()) << "the signed-in user has no mobile";
+        sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(mobile)));
+        return sendCode(mobile, AccountKind::Phone);
+    }
     // Registers an account through the user service and answers its token.
     static QString registerAccount(AccountKind kind, const QString& dest, const QString& password = QStringLiteral("Secret-123")) {
         const QString code = sendCode(dest, kind);

@@ -386,15 +386,19 @@ TEST_F(DepositRoadTest, TheDepositShortcutLeadsThroughTheOfferAndTheWebPaymentTo
 
     closeAndAnswerCompleted(amountPage, orderNo);
 
-    // The account holds the deposit and its rewards, each a fund flow of its own.
+    // The account holds the deposit and its rewards, each a fund flow of its own: the
+    // cashback in the balance, the cash bonus as the account's credit (traded with, never
+    // withdrawn).
     refreshCapital();
     ASSERT_TRUE(spinUntil(
         [&] {
             refreshCapital();
-            return manager().capitalModel() && manager().capitalModel()->balance == "835.00";
+            return manager().capitalModel() && manager().capitalModel()->balance == "750.00";
         },
         10000))
         << manager().capitalModel()->balance.toStdString();
+    EXPECT_EQ(manager().capitalModel()->creadit, "85.00");
+    EXPECT_EQ(manager().capitalModel()->equity, "835");
     QStringList flows;
     for (const OVRINCapitalFlowModelzqv& flow : fundFlows())
         if (flow.desc.contains(orderNo))
@@ -405,7 +409,8 @@ TEST_F(DepositRoadTest, TheDepositShortcutLeadsThroughTheOfferAndTheWebPaymentTo
     // Paying the order again credits nothing more.
     EXPECT_FALSE(sandbox.control("POST", "pay/order", {{"orderNo", orderNo}, {"result", "SUCCESS"}}).isNull());
     refreshCapital();
-    EXPECT_EQ(manager().capitalModel()->balance, "835.00");
+    EXPECT_EQ(manager().capitalModel()->balance, "750.00");
+    EXPECT_EQ(manager().capitalModel()->creadit, "85.00");
     EXPECT_EQ(sandbox.control("GET", QStringLiteral("push/sent?userId=") + userId).toArray().size(), 1);
 }
 
@@ -484,10 +489,11 @@ TEST_F(DepositRoadTest, TheCapitalCardsDepositLeadsThroughTheChannelListAndTheWe
     ASSERT_TRUE(spinUntil(
         [&] {
             refreshCapital();
-            return manager().capitalModel()->balance == "310.00";
+            return manager().capitalModel()->balance == "300.00";
         },
         10000))
         << manager().capitalModel()->balance.toStdString();
+    EXPECT_EQ(manager().capitalModel()->creadit, "10.00") << "the cash bonus is credit, not balance";
     EXPECT_FALSE(marginIsShort());
     QStringList flows;
     for (const OVRINCapitalFlowModelzqv& flow : fundFlows())

@@ -236,13 +236,9 @@ TEST_F(ActivityPage, SignedOutTheRouteAsksForTheSignIn) {
 TEST_F(ActivityPage, WithoutAnEmailAddressTheGuardLeadsThroughTheBindingToTheOffer) {
     signInDepositor(false);
     OVRINRouterzqv::openURLString(kDepositRoute, nullptr);
-    // The tip names the e-mail address the user has never given (or, for one that was
-    // cleared, the phone).
-    ASSERT_TRUE(testing_support::spinUntil(
-        [&] {
-            return showsText(NSLocalizedString("Bind_Email_Tip")) || showsText(NSLocalizedString("Bind_Phone_Tip"));
-        },
-        10000));
+    // The tip says that the deposit needs an e-mail address.
+    ASSERT_TRUE(testing_support::spinUntil([&] { return showsText(NSLocalizedString("Deposit_Bind_Email_Tip")); }, 10000));
+    EXPECT_TRUE(NSLocalizedString("Deposit_Bind_Email_Tip").contains("e-mail"));
     EXPECT_EQ(nav->topViewController(), home.get());
     EXPECT_TRUE(requestsTo("/activity/deposit/info").isEmpty());
     render(QStringLiteral("deposit-email-guard.png"));

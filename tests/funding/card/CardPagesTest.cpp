@@ -23,6 +23,8 @@
 
 #include <QDate>
 #include <QJsonDocument>
+#include <QUrl>
+#include "platform/core/ModelJson.h"
 
 namespace {
 
@@ -55,8 +57,7 @@ protected:
         return rate;
     }
     void openCardDeposit(const QString& amount) {
-        const OVRINChannelRateModelzqv rate = usdRate();
-        OVRINRouterzqv::openURLString(deposit_links::cardDeposit(cardChannel(), &rate, amount), root.get());
+        OVRINRouterzqv::openURLString(deposit_links::cardDeposit(cardChannel(), amount), root.get());
     }
     void typeInto(OVRINTextFieldAnimationViewzqv* field, const QString& text) {
         ASSERT_TRUE(field);
@@ -198,6 +199,41 @@ TEST_F(CardPages, ASavedCardIsShownMaskedPickedAndPaidWith) {
     EXPECT_EQ(stack.at(0), root);
     EXPECT_EQ(stack.at(1).get(), status);
     EXPECT_TRUE(testing_support::spinUntil([&] { return backEndBalance() != before; }, 10000));
+}
+
+TEST_F(CardPages, TheConfirmationShowsTheServersFeeWhateverTheLinkCarries) {
+    addCardOnServer();
+    // The server charges 4 % on the card channel; a link claims no commission and a rate.
+    sandbox().control("POST", "pay/channel", {{"id", fundingtest::Card}, {"commission", "4"}});
+    OVRINChannelModelzqv claimed = cardChannel();
+    claimed.commission = QStringLiteral("0");
+    OVRINChannelRateModelzqv claimedRate = usdRate();
+    claimedRate.currency = QStringLiteral("EUR");
+    claimedRate.rate = QStringLiteral("0.5");
+    const QString link = deposit_links::cardDeposit(claimed, QStringLiteral("200")) + QStringLiteral("&channel=")
+                         + QString::fromLatin1(QUrl::toPercentEncoding(platform::modelToJsonText(claimed)))
+                         + QStringLiteral("&rate=")
+                         + QString::fromLatin1(QUrl::toPercentEncoding(platform::modelToJsonText(claimedRate)))
+                         + QStringLiteral("&commission=0");
+    OVRINRouterzqv::openURLString(link, root.get());
+    auto* list = waitTopPage<OVRINCardListViewControllerzqv>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return list->hasTerms() && list->cards().size() == 1;
+        },
+        10000));
+    EXPECT_EQ(list->channel.commission, "4");
+    tap(list->confirmButton());
+    auto* sheet = waitSheet<OVRINCardRechargeConfirmViewzqv>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->feeText(), "8.00USD");
+    EXPECT_EQ(sheet->totalText(), "208.00USD");
+    EXPECT_FALSE(sheet->isRateRowShown());
+    render(QStringLiteral("card_confirm_server_fee.png"));
+    EXPECT_TRUE(showsText(QStringLiteral("208.00USD")));
+    sandbox().control("POST", "pay/channel", {{"id", fundingtest::Card}, {"commission", "2.5"}});
 }
 
 TEST_F(CardPages, ASavedCardOpensReadOnlyAndIsDeleted) {

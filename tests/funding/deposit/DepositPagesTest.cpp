@@ -245,8 +245,18 @@ TEST_F(DepositPages, TheSafetyStripOpensTheSafetySheetWhoseServiceButtonOpensCus
     };
     const std::shared_ptr<void> unhook(nullptr, [](void*) { KitHooks::shared().openURL = nullptr; });
     signInDepositor();
-    OVRINVashelViewControllerzqv* page = openAmountPage(OnlineBanking);
+    // The strip says "safe" as soon as the page's check came back: the server's answer
+    // decides, not a timer.
+    auto list = showChannelList();
+    OVRINDepositChannelListTableViewCellzqv* channelRow = rowOf(list.get(), OnlineBanking);
+    ASSERT_TRUE(channelRow);
+    tap(channelRow);
+    tap(list->nexButton());
+    OVRINVashelViewControllerzqv* page = waitTopPage<OVRINVashelViewControllerzqv>();
     ASSERT_TRUE(page);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return page->rateChannelModel() != nullptr; }, 10000));
+    EXPECT_TRUE(page->safeView()->isChecked()) << "said as the answer came, long before any timer";
+    settleScreens();
 
     // "I know" only closes the sheet, whose heading is the deposit one.
     tap(page->safeView());

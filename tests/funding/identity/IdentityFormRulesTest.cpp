@@ -36,6 +36,30 @@ TEST(IdentityFormRules, AgeLimitClearsOnlyADateUnderIt) {
             << c.birth << " at " << c.limit;
 }
 
+TEST(IdentityFormRules, ALeapDayBirthdayCountsAsTheBrokerCountsIt) {
+    // Born on 29 February: a year older on 1 March of a common year, on 29 February of a
+    // leap one; never on 28 February.
+    const struct {
+        QDate today;
+        const char* birth;
+        bool kept;
+    } cases[] = {
+        {QDate(2026, 2, 28), "2008-02-29", false}, {QDate(2026, 3, 1), "2008-02-29", true},
+        {QDate(2025, 2, 28), "2007-02-28", true}, {QDate(2024, 2, 29), "2006-02-28", true},
+        {QDate(2022, 2, 28), "2004-02-29", false}, {QDate(2022, 3, 1), "2004-02-29", true},
+        {QDate(2026, 2, 28), "2008-02-28", true},  {QDate(2024, 2, 29), "2006-02-28", true},
+    };
+    for (const auto& c : cases) {
+        const QString birth = QString::fromLatin1(c.birth);
+        EXPECT_EQ(birthStringKeptUnder(birth, 18, c.today), c.kept ? birth : QString())
+            << c.birth << " on " << c.today.toString(Qt::ISODate).toStdString();
+    }
+    // The picker's last date agrees on a leap day too.
+    const BirthdayPickerRange range = birthdayPickerRange(18, QString(), QDate(2024, 2, 29));
+    EXPECT_EQ(range.maximum, QDate(2006, 2, 28));
+    EXPECT_FALSE(birthStringKeptUnder(QStringLiteral("2006-03-01"), 18, QDate(2024, 2, 29)).size());
+}
+
 TEST(IdentityFormRules, BirthdayPickerOffersNoDateUnderTheLimit) {
     struct Case {
         int limit;

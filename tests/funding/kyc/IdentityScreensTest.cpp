@@ -200,6 +200,12 @@ TEST_F(IdentityScreens, TheFormSendsTheIdentityForReviewAndApprovalFreesTheLiveA
     })) << rows().join(u'|').toStdString();
     EXPECT_EQ(rows().value(0), NSLocalizedString(QStringLiteral("Open_Data_RealName")) + "=Ada Lovelace");
     EXPECT_EQ(rows().value(1), NSLocalizedString(QStringLiteral("Open_Data_Certificate")) + "=S9911223");
+    // Every value is shown whole: its label is at least as wide as its text.
+    settleScreens();
+    for (platform::TableViewCell* cell : checklist->tableView()->visibleCells()) {
+        QLabel* value = cell->detailTextLabel();
+        EXPECT_GE(value->width(), value->fontMetrics().horizontalAdvance(value->text())) << value->text().toStdString();
+    }
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Open_Data_Title"))));
     render(QStringLiteral("identity_checklist.png"));
 
@@ -269,6 +275,28 @@ TEST_F(IdentityScreens, ARejectionShowsItsReasonOnTheBanner) {
         if (c.status == QLatin1String("PENDING_REVIEW"))
             EXPECT_TRUE(banner.subtitleLabel()->text().contains(QStringLiteral("10.00 USD"))) << banner.subtitleLabel()->text().toStdString();
     }
+}
+
+TEST_F(IdentityScreens, TheFormReopenedAfterARejectionKeepsTheAnswersSent) {
+    signInDepositor();
+    sandbox().control("POST", "trade/identity",
+                      {{"userId", userId}, {"status", "REJECTED"}, {"rejectReason", "The photo is blurred"},
+                       {"name", "Ada Lovelace"}, {"documentType", "PASSPORT"}, {"documentNo", "P7654321"}});
+    bool done = false;
+    manager().ovrin_getKycStatusOnCompletionBlock([&done](bool, const QString&) { done = true; });
+    ASSERT_TRUE(testing_support::spinUntil([&done] { return done; }));
+    syncManager();
+    ASSERT_TRUE(manager().openInfo());
+    showRoot();
+    Form* form = openFormByRoute();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        return form->values().name == "Ada Lovelace";
+    }));
+    EXPECT_EQ(form->values().documentId, "P7654321");
+    EXPECT_EQ(form->values().certType, "PASSPORT");
+    EXPECT_EQ(form->inputView(Form::RowKind::Name)->field()->text(), "Ada Lovelace");
 }
 
 TEST_F(IdentityScreens, LeavingTheFormAsksAndContinueKeepsEverything) {

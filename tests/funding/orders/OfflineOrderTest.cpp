@@ -9,6 +9,7 @@
 #include "funding/orders/OVRINUSDTRemitModelzqv.h"
 #include "tests/trade/TradeTestSupport.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -146,18 +147,26 @@ TEST_F(OfflineOrders, TheUsdtServiceMakesReadsReportsAndCancelsOrders) {
     EXPECT_FALSE(tutorial.responseJson().toObject().value("videoUrl").toString().isEmpty());
 }
 
-TEST_F(OfflineOrders, UnsentProofsAndTheRememberedPayerBelongToOneUserAndThePayerGoesAtSignOut) {
+TEST_F(OfflineOrders, UnsentProofsAndTheRememberedPayerBelongToOneUserAndGoAtSignOut) {
     remit_payer::installSignOutClearing();
     OVRINRemitProofStore store(QStringLiteral("RemitInfo"));
-    store.setObject("first", QStringLiteral("DP1"));
+    OVRINRemitProofStore usdt(QStringLiteral("USDTRemitInfo"));
+    store.setObject("first 12345678 Ada", QStringLiteral("DP1"));
+    usdt.setObject("usdt Tsender", QStringLiteral("DP2"));
     remit_payer::remember(QStringLiteral("12345678"), QStringLiteral("Ada"));
-    EXPECT_EQ(store.objectForKey(QStringLiteral("DP1")).value_or(QByteArray()), "first");
+    EXPECT_EQ(store.objectForKey(QStringLiteral("DP1")).value_or(QByteArray()), "first 12345678 Ada");
     EXPECT_EQ(remit_payer::cardNumber(), "12345678");
+    const QString remitFolder = store.folder();
+    const QString usdtFolder = usdt.folder();
+    ASSERT_FALSE(QDir(remitFolder).entryList(QDir::Files).isEmpty());
+    ASSERT_FALSE(QDir(usdtFolder).entryList(QDir::Files).isEmpty());
 
-    // Signing out forgets every remembered payer.
+    // Signing out forgets every remembered payer, and the unsent proofs are gone from disk.
     const QString first = OVRINUserManagerzqv::sharedManager().user()->userId;
     OVRINUserManagerzqv::sharedManager().logout();
     EXPECT_TRUE(remit_payer::cardNumber().isEmpty());
+    EXPECT_FALSE(QDir(remitFolder).exists());
+    EXPECT_FALSE(QDir(usdtFolder).exists());
     bool any = false;
     for (const QString& key : platform::UserDefaults::standard().keys())
         any = any || key.startsWith(QStringLiteral("kRemitInfo"));

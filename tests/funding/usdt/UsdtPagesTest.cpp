@@ -62,7 +62,7 @@ protected:
         return channel;
     }
     OVRINUSDTListViewControllerzqv* openNetworks(const QString& amount) {
-        OVRINRouterzqv::openURLString(deposit_links::usdtNetworks(usdtChannel(), nullptr, amount), root.get());
+        OVRINRouterzqv::openURLString(deposit_links::usdtNetworks(usdtChannel(), amount), root.get());
         auto* list = waitTopPage<OVRINUSDTListViewControllerzqv>();
         EXPECT_TRUE(list);
         if (list)

@@ -54,9 +54,9 @@ protected:
                 return account.toObject().value("capital").toObject().value("balance").toString();
         return QString();
     }
-    // An EPAY beneficiary saved with a code sent to its phone.
+    // An EPAY beneficiary saved with a code sent to the user's registered mobile.
     OVRINResponseResultzqv saveBeneficiary(OVRINDrawInfoModelzqv record, bool update = false) {
-        const QString code = sendCode(record.phone, AccountKind::Phone);
+        const QString code = sendCodeToOwnMobile();
         return await([&](auto done) {
             OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, update, OVRINModelClass{}, done);
         });

@@ -33,7 +33,9 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "tests/funding/FundingTestSupport.h"
+#include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "funding/alerts/OVRINDrawRewardDeductAlertzqv.h"
 #include "funding/deposit/OVRINChannelSheetViewzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
@@ -56,6 +58,17 @@ protected:
     // A depositor whose live account holds `amount` from one credited deposit.
     void depositorWith(const QString& amount, bool withEmail = true) {
         signInDepositor(withEmail);
+        // Payout accounts are confirmed on the registered mobile: the e-mail user binds one.
+        if (withEmail) {
+            mobile = newPhone();
+            const QString code = sendCode(mobile, AccountKind::Phone);
+            ASSERT_EQ(await([&](auto done) {
+                          OVRINUserNetServicezqv::ovrin_bindAccount(AccountKind::Phone, mobile, code, done);
+                      }).responseCode,
+                      200);
+        } else {
+            mobile = session().user()->mobile;
+        }
         // A bank transfer: no deposit reward on top.
         const OVRINResponseResultzqv order = await([&](auto done) {
             OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(fundingtest::BankTransfer, amount, done);
@@ -104,6 +117,7 @@ protected:
     }
 
     QString savedRegion;
+    QString mobile; // the depositor's registered mobile
 };
 
 } // namespace
@@ -139,10 +153,10 @@ TEST_F(WithdrawalPages, TheAmountIsJudgedInExactDecimalsAndAllNeverFillsMoreThan
     EXPECT_TRUE(page->nexButton()->isEnabled());
 
     type(page->amountField(), "250");
-    EXPECT_EQ(page->feeLabel()->text(), "Fee 6 USD (2%)   Paid out 244 USD");
+    EXPECT_EQ(page->feeLabel()->text(), "Fee 6.00 USD (2% + 1.00 USD)   Paid out 244.00 USD");
     render(QStringLiteral("withdraw-amount-page.png"));
     EXPECT_TRUE(showsText("Available: 1,000.00 USD"));
-    EXPECT_TRUE(showsText("Fee 6 USD (2%)   Paid out 244 USD"));
+    EXPECT_TRUE(showsText("Fee 6.00 USD (2% + 1.00 USD)   Paid out 244.00 USD"));
 }
 
 TEST_F(WithdrawalPages, TheBeneficiaryFormShowsTheRowsOfTheUsersRegion) {
@@ -245,9 +259,22 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     EXPECT_EQ(platform::UserDefaults::standard().string(OVRINOldDrawAuthSelectBankViewControllerzqv::recentKey()),
               chosen.bankId);
 
+    // The code goes to the account's registered mobile, not to the phone typed in the form;
+    // the send button then counts down.
+    ASSERT_TRUE(manager().openInfo());
+    ASSERT_EQ(manager().openInfo()->mobile, mobile);
+    ASSERT_NE(mobile, phone);
+    sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(mobile)));
+    fill(OVRINDrawAuthRowTypeVerifyCode, QString());
+    OVRINDrawAuthInputCellzqv* codeRow = form->cellOfType(OVRINDrawAuthRowTypeVerifyCode);
+    ASSERT_TRUE(codeRow && codeRow->sendButton());
     form->ovrin_sendCode();
-    ASSERT_TRUE(testing_support::spinUntil([&] { return !lastCode(phone).isEmpty(); }, 10000));
-    fill(OVRINDrawAuthRowTypeVerifyCode, lastCode(phone));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !lastCode(mobile).isEmpty(); }, 10000));
+    EXPECT_TRUE(lastCode(phone).isEmpty()) << "no code went to the typed phone";
+    ASSERT_TRUE(testing_support::spinUntil([&] { return codeRow->isCountingDown(); }));
+    EXPECT_FALSE(codeRow->sendButton()->isEnabled());
+    EXPECT_TRUE(codeRow->sendButton()->currentTitle().endsWith(" s")) << codeRow->sendButton()->currentTitle().toStdString();
+    fill(OVRINDrawAuthRowTypeVerifyCode, lastCode(mobile));
     EXPECT_EQ(form->ovrin_missingRows(), QList<unsigned>());
     // (The code's message still covers the page: the button's action directly.)
     form->ovrin_onSubmitAction();
@@ -257,12 +284,16 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     EXPECT_EQ(sent.value("gender").toString(), "") << "the user chose no gender";
     EXPECT_EQ(sent.value("branchCode").toString(), "SBIN0000001");
     EXPECT_EQ(summary->valueOf("WithDraw_BankName"), chosen.bankName);
+    EXPECT_EQ(summary->valueOf("WithDraw_Amount"), "250.00 USD");
 
     tap(summary->nextButton());
     ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() != nullptr; }));
     auto* sheet = tradetest::shownSheet<OVRINDrawConfirmViewzqv>();
     EXPECT_TRUE(sheet->isFeeShown());
-    EXPECT_EQ(sheet->valueOf("Remit_Fee"), "6USD");
+    EXPECT_EQ(sheet->valueOf("Remit_Fee"), "6.00USD");
+    EXPECT_EQ(sheet->valueOf("WithDraw_Amount"), "250.00 USD");
+    EXPECT_EQ(sheet->valueOf("Card_Recharge_Rate"), "") << "no \"Charged\" row for what is received";
+    EXPECT_EQ(sheet->valueOf("Remit_Rate"), "") << "a payout in US dollars shows no conversion";
     EXPECT_EQ(sheet->valueOf("WithDraw_BankName"), chosen.bankName + "(5678)");
     tap(sheet->confirmButton());
     auto* status = waitTopPage<OVRINDrawAuditResultViewControllerzqv>();
@@ -273,13 +304,13 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     ASSERT_EQ(status->stepArray().size(), 3);
     EXPECT_EQ(status->stepArray().at(1).title, "Under review");
     EXPECT_EQ(status->stepArray().at(1).status, 2);
-    EXPECT_EQ(status->valueOf("Remit_Fee"), "6USD");
+    EXPECT_EQ(status->valueOf("Remit_Fee"), "6.00USD");
     ASSERT_TRUE(status->revokeButton());
     render(QStringLiteral("withdraw-status-page.png"));
     EXPECT_TRUE(showsText("Under review"));
     EXPECT_TRUE(showsText("Undo"));
     EXPECT_TRUE(showsText("Back to platform"));
-    EXPECT_TRUE(showsText("6USD"));
+    EXPECT_TRUE(showsText("6.00USD"));
 
     // Undo: the money comes back once; the button stays disabled.
     PostCounter undone(OVRINDrawAuditResultViewControllerzqv::undoNotification());
@@ -292,6 +323,13 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     settleScreens();
     EXPECT_FALSE(status->revokeButton()->isEnabled());
     EXPECT_EQ(backEndBalance(), "1000.00");
+    // The page follows the undo: its last step says so and nothing is received.
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return status->infoModel() && status->infoModel()->status == "CANCEL"; }, 10000));
+    settleScreens();
+    ASSERT_EQ(status->stepArray().size(), 3);
+    EXPECT_EQ(status->stepArray().at(2).title, "Cancelled");
+    EXPECT_EQ(status->valueOf("WithDraw_ActureReceived"), "0.00USD");
     status->undoWithdrawal(status->infoModel()->withdrawNo);
     ASSERT_TRUE(testing_support::spinUntil([&] { return requestsTo("/pay/withdraw/common/cancel").size() == 2; }, 10000));
     ASSERT_TRUE(testing_support::spinUntil(
@@ -314,7 +352,7 @@ TEST_F(WithdrawalPages, AnApprovedWithdrawalShowsItsPayoutAndNoUndo) {
     record.bankId = "9001";
     record.cardNumber = "99887766";
     record.phone = newPhone();
-    const QString code = sendCode(record.phone, AccountKind::Phone);
+    const QString code = sendCodeToOwnMobile(mobile);
     ASSERT_EQ(await([&](auto done) {
                   OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
               }).responseCode,
@@ -361,7 +399,7 @@ TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowRe
     record.bankId = "9001";
     record.cardNumber = "11223344";
     record.phone = newPhone();
-    const QString code = sendCode(record.phone, AccountKind::Phone);
+    const QString code = sendCodeToOwnMobile(mobile);
     ASSERT_EQ(await([&](auto done) {
                   OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
               }).responseCode,
@@ -402,6 +440,14 @@ TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowRe
         [&] { return !withdrawals->records.isEmpty() && withdrawals->records.at(0).status == "CANCEL"; }, 10000));
     EXPECT_EQ(withdrawals->records.size(), 2);
     EXPECT_EQ(backEndBalance(), "200.00");
+    // The undone row's status is red whatever colours rises and falls take, and its time is
+    // written as the app writes times.
+    settleScreens();
+    auto* undone = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
+        withdrawals->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(undone && undone->statusLabel());
+    EXPECT_EQ(undone->statusLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().redColor);
+    EXPECT_EQ(undone->timeLabel()->text(), OVRINDateFormatterzqv::stringFromTimeInteval(withdrawals->records.at(0).createTime));
 }
 
 namespace {
@@ -689,8 +735,10 @@ TEST_F(WithdrawalPages, TheDepositOrderStatusPageFollowsTheOrder) {
         EXPECT_EQ(status->remarkColor() == QColor(Qt::red), c.remarkRed) << c.result;
         EXPECT_EQ(status->valueOf("Remit_OrderNo"), orderNo);
         const OVRINVashelOrderDetailModelzqv& detail = *status->infoModel();
-        EXPECT_EQ(status->valueOf("Deposit_TopUpAmount"),
-                  qj_decimalWithType(0, detail.orderRecharge, detail.handingFee) + "USD");
+        // The deposit as credited, and the total paid for it, with two decimals each.
+        EXPECT_EQ(status->valueOf("Deposit_TopUpAmount"), "150.00USD");
+        EXPECT_EQ(status->valueOf("Deposit_ActualAmountPaid"),
+                  qj_decimalWithType(0, detail.orderRecharge, detail.handingFee, 2) + "USD");
         EXPECT_EQ(status->valueOf("Remit_Rate").isEmpty(), detail.currencyType == "USD");
         if (!*c.result) {
             render(QStringLiteral("deposit-order-status.png"));
@@ -707,6 +755,12 @@ TEST_F(WithdrawalPages, TheDepositOrderStatusPageFollowsTheOrder) {
             },
             5000));
     }
+    // An undone withdrawal ends on its own step, not in a failure.
+    const QList<OVRINAuditStepModelzqv> undone = draw_audit::withdrawalSteps(QStringLiteral("CANCEL"));
+    ASSERT_EQ(undone.size(), 3);
+    EXPECT_EQ(undone.at(2).title, "Cancelled");
+    EXPECT_NE(undone.at(2).imageName, "audit_step_error");
+    EXPECT_EQ(draw_audit::withdrawalSteps(QStringLiteral("FAIL")).at(2).imageName, "audit_step_error");
     EXPECT_EQ(draw_audit::remainTimeWithMinutes(119), "2Hours");
     EXPECT_EQ(draw_audit::remainTimeWithMinutes(120), "1 working days");
     EXPECT_EQ(draw_audit::remainTimeWithMinutes(1441), "2 working days");
@@ -810,7 +864,7 @@ TEST_F(WithdrawalPages, TheChannelSheetSwitchesTheAmountPageToTheChosenChannel) 
     EXPECT_EQ(requestsTo("/pay/withdraw/common/pageInfo").last().value("channelId").toString(), "102");
     closeAlerts();
     type(page->amountField(), "100");
-    EXPECT_EQ(page->feeLabel()->text(), "Fee 2 USD (1%)   Paid out 98 USD") << "the new channel's fee";
+    EXPECT_EQ(page->feeLabel()->text(), "Fee 2.00 USD (1%)   Paid out 98.00 USD") << "the new channel's fee";
     // Next now takes the road of the chosen channel.
     page->ovrin_onNextButtonAction();
     EXPECT_TRUE(waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>());

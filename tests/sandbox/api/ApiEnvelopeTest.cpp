@@ -229,3 +229,19 @@ TEST_F(Envelope, TheRequestLogKeepsLittleOfLargeRequests) {
     const QJsonObject answer = call("POST", "/front/echo", sealedForm("note=" + big), "application/x-www-form-urlencoded");
     EXPECT_EQ(answer.value("data").toObject().value("params").toObject().value("note").toString().size(), big.size());
 }
+
+TEST_F(Envelope, TheRequestLogKeepsNoSecretInClear) {
+    call("POST", "/front/echo",
+         sealedForm("documentNo=AB123456&idNo=X998877&verifyCode=4821&code=1357&cpf=12345678909&password=Secret-123"
+                    "&name=Ada"),
+         "application/x-www-form-urlencoded");
+    const QJsonArray recent = m_server->envelope().recent();
+    ASSERT_FALSE(recent.isEmpty());
+    const QJsonObject params = recent.last().toObject().value("params").toObject();
+    for (const char* key : {"documentNo", "idNo", "verifyCode", "code", "cpf", "password"})
+        EXPECT_EQ(params.value(QLatin1String(key)).toString(), "(hidden)") << key;
+    EXPECT_EQ(params.value("name").toString(), "Ada");
+    const QByteArray all = QJsonDocument(recent).toJson(QJsonDocument::Compact);
+    for (const char* secret : {"AB123456", "X998877", "4821", "1357", "12345678909", "Secret-123"})
+        EXPECT_FALSE(all.contains(secret)) << secret;
+}

@@ -6,6 +6,8 @@
 #include "TradeFixture.h"
 
 #include "sandbox/pay/CardRules.h"
+#include "sandbox/pay/PayRecords.h"
+#include "sandbox/store/SandboxDatabase.h"
 #include "sandbox/trade/TradeStore.h"
 #include "support/TestSupport.h"
 
@@ -250,8 +252,13 @@ TEST_F(CardAndOfflineDepositTest, TheControlEndpointMovesOfflineOrdersAndCredits
     qDeleteAll(replies);
     EXPECT_EQ(depositRows(remitNo), 1);
     EXPECT_EQ(depositRows(usdtNo), 1);
-    // 300 plus 200 plus the USDT channel's network has no reward of its own.
-    EXPECT_EQ(reload(live).balance, before + ExactDecimal(500));
+    // 300 plus 200, and the 2 % cashback the USDT channel offers paid on the 200 sent
+    // through its network, once.
+    EXPECT_EQ(reload(live).balance, before + ExactDecimal(504));
+    int cashbacks = 0;
+    for (const sandbox::FundFlow& flow : store().fundFlows(live.id, 0, 0, 0, 100))
+        cashbacks += flow.type == "CASHBACK" && flow.desc.contains(usdtNo) && flow.amount == ExactDecimal(4);
+    EXPECT_EQ(cashbacks, 1);
     const QJsonObject credited = call("GET", "/pay/remittance/transferDetail",
                                       {{"id", remit.value("data").toObject().value("id").toDouble()}}, user.token)
                                      .value("data")
@@ -261,4 +268,41 @@ TEST_F(CardAndOfflineDepositTest, TheControlEndpointMovesOfflineOrdersAndCredits
     // A closed order moves no more.
     EXPECT_EQ(code(moveOrder(remitNo, "TIMEOUT")), 400);
     EXPECT_EQ(code(moveOrder("nope", "TIMEOUT")), 808);
+}
+
+TEST_F(CardAndOfflineDepositTest, AProofForAnOrderPastItsPayWindowIsRefusedAndTheOrderExpires) {
+    const struct {
+        const char* kind;
+        const char* path;
+    } cases[] = {{"USDT", "/pay/digital/currency/transferInfo"}, {"REMITTANCE", "/pay/remittance/transferInfo"}};
+    for (const auto& c : cases) {
+        QString orderNo;
+        if (QLatin1String(c.kind) == QLatin1String("USDT")) {
+            orderNo = usdtOrder(51, "100").value("data").toObject().value("orderNo").toString();
+        } else {
+            const QJsonObject made = call("POST", "/pay/remittance/order",
+                                          {{"channelId", 4}, {"orderRecharge", "100"}, {"accountId", live.accountId()}},
+                                          user.token);
+            orderNo = made.value("data").toObject().value("orderNo").toString();
+        }
+        ASSERT_FALSE(orderNo.isEmpty()) << c.kind;
+        // The order was made just past its window ago.
+        const qint64 made = QDateTime::currentMSecsSinceEpoch() - sandbox::DepositOrder::kPayWithinMs - 1000;
+        ASSERT_TRUE(server()
+                        .database()
+                        .query(QStringLiteral("UPDATE deposit_orders SET created_time = ? WHERE order_no = ?"), made,
+                               orderNo)
+                        .run());
+        const QVariantMap proof{{"amount", "101"},          {"actualMoney", "101"},  {"from", "TXsender"},
+                                {"txID", "abc123"},         {"cardNo", "12345678"},  {"name", "Ada"},
+                                {"remittanceNo", orderNo},  {"pictureVoucher", "http://x/uploads/a.png"}};
+        const QJsonObject answer = call("POST", c.path, proof, user.token);
+        EXPECT_EQ(code(answer), 400) << c.kind;
+        const QJsonObject kept =
+            call("GET", "/pay/order/orderDetail", {{"orderNo", orderNo}}, user.token).value("data").toObject();
+        EXPECT_EQ(kept.value("remittanceStatus").toString(), "TIMEOUT") << c.kind;
+        EXPECT_FALSE(kept.contains("txId")) << "nothing of the proof is kept";
+        EXPECT_TRUE(kept.value("userName").toString().isEmpty());
+        EXPECT_EQ(depositRows(orderNo), 0);
+    }
 }

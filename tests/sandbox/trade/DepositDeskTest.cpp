@@ -194,8 +194,10 @@ TEST_F(DepositDeskTest, APaidOrderIsCreditedOnceHoweverOftenItsPaymentIsReported
         EXPECT_EQ(answer.value("data").toObject().value("status").toString(), "SUCCESS");
         delete reply;
     }
-    // 200 plus the channel's 5 % cash bonus (10); one deposit row, one bonus row.
-    EXPECT_EQ(reload(live).balance, ExactDecimal::of("211"));
+    // 200 (the account held 1 before), and the channel's 5 % cash bonus (10) as the account's
+    // credit, not its balance; one deposit row, one bonus row.
+    EXPECT_EQ(reload(live).balance, ExactDecimal::of("201"));
+    EXPECT_EQ(reload(live).credit, ExactDecimal::of("10"));
     int deposits = 0, bonuses = 0;
     for (const sandbox::FundFlow& flow : flows()) {
         deposits += flow.type == "DEPOSIT" && flow.desc.contains(orderNo);
@@ -261,7 +263,8 @@ TEST_F(DepositDeskTest, TheFirstDepositEarnsTheActivitysBonusAndEndsTheActivity)
     // 700 through online banking: bonus 700 x 0.5; cash 60 (tier 500) + 5 % of 700.
     const QUrl page = openWebPayment("700", user.token);
     ASSERT_EQ(code(control("POST", "pay/order", {{"orderNo", orderOf(page)}})), 200);
-    EXPECT_EQ(reload(live).balance, ExactDecimal::of("1145")); // 700 + 350 + 95
+    EXPECT_EQ(reload(live).balance, ExactDecimal::of("1050")); // 700 + 350 cashback
+    EXPECT_EQ(reload(live).credit, ExactDecimal::of("95"));    // the cash bonus: credit
     const QUrl link(pushesTo(user.id)
                         .at(0)
                         .toObject()

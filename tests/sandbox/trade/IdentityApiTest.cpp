@@ -157,14 +157,25 @@ TEST_F(IdentityApi, ReviewDecidesAndApprovalFreesTheLiveAccount) {
     const QJsonObject status = call("GET", "/user/info/identity/status", {}, user.token).value("data").toObject();
     EXPECT_EQ(status.value("status").toString(), "REJECTED");
     EXPECT_EQ(status.value("rejectReason").toString(), "The photo is blurred");
-    EXPECT_EQ(status.value("bonus").toString(), "10");
+    EXPECT_EQ(status.value("bonus").toString(), "30") << "the offer the welcome information quotes";
+    EXPECT_EQ(call("GET", "/activity/welcome/bonusInfo", {}, user.token).value("data").toObject().value("kycCashBonus").toString(),
+              "30");
     EXPECT_TRUE(engine().isUnderReview(live));
+    EXPECT_TRUE(reload(live).credit.isZero()) << "a rejection grants nothing";
 
     // Submitted again after the rejection, then approved.
     ASSERT_EQ(code(submit(user, submission("SG", 40, "S7654321"))), 200);
     ASSERT_EQ(code(control("POST", "identity/review", {{"userId", user.id}, {"result", "APPROVED"}})), 200);
     EXPECT_EQ(statusOf(user), "APPROVED");
     EXPECT_FALSE(engine().isUnderReview(live));
+    // The approval's cash bonus is the live account's credit, booked once.
+    EXPECT_EQ(reload(live).credit, sandbox::ExactDecimal::of("30"));
+    int granted = 0;
+    for (const sandbox::FundFlow& flow : store().fundFlows(live.id, 0, 0, 0, 100))
+        granted += flow.type == "CASH_BONUS";
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(code(control("POST", "identity/review", {{"userId", user.id}, {"result", "APPROVED"}})), 400);
+    EXPECT_EQ(reload(live).credit, sandbox::ExactDecimal::of("30"));
     const QJsonObject kept = control("GET", "identity/submission", {{"userId", user.id}}).value("data").toObject();
     EXPECT_EQ(kept.value("submission").toObject().value("region").toString(), "SG");
     EXPECT_EQ(kept.value("submission").toObject().value("photos").toArray().size(), 4);
@@ -193,6 +204,25 @@ TEST_F(IdentityApi, RegionChangesOnlyWithoutALiveAccount) {
     openAccount(user, AccountType::Live);
     EXPECT_EQ(code(call("PUT", "/user/region/update", {{"region", "JP"}}, user.token)), 400);
     EXPECT_EQ(call("GET", "/user/region", {}, user.token).value("data").toObject().value("code").toString(), "SG");
+}
+
+TEST_F(IdentityApi, TheRegionChangeIsKeptWithTheUserAndEveryDeskReadsIt) {
+    const User user = makeUser();
+    ASSERT_EQ(code(call("PUT", "/user/region/update", {{"region", "JP"}}, user.token)), 200);
+    const auto bankRegions = [&](const QString& token) {
+        QStringList regions;
+        for (const QJsonValue& bank : call("GET", "/pay/withdraw/banks", {}, token).value("data").toArray())
+            regions.append(bank.toObject().value("countryCode").toString());
+        regions.removeDuplicates();
+        return regions;
+    };
+    EXPECT_EQ(bankRegions(user.token), QStringList{"JP"}) << "the payout banks follow the region";
+    restart();
+    const QString token = server().sessions().issue(user.id);
+    EXPECT_EQ(call("GET", "/user/region", {}, token).value("data").toObject().value("code").toString(), "JP")
+        << "a restart keeps the region";
+    EXPECT_EQ(bankRegions(token), QStringList{"JP"});
+    EXPECT_EQ(server().tradingAccounts().users().findById(user.id)->regionCode, "JP");
 }
 
 } // namespace

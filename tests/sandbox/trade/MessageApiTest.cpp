@@ -1,6 +1,8 @@
 // The sandbox's message centre: a fired price alert leaves a price-alert message.
 
 #include "TradeFixture.h"
+#include "sandbox/trade/TradingAccounts.h"
+#include "sandbox/user/UserStore.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -46,4 +48,19 @@ TEST_F(MessageApiTest, AFiredPriceAlertBecomesAPriceAlertMessage) {
             EXPECT_EQ(type.toObject().value("latestMessageContent").toString(), message.value("content").toString());
         }
     EXPECT_TRUE(found);
+}
+
+TEST_F(MessageApiTest, TheWelcomeMessagesAreDatedAtRegistrationAndPromiseNoMoney) {
+    const User user = makeUser();
+    const qint64 registered = server().tradingAccounts().users().findById(user.id)->createdMs;
+    ASSERT_GT(registered, 0);
+    QJsonArray all;
+    for (const char* type : {"SYSTEM", "BONUS"})
+        for (const QJsonValue& m : control("GET", "message/list", {{"userId", user.id}, {"type", type}}).value("data").toArray())
+            all.append(m);
+    ASSERT_FALSE(all.isEmpty());
+    for (const QJsonValue& m : all) {
+        EXPECT_GE(qint64(m.toObject().value("time").toDouble()), registered) << "no message from before the user existed";
+        EXPECT_FALSE(m.toObject().value("content").toString().contains("has been added")) << "no bonus that was not booked";
+    }
 }

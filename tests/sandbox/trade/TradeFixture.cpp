@@ -79,6 +79,13 @@ QString TradeFixture::upload(const User& user, const QString& uploadType, const 
     return answer.value(QStringLiteral("data")).toArray().first().toString();
 }
 
+void TradeFixture::restart() {
+    const sandbox::SandboxOptions options = m_server->options();
+    m_server.reset();
+    m_server = std::make_unique<sandbox::SandboxServer>(options);
+    ASSERT_TRUE(m_server->start());
+}
+
 sandbox::TradingEngine& TradeFixture::engine() { return m_server->trading(); }
 
 sandbox::TradeStore& TradeFixture::store() { return m_server->trading().store(); }

@@ -62,6 +62,8 @@ protected:
     QString upload(const User& user, const QString& uploadType = QStringLiteral("FEED_BACK"),
                    const QByteArray& jpeg = QByteArray("\xff\xd8\xff\xe0 picture"));
     static int code(const QJsonObject& answer) { return answer.value(QStringLiteral("code")).toInt(); }
+    // Stops the back end and starts it again on the same data folder.
+    void restart();
 
 private:
     std::unique_ptr<sandbox::SandboxServer> m_server;
