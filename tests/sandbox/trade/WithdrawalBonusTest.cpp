@@ -6,6 +6,7 @@
 #include "TradeFixture.h"
 
 #include "sandbox/trade/TradeStore.h"
+#include "sandbox/trade/TradingAccounts.h"
 #include "sandbox/user/UserStore.h"
 
 #include <QJsonArray>
