@@ -3,9 +3,9 @@
 // indicator layer in each slot, for a scroll step and for a tick that moves the last bar
 // (and, for comparison, a tick that opens a new bar); and the minute chart with a full
 // day of points for a tick. Goal: under 4 ms per K-line frame.
-#include "charts/container/OVRINChartContentViewzqv.h"
-#include "charts/kline/OVRINKLineChartzqv.h"
-#include "charts/minute/OVRINMinuteChartzqv.h"
+#include "charts/bases/container/OVRINChartContentViewzqv.h"
+#include "charts/bases/kline/OVRINKLineChartzqv.h"
+#include "charts/bases/minute/OVRINMinuteChartzqv.h"
 #include "platform/core/TypeRegistry.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 // Frames are the screen's own repaints, as the loop turns, into the raster backing store of
 // a 390 x 780 window on the offscreen platform.
 
-#include "chat/conversation/OVRINChatViewControllerzqv.h"
-#include "chat/store/ChatMessageStore.h"
+#include "chat/screens/conversation/OVRINChatViewControllerzqv.h"
+#include "chat/core/store/ChatMessageStore.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/View.h"
 

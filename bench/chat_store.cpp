@@ -3,7 +3,7 @@
 // a catch-up after a reconnect stores a burst of 10,000 incoming messages in one save
 // (goal: 50,000 messages/s or more).
 
-#include "chat/store/ChatMessageStore.h"
+#include "chat/core/store/ChatMessageStore.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -4,11 +4,11 @@
 // legend, laid out once. One round paints the whole tab at two device pixels a point.
 // Goal: under 8 ms.
 
-#include "genius/core/OVRINGeniusInfoModelzqv.h"
-#include "genius/core/OVRINGeniusPerformanceModels.h"
-#include "genius/performance/OVRINGeniusPerformanceTradingDataView.h"
-#include "genius/performance/OVRINGeniusPerformanceTradingPortfolioView.h"
-#include "genius/performance/OVRINGeniusPerformanceTradingRateDataView1.h"
+#include "genius/core/model/OVRINGeniusInfoModelzqv.h"
+#include "genius/core/model/OVRINGeniusPerformanceModels.h"
+#include "genius/screens/performance/OVRINGeniusPerformanceTradingDataView.h"
+#include "genius/screens/performance/OVRINGeniusPerformanceTradingPortfolioView.h"
+#include "genius/screens/performance/OVRINGeniusPerformanceTradingRateDataView1.h"
 #include "platform/core/AppPaths.h"
 #include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/View.h"

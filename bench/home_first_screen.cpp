@@ -4,13 +4,13 @@
 // lays it out in the phone's window and paints it once at two device pixels a point.
 // Goal: under 100 ms.
 
-#include "app/cache/OVRINCacheManager.h"
-#include "app/menu/MenuCaches.h"
-#include "app/menu/OVRINCommonMenuManagerzqv.h"
-#include "genius/copy/OVRINGeniusRegistration.h"
-#include "home/page/OVRINHomeRegistration.h"
-#include "home/page/OVRINHomeViewControllerzqv.h"
-#include "home/service/HomeCaches.h"
+#include "app/services/cache/OVRINCacheManager.h"
+#include "app/services/menu/MenuCaches.h"
+#include "app/services/menu/OVRINCommonMenuManagerzqv.h"
+#include "genius/screens/copy/OVRINGeniusRegistration.h"
+#include "home/screens/page/OVRINHomeRegistration.h"
+#include "home/screens/page/OVRINHomeViewControllerzqv.h"
+#include "home/core/service/HomeCaches.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/core/Reachability.h"

@@ -13,13 +13,13 @@
 // sub-area indicator of a chart with 5,000 bars; TickLayers_* does it through the chart's
 // two indicator layers, which then also redraw the 80 bars in view.
 
-#include "charts/engine/KLineIndexBars.h"
-#include "charts/layers/OVRINBOLLLayerzqv.h"
-#include "charts/layers/OVRINKDJLayerzqv.h"
-#include "charts/engine/OVRINKLineIndexManagerzqv.h"
-#include "charts/layers/OVRINMACDLayerzqv.h"
-#include "charts/layers/OVRINMALayerzqv.h"
-#include "charts/scale/NSArray+GGGraphics.h"
+#include "charts/core/engine/KLineIndexBars.h"
+#include "charts/bases/layers/OVRINBOLLLayerzqv.h"
+#include "charts/bases/layers/OVRINKDJLayerzqv.h"
+#include "charts/core/engine/OVRINKLineIndexManagerzqv.h"
+#include "charts/bases/layers/OVRINMACDLayerzqv.h"
+#include "charts/bases/layers/OVRINMALayerzqv.h"
+#include "charts/core/scale/NSArray+GGGraphics.h"
 
 #include "bench/support/BenchMain.h"
 

@@ -4,9 +4,9 @@
 // the end, and the list is drawn at the phone's two device pixels a point. Goal: under
 // 8 ms per frame.
 
-#include "live/chat/OVRINZegoLiveChatView.h"
-#include "live/chatroom/OVRINChatroomSocketzqv.h"
-#include "live/model/OVRINLivingPlaybackModelzqv.h"
+#include "live/screens/chatlist/OVRINZegoLiveChatView.h"
+#include "live/core/chatroom/OVRINChatroomSocketzqv.h"
+#include "live/core/model/OVRINLivingPlaybackModelzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/WindowFrames.h"

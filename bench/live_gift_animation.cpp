@@ -5,10 +5,10 @@
 // frame and draws the window. Goal: under 4 ms per frame. The parse of the file is
 // measured on its own, and so is the dimmed window without the animation.
 
-#include "live/animation/SVGAVideoEntity.h"
-#include "live/gift/SVGAPlayer.h"
+#include "live/core/animation/SVGAVideoEntity.h"
+#include "live/screens/gift/SVGAPlayer.h"
 #include "platform/ui/view/View.h"
-#include "sandbox/live/LiveGifts.h"
+#include "sandbox/desks/live/LiveGifts.h"
 #include "bench/support/BenchMain.h"
 
 #include <QApplication>

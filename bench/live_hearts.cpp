@@ -4,10 +4,10 @@
 // starts one more heart every frame, and draws the room as the window would. Goal: under
 // 4 ms per frame.
 
-#include "live/model/OVRINLivingPlaybackModelzqv.h"
-#include "live/room/OVRINPDEmitterViewzqv.h"
-#include "live/room/OVRINZegoLiveNavigationView.h"
-#include "live/room/OVRINZegoLiveToolBarView.h"
+#include "live/core/model/OVRINLivingPlaybackModelzqv.h"
+#include "live/screens/room/OVRINPDEmitterViewzqv.h"
+#include "live/screens/room/OVRINZegoLiveNavigationView.h"
+#include "live/screens/room/OVRINZegoLiveToolBarView.h"
 #include "platform/media/SampleBufferDisplayLayer.h"
 #include "platform/ui/view/View.h"
 #include "bench/support/BenchMain.h"

@@ -4,12 +4,12 @@
 // queue, and the window draws it. Each iteration waits for the next picture and times the
 // way from the decoder to the drawn screen. Goal: under one frame of the stream (40 ms).
 
-#include "live/engine/OVRINZegoLiveManager.h"
+#include "live/core/engine/OVRINZegoLiveManager.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/media/SampleBufferDisplayLayer.h"
 #include "platform/rtc/RtcMediaOptions.h"
 #include "platform/ui/view/View.h"
-#include "sandbox/SandboxServer.h"
+#include "sandbox/server/SandboxServer.h"
 #include "bench/support/BenchMain.h"
 
 #include <QApplication>

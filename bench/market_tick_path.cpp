@@ -14,10 +14,10 @@
 
 #include "bench/support/SandboxMarketBench.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
-#include "market/core/OVRINSymbolModelzqv.h"
-#include "market/socket/MarketTopics.h"
-#include "market/socket/OVRINQuotationSocketzqv.h"
-#include "market/util/OVRINQuotationUtilzqv.h"
+#include "market/core/model/OVRINSymbolModelzqv.h"
+#include "market/core/socket/MarketTopics.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/network/StompClient.h"
 

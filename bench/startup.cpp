@@ -9,7 +9,7 @@
 //   dbus-run-session -- scripts/with-keyring build-bench/bench/bin/bench_startup
 // OVRIN_STARTUP_APP names another app binary to time.
 
-#include "sandbox/SandboxServer.h"
+#include "sandbox/server/SandboxServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -9,12 +9,12 @@
 //   BM_RepriceTick/1/3    all 200 positions on one symbol: every tick reprices all of them
 //   BM_RecalculateTotals  the totals alone over 200 positions
 
-#include "app/cache/OVRINCacheManager.h"
-#include "trade/account/TradeCaches.h"
+#include "app/services/cache/OVRINCacheManager.h"
+#include "trade/core/account/TradeCaches.h"
 #include "bench/support/BenchMain.h"
-#include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/account/OVRINTradeCapitalMath.h"
-#include "user/session/OVRINUserManagerzqv.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/account/OVRINTradeCapitalMath.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "sandbox/SandboxServer.h"
+#include "sandbox/server/SandboxServer.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
 #include "app/shell/OVRINAppTabHandlerzqv.h"
 
-#include "app/router/OVRINRouterzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "platform/core/MainQueue.h"

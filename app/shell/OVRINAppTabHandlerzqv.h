@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/router/QZRRouterOpenInterceptor.h"
+#include "app/services/router/QZRRouterOpenInterceptor.h"
 #include "ui/base/OVRINSubTabPage.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "app/shell/ShellMetrics.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "app/router/OVRINRouterzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "platform/core/MainQueue.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/menu/OVRINBannerModelzqv.h"
+#include "app/services/menu/OVRINBannerModelzqv.h"
 #include "platform/ui/view/View.h"
 
 #include <chrono>

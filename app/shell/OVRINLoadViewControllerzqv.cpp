@@ -1,7 +1,7 @@
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "app/menu/OVRINBannerModelzqv.h"
+#include "app/services/menu/OVRINBannerModelzqv.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "app/shell/ShellMetrics.h"
 #include "foundation/network/OVRINCommonNetService.h"
@@ -17,7 +17,7 @@
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
-#include "user/session/OVRINUserManagerzqv.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
 
 #include <QPointer>
 #include <memory>

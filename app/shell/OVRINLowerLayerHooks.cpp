@@ -1,6 +1,6 @@
 #include "app/shell/OVRINLowerLayerHooks.h"
 
-#include "app/router/OVRINRouterzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "config/ConfigHooks.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "platform/ui/controller/Window.h"

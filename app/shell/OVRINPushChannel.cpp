@@ -4,7 +4,7 @@
 #include "config/OVRINGeneralConfigSettingzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/sdk/PushMessagingService.h"
-#include "user/session/OVRINUserManagerzqv.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "app/router/OVRINRouterzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "platform/core/AppState.h"
 #include "platform/core/Log.h"
@@ -12,11 +12,11 @@
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/TabBarItem.h"
 #include "platform/ui/image/Images.h"
-#include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/cards/OVRINTradeAccountViewzqv.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/screens/accountcards/OVRINTradeAccountViewzqv.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
-#include "user/me/MeHooks.h"
-#include "user/session/OVRINUserManagerzqv.h"
+#include "user/screens/me/MeHooks.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
 
 #include <QEvent>
 #include <QTimer>

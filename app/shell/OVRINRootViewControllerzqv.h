@@ -2,8 +2,8 @@
 
 #include "config/ConfigNotifications.h"
 #include "platform/ui/controller/TabBarController.h"
-#include "trade/records/OVRINClosePositionUnreadManager.h"
-#include "user/session/QZRUserManagerDelegate.h"
+#include "trade/core/records/OVRINClosePositionUnreadManager.h"
+#include "user/core/session/QZRUserManagerDelegate.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "app/shell/OVRINShellRegistration.h"
 
-#include "app/router/OVRINRouterzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINAppTabHandlerzqv.h"
 #include "app/shell/OVRINTradeAccountsHandlerzqv.h"
 

@@ -1,6 +1,6 @@
 #include "app/shell/OVRINTradeAccountsHandlerzqv.h"
 
-#include "app/router/OVRINRouterzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
 
 bool OVRINTradeAccountsHandlerzqv::ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl&, const OVRINRouterItemzqv&) {
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/router/QZRRouterOpenInterceptor.h"
+#include "app/services/router/QZRRouterOpenInterceptor.h"
 
 // Handler of the "/app/account" route (the trading accounts the back end's menus link
 // to): brings the user to the Trade tab, which holds the account cards.

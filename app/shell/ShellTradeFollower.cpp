@@ -3,7 +3,7 @@
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
 #include "platform/ui/controller/Window.h"
-#include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/helpers/CommonKit.h"
 
 #include <QObject>

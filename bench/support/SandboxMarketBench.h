@@ -5,9 +5,9 @@
 // the market by hand.
 
 #include "platform/network/StompClient.h"
-#include "sandbox/SandboxServer.h"
-#include "sandbox/market/MarketSimulator.h"
-#include "sandbox/market/MarketSymbols.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/desks/market/MarketSymbols.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

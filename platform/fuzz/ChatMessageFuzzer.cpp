@@ -1,8 +1,8 @@
 // Reads arbitrary text as a chat message the socket delivers and checks that decoding it
 // never fails hard and that a decoded message's own JSON decodes to the same message.
-#include "chat/model/OVRINChatMessageDataModelzqv.h"
-#include "chat/model/OVRINChatGroupCreateModelzqv.h"
-#include "chat/model/OVRINChatGroupInviteModelzqv.h"
+#include "chat/core/model/OVRINChatMessageDataModelzqv.h"
+#include "chat/core/model/OVRINChatGroupCreateModelzqv.h"
+#include "chat/core/model/OVRINChatGroupInviteModelzqv.h"
 #include "platform/core/ModelJson.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // over a real loopback connection: the input is cut at 0xFE bytes into messages, each
 // sent as text or binary as its first byte says. The broker may answer or close, but never
 // fail hard, and every connection it took ends when the client goes.
-#include "sandbox/stomp/StompBroker.h"
+#include "sandbox/transport/stomp/StompBroker.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

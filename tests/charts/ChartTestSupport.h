@@ -2,10 +2,10 @@
 
 // Bars, minute points and indicator layers for the chart tests.
 
-#include "charts/kline/KLineIndexLayer.h"
-#include "charts/model/OVRINKLineDatazqv.h"
-#include "charts/model/OVRINKLineTypeModelzqv.h"
-#include "charts/model/OVRINTimeModelzqv.h"
+#include "charts/bases/kline/KLineIndexLayer.h"
+#include "charts/core/model/OVRINKLineDatazqv.h"
+#include "charts/core/model/OVRINKLineTypeModelzqv.h"
+#include "charts/core/model/OVRINTimeModelzqv.h"
 #include "platform/chart/ChartPaths.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/view/Layer.h"

@@ -4,8 +4,8 @@
 // chat user and a peer on the local back end, and ways to open a conversation and wait for
 // its rows.
 
-#include "chat/conversation/OVRINChatViewControllerzqv.h"
-#include "chat/route/OVRINChatRegistration.h"
+#include "chat/screens/conversation/OVRINChatViewControllerzqv.h"
+#include "chat/screens/route/OVRINChatRegistration.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/list/TableView.h"

@@ -5,14 +5,14 @@
 // to (it acts through the back end's control endpoints), and calls that wait for the
 // chat server's answers.
 
-#include "chat/service/ChatOutbox.h"
-#include "chat/service/OVRINChatNetServicezqv.h"
-#include "chat/socket/OVRINChatReadAckSocketzqv.h"
-#include "chat/socket/OVRINChatSocketzqv.h"
-#include "chat/store/ChatMessageStore.h"
+#include "chat/core/service/ChatOutbox.h"
+#include "chat/core/service/OVRINChatNetServicezqv.h"
+#include "chat/core/socket/OVRINChatReadAckSocketzqv.h"
+#include "chat/core/socket/OVRINChatSocketzqv.h"
+#include "chat/core/store/ChatMessageStore.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "platform/core/AppState.h"
-#include "user/session/OVRINChatImUserInfoModelzqv.h"
+#include "user/core/session/OVRINChatImUserInfoModelzqv.h"
 #include "tests/user/UserTestSupport.h"
 
 #include <QJsonArray>

@@ -7,8 +7,8 @@
 
 #include "config/ConfigHooks.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
-#include "discover/calendar/OVRINCalendarRegistration.h"
-#include "discover/news/OVRINNewsRegistration.h"
+#include "discover/screens/calendar/OVRINCalendarRegistration.h"
+#include "discover/screens/news/OVRINNewsRegistration.h"
 #include "platform/core/Clock.h"
 #include "platform/sdk/LocalNotifier.h"
 #include "platform/ui/view/ProgressHUD.h"

@@ -7,14 +7,14 @@
 // markets) that keep what their route passed them, and a finger that types amounts on
 // the app's number keypad.
 
-#include "app/router/OVRINRouteParameters.h"
-#include "funding/activity/OVRINActivityRegistration.h"
-#include "funding/deposit/OVRINDepositRegistration.h"
-#include "funding/payment/OVRINDepositArrivedPushes.h"
+#include "app/services/router/OVRINRouteParameters.h"
+#include "funding/screens/activity/OVRINActivityRegistration.h"
+#include "funding/screens/deposit/OVRINDepositRegistration.h"
+#include "funding/core/payment/OVRINDepositArrivedPushes.h"
 #include "platform/ui/overlay/Keyboard.h"
 #include "platform/ui/view/TextField.h"
 #include "tests/trade/TradeScreenSupport.h"
-#include "trade/input/OVRINNumberKeyBoardzqv.h"
+#include "trade/bases/numberinput/OVRINNumberKeyBoardzqv.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -5,8 +5,8 @@
 // sheets, read the navigation stack and upload a picture as the proof forms do.
 
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
-#include "funding/card/OVRINCardRegistration.h"
-#include "funding/usdt/OVRINUSDTRegistration.h"
+#include "funding/screens/savedcards/OVRINCardRegistration.h"
+#include "funding/screens/usdt/OVRINUSDTRegistration.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/TextField.h"
 #include "tests/funding/FundingTestSupport.h"

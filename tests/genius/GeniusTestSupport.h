@@ -5,8 +5,8 @@
 // unless a test trades as one, and readings of the desk.
 
 #include "config/OVRINCommonSwitchManagerzqv.h"
-#include "genius/copy/OVRINGeniusRegistration.h"
-#include "genius/service/OVRINGeniusManagerzqv.h"
+#include "genius/screens/copy/OVRINGeniusRegistration.h"
+#include "genius/core/service/OVRINGeniusManagerzqv.h"
 #include "platform/core/UserDefaults.h"
 #include "tests/trade/order/OrderTestSupport.h"
 

@@ -4,8 +4,8 @@
 // table and the live screens, the live area's hooks as the app installs them, and a phone
 // window with a navigation stack over a plain page.
 
-#include "live/room/OVRINLiveRegistration.h"
-#include "live/room/OVRINLiveViewController.h"
+#include "live/screens/room/OVRINLiveRegistration.h"
+#include "live/screens/room/OVRINLiveViewController.h"
 #include "tests/live/LiveTestSupport.h"
 #include "tests/trade/TradeScreenSupport.h"
 

@@ -4,13 +4,13 @@
 // real-time engine on a generated tone without sound output, and calls that set rooms up
 // on the back end and read what it saw. The screens' tests add theirs in LiveScreenSupport.h.
 
-#include "live/chatroom/OVRINChatroomSocketzqv.h"
-#include "live/manager/OVRINLivingManagerzqv.h"
-#include "live/service/OVRINLivingNetServicezqv.h"
+#include "live/core/chatroom/OVRINChatroomSocketzqv.h"
+#include "live/core/manager/OVRINLivingManagerzqv.h"
+#include "live/core/service/OVRINLivingNetServicezqv.h"
 #include "platform/rtc/RtcMediaOptions.h"
 #include "tests/trade/TradeTestSupport.h"
-#include "trade/account/OVRINTradeQueryNetServicezqv.h"
-#include "trade/records/OVRINTradeClosePositionModelzqv.h"
+#include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
+#include "trade/core/records/OVRINTradeClosePositionModelzqv.h"
 
 #include <QRandomGenerator>
 

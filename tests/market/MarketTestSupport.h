@@ -3,7 +3,7 @@
 // What the market's tests share: one local back end (its market not running) for a whole
 // test suite, and readings of the symbols and of the back end's market socket.
 
-#include "market/core/OVRINSymbolModelzqv.h"
+#include "market/core/model/OVRINSymbolModelzqv.h"
 #include "support/SandboxFixture.h"
 
 #include <QJsonArray>

@@ -4,8 +4,8 @@
 // POST and PUT parameters encrypted in the envelope's form body, the bearer token when one
 // is given; the control endpoints ("/__sandbox/...") on their own port. Waits for each answer and returns its JSON object.
 
-#include "sandbox/SandboxServer.h"
-#include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/endpoints/api/ApiEnvelope.h"
 #include "support/TestSupport.h"
 
 #include <QJsonDocument>

@@ -4,18 +4,18 @@
 // navigation stack, the router with the app's route table and the sign-in and trading
 // classes, and a finger to drive them.
 
-#include "app/web/OVRINWebRegistration.h"
-#include "app/router/OVRINRouterzqv.h"
+#include "app/bases/web/OVRINWebRegistration.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "tests/trade/TradeTestSupport.h"
-#include "trade/cards/OVRINDemoAccountExpiredSheetView.h"
-#include "trade/tab/OVRINTradeRegistration.h"
+#include "trade/screens/accountcards/OVRINDemoAccountExpiredSheetView.h"
+#include "trade/screens/tab/OVRINTradeRegistration.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
-#include "user/login/OVRINUserRegistration.h"
+#include "user/screens/login/OVRINUserRegistration.h"
 
 #include <QCoreApplication>
 

@@ -4,17 +4,17 @@
 // trading side's hooks, a fresh trading-account manager and first-screen caches per
 // test, and calls that set up accounts, funds, identity and prices on the back end.
 
-#include "app/cache/OVRINCacheManager.h"
+#include "app/services/cache/OVRINCacheManager.h"
 #include "foundation/network/OVRINResponseResultzqv.h"
-#include "market/socket/OVRINQuotationSocketzqv.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "platform/core/Clock.h"
 #include "tests/user/UserTestSupport.h"
-#include "trade/account/OVRINAccountManagerProtocol.h"
-#include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/account/OVRINTradeAccountNetServicezqv.h"
-#include "trade/account/OVRINTradeNetServicezqv.h"
-#include "trade/account/OVRINTradeAccountHooks.h"
-#include "trade/account/OVRINTradeAccountPresenter.h"
+#include "trade/core/account/OVRINAccountManagerProtocol.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
+#include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/core/account/OVRINTradeAccountHooks.h"
+#include "trade/core/account/OVRINTradeAccountPresenter.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -4,8 +4,8 @@
 // navigation stack over a plain page, the router with the app's route table and the
 // area's screens and guards, and a finger to drive them.
 
-#include "app/web/OVRINWebRegistration.h"
-#include "app/router/OVRINRouterzqv.h"
+#include "app/bases/web/OVRINWebRegistration.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"
@@ -14,7 +14,7 @@
 #include "platform/ui/testing/WidgetFinder.h"
 #include "tests/user/UserTestSupport.h"
 #include "ui/input/OVRINTextFieldView.h"
-#include "user/login/OVRINUserRegistration.h"
+#include "user/screens/login/OVRINUserRegistration.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "user/session/OVRINUserInfoSources.h"
-#include "user/session/OVRINUserModelzqv.h"
+#include "user/core/session/OVRINUserInfoSources.h"
+#include "user/core/session/OVRINUserModelzqv.h"
 
 // What the tests of the sign-in area share: one local back end per test program, the
 // network layer and the session pointed at it as the app's start-up does, a fresh session
@@ -17,9 +17,9 @@
 #include "platform/ui/controller/Animations.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
-#include "user/session/OVRINUserManagerzqv.h"
-#include "user/session/OVRINUserNetServicezqv.h"
-#include "user/session/OVRINUserSessionHooks.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+#include "user/core/session/OVRINUserNetServicezqv.h"
+#include "user/core/session/OVRINUserSessionHooks.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "app/cache/OVRINCacheManager.h"
+#include "app/services/cache/OVRINCacheManager.h"
 
 #include <gtest/gtest.h>
 

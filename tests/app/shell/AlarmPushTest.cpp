@@ -3,13 +3,13 @@
 // signed-in app listens on, the banner shows without opening anything, and a tap on it
 // shows the alert's sheet, whose button opens the symbol's page.
 
-#include "app/router/OVRINRouterzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINPushChannel.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
-#include "market/alerts/OVRINQuotationWarningAlertzqv.h"
-#include "market/warnings/OVRINQuotationWarningManagerzqv.h"
-#include "market/warnings/OVRINQuotationWarningNetServicezqv.h"
+#include "market/screens/alerts/OVRINQuotationWarningAlertzqv.h"
+#include "market/core/warnings/OVRINQuotationWarningManagerzqv.h"
+#include "market/core/warnings/OVRINQuotationWarningNetServicezqv.h"
 #include "platform/core/AppState.h"
 #include "platform/sdk/LocalNotifier.h"
 #include "platform/sdk/PushMessagingService.h"
@@ -23,8 +23,8 @@
 #include "platform/ui/view/Label.h"
 #include "tests/support/SandboxFixture.h"
 #include "tests/support/TestSupport.h"
-#include "user/session/OVRINUserManagerzqv.h"
-#include "user/session/OVRINUserNetServicezqv.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+#include "user/core/session/OVRINUserNetServicezqv.h"
 
 #include <QJsonObject>
 #include <QRandomGenerator>

@@ -4,7 +4,7 @@
 // the sockets and the start services) against a local back end of its own, signed in as a
 // new user, driven by taps on what the window shows. Renders go to OVRIN_RENDER_DIR.
 
-#include "app/router/OVRINRouterzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
@@ -24,11 +24,11 @@
 #include "platform/ui/view/Button.h"
 #include "tests/support/SandboxFixture.h"
 #include "tests/support/TestSupport.h"
-#include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/account/OVRINTradeAccountNetServicezqv.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
-#include "user/session/OVRINUserManagerzqv.h"
-#include "user/session/OVRINUserNetServicezqv.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+#include "user/core/session/OVRINUserNetServicezqv.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -2,17 +2,17 @@
 // withdrawal channels, the teacher's decisions on the viewer's co-host microphone, and
 // signing out after a restart that kept the sign-in.
 
-#include "funding/deposit/OVRINDepositChannelListTableViewCellzqv.h"
-#include "funding/payment/OVRINVashelNetServicezqv.h"
-#include "funding/withdrawal/OVRINDrawChannelListViewControllerzqv.h"
-#include "live/engine/OVRINZegoLiveManager.h"
-#include "live/room/OVRINLiveViewController.h"
-#include "live/room/OVRINZegoGuestsSheet.h"
-#include "live/room/OVRINZegoLiveToolBarView.h"
+#include "funding/screens/deposit/OVRINDepositChannelListTableViewCellzqv.h"
+#include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/screens/withdrawflow/OVRINDrawChannelListViewControllerzqv.h"
+#include "live/core/engine/OVRINZegoLiveManager.h"
+#include "live/screens/room/OVRINLiveViewController.h"
+#include "live/screens/room/OVRINZegoGuestsSheet.h"
+#include "live/screens/room/OVRINZegoLiveToolBarView.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "tests/app/shell/AppRoadSupport.h"
-#include "user/settings/OVRINSettingViewControllerzqv.h"
+#include "user/screens/settings/OVRINSettingViewControllerzqv.h"
 
 #include <QJsonArray>
 

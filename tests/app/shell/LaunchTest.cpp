@@ -1,5 +1,5 @@
-#include "app/router/OVRINRouterzqv.h"
-#include "app/menu/OVRINBannerModelzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
+#include "app/services/menu/OVRINBannerModelzqv.h"
 #include "app/shell/OVRINLoadPageViewzqv.h"
 #include "app/shell/OVRINLoadViewControllerzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"

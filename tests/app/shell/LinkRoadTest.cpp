@@ -3,7 +3,7 @@
 // and banners has a route, an unknown link is said to the user and logged once, and the
 // menu entries of Home and Me open their pages when tapped.
 
-#include "app/router/URLPatternRouter.h"
+#include "app/services/router/URLPatternRouter.h"
 #include "platform/core/ModelJson.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeRegistry.h"

@@ -1,13 +1,13 @@
-#include "app/web/OVRINWebRegistration.h"
-#include "app/router/OVRINRouterzqv.h"
+#include "app/bases/web/OVRINWebRegistration.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINAppHandlerzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/OVRINShellPlaceholderViewControllerzqv.h"
 #include "app/shell/OVRINShellRegistration.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINLocalizedzqv.h"
-#include "market/quotes/OVRINQuotationViewControllerzqv.h"
-#include "market/quotes/OVRINQuotesRegistration.h"
+#include "market/screens/quotes/OVRINQuotationViewControllerzqv.h"
+#include "market/screens/quotes/OVRINQuotesRegistration.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Resources.h"
@@ -20,7 +20,7 @@
 #include "platform/ui/testing/ScreenRender.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
 #include "tests/support/TestSupport.h"
-#include "user/settings/OVRINLanguageSettingViewControllerzqv.h"
+#include "user/screens/settings/OVRINLanguageSettingViewControllerzqv.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -3,7 +3,7 @@
 // the upload's progress and caches the picture, a restricted account gets its alert, and
 // becoming active keeps the screen on.
 
-#include "app/router/OVRINRouterzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
 #include "config/OVRINBundleExzqv.h"

@@ -1,9 +1,9 @@
 // The router's browser route: web addresses opened through the router reach the in-app
 // web page the web folder registers.
 
-#include "app/router/OVRINRouterzqv.h"
-#include "app/web/OVRINWebRegistration.h"
-#include "app/web/OVRINWebViewControllerzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
+#include "app/bases/web/OVRINWebRegistration.h"
+#include "app/bases/web/OVRINWebViewControllerzqv.h"
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/Window.h"

@@ -1,5 +1,5 @@
-#include "app/web/OVRINH5Url.h"
-#include "app/web/WebBridgeTrust.h"
+#include "app/bases/web/OVRINH5Url.h"
+#include "app/bases/web/WebBridgeTrust.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "platform/core/DeploymentConfig.h"

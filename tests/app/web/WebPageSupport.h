@@ -6,7 +6,7 @@
 // in the page and read what the bridge test page recorded.
 
 #include "ui/helpers/PhotoAlbum.h"
-#include "app/web/OVRINWebViewControllerzqv.h"
+#include "app/bases/web/OVRINWebViewControllerzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/ui/photo/PhotoLibrary.h"

@@ -1,6 +1,6 @@
 #include "charts/ChartTestSupport.h"
-#include "charts/container/OVRINChartContentViewzqv.h"
-#include "charts/container/OVRINKlineTypeViewzqv.h"
+#include "charts/bases/container/OVRINChartContentViewzqv.h"
+#include "charts/bases/container/OVRINKlineTypeViewzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/Log.h"
 #include "platform/ui/controller/NavigationController.h"

@@ -2,12 +2,12 @@
 // and the day's minute points from the quote service, older bars when the K-line chart
 // is pulled past its left edge, and the ticks of the market socket.
 
-#include "charts/container/OVRINChartContentViewzqv.h"
-#include "charts/container/OVRINKlineTypeViewzqv.h"
-#include "charts/model/OVRINTimeModel.h"
-#include "market/manager/OVRINQuotationNetService.h"
-#include "market/socket/MarketPriceStream.h"
-#include "market/socket/OVRINQuotationSocketzqv.h"
+#include "charts/bases/container/OVRINChartContentViewzqv.h"
+#include "charts/bases/container/OVRINKlineTypeViewzqv.h"
+#include "charts/core/model/OVRINTimeModel.h"
+#include "market/core/manager/OVRINQuotationNetService.h"
+#include "market/core/socket/MarketPriceStream.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "platform/core/AppState.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"

@@ -1,5 +1,5 @@
-#include "charts/container/OVRINCrissCrossQueryViewzqv.h"
-#include "charts/model/OVRINKLineDatazqv.h"
+#include "charts/bases/container/OVRINCrissCrossQueryViewzqv.h"
+#include "charts/core/model/OVRINKLineDatazqv.h"
 #include "ui/KitScreenFixture.h"
 
 #include <gtest/gtest.h>

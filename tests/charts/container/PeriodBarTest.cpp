@@ -1,6 +1,6 @@
 #include "charts/ChartTestSupport.h"
-#include "charts/container/OVRINKlineTypeMoreCellzqv.h"
-#include "charts/container/OVRINKlineTypeViewzqv.h"
+#include "charts/bases/container/OVRINKlineTypeMoreCellzqv.h"
+#include "charts/bases/container/OVRINKlineTypeViewzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/controller/NavigationController.h"

@@ -3,7 +3,7 @@
 // Hourly bars of a currency pair for the chart tests: a random walk with a slow swing,
 // five decimals, wicks above and below the bodies, the same for the same seed.
 
-#include "charts/model/OVRINKLineDatazqv.h"
+#include "charts/core/model/OVRINKLineDatazqv.h"
 
 #include <cmath>
 #include <random>

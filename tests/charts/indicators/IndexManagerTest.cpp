@@ -1,4 +1,4 @@
-#include "charts/engine/OVRINKLineIndexManagerzqv.h"
+#include "charts/core/engine/OVRINKLineIndexManagerzqv.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "IndexTestBars.h"

@@ -4,7 +4,7 @@
 // definitions (every window summed again, nothing carried over), to check the scripts
 // against.
 
-#include "charts/engine/IndexRows.h"
+#include "charts/core/engine/IndexRows.h"
 
 #include <algorithm>
 #include <cmath>

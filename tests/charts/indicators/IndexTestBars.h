@@ -3,7 +3,7 @@
 // Bar series for the indicator tests: bars held by shared pointer like the chart holds
 // them, changed in place for a live last bar.
 
-#include "charts/engine/IndexBarSeries.h"
+#include "charts/core/engine/IndexBarSeries.h"
 
 #include <QList>
 #include <QString>

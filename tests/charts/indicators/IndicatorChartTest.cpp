@@ -1,13 +1,13 @@
 // The indicator layers in the K-line chart's slots: made by name, titled, rebuilt when
 // the settings change, brought up to date by ticks, and drawn (PNG renders).
 
-#include "charts/engine/KLineIndexBars.h"
+#include "charts/core/engine/KLineIndexBars.h"
 #include "ChartTestBars.h"
-#include "charts/indicators/OVRINIndicatorRegistration.h"
-#include "charts/engine/OVRINKLineIndexManagerzqv.h"
-#include "charts/engine/OVRINKLineSettingManagerzqv.h"
-#include "charts/layers/ScriptIndexLayer.h"
-#include "charts/kline/OVRINKLineChartzqv.h"
+#include "charts/screens/indicators/OVRINIndicatorRegistration.h"
+#include "charts/core/engine/OVRINKLineIndexManagerzqv.h"
+#include "charts/core/engine/OVRINKLineSettingManagerzqv.h"
+#include "charts/bases/layers/ScriptIndexLayer.h"
+#include "charts/bases/kline/OVRINKLineChartzqv.h"
 #include "platform/ui/controller/Animations.h"
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/controller/Window.h"

@@ -2,7 +2,7 @@
 // longer ones by the plain formulas of IndexReference.h, through both ways into the
 // manager (the script's row form and the remembered computation the layers use).
 
-#include "charts/engine/OVRINKLineIndexManagerzqv.h"
+#include "charts/core/engine/OVRINKLineIndexManagerzqv.h"
 #include "IndexReference.h"
 #include "IndexTestBars.h"
 

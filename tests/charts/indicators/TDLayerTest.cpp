@@ -1,5 +1,5 @@
-#include "charts/engine/IndicatorPalette.h"
-#include "charts/layers/TDLayer.h"
+#include "charts/core/engine/IndicatorPalette.h"
+#include "charts/bases/layers/TDLayer.h"
 #include "platform/ui/view/Layer.h"
 
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "charts/lua/OVRINLuaContextzqv.h"
+#include "charts/core/lua/OVRINLuaContextzqv.h"
 
 #include <gtest/gtest.h>
 

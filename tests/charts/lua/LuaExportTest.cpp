@@ -1,6 +1,6 @@
-#include "charts/lua/LuaExport.h"
-#include "charts/lua/OVRINLuaContextzqv.h"
-#include "charts/lua/OVRINLuaExportMetaDatazqv.h"
+#include "charts/core/lua/LuaExport.h"
+#include "charts/core/lua/OVRINLuaContextzqv.h"
+#include "charts/core/lua/OVRINLuaExportMetaDatazqv.h"
 #include "platform/core/Log.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "charts/ChartTestSupport.h"
-#include "charts/container/OVRINCrissCrossQueryViewzqv.h"
-#include "charts/minute/OVRINMinuteChartzqv.h"
+#include "charts/bases/container/OVRINCrissCrossQueryViewzqv.h"
+#include "charts/bases/minute/OVRINMinuteChartzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/gesture/LongPressGestureRecognizer.h"
 #include "platform/ui/testing/ScreenRender.h"

@@ -1,6 +1,6 @@
-#include "charts/scale/NSArray+GGGraphics.h"
-#include "charts/scale/OVRINDBarScalerzqv.h"
-#include "charts/scale/OVRINDKLineScalerzqv.h"
+#include "charts/core/scale/NSArray+GGGraphics.h"
+#include "charts/core/scale/OVRINDBarScalerzqv.h"
+#include "charts/core/scale/OVRINDKLineScalerzqv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "chat/conversation/ChatRowList.h"
+#include "chat/screens/conversation/ChatRowList.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

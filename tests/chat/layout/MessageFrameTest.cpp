@@ -1,6 +1,6 @@
-#include "chat/emoji/NSString+emotion.h"
-#include "chat/layout/OVRINMessageFramezqv.h"
-#include "chat/model/OVRINChatMessageDataModelzqv.h"
+#include "chat/core/emoji/NSString+emotion.h"
+#include "chat/core/layout/OVRINMessageFramezqv.h"
+#include "chat/core/model/OVRINChatMessageDataModelzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/view/Font.h"
 

@@ -1,5 +1,5 @@
-#include "chat/layout/OVRINMessageHelperzqv.h"
-#include "chat/media/OVRINFileToolzqv.h"
+#include "chat/core/layout/OVRINMessageHelperzqv.h"
+#include "chat/core/media/OVRINFileToolzqv.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/image/Images.h"
 #include "support/TestSupport.h"

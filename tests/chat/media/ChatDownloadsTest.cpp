@@ -1,5 +1,5 @@
-#include "chat/media/ChatDownloads.h"
-#include "chat/media/OVRINFileToolzqv.h"
+#include "chat/core/media/ChatDownloads.h"
+#include "chat/core/media/OVRINFileToolzqv.h"
 #include "tests/chat/ChatTestSupport.h"
 
 #include <QDir>

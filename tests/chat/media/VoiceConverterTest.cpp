@@ -1,4 +1,4 @@
-#include "chat/media/OVRINVoiceConverterzqv.h"
+#include "chat/core/media/OVRINVoiceConverterzqv.h"
 #include "platform/media/WavFile.h"
 #include "support/TestSupport.h"
 #include "tests/chat/media/ToneSource.h"

@@ -1,9 +1,9 @@
-#include "chat/model/OVRINChatCategoryInfoModelzqv.h"
-#include "chat/model/OVRINChatGroupMemberInfoModelzqv.h"
-#include "user/session/OVRINChatImUserInfoModelzqv.h"
-#include "chat/model/OVRINChatListModelzqv.h"
-#include "chat/model/OVRINChatPrivateSetInfoModelzqv.h"
-#include "chat/model/OVRINChatSearchListModelzqv.h"
+#include "chat/core/model/OVRINChatCategoryInfoModelzqv.h"
+#include "chat/core/model/OVRINChatGroupMemberInfoModelzqv.h"
+#include "user/core/session/OVRINChatImUserInfoModelzqv.h"
+#include "chat/core/model/OVRINChatListModelzqv.h"
+#include "chat/core/model/OVRINChatPrivateSetInfoModelzqv.h"
+#include "chat/core/model/OVRINChatSearchListModelzqv.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>

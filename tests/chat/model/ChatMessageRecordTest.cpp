@@ -1,12 +1,12 @@
-#include "chat/layout/OVRINMessageFramezqv.h"
-#include "chat/model/ChatText.h"
-#include "chat/model/OVRINChatMessageDataModelzqv.h"
-#include "chat/model/OVRINChatMulitiSendModelzqv.h"
-#include "chat/model/OVRINChatReadAckModelzqv.h"
+#include "chat/core/layout/OVRINMessageFramezqv.h"
+#include "chat/core/model/ChatText.h"
+#include "chat/core/model/OVRINChatMessageDataModelzqv.h"
+#include "chat/core/model/OVRINChatMulitiSendModelzqv.h"
+#include "chat/core/model/OVRINChatReadAckModelzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "user/session/OVRINUserManagerzqv.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "chat/route/OVRINChatRegistration.h"
+#include "chat/screens/route/OVRINChatRegistration.h"
 #include "tests/chat/ChatTestSupport.h"
-#include "trade/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 
 #include <gtest/gtest.h>
 

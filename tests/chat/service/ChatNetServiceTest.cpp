@@ -1,8 +1,8 @@
-#include "chat/model/OVRINChatListModelzqv.h"
-#include "chat/model/OVRINChatMessageDataModelzqv.h"
-#include "chat/model/OVRINChatGroupMemberInfoModelzqv.h"
-#include "chat/model/OVRINChatGroupSetInfoModelzqv.h"
-#include "chat/service/OVRINChatNetServicezqv.h"
+#include "chat/core/model/OVRINChatListModelzqv.h"
+#include "chat/core/model/OVRINChatMessageDataModelzqv.h"
+#include "chat/core/model/OVRINChatGroupMemberInfoModelzqv.h"
+#include "chat/core/model/OVRINChatGroupSetInfoModelzqv.h"
+#include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "tests/chat/ChatTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "chat/store/ChatMessageStore.h"
+#include "chat/core/store/ChatMessageStore.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MainQueue.h"
 #include "support/TestSupport.h"
-#include "user/session/OVRINUserManagerzqv.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,15 +2,15 @@
 // the filter by country and importance, the reminder of a coming event (set on the server
 // and fired on the device), and the event's detail with its history and trend chart.
 
-#include "discover/calendar/OVRINFinancialCalendarAddWarningSheetViewzqv.h"
-#include "discover/calendar/OVRINFinancialCalendarDetailHeaderzqv.h"
-#include "discover/calendar/OVRINFinancialCalendarDetailLineViewzqv.h"
-#include "discover/calendar/OVRINFinancialCalendarDetailViewControllerzqv.h"
-#include "discover/calendar/OVRINFinancialCalendarFilterHeaderzqv.h"
-#include "discover/calendar/OVRINFinancialCalendarFilterSheetViewzqv.h"
-#include "discover/calendar/OVRINFinancialCalendarHistoryCellzqv.h"
-#include "discover/calendar/OVRINFinancialCalendarListCellzqv.h"
-#include "discover/calendar/OVRINFinancialCalendarViewControllerzqv.h"
+#include "discover/screens/calendar/OVRINFinancialCalendarAddWarningSheetViewzqv.h"
+#include "discover/screens/calendar/OVRINFinancialCalendarDetailHeaderzqv.h"
+#include "discover/screens/calendar/OVRINFinancialCalendarDetailLineViewzqv.h"
+#include "discover/screens/calendar/OVRINFinancialCalendarDetailViewControllerzqv.h"
+#include "discover/screens/calendar/OVRINFinancialCalendarFilterHeaderzqv.h"
+#include "discover/screens/calendar/OVRINFinancialCalendarFilterSheetViewzqv.h"
+#include "discover/screens/calendar/OVRINFinancialCalendarHistoryCellzqv.h"
+#include "discover/screens/calendar/OVRINFinancialCalendarListCellzqv.h"
+#include "discover/screens/calendar/OVRINFinancialCalendarViewControllerzqv.h"
 #include "platform/linechart/LineChartView.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/list/TableView.h"
@@ -20,7 +20,7 @@
 #include "platform/ui/view/StarRatingView.h"
 #include "tests/discover/DiscoverTestSupport.h"
 #include "ui/controls/OVRINTitleValueNewViewzqv.h"
-#include "user/login/OVRINLoginViewControllerzqv.h"
+#include "user/screens/login/OVRINLoginViewControllerzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 
 #include <QUrlQuery>

@@ -2,16 +2,16 @@
 // count once the server took them, subscriptions that every list follows with their alert,
 // reloads after a change of trading account and the first-screen caches.
 
-#include "app/cache/OVRINCacheManager.h"
-#include "discover/news/OVRINHomeAnalyzeHeaderzqv.h"
-#include "discover/news/OVRINHomeAnalyzeSubscribeAlertzqv.h"
-#include "discover/news/OVRINHomeAnalyzeTableViewCellzqv.h"
-#include "discover/news/OVRINHomeAnalyzeViewControllerzqv.h"
-#include "discover/news/OVRINHomeNewsViewControllerzqv.h"
-#include "discover/news/OVRINNewsTableViewCellzqv.h"
-#include "discover/newscore/OVRINCacheManager+Discover.h"
+#include "app/services/cache/OVRINCacheManager.h"
+#include "discover/screens/news/OVRINHomeAnalyzeHeaderzqv.h"
+#include "discover/screens/news/OVRINHomeAnalyzeSubscribeAlertzqv.h"
+#include "discover/screens/news/OVRINHomeAnalyzeTableViewCellzqv.h"
+#include "discover/screens/news/OVRINHomeAnalyzeViewControllerzqv.h"
+#include "discover/screens/news/OVRINHomeNewsViewControllerzqv.h"
+#include "discover/screens/news/OVRINNewsTableViewCellzqv.h"
+#include "discover/core/articles/OVRINCacheManager+Discover.h"
 #include "foundation/network/OVRINCommonNetService.h"
-#include "market/manager/OVRINQuotationManagerzqv.h"
+#include "market/core/manager/OVRINQuotationManagerzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
@@ -19,7 +19,7 @@
 #include "tests/discover/DiscoverTestSupport.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
-#include "user/login/OVRINLoginViewControllerzqv.h"
+#include "user/screens/login/OVRINLoginViewControllerzqv.h"
 
 #include <QSet>
 

@@ -3,10 +3,10 @@
 // read back, and the confirmation's figures.
 
 #include "foundation/network/OVRINNetworkHooks.h"
-#include "funding/cards/CardPaymentFigures.h"
-#include "funding/cards/OVRINCardIssureModelzqv.h"
-#include "funding/cards/OVRINCardModelzqv.h"
-#include "funding/cards/OVRINCardNetServicezqv.h"
+#include "funding/core/cards/CardPaymentFigures.h"
+#include "funding/core/cards/OVRINCardIssureModelzqv.h"
+#include "funding/core/cards/OVRINCardModelzqv.h"
+#include "funding/core/cards/OVRINCardNetServicezqv.h"
 #include "tests/trade/TradeTestSupport.h"
 
 #include <QDate>

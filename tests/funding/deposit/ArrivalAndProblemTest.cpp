@@ -2,10 +2,10 @@
 // rewards of its query; and the payment problem page, which sends its report with the
 // pictures' addresses and says so when a picture or the request fails.
 
-#include "funding/deposit/OVRINArriveDepositAlertzqv.h"
-#include "funding/deposit/OVRINPaymentProblemFeedbackView.h"
-#include "funding/deposit/OVRINPaymentProblemViewController.h"
-#include "app/router/QZRRouterOpenInterceptor.h"
+#include "funding/screens/deposit/OVRINArriveDepositAlertzqv.h"
+#include "funding/screens/deposit/OVRINPaymentProblemFeedbackView.h"
+#include "funding/screens/deposit/OVRINPaymentProblemViewController.h"
+#include "app/services/router/QZRRouterOpenInterceptor.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "tests/funding/FundingTestSupport.h"

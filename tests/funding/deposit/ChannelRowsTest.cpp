@@ -4,7 +4,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINLocalizedzqv.h"
-#include "funding/deposit/OVRINDepositChannelListTableViewCellzqv.h"
+#include "funding/screens/deposit/OVRINDepositChannelListTableViewCellzqv.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/view/Label.h"
 #include "support/TestSupport.h"

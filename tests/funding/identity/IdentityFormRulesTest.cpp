@@ -2,8 +2,8 @@
 // date, the birthday picker's range, the order of the submit checks and the photo list
 // per region; the country picker's search and its recent picks.
 
-#include "funding/identity/IdentityFormRules.h"
-#include "funding/identity/RegionPicks.h"
+#include "funding/core/identity/IdentityFormRules.h"
+#include "funding/core/identity/RegionPicks.h"
 #include "platform/core/UserDefaults.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Tables of cases for what the deposit pages work out on the device: the activity bonus
 // of an amount, the channel-limit and input checks, and the fee and conversion preview.
 
-#include "funding/payment/ActivityBonus.h"
-#include "funding/payment/DepositAmounts.h"
+#include "funding/core/payment/ActivityBonus.h"
+#include "funding/core/payment/DepositAmounts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,12 +2,12 @@
 // transfer offer, and the deposit-arrived links the push channel admits.
 
 #include "config/OVRINLocalizedzqv.h"
-#include "funding/payment/DepositText.h"
-#include "funding/payment/OVRINActivityDepositInfoModelzqv.h"
-#include "funding/payment/OVRINChannelModelzqv.h"
-#include "funding/payment/OVRINDepositArrivedPushes.h"
-#include "funding/payment/OVRINFirstDepositPayMethodModelzqv.h"
-#include "funding/payment/OVRINVashelHelperzqv.h"
+#include "funding/core/payment/DepositText.h"
+#include "funding/core/payment/OVRINActivityDepositInfoModelzqv.h"
+#include "funding/core/payment/OVRINChannelModelzqv.h"
+#include "funding/core/payment/OVRINDepositArrivedPushes.h"
+#include "funding/core/payment/OVRINFirstDepositPayMethodModelzqv.h"
+#include "funding/core/payment/OVRINVashelHelperzqv.h"
 #include "config/OVRINBundleExzqv.h"
 
 #include <QJsonDocument>

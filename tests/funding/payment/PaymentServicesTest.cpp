@@ -2,11 +2,11 @@
 // sends, and what comes back mapped onto the models.
 
 #include "foundation/network/OVRINNetworkHooks.h"
-#include "funding/payment/OVRINActivityDepositInfoModelzqv.h"
-#include "funding/payment/OVRINChannelModelzqv.h"
-#include "funding/payment/OVRINChannelRateModelzqv.h"
-#include "funding/payment/OVRINFirstDepositNetServicezqv.h"
-#include "funding/payment/OVRINVashelNetServicezqv.h"
+#include "funding/core/payment/OVRINActivityDepositInfoModelzqv.h"
+#include "funding/core/payment/OVRINChannelModelzqv.h"
+#include "funding/core/payment/OVRINChannelRateModelzqv.h"
+#include "funding/core/payment/OVRINFirstDepositNetServicezqv.h"
+#include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "tests/user/UserTestSupport.h"
 
 #include <QJsonArray>

@@ -3,14 +3,14 @@
 // with a real receipt upload; the back end crediting the order once; the summary row's
 // countdown and copy; and the remembered payer.
 
-#include "funding/deposit/DatePickerSheet.h"
-#include "funding/deposit/DepositLinks.h"
-#include "funding/orders/OVRINRemitProofStore.h"
-#include "funding/payment/OVRINVashelNetServicezqv.h"
-#include "funding/remit/OVRINRemitInfoViewControllerzqv.h"
-#include "funding/remit/OVRINRemitOrderInfoCellzqv.h"
-#include "funding/remit/OVRINRemitReveiverInfoCellzqv.h"
-#include "funding/remit/OVRINRemitUserInfoSubmitViewControllerzqv.h"
+#include "funding/screens/deposit/DatePickerSheet.h"
+#include "funding/screens/deposit/DepositLinks.h"
+#include "funding/core/offlineorders/OVRINRemitProofStore.h"
+#include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/screens/remit/OVRINRemitInfoViewControllerzqv.h"
+#include "funding/screens/remit/OVRINRemitOrderInfoCellzqv.h"
+#include "funding/screens/remit/OVRINRemitReveiverInfoCellzqv.h"
+#include "funding/screens/remit/OVRINRemitUserInfoSubmitViewControllerzqv.h"
 #include "platform/ui/overlay/Pasteboard.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"

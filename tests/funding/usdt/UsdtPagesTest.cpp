@@ -2,11 +2,11 @@
 // amount (exact decimals, no maximum when none is set), the order with its wallet address
 // as text and as a QR code read back module by module, cancelling, and the transfer proof.
 
-#include "funding/deposit/DepositLinks.h"
-#include "funding/usdt/OVRINUSDTListViewControllerzqv.h"
-#include "funding/usdt/OVRINUSDTReceiverTableViewCellzqv.h"
-#include "funding/usdt/OVRINUSDTRechargeInfoViewControllerzqv.h"
-#include "funding/usdt/OVRINUSDTUserInfoSubmitViewControllerzqv.h"
+#include "funding/screens/deposit/DepositLinks.h"
+#include "funding/screens/usdt/OVRINUSDTListViewControllerzqv.h"
+#include "funding/screens/usdt/OVRINUSDTReceiverTableViewCellzqv.h"
+#include "funding/screens/usdt/OVRINUSDTRechargeInfoViewControllerzqv.h"
+#include "funding/screens/usdt/OVRINUSDTUserInfoSubmitViewControllerzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/overlay/Pasteboard.h"
 #include "platform/ui/view/Label.h"

@@ -3,15 +3,15 @@
 // and paid out through the broker's ledger, also under requests sent all at once.
 
 #include "foundation/network/OVRINNetworkHooks.h"
-#include "funding/payment/OVRINDrawChannelModelzqv.h"
-#include "funding/payment/OVRINVashelNetServicezqv.h"
-#include "funding/withdraw/OVRINDrawCalcuteModelzqv.h"
-#include "funding/withdraw/OVRINDrawFeeInfoModelzqv.h"
-#include "funding/withdraw/OVRINDrawInfoModelzqv.h"
-#include "funding/withdraw/OVRINDrawNetServicezqv.h"
-#include "funding/withdraw/OVRINDrawPageInfoModelzqv.h"
-#include "funding/withdraw/OVRINDrawRecordModelzqv.h"
-#include "funding/withdraw/OVRINDrawZotaInfoModelzqv.h"
+#include "funding/core/payment/OVRINDrawChannelModelzqv.h"
+#include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/core/withdraw/OVRINDrawCalcuteModelzqv.h"
+#include "funding/core/withdraw/OVRINDrawFeeInfoModelzqv.h"
+#include "funding/core/withdraw/OVRINDrawInfoModelzqv.h"
+#include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
+#include "funding/core/withdraw/OVRINDrawPageInfoModelzqv.h"
+#include "funding/core/withdraw/OVRINDrawRecordModelzqv.h"
+#include "funding/core/withdraw/OVRINDrawZotaInfoModelzqv.h"
 #include "tests/trade/TradeTestSupport.h"
 
 #include <QJsonArray>

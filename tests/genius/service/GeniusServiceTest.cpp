@@ -1,9 +1,9 @@
 // The copy-trading service against the back end (what each call sends, what its answer
 // maps to) and the copy-trading manager's flows through a recording presenter.
 
-#include "app/router/OVRINRouterzqv.h"
-#include "genius/service/OVRINGeniusManagerzqv.h"
-#include "genius/service/OVRINGeniusNetServicezqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
+#include "genius/core/service/OVRINGeniusManagerzqv.h"
+#include "genius/core/service/OVRINGeniusNetServicezqv.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/controller/ViewController.h"
 #include "tests/trade/TradeTestSupport.h"

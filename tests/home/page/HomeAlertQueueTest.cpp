@@ -2,11 +2,11 @@
 // checks in their order, one pop-up at a time, each shown once per result, and a queue
 // that goes on behind a check whose pop-up could not show.
 
-#include "home/alert/HomeAlertScreensPresenter.h"
-#include "home/alert/OVRINGeniusBecomeAlertzqv.h"
-#include "home/alert/OVRINProfitBecomeAlertzqv.h"
-#include "home/page/OVRINHomeRegistration.h"
-#include "home/queue/OVRINHomeAlertManagerzqv.h"
+#include "home/screens/alert/HomeAlertScreensPresenter.h"
+#include "home/screens/alert/OVRINGeniusBecomeAlertzqv.h"
+#include "home/screens/alert/OVRINProfitBecomeAlertzqv.h"
+#include "home/screens/page/OVRINHomeRegistration.h"
+#include "home/core/queue/OVRINHomeAlertManagerzqv.h"
 #include "platform/sdk/LocalNotifier.h"
 #include "tests/genius/GeniusTestSupport.h"
 #include "platform/ui/view/Button.h"

@@ -1,8 +1,8 @@
 // The home alert queue's parts that need no server: the one-at-a-time steps, the version
 // comparison and the show-once identifiers of the genius and profit results.
 
-#include "home/queue/HomeAlertModels.h"
-#include "home/queue/OVRINPreLoadWaitOperationzqv.h"
+#include "home/core/queue/HomeAlertModels.h"
+#include "home/core/queue/OVRINPreLoadWaitOperationzqv.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDateTime>

@@ -2,9 +2,9 @@
 // big parses into nothing, and the file cache keys by the whole address, stays bounded
 // and downloads only what it lacks.
 
-#include "live/animation/SVGAManager.h"
-#include "live/animation/SVGAVideoEntity.h"
-#include "live/animation/SVGAZipArchive.h"
+#include "live/core/animation/SVGAManager.h"
+#include "live/core/animation/SVGAVideoEntity.h"
+#include "live/core/animation/SVGAZipArchive.h"
 #include "tests/live/LiveTestSupport.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 // The live room's market card: the latest price over HTTP, the market socket's ticks, the
 // spread, and its three buttons into order entry.
 
-#include "live/cells/OVRINLivingQuotationCollectionViewCellzqv.h"
-#include "market/socket/OVRINQuotationSocketzqv.h"
+#include "live/screens/cells/OVRINLivingQuotationCollectionViewCellzqv.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Button.h"

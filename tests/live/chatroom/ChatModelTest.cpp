@@ -1,7 +1,7 @@
 // The room chat message: its rank rules, the host's name, the combo count and what a
 // frame body or history element turns into.
 
-#include "live/chatroom/OVRINChatModelzqv.h"
+#include "live/core/chatroom/OVRINChatModelzqv.h"
 #include "config/OVRINBundleExzqv.h"
 
 #include <gtest/gtest.h>

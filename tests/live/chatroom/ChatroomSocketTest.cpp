@@ -3,7 +3,7 @@
 // CONNECT, and a room's topics are open only for a room named in full.
 
 #include "foundation/socket/OVRINWebSocketzqv.h"
-#include "live/chatroom/OVRINChatroomSocketzqv.h"
+#include "live/core/chatroom/OVRINChatroomSocketzqv.h"
 #include "platform/network/StompClient.h"
 #include "tests/live/LiveTestSupport.h"
 

@@ -2,8 +2,8 @@
 // ledger (balance and fund flow), also when several are in flight at once; a gift the
 // free margin cannot pay for is refused and charges nothing; the room hears each gift.
 
-#include "live/chatroom/OVRINChatroomSocketzqv.h"
-#include "live/service/OVRINLivingNetServicezqv.h"
+#include "live/core/chatroom/OVRINChatroomSocketzqv.h"
+#include "live/core/service/OVRINLivingNetServicezqv.h"
 #include "tests/live/LiveTestSupport.h"
 
 using livetest::LiveSuite;

@@ -2,9 +2,9 @@
 // token, the teacher's pictures reaching the display layer, the broadcast ending, and a
 // co-host's sound and extra information reaching another viewer.
 
-#include "live/engine/OVRINZegoLiveManager.h"
-#include "live/model/OVRINChatZegoTokenModel.h"
-#include "live/service/OVRINLivingNetServicezqv.h"
+#include "live/core/engine/OVRINZegoLiveManager.h"
+#include "live/core/model/OVRINChatZegoTokenModel.h"
+#include "live/core/service/OVRINLivingNetServicezqv.h"
 #include "platform/ui/view/View.h"
 #include "tests/live/LiveTestSupport.h"
 

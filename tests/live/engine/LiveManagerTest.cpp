@@ -1,7 +1,7 @@
 // The live manager's tables, tags and chat lines, and its shared operations against the
 // back end.
 
-#include "live/manager/OVRINLivingManagerzqv.h"
+#include "live/core/manager/OVRINLivingManagerzqv.h"
 #include "platform/ui/controller/Window.h"
 #include "tests/live/LiveTestSupport.h"
 

@@ -1,10 +1,10 @@
 // The live records as the mapper fills them from the live service's replies.
 
-#include "live/chatroom/OVRINChatModelzqv.h"
-#include "live/chatroom/OVRINChatroomMicModel.h"
-#include "live/model/OVRINLivingBroadcastModelzqv.h"
-#include "live/model/OVRINLivingListModelzqv.h"
-#include "live/model/OVRINLivingPlaybackModelzqv.h"
+#include "live/core/chatroom/OVRINChatModelzqv.h"
+#include "live/core/chatroom/OVRINChatroomMicModel.h"
+#include "live/core/model/OVRINLivingBroadcastModelzqv.h"
+#include "live/core/model/OVRINLivingListModelzqv.h"
+#include "live/core/model/OVRINLivingPlaybackModelzqv.h"
 #include "platform/core/ModelJson.h"
 
 #include <QJsonDocument>

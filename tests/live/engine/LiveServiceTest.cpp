@@ -1,10 +1,10 @@
 // The live service's calls as the back end receives them.
 
-#include "live/model/OVRINChatZegoTokenModel.h"
-#include "live/model/OVRINLivingBroadcastModelzqv.h"
-#include "live/model/OVRINLivingListModelzqv.h"
-#include "live/model/OVRINLivingPlaybackModelzqv.h"
-#include "live/service/OVRINLivingNetServicezqv.h"
+#include "live/core/model/OVRINChatZegoTokenModel.h"
+#include "live/core/model/OVRINLivingBroadcastModelzqv.h"
+#include "live/core/model/OVRINLivingListModelzqv.h"
+#include "live/core/model/OVRINLivingPlaybackModelzqv.h"
+#include "live/core/service/OVRINLivingNetServicezqv.h"
 #include "tests/live/LiveTestSupport.h"
 
 using livetest::LiveSuite;

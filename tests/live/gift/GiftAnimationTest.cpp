@@ -2,10 +2,10 @@
 // gift's style while it plays, frozen with its room off screen, and a file that does not
 // parse dropped from the cache.
 
-#include "live/animation/SVGAManager.h"
-#include "live/gift/SVGAPlayer.h"
-#include "live/gift/SVGAView.h"
-#include "live/service/OVRINLivingNetServicezqv.h"
+#include "live/core/animation/SVGAManager.h"
+#include "live/screens/gift/SVGAPlayer.h"
+#include "live/screens/gift/SVGAView.h"
+#include "live/core/service/OVRINLivingNetServicezqv.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "tests/live/LiveTestSupport.h"
 

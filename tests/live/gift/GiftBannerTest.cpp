@@ -2,9 +2,9 @@
 // counting up while its banner shows, the rest waiting, and gifts that cannot be shown
 // handing their slot on.
 
-#include "live/gift/OVRINZegoLiveGiftDisplayView.h"
-#include "live/manager/OVRINLivingManagerzqv.h"
-#include "live/service/OVRINLivingNetServicezqv.h"
+#include "live/screens/gift/OVRINZegoLiveGiftDisplayView.h"
+#include "live/core/manager/OVRINLivingManagerzqv.h"
+#include "live/core/service/OVRINLivingNetServicezqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Label.h"

@@ -2,8 +2,8 @@
 // frames drawn by scaling the pictures each time, at one and two device pixels a point;
 // turned sprites, sprites off screen and the bound of the copies.
 
-#include "live/gift/SVGAPlayer.h"
-#include "live/gift/SVGASpriteCache.h"
+#include "live/screens/gift/SVGAPlayer.h"
+#include "live/screens/gift/SVGASpriteCache.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "tests/support/TestSupport.h"
 

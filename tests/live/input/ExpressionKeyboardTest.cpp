@@ -2,8 +2,8 @@
 // expressions leave at once as their encoded code, the keys follow the page, and the
 // page chosen last comes back.
 
-#include "live/input/OVRINExpressionKeyboardzqv.h"
-#include "live/manager/OVRINLivingManagerzqv.h"
+#include "live/screens/input/OVRINExpressionKeyboardzqv.h"
+#include "live/core/manager/OVRINLivingManagerzqv.h"
 #include "platform/ui/view/TextField.h"
 #include "ui/input/NSString+Emoji.h"
 

@@ -1,14 +1,14 @@
 // The live page against the back end: caches first, the three lists, the banner, the two
 // list pages with their paging and subscriptions, the failure overlay, and opening a room.
 
-#include "live/list/OVRINHomeLivingCollectionCellzqv.h"
-#include "live/list/OVRINLivingBannerViewzqv.h"
-#include "live/list/OVRINLivingListCellzqv.h"
-#include "live/list/OVRINLivingListViewControllerzqv.h"
-#include "live/list/OVRINLivingPagerViewControllerzqv.h"
-#include "live/room/OVRINLiveViewController.h"
-#include "app/cache/OVRINCacheManager.h"
-#include "live/service/LiveCaches.h"
+#include "live/screens/list/OVRINHomeLivingCollectionCellzqv.h"
+#include "live/screens/list/OVRINLivingBannerViewzqv.h"
+#include "live/screens/list/OVRINLivingListCellzqv.h"
+#include "live/screens/list/OVRINLivingListViewControllerzqv.h"
+#include "live/screens/list/OVRINLivingPagerViewControllerzqv.h"
+#include "live/screens/room/OVRINLiveViewController.h"
+#include "app/services/cache/OVRINCacheManager.h"
+#include "live/core/service/LiveCaches.h"
 #include "platform/ui/controller/NavigationBar.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"

@@ -2,7 +2,7 @@
 // ledger even when claimed several times at once, the quiz list carries no right answer
 // before the user has answered, a quiz pays once, and the recording answers byte ranges.
 
-#include "live/service/OVRINLivingNetServicezqv.h"
+#include "live/core/service/OVRINLivingNetServicezqv.h"
 #include "tests/live/playback/PlaybackTestSupport.h"
 
 #include <QNetworkAccessManager>

@@ -3,11 +3,11 @@
 // What the playback room's tests share: the live screens' suite, records with a recording
 // and a quiz, watch time given on the back end, and the reward bookings of the ledger.
 
-#include "live/model/OVRINLivingAnswerModelzqv.h"
-#include "live/model/OVRINLivingRewardProgressModelzqv.h"
+#include "live/core/model/OVRINLivingAnswerModelzqv.h"
+#include "live/core/model/OVRINLivingRewardProgressModelzqv.h"
 #include "tests/live/LiveScreenSupport.h"
-#include "trade/account/OVRINTradeQueryNetServicezqv.h"
-#include "trade/records/OVRINTradeClosePositionModelzqv.h"
+#include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
+#include "trade/core/records/OVRINTradeClosePositionModelzqv.h"
 
 #include <QDateTime>
 

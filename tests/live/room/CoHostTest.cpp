@@ -2,13 +2,13 @@
 // user's microphone queue, the viewer's tone is heard by a second client, the voice card
 // shows the speaking co-host in another viewer's room, and the sheet's own rules.
 
-#include "live/engine/OVRINZegoLiveManager.h"
-#include "live/room/OVRINLiveViewController.h"
-#include "live/room/OVRINZegoGuestsSheet.h"
-#include "live/room/OVRINZegoLiveToolBarView.h"
-#include "live/room/OVRINZegoLiveVoiceView.h"
-#include "live/service/OVRINLivingNetServicezqv.h"
-#include "live/model/OVRINChatZegoTokenModel.h"
+#include "live/core/engine/OVRINZegoLiveManager.h"
+#include "live/screens/room/OVRINLiveViewController.h"
+#include "live/screens/room/OVRINZegoGuestsSheet.h"
+#include "live/screens/room/OVRINZegoLiveToolBarView.h"
+#include "live/screens/room/OVRINZegoLiveVoiceView.h"
+#include "live/core/service/OVRINLivingNetServicezqv.h"
+#include "live/core/model/OVRINChatZegoTokenModel.h"
 #include "platform/rtc/RtcEngine.h"
 #include "platform/ui/view/ProgressHUD.h"
 #include "platform/ui/view/Button.h"

@@ -1,13 +1,13 @@
 // The real-time room's views on their own: host bar, tool bar, input bar rules, like
 // emitter, double-tap tip, covers and the co-host voice card.
 
-#include "live/room/OVRINPDEmitterViewzqv.h"
-#include "live/room/OVRINZegoLiveDoubleClickTipView.h"
-#include "live/room/OVRINZegoLiveEndBlurView.h"
-#include "live/room/OVRINZegoLiveInputBarView.h"
-#include "live/room/OVRINZegoLiveNavigationView.h"
-#include "live/room/OVRINZegoLiveToolBarView.h"
-#include "live/room/OVRINZegoLiveVoiceView.h"
+#include "live/screens/room/OVRINPDEmitterViewzqv.h"
+#include "live/screens/room/OVRINZegoLiveDoubleClickTipView.h"
+#include "live/screens/room/OVRINZegoLiveEndBlurView.h"
+#include "live/screens/room/OVRINZegoLiveInputBarView.h"
+#include "live/screens/room/OVRINZegoLiveNavigationView.h"
+#include "live/screens/room/OVRINZegoLiveToolBarView.h"
+#include "live/screens/room/OVRINZegoLiveVoiceView.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DeploymentConfig.h"
 #include "platform/ui/controller/Animations.h"

@@ -1,12 +1,12 @@
 // The alert form and its add and change screen against the local back end: what the form
 // writes into the alert, the price stepper, and saving, changing and deleting.
 
-#include "market/alerts/OVRINQuotationWarningActionViewzqv.h"
-#include "market/alerts/OVRINQuotationWarningAddGridViewzqv.h"
-#include "market/alerts/OVRINQuotationWarningAddViewControllerzqv.h"
-#include "market/alerts/OVRINQuotationWarningAddViewzqv.h"
-#include "market/alerts/WarningPriceEditView.h"
-#include "trade/input/OVRINNumberKeyBoardzqv.h"
+#include "market/screens/alerts/OVRINQuotationWarningActionViewzqv.h"
+#include "market/screens/alerts/OVRINQuotationWarningAddGridViewzqv.h"
+#include "market/screens/alerts/OVRINQuotationWarningAddViewControllerzqv.h"
+#include "market/screens/alerts/OVRINQuotationWarningAddViewzqv.h"
+#include "market/screens/alerts/WarningPriceEditView.h"
+#include "trade/bases/numberinput/OVRINNumberKeyBoardzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"

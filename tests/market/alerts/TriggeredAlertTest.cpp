@@ -1,8 +1,8 @@
 // The route of a triggered price alert against the local back end: the sheet of the
 // user's own alert, nothing for a made-up one, and the symbol's page for a tapped push.
 
-#include "market/alerts/OVRINQuotationWarningAlertzqv.h"
-#include "market/views/OVRINQuotationDetailHandlerzqv.h"
+#include "market/screens/alerts/OVRINQuotationWarningAlertzqv.h"
+#include "market/screens/views/OVRINQuotationDetailHandlerzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "tests/market/alerts/AlertsTestSupport.h"

@@ -3,11 +3,11 @@
 // alert's route reads from its link.
 
 #include "config/OVRINLocalizedzqv.h"
-#include "market/alerts/OVRINQuotationWarningAlertHandlerzqv.h"
-#include "market/warnings/OVRINQuotationWarningAllModelzqv.h"
-#include "market/warnings/OVRINQuotationWarningManagerzqv.h"
-#include "market/warnings/OVRINQuotationWarningModelzqv.h"
-#include "market/alerts/OVRINQuotationWarningNotificationModelzqv.h"
+#include "market/screens/alerts/OVRINQuotationWarningAlertHandlerzqv.h"
+#include "market/core/warnings/OVRINQuotationWarningAllModelzqv.h"
+#include "market/core/warnings/OVRINQuotationWarningManagerzqv.h"
+#include "market/core/warnings/OVRINQuotationWarningModelzqv.h"
+#include "market/screens/alerts/OVRINQuotationWarningNotificationModelzqv.h"
 
 #include <QDateTime>
 #include <QJsonArray>

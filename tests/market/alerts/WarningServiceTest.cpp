@@ -1,7 +1,7 @@
 // The price-alert service against the local back end: what each call sends and what the
 // back end keeps.
 
-#include "market/warnings/OVRINQuotationWarningAllModelzqv.h"
+#include "market/core/warnings/OVRINQuotationWarningAllModelzqv.h"
 #include "tests/market/alerts/AlertsTestSupport.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "config/OVRINLocalizedzqv.h"
 #include "tests/ui/KitScreenFixture.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "market/symbol/OVRINQuotationDetailEmotionPriceViewzqv.h"
-#include "market/socket/OVRINQuotationSocketzqv.h"
-#include "market/util/OVRINQuotationUtilzqv.h"
+#include "market/screens/symbol/OVRINQuotationDetailEmotionPriceViewzqv.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/ModelJson.h"
 
 #include <gtest/gtest.h>

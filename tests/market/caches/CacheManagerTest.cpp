@@ -1,5 +1,5 @@
-#include "app/cache/OVRINCacheManager.h"
-#include "market/manager/MarketCaches.h"
+#include "app/services/cache/OVRINCacheManager.h"
+#include "market/core/manager/MarketCaches.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "app/cache/OVRINCacheManager.h"
-#include "market/manager/MarketCaches.h"
-#include "app/menu/MenuCaches.h"
+#include "app/services/cache/OVRINCacheManager.h"
+#include "market/core/manager/MarketCaches.h"
+#include "app/services/menu/MenuCaches.h"
 #include "platform/core/UserDefaults.h"
 
 #include <QJsonDocument>

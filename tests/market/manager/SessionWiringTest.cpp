@@ -1,10 +1,10 @@
 // The market data core driven by the real user session: signing in and out moves the watch
 // list and the market socket's trade-result topic with the user.
 
-#include "app/cache/OVRINCacheManager.h"
+#include "app/services/cache/OVRINCacheManager.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
-#include "market/manager/OVRINQuotationManagerzqv.h"
-#include "market/socket/OVRINQuotationSocketzqv.h"
+#include "market/core/manager/OVRINQuotationManagerzqv.h"
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "platform/core/AppState.h"
 #include "market/MarketTestSupport.h"
 #include "tests/user/UserTestSupport.h"

@@ -2,8 +2,8 @@
 
 #include "QuotesTestSupport.h"
 
-#include "market/quotes/OVRINSymbolListSectionHeaderzqv.h"
-#include "market/quotes/OVRINSymbolListSectionShareHeaderzqv.h"
+#include "market/screens/quotes/OVRINSymbolListSectionHeaderzqv.h"
+#include "market/screens/quotes/OVRINSymbolListSectionShareHeaderzqv.h"
 #include "platform/ui/image/Images.h"
 #include "ui/popup/OVRINBottomSheetViewzqv.h"
 

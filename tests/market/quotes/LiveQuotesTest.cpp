@@ -4,17 +4,17 @@
 
 #include "QuotesTestSupport.h"
 
-#include "market/quotes/OVRINMarketsViewControllerzqv.h"
-#include "market/quotes/OVRINQuotationViewControllerzqv.h"
-#include "market/quotes/OVRINSymbolListViewControllerzqv.h"
-#include "market/quotes/rows/OVRINSymbolListStyleChangeCellzqv.h"
-#include "market/quotes/rows/OVRINSymbolListStyleGridCellzqv.h"
-#include "market/quotes/rows/OVRINSymbolListStyleLineCellzqv.h"
-#include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
+#include "market/screens/quotes/OVRINMarketsViewControllerzqv.h"
+#include "market/screens/quotes/OVRINQuotationViewControllerzqv.h"
+#include "market/screens/quotes/OVRINSymbolListViewControllerzqv.h"
+#include "market/screens/quotes/rows/OVRINSymbolListStyleChangeCellzqv.h"
+#include "market/screens/quotes/rows/OVRINSymbolListStyleGridCellzqv.h"
+#include "market/screens/quotes/rows/OVRINSymbolListStyleLineCellzqv.h"
+#include "market/screens/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 #include "platform/ui/controller/TabBarController.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
-#include "market/util/OVRINQuotationUtilzqv.h"
-#include "market/widgets/OVRINQuotationLineViewzqv.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "market/bases/widgets/OVRINQuotationLineViewzqv.h"
 #include "platform/ui/list/TableView.h"
 
 using testing_support::spinUntil;

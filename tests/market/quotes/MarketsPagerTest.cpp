@@ -2,11 +2,11 @@
 // and the selection of the stock category.
 
 #include "QuotesTestSupport.h"
-#include "market/manager/MarketCaches.h"
+#include "market/core/manager/MarketCaches.h"
 
-#include "market/quotes/OVRINMarketsViewControllerzqv.h"
-#include "market/quotes/OVRINSymbolListViewControllerzqv.h"
-#include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
+#include "market/screens/quotes/OVRINMarketsViewControllerzqv.h"
+#include "market/screens/quotes/OVRINSymbolListViewControllerzqv.h"
+#include "market/screens/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/KitManualClock.h"
 #include "ui/pager/CategoryTitleView.h"

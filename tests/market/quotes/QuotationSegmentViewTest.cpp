@@ -2,7 +2,7 @@
 
 #include "QuotesTestSupport.h"
 
-#include "market/quotes/OVRINQuotationSegmentViewzqv.h"
+#include "market/screens/quotes/OVRINQuotationSegmentViewzqv.h"
 #include "ui/KitScreenFixture.h"
 
 namespace {

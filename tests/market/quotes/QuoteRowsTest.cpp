@@ -4,12 +4,12 @@
 #include "QuotesTestSupport.h"
 
 #include "foundation/util/UIColor+ILHexStringColor.h"
-#include "market/quotes/rows/OVRINSymbolListStyleChangeCellzqv.h"
-#include "market/quotes/rows/OVRINSymbolListStyleGridCellzqv.h"
-#include "market/quotes/rows/OVRINSymbolListStyleLineCellzqv.h"
-#include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
-#include "market/quotes/rows/QuoteRows.h"
-#include "market/widgets/OVRINQuotationLineViewzqv.h"
+#include "market/screens/quotes/rows/OVRINSymbolListStyleChangeCellzqv.h"
+#include "market/screens/quotes/rows/OVRINSymbolListStyleGridCellzqv.h"
+#include "market/screens/quotes/rows/OVRINSymbolListStyleLineCellzqv.h"
+#include "market/screens/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
+#include "market/screens/quotes/rows/QuoteRows.h"
+#include "market/bases/widgets/OVRINQuotationLineViewzqv.h"
 #include "ui/KitScreenFixture.h"
 
 using quotestest::symbol;

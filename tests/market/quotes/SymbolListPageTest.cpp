@@ -2,14 +2,14 @@
 // the first-screen cache, price syncs, failures, ticks and the stock header's choices.
 
 #include "QuotesTestSupport.h"
-#include "market/manager/MarketCaches.h"
+#include "market/core/manager/MarketCaches.h"
 
-#include "market/quotes/OVRINSymbolListSectionShareHeaderzqv.h"
-#include "market/quotes/OVRINSymbolListViewControllerzqv.h"
-#include "market/quotes/rows/OVRINSymbolListStyleChangeCellzqv.h"
-#include "market/quotes/rows/OVRINSymbolListStyleGridCellzqv.h"
-#include "market/quotes/rows/OVRINSymbolListStyleLineCellzqv.h"
-#include "market/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
+#include "market/screens/quotes/OVRINSymbolListSectionShareHeaderzqv.h"
+#include "market/screens/quotes/OVRINSymbolListViewControllerzqv.h"
+#include "market/screens/quotes/rows/OVRINSymbolListStyleChangeCellzqv.h"
+#include "market/screens/quotes/rows/OVRINSymbolListStyleGridCellzqv.h"
+#include "market/screens/quotes/rows/OVRINSymbolListStyleLineCellzqv.h"
+#include "market/screens/quotes/rows/OVRINSymbolListTableViewCellzqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "platform/core/AppState.h"
 #include "config/ConfigNotifications.h"

@@ -3,18 +3,18 @@
 
 #include "WatchTrackingSupport.h"
 
-#include "market/quotes/OVRINQuotationViewControllerzqv.h"
-#include "market/quotes/tracking/OVRINQuotationTrackingListViewControllerzqv.h"
-#include "market/quotes/tracking/OVRINQuotationTrackingViewControllerzqv.h"
-#include "market/quotes/tracking/OVRINTrackingFluctuationListCellzqv.h"
-#include "market/quotes/tracking/OVRINTrackingHeaderViewzqv.h"
-#include "market/quotes/tracking/OVRINTrackingRiseFallListCellzqv.h"
+#include "market/screens/quotes/OVRINQuotationViewControllerzqv.h"
+#include "market/screens/quotes/tracking/OVRINQuotationTrackingListViewControllerzqv.h"
+#include "market/screens/quotes/tracking/OVRINQuotationTrackingViewControllerzqv.h"
+#include "market/screens/quotes/tracking/OVRINTrackingFluctuationListCellzqv.h"
+#include "market/screens/quotes/tracking/OVRINTrackingHeaderViewzqv.h"
+#include "market/screens/quotes/tracking/OVRINTrackingRiseFallListCellzqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/list/TableView.h"
-#include "trade/account/OVRINTradeAccountNetServicezqv.h"
-#include "trade/cards/OVRINDemoAccountLockedView.h"
-#include "trade/tab/OVRINTradeRegistration.h"
+#include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
+#include "trade/screens/accountcards/OVRINDemoAccountLockedView.h"
+#include "trade/screens/tab/OVRINTradeRegistration.h"
 
 using testing_support::spinUntil;
 

@@ -6,9 +6,9 @@
 
 #include "config/OVRINAnalyticszqv.h"
 
-#include "market/quotes/watchlist/OVRINWatchSelectListTableViewCellzqv.h"
-#include "market/quotes/watchlist/OVRINWatchSelectListViewControllerzqv.h"
-#include "market/quotes/watchlist/OVRINWatchSelectViewControllerzqv.h"
+#include "market/screens/quotes/watchlist/OVRINWatchSelectListTableViewCellzqv.h"
+#include "market/screens/quotes/watchlist/OVRINWatchSelectListViewControllerzqv.h"
+#include "market/screens/quotes/watchlist/OVRINWatchSelectViewControllerzqv.h"
 #include "platform/ui/list/TableView.h"
 
 using testing_support::spinUntil;

@@ -6,12 +6,12 @@
 #include "QuotesTestSupport.h"
 
 #include "foundation/network/OVRINNetworkHooks.h"
-#include "market/quotes/OVRINQuotesRegistration.h"
-#include "market/tracking/OVRINTrackingManagerzqv.h"
+#include "market/screens/quotes/OVRINQuotesRegistration.h"
+#include "market/core/aitracking/OVRINTrackingManagerzqv.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/ProgressHUD.h"
-#include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "user/session/OVRINUserManagerzqv.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
 
 #include <QJsonArray>
 

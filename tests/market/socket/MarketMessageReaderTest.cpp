@@ -1,4 +1,4 @@
-#include "market/socket/MarketMessageReader.h"
+#include "market/core/socket/MarketMessageReader.h"
 
 #include <gtest/gtest.h>
 

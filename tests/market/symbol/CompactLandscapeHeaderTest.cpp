@@ -1,6 +1,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "market/symbol/OVRINHorizonQuotaitonHeaderViewzqv.h"
+#include "market/screens/symbol/OVRINHorizonQuotaitonHeaderViewzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Label.h"

@@ -1,4 +1,4 @@
-#include "market/symbol/SymbolPriceChange.h"
+#include "market/screens/symbol/SymbolPriceChange.h"
 
 #include <gtest/gtest.h>
 

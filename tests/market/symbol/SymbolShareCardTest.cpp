@@ -1,6 +1,6 @@
-#include "app/share/OVRINShareLogoAndQrCodeViewzqv.h"
+#include "app/bases/share/OVRINShareLogoAndQrCodeViewzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
-#include "market/symbol/OVRINQuotationShareViewzqv.h"
+#include "market/screens/symbol/OVRINQuotationShareViewzqv.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "support/TestSupport.h"
 #include "ui/KitScreenFixture.h"

@@ -1,4 +1,4 @@
-#include "market/util/OVRINQuotationUtilzqv.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
-#include "market/util/OVRINQuotationUtilzqv.h"
-#include "market/util/OVRINSymbolManagerzqv.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "market/core/util/OVRINSymbolManagerzqv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "market/warnings/OVRINQuotationWarningMessageModelzqv.h"
-#include "messages/center/OVRINMessageListModelzqv.h"
-#include "messages/center/OVRINMessageNetServicezqv.h"
-#include "messages/center/OVRINMessageTypeModelzqv.h"
+#include "market/core/warnings/OVRINQuotationWarningMessageModelzqv.h"
+#include "messages/core/center/OVRINMessageListModelzqv.h"
+#include "messages/core/center/OVRINMessageNetServicezqv.h"
+#include "messages/core/center/OVRINMessageTypeModelzqv.h"
 #include "platform/core/ModelJson.h"
 #include "tests/messages/MessageTestSupport.h"
 

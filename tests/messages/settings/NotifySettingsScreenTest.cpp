@@ -1,7 +1,7 @@
 #include "config/OVRINBundleExzqv.h"
-#include "messages/page/MessageRegistration.h"
-#include "messages/settings/OVRINMessageSettingViewControllerzqv.h"
-#include "messages/settings/OVRINNotifySettingTipViewzqv.h"
+#include "messages/screens/page/MessageRegistration.h"
+#include "messages/screens/settings/OVRINMessageSettingViewControllerzqv.h"
+#include "messages/screens/settings/OVRINNotifySettingTipViewzqv.h"
 #include "platform/sdk/LocalNotifier.h"
 #include "platform/sdk/SystemSettings.h"
 #include "platform/ui/list/TableView.h"
@@ -10,8 +10,8 @@
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Button.h"
 #include "tests/chat/ChatScreenSupport.h"
-#include "user/guards/OVRINBindContactPage.h"
-#include "user/login/OVRINUserRegistration.h"
+#include "user/core/guards/OVRINBindContactPage.h"
+#include "user/screens/login/OVRINUserRegistration.h"
 
 #include <gtest/gtest.h>
 

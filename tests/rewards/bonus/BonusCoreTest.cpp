@@ -6,14 +6,14 @@
 #include "foundation/util/DecimalOperations.h"
 #include "platform/core/ModelJson.h"
 #include "platform/core/NotificationCenter.h"
-#include "rewards/bonus/OVRINBonusInfoManagerzqv.h"
-#include "rewards/bonus/OVRINBonusRuleModelzqv.h"
-#include "rewards/bonus/OVRINBonusTaskModelzqv.h"
-#include "rewards/bonus/OVRINCommonIntroducerManagerzqv.h"
-#include "rewards/bonus/OVRINUserBonusModelzqv.h"
-#include "rewards/bonus/OVRINUserBonusNetServicezqv.h"
+#include "rewards/core/bonus/OVRINBonusInfoManagerzqv.h"
+#include "rewards/core/bonus/OVRINBonusRuleModelzqv.h"
+#include "rewards/core/bonus/OVRINBonusTaskModelzqv.h"
+#include "rewards/core/bonus/OVRINCommonIntroducerManagerzqv.h"
+#include "rewards/core/bonus/OVRINUserBonusModelzqv.h"
+#include "rewards/core/bonus/OVRINUserBonusNetServicezqv.h"
 #include "tests/trade/TradeTestSupport.h"
-#include "trade/records/OVRINCouponsModelzqv.h"
+#include "trade/core/records/OVRINCouponsModelzqv.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -4,13 +4,13 @@
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/core/ModelJson.h"
-#include "rewards/invite/OVRINInviteBindInfoModelzqv.h"
-#include "rewards/invite/OVRINInviteCashHistoryModelzqv.h"
-#include "rewards/invite/OVRINInviteNetServicezqv.h"
-#include "rewards/invite/OVRINInviteRewardFlowModelzqv.h"
-#include "rewards/invite/OVRINInviteeListModelzqv.h"
-#include "rewards/invite/OVRINInviterDataModelzqv.h"
-#include "rewards/invite/OVRINInviterDataMonthModelzqv.h"
+#include "rewards/core/invite/OVRINInviteBindInfoModelzqv.h"
+#include "rewards/core/invite/OVRINInviteCashHistoryModelzqv.h"
+#include "rewards/core/invite/OVRINInviteNetServicezqv.h"
+#include "rewards/core/invite/OVRINInviteRewardFlowModelzqv.h"
+#include "rewards/core/invite/OVRINInviteeListModelzqv.h"
+#include "rewards/core/invite/OVRINInviterDataModelzqv.h"
+#include "rewards/core/invite/OVRINInviterDataMonthModelzqv.h"
 #include "tests/trade/TradeTestSupport.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
-#include "sandbox/SandboxServer.h"
-#include "sandbox/api/ApiEnvelope.h"
-#include "sandbox/api/ApiSessions.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/desks/user/ApiSessions.h"
 #include "support/TestSupport.h"
 
 #include <QHttpMultiPart>

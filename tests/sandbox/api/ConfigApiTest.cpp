@@ -1,4 +1,4 @@
-#include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/endpoints/api/ApiEnvelope.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 

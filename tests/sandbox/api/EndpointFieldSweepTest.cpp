@@ -3,13 +3,13 @@
 // required field never answers success, and nothing answers a server error. The requests
 // go through the server's own handling (envelope, field check, endpoint) in this process.
 
-#include "sandbox/SandboxServer.h"
-#include "sandbox/api/ApiEnvelope.h"
-#include "sandbox/api/ApiSessions.h"
-#include "sandbox/content/UploadStore.h"
-#include "sandbox/http/HttpServer.h"
-#include "sandbox/trade/TradingAccounts.h"
-#include "sandbox/user/UserStore.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/desks/user/ApiSessions.h"
+#include "sandbox/desks/content/UploadStore.h"
+#include "sandbox/transport/http/HttpServer.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/desks/user/UserStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

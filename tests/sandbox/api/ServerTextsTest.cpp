@@ -2,9 +2,9 @@
 // announcements) exist in every language the app ships a table for, and the answers carry
 // them in the language of the request.
 
-#include "sandbox/SandboxServer.h"
-#include "sandbox/api/ApiSessions.h"
-#include "sandbox/api/ServerTexts.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/desks/user/ApiSessions.h"
+#include "sandbox/endpoints/api/ServerTexts.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

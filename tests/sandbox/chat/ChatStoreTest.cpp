@@ -1,9 +1,9 @@
 // The chat server's store: identities, conversations, one message per sender and client
 // id, who hears of a message or a receipt, and what group roles allow.
 
-#include "sandbox/chat/ChatGroups.h"
-#include "sandbox/chat/ChatStore.h"
-#include "sandbox/store/SandboxDatabase.h"
+#include "sandbox/desks/chat/ChatGroups.h"
+#include "sandbox/desks/chat/ChatStore.h"
+#include "sandbox/storage/SandboxDatabase.h"
 #include "support/TestSupport.h"
 
 #include <QJsonDocument>

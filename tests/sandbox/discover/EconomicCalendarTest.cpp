@@ -1,5 +1,5 @@
-#include "sandbox/discover/EconomicCalendar.h"
-#include "sandbox/store/SandboxDatabase.h"
+#include "sandbox/desks/discover/EconomicCalendar.h"
+#include "sandbox/storage/SandboxDatabase.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>

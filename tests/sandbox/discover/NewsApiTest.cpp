@@ -1,7 +1,7 @@
 // The news, analysis and like endpoints spoken to as the app speaks: a signed-in user's
 // lists carry the user's likes and subscriptions, and a like is the user's own.
 
-#include "sandbox/SandboxServer.h"
+#include "sandbox/server/SandboxServer.h"
 #include "support/TestSupport.h"
 #include "tests/sandbox/SandboxApiClient.h"
 

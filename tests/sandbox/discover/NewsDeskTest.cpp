@@ -1,10 +1,10 @@
-#include "sandbox/discover/NewsDesk.h"
-#include "sandbox/discover/TradeIntelligence.h"
-#include "sandbox/market/MarketSimulator.h"
-#include "sandbox/market/MarketViews.h"
-#include "sandbox/market/SymbolSwitchStore.h"
-#include "sandbox/stomp/StompBroker.h"
-#include "sandbox/store/SandboxDatabase.h"
+#include "sandbox/desks/discover/NewsDesk.h"
+#include "sandbox/desks/discover/TradeIntelligence.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/desks/market/MarketViews.h"
+#include "sandbox/desks/market/SymbolSwitchStore.h"
+#include "sandbox/transport/stomp/StompBroker.h"
+#include "sandbox/storage/SandboxDatabase.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 // The live rooms' store: seeded records, pages of recordings, room tokens kept only as
 // hashes, and microphone applications.
 
-#include "sandbox/live/LiveRewards.h"
-#include "sandbox/live/LiveStore.h"
-#include "sandbox/store/SandboxDatabase.h"
+#include "sandbox/desks/live/LiveRewards.h"
+#include "sandbox/desks/live/LiveStore.h"
+#include "sandbox/storage/SandboxDatabase.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "sandbox/market/AiTracking.h"
-#include "sandbox/market/MarketSymbols.h"
-#include "sandbox/market/SymbolSwitchStore.h"
-#include "sandbox/stomp/StompBroker.h"
-#include "sandbox/store/SandboxDatabase.h"
+#include "sandbox/desks/market/AiTracking.h"
+#include "sandbox/desks/market/MarketSymbols.h"
+#include "sandbox/desks/market/SymbolSwitchStore.h"
+#include "sandbox/transport/stomp/StompBroker.h"
+#include "sandbox/storage/SandboxDatabase.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>

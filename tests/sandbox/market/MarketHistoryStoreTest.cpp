@@ -1,9 +1,9 @@
 // A sandbox started again on its data folder continues the market it left: the prices where
 // they were, the chart as it was, so a user's deals keep matching it.
 
-#include "sandbox/SandboxServer.h"
-#include "sandbox/market/MarketHistory.h"
-#include "sandbox/market/MarketSimulator.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/desks/market/MarketHistory.h"
+#include "sandbox/desks/market/MarketSimulator.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>

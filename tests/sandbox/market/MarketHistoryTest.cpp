@@ -1,7 +1,7 @@
-#include "sandbox/market/MarketHistory.h"
-#include "sandbox/market/MarketSimulator.h"
-#include "sandbox/market/MarketViews.h"
-#include "sandbox/stomp/StompBroker.h"
+#include "sandbox/desks/market/MarketHistory.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/desks/market/MarketViews.h"
+#include "sandbox/transport/stomp/StompBroker.h"
 
 #include <QDateTime>
 #include <QJsonArray>

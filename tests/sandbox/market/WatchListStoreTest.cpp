@@ -1,6 +1,6 @@
-#include "sandbox/market/MarketSymbols.h"
-#include "sandbox/market/WatchListStore.h"
-#include "sandbox/store/SandboxDatabase.h"
+#include "sandbox/desks/market/MarketSymbols.h"
+#include "sandbox/desks/market/WatchListStore.h"
+#include "sandbox/storage/SandboxDatabase.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

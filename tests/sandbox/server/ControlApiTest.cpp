@@ -1,8 +1,8 @@
 #include "HttpClient.h"
 
-#include "sandbox/SandboxServer.h"
-#include "sandbox/market/MarketSimulator.h"
-#include "sandbox/stomp/StompBroker.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/transport/stomp/StompBroker.h"
 #include "support/SandboxFixture.h"
 
 #include <QJsonArray>

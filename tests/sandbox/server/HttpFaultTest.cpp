@@ -1,6 +1,6 @@
 #include "HttpClient.h"
 
-#include "sandbox/SandboxServer.h"
+#include "sandbox/server/SandboxServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

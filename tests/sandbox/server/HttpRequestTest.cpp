@@ -1,5 +1,5 @@
-#include "sandbox/http/HttpLimits.h"
-#include "sandbox/http/HttpRequest.h"
+#include "sandbox/transport/http/HttpLimits.h"
+#include "sandbox/transport/http/HttpRequest.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

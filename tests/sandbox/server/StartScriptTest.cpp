@@ -1,6 +1,6 @@
 #include "HttpClient.h"
 
-#include "sandbox/SandboxOptions.h"
+#include "sandbox/server/SandboxOptions.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 

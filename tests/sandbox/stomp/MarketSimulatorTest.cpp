@@ -1,9 +1,9 @@
 #include "StompPeer.h"
 
-#include "sandbox/SandboxServer.h"
-#include "sandbox/api/ApiSessions.h"
-#include "sandbox/market/MarketSimulator.h"
-#include "sandbox/stomp/StompBroker.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/desks/user/ApiSessions.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/transport/stomp/StompBroker.h"
 #include "support/TestSupport.h"
 
 #include <QJsonDocument>

@@ -1,12 +1,12 @@
 #include "StompPeer.h"
 
 #include "platform/network/StompClient.h"
-#include "sandbox/SandboxServer.h"
-#include "sandbox/api/ApiSessions.h"
-#include "sandbox/market/MarketSimulator.h"
-#include "sandbox/stomp/DestinationPattern.h"
-#include "sandbox/stomp/OwnedTopics.h"
-#include "sandbox/stomp/StompBroker.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/desks/user/ApiSessions.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/transport/stomp/DestinationPattern.h"
+#include "sandbox/transport/stomp/OwnedTopics.h"
+#include "sandbox/transport/stomp/StompBroker.h"
 #include "support/TestSupport.h"
 #include "support/WebSocketWire.h"
 

@@ -1,7 +1,7 @@
 // The sandbox's SQLite database: numbered migrations per area, transactions that keep
 // all or nothing, and a file that survives its process.
 
-#include "sandbox/store/SandboxDatabase.h"
+#include "sandbox/storage/SandboxDatabase.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

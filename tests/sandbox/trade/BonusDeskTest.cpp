@@ -4,8 +4,8 @@
 
 #include "TradeFixture.h"
 
-#include "sandbox/trade/TradeStore.h"
-#include "sandbox/trade/TradingAccounts.h"
+#include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
 
 #include <QJsonArray>
 #include <QSet>

@@ -5,10 +5,10 @@
 
 #include "TradeFixture.h"
 
-#include "sandbox/pay/CardRules.h"
-#include "sandbox/pay/PayRecords.h"
-#include "sandbox/store/SandboxDatabase.h"
-#include "sandbox/trade/TradeStore.h"
+#include "sandbox/desks/pay/CardRules.h"
+#include "sandbox/desks/pay/PayRecords.h"
+#include "sandbox/storage/SandboxDatabase.h"
+#include "sandbox/desks/trade/TradeStore.h"
 #include "support/TestSupport.h"
 
 #include <QDate>

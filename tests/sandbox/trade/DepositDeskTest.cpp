@@ -4,8 +4,8 @@
 
 #include "TradeFixture.h"
 
-#include "sandbox/pay/PayRecords.h"
-#include "sandbox/trade/TradeStore.h"
+#include "sandbox/desks/pay/PayRecords.h"
+#include "sandbox/desks/trade/TradeStore.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>

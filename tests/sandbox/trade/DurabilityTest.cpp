@@ -3,7 +3,7 @@
 
 #include "TradeFixture.h"
 
-#include "sandbox/api/ApiEnvelope.h"
+#include "sandbox/endpoints/api/ApiEnvelope.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 // The broker's exact decimal arithmetic, against results worked by hand.
 
-#include "sandbox/trade/ExactDecimal.h"
+#include "sandbox/desks/trade/ExactDecimal.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 
 #include "TradeFixture.h"
 
-#include "sandbox/genius/GeniusDesk.h"
-#include "sandbox/market/MarketSimulator.h"
-#include "sandbox/trade/TradeStore.h"
+#include "sandbox/desks/genius/GeniusDesk.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/desks/trade/TradeStore.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>

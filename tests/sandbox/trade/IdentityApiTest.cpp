@@ -1,11 +1,11 @@
 // The identity review of the back end: region rules, the submission with its checks, the
 // reviewer's decision and what it frees (the live account), and the demo-only region change.
 
-#include "sandbox/content/UploadStore.h"
-#include "sandbox/identity/IdentityRules.h"
-#include "sandbox/trade/TradeStore.h"
-#include "sandbox/trade/TradingAccounts.h"
-#include "sandbox/trade/TradingEngine.h"
+#include "sandbox/desks/content/UploadStore.h"
+#include "sandbox/desks/identity/IdentityRules.h"
+#include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/desks/trade/TradingEngine.h"
 #include "TradeFixture.h"
 
 #include "support/TestSupport.h"

@@ -3,8 +3,8 @@
 
 #include "TradeFixture.h"
 
-#include "sandbox/trade/BrokerTerms.h"
-#include "sandbox/trade/TradeStore.h"
+#include "sandbox/desks/trade/BrokerTerms.h"
+#include "sandbox/desks/trade/TradeStore.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>

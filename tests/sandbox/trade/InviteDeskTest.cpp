@@ -4,10 +4,10 @@
 
 #include "TradeFixture.h"
 
-#include "sandbox/invite/InviteDesk.h"
-#include "sandbox/store/SandboxDatabase.h"
-#include "sandbox/trade/TradeStore.h"
-#include "sandbox/trade/TradingAccounts.h"
+#include "sandbox/desks/invite/InviteDesk.h"
+#include "sandbox/storage/SandboxDatabase.h"
+#include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // The sandbox's message centre: a fired price alert leaves a price-alert message.
 
 #include "TradeFixture.h"
-#include "sandbox/trade/TradingAccounts.h"
-#include "sandbox/user/UserStore.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/desks/user/UserStore.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>

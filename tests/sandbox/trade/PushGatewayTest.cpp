@@ -3,7 +3,7 @@
 #include "TradeFixture.h"
 
 #include "platform/network/StompClient.h"
-#include "sandbox/push/PushGateway.h"
+#include "sandbox/desks/push/PushGateway.h"
 #include "support/TestSupport.h"
 
 #include <QJsonDocument>

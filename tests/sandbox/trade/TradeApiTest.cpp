@@ -4,11 +4,11 @@
 #include "TradeFixture.h"
 
 #include "platform/network/StompClient.h"
-#include "sandbox/market/MarketSimulator.h"
-#include "sandbox/stomp/StompBroker.h"
-#include "sandbox/trade/TradeStore.h"
-#include "sandbox/trade/TradingAccounts.h"
-#include "sandbox/trade/BrokerTerms.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/transport/stomp/StompBroker.h"
+#include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/desks/trade/BrokerTerms.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>

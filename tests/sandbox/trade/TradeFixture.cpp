@@ -1,11 +1,11 @@
 #include "TradeFixture.h"
 
-#include "sandbox/api/ApiSessions.h"
-#include "sandbox/market/MarketSimulator.h"
-#include "sandbox/market/MarketSymbols.h"
-#include "sandbox/trade/ExactDecimal.h"
-#include "sandbox/trade/TradeStore.h"
-#include "sandbox/trade/TradingAccounts.h"
+#include "sandbox/desks/user/ApiSessions.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/desks/market/MarketSymbols.h"
+#include "sandbox/desks/trade/ExactDecimal.h"
+#include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
 #include "support/TestSupport.h"
 
 #include <QHttpMultiPart>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sandbox/SandboxServer.h"
-#include "sandbox/api/ApiEnvelope.h"
-#include "sandbox/trade/TradeRecords.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/desks/trade/TradeRecords.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 // The broker's margin and profit formulas against cases worked by hand.
 
-#include "sandbox/trade/TradeValuation.h"
+#include "sandbox/desks/trade/TradeValuation.h"
 
 #include <gtest/gtest.h>
 

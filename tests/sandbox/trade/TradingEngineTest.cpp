@@ -3,12 +3,12 @@
 
 #include "TradeFixture.h"
 
-#include "sandbox/market/MarketSimulator.h"
-#include "sandbox/store/SandboxDatabase.h"
-#include "sandbox/trade/BrokerTerms.h"
-#include "sandbox/trade/TradeStore.h"
-#include "sandbox/trade/TradingAccounts.h"
-#include "sandbox/trade/TradingEngine.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/storage/SandboxDatabase.h"
+#include "sandbox/desks/trade/BrokerTerms.h"
+#include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/desks/trade/TradingEngine.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -5,7 +5,7 @@
 
 #include "TradeFixture.h"
 
-#include "sandbox/user/UserStore.h"
+#include "sandbox/desks/user/UserStore.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -5,9 +5,9 @@
 
 #include "TradeFixture.h"
 
-#include "sandbox/trade/TradeStore.h"
-#include "sandbox/trade/TradingAccounts.h"
-#include "sandbox/user/UserStore.h"
+#include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/desks/user/UserStore.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,14 +1,14 @@
 // The sandbox's user endpoints, spoken to as the app speaks: encrypted bodies, the bearer
 // token, and codes read through the control endpoints.
 
-#include "sandbox/SandboxServer.h"
-#include "sandbox/api/ApiEnvelope.h"
-#include "sandbox/user/PasswordHash.h"
-#include "sandbox/user/SocialProvider.h"
-#include "sandbox/user/UserStore.h"
-#include "sandbox/trade/TradeStore.h"
-#include "sandbox/trade/TradingAccounts.h"
-#include "sandbox/trade/TradingEngine.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/desks/user/PasswordHash.h"
+#include "sandbox/desks/user/SocialProvider.h"
+#include "sandbox/desks/user/UserStore.h"
+#include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/desks/trade/TradingEngine.h"
 #include "support/TestSupport.h"
 #include "tests/sandbox/SandboxApiClient.h"
 

@@ -1,7 +1,7 @@
 #include "platform/core/UserDefaults.h"
-#include "trade/account/TradeCaches.h"
+#include "trade/core/account/TradeCaches.h"
 #include "tests/trade/TradeTestSupport.h"
-#include "trade/account/OVRINSwitchToDemoAccountHandlerzqv.h"
+#include "trade/core/account/OVRINSwitchToDemoAccountHandlerzqv.h"
 
 #include <QDateTime>
 

@@ -2,10 +2,10 @@
 #include "config/OVRINLocalizedzqv.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ModelJson.h"
-#include "trade/account/OVRINTradeAccountModelzqv.h"
-#include "trade/account/OVRINTradeCapitalMath.h"
-#include "trade/account/OVRINTradeCapitalModelzqv.h"
-#include "trade/account/OVRINTradeOpenAccountInfoModelzqv.h"
+#include "trade/core/account/OVRINTradeAccountModelzqv.h"
+#include "trade/core/account/OVRINTradeCapitalMath.h"
+#include "trade/core/account/OVRINTradeCapitalModelzqv.h"
+#include "trade/core/account/OVRINTradeOpenAccountInfoModelzqv.h"
 
 #include <QDateTime>
 #include <QJsonObject>

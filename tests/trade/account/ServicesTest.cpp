@@ -1,6 +1,6 @@
 #include "platform/core/UserDefaults.h"
 #include "tests/trade/TradeTestSupport.h"
-#include "trade/account/OVRINTradeQueryNetServicezqv.h"
+#include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 
 using tradetest::TradeSandboxSuite;
 

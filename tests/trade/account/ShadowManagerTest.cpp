@@ -1,7 +1,7 @@
 #include "foundation/util/NSString+Decimal.h"
-#include "market/socket/OVRINDemoQuotationSocket.h"
+#include "market/core/socket/OVRINDemoQuotationSocket.h"
 #include "tests/trade/TradeTestSupport.h"
-#include "trade/account/OVRINTradeDemoAccountManager.h"
+#include "trade/core/account/OVRINTradeDemoAccountManager.h"
 
 using tradetest::marketTick;
 using tradetest::TradeSandboxSuite;

@@ -8,10 +8,10 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "tests/trade/TradeScreenSupport.h"
-#include "trade/opening/OVRINOpenAccountFlowViewControllerzqv.h"
-#include "trade/opening/OVRINOpenDemoAccountSuccessSheetView.h"
-#include "trade/opening/OVRINOpenLiveReviewSheetViewzqv.h"
-#include "user/account/OVRINBindMobileOrEmailViewControllerzqv.h"
+#include "trade/screens/opening/OVRINOpenAccountFlowViewControllerzqv.h"
+#include "trade/screens/opening/OVRINOpenDemoAccountSuccessSheetView.h"
+#include "trade/screens/opening/OVRINOpenLiveReviewSheetViewzqv.h"
+#include "user/screens/contact/OVRINBindMobileOrEmailViewControllerzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "foundation/util/NSString+Decimal.h"
 #include "tests/trade/order/OrderTestSupport.h"
-#include "trade/order/OVRINQuickTranscationManager.h"
-#include "trade/order/OVRINQuotationCouponCell.h"
-#include "trade/order/OVRINQuotationCouponSelectedCell.h"
-#include "trade/order/OVRINQuotationCouponSheetView.h"
-#include "trade/tab/OVRINTradeUnloginViewControllerzqv.h"
+#include "trade/bases/order/OVRINQuickTranscationManager.h"
+#include "trade/bases/order/OVRINQuotationCouponCell.h"
+#include "trade/bases/order/OVRINQuotationCouponSelectedCell.h"
+#include "trade/bases/order/OVRINQuotationCouponSheetView.h"
+#include "trade/screens/tab/OVRINTradeUnloginViewControllerzqv.h"
 #include "ui/base/KitHooks.h"
 
 #include <QDateTime>

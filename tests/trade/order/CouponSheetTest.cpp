@@ -6,10 +6,10 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "support/TestSupport.h"
-#include "tests/trade/input/InputScreenFixture.h"
-#include "trade/order/OVRINQuotationCouponSelectedCell.h"
-#include "trade/order/OVRINQuotationCouponSheetCell.h"
-#include "trade/order/OVRINQuotationCouponSheetView.h"
+#include "tests/trade/numberinput/InputScreenFixture.h"
+#include "trade/bases/order/OVRINQuotationCouponSelectedCell.h"
+#include "trade/bases/order/OVRINQuotationCouponSheetCell.h"
+#include "trade/bases/order/OVRINQuotationCouponSheetView.h"
 
 #include <QDateTime>
 #include <QPointer>

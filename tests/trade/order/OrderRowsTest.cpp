@@ -2,11 +2,11 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
-#include "tests/trade/input/InputScreenFixture.h"
-#include "trade/order/OVRINQuotationLotTableViewCellzqv.h"
-#include "trade/order/OVRINQuotationMarginTableViewCellzqv.h"
-#include "trade/order/OVRINQuotationSLTPExpandTableViewCell.h"
-#include "trade/input/OVRINSLTPEditField.h"
+#include "tests/trade/numberinput/InputScreenFixture.h"
+#include "trade/bases/order/OVRINQuotationLotTableViewCellzqv.h"
+#include "trade/bases/order/OVRINQuotationMarginTableViewCellzqv.h"
+#include "trade/bases/order/OVRINQuotationSLTPExpandTableViewCell.h"
+#include "trade/bases/numberinput/OVRINSLTPEditField.h"
 #include "ui/input/OVRINActionDisabledTextFieldzqv.h"
 
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 // with the app's route table, a phone window whose root is a navigation stack over a
 // plain page, and readings of the order screens and the back end's orders.
 
-#include "app/web/OVRINWebRegistration.h"
-#include "app/router/OVRINRouterzqv.h"
+#include "app/bases/web/OVRINWebRegistration.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/sdk/SocialPlatforms.h"
@@ -14,18 +14,18 @@
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
-#include "rewards/bonus/OVRINBonusInfoManagerzqv.h"
+#include "rewards/core/bonus/OVRINBonusInfoManagerzqv.h"
 #include "tests/trade/TradeTestSupport.h"
 #include "tests/user/UserScreenSupport.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
-#include "trade/order/OVRINOrderRegistration.h"
-#include "trade/order/OVRINQuickTranscationCouponsController.h"
-#include "trade/order/OVRINQuickTranscationViewzqv.h"
-#include "trade/tab/OVRINTradeRegistration.h"
+#include "trade/bases/order/OVRINOrderRegistration.h"
+#include "trade/bases/order/OVRINQuickTranscationCouponsController.h"
+#include "trade/bases/order/OVRINQuickTranscationViewzqv.h"
+#include "trade/screens/tab/OVRINTradeRegistration.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
-#include "rewards/coupons/OVRINCouponsNetServicezqv.h"
+#include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
-#include "user/login/OVRINUserRegistration.h"
+#include "user/screens/login/OVRINUserRegistration.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

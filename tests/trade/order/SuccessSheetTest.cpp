@@ -3,8 +3,8 @@
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/view/Button.h"
 #include "support/TestSupport.h"
-#include "tests/trade/input/InputScreenFixture.h"
-#include "trade/order/OVRINSubmitOrderSuccessViewzqv.h"
+#include "tests/trade/numberinput/InputScreenFixture.h"
+#include "trade/bases/order/OVRINSubmitOrderSuccessViewzqv.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -2,12 +2,12 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "tests/trade/TradeScreenSupport.h"
-#include "trade/position/OVRINPositionListTableViewCellzqv.h"
-#include "trade/position/OVRINPositionListView.h"
-#include "trade/position/OVRINPositionSettingPriceCellzqv.h"
+#include "trade/screens/position/OVRINPositionListTableViewCellzqv.h"
+#include "trade/screens/position/OVRINPositionListView.h"
+#include "trade/screens/position/OVRINPositionSettingPriceCellzqv.h"
 #include "ui/controls/OVRINTitleValueNewViewzqv.h"
-#include "trade/position/OVRINPositionViewControllerzqv.h"
-#include "trade/position/PositionTexts.h"
+#include "trade/screens/position/OVRINPositionViewControllerzqv.h"
+#include "trade/screens/position/PositionTexts.h"
 
 #include <QFontMetricsF>
 

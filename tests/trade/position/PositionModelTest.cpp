@@ -1,7 +1,7 @@
-#include "app/cache/OVRINCacheManager.h"
-#include "trade/account/TradeCaches.h"
+#include "app/services/cache/OVRINCacheManager.h"
+#include "trade/core/account/TradeCaches.h"
 #include "platform/core/ModelJson.h"
-#include "trade/records/OVRINTradePositionModelzqv.h"
+#include "trade/core/records/OVRINTradePositionModelzqv.h"
 
 #include <QJsonObject>
 #include <gtest/gtest.h>

@@ -9,11 +9,11 @@
 #include "tests/trade/TradeScreenSupport.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/ProgressHUD.h"
-#include "trade/cards/OVRINTradeDemoAccountCardzqv.h"
-#include "trade/settings/OVRINDemoAccountManageViewController.h"
-#include "trade/settings/OVRINResetAssetsAlert.h"
+#include "trade/screens/accountcards/OVRINTradeDemoAccountCardzqv.h"
+#include "trade/screens/settings/OVRINDemoAccountManageViewController.h"
+#include "trade/screens/settings/OVRINResetAssetsAlert.h"
 #include "ui/controls/OVRINTitleValueNewViewzqv.h"
-#include "user/account/OVRINBindMobileOrEmailViewControllerzqv.h"
+#include "user/screens/contact/OVRINBindMobileOrEmailViewControllerzqv.h"
 
 #include <QDateTime>
 

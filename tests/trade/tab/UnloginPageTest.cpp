@@ -1,6 +1,6 @@
 #include "tests/trade/TradeScreenSupport.h"
-#include "trade/tab/OVRINTradeUnloginViewControllerzqv.h"
-#include "trade/tab/OVRINTradeUnloginViewzqv.h"
+#include "trade/screens/tab/OVRINTradeUnloginViewControllerzqv.h"
+#include "trade/screens/tab/OVRINTradeUnloginViewzqv.h"
 #include "ui/helpers/CommonKit.h"
 
 using tradetest::TradeScreenSuite;

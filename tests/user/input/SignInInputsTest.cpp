@@ -9,9 +9,9 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/TextField.h"
 #include "support/TestSupport.h"
-#include "user/input/OVRINPasswordTextFieldView.h"
-#include "user/input/OVRINPhoneTextFieldView.h"
-#include "user/input/OVRINSmsCodeTextFieldView.h"
+#include "user/screens/input/OVRINPasswordTextFieldView.h"
+#include "user/screens/input/OVRINPhoneTextFieldView.h"
+#include "user/screens/input/OVRINSmsCodeTextFieldView.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

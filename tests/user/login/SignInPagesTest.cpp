@@ -9,15 +9,15 @@
 #include "platform/ui/view/TextField.h"
 #include "tests/user/UserScreenSupport.h"
 #include "ui/base/UIViewController+Jump.h"
-#include "user/input/OVRINPasswordTextFieldView.h"
-#include "user/input/OVRINPhoneTextFieldView.h"
-#include "user/input/OVRINSmsCodeTextFieldView.h"
-#include "user/login/OVRINForgetPasswordViewControllerzqv.h"
-#include "user/login/OVRINLoginViewControllerzqv.h"
-#include "user/login/OVRINRegisterViewControllerzqv.h"
+#include "user/screens/input/OVRINPasswordTextFieldView.h"
+#include "user/screens/input/OVRINPhoneTextFieldView.h"
+#include "user/screens/input/OVRINSmsCodeTextFieldView.h"
+#include "user/screens/login/OVRINForgetPasswordViewControllerzqv.h"
+#include "user/screens/login/OVRINLoginViewControllerzqv.h"
+#include "user/screens/login/OVRINRegisterViewControllerzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
-#include "user/login/UserRoutes.h"
+#include "user/screens/login/UserRoutes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // once the position is closed.
 
 #include "tests/trade/TradeTestSupport.h"
-#include "trade/account/OVRINTradeNetServicezqv.h"
+#include "trade/core/account/OVRINTradeNetServicezqv.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // manager's feedback with pictures and the promotion alert, driven on screen against the
 // local back end.
 
-#include "app/router/OVRINRouterzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "platform/sdk/CustomerChatWidget.h"
@@ -16,17 +16,17 @@
 #include "ui/input/OVRINNomalInputViewzqv.h"
 #include "ui/list/OVRINFeedbackImagCellzqv.h"
 #include "ui/list/PictureGrid.h"
-#include "user/account/OVRINCommonCodeControllerzqv.h"
-#include "user/feedback/OVRINFeedbackViewControllerzqv.h"
-#include "user/feedback/OVRINFeedbackViewzqv.h"
-#include "user/input/VerificationCodeBoxes.h"
-#include "user/service/OVRINLiveChatManagerzqv.h"
-#include "user/service/OVRINUserAgentAlert.h"
-#include "user/service/OVRINUserAgentEvaluationViewControllerzqv.h"
-#include "user/service/OVRINUserAgentImageViewzqv.h"
-#include "user/service/OVRINUserAgentViewControllerzqv.h"
-#include "user/settings/OVRINDrawZotaFillCodeTableViewCellzqv.h"
-#include "user/settings/OVRINWriteOffInfoViewControllerzqv.h"
+#include "user/screens/contact/OVRINCommonCodeControllerzqv.h"
+#include "user/screens/feedback/OVRINFeedbackViewControllerzqv.h"
+#include "user/screens/feedback/OVRINFeedbackViewzqv.h"
+#include "user/screens/input/VerificationCodeBoxes.h"
+#include "user/screens/customerservice/OVRINLiveChatManagerzqv.h"
+#include "user/screens/customerservice/OVRINUserAgentAlert.h"
+#include "user/screens/customerservice/OVRINUserAgentEvaluationViewControllerzqv.h"
+#include "user/screens/customerservice/OVRINUserAgentImageViewzqv.h"
+#include "user/screens/customerservice/OVRINUserAgentViewControllerzqv.h"
+#include "user/screens/settings/OVRINDrawZotaFillCodeTableViewCellzqv.h"
+#include "user/screens/settings/OVRINWriteOffInfoViewControllerzqv.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

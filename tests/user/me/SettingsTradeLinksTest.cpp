@@ -5,9 +5,9 @@
 #include "config/OVRINBundleExzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "tests/user/UserScreenSupport.h"
-#include "trade/account/OVRINTradeAccountManagerzqv.h"
-#include "trade/account/OVRINTradeAccountNetServicezqv.h"
-#include "user/settings/OVRINSettingViewControllerzqv.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
+#include "user/screens/settings/OVRINSettingViewControllerzqv.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "platform/core/ModelJson.h"
 #include "platform/core/UserDefaults.h"
 #include "tests/user/UserTestSupport.h"
-#include "user/agent/OVRINUserAgentInfoModelzqv.h"
-#include "user/agent/OVRINUserAgentNetServicezqv.h"
-#include "user/profile/OVRINMeRules.h"
+#include "user/core/agent/OVRINUserAgentInfoModelzqv.h"
+#include "user/core/agent/OVRINUserAgentNetServicezqv.h"
+#include "user/core/profile/OVRINMeRules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

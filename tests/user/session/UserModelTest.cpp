@@ -1,7 +1,7 @@
 // The user model's JSON form, its derived flags and the IM permission questions.
 
 #include "platform/core/Clock.h"
-#include "user/session/OVRINUserModelzqv.h"
+#include "user/core/session/OVRINUserModelzqv.h"
 
 #include <QJsonDocument>
 #include <QTimeZone>

@@ -1,0 +1,117 @@
+#include "app/bases/share/OVRINShareSnapViewControllerzqv.h"
+
+#include "app/bases/share/OVRINShareViewzqv.h"
+#include "app/bases/share/ShareActivitySheet.h"
+#include "app/bases/share/ShareMetrics.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIButton+OCNEdgeInset.h"
+#include "foundation/util/UIView+Snapshot.h"
+#include "platform/core/Guarded.h"
+#include "platform/sdk/SocialShare.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "ui/controls/UIButton+Action.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/helpers/PhotoAlbum.h"
+#include "ui/state/UIView+Hud.h"
+
+#include <QTimer>
+
+OVRINShareSnapViewControllerzqv::OVRINShareSnapViewControllerzqv() {
+    setModalPresentationStyle(platform::ModalPresentationStyle::OverFullScreen);
+}
+
+void OVRINShareSnapViewControllerzqv::viewDidLoad() {
+    if (saveButtonRightMargin == 0)
+        saveButtonRightMargin = share_metrics::kDefaultSaveButtonRightMargin;
+    view()->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().app.shareDim);
+    ovrin_setupShareView();
+
+    if (snapView)
+        view()->addSubview(snapView);
+
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    m_saveButton = new platform::Button(view());
+    m_saveButton->setObjectName(QStringLiteral("shareSaveButton"));
+    m_saveButton->setTitle(NSLocalizedString(QStringLiteral("Btn_Save")));
+    m_saveButton->setTitleColor(theme.titleColor);
+    m_saveButton->setFont(platform::Fonts::system(share_metrics::kSaveButtonFont));
+    m_saveButton->setBackgroundColor(theme.backgroundColor);
+    m_saveButton->setCornerRadius(share_metrics::kSaveButtonRadius);
+    m_saveButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_share_save")));
+    m_saveButton->sizeToFit();
+    m_saveButton->resize(m_saveButton->width() + share_metrics::kSaveButtonExtraWidth, share_metrics::kSaveButtonHeight);
+    qj_horizontalCenterImageAndTitle(m_saveButton, share_metrics::kSaveButtonSpacing);
+    addEvents(m_saveButton, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) {
+                  ovrin_saveAction();
+              }));
+}
+
+void OVRINShareSnapViewControllerzqv::ovrin_setupShareView() {
+    m_shareView = new OVRINShareViewzqv(view());
+    m_shareView->unshareBlock = platform::guarded(this, [this] { dismissViewController(false); });
+    m_shareView->shareBlock = platform::guarded(this, [this](unsigned type) { ovrin_shareAction(type); });
+}
+
+void OVRINShareSnapViewControllerzqv::viewDidLayoutSubviews() {
+    const QRect bounds = view()->bounds();
+    if (!m_shareView)
+        return;
+    m_shareView->move(0, bounds.height() - m_shareView->height());
+    if (snapView) {
+        const QSize size = snapView->size();
+        snapView->move((bounds.width() - size.width()) / 2, m_shareView->y() - share_metrics::kSnapGap - size.height());
+    }
+    if (m_saveButton) {
+        m_saveButton->move(bounds.width() - int(saveButtonRightMargin) - m_saveButton->width(),
+                           m_shareView->y() - share_metrics::kSaveButtonGap - m_saveButton->height());
+    }
+}
+
+QImage OVRINShareSnapViewControllerzqv::ovrin_snapshot() const {
+    if (!snapView)
+        return QImage();
+    const double radius = snapView->cornerRadius();
+    if (radius > 0)
+        snapView->setCornerRadius(0);
+    const QImage image = qj_snapshot(snapView);
+    if (radius > 0)
+        snapView->setCornerRadius(radius);
+    return image;
+}
+
+void OVRINShareSnapViewControllerzqv::ovrin_shareAction(unsigned type) {
+    SocialShare::Content content;
+    content.type = SocialShare::ContentType::Image;
+    switch (OVRINShareType(type)) {
+    case OVRINShareType::Facebook:
+    case OVRINShareType::Telegram:
+    case OVRINShareType::WhatsApp:
+    case OVRINShareType::Instagram: {
+        static const QHash<unsigned, SocialShare::Platform> platforms{
+            {unsigned(OVRINShareType::Facebook), SocialShare::Platform::Facebook},
+            {unsigned(OVRINShareType::Telegram), SocialShare::Platform::Telegram},
+            {unsigned(OVRINShareType::WhatsApp), SocialShare::Platform::WhatsApp},
+            {unsigned(OVRINShareType::Instagram), SocialShare::Platform::Instagram},
+        };
+        content.image = ovrin_snapshot();
+        SocialShare::shared().share(platforms.value(type), content, {});
+        break;
+    }
+    case OVRINShareType::More: {
+        const share_sheet::Items items{CommonKit::ovrin_appName(), QUrl(), ovrin_snapshot()};
+        QTimer::singleShot(0, this, [this, items] { share_sheet::presentActivitySheet(this, items); });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void OVRINShareSnapViewControllerzqv::ovrin_saveAction() {
+    const PhotoAlbumSaveResult saved = photo_album::saveImage(ovrin_snapshot());
+    // A save the photo library refuses says so instead of claiming success.
+    showHUDMessage(view(), saved.isSuccess() ? NSLocalizedString(QStringLiteral("Msg_Successful")) : saved.errorDescription);
+}

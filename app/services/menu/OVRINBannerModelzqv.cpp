@@ -1,0 +1,88 @@
+#include "app/services/menu/OVRINBannerModelzqv.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/image/ImageCache.h"
+#include "platform/ui/image/ImageLoader.h"
+#include "platform/ui/image/Images.h"
+
+#include <QFileInfo>
+#include <QThreadPool>
+#include <QUrl>
+
+#include <memory>
+
+std::optional<OVRINBannerModelzqv> OVRINBannerModelzqv::ovrin_cachedLaunchModel() {
+    const QVariantMap stored = platform::UserDefaults::standard().map(kLaunchBannerModelKey);
+    if (stored.isEmpty())
+        return std::nullopt;
+    OVRINBannerModelzqv model;
+    model.img = stored.value(QStringLiteral("img")).toString();
+    model.link = stored.value(QStringLiteral("link")).toString();
+    return model;
+}
+
+namespace {
+
+// The bytes of the cached launch picture, or none.
+std::optional<QByteArray> launchPictureBytes() {
+    auto& defaults = platform::UserDefaults::standard();
+    const QVariant stored = defaults.object(kLaunchBannerImageKey);
+    if (stored.isValid() && stored.typeId() != QMetaType::QString) {
+        // A picture kept inside the defaults by an earlier version: dropped, so the file
+        // the whole app reads at launch stays small.
+        defaults.remove(kLaunchBannerImageKey);
+        return std::nullopt;
+    }
+    const QString address = stored.toString();
+    if (address.isEmpty())
+        return std::nullopt;
+    return platform::ImageCache::shared().diskData(address);
+}
+
+} // namespace
+
+QImage OVRINBannerModelzqv::cachedImage() {
+    const std::optional<QByteArray> data = launchPictureBytes();
+    return data ? platform::Images::decode(*data).firstFrame() : QImage();
+}
+
+std::shared_future<QImage> OVRINBannerModelzqv::cachedImageDecoding() {
+    auto picture = std::make_shared<std::promise<QImage>>();
+    std::shared_future<QImage> decoded = picture->get_future().share();
+    std::optional<QByteArray> data = launchPictureBytes();
+    if (!data) {
+        picture->set_value(QImage());
+        return decoded;
+    }
+    QThreadPool::globalInstance()->start([picture, data = std::move(*data)] {
+        picture->set_value(platform::Images::decode(data).firstFrame());
+    });
+    return decoded;
+}
+
+void OVRINBannerModelzqv::cache(std::function<void(bool stored)> done) const {
+    const OVRINBannerModelzqv banner = *this;
+    const QUrl url(img);
+    if (!url.isValid() || url.isEmpty()) {
+        if (done)
+            done(false);
+        return;
+    }
+    platform::ImageLoader::shared().load(url, [banner, url, done](const platform::ImageLoadResult& result) {
+        // The loader keeps the downloaded bytes in the image cache's files.
+        const QString address = platform::ImageLoader::cacheKey(url);
+        if (!result.isSuccess() || !QFileInfo::exists(platform::ImageCache::shared().diskPath(address))) {
+            platform::Log::info(QStringLiteral("launch"), QStringLiteral("launch banner picture not loaded; keeping the stored banner"));
+            if (done)
+                done(false);
+            return;
+        }
+        auto& defaults = platform::UserDefaults::standard();
+        defaults.set(kLaunchBannerImageKey, address);
+        defaults.set(kLaunchBannerModelKey, QVariantMap{{QStringLiteral("img"), banner.img},
+                                                        {QStringLiteral("link"), banner.link}});
+        if (done)
+            done(true);
+    });
+}

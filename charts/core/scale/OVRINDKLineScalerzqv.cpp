@@ -1,0 +1,56 @@
+#include "charts/core/scale/OVRINDKLineScalerzqv.h"
+
+#include "platform/core/Log.h"
+
+#include <cmath>
+
+void OVRINDKLineScalerzqv::setMin(const QString& min) {
+    m_min = min;
+    m_minDecimal = DecimalNumber::fromString(min);
+}
+
+void OVRINDKLineScalerzqv::setObjArray(const KLineBars& bars) {
+    if (bars.isEmpty()) {
+        platform::Log::debug(QStringLiteral("chart"), QStringLiteral("array is empty"));
+        return;
+    }
+    m_bars = bars;
+    m_xMaxCount = bars.size();
+    m_shapes.resize(size_t(m_xMaxCount));
+}
+
+QSizeF OVRINDKLineScalerzqv::contentSize() const {
+    return QSizeF((m_shapeInterval + m_shapeWidth) * double(m_xMaxCount), m_rect.height());
+}
+
+void OVRINDKLineScalerzqv::updateScalerWithRange(platform::chart::Range range) {
+    m_fig = chart_scale::kLineScaler(m_max.toFloat(), m_min.toFloat(), m_rect);
+    m_hasFig = true;
+    const platform::chart::Range r = range.clipped(m_xMaxCount);
+    const float minValue = m_min.toFloat();
+    for (qint64 i = r.location; i < r.end(); ++i) {
+        const OVRINKLineDatazqv& bar = *m_bars[i];
+        const double x = (double(i) + 0.5) * m_shapeInterval + (double(i) + 0.5) * m_shapeWidth;
+        const float open = bar.ggOpen().toFloat();
+        const float close = bar.ggClose().toFloat();
+        const float low = bar.ggLow().toFloat();
+        const float high = bar.ggHigh().toFloat();
+        const double yOpen = m_fig(open), yClose = m_fig(close);
+        if (low + 1 < minValue)
+            platform::Log::debug(QStringLiteral("chart"), QStringLiteral("K线绘图，LowPoint超出范围"));
+        const double top = std::min(yOpen, yClose);
+        m_shapes[size_t(i)] = {QPointF(x, m_fig(high)),
+                               QRectF(x - m_shapeWidth / 2, top, m_shapeWidth, std::abs(yOpen - yClose)),
+                               QPointF(x, m_fig(low))};
+    }
+}
+
+double OVRINDKLineScalerzqv::getPointYWithPrice(double price) const { return m_hasFig ? m_fig(price) : 0; }
+
+QString OVRINDKLineScalerzqv::getPriceWithPoint(const QPointF& point) const {
+    const double height = m_rect.height();
+    const double ratio = height != 0 ? (m_max.toDouble() - m_min.toDouble()) / height : 0;
+    const double offset = (m_rect.top() + height - point.y()) * ratio;
+    const DecimalNumber sum = m_minDecimal.add(DecimalNumber::fromString(QString::number(offset, 'g', 17)));
+    return sum.toString(int(m_digits), DecimalNumber::Plain);
+}

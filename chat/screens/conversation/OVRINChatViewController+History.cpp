@@ -1,0 +1,390 @@
+// The conversation's rows: the local store first, then the server's catch-up, older pages
+// on pull-down, the window around a located message, the read receipt and the unread reset.
+
+#include "chat/screens/conversation/ChatConversationMetrics.h"
+#include "chat/screens/conversation/OVRINChatViewControllerzqv.h"
+#include "chat/core/service/OVRINChatNetServicezqv.h"
+#include "chat/core/store/ChatMessageStore.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/ui/list/TableView.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
+#include "ui/state/UIView+Hud.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+
+#include <QPointer>
+#include <memory>
+
+using namespace chat_conversation_metrics;
+
+namespace {
+
+using Rows = chat_rows::Rows;
+
+// A page of messages from an answer, newest first as the server sends them; none for a
+// failed answer.
+std::optional<Rows> chatHistoryPage(const OVRINResponseResultzqv& result) {
+    if (!result.isSuccess())
+        return std::nullopt;
+    const auto* page = result.responseDataAs<QList<OVRINChatMessageDataModelzqv>>();
+    if (!page)
+        return Rows{};
+    return *page;
+}
+
+OVRINModelClass chatMessageClass() { return OVRINModelClass::of<OVRINChatMessageDataModelzqv>(); }
+
+} // namespace
+
+void OVRINChatViewControllerzqv::setRows(Rows rows, bool toBottom) {
+    m_rows = std::move(rows);
+    if (!m_tableView)
+        return;
+    m_tableView->reloadData();
+    if (toBottom)
+        scrollToBottom();
+}
+
+void OVRINChatViewControllerzqv::appendRows(const Rows& rows, bool scrollWhenNearBottom) {
+    if (rows.isEmpty())
+        return;
+    if (!m_tableView) {
+        chat_rows::appendJoined(m_rows, rows);
+        return;
+    }
+    const bool nearBottom = ovrin_shouldScrollToBottom();
+    const int before = int(m_rows.size());
+    // Only the tail changes: the rows added (and a date row at the seam) go in without
+    // copying or measuring the whole list again.
+    const int added = chat_rows::appendJoined(m_rows, rows);
+    QList<platform::IndexPath> paths;
+    paths.reserve(added);
+    for (int i = before; i < before + added; ++i)
+        paths.append(platform::IndexPath{0, i});
+    if (before == 0)
+        m_tableView->reloadData();
+    else
+        m_tableView->insertRows(paths, false);
+    if (!scrollWhenNearBottom || nearBottom)
+        scrollToBottom();
+}
+
+void OVRINChatViewControllerzqv::prependRows(const Rows& older) {
+    if (older.isEmpty())
+        return;
+    if (!m_tableView) {
+        m_rows = chat_rows::joined(older, m_rows);
+        return;
+    }
+    // The view keeps what it shows: the content offset moves by the height added above.
+    const double before = m_tableView->contentSize().height();
+    const QPointF offset = m_tableView->contentOffset();
+    m_rows = chat_rows::joined(older, m_rows);
+    m_tableView->reloadData();
+    m_tableView->layoutIfNeeded();
+    const double added = m_tableView->contentSize().height() - before;
+    m_tableView->setContentOffset(QPointF(offset.x(), offset.y() + added));
+}
+
+bool OVRINChatViewControllerzqv::ovrin_shouldScrollToBottom() const {
+    if (!m_tableView)
+        return false;
+    return m_tableView->contentOffset().y() + m_tableView->height() >= m_tableView->contentSize().height() - kNearBottom;
+}
+
+void OVRINChatViewControllerzqv::scrollToBottom() {
+    if (m_rows.isEmpty() || !m_tableView)
+        return;
+    m_tableView->scrollToRow(platform::IndexPath{0, int(m_rows.size()) - 1}, platform::TableView::ScrollPosition::Bottom,
+                             false);
+}
+
+void OVRINChatViewControllerzqv::ovrin_handleDataSourceAndRefresh() {
+    ++m_loadGeneration;
+    platform::ScrollView* table = m_tableView;
+    QPointer<OVRINChatViewControllerzqv> self(this);
+    // One pull-down for both modes (the control keeps its first handler); the pull-up
+    // exists from the first located load on and loads only while located.
+    ovrin_addPullDownResreshHandler(table, [self] {
+        if (!self || !self->m_tableView)
+            return;
+        if (!self->m_location) {
+            self->ovrin_pullDown();
+        } else if (const auto oldest = chat_rows::oldestSendTime(self->m_rows)) {
+            self->ovrin_getMoreBeforeTime(*oldest);
+        } else {
+            ovrin_stopPullDownRefresh(self->m_tableView);
+        }
+    });
+    if (m_location && !m_isGroupSend) {
+        ovrin_addPullInfiniteScrollingHandler(table, [self] {
+            if (!self || !self->m_tableView)
+                return;
+            if (self->m_location)
+                self->ovrin_getMoreAfterTime(self->m_rows.isEmpty() ? 0 : self->m_rows.last().sendTime);
+            else
+                ovrin_stopInfiniteScrolling(self->m_tableView);
+        });
+    }
+    if (m_isGroupSend)
+        return;
+    if (m_location) {
+        ovrin_locationRequest(m_location->sendTime);
+        return;
+    }
+    if (m_chat.chatId != 0) {
+        const Rows stored = OVRINChatMessageDataModelzqv::findWithChatId(m_chat.chatId, double(platform::Clock::nowMs()),
+                                                                         kStorePage);
+        setRows(chat_rows::withDateRows(chat_rows::reversed(stored)), true);
+        showWaitingOfChat();
+        if (m_rows.isEmpty() || stored.isEmpty())
+            ovrin_getHistory();
+        else
+            ovrin_handleHistoryCache(stored.first().sendTime);
+    }
+    ovrin_clearUnread();
+}
+
+void OVRINChatViewControllerzqv::showWaitingOfChat() {
+    // The visit's own messages the server has not confirmed yet (from an earlier visit
+    // too) follow the history with their state.
+    Rows waiting;
+    for (const OVRINChatPendingMessagezqv& pending : ChatMessageStore::shared().pendingMessages(m_chat.chatId)) {
+        if (rowIndexOfClient(pending.clientMsgId) >= 0)
+            continue;
+        // Sending while the outbox has it on its way; otherwise failed, with its retry.
+        m_states.insert(pending.clientMsgId, ChatOutbox::shared().isSending(pending.clientMsgId)
+                                                 ? MessageDeliveryState::Sending
+                                                 : MessageDeliveryState::Failed);
+        waiting.append(pending.record);
+    }
+    appendRows(waiting, false);
+}
+
+void OVRINChatViewControllerzqv::ovrin_getHistory() {
+    if (m_chat.chatId == 0) {
+        ovrin_stopPullDownRefresh(m_tableView);
+        return;
+    }
+    QPointer<OVRINChatViewControllerzqv> self(this);
+    const quint64 generation = m_loadGeneration;
+    OVRINChatNetServicezqv::ovrin_getHistoryMessageWithModelClass(
+        chatMessageClass(), chatIdText(), 1, kFirstPage, [self, generation](const OVRINResponseResultzqv& result) {
+            if (!self || !self->m_tableView)
+                return;
+            ovrin_stopPullDownRefresh(self->m_tableView);
+            if (generation != self->m_loadGeneration)
+                return;
+            const std::optional<Rows> page = chatHistoryPage(result);
+            if (page && !page->isEmpty()) {
+                ChatMessageStore::shared().saveOrUpdateInBackground(*page, [](bool saved) {
+                    platform::Log::info(QStringLiteral("chat"), saved ? QStringLiteral("history saved")
+                                                                      : QStringLiteral("history not saved"));
+                });
+                Rows shown = chat_rows::withDateRows(chat_rows::reversed(*page));
+                // Messages still on their way stay below the history.
+                Rows waiting;
+                for (const OVRINChatMessageDataModelzqv& row : self->m_rows)
+                    if (!row.clientMsgId.isEmpty() && self->m_states.value(row.clientMsgId) != MessageDeliveryState::Sent)
+                        waiting.append(row);
+                self->setRows(std::move(shown), true);
+                self->appendRows(waiting, false);
+            }
+            if (page)
+                self->ovrin_readAckRequest();
+        });
+}
+
+void OVRINChatViewControllerzqv::ovrin_handleHistoryCache(double anchor) {
+    if (m_chat.chatId == 0)
+        return;
+    QPointer<OVRINChatViewControllerzqv> self(this);
+    const quint64 generation = m_loadGeneration;
+    OVRINChatNetServicezqv::ovrin_getHistoryMessageListReverseWithModelClass(
+        chatMessageClass(), chatIdText(), kCatchUpPage, anchor, [self, generation](const OVRINResponseResultzqv& result) {
+            if (!self || !self->m_tableView || generation != self->m_loadGeneration)
+                return;
+            const std::optional<Rows> page = chatHistoryPage(result);
+            if (!page || page->isEmpty())
+                return;
+            const Rows newer = chat_rows::reversed(*page);
+            ChatMessageStore::shared().saveOrUpdate(newer);
+            Rows fresh;
+            fresh.reserve(newer.size());
+            for (const OVRINChatMessageDataModelzqv& message : newer) {
+                // A message this visit already shows (sent from here, or pushed meanwhile)
+                // is not shown twice.
+                if ((!message.clientMsgId.isEmpty() && self->rowIndexOfClient(message.clientMsgId) >= 0) ||
+                    self->rowIndexOfId(message.id) >= 0)
+                    continue;
+                fresh.append(message);
+            }
+            self->appendRows(chat_rows::withDateRows(fresh), false);
+            if (page->size() < kCatchUpPage)
+                self->ovrin_readAckRequest();
+            else
+                self->ovrin_handleHistoryCache(newer.last().sendTime);
+        });
+}
+
+void OVRINChatViewControllerzqv::ovrin_pullDown() {
+    const std::optional<double> oldest = chat_rows::oldestSendTime(m_rows);
+    if (!oldest) {
+        ovrin_getHistory();
+        return;
+    }
+    const Rows stored = OVRINChatMessageDataModelzqv::findWithChatId(m_chat.chatId, *oldest, kStorePage);
+    if (!stored.isEmpty()) {
+        prependRows(chat_rows::withDateRows(chat_rows::reversed(stored)));
+        ovrin_stopPullDownRefresh(m_tableView);
+        return;
+    }
+    ovrin_getHistoryBefore(*oldest);
+}
+
+void OVRINChatViewControllerzqv::ovrin_getHistoryBefore(double anchor) {
+    QPointer<OVRINChatViewControllerzqv> self(this);
+    OVRINChatNetServicezqv::ovrin_getHistoryMessageListWithModelClass(
+        chatMessageClass(), chatIdText(), kOlderServerPage, anchor, [self](const OVRINResponseResultzqv& result) {
+            if (!self || !self->m_tableView)
+                return;
+            ovrin_stopPullDownRefresh(self->m_tableView);
+            const std::optional<Rows> page = chatHistoryPage(result);
+            if (!page || page->isEmpty())
+                return;
+            const Rows older = chat_rows::reversed(*page);
+            ChatMessageStore::shared().saveOrUpdate(older);
+            self->prependRows(chat_rows::withDateRows(older));
+        });
+}
+
+void OVRINChatViewControllerzqv::ovrin_locationRequest(double anchor) {
+    showHUDLoading(view());
+    struct Window {
+        std::optional<Rows> older;
+        std::optional<Rows> newer;
+        int done = 0;
+    };
+    auto window = std::make_shared<Window>();
+    QPointer<OVRINChatViewControllerzqv> self(this);
+    const OVRINChatMessageDataModelzqv located = *m_location;
+    const auto finish = [self, window, located] {
+        if (++window->done < 2 || !self || !self->m_tableView)
+            return;
+        dismissHUDLoading(self->view());
+        Rows rows = chat_rows::reversed(window->older.value_or(Rows{}));
+        rows.append(located);
+        rows.append(chat_rows::reversed(window->newer.value_or(Rows{})));
+        self->setRows(chat_rows::withDateRows(rows), false);
+        for (int i = 0; i < self->m_rows.size(); ++i) {
+            if (self->m_rows[i].id == located.id && !chat_rows::isDateRow(self->m_rows[i])) {
+                self->m_tableView->scrollToRow(platform::IndexPath{0, i}, platform::TableView::ScrollPosition::Middle, false);
+                break;
+            }
+        }
+    };
+    OVRINChatNetServicezqv::ovrin_getHistoryMessageListWithModelClass(
+        chatMessageClass(), chatIdText(), kLocatedPage, anchor, [window, finish](const OVRINResponseResultzqv& result) {
+            if (auto page = chatHistoryPage(result); page && !page->isEmpty())
+                window->older = *page;
+            finish();
+        });
+    OVRINChatNetServicezqv::ovrin_getHistoryMessageListReverseWithModelClass(
+        chatMessageClass(), chatIdText(), kLocatedPage, anchor, [window, finish](const OVRINResponseResultzqv& result) {
+            if (auto page = chatHistoryPage(result); page && !page->isEmpty())
+                window->newer = *page;
+            finish();
+        });
+}
+
+void OVRINChatViewControllerzqv::ovrin_getMoreBeforeTime(double anchor) {
+    if (m_chat.chatId == 0) {
+        ovrin_stopPullDownRefresh(m_tableView);
+        return;
+    }
+    QPointer<OVRINChatViewControllerzqv> self(this);
+    OVRINChatNetServicezqv::ovrin_getHistoryMessageListWithModelClass(
+        chatMessageClass(), chatIdText(), kLocatedPage, anchor, [self](const OVRINResponseResultzqv& result) {
+            if (!self || !self->m_tableView)
+                return;
+            ovrin_stopPullDownRefresh(self->m_tableView);
+            if (auto page = chatHistoryPage(result); page && !page->isEmpty())
+                self->prependRows(chat_rows::withDateRows(chat_rows::reversed(*page)));
+        });
+}
+
+void OVRINChatViewControllerzqv::ovrin_getMoreAfterTime(double anchor) {
+    if (m_chat.chatId == 0) {
+        ovrin_stopInfiniteScrolling(m_tableView);
+        return;
+    }
+    QPointer<OVRINChatViewControllerzqv> self(this);
+    OVRINChatNetServicezqv::ovrin_getHistoryMessageListReverseWithModelClass(
+        chatMessageClass(), chatIdText(), kLocatedPage, anchor, [self](const OVRINResponseResultzqv& result) {
+            if (!self || !self->m_tableView)
+                return;
+            ovrin_stopInfiniteScrolling(self->m_tableView);
+            if (auto page = chatHistoryPage(result); page && !page->isEmpty())
+                self->appendRows(chat_rows::withDateRows(chat_rows::reversed(*page)), true);
+        });
+}
+
+void OVRINChatViewControllerzqv::ovrin_readAckRequest() {
+    if (m_chat.type != OVRINChatListModelzqv::kTypePrivate || m_chat.chatId == 0)
+        return;
+    // A burst of incoming messages sends one receipt at once and one more at the end of
+    // each second it lasts, not one per message.
+    if (m_readAckTimer.isActive()) {
+        m_readAckPending = true;
+        return;
+    }
+    m_readAckPending = false;
+    m_readAckTimer.start();
+    OVRINChatNetServicezqv::ovrin_readAckWithChatId(chatIdText(), QString::number(m_chat.imUserIdTo),
+                                                   QString::number(m_chat.userIdTo), [](const OVRINResponseResultzqv& result) {
+                                                       if (!result.isSuccess())
+                                                           platform::Log::info(QStringLiteral("chat"),
+                                                                               QStringLiteral("read receipt not taken"));
+                                                   });
+}
+
+void OVRINChatViewControllerzqv::ovrin_clearUnread() {
+    QPointer<OVRINChatViewControllerzqv> self(this);
+    OVRINChatNetServicezqv::ovrin_clearUnreadCountWithChatId(chatIdText(), OVRINUserManagerzqv::sharedManager().imUserId(),
+                                                             [self](const OVRINResponseResultzqv& result) {
+                                                                 if (self && result.isSuccess())
+                                                                     self->m_chat.unreadCount = 0;
+                                                             });
+}
+
+void OVRINChatViewControllerzqv::ovrin_dataSourceRemoveObjectAtIndex(int index) {
+    const QList<int> removed = chat_rows::removeAt(m_rows, index);
+    if (removed.isEmpty() || !m_tableView)
+        return;
+    QList<platform::IndexPath> paths;
+    for (int row : removed)
+        paths.append(platform::IndexPath{0, row});
+    m_tableView->deleteRows(paths, false);
+    // A date row that stays may have taken a new text.
+    if (removed.first() > 0 && removed.first() - 1 < m_rows.size() && chat_rows::isDateRow(m_rows[removed.first() - 1]))
+        m_tableView->reloadRows({platform::IndexPath{0, removed.first() - 1}}, false);
+}
+
+int OVRINChatViewControllerzqv::rowIndexOfId(const QString& id) const {
+    if (id.isEmpty())
+        return -1;
+    for (int i = int(m_rows.size()) - 1; i >= 0; --i)
+        if (m_rows[i].id == id)
+            return i;
+    return -1;
+}
+
+int OVRINChatViewControllerzqv::rowIndexOfClient(const QString& clientMsgId) const {
+    if (clientMsgId.isEmpty())
+        return -1;
+    // The own messages of a visit sit near the end.
+    for (int i = int(m_rows.size()) - 1; i >= 0; --i)
+        if (m_rows[i].clientMsgId == clientMsgId)
+            return i;
+    return -1;
+}

@@ -1,0 +1,192 @@
+#include "chat/screens/preview/OVRINChatFileScanViewControllerzqv.h"
+
+#include "chat/screens/preview/FilePreviewMetrics.h"
+#include "chat/screens/preview/OVRINChatAudioViewzqv.h"
+#include "foundation/util/UIColor+ILHexStringColor.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "platform/core/ExternalApps.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/list/ScrollView.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QImage>
+
+using namespace file_preview_metrics;
+
+namespace {
+
+QColor filePreviewColor(const char* hex) { return colorWithHexString(QString::fromLatin1(hex)); }
+
+} // namespace
+
+OVRINChatFileScanViewControllerzqv::OVRINChatFileScanViewControllerzqv(const QString& filePath, const QString& orgName)
+    : m_filePath(filePath), m_orgName(orgName) {}
+
+OVRINChatFileScanViewControllerzqv::~OVRINChatFileScanViewControllerzqv() {
+    if (m_audioView)
+        m_audioView->releaseTimer();
+}
+
+OVRINChatFileScanViewControllerzqv::Viewer OVRINChatFileScanViewControllerzqv::viewerFor(const QString& extension) {
+    static const QStringList pages{QStringLiteral("html"), QStringLiteral("htm")};
+    static const QStringList texts{QStringLiteral("txt")};
+    static const QStringList pictures{QStringLiteral("png"), QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("gif"),
+                                      QStringLiteral("bmp"), QStringLiteral("tiff"), QStringLiteral("svg")};
+    static const QStringList sounds{QStringLiteral("mp3"), QStringLiteral("amr"), QStringLiteral("wav"), QStringLiteral("aac"),
+                                    QStringLiteral("wma"), QStringLiteral("ogg"), QStringLiteral("ape")};
+    if (pages.contains(extension) || texts.contains(extension))
+        return Viewer::Text;
+    if (pictures.contains(extension))
+        return Viewer::Image;
+    if (sounds.contains(extension))
+        return Viewer::Audio;
+    // Office documents and PDF files have no previewer on this platform: they go to another
+    // app like every other file.
+    return Viewer::Other;
+}
+
+void OVRINChatFileScanViewControllerzqv::viewDidLoad() {
+    OVRINBaseViewControllerzqv::viewDidLoad();
+    view()->setBackgroundColor(Qt::white);
+    setupNav();
+    m_fileURL = QUrl::fromLocalFile(m_filePath);
+    setupVew(QFileInfo(m_filePath).suffix());
+}
+
+void OVRINChatFileScanViewControllerzqv::viewWillDisappear(bool animated) {
+    OVRINBaseViewControllerzqv::viewWillDisappear(animated);
+    if (m_audioView)
+        m_audioView->releaseTimer();
+}
+
+void OVRINChatFileScanViewControllerzqv::setupNav() { setTitle(m_orgName); }
+
+void OVRINChatFileScanViewControllerzqv::setupVew(const QString& extension) {
+    m_viewer = viewerFor(extension);
+    // The viewers sit in the part of the screen below the bars.
+    m_content = new platform::View;
+    view()->addSubview(m_content);
+    m_content->setGeometry(0, 0, int(qj_shorterSide()), int(qj_longerSide()));
+    view()->setLayoutCallback([this](platform::View* root) {
+        m_content->setGeometry(root->rect().marginsRemoved(safeAreaInsets()));
+        layoutViewer();
+    });
+    switch (m_viewer) {
+    case Viewer::Text:
+        makeTextView();
+        break;
+    case Viewer::Image: {
+        m_imageView = new platform::ImageView;
+        m_imageView->setContentMode(platform::ContentMode::ScaleToFill);
+        m_imageView->setImage(QImage(m_filePath));
+        m_content->addSubview(m_imageView);
+        break;
+    }
+    case Viewer::Audio: {
+        auto* audio = new OVRINChatAudioViewzqv(m_content->rect());
+        audio->setAudioPath(m_filePath);
+        audio->setAudioName(m_orgName);
+        m_content->addSubview(audio);
+        m_audioView = audio;
+        break;
+    }
+    case Viewer::Other:
+        makeOtherView();
+        break;
+    }
+}
+
+void OVRINChatFileScanViewControllerzqv::makeTextView() {
+    // Only the start of a long file is shown: one label cannot lay out megabytes of text,
+    // and the file is not read whole for it. The cut falls between characters.
+    QFile file(m_filePath);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(kTextPreviewBytes + 1) : QByteArray();
+    const bool cut = bytes.size() > kTextPreviewBytes;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(cut ? bytes.left(kTextPreviewBytes) : bytes);
+    if (cut)
+        text += QStringLiteral("\n…");
+    m_textScroll = new platform::ScrollView;
+    m_textScroll->setShowsHorizontalScrollIndicator(false);
+    m_content->addSubview(m_textScroll);
+    m_textLabel = new platform::Label;
+    m_textLabel->setFont(platform::Fonts::system(kTextFont));
+    m_textLabel->setNumberOfLines(0);
+    m_textLabel->setLineBreakMode(platform::LineBreakMode::WordWrap);
+    m_textLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The page's markup as it stands: nothing of it is interpreted.
+    m_textLabel->setText(text);
+    m_textScroll->contentView()->addSubview(m_textLabel);
+}
+
+void OVRINChatFileScanViewControllerzqv::layoutViewer() {
+    const QRect area = m_content->rect();
+    if (m_imageView) {
+        const int side = int(kImageSide);
+        m_imageView->setGeometry((area.width() - side) / 2, (area.height() - side) / 2, side, side);
+    }
+    if (m_textScroll) {
+        m_textScroll->setGeometry(area);
+        const int width = area.width() - 2 * int(kTextInset);
+        m_textLabel->setPreferredMaxLayoutWidth(width);
+        const QSize needed = m_textLabel->sizeThatFits(QSize(width, QWIDGETSIZE_MAX));
+        m_textLabel->setGeometry(int(kTextInset), int(kTextInset), width, needed.height());
+        m_textScroll->setContentSize(QSizeF(area.width(), needed.height() + 2 * kTextInset));
+    }
+}
+
+void OVRINChatFileScanViewControllerzqv::makeOtherView() {
+    const double s = qj_shorterSide();
+    auto* icon = new platform::ImageView;
+    icon->setImage(platform::Images::named(QStringLiteral("iconfont-wenjian")));
+    icon->setGeometry(QRectF(s / 2 - kOtherIcon / 2, kOtherIconTop, kOtherIcon, kOtherIcon).toAlignedRect());
+    m_content->addSubview(icon);
+
+    m_otherName = new platform::Label;
+    m_otherName->setGeometry(QRectF(s / 2 - kOtherNameWidth / 2, icon->geometry().bottom() + 1 + kOtherNameGap,
+                                    kOtherNameWidth, kOtherNameHeight)
+                                 .toAlignedRect());
+    m_otherName->setText(QFileInfo(m_filePath).fileName());
+    m_otherName->setFont(platform::Fonts::system(kOtherNameFont));
+    m_otherName->setTextColor(filePreviewColor(kOtherNameHex));
+    m_otherName->setNumberOfLines(0);
+    m_otherName->setTextAlignment(Qt::AlignCenter);
+    m_otherName->setPreferredMaxLayoutWidth(kOtherNameWidth);
+    m_otherName->sizeToFit();
+    m_otherName->move(int(s / 2 - m_otherName->width() / 2.0), m_otherName->y());
+    m_content->addSubview(m_otherName);
+
+    m_otherTip = new platform::Label;
+    m_otherTip->setGeometry(QRectF(s / 2 - kOtherTipWidth / 2, m_otherName->geometry().bottom() + 1 + kOtherTipGap,
+                                   kOtherTipWidth, kOtherTipHeight)
+                                .toAlignedRect());
+    m_otherTip->setNumberOfLines(0);
+    m_otherTip->setFont(platform::Fonts::system(kOtherTipFont));
+    m_otherTip->setTextColor(filePreviewColor(kOtherTipHex));
+    m_otherTip->setTextAlignment(Qt::AlignCenter);
+    m_otherTip->setText(QStringLiteral("该文件暂不支持本地浏览，请使用其他应用打开"));
+    m_otherTip->setPreferredMaxLayoutWidth(kOtherTipWidth);
+    m_otherTip->sizeToFit();
+    m_otherTip->move(int(s / 2 - m_otherTip->width() / 2.0), m_otherTip->y());
+    m_content->addSubview(m_otherTip);
+
+    m_otherButton = new platform::Button;
+    m_otherButton->setGeometry(QRectF(kOtherButtonSide, m_otherTip->geometry().bottom() + 1 + kOtherButtonGap,
+                                      s - 2 * kOtherButtonSide, kOtherButtonHeight)
+                                   .toAlignedRect());
+    m_otherButton->setCornerRadius(kOtherButtonRadius);
+    m_otherButton->setClipsToBounds(true);
+    m_otherButton->setBackgroundImage(platform::Images::named(QStringLiteral("beijign")));
+    m_otherButton->setTitle(QStringLiteral("使用其他应用打开"));
+    m_otherButton->setTitleColor(Qt::white);
+    m_otherButton->addAction(platform::ControlEvent::TouchUpInside, [this] { otherApplicationOpen(); });
+    m_content->addSubview(m_otherButton);
+}
+
+void OVRINChatFileScanViewControllerzqv::otherApplicationOpen() { platform::ExternalApps::shared().openURL(m_fileURL); }

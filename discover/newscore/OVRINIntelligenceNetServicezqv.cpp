@@ -1,7 +1,0 @@
-#include "discover/newscore/OVRINIntelligenceNetServicezqv.h"
-
-ZQHTask OVRINIntelligenceNetServicezqv::get(const QVariantMap& params, const OVRINModelClass& modelClass,
-                                            Completion completion) {
-    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/market/tradeIntelligence")), params,
-                            QStringLiteral("GET"), modelClass, std::move(completion));
-}

@@ -1,0 +1,193 @@
+#include "discover/screens/news/OVRINHomeNewsViewControllerzqv.h"
+
+#include "app/services/cache/OVRINCacheManager.h"
+#include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "discover/screens/calendar/CalendarScreens.h"
+#include "discover/screens/calendar/ListRows.h"
+#include "discover/screens/news/NewsMetrics.h"
+#include "discover/screens/news/OVRINHomeAnalyzeHeaderzqv.h"
+#include "discover/screens/news/OVRINNewsTableViewCellzqv.h"
+#include "discover/core/articles/OVRINCacheManager+Discover.h"
+#include "discover/core/articles/OVRINNewsNetServicezqv.h"
+#include "home/core/service/OVRINHomeNetServicezqv.h"
+#include "platform/core/Guarded.h"
+#include "platform/ui/list/TableView.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "ui/helpers/SkeletonPlaceholder.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
+#include "ui/list/UITableView+Register.h"
+#include "ui/state/OVRINPageLoadConfigzqv.h"
+#include "ui/state/UIView+Hud.h"
+#include "ui/state/UIView+PageLoad.h"
+
+namespace news_page_m = news_metrics::news;
+
+OVRINHomeNewsViewControllerzqv::OVRINHomeNewsViewControllerzqv() { setRowModel<OVRINNewsModelPtr>(); }
+
+OVRINHomeNewsViewControllerzqv::~OVRINHomeNewsViewControllerzqv() { OVRINTradeAccountManagerzqv::shardManager().removeDelegate(this); }
+
+QList<OVRINNewsModelPtr> OVRINHomeNewsViewControllerzqv::articles() const {
+    QList<OVRINNewsModelPtr> list;
+    auto* self = const_cast<OVRINHomeNewsViewControllerzqv*>(this);
+    for (const std::any& row : std::as_const(self->dataSourceArray()))
+        if (const auto* article = std::any_cast<OVRINNewsModelPtr>(&row))
+            list.append(*article);
+    return list;
+}
+
+void OVRINHomeNewsViewControllerzqv::viewDidLoad() {
+    OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
+    setTitle(NSLocalizedString(QStringLiteral("Home_News")));
+    for (const OVRINNewsModelPtr& cached : discoverNews(OVRINCacheManager::sharedManager()))
+        dataSourceArray().append(cached);
+    ovrin_setupViews();
+    ovrin_requestCategory();
+    OVRINTradeAccountManagerzqv::shardManager().addDelegate(this);
+}
+
+void OVRINHomeNewsViewControllerzqv::ovrin_setupViews() {
+    m_header = new OVRINHomeAnalyzeHeaderzqv;
+    m_header->setFilterBlock(platform::guarded(this, [this](const QString& code) {
+        m_categoryCode = code.isNull() ? QStringLiteral("") : code;
+        pageNo = 1;
+        dataSourceArray().clear();
+        tableView()->reloadData();
+        requestNews();
+    }));
+    ovrin_add(view(), m_header);
+    platform::TableView* table = tableView();
+    table->setObjectName(QStringLiteral("newsList"));
+    table->setShowsVerticalScrollIndicator(false);
+    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    ovrin_registeCellWithClass<OVRINNewsTableViewCellzqv>(table);
+    ovrin_registeCellWithClass<OVRINNewsImageTableViewCellzqv>(table);
+    ovrin_registeCellWithClass<OVRINNewsBigImageTableViewCellzqv>(table);
+    ovrin_registeCellWithClass<OVRINBaseTableViewCellzqv>(table);
+    SkeletonConfiguration skeleton;
+    skeleton.rowHeights = {OVRINNewsImageTableViewCellzqv::rowHeight()};
+    SkeletonPlaceholder::configure(table, skeleton);
+    table->setContentInset(QMarginsF(0, m_header->height(), 0, 0));
+    m_header->raise();
+    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
+                                              pageNo = pageNo + 1;
+                                              requestNews();
+                                          }));
+    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
+                                        pageNo = 1;
+                                        requestNews();
+                                    }));
+}
+
+void OVRINHomeNewsViewControllerzqv::ovrin_requestCategory() {
+    OVRINNewsNetServicezqv::ovrin_newsCategoryWithCompletionBlock<OVRINCategoryModelzqv>(
+        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            if (!result.isSuccess()) {
+                if (m_header->datas().isEmpty())
+                    ovrin_displayPageLoading(view(), OVRINPageLoadConfigzqv::netErrorConfig(
+                                                         platform::guarded(this, [this] { ovrin_requestCategory(); })));
+                return;
+            }
+            const auto* categories = result.responseDataAs<QList<OVRINCategoryModelzqv>>();
+            if (!categories) {
+                m_header->setDatas(std::nullopt);
+                return;
+            }
+            QList<OVRINCategoryModelzqv> items = *categories;
+            OVRINCategoryModelzqv all;
+            all.categoryCode = QStringLiteral("");
+            all.categoryName = NSLocalizedString(QStringLiteral("Home_Genius_Filter_All"));
+            items.prepend(all);
+            m_header->setDatas(items);
+            if (!m_header->datas().isEmpty()) {
+                m_categoryCode = m_header->datas().first().categoryCode;
+                if (m_categoryCode.isNull())
+                    m_categoryCode = QStringLiteral("");
+                requestNews();
+            }
+        }));
+}
+
+void OVRINHomeNewsViewControllerzqv::requestNews() {
+    if (m_categoryCode.isNull())
+        return;
+    if (dataSourceArray().isEmpty())
+        showSkeleton();
+    const quint64 request = ++m_listRequest;
+    const unsigned page = pageNo;
+    OVRINNewsNetServicezqv::ovrin_newsListWithCategory<OVRINNewsModelPtr>(
+        m_categoryCode, page, news_page_m::kPageSize,
+        platform::guarded(this, [this, request, page](const OVRINResponseResultzqv& result) {
+            if (request == m_listRequest)
+                applyList(result, page);
+        }));
+}
+
+void OVRINHomeNewsViewControllerzqv::applyList(const OVRINResponseResultzqv& result, unsigned requestedPage) {
+    ovrin_handleResponseResult(result, {}, OVRINPageLoadConfigzqv::emptyConfig(), OVRINPageLoadConfigzqv::netErrorConfig());
+    // The first screen: the first page of the category shown.
+    if (result.isSuccess() && requestedPage == 1) {
+        const auto* page = result.responseDataAs<QList<OVRINNewsModelPtr>>();
+        setDiscoverNews(OVRINCacheManager::sharedManager(), page ? *page : QList<OVRINNewsModelPtr>());
+    }
+}
+
+void OVRINHomeNewsViewControllerzqv::ovrin_onMTAccountManagerCurrentAccountChanged() {
+    if (!isViewLoaded())
+        return;
+    pageNo = 1;
+    requestNews();
+}
+
+QWidget* OVRINHomeNewsViewControllerzqv::hudView() const { return m_superWeakVC ? m_superWeakVC->view() : nullptr; }
+
+void OVRINHomeNewsViewControllerzqv::ovrin_analyzeLike(const OVRINNewsModelPtr& article, std::function<void(bool)> confirmation) {
+    news_likes::send(m_likesInFlight, article, QStringLiteral("NEWS"), hudView(), std::move(confirmation));
+}
+
+int OVRINHomeNewsViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+
+int OVRINHomeNewsViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
+
+double OVRINHomeNewsViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {
+    const OVRINNewsModelPtr article = discover_rows::at<OVRINNewsModelzqv>(*this, path.row);
+    if (path.row == 0 && article && article->u_hasPicture())
+        return OVRINNewsBigImageTableViewCellzqv::rowHeight();
+    return OVRINNewsTableViewCellzqv::rowHeight();
+}
+
+platform::TableViewCell* OVRINHomeNewsViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
+    const OVRINNewsModelPtr article = discover_rows::at<OVRINNewsModelzqv>(*this, path.row);
+    if (!article)
+        return table.dequeueReusableCell(cellID<OVRINBaseTableViewCellzqv>(), path);
+    const QString identifier = !article->u_hasPicture() ? cellID<OVRINNewsTableViewCellzqv>()
+                               : path.row == 0          ? cellID<OVRINNewsBigImageTableViewCellzqv>()
+                                                        : cellID<OVRINNewsImageTableViewCellzqv>();
+    auto* row = static_cast<OVRINNewsTableViewCellzqv*>(table.dequeueReusableCell(identifier, path));
+    row->setModel(article);
+    QPointer<OVRINHomeNewsViewControllerzqv> self(this);
+    row->setLikeBlock([self, article](std::function<void(bool)> confirmation) {
+        if (!self)
+            return;
+        if (calendar_screens::signedInOrLogin())
+            self->ovrin_analyzeLike(article, std::move(confirmation));
+    });
+    return row;
+}
+
+void OVRINHomeNewsViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
+    table.deselectRow(path, false);
+    const OVRINNewsModelPtr article = discover_rows::at<OVRINNewsModelzqv>(*this, path.row);
+    if (!article || article->jumpURL.isEmpty())
+        return;
+    // Article pages open in the in-app browser (the router's browser route).
+    OVRINRouterzqv::openURLString(article->jumpURL, m_superWeakVC ? m_superWeakVC.data() : this);
+}
+
+void OVRINHomeNewsViewControllerzqv::viewDidLayoutSubviews() {
+    OVRINCommonPagerChildViewControllerzqv::viewDidLayoutSubviews();
+    // Pushed on its own the page runs under the navigation bar: the strip starts below it.
+    if (m_header && m_header->y() != safeAreaInsets().top())
+        m_header->move(0, int(safeAreaInsets().top()));
+}

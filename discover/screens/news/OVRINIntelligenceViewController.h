@@ -1,0 +1,80 @@
+#pragma once
+
+#include "home/core/service/OVRINHotTradeSymbolModel.h"
+#include "market/core/socket/OVRINQuotationWebSocketDelegate.h"
+#include "trade/core/account/OVRINAccountManagerProtocol.h"
+#include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+#include "ui/pager/OVRINNestPagerViewControllerzqv.h"
+#include "ui/pager/PagerViewListViewDelegate.h"
+
+// One market category's hot-traded symbols in pages of 20, the three hottest with a rank
+// badge, prices kept live by the market socket and fetched again when the trading account
+// changes or the app returns to the front. Cached rows show at once. A tap opens the
+// symbol's page.
+class OVRINIntelligenceListViewController : public OVRINCommonPagerChildViewControllerzqv,
+                                            public OVRINAccountManagerProtocol,
+                                            public OVRINQuotationWebSocketDelegate {
+    Q_OBJECT
+public:
+    explicit OVRINIntelligenceListViewController(const QString& categoryCode);
+    ~OVRINIntelligenceListViewController() override;
+
+    QString categoryCode() const { return m_categoryCode; }
+    const QList<OVRINHotTradeSymbolModelPtr>& rows() const { return m_rows; }
+    void getListData();
+    void syncLatestPrice();
+
+    void ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) override;
+    void ovrin_onMTAccountManagerCurrentAccountChanged() override;
+    void ovrin_onMTAccountManagerPositionListChanged(const QList<OVRINTradePositionModelPtr>& positions) override;
+
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void setRows(const QList<OVRINHotTradeSymbolModelPtr>& rows);
+    void applyList(const OVRINResponseResultzqv& result, unsigned requestedPage);
+
+    QString m_categoryCode;
+    QList<OVRINHotTradeSymbolModelPtr> m_rows;
+    QList<OVRINSymbolModelPtr> m_symbols;   // the same rows, as the tick helpers take them
+    quint64 m_listRequest = 0;
+};
+
+// The trade intelligence page of the Markets tab: one tab per market category, each the
+// hot symbols of its category. Hosted as a page of the tab's pager, it scrolls with that
+// pager and never while the pager's pages swipe sideways.
+class OVRINIntelligenceViewController : public OVRINNestPagerViewControllerzqv,
+                                        public PagerViewListViewDelegate {
+    Q_OBJECT
+public:
+    OVRINIntelligenceViewController();
+    ~OVRINIntelligenceViewController() override;
+
+    std::shared_ptr<OVRINIntelligenceListViewController> listPage(int index) const;
+    void handlePagerDatas() override;
+    void getCategoryList();
+
+    QWidget* listView() override;
+    platform::ScrollView* listScrollView() override;
+    void listViewDidScrollCallback(ScrollCallback callback) override;
+    void listDidAppear() override;
+    // The page container of the pager hosting this page; none while it is not hosted.
+    platform::ScrollView* ovrin_nestContentScrollView() override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void applyCategories();
+
+    ScrollCallback m_scrollCallback;
+    bool m_loadingCategories = false;
+};

@@ -1,0 +1,68 @@
+#include "funding/core/cards/OVRINCardNetServicezqv.h"
+
+namespace {
+
+const QString kCardGet = QStringLiteral("GET");
+const QString kCardPost = QStringLiteral("POST");
+
+QString cardText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
+ZQHTask cardRequest(const char* path, const QVariantMap& parms, const QString& method,
+                    const OVRINModelClass& modelClass, OVRINBaseNetServicezqv::Completion completion) {
+    return OVRINBaseNetServicezqv::doRequestWithUrl(OVRINBaseNetServicezqv::appendPathWithSuffix(QLatin1String(path)),
+                                                    parms, method, modelClass, std::move(completion));
+}
+
+} // namespace
+
+QVariantMap OVRINCardNetServicezqv::addParms(const NewCard& card) {
+    return {{QStringLiteral("cardNo"), cardText(card.cardNo)},         {QStringLiteral("firstName"), cardText(card.firstName)},
+            {QStringLiteral("lastName"), cardText(card.lastName)},     {QStringLiteral("expiryYear"), cardText(card.expireYear)},
+            {QStringLiteral("expiryMonth"), cardText(card.expireMonth)}, {QStringLiteral("cvv2"), cardText(card.cvv2)},
+            {QStringLiteral("cardIssuer"), cardText(card.cardIssuer)}};
+}
+
+QVariantMap OVRINCardNetServicezqv::paySavedParms(qint64 channelId, const QString& amount, qint64 cardId) {
+    return assembleAccountWithParms({{QStringLiteral("channelId"), channelId},
+                                     {QStringLiteral("money"), cardText(amount)},
+                                     {QStringLiteral("cardId"), cardId},
+                                     {QStringLiteral("saveCard"), true}});
+}
+
+QVariantMap OVRINCardNetServicezqv::payTypedParms(qint64 channelId, const QString& amount, const NewCard& card,
+                                                  bool addToPackage) {
+    QVariantMap parms = addParms(card);
+    parms.insert(QStringLiteral("channelId"), channelId);
+    parms.insert(QStringLiteral("money"), cardText(amount));
+    parms.insert(QStringLiteral("saveCard"), addToPackage);
+    return assembleAccountWithParms(parms);
+}
+
+ZQHTask OVRINCardNetServicezqv::cardList(const OVRINModelClass& modelClass, Completion completion) {
+    return cardRequest("/pay/card/list", {}, kCardGet, modelClass, std::move(completion));
+}
+
+ZQHTask OVRINCardNetServicezqv::add(const NewCard& card, const OVRINModelClass& modelClass, Completion completion) {
+    return cardRequest("/pay/card/add", addParms(card), kCardPost, modelClass, std::move(completion));
+}
+
+ZQHTask OVRINCardNetServicezqv::remove(qint64 cardId, const OVRINModelClass& modelClass, Completion completion) {
+    return cardRequest("/pay/card/remove", {{QStringLiteral("cardId"), cardId}}, kCardPost, modelClass,
+                       std::move(completion));
+}
+
+ZQHTask OVRINCardNetServicezqv::issuerList(const OVRINModelClass& modelClass, Completion completion) {
+    return cardRequest("/pay/card/issuerList", {}, kCardGet, modelClass, std::move(completion));
+}
+
+ZQHTask OVRINCardNetServicezqv::paySaved(qint64 channelId, const QString& amount, qint64 cardId,
+                                         const OVRINModelClass& modelClass, Completion completion) {
+    return cardRequest("/pay/creditcard/pay", paySavedParms(channelId, amount, cardId), kCardPost, modelClass,
+                       std::move(completion));
+}
+
+ZQHTask OVRINCardNetServicezqv::payTyped(qint64 channelId, const QString& amount, const NewCard& card,
+                                         bool addToPackage, const OVRINModelClass& modelClass, Completion completion) {
+    return cardRequest("/pay/creditcard/pay", payTypedParms(channelId, amount, card, addToPackage), kCardPost,
+                       modelClass, std::move(completion));
+}

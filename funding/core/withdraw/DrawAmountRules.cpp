@@ -1,0 +1,47 @@
+#include "funding/core/withdraw/DrawAmountRules.h"
+
+#include "foundation/util/NSString+Decimal.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+
+namespace draw_amount {
+namespace {
+
+bool drawIsNumber(const QString& text) { return !text.isEmpty() && !qj_decimalOperand(text).isNaN(); }
+
+int drawCompare(const QString& a, const QString& b) { return OVRINQuotationUtilzqv::compare(a, b); }
+
+} // namespace
+
+QString available(const QString& freeMargin, const QString& riskAmount) {
+    if (!drawIsNumber(freeMargin))
+        return QString();
+    const QString left = qj_decimalWithType(1, freeMargin, drawIsNumber(riskAmount) ? riskAmount : QStringLiteral("0"));
+    return drawCompare(left, QStringLiteral("0")) < 0 ? QStringLiteral("0") : left;
+}
+
+QString allAmount(const QString& availableAmount, const QString& topLimit) {
+    if (!drawIsNumber(availableAmount))
+        return QString();
+    QString most = availableAmount;
+    if (drawIsNumber(topLimit) && drawCompare(topLimit, most) < 0)
+        most = topLimit;
+    return qj_decimalWithType(0, most, QStringLiteral("0"), 2, DecimalNumber::Down, QString());
+}
+
+Verdict judge(const QString& amount, const QString& bottom, const QString& top, const QString& availableAmount) {
+    if (amount.isEmpty())
+        return Verdict::Empty;
+    if (!drawIsNumber(amount) || drawCompare(amount, QStringLiteral("0")) <= 0)
+        return Verdict::Invalid;
+    if (!drawIsNumber(bottom) || !drawIsNumber(top) || !drawIsNumber(availableAmount))
+        return Verdict::NotLoaded;
+    if (drawCompare(amount, bottom) < 0)
+        return Verdict::BelowMin;
+    if (drawCompare(amount, top) > 0)
+        return Verdict::AboveMax;
+    if (drawCompare(amount, availableAmount) > 0)
+        return Verdict::AboveAvailable;
+    return Verdict::Valid;
+}
+
+} // namespace draw_amount

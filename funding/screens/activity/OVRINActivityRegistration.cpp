@@ -1,0 +1,13 @@
+#include "funding/screens/activity/OVRINActivityRegistration.h"
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "funding/screens/activity/OVRINFirstDepositInterceptorzqv.h"
+#include "funding/screens/activity/OVRINFirstDepositViewControllerzqv.h"
+
+void ovrin_registerActivityClasses() {
+    OVRINRouterzqv::registerClass<OVRINUnionEmailDepositInterceptorzqv>(
+        QStringLiteral("OVRINUnionEmailDepositInterceptorzqv"));
+    OVRINRouterzqv::registerClass<OVRINFirstDepositInterceptorzqv>(QStringLiteral("OVRINFirstDepositInterceptorzqv"));
+    OVRINRouterzqv::registerClass<OVRINFirstDepositViewControllerzqv>(
+        QStringLiteral("OVRINFirstDepositViewControllerzqv"));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/services/router/QZRRouterOpenInterceptor.h"
+
+// The guard of the deposit route that chooses the deposit page: it asks the back end for
+// the user's deposit activity and pushes the activity deposit page while one runs (for a
+// first-deposit activity with its transfer offer) or the deposit channel list otherwise,
+// with the tab bar hidden, on the navigation stack of the page on top (a presented page
+// is closed first and its presenter used). It always takes the opening over.
+class OVRINFirstDepositInterceptorzqv : public QZRRouterOpenInterceptor {
+public:
+    bool ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl& url, const OVRINRouterItemzqv& item) override;
+    void ovrin_customePageOpenHandleWithURL(const QUrl&, const OVRINRouterItemzqv&) override {}
+
+    // The choice and the push, as the guard runs them.
+    static void openDepositPage();
+};
+
+// The first guard of the deposit route: a signed-in user without an e-mail address is
+// asked to bind one (and, once bound, the deposit page opens a quarter of a second later);
+// one with an address goes on to OVRINFirstDepositInterceptorzqv. It always takes the
+// opening over; for a signed-out user it does nothing (a sign-in guard stands before it).
+class OVRINUnionEmailDepositInterceptorzqv : public QZRRouterOpenInterceptor {
+public:
+    bool ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl& url, const OVRINRouterItemzqv& item) override;
+    void ovrin_customePageOpenHandleWithURL(const QUrl&, const OVRINRouterItemzqv&) override {}
+
+    static void openBindingPage();
+};

@@ -1,0 +1,94 @@
+#include "funding/screens/activity/OVRINQuickDepositInputGridCellNewzqv.h"
+
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIColor+ILHexStringColor.h"
+#include "funding/screens/activity/ActivityMetrics.h"
+#include "funding/screens/deposit/DepositMetrics.h"
+#include "funding/core/payment/DepositAmounts.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/view/AttributedString.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/helpers/UIGestureRecognizer+Extension.h"
+#include "ui/input/OVRINActionDisabledTextFieldzqv.h"
+
+using namespace activity_metrics;
+
+namespace {
+
+QColor customHex(const char* hex) { return colorWithHexString(QLatin1String(hex)); }
+
+} // namespace
+
+OVRINQuickDepositInputGridCellNewzqv::OVRINQuickDepositInputGridCellNewzqv() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    m_inputView->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), kCustomFieldFont));
+    m_inputView->setTextColor(Qt::white);
+    m_amountL->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), kCustomAmountFont));
+    m_amountL->setNumberOfLines(0);
+
+    m_customizeButtonView = new platform::View;
+    m_customizeButtonView->setObjectName(QStringLiteral("customizeButtonView"));
+    m_customizeButtonView->setBackgroundColor(customHex(kCustomHex));
+    auto* icon = new platform::ImageView(platform::Images::named(QStringLiteral("first_deposit_edit_new")),
+                                         m_customizeButtonView);
+    icon->setGeometry(kCustomIconInset, kCustomIconInset, kCustomIcon, kCustomIcon);
+    m_customizeButtonTextLabel =
+        ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("First_Deposit_Custom_Amount")),
+                                  platform::Fonts::system(kCustomPromptFont), theme.lightTitleColor, Qt::AlignLeft);
+    m_customizeButtonView->addSubview(m_customizeButtonTextLabel);
+    ::addAction(static_cast<QWidget*>(m_customizeButtonView), [this] { m_inputView->becomeFirstResponder(); });
+    // Over the field and the committed amount.
+    addSubview(m_customizeButtonView);
+}
+
+void OVRINQuickDepositInputGridCellNewzqv::layoutSubviews() {
+    AmountInputBox::layoutSubviews();
+    for (QWidget* layer : {static_cast<QWidget*>(m_inputView), static_cast<QWidget*>(m_depositView),
+                           static_cast<QWidget*>(m_customizeButtonView)})
+        layer->setGeometry(rect());
+    m_amountL->setGeometry(kSide, 0, width() - 2 * kSide, height());
+    const int textTop = kCustomIconInset + kCustomIcon + kCustomTextGap;
+    m_customizeButtonTextLabel->setGeometry(kCustomIconInset, textTop, width() - 2 * kCustomIconInset,
+                                            m_customizeButtonTextLabel->sizeThatFits(QSize(width(), 100)).height());
+}
+
+void OVRINQuickDepositInputGridCellNewzqv::writePlaceholder() {
+    if (m_minDeposit.isNull() || m_maxDeposit.isNull())
+        return;
+    m_inputView->setAttributedPlaceholder(
+        platform::AttributedString(QStringLiteral("%1-%2").arg(m_minDeposit, m_maxDeposit),
+                                   platform::TextAttributes()
+                                       .withFont(platform::Fonts::system(kCustomPlaceholderFont))
+                                       .withColor(customHex(deposit_metrics::kInputPlaceholderHex))));
+}
+
+void OVRINQuickDepositInputGridCellNewzqv::ovrin_handlePlaceholder(const QString& placeholder) {
+    m_customizeButtonTextLabel->setText(placeholder);
+    m_inputView->setAttributedPlaceholder(platform::AttributedString(
+        placeholder, platform::TextAttributes().withFont(m_customizeButtonTextLabel->font())));
+}
+
+bool OVRINQuickDepositInputGridCellNewzqv::passes(const QString& value) const {
+    return deposit_amounts::withinBounds(value, m_minDeposit, m_maxDeposit, m_max2);
+}
+
+void OVRINQuickDepositInputGridCellNewzqv::showPrompt(bool shown) { m_customizeButtonView->setVisible(shown); }
+
+void OVRINQuickDepositInputGridCellNewzqv::styleCommitted() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    m_depositView->setBackgroundColor(theme.backgroundColor);
+    m_amountL->setTextColor(theme.titleColor);
+}
+
+void OVRINQuickDepositInputGridCellNewzqv::handleBonus(const QString& preview) {
+    platform::AttributedString text(OVRINQuotationUtilzqv::currencyString(m_amount) + QStringLiteral("\n"));
+    text.append(platform::AttributedString(
+        preview, platform::TextAttributes().withFont(platform::Fonts::system(kCustomPreviewFont))));
+    m_amountL->setAttributedText(text);
+}

@@ -1,0 +1,251 @@
+#include "funding/screens/beneficiary/OVRINDrawAuthInputCellzqv.h"
+
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "platform/core/Guarded.h"
+#include "platform/core/Timer.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/TextField.h"
+#include "ui/controls/UIButton+Init.h"
+#include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+
+namespace {
+constexpr int kAuthSide = 15, kAuthTop = 12, kAuthGap = 6, kAuthInput = 44, kAuthBottom = 4, kAuthSend = 96;
+constexpr int kAuthCountdownSeconds = 60;
+constexpr int kAuthGenderWidth = 110;
+constexpr std::chrono::milliseconds kAuthCountdownStep{1000};
+
+platform::Label* authLabel(double size, const QColor& color) {
+    auto* label = ovrin_createLabelWithText(QString(), platform::Fonts::system(size), color, Qt::AlignLeft);
+    label->setNumberOfLines(0);
+    return label;
+}
+} // namespace
+
+OVRINDrawAuthInputCellzqv::~OVRINDrawAuthInputCellzqv() = default;
+
+void OVRINDrawAuthInputCellzqv::startCountdown() {
+    if (!m_send)
+        return;
+    m_secondsLeft = kAuthCountdownSeconds;
+    m_send->setEnabled(false);
+    showSendTitle(QStringLiteral("%1 s").arg(m_secondsLeft));
+    m_countdown = platform::Timer::scheduled(kAuthCountdownStep, true, this, [this] { countdownStep(); });
+}
+
+bool OVRINDrawAuthInputCellzqv::isCountingDown() const { return m_countdown && m_countdown->isValid(); }
+
+void OVRINDrawAuthInputCellzqv::countdownStep() {
+    if (--m_secondsLeft > 0) {
+        showSendTitle(QStringLiteral("%1 s").arg(m_secondsLeft));
+        return;
+    }
+    m_countdown->invalidate();
+    m_send->setEnabled(true);
+    showSendTitle(NSLocalizedString(QStringLiteral("Btn_ReSend")));
+}
+
+void OVRINDrawAuthInputCellzqv::showSendTitle(const QString& title) {
+    m_send->setTitle(title, platform::ControlState::Normal);
+    m_send->setTitle(title, platform::ControlState::Disabled);
+}
+
+void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& row, const QString& value,
+                                          const Callbacks& callbacks) {
+    if (m_row || !row)
+        return;
+    m_row = row;
+    m_callbacks = callbacks;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    setObjectName(QStringLiteral("authRow%1").arg(row->formRowType()));
+    contentView()->setBackgroundColor(theme.backgroundColor);
+    m_titleLabel = authLabel(13, theme.subTitleColor);
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setText(row->placeholder);
+    m_tipLabel = authLabel(11, theme.lightTitleColor);
+    m_tipLabel->setText(row->bottomText);
+    m_warnLabel = authLabel(11, theme.redColor);
+    m_warnLabel->setObjectName(QStringLiteral("warnLabel"));
+    ovrin_add(contentView(), m_titleLabel);
+    ovrin_add(contentView(), m_tipLabel);
+    ovrin_add(contentView(), m_warnLabel);
+
+    switch (row->cellType) {
+    case OVRINDrawAuthCellTypeTip: {
+        m_titleLabel->setText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Basic_UserTip")));
+        m_titleLabel->setTextColor(theme.themeAuxiliaryColor);
+        layOut(nullptr, 0);
+        return;
+    }
+    case OVRINDrawAuthCellTypePicker: {
+        m_picker = createButtonWithText(QString(), theme.titleColor, platform::Fonts::system(15));
+        m_picker->setObjectName(QStringLiteral("pickerButton"));
+        m_picker->setBorderColor(theme.separatorColor);
+        m_picker->setBorderWidth(1);
+        m_picker->setCornerRadius(4);
+        m_picker->setContentHorizontalAlignment(Qt::AlignLeft);
+        m_picker->setContentEdgeInsets(QMarginsF(10, 0, 10, 0));
+        const unsigned type = row->formRowType();
+        addEvents(m_picker, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this, type](platform::Button*) {
+                      if (m_callbacks.pick)
+                          m_callbacks.pick(type);
+                  }));
+        layOut(m_picker, kAuthInput);
+        showValue(value);
+        return;
+    }
+    case OVRINDrawAuthCellTypeGender: {
+        auto* box = new platform::View;
+        m_male = createButtonWithText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Other_Gender_Meal")),
+                                      theme.titleColor, platform::Fonts::system(15));
+        m_male->setObjectName(QStringLiteral("maleButton"));
+        m_female = createButtonWithText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Other_Gender_Femal")),
+                                        theme.titleColor, platform::Fonts::system(15));
+        m_female->setObjectName(QStringLiteral("femaleButton"));
+        m_titleLabel->setText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Other_Gender")));
+        for (platform::Button* button : {m_male, m_female}) {
+            button->setBorderWidth(1);
+            button->setCornerRadius(4);
+            ovrin_add(box, button);
+            const QString gender = button == m_male ? QStringLiteral("MALE") : QStringLiteral("FEMALE");
+            addEvents(button, platform::ControlEvent::TouchUpInside,
+                      platform::guarded(this, [this, gender](platform::Button*) {
+                          selectGender(gender);
+                          if (m_callbacks.gender)
+                              m_callbacks.gender(gender);
+                      }));
+        }
+        // Each choice as wide as the row's other inputs allow: its title is never cut.
+        ovrin_makeLayouts(m_male, [box](platform::ConstraintMaker& make) {
+            make.left().top().bottom().equalTo(box);
+            make.width().greaterThanOrEqualTo(kAuthGenderWidth);
+        });
+        ovrin_makeLayouts(m_female, [this, box](platform::ConstraintMaker& make) {
+            make.top().bottom().equalTo(box);
+            make.left().equalTo(platform::anchors(m_male).right).offset(kAuthSide);
+            make.width().equalTo(m_male);
+        });
+        layOut(box, kAuthInput);
+        selectGender(value);
+        return;
+    }
+    default:
+        break;
+    }
+    m_field = new platform::TextField;
+    m_field->setObjectName(QStringLiteral("textField"));
+    m_field->setFont(platform::Fonts::system(15));
+    m_field->setTextColor(theme.titleColor);
+    m_field->setPlaceholder(row->placeholder);
+    m_field->setBorderColor(theme.separatorColor);
+    m_field->setBorderWidth(1);
+    m_field->setCornerRadius(4);
+    auto* pad = new platform::View;
+    pad->resize(10, 10);
+    m_field->setLeftView(pad);
+    m_field->setLeftViewMode(platform::FieldViewMode::Always);
+    m_field->setText(value);
+    m_field->setEnabled(row->enabled || row->cellType == OVRINDrawAuthCellTypePhone
+                        || row->cellType == OVRINDrawAuthCellTypeVerifyCode);
+    if (row->keyboardType == 4 || row->cellType == OVRINDrawAuthCellTypeVerifyCode)
+        m_field->setKeyboardType(platform::KeyboardType::NumberPad);
+    if (row->cellType == OVRINDrawAuthCellTypePhone) {
+        m_field->setKeyboardType(platform::KeyboardType::PhonePad);
+        m_field->setPlaceholder(NSLocalizedString(QStringLiteral("WithDraw_Auth_Phone_Placeholder")));
+    }
+    m_field->addAction(platform::ControlEvent::EditingChanged, std::function<void()>(platform::guarded(this, [this] {
+                  const QString text = m_field->text();
+                  if (m_row->cellType == OVRINDrawAuthCellTypePhone) {
+                      if (m_callbacks.phone)
+                          m_callbacks.phone(text);
+                  } else if (m_row->cellType == OVRINDrawAuthCellTypeVerifyCode) {
+                      if (m_callbacks.code)
+                          m_callbacks.code(text);
+                  } else if (m_row->block) {
+                      m_row->block(text);
+                  }
+              })));
+    if (row->cellType == OVRINDrawAuthCellTypeVerifyCode) {
+        auto* box = new platform::View;
+        m_send = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_SendCode")), theme.themeAuxiliaryColor,
+                                      platform::Fonts::system(14, platform::FontWeight::Medium));
+        m_send->setObjectName(QStringLiteral("sendButton"));
+        addEvents(m_send, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) {
+                      if (m_callbacks.sendCode)
+                          m_callbacks.sendCode();
+                  }));
+        ovrin_add(box, m_field);
+        ovrin_add(box, m_send);
+        ovrin_makeLayouts(m_send, [box](platform::ConstraintMaker& make) {
+            make.right().top().bottom().equalTo(box);
+            make.width().equalTo(kAuthSend);
+        });
+        ovrin_makeLayouts(m_field, [this, box](platform::ConstraintMaker& make) {
+            make.left().top().bottom().equalTo(box);
+            make.right().equalTo(platform::anchors(m_send).left).offset(-kAuthGap);
+        });
+        layOut(box, kAuthInput);
+        return;
+    }
+    layOut(m_field, kAuthInput);
+}
+
+void OVRINDrawAuthInputCellzqv::layOut(QWidget* input, double height) {
+    ovrin_makeLayouts(m_titleLabel, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(contentView()).offset(kAuthSide);
+        make.right().equalTo(contentView()).offset(-kAuthSide);
+        make.top().equalTo(contentView()).offset(kAuthTop);
+    });
+    QWidget* above = m_titleLabel;
+    if (input) {
+        ovrin_add(contentView(), input);
+        ovrin_makeLayouts(input, [this, height](platform::ConstraintMaker& make) {
+            make.left().equalTo(contentView()).offset(kAuthSide);
+            make.right().equalTo(contentView()).offset(-kAuthSide);
+            make.top().equalTo(platform::anchors(m_titleLabel).bottom).offset(kAuthGap);
+            make.height().equalTo(height);
+        });
+        above = input;
+    }
+    ovrin_makeLayouts(m_tipLabel, [this, above](platform::ConstraintMaker& make) {
+        make.left().right().equalTo(m_titleLabel);
+        make.top().equalTo(platform::anchors(above).bottom).offset(m_tipLabel->text().isEmpty() ? 0 : kAuthGap);
+    });
+    ovrin_makeLayouts(m_warnLabel, [this](platform::ConstraintMaker& make) {
+        make.left().right().equalTo(m_titleLabel);
+        make.top().equalTo(platform::anchors(m_tipLabel).bottom).offset(kAuthBottom);
+        make.bottom().equalTo(contentView()).offset(-kAuthBottom);
+    });
+}
+
+void OVRINDrawAuthInputCellzqv::showValue(const QString& value) {
+    if (m_picker) {
+        const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+        m_picker->setTitle((value.isEmpty() ? m_row->placeholder : value) + QStringLiteral("  \u25BE"));
+        m_picker->setTitleColor(value.isEmpty() ? theme.lightTitleColor : theme.titleColor);
+    } else if (m_field) {
+        m_field->setText(value);
+    } else if (m_male) {
+        selectGender(value);
+    }
+}
+
+void OVRINDrawAuthInputCellzqv::showWarning(const QString& message) {
+    if (m_warnLabel)
+        m_warnLabel->setText(message);
+}
+
+void OVRINDrawAuthInputCellzqv::selectGender(const QString& gender) {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    for (platform::Button* button : {m_male, m_female}) {
+        const bool chosen = (button == m_male && gender == QLatin1String("MALE"))
+                            || (button == m_female && gender == QLatin1String("FEMALE"));
+        button->setSelected(chosen);
+        button->setBorderColor(chosen ? theme.themeAuxiliaryColor : theme.separatorColor);
+        button->setTitleColor(chosen ? theme.themeAuxiliaryColor : theme.titleColor);
+    }
+}

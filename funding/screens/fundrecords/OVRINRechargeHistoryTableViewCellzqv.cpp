@@ -1,0 +1,138 @@
+#include "funding/screens/fundrecords/OVRINRechargeHistoryTableViewCellzqv.h"
+
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIColor+ILHexStringColor.h"
+#include "funding/core/payment/OVRINAuditStepModelzqv.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "ui/controls/UIButton+Init.h"
+#include "ui/helpers/OVRINDateFormatterzqv.h"
+#include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+
+#include <QDateTime>
+
+namespace {
+constexpr int kRecordSide = 15, kRecordBand = 8, kRecordNameTop = 22, kRecordFirstGap = 16, kRecordGap = 12,
+              kRecordLineGap = 15;
+}
+
+void OVRINRechargeHistoryTableViewCellzqv::ovrin_onInitViews() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    contentView()->setBackgroundColor(theme.backgroundColor);
+    auto* band = new platform::View;
+    band->setBackgroundColor(theme.lightBackgroundColor);
+    ovrin_add(contentView(), band);
+    ovrin_makeLayouts(band, [this](platform::ConstraintMaker& make) {
+        make.left().right().top().equalTo(contentView());
+        make.height().equalTo(kRecordBand);
+    });
+    m_nameLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(16, platform::FontWeight::Semibold),
+                                            theme.titleColor, Qt::AlignLeft);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    ovrin_add(contentView(), m_nameLabel);
+    ovrin_makeLayouts(m_nameLabel, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(contentView()).offset(kRecordSide);
+        make.right().lessThanOrEqualTo(contentView()).offset(-kRecordSide);
+        make.top().equalTo(contentView()).offset(kRecordNameTop);
+    });
+    QWidget* above = m_nameLabel;
+    const QStringList titles{QStringLiteral("Deposit_Amount"), QStringLiteral("Ranking_Bonus"),
+                             QStringLiteral("Record_OrderNo"), QStringLiteral("Home_Genius_Filter_Time")};
+    for (int i = 0; i < titles.size(); ++i) {
+        auto* title = ovrin_createLabelWithText(NSLocalizedString(titles.at(i)), platform::Fonts::system(13),
+                                                theme.subTitleColor, Qt::AlignLeft);
+        auto* value = ovrin_createLabelWithText(QString(), platform::Fonts::system(13, platform::FontWeight::Medium),
+                                                theme.titleColor, Qt::AlignRight);
+        value->setObjectName(titles.at(i));
+        ovrin_add(contentView(), title);
+        ovrin_add(contentView(), value);
+        const int gap = i == 0 ? kRecordFirstGap : kRecordGap;
+        ovrin_makeLayouts(title, [this, above, gap](platform::ConstraintMaker& make) {
+            make.left().equalTo(contentView()).offset(kRecordSide);
+            make.top().equalTo(platform::anchors(above).bottom).offset(gap);
+        });
+        ovrin_makeLayouts(value, [this, title](platform::ConstraintMaker& make) {
+            make.right().equalTo(contentView()).offset(-kRecordSide);
+            make.centerY().equalTo(title);
+        });
+        m_values.append(value);
+        above = title;
+    }
+    auto* line = new platform::View;
+    line->setBackgroundColor(colorWithHexString(QStringLiteral("DEDEDE")));
+    ovrin_add(contentView(), line);
+    ovrin_makeLayouts(line, [this, above](platform::ConstraintMaker& make) {
+        make.left().equalTo(contentView()).offset(kRecordSide);
+        make.right().equalTo(contentView()).offset(-kRecordSide);
+        make.top().equalTo(platform::anchors(above).bottom).offset(kRecordLineGap);
+        make.height().equalTo(0.5);
+    });
+    m_statusLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(13), theme.titleColor, Qt::AlignLeft);
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    ovrin_add(contentView(), m_statusLabel);
+    ovrin_makeLayouts(m_statusLabel, [this, line](platform::ConstraintMaker& make) {
+        make.left().equalTo(contentView()).offset(kRecordSide);
+        make.top().equalTo(platform::anchors(line).bottom).offset(kRecordGap);
+        make.bottom().equalTo(contentView()).offset(-kRecordGap);
+    });
+    m_undo = createButtonWithText(NSLocalizedString(QStringLiteral("Withdrawal_History_Undo")), theme.themeAuxiliaryColor,
+                                  platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_undo->setObjectName(QStringLiteral("undoButton"));
+    m_undo->hide();
+    QPointer<OVRINRechargeHistoryTableViewCellzqv> self(this);
+    addEvents(m_undo, platform::ControlEvent::TouchUpInside, [self](platform::Button*) {
+        if (self && self->undoBlock)
+            self->undoBlock();
+    });
+    ovrin_add(contentView(), m_undo);
+    ovrin_makeLayouts(m_undo, [this](platform::ConstraintMaker& make) {
+        make.right().equalTo(contentView()).offset(-kRecordSide);
+        make.centerY().equalTo(m_statusLabel);
+    });
+}
+
+void OVRINRechargeHistoryTableViewCellzqv::fill(const QString& name, const QString& amount, const QString& bonus,
+                                                const QString& number, double time, const QString& statusText,
+                                                const QString& status, bool bonusTaken) {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    m_nameLabel->setText(name);
+    m_values.at(0)->setText(OVRINQuotationUtilzqv::currencyString(amount));
+    // A deposit's cash bonus is added (+), a withdrawal's taken off (-).
+    const QString cash = bonus.isEmpty() ? QStringLiteral("0") : bonus;
+    const bool some = OVRINQuotationUtilzqv::compare(cash, QStringLiteral("0")) > 0;
+    m_values.at(1)->setText((some ? (bonusTaken ? QStringLiteral("-") : QStringLiteral("+")) : QString())
+                            + OVRINQuotationUtilzqv::currencyString(cash));
+    m_values.at(2)->setText(number);
+    m_values.at(3)->setText(time > 0 ? OVRINDateFormatterzqv::stringFromTimeInteval(time) : QString());
+    m_statusLabel->setText(statusText);
+    // Done in green, ended without money in red, whatever colours the user gave rises and
+    // falls: a status is no price move.
+    const qint64 code = draw_audit::statusCode(status);
+    QColor color = theme.themeAuxiliaryColor;
+    if (code == 4)
+        color = theme.greenColor;
+    else if (code >= 5 && code <= 8)
+        color = theme.redColor;
+    m_statusLabel->setTextColor(color);
+}
+
+void OVRINRechargeHistoryTableViewCellzqv::setRechargeHistoryModel(const OVRINRechargeHistoryModelzqv& model) {
+    // The amount of a record is the money it moves on the account: the deposit credited
+    // (not the total paid for it, fee and conversion included), as a withdrawal's is the
+    // amount withdrawn.
+    fill(model.channelName, model.orderRecharge.isEmpty() ? model.orderMoney : model.orderRecharge, model.cashBonus,
+         model.orderNo, model.orderTime, model.orderStatusName, model.orderStatus, false);
+    m_undo->hide();
+}
+
+void OVRINRechargeHistoryTableViewCellzqv::setDrawModel(const OVRINDrawRecordModelzqv& model) {
+    fill(model.u_bankNameCardNoString(), model.withdrawMoney, model.lossCashBonus, model.withdrawNo, model.createTime,
+         model.orderStatusName, model.status, true);
+    m_undo->setVisible(model.cancelAble);
+    m_undo->setEnabled(true);
+}

@@ -1,0 +1,295 @@
+#include "funding/screens/fundrecords/OVRINVashelAuditResultViewControllerzqv.h"
+
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "foundation/util/UIView+ZOZezu.h"
+#include "funding/core/payment/DepositText.h"
+#include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/screens/fundrecords/AuditResultRows.h"
+#include "funding/screens/fundrecords/OVRINRemitStepTableViewCellzqv.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/core/Guarded.h"
+#include "platform/core/Log.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "ui/controls/UIButton+Init.h"
+#include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+#include "ui/list/UITableView+Register.h"
+#include "ui/state/UIView+PageLoad.h"
+
+#include <tuple>
+
+namespace {
+namespace deposit_audit_metrics {
+constexpr int kDepositAuditSide = 15, kDepositAuditButton = 42, kDepositAuditBottom = 10, kDepositAuditHeader = 62,
+              kDepositAuditCardHeader = 52, kDepositAuditFooter = 10, kDepositAuditRow = 35, kDepositAuditCardTop = 10,
+              kDepositAuditRowsTop = 12, kDepositAuditCorner = 3, kDepositAuditGap = 8;
+} // namespace deposit_audit_metrics
+using namespace deposit_audit_metrics;
+
+const QString kDepositInfoCell = QStringLiteral("OVRINAuditInfoTableViewCellzqv");
+const QString kDepositRemarkCell = QStringLiteral("OVRINVashelAuditRemarkCellzqv");
+
+QString depositAuditText(const char* key) { return NSLocalizedString(QLatin1String(key)); }
+} // namespace
+
+std::shared_ptr<OVRINVashelAuditResultViewControllerzqv>
+OVRINVashelAuditResultViewControllerzqv::initWithOrderNO(const QString& orderNo, bool fromRecorder) {
+    auto page = std::make_shared<OVRINVashelAuditResultViewControllerzqv>();
+    page->orderNO = orderNo;
+    page->isFromRecorder = fromRecorder ? QStringLiteral("1") : QStringLiteral("0");
+    return page;
+}
+
+void OVRINVashelAuditResultViewControllerzqv::viewDidLoad() {
+    OVRINBaseTableViewControllerzqv::viewDidLoad();
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    setTitle(depositAuditText("Audit_Title"));
+    // After a payment the way back is the button: no swipe back into the payment.
+    setInteractivePopDisabled(!fromRecorder());
+    m_back = blackNormalStyle(depositAuditText("Audit_BackToPlatform"));
+    m_back->setObjectName(QStringLiteral("backButton"));
+    addEvents(m_back, platform::ControlEvent::TouchUpInside,
+              platform::guarded(this, [this](platform::Button*) { ovrin_onCheckAction(); }));
+    ovrin_add(view(), m_back);
+    ovrin_makeLayouts(m_back, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(view()).offset(kDepositAuditSide);
+        make.right().equalTo(view()).offset(-kDepositAuditSide);
+        make.height().equalTo(kDepositAuditButton);
+        make.bottom().equalTo(platform::anchors(view()).safeBottom).offset(-kDepositAuditBottom);
+    });
+    platform::TableView* table = tableView();
+    table->setBackgroundColor(theme.lightBackgroundColor);
+    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    table->setEstimatedRowHeight(100);
+    ovrin_remakeLayouts(table, [this](platform::ConstraintMaker& make) {
+        make.left().right().top().equalTo(view());
+        make.bottom().equalTo(platform::anchors(m_back).top).offset(-kDepositAuditGap);
+    });
+    ovrin_registeCellWithClass<OVRINRemitStepTableViewCellzqv>(table);
+    for (const QString& id : {kDepositInfoCell, kDepositRemarkCell})
+        table->registerCell(id, [id] { return new OVRINBaseTableViewCellzqv(platform::TableViewCell::Style::Default, id); });
+    if (orderNO.isEmpty()) {
+        // A link without a number: nothing to read.
+        platform::Log::warn(QStringLiteral("funding"), QStringLiteral("orderNo can not be nil"));
+        ovrin_displayPageLoading(table, OVRINPageLoadConfigzqv::emptyConfig());
+        return;
+    }
+    getDataInfo();
+}
+
+void OVRINVashelAuditResultViewControllerzqv::getDataInfo() {
+    ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
+    OVRINVashelNetServicezqv::getOrderDetailWithOrderNo<OVRINVashelOrderDetailModelzqv>(
+        orderNO, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            ovrin_dismissLoadingView(tableView());
+            const auto* order = result.responseDataAs<OVRINVashelOrderDetailModelzqv>();
+            if (result.responseCode == 200 && order) {
+                m_info = *order;
+                m_steps = draw_audit::depositSteps(order->orderStatus, order->expectReceiptTime);
+                ovrin_fillRemark();
+                tableView()->reloadData();
+                return;
+            }
+            ovrin_displayPageLoading(tableView(), result.responseCode == 500 ? OVRINPageLoadConfigzqv::netErrorConfig()
+                                                                             : OVRINPageLoadConfigzqv::emptyConfig());
+        }));
+}
+
+void OVRINVashelAuditResultViewControllerzqv::ovrin_onCheckAction() {
+    if (platform::NavigationController* nav = navigationController())
+        nav->popToRootViewController(true);
+}
+
+bool OVRINVashelAuditResultViewControllerzqv::navigationShouldPopOnBackButton() {
+    if (fromRecorder())
+        return true;
+    ovrin_onCheckAction();
+    return false;
+}
+
+void OVRINVashelAuditResultViewControllerzqv::ovrin_fillRemark() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    m_remarkColor = theme.titleColor;
+    m_remarkColor.setAlphaF(0.5);
+    m_remark.clear();
+    switch (draw_audit::statusCode(m_info->orderStatus)) {
+    case 1:
+    case 2:
+        m_remark = deposit_text::format(depositAuditText("Audit_Tip_Reviewing"),
+                                        {draw_audit::remainTimeWithMinutes(m_info->expectReceiptTime)});
+        break;
+    case 5:
+    case 6:
+    case 7:
+        m_remark = m_info->failReason;
+        m_remarkColor = QColor(Qt::red);
+        break;
+    default:
+        break;
+    }
+}
+
+int OVRINVashelAuditResultViewControllerzqv::numberOfSections(platform::TableView&) { return 2; }
+
+int OVRINVashelAuditResultViewControllerzqv::numberOfRows(platform::TableView&, int section) {
+    return section == 0 ? int(m_steps.size()) : (m_info ? 2 : 0);
+}
+
+platform::TableViewCell* OVRINVashelAuditResultViewControllerzqv::cellForRow(platform::TableView& table,
+                                                                             const platform::IndexPath& path) {
+    if (path.section == 0)
+        return audit_rows::stepCell(table, path, m_steps);
+    return path.row == 0 ? infoCell(table, path) : remarkCell(table, path);
+}
+
+platform::TableViewCell* OVRINVashelAuditResultViewControllerzqv::remarkCell(platform::TableView& table,
+                                                                             const platform::IndexPath& path) {
+    platform::TableViewCell* cell = table.dequeueReusableCell(kDepositRemarkCell, path);
+    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+    audit_rows::fillRemark(*cell, m_remark, m_remarkColor);
+    return cell;
+}
+
+QList<std::tuple<QString, QString, QString, QColor>>
+OVRINVashelAuditResultViewControllerzqv::infoRows(const OVRINVashelOrderDetailModelzqv& o) {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    const QString usd = OVRINQuotationUtilzqv::ovrin_USDCurrencyString();
+    // Money with two decimals, as every money text of the app.
+    const auto money = [](const QString& amount) {
+        return qj_decimalWithType(0, amount.isEmpty() ? QStringLiteral("0") : amount, QStringLiteral("0"), 2);
+    };
+    const auto reward = [&](const QString& key, const QString& amount) {
+        const QString value = amount.isEmpty() ? QStringLiteral("0") : amount;
+        const bool up = OVRINQuotationUtilzqv::compare(value, QStringLiteral("0")) > 0;
+        return std::tuple<QString, QString, QString, QColor>{
+            key, NSLocalizedString(key), (up ? QStringLiteral("+") : QString()) + OVRINQuotationUtilzqv::currencyString(value),
+            OVRINQuotationUtilzqv::currencyColor(value, theme.titleColor)};
+    };
+    // The deposit credited, its fee, and the total paid for it, as exact decimals.
+    const QString total = money(qj_decimalWithType(0, o.orderRecharge, o.handingFee));
+    QList<std::tuple<QString, QString, QString, QColor>> rows{
+        {QStringLiteral("Remit_OrderNo"), depositAuditText("Remit_OrderNo"), o.orderNo, theme.titleColor},
+        {QStringLiteral("Deposit_TopUpAmount"), depositAuditText("Deposit_TopUpAmount"), money(o.orderRecharge) + usd,
+         theme.titleColor},
+        {QStringLiteral("Remit_Fee"), QStringLiteral("%1(%2%)").arg(depositAuditText("Remit_Fee"), o.handingFeeRate),
+         money(o.handingFee) + usd, theme.titleColor},
+        {QStringLiteral("Deposit_ActualAmountPaid"), depositAuditText("Deposit_ActualAmountPaid"), total + usd,
+         theme.titleColor},
+        reward(QStringLiteral("Ranking_Bonus"), o.cashBonus)};
+    if (OVRINQuotationUtilzqv::compare(o.cashback.isEmpty() ? QStringLiteral("0") : o.cashback, QStringLiteral("0")) > 0)
+        rows.append(reward(QStringLiteral("Bonus_CashBack"), o.cashback));
+    if (o.currencyType != usd)
+        rows.append({QStringLiteral("Remit_Rate"), depositAuditText("Remit_Rate"),
+                     QStringLiteral("%1%2=%3%4").arg(total, usd, o.paymentMoney, o.currencyType), theme.titleColor});
+    return rows;
+}
+
+platform::TableViewCell* OVRINVashelAuditResultViewControllerzqv::infoCell(platform::TableView& table,
+                                                                           const platform::IndexPath& path) {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    const OVRINVashelOrderDetailModelzqv& o = *m_info;
+    platform::TableViewCell* cell = table.dequeueReusableCell(kDepositInfoCell, path);
+    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
+    cell->contentView()->setBackgroundColor(theme.lightBackgroundColor);
+    // The card is made again for each order shown.
+    for (QWidget* old : cell->contentView()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete old;
+    auto* card = new platform::View;
+    card->setBackgroundColor(theme.backgroundColor);
+    card->setCornerRadius(kDepositAuditCorner);
+    ovrin_add(cell->contentView(), card);
+    ovrin_makeLayouts(card, [cell](platform::ConstraintMaker& make) {
+        make.left().equalTo(cell->contentView()).offset(kDepositAuditSide);
+        make.right().equalTo(cell->contentView()).offset(-kDepositAuditSide);
+        make.top().equalTo(cell->contentView()).offset(kDepositAuditCardTop);
+        make.bottom().equalTo(cell->contentView());
+    });
+    const QList<std::tuple<QString, QString, QString, QColor>> rows = infoRows(o);
+    m_values.clear();
+    m_colors.clear();
+    QWidget* above = nullptr;
+    for (const auto& [key, title, value, color] : rows) {
+        auto* name = ovrin_createLabelWithText(title, platform::Fonts::system(13), theme.subTitleColor, Qt::AlignLeft);
+        auto* shown = ovrin_createLabelWithText(value, platform::Fonts::system(14), color, Qt::AlignRight);
+        shown->setObjectName(key);
+        m_values.insert(key, value);
+        m_colors.insert(key, color);
+        ovrin_add(card, name);
+        ovrin_add(card, shown);
+        ovrin_makeLayouts(name, [card, above, &theme](platform::ConstraintMaker& make) {
+            make.left().equalTo(card).offset(theme.xPadding);
+            if (above)
+                make.top().equalTo(platform::anchors(above).bottom);
+            else
+                make.top().equalTo(card).offset(kDepositAuditRowsTop);
+            make.height().equalTo(kDepositAuditRow);
+        });
+        ovrin_makeLayouts(shown, [card, name, &theme](platform::ConstraintMaker& make) {
+            make.right().equalTo(card).offset(-theme.xPadding);
+            make.left().greaterThanOrEqualTo(platform::anchors(name).right).offset(10);
+            make.centerY().equalTo(name);
+        });
+        above = name;
+    }
+    return cell;
+}
+
+double OVRINVashelAuditResultViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {
+    if (path.section == 1 && path.row == 0 && m_info) {
+        // The card: its rows (the cashback only when there is one, the rate only for a
+        // payment in another currency).
+        const int rows = int(infoRows(*m_info).size());
+        return kDepositAuditCardTop + kDepositAuditRowsTop + rows * kDepositAuditRow + 10;
+    }
+    return platform::TableView::AutomaticDimension;
+}
+
+double OVRINVashelAuditResultViewControllerzqv::heightForHeader(platform::TableView&, int section) {
+    return section == 0 ? kDepositAuditHeader : 0;
+}
+
+QWidget* OVRINVashelAuditResultViewControllerzqv::viewForHeader(platform::TableView&, int section) {
+    if (section != 0)
+        return nullptr;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    auto* header = new platform::View;
+    header->setBackgroundColor(theme.lightBackgroundColor);
+    auto* card = new platform::View(header);
+    card->setBackgroundColor(theme.backgroundColor);
+    card->setGeometry(kDepositAuditSide, kDepositAuditHeader - kDepositAuditCardHeader,
+                      qj_shorterSide() - 2 * kDepositAuditSide, kDepositAuditCardHeader);
+    qj_addRoundedCorners(card, platform::Corner::Top, QSizeF(kDepositAuditCorner, kDepositAuditCorner));
+    auto* label = ovrin_createLabelWithText(depositAuditText("Deposit_Progress"),
+                                            platform::Fonts::system(18, platform::FontWeight::Semibold),
+                                            theme.titleColor, Qt::AlignLeft);
+    ovrin_add(card, label);
+    ovrin_makeLayouts(label, [card](platform::ConstraintMaker& make) {
+        make.left().equalTo(card).offset(kDepositAuditSide);
+        make.centerY().equalTo(card);
+    });
+    return header;
+}
+
+double OVRINVashelAuditResultViewControllerzqv::heightForFooter(platform::TableView&, int section) {
+    return section == 0 ? kDepositAuditFooter : 0;
+}
+
+QWidget* OVRINVashelAuditResultViewControllerzqv::viewForFooter(platform::TableView&, int section) {
+    if (section != 0)
+        return nullptr;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    auto* footer = new platform::View;
+    footer->setBackgroundColor(theme.lightBackgroundColor);
+    auto* card = new platform::View(footer);
+    card->setBackgroundColor(theme.backgroundColor);
+    card->setGeometry(kDepositAuditSide, 0, qj_shorterSide() - 2 * kDepositAuditSide, kDepositAuditFooter);
+    qj_addRoundedCorners(card, platform::Corner::Bottom, QSizeF(kDepositAuditCorner, kDepositAuditCorner));
+    return footer;
+}

@@ -1,0 +1,16 @@
+#include "funding/screens/kyc/OVRINIdentityRegistration.h"
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "funding/screens/kyc/OVRINCountrySelectViewControllerzqv.h"
+#include "funding/screens/kyc/OVRINKycHandlerzqv.h"
+#include "funding/screens/kyc/OVRINKycInterceptorzqv.h"
+#include "funding/screens/kyc/OVRINOpenRealNameFillViewControllerzqv.h"
+#include "funding/screens/kyc/OVRINRegionUpdateViewControllerzqv.h"
+
+void ovrin_registerIdentityClasses() {
+    OVRINRouterzqv::registerClass<OVRINOpenRealNameFillViewControllerzqv>(QStringLiteral("OVRINOpenRealNameFillViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINRegionUpdateViewControllerzqv>(QStringLiteral("OVRINRegionUpdateViewControllerzqv"));
+    OVRINRouterzqv::registerClass<OVRINCountrySelectViewControllerzqv>(kCountryPickerPageClassName);
+    OVRINRouterzqv::registerClass<OVRINKycHandlerzqv>(QStringLiteral("OVRINKycHandlerzqv"));
+    OVRINRouterzqv::registerClass<OVRINKycInterceptorzqv>(QStringLiteral("OVRINKycInterceptorzqv"));
+}

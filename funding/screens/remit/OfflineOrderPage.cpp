@@ -1,0 +1,180 @@
+#include "funding/screens/remit/OfflineOrderPage.h"
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "funding/screens/deposit/DepositLinks.h"
+#include "funding/screens/remit/OfflineRows.h"
+#include "funding/screens/remit/RemitMetrics.h"
+#include "platform/core/Guarded.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/view/AttributedString.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "ui/controls/UIButton+Action.h"
+#include "ui/controls/UIButton+Init.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/state/UIView+Hud.h"
+
+#include <QPointer>
+
+using namespace remit_metrics;
+
+namespace {
+constexpr qint64 kOrderPageAwaiting = 1, kOrderPageReview = 2, kOrderPageExpired = 5, kOrderPageCancelled = 7;
+} // namespace
+
+OfflineOrderPage::OfflineOrderPage(qint64 remitId, bool fromRecord) : m_remitId(remitId), m_fromRecord(fromRecord) {}
+
+void OfflineOrderPage::setOrderId(qint64 remitId, bool fromRecord) {
+    m_remitId = remitId;
+    m_fromRecord = fromRecord;
+}
+
+void OfflineOrderPage::viewDidLoad() {
+    OVRINBaseTableViewControllerzqv::viewDidLoad();
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    platform::TableView* table = tableView();
+    registerRows(*table);
+    setTitle(NSLocalizedString(QStringLiteral("Capital_Deposit")));
+    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    table->setEstimatedRowHeight(kEstimatedRow);
+    table->setBackgroundColor(theme.lightBackgroundColor);
+    getDataInfo();
+}
+
+void OfflineOrderPage::getDataInfo() {
+    showHUDLoading(view());
+    readOrder(platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        dismissHUDLoading(view());
+        if (!result.isSuccess()) {
+            showHUDMessage(view(), result.responseMessage);
+            return;
+        }
+        m_order = orderOf(result);
+        if (!m_order)
+            return;
+        buildBottomArea();
+        tableView()->reloadData();
+    }));
+}
+
+void OfflineOrderPage::buildBottomArea() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    const qint64 status = m_order->u_remitStatus;
+    platform::TableView* table = tableView();
+    if (status == kOrderPageExpired || status == kOrderPageCancelled)
+        return;
+    if (status == kOrderPageAwaiting) {
+        m_cancel = new platform::Button;
+        m_cancel->setObjectName(QStringLiteral("cancelButton"));
+        m_cancel->setTitle(NSLocalizedString(QStringLiteral("Btn_Cancel")));
+        m_cancel->setTitleColor(theme.titleColor);
+        m_cancel->setFont(platform::Fonts::system(kCancelFont, platform::FontWeight::Medium));
+        m_cancel->setBorder(1, theme.titleColor);
+        m_cancel->setCornerRadius(kButtonCorner);
+        m_confirm = blackNormalStyle(NSLocalizedString(QStringLiteral("Btn_Confirm")));
+        m_confirm->setObjectName(QStringLiteral("confirmButton"));
+        m_confirm->setCornerRadius(kButtonCorner);
+        addEvents(m_cancel, platform::ControlEvent::TouchUpInside,
+                  platform::guarded(this, [this](platform::Button*) { showCancelConfirmation(); }));
+        addEvents(m_confirm, platform::ControlEvent::TouchUpInside,
+                  platform::guarded(this, [this](platform::Button*) { showPayConfirmation(); }));
+        ovrin_add(view(), m_cancel);
+        ovrin_add(view(), m_confirm);
+        ovrin_makeLayouts(m_cancel, [this](platform::ConstraintMaker& make) {
+            make.left().equalTo(view()).offset(kButtonSide);
+            make.right().equalTo(platform::anchors(view()).centerX).offset(-kButtonGap / 2.0);
+            make.height().equalTo(kButtonHeight);
+            make.bottom().equalTo(platform::anchors(view()).safeBottom).offset(-kButtonsBottom);
+        });
+        // The two buttons share the width, each on its side of the middle.
+        ovrin_makeLayouts(m_confirm, [this](platform::ConstraintMaker& make) {
+            make.left().equalTo(platform::anchors(view()).centerX).offset(kButtonGap / 2.0);
+            make.right().equalTo(view()).offset(-kButtonSide);
+            make.height().bottom().equalTo(m_cancel);
+        });
+        QWidget* top = m_cancel;
+        if (!m_fromRecord) {
+            m_record = new platform::Button;
+            m_record->setObjectName(QStringLiteral("recordButton"));
+            m_record->setAttributedTitle(platform::AttributedString(
+                NSLocalizedString(QStringLiteral("Deposit_Btn_Record")),
+                offline_rows::attributes(platform::Fonts::system(kRecordFont), theme.themeAuxiliaryColor, true)));
+            addEvents(m_record, platform::ControlEvent::TouchUpInside,
+                      platform::guarded(this, [this](platform::Button*) {
+                          OVRINRouterzqv::openURLString(deposit_links::orderList(recordType()), this);
+                      }));
+            ovrin_add(view(), m_record);
+            ovrin_makeLayouts(m_record, [this](platform::ConstraintMaker& make) {
+                make.centerX().equalTo(view());
+                make.bottom().equalTo(platform::anchors(m_cancel).top).offset(-kRecordGap);
+            });
+            top = m_record;
+        }
+        ovrin_remakeLayouts(table, [this, top](platform::ConstraintMaker& make) {
+            make.left().right().top().equalTo(view());
+            make.bottom().equalTo(platform::anchors(top).top);
+        });
+        return;
+    }
+    m_proof = blackNormalStyle(NSLocalizedString(status == kOrderPageReview ? QStringLiteral("Remit_UserAccountInfo")
+                                                                       : QStringLiteral("Remit_CheckUserInfo")));
+    m_proof->setObjectName(QStringLiteral("proofButton"));
+    m_proof->setCornerRadius(kButtonCorner);
+    addEvents(m_proof, platform::ControlEvent::TouchUpInside,
+              platform::guarded(this, [this](platform::Button*) { openProofForm(); }));
+    ovrin_add(view(), m_proof);
+    ovrin_makeLayouts(m_proof, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(view()).offset(kButtonSide);
+        make.right().equalTo(view()).offset(-kButtonSide);
+        make.height().equalTo(kButtonHeight);
+        make.bottom().equalTo(platform::anchors(view()).safeBottom).offset(-kSingleBottom);
+    });
+    ovrin_remakeLayouts(table, [this](platform::ConstraintMaker& make) {
+        make.left().right().top().equalTo(view());
+        make.bottom().equalTo(platform::anchors(m_proof).top);
+    });
+}
+
+void OfflineOrderPage::showCancelConfirmation() {
+    auto* alert = OVRINAlertViewzqv::viewWithTitle(
+        NSLocalizedString(QStringLiteral("Remit_CancleAlert_Title")),
+        NSLocalizedString(QStringLiteral("Remit_CancleAlert_Content")),
+        {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Remit_CancleAlert_Btn_Cancel")), 0),
+         OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Confirm")), 1,
+                                              platform::guarded(this, [this] { cancelRemit(); }))});
+    alert->showAlertViewStyleOnParentController(this);
+}
+
+void OfflineOrderPage::showPayConfirmation() {
+    auto* alert = OVRINAlertViewzqv::viewWithTitle(
+        NSLocalizedString(QStringLiteral("Remit_OKAlert_Title")), NSLocalizedString(QStringLiteral("Remit_OKAlert_Content")),
+        Qt::AlignLeft,
+        {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Remit_OKAlert_Btn_Cancel")), 0),
+         OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Remit_OKAlert_Btn_OK")), 1,
+                                              platform::guarded(this, [this] { openProofForm(); }))});
+    alert->showAlertViewStyleOnParentController(this);
+}
+
+void OfflineOrderPage::cancelRemit() {
+    showHUDLoading(view());
+    cancelOrder(platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        if (!result.isSuccess()) {
+            showHUDMessage(view(), result.responseMessage);
+            return;
+        }
+        dismissHUDLoading(view());
+        if (platform::NavigationController* nav = navigationController())
+            nav->popViewController(true);
+    }));
+}
+
+void OfflineOrderPage::countdownEnded() {
+    if (!m_order || m_order->remainingTime <= 0)
+        return;
+    m_order->remainingTime = 0;
+    tableView()->reloadData();
+}

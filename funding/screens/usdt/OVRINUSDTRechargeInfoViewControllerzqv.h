@@ -1,0 +1,33 @@
+#pragma once
+
+#include "funding/core/offlineorders/OVRINUSDTRemitModelzqv.h"
+#include "funding/screens/remit/OfflineOrderPage.h"
+
+// The page of one USDT order: what to pay and how long is left, the network and the
+// wallet address (text and QR code), and the actions its status allows; the proof form
+// opens from it.
+class OVRINUSDTRechargeInfoViewControllerzqv : public OfflineOrderPage {
+    Q_OBJECT
+public:
+    OVRINUSDTRechargeInfoViewControllerzqv(qint64 remitId, bool isFromRecord);
+    static std::shared_ptr<OVRINUSDTRechargeInfoViewControllerzqv> initWithRemitId(qint64 remitId, bool isFromRecord);
+
+    std::shared_ptr<OVRINUSDTRemitModelzqv> infoModel() const { return m_info; }
+
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForHeader(platform::TableView& table, int section) override;
+
+protected:
+    ZQHTask readOrder(OVRINBaseNetServicezqv::Completion done) override;
+    ZQHTask cancelOrder(OVRINBaseNetServicezqv::Completion done) override;
+    std::shared_ptr<OVRINBaseRemitModelzqv> orderOf(const OVRINResponseResultzqv& result) override;
+    void openProofForm() override;
+    qint64 recordType() const override { return 3; }
+    void registerRows(platform::TableView& table) override;
+
+private:
+    std::shared_ptr<OVRINUSDTRemitModelzqv> m_info;
+};

@@ -1,0 +1,8 @@
+#include "genius/core/rankdata/OVRINStatisticsNetServicezqv.h"
+
+ZQHTask OVRINStatisticsNetServicezqv::ovrin_getStatisticsWithModelClass(const OVRINModelClass& modelClass,
+                                                                        Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/trade/query/statistic")),
+                            assembleAccountWithParms({}), QStringLiteral("GET"), modelClass,
+                            std::move(onCompletionBlock));
+}

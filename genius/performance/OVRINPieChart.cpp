@@ -1,7 +1,0 @@
-#include "genius/performance/OVRINPieChart.h"
-
-#include "genius/performance/PerformanceStyle.h"
-
-std::pair<double, double> OVRINPieChart::ringRadii() const {
-    return {performance_style::kPieOuterRadius, performance_style::kPieInnerRadius};
-}

@@ -1,8 +1,0 @@
-#include "genius/rankcore/OVRINStatisticsNetServicezqv.h"
-
-ZQHTask OVRINStatisticsNetServicezqv::ovrin_getStatisticsWithModelClass(const OVRINModelClass& modelClass,
-                                                                        Completion onCompletionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/trade/query/statistic")),
-                            assembleAccountWithParms({}), QStringLiteral("GET"), modelClass,
-                            std::move(onCompletionBlock));
-}

@@ -1,0 +1,118 @@
+#include "genius/screens/feed/OVRINGeniusFollowTableViewHeaderzqv.h"
+
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "genius/screens/feed/FeedStyle.h"
+#include "genius/screens/feed/OVRINGeniusFilterCellzqv.h"
+#include "platform/ui/list/CollectionFlowLayout.h"
+#include "ui/helpers/SkeletonPlaceholder.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+#include "ui/list/OVRINBaseTableViewCellzqv.h"
+
+namespace {
+namespace style = feed_style;
+}
+
+OVRINGeniusFollowTableViewHeaderzqv::OVRINGeniusFollowTableViewHeaderzqv()
+    : m_dataSource{OVRINGeniusFilterModelzqv::all(), OVRINGeniusFilterModelzqv::recommend(),
+                   OVRINGeniusFilterModelzqv::time(), OVRINGeniusFilterModelzqv::profit(),
+                   OVRINGeniusFilterModelzqv::follows()} {
+    ovrin_setupViews();
+}
+
+QString OVRINGeniusFollowTableViewHeaderzqv::filterType(GeniusFeedSort type) {
+    switch (type) {
+    case GeniusFeedSort::Time:
+        return QStringLiteral("TIME");
+    case GeniusFeedSort::Profit:
+        return QStringLiteral("PROFIT");
+    case GeniusFeedSort::Followers:
+        return QStringLiteral("PEOPLE");
+    case GeniusFeedSort::Recommended:
+        return QStringLiteral("SCORE");
+    }
+    return QString(QLatin1String(""));
+}
+
+void OVRINGeniusFollowTableViewHeaderzqv::ovrin_setupViews() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    setObjectName(QStringLiteral("geniusFilterBar"));
+    setFrame(QRect(0, 0, int(qj_shorterSide()), int(style::kBarHeight)));
+    setBackgroundColor(theme.backgroundColor);
+    auto* layout = new platform::CollectionFlowLayout;
+    layout->setScrollDirection(platform::CollectionFlowLayout::ScrollDirection::Horizontal);
+    layout->setMinimumLineSpacing(style::kChipSpacing);
+    // One chip per column of the bar.
+    layout->setMinimumInteritemSpacing(style::kBarHeight);
+    m_collection = new platform::CollectionView(layout);
+    m_collection->setObjectName(QStringLiteral("geniusFilterChips"));
+    m_collection->registerCell(cellID<OVRINGeniusFilterCellzqv>(), []() -> platform::CollectionViewCell* {
+        auto* chip = new OVRINGeniusFilterCellzqv;
+        chip->ovrin_build();
+        return chip;
+    });
+    m_collection->registerCell(cellID<OVRINGeniusFilterArrowCellzqv>(), []() -> platform::CollectionViewCell* {
+        auto* chip = new OVRINGeniusFilterArrowCellzqv;
+        chip->ovrin_build();
+        return chip;
+    });
+    m_collection->setBackgroundColor(theme.backgroundColor);
+    m_collection->setShowsHorizontalScrollIndicator(false);
+    m_collection->setContentInset(QMarginsF(theme.xPadding, 0, theme.xPadding, 0));
+    m_collection->setDataSource(this);
+    m_collection->setDelegate(this);
+    ovrin_add(this, m_collection);
+    ovrin_makeLayouts(m_collection, [this](platform::ConstraintMaker& make) { make.edges().equalTo(this); });
+    SkeletonPlaceholder::configure(m_collection, SkeletonConfiguration{.rowCount = 1, .rowHeights = {style::kSkeletonChipHeight}});
+}
+
+void OVRINGeniusFollowTableViewHeaderzqv::updateModel(const OVRINGeniusFilterModelzqv& model) {
+    m_dataSource[0] = model;
+    m_collection->reloadData();
+}
+
+int OVRINGeniusFollowTableViewHeaderzqv::numberOfItems(platform::CollectionView&, int) { return int(m_dataSource.size()); }
+
+platform::CollectionViewCell* OVRINGeniusFollowTableViewHeaderzqv::cellForItem(platform::CollectionView& view,
+                                                                               const platform::IndexPath& path) {
+    const OVRINGeniusFilterModelzqv& model = m_dataSource.at(path.item());
+    const QString identifier =
+        model.showArrow ? cellID<OVRINGeniusFilterArrowCellzqv>() : cellID<OVRINGeniusFilterCellzqv>();
+    auto* chip = static_cast<OVRINGeniusFilterCellzqv*>(view.dequeueReusableCell(identifier, path));
+    chip->setModel(model);
+    return chip;
+}
+
+QSizeF OVRINGeniusFollowTableViewHeaderzqv::sizeForItem(platform::CollectionView&, platform::CollectionFlowLayout&,
+                                                        const platform::IndexPath& path) {
+    return OVRINGeniusFilterCellzqv::ovrin_itemSizeWithModel(m_dataSource.at(path.item()));
+}
+
+void OVRINGeniusFollowTableViewHeaderzqv::didSelectItem(platform::CollectionView& view, const platform::IndexPath& path) {
+    view.deselectItem(path, false);
+    selectChip(path.item());
+}
+
+void OVRINGeniusFollowTableViewHeaderzqv::selectChip(int index) {
+    if (index < 0 || index >= m_dataSource.size())
+        return;
+    OVRINGeniusFilterModelzqv& chip = m_dataSource[index];
+    if (chip.showArrow) {
+        chip.selected = true;
+        if (catBlock)
+            catBlock(chip);
+    } else {
+        // Tapping the chosen sort again drops it for the time order, and the time chip shows
+        // what is sent.
+        const GeniusFeedSort sort = chip.selected ? GeniusFeedSort::Time : chip.type;
+        for (OVRINGeniusFilterModelzqv& other : m_dataSource)
+            if (!other.showArrow)
+                other.selected = other.type == sort;
+        if (block)
+            block(filterType(sort));
+    }
+    m_collection->reloadData();
+    m_collection->scrollToItem(platform::IndexPath{0, index}, platform::CollectionView::ScrollPosition::CenteredHorizontally,
+                               true);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// What the two order tabs of a genius's profile share: a paged list of the genius's
+// published orders of one kind ("NEW" or "HISTORY"), pulled down for page 1 and loaded on
+// for the next; only the newest request's answer is taken. Each tab loads its first page
+// when it is first shown.
+
+#include "foundation/network/OVRINBaseNetServicezqv.h"
+#include "genius/core/model/OVRINGeniusFollowListModelzqv.h"
+#include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+
+#include <QPointer>
+
+class GeniusOrderTab : public OVRINCommonPagerChildViewControllerzqv {
+    Q_OBJECT
+public:
+    GeniusOrderTab();
+
+    // The profile page: the copy flow is opened from it.
+    QPointer<platform::ViewController> weakSuperVC;
+    QString geniusId;
+
+    // Requests page pageNo.
+    void ovrin_request();
+    OVRINGeniusFollowListModelPtr orderAt(int row);
+
+    int numberOfSections(platform::TableView&) override { return 1; }
+    int numberOfRows(platform::TableView& table, int section) override;
+    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double estimatedHeightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
+
+protected:
+    void viewDidLoad() override;
+    // The tab's own: registering its cell and sending its request.
+    virtual void registerCell(platform::TableView& table) = 0;
+    virtual void send(unsigned pageNum, OVRINBaseNetServicezqv::Completion completion) = 0;
+
+    static constexpr int kPageSize = 20;
+
+private:
+    void ovrin_setupViews();
+
+    quint64 m_requestSerial = 0;
+};

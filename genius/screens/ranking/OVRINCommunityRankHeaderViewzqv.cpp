@@ -1,0 +1,161 @@
+#include "genius/screens/ranking/OVRINCommunityRankHeaderViewzqv.h"
+
+#include "app/services/cache/OVRINCacheManager.h"
+#include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "genius/core/rankdata/RankingCaches.h"
+#include "genius/screens/ranking/OVRINCommunityRankViewzqv.h"
+#include "genius/screens/ranking/OVRINCommunityTranscationDataViewzqv.h"
+#include "genius/screens/ranking/RankingParts.h"
+#include "platform/ui/gesture/TapGestureRecognizer.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/helpers/UIGestureRecognizer+Extension.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+
+#include <QPointer>
+
+namespace {
+
+namespace parts = ranking_parts;
+
+constexpr int kStripInset = 15;
+// The data card above the title, and the title below it.
+constexpr int kStripDataTop = 15;
+constexpr int kStripTitleTop = 27;
+constexpr int kStripTitleHeight = 24;
+constexpr int kStripCardsTop = 12;
+constexpr int kStripCardGap = 8;
+constexpr int kStripCardHeight = 112;
+constexpr int kStripBottom = 12;
+constexpr int kStripChoiceWidth = 52;
+constexpr int kStripChoiceHeight = 24;
+
+} // namespace
+
+OVRINCommunityRankHeaderViewzqv::OVRINCommunityRankHeaderViewzqv() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    const int width = int(parts::portraitWidth());
+    setFrame(QRect(0, 0, width,
+                   kStripDataTop + OVRINCommunityTranscationDataViewzqv::kHeight + kStripTitleTop + kStripTitleHeight
+                       + kStripCardsTop + kStripCardHeight + kStripBottom));
+    setBackgroundColor(theme.backgroundColor);
+
+    m_dataView = new OVRINCommunityTranscationDataViewzqv;
+    ovrin_add(this, m_dataView);
+    ovrin_makeLayouts(m_dataView, [this, width](platform::ConstraintMaker& make) {
+        make.left().equalTo(this);
+        make.top().equalTo(this).offset(kStripDataTop);
+        make.size().equalTo(QSize(width, OVRINCommunityTranscationDataViewzqv::kHeight));
+    });
+
+    auto* title = parts::label(NSLocalizedString(QStringLiteral("Home_Genius_Rank")), platform::Fonts::bold(16),
+                               theme.titleColor, Qt::AlignLeft);
+    ovrin_add(this, title);
+    ovrin_makeLayouts(title, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(this).offset(kStripInset);
+        make.top().equalTo(platform::anchors(m_dataView).bottom).offset(kStripTitleTop);
+        make.height().equalTo(kStripTitleHeight);
+    });
+
+    QPointer<OVRINCommunityRankHeaderViewzqv> self(this);
+    const auto choice = [&](const QString& key, const char* name, bool month) {
+        auto* button = new platform::Button(NSLocalizedString(key));
+        button->setObjectName(QLatin1String(name));
+        button->setFont(platform::Fonts::system(12, platform::FontWeight::Medium));
+        button->setTitleColor(theme.lightTitleColor, platform::ControlState::Normal);
+        button->setTitleColor(theme.themeTextColor, platform::ControlState::Selected);
+        button->setBackgroundColor(theme.lightBackgroundColor, platform::ControlState::Normal);
+        button->setBackgroundColor(theme.themeMainColor, platform::ControlState::Selected);
+        button->setCornerRadius(kStripChoiceHeight / 2.0);
+        button->setClipsToBounds(true);
+        button->addAction(platform::ControlEvent::TouchUpInside, [self, month] {
+            if (self)
+                self->choose(month);
+        });
+        ovrin_add(this, button);
+        return button;
+    };
+    m_week = choice(QStringLiteral("Week"), "stripWeek", false);
+    m_month_ = choice(QStringLiteral("Month"), "stripMonth", true);
+    ovrin_makeLayouts(m_week, [title](platform::ConstraintMaker& make) {
+        make.left().equalTo(platform::anchors(title).right).offset(10);
+        make.centerY().equalTo(title);
+        make.size().equalTo(QSize(kStripChoiceWidth, kStripChoiceHeight));
+    });
+    ovrin_makeLayouts(m_month_, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(platform::anchors(m_week).right).offset(6);
+        make.centerY().equalTo(m_week);
+        make.size().equalTo(QSize(kStripChoiceWidth, kStripChoiceHeight));
+    });
+    m_week->setSelected(true);
+
+    m_all = new platform::Button(NSLocalizedString(QStringLiteral("Community_All_Rankings")));
+    m_all->setObjectName(QStringLiteral("allRankings"));
+    m_all->setFont(platform::Fonts::system(12));
+    m_all->setTitleColor(theme.themeAuxiliaryColor);
+    m_all->addAction(platform::ControlEvent::TouchUpInside, [] {
+        OVRINRouterzqv::openURLString(QLatin1String(parts::kGeniusRankingLink), nullptr);
+    });
+    ovrin_add(this, m_all);
+    ovrin_makeLayouts(m_all, [this, title](platform::ConstraintMaker& make) {
+        make.right().equalTo(this).offset(-kStripInset);
+        make.centerY().equalTo(title);
+        make.height().equalTo(kStripChoiceHeight);
+    });
+
+    const int cardWidth = (width - 2 * kStripInset - 2 * kStripCardGap) / 3;
+    for (int index = 0; index < 3; ++index) {
+        auto* card = new OVRINCommunityRankViewzqv(index + 1);
+        card->setObjectName(QStringLiteral("card%1").arg(index + 1));
+        ovrin_add(this, card);
+        ovrin_makeLayouts(card, [this, title, index, cardWidth](platform::ConstraintMaker& make) {
+            make.left().equalTo(this).offset(kStripInset + index * (cardWidth + kStripCardGap));
+            make.top().equalTo(platform::anchors(title).bottom).offset(kStripCardsTop);
+            make.size().equalTo(QSize(cardWidth, kStripCardHeight));
+            make.bottom().equalTo(this).offset(-kStripBottom);
+        });
+        ovrin_recognizerWithBlock<platform::TapGestureRecognizer>(
+            [self, index] {
+                if (self)
+                    self->cardTapped(index);
+            },
+            card);
+        m_cards.append(card);
+    }
+    // The weekly ranking shown last, until the first answer arrives.
+    if (const std::shared_ptr<OVRINGeniusRankModelzqv> cached =
+            OVRINCacheManager::sharedManager().get(kDiscoverGeniusRankingCache))
+        setModel(*cached);
+}
+
+OVRINCommunityRankViewzqv* OVRINCommunityRankHeaderViewzqv::card(int index) const { return m_cards.value(index); }
+
+void OVRINCommunityRankHeaderViewzqv::choose(bool month) {
+    m_week->setSelected(!month);
+    m_month_->setSelected(month);
+    if (month == m_month)
+        return;
+    m_month = month;
+    if (periodBlock)
+        periodBlock(month);
+}
+
+void OVRINCommunityRankHeaderViewzqv::setModel(const std::optional<OVRINGeniusRankModelzqv>& model) {
+    m_model = model;
+    const QList<OVRINGeniusRankInfoModelzqv> entries = model ? model->rankingModelList() : QList<OVRINGeniusRankInfoModelzqv>();
+    for (int index = 0; index < m_cards.size(); ++index)
+        m_cards.at(index)->setModel(index < entries.size() ? std::optional(entries.at(index)) : std::nullopt);
+}
+
+void OVRINCommunityRankHeaderViewzqv::cardTapped(int index) {
+    if (!m_model)
+        return;
+    const QList<OVRINGeniusRankInfoModelzqv>& entries = m_model->rankingModelList();
+    if (index < entries.size())
+        parts::openGeniusProfile(CommonKit::currentNavigationViewController(), entries.at(index).userId);
+}

@@ -1,0 +1,112 @@
+#include "genius/screens/ranking/OVRINProfitRankCellzqv.h"
+
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIColor+ILHexStringColor.h"
+#include "genius/screens/cells/GeniusOrderTexts.h"
+#include "genius/screens/ranking/RankingParts.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+
+namespace {
+
+namespace parts = ranking_parts;
+
+constexpr int kProfitRankColumn = 48;
+constexpr int kProfitRankAvatar = 36;
+constexpr int kProfitRankInset = 15;
+constexpr double kProfitRankProfitShare = 0.62;
+// The tint behind the first three places.
+const char* const kProfitRankBands[] = {"FFF6E0", "F1F4F8", "FBEFE6"};
+
+} // namespace
+
+OVRINProfitRankCellzqv::OVRINProfitRankCellzqv(Style style, const QString& reuseIdentifier)
+    : OVRINBaseTableViewCellzqv(style, reuseIdentifier) {}
+
+void OVRINProfitRankCellzqv::ovrin_onInitViews() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    platform::View* content = contentView();
+    const double width = parts::portraitWidth();
+
+    m_band = new platform::View;
+    ovrin_add(content, m_band);
+    ovrin_makeLayouts(m_band, [content](platform::ConstraintMaker& make) {
+        make.left().right().equalTo(content);
+        make.top().equalTo(content).offset(2);
+        make.bottom().equalTo(content).offset(-2);
+    });
+
+    m_rank = parts::label(QString(), parts::numberFont(parts::kNumberMedium, 15), theme.subTitleColor, Qt::AlignHCenter);
+    m_rank->setObjectName(QStringLiteral("profitPlace"));
+    ovrin_add(content, m_rank);
+    ovrin_makeLayouts(m_rank, [content](platform::ConstraintMaker& make) {
+        make.left().top().bottom().equalTo(content);
+        make.width().equalTo(kProfitRankColumn);
+    });
+    m_medal = new platform::ImageView;
+    m_medal->setObjectName(QStringLiteral("profitMedal"));
+    ovrin_add(content, m_medal);
+    ovrin_makeLayouts(m_medal, [this](platform::ConstraintMaker& make) {
+        make.center().equalTo(m_rank);
+        make.size().equalTo(QSize(24, 28));
+    });
+
+    m_avatar = new platform::ImageView(platform::Images::named(QLatin1String(parts::kAvatarPlaceholder)));
+    m_avatar->setContentMode(platform::ContentMode::ScaleAspectFill);
+    m_avatar->setCornerRadius(kProfitRankAvatar / 2.0);
+    m_avatar->setClipsToBounds(true);
+    ovrin_add(content, m_avatar);
+    ovrin_makeLayouts(m_avatar, [content](platform::ConstraintMaker& make) {
+        make.left().equalTo(content).offset(kProfitRankColumn);
+        make.centerY().equalTo(content);
+        make.size().equalTo(QSize(kProfitRankAvatar, kProfitRankAvatar));
+    });
+
+    m_reward = parts::label(QString(), parts::numberFont(parts::kNumberMedium, 14), theme.themeAuxiliaryColor, Qt::AlignRight);
+    m_reward->setObjectName(QStringLiteral("profitReward"));
+    ovrin_add(content, m_reward);
+    ovrin_makeLayouts(m_reward, [content](platform::ConstraintMaker& make) {
+        make.right().equalTo(content).offset(-kProfitRankInset);
+        make.centerY().equalTo(content);
+    });
+    m_profit = parts::label(QString(), parts::numberFont(parts::kNumberMedium, 14), theme.titleColor, Qt::AlignRight);
+    m_profit->setObjectName(QStringLiteral("profitValue"));
+    ovrin_add(content, m_profit);
+    ovrin_makeLayouts(m_profit, [content, width](platform::ConstraintMaker& make) {
+        make.right().equalTo(content).offset(-int(width * (1 - kProfitRankProfitShare)));
+        make.centerY().equalTo(content);
+    });
+    m_name = parts::label(QString(), platform::Fonts::system(13, platform::FontWeight::Medium), theme.titleColor,
+                          Qt::AlignLeft);
+    m_name->setObjectName(QStringLiteral("profitName"));
+    ovrin_add(content, m_name);
+    ovrin_makeLayouts(m_name, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(platform::anchors(m_avatar).right).offset(10);
+        make.centerY().equalTo(m_avatar);
+        make.right().lessThanOrEqualTo(platform::anchors(m_profit).left).offset(-8);
+    });
+}
+
+void OVRINProfitRankCellzqv::setModel(const OVRINProfitRankListModelzqv& model) {
+    ovrin_build();
+    bool numeric = false;
+    const int place = model.ranking.toInt(&numeric);
+    const bool podium = numeric && place >= 1 && place <= 3;
+    m_medal->setHidden(!podium);
+    m_rank->setHidden(podium);
+    m_band->setBackgroundColor(podium ? colorWithHexString(QLatin1String(kProfitRankBands[place - 1]))
+                                      : QColor(Qt::transparent));
+    if (podium)
+        m_medal->setImage(platform::Images::named(QStringLiteral("ovrin_image_profit_rank_%1").arg(place)));
+    else
+        m_rank->setText(QString::asprintf("%02d", place));
+    m_name->setText(model.nickname);
+    m_profit->setText(OVRINQuotationUtilzqv::currencyString(model.profit));
+    m_reward->setText(OVRINQuotationUtilzqv::currencyString(model.reward));
+    genius_texts::loadAvatar(m_avatar, model.profilePhoto);
+}

@@ -1,0 +1,319 @@
+#include "genius/screens/ranking/OVRINStatisticsViewzqv.h"
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/UIColor+ILHexStringColor.h"
+#include "genius/screens/ranking/RankingParts.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/view/AutoLayout.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "ui/helpers/OVRINDateFormatterzqv.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+
+#include <QPointer>
+#include <cmath>
+
+namespace {
+
+namespace parts = ranking_parts;
+
+constexpr int kStatInset = 15;
+constexpr int kStatGap = 12;
+constexpr int kStatFigureHeight = 58;
+constexpr int kStatRowHeight = 34;
+constexpr int kStatCardTitle = 44;
+constexpr int kStatHoursFrom = 7200;
+const QString kStatPlaceholder = QStringLiteral("--");
+const QString kStatDate = QStringLiteral("dd MMM yyyy");
+const QString kStatShortDate = QStringLiteral("dd MMM");
+const char* const kStatReached = "FF902A";
+
+QString statDate(double ms, const QString& format) {
+    return OVRINDateFormatterzqv::stringFromTimeInteval(ms, format, true);
+}
+
+// A pair of caption and value stacked in a cell of a grid.
+platform::Label* statPair(platform::View* host, const QString& caption, QWidget* anchorTop, int left, int width, int top) {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    auto* value = parts::label(kStatPlaceholder, parts::numberFont(parts::kNumberMedium, 16), theme.titleColor, Qt::AlignLeft);
+    auto* title = parts::label(caption, platform::Fonts::system(12), theme.lightTitleColor, Qt::AlignLeft);
+    ovrin_add(host, value);
+    ovrin_add(host, title);
+    ovrin_makeLayouts(title, [host, anchorTop, left, width, top](platform::ConstraintMaker& make) {
+        make.left().equalTo(host).offset(left);
+        make.width().equalTo(width);
+        if (anchorTop)
+            make.top().equalTo(platform::anchors(anchorTop).bottom).offset(top);
+        else
+            make.top().equalTo(host).offset(top);
+        make.height().equalTo(16);
+    });
+    ovrin_makeLayouts(value, [title](platform::ConstraintMaker& make) {
+        make.left().right().equalTo(title);
+        make.top().equalTo(platform::anchors(title).bottom).offset(6);
+        make.height().equalTo(22);
+    });
+    return value;
+}
+
+} // namespace
+
+OVRINStatisticsViewzqv::OVRINStatisticsViewzqv() { ovrin_setupViews(); }
+
+QString OVRINStatisticsViewzqv::winRateText(const QString& profitTradeCount, const QString& tradeCount) {
+    const double trades = tradeCount.toDouble();
+    const double profitable = profitTradeCount.toDouble();
+    const double rate = trades > 0 ? profitable / trades * 100 : 0;
+    return QStringLiteral("%1(%2%)").arg(profitTradeCount.isEmpty() ? QStringLiteral("0") : profitTradeCount,
+                                         QString::number(rate, 'f', 0));
+}
+
+QString OVRINStatisticsViewzqv::tradeCycleText(double seconds) {
+    const qint64 whole = qint64(seconds);
+    if (whole > kStatHoursFrom)
+        return QStringLiteral("%1 %2").arg(whole / 3600).arg(NSLocalizedString(QStringLiteral("Hours")));
+    if (whole > 0)
+        return QStringLiteral("%1:%2 s").arg(whole / 60).arg(whole % 60);
+    return kStatPlaceholder;
+}
+
+platform::View* OVRINStatisticsViewzqv::card(const QString& titleKey, platform::View* above, int height,
+                                              platform::Button** examine, const char* link) {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    auto* box = new platform::View;
+    box->setBackgroundColor(theme.backgroundColor);
+    box->setCornerRadius(4);
+    ovrin_add(this, box);
+    ovrin_makeLayouts(box, [this, above, height](platform::ConstraintMaker& make) {
+        make.left().equalTo(this).offset(kStatInset);
+        make.right().equalTo(this).offset(-kStatInset);
+        make.top().equalTo(platform::anchors(above).bottom).offset(kStatGap);
+        make.height().equalTo(height);
+    });
+    auto* title = parts::label(NSLocalizedString(titleKey), platform::Fonts::bold(15), theme.titleColor, Qt::AlignLeft);
+    ovrin_add(box, title);
+    ovrin_makeLayouts(title, [box](platform::ConstraintMaker& make) {
+        make.left().equalTo(box).offset(kStatInset);
+        make.top().equalTo(box);
+        make.height().equalTo(kStatCardTitle);
+    });
+    *examine = new platform::Button(NSLocalizedString(QStringLiteral("Bonus_Btn_Examine")));
+    (*examine)->setFont(platform::Fonts::system(12));
+    (*examine)->setTitleColor(theme.themeAuxiliaryColor);
+    const QString url = QLatin1String(link);
+    (*examine)->addAction(platform::ControlEvent::TouchUpInside, [url] { OVRINRouterzqv::openURLString(url, nullptr); });
+    ovrin_add(box, *examine);
+    ovrin_makeLayouts(*examine, [box, title](platform::ConstraintMaker& make) {
+        make.right().equalTo(box).offset(-kStatInset);
+        make.centerY().equalTo(title);
+        make.height().equalTo(26);
+    });
+    return box;
+}
+
+void OVRINStatisticsViewzqv::ovrin_setupViews() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    const int width = int(parts::portraitWidth());
+    setBackgroundColor(theme.lightBackgroundColor);
+
+    // The registration band.
+    auto* band = new platform::View;
+    band->setBackgroundColor(theme.backgroundColor);
+    ovrin_add(this, band);
+    ovrin_makeLayouts(band, [this](platform::ConstraintMaker& make) {
+        make.left().right().top().equalTo(this);
+        make.height().equalTo(96);
+    });
+    m_days = parts::label(kStatPlaceholder, parts::numberFont(parts::kNumberBold, 26), theme.titleColor, Qt::AlignLeft);
+    m_days->setObjectName(QStringLiteral("statDays"));
+    ovrin_add(band, m_days);
+    ovrin_makeLayouts(m_days, [band](platform::ConstraintMaker& make) {
+        make.left().equalTo(band).offset(kStatInset);
+        make.top().equalTo(band).offset(14);
+        make.height().equalTo(32);
+    });
+    const int half = (width - 3 * kStatInset) / 2;
+    m_register = statPair(band, NSLocalizedString(QStringLiteral("Statistics_Register_Time")), m_days, kStatInset, half, 4);
+    m_firstProfit = statPair(band, NSLocalizedString(QStringLiteral("Statistics_First_Profit_Time")), m_days,
+                             2 * kStatInset + half, half, 4);
+    m_register->setFont(platform::Fonts::system(13));
+    m_firstProfit->setFont(platform::Fonts::system(13));
+
+    // The five figures, two to a row.
+    auto* figures = new platform::View;
+    figures->setBackgroundColor(theme.backgroundColor);
+    figures->setCornerRadius(4);
+    ovrin_add(this, figures);
+    ovrin_makeLayouts(figures, [this, band](platform::ConstraintMaker& make) {
+        make.left().equalTo(this).offset(kStatInset);
+        make.right().equalTo(this).offset(-kStatInset);
+        make.top().equalTo(platform::anchors(band).bottom).offset(kStatGap);
+        make.height().equalTo(3 * kStatFigureHeight + kStatInset);
+    });
+    const QStringList figureKeys = {QStringLiteral("Statistics_Closed_Profit"), QStringLiteral("Statistics_Profit_Transcations"),
+                                    QStringLiteral("Statistics_Current_Leverage"), QStringLiteral("Genius_Lots_Number"),
+                                    QStringLiteral("Statistics_Transcation_Cycles")};
+    const int column = (width - 2 * kStatInset - 3 * kStatInset) / 2;
+    for (int i = 0; i < figureKeys.size(); ++i) {
+        platform::Label* value = statPair(figures, NSLocalizedString(figureKeys.at(i)), nullptr,
+                                          kStatInset + (i % 2) * (column + kStatInset), column,
+                                          kStatInset + (i / 2) * kStatFigureHeight);
+        value->setObjectName(QStringLiteral("statFigure%1").arg(i));
+        m_figures.append(value);
+    }
+
+    // Today's profit ranking.
+    platform::View* ranking = card(QStringLiteral("Home_Profit_Rank"), figures, kStatCardTitle + 70, &m_profitExamine,
+                                   parts::kRankingLink);
+    m_profitExamine->setObjectName(QStringLiteral("profitExamine"));
+    const QStringList rankingKeys = {QStringLiteral("Statistics_Ranking_Closed"), QStringLiteral("Statistics_Ranking_Lots"),
+                                     QStringLiteral("Statistics_Ranking_Profit")};
+    const int third = (width - 2 * kStatInset - 2 * kStatInset) / 3;
+    for (int i = 0; i < rankingKeys.size(); ++i) {
+        platform::Label* value = statPair(ranking, NSLocalizedString(rankingKeys.at(i)), nullptr,
+                                          kStatInset + i * third, third, kStatCardTitle);
+        value->setObjectName(QStringLiteral("statRanking%1").arg(i));
+        m_ranking.append(value);
+    }
+    m_rankingNow = parts::label(QString(), platform::Fonts::system(12), theme.subTitleColor, Qt::AlignRight);
+    m_rankingNow->setObjectName(QStringLiteral("statRankingNow"));
+    ovrin_add(ranking, m_rankingNow);
+    ovrin_makeLayouts(m_rankingNow, [this](platform::ConstraintMaker& make) {
+        make.right().equalTo(platform::anchors(m_profitExamine).left).offset(-8);
+        make.centerY().equalTo(m_profitExamine);
+    });
+
+    // The genius card.
+    platform::View* genius = card(QStringLiteral("Home_Genius_Rank"), ranking, kStatCardTitle + 32 + 4 * kStatRowHeight + 10,
+                                  &m_geniusExamine, parts::kGeniusRankingLink);
+    m_geniusExamine->setObjectName(QStringLiteral("geniusExamine"));
+    QPointer<OVRINStatisticsViewzqv> self(this);
+    const auto choice = [&](const QString& key, bool month) {
+        auto* button = new platform::Button(NSLocalizedString(key));
+        button->setFont(platform::Fonts::system(12, platform::FontWeight::Medium));
+        button->setTitleColor(theme.lightTitleColor, platform::ControlState::Normal);
+        button->setTitleColor(theme.themeAuxiliaryColor, platform::ControlState::Selected);
+        button->addAction(platform::ControlEvent::TouchUpInside, [self, month] {
+            if (self)
+                self->showGenius(month);
+        });
+        ovrin_add(genius, button);
+        return button;
+    };
+    m_weekly = choice(QStringLiteral("Weekly"), false);
+    m_monthly = choice(QStringLiteral("Monthly"), true);
+    m_weekly->setSelected(true);
+    ovrin_makeLayouts(m_weekly, [genius](platform::ConstraintMaker& make) {
+        make.left().equalTo(genius).offset(kStatInset);
+        make.top().equalTo(genius).offset(kStatCardTitle);
+        make.height().equalTo(24);
+    });
+    ovrin_makeLayouts(m_monthly, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(platform::anchors(m_weekly).right).offset(12);
+        make.centerY().equalTo(m_weekly);
+        make.height().equalTo(24);
+    });
+    m_geniusPeriod = parts::label(kStatPlaceholder, platform::Fonts::system(12), theme.subTitleColor, Qt::AlignRight);
+    m_geniusPeriod->setObjectName(QStringLiteral("statGeniusPeriod"));
+    ovrin_add(genius, m_geniusPeriod);
+    ovrin_makeLayouts(m_geniusPeriod, [this, genius](platform::ConstraintMaker& make) {
+        make.right().equalTo(genius).offset(-kStatInset);
+        make.centerY().equalTo(m_weekly);
+    });
+    const QStringList rowKeys = {QStringLiteral("Statistics_Genius_Closed"), QStringLiteral("Statistics_Genius_Lots"),
+                                 QStringLiteral("Statistics_Genius_Rate"), QStringLiteral("Statistics_Genius_Profit")};
+    for (int i = 0; i < rowKeys.size(); ++i) {
+        auto* row = new platform::View;
+        row->setBackgroundColor(i % 2 == 0 ? theme.lightBackgroundColor : theme.backgroundColor);
+        ovrin_add(genius, row);
+        ovrin_makeLayouts(row, [genius, i](platform::ConstraintMaker& make) {
+            make.left().equalTo(genius).offset(kStatInset);
+            make.right().equalTo(genius).offset(-kStatInset);
+            make.top().equalTo(genius).offset(kStatCardTitle + 32 + i * kStatRowHeight);
+            make.height().equalTo(kStatRowHeight);
+        });
+        auto* caption = parts::label(NSLocalizedString(rowKeys.at(i)), platform::Fonts::system(13), theme.titleColor,
+                                     Qt::AlignLeft);
+        ovrin_add(row, caption);
+        ovrin_makeLayouts(caption, [row](platform::ConstraintMaker& make) {
+            make.left().equalTo(row).offset(10);
+            make.centerY().equalTo(row);
+        });
+        auto* value = parts::label(kStatPlaceholder, platform::Fonts::system(13), colorWithHexString(QStringLiteral("3C3C3C")),
+                                   Qt::AlignRight);
+        value->setObjectName(QStringLiteral("statGeniusRow%1").arg(i));
+        ovrin_add(row, value);
+        ovrin_makeLayouts(value, [row](platform::ConstraintMaker& make) {
+            make.right().equalTo(row).offset(-10);
+            make.centerY().equalTo(row);
+        });
+        m_geniusRows.append(value);
+    }
+
+    auto* bottom = new platform::View;
+    ovrin_add(this, bottom);
+    ovrin_makeLayouts(bottom, [this, genius](platform::ConstraintMaker& make) {
+        make.left().right().equalTo(this);
+        make.top().equalTo(platform::anchors(genius).bottom);
+        make.height().equalTo(kStatGap);
+        make.bottom().equalTo(this);
+    });
+    setFrame(QRect(QPoint(0, 0), platform::AutoLayout::fittingSize(this, width, std::nullopt)));
+}
+
+void OVRINStatisticsViewzqv::handle(const std::optional<OVRINStatisticsModelzqv>& model, const QList<QVariantMap>& records) {
+    m_records = records;
+    if (model) {
+        m_days->setText(QStringLiteral("%1 %2").arg(model->registerDay).arg(NSLocalizedString(QStringLiteral("Days"))));
+        m_register->setText(statDate(model->registerTime, kStatDate));
+        m_firstProfit->setText(model->firstProfitTime == 0 ? kStatPlaceholder : statDate(model->firstProfitTime, kStatDate));
+        m_figures.at(0)->setText(OVRINQuotationUtilzqv::currencyString(model->closeProfitLoss));
+        m_figures.at(1)->setText(winRateText(model->profitTradeCount, model->tradeCount));
+        m_figures.at(2)->setText(QStringLiteral("1:%1").arg(model->leverage));
+        m_figures.at(3)->setText(model->openVolume.isEmpty()
+                                     ? kStatPlaceholder
+                                     : QStringLiteral("%1 %2").arg(model->openVolume, NSLocalizedString(QStringLiteral("Deal_Lot"))));
+        m_figures.at(4)->setText(tradeCycleText(model->tradeCycle));
+        const OVRINStatisticsProfitRankingInfoModelzqv info = model->u_profitRankingInfo.value_or(OVRINStatisticsProfitRankingInfoModelzqv{});
+        m_ranking.at(0)->setText(QString::number(info.closeCount));
+        m_ranking.at(1)->setText(qj_decimalNumberWithDouble(double(info.tradeVolume)));
+        m_ranking.at(2)->setText(OVRINQuotationUtilzqv::currencyString(info.profit));
+        m_rankingNow->setText(parts::filled(QStringLiteral("Ranking_Now"), QString::number(info.ranking)));
+    }
+    if (records.size() == 2)
+        showGenius(m_monthly->isSelected());
+}
+
+void OVRINStatisticsViewzqv::showGenius(bool month) {
+    m_weekly->setSelected(!month);
+    m_monthly->setSelected(month);
+    if (m_records.size() != 2)
+        return;
+    const QVariantMap record = m_records.at(month ? 1 : 0);
+    m_geniusPeriod->setText(QStringLiteral("%1-%2").arg(statDate(record.value(QStringLiteral("startTime")).toDouble(), kStatShortDate),
+                                                         statDate(record.value(QStringLiteral("endTime")).toDouble(), kStatShortDate)));
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    const auto remaining = [&](platform::Label* label, const QString& missing, const QString& shown) {
+        const bool reached = missing.toDouble() <= 0;
+        label->setText(reached ? NSLocalizedString(QStringLiteral("Deposit_H5_Complete")) : shown);
+        label->setTextColor(reached ? colorWithHexString(QLatin1String(kStatReached)) : theme.titleColor);
+    };
+    // What is still missing to become a genius, worded as such (it is no result of the
+    // user's): "3 more to go", "0.5 lots to go", "5% to go", "100.00 USD to go".
+    const auto missing = [&record](const char* key) { return record.value(QLatin1String(key)).toString(); };
+    remaining(m_geniusRows.at(0), missing("surplusCloseCount"),
+              parts::filled(QStringLiteral("Genius_Close_Number_Remain_Text"), missing("surplusCloseCount")));
+    remaining(m_geniusRows.at(1), missing("surplusVolume"),
+              parts::filled(QStringLiteral("Genius_Lots_Number_Remain_Text"), qj_decimalNumberString(missing("surplusVolume"))));
+    remaining(m_geniusRows.at(2), missing("surplusProfitRate"),
+              parts::filled(QStringLiteral("Genius_Profit_Rate_Remain_Text"),
+                            qj_decimalNumberString(missing("surplusProfitRate")) + QLatin1Char('%')));
+    remaining(m_geniusRows.at(3), missing("surplusProfitLoss"),
+              parts::filled(QStringLiteral("Genius_Profit_Rate_Remain_Text"),
+                            OVRINQuotationUtilzqv::currencyString(missing("surplusProfitLoss"))));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// One list page under the live page's tab strip: the announced broadcasts
+// (isBroadcast) or the recordings of past broadcasts, 20 a page, with pull-down refresh
+// (and load-more for the recordings), subscriptions from the rows, and a tap that opens
+// the record in its room. The live page fills it too, with its own first page.
+
+#include "live/core/model/OVRINLivingBroadcastModelzqv.h"
+#include "live/core/model/OVRINLivingPlaybackModelzqv.h"
+#include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+
+class OVRINLivingListViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
+    Q_OBJECT
+public:
+    static constexpr qint64 kPageSize = 20;
+
+    OVRINLivingListViewControllerzqv();
+    ~OVRINLivingListViewControllerzqv() override;
+
+    bool isBroadcast = false;
+    // The recordings of the first page only (the playback room's list): no load-more.
+    bool firstPageOnly = false;
+
+    // The records shown.
+    const QList<OVRINLivingBroadcastModelPtr>& broadcasts() const { return m_broadcasts; }
+    const QList<OVRINLivingPlaybackModelPtr>& playbacks() const { return m_playbacks; }
+    void setBroadcasts(const QList<OVRINLivingBroadcastModelPtr>& list);
+    // A first page of recordings from elsewhere (the live page's refresh): the page counter
+    // starts again from it, so load-more asks for page 2 next.
+    void setFirstPlaybackPage(const QList<OVRINLivingPlaybackModelPtr>& list, bool haveNext);
+    int recordCount() const { return int(isBroadcast ? m_broadcasts.size() : m_playbacks.size()); }
+
+    void ovrin_request();
+    void ovrin_requestBroadcastList();
+    void ovrin_requestPlaybackList();
+    void ovrin_subscribeRequestWithId(qint64 columnId, bool flag);
+    // Pull-down and the subscription notification: page 1 again.
+    void refreshFromFirstPage();
+    void loadMore();
+
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void ovrin_setupViews();
+
+    QList<OVRINLivingBroadcastModelPtr> m_broadcasts;
+    QList<OVRINLivingPlaybackModelPtr> m_playbacks;
+};

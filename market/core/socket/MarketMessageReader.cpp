@@ -1,0 +1,162 @@
+#include "market/core/socket/MarketMessageReader.h"
+
+#include <simdjson.h>
+
+#include <array>
+#include <cstring>
+#include <utility>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using simdjson::ondemand::json_type;
+using simdjson::ondemand::value;
+
+// Writes the text into the field, reusing its storage while the field is its only holder.
+void assignText(QString& out, std::string_view text) {
+    const auto size = qsizetype(text.size());
+    bool ascii = true;
+    for (char c : text)
+        ascii &= uchar(c) < 0x80;
+    if (!ascii) {
+        out = QString::fromUtf8(text.data(), size);
+        return;
+    }
+    if (out.size() == size && !out.isNull()) {
+        const QChar* d = out.constData();
+        qsizetype i = 0;
+        while (i < size && d[i].unicode() == uchar(text[size_t(i)]))
+            ++i;
+        if (i == size)
+            return;
+    }
+    if (!out.isDetached())
+        out = QString();
+    out.resize(size);
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < size; ++i)
+        d[i] = QChar(uchar(text[size_t(i)]));
+}
+
+std::string_view trimmed(std::string_view token) {
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' || token.back() == '\r'))
+        token.remove_suffix(1);
+    return token;
+}
+
+// A text field: strings as they are, numbers as written; anything else empties it.
+void readText(value& field, QString& out) {
+    json_type type;
+    if (field.type().get(type) != simdjson::SUCCESS) {
+        out = QString();
+        return;
+    }
+    std::string_view text;
+    if (type == json_type::string && field.get_string().get(text) == simdjson::SUCCESS) {
+        assignText(out, text);
+    } else if (type == json_type::number) {
+        assignText(out, trimmed(field.raw_json_token()));
+    } else {
+        out = QString();
+    }
+}
+
+// A number field: numbers, and texts holding a number; anything else gives 0.
+double readNumber(value& field) {
+    json_type type;
+    if (field.type().get(type) != simdjson::SUCCESS)
+        return 0;
+    if (type == json_type::number) {
+        double number = 0;
+        return field.get_double().get(number) == simdjson::SUCCESS ? number : 0;
+    }
+    std::string_view text;
+    if (type == json_type::string && field.get_string().get(text) == simdjson::SUCCESS)
+        return QByteArrayView(text.data(), qsizetype(text.size())).toDouble();
+    return 0;
+}
+
+} // namespace
+
+struct MarketMessageReader::Parser {
+    simdjson::ondemand::parser parser;
+    std::vector<char> buffer; // the body with the padding the parser reads past its end
+
+    // Iterates the fields of the body's object; false when the body is no JSON object.
+    template <class OnField>
+    bool forEachField(QByteArrayView body, OnField onField) {
+        const size_t size = size_t(body.size());
+        if (buffer.size() < size + simdjson::SIMDJSON_PADDING)
+            buffer.resize(size + simdjson::SIMDJSON_PADDING);
+        if (size)
+            std::memcpy(buffer.data(), body.data(), size);
+        simdjson::ondemand::document document;
+        if (parser.iterate(simdjson::padded_string_view(buffer.data(), size, buffer.size())).get(document))
+            return false;
+        simdjson::ondemand::object object;
+        if (document.get_object().get(object))
+            return false;
+        for (auto result : object) {
+            simdjson::ondemand::field field;
+            std::string_view key;
+            if (std::move(result).get(field) || field.unescaped_key().get(key))
+                return false;
+            onField(key, field.value());
+        }
+        return true;
+    }
+
+    template <class Model, size_t N>
+    bool read(QByteArrayView body, Model& model, const std::array<std::pair<char, QString Model::*>, N>& texts,
+              std::pair<char, double Model::*> time);
+};
+
+MarketMessageReader::MarketMessageReader() : m_parser(std::make_unique<Parser>()) {}
+
+MarketMessageReader::~MarketMessageReader() = default;
+
+// Reads the text fields (one-letter keys) and the time field (when it has a member) of a
+// body; what the body lacks is emptied.
+template <class Model, size_t N>
+bool MarketMessageReader::Parser::read(QByteArrayView body, Model& model,
+                                       const std::array<std::pair<char, QString Model::*>, N>& texts,
+                                       std::pair<char, double Model::*> time) {
+    std::array<bool, N> seen{};
+    bool timeSeen = false;
+    const bool ok = forEachField(body, [&](std::string_view key, value& field) {
+        if (key.size() != 1)
+            return;
+        for (size_t i = 0; i < N; ++i) {
+            if (key[0] == texts[i].first) {
+                readText(field, model.*(texts[i].second));
+                seen[i] = true;
+                return;
+            }
+        }
+        if (time.second && key[0] == time.first) {
+            model.*(time.second) = readNumber(field);
+            timeSeen = true;
+        }
+    });
+    for (size_t i = 0; i < N; ++i)
+        if (!seen[i])
+            model.*(texts[i].second) = QString();
+    if (time.second && !timeSeen)
+        model.*(time.second) = 0;
+    return ok;
+}
+
+bool MarketMessageReader::readTick(QByteArrayView body, OVRINLatestQuotationModelzqv& tick) {
+    using Tick = OVRINLatestQuotationModelzqv;
+    static constexpr std::array<std::pair<char, QString Tick::*>, 3> kTexts{
+        {{'s', &Tick::s}, {'a', &Tick::a}, {'b', &Tick::b}}};
+    return m_parser->read(body, tick, kTexts, std::pair<char, double Tick::*>{'t', &Tick::t});
+}
+
+bool MarketMessageReader::readRate(QByteArrayView body, OVRINLatestRateModelzqv& rate) {
+    using Rate = OVRINLatestRateModelzqv;
+    static constexpr std::array<std::pair<char, QString Rate::*>, 3> kTexts{
+        {{'c', &Rate::c}, {'a', &Rate::a}, {'b', &Rate::b}}};
+    return m_parser->read(body, rate, kTexts, std::pair<char, double Rate::*>{0, nullptr});
+}

@@ -1,0 +1,185 @@
+#include "market/core/socket/OVRINQuotationSocketzqv.h"
+
+#include "config/ConfigHooks.h"
+#include "config/ConfigNotifications.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+#include "foundation/socket/OVRINWebSocketzqv.h"
+#include "market/core/model/OVRINMarketHooks.h"
+#include "market/core/socket/MarketTopics.h"
+#include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
+#include "ui/base/KitHooks.h"
+#include "ui/popup/OVRINCommonToastViewzqv.h"
+
+#include <QUrl>
+
+namespace {
+
+const QString kSocketCategory = QStringLiteral("market");
+// The type of a message on the user's topic that tells of a change of the user's trading
+// accounts rather than a trade result.
+constexpr const char* kAccountsChangedType = "ACCOUNT";
+
+std::unique_ptr<OVRINQuotationSocketzqv>& sharedSlot() {
+    static std::unique_ptr<OVRINQuotationSocketzqv> socket;
+    return socket;
+}
+
+// The toast style of a trade result's kind.
+ToastStyle toastStyleForTradeResult(const QString& type) {
+    if (type == QLatin1String("SL") || type == QLatin1String("TP"))
+        return ToastStyle::StopLossTakeProfit;
+    if (type == QLatin1String("STOP_OUT"))
+        return ToastStyle::ForcedClose;
+    if (type == QLatin1String("MARGIN_CALL"))
+        return ToastStyle::MarginCall;
+    if (type == QLatin1String("FAIL"))
+        return ToastStyle::Error;
+    return ToastStyle::Check;
+}
+
+// Links of the app's own router; anything else a pushed record carries is not opened.
+bool isRouterLink(const QString& link) {
+    const QString scheme = QUrl(link).scheme();
+    return scheme == QLatin1String("ovrin") || scheme == QLatin1String("tradix");
+}
+
+} // namespace
+
+OVRINQuotationSocketzqv& OVRINQuotationSocketzqv::sharedInstance() {
+    auto& slot = sharedSlot();
+    if (!slot)
+        slot = std::make_unique<OVRINQuotationSocketzqv>();
+    return *slot;
+}
+
+void OVRINQuotationSocketzqv::resetSharedInstance() { sharedSlot().reset(); }
+
+OVRINQuotationSocketzqv::OVRINQuotationSocketzqv()
+    : m_prices(
+          [this](const OVRINLatestQuotationModelzqv& tick) {
+              m_delegates.forwardInvocation(&OVRINQuotationWebSocketDelegate::ovrin_socket_onReceivedLatestQuotation,
+                                            tick);
+          },
+          [this](const OVRINLatestRateModelzqv& rate) {
+              m_delegates.forwardInvocation(&OVRINQuotationWebSocketDelegate::ovrin_socket_onReceivedLatestRate, rate);
+          }) {
+    auto& centre = platform::NotificationCenter::defaultCenter();
+    for (const QString& name : {kUserInfoChangeNotification, kUserLoginStateChangeNotification, kUserTokenChangeNotification})
+        centre.addObserver(&m_context, name, [this](const platform::Notification&) { followSession(); });
+}
+
+OVRINQuotationSocketzqv::~OVRINQuotationSocketzqv() {
+    platform::NotificationCenter::defaultCenter().removeObserver(&m_context);
+    m_socket.reset();
+}
+
+void OVRINQuotationSocketzqv::connect() {
+    if (m_socket)
+        return;
+    // Every attempt carries the signed-in session's token: the server gives a user's trade
+    // results to that user's connections only.
+    m_socket = std::make_unique<OVRINWebSocketzqv>(
+        market_topics::socketUrl(), OVRINWebSocketzqv::HeadersProvider(&OVRINWebSocketzqv::sessionHeaders),
+        [this](OVRINWebSocketzqv* socket, const OVRINWebSocketzqv::Headers&, const QString&, const QString& error) {
+            if (error.isNull() && socket->connected())
+                onConnected();
+        });
+    m_socket->setOnStatusChangeBlock(
+        [this](bool isConnected, const QString& error) { onConnectionChanged(isConnected, error); });
+}
+
+bool OVRINQuotationSocketzqv::connected() const { return m_socket && m_socket->connected(); }
+
+void OVRINQuotationSocketzqv::onConnected() {
+    m_prices.subscribe(*m_socket, m_groupId);
+    followSignedInUser();
+}
+
+void OVRINQuotationSocketzqv::onConnectionChanged(bool isConnected, const QString& error) {
+    if (!isConnected) {
+        // The wrapper has dropped every subscription; they are made again on connecting.
+        m_prices.forget();
+        m_tradeResultId.clear();
+        m_tradeResultUserId.clear();
+    }
+    m_delegates.forwardInvocation(&OVRINQuotationWebSocketDelegate::ovrin_socket_onQuotationSocketConnectChanged,
+                                  isConnected, error);
+}
+
+void OVRINQuotationSocketzqv::updateGroup(const QString& groupId) {
+    const QString group = groupId.isNull() ? QStringLiteral("") : groupId;
+    if (group == m_groupId)
+        return;
+    m_groupId = group;
+    if (!m_socket)
+        return;
+    m_prices.unsubscribe(*m_socket);
+    if (m_socket->connected())
+        m_prices.subscribe(*m_socket, m_groupId);
+}
+
+void OVRINQuotationSocketzqv::followSession() {
+    if (m_socket && m_socket->socketHeaderDic() != OVRINWebSocketzqv::sessionHeaders()) {
+        // Made for another session: connected again with this one's token; the topics are
+        // subscribed again on connecting.
+        platform::Log::debug(kSocketCategory, QStringLiteral("the session changed; connecting again"));
+        m_socket->disconnect();
+        m_socket->reconnect();
+        return;
+    }
+    followSignedInUser();
+}
+
+void OVRINQuotationSocketzqv::followSignedInUser() {
+    const QString userId = ConfigHooks::currentIsLogin() ? ConfigHooks::currentUserId() : QString();
+    if (userId == m_tradeResultUserId && (userId.isEmpty() || !m_tradeResultId.isEmpty()))
+        return;
+    if (m_socket && !m_tradeResultId.isEmpty())
+        m_socket->unSubscribe(m_tradeResultId);
+    m_tradeResultId.clear();
+    m_tradeResultUserId.clear();
+    if (userId.isEmpty() || !connected())
+        return;
+    m_tradeResultId = m_socket->subscribeTo(
+        market_topics::tradeResults(userId), [this](OVRINWebSocketzqv*, const OVRINWebSocketzqv::Headers&, const QString& body) {
+            const std::optional<OVRINLatestClosePositionModel> record =
+                platform::modelFromJsonText<OVRINLatestClosePositionModel>(body);
+            if (!record) {
+                platform::Log::warn(kSocketCategory, QStringLiteral("trade result is not a JSON object; dropped"));
+                return;
+            }
+            ovrin_handleLatestClosePostion(*record);
+        });
+    if (!m_tradeResultId.isEmpty())
+        m_tradeResultUserId = userId;
+}
+
+void OVRINQuotationSocketzqv::ovrin_handleLatestClosePostion(const OVRINLatestClosePositionModel& record) {
+    const QString signedIn = ConfigHooks::currentIsLogin() ? ConfigHooks::currentUserId() : QString();
+    if (signedIn.isEmpty() || (!record.userId.isEmpty() && record.userId != signedIn)) {
+        platform::Log::warn(kSocketCategory, QStringLiteral("trade result for another user; dropped"));
+        return;
+    }
+    // Not a trade result: the user's accounts changed on the server.
+    if (record.type == QLatin1String(kAccountsChangedType)) {
+        if (const auto& changed = OVRINMarketHooks::shared().accountsChanged)
+            changed();
+        return;
+    }
+    if (const auto& raise = OVRINMarketHooks::shared().raiseClosedDealUnread)
+        raise();
+    // What the result changed shows at once, not at the next refresh.
+    if (const auto& refresh = OVRINMarketHooks::shared().refreshPositions)
+        refresh();
+    const QString link = record.link;
+    auto* toast = OVRINCommonToastViewzqv::viewWithStyle(toastStyleForTradeResult(record.type), record.title,
+                                                          record.content, [link] {
+                                                              const auto& reload = OVRINMarketHooks::shared().reloadShownClosedDeals;
+                                                              if (reload && reload())
+                                                                  return;
+                                                              if (isRouterLink(link))
+                                                                  KitHooks::openURLString(link, nullptr);
+                                                          });
+    toast->showToast();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "foundation/util/GCDMulticastDelegate.h"
+#include "market/core/model/OVRINLatestClosePositionModel.h"
+#include "market/core/socket/MarketPriceStream.h"
+#include "market/core/socket/OVRINQuotationWebSocketDelegate.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class OVRINWebSocketzqv;
+
+// The app-wide market socket on the market socket address + "/webSocket/market". Once
+// connected it subscribes every tick and every exchange rate of the current quote group
+// and, while a user is signed in, that user's trade results; after a lost connection it
+// subscribes them again when the wrapper has reconnected. Its CONNECT carries the signed-in
+// session's token (none while signed out); when the session's token changes (sign-in,
+// sign-out, a refreshed token) it connects again with the new one.
+//
+// Ticks and rates go to every listener, synchronously, on the main thread, in the order
+// the listeners were added (see OVRINQuotationWebSocketDelegate). Listeners are held
+// weakly: one that is destroyed drops out without being removed.
+class OVRINQuotationSocketzqv {
+public:
+    static OVRINQuotationSocketzqv& sharedInstance();
+    // Ends the shared socket; the next sharedInstance() makes a fresh one (tests).
+    static void resetSharedInstance();
+
+    OVRINQuotationSocketzqv();
+    ~OVRINQuotationSocketzqv();
+    OVRINQuotationSocketzqv(const OVRINQuotationSocketzqv&) = delete;
+    OVRINQuotationSocketzqv& operator=(const OVRINQuotationSocketzqv&) = delete;
+
+    // Opens the socket; a socket already made keeps its connection (and reconnects by
+    // itself).
+    void connect();
+    // Moves to another quote group: the price topics of the old group are dropped and
+    // those of the new one subscribed. The same group changes nothing; a null group is
+    // the empty one (the topics without group).
+    void updateGroup(const QString& groupId);
+    QString groupId() const { return m_groupId; }
+
+    bool connected() const;
+    // The wrapper, once connect() has made it.
+    OVRINWebSocketzqv* webSocket() const { return m_socket.get(); }
+    // The user whose trade results are subscribed; empty when none are.
+    QString tradeResultUserId() const { return m_tradeResultUserId; }
+    const MarketPriceStream& priceStream() const { return m_prices; }
+
+    template <class Listener>
+    void addDelegate(Listener* listener) {
+        m_delegates.addDelegate(listener);
+    }
+    void removeDelegate(const OVRINQuotationWebSocketDelegate* listener) { m_delegates.removeDelegate(listener); }
+    quint64 delegateCount() const { return m_delegates.count(); }
+
+    // Shows a trade result: the closed deals are marked unread and a toast of the result's
+    // kind shows its title and text; tapping it opens the result's link. A result for
+    // another user than the signed-in one is dropped, and only the app's own links open.
+    void ovrin_handleLatestClosePostion(const OVRINLatestClosePositionModel& record);
+
+private:
+    void onConnected();
+    void onConnectionChanged(bool isConnected, const QString& error);
+    // Connects again when the connection carries another token than the session's; else
+    // follows the signed-in user.
+    void followSession();
+    // Subscribes or drops the per-user topic to match the signed-in user.
+    void followSignedInUser();
+
+    GCDMulticastDelegate<OVRINQuotationWebSocketDelegate> m_delegates;
+    MarketPriceStream m_prices;
+    QString m_groupId;
+    QString m_tradeResultUserId;
+    QString m_tradeResultId;
+    std::unique_ptr<OVRINWebSocketzqv> m_socket;
+    QObject m_context; // notification observers
+};

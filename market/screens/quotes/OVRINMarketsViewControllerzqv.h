@@ -1,0 +1,79 @@
+#pragma once
+
+#include "market/screens/quotes/QuotationTabPage.h"
+#include "ui/pager/OVRINNestPagerViewControllerzqv.h"
+#include "ui/pager/PagerViewListViewDelegate.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+class OVRINSymbolListViewControllerzqv;
+
+// The "Markets" page of the quote tab: one live symbol list per market category of the
+// quotation manager, under a bar of the category names. It is itself a pager inside the
+// quote tab's pager; a swipe past its first or last category turns the outer pager.
+//
+// The categories are the manager's as they stand when the page is built; when there are
+// none yet (a first run without network, or right after a language change) the page
+// shows the loading overlay, asks the manager for them and builds its pages when they
+// arrive, trying again on every appearance while it has none. The pages, once built,
+// stay as they are. Each appearance also fetches the trading accounts again.
+class OVRINMarketsViewControllerzqv : public OVRINNestPagerViewControllerzqv,
+                                      public PagerViewListViewDelegate,
+                                      public QuotationTabPage {
+    Q_OBJECT
+public:
+    OVRINMarketsViewControllerzqv();
+    ~OVRINMarketsViewControllerzqv() override;
+
+    // Builds the pages when the categories are missing.
+    void getCategoryList();
+    // Brings the stock category ("SHARE") forward, once the categories are there.
+    void selectShare();
+    bool shouldSelectShare() const { return m_shouldSelectShare; }
+    // Selects the page; an index beyond the titles is tried again every half second for a
+    // bounded time, in case the titles are on their way.
+    void selectTab(int index) override;
+
+    // Whether the quote tab shows this page (so far as the tab knows: on by default). Only
+    // the category page in sight redraws its rows on ticks.
+    void setPageInSight(bool inSight);
+    bool pageInSight() const { return m_inSight; }
+    void pagerDidScrollToIndex(PagerView& pager, int index) override;
+
+    // The category codes of the pages, in page order, as they were built.
+    QStringList categoryCodes() const { return m_categoryCodes; }
+    std::shared_ptr<OVRINSymbolListViewControllerzqv> categoryPage(int index) const;
+
+    void handlePagerDatas() override;
+    QWidget* viewForPinSectionHeaderInPagerView(PagerView& pager) override;
+    double heightForPinSectionHeaderInPagerView(PagerView& pager) override;
+
+    // As a page of the quote tab's pager.
+    QWidget* listView() override;
+    platform::ScrollView* listScrollView() override;
+    void listViewDidScrollCallback(ScrollCallback callback) override;
+    void listDidAppear() override;
+    platform::ScrollView* ovrin_nestContentScrollView() override { return parentPagesScrollView(); }
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    // On every appearance: the trading accounts are fetched again, the pages built when
+    // the categories are missing.
+    void comeIntoSight();
+    void applyCategories();
+    void trySelectTab(int index, quint64 request, int attemptsLeft);
+    void reportCategoryVisibility();
+
+    QStringList m_categoryCodes;
+    bool m_shouldSelectShare = false;
+    bool m_loadingCategories = false;
+    bool m_inSight = true;
+    ScrollCallback m_scrollCallback;
+    QPointer<platform::View> m_pinnedHeader;
+    quint64 m_selectRequest = 0;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "market/core/model/OVRINCategorySymbolModelzqv.h"
+#include "market/core/model/OVRINSymbolModelzqv.h"
+#include "platform/ui/list/TableViewDataSource.h"
+#include "platform/ui/list/TableViewDelegate.h"
+#include "platform/ui/view/TextField.h"
+#include "ui/base/OVRINBaseViewControllerzqv.h"
+#include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
+
+#include <QList>
+#include <QPointer>
+#include <optional>
+
+class OVRINWatchSelectListViewControllerzqv;
+
+// The category pages of the add-to-watch-list screen, under their title bar.
+class OVRINWatchSelectPagerzqv : public OVRINCommonPagerViewControllerzqv {
+public:
+    explicit OVRINWatchSelectPagerzqv(const QList<OVRINCategorySymbolModelzqv>& categories);
+    void handlePagerDatas() override;
+    std::shared_ptr<OVRINWatchSelectListViewControllerzqv> page(int index) const;
+
+private:
+    QList<OVRINCategorySymbolModelzqv> m_categories;
+};
+
+// The screen on which the user picks symbols for the watch list: a search bar over one
+// page per market category; while searching, the results cover the pages. Every row's star
+// watches the symbol or stops watching it at once (the quotation manager saves the whole
+// list); a tap on a row opens the symbol's page. Cancel ends a search, or leaves the
+// screen when none is under way.
+class OVRINWatchSelectViewControllerzqv : public OVRINBaseViewControllerzqv,
+                                          public platform::TextFieldDelegate,
+                                          public platform::TableViewDataSource,
+                                          public platform::TableViewDelegate {
+    Q_OBJECT
+public:
+    // One symbol of one category, as the search looks at it.
+    struct SearchRecord {
+        QString categoryCode;
+        QString categoryName;
+        QString symbolCode;
+        QString desc;
+    };
+
+    OVRINWatchSelectViewControllerzqv();
+    ~OVRINWatchSelectViewControllerzqv() override;
+
+    // The records matching every word of the text (spaces and tabs trimmed at both ends,
+    // words split at single spaces; a word matches when one of the four fields contains
+    // it, ignoring case), in index order; none for an empty text.
+    static std::optional<QList<SearchRecord>> ovrin_filterWithString(const QString& text, const QList<SearchRecord>& records);
+    static QList<SearchRecord> searchIndex(const QList<OVRINCategorySymbolModelzqv>& categories);
+
+    platform::TextField* searchField() const { return m_searchField; }
+    platform::Button* cancelButton() const { return m_cancelButton; }
+    platform::TableView* resultTableView() const { return m_resultTableView; }
+    const QList<SearchRecord>& symbolArray() const { return m_symbolArray; }
+    const QList<OVRINSymbolModelPtr>& searchResultArray() const { return m_searchResultArray; }
+    QString searchText() const { return m_searchText; }
+    OVRINWatchSelectPagerzqv* pager() const { return m_pager.get(); }
+
+    // Runs the search for the text, as an edit of the field does.
+    void ovrin_searchTextChanged(const QString& text);
+    void ovrin_cancel();
+
+    bool shouldBeginEditing(platform::TextField& field) override;
+    bool shouldReturn(platform::TextField& field) override;
+
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
+
+    bool ovrin_qzr_navigationBarHidden() const override { return true; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void ovrin_setupSearchField();
+    void ovrin_onInitCategory();
+    void ovrin_onInitContentView(const QList<OVRINCategorySymbolModelzqv>& categories);
+    void ovrin_setupResultTableView();
+
+    QPointer<platform::TextField> m_searchField;
+    QPointer<platform::Button> m_cancelButton;
+    QPointer<platform::TableView> m_resultTableView;
+    std::shared_ptr<OVRINWatchSelectPagerzqv> m_pager;
+    QList<SearchRecord> m_symbolArray;
+    QList<OVRINSymbolModelPtr> m_searchResultArray;
+    QString m_searchText;
+};

@@ -1,0 +1,123 @@
+#include "messages/screens/lists/OVRINMessageBonusPagerViewControllerzqv.h"
+
+#include "config/OVRINBundleExzqv.h"
+#include "messages/core/center/OVRINMessageNetServicezqv.h"
+#include "messages/core/center/OVRINMessageTypeModelzqv.h"
+#include "messages/screens/lists/ListMetrics.h"
+#include "messages/screens/lists/OVRINMessageCashBonusTableViewCellzqv.h"
+#include "messages/screens/page/MessageCells.h"
+#include "platform/core/Guarded.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/list/TableView.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
+#include "ui/list/UITableView+Register.h"
+#include "ui/state/UIView+PageLoad.h"
+
+using namespace message_list_metrics;
+
+namespace {
+const QString kReferralScreen = QStringLiteral("OVRINInviteCashHistoryViewControllerzqv");
+const QString kCashbackScreen = QStringLiteral("OVRINMessageBonusCashbackPagerViewControllerzqv");
+
+// A tab page of another area, when the app has it and it can live in a pager.
+platform::ViewController::Ptr bonusTabPage(const QString& name) {
+    std::unique_ptr<platform::ViewController> made = platform::TypeRegistry::shared().create<platform::ViewController>(name);
+    if (!dynamic_cast<PagerViewListViewDelegate*>(made.get()))
+        return nullptr;
+    return platform::ViewController::Ptr(made.release());
+}
+} // namespace
+
+// ---- cash bonus tab ---------------------------------------------------------------------
+
+OVRINMessageBonusCashBonusViewControllerzqv::OVRINMessageBonusCashBonusViewControllerzqv() {
+    setRowModel<OVRINMessageListModelzqv>();
+}
+
+QList<OVRINMessageListModelzqv> OVRINMessageBonusCashBonusViewControllerzqv::messages() const {
+    QList<OVRINMessageListModelzqv> out;
+    for (const std::any& row : const_cast<OVRINMessageBonusCashBonusViewControllerzqv*>(this)->dataSourceArray())
+        if (const auto* message = std::any_cast<OVRINMessageListModelzqv>(&row))
+            out.append(*message);
+    return out;
+}
+
+void OVRINMessageBonusCashBonusViewControllerzqv::viewDidLoad() {
+    OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
+    platform::TableView* table = tableView();
+    ovrin_registeCellWithClass<OVRINMessageCashBonusTableViewCellzqv>(table);
+    table->setObjectName(QStringLiteral("bonusList"));
+    setOvrin_background(table, QColor(bonus::kPageColor));
+    table->setRowHeight(platform::TableView::AutomaticDimension);
+    table->setEstimatedRowHeight(bonus::kEstimatedHeight);
+    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
+                                        pageNo = 1;
+                                        ovrin_request();
+                                    }));
+    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
+                                              pageNo = pageNo + 1;
+                                              ovrin_request();
+                                          }));
+    ovrin_request();
+}
+
+void OVRINMessageBonusCashBonusViewControllerzqv::ovrin_request() {
+    ovrin_displayLoadingView(view());
+    OVRINMessageNetServicezqv::getMessageListWithType(
+        OVRINMessageTypeModelzqv::kCodeBonus, pageNo, kPageSize, OVRINModelClass::of<OVRINMessageListModelzqv>(),
+        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            ovrin_handleResponseResult(result, platform::guarded(this, [this] {
+                                           pageNo = 1;
+                                           ovrin_request();
+                                       }));
+        }));
+}
+
+int OVRINMessageBonusCashBonusViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+
+int OVRINMessageBonusCashBonusViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
+
+platform::TableViewCell* OVRINMessageBonusCashBonusViewControllerzqv::cellForRow(platform::TableView& table,
+                                                                                const platform::IndexPath& path) {
+    auto* cell = message_cells::dequeue<OVRINMessageCashBonusTableViewCellzqv>(table, path);
+    cell->setModel(rowAt<OVRINMessageListModelzqv>(path.row));
+    return cell;
+}
+
+// ---- pager --------------------------------------------------------------------------------
+
+OVRINMessageBonusPagerViewControllerzqv::OVRINMessageBonusPagerViewControllerzqv() = default;
+
+std::shared_ptr<OVRINMessageBonusCashBonusViewControllerzqv> OVRINMessageBonusPagerViewControllerzqv::cashBonus() {
+    if (!m_cashBonus)
+        m_cashBonus = std::make_shared<OVRINMessageBonusCashBonusViewControllerzqv>();
+    return m_cashBonus;
+}
+
+void OVRINMessageBonusPagerViewControllerzqv::handlePagerDatas() {
+    OVRINCommonPagerViewControllerzqv::handlePagerDatas();
+    if (!m_referral)
+        m_referral = bonusTabPage(kReferralScreen);
+    if (!m_cashBack)
+        m_cashBack = bonusTabPage(kCashbackScreen);
+    if (m_referral) {
+        titleArray.append(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Title")));
+        childArray.append(m_referral);
+    }
+    titleArray.append(NSLocalizedString(QStringLiteral("Ranking_Bonus")));
+    childArray.append(cashBonus());
+    if (m_cashBack) {
+        titleArray.append(NSLocalizedString(QStringLiteral("Bonus_CashBack")));
+        childArray.append(m_cashBack);
+    }
+}
+
+void OVRINMessageBonusPagerViewControllerzqv::viewDidLoad() {
+    OVRINCommonPagerViewControllerzqv::viewDidLoad();
+    placePagerBelowNavigationBar();
+    setTitle(NSLocalizedString(QStringLiteral("Ranking_Bonus")));
+    if (line())
+        line()->hide();
+}

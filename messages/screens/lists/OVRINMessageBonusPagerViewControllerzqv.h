@@ -1,0 +1,43 @@
+#pragma once
+
+#include "messages/core/center/OVRINMessageListModelzqv.h"
+#include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+#include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
+
+// The bonus messages ("BONUS"), page by page; the middle tab of the bonus pager.
+class OVRINMessageBonusCashBonusViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
+    Q_OBJECT
+public:
+    OVRINMessageBonusCashBonusViewControllerzqv();
+
+    QList<OVRINMessageListModelzqv> messages() const;
+    void ovrin_request();
+
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+
+protected:
+    void viewDidLoad() override;
+};
+
+// What the user earned, in tabs: referral cash, cash bonus messages and cashback. The
+// referral and cashback pages belong to the invitation and bonus areas and are shown when
+// the app has them.
+class OVRINMessageBonusPagerViewControllerzqv : public OVRINCommonPagerViewControllerzqv {
+    Q_OBJECT
+public:
+    OVRINMessageBonusPagerViewControllerzqv();
+
+    void handlePagerDatas() override;
+    bool ovrin_qzr_navigationShadowImageHidden() const override { return false; }
+    std::shared_ptr<OVRINMessageBonusCashBonusViewControllerzqv> cashBonus();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    platform::ViewController::Ptr m_referral;
+    std::shared_ptr<OVRINMessageBonusCashBonusViewControllerzqv> m_cashBonus;
+    platform::ViewController::Ptr m_cashBack;
+};

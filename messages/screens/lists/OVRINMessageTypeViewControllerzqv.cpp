@@ -1,0 +1,128 @@
+#include "messages/screens/lists/OVRINMessageTypeViewControllerzqv.h"
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINAnalyticszqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/NSString+Base64.h"
+#include "messages/core/center/OVRINMessageNetServicezqv.h"
+#include "platform/core/Guarded.h"
+#include "platform/ui/list/TableView.h"
+#include "platform/ui/list/TableViewCell.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "ui/state/UIView+PageLoad.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+
+#include <QLabel>
+
+namespace {
+const QString kTypeRowCell = QStringLiteral("MessageTypeRow");
+constexpr int kTypeBadgeHeight = 12, kTypeBadgeFont = 10, kTypeBadgeRight = 10, kTypeRowFont = 15, kTypeBadgePadding = 8;
+
+// The badge of a row: the count on red, hidden below 1.
+platform::Button* typeBadgeOf(platform::TableViewCell& cell) {
+    auto* badge = cell.contentView()->findChild<platform::Button*>(QStringLiteral("typeRowBadge"));
+    if (!badge) {
+        badge = new platform::Button(cell.contentView());
+        badge->setObjectName(QStringLiteral("typeRowBadge"));
+        badge->setUserInteractionEnabled(false);
+        badge->setFont(platform::Fonts::system(kTypeBadgeFont));
+        badge->setTitleColor(Qt::white);
+        badge->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().redColor);
+        badge->setCornerRadius(kTypeBadgeHeight / 2.0);
+    }
+    return badge;
+}
+} // namespace
+
+OVRINMessageTypeViewControllerzqv::OVRINMessageTypeViewControllerzqv() { setRowModel<OVRINMessageTypeModelzqv>(); }
+
+QList<OVRINMessageTypeModelzqv> OVRINMessageTypeViewControllerzqv::types() const {
+    QList<OVRINMessageTypeModelzqv> out;
+    for (const std::any& row : const_cast<OVRINMessageTypeViewControllerzqv*>(this)->dataSourceArray())
+        if (const auto* type = std::any_cast<OVRINMessageTypeModelzqv>(&row))
+            out.append(*type);
+    return out;
+}
+
+QString OVRINMessageTypeViewControllerzqv::typeLink(const OVRINMessageTypeModelzqv& type) {
+    return QStringLiteral("%1?msgType=%2&typeDesc=%3")
+        .arg(OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QStringLiteral("/message/list")),
+             qj_stringByURLEncode(type.typeCode), qj_stringByURLEncode(type.typeDesc));
+}
+
+qint64 OVRINMessageTypeViewControllerzqv::unreadCountOf(const OVRINResponseResultzqv& result) {
+    if (!result.isSuccess())
+        return 0;
+    const QJsonValue data = result.responseJson();
+    // A count sent as a number counts as much as one sent as text.
+    if (data.isDouble())
+        return qint64(data.toDouble());
+    if (data.isString())
+        return data.toString().toLongLong();
+    return 0;
+}
+
+void OVRINMessageTypeViewControllerzqv::viewDidLoad() {
+    OVRINBaseTableViewControllerzqv::viewDidLoad();
+    setTitle(NSLocalizedString(QStringLiteral("Message_Title")));
+    platform::TableView* table = tableView();
+    table->registerCell(kTypeRowCell, [] {
+        return new platform::TableViewCell(platform::TableViewCell::Style::Default, kTypeRowCell);
+    });
+    table->setObjectName(QStringLiteral("messageTypeList"));
+    OVRINAnalyticszqv::logEvent(QStringLiteral("view_messages"));
+    ovrin_displayLoadingView(table);
+    OVRINMessageNetServicezqv::ovrin_getMessageTypeListWithModelClass(
+        OVRINModelClass::of<OVRINMessageTypeModelzqv>(),
+        platform::guarded(this, [this](const OVRINResponseResultzqv& result) { ovrin_handleResponseResult(result, {}); }));
+    OVRINMessageNetServicezqv::getNoticeUnreadCountWithModelClass({}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        m_noticeUnreadCount = unreadCountOf(result);
+        if (platform::TableView* table = tableView())
+            table->reloadData();
+    }));
+}
+
+int OVRINMessageTypeViewControllerzqv::numberOfSections(platform::TableView&) { return 2; }
+
+int OVRINMessageTypeViewControllerzqv::numberOfRows(platform::TableView&, int section) {
+    return section == 0 ? 1 : int(dataSourceArray().size());
+}
+
+platform::TableViewCell* OVRINMessageTypeViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
+    platform::TableViewCell* cell = table.dequeueReusableCell(kTypeRowCell, path);
+    cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
+    cell->textLabel()->setFont(platform::Fonts::system(kTypeRowFont));
+    const bool notice = path.section == 0;
+    const qint64 count = notice ? m_noticeUnreadCount : rowAt<OVRINMessageTypeModelzqv>(path.row).unreadCount;
+    cell->textLabel()->setText(notice ? NSLocalizedString(QStringLiteral("Message_Type_Announcement"))
+                                      : rowAt<OVRINMessageTypeModelzqv>(path.row).typeDesc);
+    platform::Button* badge = typeBadgeOf(*cell);
+    badge->setTitle(QString::number(count));
+    badge->setHidden(count < 1);
+    badge->sizeToFit();
+    const int width = badge->width() + kTypeBadgePadding;
+    badge->setGeometry(QRect(cell->contentView()->width() - kTypeBadgeRight - width,
+                             (cell->contentView()->height() - kTypeBadgeHeight) / 2, width, kTypeBadgeHeight));
+    return cell;
+}
+
+void OVRINMessageTypeViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
+    table.deselectRow(path, false);
+    openRow(path);
+}
+
+void OVRINMessageTypeViewControllerzqv::openRow(const platform::IndexPath& path) {
+    if (path.section == 0) {
+        OVRINRouterzqv::openURLString(
+            OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QStringLiteral("/message/notice")), this);
+        m_noticeUnreadCount = 0;
+    } else if (path.row >= 0 && path.row < dataSourceArray().size()) {
+        auto& type = std::any_cast<OVRINMessageTypeModelzqv&>(dataSourceArray()[path.row]);
+        OVRINRouterzqv::openURLString(typeLink(type), this);
+        OVRINUserManagerzqv::sharedManager().ovrin_updateUnReadMessageCount(0);
+        type.unreadCount = 0;
+    }
+    tableView()->reloadData();
+}

@@ -1,0 +1,597 @@
+#include "messages/screens/page/OVRINMessagePagerViewControllerzqv.h"
+
+#include "chat/core/service/OVRINChatNetServicezqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "foundation/util/ZQHDeviceInfo.h"
+#include "messages/screens/imaccount/OVRINChatSwitchAccountViewControllerzqv.h"
+#include "messages/core/center/OVRINMessageNetServicezqv.h"
+#include "messages/screens/groups/OVRINMessageGroupSendListViewControllerzqv.h"
+#include "messages/screens/groups/OVRINMessageGroupSendViewControllerzqv.h"
+#include "messages/screens/groups/OVRINMessageManageGroupViewControllerzqv.h"
+#include "messages/screens/lists/OVRINMessageListViewControllerzqv.h"
+#include "messages/screens/page/MessageMetrics.h"
+#include "messages/screens/page/OVRINMessageCategoryTitleViewzqv.h"
+#include "messages/screens/page/OVRINMessageChildViewControllerzqv.h"
+#include "messages/screens/page/OVRINMessageFooterViewzqv.h"
+#include "messages/screens/page/OVRINMessageTableViewCellzqv.h"
+#include "messages/screens/settings/OVRINMessageSettingViewControllerzqv.h"
+#include "messages/screens/page/MessageCells.h"
+#include "platform/core/Guarded.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/controller/BarButtonItem.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/NavigationItem.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/list/TableView.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Layout.h"
+#include "ui/list/UITableView+Register.h"
+#include "ui/pager/CategoryIndicatorLineView.h"
+#include "ui/popup/OVRINCommonMenuCellzqv.h"
+#include "ui/popup/OVRINCommonMenuViewzqv.h"
+#include "ui/popup/OVRINTextFieldAlertViewzqv.h"
+#include "ui/state/UIView+Hud.h"
+#include "ui/state/UIView+PageLoad.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+
+namespace mm = message_metrics;
+
+namespace {
+constexpr qint64 kSwitchAccountPermission = 3;
+constexpr qint64 kCreateGroupPermission = 4;
+const QString kStartGroupScreen = QStringLiteral("OVRINChatStartGroupChatViewControllerzqv");
+const QString kNoticeListScreen = QStringLiteral("OVRINMessageNoticeListViewControllerzqv");
+const QString kQuotationScreen = QStringLiteral("OVRINMessageQuotationViewControllerzqv");
+const QString kBonusScreen = QStringLiteral("OVRINMessageBonusPagerViewControllerzqv");
+
+QString currentImUserId() { return OVRINUserManagerzqv::sharedManager().imUserId(); }
+QString messageOf(const OVRINResponseResultzqv& result) {
+    return result.responseMessage.isEmpty() ? NSLocalizedString(QStringLiteral("Net_Error")) : result.responseMessage;
+}
+} // namespace
+
+OVRINMessagePagerViewControllerzqv::OVRINMessagePagerViewControllerzqv() = default;
+
+OVRINMessagePagerViewControllerzqv::~OVRINMessagePagerViewControllerzqv() {
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    for (const auto& menu : {m_menuView, m_groupMenuView, m_allChatGroupMenuView})
+        if (menu)
+            menu->deleteLater();
+}
+
+void OVRINMessagePagerViewControllerzqv::viewDidLayoutSubviews() {
+    OVRINCommonPagerListRefreshViewControllerzqv::viewDidLayoutSubviews();
+    const int top = view()->safeAreaInsets().top();
+    if (top == m_pagerTop || !pager())
+        return;
+    m_pagerTop = top;
+    ovrin_remakeLayouts(pager(), [this](platform::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(view());
+        make.top().equalTo(view()).offset(m_pagerTop);
+    });
+}
+
+unsigned OVRINMessagePagerViewControllerzqv::ovrin_qzr_navigationBarStyle() const { return mm::kGreyNavigationStyle; }
+
+QList<OVRINMessageChildViewControllerzqv*> OVRINMessagePagerViewControllerzqv::chatPages() const {
+    QList<OVRINMessageChildViewControllerzqv*> pages;
+    for (const platform::ViewController::Ptr& page : childArray)
+        if (auto* chat = dynamic_cast<OVRINMessageChildViewControllerzqv*>(page.get()))
+            pages.append(chat);
+    return pages;
+}
+
+void OVRINMessagePagerViewControllerzqv::viewDidLoad() {
+    OVRINCommonPagerListRefreshViewControllerzqv::viewDidLoad();
+    // The page's own tab bar takes the base bar's place.
+    if (CategoryTitleView* base = categoryView()) {
+        base->setListContainer(nullptr);
+        base->hide();
+    }
+    // The page scrolls below the navigation bar, whether or not the view reaches under it.
+    if (PagerView* container = pager())
+        ovrin_remakeLayouts(container, [this](platform::ConstraintMaker& make) {
+            make.left().right().bottom().equalTo(view());
+            make.top().equalTo(view()).offset(m_pagerTop);
+        });
+    ovrin_setupViews();
+    ovrin_setupTableView();
+    ovrin_setupCategoryView();
+    ovrin_handleHeader();
+    ovrin_request();
+    auto& center = platform::NotificationCenter::defaultCenter();
+    for (const QString& name : {kMessageChatCategoryInfoUpdateNotification, kMessageChatCategorySortUpdateNotification})
+        center.addObserver(this, name, platform::guarded(this, [this](const platform::Notification&) { ovrin_request(); }));
+    center.addObserver(this, kMessageChatSwitchAccountNotification,
+                       platform::guarded(this, [this](const platform::Notification&) { ovrin_switchAccountAction(); }));
+}
+
+void OVRINMessagePagerViewControllerzqv::ovrin_setupViews() {
+    setTitle(NSLocalizedString(QStringLiteral("Message_Title")));
+    auto* buttons = new platform::View;
+    buttons->setFrame(QRect(0, 0, mm::menu::kNavButtonsWidth, mm::menu::kNavButton));
+    auto* readAll = new platform::Button;
+    readAll->setObjectName(QStringLiteral("readAllButton"));
+    readAll->setImage(platform::Images::named(QStringLiteral("ovrin_image_message_readall")));
+    readAll->setFrame(QRect(0, 0, mm::menu::kNavButton, mm::menu::kNavButton));
+    auto* more = new platform::Button;
+    more->setObjectName(QStringLiteral("moreButton"));
+    more->setImage(platform::Images::named(QStringLiteral("ovrin_image_message_more")));
+    more->setFrame(QRect(mm::menu::kNavMoreX, 0, mm::menu::kNavButton, mm::menu::kNavButton));
+    ovrin_add(buttons, readAll);
+    ovrin_add(buttons, more);
+    readAll->addAction(platform::ControlEvent::TouchUpInside, std::function<void()>(platform::guarded(this, [this] { ovrin_clearAll(); })));
+    more->addAction(platform::ControlEvent::TouchUpInside, std::function<void()>(platform::guarded(this, [this] { ovrin_moreAction(); })));
+    navigationItem()->setRightBarButtonItem(new platform::BarButtonItem(buttons));
+}
+
+void OVRINMessagePagerViewControllerzqv::ovrin_setupTableView() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    m_tableView = new platform::TableView(platform::TableView::Style::Plain);
+    m_tableView->setObjectName(QStringLiteral("typeTable"));
+    setOvrin_background(m_tableView, theme.lightBackgroundColor);
+    m_tableView->setSeparatorInset(QMargins(mm::type_row::kSeparatorLeft, mm::type_row::kSeparatorTop,
+                                            mm::type_row::kSeparatorRight, 0));
+    m_tableView->setSeparatorColor(QColor(0, 0, 0, 25));
+    m_tableView->setRowHeight(OVRINMessageTableViewCellzqv::rowHeight());
+    m_tableView->setShowsVerticalScrollIndicator(false);
+    m_tableView->setScrollEnabled(false);
+    m_tableView->setContentInsetAdjustmentBehavior(platform::ScrollView::ContentInsetAdjustment::Never);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    ovrin_registeCellWithClass<OVRINMessageTableViewCellzqv>(m_tableView);
+    ovrin_registeCellWithClass<OVRINMessageCenterTableViewCellzqv>(m_tableView);
+}
+
+// ---- loading ------------------------------------------------------------------------------
+
+void OVRINMessagePagerViewControllerzqv::ovrin_request() {
+    if (m_pendingLoads > 0) {
+        m_reloadWanted = true;
+        return;
+    }
+    m_reloadWanted = false;
+    ovrin_displayLoadingView(view());
+    m_pendingLoads = 4;
+    const QString imUserId = currentImUserId();
+    if (imUserId != m_loadImUserId) {
+        // Another IM identity: nothing of the one before stays, even when a request fails.
+        m_groups.clear();
+        m_allChatUnreadCount = 0;
+        m_loadImUserId = imUserId;
+    }
+    OVRINMessageNetServicezqv::ovrin_getMessageTypeListWithModelClass(
+        OVRINModelClass::of<OVRINMessageTypeModelzqv>(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            if (result.isSuccess())
+                if (const auto* list = result.responseDataAs<QList<OVRINMessageTypeModelzqv>>())
+                    m_messageTypes = *list;
+            finishLoad();
+        }));
+    OVRINMessageNetServicezqv::ovrin_getNoticeInfoWithModelClass(
+        OVRINModelClass::of<OVRINMessageTypeModelzqv>(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            if (result.isSuccess())
+                if (const auto* notice = result.responseDataAs<OVRINMessageTypeModelzqv>()) {
+                    OVRINMessageTypeModelzqv row = *notice;
+                    row.typeCode = OVRINMessageTypeModelzqv::kCodeNotice;
+                    row.typeDesc = NSLocalizedString(QStringLiteral("Message_Type_Announcement"));
+                    m_noticeTypes = {row};
+                }
+            finishLoad();
+        }));
+    OVRINChatNetServicezqv::ovrin_getChatCategoryListWithModelClass(
+        OVRINModelClass::of<OVRINChatCategoryInfoModelzqv>(), imUserId,
+        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            if (result.isSuccess()) {
+                const auto* list = result.responseDataAs<QList<OVRINChatCategoryInfoModelzqv>>();
+                m_groups = list ? *list : QList<OVRINChatCategoryInfoModelzqv>{};
+            }
+            finishLoad();
+        }));
+    OVRINChatNetServicezqv::ovrin_getAllChatsUnreadCountWithImUserId(
+        imUserId, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            if (result.isSuccess())
+                m_allChatUnreadCount = result.responseJson().toVariant().toLongLong();
+            finishLoad();
+        }));
+}
+
+void OVRINMessagePagerViewControllerzqv::finishLoad() {
+    if (--m_pendingLoads > 0)
+        return;
+    ovrin_dismissLoadingView(view());
+    // Asked again meanwhile, or made for an identity no longer the user's: load again
+    // rather than show what may be stale.
+    if (m_reloadWanted || m_loadImUserId != currentImUserId()) {
+        ovrin_request();
+        return;
+    }
+    m_types = m_noticeTypes + m_messageTypes;
+    handlePagerDatas();
+    ovrin_setupCategoryView();
+    ovrin_handleHeader();
+}
+
+void OVRINMessagePagerViewControllerzqv::handlePagerDatas() {
+    OVRINCommonPagerListRefreshViewControllerzqv::handlePagerDatas();
+    if (m_groups.isEmpty() || !m_groups.first().u_isAll) {
+        OVRINChatCategoryInfoModelzqv all;
+        all.u_isAll = true;
+        all.name = NSLocalizedString(QStringLiteral("Messages_All_Chats"));
+        all.unReadChatCount = m_allChatUnreadCount;
+        m_groups.prepend(all);
+    }
+    for (const OVRINChatCategoryInfoModelzqv& group : std::as_const(m_groups)) {
+        titleArray.append(group.name);
+        auto page = std::make_shared<OVRINMessageChildViewControllerzqv>();
+        page->groupModel = group;
+        childArray.append(page);
+    }
+}
+
+// ---- tab bar ------------------------------------------------------------------------------
+
+void OVRINMessagePagerViewControllerzqv::ovrin_setupCategoryView() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    if (m_categoryBar)
+        m_categoryBar->deleteLater();
+    auto* bar = new OVRINMessageCategoryTitleViewzqv;
+    bar->setObjectName(QStringLiteral("messageCategoryView"));
+    bar->setFrame(QRect(0, 0, view()->width() > 0 ? view()->width() : int(qj_shorterSide()), mm::tabs::kHeight));
+    bar->setTitles(titleArray);
+    bar->setAverageCellSpacingEnabled(false);
+    bar->setImageNames(QStringLiteral("ovrin_image_chat_badge_gray"), QStringLiteral("ovrin_image_chat_badge_blue"));
+    bar->setTitleColor(QColor(mm::tabs::kTitleColor));
+    bar->setTitleSelectedColor(theme.themeAuxiliaryColor);
+    bar->setTitleFont(platform::Fonts::system(mm::tabs::kTitleFont, platform::FontWeight::Medium));
+    bar->setTitleSelectedFont(platform::Fonts::system(mm::tabs::kTitleFont, platform::FontWeight::Medium));
+    auto* indicator = new CategoryIndicatorLineView;
+    indicator->setIndicatorColor(theme.themeAuxiliaryColor);
+    indicator->setIndicatorWidth(mm::tabs::kIndicatorWidth);
+    indicator->setIndicatorHeight(mm::tabs::kIndicatorHeight);
+    bar->setIndicators({indicator});
+    setOvrin_background(bar, theme.lightBackgroundColor);
+    setOvrin_background(bar->collectionView(), theme.backgroundColor);
+    bar->collectionView()->setCornerRadius(mm::tabs::kCornerRadius);
+    bar->collectionView()->setRoundedCorners(platform::Corner::Top);
+    bar->block = platform::guarded(this, [this](int index) { showTabMenu(index); });
+    m_categoryBar = bar;
+    ovrin_updateCategoryView();
+    bar->setListContainer(pager());
+    if (pager())
+        pager()->reloadData();
+}
+
+void OVRINMessagePagerViewControllerzqv::ovrin_updateCategoryView() {
+    if (!m_categoryBar)
+        return;
+    QList<qint64> counts;
+    for (const OVRINChatCategoryInfoModelzqv& group : std::as_const(m_groups))
+        counts.append(group.unReadChatCount);
+    m_categoryBar->setCounts(counts);
+    m_categoryBar->reloadData();
+}
+
+QWidget* OVRINMessagePagerViewControllerzqv::viewForPinSectionHeaderInPagerView(PagerView&) { return m_categoryBar; }
+
+double OVRINMessagePagerViewControllerzqv::heightForPinSectionHeaderInPagerView(PagerView&) {
+    return m_categoryBar ? mm::tabs::kHeight : 0;
+}
+
+// ---- the card of type rows ----------------------------------------------------------------
+
+void OVRINMessagePagerViewControllerzqv::ovrin_handleHeader() {
+    const int height = m_foldSystemMessages ? mm::footer::kFoldedHeight
+                                            : int(mm::type_row::kRowHeight * m_types.size()) + mm::footer::kHeight;
+    // The pager measures a plain header by its frame; the table goes inside one.
+    if (!m_headerView) {
+        m_headerView = new platform::View;
+        m_headerView->setObjectName(QStringLiteral("typeHeader"));
+        ovrin_add(m_headerView, m_tableView);
+    }
+    m_headerView->setFrame(QRect(0, 0, int(qj_shorterSide()), height));
+    m_tableView->setFrame(QRect(0, 0, int(qj_shorterSide()), height));
+    setHeader(m_headerView);
+    m_tableView->reloadData();
+    if (pager())
+        pager()->reloadData();
+}
+
+void OVRINMessagePagerViewControllerzqv::toggleFold() {
+    m_foldSystemMessages = !m_foldSystemMessages;
+    ovrin_handleHeader();
+}
+
+int OVRINMessagePagerViewControllerzqv::numberOfRows(platform::TableView&, int) {
+    return m_foldSystemMessages ? 0 : int(m_types.size());
+}
+
+platform::TableViewCell* OVRINMessagePagerViewControllerzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
+    const OVRINMessageTypeModelzqv& row = m_types.at(path.row);
+    OVRINMessageTableViewCellzqv* cell = row.latestMessageContent.isEmpty()
+                                             ? message_cells::dequeue<OVRINMessageCenterTableViewCellzqv>(table, path)
+                                             : message_cells::dequeue<OVRINMessageTableViewCellzqv>(table, path);
+    cell->setTypeModel(row);
+    cell->container()->setCornerRadius(path.row == 0 ? mm::type_row::kFirstCornerRadius : 0);
+    cell->container()->setRoundedCorners(path.row == 0 ? platform::Corner::Top : platform::Corner::None);
+    return cell;
+}
+
+double OVRINMessagePagerViewControllerzqv::heightForFooter(platform::TableView&, int) {
+    return m_foldSystemMessages ? mm::footer::kFoldedHeight : mm::footer::kHeight;
+}
+
+QWidget* OVRINMessagePagerViewControllerzqv::viewForFooter(platform::TableView&, int) {
+    OVRINMessageFooterViewzqv* footer = nullptr;
+    if (m_foldSystemMessages) {
+        auto* folded = new OVRINMessageFoldFooterViewzqv;
+        qint64 unread = 0;
+        for (const OVRINMessageTypeModelzqv& type : std::as_const(m_types))
+            unread += type.unreadCount;
+        folded->badgeView()->setHidden(unread == 0);
+        footer = folded;
+    } else {
+        footer = new OVRINMessageFooterViewzqv;
+    }
+    footer->block = platform::guarded(this, [this] { toggleFold(); });
+    return footer;
+}
+
+void OVRINMessagePagerViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
+    table.deselectRow(path, false);
+    openType(path.row);
+}
+
+void OVRINMessagePagerViewControllerzqv::openType(int row) {
+    if (row < 0 || row >= m_types.size())
+        return;
+    const OVRINMessageTypeModelzqv& type = m_types.at(row);
+    if (type.typeCode == OVRINMessageTypeModelzqv::kCodeNotice)
+        pushScreen(kNoticeListScreen);
+    else if (type.typeCode == OVRINMessageTypeModelzqv::kCodeSystem)
+        pushController(std::make_shared<OVRINMessageListViewControllerzqv>(type.typeCode, type.typeDesc));
+    else if (type.typeCode == OVRINMessageTypeModelzqv::kCodeQuotation)
+        pushScreen(kQuotationScreen);
+    else if (type.typeCode == OVRINMessageTypeModelzqv::kCodeBonus)
+        pushScreen(kBonusScreen);
+}
+
+void OVRINMessagePagerViewControllerzqv::pushScreen(const QString& name) {
+    std::unique_ptr<platform::ViewController> made = platform::TypeRegistry::shared().create<platform::ViewController>(name);
+    if (made)
+        pushController(platform::ViewController::Ptr(made.release()));
+}
+
+void OVRINMessagePagerViewControllerzqv::pushController(const platform::ViewController::Ptr& screen) {
+    if (!navigationController())
+        return;
+    screen->setHidesBottomBarWhenPushed(true);
+    navigationController()->pushViewController(screen, true);
+}
+
+// ---- menus --------------------------------------------------------------------------------
+
+OVRINCommonMenuViewzqv* OVRINMessagePagerViewControllerzqv::menuView() {
+    if (m_menuView)
+        m_menuView->deleteLater();
+    const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
+    const auto& registry = platform::TypeRegistry::shared();
+    QList<OVRINCommonMenuDataModelzqv::Ptr> items;
+    if (session.support(kSwitchAccountPermission)) {
+        auto item = OVRINCommonMenuDataModelzqv::modelWithTitle(
+            NSLocalizedString(QStringLiteral("Message_Manage_Account")), platform::Images::named(QStringLiteral("ovrin_image_message_switch")),
+            platform::guarded(this, [this] { pushScreen(kSwitchAccountScreenName); }));
+        if (const auto user = session.user(); user && user->imUserInfo)
+            item->avatarUrl = user->imUserInfo->profilePhoto;
+        items.append(item);
+    }
+    // Group creation and group management are offered once their pages are part of the app.
+    if (session.support(kCreateGroupPermission) && registry.contains(kStartGroupScreen))
+        items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(
+            NSLocalizedString(QStringLiteral("Message_Start_Group")), platform::Images::named(QStringLiteral("ovrin_image_message_add")),
+            platform::guarded(this, [this] { pushScreen(kStartGroupScreen); })));
+    items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(
+        NSLocalizedString(QStringLiteral("Message_Manage_Group")), platform::Images::named(QStringLiteral("ovrin_image_message_group")),
+        platform::guarded(this, [this] { openManageGroups(); })));
+    items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(
+        NSLocalizedString(QStringLiteral("Message_Setting")), platform::Images::named(QStringLiteral("ovrin_image_message_setting")),
+        platform::guarded(this, [this] { pushScreen(kMessageSettingScreenName); })));
+    auto* menu = new OVRINCommonMenuViewzqv(items);
+    menu->setObjectName(QStringLiteral("messageMoreMenu"));
+    platform::TableView* table = menu->table();
+    const int right = int(qj_shorterSide()) - mm::menu::kRightInset;
+    table->setFrame(QRect(right - table->width(), int(ZQHDeviceInfo::safeAreaTopAdapter(mm::menu::kTop)), table->width(),
+                          table->height()));
+    m_menuView = menu;
+    return menu;
+}
+
+void OVRINMessagePagerViewControllerzqv::ovrin_moreAction() { menuView()->showMenu(); }
+
+OVRINCommonMenuViewzqv* OVRINMessagePagerViewControllerzqv::tabMenu(bool allChats) {
+    QPointer<OVRINCommonMenuViewzqv>& kept = allChats ? m_allChatGroupMenuView : m_groupMenuView;
+    if (kept)
+        return kept;
+    QList<OVRINCommonMenuDataModelzqv::Ptr> items;
+    items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(
+        NSLocalizedString(QStringLiteral("Message_Group_Send")), platform::Images::named(QStringLiteral("ovrin_image_chat_group_send")),
+        platform::guarded(this, [this] { ovrin_groupSendAction(); })));
+    items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(
+        NSLocalizedString(QStringLiteral("Message_Mark_Read")), platform::Images::named(QStringLiteral("ovrin_image_chat_allread")),
+        platform::guarded(this, [this] {
+            if (m_longtapIndex == 0)
+                ovrin_clearAllChats();
+            else if (m_longtapIndex < m_groups.size())
+                ovrin_clearCategoryWith(m_groups.at(m_longtapIndex).chatCategoryId);
+        })));
+    if (!allChats)
+        items.append(OVRINCommonMenuDataModelzqv::modelWithTitle(
+            NSLocalizedString(QStringLiteral("Message_Rename")), platform::Images::named(QStringLiteral("ovrin_image_chat_edit_white")),
+            platform::guarded(this, [this] {
+                if (m_longtapIndex <= 0 || m_longtapIndex >= m_groups.size())
+                    return;
+                auto* alert = OVRINTextFieldAlertViewzqv::viewWithTitle(
+                    NSLocalizedString(QStringLiteral("Message_Edit_Group")), m_groups.at(m_longtapIndex).name,
+                    NSLocalizedString(QStringLiteral("Message_Input_Group_Name")),
+                    platform::guarded(this, [this](const QString& text) {
+                        if (!text.isEmpty())
+                            ovrin_updateChatCategory(text);
+                    }));
+                alert->showAlertViewStyleOnParentController(this);
+            })));
+    auto* menu = new OVRINCommonMenuViewzqv(items);
+    menu->setObjectName(allChats ? QStringLiteral("allChatsMenu") : QStringLiteral("categoryMenu"));
+    menu->setBlackStyle(true);
+    kept = menu;
+    return menu;
+}
+
+void OVRINMessagePagerViewControllerzqv::showTabMenu(int index) {
+    if (!m_categoryBar || index < 0 || index >= m_groups.size())
+        return;
+    m_longtapIndex = index;
+    OVRINCommonMenuViewzqv* menu = tabMenu(index == 0);
+    platform::NavigationController* navigation = navigationController();
+    CategoryTitleCell* cell = m_categoryBar->cellAtIndex(index);
+    if (!navigation || !cell)
+        return;
+    const QRect frame(cell->mapTo(navigation->view(), QPoint(0, 0)), cell->size());
+    const int cx = frame.x() + frame.width() / 2;
+    platform::TableView* table = menu->table();
+    const int top = frame.bottom() + 1 + mm::menu::kGap;
+    const int left = table->width() + cx > int(qj_shorterSide()) ? cx - table->width() : cx;
+    table->setFrame(QRect(left, top, table->width(), table->height()));
+    menu->showMenu();
+}
+
+void OVRINMessagePagerViewControllerzqv::ovrin_updateChatCategory(const QString& name) {
+    if (m_longtapIndex <= 0 || m_longtapIndex >= m_groups.size())
+        return;
+    const OVRINChatCategoryInfoModelzqv group = m_groups.at(m_longtapIndex);
+    if (name.isEmpty() || name == group.name)
+        return;
+    showHUDLoading(view());
+    const qint64 id = group.chatCategoryId;
+    OVRINChatNetServicezqv::ovrin_updateChatCategoryWithChatCategoryId(
+        QString::number(id), name, platform::guarded(this, [this, id, name](const OVRINResponseResultzqv& result) {
+            dismissHUDLoading(view());
+            if (!result.isSuccess())
+                return;
+            for (OVRINChatCategoryInfoModelzqv& group : m_groups)
+                if (!group.u_isAll && group.chatCategoryId == id)
+                    group.name = name;
+            handlePagerDatas();
+            ovrin_setupCategoryView();
+        }));
+}
+
+// ---- mark read ----------------------------------------------------------------------------
+
+void OVRINMessagePagerViewControllerzqv::clearEverything() {
+    for (OVRINMessageChildViewControllerzqv* page : chatPages())
+        page->clearUnreadCounts();
+    for (OVRINMessageTypeModelzqv& type : m_types)
+        type.unreadCount = 0;
+    for (OVRINMessageTypeModelzqv& type : m_messageTypes)
+        type.unreadCount = 0;
+    for (OVRINMessageTypeModelzqv& type : m_noticeTypes)
+        type.unreadCount = 0;
+    m_tableView->reloadData();
+    for (OVRINChatCategoryInfoModelzqv& group : m_groups)
+        group.unReadChatCount = 0;
+    m_allChatUnreadCount = 0;
+    ovrin_updateCategoryView();
+}
+
+void OVRINMessagePagerViewControllerzqv::ovrin_clearAll() {
+    showHUDLoading(view());
+    OVRINChatNetServicezqv::ovrin_clearAllUnreadCountWithImUserId(
+        currentImUserId(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            dismissHUDLoading(view());
+            if (result.isSuccess())
+                clearEverything();
+            else
+                showHUDMessage(view(), messageOf(result));
+        }));
+}
+
+void OVRINMessagePagerViewControllerzqv::ovrin_clearAllChats() {
+    showHUDLoading(view());
+    OVRINChatNetServicezqv::ovrin_clearDefaultUnreadCountWithImUserId(
+        currentImUserId(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            dismissHUDLoading(view());
+            if (result.isSuccess())
+                clearEverything();
+            else
+                showHUDMessage(view(), messageOf(result));
+        }));
+}
+
+void OVRINMessagePagerViewControllerzqv::ovrin_clearCategoryWith(qint64 chatCategoryId) {
+    showHUDLoading(view());
+    OVRINChatNetServicezqv::ovrin_clearAllUnreadCountWithImUserId(
+        currentImUserId(), QString::number(chatCategoryId),
+        platform::guarded(this, [this, chatCategoryId](const OVRINResponseResultzqv& result) {
+            dismissHUDLoading(view());
+            // A failed clear keeps the server's counts on screen.
+            if (!result.isSuccess()) {
+                showHUDMessage(view(), messageOf(result));
+                return;
+            }
+            for (OVRINMessageChildViewControllerzqv* page : chatPages())
+                if (!page->groupModel.u_isAll && page->groupModel.chatCategoryId == chatCategoryId)
+                    page->clearUnreadCounts();
+            for (OVRINChatCategoryInfoModelzqv& group : m_groups)
+                if (!group.u_isAll && group.chatCategoryId == chatCategoryId)
+                    group.unReadChatCount = 0;
+            ovrin_updateCategoryView();
+        }));
+}
+
+void OVRINMessagePagerViewControllerzqv::ovrin_switchAccountAction() {
+    if (m_menuView) {
+        m_menuView->deleteLater();
+        m_menuView = nullptr;
+    }
+    ovrin_request();
+}
+
+// ---- message groups -----------------------------------------------------------------------
+
+void OVRINMessagePagerViewControllerzqv::openManageGroups() {
+    auto page = std::make_shared<OVRINMessageManageGroupViewControllerzqv>();
+    if (!m_groups.isEmpty())
+        page->allModel = m_groups.first();
+    page->groups = m_groups.mid(1);
+    pushController(page);
+}
+
+void OVRINMessagePagerViewControllerzqv::ovrin_groupSendAction() {
+    if (m_longtapIndex < 0 || m_longtapIndex >= m_groups.size())
+        return;
+    const qint64 categoryId = m_groups.at(m_longtapIndex).u_isAll ? 0 : m_groups.at(m_longtapIndex).chatCategoryId;
+    showHUDLoading(view());
+    OVRINChatNetServicezqv::ovrin_getBatchMsgRecordWithModelClass(
+        OVRINModelClass::of<OVRINChatMulitiSendModelzqv>(), QString::number(categoryId), currentImUserId(), 1, 20,
+        platform::guarded(this, [this, categoryId](const OVRINResponseResultzqv& result) {
+            dismissHUDLoading(view());
+            if (!result.isSuccess())
+                return;
+            const auto* records = result.responseDataAs<QList<OVRINChatMulitiSendModelzqv>>();
+            if (records && !records->isEmpty()) {
+                auto history = std::make_shared<OVRINMessageGroupSendListViewControllerzqv>();
+                history->setChatCategoryId(categoryId);
+                history->setRecords(*records);
+                pushController(history);
+                return;
+            }
+            auto picker = std::make_shared<OVRINMessageGroupSendViewControllerzqv>();
+            picker->setChatCategoryId(categoryId);
+            pushController(picker);
+        }));
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "chat/core/model/OVRINChatCategoryInfoModelzqv.h"
+#include "messages/core/center/OVRINMessageTypeModelzqv.h"
+#include "platform/ui/list/TableViewDataSource.h"
+#include "platform/ui/list/TableViewDelegate.h"
+#include "ui/pager/OVRINCommonPagerListRefreshViewControllerzqv.h"
+
+#include <QPointer>
+
+namespace platform {
+class TableView;
+} // namespace platform
+class OVRINCommonMenuViewzqv;
+class OVRINMessageCategoryTitleViewzqv;
+class OVRINMessageChildViewControllerzqv;
+
+// The Messages page: the card of message-type rows (announcements, system, price-alert,
+// bonus) that folds into one bar, and below it the chat-category tabs, each with the chats
+// of its category. The navigation bar marks everything read and opens the page menu; a
+// long press on a tab opens the tab's menu (mark read, rename).
+class OVRINMessagePagerViewControllerzqv : public OVRINCommonPagerListRefreshViewControllerzqv,
+                                           public platform::TableViewDataSource,
+                                           public platform::TableViewDelegate {
+    Q_OBJECT
+public:
+    OVRINMessagePagerViewControllerzqv();
+    ~OVRINMessagePagerViewControllerzqv() override;
+
+    const QList<OVRINMessageTypeModelzqv>& types() const { return m_types; }
+    const QList<OVRINChatCategoryInfoModelzqv>& groups() const { return m_groups; }
+    qint64 allChatUnreadCount() const { return m_allChatUnreadCount; }
+    bool foldSystemMessages() const { return m_foldSystemMessages; }
+    int longtapIndex() const { return m_longtapIndex; }
+    platform::TableView* typeTable() const { return m_tableView; }
+    OVRINMessageCategoryTitleViewzqv* messageCategoryView() const { return m_categoryBar; }
+    QList<OVRINMessageChildViewControllerzqv*> chatPages() const;
+    // True while a load is running.
+    bool isLoading() const { return m_pendingLoads > 0; }
+
+    void ovrin_request();
+    void handlePagerDatas() override;
+    void ovrin_setupCategoryView();
+    void ovrin_updateCategoryView();
+    void ovrin_handleHeader();
+    void toggleFold();
+    // The more menu, built anew on every call.
+    OVRINCommonMenuViewzqv* menuView();
+    void ovrin_moreAction();
+    // The menu of the tab at the index, as a long press opens it.
+    void showTabMenu(int index);
+    void ovrin_updateChatCategory(const QString& name);
+    void ovrin_clearAll();
+    void ovrin_clearAllChats();
+    void ovrin_clearCategoryWith(qint64 chatCategoryId);
+    void ovrin_switchAccountAction();
+    // The group send of the long-pressed tab: its history when it has one, else the picker.
+    void ovrin_groupSendAction();
+    void openManageGroups();
+    // Opens the page of a type row.
+    void openType(int row);
+
+    unsigned ovrin_qzr_navigationBarStyle() const override;
+
+    QWidget* viewForPinSectionHeaderInPagerView(PagerView& pager) override;
+    double heightForPinSectionHeaderInPagerView(PagerView& pager) override;
+
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForFooter(platform::TableView& table, int section) override;
+    QWidget* viewForFooter(platform::TableView& table, int section) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    void ovrin_setupViews();
+    void ovrin_setupTableView();
+    void finishLoad();
+    void clearEverything();
+    void pushScreen(const QString& name);
+    void pushController(const platform::ViewController::Ptr& screen);
+    OVRINCommonMenuViewzqv* tabMenu(bool allChats);
+
+    QList<OVRINMessageTypeModelzqv> m_messageTypes;
+    QList<OVRINMessageTypeModelzqv> m_noticeTypes;
+    QList<OVRINMessageTypeModelzqv> m_types;
+    QList<OVRINChatCategoryInfoModelzqv> m_groups;
+    qint64 m_allChatUnreadCount = 0;
+    bool m_foldSystemMessages = false;
+    int m_longtapIndex = 0;
+    int m_pendingLoads = 0;
+    // A reload asked for while one runs starts when it ends; the IM identity a load was
+    // made for (an answer for another one is not shown).
+    bool m_reloadWanted = false;
+    QString m_loadImUserId;
+    int m_pagerTop = 0;
+    platform::TableView* m_tableView = nullptr;
+    QPointer<platform::View> m_headerView;
+    QPointer<OVRINMessageCategoryTitleViewzqv> m_categoryBar;
+    QPointer<OVRINCommonMenuViewzqv> m_menuView;
+    QPointer<OVRINCommonMenuViewzqv> m_groupMenuView;
+    QPointer<OVRINCommonMenuViewzqv> m_allChatGroupMenuView;
+};

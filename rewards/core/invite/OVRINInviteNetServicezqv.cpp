@@ -1,0 +1,121 @@
+#include "rewards/core/invite/OVRINInviteNetServicezqv.h"
+
+#include "rewards/core/invite/OVRINInviterDataModelzqv.h"
+
+namespace {
+
+const QString kInviteGet = QStringLiteral("GET");
+const QString kInvitePost = QStringLiteral("POST");
+
+ZQHTask inviteRequest(const char* path, const QVariantMap& parms, const QString& method,
+                      const OVRINModelClass& modelClass, OVRINBaseNetServicezqv::Completion completion) {
+    return OVRINBaseNetServicezqv::doRequestWithUrl(OVRINBaseNetServicezqv::appendPathWithSuffix(QString::fromLatin1(path)),
+                                                    parms, method, modelClass, std::move(completion));
+}
+
+QVariantMap invitePageParams(qint64 pageNo, qint64 pageSize) {
+    return {{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), pageSize}};
+}
+
+} // namespace
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteBindInfoWithModelClass(const OVRINModelClass& modelClass,
+                                                                        Completion onCompletionBlock) {
+    return inviteRequest("/activity/invite/bindInfo", {}, kInviteGet, modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteRedPackageWithModelClass(const OVRINModelClass& modelClass,
+                                                                          Completion onCompletionBlock) {
+    return inviteRequest("/activity/invite/redPackage", {}, kInviteGet, modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_postToBindInviterWithInviteCode(const QString& inviteCode,
+                                                                        Completion onCompletionBlock) {
+    return inviteRequest("/activity/invite/bindInviter",
+                         {{QStringLiteral("inviteCode"), inviteCode.isNull() ? QStringLiteral("") : inviteCode}},
+                         kInvitePost, {}, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_getHistoryStatisticsWithModelClass(const OVRINModelClass& modelClass,
+                                                                           qint64 pageNo, qint64 pageSize,
+                                                                           Completion onCompletionBlock) {
+    return inviteRequest("/activity/invite/historyStatistics", invitePageParams(pageNo, pageSize), kInviteGet, modelClass,
+                         std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(const OVRINModelClass& modelClass,
+                                                                     Completion onCompletionBlock) {
+    return inviteRequest("/activity/invite/inviterData", {}, kInviteGet, modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteAddress(
+    std::function<void(const std::optional<QString>& inviteAddress)> completion) {
+    return ovrin_getInviterDataWithModelClass(
+        OVRINModelClass::of<OVRINInviterDataModelzqv>(), [completion = std::move(completion)](const OVRINResponseResultzqv& result) {
+            const auto* data = result.isSuccess() ? result.responseDataAs<OVRINInviterDataModelzqv>() : nullptr;
+            completion(data ? std::optional<QString>(data->inviteAddress) : std::nullopt);
+        });
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_getReardFlowDataWithModelClass(const OVRINModelClass& modelClass,
+                                                                       Completion onCompletionBlock) {
+    return inviteRequest("/activity/invite/rewardFlowBroadcast",
+                         {{QStringLiteral("pageNo"), QStringLiteral("1")}, {QStringLiteral("pageSize"), QStringLiteral("20")}},
+                         kInviteGet, modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_getInviterDataInCurrentMonthWithModelClass(const OVRINModelClass& modelClass,
+                                                                                   Completion onCompletionBlock) {
+    return inviteRequest("/activity/invite/monthInviterInfo", {}, kInviteGet, modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteesListWithSortType(const QString& sortType, const QString& yearMonth,
+                                                                    qint64 pageNo, qint64 pageSize,
+                                                                    const OVRINModelClass& modelClass,
+                                                                    Completion onCompletionBlock) {
+    QVariantMap parms = invitePageParams(pageNo, pageSize);
+    parms.insert(QStringLiteral("sortType"), sortType);
+    parms.insert(QStringLiteral("yearMonth"), yearMonth);
+    return inviteRequest("/activity/invite/monthInviteesList", parms, kInviteGet, modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_postToReceiveCashWithCompletionBlock(Completion completionBlock) {
+    return inviteRequest("/activity/invite/receiveCash", {}, kInvitePost, {}, std::move(completionBlock));
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteesListWithInviteProgressType(const QString& inviteProgressType,
+                                                                              qint64 pageNo, qint64 pageSize,
+                                                                              const OVRINModelClass& modelClass,
+                                                                              Completion onCompletionBlock) {
+    QVariantMap parms = invitePageParams(pageNo, pageSize);
+    if (!inviteProgressType.isEmpty())
+        parms.insert(QStringLiteral("inviteProgressType"), inviteProgressType);
+    return inviteRequest("/activity/invite/inviteesList", parms, kInviteGet, modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_postToRemindProgressWithInviteesId(const QString& inviteesId,
+                                                                           const QString& inviteesRemindType,
+                                                                           Completion onCompletionBlock) {
+    return inviteRequest("/activity/invite/remindProgress",
+                         {{QStringLiteral("inviteesId"), inviteesId},
+                          {QStringLiteral("inviteesRemindType"), inviteesRemindType}},
+                         kInvitePost, {}, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_postToGetRedpackageWithInviteesId(const QString& inviteesId,
+                                                                          const QString& redPackageId,
+                                                                          Completion onCompletionBlock) {
+    return inviteRequest("/activity/invite/getRedPackage",
+                         {{QStringLiteral("inviteesId"), inviteesId}, {QStringLiteral("redPackageId"), redPackageId}},
+                         kInvitePost, {}, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINInviteNetServicezqv::ovrin_getReardFlowWithModelClass(const OVRINModelClass& modelClass,
+                                                                   const QString& yearMonth,
+                                                                   Completion onCompletionBlock) {
+    return inviteRequest("/activity/invite/rewardFlow",
+                         {{QStringLiteral("pageNo"), QStringLiteral("1")},
+                          {QStringLiteral("pageSize"), QStringLiteral("10000")},
+                          {QStringLiteral("yearMonth"), yearMonth}},
+                         kInviteGet, modelClass, std::move(onCompletionBlock));
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+// The pieces of the bonus centre's white panel: the exchange card (how much bonus can be
+// exchanged now, how many exchanges are left, and the button that exchanges it), the month
+// card (the bonus earned and this month's lots) and the strip of recommended tasks.
+
+#include "foundation/network/ZQHNetWorkManager.h"
+#include "platform/ui/list/CollectionViewDataSource.h"
+#include "platform/ui/list/CollectionViewDelegate.h"
+#include "platform/ui/view/View.h"
+#include "rewards/core/bonus/OVRINBonusRuleModelzqv.h"
+#include "rewards/core/bonus/OVRINBonusTaskModelzqv.h"
+#include "rewards/core/bonus/OVRINUserBonusModelzqv.h"
+#include "ui/list/OVRINBaseTableViewCellzqv.h"
+
+#include <QPointer>
+#include <optional>
+
+namespace platform {
+class Button;
+class CollectionView;
+class ImageView;
+class Label;
+class ViewController;
+} // namespace platform
+
+class OVRINUserBonusViewControllerzqv;
+
+class OVRINUserBonusCardViewzqv : public platform::View {
+    Q_OBJECT
+public:
+    OVRINUserBonusCardViewzqv();
+
+    void setModel(const std::optional<OVRINUserBonusModelzqv>& model);
+    void setRulesModel(const std::optional<OVRINBonusRuleModelzqv>& rulesModel) { m_rulesModel = rulesModel; }
+    void setWeakSuperVC(OVRINUserBonusViewControllerzqv* page);
+    // The button's action: one exchange at a time.
+    void exchangeRequest();
+
+    platform::Label* amountL() const { return m_amountL; }
+    platform::Button* exchangeB() const { return m_exchangeB; }
+    platform::Label* timeL() const { return m_timeL; }
+    bool isExchanging() const { return m_exchangeTask.has_value(); }
+
+private:
+    void ovrin_setupViews();
+    void handleData();
+
+    std::optional<OVRINUserBonusModelzqv> m_model;
+    std::optional<OVRINBonusRuleModelzqv> m_rulesModel;
+    QPointer<OVRINUserBonusViewControllerzqv> m_weakSuperVC;
+    platform::Label* m_titleL = nullptr;
+    platform::Label* m_amountL = nullptr;
+    platform::Button* m_exchangeB = nullptr;
+    platform::Label* m_timeL = nullptr;
+    std::optional<ZQHTask> m_exchangeTask;
+};
+
+// The month card: the bonus the user earned and the lots traded this month, with a detail
+// button that opens the bonus alert once both the summary and the rules have arrived.
+class OVRINUserBonusAlertzqv;
+
+class OVRINUserBonusTypeCardViewzqv : public platform::View {
+    Q_OBJECT
+public:
+    OVRINUserBonusTypeCardViewzqv();
+    // None keeps the texts shown.
+    void setModel(const std::optional<OVRINUserBonusModelzqv>& model);
+    void setRulesModel(const std::optional<OVRINBonusRuleModelzqv>& rulesModel) { m_rulesModel = rulesModel; }
+    void setWeakSuperVC(platform::ViewController* page) { m_weakSuperVC = page; }
+    // The detail button's action: shows the alert on the page (which owns it from then on)
+    // and returns it; none while the summary or the rules are missing.
+    OVRINUserBonusAlertzqv* ovrin_detailAction();
+
+    platform::Label* bonusLabel() const { return m_bonusL; }
+    platform::Label* lotsLabel() const { return m_lotsL; }
+    platform::Button* detailButton() const { return m_detailB; }
+
+private:
+    std::optional<OVRINUserBonusModelzqv> m_model;
+    std::optional<OVRINBonusRuleModelzqv> m_rulesModel;
+    QPointer<platform::ViewController> m_weakSuperVC;
+    platform::Label* m_bonusL = nullptr;
+    platform::Label* m_lotsL = nullptr;
+    platform::Button* m_detailB = nullptr;
+};
+
+// One recommended task: its image, its name over the image's foot, and its status badge.
+class OVRINUserBonusTaskGridViewzqv : public OVRINBaseCollectionViewCellzqv {
+    Q_OBJECT
+public:
+    using OVRINBaseCollectionViewCellzqv::OVRINBaseCollectionViewCellzqv;
+    // 108 x 146 up to a 374-point screen; a third of the width less 50 above.
+    static QSizeF itemSize();
+    void setModel(const std::optional<OVRINBonusTaskModelzqv>& model);
+    const std::optional<OVRINBonusTaskModelzqv>& model() const { return m_model; }
+
+    platform::Label* titleL() const { return m_titleL; }
+    platform::Label* statusL() const { return m_statusL; }
+
+protected:
+    void ovrin_onInitViews() override;
+
+private:
+    std::optional<OVRINBonusTaskModelzqv> m_model;
+    platform::ImageView* m_imageView = nullptr;
+    platform::Label* m_titleL = nullptr;
+    platform::Label* m_statusL = nullptr;
+};
+
+// The horizontal strip of recommended tasks: loads them once when made and hides itself
+// while there are none. An open task opens its link through the router; a claimable one
+// claims its reward and reloads.
+class OVRINUserBonusTaskViewzqv : public platform::View,
+                                  public platform::CollectionViewDataSource,
+                                  public platform::CollectionViewDelegate {
+    Q_OBJECT
+public:
+    OVRINUserBonusTaskViewzqv();
+    void setWeakSuperViewController(platform::ViewController* page) { m_weakSuperViewController = page; }
+    const QList<OVRINBonusTaskModelzqv>& tasks() const { return m_tasks; }
+    platform::CollectionView* collectionView() const { return m_collectionView; }
+    void requestTasks();
+    void selectTask(int index);
+
+    int numberOfItems(platform::CollectionView& view, int section) override;
+    platform::CollectionViewCell* cellForItem(platform::CollectionView& view, const platform::IndexPath& path) override;
+    void didSelectItem(platform::CollectionView& view, const platform::IndexPath& path) override;
+
+signals:
+    // The tasks were loaded (or reloaded).
+    void tasksChanged();
+
+private:
+    QList<OVRINBonusTaskModelzqv> m_tasks;
+    QPointer<platform::ViewController> m_weakSuperViewController;
+    platform::CollectionView* m_collectionView = nullptr;
+};

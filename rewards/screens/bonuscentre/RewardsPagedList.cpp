@@ -1,0 +1,20 @@
+#include "rewards/screens/bonuscentre/RewardsPagedList.h"
+
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "platform/ui/view/Font.h"
+
+namespace rewards_lists {
+
+OVRINPageLoadConfigzqv::Ptr noDataConfig() {
+    OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
+    empty->titleAttr = platform::AttributedString(NSLocalizedString(QStringLiteral("Empty_Tip_NoData")),
+                                                  platform::TextAttributes()
+                                                      .withFont(platform::Fonts::system(14))
+                                                      .withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor));
+    empty->buttonTitle.clear();
+    empty->buttonActionBlock = {};
+    return empty;
+}
+
+} // namespace rewards_lists

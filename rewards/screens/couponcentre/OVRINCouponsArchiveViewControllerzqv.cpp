@@ -1,0 +1,69 @@
+#include "rewards/screens/couponcentre/OVRINCouponsArchiveViewControllerzqv.h"
+
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "rewards/screens/bonuscentre/RewardsPagedList.h"
+#include "rewards/screens/couponcentre/CouponListRows.h"
+#include "rewards/screens/couponcentre/CouponMetrics.h"
+#include "rewards/screens/couponcentre/OVRINCouponsTableViewCellzqv.h"
+#include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
+#include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/OVRINDateFormatterzqv.h"
+#include "ui/helpers/UIView+Common.h"
+#include "ui/helpers/UIView+Corner.h"
+#include "ui/helpers/UIView+Layout.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
+#include "ui/list/UITableView+Register.h"
+#include "ui/state/UIView+PageLoad.h"
+
+#include <QDateTime>
+
+using namespace coupon_metrics;
+
+// ---- archive --------------------------------------------------------------------------
+
+OVRINCouponsArchiveViewControllerzqv::OVRINCouponsArchiveViewControllerzqv() { setRowModel<OVRINCouponsModelzqv>(); }
+
+void OVRINCouponsArchiveViewControllerzqv::viewDidLoad() {
+    OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
+    platform::TableView* table = tableView();
+    table->setObjectName(QStringLiteral("couponArchiveList"));
+    coupon_rows::setUpTable(*table);
+    rewards_lists::setUpPagedList(*this, &OVRINCouponsArchiveViewControllerzqv::getListData);
+    getListData();
+}
+
+void OVRINCouponsArchiveViewControllerzqv::getListData() {
+    OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(
+        OVRINCouponsNetServicezqv::CouponList::Archive, pageNo, kPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
+        rewards_lists::pageRequested(*this));
+}
+
+int OVRINCouponsArchiveViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+int OVRINCouponsArchiveViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
+
+double OVRINCouponsArchiveViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
+    return OVRINCouponsTableViewCellzqv::rowHeight();
+}
+
+platform::TableViewCell* OVRINCouponsArchiveViewControllerzqv::cellForRow(platform::TableView& table,
+                                                                          const platform::IndexPath& path) {
+    if (path.row >= dataSourceArray().size())
+        return nullptr;
+    const OVRINCouponsModelzqv& coupon = couponAt(path.row);
+    const QString identifier = coupon.u_isNewUser() ? cellID<OVRINCouponsForNewUserTableViewCellzqv>()
+                                                    : cellID<OVRINCouponsTableViewCellzqv>();
+    auto* cell = qobject_cast<OVRINCouponsTableViewCellzqv*>(table.dequeueReusableCell(identifier, path));
+    if (cell)
+        cell->setModel(coupon);
+    return cell;
+}
+
+void OVRINCouponsArchiveViewControllerzqv::didSelectRow(platform::TableView&, const platform::IndexPath& path) {
+    if (path.row >= dataSourceArray().size())
+        return;
+    coupon_rows::openDetail(couponAt(path.row));
+}

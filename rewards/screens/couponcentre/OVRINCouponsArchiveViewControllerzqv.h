@@ -1,0 +1,24 @@
+#pragma once
+
+// The archived coupons list (the coupon centre's second page): past coupons page by page;
+// a tap opens the coupon's detail.
+
+#include "rewards/screens/couponcentre/OVRINCouponsTableViewCellzqv.h"
+#include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+
+class OVRINCouponsArchiveViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
+    Q_OBJECT
+public:
+    OVRINCouponsArchiveViewControllerzqv();
+    void getListData();
+    const OVRINCouponsModelzqv& couponAt(int row) const { return rowAt<OVRINCouponsModelzqv>(row); }
+
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
+
+protected:
+    void viewDidLoad() override;
+};

@@ -1,0 +1,207 @@
+#include "rewards/screens/couponcentre/OVRINCouponsViewControllerzqv.h"
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINFrontConfigManagerzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/NavigationItem.h"
+#include "platform/ui/controller/TabBarController.h"
+#include "platform/ui/gesture/TapGestureRecognizer.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "rewards/screens/bonuscentre/OVRINUserFriendsHelpViewControllerzqv.h"
+#include "rewards/screens/bonuscentre/RewardsPagedList.h"
+#include "rewards/screens/couponcentre/CouponListRows.h"
+#include "rewards/screens/couponcentre/CouponMetrics.h"
+#include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
+#include "ui/controls/UILabel+Init.h"
+#include "ui/helpers/UIView+Layout.h"
+#include "ui/state/UIView+Hud.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
+#include "ui/list/UITableView+Register.h"
+#include "ui/state/UIView+PageLoad.h"
+
+using namespace coupon_metrics;
+
+namespace {
+constexpr qint64 kBonusTypeDescConfig = 106;
+constexpr double kCouponTitleHeight = 22, kCouponTipIcon = 15, kCouponTipGap = 5;
+} // namespace
+
+// ---- available list ---------------------------------------------------------------------
+
+OVRINCouponsAvailableViewControllerzqv::OVRINCouponsAvailableViewControllerzqv() {
+    setRowModel<OVRINCouponsModelzqv>();
+}
+
+void OVRINCouponsAvailableViewControllerzqv::viewDidLoad() {
+    OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
+    platform::TableView* table = tableView();
+    table->setObjectName(QStringLiteral("couponAvailableList"));
+    coupon_rows::setUpTable(*table);
+    rewards_lists::setUpPagedList(*this, &OVRINCouponsAvailableViewControllerzqv::getListData);
+    getListData();
+}
+
+void OVRINCouponsAvailableViewControllerzqv::getListData() {
+    OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(
+        OVRINCouponsNetServicezqv::CouponList::Available, pageNo, kPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
+        rewards_lists::pageRequested(*this));
+}
+
+void OVRINCouponsAvailableViewControllerzqv::ovrin_receive(const OVRINCouponsModelzqv& coupon) {
+    showHUDLoading(view());
+    QPointer<OVRINCouponsAvailableViewControllerzqv> self(this);
+    OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(coupon.redPackageId, [self](const OVRINResponseResultzqv& result) {
+        if (!self)
+            return;
+        dismissHUDLoading(self->view());
+        if (result.isSuccess()) {
+            showHUDSuccess(self->view(), NSLocalizedString(QStringLiteral("Coupons_Receive_Success")));
+            ovrin_startPullDownRefresh(self->tableView());
+        } else {
+            showHUDMessage(self->view(), result.responseMessage);
+        }
+    });
+}
+
+int OVRINCouponsAvailableViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
+int OVRINCouponsAvailableViewControllerzqv::numberOfRows(platform::TableView&, int) {
+    return int(dataSourceArray().size());
+}
+
+double OVRINCouponsAvailableViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
+    return OVRINCouponsTableViewCellzqv::rowHeight();
+}
+
+platform::TableViewCell* OVRINCouponsAvailableViewControllerzqv::cellForRow(platform::TableView& table,
+                                                                            const platform::IndexPath& path) {
+    if (path.row >= dataSourceArray().size())
+        return nullptr;
+    const OVRINCouponsModelzqv coupon = couponAt(path.row);
+    OVRINCouponsTableViewCellzqv* cell = nullptr;
+    if (coupon.u_isNewUser()) {
+        auto* newUser = qobject_cast<OVRINCouponsForNewUserTableViewCellzqv*>(
+            table.dequeueReusableCell(cellID<OVRINCouponsForNewUserTableViewCellzqv>(), path));
+        if (newUser)
+            newUser->setModel(coupon);
+        cell = newUser;
+    } else {
+        cell = qobject_cast<OVRINCouponsTableViewCellzqv*>(
+            table.dequeueReusableCell(cellID<OVRINCouponsTableViewCellzqv>(), path));
+        if (cell)
+            cell->setModel(coupon);
+    }
+    if (!cell)
+        return nullptr;
+    QPointer<OVRINCouponsAvailableViewControllerzqv> self(this);
+    cell->initBlock = [self, coupon] {
+        if (self && self->toFinishBlock)
+            self->toFinishBlock(coupon);
+    };
+    cell->receiveBlock = [self, coupon] {
+        if (self)
+            self->ovrin_receive(coupon);
+    };
+    return cell;
+}
+
+void OVRINCouponsAvailableViewControllerzqv::didSelectRow(platform::TableView&, const platform::IndexPath& path) {
+    if (path.row >= dataSourceArray().size())
+        return;
+    coupon_rows::openDetail(couponAt(path.row));
+}
+
+// ---- pager ------------------------------------------------------------------------------
+
+OVRINCouponsViewControllerzqv::OVRINCouponsViewControllerzqv() { setHidesBottomBarWhenPushed(true); }
+
+void OVRINCouponsViewControllerzqv::viewDidLoad() {
+    OVRINCommonPagerViewControllerzqv::viewDidLoad();
+    placePagerBelowNavigationBar();
+    setupViews();
+    ovrin_request();
+}
+
+void OVRINCouponsViewControllerzqv::handlePagerDatas() {
+    OVRINCommonPagerViewControllerzqv::handlePagerDatas();
+    titleArray = {NSLocalizedString(QStringLiteral("Coupons_Available")), NSLocalizedString(QStringLiteral("Coupons_Archive"))};
+    auto available = std::make_shared<OVRINCouponsAvailableViewControllerzqv>();
+    QPointer<OVRINCouponsViewControllerzqv> self(this);
+    available->toFinishBlock = [self](const OVRINCouponsModelzqv& coupon) {
+        if (self)
+            self->ovrin_useCoupon(coupon);
+    };
+    childArray = {available, std::make_shared<OVRINCouponsArchiveViewControllerzqv>()};
+}
+
+void OVRINCouponsViewControllerzqv::setupViews() {
+    auto* titleView = new platform::View;
+    titleView->setObjectName(QStringLiteral("couponsTitle"));
+    platform::Label* label = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Me_Coupons")),
+                                                       platform::Fonts::system(16, platform::FontWeight::Medium), Qt::black,
+                                                       Qt::AlignCenter);
+    label->setParent(titleView);
+    label->adjustSize();
+    label->setGeometry(0, 0, label->width(), int(kCouponTitleHeight));
+    auto* tip = new platform::ImageView(platform::Images::named(QStringLiteral("first_deposit_tip")), titleView);
+    tip->setGeometry(label->width() + int(kCouponTipGap), int((kCouponTitleHeight - kCouponTipIcon) / 2), int(kCouponTipIcon),
+                     int(kCouponTipIcon));
+    titleView->setFrame(QRect(0, 0, label->width() + int(kCouponTipGap + kCouponTipIcon), int(kCouponTitleHeight)));
+    auto* tap = new platform::TapGestureRecognizer(titleView);
+    connect(tap, &platform::GestureRecognizer::action, this, [this] { ovrin_tipAction(); });
+    m_titleView = titleView;
+    navigationItem()->setTitleView(titleView);
+}
+
+void OVRINCouponsViewControllerzqv::ovrin_request() {
+    QPointer<OVRINCouponsViewControllerzqv> self(this);
+    OVRINFrontConfigManagerzqv::sharedManager().ovrin_getResultWithType(kBonusTypeDescConfig, [self](const QVariant& result) {
+        if (!self || result.typeId() != QMetaType::QVariantMap)
+            return;
+        const QVariantMap kinds = result.toMap();
+        self->usdBonus = kinds.value(QStringLiteral("cashBack")).toString();
+        self->tradingBonus = kinds.value(QStringLiteral("cash")).toString();
+        // A missing entry still enables the explanation, with that paragraph empty.
+        if (self->usdBonus.isNull())
+            self->usdBonus = QLatin1String("");
+        if (self->tradingBonus.isNull())
+            self->tradingBonus = QLatin1String("");
+    });
+}
+
+void OVRINCouponsViewControllerzqv::ovrin_tipAction() {
+    if (usdBonus.isNull() || tradingBonus.isNull())
+        return;
+    const QString first = NSLocalizedString(QStringLiteral("Ranking_Bonus")) + QLatin1Char(':');
+    const QString second = NSLocalizedString(QStringLiteral("Bonus_CashBack")) + QLatin1Char(':');
+    const QString body = QStringLiteral("%1\n%2\n\n%3\n%4").arg(first, tradingBonus, second, usdBonus);
+    platform::ParagraphStyle paragraph;
+    paragraph.lineSpacing = 3;
+    paragraph.alignment = Qt::AlignJustify;
+    platform::AttributedString text(body, platform::TextAttributes()
+                                              .withFont(platform::Fonts::system(13))
+                                              .withColor(tip::kBody)
+                                              .withParagraph(paragraph));
+    const platform::TextAttributes heading =
+        platform::TextAttributes().withFont(platform::Fonts::system(16, platform::FontWeight::Medium)).withColor(tip::kHeading);
+    for (const QString& part : {first, second})
+        if (const int at = int(body.indexOf(part)); at >= 0)
+            text.addAttributes(heading, at, int(part.size()));
+    const QString title = QStringLiteral("- %1 -").arg(NSLocalizedString(QStringLiteral("Bonus_Coupons_Details")));
+    OVRINCouponsTipAlertViewzqv::viewWithTitle(title, text)->showAlertViewStyleOnParentController(this);
+}
+
+void OVRINCouponsViewControllerzqv::ovrin_useCoupon(const OVRINCouponsModelzqv& coupon) {
+    if (coupon.actionAddress.isEmpty())
+        return;
+    platform::TabBarController* tabs = tabBarController();
+    const int before = tabs ? tabs->selectedIndex() : -1;
+    OVRINRouterzqv::openURLString(coupon.actionAddress, this);
+    const int after = tabs ? tabs->selectedIndex() : -1;
+    if (before != after && navigationController())
+        navigationController()->popToRootViewController(true);
+}

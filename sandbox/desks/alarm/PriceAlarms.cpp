@@ -1,0 +1,267 @@
+#include "sandbox/desks/alarm/PriceAlarms.h"
+
+#include "platform/core/Log.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/storage/SandboxDatabase.h"
+#include "sandbox/desks/trade/BrokerTerms.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QUrl>
+
+namespace sandbox {
+namespace {
+
+constexpr qint64 kAlarmDayMs = 24LL * 3600 * 1000;
+
+const QString kAlarmColumns = QStringLiteral(
+    "id, user_id, symbol_code, alarm_type, compare_operator, direction, price, switch_flag, created_time, last_fired, held");
+
+PriceAlarm alarmRow(const SqlStatement& row) {
+    return PriceAlarm{row.integer(0), row.text(1), row.text(2),        row.text(3),         row.text(4),
+                      row.text(5),    row.text(6), row.integer(7) != 0, row.integer(8), row.integer(9),
+                      row.integer(10) != 0};
+}
+
+TradeRefusal alarmRefusal(int code, const QString& message) { return TradeRefusal{code, message}; }
+
+QString alarmSymbolText(const MarketSymbol& symbol, qint64 points) { return pointsToText(points, symbol.digits); }
+
+} // namespace
+
+PriceAlarms::PriceAlarms(SandboxDatabase& database, MarketSimulator& market, QObject* parent)
+    : QObject(parent), m_db(database), m_market(market) {
+    const bool ready = m_db.migrate(
+        QStringLiteral("alarms"),
+        {{1, "CREATE TABLE price_alarms ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, symbol_code TEXT NOT NULL,"
+             " alarm_type TEXT NOT NULL, compare_operator TEXT NOT NULL, direction TEXT NOT NULL, price TEXT NOT NULL,"
+             " switch_flag INTEGER NOT NULL, created_time INTEGER NOT NULL, last_fired INTEGER NOT NULL DEFAULT 0,"
+             " held INTEGER NOT NULL DEFAULT 0);"
+             "CREATE INDEX price_alarms_by_user ON price_alarms (user_id, id);"
+             "CREATE TABLE price_alarm_pushes ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, alarm_id INTEGER NOT NULL,"
+             " time INTEGER NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL, link TEXT NOT NULL);"},
+         // The prices of each firing, which the alert's detail answers.
+         {2, "ALTER TABLE price_alarm_pushes ADD COLUMN bid_price TEXT NOT NULL DEFAULT '';"
+             "ALTER TABLE price_alarm_pushes ADD COLUMN ask_price TEXT NOT NULL DEFAULT '';"}});
+    if (!ready)
+        platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("price alarms not ready: %1").arg(m_db.lastError()));
+    connect(&market, &MarketSimulator::pricesMoved, this, &PriceAlarms::check);
+}
+
+std::optional<TradeRefusal> PriceAlarms::fieldsRefusal(const Fields& f) const {
+    static const QStringList remindTypes{QStringLiteral("ONLY_ONCE"), QStringLiteral("DAY_ONCE"), QStringLiteral("EVERY_ONCE")};
+    if (!marketSymbol(f.symbolCode))
+        return alarmRefusal(broker_terms::kBadRequest, QStringLiteral("Unknown symbol"));
+    if (!remindTypes.contains(f.alarmType))
+        return alarmRefusal(broker_terms::kBadRequest, QStringLiteral("alarmType must be ONLY_ONCE, DAY_ONCE or EVERY_ONCE"));
+    if (f.compareOperator != QLatin1String("GE") && f.compareOperator != QLatin1String("LE"))
+        return alarmRefusal(broker_terms::kBadRequest, QStringLiteral("compareOperator must be GE or LE"));
+    if (f.direction != QLatin1String("SELL") && f.direction != QLatin1String("BUY"))
+        return alarmRefusal(broker_terms::kBadRequest, QStringLiteral("direction must be SELL or BUY"));
+    const std::optional<ExactDecimal> price = ExactDecimal::parse(f.price);
+    if (!price || price->sign() <= 0)
+        return alarmRefusal(broker_terms::kBadRequest, QStringLiteral("price must be a price above 0"));
+    return std::nullopt;
+}
+
+TradeOutcome<PriceAlarm> PriceAlarms::add(const QString& userId, const Fields& f) {
+    if (const std::optional<TradeRefusal> refusal = fieldsRefusal(f))
+        return *refusal;
+    std::optional<PriceAlarm> made;
+    bool full = false;
+    const bool stored = m_db.transaction([&] {
+        SqlStatement count = m_db.query(QStringLiteral("SELECT COUNT(*) FROM price_alarms WHERE user_id = ?"), userId);
+        full = count.next() && count.integer(0) >= broker_terms::kAlarmLimit;
+        if (full)
+            return false;
+        if (!m_db.query(QStringLiteral("INSERT INTO price_alarms (user_id, symbol_code, alarm_type, compare_operator,"
+                                       " direction, price, switch_flag, created_time) VALUES (?, ?, ?, ?, ?, ?, 1, ?)"),
+                        userId, f.symbolCode, f.alarmType, f.compareOperator, f.direction, f.price,
+                        QDateTime::currentMSecsSinceEpoch())
+                 .run())
+            return false;
+        made = find(userId, m_db.lastInsertId());
+        return made.has_value();
+    });
+    if (full)
+        return alarmRefusal(broker_terms::kAlarmLimitReached,
+                            QStringLiteral("You have %1 price alerts, as many as you may keep").arg(broker_terms::kAlarmLimit));
+    if (!stored)
+        return alarmRefusal(500, QStringLiteral("The alert could not be stored"));
+    return *made;
+}
+
+TradeOutcome<PriceAlarm> PriceAlarms::change(const QString& userId, qint64 id, const Fields& f, bool switchFlag) {
+    if (const std::optional<TradeRefusal> refusal = fieldsRefusal(f))
+        return *refusal;
+    if (!find(userId, id))
+        return alarmRefusal(broker_terms::kBadRequest, QStringLiteral("There is no such alert"));
+    // A changed alert is armed afresh.
+    const bool stored = m_db.transaction([&] {
+        return m_db
+            .query(QStringLiteral("UPDATE price_alarms SET symbol_code = ?, alarm_type = ?, compare_operator = ?, direction = ?,"
+                                  " price = ?, switch_flag = ?, held = 0 WHERE id = ? AND user_id = ?"),
+                   f.symbolCode, f.alarmType, f.compareOperator, f.direction, f.price, switchFlag, id, userId)
+            .run();
+    });
+    if (!stored)
+        return alarmRefusal(500, QStringLiteral("The alert could not be stored"));
+    return *find(userId, id);
+}
+
+TradeOutcome<PriceAlarm> PriceAlarms::setSwitch(const QString& userId, qint64 id, bool on) {
+    if (!find(userId, id))
+        return alarmRefusal(broker_terms::kBadRequest, QStringLiteral("There is no such alert"));
+    const bool stored = m_db.transaction([&] {
+        return m_db.query(QStringLiteral("UPDATE price_alarms SET switch_flag = ?, held = 0 WHERE id = ? AND user_id = ?"), on,
+                          id, userId)
+            .run();
+    });
+    if (!stored)
+        return alarmRefusal(500, QStringLiteral("The alert could not be stored"));
+    return *find(userId, id);
+}
+
+PriceAlarms::RemoveResult PriceAlarms::remove(const QString& userId, const QList<qint64>& ids) {
+    RemoveResult result = RemoveResult::Removed;
+    const bool kept = m_db.transaction([&] {
+        for (qint64 id : ids) {
+            if (!m_db.query(QStringLiteral("DELETE FROM price_alarms WHERE id = ? AND user_id = ?"), id, userId).run()) {
+                result = RemoveResult::Failed;
+                return false;
+            }
+            // Not the user's (or no alert at all): nothing of the call is kept.
+            if (m_db.changes() != 1) {
+                result = RemoveResult::NotFound;
+                return false;
+            }
+        }
+        return true;
+    });
+    return kept ? RemoveResult::Removed : result == RemoveResult::Removed ? RemoveResult::Failed : result;
+}
+
+std::optional<PriceAlarm> PriceAlarms::find(const QString& userId, qint64 id) {
+    return sqlFirstRow(
+        m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE id = ? AND user_id = ?").arg(kAlarmColumns), id, userId),
+        alarmRow);
+}
+
+QList<PriceAlarm> PriceAlarms::list(const QString& userId, const QString& symbolCode) {
+    // An empty code matches every symbol.
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE user_id = ? AND (? = '' OR symbol_code = ?)"
+                                             " ORDER BY id")
+                                  .arg(kAlarmColumns),
+                              userId, symbolCode.isNull() ? QStringLiteral("") : symbolCode,
+                              symbolCode.isNull() ? QStringLiteral("") : symbolCode),
+                   alarmRow);
+}
+
+QJsonObject PriceAlarms::toJson(const PriceAlarm& a) {
+    return QJsonObject{{QStringLiteral("id"), QString::number(a.id)},
+                       {QStringLiteral("symbolCode"), a.symbolCode},
+                       {QStringLiteral("alarmType"), a.alarmType},
+                       {QStringLiteral("compareOperator"), a.compareOperator},
+                       {QStringLiteral("direction"), a.direction},
+                       {QStringLiteral("price"), a.price},
+                       {QStringLiteral("switchFlag"), a.switchFlag}};
+}
+
+QJsonObject PriceAlarms::lastFiring(const PriceAlarm& alarm) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT time, bid_price, ask_price FROM price_alarm_pushes"
+                                                 " WHERE alarm_id = ? AND user_id = ? ORDER BY id DESC LIMIT 1"),
+                                  alarm.id, alarm.userId);
+    if (!row.next())
+        return {};
+    return QJsonObject{{QStringLiteral("time"), double(row.integer(0))},
+                       {QStringLiteral("bidPrice"), row.text(1)},
+                       {QStringLiteral("askPrice"), row.text(2)}};
+}
+
+QJsonArray PriceAlarms::pushes(const QString& userId) {
+    const QString user = userId.isNull() ? QStringLiteral("") : userId;
+    const QList<QJsonObject> rows =
+        sqlRows(m_db.query(QStringLiteral("SELECT user_id, alarm_id, time, title, body, link FROM price_alarm_pushes"
+                                          " WHERE ? = '' OR user_id = ? ORDER BY id"),
+                           user, user),
+                [](const SqlStatement& row) {
+                    return QJsonObject{{QStringLiteral("userId"), row.text(0)},
+                                       {QStringLiteral("alarmId"), QString::number(row.integer(1))},
+                                       {QStringLiteral("time"), double(row.integer(2))},
+                                       {QStringLiteral("title"), row.text(3)},
+                                       {QStringLiteral("body"), row.text(4)},
+                                       {QStringLiteral("link"), row.text(5)}};
+                });
+    QJsonArray out;
+    for (const QJsonObject& row : rows)
+        out.append(row);
+    return out;
+}
+
+void PriceAlarms::check() {
+    const QList<PriceAlarm> armed =
+        sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM price_alarms WHERE switch_flag = 1 ORDER BY id").arg(kAlarmColumns)),
+                alarmRow);
+    if (armed.isEmpty())
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QList<QPair<QString, QJsonObject>> fired;
+    const bool stored = m_db.transaction([&] {
+        for (const PriceAlarm& alarm : std::as_const(armed)) {
+            const MarketSymbol* symbol = marketSymbol(alarm.symbolCode);
+            const std::optional<MarketSimulator::Quote> quote = symbol ? m_market.quote(symbol->code) : std::nullopt;
+            const std::optional<ExactDecimal> level = ExactDecimal::parse(alarm.price);
+            if (!quote || !level)
+                continue;
+            const bool onAsk = alarm.direction == QLatin1String("BUY");
+            const ExactDecimal price = ExactDecimal::fromUnits(onAsk ? quote->ask : quote->bid, symbol->digits);
+            const bool holds = alarm.compareOperator == QLatin1String("GE") ? price >= *level : price <= *level;
+            if (holds == alarm.held)
+                continue;
+            const bool today = alarm.lastFired / kAlarmDayMs == now / kAlarmDayMs;
+            const bool fires = holds && !(alarm.alarmType == QLatin1String("DAY_ONCE") && alarm.lastFired > 0 && today);
+            const bool stays = !(fires && alarm.alarmType == QLatin1String("ONLY_ONCE"));
+            if (!m_db.query(QStringLiteral("UPDATE price_alarms SET held = ?, switch_flag = ?, last_fired = ? WHERE id = ?"),
+                            holds, stays, fires ? now : alarm.lastFired, alarm.id)
+                     .run())
+                return false;
+            if (!fires)
+                continue;
+            const QString bid = alarmSymbolText(*symbol, quote->bid);
+            const QString ask = alarmSymbolText(*symbol, quote->ask);
+            const QJsonObject triggered{{QStringLiteral("id"), QString::number(alarm.id)},
+                                        {QStringLiteral("symbolCode"), symbol->code},
+                                        {QStringLiteral("bidPrice"), bid},
+                                        {QStringLiteral("askPrice"), ask},
+                                        {QStringLiteral("direction"), alarm.direction},
+                                        {QStringLiteral("compareOperator"), alarm.compareOperator},
+                                        {QStringLiteral("price"), alarm.price},
+                                        {QStringLiteral("time"), double(now)}};
+            const QString link = QStringLiteral("ovrin://qvx/market/alarm/detail?jsonParam=")
+                                 + QString::fromLatin1(QUrl::toPercentEncoding(
+                                     QString::fromUtf8(QJsonDocument(triggered).toJson(QJsonDocument::Compact))));
+            const QString title = QStringLiteral("%1 price alert").arg(symbol->code);
+            const QString body = QStringLiteral("%1 %2 %3 %4 (bid %5, ask %6)")
+                                     .arg(onAsk ? QStringLiteral("Ask") : QStringLiteral("Bid"), price.toString(symbol->digits),
+                                          alarm.compareOperator == QLatin1String("GE") ? QStringLiteral(">=") : QStringLiteral("<="),
+                                          alarm.price, bid, ask);
+            if (!m_db.query(QStringLiteral("INSERT INTO price_alarm_pushes (user_id, alarm_id, time, title, body, link,"
+                                           " bid_price, ask_price) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                            alarm.userId, alarm.id, now, title, body, link, bid, ask)
+                     .run())
+                return false;
+            fired.append({alarm.userId, QJsonObject{{QStringLiteral("title"), title},
+                                                    {QStringLiteral("body"), body},
+                                                    {QStringLiteral("link"), link}}});
+        }
+        return true;
+    });
+    if (!stored)
+        return;
+    for (const auto& [userId, push] : std::as_const(fired))
+        emit triggered(userId, push);
+}
+
+} // namespace sandbox

@@ -1,0 +1,611 @@
+#include "sandbox/desks/bonus/BonusDesk.h"
+
+#include "sandbox/desks/bonus/WelcomeRewards.h"
+#include "sandbox/storage/SandboxDatabase.h"
+#include "sandbox/desks/trade/TradeJson.h"
+#include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/desks/trade/TradingAccounts.h"
+#include "sandbox/desks/trade/TradingEngine.h"
+#include "sandbox/desks/user/UserStore.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <algorithm>
+#include <limits>
+
+namespace sandbox {
+namespace {
+
+constexpr qint64 kBonusDayMs = 24LL * 3600 * 1000;
+constexpr qint64 kBonusLifetimeMs = 90 * kBonusDayMs;
+constexpr qint64 kCouponLifetimeMs = 7 * kBonusDayMs;
+constexpr int kBonusRecordLimit = 1000;
+// What one lot traded this month unlocks for exchange.
+const ExactDecimal kUnlockPerLot = ExactDecimal::of("100");
+
+qint64 bonusNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+qint64 bonusMonthStart(qint64 now) {
+    const QDate day = QDateTime::fromMSecsSinceEpoch(now, QTimeZone::utc()).date();
+    return QDateTime(QDate(day.year(), day.month(), 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+}
+
+ExactDecimal bonusDecimal(const QString& text) { return ExactDecimal::parse(text).value_or(ExactDecimal()); }
+
+QString bonusMoney(const ExactDecimal& value) { return value.rounded(2).toString(2); }
+
+struct BonusTask {
+    const char* key;
+    const char* name;
+    const char* reward;
+    const char* url;
+    const char* icon; // under the web root
+};
+
+// The tasks the desk recommends, in order.
+const BonusTask kBonusTasks[] = {
+    {"task:deposit", "Make your first deposit", welcome_rewards::kDepositTask, "ovrin://qvx/account/recharge",
+     "/images/bonus/task-deposit.svg"},
+    {"task:kyc", "Verify your identity", welcome_rewards::kKycTask, "ovrin://qvx/account/kyc", "/images/bonus/task-kyc.svg"},
+    {"task:trade", "Trade 0.1 lots on a live account", welcome_rewards::kTradeTask, "ovrin://qvx/app/main?tab=trade",
+     "/images/bonus/task-trade.svg"},
+};
+
+struct BonusProgress {
+    bool deposit = false;
+    bool kyc = false;
+    ExactDecimal liveLots;
+};
+
+BonusProgress bonusProgressOf(TradingAccounts& accounts, const QString& userId) {
+    BonusProgress progress;
+    TradeStore& store = accounts.engine().store();
+    progress.kyc = store.identity(userId).status == QLatin1String("APPROVED");
+    for (const TradeAccount& account : accounts.of(userId)) {
+        if (account.isDemo())
+            continue;
+        for (const FundFlow& flow : store.fundFlows(account.id, 0, 0, 0, kBonusRecordLimit))
+            if (flow.type == QLatin1String("DEPOSIT") && flow.amount.sign() > 0)
+                progress.deposit = true;
+    }
+    progress.liveLots = accounts.liveLotsOpened(userId, 0, std::numeric_limits<qint64>::max());
+    return progress;
+}
+
+bool bonusTaskDone(const BonusTask& task, const BonusProgress& progress) {
+    const QLatin1String key(task.key);
+    if (key == QLatin1String("task:deposit"))
+        return progress.deposit;
+    if (key == QLatin1String("task:kyc"))
+        return progress.kyc;
+    return progress.liveLots >= ExactDecimal::of("0.1");
+}
+
+QJsonObject bonusPage(const QJsonArray& all, int pageNo, int pageSize) {
+    const qsizetype from = qsizetype(pageNo - 1) * pageSize;
+    QJsonArray list;
+    for (qsizetype i = from; i < all.size() && i < from + pageSize; ++i)
+        list.append(all.at(i));
+    return QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("haveNext"), from + pageSize < all.size()}};
+}
+
+const QString kRedPackageColumns = QStringLiteral(
+    "id, name, reward_money, receive_type, status, expire_time, receive_time, use_time, condition, action_address,"
+    " applicable_user_type, red_package_type");
+
+// A red package as the app reads it; an unclaimed one past its expiry is timed out, and a
+// deposit coupon waits for the first deposit.
+QJsonObject redPackageJson(const SqlStatement& row, qint64 now, const BonusProgress& progress) {
+    QString status = row.text(4);
+    const qint64 expire = row.integer(5);
+    if (status == QLatin1String("INCOMPLETE") && progress.deposit)
+        status = QStringLiteral("CAN_RECEIVE");
+    if ((status == QLatin1String("CAN_RECEIVE") || status == QLatin1String("INCOMPLETE")) && expire > 0 && expire <= now)
+        status = QStringLiteral("TIMEOUT");
+    return QJsonObject{{QStringLiteral("id"), QStringLiteral("RP%1").arg(row.integer(0))},
+                       {QStringLiteral("name"), row.text(1)},
+                       {QStringLiteral("rewardMoney"), row.text(2)},
+                       {QStringLiteral("receiveType"), row.text(3)},
+                       {QStringLiteral("status"), status},
+                       {QStringLiteral("expireTime"), double(expire)},
+                       {QStringLiteral("receiveTime"), double(row.integer(6))},
+                       {QStringLiteral("useTime"), double(row.integer(7))},
+                       {QStringLiteral("conditionDescribe"), row.text(8)},
+                       {QStringLiteral("actionAddress"), row.text(9)},
+                       {QStringLiteral("actionType"), QStringLiteral("ROUTER")},
+                       {QStringLiteral("applicableUserType"), row.text(10)},
+                       {QStringLiteral("redPackageType"), row.text(11)},
+                       {QStringLiteral("expireDesc"), QString()}};
+}
+
+QJsonObject tradeCouponJson(const TradeCoupon& coupon, qint64 now) {
+    QString status = coupon.status;
+    if (status == QLatin1String("TO_USE") && coupon.expireTime <= now)
+        status = QStringLiteral("TIMEOUT");
+    return QJsonObject{
+        {QStringLiteral("id"), QString::number(coupon.id)},
+        {QStringLiteral("name"), coupon.name},
+        {QStringLiteral("rewardMoney"), coupon.rewardMoney.toString(2)},
+        {QStringLiteral("receiveType"), QStringLiteral("COUPON")},
+        {QStringLiteral("redPackageType"), QStringLiteral("TRADE_VOUCHER")},
+        {QStringLiteral("status"), status},
+        {QStringLiteral("expireTime"), double(coupon.expireTime)},
+        {QStringLiteral("receiveTime"), 0},
+        {QStringLiteral("useTime"), 0},
+        {QStringLiteral("markType"), QStringLiteral("LOSS_PROTECTION")},
+        {QStringLiteral("conditionDescribe"),
+         QStringLiteral("Pays for opening one position on your live account.\\nThe position's loss is covered up to %1 "
+                        "USD.\\nA coupon position is closed as a whole.")
+             .arg(coupon.rewardMoney.toString(2))},
+        {QStringLiteral("actionAddress"), QStringLiteral("ovrin://qvx/app/main?tab=trade")},
+        {QStringLiteral("actionType"), QStringLiteral("ROUTER")},
+        {QStringLiteral("applicableUserType"), QStringLiteral("ALL")},
+        {QStringLiteral("expireDesc"), QString()}};
+}
+
+// The protection number of a loss protection's coupon id ("LP" and digits).
+std::optional<qint64> bonusLossProtectionId(const QString& id) {
+    if (!id.startsWith(QLatin1String("LP")))
+        return std::nullopt;
+    bool numeric = false;
+    const qint64 key = id.mid(2).toLongLong(&numeric);
+    return numeric ? std::optional<qint64>(key) : std::nullopt;
+}
+
+bool isArchivedStatus(const QString& status) {
+    return status == QLatin1String("RECEIVED") || status == QLatin1String("TIMEOUT") || status == QLatin1String("USED");
+}
+
+struct BonusGroup {
+    const char* id;
+    const char* name;
+    const char* appUrl;
+    const char* htmlUrl;
+    const char* reward;
+    const char* icon; // under the web root
+};
+
+const BonusGroup kBonusGroups[] = {
+    {"1001", "Ovrin Traders (Telegram)", "tg://resolve?domain=ovrin_traders", "https://t.me/ovrin_traders", "5",
+     "/images/bonus/group-telegram.svg"},
+    {"1002", "Ovrin Community (Facebook)", "fb://group/ovrin.community", "https://www.facebook.com/groups/ovrin.community",
+     "3", "/images/bonus/group-facebook.svg"},
+};
+
+// Another user's phone as the ranking shows it: the number after the country code, its
+// middle hidden.
+QString bonusMaskedPhone(const QString& mobile) {
+    const QString number = mobile.section(QLatin1Char('-'), -1);
+    if (number.size() <= 6)
+        return number;
+    return number.left(3) + QStringLiteral("****") + number.right(4);
+}
+
+} // namespace
+
+BonusDesk::BonusDesk(SandboxDatabase& db, TradingAccounts& accounts) : m_db(db), m_accounts(accounts) {
+    m_ready = m_db.migrate(
+        QStringLiteral("bonus"),
+        {{1, "CREATE TABLE bonus_records ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, credit_key TEXT NOT NULL,"
+             " title TEXT NOT NULL, source TEXT NOT NULL, money TEXT NOT NULL, surplus TEXT NOT NULL,"
+             " create_time INTEGER NOT NULL, expire_time INTEGER NOT NULL, UNIQUE (user_id, credit_key));"
+             "CREATE TABLE bonus_exchanges ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, account_id INTEGER NOT NULL,"
+             " money TEXT NOT NULL, create_time INTEGER NOT NULL);"
+             "CREATE TABLE bonus_red_packages ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, seed_key TEXT NOT NULL, name TEXT NOT NULL,"
+             " reward_money TEXT NOT NULL, receive_type TEXT NOT NULL, status TEXT NOT NULL,"
+             " expire_time INTEGER NOT NULL, receive_time INTEGER NOT NULL DEFAULT 0, use_time INTEGER NOT NULL DEFAULT 0,"
+             " condition TEXT NOT NULL, action_address TEXT NOT NULL, applicable_user_type TEXT NOT NULL,"
+             " red_package_type TEXT NOT NULL, UNIQUE (user_id, seed_key));"
+             "CREATE TABLE bonus_group_joins ("
+             " user_id TEXT NOT NULL, association_id TEXT NOT NULL, join_time INTEGER NOT NULL,"
+             " PRIMARY KEY (user_id, association_id));"}});
+}
+
+void BonusDesk::seedUser(const QString& userId) {
+    const qint64 now = bonusNowMs();
+    const auto seed = [&](const char* key, const char* name, const char* money, const char* receiveType,
+                          const char* status, const char* condition, const char* action, const char* userType) {
+        return m_db
+            .query(QStringLiteral("INSERT OR IGNORE INTO bonus_red_packages (user_id, seed_key, name, reward_money,"
+                                  " receive_type, status, expire_time, condition, action_address, applicable_user_type,"
+                                  " red_package_type) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   userId, QString::fromLatin1(key), QString::fromLatin1(name), QString::fromLatin1(money),
+                   QString::fromLatin1(receiveType), QString::fromLatin1(status), now + kCouponLifetimeMs,
+                   QString::fromLatin1(condition), QString::fromLatin1(action), QString::fromLatin1(userType),
+                   QStringLiteral("WELCOME"))
+            .run();
+    };
+    m_db.transaction([&] {
+        return seed("welcome:register", "Welcome cashback", welcome_rewards::kRegisterCashback, "CASH_BACK", "CAN_RECEIVE",
+                    "For new users: claim it within 7 days.\\nThe cashback is added to your bonus.", "", "NEW_USER")
+               && seed("welcome:deposit", "First deposit bonus", welcome_rewards::kFirstDepositCoupon, "CASH_BONUS", "INCOMPLETE",
+                       "Make your first deposit to a live account, then claim it.\\nThe bonus is added to your bonus.",
+                       "ovrin://qvx/account/recharge", "NEW_USER");
+    });
+}
+
+bool BonusDesk::credit(const QString& userId, const QString& key, const QString& title, const QString& source,
+                       const ExactDecimal& money) {
+    const qint64 now = bonusNowMs();
+    return m_db
+        .query(QStringLiteral("INSERT OR IGNORE INTO bonus_records (user_id, credit_key, title, source, money, surplus,"
+                              " create_time, expire_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               userId, key, title, source, bonusMoney(money), bonusMoney(money), now, now + kBonusLifetimeMs)
+        .run();
+}
+
+void BonusDesk::settle(const QString& userId) {
+    if (userId.isEmpty())
+        return;
+    seedUser(userId);
+    const BonusProgress progress = bonusProgressOf(m_accounts, userId);
+    m_db.transaction([&] {
+        for (const BonusTask& task : kBonusTasks)
+            if (bonusTaskDone(task, progress)
+                && !credit(userId, QString::fromLatin1(task.key), QString::fromLatin1(task.name), QStringLiteral("TASK"),
+                           ExactDecimal::of(task.reward)))
+                return false;
+        return true;
+    });
+}
+
+ExactDecimal BonusDesk::available(const QString& userId, qint64 now) {
+    ExactDecimal sum;
+    for (const QString& surplus :
+         sqlRows(m_db.query(QStringLiteral("SELECT surplus FROM bonus_records WHERE user_id = ? AND expire_time > ?"), userId,
+                            now),
+                 [](const SqlStatement& row) { return row.text(0); }))
+        sum += bonusDecimal(surplus);
+    return sum;
+}
+
+ExactDecimal BonusDesk::lotsThisMonth(const QString& userId, qint64 monthStart) {
+    // The positions opened this month, held or closed: a position across a month end
+    // unlocks in one month only, as friends cash counts it.
+    return m_accounts.liveLotsOpened(userId, monthStart, std::numeric_limits<qint64>::max());
+}
+
+ExactDecimal BonusDesk::exchangedSince(const QString& userId, qint64 since, int* count) {
+    ExactDecimal sum;
+    const QList<QString> rows = sqlRows(
+        m_db.query(QStringLiteral("SELECT money FROM bonus_exchanges WHERE user_id = ? AND create_time >= ?"), userId, since),
+        [](const SqlStatement& row) { return row.text(0); });
+    for (const QString& money : rows)
+        sum += bonusDecimal(money);
+    if (count)
+        *count = int(rows.size());
+    return sum;
+}
+
+ExactDecimal BonusDesk::convertible(const QString& userId, qint64 now, int* restCount) {
+    const qint64 monthStart = bonusMonthStart(now);
+    int exchanges = 0;
+    const ExactDecimal exchanged = exchangedSince(userId, monthStart, &exchanges);
+    if (restCount)
+        *restCount = std::max(0, kExchangesPerMonth - exchanges);
+    ExactDecimal unlocked = (lotsThisMonth(userId, monthStart) * kUnlockPerLot).rounded(2) + friendsUnlocked(userId, now)
+                            - exchanged;
+    const ExactDecimal have = available(userId, now);
+    if (unlocked > have)
+        unlocked = have;
+    return unlocked.sign() > 0 ? unlocked : ExactDecimal();
+}
+
+QJsonObject BonusDesk::bonusInfo(const QString& userId) {
+    settle(userId);
+    const qint64 now = bonusNowMs();
+    int rest = 0;
+    const ExactDecimal canExchange = convertible(userId, now, &rest);
+    ExactDecimal earned;
+    for (const QString& money :
+         sqlRows(m_db.query(QStringLiteral("SELECT money FROM bonus_records WHERE user_id = ?"), userId),
+                 [](const SqlStatement& row) { return row.text(0); }))
+        if (bonusDecimal(money).sign() > 0)
+            earned += bonusDecimal(money);
+    return QJsonObject{{QStringLiteral("bonus"), bonusMoney(available(userId, now))},
+                       {QStringLiteral("convertibleBonus"), bonusMoney(canExchange)},
+                       {QStringLiteral("cumulativeHandMonth"), lotsThisMonth(userId, bonusMonthStart(now)).toString(2)},
+                       {QStringLiteral("exchangeRestCount"), QString::number(rest)},
+                       {QStringLiteral("friendBonus"), bonusMoney(friendsUnlocked(userId, now))},
+                       {QStringLiteral("friendCount"), QString::number(friendsHelp(userId, now).size())},
+                       {QStringLiteral("myBonus"), bonusMoney(earned)},
+                       {QStringLiteral("stageMoney"), bonusMoney(kUnlockPerLot)},
+                       {QStringLiteral("withdrawBonus"), bonusMoney(exchangedSince(userId, 0, nullptr))}};
+}
+
+QJsonArray BonusDesk::recommendTasks(const QString& userId, const QString& webBase) {
+    settle(userId);
+    const BonusProgress progress = bonusProgressOf(m_accounts, userId);
+    QJsonArray list;
+    for (const BonusTask& task : kBonusTasks) {
+        const bool done = bonusTaskDone(task, progress);
+        list.append(QJsonObject{{QStringLiteral("id"), QString::fromLatin1(task.key)},
+                                {QStringLiteral("name"), QString::fromLatin1(task.name)},
+                                {QStringLiteral("type"), QStringLiteral("1")},
+                                {QStringLiteral("reward"), QString::fromLatin1(task.reward)},
+                                {QStringLiteral("status"), done ? QStringLiteral("FINISH") : QStringLiteral("INIT")},
+                                {QStringLiteral("url"), QString::fromLatin1(task.url)},
+                                {QStringLiteral("icon"), webBase + QString::fromLatin1(task.icon)}});
+    }
+    return list;
+}
+
+QJsonObject BonusDesk::bonusRecords(const QString& userId, int pageNo, int pageSize) {
+    settle(userId);
+    const qint64 now = bonusNowMs();
+    QJsonArray all;
+    SqlStatement rows = m_db.query(QStringLiteral("SELECT id, title, source, money, surplus, create_time, expire_time"
+                                                  " FROM bonus_records WHERE user_id = ? ORDER BY id DESC"),
+                                   userId);
+    while (rows.next()) {
+        const bool expired = rows.integer(6) <= now;
+        all.append(QJsonObject{{QStringLiteral("id"), QString::number(rows.integer(0))},
+                               {QStringLiteral("type"), rows.text(1)},
+                               {QStringLiteral("source"), rows.text(2)},
+                               {QStringLiteral("money"), rows.text(3)},
+                               {QStringLiteral("surplus"), rows.text(4)},
+                               {QStringLiteral("createTime"), QString::number(rows.integer(5))},
+                               {QStringLiteral("expireTime"), QString::number(rows.integer(6))},
+                               {QStringLiteral("status"), expired ? QStringLiteral("TIMEOUT") : QStringLiteral("VALID")}});
+    }
+    return bonusPage(all, pageNo, pageSize);
+}
+
+QJsonObject BonusDesk::exchangeRecords(const QString& userId, int pageNo, int pageSize) {
+    QJsonArray all;
+    SqlStatement rows = m_db.query(
+        QStringLiteral("SELECT id, money, create_time FROM bonus_exchanges WHERE user_id = ? ORDER BY id DESC"), userId);
+    while (rows.next())
+        all.append(QJsonObject{{QStringLiteral("id"), QString::number(rows.integer(0))},
+                               {QStringLiteral("money"), rows.text(1)},
+                               {QStringLiteral("createTime"), QString::number(rows.integer(2))},
+                               {QStringLiteral("status"), QStringLiteral("SUCCESS")},
+                               {QStringLiteral("statusText"), QStringLiteral("Credited")}});
+    return bonusPage(all, pageNo, pageSize);
+}
+
+BonusDesk::Outcome BonusDesk::exchange(const QString& userId) {
+    settle(userId);
+    std::optional<TradeAccount> live;
+    for (const TradeAccount& account : m_accounts.of(userId))
+        if (!account.isDemo()) {
+            live = account;
+            break;
+        }
+    if (!live)
+        return {400, QStringLiteral("Open a live account to exchange your bonus"), {}};
+    const qint64 now = bonusNowMs();
+    int rest = 0;
+    const ExactDecimal amount = convertible(userId, now, &rest);
+    if (rest <= 0)
+        return {400, QStringLiteral("No exchanges are left this month"), {}};
+    if (amount.sign() <= 0)
+        return {400, QStringLiteral("No bonus can be exchanged now"), {}};
+    // The exchange, the ledger's deductions and the account's fund flow are kept together.
+    QString refusal;
+    const bool kept = m_db.transaction([&] {
+        ExactDecimal left = amount;
+        SqlStatement rows = m_db.query(QStringLiteral("SELECT id, surplus FROM bonus_records WHERE user_id = ?"
+                                                      " AND expire_time > ? ORDER BY expire_time, id"),
+                                       userId, now);
+        QList<QPair<qint64, ExactDecimal>> takes;
+        while (rows.next() && left.sign() > 0) {
+            const ExactDecimal surplus = bonusDecimal(rows.text(1));
+            if (surplus.sign() <= 0)
+                continue;
+            const ExactDecimal take = surplus < left ? surplus : left;
+            takes.append({rows.integer(0), surplus - take});
+            left -= take;
+        }
+        for (const auto& [id, surplus] : takes)
+            if (!m_db.query(QStringLiteral("UPDATE bonus_records SET surplus = ? WHERE id = ?"), bonusMoney(surplus), id).run())
+                return false;
+        if (!m_db.query(QStringLiteral("INSERT INTO bonus_exchanges (user_id, account_id, money, create_time)"
+                                       " VALUES (?, ?, ?, ?)"),
+                        userId, live->id, bonusMoney(amount), now)
+                 .run())
+            return false;
+        const TradeOutcome<TradeAccount> booked =
+            m_accounts.bookFunds(*live, bonusMoney(amount), QStringLiteral("BONUS"), QStringLiteral("Bonus exchange"));
+        if (!booked.ok())
+            refusal = booked.refusal().message;
+        return booked.ok();
+    });
+    if (!kept)
+        return {500, refusal.isEmpty() ? QStringLiteral("The exchange could not be booked") : refusal, {}};
+    return {200, QString(), bonusInfo(userId)};
+}
+
+QList<BonusDesk::FriendHelp> BonusDesk::friendsHelp(const QString& userId, qint64 now) {
+    // The friends who joined with the user's invite code and traded on a live account this
+    // month since joining, the most lots first; their lots unlock the user's bonus as the
+    // user's own do.
+    const qint64 monthStart = bonusMonthStart(now);
+    QList<FriendHelp> friends;
+    SqlStatement rows =
+        m_db.query(QStringLiteral("SELECT invitee_id, bind_time FROM invite_binds WHERE inviter_id = ?"), userId);
+    while (rows.next()) {
+        FriendHelp help;
+        help.userId = rows.text(0);
+        help.lots = m_accounts.liveLotsOpened(help.userId, std::max(monthStart, rows.integer(1)),
+                                              std::numeric_limits<qint64>::max());
+        if (help.lots.sign() > 0)
+            friends.append(help);
+    }
+    std::stable_sort(friends.begin(), friends.end(), [](const FriendHelp& a, const FriendHelp& b) {
+        return b.lots < a.lots || (!(a.lots < b.lots) && a.userId < b.userId);
+    });
+    return friends;
+}
+
+ExactDecimal BonusDesk::friendsUnlocked(const QString& userId, qint64 now) {
+    ExactDecimal total;
+    for (const FriendHelp& help : friendsHelp(userId, now))
+        total += (help.lots * kUnlockPerLot).rounded(2);
+    return total;
+}
+
+QJsonObject BonusDesk::friendHelpDetail(const QString& userId, int pageNo, int pageSize) {
+    const qint64 now = bonusNowMs();
+    const QList<FriendHelp> friends = friendsHelp(userId, now);
+    QJsonArray all;
+    ExactDecimal total;
+    for (const FriendHelp& help : friends) {
+        const ExactDecimal unlocked = (help.lots * kUnlockPerLot).rounded(2);
+        total += unlocked;
+        const std::optional<UserStore::User> user = m_accounts.users().findById(help.userId);
+        const QString name = !user ? QString() : !user->nickname.isEmpty() ? user->nickname : bonusMaskedPhone(user->mobile);
+        all.append(QJsonObject{{QStringLiteral("friendIcon"), user ? user->profilePhoto : QString()},
+                               {QStringLiteral("friendName"), name},
+                               {QStringLiteral("helpExchange"), bonusMoney(unlocked)},
+                               {QStringLiteral("transactionHands"), help.lots.toString(2)}});
+    }
+    const qsizetype from = qsizetype(pageNo - 1) * pageSize;
+    QJsonArray page;
+    for (qsizetype i = from; i < all.size() && i < from + pageSize; ++i)
+        page.append(all.at(i));
+    return QJsonObject{{QStringLiteral("friendBonus"), bonusMoney(total)},
+                       {QStringLiteral("friendCount"), QString::number(friends.size())},
+                       {QStringLiteral("friendRankingList"), page}};
+}
+
+bool BonusDesk::canReceive(const QString& userId) {
+    // Any coupon of the user's that a claim would pay now.
+    const QJsonObject open = coupons(userId, false, 1, std::numeric_limits<int>::max());
+    for (const QJsonValue& coupon : open.value(QStringLiteral("list")).toArray())
+        if (coupon.toObject().value(QStringLiteral("status")).toString() == QLatin1String("CAN_RECEIVE"))
+            return true;
+    return false;
+}
+
+QJsonObject BonusDesk::coupons(const QString& userId, bool archive, int pageNo, int pageSize) {
+    settle(userId);
+    const qint64 now = bonusNowMs();
+    const BonusProgress progress = bonusProgressOf(m_accounts, userId);
+    QJsonArray all;
+    SqlStatement rows = m_db.query(
+        QStringLiteral("SELECT %1 FROM bonus_red_packages WHERE user_id = ? ORDER BY id").arg(kRedPackageColumns), userId);
+    while (rows.next()) {
+        const QJsonObject coupon = redPackageJson(rows, now, progress);
+        if (isArchivedStatus(coupon.value(QStringLiteral("status")).toString()) == archive)
+            all.append(coupon);
+    }
+    for (const TradeCoupon& trade : m_accounts.engine().store().couponsOf(userId)) {
+        const QJsonObject coupon = tradeCouponJson(trade, now);
+        if (isArchivedStatus(coupon.value(QStringLiteral("status")).toString()) == archive)
+            all.append(coupon);
+    }
+    for (const LossProtection& protection : m_accounts.engine().store().lossProtectionsOf(userId)) {
+        const QJsonObject coupon = trade_json::lossProtection(protection, now);
+        if (isArchivedStatus(coupon.value(QStringLiteral("status")).toString()) == archive)
+            all.append(coupon);
+    }
+    return bonusPage(all, pageNo, pageSize);
+}
+
+std::optional<QJsonObject> BonusDesk::coupon(const QString& userId, const QString& id) {
+    settle(userId);
+    const qint64 now = bonusNowMs();
+    if (id.startsWith(QLatin1String("RP"))) {
+        bool numeric = false;
+        const qint64 key = id.mid(2).toLongLong(&numeric);
+        if (!numeric)
+            return std::nullopt;
+        SqlStatement rows = m_db.query(
+            QStringLiteral("SELECT %1 FROM bonus_red_packages WHERE id = ? AND user_id = ?").arg(kRedPackageColumns), key,
+            userId);
+        if (!rows.next())
+            return std::nullopt;
+        return redPackageJson(rows, now, bonusProgressOf(m_accounts, userId));
+    }
+    if (const std::optional<qint64> protectionId = bonusLossProtectionId(id)) {
+        const std::optional<LossProtection> protection = m_accounts.engine().store().lossProtection(*protectionId);
+        if (!protection || protection->userId != userId)
+            return std::nullopt;
+        return trade_json::lossProtection(*protection, now);
+    }
+    bool numeric = false;
+    const qint64 key = id.toLongLong(&numeric);
+    const std::optional<TradeCoupon> trade = numeric ? m_accounts.engine().store().coupon(key) : std::nullopt;
+    if (!trade || trade->userId != userId)
+        return std::nullopt;
+    return tradeCouponJson(*trade, now);
+}
+
+BonusDesk::Outcome BonusDesk::claim(const QString& userId, const QString& id) {
+    if (const std::optional<qint64> protectionId = bonusLossProtectionId(id)) {
+        const TradeOutcome<LossProtection> paid = m_accounts.engine().claimLossProtection(userId, *protectionId);
+        if (!paid.ok())
+            return {paid.refusal().code, paid.refusal().message, {}};
+        return {200, QString(), trade_json::lossProtection(paid.value(), bonusNowMs())};
+    }
+    const std::optional<QJsonObject> found = id.startsWith(QLatin1String("RP")) ? coupon(userId, id) : std::nullopt;
+    if (!found)
+        return {400, QStringLiteral("This coupon cannot be claimed"), {}};
+    const QString status = found->value(QStringLiteral("status")).toString();
+    if (status != QLatin1String("CAN_RECEIVE"))
+        return {400, QStringLiteral("This coupon cannot be claimed"), {}};
+    const qint64 key = id.mid(2).toLongLong();
+    const qint64 now = bonusNowMs();
+    const bool kept = m_db.transaction([&] {
+        // The status guard makes a repeated claim change nothing.
+        if (!m_db.query(QStringLiteral("UPDATE bonus_red_packages SET status = 'RECEIVED', receive_time = ?"
+                                       " WHERE id = ? AND user_id = ? AND status IN ('CAN_RECEIVE', 'INCOMPLETE')"),
+                        now, key, userId)
+                 .run()
+            || m_db.changes() != 1)
+            return false;
+        return credit(userId, QStringLiteral("coupon:%1").arg(key), found->value(QStringLiteral("name")).toString(),
+                      QStringLiteral("COUPON"), bonusDecimal(found->value(QStringLiteral("rewardMoney")).toString()));
+    });
+    if (!kept)
+        return {400, QStringLiteral("This coupon cannot be claimed"), {}};
+    return {200, QString(), {}};
+}
+
+QJsonArray BonusDesk::groups(const QString& userId, const QString& webBase) {
+    QJsonArray list;
+    int sort = 0;
+    for (const BonusGroup& group : kBonusGroups) {
+        const bool joined = !userId.isEmpty()
+                            && sqlFirstRow(m_db.query(QStringLiteral("SELECT 1 FROM bonus_group_joins WHERE user_id = ?"
+                                                                     " AND association_id = ?"),
+                                                      userId, QString::fromLatin1(group.id)),
+                                           [](const SqlStatement&) { return true; })
+                                   .has_value();
+        list.append(QJsonObject{{QStringLiteral("id"), QString::fromLatin1(group.id)},
+                                {QStringLiteral("associationId"), QString::fromLatin1(group.id)},
+                                {QStringLiteral("name"), QString::fromLatin1(group.name)},
+                                {QStringLiteral("appUrl"), QString::fromLatin1(group.appUrl)},
+                                {QStringLiteral("htmlUrl"), QString::fromLatin1(group.htmlUrl)},
+                                {QStringLiteral("icon"), webBase + QString::fromLatin1(group.icon)},
+                                {QStringLiteral("rewardCashback"), QString::fromLatin1(group.reward)},
+                                {QStringLiteral("sort"), QString::number(++sort)},
+                                {QStringLiteral("status"), joined ? QStringLiteral("JOINED") : QStringLiteral("NOT_JOINED")}});
+    }
+    return list;
+}
+
+BonusDesk::Outcome BonusDesk::joinGroup(const QString& userId, const QString& associationId) {
+    const BonusGroup* group = nullptr;
+    for (const BonusGroup& known : kBonusGroups)
+        if (associationId == QLatin1String(known.id))
+            group = &known;
+    if (!group)
+        return {400, QStringLiteral("Unknown group"), {}};
+    const bool kept = m_db.transaction([&] {
+        return m_db.query(QStringLiteral("INSERT OR IGNORE INTO bonus_group_joins (user_id, association_id, join_time)"
+                                         " VALUES (?, ?, ?)"),
+                          userId, associationId, bonusNowMs())
+                   .run()
+               && credit(userId, QStringLiteral("group:%1").arg(associationId),
+                         QStringLiteral("Joined %1").arg(QString::fromLatin1(group->name)), QStringLiteral("GROUP"),
+                         ExactDecimal::of(group->reward));
+    });
+    return kept ? Outcome{} : Outcome{500, QStringLiteral("The join could not be stored"), {}};
+}
+
+} // namespace sandbox

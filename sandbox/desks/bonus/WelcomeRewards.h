@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sandbox/desks/trade/ExactDecimal.h"
+
+namespace sandbox::welcome_rewards {
+
+// What the broker gives a new user, in USD, as decimal texts: the offer the app quotes
+// ("/activity/welcome/bonusInfo") and the rewards desk that pays it read the same figures.
+inline constexpr const char* kRegisterCashback = "10";    // the welcome coupon, claimable at once
+inline constexpr const char* kFirstDepositCoupon = "20";  // the coupon claimable after the first deposit
+inline constexpr const char* kDepositTask = "20";         // the first-deposit task
+inline constexpr const char* kKycTask = "30";             // the identity task
+inline constexpr const char* kTradeTask = "15";           // the first-lots task
+
+// Everything above: the new-user bonus as a whole.
+inline ExactDecimal total() {
+    ExactDecimal sum;
+    for (const char* part : {kRegisterCashback, kFirstDepositCoupon, kDepositTask, kKycTask, kTradeTask})
+        sum += ExactDecimal::of(part);
+    return sum;
+}
+
+} // namespace sandbox::welcome_rewards

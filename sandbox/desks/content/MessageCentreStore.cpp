@@ -1,0 +1,156 @@
+#include "sandbox/desks/content/MessageCentreStore.h"
+
+#include "platform/core/Log.h"
+
+#include <QDateTime>
+
+namespace sandbox {
+namespace {
+
+const QString kCentreColumns = QStringLiteral("id, type, title, content, link, time_ms, read");
+
+MessageCentreStore::Message centreMessageRow(const SqlStatement& row) {
+    return MessageCentreStore::Message{row.integer(0), row.text(1), row.text(2), row.text(3),
+                                       row.text(4),    row.integer(5), row.integer(6) != 0};
+}
+
+} // namespace
+
+MessageCentreStore::MessageCentreStore(SandboxDatabase& database) : m_db(database) {
+    const bool ready = m_db.migrate(
+        QStringLiteral("message_centre"),
+        {{1, "CREATE TABLE centre_messages ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, type TEXT NOT NULL,"
+             " title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL DEFAULT '', link TEXT NOT NULL DEFAULT '',"
+             " time_ms INTEGER NOT NULL, read INTEGER NOT NULL DEFAULT 0);"
+             "CREATE INDEX centre_messages_by_user ON centre_messages (user_id, id);"
+             "CREATE TABLE centre_welcomed (user_id TEXT PRIMARY KEY);"
+             "CREATE TABLE centre_notices ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT, title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL DEFAULT '',"
+             " link TEXT NOT NULL DEFAULT '', time_ms INTEGER NOT NULL);"
+             "CREATE TABLE centre_notice_reads (user_id TEXT PRIMARY KEY, read_up_to INTEGER NOT NULL);"
+             // The first announcements, two days and half a day old.
+             "INSERT INTO centre_notices (title, content, link, time_ms) VALUES ('Holiday trading hours',"
+             " 'Metals and indices close early on 24 and 31 December.', 'ovrin://qvx/app/news',"
+             " CAST(strftime('%s', 'now') AS INTEGER) * 1000 - 172800000);"
+             "INSERT INTO centre_notices (title, content, link, time_ms) VALUES ('Scheduled maintenance on Sunday 02:00 UTC',"
+             " 'Quotes pause for about ten minutes.', '', CAST(strftime('%s', 'now') AS INTEGER) * 1000 - 43200000);"}});
+    if (!ready)
+        platform::Log::error(QStringLiteral("sandbox"),
+                             QStringLiteral("the message centre's tables are not ready: %1").arg(m_db.lastError()));
+}
+
+qint64 MessageCentreStore::nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+void MessageCentreStore::welcome(const QString& userId) {
+    m_db.transaction([&] {
+        if (!m_db.query("INSERT OR IGNORE INTO centre_welcomed (user_id) VALUES (?)", userId).run())
+            return false;
+        if (m_db.changes() == 0)
+            return true; // welcomed before
+        const qint64 registered = m_registeredAt ? m_registeredAt(userId) : 0;
+        const qint64 t = registered > 0 ? registered : nowMs();
+        // The welcome messages come read: a new user has nothing waiting.
+        const struct {
+            const char* type;
+            const char* title;
+            const char* content;
+            const char* link;
+        } welcomes[] = {
+            {"SYSTEM", "Welcome to Ovrin", "Your account is ready. Read how trading hours change over the holidays.",
+             "ovrin://qvx/app/news"},
+            {"SYSTEM", "Security reminder", "Never share your password or verification codes with anyone, staff included.", ""},
+        };
+        for (const auto& w : welcomes)
+            if (!m_db.query("INSERT INTO centre_messages (user_id, type, title, content, link, time_ms, read)"
+                            " VALUES (?, ?, ?, ?, ?, ?, 1)",
+                            userId, w.type, w.title, w.content, w.link, t)
+                     .run())
+                return false;
+        return true;
+    });
+}
+
+QList<MessageCentreStore::Message> MessageCentreStore::messagesOf(const QString& userId) {
+    welcome(userId);
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM centre_messages WHERE user_id = ? ORDER BY id DESC").arg(kCentreColumns),
+                              userId),
+                   centreMessageRow);
+}
+
+MessageCentreStore::Message MessageCentreStore::add(const QString& userId, const QString& type, const QString& title,
+                                                    const QString& content, const QString& link, qint64 time) {
+    welcome(userId);
+    const auto orEmpty = [](const QString& text) { return text.isNull() ? QStringLiteral("") : text; };
+    if (!m_db.query("INSERT INTO centre_messages (user_id, type, title, content, link, time_ms) VALUES (?, ?, ?, ?, ?, ?)",
+                    userId, type, orEmpty(title), orEmpty(content), orEmpty(link), time)
+             .run())
+        return {};
+    return Message{m_db.lastInsertId(), type, orEmpty(title), orEmpty(content), orEmpty(link), time, false};
+}
+
+void MessageCentreStore::markRead(const QList<qint64>& ids) {
+    m_db.transaction([&] {
+        for (qint64 id : ids)
+            if (!m_db.query("UPDATE centre_messages SET read = 1 WHERE id = ?", id).run())
+                return false;
+        return true;
+    });
+}
+
+QList<MessageCentreStore::Message> MessageCentreStore::notices() {
+    return sqlRows(m_db.query("SELECT id, 'NOTICE', title, content, link, time_ms, 0 FROM centre_notices ORDER BY id DESC"),
+                   centreMessageRow);
+}
+
+QList<MessageCentreStore::Message> MessageCentreStore::replaceNotices(const QList<Message>& notices) {
+    QList<Message> stored;
+    m_db.transaction([&] {
+        stored.clear();
+        if (!m_db.execute(QStringLiteral("DELETE FROM centre_notices; DELETE FROM centre_notice_reads;")))
+            return false;
+        for (const Message& notice : notices) {
+            if (!m_db.query("INSERT INTO centre_notices (title, content, link, time_ms) VALUES (?, ?, ?, ?)",
+                            notice.title.isNull() ? QStringLiteral("") : notice.title,
+                            notice.content.isNull() ? QStringLiteral("") : notice.content,
+                            notice.link.isNull() ? QStringLiteral("") : notice.link, notice.time)
+                     .run())
+                return false;
+            Message made = notice;
+            made.id = m_db.lastInsertId();
+            made.type = QStringLiteral("NOTICE");
+            stored.append(made);
+        }
+        return true;
+    });
+    return stored;
+}
+
+int MessageCentreStore::unreadNotices(const QString& userId) {
+    return int(sqlFirstRow(m_db.query("SELECT COUNT(*) FROM centre_notices WHERE id > COALESCE("
+                                      "(SELECT read_up_to FROM centre_notice_reads WHERE user_id = ?), 0)",
+                                      userId),
+                           [](const SqlStatement& row) { return row.integer(0); })
+                   .value_or(0));
+}
+
+void MessageCentreStore::readNoticesUpTo(const QString& userId, qint64 id) {
+    (void)m_db.query("INSERT INTO centre_notice_reads (user_id, read_up_to) VALUES (?, ?)"
+                     " ON CONFLICT (user_id) DO UPDATE SET read_up_to = MAX(read_up_to, excluded.read_up_to)",
+                     userId, id)
+        .run();
+}
+
+void MessageCentreStore::readEverything(const QString& userId) {
+    m_db.transaction([&] {
+        if (!m_db.query("UPDATE centre_messages SET read = 1 WHERE user_id = ? AND read = 0", userId).run())
+            return false;
+        const qint64 newest = sqlFirstRow(m_db.query("SELECT COALESCE(MAX(id), 0) FROM centre_notices"),
+                                          [](const SqlStatement& row) { return row.integer(0); })
+                                  .value_or(0);
+        readNoticesUpTo(userId, newest);
+        return true;
+    });
+}
+
+} // namespace sandbox

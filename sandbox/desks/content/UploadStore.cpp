@@ -1,0 +1,60 @@
+#include "sandbox/desks/content/UploadStore.h"
+
+#include "sandbox/storage/SandboxDatabase.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace sandbox {
+
+UploadStore::UploadStore(SandboxDatabase& db) : m_db(db) {
+    const bool ready = m_db.migrate(QStringLiteral("uploads"), {{1, "CREATE TABLE uploads ("
+                                                                     " name TEXT PRIMARY KEY,"
+                                                                     " user_id TEXT NOT NULL,"
+                                                                     " upload_type TEXT NOT NULL,"
+                                                                     " size INTEGER NOT NULL,"
+                                                                     " created_at INTEGER NOT NULL)"}});
+    Q_UNUSED(ready);
+}
+
+bool UploadStore::add(const Upload& upload) {
+    return m_db
+        .query(QStringLiteral("INSERT INTO uploads (name, user_id, upload_type, size, created_at) VALUES (?, ?, ?, ?, ?)"),
+               upload.name, upload.userId, upload.uploadType, upload.size,
+               upload.createdAt ? upload.createdAt : QDateTime::currentMSecsSinceEpoch())
+        .run();
+}
+
+std::optional<UploadStore::Upload> UploadStore::find(const QString& name) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT name, user_id, upload_type, size, created_at FROM uploads WHERE name = ?"), name),
+                       [](const SqlStatement& row) {
+                           return Upload{row.text(0), row.text(1), row.text(2), row.integer(3), row.integer(4)};
+                       });
+}
+
+QString UploadStore::nameOf(const QString& address, const QStringList& bases) {
+    static const QRegularExpression fileName(QStringLiteral("^[A-Za-z0-9-]{1,64}\\.[a-z0-9]{2,5}$"));
+    for (const QString& base : bases) {
+        const QString prefix = base + QStringLiteral("/uploads/");
+        if (!address.startsWith(prefix))
+            continue;
+        const QString name = address.mid(prefix.size());
+        if (fileName.match(name).hasMatch())
+            return name;
+    }
+    return QString();
+}
+
+bool UploadStore::ownedBy(const QString& address, const QStringList& bases, const QString& userId) {
+    const QString name = nameOf(address, bases);
+    if (name.isEmpty() || userId.isEmpty())
+        return false;
+    const std::optional<Upload> upload = find(name);
+    return upload && upload->userId == userId;
+}
+
+bool UploadStore::isPrivateType(const QString& uploadType) {
+    return uploadType == QLatin1String("USER_IDENTITY");
+}
+
+} // namespace sandbox

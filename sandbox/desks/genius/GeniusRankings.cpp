@@ -1,0 +1,129 @@
+#include "sandbox/desks/genius/GeniusRankings.h"
+
+#include "sandbox/desks/genius/GeniusDesk.h"
+#include "sandbox/storage/SandboxDatabase.h"
+#include "sandbox/desks/trade/TradeStore.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <algorithm>
+
+namespace sandbox {
+namespace {
+
+constexpr int kRankingsPercentDigits = 2;
+constexpr int kRankingsDealsRead = 100000;
+
+qint64 rankingsUtcMs(const QDate& date) { return QDateTime(date, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(); }
+
+ExactDecimal rankingsBooked(const TradeDeal& deal) { return deal.profit + deal.storage - deal.commission; }
+
+ExactDecimal rankingsNumber(SqlStatement& rows, int column) {
+    return ExactDecimal::parse(rows.text(column)).value_or(ExactDecimal());
+}
+
+} // namespace
+
+const QList<const char*>& GeniusRankings::dayRewards() {
+    static const QList<const char*> rewards{"100", "50", "20"};
+    return rewards;
+}
+
+QString GeniusRankings::dayReward(int place) {
+    return place >= 1 && place <= dayRewards().size() ? QString::fromLatin1(dayRewards().at(place - 1)) : QStringLiteral("0");
+}
+
+GeniusRankings::GeniusRankings(GeniusDesk& desk) : m_desk(desk), m_db(desk.engine().store().database()) {}
+
+GeniusRankings::Period GeniusRankings::period(bool month, qint64 nowMs) {
+    const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs, Qt::UTC).date();
+    if (month) {
+        const QDate first(today.year(), today.month(), 1);
+        return {rankingsUtcMs(first), rankingsUtcMs(first.addMonths(1)) - 1};
+    }
+    const QDate monday = today.addDays(1 - today.dayOfWeek());
+    return {rankingsUtcMs(monday), rankingsUtcMs(monday.addDays(7)) - 1};
+}
+
+qint64 GeniusRankings::dayStart(qint64 nowMs) { return rankingsUtcMs(QDateTime::fromMSecsSinceEpoch(nowMs, Qt::UTC).date()); }
+
+QList<GeniusRankings::GeniusPlace> GeniusRankings::geniuses(bool month, qint64 nowMs) {
+    const Period p = period(month, nowMs);
+    TradingEngine& engine = m_desk.engine();
+    TradeStore& trades = engine.store();
+    const TradePrices prices = engine.pricesNow();
+    QList<GeniusPlace> places;
+    for (const GeniusMaster& genius : m_desk.store().masters()) {
+        if (!genius.master)
+            continue;
+        ExactDecimal balance;
+        ExactDecimal closed;
+        ExactDecimal floating;
+        for (const TradeAccount& account : trades.accountsOf(genius.userId)) {
+            if (account.isDemo())
+                continue;
+            balance += account.balance;
+            floating += engine.capital(account, prices).floatingProfit;
+            for (const TradeDeal& deal : trades.deals(account.id, p.start, 0, 0, kRankingsDealsRead))
+                closed += rankingsBooked(deal);
+        }
+        // The period's result (its closes and what is open now, as the feed counts a
+        // genius's return) against the balance the period started from.
+        const ExactDecimal start = balance - closed;
+        GeniusPlace place{genius.userId,
+                          start.sign() > 0 ? ((closed + floating) * ExactDecimal(100)).dividedBy(start, kRankingsPercentDigits)
+                                           : ExactDecimal(),
+                          nowMs};
+        for (const PublishedOrder& published : m_desk.store().publishedOf(genius.userId))
+            place.since = std::min(place.since, published.publishedTime);
+        places.append(place);
+    }
+    std::stable_sort(places.begin(), places.end(), [](const GeniusPlace& a, const GeniusPlace& b) {
+        const int order = a.percent.compare(b.percent);
+        return order != 0 ? order > 0 : a.userId < b.userId;
+    });
+    return places;
+}
+
+QList<GeniusRankings::DayResult> GeniusRankings::day(qint64 dayStart) {
+    QHash<QString, DayResult> byUser;
+    SqlStatement rows = m_db.query(
+        QStringLiteral("SELECT a.user_id, d.profit, d.storage, d.commission, d.volume FROM trade_deals d"
+                       " JOIN trade_accounts a ON a.id = d.account_id"
+                       " WHERE a.type = 'LIVE' AND d.close_time >= ? AND d.close_time < ?"),
+        dayStart, dayStart + kDayMs);
+    while (rows.next()) {
+        DayResult& result = byUser[rows.text(0)];
+        result.userId = rows.text(0);
+        result.profit += rankingsNumber(rows, 1) + rankingsNumber(rows, 2) - rankingsNumber(rows, 3);
+        result.volume += rankingsNumber(rows, 4);
+        ++result.closeCount;
+    }
+    QList<DayResult> ranked;
+    for (const DayResult& result : std::as_const(byUser))
+        if (result.profit.sign() > 0)
+            ranked.append(result);
+    std::sort(ranked.begin(), ranked.end(), [](const DayResult& a, const DayResult& b) {
+        const int order = a.profit.compare(b.profit);
+        return order != 0 ? order > 0 : a.userId < b.userId;
+    });
+    return ranked;
+}
+
+GeniusRankings::DayResult GeniusRankings::own(const QString& userId, qint64 dayStart) {
+    DayResult own;
+    own.userId = userId;
+    SqlStatement rows = m_db.query(
+        QStringLiteral("SELECT d.profit, d.storage, d.commission, d.volume FROM trade_deals d JOIN trade_accounts a"
+                       " ON a.id = d.account_id WHERE a.type = 'LIVE' AND a.user_id = ? AND d.close_time >= ?"
+                       " AND d.close_time < ?"),
+        userId, dayStart, dayStart + kDayMs);
+    while (rows.next()) {
+        own.profit += rankingsNumber(rows, 0) + rankingsNumber(rows, 1) - rankingsNumber(rows, 2);
+        own.volume += rankingsNumber(rows, 3);
+        ++own.closeCount;
+    }
+    return own;
+}
+
+} // namespace sandbox

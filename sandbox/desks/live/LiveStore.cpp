@@ -1,0 +1,561 @@
+#include "sandbox/desks/live/LiveStore.h"
+
+#include "platform/core/Log.h"
+#include "sandbox/storage/SandboxDatabase.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+
+namespace sandbox {
+namespace {
+
+const QString kLiveRecordColumns = QStringLiteral(
+    "id, column_id, title, subheading, cover_image, live_time, answer_time, start_time, end_time, status,"
+    " video_url, pageviews, support_count, repeatable_support_count, comment_count, teacher_id, live_teacher,"
+    " live_teacher_avatar, ban_status, category_list");
+
+LiveRecord liveRecordFromRow(const SqlStatement& row) {
+    LiveRecord record;
+    record.id = row.integer(0);
+    record.columnId = row.integer(1);
+    record.title = row.text(2);
+    record.subheading = row.text(3);
+    record.coverImage = row.text(4);
+    record.liveTime = row.integer(5);
+    record.answerTime = row.integer(6);
+    record.startTime = row.integer(7);
+    record.endTime = row.integer(8);
+    record.status = row.text(9);
+    record.videoUrl = row.text(10);
+    record.pageviews = row.integer(11);
+    record.supportCount = row.integer(12);
+    record.repeatableSupportCount = row.integer(13);
+    record.commentCount = row.integer(14);
+    record.teacherId = row.integer(15);
+    record.liveTeacher = row.text(16);
+    record.liveTeacherAvatar = row.text(17);
+    record.banStatus = row.text(18);
+    record.categoryList = QJsonDocument::fromJson(row.text(19).toUtf8()).array();
+    return record;
+}
+
+LiveMicRecord liveMicFromRow(const SqlStatement& row) {
+    return LiveMicRecord{row.integer(0), row.integer(1), row.text(2), row.text(3), row.integer(4) != 0};
+}
+
+QString liveTokenHash(const QString& token) {
+    return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QJsonArray liveCategories(std::initializer_list<std::pair<const char*, const char*>> symbols) {
+    QJsonArray list;
+    for (const auto& [code, desc] : symbols)
+        list.append(QJsonObject{{QStringLiteral("symbolCode"), QLatin1String(code)},
+                                {QStringLiteral("desc"), QLatin1String(desc)}});
+    return list;
+}
+
+} // namespace
+
+LiveStore::LiveStore(SandboxDatabase& database) : m_db(database) {
+    const bool ready = m_db.migrate(
+        QStringLiteral("live"),
+        {{1, "CREATE TABLE live_columns (id INTEGER PRIMARY KEY, title TEXT NOT NULL);"
+             "CREATE TABLE live_records ("
+             " id INTEGER PRIMARY KEY,"
+             " column_id INTEGER NOT NULL REFERENCES live_columns(id),"
+             " title TEXT NOT NULL DEFAULT '',"
+             " subheading TEXT NOT NULL DEFAULT '',"
+             " cover_image TEXT NOT NULL DEFAULT '',"
+             " live_time INTEGER NOT NULL DEFAULT 0,"
+             " answer_time INTEGER NOT NULL DEFAULT 0,"
+             " start_time INTEGER NOT NULL DEFAULT 0,"
+             " end_time INTEGER NOT NULL DEFAULT 0,"
+             " status TEXT NOT NULL,"
+             " video_url TEXT NOT NULL DEFAULT '',"
+             " pageviews INTEGER NOT NULL DEFAULT 0,"
+             " support_count INTEGER NOT NULL DEFAULT 0,"
+             " repeatable_support_count INTEGER NOT NULL DEFAULT 0,"
+             " comment_count INTEGER NOT NULL DEFAULT 0,"
+             " teacher_id INTEGER NOT NULL,"
+             " live_teacher TEXT NOT NULL DEFAULT '',"
+             " live_teacher_avatar TEXT NOT NULL DEFAULT '',"
+             " ban_status TEXT NOT NULL DEFAULT 'DISABLE',"
+             " category_list TEXT NOT NULL DEFAULT '[]');"
+             "CREATE INDEX live_records_status ON live_records (status, live_time);"
+             "CREATE TABLE live_column_subscriptions ("
+             " user_id TEXT NOT NULL, column_id INTEGER NOT NULL REFERENCES live_columns(id),"
+             " PRIMARY KEY (user_id, column_id));"},
+         {2, "CREATE TABLE live_room_tokens ("
+             " token_hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, user_name TEXT NOT NULL,"
+             " issued_ms INTEGER NOT NULL, expires_ms INTEGER NOT NULL);"
+             "CREATE INDEX live_room_tokens_expiry ON live_room_tokens (expires_ms);"},
+         {3, "CREATE TABLE live_mic_records ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+             " room_id INTEGER NOT NULL, user_id TEXT NOT NULL,"
+             " status TEXT NOT NULL, muted INTEGER NOT NULL DEFAULT 0,"
+             " created_ms INTEGER NOT NULL);"
+             "CREATE INDEX live_mic_records_room ON live_mic_records (room_id, status);"
+             "INSERT INTO sqlite_sequence (name, seq) VALUES ('live_mic_records', 5000);"},
+         {4, "CREATE TABLE live_presence ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, record_id TEXT NOT NULL,"
+             " direction TEXT NOT NULL, time TEXT NOT NULL, received_ms INTEGER NOT NULL);"
+             "CREATE TABLE live_likes ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, record_id INTEGER NOT NULL,"
+             " time_ms INTEGER NOT NULL);"
+             "CREATE TABLE live_missions ("
+             " user_id TEXT NOT NULL, mission TEXT NOT NULL, done_ms INTEGER NOT NULL,"
+             " PRIMARY KEY (user_id, mission));"
+             "CREATE TABLE live_house_masters (user_id TEXT PRIMARY KEY);"
+             "CREATE TABLE live_messages ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT, room_id TEXT NOT NULL, user_id TEXT NOT NULL,"
+             " nickname TEXT NOT NULL DEFAULT '', content TEXT NOT NULL DEFAULT '',"
+             " message_type TEXT NOT NULL, time_ms INTEGER NOT NULL);"
+             "CREATE INDEX live_messages_room ON live_messages (room_id, id);"},
+         {5, "ALTER TABLE live_messages ADD COLUMN level TEXT NOT NULL DEFAULT '-1';"
+             "ALTER TABLE live_messages ADD COLUMN master_flag INTEGER NOT NULL DEFAULT 0;"
+             "ALTER TABLE live_messages ADD COLUMN extra TEXT NOT NULL DEFAULT '';"
+             "ALTER TABLE live_messages ADD COLUMN blocked INTEGER NOT NULL DEFAULT 0;"
+             "CREATE TABLE live_gift_orders ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, account_id INTEGER NOT NULL,"
+             " room_id TEXT NOT NULL, gift_id INTEGER NOT NULL, gift_count INTEGER NOT NULL,"
+             " amount TEXT NOT NULL, time_ms INTEGER NOT NULL);"},
+         // A room token serves the room it first entered, and nothing else.
+         {6, "ALTER TABLE live_room_tokens ADD COLUMN room_id INTEGER NOT NULL DEFAULT 0;"
+             "ALTER TABLE live_room_tokens ADD COLUMN guest INTEGER NOT NULL DEFAULT 0;"
+             "CREATE INDEX live_room_tokens_user ON live_room_tokens (user_id);"}});
+    if (!ready) {
+        platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the live tables are not ready"));
+        return;
+    }
+    seed();
+}
+
+void LiveStore::seed() {
+    SqlStatement count = m_db.query(QStringLiteral("SELECT COUNT(*) FROM live_records"));
+    if (!count.next() || count.integer(0) > 0)
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    constexpr qint64 kHour = 3600LL * 1000;
+    constexpr qint64 kDay = 24 * kHour;
+    const bool seeded = m_db.transaction([&] {
+        for (const auto& [id, title] : {std::pair{1, "Gold and the dollar"}, std::pair{2, "Oil desk"},
+                                        std::pair{3, "Currencies at the open"}})
+            if (!m_db.query(QStringLiteral("INSERT INTO live_columns (id, title) VALUES (?, ?)"), qint64(id),
+                            QString::fromLatin1(title))
+                     .run())
+                return false;
+        QList<LiveRecord> records;
+        auto teacher = [](LiveRecord& record, qint64 id, const char* name, const char* avatar) {
+            record.teacherId = id;
+            record.liveTeacher = QString::fromLatin1(name);
+            record.liveTeacherAvatar = QString::fromLatin1(avatar);
+        };
+        LiveRecord gold;
+        gold.id = 1001;
+        gold.columnId = 1;
+        gold.title = QStringLiteral("Gold before the jobs report");
+        gold.subheading = QStringLiteral("Levels to watch in XAUUSD");
+        gold.coverImage = QStringLiteral("/images/live/cover-gold.png");
+        gold.liveTime = gold.startTime = now - kHour;
+        gold.status = QStringLiteral("LIVING");
+        gold.pageviews = 1280;
+        gold.repeatableSupportCount = 1234;
+        gold.banStatus = QStringLiteral("DISABLE");
+        gold.categoryList = liveCategories({{"XAUUSD", "Gold"}, {"EURUSD", "Euro / US Dollar"}});
+        teacher(gold, 70001, "Ada Moreau", "/images/live/teacher-ada.png");
+        records.append(gold);
+        LiveRecord oil = gold;
+        oil.id = 1002;
+        oil.columnId = 2;
+        oil.title = QStringLiteral("Crude after the inventory numbers");
+        oil.subheading = QStringLiteral("WTI and Brent");
+        oil.coverImage = QStringLiteral("/images/live/cover-oil.png");
+        oil.pageviews = 640;
+        oil.repeatableSupportCount = 87;
+        oil.banStatus = QStringLiteral("ENABLE");
+        oil.categoryList = liveCategories({{"USOIL", "US Crude Oil"}});
+        teacher(oil, 70002, "Ben Okafor", "/images/live/teacher-ben.png");
+        records.append(oil);
+        for (int i = 0; i < 3; ++i) {
+            LiveRecord notice = gold;
+            notice.id = 1101 + i;
+            notice.columnId = 1 + i;
+            notice.title = QStringList{QStringLiteral("Fed week preview"), QStringLiteral("OPEC meeting live"),
+                                       QStringLiteral("Yen at the crossroads")}[i];
+            notice.coverImage = QStringList{QStringLiteral("/images/live/cover-gold.png"),
+                                            QStringLiteral("/images/live/cover-oil.png"),
+                                            QStringLiteral("/images/live/cover-fx.png")}[i];
+            notice.liveTime = now + (i + 1) * kDay;
+            notice.startTime = 0;
+            notice.status = QStringLiteral("NOTICE");
+            notice.pageviews = 0;
+            notice.repeatableSupportCount = 0;
+            teacher(notice, 70001 + i, i == 0 ? "Ada Moreau" : i == 1 ? "Ben Okafor" : "Cleo Tanaka",
+                    i == 0 ? "/images/live/teacher-ada.png"
+                           : i == 1 ? "/images/live/teacher-ben.png" : "/images/live/teacher-cleo.png");
+            records.append(notice);
+        }
+        // Past broadcasts, two pages and a bit of them.
+        for (int i = 0; i < 45; ++i) {
+            LiveRecord past = gold;
+            past.id = 1201 + i;
+            past.columnId = 1 + i % 3;
+            past.title = QStringLiteral("Market wrap #%1").arg(45 - i);
+            past.coverImage = QStringList{QStringLiteral("/images/live/cover-gold.png"),
+                                          QStringLiteral("/images/live/cover-oil.png"),
+                                          QStringLiteral("/images/live/cover-fx.png")}[i % 3];
+            past.liveTime = past.startTime = now - (i + 1) * kDay;
+            past.endTime = past.startTime + kHour + 2 * 60 * 1000 + 5 * 1000;
+            past.status = QStringLiteral("END");
+            past.videoUrl = QStringLiteral("/media/live/playback-%1.mp4").arg(past.id);
+            past.pageviews = 300 + 17 * i;
+            records.append(past);
+        }
+        for (const LiveRecord& record : std::as_const(records))
+            if (!saveRecord(record))
+                return false;
+        return true;
+    });
+    if (!seeded)
+        platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the live records were not seeded"));
+}
+
+std::optional<LiveRecord> LiveStore::record(qint64 id) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE id = ?").arg(kLiveRecordColumns), id),
+                       liveRecordFromRow);
+}
+
+QList<LiveRecord> LiveStore::records(const QString& status) {
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ? ORDER BY live_time, id")
+                                  .arg(kLiveRecordColumns),
+                              status),
+                   liveRecordFromRow);
+}
+
+QList<LiveRecord> LiveStore::recordsPage(const QString& status, std::optional<qint64> columnId, int pageNo,
+                                         int pageSize, bool* more) {
+    const qint64 offset = qint64(std::max(pageNo, 1) - 1) * pageSize;
+    // One row beyond the page tells whether another page exists.
+    QList<LiveRecord> rows =
+        columnId ? sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ? AND column_id = ?"
+                                                     " ORDER BY live_time DESC, id DESC LIMIT ? OFFSET ?")
+                                          .arg(kLiveRecordColumns),
+                                      status, *columnId, qint64(pageSize + 1), offset),
+                           liveRecordFromRow)
+                 : sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM live_records WHERE status = ?"
+                                                     " ORDER BY live_time DESC, id DESC LIMIT ? OFFSET ?")
+                                          .arg(kLiveRecordColumns),
+                                      status, qint64(pageSize + 1), offset),
+                           liveRecordFromRow);
+    if (more)
+        *more = rows.size() > pageSize;
+    if (rows.size() > pageSize)
+        rows.resize(pageSize);
+    return rows;
+}
+
+std::optional<LiveRecord> LiveStore::saveRecord(LiveRecord record) {
+    if (record.id <= 0) {
+        SqlStatement next = m_db.query(QStringLiteral("SELECT COALESCE(MAX(id), 1000) + 1 FROM live_records"));
+        if (!next.next())
+            return std::nullopt;
+        record.id = next.integer(0);
+    }
+    const bool saved =
+        m_db.query(QStringLiteral("INSERT OR IGNORE INTO live_columns (id, title) VALUES (?, ?)"), record.columnId,
+                   QStringLiteral("Column %1").arg(record.columnId))
+            .run()
+        && m_db.query(QStringLiteral("INSERT OR REPLACE INTO live_records (%1) VALUES"
+                                     " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                          .arg(kLiveRecordColumns),
+                      record.id, record.columnId, record.title, record.subheading, record.coverImage, record.liveTime,
+                      record.answerTime, record.startTime, record.endTime, record.status, record.videoUrl,
+                      record.pageviews, record.supportCount, record.repeatableSupportCount, record.commentCount,
+                      record.teacherId, record.liveTeacher, record.liveTeacherAvatar, record.banStatus,
+                      QString::fromUtf8(QJsonDocument(record.categoryList).toJson(QJsonDocument::Compact)))
+               .run();
+    return saved ? this->record(record.id) : std::nullopt;
+}
+
+bool LiveStore::setStatus(qint64 id, const QString& status, qint64 nowMs) {
+    if (status == QLatin1String("LIVING"))
+        return m_db.query(QStringLiteral("UPDATE live_records SET status = ?, start_time = ?, end_time = 0 WHERE id = ?"),
+                          status, nowMs, id)
+                   .run()
+               && m_db.changes() > 0;
+    if (status == QLatin1String("END"))
+        return m_db.query(QStringLiteral("UPDATE live_records SET status = ?, end_time = ? WHERE id = ?"), status,
+                          nowMs, id)
+                   .run()
+               && m_db.changes() > 0;
+    return m_db.query(QStringLiteral("UPDATE live_records SET status = ? WHERE id = ?"), status, id).run()
+           && m_db.changes() > 0;
+}
+
+bool LiveStore::addPageview(qint64 id) {
+    return m_db.query(QStringLiteral("UPDATE live_records SET pageviews = pageviews + 1 WHERE id = ?"), id).run()
+           && m_db.changes() > 0;
+}
+
+bool LiveStore::addRepeatableSupport(qint64 id, const QString& userId, qint64 nowMs) {
+    return m_db.transaction([&] {
+        return m_db.query(QStringLiteral("UPDATE live_records SET repeatable_support_count ="
+                                         " repeatable_support_count + 1 WHERE id = ?"),
+                          id)
+                   .run()
+               && m_db.changes() > 0
+               && m_db.query(QStringLiteral("INSERT INTO live_likes (user_id, record_id, time_ms) VALUES (?, ?, ?)"),
+                             userId, id, nowMs)
+                      .run();
+    });
+}
+
+bool LiveStore::subscribes(const QString& userId, qint64 columnId) {
+    SqlStatement row = m_db.query(
+        QStringLiteral("SELECT 1 FROM live_column_subscriptions WHERE user_id = ? AND column_id = ?"), userId, columnId);
+    return row.next();
+}
+
+bool LiveStore::setSubscription(const QString& userId, qint64 columnId, bool on) {
+    return on ? m_db.query(QStringLiteral("INSERT OR IGNORE INTO live_column_subscriptions (user_id, column_id)"
+                                          " VALUES (?, ?)"),
+                           userId, columnId)
+                    .run()
+              : m_db.query(QStringLiteral("DELETE FROM live_column_subscriptions WHERE user_id = ? AND column_id = ?"),
+                           userId, columnId)
+                    .run();
+}
+
+qint64 LiveStore::subscriberCount(qint64 columnId) {
+    SqlStatement row =
+        m_db.query(QStringLiteral("SELECT COUNT(*) FROM live_column_subscriptions WHERE column_id = ?"), columnId);
+    return row.next() ? row.integer(0) : 0;
+}
+
+bool LiveStore::columnExists(qint64 columnId) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT 1 FROM live_columns WHERE id = ?"), columnId);
+    return row.next();
+}
+
+QString LiveStore::issueRoomToken(const QString& userId, const QString& userName, qint64 nowMs, bool guest) {
+    QByteArray random(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
+    const QString token = QString::fromLatin1(random.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    const qint64 lifetime = guest ? kGuestTokenLifetimeMs : kTokenLifetimeMs;
+    const bool stored = m_db.transaction([&] {
+        return m_db.query(QStringLiteral("DELETE FROM live_room_tokens WHERE expires_ms <= ?"), nowMs).run()
+               // The guests' tokens are bounded: the oldest gives way to a new one.
+               && (!guest
+                   || m_db.query(QStringLiteral("DELETE FROM live_room_tokens WHERE token_hash IN (SELECT token_hash"
+                                                " FROM live_room_tokens WHERE guest = 1 ORDER BY issued_ms DESC, rowid DESC"
+                                                " LIMIT -1 OFFSET ?)"),
+                                 kMaxGuestTokens - 1)
+                          .run())
+               && m_db.query(QStringLiteral("INSERT INTO live_room_tokens"
+                                            " (token_hash, user_id, user_name, issued_ms, expires_ms, guest)"
+                                            " VALUES (?, ?, ?, ?, ?, ?)"),
+                             liveTokenHash(token), userId, userName, nowMs, nowMs + lifetime, guest ? 1 : 0)
+                      .run();
+    });
+    return stored ? token : QString();
+}
+
+std::optional<QString> LiveStore::roomTokenUser(const QString& token, qint64 roomId, qint64 nowMs) {
+    if (token.isEmpty())
+        return std::nullopt;
+    const QString hash = liveTokenHash(token);
+    // The first room entered holds the token; another room refuses it.
+    if (!m_db.query(QStringLiteral("UPDATE live_room_tokens SET room_id = ? WHERE token_hash = ? AND expires_ms > ?"
+                                   " AND room_id IN (0, ?)"),
+                    roomId, hash, nowMs, roomId)
+             .run()
+        || m_db.changes() == 0)
+        return std::nullopt;
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT user_id FROM live_room_tokens WHERE token_hash = ?"), hash),
+                       [](const SqlStatement& row) { return row.text(0); });
+}
+
+bool LiveStore::endRoomTokensOf(const QString& userId) {
+    return m_db.query(QStringLiteral("DELETE FROM live_room_tokens WHERE user_id = ?"), userId).run();
+}
+
+qint64 LiveStore::guestTokenCount(qint64 nowMs) {
+    SqlStatement row =
+        m_db.query(QStringLiteral("SELECT COUNT(*) FROM live_room_tokens WHERE guest = 1 AND expires_ms > ?"), nowMs);
+    return row.next() ? row.integer(0) : 0;
+}
+
+std::optional<LiveMicRecord> LiveStore::micRecord(qint64 id) {
+    return sqlFirstRow(
+        m_db.query(QStringLiteral("SELECT id, room_id, user_id, status, muted FROM live_mic_records WHERE id = ?"), id),
+        liveMicFromRow);
+}
+
+std::optional<LiveMicRecord> LiveStore::openMicRecord(qint64 roomId, const QString& userId) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT id, room_id, user_id, status, muted FROM live_mic_records"
+                                                 " WHERE room_id = ? AND user_id = ? AND status IN ('WAITING', 'ON_MIC')"
+                                                 " ORDER BY id DESC"),
+                                  roomId, userId),
+                       liveMicFromRow);
+}
+
+std::optional<LiveMicRecord> LiveStore::addMicRecord(qint64 roomId, const QString& userId) {
+    if (!m_db.query(QStringLiteral("INSERT INTO live_mic_records (room_id, user_id, status, created_ms)"
+                                   " VALUES (?, ?, 'WAITING', ?)"),
+                    roomId, userId, QDateTime::currentMSecsSinceEpoch())
+             .run())
+        return std::nullopt;
+    return micRecord(m_db.lastInsertId());
+}
+
+bool LiveStore::setMicStatus(qint64 id, const QString& status) {
+    return m_db.query(QStringLiteral("UPDATE live_mic_records SET status = ? WHERE id = ?"), status, id).run()
+           && m_db.changes() > 0;
+}
+
+bool LiveStore::setMicMuted(qint64 id, bool muted) {
+    return m_db.query(QStringLiteral("UPDATE live_mic_records SET muted = ? WHERE id = ?"), muted, id).run()
+           && m_db.changes() > 0;
+}
+
+qint64 LiveStore::waitingMicCount(qint64 roomId) {
+    SqlStatement row = m_db.query(
+        QStringLiteral("SELECT COUNT(*) FROM live_mic_records WHERE room_id = ? AND status = 'WAITING'"), roomId);
+    return row.next() ? row.integer(0) : 0;
+}
+
+QList<LiveMicRecord> LiveStore::micRecords(qint64 roomId) {
+    return sqlRows(m_db.query(QStringLiteral("SELECT id, room_id, user_id, status, muted FROM live_mic_records"
+                                             " WHERE room_id = ? ORDER BY id"),
+                              roomId),
+                   liveMicFromRow);
+}
+
+bool LiveStore::addPresence(const QString& userId, const QString& recordId, const QString& direction,
+                            const QString& time, qint64 nowMs) {
+    return m_db.query(QStringLiteral("INSERT INTO live_presence (user_id, record_id, direction, time, received_ms)"
+                                     " VALUES (?, ?, ?, ?, ?)"),
+                      userId, recordId, direction, time, nowMs)
+        .run();
+}
+
+QJsonArray LiveStore::presence(const QString& userId) {
+    QJsonArray list;
+    SqlStatement rows = m_db.query(
+        QStringLiteral("SELECT record_id, direction, time FROM live_presence WHERE user_id = ? ORDER BY id"), userId);
+    while (rows.next())
+        list.append(QJsonObject{{QStringLiteral("recordId"), rows.text(0)},
+                                {QStringLiteral("direction"), rows.text(1)},
+                                {QStringLiteral("time"), rows.text(2)}});
+    return list;
+}
+
+bool LiveStore::finishMission(const QString& userId, const QString& mission, qint64 nowMs) {
+    return m_db.query(QStringLiteral("INSERT OR IGNORE INTO live_missions (user_id, mission, done_ms) VALUES (?, ?, ?)"),
+                      userId, mission, nowMs)
+               .run()
+           && m_db.changes() > 0;
+}
+
+bool LiveStore::isHouseMaster(const QString& userId) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT 1 FROM live_house_masters WHERE user_id = ?"), userId);
+    return row.next();
+}
+
+bool LiveStore::setHouseMaster(const QString& userId, bool on) {
+    return on ? m_db.query(QStringLiteral("INSERT OR IGNORE INTO live_house_masters (user_id) VALUES (?)"), userId).run()
+              : m_db.query(QStringLiteral("DELETE FROM live_house_masters WHERE user_id = ?"), userId).run();
+}
+
+QJsonObject LiveStore::addMessage(const LiveMessage& message, qint64 nowMs) {
+    // Absent texts are kept empty (the columns take no NULL).
+    const auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
+    const QString extra =
+        message.extra.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(message.extra).toJson(QJsonDocument::Compact));
+    if (!m_db.query(QStringLiteral("INSERT INTO live_messages (room_id, user_id, nickname, content, message_type, time_ms,"
+                                   " level, master_flag, extra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    text(message.roomId), text(message.userId), text(message.nickname), text(message.content),
+                    text(message.type), nowMs, text(message.level), qint64(message.masterFlag ? 1 : 0), text(extra))
+             .run())
+        return {};
+    return messageById(m_db.lastInsertId()).value_or(QJsonObject{});
+}
+
+namespace {
+
+const QString kLiveMessageColumns = QStringLiteral(
+    "SELECT id, room_id, user_id, nickname, content, message_type, time_ms, level, master_flag, extra FROM live_messages");
+
+QJsonObject liveMessageFromRow(const SqlStatement& row) {
+    QJsonObject message{{QStringLiteral("id"), QString::number(row.integer(0))},
+                        {QStringLiteral("roomId"), row.text(1)},
+                        {QStringLiteral("userId"), row.text(2)},
+                        {QStringLiteral("nickname"), row.text(3)},
+                        {QStringLiteral("content"), row.text(4)},
+                        {QStringLiteral("messageType"), row.text(5)},
+                        {QStringLiteral("time"), QString::number(row.integer(6))},
+                        {QStringLiteral("level"), row.text(7)},
+                        {QStringLiteral("masterFlag"), row.integer(8) != 0},
+                        {QStringLiteral("app"), QStringLiteral("ovrin")}};
+    const QJsonDocument extra = QJsonDocument::fromJson(row.text(9).toUtf8());
+    if (extra.isObject())
+        message.insert(QStringLiteral("messageExtra"), extra.object());
+    return message;
+}
+
+} // namespace
+
+std::optional<QJsonObject> LiveStore::messageById(qint64 id) {
+    SqlStatement row = m_db.query(kLiveMessageColumns + QStringLiteral(" WHERE id = ?"), id);
+    if (!row.next())
+        return std::nullopt;
+    return liveMessageFromRow(row);
+}
+
+std::optional<QJsonObject> LiveStore::blockMessage(qint64 id) {
+    if (!m_db.query(QStringLiteral("UPDATE live_messages SET blocked = 1 WHERE id = ?"), id).run() || m_db.changes() == 0)
+        return std::nullopt;
+    return messageById(id);
+}
+
+QJsonArray LiveStore::lastMessages(const QString& roomId, int length) {
+    QList<QJsonObject> newestFirst;
+    SqlStatement rows = m_db.query(kLiveMessageColumns
+                                       + QStringLiteral(" WHERE room_id = ? AND blocked = 0 ORDER BY id DESC LIMIT ?"),
+                                   roomId, qint64(length));
+    while (rows.next())
+        newestFirst.append(liveMessageFromRow(rows));
+    QJsonArray list;
+    for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it)
+        list.append(*it);
+    return list;
+}
+
+bool LiveStore::addGiftOrder(const LiveGiftOrder& order) {
+    return m_db
+        .query(QStringLiteral("INSERT INTO live_gift_orders (user_id, account_id, room_id, gift_id, gift_count, amount,"
+                              " time_ms) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               order.userId, order.accountId, order.roomId, order.giftId, order.giftCount, order.amount, order.timeMs)
+        .run();
+}
+
+QJsonArray LiveStore::giftOrders(const QString& userId) {
+    QJsonArray list;
+    SqlStatement rows = m_db.query(QStringLiteral("SELECT id, account_id, room_id, gift_id, gift_count, amount, time_ms"
+                                                  " FROM live_gift_orders WHERE user_id = ? ORDER BY id"),
+                                   userId);
+    while (rows.next())
+        list.append(QJsonObject{{QStringLiteral("id"), rows.integer(0)},
+                                {QStringLiteral("accountId"), rows.integer(1)},
+                                {QStringLiteral("roomId"), rows.text(2)},
+                                {QStringLiteral("giftId"), rows.integer(3)},
+                                {QStringLiteral("giftCount"), rows.integer(4)},
+                                {QStringLiteral("amount"), rows.text(5)},
+                                {QStringLiteral("time"), rows.integer(6)}});
+    return list;
+}
+
+} // namespace sandbox

@@ -1,0 +1,550 @@
+#include "sandbox/desks/trade/TradeStore.h"
+
+#include "platform/core/Log.h"
+#include "sandbox/storage/SandboxDatabase.h"
+
+namespace sandbox {
+namespace {
+
+// Order and deal numbers start high, as a trading server's do; deals closed later always
+// have higher numbers.
+const QList<SandboxDatabase::Migration>& tradeMigrations() {
+    static const QList<SandboxDatabase::Migration> steps{
+        {1, "CREATE TABLE trade_accounts ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " user_id TEXT NOT NULL,"
+            " type TEXT NOT NULL CHECK (type IN ('DEMO', 'LIVE')),"
+            " group_id TEXT NOT NULL,"
+            " leverage INTEGER NOT NULL,"
+            " balance TEXT NOT NULL,"
+            " credit TEXT NOT NULL DEFAULT '0',"
+            " expire_time INTEGER NOT NULL DEFAULT 0,"
+            " created_time INTEGER NOT NULL,"
+            " password_hash TEXT NOT NULL DEFAULT '',"
+            " last_password_mail INTEGER NOT NULL DEFAULT 0,"
+            " last_read_deal_id INTEGER NOT NULL DEFAULT 0,"
+            " margin_call_sent INTEGER NOT NULL DEFAULT 0,"
+            " UNIQUE (user_id, type));"
+            "INSERT INTO sqlite_sequence (name, seq) VALUES ('trade_accounts', 80001000);"
+            "CREATE TABLE trade_orders ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " account_id INTEGER NOT NULL REFERENCES trade_accounts(id) ON DELETE CASCADE,"
+            " symbol TEXT NOT NULL,"
+            " direction TEXT NOT NULL CHECK (direction IN ('BUY', 'SELL')),"
+            " kind TEXT NOT NULL,"
+            " status TEXT NOT NULL,"
+            " volume TEXT NOT NULL,"
+            " pending_price TEXT, open_price TEXT, sl TEXT, tp TEXT,"
+            " placed_time INTEGER NOT NULL,"
+            " open_time INTEGER NOT NULL DEFAULT 0,"
+            " end_time INTEGER NOT NULL DEFAULT 0,"
+            " end_reason TEXT NOT NULL DEFAULT '',"
+            " margin_rate TEXT NOT NULL DEFAULT '0',"
+            " leverage INTEGER NOT NULL DEFAULT 0,"
+            " commission_per_lot TEXT NOT NULL DEFAULT '0',"
+            " storage_per_lot TEXT NOT NULL DEFAULT '0',"
+            " coupon_id INTEGER,"
+            " voucher_no TEXT NOT NULL DEFAULT '',"
+            " voucher_value TEXT NOT NULL DEFAULT '0',"
+            " copy_id TEXT NOT NULL DEFAULT '');"
+            "INSERT INTO sqlite_sequence (name, seq) VALUES ('trade_orders', 10000000);"
+            "CREATE INDEX trade_orders_by_status ON trade_orders (status, account_id);"
+            "CREATE TABLE trade_deals ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " account_id INTEGER NOT NULL REFERENCES trade_accounts(id) ON DELETE CASCADE,"
+            " order_id INTEGER NOT NULL,"
+            " symbol TEXT NOT NULL,"
+            " direction TEXT NOT NULL,"
+            " volume TEXT NOT NULL,"
+            " open_price TEXT NOT NULL, close_price TEXT NOT NULL, sl TEXT, tp TEXT,"
+            " open_time INTEGER NOT NULL, close_time INTEGER NOT NULL,"
+            " close_type TEXT NOT NULL, close_reason TEXT NOT NULL,"
+            " profit TEXT NOT NULL, storage TEXT NOT NULL, commission TEXT NOT NULL, margin TEXT NOT NULL,"
+            " voucher_no TEXT NOT NULL DEFAULT '');"
+            "INSERT INTO sqlite_sequence (name, seq) VALUES ('trade_deals', 5000000);"
+            "CREATE INDEX trade_deals_by_account ON trade_deals (account_id, id);"
+            "CREATE TABLE trade_fund_flows ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " account_id INTEGER NOT NULL REFERENCES trade_accounts(id) ON DELETE CASCADE,"
+            " amount TEXT NOT NULL, time INTEGER NOT NULL, type TEXT NOT NULL, description TEXT NOT NULL);"
+            "CREATE INDEX trade_fund_flows_by_account ON trade_fund_flows (account_id, id);"
+            "CREATE TABLE trade_coupons ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " user_id TEXT NOT NULL, name TEXT NOT NULL, reward_money TEXT NOT NULL,"
+            " status TEXT NOT NULL, expire_time INTEGER NOT NULL);"
+            "CREATE TABLE identity_status ("
+            " user_id TEXT PRIMARY KEY, status TEXT NOT NULL, bonus TEXT NOT NULL DEFAULT '',"
+            " reject_reason TEXT NOT NULL DEFAULT '', name TEXT NOT NULL DEFAULT '',"
+            " document_type TEXT NOT NULL DEFAULT '', document_no TEXT NOT NULL DEFAULT '');"
+            "CREATE TABLE trade_values (key TEXT PRIMARY KEY, value TEXT NOT NULL);"},
+        {2, "CREATE INDEX trade_deals_by_order ON trade_deals (order_id, id);"},
+        {3, "CREATE TABLE trade_loss_protections ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " user_id TEXT NOT NULL, name TEXT NOT NULL, reward_money TEXT NOT NULL,"
+            " status TEXT NOT NULL, expire_time INTEGER NOT NULL,"
+            " order_id INTEGER UNIQUE, deal_id INTEGER,"
+            " receive_money TEXT NOT NULL DEFAULT '0', receive_time INTEGER NOT NULL DEFAULT 0);"
+            "CREATE INDEX trade_loss_protections_by_user ON trade_loss_protections (user_id, id);"},
+    };
+    return steps;
+}
+
+// Text for a NOT NULL column: a null QString would bind NULL.
+QString tradeText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
+QString tradeOptionalText(const std::optional<ExactDecimal>& value) {
+    return value ? value->toString() : QString();
+}
+
+ExactDecimal tradeDecimalColumn(const SqlStatement& row, int column) {
+    return ExactDecimal::parse(row.text(column)).value_or(ExactDecimal());
+}
+
+std::optional<ExactDecimal> tradeOptionalColumn(const SqlStatement& row, int column) {
+    if (row.isNull(column))
+        return std::nullopt;
+    return ExactDecimal::parse(row.text(column));
+}
+
+const QString kTradeAccountColumns = QStringLiteral(
+    "id, user_id, type, group_id, leverage, balance, credit, expire_time, created_time, password_hash,"
+    " last_password_mail, last_read_deal_id, margin_call_sent");
+
+TradeAccount tradeAccountRow(const SqlStatement& row) {
+    TradeAccount a;
+    a.id = row.integer(0);
+    a.userId = row.text(1);
+    a.type = accountTypeFromText(row.text(2)).value_or(AccountType::Demo);
+    a.groupId = row.text(3);
+    a.leverage = int(row.integer(4));
+    a.balance = tradeDecimalColumn(row, 5);
+    a.credit = tradeDecimalColumn(row, 6);
+    a.expireTime = row.integer(7);
+    a.createdTime = row.integer(8);
+    a.passwordHash = row.text(9);
+    a.lastPasswordMail = row.integer(10);
+    a.lastReadDealId = row.integer(11);
+    a.marginCallSent = row.integer(12) != 0;
+    return a;
+}
+
+const QString kTradeOrderColumns = QStringLiteral(
+    "id, account_id, symbol, direction, kind, status, volume, pending_price, open_price, sl, tp, placed_time,"
+    " open_time, end_time, end_reason, margin_rate, leverage, commission_per_lot, storage_per_lot, coupon_id,"
+    " voucher_no, voucher_value, copy_id");
+
+TradeOrder tradeOrderRow(const SqlStatement& row) {
+    TradeOrder o;
+    o.id = row.integer(0);
+    o.accountId = row.integer(1);
+    o.symbol = row.text(2);
+    o.buy = row.text(3) == QLatin1String("BUY");
+    o.kind = orderKindFromText(row.text(4)).value_or(OrderKind::Market);
+    o.status = orderStatusFromText(row.text(5)).value_or(OrderStatus::Cancelled);
+    o.volume = tradeDecimalColumn(row, 6);
+    o.pendingPrice = tradeOptionalColumn(row, 7);
+    o.openPrice = tradeOptionalColumn(row, 8);
+    o.sl = tradeOptionalColumn(row, 9);
+    o.tp = tradeOptionalColumn(row, 10);
+    o.placedTime = row.integer(11);
+    o.openTime = row.integer(12);
+    o.endTime = row.integer(13);
+    o.endReason = row.text(14);
+    o.marginRate = tradeDecimalColumn(row, 15);
+    o.leverage = int(row.integer(16));
+    o.commissionPerLot = tradeDecimalColumn(row, 17);
+    o.storagePerLot = tradeDecimalColumn(row, 18);
+    if (!row.isNull(19))
+        o.couponId = row.integer(19);
+    o.voucherNo = row.text(20);
+    o.voucherValue = tradeDecimalColumn(row, 21);
+    o.copyId = row.text(22);
+    return o;
+}
+
+const QString kTradeDealColumns = QStringLiteral(
+    "id, account_id, order_id, symbol, direction, volume, open_price, close_price, sl, tp, open_time, close_time,"
+    " close_type, close_reason, profit, storage, commission, margin, voucher_no");
+
+TradeDeal tradeDealRow(const SqlStatement& row) {
+    TradeDeal d;
+    d.id = row.integer(0);
+    d.accountId = row.integer(1);
+    d.orderId = row.integer(2);
+    d.symbol = row.text(3);
+    d.buy = row.text(4) == QLatin1String("BUY");
+    d.volume = tradeDecimalColumn(row, 5);
+    d.openPrice = tradeDecimalColumn(row, 6);
+    d.closePrice = tradeDecimalColumn(row, 7);
+    d.sl = tradeOptionalColumn(row, 8);
+    d.tp = tradeOptionalColumn(row, 9);
+    d.openTime = row.integer(10);
+    d.closeTime = row.integer(11);
+    d.closeType = row.text(12);
+    d.closeReason = row.text(13);
+    d.profit = tradeDecimalColumn(row, 14);
+    d.storage = tradeDecimalColumn(row, 15);
+    d.commission = tradeDecimalColumn(row, 16);
+    d.margin = tradeDecimalColumn(row, 17);
+    d.voucherNo = row.text(18);
+    return d;
+}
+
+const QString kTradeCouponColumns = QStringLiteral("id, user_id, name, reward_money, status, expire_time");
+
+TradeCoupon tradeCouponRow(const SqlStatement& row) {
+    return TradeCoupon{row.integer(0), row.text(1), row.text(2), tradeDecimalColumn(row, 3), row.text(4),
+                       row.integer(5)};
+}
+
+const QString kLossProtectionColumns = QStringLiteral(
+    "id, user_id, name, reward_money, status, expire_time, order_id, deal_id, receive_money, receive_time");
+
+LossProtection lossProtectionRow(const SqlStatement& row) {
+    LossProtection p;
+    p.id = row.integer(0);
+    p.userId = row.text(1);
+    p.name = row.text(2);
+    p.rewardMoney = tradeDecimalColumn(row, 3);
+    p.status = row.text(4);
+    p.expireTime = row.integer(5);
+    if (!row.isNull(6))
+        p.orderId = row.integer(6);
+    if (!row.isNull(7))
+        p.dealId = row.integer(7);
+    p.receiveMoney = tradeDecimalColumn(row, 8);
+    p.receiveTime = row.integer(9);
+    return p;
+}
+
+// "AND close_time >= ? AND close_time < ?" for the bounds that are set.
+QString tradeTimeBounds(const QString& column, qint64 fromMs, qint64 toMs) {
+    QString where;
+    if (fromMs > 0)
+        where += QStringLiteral(" AND %1 >= %2").arg(column).arg(fromMs);
+    if (toMs > 0)
+        where += QStringLiteral(" AND %1 < %2").arg(column).arg(toMs);
+    return where;
+}
+
+} // namespace
+
+QString accountTypeText(AccountType type) { return type == AccountType::Live ? QStringLiteral("LIVE") : QStringLiteral("DEMO"); }
+
+std::optional<AccountType> accountTypeFromText(const QString& text) {
+    if (text == QLatin1String("DEMO"))
+        return AccountType::Demo;
+    if (text == QLatin1String("LIVE"))
+        return AccountType::Live;
+    return std::nullopt;
+}
+
+QString orderStatusText(OrderStatus status) {
+    switch (status) {
+    case OrderStatus::Pending: return QStringLiteral("PENDING");
+    case OrderStatus::Open: return QStringLiteral("OPEN");
+    case OrderStatus::Closed: return QStringLiteral("CLOSED");
+    case OrderStatus::Cancelled: return QStringLiteral("CANCELLED");
+    }
+    return QString();
+}
+
+std::optional<OrderStatus> orderStatusFromText(const QString& text) {
+    for (OrderStatus s : {OrderStatus::Pending, OrderStatus::Open, OrderStatus::Closed, OrderStatus::Cancelled})
+        if (orderStatusText(s) == text)
+            return s;
+    return std::nullopt;
+}
+
+QString orderKindText(OrderKind kind) {
+    switch (kind) {
+    case OrderKind::Market: return QStringLiteral("MARKET");
+    case OrderKind::BuyLimit: return QStringLiteral("BUY_LIMIT");
+    case OrderKind::SellLimit: return QStringLiteral("SELL_LIMIT");
+    case OrderKind::BuyStop: return QStringLiteral("BUY_STOP");
+    case OrderKind::SellStop: return QStringLiteral("SELL_STOP");
+    }
+    return QString();
+}
+
+std::optional<OrderKind> orderKindFromText(const QString& text) {
+    for (OrderKind k : {OrderKind::Market, OrderKind::BuyLimit, OrderKind::SellLimit, OrderKind::BuyStop,
+                        OrderKind::SellStop})
+        if (orderKindText(k) == text)
+            return k;
+    return std::nullopt;
+}
+
+bool waitsBelowMarket(OrderKind kind) { return kind == OrderKind::BuyLimit || kind == OrderKind::SellStop; }
+
+TradeStore::TradeStore(SandboxDatabase& database) : m_db(database) {
+    if (!m_db.migrate(QStringLiteral("trade"), tradeMigrations()))
+        platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("trade tables not ready: %1").arg(m_db.lastError()));
+}
+
+bool TradeStore::transaction(const std::function<bool()>& work) { return m_db.transaction(work); }
+
+std::optional<TradeAccount> TradeStore::insertAccount(const TradeAccount& a) {
+    const bool ok = m_db.query(QStringLiteral("INSERT INTO trade_accounts (user_id, type, group_id, leverage, balance,"
+                                              " credit, expire_time, created_time, password_hash)"
+                                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               tradeText(a.userId), accountTypeText(a.type), tradeText(a.groupId), a.leverage,
+                               a.balance.toString(), a.credit.toString(), a.expireTime, a.createdTime,
+                               tradeText(a.passwordHash))
+                        .run();
+    return ok ? account(m_db.lastInsertId()) : std::nullopt;
+}
+
+std::optional<TradeAccount> TradeStore::account(qint64 id) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_accounts WHERE id = ?").arg(kTradeAccountColumns), id), tradeAccountRow);
+}
+
+QList<TradeAccount> TradeStore::accountsOf(const QString& userId) {
+    return sqlRows(m_db.query(
+        QStringLiteral("SELECT %1 FROM trade_accounts WHERE user_id = ? ORDER BY id").arg(kTradeAccountColumns), userId), tradeAccountRow);
+}
+
+bool TradeStore::updateAccount(const TradeAccount& a) {
+    return m_db
+        .query(QStringLiteral("UPDATE trade_accounts SET group_id = ?, leverage = ?, balance = ?, credit = ?, expire_time = ?,"
+                              " password_hash = ?, last_password_mail = ?, last_read_deal_id = ?, margin_call_sent = ?"
+                              " WHERE id = ?"),
+               tradeText(a.groupId), a.leverage, a.balance.toString(), a.credit.toString(), a.expireTime,
+               tradeText(a.passwordHash),
+               a.lastPasswordMail, a.lastReadDealId, a.marginCallSent, a.id)
+        .run() && m_db.changes() == 1;
+}
+
+std::optional<TradeOrder> TradeStore::insertOrder(const TradeOrder& o) {
+    const bool ok =
+        m_db.query(QStringLiteral("INSERT INTO trade_orders (account_id, symbol, direction, kind, status, volume, pending_price,"
+                                  " open_price, sl, tp, placed_time, open_time, margin_rate, leverage, commission_per_lot,"
+                                  " storage_per_lot, coupon_id, voucher_no, voucher_value, copy_id)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   o.accountId, o.symbol, o.buy ? "BUY" : "SELL", orderKindText(o.kind), orderStatusText(o.status),
+                   o.volume.toString(), tradeOptionalText(o.pendingPrice), tradeOptionalText(o.openPrice),
+                   tradeOptionalText(o.sl), tradeOptionalText(o.tp), o.placedTime, o.openTime, o.marginRate.toString(),
+                   o.leverage, o.commissionPerLot.toString(), o.storagePerLot.toString(),
+                   o.couponId ? QString::number(*o.couponId) : QString(), tradeText(o.voucherNo),
+                   o.voucherValue.toString(), tradeText(o.copyId))
+            .run();
+    return ok ? order(m_db.lastInsertId()) : std::nullopt;
+}
+
+std::optional<TradeOrder> TradeStore::order(qint64 id) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE id = ?").arg(kTradeOrderColumns), id), tradeOrderRow);
+}
+
+QList<TradeOrder> TradeStore::ordersOf(qint64 accountId, OrderStatus status) {
+    return sqlRows(m_db.query(
+        QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ? AND status = ? ORDER BY id").arg(kTradeOrderColumns),
+        accountId, orderStatusText(status)), tradeOrderRow);
+}
+
+QList<TradeOrder> TradeStore::liveOrders() {
+    return sqlRows(m_db.query(
+        QStringLiteral("SELECT %1 FROM trade_orders WHERE status IN ('PENDING', 'OPEN') ORDER BY id").arg(kTradeOrderColumns)), tradeOrderRow);
+}
+
+bool TradeStore::updateOrder(const TradeOrder& o) {
+    return m_db
+               .query(QStringLiteral("UPDATE trade_orders SET status = ?, volume = ?, pending_price = ?, open_price = ?, sl = ?,"
+                                     " tp = ?, open_time = ?, end_time = ?, end_reason = ?, margin_rate = ?, leverage = ?,"
+                                     " commission_per_lot = ?, storage_per_lot = ? WHERE id = ?"),
+                      orderStatusText(o.status), o.volume.toString(), tradeOptionalText(o.pendingPrice),
+                      tradeOptionalText(o.openPrice), tradeOptionalText(o.sl), tradeOptionalText(o.tp), o.openTime,
+                      o.endTime, tradeText(o.endReason), o.marginRate.toString(), o.leverage, o.commissionPerLot.toString(),
+                      o.storagePerLot.toString(), o.id)
+               .run() && m_db.changes() == 1;
+}
+
+QList<TradeOrder> TradeStore::endedOrdersOf(qint64 accountId, int limit) {
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_orders WHERE account_id = ?"
+                                                  " AND status IN ('CLOSED', 'CANCELLED') ORDER BY end_time DESC, id DESC LIMIT ?")
+                                       .arg(kTradeOrderColumns),
+                                   accountId, limit), tradeOrderRow);
+}
+
+bool TradeStore::deleteEndedOrders(qint64 accountId) {
+    return m_db.query(QStringLiteral("DELETE FROM trade_orders WHERE account_id = ? AND status IN ('CLOSED', 'CANCELLED')"),
+                      accountId)
+        .run();
+}
+
+std::optional<TradeDeal> TradeStore::insertDeal(const TradeDeal& d) {
+    const bool ok =
+        m_db.query(QStringLiteral("INSERT INTO trade_deals (account_id, order_id, symbol, direction, volume, open_price,"
+                                  " close_price, sl, tp, open_time, close_time, close_type, close_reason, profit, storage,"
+                                  " commission, margin, voucher_no) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   d.accountId, d.orderId, d.symbol, d.buy ? "BUY" : "SELL", d.volume.toString(), d.openPrice.toString(),
+                   d.closePrice.toString(), tradeOptionalText(d.sl), tradeOptionalText(d.tp), d.openTime, d.closeTime,
+                   tradeText(d.closeType), tradeText(d.closeReason), d.profit.toString(), d.storage.toString(),
+                   d.commission.toString(), d.margin.toString(), tradeText(d.voucherNo))
+            .run();
+    return ok ? deal(d.accountId, m_db.lastInsertId()) : std::nullopt;
+}
+
+std::optional<TradeDeal> TradeStore::deal(qint64 accountId, qint64 id) {
+    return sqlFirstRow(m_db.query(
+        QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ? AND id = ?").arg(kTradeDealColumns), accountId, id), tradeDealRow);
+}
+
+QList<TradeDeal> TradeStore::deals(qint64 accountId, qint64 fromMs, qint64 toMs, int offset, int limit) {
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ?%2 ORDER BY id DESC"
+                                                  " LIMIT ? OFFSET ?")
+                                       .arg(kTradeDealColumns, tradeTimeBounds(QStringLiteral("close_time"), fromMs, toMs)),
+                                   accountId, limit, offset), tradeDealRow);
+}
+
+QList<TradeDeal> TradeStore::dealsOfOrder(qint64 orderId) {
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE order_id = ? ORDER BY id").arg(kTradeDealColumns),
+                              orderId),
+                   tradeDealRow);
+}
+
+qint64 TradeStore::newestDealId(qint64 accountId) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT MAX(id) FROM trade_deals WHERE account_id = ?"), accountId);
+    return row.next() ? row.integer(0) : 0;
+}
+
+bool TradeStore::hasBrokerCloseAfter(qint64 accountId, qint64 dealId) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT 1 FROM trade_deals WHERE account_id = ? AND id > ?"
+                                                 " AND close_type IN ('SL', 'TP', 'STOP_OUT') LIMIT 1"),
+                                  accountId, dealId);
+    return row.next();
+}
+
+bool TradeStore::deleteDeals(qint64 accountId) {
+    return m_db.query(QStringLiteral("DELETE FROM trade_deals WHERE account_id = ?"), accountId).run();
+}
+
+bool TradeStore::insertFundFlow(const FundFlow& f) {
+    return m_db
+        .query(QStringLiteral("INSERT INTO trade_fund_flows (account_id, amount, time, type, description) VALUES (?, ?, ?, ?, ?)"),
+               f.accountId, f.amount.toString(2), f.time, tradeText(f.type), tradeText(f.desc))
+        .run();
+}
+
+QList<FundFlow> TradeStore::fundFlows(qint64 accountId, qint64 fromMs, qint64 toMs, int offset, int limit) {
+    return sqlRows(m_db.query(QStringLiteral("SELECT id, account_id, amount, time, type, description FROM trade_fund_flows"
+                                             " WHERE account_id = ?%1 ORDER BY id DESC LIMIT ? OFFSET ?")
+                                  .arg(tradeTimeBounds(QStringLiteral("time"), fromMs, toMs)),
+                              accountId, limit, offset),
+                   [](const SqlStatement& row) {
+                       return FundFlow{row.integer(0), row.integer(1), tradeDecimalColumn(row, 2), row.integer(3),
+                                       row.text(4), row.text(5)};
+                   });
+}
+
+bool TradeStore::hasLiveDeposit(SandboxDatabase& database, const QString& userId) {
+    SqlStatement read = database.query(QStringLiteral("SELECT 1 FROM trade_fund_flows f JOIN trade_accounts a"
+                                                      " ON a.id = f.account_id WHERE a.user_id = ? AND a.type = 'LIVE'"
+                                                      " AND f.type = 'DEPOSIT' AND CAST(f.amount AS REAL) > 0 LIMIT 1"),
+                                       userId);
+    return read.next();
+}
+
+bool TradeStore::deleteFundFlows(qint64 accountId) {
+    return m_db.query(QStringLiteral("DELETE FROM trade_fund_flows WHERE account_id = ?"), accountId).run();
+}
+
+std::optional<TradeCoupon> TradeStore::insertCoupon(const TradeCoupon& c) {
+    const bool ok = m_db.query(QStringLiteral("INSERT INTO trade_coupons (user_id, name, reward_money, status, expire_time)"
+                                              " VALUES (?, ?, ?, ?, ?)"),
+                               tradeText(c.userId), tradeText(c.name), c.rewardMoney.toString(), tradeText(c.status),
+                               c.expireTime)
+                        .run();
+    return ok ? coupon(m_db.lastInsertId()) : std::nullopt;
+}
+
+std::optional<TradeCoupon> TradeStore::coupon(qint64 id) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_coupons WHERE id = ?").arg(kTradeCouponColumns), id), tradeCouponRow);
+}
+
+QList<TradeCoupon> TradeStore::couponsOf(const QString& userId) {
+    return sqlRows(m_db.query(
+        QStringLiteral("SELECT %1 FROM trade_coupons WHERE user_id = ? ORDER BY expire_time, id").arg(kTradeCouponColumns),
+        userId), tradeCouponRow);
+}
+
+bool TradeStore::setCouponStatus(qint64 id, const QString& status) {
+    return m_db.query(QStringLiteral("UPDATE trade_coupons SET status = ? WHERE id = ?"), status, id).run()
+           && m_db.changes() == 1;
+}
+
+std::optional<LossProtection> TradeStore::insertLossProtection(const LossProtection& p) {
+    const bool ok = m_db.query(QStringLiteral("INSERT INTO trade_loss_protections (user_id, name, reward_money, status,"
+                                              " expire_time) VALUES (?, ?, ?, ?, ?)"),
+                               tradeText(p.userId), tradeText(p.name), p.rewardMoney.toString(), tradeText(p.status),
+                               p.expireTime)
+                        .run();
+    return ok ? lossProtection(m_db.lastInsertId()) : std::nullopt;
+}
+
+std::optional<LossProtection> TradeStore::lossProtection(qint64 id) {
+    return sqlFirstRow(
+        m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE id = ?").arg(kLossProtectionColumns), id),
+        lossProtectionRow);
+}
+
+QList<LossProtection> TradeStore::lossProtectionsOf(const QString& userId) {
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE user_id = ? ORDER BY id")
+                                  .arg(kLossProtectionColumns),
+                              userId),
+                   lossProtectionRow);
+}
+
+std::optional<LossProtection> TradeStore::lossProtectionOfOrder(qint64 orderId) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT %1 FROM trade_loss_protections WHERE order_id = ?")
+                                      .arg(kLossProtectionColumns),
+                                  orderId),
+                       lossProtectionRow);
+}
+
+bool TradeStore::updateLossProtection(const LossProtection& p, const QString& expectedStatus) {
+    return m_db.query(QStringLiteral("UPDATE trade_loss_protections SET status = ?, order_id = ?, deal_id = ?,"
+                                     " receive_money = ?, receive_time = ? WHERE id = ? AND status = ?"),
+                      tradeText(p.status), p.orderId ? QString::number(*p.orderId) : QString(),
+                      p.dealId ? QString::number(*p.dealId) : QString(), p.receiveMoney.toString(), p.receiveTime, p.id,
+                      expectedStatus)
+               .run()
+           && m_db.changes() == 1;
+}
+
+IdentityStatus TradeStore::identity(const QString& userId) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT status, bonus, reject_reason, name, document_type, document_no"
+                                                 " FROM identity_status WHERE user_id = ?"),
+                                  userId),
+                       [](const SqlStatement& row) {
+                           return IdentityStatus{row.text(0), row.text(1), row.text(2),
+                                                 row.text(3), row.text(4), row.text(5)};
+                       })
+        .value_or(IdentityStatus{});
+}
+
+bool TradeStore::setIdentity(const QString& userId, const IdentityStatus& s) {
+    return m_db
+        .query(QStringLiteral("INSERT INTO identity_status (user_id, status, bonus, reject_reason, name, document_type,"
+                              " document_no) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT(user_id) DO UPDATE SET"
+                              " status = excluded.status, bonus = excluded.bonus, reject_reason = excluded.reject_reason,"
+                              " name = excluded.name, document_type = excluded.document_type,"
+                              " document_no = excluded.document_no"),
+               userId, tradeText(s.status), tradeText(s.bonus), tradeText(s.rejectReason), tradeText(s.name),
+               tradeText(s.documentType), tradeText(s.documentNo))
+        .run();
+}
+
+QString TradeStore::value(const QString& key) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT value FROM trade_values WHERE key = ?"), key);
+    return row.next() ? row.text(0) : QString();
+}
+
+bool TradeStore::setValue(const QString& key, const QString& value) {
+    return m_db
+        .query(QStringLiteral("INSERT INTO trade_values (key, value) VALUES (?, ?)"
+                              " ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
+               key, tradeText(value))
+        .run();
+}
+
+} // namespace sandbox

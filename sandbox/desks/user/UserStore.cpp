@@ -1,0 +1,393 @@
+#include "sandbox/desks/user/UserStore.h"
+
+#include "platform/core/Log.h"
+#include "sandbox/desks/user/ConfigCatalog.h"
+#include "sandbox/storage/SandboxDatabase.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace sandbox {
+namespace {
+
+qint64 userStoreNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+const QString kUserStoreColumns = QStringLiteral(
+    "id, mobile, email, nickname, profile_photo, region_code, locale, password_hash, vip, trial, trial_end_ms,"
+    " failed_sign_ins, locked_until_ms, created_ms");
+
+UserStore::User userStoreRowUser(const SqlStatement& row) {
+    UserStore::User user;
+    user.id = QString::number(row.integer(0));
+    user.mobile = row.text(1);
+    user.email = row.text(2);
+    user.nickname = row.text(3);
+    user.profilePhoto = row.text(4);
+    user.regionCode = row.text(5);
+    user.locale = row.text(6);
+    user.passwordHash = row.text(7);
+    user.vip = row.integer(8) != 0;
+    user.trial = row.integer(9) != 0;
+    user.trialEndMs = row.integer(10);
+    user.failedSignIns = int(row.integer(11));
+    user.lockedUntilMs = row.integer(12);
+    user.createdMs = row.integer(13);
+    return user;
+}
+
+// An empty text is stored as NULL, so that the unique columns allow many users without one.
+QString userStoreNullIfEmpty(const QString& text) { return text.isEmpty() ? QString() : text; }
+
+} // namespace
+
+UserStore::UserStore(SandboxDatabase& database) : m_db(database) {
+    const bool ready = m_db.migrate(
+        QStringLiteral("users"),
+        {{1, "CREATE TABLE users ("
+             " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+             " mobile TEXT UNIQUE,"
+             " email TEXT UNIQUE,"
+             " password_hash TEXT,"
+             " nickname TEXT NOT NULL DEFAULT '',"
+             " profile_photo TEXT NOT NULL DEFAULT '',"
+             " region_code TEXT NOT NULL DEFAULT '',"
+             " locale TEXT NOT NULL DEFAULT '',"
+             " vip INTEGER NOT NULL DEFAULT 0,"
+             " trial INTEGER NOT NULL DEFAULT 0,"
+             " trial_end_ms INTEGER NOT NULL DEFAULT 0,"
+             " failed_sign_ins INTEGER NOT NULL DEFAULT 0,"
+             " locked_until_ms INTEGER NOT NULL DEFAULT 0,"
+             " created_ms INTEGER NOT NULL);"
+             // User ids start at eight digits.
+             "INSERT INTO sqlite_sequence (name, seq) VALUES ('users', 10000000);"
+             "CREATE TABLE social_accounts ("
+             " platform TEXT NOT NULL,"
+             " subject TEXT NOT NULL,"
+             " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+             " PRIMARY KEY (platform, subject));"
+             "CREATE TABLE verification_codes ("
+             " dest TEXT PRIMARY KEY,"
+             " code TEXT NOT NULL,"
+             " sent_ms INTEGER NOT NULL,"
+             " expires_ms INTEGER NOT NULL,"
+             " tries INTEGER NOT NULL DEFAULT 0);"},
+         // A live account's deletion waits for a reviewer's decision.
+         {2, "CREATE TABLE deletion_reviews ("
+             " user_id INTEGER PRIMARY KEY REFERENCES users(id) ON DELETE CASCADE,"
+             " name TEXT NOT NULL, document_type TEXT NOT NULL, id_no TEXT NOT NULL, img TEXT NOT NULL,"
+             " status TEXT NOT NULL, reject_reason TEXT NOT NULL DEFAULT '',"
+             " create_ms INTEGER NOT NULL, decide_ms INTEGER NOT NULL DEFAULT 0);"},
+         // The user whose signed-in request asked for the code; empty for a code asked for
+         // without a session (registration, sign-in, a forgotten password).
+         {3, "ALTER TABLE verification_codes ADD COLUMN owner_id TEXT NOT NULL DEFAULT '';"}});
+    if (!ready)
+        platform::Log::error(QStringLiteral("sandbox"), QStringLiteral("the users tables are not ready"));
+}
+
+std::optional<UserStore::Kind> UserStore::kindOf(const QString& type) {
+    if (type == QLatin1String("PHONE"))
+        return Kind::Phone;
+    if (type == QLatin1String("EMAIL"))
+        return Kind::Email;
+    return std::nullopt;
+}
+
+std::optional<QString> UserStore::normalised(Kind kind, const QString& dest) {
+    static const QRegularExpression phone(QStringLiteral("^\\+?([0-9]{1,4})-([0-9]{3,15})$"));
+    static const QRegularExpression email(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s.]+$"));
+    const QString text = dest.trimmed();
+    if (kind == Kind::Phone) {
+        const auto match = phone.match(QString(text).remove(QLatin1Char(' ')));
+        if (!match.hasMatch())
+            return std::nullopt;
+        return match.captured(1) + QLatin1Char('-') + match.captured(2);
+    }
+    if (text.size() > 254 || !email.match(text).hasMatch())
+        return std::nullopt;
+    return text.toLower();
+}
+
+bool UserStore::isValidPassword(const QString& password) {
+    static const QRegularExpression rule(QStringLiteral("^[\\dA-Za-z~!/@#$%^&*()\\-_=+|\\[{}\\];:'\",<.>?]{8,24}$"));
+    return rule.match(password).hasMatch();
+}
+
+UserStore::SendResult UserStore::issueCode(const QString& dest, QString* code, int* waitSeconds,
+                                          const QString& ownerId) {
+    const qint64 now = userStoreNowMs();
+    SqlStatement last = m_db.query(QStringLiteral("SELECT sent_ms FROM verification_codes WHERE dest = ?"), dest);
+    if (last.next() && now - last.integer(0) < kCodeIntervalMs) {
+        if (waitSeconds)
+            *waitSeconds = int((kCodeIntervalMs - (now - last.integer(0)) + 999) / 1000);
+        return SendResult::TooSoon;
+    }
+    QString digits;
+    for (int i = 0; i < kCodeLength; ++i)
+        digits += QChar(u'0' + QRandomGenerator::system()->bounded(10));
+    const bool stored = m_db.query(QStringLiteral("INSERT INTO verification_codes (dest, code, sent_ms, expires_ms, tries,"
+                                                  " owner_id) VALUES (?, ?, ?, ?, 0, ?) ON CONFLICT(dest) DO UPDATE SET"
+                                                  " code = excluded.code, sent_ms = excluded.sent_ms,"
+                                                  " expires_ms = excluded.expires_ms, tries = 0,"
+                                                  " owner_id = excluded.owner_id"),
+                                   dest, digits, now, now + kCodeLifetimeMs,
+                                   ownerId.isEmpty() ? QStringLiteral("") : ownerId)
+                            .run();
+    if (code)
+        *code = stored ? digits : QString();
+    return SendResult::Sent;
+}
+
+UserStore::CodeResult UserStore::checkCode(const QString& dest, const QString& code) {
+    SqlStatement row =
+        m_db.query(QStringLiteral("SELECT code, expires_ms, tries FROM verification_codes WHERE dest = ?"), dest);
+    if (!row.next())
+        return CodeResult::Missing;
+    if (row.integer(1) <= userStoreNowMs())
+        return CodeResult::Expired;
+    if (row.integer(2) >= kCodeTries)
+        return CodeResult::Spent;
+    if (row.text(0) != code.trimmed()) {
+        (void)m_db.query(QStringLiteral("UPDATE verification_codes SET tries = tries + 1 WHERE dest = ?"), dest).run();
+        return CodeResult::Wrong;
+    }
+    return CodeResult::Valid;
+}
+
+QString UserStore::codeOwner(const QString& dest) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT owner_id FROM verification_codes WHERE dest = ?"), dest);
+    return row.next() ? row.text(0) : QString();
+}
+
+bool UserStore::consumeCode(const QString& dest) {
+    // The send time stays, so the minute between two codes still counts.
+    return m_db.query(QStringLiteral("UPDATE verification_codes SET expires_ms = 0 WHERE dest = ?"), dest).run();
+}
+
+std::optional<QString> UserStore::lastCode(const QString& dest) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT code FROM verification_codes WHERE dest = ?"), dest);
+    if (!row.next())
+        return std::nullopt;
+    return row.text(0);
+}
+
+QStringList UserStore::phoneCodeDestinations(const QString& typed) {
+    QString text = typed.trimmed();
+    for (const QChar c : {QChar(u' '), QChar(u'-'), QChar(u'('), QChar(u')'), QChar(u'.')})
+        text.remove(c);
+    bool international = false;
+    if (text.startsWith(u'+')) {
+        international = true;
+        text.remove(0, 1);
+    } else if (text.startsWith(QLatin1String("00"))) {
+        international = true;
+        text.remove(0, 2);
+    }
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{4,19}$"));
+    if (!digits.match(text).hasMatch())
+        return {};
+    QStringList dests;
+    // With the calling code in front: each of its possible lengths.
+    for (int length = 1; length <= 4 && text.size() - length >= 3; ++length)
+        if (const auto dest = normalised(Kind::Phone, text.left(length) + u'-' + text.mid(length)))
+            dests.append(*dest);
+    if (international)
+        return dests;
+    // A national number, with or without the trunk "0": under any calling code.
+    QStringList nationals{text};
+    if (text.startsWith(u'0'))
+        nationals.append(text.mid(1));
+    for (const QString& national : std::as_const(nationals)) {
+        SqlStatement rows = m_db.query(QStringLiteral("SELECT dest FROM verification_codes WHERE substr(dest, instr(dest, '-') + 1) = ?"),
+                                       national);
+        while (rows.next())
+            if (!dests.contains(rows.text(0)))
+                dests.append(rows.text(0));
+    }
+    return dests;
+}
+
+std::optional<std::pair<QString, QString>> UserStore::newestCode(const QStringList& dests) {
+    std::optional<std::pair<QString, QString>> newest;
+    qint64 newestSent = -1;
+    for (const QString& dest : dests) {
+        SqlStatement row = m_db.query(QStringLiteral("SELECT code, sent_ms FROM verification_codes WHERE dest = ?"), dest);
+        if (row.next() && row.integer(1) > newestSent) {
+            newestSent = row.integer(1);
+            newest = std::pair{dest, row.text(0)};
+        }
+    }
+    return newest;
+}
+
+void UserStore::forgetCode(const QString& dest) {
+    (void)m_db.query(QStringLiteral("DELETE FROM verification_codes WHERE dest = ?"), dest).run();
+}
+
+std::optional<UserStore::User> UserStore::findOne(const QString& where, const QString& value) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT %1 FROM users WHERE %2 = ?").arg(kUserStoreColumns, where), value);
+    if (!row.next())
+        return std::nullopt;
+    return userStoreRowUser(row);
+}
+
+std::optional<UserStore::User> UserStore::findById(const QString& id) {
+    bool ok = false;
+    const qint64 number = id.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    SqlStatement row = m_db.query(QStringLiteral("SELECT %1 FROM users WHERE id = ?").arg(kUserStoreColumns), number);
+    if (!row.next())
+        return std::nullopt;
+    return userStoreRowUser(row);
+}
+
+std::optional<UserStore::User> UserStore::findByAccount(Kind kind, const QString& dest) {
+    return findOne(kind == Kind::Phone ? QStringLiteral("mobile") : QStringLiteral("email"), dest);
+}
+
+std::optional<UserStore::User> UserStore::findBySocial(const QString& platform, const QString& subject) {
+    SqlStatement row = m_db.query(QStringLiteral("SELECT user_id FROM social_accounts WHERE platform = ? AND subject = ?"),
+                                  platform, subject);
+    if (!row.next())
+        return std::nullopt;
+    return findById(QString::number(row.integer(0)));
+}
+
+std::optional<UserStore::User> UserStore::create(const User& fields) {
+    const bool inserted =
+        m_db.query(QStringLiteral("INSERT INTO users (mobile, email, password_hash, nickname, region_code, locale,"
+                                  " created_ms) VALUES (?, ?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?)"),
+                   userStoreNullIfEmpty(fields.mobile), userStoreNullIfEmpty(fields.email), userStoreNullIfEmpty(fields.passwordHash), fields.nickname,
+                   fields.regionCode, fields.locale, userStoreNowMs())
+            .run();
+    if (!inserted)
+        return std::nullopt;
+    const QString id = QString::number(m_db.lastInsertId());
+    if (fields.nickname.isEmpty())
+        (void)m_db.query(QStringLiteral("UPDATE users SET nickname = ? WHERE id = ?"),
+                         QStringLiteral("Trader%1").arg(id.right(4)), id.toLongLong())
+            .run();
+    return findById(id);
+}
+
+bool UserStore::linkSocial(const QString& platform, const QString& subject, const QString& userId) {
+    return m_db.query(QStringLiteral("INSERT INTO social_accounts (platform, subject, user_id) VALUES (?, ?, ?)"),
+                      platform, subject, userId.toLongLong())
+        .run();
+}
+
+bool UserStore::setAccount(const QString& userId, Kind kind, const QString& dest) {
+    const QString column = kind == Kind::Phone ? QStringLiteral("mobile") : QStringLiteral("email");
+    return m_db.query(QStringLiteral("UPDATE users SET %1 = ? WHERE id = ?").arg(column), userStoreNullIfEmpty(dest),
+                      userId.toLongLong())
+        .run();
+}
+
+bool UserStore::setPasswordHash(const QString& userId, const QString& hash) {
+    return m_db.query(QStringLiteral("UPDATE users SET password_hash = ?, failed_sign_ins = 0, locked_until_ms = 0"
+                                     " WHERE id = ?"),
+                      hash, userId.toLongLong())
+        .run();
+}
+
+bool UserStore::setProfile(const QString& userId, const QJsonObject& changes) {
+    static const QList<QPair<QString, QString>> columns{{QStringLiteral("nickname"), QStringLiteral("nickname")},
+                                                        {QStringLiteral("profilePhoto"), QStringLiteral("profile_photo")},
+                                                        {QStringLiteral("locale"), QStringLiteral("locale")}};
+    return m_db.transaction([&] {
+        for (const auto& [key, column] : columns) {
+            if (!changes.contains(key))
+                continue;
+            if (!m_db.query(QStringLiteral("UPDATE users SET %1 = ? WHERE id = ?").arg(column),
+                            changes.value(key).toString(), userId.toLongLong())
+                     .run())
+                return false;
+        }
+        return true;
+    });
+}
+
+bool UserStore::setRegion(const QString& userId, const QString& regionCode) {
+    return m_db.query(QStringLiteral("UPDATE users SET region_code = ? WHERE id = ?"), regionCode, userId.toLongLong())
+               .run()
+           && m_db.changes() == 1;
+}
+
+bool UserStore::setVip(const QString& userId, bool vip, bool trial, qint64 trialEndMs) {
+    return m_db.query(QStringLiteral("UPDATE users SET vip = ?, trial = ?, trial_end_ms = ? WHERE id = ?"), vip, trial,
+                      trialEndMs, userId.toLongLong())
+        .run();
+}
+
+void UserStore::recordFailedSignIn(const QString& userId) {
+    (void)m_db.transaction([&] {
+        return m_db.query(QStringLiteral("UPDATE users SET failed_sign_ins = failed_sign_ins + 1 WHERE id = ?"),
+                          userId.toLongLong())
+                   .run()
+               && m_db.query(QStringLiteral("UPDATE users SET locked_until_ms = ?, failed_sign_ins = 0"
+                                            " WHERE id = ? AND failed_sign_ins >= ?"),
+                             userStoreNowMs() + kLockMs, userId.toLongLong(), kSignInTries)
+                      .run();
+    });
+}
+
+void UserStore::clearFailedSignIns(const QString& userId) {
+    (void)m_db.query(QStringLiteral("UPDATE users SET failed_sign_ins = 0, locked_until_ms = 0 WHERE id = ?"),
+                     userId.toLongLong())
+        .run();
+}
+
+bool UserStore::close(const QString& userId) {
+    const qint64 id = userId.toLongLong();
+    return m_db.transaction([&] {
+        return m_db.query(QStringLiteral("UPDATE users SET mobile = NULL, email = NULL, password_hash = NULL WHERE id = ?"), id)
+                   .run()
+               && m_db.query(QStringLiteral("DELETE FROM social_accounts WHERE user_id = ?"), id).run();
+    });
+}
+
+bool UserStore::fileDeletionReview(const QString& userId, const DeletionReview& review) {
+    // A rejected request may be filed again; one under review or approved stays as it is.
+    return m_db.query(QStringLiteral("INSERT INTO deletion_reviews (user_id, name, document_type, id_no, img, status,"
+                                     " create_ms) VALUES (?, ?, ?, ?, ?, 'SUBMIT', ?)"
+                                     " ON CONFLICT (user_id) DO UPDATE SET name = excluded.name,"
+                                     " document_type = excluded.document_type, id_no = excluded.id_no, img = excluded.img,"
+                                     " status = 'SUBMIT', reject_reason = '', create_ms = excluded.create_ms, decide_ms = 0"
+                                     " WHERE deletion_reviews.status = 'REJECTED'"),
+                      userId.toLongLong(), review.name, review.documentType, review.idNo, review.img, userStoreNowMs())
+               .run()
+           && m_db.changes() == 1;
+}
+
+std::optional<UserStore::DeletionReview> UserStore::deletionReview(const QString& userId) {
+    return sqlFirstRow(m_db.query(QStringLiteral("SELECT name, document_type, id_no, img, status, reject_reason, create_ms,"
+                                                 " decide_ms FROM deletion_reviews WHERE user_id = ?"),
+                                  userId.toLongLong()),
+                       [](const SqlStatement& row) {
+                           return DeletionReview{row.text(0), row.text(1), row.text(2), row.text(3), row.text(4),
+                                                 row.text(5), row.integer(6), row.integer(7)};
+                       });
+}
+
+bool UserStore::decideDeletionReview(const QString& userId, bool approved, const QString& rejectReason) {
+    return m_db.query(QStringLiteral("UPDATE deletion_reviews SET status = ?, reject_reason = COALESCE(?, ''), decide_ms = ?"
+                                     " WHERE user_id = ? AND status = 'SUBMIT'"),
+                      approved ? QStringLiteral("APPROVED") : QStringLiteral("REJECTED"),
+                      approved ? QString() : rejectReason, userStoreNowMs(), userId.toLongLong())
+               .run()
+           && m_db.changes() == 1;
+}
+
+QJsonObject UserStore::toJson(const User& user) {
+    const ConfigCatalog::Country country = ConfigCatalog::country(user.regionCode);
+    return QJsonObject{{QStringLiteral("id"), user.id},
+                       {QStringLiteral("nickname"), user.nickname},
+                       {QStringLiteral("mobile"), user.mobile},
+                       {QStringLiteral("email"), user.email},
+                       {QStringLiteral("profilePhoto"), user.profilePhoto},
+                       {QStringLiteral("regionCode"), user.regionCode},
+                       {QStringLiteral("regionDesc"), country.desc}};
+}
+
+} // namespace sandbox

@@ -1,0 +1,131 @@
+#include "sandbox/endpoints/api/AlarmApi.h"
+
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/desks/alarm/PriceAlarms.h"
+#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/endpoints/api/TradeRequests.h"
+#include "sandbox/transport/http/ControlArgs.h"
+#include "sandbox/desks/market/MarketSimulator.h"
+#include "sandbox/desks/trade/BrokerTerms.h"
+
+namespace sandbox {
+namespace {
+
+PriceAlarms::Fields alarmApiFields(const HttpRequest& request) {
+    return PriceAlarms::Fields{trade_requests::param(request, "symbolCode"), trade_requests::param(request, "alarmType"),
+                               trade_requests::param(request, "compareOperator"),
+                               trade_requests::param(request, "direction"), trade_requests::param(request, "price")};
+}
+
+std::optional<qint64> alarmApiId(const HttpRequest& request) {
+    bool numeric = false;
+    const qint64 id = trade_requests::param(request, "id").toLongLong(&numeric);
+    return numeric ? std::optional<qint64>(id) : std::nullopt;
+}
+
+HttpResponse alarmApiAnswer(const TradeOutcome<PriceAlarm>& outcome) {
+    return outcome.ok() ? HttpResponse::envelope(PriceAlarms::toJson(outcome.value()))
+                        : trade_requests::refused(outcome.refusal());
+}
+
+HttpResponse alarmApiUnknown() { return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("There is no such alert")); }
+
+void registerAlarmChanges(HttpRouter& api, PriceAlarms* alarms) {
+    api.post(QStringLiteral("/market/alarm/add"), ApiEnvelope::signedIn([alarms](HttpRequest& request) {
+                 return alarmApiAnswer(alarms->add(ApiEnvelope::userId(request), alarmApiFields(request)));
+             }));
+    api.post(QStringLiteral("/market/alarm/update"), ApiEnvelope::signedIn([alarms](HttpRequest& request) {
+                 const std::optional<qint64> id = alarmApiId(request);
+                 if (!id)
+                     return alarmApiUnknown();
+                 return alarmApiAnswer(alarms->change(ApiEnvelope::userId(request), *id, alarmApiFields(request),
+                                                      trade_requests::flag(request.params.value(QStringLiteral("switchFlag")))));
+             }));
+    api.post(QStringLiteral("/market/alarm/updateSwitch"), ApiEnvelope::signedIn([alarms](HttpRequest& request) {
+                 const std::optional<qint64> id = alarmApiId(request);
+                 if (!id)
+                     return alarmApiUnknown();
+                 return alarmApiAnswer(alarms->setSwitch(ApiEnvelope::userId(request), *id,
+                                                         trade_requests::flag(request.params.value(QStringLiteral("switchFlag")))));
+             }));
+    api.post(QStringLiteral("/market/alarm/del"), ApiEnvelope::signedIn([alarms](HttpRequest& request) {
+                 QList<qint64> ids;
+                 for (const QString& text : trade_requests::param(request, "ids").split(u',', Qt::SkipEmptyParts)) {
+                     bool numeric = false;
+                     ids.append(text.toLongLong(&numeric));
+                     if (!numeric)
+                         return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("ids must be numbers joined with ,"));
+                 }
+                 if (ids.isEmpty())
+                     return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("ids is required"));
+                 switch (alarms->remove(ApiEnvelope::userId(request), ids)) {
+                 case PriceAlarms::RemoveResult::Removed: return HttpResponse::envelope(QJsonValue::Null);
+                 case PriceAlarms::RemoveResult::NotFound: return alarmApiUnknown();
+                 case PriceAlarms::RemoveResult::Failed: break;
+                 }
+                 return HttpResponse::failure(500, QStringLiteral("The alerts could not be removed"));
+             }));
+}
+
+void registerAlarmLists(HttpRouter& api, PriceAlarms* alarms, MarketSimulator* market) {
+    api.get(QStringLiteral("/market/alarm/list"), ApiEnvelope::signedIn([alarms](HttpRequest& request) {
+                const QString symbol = trade_requests::param(request, "symbolCode");
+                if (!marketSymbol(symbol))
+                    return HttpResponse::failure(broker_terms::kBadRequest, QStringLiteral("Unknown symbol"));
+                QJsonArray list;
+                for (const PriceAlarm& alarm : alarms->list(ApiEnvelope::userId(request), symbol))
+                    list.append(PriceAlarms::toJson(alarm));
+                return HttpResponse::envelope(list);
+            }));
+    api.get(QStringLiteral("/market/alarm/allAlarm"), ApiEnvelope::signedIn([alarms, market](HttpRequest& request) {
+                const QString category = trade_requests::param(request, "categoryCode");
+                QStringList order;
+                QHash<QString, QJsonArray> bySymbol;
+                for (const PriceAlarm& alarm : alarms->list(ApiEnvelope::userId(request))) {
+                    const MarketSymbol* symbol = marketSymbol(alarm.symbolCode);
+                    if (!symbol || (!category.isEmpty() && symbol->category != category))
+                        continue;
+                    if (!bySymbol.contains(symbol->code))
+                        order.append(symbol->code);
+                    bySymbol[symbol->code].append(PriceAlarms::toJson(alarm));
+                }
+                QJsonArray groups;
+                for (const QString& code : std::as_const(order)) {
+                    const MarketSymbol& symbol = *marketSymbol(code);
+                    const std::optional<MarketSimulator::Quote> quote = market->quote(code);
+                    groups.append(QJsonObject{{QStringLiteral("askPrice"), quote ? quote->askText() : QString()},
+                                              {QStringLiteral("bidPrice"), quote ? quote->bidText() : QString()},
+                                              {QStringLiteral("tickSize"), symbol.tickSize()},
+                                              {QStringLiteral("marketAlarmList"), bySymbol.value(code)}});
+                }
+                return HttpResponse::envelope(groups);
+            }));
+    api.get(QStringLiteral("/market/alarm/detail"), ApiEnvelope::signedIn([alarms](HttpRequest& request) {
+                const std::optional<qint64> id = alarmApiId(request);
+                const std::optional<PriceAlarm> alarm = id ? alarms->find(ApiEnvelope::userId(request), *id) : std::nullopt;
+                if (!alarm)
+                    return alarmApiUnknown();
+                QJsonObject answer = PriceAlarms::toJson(*alarm);
+                const QJsonObject fired = alarms->lastFiring(*alarm);
+                for (auto it = fired.begin(); it != fired.end(); ++it)
+                    answer.insert(it.key(), it.value());
+                return HttpResponse::envelope(answer);
+            }));
+}
+
+} // namespace
+
+void registerAlarmApi(SandboxServer& server) {
+    PriceAlarms* alarms = &server.priceAlarms();
+    registerAlarmChanges(server.api(), alarms);
+    registerAlarmLists(server.api(), alarms, &server.market());
+    server.control().get(SandboxServer::kControlPrefix + QStringLiteral("alarm/pushes"), [alarms](HttpRequest& request) {
+        ControlArgs args(request);
+        const QString userId = args.text(QStringLiteral("userId"));
+        if (!args.ok())
+            return HttpResponse::failure(broker_terms::kBadRequest, args.error());
+        return HttpResponse::envelope(alarms->pushes(userId));
+    });
+}
+
+} // namespace sandbox

@@ -1,0 +1,92 @@
+#include "sandbox/endpoints/api/BonusApi.h"
+
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/endpoints/api/CommonApi.h"
+#include "sandbox/desks/bonus/BonusDesk.h"
+
+#include <memory>
+
+namespace sandbox {
+namespace {
+
+constexpr int kLargestBonusPage = 100;
+
+QString bonusParam(const HttpRequest& request, const char* name) {
+    return request.params.value(QString::fromLatin1(name)).toString();
+}
+
+// pageNum and pageSize, both 1 or more (the size at most 100); none when they are not.
+std::optional<std::pair<int, int>> bonusPaging(const HttpRequest& request) {
+    bool pageOk = false;
+    bool sizeOk = false;
+    const int pageNo = bonusParam(request, "pageNum").toInt(&pageOk);
+    const int pageSize = bonusParam(request, "pageSize").toInt(&sizeOk);
+    if (!pageOk || !sizeOk || pageNo < 1 || pageSize < 1 || pageSize > kLargestBonusPage)
+        return std::nullopt;
+    return std::pair{pageNo, pageSize};
+}
+
+HttpResponse badPaging() {
+    return HttpResponse::failure(400, QStringLiteral("pageNum and pageSize must be 1 or more (pageSize at most 100)"));
+}
+
+HttpResponse bonusAnswer(const BonusDesk::Outcome& outcome) {
+    if (outcome.code != 200)
+        return HttpResponse::failure(outcome.code, outcome.message);
+    return HttpResponse::envelope(outcome.data);
+}
+
+} // namespace
+
+void registerBonusApi(SandboxServer& server) {
+    const auto desk = std::make_shared<BonusDesk>(server.database(), server.tradingAccounts());
+    HttpRouter& api = server.api();
+    const auto paged = [desk](auto read) {
+        return ApiEnvelope::signedIn([desk, read](HttpRequest& request) {
+            const auto paging = bonusPaging(request);
+            if (!paging)
+                return badPaging();
+            return HttpResponse::envelope(read(*desk, ApiEnvelope::userId(request), paging->first, paging->second));
+        });
+    };
+    api.get(QStringLiteral("/activity/bonus/bonusInfo"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        return HttpResponse::envelope(desk->bonusInfo(ApiEnvelope::userId(request)));
+    }));
+    api.post(QStringLiteral("/activity/bonus/bonusExchange"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        return bonusAnswer(desk->exchange(ApiEnvelope::userId(request)));
+    }));
+    SandboxServer* host = &server;
+    api.get(QStringLiteral("/activity/bonus/recommendTask"), ApiEnvelope::signedIn([desk, host](HttpRequest& request) {
+        return HttpResponse::envelope(
+            desk->recommendTasks(ApiEnvelope::userId(request), requestBaseUrl(request, host->port())));
+    }));
+    api.post(QStringLiteral("/activity/bonus/bonusRecord"),
+             paged([](BonusDesk& d, const QString& user, int page, int size) { return d.bonusRecords(user, page, size); }));
+    api.post(QStringLiteral("/activity/bonus/exchangeRecord"),
+             paged([](BonusDesk& d, const QString& user, int page, int size) { return d.exchangeRecords(user, page, size); }));
+    api.get(QStringLiteral("/activity/bonus/friendHelpDetail"),
+            paged([](BonusDesk& d, const QString& user, int page, int size) { return d.friendHelpDetail(user, page, size); }));
+    api.get(QStringLiteral("/redpackage/available"),
+            paged([](BonusDesk& d, const QString& user, int page, int size) { return d.coupons(user, false, page, size); }));
+    api.get(QStringLiteral("/redpackage/archive"),
+            paged([](BonusDesk& d, const QString& user, int page, int size) { return d.coupons(user, true, page, size); }));
+    api.get(QStringLiteral("/redpackage/detail"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        const std::optional<QJsonObject> coupon = desk->coupon(ApiEnvelope::userId(request), bonusParam(request, "id"));
+        return coupon ? HttpResponse::envelope(*coupon) : HttpResponse::failure(400, QStringLiteral("Unknown coupon"));
+    }));
+    api.get(QStringLiteral("/redpackage/canReceive"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        return HttpResponse::envelope(QJsonObject{{QStringLiteral("canReceive"), desk->canReceive(ApiEnvelope::userId(request))}});
+    }));
+    api.post(QStringLiteral("/redpackage/get"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        return bonusAnswer(desk->claim(ApiEnvelope::userId(request), bonusParam(request, "id")));
+    }));
+    api.get(QStringLiteral("/association/list"), [desk, host](HttpRequest& request) {
+        return HttpResponse::envelope(desk->groups(ApiEnvelope::userId(request), requestBaseUrl(request, host->port())));
+    });
+    api.post(QStringLiteral("/association/join"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        return bonusAnswer(desk->joinGroup(ApiEnvelope::userId(request), bonusParam(request, "associationId")));
+    }));
+}
+
+} // namespace sandbox

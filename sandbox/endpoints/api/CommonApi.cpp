@@ -1,0 +1,355 @@
+#include "sandbox/endpoints/api/CommonApi.h"
+
+#include "platform/core/DeploymentConfig.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/endpoints/api/ServerTexts.h"
+#include "sandbox/desks/content/FixtureStore.h"
+#include "sandbox/desks/content/LaunchPicture.h"
+#include "sandbox/desks/content/PngBytes.h"
+#include "sandbox/desks/content/StaticFiles.h"
+#include "sandbox/desks/content/UploadStore.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QUuid>
+#include <memory>
+
+namespace sandbox {
+namespace {
+
+constexpr qsizetype kMaxUploadBytes = 10 * 1024 * 1024;
+constexpr int kProfitPostCount = 45;
+constexpr const char* kLaunchBannerName = "launch-welcome";
+
+const QStringList& uploadTypes() {
+    static const QStringList types{
+        QStringLiteral("PROFILE_PHOTO"),   QStringLiteral("AVATAR"),           QStringLiteral("MOMENTS"),
+        QStringLiteral("USER_IDENTITY"),   QStringLiteral("FEED_BACK"),        QStringLiteral("AGENT_FEED_BACK"),
+        QStringLiteral("AGENT_EVALUATION"), QStringLiteral("IM_PROFILE_PHOTO"), QStringLiteral("CHAT_MESSAGE_IMAGE"),
+        QStringLiteral("CHAT_MESSAGE_AUDIO"),
+    };
+    return types;
+}
+
+// Types whose files are pictures someone looks at (identity photos, feedback): only PNG
+// and JPEG are kept.
+bool picturesOnly(const QString& type) {
+    static const QStringList types{QStringLiteral("USER_IDENTITY"), QStringLiteral("FEED_BACK"),
+                                   QStringLiteral("AGENT_FEED_BACK"), QStringLiteral("AGENT_EVALUATION")};
+    return types.contains(type);
+}
+
+struct CommonState {
+    QString dataDir;
+    int starts = 0;
+    QVariantMap pushTokens; // device id (or user) -> token
+    QJsonArray surveys;
+    QJsonArray uploads;
+    QJsonObject version;
+    QHash<QString, QByteArray> pictures;
+};
+
+QJsonObject banner(const QString& base, const QString& picture, const QString& link) {
+    return {{QStringLiteral("img"), base + QStringLiteral("/assets/banner/") + picture + QStringLiteral(".png")},
+            {QStringLiteral("link"), link}};
+}
+
+QJsonArray banners(const QString& type, const QString& base) {
+    if (type == QLatin1String("START"))
+        return {banner(base, QLatin1String(kLaunchBannerName), base + QStringLiteral("/?activity=welcome"))};
+    if (type == QLatin1String("INDEX"))
+        return {banner(base, QStringLiteral("first-deposit"), QStringLiteral("ovrin://qvx/app/deposit")),
+                banner(base, QStringLiteral("invite-friends"), QStringLiteral("ovrin://qvx/app/invite")),
+                banner(base, QStringLiteral("gold-week"), base + QStringLiteral("/?activity=gold-week"))};
+    if (type == QLatin1String("MINE"))
+        return {banner(base, QStringLiteral("copy-trading"), QStringLiteral("ovrin://qvx/app/copy")),
+                banner(base, QStringLiteral("cashback"), QStringLiteral("ovrin://qvx/app/bonus"))};
+    return {};
+}
+
+// The menus' names are written in the app's language.
+QJsonArray menus(const QString& type, const QString& base, const QString& language) {
+    struct Entry {
+        const char* menu;
+        const char* name;
+        const char* path;
+    };
+    QList<Entry> entries;
+    if (type == QLatin1String("INDEX"))
+        entries = {{"DEPOSIT", "Deposit", "/app/deposit"},       {"WITHDRAW", "Withdraw", "/app/withdraw"},
+                   {"INVITE", "Invite friends", "/app/invite"},  {"COPY", "Copy trading", "/app/copy"},
+                   {"CALENDAR", "Calendar", "/app/calendar"},    {"NEWS", "News", "/app/news"},
+                   {"BONUS", "Bonus centre", "/app/bonus"},      {"SERVICE", "Customer service", "/app/service"}};
+    else if (type == QLatin1String("MINE"))
+        entries = {{"ACCOUNT", "Trading accounts", "/app/account"}, {"FUND_RECORD", "Funding records", "/app/fund/record"},
+                   {"COUPON", "My coupons", "/app/coupon"},          {"INVITE", "Invite friends", "/app/invite"},
+                   {"GROUP", "Community groups", "/app/groups"}};
+    else if (type == QLatin1String("MINE_SERVICE"))
+        entries = {{"SERVICE", "Customer service", "/app/service"},
+                   {"FEEDBACK", "Feedback", "/app/feedback"},
+                   {"HELP", "Help centre", "/app/help"}};
+    QJsonArray out;
+    for (const Entry& e : entries) {
+        const QString code = QString::fromLatin1(e.menu);
+        out.append(QJsonObject{{QStringLiteral("menu"), code},
+                               {QStringLiteral("menuName"), ServerTexts::translate(QString::fromLatin1(e.name), language)},
+                               {QStringLiteral("icon"), base + QStringLiteral("/assets/menu/") + code.toLower()
+                                                            + QStringLiteral(".png")},
+                               {QStringLiteral("link"), QStringLiteral("ovrin://qvx") + QString::fromLatin1(e.path)}});
+    }
+    return out;
+}
+
+// The same posts on every run: closed trades of the last hours, newest first.
+QJsonArray profitPosts() {
+    static const QJsonArray posts = [] {
+        struct Symbol {
+            const char* code;
+            double price;
+            double step;
+            int digits;
+            double perPoint; // US dollars per lot and step
+        };
+        const Symbol symbols[] = {{"EURUSD", 1.0842, 0.0001, 5, 10},  {"XAUUSD", 2331.45, 0.01, 2, 1},
+                                  {"GBPUSD", 1.2715, 0.0001, 5, 10},  {"USDJPY", 151.62, 0.01, 3, 6.6},
+                                  {"US30", 38950.5, 0.1, 1, 1},       {"BTCUSD", 67210.0, 1, 2, 1}};
+        const char* names[] = {"Kenji", "Maria S.", "Trader_88", "Aiko", "Lucas", "Noor", "Haruto", "Sofia",
+                               "Mateo", "Yui"};
+        const qint64 newest = QDateTime(QDate(2024, 5, 20), QTime(9, 30), Qt::UTC).toMSecsSinceEpoch();
+        QJsonArray list;
+        for (int i = 0; i < kProfitPostCount; ++i) {
+            const Symbol& s = symbols[i % 6];
+            const bool buy = (i * 7) % 3 != 0;
+            const int points = 40 + (i * 37) % 260;
+            const double lots = 0.1 * (1 + (i * 3) % 10);
+            const double open = s.price + s.step * ((i * 13) % 50 - 25);
+            const double close = buy ? open + s.step * points : open - s.step * points;
+            list.append(QJsonObject{
+                {QStringLiteral("nickname"), QString::fromLatin1(names[i % 10])},
+                {QStringLiteral("profilePhoto"), QStringLiteral("/assets/avatar/%1.png").arg(i % 10)},
+                {QStringLiteral("symbol"), QString::fromLatin1(s.code)},
+                {QStringLiteral("openDirection"), buy ? QStringLiteral("BUY") : QStringLiteral("SELL")},
+                {QStringLiteral("volume"), QString::number(lots, 'f', 2)},
+                {QStringLiteral("openPrice"), QString::number(open, 'f', s.digits)},
+                {QStringLiteral("closePrice"), QString::number(close, 'f', s.digits)},
+                {QStringLiteral("closeTime"), QString::number(newest - qint64(i) * 17 * 60 * 1000)},
+                {QStringLiteral("profit"), QString::number(points * lots * s.perPoint, 'f', 2)},
+            });
+        }
+        return list;
+    }();
+    return posts;
+}
+
+// A picture for a name: a diagonal gradient in a colour of its own, PNG.
+QByteArray picture(const QString& kind, const QString& name) {
+    const QSize size = kind == QLatin1String("banner") ? QSize(750, 300) : QSize(96, 96);
+    const uint hash = qHash(name);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor::fromHsv(int(hash % 360), 160, 235));
+    gradient.setColorAt(1, QColor::fromHsv(int((hash / 360 + 40) % 360), 200, 170));
+    painter.setBrush(gradient);
+    painter.setPen(Qt::NoPen);
+    if (kind == QLatin1String("banner"))
+        painter.drawRoundedRect(QRectF(QPointF(0, 0), size), 24, 24);
+    else
+        painter.drawEllipse(QRectF(QPointF(0, 0), size));
+    painter.end();
+    return pngBytes(image);
+}
+
+// The stored name's extension, from the bytes themselves, else from what the app said.
+QString extensionFor(const MultipartPart& part) {
+    if (part.data.startsWith("\x89PNG"))
+        return QStringLiteral("png");
+    if (part.data.startsWith("\xFF\xD8\xFF"))
+        return QStringLiteral("jpg");
+    if (part.data.startsWith("#!AMR"))
+        return QStringLiteral("amr");
+    const QString suffix = QFileInfo(part.fileName).suffix().toLower();
+    static const QRegularExpression plain(QStringLiteral("^[a-z0-9]{1,5}$"));
+    return plain.match(suffix).hasMatch() ? suffix : QStringLiteral("bin");
+}
+
+int intParam(const HttpRequest& request, const QString& key, int fallback, bool* ok) {
+    const QVariant value = request.params.value(key);
+    if (!value.isValid()) {
+        *ok = true;
+        return fallback;
+    }
+    return value.toString().toInt(ok);
+}
+
+} // namespace
+
+QString requestBaseUrl(const HttpRequest& request, quint16 port) {
+    static const QRegularExpression plainHost(QStringLiteral("^[A-Za-z0-9.\\-]+(:[0-9]{1,5})?$|^\\[[0-9A-Fa-f:.]+\\](:[0-9]{1,5})?$"));
+    const QString host = QString::fromLatin1(request.header("Host"));
+    if (!host.isEmpty() && plainHost.match(host).hasMatch())
+        return QStringLiteral("http://") + host;
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+void registerCommonApi(SandboxServer& server) {
+    auto state = std::make_shared<CommonState>();
+    state->version = QJsonObject{
+        {QStringLiteral("currentVersion"), QStringLiteral("1.0.0")},
+        {QStringLiteral("minVersion"), QStringLiteral("1.0.0")},
+        {QStringLiteral("info"), QStringLiteral("Faster quotes and a cleaner trade screen.")},
+        {QStringLiteral("url"), QStringLiteral("https://apps.apple.com/app/id")
+                                    + platform::DeploymentConfig::string(QStringLiteral("appstoreID"))},
+    };
+    SandboxServer* srv = &server;
+    HttpRouter& api = server.api();
+
+    api.get(QStringLiteral("/front/common/banner"), [srv](HttpRequest& request) {
+        const QString type = request.params.value(QStringLiteral("type")).toString();
+        return HttpResponse::envelope(banners(type, requestBaseUrl(request, srv->port())));
+    });
+    api.get(QStringLiteral("/front/common/menu"), [srv](HttpRequest& request) {
+        const QString type = request.params.value(QStringLiteral("type")).toString();
+        return HttpResponse::envelope(menus(type, requestBaseUrl(request, srv->port()),
+                                            ApiEnvelope::device(request).value(QStringLiteral("locale")).toString()));
+    });
+    api.get(QStringLiteral("/front/common/update"),
+            [state](HttpRequest&) { return HttpResponse::envelope(state->version); });
+    api.put(QStringLiteral("/front/common/start"), [state](HttpRequest&) {
+        ++state->starts;
+        return HttpResponse::envelope(QJsonValue::Null);
+    });
+    api.put(QStringLiteral("/front/common/fcmToken"), [state](HttpRequest& request) {
+        const QString token = request.params.value(QStringLiteral("token")).toString();
+        if (token.isEmpty())
+            return HttpResponse::failure(400, QStringLiteral("token is required"));
+        QString holder = ApiEnvelope::device(request).value(QStringLiteral("deviceId")).toString();
+        if (holder.isEmpty())
+            holder = ApiEnvelope::userId(request);
+        if (holder.isEmpty())
+            return HttpResponse::failure(400, QStringLiteral("unknown device"));
+        state->pushTokens.insert(holder, token);
+        return HttpResponse::envelope(QJsonValue::Null);
+    });
+    api.get(QStringLiteral("/front/common/profitPost"), [srv](HttpRequest& request) {
+        bool pageOk = false, sizeOk = false;
+        const int pageNo = intParam(request, QStringLiteral("pageNo"), 1, &pageOk);
+        const int pageSize = intParam(request, QStringLiteral("pageSize"), 20, &sizeOk);
+        if (!pageOk || !sizeOk || pageNo < 1 || pageSize < 1 || pageSize > 100)
+            return HttpResponse::failure(400, QStringLiteral("pageNo and pageSize must be positive numbers"));
+        const QJsonArray all = profitPosts();
+        QJsonArray page;
+        const qint64 first = qint64(pageNo - 1) * pageSize;
+        const QString base = requestBaseUrl(request, srv->port());
+        for (qint64 i = first; i < all.size() && i < first + pageSize; ++i) {
+            QJsonObject post = all.at(i).toObject();
+            post.insert(QStringLiteral("profilePhoto"), base + post.value(QStringLiteral("profilePhoto")).toString());
+            page.append(post);
+        }
+        return HttpResponse::envelope(QJsonObject{{QStringLiteral("list"), page},
+                                                  {QStringLiteral("haveNext"), first + pageSize < all.size()}});
+    });
+    api.post(QStringLiteral("/front/survey/submit"), ApiEnvelope::signedIn([state](HttpRequest& request) {
+                 QJsonObject survey = QJsonObject::fromVariantMap(request.params);
+                 survey.insert(QStringLiteral("userId"), ApiEnvelope::userId(request));
+                 state->surveys.append(survey);
+                 return HttpResponse::envelope(QJsonValue::Null);
+             }));
+
+    api.post(QStringLiteral("/common/upload"), ApiEnvelope::signedIn([srv, state](HttpRequest& request) {
+                 const QString type = request.params.value(QStringLiteral("uploadType")).toString();
+                 if (!uploadTypes().contains(type))
+                     return HttpResponse::failure(400, QStringLiteral("Unknown upload type"));
+                 const MultipartPart* file = nullptr;
+                 for (const MultipartPart& part : std::as_const(request.parts))
+                     if (part.isFile && part.name == QLatin1String("file"))
+                         file = &part;
+                 if (!file || file->data.isEmpty())
+                     return HttpResponse::failure(400, QStringLiteral("No file was sent"));
+                 if (file->data.size() > kMaxUploadBytes)
+                     return HttpResponse::failure(400, QStringLiteral("The file is too large"));
+                 if (picturesOnly(type) && !file->data.startsWith("\x89PNG") && !file->data.startsWith("\xFF\xD8\xFF"))
+                     return HttpResponse::failure(400, QStringLiteral("Please choose a PNG or JPEG picture"));
+                 const QString folder = srv->dataDir() + QStringLiteral("/uploads");
+                 QDir().mkpath(folder);
+                 const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + u'.' + extensionFor(*file);
+                 QFile out(folder + u'/' + name);
+                 if (!out.open(QIODevice::WriteOnly) || out.write(file->data) != file->data.size())
+                     return HttpResponse::failure(500, QStringLiteral("The file could not be stored"));
+                 out.close();
+                 if (!srv->uploads().add({name, ApiEnvelope::userId(request), type, qint64(file->data.size())})) {
+                     out.remove();
+                     return HttpResponse::failure(500, QStringLiteral("The file could not be stored"));
+                 }
+                 const QString address = requestBaseUrl(request, srv->port()) + QStringLiteral("/uploads/") + name;
+                 state->uploads.append(QJsonObject{{QStringLiteral("address"), address},
+                                                   {QStringLiteral("uploadType"), type},
+                                                   {QStringLiteral("fileName"), file->fileName},
+                                                   {QStringLiteral("contentType"), QString::fromLatin1(file->contentType)},
+                                                   {QStringLiteral("size"), qint64(file->data.size())},
+                                                   {QStringLiteral("userId"), ApiEnvelope::userId(request)}});
+                 return HttpResponse::envelope(QJsonArray{address});
+             }));
+    api.get(QStringLiteral("/uploads/*"), [srv](HttpRequest& request) {
+        const QString root = srv->dataDir() + QStringLiteral("/uploads");
+        const QString file = safeFilePath(root, request.path.mid(QStringLiteral("/uploads").size()));
+        // Identity photos are their owner's only (the reviewer sees them on the control
+        // side): the file the path comes to is looked up, however the path is written.
+        const std::optional<UploadStore::Upload> upload =
+            file.isEmpty() ? std::nullopt : srv->uploads().find(QFileInfo(file).fileName());
+        if (upload && UploadStore::isPrivateType(upload->uploadType) && upload->userId != ApiEnvelope::userId(request))
+            return HttpResponse::error(404);
+        return StaticFiles::storedFile(file);
+    });
+    api.get(QStringLiteral("/assets/*"), [state](HttpRequest& request) {
+        static const QRegularExpression shape(QStringLiteral("^/assets/(banner|menu|avatar)/([A-Za-z0-9_-]{1,64})\\.png$"));
+        const QRegularExpressionMatch match = shape.match(request.path);
+        if (!match.hasMatch())
+            return HttpResponse::error(404);
+        QByteArray& png = state->pictures[request.path];
+        if (png.isEmpty()) {
+            // The launch advertisement covers the phone's screen: a full-screen picture of its own.
+            const bool launch = match.captured(1) == QLatin1String("banner") && match.captured(2) == QLatin1String(kLaunchBannerName);
+            png = launch ? launchAdvertisementPng() : picture(match.captured(1), match.captured(2));
+        }
+        return HttpResponse::text(200, png, "image/png");
+    });
+
+    HttpRouter& control = server.control();
+    const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("api/");
+    control.get(prefix + QStringLiteral("common"), [state](HttpRequest&) {
+        return HttpResponse::envelope(QJsonObject{{QStringLiteral("starts"), state->starts},
+                                                  {QStringLiteral("pushTokens"), QJsonObject::fromVariantMap(state->pushTokens)},
+                                                  {QStringLiteral("surveys"), state->surveys},
+                                                  {QStringLiteral("uploads"), state->uploads}});
+    });
+    // Any stored file, identity photos included: what the identity reviewer looks at.
+    control.get(SandboxServer::kControlPrefix + QStringLiteral("uploads/*"), [srv](HttpRequest& request) {
+        const QString root = srv->dataDir() + QStringLiteral("/uploads");
+        const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("uploads");
+        return StaticFiles::storedFile(safeFilePath(root, request.path.mid(prefix.size())));
+    });
+    control.post(prefix + QStringLiteral("version"), [state](HttpRequest& request) {
+        const QJsonValue json = request.json();
+        const QJsonObject args = json.isObject() ? json.toObject() : QJsonObject::fromVariantMap(request.params);
+        for (const QString& key : {QStringLiteral("currentVersion"), QStringLiteral("minVersion"), QStringLiteral("info"),
+                                   QStringLiteral("url")})
+            if (args.contains(key))
+                state->version.insert(key, args.value(key).toString());
+        return HttpResponse::envelope(state->version);
+    });
+}
+
+} // namespace sandbox

@@ -1,0 +1,108 @@
+#include "sandbox/endpoints/api/InviteApi.h"
+
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/endpoints/api/CommonApi.h"
+#include "sandbox/desks/invite/InviteDesk.h"
+
+#include <memory>
+
+namespace sandbox {
+namespace {
+
+constexpr int kLargestInvitePage = 10000;
+
+QString inviteParam(const HttpRequest& request, const char* name) {
+    return request.params.value(QString::fromLatin1(name)).toString();
+}
+
+// pageNo and pageSize, both 1 or more; none when they are not.
+std::optional<std::pair<int, int>> invitePaging(const HttpRequest& request) {
+    bool pageOk = false;
+    bool sizeOk = false;
+    const int pageNo = inviteParam(request, "pageNo").toInt(&pageOk);
+    const int pageSize = inviteParam(request, "pageSize").toInt(&sizeOk);
+    if (!pageOk || !sizeOk || pageNo < 1 || pageSize < 1 || pageSize > kLargestInvitePage)
+        return std::nullopt;
+    return std::pair{pageNo, pageSize};
+}
+
+HttpResponse badInvitePaging() {
+    return HttpResponse::failure(400, QStringLiteral("pageNo and pageSize must be 1 or more"));
+}
+
+HttpResponse inviteAnswer(const InviteDesk::Outcome& outcome) {
+    if (outcome.code != 200)
+        return HttpResponse::failure(outcome.code, outcome.message);
+    return HttpResponse::envelope(outcome.data.isUndefined() ? QJsonValue(QJsonValue::Null) : outcome.data);
+}
+
+} // namespace
+
+void registerInviteApi(SandboxServer& server) {
+    const auto desk = std::make_shared<InviteDesk>(server.database(), server.tradingAccounts());
+    HttpRouter& api = server.api();
+    SandboxServer* host = &server;
+    const auto paged = [desk](auto read) {
+        return ApiEnvelope::signedIn([desk, read](HttpRequest& request) {
+            const auto paging = invitePaging(request);
+            if (!paging)
+                return badInvitePaging();
+            return read(*desk, request, paging->first, paging->second);
+        });
+    };
+    api.get(QStringLiteral("/activity/invite/inviterData"), ApiEnvelope::signedIn([desk, host](HttpRequest& request) {
+        return HttpResponse::envelope(desk->inviterData(ApiEnvelope::userId(request), requestBaseUrl(request, host->port())));
+    }));
+    api.get(QStringLiteral("/activity/invite/bindInfo"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        const std::optional<QJsonObject> info = desk->bindInfo(ApiEnvelope::userId(request));
+        return HttpResponse::envelope(info ? QJsonValue(*info) : QJsonValue(QJsonValue::Null));
+    }));
+    api.get(QStringLiteral("/activity/invite/redPackage"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        return HttpResponse::envelope(desk->redPackages(ApiEnvelope::userId(request)));
+    }));
+    api.post(QStringLiteral("/activity/invite/bindInviter"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        return inviteAnswer(desk->bind(ApiEnvelope::userId(request), inviteParam(request, "inviteCode")));
+    }));
+    api.get(QStringLiteral("/activity/invite/historyStatistics"),
+            paged([](InviteDesk& d, HttpRequest& request, int page, int size) {
+                return HttpResponse::envelope(d.historyStatistics(ApiEnvelope::userId(request), page, size));
+            }));
+    api.get(QStringLiteral("/activity/invite/rewardFlow"), paged([](InviteDesk& d, HttpRequest& request, int page, int size) {
+                return HttpResponse::envelope(
+                    d.rewardFlow(ApiEnvelope::userId(request), inviteParam(request, "yearMonth"), page, size));
+            }));
+    api.get(QStringLiteral("/activity/invite/rewardFlowBroadcast"),
+            paged([](InviteDesk& d, HttpRequest&, int page, int size) {
+                return HttpResponse::envelope(d.rewardFlowBroadcast(page, size));
+            }));
+    api.get(QStringLiteral("/activity/invite/monthInviterInfo"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        return HttpResponse::envelope(desk->monthInviterInfo(ApiEnvelope::userId(request)));
+    }));
+    api.get(QStringLiteral("/activity/invite/monthInviteesList"),
+            paged([](InviteDesk& d, HttpRequest& request, int page, int size) {
+                const std::optional<QJsonObject> list =
+                    d.monthInvitees(ApiEnvelope::userId(request), inviteParam(request, "sortType"),
+                                    inviteParam(request, "yearMonth"), page, size);
+                return list ? HttpResponse::envelope(*list)
+                            : HttpResponse::failure(400, QStringLiteral("sortType or yearMonth (yyyy-MM) is not valid"));
+            }));
+    api.post(QStringLiteral("/activity/invite/receiveCash"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        return inviteAnswer(desk->receiveCash(ApiEnvelope::userId(request)));
+    }));
+    api.get(QStringLiteral("/activity/invite/inviteesList"),
+            paged([](InviteDesk& d, HttpRequest& request, int page, int size) {
+                return HttpResponse::envelope(
+                    d.invitees(ApiEnvelope::userId(request), inviteParam(request, "inviteProgressType"), page, size));
+            }));
+    api.post(QStringLiteral("/activity/invite/remindProgress"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        return inviteAnswer(desk->remind(ApiEnvelope::userId(request), inviteParam(request, "inviteesId"),
+                                         inviteParam(request, "inviteesRemindType")));
+    }));
+    api.post(QStringLiteral("/activity/invite/getRedPackage"), ApiEnvelope::signedIn([desk](HttpRequest& request) {
+        return inviteAnswer(desk->getRedPackage(ApiEnvelope::userId(request), inviteParam(request, "inviteesId"),
+                                                inviteParam(request, "redPackageId")));
+    }));
+}
+
+} // namespace sandbox

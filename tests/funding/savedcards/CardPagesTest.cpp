@@ -1,0 +1,276 @@
+// The card deposit against the local back end, driven offscreen: a new card typed on the
+// card form and paid with (and saved), a saved card picked and paid with, and a saved card
+// opened and deleted; each payment credits the live account once and ends on the deposit
+// status page in place of the page it came from.
+
+#include "funding/screens/savedcards/OVRINCardAddTableViewCellzqv.h"
+#include "funding/screens/savedcards/OVRINCardAddViewControllerzqv.h"
+#include "funding/screens/savedcards/OVRINCardIssureSelectViewzqv.h"
+#include "funding/screens/savedcards/OVRINCardListTableViewCellzqv.h"
+#include "funding/screens/savedcards/OVRINCardListViewControllerzqv.h"
+#include "funding/screens/savedcards/OVRINCardRechargeConfirmViewzqv.h"
+#include "funding/screens/savedcards/OVRINCardRegistration.h"
+#include "funding/core/cards/OVRINCardNetServicezqv.h"
+#include "funding/screens/deposit/DatePickerSheet.h"
+#include "funding/screens/deposit/DepositLinks.h"
+#include "funding/screens/usdt/OVRINUSDTRegistration.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/TextField.h"
+#include "tests/funding/FundingTestSupport.h"
+#include "ui/controls/OVRINTransitionButtonzqv.h"
+#include "ui/input/OVRINTextFieldAnimationViewzqv.h"
+
+#include <QDate>
+#include <QJsonDocument>
+#include <QUrl>
+#include "platform/core/ModelJson.h"
+
+namespace {
+
+const char kNumber[] = "4111111111111111";
+
+class CardPages : public fundingtest::FundingScreenSuite {
+protected:
+    void SetUp() override {
+        FundingScreenSuite::SetUp();
+        // The real pages in place of the stand-ins.
+        ovrin_registerCardClasses();
+        ovrin_registerOfflineDepositClasses();
+        signInDepositor();
+        root = show(std::make_shared<fundingtest::HistoryPageStandIn>());
+    }
+    static OVRINChannelModelzqv cardChannel() {
+        OVRINChannelModelzqv channel;
+        channel.channelId = fundingtest::Card;
+        channel.name = QStringLiteral("Visa / Mastercard");
+        channel.type = QStringLiteral("CREDITCARD");
+        channel.openType = QStringLiteral("CREDITCARD");
+        channel.commission = QStringLiteral("2.5");
+        return channel;
+    }
+    static OVRINChannelRateModelzqv usdRate() {
+        OVRINChannelRateModelzqv rate;
+        rate.currency = QStringLiteral("USD");
+        rate.rate = QStringLiteral("1");
+        rate.digits = 2;
+        return rate;
+    }
+    void openCardDeposit(const QString& amount) {
+        OVRINRouterzqv::openURLString(deposit_links::cardDeposit(cardChannel(), amount), root.get());
+    }
+    void typeInto(OVRINTextFieldAnimationViewzqv* field, const QString& text) {
+        ASSERT_TRUE(field);
+        ASSERT_TRUE(field->textField()->becomeFirstResponder());
+        driver->type(field->textField(), text);
+        settleScreens();
+    }
+    template <class Sheet>
+    Sheet* waitSheet() {
+        Sheet* found = nullptr;
+        testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return (found = tradetest::shownSheet<Sheet>()) != nullptr;
+            },
+            10000);
+        return found;
+    }
+    void addCardOnServer() {
+        const QDate next = QDate::currentDate().addYears(1);
+        const OVRINResponseResultzqv added = await([next](auto done) {
+            OVRINCardNetServicezqv::addCard({kNumber, "Ada", "Lovelace", QString::number(next.year()),
+                                             QString::number(next.month()), "123", "VISA"},
+                                            done);
+        });
+        ASSERT_EQ(added.responseCode, 200) << added.responseMessage.toStdString();
+    }
+
+    std::shared_ptr<fundingtest::HistoryPageStandIn> root;
+};
+
+} // namespace
+
+TEST_F(CardPages, ANewCardIsTypedPaidWithAndSavedAndTheStatusPageTakesTheFormsPlace) {
+    const QString before = backEndBalance();
+    openCardDeposit(QStringLiteral("100"));
+    // No saved card: the form for a new card opens by itself.
+    auto* form = waitTopPage<OVRINCardAddViewControllerzqv>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->type(), OVRINCardAddViewControllerzqv::Mode::Pay);
+    ASSERT_TRUE(form->checkBoxButton());
+    EXPECT_TRUE(form->checkBoxButton()->isSelected());
+    OVRINCardAddTableViewCellzqv* row = form->cell();
+    ASSERT_TRUE(row);
+
+    // Submitting an empty form sends nothing.
+    tap(form->submitButton());
+    EXPECT_FALSE(tradetest::shownSheet<OVRINCardRechargeConfirmViewzqv>());
+
+    typeInto(row->firstNameView(), QStringLiteral("Ada"));
+    typeInto(row->lastNameView(), QStringLiteral("Lovelace"));
+    typeInto(row->cardNumView(), QString::fromLatin1(kNumber));
+    tap(row->cardIssuerView());
+    auto* issuers = waitSheet<OVRINCardIssureSelectViewzqv>();
+    ASSERT_TRUE(issuers);
+    tap(issuers->confirmButton());
+    EXPECT_EQ(row->cardIssuerView()->textField()->text(), "Visa");
+    ASSERT_TRUE(form->selectCardIssureModel());
+    EXPECT_EQ(form->selectCardIssureModel()->name, "VISA");
+    tap(row->expireTimeView());
+    auto* picker = waitSheet<DatePickerSheet>();
+    ASSERT_TRUE(picker);
+    tap(picker->findChild<platform::Button*>(QStringLiteral("pickerConfirm")));
+    EXPECT_EQ(row->expireTimeView()->textField()->text(), QDate::currentDate().toString(QStringLiteral("yyyy-MM")));
+    // The security code takes 4 characters at most, shown masked.
+    EXPECT_TRUE(row->cvv2View()->textField()->isSecureTextEntry());
+    typeInto(row->cvv2View(), QStringLiteral("12345"));
+    EXPECT_EQ(row->cvv2View()->textField()->text(), "1234");
+    EXPECT_TRUE(row->cvv2View()->textField()->isSecureTextEntry());
+    render(QStringLiteral("card_form.png"));
+    EXPECT_TRUE(showsText(QStringLiteral("Ada")));
+    EXPECT_TRUE(showsText(QStringLiteral("Visa")));
+
+    tap(form->submitButton());
+    auto* sheet = waitSheet<OVRINCardRechargeConfirmViewzqv>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->amountText(), "100.00 USD");
+    EXPECT_EQ(sheet->feeText(), "2.50USD");
+    EXPECT_EQ(sheet->totalText(), "102.50USD");
+    EXPECT_FALSE(sheet->isRateRowShown()); // a US-dollar channel shows no conversion
+    render(QStringLiteral("card_confirm.png"));
+    tap(sheet->confirmButton());
+
+    auto* status = waitTopPage<fundingtest::StatusPageStandIn>();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->orderNO.startsWith(QStringLiteral("DP")));
+    const auto stack = nav->viewControllers();
+    ASSERT_EQ(stack.size(), 3);
+    EXPECT_EQ(stack.at(0), root);
+    EXPECT_TRUE(dynamic_cast<OVRINCardListViewControllerzqv*>(stack.at(1).get()));
+    EXPECT_EQ(stack.at(2).get(), status);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return backEndBalance() != before; }, 10000));
+    // Credited once, and the card saved masked, without its code.
+    int credited = 0;
+    for (const QJsonValue& order : backEndOrders())
+        credited += order.toObject().value(QStringLiteral("status")).toString() == QLatin1String("SUCCESS");
+    EXPECT_EQ(credited, 1);
+    const QByteArray kept =
+        QJsonDocument(sandbox().control("GET", QStringLiteral("pay/cards?userId=") + userId).toArray()).toJson();
+    EXPECT_TRUE(kept.contains("4111 11** **** 1111"));
+    EXPECT_FALSE(kept.contains(kNumber));
+    EXPECT_FALSE(kept.contains("1234"));
+}
+
+TEST_F(CardPages, ASavedCardIsShownMaskedPickedAndPaidWith) {
+    addCardOnServer();
+    const QString before = backEndBalance();
+    openCardDeposit(QStringLiteral("200"));
+    auto* list = waitTopPage<OVRINCardListViewControllerzqv>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return list->cards().size() == 1;
+        },
+        10000));
+    EXPECT_TRUE(list->isSelect());
+    EXPECT_EQ(list->tableView()->indexPathForSelectedRow(), platform::IndexPath(0, 0));
+    auto* row = qobject_cast<OVRINCardListTableViewCellzqv*>(list->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->numberLabel()->text(), "4111 11** **** 1111");
+    EXPECT_EQ(row->nameLabel()->text(), "VISA");
+    render(QStringLiteral("saved_cards.png"));
+    // The card spans the row less its sides, with the whole number inside it.
+    EXPECT_EQ(row->bgView->width(), row->width() - 30);
+    EXPECT_LE(row->numberLabel()->geometry().left() + row->numberLabel()->sizeHint().width(), row->bgView->width());
+    EXPECT_TRUE(showsText(QStringLiteral("4111 11** **** 1111")));
+
+    tap(list->confirmButton());
+    auto* sheet = waitSheet<OVRINCardRechargeConfirmViewzqv>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->totalText(), "205.00USD");
+    tap(sheet->confirmButton());
+    auto* status = waitTopPage<fundingtest::StatusPageStandIn>();
+    ASSERT_TRUE(status);
+    // The status page sits where the saved-card page was.
+    const auto stack = nav->viewControllers();
+    ASSERT_EQ(stack.size(), 2);
+    EXPECT_EQ(stack.at(0), root);
+    EXPECT_EQ(stack.at(1).get(), status);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return backEndBalance() != before; }, 10000));
+}
+
+TEST_F(CardPages, TheConfirmationShowsTheServersFeeWhateverTheLinkCarries) {
+    addCardOnServer();
+    // The server charges 4 % on the card channel; a link claims no commission and a rate.
+    sandbox().control("POST", "pay/channel", {{"id", fundingtest::Card}, {"commission", "4"}});
+    OVRINChannelModelzqv claimed = cardChannel();
+    claimed.commission = QStringLiteral("0");
+    OVRINChannelRateModelzqv claimedRate = usdRate();
+    claimedRate.currency = QStringLiteral("EUR");
+    claimedRate.rate = QStringLiteral("0.5");
+    const QString link = deposit_links::cardDeposit(claimed, QStringLiteral("200")) + QStringLiteral("&channel=")
+                         + QString::fromLatin1(QUrl::toPercentEncoding(platform::modelToJsonText(claimed)))
+                         + QStringLiteral("&rate=")
+                         + QString::fromLatin1(QUrl::toPercentEncoding(platform::modelToJsonText(claimedRate)))
+                         + QStringLiteral("&commission=0");
+    OVRINRouterzqv::openURLString(link, root.get());
+    auto* list = waitTopPage<OVRINCardListViewControllerzqv>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return list->hasTerms() && list->cards().size() == 1;
+        },
+        10000));
+    EXPECT_EQ(list->channel.commission, "4");
+    tap(list->confirmButton());
+    auto* sheet = waitSheet<OVRINCardRechargeConfirmViewzqv>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->feeText(), "8.00USD");
+    EXPECT_EQ(sheet->totalText(), "208.00USD");
+    EXPECT_FALSE(sheet->isRateRowShown());
+    render(QStringLiteral("card_confirm_server_fee.png"));
+    EXPECT_TRUE(showsText(QStringLiteral("208.00USD")));
+    sandbox().control("POST", "pay/channel", {{"id", fundingtest::Card}, {"commission", "2.5"}});
+}
+
+TEST_F(CardPages, ASavedCardOpensReadOnlyAndIsDeleted) {
+    addCardOnServer();
+    auto manage = std::make_shared<OVRINCardListViewControllerzqv>();
+    nav->pushViewController(manage, false);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return manage->cards().size() == 1;
+        },
+        10000));
+    EXPECT_FALSE(manage->isSelect());
+    EXPECT_FALSE(manage->confirmButton());
+    tap(manage->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    auto* shown = waitTopPage<OVRINCardAddViewControllerzqv>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->type(), OVRINCardAddViewControllerzqv::Mode::Show);
+    settleScreens();
+    ASSERT_TRUE(shown->cell());
+    EXPECT_EQ(shown->cell()->cardNumView()->textField()->text(), "4111 11** **** 1111");
+    EXPECT_TRUE(shown->cell()->cvv2View()->isHidden());
+    tap(shown->submitButton());
+    QWidget* remove = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return (remove = finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString("Btn_Delete"))) !=
+                   nullptr;
+        },
+        10000));
+    tap(remove);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return topPage<OVRINCardListViewControllerzqv>() && manage->cards().isEmpty();
+        },
+        15000));
+    EXPECT_TRUE(sandbox().control("GET", QStringLiteral("pay/cards?userId=") + userId).toArray().isEmpty());
+}

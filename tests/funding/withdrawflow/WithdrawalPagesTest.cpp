@@ -1,0 +1,986 @@
+// The withdrawal road against the local back end, driven as a finger would: the amount
+// page's rules, the beneficiary form of the user's region with the bank picker, the
+// summary and the confirmation, the status page with its undo; the money held, returned
+// once and paid out in the broker's ledger. Renders go to OVRIN_RENDER_DIR.
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINRunInfozqv.h"
+#include "funding/screens/beneficiary/OVRINDrawAuthInfoViewControllerzqv.h"
+#include "funding/screens/beneficiary/OVRINDrawAuthInputCellzqv.h"
+#include "funding/screens/beneficiary/OVRINDrawAuthInputViewControllerzqv.h"
+#include "funding/screens/beneficiary/OVRINDrawAuthSelectBankViewControllerzqv.h"
+#include "funding/screens/beneficiary/OVRINDrawZotaAccountTypeSheetViewzqv.h"
+#include "funding/screens/beneficiary/OVRINDrawZotaBankCardViewControllerzqv.h"
+#include "funding/screens/beneficiary/OVRINDrawZotaInfoViewControllerzqv.h"
+#include "funding/screens/beneficiary/OVRINOldDrawAuthSelectBankViewControllerzqv.h"
+#include "funding/screens/deposit/OVRINDepositChannelListTableViewCellzqv.h"
+#include "funding/screens/deposit/OVRINSafeServiceViewzqv.h"
+#include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
+#include "funding/screens/fundrecords/OVRINFundingRecordListszqv.h"
+#include "funding/screens/fundrecords/OVRINRechargeHistoryTableViewCellzqv.h"
+#include "funding/screens/fundrecords/OVRINVashelAuditResultViewControllerzqv.h"
+#include "funding/screens/fundrecords/OVRINVashelRecordListViewControllerzqv.h"
+#include "funding/screens/deposit/DepositLinks.h"
+#include "foundation/util/NSString+Decimal.h"
+#include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
+#include "funding/screens/withdrawflow/OVRINDrawChannelListViewControllerzqv.h"
+#include "funding/screens/withdrawflow/OVRINDrawConfirmViewzqv.h"
+#include "funding/screens/withdrawflow/OVRINDrawViewControllerzqv.h"
+#include "funding/screens/withdrawflow/OVRINWithdrawalRegistration.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/list/TableView.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/TextField.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "tests/funding/FundingTestSupport.h"
+#include "ui/helpers/OVRINDateFormatterzqv.h"
+#include "funding/bases/deductalert/OVRINDrawRewardDeductAlertzqv.h"
+#include "funding/screens/deposit/OVRINChannelSheetViewzqv.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
+
+namespace {
+
+class WithdrawalPages : public fundingtest::FundingScreenSuite {
+protected:
+    void SetUp() override {
+        FundingScreenSuite::SetUp();
+        ovrin_registerWithdrawalClasses();
+        setActivity(QStringLiteral("FIRST"), false);
+        savedRegion = OVRINRunInfozqv::sharedManager().regionModel.code;
+    }
+    void TearDown() override {
+        OVRINRunInfozqv::sharedManager().regionModel.code = savedRegion;
+        FundingScreenSuite::TearDown();
+    }
+
+    // A depositor whose live account holds `amount` from one credited deposit.
+    void depositorWith(const QString& amount, bool withEmail = true) {
+        signInDepositor(withEmail);
+        // Payout accounts are confirmed on the registered mobile: the e-mail user binds one.
+        if (withEmail) {
+            mobile = newPhone();
+            const QString code = sendCode(mobile, AccountKind::Phone);
+            ASSERT_EQ(await([&](auto done) {
+                          OVRINUserNetServicezqv::ovrin_bindAccount(AccountKind::Phone, mobile, code, done);
+                      }).responseCode,
+                      200);
+        } else {
+            mobile = session().user()->mobile;
+        }
+        // A bank transfer: no deposit reward on top.
+        const OVRINResponseResultzqv order = await([&](auto done) {
+            OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(fundingtest::BankTransfer, amount, done);
+        });
+        ASSERT_EQ(order.responseCode, 200) << order.responseMessage.toStdString();
+        sandbox().control("POST", "pay/order",
+                          {{"orderNo", order.responseJson().toObject().value("orderNo").toString()}, {"result", "SUCCESS"}});
+        ASSERT_EQ(backEndBalance(), amount + ".00");
+        approveIdentity(userId);
+        syncManager();
+    }
+    static OVRINDrawChannelModelPtr channel(const QString& type) {
+        const OVRINResponseResultzqv listed = await([](auto done) {
+            OVRINDrawNetServicezqv::ovrin_withdrawChannelWithModelClass(OVRINModelClass::of<OVRINDrawChannelModelPtr>(),
+                                                                       done);
+        });
+        if (const auto* list = listed.responseDataAs<QList<OVRINDrawChannelModelPtr>>())
+            for (const OVRINDrawChannelModelPtr& c : *list)
+                if (c->type == type)
+                    return c;
+        return nullptr;
+    }
+    OVRINDrawViewControllerzqv* showAmountPage(const QString& type = QStringLiteral("EPAY")) {
+        auto page = std::make_shared<OVRINDrawViewControllerzqv>();
+        page->setChannelModel(channel(type));
+        show(page);
+        EXPECT_TRUE(testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return page->pageInfoModel().has_value() && !page->safeView()->isHidden();
+            },
+            10000));
+        closeAlerts();
+        return page.get();
+    }
+    void closeAlerts() {
+        for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+            view->doDismissAlertAndSheetView();
+        settleScreens();
+    }
+    void type(platform::TextField* field, const QString& text) {
+        ASSERT_TRUE(field);
+        field->setText(QString());
+        field->insertText(text);
+        settleScreens();
+    }
+
+    QString savedRegion;
+    QString mobile; // the depositor's registered mobile
+};
+
+} // namespace
+
+TEST_F(WithdrawalPages, TheAmountIsJudgedInExactDecimalsAndAllNeverFillsMoreThanIsAvailable) {
+    depositorWith("1000");
+    OVRINDrawViewControllerzqv* page = showAmountPage();
+    ASSERT_TRUE(page);
+    // The strip said "safe" only once the page's checks had come back.
+    EXPECT_TRUE(page->safeView()->isChecked());
+    EXPECT_EQ(page->availableLabel()->text(), "Available: 1,000.00 USD");
+    EXPECT_NE(page->tipLabel()->textColor(), QColor(Qt::red));
+    EXPECT_FALSE(page->nexButton()->isEnabled());
+
+    const struct {
+        const char* amount;
+        const char* tip;
+        bool next;
+    } cases[] = {
+        {"5", "The least you can withdraw is 10 USD", false},
+        {"1000.01", "The amount is more than you can withdraw", false},
+        {"abc", "Please enter a valid amount", false},
+        {"10", "Each withdrawal from 10 to 10000 USD", true},
+        {"1000", "Each withdrawal from 10 to 10000 USD", true},
+    };
+    for (const auto& c : cases) {
+        type(page->amountField(), c.amount);
+        EXPECT_EQ(page->tipLabel()->text(), c.tip) << c.amount;
+        EXPECT_EQ(page->nexButton()->isEnabled(), c.next) << c.amount;
+    }
+    tap(page->allButton());
+    EXPECT_EQ(page->amountField()->text(), "1000.00");
+    EXPECT_TRUE(page->nexButton()->isEnabled());
+
+    type(page->amountField(), "250");
+    EXPECT_EQ(page->feeLabel()->text(), "Fee 6.00 USD (2% + 1.00 USD)   Paid out 244.00 USD");
+    render(QStringLiteral("withdraw-amount-page.png"));
+    EXPECT_TRUE(showsText("Available: 1,000.00 USD"));
+    EXPECT_TRUE(showsText("Fee 6.00 USD (2% + 1.00 USD)   Paid out 244.00 USD"));
+}
+
+TEST_F(WithdrawalPages, TheBeneficiaryFormShowsTheRowsOfTheUsersRegion) {
+    depositorWith("200");
+    const struct {
+        const char* region;
+        QList<unsigned> shown;
+        QList<unsigned> hidden;
+        const char* codeTitle;
+        const char* accountTitle;
+    } cases[] = {
+        {"IN", {OVRINDrawAuthRowTypeBranchCode}, {OVRINDrawAuthRowTypeIssueDate, OVRINDrawAuthRowTypeBranchName}, "IFSC code",
+         "Bank account number"},
+        {"JP", {OVRINDrawAuthRowTypeBranchName, OVRINDrawAuthRowTypeIssueDate, OVRINDrawAuthRowTypeExpireDate},
+         {OVRINDrawAuthRowTypeBranchCode}, "", "Bank account number"},
+        {"GB", {OVRINDrawAuthRowTypeBranchCode, OVRINDrawAuthRowTypeIssueDate}, {OVRINDrawAuthRowTypeBranchName},
+         "SWIFT Code", "IBAN"},
+    };
+    for (const auto& c : cases) {
+        OVRINRunInfozqv::sharedManager().regionModel.code = c.region;
+        auto form = std::make_shared<OVRINDrawAuthInputViewControllerzqv>();
+        show(form);
+        for (unsigned row : c.shown)
+            EXPECT_TRUE(draw_auth_rows::rowOfType(form->sections(), row)) << c.region << " " << row;
+        for (unsigned row : c.hidden)
+            EXPECT_FALSE(draw_auth_rows::rowOfType(form->sections(), row)) << c.region << " " << row;
+        const auto code = draw_auth_rows::rowOfType(form->sections(), OVRINDrawAuthRowTypeBranchCode);
+        EXPECT_EQ(code ? code->placeholder : QString(), c.codeTitle) << c.region;
+        EXPECT_EQ(draw_auth_rows::rowOfType(form->sections(), OVRINDrawAuthRowTypeAccountNumber)->placeholder,
+                  c.accountTitle);
+        // No gender is made up for the user.
+        EXPECT_TRUE(form->drawInfoModel()->gender.isEmpty());
+        if (QString(c.region) == "JP") {
+            render(QStringLiteral("withdraw-beneficiary-form-jp.png"));
+            EXPECT_TRUE(showsText("First name"));
+        }
+    }
+}
+
+TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
+    depositorWith("1000");
+    OVRINRunInfozqv::sharedManager().regionModel.code = "IN";
+    OVRINDrawViewControllerzqv* page = showAmountPage();
+    ASSERT_TRUE(page);
+    type(page->amountField(), "250");
+    tap(page->nexButton());
+    auto* form = waitTopPage<OVRINDrawAuthInputViewControllerzqv>();
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->isUpdate());
+
+    // Submitting with nothing filled in says which rows are missing and sends nothing.
+    tap(form->submitButton());
+    EXPECT_TRUE(form->ovrin_missingRows().contains(OVRINDrawAuthRowTypeFirstName));
+    EXPECT_TRUE(requestsTo("/pay/withdraw/user/add").isEmpty());
+
+    const auto fill = [&](unsigned row, const QString& text) {
+        form->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Top, false);
+        for (int s = 0; s < form->sections().size(); ++s)
+            for (int r = 0; r < form->sections().at(s).size(); ++r)
+                if (form->sections().at(s).at(r)->rowType() == row) {
+                    form->tableView()->scrollToRow(platform::IndexPath(s, r), platform::TableView::ScrollPosition::Middle,
+                                                   false);
+                    settleScreens();
+                }
+        OVRINDrawAuthInputCellzqv* cell = form->cellOfType(row);
+        ASSERT_TRUE(cell) << row;
+        type(cell->textField(), text);
+    };
+    fill(OVRINDrawAuthRowTypeFirstName, "Ada");
+    fill(OVRINDrawAuthRowTypeLastName, "Lovelace");
+    fill(OVRINDrawAuthRowTypeBranchCode, "SBIN0000001");
+    fill(OVRINDrawAuthRowTypeAccountNumber, "12345678");
+    const QString phone = newPhone();
+    fill(OVRINDrawAuthRowTypePhone, phone);
+
+    // The bank comes from the picker, which remembers the choice.
+    form->ovrin_pick(OVRINDrawAuthRowTypeBankName);
+    auto* picker = waitTopPage<OVRINOldDrawAuthSelectBankViewControllerzqv>();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return picker->isLoaded(); }, 10000));
+    settleScreens();
+    ASSERT_GE(picker->shownBanks().size(), 2);
+    const OVRINBankListModelzqv chosen = picker->shownBanks().at(1);
+    type(picker->searchField(), chosen.bankName.left(4).toLower());
+    ASSERT_FALSE(picker->shownBanks().isEmpty());
+    for (const OVRINBankListModelzqv& bank : picker->shownBanks())
+        EXPECT_TRUE(bank.bankName.contains(chosen.bankName.left(4), Qt::CaseInsensitive)) << bank.bankName.toStdString();
+    // Cleared, every bank shows again.
+    picker->searchField()->setText(QString());
+    picker->ovrin_search(QString());
+    settleScreens();
+    render(QStringLiteral("withdraw-bank-picker.png"));
+    EXPECT_TRUE(showsText(chosen.bankName));
+    picker->tableView()->scrollToRow(platform::IndexPath(1, 1), platform::TableView::ScrollPosition::Middle, false);
+    settleScreens();
+    tap(picker->tableView()->cellForRow(platform::IndexPath(1, 1)));
+    ASSERT_EQ(waitTopPage<OVRINDrawAuthInputViewControllerzqv>(), form);
+    EXPECT_EQ(form->drawInfoModel()->cardBank, chosen.bankName);
+    EXPECT_EQ(form->drawInfoModel()->bankId, chosen.bankId);
+    EXPECT_EQ(platform::UserDefaults::standard().string(OVRINOldDrawAuthSelectBankViewControllerzqv::recentKey()),
+              chosen.bankId);
+
+    // The code goes to the account's registered mobile, not to the phone typed in the form;
+    // the send button then counts down.
+    ASSERT_TRUE(manager().openInfo());
+    ASSERT_EQ(manager().openInfo()->mobile, mobile);
+    ASSERT_NE(mobile, phone);
+    sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(mobile)));
+    fill(OVRINDrawAuthRowTypeVerifyCode, QString());
+    OVRINDrawAuthInputCellzqv* codeRow = form->cellOfType(OVRINDrawAuthRowTypeVerifyCode);
+    ASSERT_TRUE(codeRow && codeRow->sendButton());
+    form->ovrin_sendCode();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !lastCode(mobile).isEmpty(); }, 10000));
+    EXPECT_TRUE(lastCode(phone).isEmpty()) << "no code went to the typed phone";
+    ASSERT_TRUE(testing_support::spinUntil([&] { return codeRow->isCountingDown(); }));
+    EXPECT_FALSE(codeRow->sendButton()->isEnabled());
+    EXPECT_TRUE(codeRow->sendButton()->currentTitle().endsWith(" s")) << codeRow->sendButton()->currentTitle().toStdString();
+    fill(OVRINDrawAuthRowTypeVerifyCode, lastCode(mobile));
+    EXPECT_EQ(form->ovrin_missingRows(), QList<unsigned>());
+    // (The code's message still covers the page: the button's action directly.)
+    form->ovrin_onSubmitAction();
+    auto* summary = waitTopPage<OVRINDrawAuthInfoViewControllerzqv>();
+    ASSERT_TRUE(summary);
+    const QJsonObject sent = requestsTo("/pay/withdraw/user/add").last();
+    EXPECT_EQ(sent.value("gender").toString(), "") << "the user chose no gender";
+    EXPECT_EQ(sent.value("branchCode").toString(), "SBIN0000001");
+    EXPECT_EQ(summary->valueOf("WithDraw_BankName"), chosen.bankName);
+    EXPECT_EQ(summary->valueOf("WithDraw_Amount"), "250.00 USD");
+
+    tap(summary->nextButton());
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() != nullptr; }));
+    auto* sheet = tradetest::shownSheet<OVRINDrawConfirmViewzqv>();
+    EXPECT_TRUE(sheet->isFeeShown());
+    EXPECT_EQ(sheet->valueOf("Remit_Fee"), "6.00USD");
+    EXPECT_EQ(sheet->valueOf("WithDraw_Amount"), "250.00 USD");
+    EXPECT_EQ(sheet->valueOf("Card_Recharge_Rate"), "") << "no \"Charged\" row for what is received";
+    EXPECT_EQ(sheet->valueOf("Remit_Rate"), "") << "a payout in US dollars shows no conversion";
+    EXPECT_EQ(sheet->valueOf("WithDraw_BankName"), chosen.bankName + "(5678)");
+    tap(sheet->confirmButton());
+    auto* status = waitTopPage<OVRINDrawAuditResultViewControllerzqv>();
+    ASSERT_TRUE(status);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return status->infoModel().has_value(); }, 10000));
+    settleScreens();
+    EXPECT_EQ(backEndBalance(), "750.00") << "the amount is held off the balance";
+    ASSERT_EQ(status->stepArray().size(), 3);
+    EXPECT_EQ(status->stepArray().at(1).title, "Under review");
+    EXPECT_EQ(status->stepArray().at(1).status, 2);
+    EXPECT_EQ(status->valueOf("Remit_Fee"), "6.00USD");
+    ASSERT_TRUE(status->revokeButton());
+    render(QStringLiteral("withdraw-status-page.png"));
+    EXPECT_TRUE(showsText("Under review"));
+    EXPECT_TRUE(showsText("Undo"));
+    EXPECT_TRUE(showsText("Back to platform"));
+    EXPECT_TRUE(showsText("6.00USD"));
+
+    // Undo: the money comes back once; the button stays disabled.
+    PostCounter undone(OVRINDrawAuditResultViewControllerzqv::undoNotification());
+    tap(status->revokeButton());
+    auto* alert = tradetest::shownSheet<OVRINAlertViewzqv>();
+    ASSERT_TRUE(alert);
+    status->undoWithdrawal(status->infoModel()->withdrawNo);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return undone.count == 1; }, 10000));
+    alert->doDismissAlertAndSheetView();
+    settleScreens();
+    EXPECT_FALSE(status->revokeButton()->isEnabled());
+    EXPECT_EQ(backEndBalance(), "1000.00");
+    // The page follows the undo: its last step says so and nothing is received.
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return status->infoModel() && status->infoModel()->status == "CANCEL"; }, 10000));
+    settleScreens();
+    ASSERT_EQ(status->stepArray().size(), 3);
+    EXPECT_EQ(status->stepArray().at(2).title, "Cancelled");
+    EXPECT_EQ(status->valueOf("WithDraw_ActureReceived"), "0.00USD");
+    status->undoWithdrawal(status->infoModel()->withdrawNo);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return requestsTo("/pay/withdraw/common/cancel").size() == 2; }, 10000));
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return showsText(QStringLiteral("This withdrawal can no longer be changed"));
+        },
+        10000))
+        << "the repeated undo is refused and said";
+    EXPECT_EQ(undone.count, 1);
+    EXPECT_EQ(backEndBalance(), "1000.00");
+}
+
+TEST_F(WithdrawalPages, AnApprovedWithdrawalShowsItsPayoutAndNoUndo) {
+    depositorWith("500");
+    OVRINDrawInfoModelzqv record;
+    record.firstname = "Ada";
+    record.lastname = "Lovelace";
+    record.cardBank = "Global Trust Bank";
+    record.bankId = "9001";
+    record.cardNumber = "99887766";
+    record.phone = newPhone();
+    const QString code = sendCodeToOwnMobile(mobile);
+    ASSERT_EQ(await([&](auto done) {
+                  OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
+              }).responseCode,
+              200);
+    const OVRINResponseResultzqv made =
+        await([](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney("100", "101", OVRINModelClass{}, done); });
+    ASSERT_EQ(made.responseCode, 200);
+    const QString number = made.responseJson().toString();
+    sandbox().control("POST", "withdraw/review", {{"withdrawNo", number}, {"status", "SUCCESS"}});
+    EXPECT_EQ(backEndBalance(), "400.00");
+
+    auto status = OVRINDrawAuditResultViewControllerzqv::initWithOrderNO(number);
+    show(status);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return status->infoModel().has_value(); }, 10000));
+    settleScreens();
+    EXPECT_EQ(status->stepArray().at(2).title, "Paid out");
+    EXPECT_EQ(status->stepArray().at(2).imageName, "audit_step_success");
+    EXPECT_FALSE(status->revokeButton());
+    EXPECT_EQ(status->remarkText(), "");
+    EXPECT_EQ(status->valueOf("WithDraw_BankName"), "Global Trust Bank(7766)");
+    render(QStringLiteral("withdraw-status-paid.png"));
+    EXPECT_TRUE(showsText("Paid out"));
+}
+
+TEST_F(WithdrawalPages, TheRouteAsksTheServerAboutTheFirstDepositBeforeRefusing) {
+    signInDepositor();
+    approveIdentity(userId);
+    syncManager();
+    auto home = std::make_shared<platform::ViewController>();
+    show(home);
+    // No deposit yet: the server is asked and the alert offers the deposit.
+    OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/account/withdrawal"));
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINAlertViewzqv>() != nullptr; }, 10000));
+    EXPECT_FALSE(requestsTo("/user/tag").isEmpty());
+    closeAlerts();
+}
+
+TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowReturnsTheMoney) {
+    depositorWith("300");
+    OVRINDrawInfoModelzqv record;
+    record.firstname = "Ada";
+    record.lastname = "Lovelace";
+    record.cardBank = "Global Trust Bank";
+    record.bankId = "9001";
+    record.cardNumber = "11223344";
+    record.phone = newPhone();
+    const QString code = sendCodeToOwnMobile(mobile);
+    ASSERT_EQ(await([&](auto done) {
+                  OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
+              }).responseCode,
+              200);
+    for (const char* money : {"100", "50"})
+        ASSERT_EQ(await([&](auto done) {
+                      OVRINDrawNetServicezqv::doDrawWithMoney(money, "101", OVRINModelClass{}, done);
+                  }).responseCode,
+                  200);
+    EXPECT_EQ(backEndBalance(), "150.00");
+
+    show(std::make_shared<platform::ViewController>());
+    OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/account/history?type=withdraw"));
+    auto* history = waitTopPage<OVRINVashelHistoryViewControllerzqv>();
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->type, "withdraw");
+    auto withdrawals = std::dynamic_pointer_cast<OVRINWithdrawHistroyViewControllerzqv>(history->childArray.value(1));
+    ASSERT_TRUE(withdrawals);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return withdrawals->isLoaded(); }, 10000));
+    settleScreens();
+    ASSERT_EQ(withdrawals->records.size(), 2);
+    EXPECT_EQ(withdrawals->records.at(0).withdrawMoney, "50.00") << "newest first";
+    auto* row = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
+        withdrawals->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->nameLabel()->text(), "Global Trust Bank(3344)");
+    EXPECT_FALSE(row->undoButton()->isHidden());
+    render(QStringLiteral("withdraw-records.png"));
+    EXPECT_TRUE(showsText("Global Trust Bank(3344)"));
+    EXPECT_TRUE(showsText("Under review"));
+    EXPECT_TRUE(showsText("Deposit"));
+    ASSERT_TRUE(history->categoryView());
+    EXPECT_EQ(history->categoryView()->selectedIndex(), 1) << "type=withdraw opens on the withdrawals";
+
+    // An undo from the row: the list starts again at its first page, without a row twice.
+    withdrawals->undoWithdrawal(withdrawals->records.at(0).withdrawNo);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return !withdrawals->records.isEmpty() && withdrawals->records.at(0).status == "CANCEL"; }, 10000));
+    EXPECT_EQ(withdrawals->records.size(), 2);
+    EXPECT_EQ(backEndBalance(), "200.00");
+    // The undone row's status is red whatever colours rises and falls take, and its time is
+    // written as the app writes times.
+    settleScreens();
+    auto* undone = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
+        withdrawals->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(undone && undone->statusLabel());
+    EXPECT_EQ(undone->statusLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().redColor);
+    EXPECT_EQ(undone->timeLabel()->text(), OVRINDateFormatterzqv::stringFromTimeInteval(withdrawals->records.at(0).createTime));
+}
+
+namespace {
+
+QList<unsigned> zotaTypesOf(const OVRINDrawAuthSections& sections, int section) {
+    QList<unsigned> types;
+    if (section < sections.size())
+        for (const OVRINDrawAuthInputCellModelPtr& row : sections.at(section))
+            types.append(row->zotaRowType());
+    return types;
+}
+
+} // namespace
+
+TEST_F(WithdrawalPages, TheZotaFormAndSummaryShowTheRowsOfTheUsersRegion) {
+    signInDepositor();
+    OVRINDrawZotaInfoModelzqv held;
+    held.name = "Ada Lovelace";
+    held.bankName = "Mizuho Bank";
+    held.bankAccountNumber = "12345678";
+    held.bankAccountTypeDesc = "Savings";
+    held.bankBranch = "Shinjuku";
+    held.bankRoutingNumber = "SBIN0000001";
+    const struct {
+        const char* region;
+        QList<unsigned> formRows;
+        QStringList summaryTitles;
+    } cases[] = {
+        {"JP",
+         {OVRINDrawZotaRowTypeName, OVRINDrawZotaRowTypeKatakanaName, OVRINDrawZotaRowTypeAccountType,
+          OVRINDrawZotaRowTypeBankName, OVRINDrawZotaRowTypeBranch, OVRINDrawZotaRowTypeAccountNumber},
+         // An empty katakana name leaves its row out.
+         {"Legal name", "Account type", "Bank", "Branch", "Account number"}},
+        {"IN",
+         {OVRINDrawZotaRowTypeName, OVRINDrawZotaRowTypeBankName, OVRINDrawZotaRowTypeAccountNumber,
+          OVRINDrawZotaRowTypeRoutingNumber},
+         {"Legal name", "Bank", "Account number", "IFSC code"}},
+        {"GB",
+         {OVRINDrawZotaRowTypeName, OVRINDrawZotaRowTypeBankName, OVRINDrawZotaRowTypeAccountNumber},
+         {"Legal name", "Bank", "Account number"}},
+    };
+    for (const auto& c : cases) {
+        OVRINRunInfozqv::sharedManager().regionModel.code = c.region;
+        auto form = std::make_shared<OVRINDrawZotaBankCardViewControllerzqv>();
+        show(form);
+        EXPECT_EQ(zotaTypesOf(form->sections(), 0), c.formRows) << c.region;
+        EXPECT_EQ(zotaTypesOf(form->sections(), 1), QList<unsigned>{OVRINDrawZotaRowTypeVerifyCode}) << c.region;
+        EXPECT_FALSE(form->isModify());
+        EXPECT_FALSE(form->submitButton()->isEnabled());
+        const auto number = form->ovrin_getModelFromDataSource(OVRINDrawZotaRowTypeAccountNumber);
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->keyboardType, 4) << "the account number takes the number pad";
+
+        auto summary = std::make_shared<OVRINDrawZotaInfoViewControllerzqv>();
+        summary->setInfoModel(std::make_shared<OVRINDrawZotaInfoModelzqv>(held));
+        show(summary);
+        QStringList titles;
+        for (const auto& [title, value] : summary->rows())
+            titles.append(title);
+        EXPECT_EQ(titles, c.summaryTitles) << c.region;
+        EXPECT_TRUE(requestsTo("/pay/withdraw/zota/account/check").isEmpty()) << "a record given is not fetched";
+        if (QString(c.region) == "JP") {
+            render(QStringLiteral("withdraw-zota-summary-jp.png"));
+            EXPECT_TRUE(showsText("Shinjuku"));
+            EXPECT_TRUE(showsText("12345678")) << "the number is shown in full";
+        }
+    }
+}
+
+TEST_F(WithdrawalPages, TheAccountTypeSheetMarksTheCurrentTypeAndReportsAChoice) {
+    signInDepositor();
+    show(std::make_shared<platform::ViewController>());
+    OVRINDrawZotaAccountTypeModelzqv savings;
+    savings.accountType = "SAVINGS";
+    savings.accountTypeDesc = "Savings";
+    OVRINDrawZotaAccountTypeModelzqv checking;
+    checking.accountType = "CHECKING";
+    checking.accountTypeDesc = "Checking";
+    const struct {
+        QList<OVRINDrawZotaAccountTypeModelzqv> types;
+        const char* current;
+        QList<bool> marked;
+    } cases[] = {
+        {{savings, checking}, "SAVINGS", {true, false}},
+        {{savings, checking}, "", {false, false}},
+        {{savings, savings}, "SAVINGS", {true, true}},
+    };
+    for (const auto& c : cases) {
+        auto* sheet = new OVRINDrawZotaAccountTypeSheetViewzqv;
+        sheet->handle(c.types, c.current);
+        sheet->showSheetViewStyleOnParentController(nav.get());
+        ASSERT_TRUE(testing_support::spinUntil(
+            [] { return tradetest::shownSheet<OVRINDrawZotaAccountTypeSheetViewzqv>() != nullptr; }, 5000));
+        settleScreens();
+        QList<bool> marked;
+        for (int row = 0; row < c.types.size(); ++row) {
+            auto* cell = static_cast<OVRINDrawZotaAccountTypeTableViewCellzqv*>(
+                sheet->table()->cellForRow(platform::IndexPath(0, row)));
+            ASSERT_TRUE(cell);
+            marked.append(cell->isMarked());
+        }
+        EXPECT_EQ(marked, c.marked) << c.current;
+        if (QString(c.current) == "SAVINGS" && !c.marked.at(1)) {
+            render(QStringLiteral("withdraw-zota-account-type-sheet.png"));
+            EXPECT_TRUE(showsText("Account type"));
+            EXPECT_TRUE(showsText("Checking"));
+        }
+        // A tap reports the entry once the sheet has gone.
+        QString chosen;
+        sheet->accountTypeBlock = [&chosen](const OVRINDrawZotaAccountTypeModelzqv& type) { chosen = type.accountType; };
+        QPointer<OVRINDrawZotaAccountTypeSheetViewzqv> watched(sheet);
+        tap(sheet->table()->cellForRow(platform::IndexPath(0, 1)));
+        ASSERT_TRUE(testing_support::spinUntil([&] { return !chosen.isEmpty(); }, 5000));
+        EXPECT_EQ(chosen, c.types.at(1).accountType);
+        ASSERT_TRUE(testing_support::spinUntil(
+            [] {
+                settleScreens();
+                return tradetest::shownSheet<OVRINDrawZotaAccountTypeSheetViewzqv>() == nullptr;
+            },
+            5000));
+    }
+}
+
+TEST_F(WithdrawalPages, AZotaAccountIsSavedWithTheCodeShownAndAWithdrawalConfirmedOnIt) {
+    depositorWith("1000", false);
+    OVRINRunInfozqv::sharedManager().regionModel.code = "JP";
+    OVRINDrawViewControllerzqv* page = showAmountPage(QStringLiteral("ZOTA"));
+    ASSERT_TRUE(page);
+    type(page->amountField(), "100");
+    tap(page->nexButton());
+    // No account on file: the ZOTA form, not the EPAY one.
+    auto* form = waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(requestsTo("/pay/withdraw/user/check").isEmpty());
+    EXPECT_FALSE(form->isModify());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !form->accoutTypes().isEmpty(); }, 10000));
+
+    const auto fill = [&](unsigned row, const QString& text) {
+        for (int s = 0; s < form->sections().size(); ++s)
+            for (int r = 0; r < form->sections().at(s).size(); ++r)
+                if (form->sections().at(s).at(r)->zotaRowType() == row) {
+                    form->tableView()->scrollToRow(platform::IndexPath(s, r),
+                                                   platform::TableView::ScrollPosition::Middle, false);
+                    settleScreens();
+                }
+        OVRINDrawAuthInputCellzqv* cell = form->ovrin_getCellWithType(row);
+        ASSERT_TRUE(cell) << row;
+        type(cell->textField(), text);
+    };
+    fill(OVRINDrawZotaRowTypeName, "Ada Lovelace");
+    fill(OVRINDrawZotaRowTypeKatakanaName, "エイダ");
+    EXPECT_EQ(form->infoModel()->name, "Ada Lovelace") << "the katakana row leaves the name alone";
+    fill(OVRINDrawZotaRowTypeBranch, "Shinjuku");
+    EXPECT_EQ(form->ovrin_getModelFromDataSource(OVRINDrawZotaRowTypeBranch)->content, "Shinjuku");
+    fill(OVRINDrawZotaRowTypeAccountNumber, "7654321");
+
+    // The account type from the sheet.
+    form->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Top, false);
+    settleScreens();
+    form->ovrin_pick(OVRINDrawZotaRowTypeAccountType);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [] { return tradetest::shownSheet<OVRINDrawZotaAccountTypeSheetViewzqv>() != nullptr; }, 5000));
+    auto* sheet = tradetest::shownSheet<OVRINDrawZotaAccountTypeSheetViewzqv>();
+    settleScreens();
+    tap(sheet->table()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !form->accountType().isEmpty(); }, 5000));
+    EXPECT_EQ(form->infoModel()->bankAccountType, "SAVINGS");
+    EXPECT_EQ(form->infoModel()->bankAccountTypeDesc, "Savings");
+
+    // The bank from the ZOTA picker, which keeps its own recent banks.
+    form->ovrin_pick(OVRINDrawZotaRowTypeBankName);
+    auto* picker = waitTopPage<OVRINDrawAuthSelectBankViewControllerzqv>();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return picker->isLoaded(); }, 10000));
+    settleScreens();
+    ASSERT_FALSE(picker->shownBanks().isEmpty());
+    const OVRINBankListModelzqv bank = picker->shownBanks().at(0);
+    EXPECT_EQ(requestsTo("/pay/bank/list").last().value("channel").toString(), "ZOTA");
+    tap(picker->tableView()->cellForRow(platform::IndexPath(1, 0)));
+    ASSERT_EQ(waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>(), form);
+    EXPECT_EQ(form->infoModel()->bankName, bank.bankName);
+    EXPECT_EQ(QString::number(form->infoModel()->bankId), bank.bankId);
+    EXPECT_EQ(platform::UserDefaults::standard().string(OVRINDrawAuthSelectBankViewControllerzqv::zotaRecentKey()),
+              bank.bankId);
+    EXPECT_FALSE(form->submitButton()->isEnabled()) << "no code yet";
+
+    // The code goes to the phone of the account; any code enables the button.
+    ASSERT_TRUE(manager().openInfo());
+    const QString phone = manager().openInfo()->mobile;
+    // (The sign-in's code is used up; the back end forgets it, and with it the wait
+    // before another code may be sent.)
+    sandbox().control("DELETE", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(phone)));
+    form->ovrin_sendCode();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return !lastCode(phone).isEmpty(); }, 10000));
+    fill(OVRINDrawZotaRowTypeVerifyCode, lastCode(phone));
+    EXPECT_TRUE(form->submitButton()->isEnabled());
+    render(QStringLiteral("withdraw-zota-form-jp.png"));
+    EXPECT_TRUE(showsText("Verification code"));
+    form->ovrin_submitAction();
+    auto* summary = waitTopPage<OVRINDrawZotaInfoViewControllerzqv>();
+    ASSERT_TRUE(summary) << shownTexts().join(QLatin1Char('|')).toStdString();
+    const QJsonObject sent = requestsTo("/pay/withdraw/zota/account/add").last();
+    EXPECT_EQ(sent.value("bankAccountType").toString(), "SAVINGS");
+    EXPECT_EQ(sent.value("nameInKatakana").toString(), "エイダ");
+    EXPECT_EQ(sent.value("bankBranch").toString(), "Shinjuku");
+    EXPECT_FALSE(sent.contains("bankRoutingNumber")) << "Japan sends no IFSC code";
+    // The summary loads the saved account itself.
+    ASSERT_TRUE(testing_support::spinUntil([&] { return summary->infoModel() != nullptr; }, 10000));
+    settleScreens();
+    EXPECT_TRUE(summary->rows().contains({QStringLiteral("Account number"), QStringLiteral("7654321")}));
+
+    // Change goes back to the form below, which still holds what was typed.
+    tap(summary->modifyButton());
+    ASSERT_EQ(waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>(), form);
+    EXPECT_EQ(form->infoModel()->bankBranch, "Shinjuku");
+    // Saving it again as new is refused, and the refusal is said.
+    form->ovrin_submitAction();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return requestsTo("/pay/withdraw/zota/account/add").size() == 2; },
+                                           10000));
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return showsText("An account is already on file");
+        },
+        10000));
+    EXPECT_EQ(topPage<OVRINDrawZotaBankCardViewControllerzqv>(), form);
+
+    // From the amount page again: the account on file opens the summary.
+    nav->popToRootViewController(false);
+    settleScreens();
+    // (The refusal's message may still cover the window: the button's action directly.)
+    page->ovrin_onNextButtonAction();
+    auto* again = waitTopPage<OVRINDrawZotaInfoViewControllerzqv>();
+    ASSERT_TRUE(again) << topPageClass().toStdString() << " " << shownTexts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(again->infoModel());
+    EXPECT_EQ(again->infoModel()->bankBranch, "Shinjuku");
+    tap(again->confirmButton());
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() != nullptr; },
+                                           10000));
+    tap(tradetest::shownSheet<OVRINDrawConfirmViewzqv>()->confirmButton());
+    auto* status = waitTopPage<OVRINDrawAuditResultViewControllerzqv>();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(backEndBalance(), "900.00") << "the amount is held off the balance";
+    for (const auto& pageOnStack : nav->viewControllers())
+        EXPECT_FALSE(dynamic_cast<OVRINDrawZotaInfoViewControllerzqv*>(pageOnStack.get()))
+            << "Back from the status page skips the summary";
+}
+
+TEST_F(WithdrawalPages, TheDepositOrderStatusPageFollowsTheOrder) {
+    depositorWith("200");
+    show(std::make_shared<platform::ViewController>());
+    const struct {
+        const char* result; // the provider's answer, none to leave the order open
+        const char* step2;
+        qint64 step2Status;
+        const char* step3;
+        const char* remark;
+        bool remarkRed;
+    } cases[] = {
+        {"", "Processing", 2, "Deposit result",
+         "Your deposit is being processed and usually arrives within 3 working days.", false},
+        {"SUCCESS", "Reviewed", 1, "Deposit credited", "", false},
+        {"FAIL", "Reviewed", 1, "Deposit failed", "The payment was not received", true},
+    };
+    for (const auto& c : cases) {
+        const OVRINResponseResultzqv order = await([&](auto done) {
+            OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(fundingtest::BankTransfer, "150", done);
+        });
+        ASSERT_EQ(order.responseCode, 200);
+        const QString orderNo = order.responseJson().toObject().value("orderNo").toString();
+        if (*c.result)
+            sandbox().control("POST", "pay/order", {{"orderNo", orderNo}, {"result", c.result}});
+        OVRINRouterzqv::openURLString(deposit_links::depositStatus(orderNo), nav->topViewController());
+        auto* status = waitTopPage<OVRINVashelAuditResultViewControllerzqv>();
+        ASSERT_TRUE(status);
+        ASSERT_TRUE(testing_support::spinUntil([&] { return status->infoModel().has_value(); }, 10000));
+        settleScreens();
+        EXPECT_FALSE(status->fromRecorder());
+        ASSERT_EQ(status->stepArray().size(), 3);
+        EXPECT_EQ(status->stepArray().at(0).title, "Order submitted");
+        EXPECT_EQ(status->stepArray().at(1).title, c.step2) << c.result;
+        EXPECT_EQ(status->stepArray().at(1).status, c.step2Status) << c.result;
+        EXPECT_EQ(status->stepArray().at(2).title, c.step3) << c.result;
+        EXPECT_EQ(status->remarkText(), c.remark) << c.result;
+        EXPECT_EQ(status->remarkColor() == QColor(Qt::red), c.remarkRed) << c.result;
+        EXPECT_EQ(status->valueOf("Remit_OrderNo"), orderNo);
+        const OVRINVashelOrderDetailModelzqv& detail = *status->infoModel();
+        // The deposit as credited, and the total paid for it, with two decimals each.
+        EXPECT_EQ(status->valueOf("Deposit_TopUpAmount"), "150.00USD");
+        EXPECT_EQ(status->valueOf("Deposit_ActualAmountPaid"),
+                  qj_decimalWithType(0, detail.orderRecharge, detail.handingFee, 2) + "USD");
+        EXPECT_EQ(status->valueOf("Remit_Rate").isEmpty(), detail.currencyType == "USD");
+        if (!*c.result) {
+            render(QStringLiteral("deposit-order-status.png"));
+            EXPECT_TRUE(showsText("Processing"));
+            EXPECT_TRUE(showsText("Usually within 3 working days"));
+            EXPECT_TRUE(showsText(orderNo));
+        }
+        // Opened after a payment, the bottom button goes back to the first page.
+        tap(status->backButton());
+        ASSERT_TRUE(testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return nav->viewControllers().size() == 1;
+            },
+            5000));
+    }
+    // An undone withdrawal ends on its own step, not in a failure.
+    const QList<OVRINAuditStepModelzqv> undone = draw_audit::withdrawalSteps(QStringLiteral("CANCEL"));
+    ASSERT_EQ(undone.size(), 3);
+    EXPECT_EQ(undone.at(2).title, "Cancelled");
+    EXPECT_NE(undone.at(2).imageName, "audit_step_error");
+    EXPECT_EQ(draw_audit::withdrawalSteps(QStringLiteral("FAIL")).at(2).imageName, "audit_step_error");
+    EXPECT_EQ(draw_audit::remainTimeWithMinutes(119), "2Hours");
+    EXPECT_EQ(draw_audit::remainTimeWithMinutes(120), "1 working days");
+    EXPECT_EQ(draw_audit::remainTimeWithMinutes(1441), "2 working days");
+    EXPECT_EQ(draw_audit::remainTimeWithMinutes(0), "0 working days");
+}
+
+TEST_F(WithdrawalPages, TheRemittanceOrderListShowsEachOrderWithItsActionAndReloadsFromTheFirstPage) {
+    depositorWith("100");
+    const OVRINResponseResultzqv open = await([&](auto done) {
+        OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(fundingtest::BankTransfer, "150", done);
+    });
+    ASSERT_EQ(open.responseCode, 200);
+    show(std::make_shared<platform::ViewController>());
+    OVRINRouterzqv::openURLString(deposit_links::orderList(OVRINVashelRecordListViewControllerzqv::kRemitOrders),
+                                  nav->topViewController());
+    auto* list = waitTopPage<OVRINVashelRecordListViewControllerzqv>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->isLoaded(); }, 10000));
+    settleScreens();
+    ASSERT_EQ(list->records().size(), 2);
+    const struct {
+        const char* status;
+        const char* amount;
+        const char* button;
+    } cases[] = {{"ORDER", "150.00USD", "Amend"}, {"SUCCESS", "100.00USD", "View"}};
+    for (int row = 0; row < 2; ++row) {
+        auto* cell = static_cast<OVRINVashelRecordListTableViewCellzqv*>(
+            list->tableView()->cellForRow(platform::IndexPath(0, row)));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(list->records().at(row).remittanceStatus, cases[row].status);
+        EXPECT_EQ(cell->valueOf("Deposit_TopUpAmount"), cases[row].amount);
+        EXPECT_FALSE(cell->checkButton()->isHidden());
+        EXPECT_EQ(cell->checkButton()->title(platform::ControlState::Normal), cases[row].button);
+    }
+    render(QStringLiteral("deposit-remittance-orders.png"));
+    EXPECT_TRUE(showsText("150.00USD"));
+    EXPECT_TRUE(showsText("Amend"));
+
+    // A reload after a proof starts at the first page: no order twice.
+    list->pageNo = 2;
+    const int answered = list->answeredPages();
+    list->ovrin_refreshRecorredList();
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list->answeredPages() == answered + 1; }, 10000));
+    EXPECT_EQ(requestsTo("/pay/remittance/transferList").last().value("pageNo").toVariant().toInt(), 1);
+    EXPECT_EQ(list->records().size(), 2);
+
+    // The button reopens the order.
+    auto* first = static_cast<OVRINVashelRecordListTableViewCellzqv*>(
+        list->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(first);
+    tap(first->checkButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return topPageClass() == "OVRINRemitInfoViewControllerzqv";
+        },
+        10000));
+}
+
+TEST_F(WithdrawalPages, TheChannelSheetSwitchesTheAmountPageToTheChosenChannel) {
+    depositorWith("1000", false);
+    auto page = std::make_shared<OVRINDrawViewControllerzqv>();
+    const OVRINDrawChannelModelPtr epay = channel("EPAY");
+    page->setChannels({epay, channel("ZOTA")});
+    page->setCanExchange(true);
+    page->setChannelModel(epay);
+    show(page);
+    // Every answer of the page's opening is in (the safety checks last), so no alert comes
+    // over the button after the ones closed here.
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return page->pageInfoModel().has_value() && !page->safeView()->isHidden();
+        },
+        10000));
+    closeAlerts();
+    tap(page->channelButton());
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINChannelSheetViewzqv>() != nullptr; },
+                                           5000));
+    auto* sheet = tradetest::shownSheet<OVRINChannelSheetViewzqv>();
+    settleScreens();
+    ASSERT_EQ(sheet->datas().size(), 2);
+    EXPECT_EQ(sheet->selectIndex(), 0) << "the current channel is marked";
+    render(QStringLiteral("withdraw-channel-sheet.png"));
+    EXPECT_TRUE(showsText("Local bank"));
+
+    // Marking a row changes nothing until confirmed.
+    tap(sheet->table()->cellForRow(platform::IndexPath(0, 1)));
+    EXPECT_EQ(sheet->selectIndex(), 1);
+    EXPECT_EQ(page->channelModel()->type, "EPAY");
+    const qsizetype asked = requestsTo("/pay/withdraw/common/pageInfo").size();
+    tap(sheet->confirmButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return page->channelModel()->type == "ZOTA"
+                   && requestsTo("/pay/withdraw/common/pageInfo").size() > asked
+                   && page->pageInfoModel() && page->pageInfoModel()->bottomLimit == "20";
+        },
+        10000));
+    EXPECT_EQ(requestsTo("/pay/withdraw/common/pageInfo").last().value("channelId").toString(), "102");
+    closeAlerts();
+    type(page->amountField(), "100");
+    EXPECT_EQ(page->feeLabel()->text(), "Fee 2.00 USD (1%)   Paid out 98.00 USD") << "the new channel's fee";
+    // Next now takes the road of the chosen channel.
+    page->ovrin_onNextButtonAction();
+    EXPECT_TRUE(waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>());
+
+    // The close button leaves the channel as it is.
+    nav->popToRootViewController(false);
+    settleScreens();
+    page->ovrin_switchChannel();
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINChannelSheetViewzqv>() != nullptr; },
+                                           5000));
+    sheet = tradetest::shownSheet<OVRINChannelSheetViewzqv>();
+    EXPECT_EQ(sheet->selectIndex(), 1);
+    tap(sheet->table()->cellForRow(platform::IndexPath(0, 0)));
+    tap(sheet->closeButton());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [] {
+            settleScreens();
+            return tradetest::shownSheet<OVRINChannelSheetViewzqv>() == nullptr;
+        },
+        5000));
+    EXPECT_EQ(page->channelModel()->type, "ZOTA");
+}
+
+TEST_F(WithdrawalPages, TheCashBonusAlertsSayWhatTheWithdrawalCosts) {
+    depositorWith("1000");
+    sandbox().control("POST", "withdraw/cashBonus", {{"accountId", liveId}, {"amount", "50"}});
+    auto page = std::make_shared<OVRINDrawViewControllerzqv>();
+    page->setChannelModel(channel("EPAY"));
+    show(page);
+    // On load: the rule of the cash bonus, once; a depositor only acknowledges it.
+    ASSERT_TRUE(testing_support::spinUntil(
+        [] {
+            settleScreens();
+            return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() != nullptr;
+        },
+        10000));
+    auto* rule = tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>();
+    EXPECT_EQ(rule->titleLabel()->text(), "Your cash bonus cannot be withdrawn");
+    ASSERT_EQ(rule->actionButtons().size(), 1);
+    EXPECT_EQ(rule->actionButtons().at(0)->title(platform::ControlState::Normal), "Got it");
+    EXPECT_TRUE(page->isAlerted());
+    EXPECT_EQ(page->pageInfoModel()->riskAmount, "50.00");
+    render(QStringLiteral("withdraw-cash-bonus-rule.png"));
+    EXPECT_TRUE(showsText("Your cash bonus cannot be withdrawn"));
+    tap(rule->actionButtons().at(0));
+    ASSERT_TRUE(testing_support::spinUntil(
+        [] {
+            settleScreens();
+            return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() == nullptr;
+        },
+        5000));
+    EXPECT_EQ(page->availableLabel()->text(), "Available: 1,000.00 USD") << "the bonus is not available";
+
+    // Next: what this withdrawal takes off the bonus, a tenth of it, at most the bonus.
+    const struct {
+        const char* amount;
+        const char* title;
+    } cases[] = {{"100", "This withdrawal removes 10 USD of cash bonus"},
+                 {"800", "This withdrawal removes 50.00 USD of cash bonus"}};
+    for (const auto& c : cases) {
+        type(page->amountField(), c.amount);
+        tap(page->nexButton());
+        ASSERT_TRUE(testing_support::spinUntil(
+            [] { return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() != nullptr; }, 5000));
+        auto* loss = tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>();
+        settleScreens();
+        EXPECT_EQ(loss->titleLabel()->text(), QString(c.title)) << c.amount;
+        ASSERT_EQ(loss->actionButtons().size(), 2);
+        EXPECT_EQ(loss->actionButtons().at(0)->title(platform::ControlState::Normal), "Cancel");
+        EXPECT_EQ(loss->actionButtons().at(1)->title(platform::ControlState::Normal), "Continue");
+        if (QString(c.amount) == "100") {
+            render(QStringLiteral("withdraw-cash-bonus-loss.png"));
+            EXPECT_TRUE(showsText(QString(c.title)));
+            // Cancel: nothing is asked of the server.
+            tap(loss->actionButtons().at(0));
+            ASSERT_TRUE(testing_support::spinUntil(
+                [] {
+                    settleScreens();
+                    return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() == nullptr;
+                },
+                5000));
+            EXPECT_TRUE(requestsTo("/pay/withdraw/user/check").isEmpty());
+        } else {
+            // Continue: on to the beneficiary.
+            tap(loss->actionButtons().at(1));
+            EXPECT_TRUE(waitTopPage<OVRINDrawAuthInputViewControllerzqv>());
+            EXPECT_EQ(requestsTo("/pay/withdraw/user/check").size(), 1);
+        }
+    }
+}
+
+// With two channels the route opens the channel list, whose rows are the channel cells:
+// they were once asked for before the list had registered them, and a plain cell taken
+// for a channel cell brought the app down.
+TEST_F(WithdrawalPages, TwoChannelsOpenTheChannelListWithItsChannelRowsAndNextGoesToTheChosenOne) {
+    depositorWith("300");
+    show(std::make_shared<platform::ViewController>());
+    OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/account/withdrawal"));
+    auto* list = waitTopPage<OVRINDrawChannelListViewControllerzqv>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->channels().size(), 2);
+    settleScreens();
+    platform::TableView* table = list->tableView();
+    ASSERT_EQ(table->numberOfRows(0), 2);
+    for (int row = 0; row < 2; ++row) {
+        auto* cell = qobject_cast<OVRINDepositChannelListTableViewCellzqv*>(table->cellForRow(platform::IndexPath(0, row)));
+        EXPECT_TRUE(cell) << "row " << row << " is a channel row";
+    }
+    render(QStringLiteral("withdraw-channel-list.png"));
+    EXPECT_FALSE(list->nexButton()->isEnabled());
+    tap(table->cellForRow(platform::IndexPath(0, 1)));
+    EXPECT_EQ(list->selectChannel(), list->channels().at(1));
+    ASSERT_TRUE(list->nexButton()->isEnabled());
+    tap(list->nexButton());
+    auto* amount = waitTopPage<OVRINDrawViewControllerzqv>();
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->channelModel(), list->channels().at(1));
+    closeAlerts();
+}

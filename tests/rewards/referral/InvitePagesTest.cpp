@@ -1,0 +1,486 @@
+// The invitation pages driven offscreen against the local back end, with renders: the
+// invite page with its code alert and posters (the saved poster's QR code read back as the
+// invite link), the invitee page binding by code, the progress page with the reminder and
+// the red packet, the friends cash page with its one-key receive and the cash history.
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/overlay/Pasteboard.h"
+#include "platform/ui/list/TableView.h"
+#include "platform/ui/photo/PhotoLibrary.h"
+#include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/testing/ScreenRender.h"
+#include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/Button.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/ProgressHUD.h"
+#include "platform/ui/view/TextField.h"
+#include "rewards/core/invite/OVRINInviteNetServicezqv.h"
+#include "rewards/screens/referral/OVRINInviteCashHistoryViewControllerzqv.h"
+#include "rewards/screens/referral/OVRINInviteCodeOrLinkViewzqv.h"
+#include "rewards/screens/referral/OVRINInviteFlowViewzqv.h"
+#include "rewards/screens/referral/OVRINInviteFriendsCashViewControllerzqv.h"
+#include "rewards/screens/referral/OVRINInviteProgressViewControllerzqv.h"
+#include "rewards/screens/referral/OVRINInviteRegistration.h"
+#include "rewards/screens/referral/OVRINInviteViewControllerzqv.h"
+#include "rewards/screens/referral/OVRINInviteeViewControllerzqv.h"
+#include "rewards/screens/referral/OVRINSharePosterViewControllerzqv.h"
+#include "tests/trade/TradeTestSupport.h"
+#include "ui/base/OVRINNavigationControllerzqv.h"
+#include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
+#include "ui/state/OVRINPageLoadViewzqv.h"
+#include "ui/state/UIView+PageLoad.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <qrencode.h>
+
+namespace {
+
+// Reads the modules of a QR code out of a picture of it (one quiet module around the
+// symbol): a module is dark when the centre of its cell is darker than mid grey.
+QList<bool> readQrModules(const QImage& picture, int modules) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_ARGB32);
+    const double cell = double(rgb.width()) / (modules + 2);
+    QList<bool> dark;
+    for (int y = 0; y < modules; ++y)
+        for (int x = 0; x < modules; ++x)
+            dark.append(qGray(rgb.pixel(int((x + 1.5) * cell), int((y + 1.5) * cell))) < 128);
+    return dark;
+}
+
+// Whether the picture holds the QR code of the text (level M, as the app makes it).
+bool pictureEncodes(const QImage& picture, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    QRcode* code = QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()), 0,
+                                     QR_ECLEVEL_M);
+    if (!code)
+        return false;
+    QList<bool> expected;
+    for (int i = 0; i < code->width * code->width; ++i)
+        expected.append((code->data[i] & 1) != 0);
+    const int width = code->width;
+    QRcode_free(code);
+    return !picture.isNull() && readQrModules(picture, width) == expected;
+}
+
+class InvitePages : public tradetest::TradeSandboxSuite {
+protected:
+    using Completion = OVRINBaseNetServicezqv::Completion;
+
+    void SetUp() override {
+        TradeSandboxSuite::SetUp();
+        ovrin_registerInviteClasses();
+        window = std::make_unique<platform::Window>();
+        home = std::make_shared<platform::ViewController>();
+        home->setTitle(QStringLiteral("Home"));
+        nav = std::make_shared<OVRINNavigationControllerzqv>(home);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+        driver = std::make_unique<platform::ScreenDriver>(window.get());
+        settleScreens();
+    }
+    void TearDown() override {
+        driver.reset();
+        window.reset();
+        nav.reset();
+        home.reset();
+        settleScreens();
+        TradeSandboxSuite::TearDown();
+    }
+    static void settleScreens() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+    template <class Page>
+    std::shared_ptr<Page> push(std::shared_ptr<Page> page) {
+        nav->pushViewController(page, false);
+        settleScreens();
+        return page;
+    }
+    void waitFor(const std::function<bool()>& condition, const char* what) {
+        EXPECT_TRUE(testing_support::spinUntil(
+            [&] {
+                settleScreens();
+                return condition();
+            },
+            15000))
+            << "waited for " << what;
+    }
+    void tap(QWidget* widget) {
+        ASSERT_TRUE(widget);
+        driver->tap(widget);
+        settleScreens();
+    }
+    bool hudShown() const {
+        for (platform::ProgressHUD* hud : window->findChildren<platform::ProgressHUD*>())
+            if (platform::WidgetFinder::isShown(hud))
+                return true;
+        return false;
+    }
+    void render(const QString& name) {
+        settleScreens();
+        EXPECT_TRUE(platform::ScreenRender::savePng(window.get(), testing_support::renderPath(name)));
+    }
+    static QString text(const platform::Label* label) { return label ? label->text() : QStringLiteral("<none>"); }
+    // Registers a new user and signs a fresh session in as that user; answers the id.
+    static QString newTrader() { return useToken(registerAccount(AccountKind::Phone, newPhone())); }
+    static QString useToken(const QString& token) {
+        // A fresh session whose user is read again for the token, not kept from before.
+        OVRINUserManagerzqv::replaceSharedManager();
+        session().onUpdateToken(token);
+        bool read = false;
+        OVRINUserManagerzqv::ovrin_updateUserInfoOnCompletionBlock([&read](const OVRINUserManagerzqv::UserPtr&, bool) { read = true; });
+        EXPECT_TRUE(testing_support::spinUntil([&] { return read && session().user(); }, 10000));
+        return session().user() ? session().user()->userId : QString();
+    }
+    static QString inviteCode() {
+        const OVRINResponseResultzqv answer = await([](Completion done) {
+            OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(OVRINModelClass::of<OVRINInviterDataModelzqv>(), done);
+        });
+        const auto* model = answer.responseDataAs<OVRINInviterDataModelzqv>();
+        return model ? model->inviteCode : QString();
+    }
+    // An inviter with a live account and an invitee bound by code who verified, deposited
+    // and traded 0.1 lots; the session ends as the inviter. Answers the invitee's id.
+    QString inviterWithOneFriend() {
+        newTrader();
+        const QString inviterSession = session().token();
+        openAccountOnServer(QStringLiteral("LIVE"));
+        const QString code = inviteCode();
+        newTrader();
+        const QString invitee = session().user()->userId;
+        const OVRINResponseResultzqv bound = await([&](Completion done) {
+            OVRINInviteNetServicezqv::ovrin_postToBindInviterWithInviteCode(code, done);
+        });
+        EXPECT_EQ(bound.responseCode, 200) << bound.responseMessage.toStdString();
+        const QString live = openAccountOnServer(QStringLiteral("LIVE"));
+        approveIdentity(invitee);
+        deposit(live, QStringLiteral("500"));
+        syncManager();
+        setBid(QStringLiteral("EURUSD"), QStringLiteral("1.10000"));
+        openPosition(QStringLiteral("EURUSD"), 0, QStringLiteral("0.1"));
+        useToken(inviterSession);
+        syncManager();
+        return invitee;
+    }
+
+    std::unique_ptr<platform::Window> window;
+    platform::ViewController::Ptr home;
+    std::shared_ptr<platform::NavigationController> nav;
+    std::unique_ptr<platform::ScreenDriver> driver;
+};
+
+} // namespace
+
+TEST_F(InvitePages, TheInvitePageShowsTheLinkAndSharesAPosterWhoseQrCodeIsTheLink) {
+    newTrader();
+    openAccountOnServer(QStringLiteral("LIVE"));
+    syncManager();
+    auto page = push(std::make_shared<OVRINInviteViewControllerzqv>());
+    waitFor([&] { return page->isLoaded() && page->dataModel().has_value(); }, "the summary");
+    OVRINInviteViewzqv* view = page->inviteView();
+    ASSERT_TRUE(view && view->hasCard());
+    const OVRINInviterDataModelzqv data = *page->dataModel();
+    EXPECT_EQ(text(view->linkOrCodeView()->linkItemView()->valueLabel()), data.inviteAddress);
+    EXPECT_EQ(text(view->linkOrCodeView()->codeItemView()->valueLabel()), data.inviteCode);
+    EXPECT_EQ(text(view->progressView()->valueLabel()), "--") << "nothing earned yet";
+    EXPECT_EQ(view->flowView()->cells().size(), 4);
+    EXPECT_FALSE(view->flowView()->cells().first()->topLineShown());
+    EXPECT_FALSE(view->flowView()->cells().last()->bottomLineShown());
+    EXPECT_TRUE(view->flowView()->cells().at(1)->subtitleLabel()->text().contains(QStringLiteral("5.00 USD")))
+        << "the identity step's reward from the configuration";
+    EXPECT_EQ(view->ruleLabel()->size(), view->guidelineLabel()->size()) << "both tabs take the larger size";
+    EXPECT_TRUE(view->inviteProgressView()->tagLabel()->isHidden());
+    EXPECT_EQ(text(view->inviteeView()->valueLabel()), NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Bind")));
+    ASSERT_TRUE(page->bottomView());
+    EXPECT_FALSE(page->openLiveButton());
+    render(QStringLiteral("invite-page.png"));
+
+    // Copying the code puts exactly the code on the pasteboard.
+    view->linkOrCodeView()->codeItemView()->ccopyButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    settleScreens();
+    EXPECT_EQ(platform::Pasteboard::general().string(), data.inviteCode);
+
+    // The code button shows the link as a QR code.
+    tap(page->bottomView()->codeButton());
+    auto* alert = window->findChild<OVRINInviteCodeAlertzqv*>();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->width(), 245);
+    EXPECT_TRUE(pictureEncodes(alert->codeImageView()->image(), data.inviteAddress));
+    render(QStringLiteral("invite-code-alert.png"));
+    tap(alert->closeButton());
+    waitFor([&] { return !window->findChild<OVRINInviteCodeAlertzqv*>(); }, "the alert to close");
+
+    // Share: the posters, the third design last, no wrapping.
+    tap(page->bottomView()->shareButton());
+    waitFor([&] { return qobject_cast<OVRINSharePosterViewControllerzqv*>(page->presentedViewController()); }, "the posters");
+    auto* posters = qobject_cast<OVRINSharePosterViewControllerzqv*>(page->presentedViewController());
+    ASSERT_TRUE(posters);
+    settleScreens();
+    ASSERT_EQ(posters->posters().size(), 3);
+    EXPECT_EQ(posters->posters().first()->designName(), "QZRPosterView3");
+    EXPECT_EQ(posters->posters().last()->designName(), "QZRPosterView1");
+    EXPECT_EQ(text(posters->indexLabel()), NSLocalizedString(QStringLiteral("Poster")) + QStringLiteral(" 1/3"));
+    auto* amount = posters->posters().first()->findChild<platform::Label*>(QStringLiteral("posterAmount"));
+    ASSERT_TRUE(amount);
+    ASSERT_FALSE(posters->infoModel.totalWelcomeBonus.isEmpty());
+    EXPECT_TRUE(amount->text().startsWith(OVRINQuotationUtilzqv::currencyString(posters->infoModel.totalWelcomeBonus)))
+        << amount->text().toStdString();
+    render(QStringLiteral("invite-poster.png"));
+    posters->scrollToPage(1);
+    EXPECT_EQ(text(posters->indexLabel()), NSLocalizedString(QStringLiteral("Poster")) + QStringLiteral(" 2/3"));
+    posters->scrollToPage(7);
+    EXPECT_EQ(text(posters->indexLabel()), NSLocalizedString(QStringLiteral("Poster")) + QStringLiteral(" 3/3"));
+
+    // Saving puts the poster in view into the picture folder; its QR code is the link.
+    posters->scrollToPage(1);
+    tap(posters->saveButton());
+    const QString saved = posters->lastSavedPath();
+    ASSERT_FALSE(saved.isEmpty());
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    const QImage file(saved);
+    OVRINPosterViewzqv* shown = posters->posters().at(1);
+    EXPECT_EQ(shown->designName(), "QZRPosterView4");
+    ASSERT_FALSE(file.isNull());
+    const double scale = double(file.width()) / shown->width();
+    platform::ImageView* qr = shown->codeView()->codeImageView();
+    const QRect qrRect(qr->mapTo(shown, QPoint(0, 0)), qr->size());
+    const QImage qrPicture = file.copy(QRect(int(qrRect.x() * scale), int(qrRect.y() * scale), int(qrRect.width() * scale),
+                                             int(qrRect.height() * scale)));
+    EXPECT_TRUE(pictureEncodes(qrPicture, data.inviteAddress)) << "the saved poster's code reads back as the invite link";
+    EXPECT_TRUE(pictureEncodes(qr->image(), data.inviteAddress));
+    const auto messageShown = [&](const QString& message) {
+        return platform::WidgetFinder(window.get()).visibleTexts().contains(message);
+    };
+
+    // A save the picture library refuses is said so, and nothing counts as saved.
+    const QString blocker = testing_support::testDataDir() + QStringLiteral("/blocked");
+    QFile blockerFile(blocker);
+    ASSERT_TRUE(blockerFile.open(QIODevice::WriteOnly));
+    blockerFile.close();
+    const QString pictures = platform::PhotoLibrary::folder();
+    platform::PhotoLibrary::setFolder(blocker + QStringLiteral("/Pictures"));
+    // The first save's message covers the button for a moment.
+    waitFor([&] { return driver->widgetAt(driver->centerOf(posters->saveButton())) == posters->saveButton(); },
+            "the save button to be free");
+    tap(posters->saveButton());
+    EXPECT_TRUE(posters->lastSavedPath().isEmpty());
+    waitFor([&] { return messageShown(NSLocalizedString(QStringLiteral("Msg_SaveFailed"))); }, "the refusal");
+    platform::PhotoLibrary::setFolder(pictures);
+}
+
+TEST_F(InvitePages, WithoutALiveAccountThePageLeadsToOpeningOne) {
+    newTrader();
+    auto page = push(std::make_shared<OVRINInviteViewControllerzqv>());
+    waitFor([&] { return page->isLoaded(); }, "the loads");
+    ASSERT_TRUE(page->openLiveButton());
+    EXPECT_EQ(page->openLiveButton()->currentTitle(), NSLocalizedString(QStringLiteral("Please_Open_Live_First")));
+    EXPECT_FALSE(page->bottomView());
+    EXPECT_FALSE(page->inviteView()->hasCard());
+    EXPECT_EQ(page->inviteView()->flowView()->cells().size(), 4);
+    render(QStringLiteral("invite-page-no-live.png"));
+
+    // The live account opened meanwhile: the page turns into the sharing page in place.
+    openAccountOnServer(QStringLiteral("LIVE"));
+    syncManager();
+    waitFor([&] { return page->bottomView() != nullptr; }, "the sharing bar");
+    EXPECT_FALSE(page->openLiveButton());
+    waitFor([&] { return page->inviteView()->hasCard(); }, "the invite card");
+    waitFor([&] {
+        OVRINPageLoadViewzqv* overlay = ovrin_attachedPageLoadView(page->view());
+        return !overlay || !overlay->isVisible();
+    }, "the reload");
+    EXPECT_FALSE(page->dataModel().value_or(OVRINInviterDataModelzqv{}).inviteCode.isEmpty());
+    render(QStringLiteral("invite-page-live-opened.png"));
+}
+
+TEST_F(InvitePages, AnInvitedUserBindsByCodeAndThePagesFollow) {
+    newTrader();
+    const QString code = inviteCode();
+    newTrader();
+    openAccountOnServer(QStringLiteral("LIVE"));
+    syncManager();
+    auto invite = push(std::make_shared<OVRINInviteViewControllerzqv>());
+    waitFor([&] { return invite->isLoaded(); }, "the invite page");
+    auto page = push(std::make_shared<OVRINInviteeViewControllerzqv>());
+    waitFor([&] { return page->loads() == 1; }, "the invitee page");
+    OVRINInviteeInputViewzqv* input = page->inputView();
+    ASSERT_TRUE(input);
+    EXPECT_FALSE(input->submitButton()->isEnabled()) << "nothing typed";
+    ASSERT_TRUE(page->couponsView());
+    ASSERT_EQ(page->couponsView()->cells().size(), 1);
+    // Unbound, the coupon only tells to bind first.
+    EXPECT_EQ(page->couponsView()->cells().first()->button()->currentTitle(),
+              NSLocalizedString(QStringLiteral("Coupons_Status_Init")));
+
+    // A wrong code is refused and stays in the field.
+    driver->type(input->inputField(), QStringLiteral("ZZZZZ9"));
+    settleScreens();
+    EXPECT_TRUE(input->submitButton()->isEnabled());
+    tap(input->submitButton());
+    waitFor([&] { return !hudShown() || page->bindInfoModel().has_value(); }, "the refusal");
+    EXPECT_FALSE(page->bindInfoModel().has_value());
+    EXPECT_EQ(input->inputField()->text(), "ZZZZZ9");
+
+    input->inputField()->setText(code);
+    input->ovrin_onFieldTextChanged();
+    render(QStringLiteral("invite-invitee-input.png"));
+    tap(input->submitButton());
+    waitFor([&] { return page->loads() == 2 && page->bindInfoModel().has_value(); }, "the binding and the reload");
+    settleScreens(); // the replaced header and footer go
+    EXPECT_FALSE(page->inputView()) << "bound: the summary replaces the input";
+    auto* display = window->findChild<OVRINInviteeDisplayViewzqv*>();
+    ASSERT_TRUE(display);
+    EXPECT_EQ(display->height(), 203);
+    EXPECT_TRUE(display->datas().at(1).second.startsWith(QStringLiteral("0 ")));
+    ASSERT_TRUE(page->couponsView());
+    OVRINInviteeCouponsCellzqv* coupon = page->couponsView()->cells().first();
+    EXPECT_EQ(coupon->button()->currentTitle(), NSLocalizedString(QStringLiteral("Coupons_Status_Receive")));
+    render(QStringLiteral("invite-invitee-bound.png"));
+    tap(coupon->button());
+    waitFor([&] { return !page->couponsView()->cells().first()->button()->isEnabled(); }, "the claim");
+    EXPECT_EQ(page->couponsView()->cells().first()->button()->currentTitle(),
+              NSLocalizedString(QStringLiteral("Coupons_Status_Received")));
+    // The invite page, still open below, marks the user as bound.
+    EXPECT_EQ(text(invite->inviteView()->inviteeView()->valueLabel()),
+              NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Binded")));
+}
+
+TEST_F(InvitePages, TheProgressPageRemindsAndReceivesWhenTheServerAccepts) {
+    inviterWithOneFriend();
+    // A second friend who has not deposited yet, to remind.
+    const QString inviterSession = session().token();
+    const QString code = inviteCode();
+    newTrader();
+    await([&](Completion done) { OVRINInviteNetServicezqv::ovrin_postToBindInviterWithInviteCode(code, done); });
+    useToken(inviterSession);
+
+    auto page = push(std::make_shared<OVRINInviteProgressViewControllerzqv>());
+    waitFor([&] { return page->isLoaded() && page->invitees().size() == 2; }, "the progress page");
+    EXPECT_EQ(text(page->avatarView()->numberLabel()), "2");
+    EXPECT_EQ(text(page->ruleView()->dataView()->cashBonusLabel()), "50.00 USD") << "10 % of the 500 deposit";
+    EXPECT_FALSE(text(page->ruleView()->textView()).isEmpty()) << "the rules from the configuration";
+    settleScreens();
+    OVRINInviteProgressCellzqv* waiting = nullptr;
+    OVRINInviteProgressCellzqv* verified = nullptr;
+    for (int row = 0; row < 2; ++row) {
+        page->tableView()->scrollToRow(platform::IndexPath(0, row), platform::TableView::ScrollPosition::Bottom, false);
+        settleScreens();
+        auto* cell = qobject_cast<OVRINInviteProgressCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, row)));
+        ASSERT_TRUE(cell);
+        (cell->depositItem()->remindButton()->isHidden() ? verified : waiting) = cell;
+    }
+    ASSERT_TRUE(waiting && verified);
+    EXPECT_TRUE(waiting->depositItem()->remindButton()->isEnabled());
+    EXPECT_FALSE(verified->depositItem()->completeImageView()->isHidden());
+    EXPECT_EQ(text(verified->depositItem()->amountLabel()), "+50.00 USD");
+    EXPECT_TRUE(verified->kycItem()->receiveButton()->isEnabled());
+    EXPECT_TRUE(verified->phoneLabel()->text().contains(QStringLiteral("****")));
+    render(QStringLiteral("invite-progress.png"));
+
+    // A red packet the server does not pay keeps the button.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 503}, {"path", "/activity/invite/getRedPackage"},
+                                        {"count", 1}}));
+    tap(verified->kycItem()->receiveButton());
+    waitFor([&] { return !hudShown(); }, "the refused receive");
+    sandbox().clearHttpFaults();
+    auto status = [&](const QString& which) {
+        for (const OVRINInviteeListModelzqv& invitee : page->invitees())
+            if (invitee.firstDeposit == (which == QLatin1String("verified")))
+                return invitee;
+        return OVRINInviteeListModelzqv{};
+    };
+    EXPECT_EQ(status("verified").kycRedPackageStatus, "CAN_RECEIVE") << "a failure keeps the button";
+
+    const QString verifiedId = status("verified").inviteesId;
+    page->ovrin_receive(verifiedId);
+    waitFor([&] { return status("verified").kycRedPackageStatus == QLatin1String("RECEIVE_PROCESSING"); }, "the receive");
+    page->ovrin_remind(status("waiting").inviteesId);
+    waitFor([&] { return status("waiting").firstDepositRemindStatus; }, "the reminder");
+    settleScreens();
+
+    // The filter asks again; only completed friends remain.
+    tap(page->header()->chips().at(2));
+    waitFor([&] { return page->invitees().size() == 1; }, "the completed friends");
+    EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/inviteesList")).last().value("inviteProgressType").toString(),
+              "COMPLETED");
+    EXPECT_EQ(page->invitees().first().kycRedPackageStatus, "RECEIVED");
+    render(QStringLiteral("invite-progress-completed.png"));
+}
+
+TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {
+    inviterWithOneFriend();
+    auto page = push(std::make_shared<OVRINInviteFriendsCashViewControllerzqv>());
+    waitFor([&] { return page->isLoaded() && page->friends().size() == 1 && page->ruleView(); }, "the friends cash page");
+    OVRINFriendCashRulesViewzqv* rules = page->ruleView();
+    EXPECT_TRUE(rules->cashButton()->isEnabled()) << "1.00 USD can be received";
+    EXPECT_TRUE(text(rules->cashLabel()).endsWith(QStringLiteral("1.00 USD")));
+    EXPECT_EQ(text(page->avatarView()->numberLabel()), "1.00 USD");
+    const QString yearMonth = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
+    EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/monthInviteesList")).last().value("yearMonth").toString(), yearMonth);
+    page->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Bottom, false);
+    settleScreens();
+    auto* row = qobject_cast<OVRINInviteFriendsCashCellzqv*>(page->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(text(row->amountLabel()), "+0.50 USD(+0.50 USD)");
+    EXPECT_FALSE(row->coinsImageView()->isHidden());
+    EXPECT_TRUE(row->indexLabel()->isHidden() && row->indexImageView()->isHidden()) << "no rank in the current month";
+    EXPECT_TRUE(text(row->lotsLabel()).startsWith(QStringLiteral("0.1 ")));
+    // The page's loading overlay goes half a second after the loads.
+    waitFor([&] {
+        OVRINPageLoadViewzqv* overlay = t_pageLoadView(page->view());
+        return !overlay || !platform::WidgetFinder::isShown(overlay);
+    }, "the overlay to go");
+    rules->detailButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    settleScreens();
+    EXPECT_TRUE(rules->isUnfolded());
+    EXPECT_TRUE(rules->detailButton()->isSelected()) << "the arrow turns up";
+    render(QStringLiteral("invite-friends-cash.png"));
+
+    rules->cashButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    waitFor([&] { return page->model() && page->model()->monthCanReceiveCash == QLatin1String("0.00") && !hudShown(); },
+            "the receive");
+    EXPECT_FALSE(rules->cashButton()->isEnabled());
+    EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/receiveCash")).size(), 1);
+
+    // A past month: ranks show, the list follows the month asked for.
+    page->sectionHeader()->selectMonth(QDate::currentDate().addMonths(-1));
+    waitFor([&] { return page->friends().isEmpty(); }, "last month's empty list");
+    EXPECT_EQ(requestsTo(QStringLiteral("/activity/invite/monthInviteesList")).last().value("yearMonth").toString(),
+              QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyy-MM")));
+
+    // The history lists this month's three payments once unfolded, asked for once.
+    tap(window->findChild<platform::Button*>(QStringLiteral("friendsHistoryButton")));
+    waitFor([&] { return qobject_cast<OVRINInviteCashHistoryViewControllerzqv*>(nav->topViewController()); }, "the history");
+    auto* history = qobject_cast<OVRINInviteCashHistoryViewControllerzqv*>(nav->topViewController());
+    ASSERT_TRUE(history);
+    waitFor([&] { return history->dataSourceArray().size() >= 1 && text(history->header()->amountLabel()) == "51.00 USD"; },
+            "the months");
+    history->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Bottom, false);
+    settleScreens();
+    auto* month = qobject_cast<OVRINCashHistoryCellzqv*>(history->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(month);
+    tap(month->recordContainer());
+    waitFor([&] { return history->monthAt(0).u_flows.has_value(); }, "the month's payments");
+    settleScreens();
+    month = qobject_cast<OVRINCashHistoryCellzqv*>(history->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(month);
+    EXPECT_EQ(month->flowRows().size(), 3) << "column titles and the two payments";
+    render(QStringLiteral("invite-cash-history.png"));
+    month->ovrin_fold();
+    month->ovrin_fold();
+    settleScreens();
+    const QList<QJsonObject> flowRequests = requestsTo(QStringLiteral("/activity/invite/rewardFlow"));
+    EXPECT_EQ(flowRequests.size(), 1) << "unfolding again asks nothing";
+    EXPECT_EQ(flowRequests.value(0).value("yearMonth").toString(), yearMonth) << "one month format for every request";
+}

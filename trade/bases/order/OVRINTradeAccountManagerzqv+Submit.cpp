@@ -1,0 +1,230 @@
+#include "trade/bases/order/OVRINTradeAccountManagerzqv+Submit.h"
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINAnalyticszqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "config/OVRINGeneralConfigSettingzqv.h"
+#include "foundation/util/DecimalOperations.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/core/MainQueue.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/sdk/SocialPlatforms.h"
+#include "platform/ui/controller/ViewController.h"
+#include "rewards/core/bonus/OVRINBonusInfoManagerzqv.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv+Order.h"
+#include "trade/bases/order/OVRINOpenPositionSuccessAlertzqv.h"
+#include "trade/bases/order/OVRINSubmitConfirmViewzqv.h"
+#include "ui/helpers/CommonKit.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/popup/OVRINCommonToastViewzqv.h"
+#include "ui/state/UIView+Hud.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+
+#include <QPointer>
+#include <QSet>
+#include <memory>
+
+namespace {
+
+constexpr qint64 kInsufficientMarginCode = 803;
+constexpr qint64 kContractLimitCode = 811;
+constexpr std::chrono::milliseconds kLimitAlertPopDelay{500};
+const QString kPositionsLink = QStringLiteral("ovrin://qvx/app/main?tab=trade&type=hold");
+
+// The drafts whose orders wait for their answer.
+QSet<const OVRINSubmitModelzqv*>& draftsInFlight() {
+    static QSet<const OVRINSubmitModelzqv*> drafts;
+    return drafts;
+}
+
+QString submitTradixLink(const QString& path) {
+    return OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), path);
+}
+
+// The amount as exact decimal text; a missing amount, or one that is no number, is 0.
+QString submitAmountOrZero(const QString& text) {
+    const QString value = decimal::add(text, QStringLiteral("0"));
+    return value == QLatin1String("NaN") ? QStringLiteral("0") : value;
+}
+
+// The controller a submission reports to, kept alive until its answer has been handled.
+struct SubmissionHost {
+    std::shared_ptr<platform::ViewController> keep;
+    QPointer<platform::ViewController> controller;
+
+    explicit SubmissionHost(platform::ViewController* c) : controller(c) {
+        if (c)
+            keep = c->weak_from_this().lock();
+    }
+    QWidget* view() const { return controller ? controller->view() : nullptr; }
+};
+
+QVariantMap submitOrderParameters(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission) {
+    const OVRINSubmitModelzqv& draft = *submission.draft;
+    const OVRINTradeAccountModelPtr account = manager.currentAccount();
+    return {{QStringLiteral("symbolId"), draft.symbolCode.isNull() ? QString(QLatin1String("")) : draft.symbolCode},
+            {QStringLiteral("type"), draft.isPending ? QStringLiteral("Pending") : QStringLiteral("Market")},
+            {QStringLiteral("volume"), draft.lots.isNull() ? QString(QLatin1String("")) : draft.lots},
+            {QStringLiteral("direction"), OVRINQuotationUtilzqv::ovrin_sideStringWithSide(draft.side)},
+            {QStringLiteral("accountType"),
+             account && account->isDemoAccount() ? QStringLiteral("Demo") : QStringLiteral("Live")},
+            {QStringLiteral("detailVersion"), submission.version}};
+}
+
+void showSubmitSuccessFeedback(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission,
+                               const SubmissionHost& host) {
+    const OVRINSubmitModelzqv& draft = *submission.draft;
+    const std::optional<OVRINWelcomeBonusInfoModelzqv>& info =
+        OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel();
+    if (manager.liveAccount() && info && !info->liveOpenPosition && !info->finishFirstDeposit && !draft.isPending) {
+        (new OVRINOpenPositionSuccessAlertzqv)->showAlertViewStyleOnParentController(host.controller);
+        OVRINBonusInfoManagerzqv::sharedManager().ovrin_getBonusWithCompletion();
+        return;
+    }
+    // A pending order names the price it waits for.
+    const QString price = draft.isPending ? draft.pendingPrice : draft.price;
+    const QString subtitle =
+        QStringLiteral("%1\n%2 %3 %4, %5 %6")
+            .arg(draft.symbolCode,
+                 NSLocalizedString(draft.side == OrderSide::Sell ? QStringLiteral("Deal_Sell") : QStringLiteral("Deal_Buy")),
+                 draft.lots, NSLocalizedString(QStringLiteral("Deal_Lot")),
+                 NSLocalizedString(QStringLiteral("Deal_Price")), price);
+    const std::function<void()> gotoRecords = submission.onGotoRecorderBlock;
+    OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Opened,
+                                           NSLocalizedString(QStringLiteral("Open_Position_Success_Title")), subtitle,
+                                           [gotoRecords] {
+                                               OVRINRouterzqv::openURLString(kPositionsLink, nullptr);
+                                               if (gotoRecords)
+                                                   gotoRecords();
+                                           })
+        ->showToast();
+}
+
+void showContractLimitAlert(OVRINTradeAccountManagerzqv& manager, const QString& message) {
+    QPointer<OVRINTradeAccountManagerzqv> owner(&manager);
+    auto* alert = OVRINAlertViewzqv::viewWithTitle(
+        NSLocalizedString(QStringLiteral("Contract_Type_Limit")),
+        message.isNull() ? QString(QLatin1String("")) : message, Qt::AlignCenter,
+        {OVRINAlertActionzqv::actionWithTitle(
+             NSLocalizedString(QStringLiteral("Position_Close")), 1,
+             [] {
+                 QPointer<platform::NavigationController> navigation = CommonKit::currentNavigationViewController();
+                 OVRINRouterzqv::openURLString(
+                     submitTradixLink(QStringLiteral("/app/main")) + QStringLiteral("?tab=trade&type=hold"), nullptr);
+                 platform::MainQueue::after(kLimitAlertPopDelay, [navigation] {
+                     if (navigation)
+                         navigation->popToRootViewController(true);
+                 });
+             }),
+         OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("AccountList_OpenLiveTitle")), 1,
+                                              [owner] {
+                                                  if (owner)
+                                                      owner->ovrin_doOpenLiveAccount();
+                                              })});
+    alert->showAlertViewStyleOnParentController(nullptr);
+}
+
+void handleSubmitAnswer(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission,
+                        const SubmissionHost& host, const OVRINResponseResultzqv& result) {
+    dismissHUDLoading(host.view());
+    switch (result.responseCode) {
+    case 200: {
+        showSubmitSuccessFeedback(manager, submission, host);
+        const QVariantMap parameters = submitOrderParameters(manager, submission);
+        OVRINAnalyticszqv::logEvent(QStringLiteral("submit_order"), parameters);
+        SocialPlatforms::shared().logEvent(QStringLiteral("fb_mobile_add_payment_info"), parameters);
+        break;
+    }
+    case kInsufficientMarginCode:
+        ovrin_showInsufficientAmountAlertOnController(manager, host.controller);
+        break;
+    case kContractLimitCode:
+        showContractLimitAlert(manager, result.responseMessage);
+        return;
+    default:
+        showHUDMessage(host.view(), result.responseMessage);
+        break;
+    }
+    if (submission.onCompletionBlock)
+        submission.onCompletionBlock(result);
+}
+
+void sendSubmission(OVRINTradeAccountManagerzqv& manager, const OrderSubmission& submission) {
+    const OVRINSubmitModelPtr draft = submission.draft;
+    if (draftsInFlight().contains(draft.get()))
+        return;
+    draftsInFlight().insert(draft.get());
+    auto host = std::make_shared<SubmissionHost>(submission.controller);
+    showHUDLoading(host->view());
+    QPointer<OVRINTradeAccountManagerzqv> owner(&manager);
+    auto answered = [owner, submission, host, draft](const OVRINResponseResultzqv& result) {
+        draftsInFlight().remove(draft.get());
+        if (owner)
+            handleSubmitAnswer(*owner, submission, *host, result);
+    };
+    ovrin_sendOrder(manager, draft, submission.followOrderId, submission.userRedpackageIds, std::move(answered));
+}
+
+} // namespace
+
+bool ovrin_checkAndHandleEnableSubmit(OVRINTradeAccountManagerzqv&, platform::ViewController* controller) {
+    if (OVRINUserManagerzqv::sharedManager().isLogin())
+        return true;
+    OVRINRouterzqv::openURLString(submitTradixLink(QStringLiteral("/app/login")), controller);
+    return false;
+}
+
+bool ovrin_checkMargin(OVRINTradeAccountManagerzqv& manager, const QString& margin,
+                       platform::ViewController* controller) {
+    const OVRINTradeCapitalModelPtr capital = manager.capitalModel();
+    const QString freeMargin = submitAmountOrZero(capital ? capital->freeMargin : QString());
+    if (OVRINQuotationUtilzqv::compare(freeMargin, submitAmountOrZero(margin)) >= 0)
+        return true;
+    ovrin_showInsufficientAmountAlertOnController(manager, controller);
+    return false;
+}
+
+void ovrin_showInsufficientAmountAlertOnController(OVRINTradeAccountManagerzqv&, platform::ViewController* controller) {
+    auto* alert = OVRINAlertViewzqv::viewWithTitle(
+        QString(), NSLocalizedString(QStringLiteral("Deal_Live_InsufficientAmount")), Qt::AlignCenter,
+        {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Cancel")), 0),
+         OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Capital_Deposit")), 1, [] {
+             OVRINRouterzqv::openURLString(submitTradixLink(QStringLiteral("/account/recharge")), nullptr);
+         })});
+    alert->showAlertViewStyleOnParentController(controller);
+}
+
+bool ovrin_checkEnableQuickSubmit(OVRINTradeAccountManagerzqv&, const OVRINSubmitModelPtr& draft,
+                                  platform::ViewController* controller, std::function<void()> completion) {
+    if ((draft && draft->isPending) || OVRINGeneralConfigSettingzqv::enableQuickOpen()) {
+        if (completion)
+            completion();
+        return true;
+    }
+    OVRINSubmitConfirmViewzqv::showSubmitConfirm(draft, controller, std::move(completion));
+    return false;
+}
+
+void submit(OVRINTradeAccountManagerzqv& manager, OrderSubmission submission) {
+    Q_ASSERT(submission.draft && !submission.version.isEmpty());
+    if (!submission.draft)
+        return;
+    const bool isFollow = !submission.followOrderId.isEmpty();
+    if (!ovrin_checkAndHandleEnableSubmit(manager, submission.controller))
+        return;
+    if (!ovrin_checkMargin(manager, submission.margin, submission.controller))
+        return;
+    const OVRINSubmitModelPtr draft = submission.draft;
+    if (!draft->isPending && !isFollow && submission.version == QLatin1String("old")) {
+        QPointer<OVRINTradeAccountManagerzqv> owner(&manager);
+        platform::ViewController* controller = submission.controller;
+        ovrin_checkEnableQuickSubmit(manager, draft, controller, [owner, submission] {
+            if (owner)
+                sendSubmission(*owner, submission);
+        });
+        return;
+    }
+    sendSubmission(manager, submission);
+}
+
+bool isSubmitting(const OVRINSubmitModelPtr& draft) { return draft && draftsInFlight().contains(draft.get()); }

@@ -1,0 +1,56 @@
+#pragma once
+
+// The trading-account manager's submission of orders: the checks before sending (signed
+// in, enough free margin, the confirmation of version "old"), the sending of a market or
+// pending order through the trade service, and the handling of the answer (feedback,
+// refresh of positions and capital and "kSubmitOrderSuccessNotification" by the manager
+// (OVRINTradeAccountManagerzqv+Order.h), the "submit_order" analytics event and the app event
+// "fb_mobile_add_payment_info"). Codes 803 (not enough free margin) and 811 (a demo
+// account's limit of one kind of contract) have their own alerts.
+//
+// A draft is sent once at a time: submitting a draft whose order is still waiting for
+// its answer sends nothing. Main thread.
+
+#include "foundation/network/OVRINResponseResultzqv.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv+Order.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "trade/core/account/OVRINSubmitModelzqv.h"
+
+#include <QString>
+#include <functional>
+
+namespace platform {
+class ViewController;
+}
+
+// One order handed to the submission.
+struct OrderSubmission {
+    OVRINSubmitModelPtr draft;
+    QString margin;                                 // the margin the order needs, exact decimal text
+    QString followOrderId;                          // the copied order's id; empty for an own order
+    QString userRedpackageIds;                      // the chosen coupon's id; empty without one
+    bool autoFollow = false;                        // the user's quick-follow setting (carried, not used)
+    QString version;                                // the entry point: "new", "living", "analyze", "follow", "old"
+    platform::ViewController* controller = nullptr; // shows the feedback; held until the answer
+    // After the answer was handled (not for 811).
+    std::function<void(const OVRINResponseResultzqv& result)> onCompletionBlock;
+    // After the success toast's positions link was opened.
+    std::function<void()> onGotoRecorderBlock;
+};
+
+// Signed in: true. Otherwise the sign-in page opens from the controller.
+bool ovrin_checkAndHandleEnableSubmit(OVRINTradeAccountManagerzqv& manager, platform::ViewController* controller);
+// The margin fits the free margin (equal fits; a missing free margin counts as 0),
+// compared exactly. Otherwise the insufficient-funds alert shows on the controller.
+bool ovrin_checkMargin(OVRINTradeAccountManagerzqv& manager, const QString& margin,
+                       platform::ViewController* controller);
+void ovrin_showInsufficientAmountAlertOnController(OVRINTradeAccountManagerzqv& manager,
+                                                   platform::ViewController* controller);
+// A pending draft, or quick open switched on: runs the callback at once and answers
+// true. Otherwise shows the confirmation sheet, whose confirm runs the callback.
+bool ovrin_checkEnableQuickSubmit(OVRINTradeAccountManagerzqv& manager, const OVRINSubmitModelPtr& draft,
+                                  platform::ViewController* controller, std::function<void()> completion);
+// Checks, confirms when asked, sends and reports (see above).
+void submit(OVRINTradeAccountManagerzqv& manager, OrderSubmission submission);
+// Whether the draft's order is waiting for its answer.
+bool isSubmitting(const OVRINSubmitModelPtr& draft);

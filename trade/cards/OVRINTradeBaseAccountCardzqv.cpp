@@ -1,9 +1,0 @@
-#include "trade/cards/OVRINTradeBaseAccountCardzqv.h"
-
-#include "config/OVRINThemeManagerzqv.h"
-
-OVRINTradeBaseAccountCardzqv::OVRINTradeBaseAccountCardzqv(QWidget* parent) : platform::View(parent) {}
-
-void OVRINTradeBaseAccountCardzqv::onInitView() {
-    setBackgroundColor(OVRINThemeManagerzqv::sharedManager().backgroundColor);
-}

@@ -1,0 +1,34 @@
+#include "trade/core/account/OVRINTradeAccountHooks.h"
+
+#include "foundation/network/OVRINNetworkHooks.h"
+#include "market/core/model/OVRINMarketHooks.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+
+namespace {
+
+bool tradeDemoAccountCurrent() {
+    if (!OVRINUserManagerzqv::sharedManager().isLogin())
+        return false;
+    const OVRINTradeAccountStatus status = OVRINTradeAccountManagerzqv::shardManager().status();
+    return status == OVRINTradeAccountStatus::DemoOnly || status == OVRINTradeAccountStatus::DemoCurrent;
+}
+
+} // namespace
+
+void ovrin_installTradeHooks() {
+    OVRINNetworkHooks::shared().currentAccountId = [] {
+        const OVRINTradeAccountModelPtr current = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
+        return current ? current->accountId : QString();
+    };
+    OVRINMarketHooks::shared().demoAccountCurrent = tradeDemoAccountCurrent;
+    OVRINMarketHooks::shared().accountsChanged = [] {
+        if (OVRINUserManagerzqv::sharedManager().isLogin())
+            OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();
+    };
+    OVRINMarketHooks::shared().refreshPositions = [] {
+        OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+        if (OVRINUserManagerzqv::sharedManager().isLogin() && manager.hasAccount())
+            manager.asyncPositionAndCapital();
+    };
+}

@@ -1,0 +1,246 @@
+#pragma once
+
+#include "foundation/network/ZQHNetWorkManager.h"
+#include "foundation/network/OVRINResponseResultzqv.h"
+#include "foundation/util/GCDMulticastDelegate.h"
+#include "market/core/socket/OVRINQuotationWebSocketDelegate.h"
+#include "trade/core/account/OVRINAccountManagerProtocol.h"
+#include "trade/core/account/OVRINKycInfoModelzqv.h"
+#include "trade/core/account/OVRINTradeAccountModelzqv.h"
+#include "trade/core/account/OVRINTradeCapitalModelzqv.h"
+#include "trade/core/account/OVRINTradeOpenAccountInfoModelzqv.h"
+#include "trade/core/records/OVRINTradePositionModelzqv.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace platform {
+class Timer;
+class NavigationController;
+class ViewController;
+}
+
+// Which accounts the user holds and which one is current. With both accounts the live
+// account is current unless the user chose the demo account.
+enum class OVRINTradeAccountStatus : qint64 {
+    None = 0,         // no account
+    DemoOnly = 1,     // the demo account, current
+    LiveOnly = 2,     // the live account, current
+    DemoCurrent = 3,  // both, the demo account current
+    LiveCurrent = 4,  // both, the live account current
+};
+
+// The user's stored account choice ("kAccountSwitchStatusKey").
+enum class OVRINAccountSwitchChoice : qint64 { Unset = 10000, Demo = 10001, Live = 10002 };
+
+// The identity check, from the identity status's text.
+enum class OVRINOpenInfoStatus : qint64 { NotSubmitted = 0, PendingReview = 1, Rejected = 2, Approved = 3 };
+
+inline const QString kAccountSwitchStatusKey = QStringLiteral("kAccountSwitchStatusKey");
+inline const QString kDemoAccountExpiredKey = QStringLiteral("kDemoAccountExpiredKey");
+
+// The one trading state of the app, for its whole life: the user's trading accounts and
+// the current one, the identity-check status and open-account information, and the
+// current account's capital and open positions, kept live between fetches by the market
+// socket's ticks and rates. It follows the session: filled at sign-in ("kUserLogin
+// StateChangeNotification" or config() at start-up), emptied at sign-out. Screens follow
+// it through OVRINAccountManagerProtocol; it posts no notification of its own.
+//
+// Positions and capital are fetched every 30 seconds while signed in, on app
+// activation, after a switch and after orders, and at once when a tick carries a
+// position past its stop-loss or take-profit test. At most one positions request and one
+// capital request are in flight; an answer that arrives after the current account has
+// changed is dropped and the data of the new current account is asked for instead.
+//
+// Main thread only.
+class OVRINTradeAccountManagerzqv : public QObject, public OVRINQuotationWebSocketDelegate {
+    Q_OBJECT
+public:
+    using FetchCompletion = std::function<void(bool success, const QString& message)>;
+    using PositionsCompletion = std::function<void(const QList<OVRINTradePositionModelPtr>& positions)>;
+    using CapitalCompletion = std::function<void(bool success)>;
+    using ResponseCompletion = std::function<void(const OVRINResponseResultzqv& result)>;
+
+    static constexpr std::chrono::seconds kRefreshInterval{30};
+    // How long a recalculated capital waits before it is written to the cache.
+    static constexpr std::chrono::seconds kCapitalCacheDelay{1};
+
+    // The manager, made on first use: it then follows the session and the app's
+    // activation and listens to the market socket.
+    static OVRINTradeAccountManagerzqv& shardManager();
+    // Ends the shared manager; the next shardManager() makes a new one (tests).
+    static void resetSharedManager();
+
+    ~OVRINTradeAccountManagerzqv() override;
+
+    // ---- life cycle -------------------------------------------------------------------
+    // Signed in: the cached state at once, then the account list (and after it the
+    // positions), the open information and the identity status from the server, and
+    // the refresh timer. Signed out: reset().
+    void config();
+    // Forgets accounts, capital and positions (here and in the caches), the account
+    // choice and the timer; the identity status, the open information and the expiry
+    // reminders stay. Tells no listener by itself.
+    void reset();
+
+    // ---- listeners ----------------------------------------------------------------------
+    template <class T>
+    void addDelegate(T* delegate) {
+        m_delegates.addDelegate(delegate, DelegateQueue::Main);
+    }
+    void removeDelegate(const OVRINAccountManagerProtocol* delegate) { m_delegates.removeDelegate(delegate); }
+    quint64 delegateCount() const { return m_delegates.count(); }
+
+    // ---- accounts -----------------------------------------------------------------------
+    QList<OVRINTradeAccountModelPtr> accountList() const { return m_accountList; }
+    // The only writer of the list; with a demo account and no live account it then runs
+    // the demo expiry reminder.
+    void setAccountList(const QList<OVRINTradeAccountModelPtr>& list);
+    // The first account of the list of exactly that type, or none.
+    OVRINTradeAccountModelPtr demoAccount() const;
+    OVRINTradeAccountModelPtr liveAccount() const;
+    OVRINAccountSwitchChoice switchStatus() const;
+    OVRINTradeAccountStatus status() const;
+    // The demo account for DemoOnly and DemoCurrent, the live one for LiveOnly and
+    // LiveCurrent, none without an account.
+    OVRINTradeAccountModelPtr currentAccount() const;
+    // The user can trade: the current account has an identifier and is not under review.
+    bool hasAccount() const;
+    // The current account's quote group; empty without one.
+    QString currentQuoteGroup() const;
+    OVRINKycInfoModelPtr kycInfo() const { return m_kycInfo; }
+    OVRINTradeOpenAccountInfoModelPtr openInfo() const { return m_openInfo; }
+    OVRINOpenInfoStatus openInfoStatus() const;
+
+    // ---- fetches (each completion: success, and the server's message) ----------------------
+    // Signed out: fails at once, sends nothing. A new list is stored and cached and the
+    // capital asked for; then, when `sendDelegate`, the listeners hear open-account status
+    // changed and current account changed, after a failure too.
+    void ovrin_getMTAccountListWithSendDelegate(bool sendDelegate, FetchCompletion completion);
+    void ovrin_getMTAccountList(FetchCompletion completion = {});
+    // The open information; listeners: open-user information, open-account status.
+    void ovrin_getMTOpenUserInfoWithSendDelegate(bool sendDelegate, FetchCompletion completion);
+    void ovrin_getMTOpenUserInfoOnCompletionBlock(FetchCompletion completion = {});
+    // The identity status; the same listener calls.
+    void ovrin_getKycStatusWithSendDelegate(bool sendDelegate, FetchCompletion completion);
+    void ovrin_getKycStatusOnCompletionBlock(FetchCompletion completion = {});
+    // The three together; once all have answered the listeners hear open-user information,
+    // open-account status and current account changed. `done` runs after that.
+    void ovrin_syncOpenInfoAndAccountList(std::function<void()> done = {});
+    // Opens a live or demo account (leverage sent only when not empty). The caller's
+    // completion gets the envelope; the list is fetched again after a success, and the
+    // listeners hear open-user information changed in any case.
+    void ovrin_openMTAccountWithLiveStatus(bool live, const QString& leverage, ResponseCompletion completion);
+
+    // ---- switching -----------------------------------------------------------------------
+    // Stores the choice, syncs, refreshes positions and capital and says so on the top
+    // screen. With one account the choice changes nothing.
+    void selectDemo();
+    void selectLive();
+
+    // ---- demo expiry reminder --------------------------------------------------------------
+    // Shows the expiry sheet once per band (5 days, 3 days, 1 day, expired) and demo
+    // account. A demo account without an expiry time (0) or without an identifier gets
+    // no reminder.
+    void handleDemoAccountExpired();
+    void showExpiredSheet();
+    // Forgets the reminders shown for the demo account, so that they show again.
+    static void clearDemoExpiryReminders(const QString& accountId);
+
+    // ---- opening accounts -------------------------------------------------------------------
+    // Signed out: the sign-in page. With a live account: nothing. Else the live account's
+    // opening flow ("/account/open/live").
+    void ovrin_doOpenLiveAccount();
+    // Signed out: the sign-in page. With a demo account: nothing. Else opens one on the
+    // server under a loading indicator; a refusal shows the server's message, success the
+    // demo-opened sheet (closing it pops the visible stack to its root), a list refresh
+    // and the "open_demo_account" event.
+    void ovrin_doOpenDemoAccount();
+    // Extends the demo account under a loading indicator; on success the accounts are
+    // synced (a refusal only takes the indicator away).
+    void ovrin_extendDemoAccountTime();
+    // The identity gate towards a live account: signed out, the sign-in page; else the
+    // identity status is fetched under a loading indicator on the navigation stack, then
+    // under review shows the review sheet, rejected pushes the identity form, never
+    // submitted pushes it too (after binding a phone and an e-mail when one is missing).
+    void kycOnController(platform::NavigationController* nav);
+    // The alert that asks the user to complete the opening information; its second button
+    // runs the completion. The replace-demo alert is the same alert.
+    void ovrin_showCompletionOpenInfoAlert(platform::ViewController* parent, std::function<void()> completion);
+    void ovrin_showReplaceDemoAccountAlert(platform::ViewController* parent, std::function<void()> completion);
+    // Presents the live-under-review sheet as a bottom sheet over the top page; the action
+    // runs when the sheet is dismissed.
+    static void ovrin_showOpenLiveReviewSheet(std::function<void()> dismissAction = {});
+
+    // ---- positions and capital ---------------------------------------------------------------
+    OVRINTradeCapitalModelPtr capitalModel() const { return m_capitalModel; }
+    QList<OVRINTradePositionModelPtr> positionArray() const { return m_positionArray; }
+    // The current account's open positions. The completion runs exactly once: with the
+    // list after the answer (the former list after a failure), at once with none when
+    // there is no usable account, or with the answer of a request already running.
+    // The listeners hear the list changed after each answer.
+    void ovrin_asyncPositonListOnCompletionBlock(PositionsCompletion completion);
+    // The current account's capital as the server sends it; the completion (success) runs
+    // exactly once, like the positions'. The listeners hear the capital after each answer.
+    void ovrin_getMTAccountCapitalOnCompletionBlock(CapitalCompletion completion);
+    // Both; the completion runs once both have answered.
+    void asyncPositionAndCapital();
+    void asyncPositionAndCapital(std::function<void()> completion);
+    // Floating profit, equity, free margin and margin level from the positions, exact;
+    // stored in the capital and told to the listeners; the cache follows within a second.
+    void ovrin_calcuteTotalProfit();
+    // After a full close: removes every position of the order.
+    void removePosition(const OVRINTradePositionModelPtr& position);
+    // After a partial close or a stop change.
+    void updatePosition(qint64 orderId, const QString& lots, const QString& sl, const QString& tp);
+
+    // ---- refresh timer --------------------------------------------------------------------
+    void ovrin_addTimer();
+    void ovrin_removeTimer();
+    bool hasTimer() const { return m_timer != nullptr; }
+    // A timer tick (and the stop-level trigger): with a usable account, refresh positions
+    // and capital and recalculate with the data at hand.
+    void ovrin_handlerTimer();
+
+    // ---- market socket ----------------------------------------------------------------------
+    void ovrin_socket_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) override;
+    void ovrin_socket_onReceivedLatestRate(const OVRINLatestRateModelzqv& rate) override;
+
+private:
+    OVRINTradeAccountManagerzqv();
+
+    void ovrin_handleLoginStateChanged();
+    void ovrin_handleAppBecomeActive();
+    void select(OVRINAccountSwitchChoice choice, const QString& messageKey);
+    void sendPositionRequest();
+    void sendCapitalRequest();
+    void finishPositionWaiters();
+    void finishCapitalWaiters(bool success);
+    void scheduleCapitalCacheWrite();
+    // Tells every listener; the call runs later on the main queue.
+    template <class Method, class... Args>
+    void tell(Method method, Args&&... args) {
+        m_delegates.forwardInvocation(method, std::forward<Args>(args)...);
+    }
+
+    GCDMulticastDelegate<OVRINAccountManagerProtocol> m_delegates;
+    QList<OVRINTradeAccountModelPtr> m_accountList;
+    OVRINKycInfoModelPtr m_kycInfo;
+    OVRINTradeOpenAccountInfoModelPtr m_openInfo;
+    OVRINTradeCapitalModelPtr m_capitalModel;
+    QList<OVRINTradePositionModelPtr> m_positionArray;
+    // Requests in flight: the account each asks for, empty when idle; callers waiting
+    // for the running request.
+    QString m_positionAccountId;
+    QString m_capitalAccountId;
+    ZQHTask m_positionTask;
+    ZQHTask m_capitalTask;
+    QList<PositionsCompletion> m_positionWaiters;
+    QList<CapitalCompletion> m_capitalWaiters;
+    std::unique_ptr<platform::Timer> m_timer;
+    bool m_capitalCacheWritePending = false;
+};

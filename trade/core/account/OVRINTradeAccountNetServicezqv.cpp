@@ -1,0 +1,58 @@
+#include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
+
+ZQHTask OVRINTradeAccountNetServicezqv::getRequest(const QString& path, const QVariantMap& parms,
+                                                   const OVRINModelClass& modelClass, Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(path), parms, QStringLiteral("GET"), modelClass,
+                            std::move(onCompletionBlock));
+}
+
+QVariantMap OVRINTradeAccountNetServicezqv::accountParameter(const QString& accountId) {
+    return {{QStringLiteral("accountId"), accountId}};
+}
+
+ZQHTask OVRINTradeAccountNetServicezqv::getMTAccountList(const OVRINModelClass& modelClass,
+                                                         Completion onCompletionBlock) {
+    return getRequest(QStringLiteral("/trade/account/list"), {}, modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINTradeAccountNetServicezqv::ovrin_openMTAccountWithLiveStatus(const QString& accountType,
+                                                                          const QString& leverage,
+                                                                          const OVRINModelClass& modelClass,
+                                                                          Completion onCompletionBlock) {
+    QVariantMap parms{{QStringLiteral("accountType"), accountType}};
+    if (!leverage.isEmpty())
+        parms.insert(QStringLiteral("leverage"), leverage);
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/trade/account/open")), parms, QStringLiteral("POST"),
+                            modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINTradeAccountNetServicezqv::getMTAccountPwdByEmailWithAccountID(const QString& accountId,
+                                                                            const OVRINModelClass& modelClass,
+                                                                            Completion onCompletionBlock) {
+    return getRequest(QStringLiteral("/trade/account/password/sendEmail"), accountParameter(accountId), modelClass,
+                      std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINTradeAccountNetServicezqv::getMTAccountPwdByPhoneWithAccountID(const QString& accountId,
+                                                                            const OVRINModelClass& modelClass,
+                                                                            Completion onCompletionBlock) {
+    return getRequest(QStringLiteral("/trade/account/password/sendSms"), accountParameter(accountId), modelClass,
+                      std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINTradeAccountNetServicezqv::changeMTAccountPwdWithAccountID(const QString& accountId,
+                                                                        const QString& oldPwd, const QString& newPwd,
+                                                                        const OVRINModelClass& modelClass,
+                                                                        Completion onCompletionBlock) {
+    QVariantMap parms = accountParameter(accountId);
+    parms.insert(QStringLiteral("oldPassword"), oldPwd);
+    parms.insert(QStringLiteral("newPassword"), newPwd);
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/trade/account/password/change")), parms,
+                            QStringLiteral("PUT"), modelClass, std::move(onCompletionBlock));
+}
+
+ZQHTask OVRINTradeAccountNetServicezqv::ovrin_sendDownloadLinkToEmailWithAccountID(const QString& accountId,
+                                                                                   Completion completionBlock) {
+    return getRequest(QStringLiteral("/trade/account/mt5/download/email"), accountParameter(accountId),
+                      OVRINModelClass{}, std::move(completionBlock));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// One pending order: the symbol's live price beside the order's pending price, the
+// symbol's K-line chart, the order's facts, and the Update and Cancel buttons. The page
+// shows the opener's own record, so a new price or stop shows on the opener's card too.
+
+#include "market/bases/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
+#include "platform/ui/view/Button.h"
+#include "trade/screens/dealdetail/OVRINPendingDetailPriceViewzqv.h"
+#include "trade/core/records/OVRINTradePendingModelzqv.h"
+
+#include <QPointer>
+#include <functional>
+
+class OVRINPendingDetailViewControllerzqv : public OVRINBaseQuotationDetailViewControllerzqv {
+    Q_OBJECT
+public:
+    explicit OVRINPendingDetailViewControllerzqv(const OVRINTradePendingModelPtr& order);
+
+    // After a cancel from this page (the page then leaves) and after an edit.
+    std::function<void()> onClosePendingBlock;
+    std::function<void()> onEditPendingBlock;
+
+    OVRINTradePendingModelPtr positionModel() const { return m_positionModel; }
+    OVRINPendingDetailPriceViewzqv* detailPriceView() const { return m_detailPriceView; }
+    platform::Button* settingButton() const { return m_settingButton; }
+    platform::Button* closeButton() const { return m_closeButton; }
+
+    void ovrin_updatePending(const OVRINTradePendingModelPtr& order);
+    void ovrin_cancelPendingModel(const OVRINTradePendingModelPtr& order);
+
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+
+protected:
+    void setupView() override;
+    void ovrin_onReceivedLatestQuotation(const OVRINLatestQuotationModelzqv& quotation) override;
+
+private:
+    OVRINTradePendingModelPtr m_positionModel;
+    QPointer<OVRINPendingDetailPriceViewzqv> m_detailPriceView;
+    QPointer<platform::Button> m_settingButton;
+    QPointer<platform::Button> m_closeButton;
+};

@@ -1,0 +1,116 @@
+#include "trade/screens/position/OVRINTradeAccountManagerzqv+Close.h"
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINAnalyticszqv.h"
+#include "foundation/util/DecimalOperations.h"
+#include "foundation/util/NSString+Decimal.h"
+#include "platform/core/MainQueue.h"
+#include "platform/core/UserDefaults.h"
+#include "rewards/core/bonus/OVRINBonusInfoManagerzqv.h"
+#include "trade/core/account/OVRINTradeNetServicezqv.h"
+#include "trade/screens/position/OVRINTradingProfitAlertzqv.h"
+#include "ui/input/NSString+Common.h"
+#include "ui/state/UIView+Hud.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+
+#include <QPointer>
+
+namespace {
+
+bool closeSameLots(const QString& a, const QString& b) {
+    const DecimalNumber difference = qj_decimalOperand(a).subtract(qj_decimalOperand(b));
+    return !difference.isNaN() && difference.isZero();
+}
+
+bool closeProfitAlertWanted(OVRINTradeAccountManagerzqv& manager, const QString& closedProfit) {
+    if (!manager.liveAccount())
+        return false;
+    const auto& bonus = OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel();
+    if (bonus && bonus->finishFirstDeposit)
+        return false;
+    if (profitAlertHidden())
+        return false;
+    const DecimalNumber profit = qj_decimalOperand(closedProfit);
+    return !profit.isNaN() && !profit.isZero() && !profit.isNegative();
+}
+
+} // namespace
+
+bool ovrin_checkAndHandleEnableClose(OVRINTradeAccountManagerzqv& manager, platform::ViewController* controller) {
+    if (!OVRINUserManagerzqv::sharedManager().isLogin()) {
+        OVRINRouterzqv::openURLString(
+            OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"), QStringLiteral("/app/login")),
+            controller);
+        return false;
+    }
+    return manager.hasAccount();
+}
+
+bool closesWholeVolume(const QString& volume, const QString& lots) {
+    return lots.isEmpty() || closeSameLots(volume, lots);
+}
+
+QString closedPartProfit(const QString& profit, const QString& volume, const QString& closedVolume) {
+    const DecimalNumber lots = qj_decimalOperand(volume);
+    if (lots.isNaN() || lots.isZero() || closeSameLots(volume, closedVolume))
+        return qj_decimalOperand(profit).toString();
+    return qj_decimalOperand(profit).multiply(qj_decimalOperand(closedVolume)).divide(lots).toString();
+}
+
+bool profitAlertHidden() {
+    return platform::UserDefaults::standard().boolean(appendUserID(kNotShowProfitAlertKey));
+}
+
+void setProfitAlertHidden(bool hidden) {
+    platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    defaults.set(appendUserID(kNotShowProfitAlertKey), hidden);
+    defaults.synchronize();
+}
+
+bool close(OVRINTradeAccountManagerzqv& manager, const OVRINTradePositionModelPtr& position, const QString& lots,
+           platform::ViewController* controller, std::function<void(const OVRINResponseResultzqv& result)> completion) {
+    Q_ASSERT(position);
+    if (!position || !ovrin_checkAndHandleEnableClose(manager, controller))
+        return false;
+    QPointer<platform::ViewController> shownOn(controller);
+    if (controller)
+        showHUDLoading(controller->view());
+    const QString closedVolume = lots.isEmpty() ? position->volume : lots;
+    OVRINTradeNetServicezqv::closePositionOrderWithOrderId(
+        QString::number(position->orderId), closedVolume, position->currentPrice, OVRINModelClass{},
+        [managerRef = QPointer<OVRINTradeAccountManagerzqv>(&manager), position, closedVolume, shownOn, hadController = controller != nullptr,
+         completion = std::move(completion)](const OVRINResponseResultzqv& result) {
+            if (result.isSuccess() && managerRef) {
+                OVRINTradeAccountManagerzqv& manager = *managerRef;
+                const OVRINTradeAccountModelPtr current = manager.currentAccount();
+                OVRINAnalyticszqv::logEvent(
+                    QStringLiteral("close_order"),
+                    {{QStringLiteral("symbolId"), position->symbol.isNull() ? QString("") : position->symbol},
+                     {QStringLiteral("volume"), position->volume.isNull() ? QString("") : position->volume},
+                     {QStringLiteral("accountType"), current && current->isDemoAccount() ? QStringLiteral("Demo")
+                                                                                        : QStringLiteral("Live")}});
+                // What the alert shows: the closed lots and their share of the profit.
+                auto snapshot = std::make_shared<OVRINTradePositionModelzqv>(
+                    OVRINBaseModelzqv::copyWithZone(static_cast<const OVRINTradePositionModelzqv&>(*position)));
+                snapshot->profit = closedPartProfit(position->profit, position->volume, closedVolume);
+                snapshot->volume = closedVolume;
+                if (closeSameLots(closedVolume, position->volume))
+                    manager.removePosition(position);
+                else
+                    manager.updatePosition(position->orderId, decimal::subtract(position->volume, closedVolume),
+                                           position->sl, position->tp);
+                if (closeProfitAlertWanted(manager, snapshot->profit)) {
+                    platform::MainQueue::after(
+                        position_close::kProfitAlertDelay, [snapshot, shownOn, hadController] {
+                            OVRINTradingProfitAlertzqv* alert = OVRINTradingProfitAlertzqv::viewWithModel(snapshot);
+                            alert->showAlertViewStyleOnParentController(hadController ? shownOn.data() : nullptr);
+                        });
+                }
+            }
+            if (shownOn)
+                dismissHUDLoading(shownOn->view());
+            if (completion)
+                completion(result);
+        });
+    return true;
+}

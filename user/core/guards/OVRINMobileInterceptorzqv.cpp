@@ -1,0 +1,43 @@
+#include "user/core/guards/OVRINMobileInterceptorzqv.h"
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
+#include "user/core/guards/OVRINBindContactPage.h"
+#include "user/core/guards/OVRINLoginInterceptorzqv.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+
+namespace {
+
+void pushPhoneBinding() {
+    platform::ViewController* top = OVRINRouterzqv::currentViewController();
+    platform::NavigationController* nav = top ? OVRINRouterzqv::ovrin_navigationControllerFromController(top) : nullptr;
+    if (!nav)
+        return;
+    platform::ViewController::Ptr page = OVRINBindContactPage::make(OVRINBindContactPage::kForcePhone);
+    if (!page)
+        return;
+    page->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(page, true);
+}
+
+} // namespace
+
+bool OVRINMobileInterceptorzqv::ovrin_checkHasValidAccessBeforeOpenWithURL(const QUrl&, const OVRINRouterItemzqv&) {
+    auto& session = OVRINUserManagerzqv::sharedManager();
+    if (!session.isLogin()) {
+        OVRINLoginInterceptorzqv::openSignInPage();
+        return false;
+    }
+    const auto user = session.user();
+    if (user && !user->mobile.isEmpty())
+        return true;
+    auto* alert = OVRINAlertViewzqv::viewWithTitle(
+        NSLocalizedString(QStringLiteral("Bind_Mobile_Alert_Title")),
+        NSLocalizedString(QStringLiteral("Bind_Mobile_Alert_Content")),
+        {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Cancel")), 0),
+         OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Confirm")), 1, pushPhoneBinding)});
+    alert->showAlertViewStyleOnParentController(OVRINRouterzqv::currentViewController());
+    return false;
+}

@@ -1,0 +1,24 @@
+#include "user/core/session/OVRINUserSessionHooks.h"
+
+#include "config/ConfigHooks.h"
+#include "foundation/network/OVRINNetworkHooks.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+
+void ovrin_installUserSessionHooks() {
+    auto& network = OVRINNetworkHooks::shared();
+    network.token = [] { return OVRINUserManagerzqv::sharedManager().token(); };
+    network.sessionRejected = [](const QString& token) {
+        OVRINUserManagerzqv::sharedManager().ovrin_sessionRejected(token);
+    };
+
+    auto& config = ConfigHooks::shared();
+    config.isLogin = [] { return OVRINUserManagerzqv::sharedManager().isLogin(); };
+    config.userId = [] {
+        const auto user = OVRINUserManagerzqv::sharedManager().user();
+        return user ? user->userId : QString();
+    };
+    config.autoFollowFlag = [] {
+        const auto user = OVRINUserManagerzqv::sharedManager().user();
+        return user && user->autoFollowFlag();
+    };
+}

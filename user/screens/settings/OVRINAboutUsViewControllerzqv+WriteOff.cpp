@@ -1,0 +1,248 @@
+// Account deletion from the about page. A user whose current account is live passes the
+// server's check for an earlier request, the open-position check and the money check
+// (both on positions and capital fetched for the check), confirms, and files the request
+// with the identity form. A user with only a demo account, or none, confirms, enters the
+// code sent to the own phone or e-mail and is deleted at once.
+
+#include "user/screens/settings/OVRINAboutUsViewControllerzqv.h"
+
+#include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINBundleExzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
+#include "foundation/util/NSString+Decimal.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/core/Guarded.h"
+#include "platform/core/MainQueue.h"
+#include "platform/ui/controller/NavigationController.h"
+#include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/state/UIView+Hud.h"
+#include "user/screens/contact/OVRINCommonCodeControllerzqv.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+#include "user/core/session/OVRINUserNetServicezqv.h"
+#include "user/screens/settings/OVRINSettingRowCellzqv.h"
+#include "user/screens/settings/OVRINWriteOffReviewSheetViewzqv.h"
+
+#include <QPointer>
+#include <chrono>
+
+namespace write_off {
+
+constexpr qint64 kNoRequestYet = 552;
+constexpr double kSmallAmount = 25;
+constexpr std::chrono::milliseconds kCodePageDelay{500};
+constexpr qint64 kSubtract = 1;
+
+QString text(const char* key) { return NSLocalizedString(QLatin1String(key)); }
+
+void showAlert(platform::ViewController* on, const QString& title, const QString& content, Qt::Alignment align,
+               const OVRINAlertActionzqv& secondary, const OVRINAlertActionzqv& primary) {
+    auto* alert = OVRINAlertViewzqv::viewWithTitle(title, content, align, {secondary, primary});
+    alert->showAlertViewStyleOnParentController(on);
+}
+
+void showTwoActions(platform::ViewController* on, const char* contentKey, const char* secondaryKey,
+                    std::function<void()> secondary, const char* primaryKey, std::function<void()> primary) {
+    showAlert(on, QString(), text(contentKey), Qt::AlignHCenter,
+              OVRINAlertActionzqv::actionWithTitle(text(secondaryKey), 0, std::move(secondary)),
+              OVRINAlertActionzqv::actionWithTitle(text(primaryKey), 1, std::move(primary)));
+}
+
+bool currentIsLive() {
+    const OVRINTradeAccountStatus status = OVRINTradeAccountManagerzqv::shardManager().status();
+    return status == OVRINTradeAccountStatus::LiveOnly || status == OVRINTradeAccountStatus::LiveCurrent;
+}
+
+} // namespace write_off
+
+using namespace write_off;
+
+void OVRINAboutUsViewControllerzqv::writeOff() {
+    switch (OVRINTradeAccountManagerzqv::shardManager().status()) {
+    case OVRINTradeAccountStatus::None:
+    case OVRINTradeAccountStatus::DemoOnly:
+        ovrin_continueWriteOff();
+        return;
+    case OVRINTradeAccountStatus::DemoCurrent:
+        showTwoActions(this, "Setting_Write_Off_Switch_To_Live", "Btn_Cancel", {}, "Setting_Switch",
+                       [] { OVRINTradeAccountManagerzqv::shardManager().selectLive(); });
+        return;
+    case OVRINTradeAccountStatus::LiveOnly:
+    case OVRINTradeAccountStatus::LiveCurrent:
+        ovrin_writeoff_request();
+        return;
+    }
+}
+
+void OVRINAboutUsViewControllerzqv::ovrin_writeoff_request() {
+    showHUDLoading(view());
+    OVRINUserNetServicezqv::ovrin_getDestroyStatusWithCompletionBlock(
+        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            if (result.responseCode == kNoRequestYet) {
+                ovrin_writeoff_position();
+                return;
+            }
+            dismissHUDLoading(view());
+            if (!result.isSuccess()) {
+                showHUDMessage(view(), result.responseMessage);
+                return;
+            }
+            if (result.responseJson().toString() == QLatin1String("SUBMIT")) {
+                auto* sheet = new OVRINWriteOffReviewSheetViewzqv;
+                sheet->showSheetViewStyleOnParentController(this);
+                return;
+            }
+            OVRINUserManagerzqv::sharedManager().logout();
+            if (navigationController())
+                navigationController()->popToRootViewController(true);
+        }));
+}
+
+void OVRINAboutUsViewControllerzqv::ovrin_writeoff_position() {
+    // The check reads the positions as the server has them now, not a list from earlier.
+    OVRINTradeAccountManagerzqv::shardManager().ovrin_asyncPositonListOnCompletionBlock(
+        platform::guarded(this, [this](const QList<OVRINTradePositionModelPtr>& positions) {
+            if (positions.isEmpty()) {
+                ovrin_writeoff();
+                return;
+            }
+            dismissHUDLoading(view());
+            QPointer<OVRINAboutUsViewControllerzqv> page(this);
+            showTwoActions(this, "Setting_Write_Off_Position_Tip", "Btn_Cancel", {}, "Position_Close", [page] {
+                if (!page)
+                    return;
+                OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/app/main?tab=trade"), page);
+                if (page && page->navigationController())
+                    page->navigationController()->popToRootViewController(true);
+            });
+        }));
+}
+
+QString OVRINAboutUsViewControllerzqv::ovrin_calcuteAvaiableAmount(const QString& riskAmount, const QString& balance,
+                                                                   const QString& freeMargin, const QString& credit) {
+    const QString a = qj_decimalWithType(kSubtract, balance, riskAmount);
+    const QString b = qj_decimalWithType(kSubtract, qj_decimalWithType(kSubtract, freeMargin, credit), riskAmount);
+    const QString smaller = OVRINQuotationUtilzqv::compare(a, b) == 1 ? b : a;
+    return smaller.toDouble() < 0 ? QStringLiteral("0") : smaller;
+}
+
+void OVRINAboutUsViewControllerzqv::ovrin_writeoff() {
+    // The capital is fetched for the check: capital that did not arrive is not "empty".
+    auto& manager = OVRINTradeAccountManagerzqv::shardManager();
+    manager.ovrin_getMTAccountCapitalOnCompletionBlock(platform::guarded(this, [this](bool loaded) {
+        const OVRINTradeCapitalModelPtr capital = OVRINTradeAccountManagerzqv::shardManager().capitalModel();
+        if (!loaded || !capital) {
+            dismissHUDLoading(view());
+            return;
+        }
+        QVariantMap parms;
+        const OVRINTradeAccountModelPtr account = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
+        if (account && !account->accountId.isEmpty())
+            parms.insert(QStringLiteral("accountId"), account->accountId);
+        OVRINBaseNetServicezqv::doRequestWithUrl(
+            OVRINBaseNetServicezqv::appendPathWithSuffix(QStringLiteral("/pay/withdraw/risk")), parms, QStringLiteral("GET"),
+            OVRINModelClass{}, platform::guarded(this, [this, capital](const OVRINResponseResultzqv& result) {
+                dismissHUDLoading(view());
+                const QJsonValue risk = result.responseJson().toObject().value(QStringLiteral("riskAmount"));
+                const QString riskAmount = risk.isDouble() ? QString::number(risk.toDouble(), 'f') : risk.toString();
+                if (!result.isSuccess() || riskAmount.isEmpty())
+                    return;
+                const double available =
+                    ovrin_calcuteAvaiableAmount(riskAmount, capital->balance, capital->freeMargin, capital->creadit).toDouble();
+                QPointer<OVRINAboutUsViewControllerzqv> page(this);
+                if (available > kSmallAmount) {
+                    showTwoActions(this, "Setting_Write_Off_Balance_Tip", "Btn_Cancel", {}, "Capital_Withdrawal", [page] {
+                        if (page)
+                            settings_rows::openPath(QStringLiteral("/account/withdrawal"), page);
+                    });
+                } else if (available > 0) {
+                    showTwoActions(this, "Setting_Write_Off_Tip", "Btn_Continue", [page] {
+                        if (page)
+                            page->ovrin_continueWriteOff();
+                    }, "First_Deposit_Later", {});
+                } else {
+                    ovrin_continueWriteOff();
+                }
+            }));
+    }));
+}
+
+void OVRINAboutUsViewControllerzqv::ovrin_continueWriteOff() {
+    const QString tips = QStringList{text("Setting_Write_Off_Confirm_Tip1"), text("Setting_Write_Off_Confirm_Tip2"),
+                                     text("Setting_Write_Off_Confirm_Tip3"), text("Setting_Write_Off_Confirm_Tip4")}
+                             .join(QLatin1Char('\n'));
+    QPointer<OVRINAboutUsViewControllerzqv> page(this);
+    showAlert(this, text("Setting_Write_Off_Confirm_Title"), tips, Qt::AlignLeft,
+              OVRINAlertActionzqv::actionWithTitle(text("Btn_Cancel"), 0),
+              OVRINAlertActionzqv::actionWithTitle(text("Setting_Write_Off_Continue"), 1, [page] {
+                  if (page)
+                      page->ovrin_continueWriteOffAction();
+              }));
+}
+
+void OVRINAboutUsViewControllerzqv::ovrin_continueWriteOffAction() {
+    const OVRINTradeAccountModelPtr current = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
+    const bool demoRoad = (current && current->isDemoAccount())
+                          || OVRINTradeAccountManagerzqv::shardManager().status() == OVRINTradeAccountStatus::None;
+    if (!demoRoad && currentIsLive()) {
+        // The live road files its request with the identity form.
+        settings_rows::pushRegistered(QStringLiteral("OVRINWriteOffInfoViewControllerzqv"), this);
+        return;
+    }
+    showHUDLoading(view());
+    OVRINUserNetServicezqv::sendCode(platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+        dismissHUDLoading(view());
+        QString message = result.responseMessage;
+        if (result.isSuccess()) {
+            message = text("Register_Code_Title");
+            platform::MainQueue::after(kCodePageDelay, platform::guarded(this, [this] { ovrin_toCodeController(); }), this);
+        }
+        if (!message.isEmpty())
+            showHUDMessage(view(), message);
+    }));
+}
+
+void OVRINAboutUsViewControllerzqv::ovrin_toCodeController() {
+    auto code = std::make_shared<OVRINCommonCodeControllerzqv>();
+    code->type = OVRINCommonCodeControllerzqv::Form::AccountDeletion;
+    QPointer<OVRINAboutUsViewControllerzqv> page(this);
+    QPointer<OVRINCommonCodeControllerzqv> codePage(code.get());
+    code->submitBlock = [page, codePage](const QString& entered, const QString& channelType) {
+        if (page && codePage)
+            page->ovrin_writeOffAction(entered, channelType, codePage);
+    };
+    if (navigationController())
+        navigationController()->pushViewController(code, true);
+}
+
+void OVRINAboutUsViewControllerzqv::ovrin_writeOffAction(const QString& code, const QString& type,
+                                                         platform::ViewController* codePage) {
+    QPointer<OVRINAboutUsViewControllerzqv> page(this);
+    QPointer<platform::ViewController> onPage(codePage);
+    showTwoActions(codePage, "Setting_Write_Off_Final_Tip", "Btn_Cancel", {}, "Btn_Confirm", [page, onPage, code, type] {
+        if (page && onPage)
+            page->ovrin_writeOff1(code, type, onPage);
+    });
+}
+
+void OVRINAboutUsViewControllerzqv::ovrin_writeOff1(const QString& code, const QString& type,
+                                                    platform::ViewController* codePage) {
+    QPointer<platform::ViewController> onPage(codePage);
+    showHUDLoading(codePage->view());
+    OVRINUserNetServicezqv::Destruction request;
+    request.serverType = QStringLiteral("DEMO");
+    request.verificationCode = code;
+    request.type = type;
+    OVRINUserNetServicezqv::ovrin_destructionWithServerType(request, [onPage](const OVRINResponseResultzqv& result) {
+        if (!onPage)
+            return;
+        dismissHUDLoading(onPage->view());
+        if (!result.responseMessage.isEmpty())
+            showHUDMessage(onPage->view(), result.responseMessage);
+        if (!result.isSuccess())
+            return;
+        OVRINUserManagerzqv::sharedManager().logout();
+        if (onPage && onPage->navigationController())
+            onPage->navigationController()->popToRootViewController(true);
+    });
+}

@@ -1,6 +1,0 @@
-#include "user/session/OVRINUserInfoSources.h"
-
-OVRINUserInfoSources& OVRINUserInfoSources::shared() {
-    static OVRINUserInfoSources sources;
-    return sources;
-}
