@@ -1,43 +1,39 @@
-# The layer table of the subsystem folders and the libraries made from it.
+# The layers above the UI kit and the libraries made from them.
 #
-# The top CMakeLists.txt lists the layers above the UI kit, from the bottom:
+# A folder's path names its layer; the top CMakeLists.txt gives only their order:
 #
-#   ovrin_services(<top> <sub>...)   app-wide services that hold no subsystem's state
-#   ovrin_core(<top> <sub>...)       one line per subsystem, in the order of the cores
-#   ovrin_bases(<top> <sub>...)      shared screen bases, in their order
-#   ovrin_shell(<top> <sub>...)      the start-up composition root
+#   ovrin_subsystems(<top>...)    the subsystems, in the order their cores build on each
+#                                 other
+#   ovrin_bases_order(<top>...)   the tops whose shared screen bases build on each other,
+#                                 in that order
 #
-# Every other sub-folder of a top named in the table holds that top's screens. A line may
-# name folders that do not exist yet (a subsystem still to come): they are skipped until
-# they appear. ovrin_layers() then makes at most one library per line and one for the
-# screens of each top:
+# Inside each top (app and every subsystem) a sub-folder is one of:
+#
+#   services/<area>/   app-wide services that hold no subsystem's state (the app's only)
+#   core/<area>/       models, services and managers; they show nothing
+#   bases/<area>/      screen bases that other subsystems' screens extend
+#   screens/<area>/    screens, views, cells and sheets
+#   shell/             the start-up composition root (the app's only)
+#
+# and a file right in the top's folder (the app's main.cpp) belongs to the shell. Any other
+# sub-folder is refused. ovrin_layers() makes one library per top and layer:
 #
 #   ovrin_<top>_services  ovrin_<top>_core  ovrin_<top>_bases  ovrin_<top>_screens
 #   ovrin_<top>_shell
 #
 # each linking PUBLIC the libraries of lower rank only: the services the kit and the
 # configuration; a core the services and the cores before it; a base every core and the
-# bases before it; screens every core and base; the shell every library. The same table
-# is read by cmake/CheckLayers.cmake (the test `layers`), which checks every include.
+# bases before it; screens every core and base; the shell every library. The same order
+# and paths are read by cmake/CheckLayers.cmake (the test `layers`), which checks every
+# include.
 
-define_property(GLOBAL PROPERTY OVRIN_LAYER_LINES BRIEF_DOCS "layer table" FULL_DOCS "kind|top|subs")
+set(OVRIN_LAYER_KINDS services core bases screens shell)
 
-function(ovrin_layer_line kind top)
-  list(JOIN ARGN "," subs)
-  set_property(GLOBAL APPEND PROPERTY OVRIN_LAYER_LINES "${kind}|${top}|${subs}")
-endfunction()
-
-macro(ovrin_services top)
-  ovrin_layer_line(services ${top} ${ARGN})
+macro(ovrin_subsystems)
+  set_property(GLOBAL PROPERTY OVRIN_CORE_ORDER ${ARGN})
 endmacro()
-macro(ovrin_core top)
-  ovrin_layer_line(core ${top} ${ARGN})
-endmacro()
-macro(ovrin_bases top)
-  ovrin_layer_line(bases ${top} ${ARGN})
-endmacro()
-macro(ovrin_shell top)
-  ovrin_layer_line(shell ${top} ${ARGN})
+macro(ovrin_bases_order)
+  set_property(GLOBAL PROPERTY OVRIN_BASES_ORDER ${ARGN})
 endmacro()
 
 # Keeps the unity batches of a library made of several folders as they would be for each
@@ -87,95 +83,91 @@ function(ovrin_layer_library target)
 endfunction()
 
 function(ovrin_layers)
-  get_property(lines GLOBAL PROPERTY OVRIN_LAYER_LINES)
-  # The tops in the order of their first line, and the folders the table names per top.
-  set(tops)
-  foreach(line IN LISTS lines)
-    string(REPLACE "|" ";" parts "${line}")
-    list(GET parts 1 top)
-    list(GET parts 2 subs)
-    string(REPLACE "," ";" subs "${subs}")
-    if(NOT top IN_LIST tops)
-      list(APPEND tops ${top})
-    endif()
-    list(APPEND named_${top} ${subs})
+  get_property(subsystems GLOBAL PROPERTY OVRIN_CORE_ORDER)
+  get_property(bases_order GLOBAL PROPERTY OVRIN_BASES_ORDER)
+  set(tops app ${subsystems})
+
+  # The areas of every top and layer, and no folder outside the layers.
+  foreach(top IN LISTS tops)
+    file(GLOB entries LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${top}/*)
+    foreach(entry IN LISTS entries)
+      get_filename_component(kind ${entry} NAME)
+      if(NOT IS_DIRECTORY ${entry})
+        continue()
+      endif()
+      if(NOT kind IN_LIST OVRIN_LAYER_KINDS)
+        message(FATAL_ERROR "${top}/${kind}/ names no layer: a top's folders are ${OVRIN_LAYER_KINDS}")
+      endif()
+      if(kind STREQUAL "shell")
+        set(areas_${top}_shell ${entry})
+        set_property(GLOBAL PROPERTY OVRIN_LIBRARY_OF_${top}_shell ovrin_${top}_shell)
+        continue()
+      endif()
+      file(GLOB subs LIST_DIRECTORIES true ${entry}/*)
+      foreach(sub IN LISTS subs)
+        if(IS_DIRECTORY ${sub})
+          get_filename_component(area ${sub} NAME)
+          if(DEFINED area_${top}_${area})
+            message(FATAL_ERROR "${top}: the area ${area} stands in two layers")
+          endif()
+          set(area_${top}_${area} ${kind})
+          list(APPEND areas_${top}_${kind} ${sub})
+          set_property(GLOBAL PROPERTY OVRIN_LIBRARY_OF_${top}_${area} ovrin_${top}_${kind})
+        endif()
+      endforeach()
+    endforeach()
   endforeach()
 
   set(services)
   set(cores)
   set(bases)
   set(screens)
-  set(shells)
-  foreach(kind services core bases screens shell)
-    if(kind STREQUAL "screens")
-      # Every sub-folder of a top the table does not name.
-      foreach(top IN LISTS tops)
-        file(GLOB subdirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${top}/*)
-        set(dirs)
-        foreach(sub IN LISTS subdirs)
-          get_filename_component(name ${sub} NAME)
-          if(IS_DIRECTORY ${sub} AND NOT name IN_LIST named_${top})
-            list(APPEND dirs ${sub})
-            set_property(GLOBAL PROPERTY OVRIN_LIBRARY_OF_${top}_${name} ovrin_${top}_screens)
-          endif()
-        endforeach()
-        if(dirs)
-          ovrin_layer_library(ovrin_${top}_screens DIRS ${dirs} LINK ${services} ${cores} ${bases} ovrin_ui ovrin_config)
-          if(TARGET ovrin_${top}_screens)
-            list(APPEND screens ovrin_${top}_screens)
-            list(APPEND libs_${top} ovrin_${top}_screens)
-          endif()
-        endif()
-      endforeach()
-      continue()
+  foreach(top IN LISTS tops)
+    if(areas_${top}_services)
+      ovrin_layer_library(ovrin_${top}_services DIRS ${areas_${top}_services} LINK ovrin_ui ovrin_config)
+      list(APPEND services ovrin_${top}_services)
+      list(APPEND libs_${top} ovrin_${top}_services)
     endif()
-    foreach(line IN LISTS lines)
-      string(REPLACE "|" ";" parts "${line}")
-      list(GET parts 0 line_kind)
-      if(NOT line_kind STREQUAL kind)
-        continue()
+  endforeach()
+  foreach(top IN LISTS subsystems)
+    if(areas_${top}_core)
+      ovrin_layer_library(ovrin_${top}_core DIRS ${areas_${top}_core} LINK ${services} ${cores} ovrin_ui ovrin_config)
+      if(TARGET ovrin_${top}_core)
+        list(APPEND cores ovrin_${top}_core)
+        list(APPEND libs_${top} ovrin_${top}_core)
       endif()
-      list(GET parts 1 top)
-      list(GET parts 2 subs)
-      string(REPLACE "," ";" subs "${subs}")
-      set(dirs)
-      foreach(sub IN LISTS subs)
-        if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${top}/${sub})
-          list(APPEND dirs ${CMAKE_SOURCE_DIR}/${top}/${sub})
-        endif()
-      endforeach()
-      set(target ovrin_${top}_${kind})
-      if(kind STREQUAL "services")
-        set(below ovrin_ui ovrin_config)
-      elseif(kind STREQUAL "core")
-        set(below ${services} ${cores} ovrin_ui ovrin_config)
-      elseif(kind STREQUAL "bases")
-        set(below ${services} ${cores} ${bases} ovrin_ui ovrin_config)
-      else()
-        set(below ${services} ${cores} ${bases} ${screens} ovrin_ui ovrin_config)
+    endif()
+  endforeach()
+  foreach(top IN LISTS tops)
+    if(areas_${top}_bases AND NOT top IN_LIST bases_order)
+      message(FATAL_ERROR "${top} has bases/ but is not named in ovrin_bases_order()")
+    endif()
+  endforeach()
+  foreach(top IN LISTS bases_order)
+    if(areas_${top}_bases)
+      ovrin_layer_library(ovrin_${top}_bases DIRS ${areas_${top}_bases} LINK ${services} ${cores} ${bases} ovrin_ui ovrin_config)
+      if(TARGET ovrin_${top}_bases)
+        list(APPEND bases ovrin_${top}_bases)
+        list(APPEND libs_${top} ovrin_${top}_bases)
       endif()
-      if(TARGET ${target})
-        message(FATAL_ERROR "The layer table names ${kind} of ${top} twice")
+    endif()
+  endforeach()
+  foreach(top IN LISTS tops)
+    if(areas_${top}_screens)
+      ovrin_layer_library(ovrin_${top}_screens DIRS ${areas_${top}_screens} LINK ${services} ${cores} ${bases} ovrin_ui ovrin_config)
+      if(TARGET ovrin_${top}_screens)
+        list(APPEND screens ovrin_${top}_screens)
+        list(APPEND libs_${top} ovrin_${top}_screens)
       endif()
-      if(dirs)
-        ovrin_layer_library(${target} DIRS ${dirs} LINK ${below})
+    endif()
+  endforeach()
+  foreach(top IN LISTS tops)
+    if(areas_${top}_shell)
+      ovrin_layer_library(ovrin_${top}_shell DIRS ${areas_${top}_shell} LINK ${services} ${cores} ${bases} ${screens} ovrin_ui ovrin_config)
+      if(TARGET ovrin_${top}_shell)
+        list(APPEND libs_${top} ovrin_${top}_shell)
       endif()
-      if(TARGET ${target})
-        foreach(sub IN LISTS subs)
-          set_property(GLOBAL PROPERTY OVRIN_LIBRARY_OF_${top}_${sub} ${target})
-        endforeach()
-        list(APPEND libs_${top} ${target})
-        if(kind STREQUAL "services")
-          list(APPEND services ${target})
-        elseif(kind STREQUAL "core")
-          list(APPEND cores ${target})
-        elseif(kind STREQUAL "bases")
-          list(APPEND bases ${target})
-        else()
-          list(APPEND shells ${target})
-        endif()
-      endif()
-    endforeach()
+    endif()
   endforeach()
 
   # ovrin_<top>: every library of one top, for programs that use a whole subsystem.

@@ -50,7 +50,7 @@ class UploadStore;
 // that could reach them is taken (see sandbox/transport/stomp/OwnedTopics.h).
 //
 // Endpoints of the app are added to api() by registration functions, one per area,
-// called from registerApi(); they reach the brokers and the market through this object.
+// called from registerEndpoints(); they reach the brokers and the market through this object.
 class SandboxServer : public QObject {
     Q_OBJECT
 public:
@@ -156,7 +156,8 @@ public:
 
 private:
     void openDatabase();
-    void registerApi();
+    // The control side and the app's endpoints (sandbox/SandboxEndpoints.cpp).
+    void registerEndpoints();
     std::optional<HttpResponse> upgrade(QTcpSocket* socket, const HttpRequest& request);
 
     SandboxOptions m_options;

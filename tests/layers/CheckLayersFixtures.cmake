@@ -1,6 +1,8 @@
 # The layer check on two small trees: "clean" keeps the order and passes; "planted" has a
-# symbol screen including a trading screen and a market core header including a trading
-# core header, and fails naming both.
+# symbol screen including a trading screen, a market core header including a trading core
+# header and a market screen, a back-end storage header including a desk and a desk
+# including the app, a folder whose path names no layer and an area name that means two
+# layers, and fails naming each.
 # Run by ctest: cmake -DCHECK=<CheckLayers.cmake> -DFIXTURES=<this folder> -P CheckLayersFixtures.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -17,8 +19,14 @@ if(planted_result EQUAL 0)
   message(FATAL_ERROR "The planted tree passed the check:\n${planted_output}")
 endif()
 set(expected
-    "market/symbol/SymbolPage.h: #include \"trade/order/OrderSheet.h\" (another subsystem's screens)"
-    "market/core/Symbol.h: #include \"trade/account/Account.h\" (a higher core)")
+    "market/screens/symbol/SymbolPage.h: #include \"trade/screens/order/OrderSheet.h\" (another subsystem's screens)"
+    "market/core/model/Symbol.h: #include \"trade/core/account/Account.h\" (a higher core)"
+    "market/core/model/Symbol.h: #include \"market/screens/symbol/SymbolPage.h\" (a higher layer)"
+    "sandbox/storage/Database.h: #include \"sandbox/desks/trade/Ledger.h\" (a higher layer)"
+    "sandbox/desks/trade/Ledger.h: #include \"market/core/model/Symbol.h\" (the app and the back end share only the kit)"
+    "market/views/: the path names no layer"
+    "market/views/Loose.h: its path names no layer"
+    "the name account means screens in user/")
 foreach(line IN LISTS expected)
   string(FIND "${planted_output}" "${line}" at)
   if(at EQUAL -1)
@@ -28,7 +36,7 @@ endforeach()
 # Nothing else: the includes the clean tree also holds pass.
 string(REGEX MATCHALL ": #include \"[^\"]+\" \\(" named "${planted_output}")
 list(LENGTH named count)
-if(NOT count EQUAL 2)
-  message(FATAL_ERROR "The check named ${count} includes, not 2:\n${planted_output}")
+if(NOT count EQUAL 5)
+  message(FATAL_ERROR "The check named ${count} includes, not 5:\n${planted_output}")
 endif()
-message(STATUS "The check passes the clean tree and names both planted includes")
+message(STATUS "The check passes the clean tree and names every planted fault")

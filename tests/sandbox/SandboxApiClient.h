@@ -5,7 +5,7 @@
 // is given; the control endpoints ("/__sandbox/...") on their own port. Waits for each answer and returns its JSON object.
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "support/TestSupport.h"
 
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "sandbox/endpoints/api/ActivityApi.h"
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/bonus/WelcomeRewards.h"
 #include "sandbox/desks/trade/BrokerTerms.h"
 #include "sandbox/desks/trade/TradeStore.h"

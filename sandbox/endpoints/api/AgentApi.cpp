@@ -1,7 +1,7 @@
 #include "sandbox/endpoints/api/AgentApi.h"
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/storage/SandboxDatabase.h"
 #include "sandbox/desks/trade/BrokerTerms.h"

@@ -1,7 +1,7 @@
 #include "sandbox/endpoints/api/AiTrackingApi.h"
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/market/AiTracking.h"
 #include "sandbox/desks/market/MarketSymbols.h"
 #include "sandbox/desks/market/SymbolSwitchStore.h"

@@ -2,7 +2,7 @@
 
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/desks/alarm/PriceAlarms.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/TradeRequests.h"
 #include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/desks/market/MarketSimulator.h"

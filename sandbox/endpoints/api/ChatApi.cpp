@@ -1,7 +1,7 @@
 #include "sandbox/endpoints/api/ChatApi.h"
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/chat/ChatGroups.h"
 #include "sandbox/desks/chat/ChatMedia.h"
 #include "sandbox/desks/chat/ChatStore.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/DeploymentConfig.h"
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/ServerTexts.h"
 #include "sandbox/desks/content/FixtureStore.h"
 #include "sandbox/desks/content/LaunchPicture.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/user/ConfigCatalog.h"
 #include "sandbox/storage/SandboxDatabase.h"
 #include "sandbox/desks/trade/TradingAccounts.h"

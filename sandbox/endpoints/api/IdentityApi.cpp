@@ -1,7 +1,7 @@
 #include "sandbox/endpoints/api/IdentityApi.h"
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/user/ConfigCatalog.h"
 #include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/desks/identity/IdentityRules.h"

@@ -1,7 +1,7 @@
 #include "sandbox/endpoints/api/InviteApi.h"
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/CommonApi.h"
 #include "sandbox/desks/invite/InviteDesk.h"
 

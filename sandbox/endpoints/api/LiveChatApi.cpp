@@ -1,7 +1,7 @@
 #include "sandbox/endpoints/api/LiveChatApi.h"
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/CommonApi.h"
 #include "sandbox/endpoints/api/LiveRequests.h"
 #include "sandbox/transport/http/ControlArgs.h"

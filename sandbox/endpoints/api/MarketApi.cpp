@@ -1,7 +1,7 @@
 #include "sandbox/endpoints/api/MarketApi.h"
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/TradeRequests.h"
 #include "sandbox/desks/market/MarketViews.h"
 #include "sandbox/desks/market/WatchListStore.h"

@@ -3,7 +3,7 @@
 #include "sandbox/server/SandboxServer.h"
 #include "platform/core/Log.h"
 #include "sandbox/desks/alarm/PriceAlarms.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/CommonApi.h"
 #include "sandbox/endpoints/api/ServerTexts.h"
 #include "sandbox/endpoints/api/TradeRequests.h"

@@ -1,7 +1,7 @@
 #include "sandbox/endpoints/api/PayApi.h"
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/TradeRequests.h"
 #include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/desks/pay/CardRules.h"

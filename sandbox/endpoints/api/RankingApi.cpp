@@ -1,7 +1,7 @@
 #include "sandbox/endpoints/api/RankingApi.h"
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/TradeRequests.h"
 #include "sandbox/desks/genius/GeniusDesk.h"
 #include "sandbox/desks/genius/GeniusRankings.h"

@@ -1,6 +1,6 @@
 #include "sandbox/endpoints/api/TradeRequests.h"
 
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/trade/TradingAccounts.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "sandbox/endpoints/api/UserApi.h"
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/user/ApiSessions.h"
 #include "sandbox/desks/user/ConfigCatalog.h"
 #include "sandbox/storage/SandboxDatabase.h"

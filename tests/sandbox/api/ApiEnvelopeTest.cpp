@@ -1,5 +1,5 @@
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/user/ApiSessions.h"
 #include "support/TestSupport.h"
 

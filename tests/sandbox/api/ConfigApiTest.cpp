@@ -1,4 +1,4 @@
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 

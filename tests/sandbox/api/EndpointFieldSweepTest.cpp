@@ -4,7 +4,7 @@
 // go through the server's own handling (envelope, field check, endpoint) in this process.
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/user/ApiSessions.h"
 #include "sandbox/desks/content/UploadStore.h"
 #include "sandbox/transport/http/HttpServer.h"

@@ -3,7 +3,7 @@
 
 #include "TradeFixture.h"
 
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/trade/TradeRecords.h"
 
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 // token, and codes read through the control endpoints.
 
 #include "sandbox/server/SandboxServer.h"
-#include "sandbox/endpoints/api/ApiEnvelope.h"
+#include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/desks/user/PasswordHash.h"
 #include "sandbox/desks/user/SocialProvider.h"
 #include "sandbox/desks/user/UserStore.h"

@@ -1,3 +1,3 @@
 #include "app/shell/Start.h"
-#include "market/symbol/SymbolPage.h"
-#include "trade/order/OrderSheet.h"
+#include "market/screens/symbol/SymbolPage.h"
+#include "trade/screens/order/OrderSheet.h"

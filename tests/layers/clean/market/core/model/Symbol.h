@@ -1,0 +1,3 @@
+#pragma once
+
+#include "user/core/session/Session.h"

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "app/router/Router.h"
-#include "market/core/Symbol.h"
-#include "trade/account/Account.h"

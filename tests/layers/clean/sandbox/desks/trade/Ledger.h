@@ -1,0 +1,5 @@
+#pragma once
+
+#include "sandbox/storage/Database.h"
+
+class Ledger {};

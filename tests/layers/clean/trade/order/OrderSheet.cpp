@@ -1,1 +1,0 @@
-#include "trade/order/OrderSheet.h"

@@ -1,0 +1,1 @@
+#include "trade/screens/order/OrderSheet.h"

@@ -1,4 +1,0 @@
-#pragma once
-
-#include "trade/account/Account.h"
-#include "user/session/Session.h"

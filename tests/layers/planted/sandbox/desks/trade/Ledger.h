@@ -1,0 +1,6 @@
+#pragma once
+
+#include "sandbox/storage/Database.h"
+#include "market/core/model/Symbol.h"
+
+class Ledger {};

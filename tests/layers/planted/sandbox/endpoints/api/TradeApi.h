@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+#include "sandbox/desks/trade/Ledger.h"
+
+void registerTradeApi();

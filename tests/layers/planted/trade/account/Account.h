@@ -1,4 +1,0 @@
-#pragma once
-
-#include "market/core/Symbol.h"
-#include "user/session/Session.h"

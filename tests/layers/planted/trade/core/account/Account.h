@@ -1,0 +1,4 @@
+#pragma once
+
+#include "market/core/model/Symbol.h"
+#include "user/core/session/Session.h"
