@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 #include "sandbox/storage/SandboxDatabase.h"
 
+#include <limits>
+
 namespace sandbox {
 namespace {
 
@@ -217,15 +219,9 @@ LossProtection lossProtectionRow(const SqlStatement& row) {
     return p;
 }
 
-// "AND close_time >= ? AND close_time < ?" for the bounds that are set.
-QString tradeTimeBounds(const QString& column, qint64 fromMs, qint64 toMs) {
-    QString where;
-    if (fromMs > 0)
-        where += QStringLiteral(" AND %1 >= %2").arg(column).arg(fromMs);
-    if (toMs > 0)
-        where += QStringLiteral(" AND %1 < %2").arg(column).arg(toMs);
-    return where;
-}
+// A time bound left out (0) is the widest one, so every query binds both.
+qint64 tradeFromBound(qint64 fromMs) { return fromMs > 0 ? fromMs : std::numeric_limits<qint64>::min(); }
+qint64 tradeToBound(qint64 toMs) { return toMs > 0 ? toMs : std::numeric_limits<qint64>::max(); }
 
 } // namespace
 
@@ -390,10 +386,11 @@ std::optional<TradeDeal> TradeStore::deal(qint64 accountId, qint64 id) {
 }
 
 QList<TradeDeal> TradeStore::deals(qint64 accountId, qint64 fromMs, qint64 toMs, int offset, int limit) {
-    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ?%2 ORDER BY id DESC"
-                                                  " LIMIT ? OFFSET ?")
-                                       .arg(kTradeDealColumns, tradeTimeBounds(QStringLiteral("close_time"), fromMs, toMs)),
-                                   accountId, limit, offset), tradeDealRow);
+    return sqlRows(m_db.query(QStringLiteral("SELECT %1 FROM trade_deals WHERE account_id = ? AND close_time >= ?"
+                                             " AND close_time < ? ORDER BY id DESC LIMIT ? OFFSET ?")
+                                  .arg(kTradeDealColumns),
+                              accountId, tradeFromBound(fromMs), tradeToBound(toMs), limit, offset),
+                   tradeDealRow);
 }
 
 QList<TradeDeal> TradeStore::dealsOfOrder(qint64 orderId) {
@@ -427,9 +424,8 @@ bool TradeStore::insertFundFlow(const FundFlow& f) {
 
 QList<FundFlow> TradeStore::fundFlows(qint64 accountId, qint64 fromMs, qint64 toMs, int offset, int limit) {
     return sqlRows(m_db.query(QStringLiteral("SELECT id, account_id, amount, time, type, description FROM trade_fund_flows"
-                                             " WHERE account_id = ?%1 ORDER BY id DESC LIMIT ? OFFSET ?")
-                                  .arg(tradeTimeBounds(QStringLiteral("time"), fromMs, toMs)),
-                              accountId, limit, offset),
+                                             " WHERE account_id = ? AND time >= ? AND time < ? ORDER BY id DESC LIMIT ? OFFSET ?"),
+                              accountId, tradeFromBound(fromMs), tradeToBound(toMs), limit, offset),
                    [](const SqlStatement& row) {
                        return FundFlow{row.integer(0), row.integer(1), tradeDecimalColumn(row, 2), row.integer(3),
                                        row.text(4), row.text(5)};
