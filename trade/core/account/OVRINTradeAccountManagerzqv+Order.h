@@ -1,7 +1,7 @@
 #pragma once
 
 // The trading-account manager's sending of an order, for the order screens that check,
-// confirm and report it (trade/order's submission): a market order, or a pending order
+// confirm and report it (trade/bases/order's submission): a market order, or a pending order
 // for a pending draft, through the trade service. On code 200 the manager refreshes its
 // positions and capital and posts "kSubmitOrderSuccessNotification" (user info
 // "symbolCode") before the answer goes to the caller; every answer goes to the caller.
