@@ -8,6 +8,8 @@
 #include "sandbox/server/ApiEnvelope.h"
 #include "support/TestSupport.h"
 
+#include <QHttpMultiPart>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -18,6 +20,31 @@
 #include <gtest/gtest.h>
 
 namespace sandboxtest {
+
+// A picture sent through the upload endpoint as the app sends it, with the user's token;
+// its address (empty when the upload was refused).
+inline QString uploadPicture(QNetworkAccessManager& network, quint16 port, const QString& token,
+                             const QString& uploadType = QStringLiteral("FEED_BACK"),
+                             const QByteArray& jpeg = QByteArray("\xff\xd8\xff\xe0 picture")) {
+    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart type;
+    type.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"uploadType\""));
+    type.setBody(uploadType.toUtf8());
+    multi->append(type);
+    QHttpPart file;
+    file.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"file\"; filename=\"p.jpg\""));
+    file.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/jpeg"));
+    file.setBody(jpeg);
+    multi->append(file);
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/common/upload").arg(port)));
+    request.setRawHeader("Authorization", "Bearer " + token.toLatin1());
+    QNetworkReply* reply = network.post(request, multi);
+    multi->setParent(reply);
+    EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    delete reply;
+    return answer.value(QStringLiteral("data")).toArray().first().toString();
+}
 
 class SandboxApiClient {
 public:

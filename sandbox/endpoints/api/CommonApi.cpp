@@ -196,14 +196,6 @@ int intParam(const HttpRequest& request, const QString& key, int fallback, bool*
 
 } // namespace
 
-QString requestBaseUrl(const HttpRequest& request, quint16 port) {
-    static const QRegularExpression plainHost(QStringLiteral("^[A-Za-z0-9.\\-]+(:[0-9]{1,5})?$|^\\[[0-9A-Fa-f:.]+\\](:[0-9]{1,5})?$"));
-    const QString host = QString::fromLatin1(request.header("Host"));
-    if (!host.isEmpty() && plainHost.match(host).hasMatch())
-        return QStringLiteral("http://") + host;
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
-}
-
 void registerCommonApi(SandboxServer& server) {
     auto state = std::make_shared<CommonState>();
     state->version = QJsonObject{

@@ -7,10 +7,6 @@ namespace sandbox {
 class SandboxServer;
 struct HttpRequest;
 
-// The address the app reached us by, for links back to this server. A Host header that
-// is not a plain host and port is not echoed.
-QString requestBaseUrl(const HttpRequest& request, quint16 port);
-
 // The app-wide endpoints of the back end. Parameters come decrypted from the request
 // envelope; "signed in" endpoints need the bearer token of a session.
 //

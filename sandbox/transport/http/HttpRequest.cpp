@@ -1,5 +1,7 @@
 #include "sandbox/transport/http/HttpRequest.h"
 
+#include <QRegularExpression>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -228,6 +230,14 @@ BodyParse parseMultipart(const QByteArray& body, const QByteArray& boundary, int
         parts->append(part);
         pos = next + 2;
     }
+}
+
+QString requestBaseUrl(const HttpRequest& request, quint16 port) {
+    static const QRegularExpression plainHost(QStringLiteral("^[A-Za-z0-9.\\-]+(:[0-9]{1,5})?$|^\\[[0-9A-Fa-f:.]+\\](:[0-9]{1,5})?$"));
+    const QString host = QString::fromLatin1(request.header("Host"));
+    if (!host.isEmpty() && plainHost.match(host).hasMatch())
+        return QStringLiteral("http://") + host;
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
 
 } // namespace sandbox

@@ -84,4 +84,8 @@ int parseRequestHead(const QByteArray& head, HttpRequest* request);
 BodyParse parseMultipart(const QByteArray& body, const QByteArray& boundary, int maxParts,
                          QList<MultipartPart>* parts);
 
+// The address the app reached us by, for links back to this server. A Host header that
+// is not a plain host and port is not echoed.
+QString requestBaseUrl(const HttpRequest& request, quint16 port);
+
 } // namespace sandbox

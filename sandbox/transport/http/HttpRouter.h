@@ -81,9 +81,6 @@ public:
     // server calculates with) is answered with code 400 and the error's text.
     HttpResponse run(HttpRequest& request, const HttpRoute& route) const;
 
-    // Every route, in the order added.
-    const std::vector<HttpRoute>& routes() const { return m_routes; }
-
 private:
     std::vector<HttpRoute> m_routes;
     std::vector<std::shared_ptr<HttpMiddleware>> m_middlewares;

@@ -2,6 +2,7 @@
 // amounts, archiving with the base's fields), the USDT service against the local back
 // end, and the per-user store of unsent proofs and remembered payer.
 
+#include "foundation/network/OVRINCommonNetService.h"
 #include "foundation/network/OVRINNetworkHooks.h"
 #include "funding/core/offlineorders/OVRINRemitListModelzqv.h"
 #include "funding/core/offlineorders/OVRINRemitProofStore.h"
@@ -10,6 +11,7 @@
 #include "tests/trade/TradeTestSupport.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -122,8 +124,16 @@ TEST_F(OfflineOrders, TheUsdtServiceMakesReadsReportsAndCancelsOrders) {
     });
     EXPECT_EQ(bare.responseCode, 400);
     EXPECT_FALSE(lastParams("/pay/digital/currency/transferInfo").contains("pictureVoucher"));
-    const OVRINResponseResultzqv proof = await([remittanceNo](auto done) {
-        OVRINUSDTNetServicezqv::submitUSDTInfo({"101", "Tsender", "tx1", remittanceNo, "http://x/v.png"}, done);
+    // The proof's picture is one the user uploaded.
+    QImage voucher(40, 40, QImage::Format_RGB32);
+    voucher.fill(Qt::darkGreen);
+    const OVRINResponseResultzqv uploaded = await([&](auto done) {
+        OVRINCommonNetService::doUploadImage(voucher, QStringLiteral("USER_IDENTITY"), 0.9, {}, {}, done);
+    });
+    ASSERT_EQ(uploaded.responseCode, 200) << uploaded.responseMessage.toStdString();
+    const QString picture = uploaded.responseJson().toArray().first().toString();
+    const OVRINResponseResultzqv proof = await([remittanceNo, picture](auto done) {
+        OVRINUSDTNetServicezqv::submitUSDTInfo({"101", "Tsender", "tx1", remittanceNo, picture}, done);
     });
     EXPECT_EQ(proof.responseCode, 200) << proof.responseMessage.toStdString();
 

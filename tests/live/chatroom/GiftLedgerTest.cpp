@@ -94,7 +94,7 @@ TEST_F(GiftLedger, AGiftTheBalanceCannotPayIsRefusedAndChargesNothing) {
                {QString::number(room), 1000, 2, 400},
                {QString::number(room), 1, 99, 1604},
                {QStringLiteral("999999999"), 1, 2, 1601},
-               {QString::number(room) + QStringLiteral(" OR 1=1"), 1, 2, 1601}};
+               {QString::number(room) + QStringLiteral(" OR 1=1"), 1, 2, 400}};
     for (const auto& b : bad) {
         const OVRINResponseResultzqv answer =
             await([&](auto done) { OVRINLivingNetServicezqv::sendGiftWithRoomId(b.room, b.count, b.giftId, done); });

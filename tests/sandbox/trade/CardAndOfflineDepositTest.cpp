@@ -295,7 +295,7 @@ TEST_F(CardAndOfflineDepositTest, AProofForAnOrderPastItsPayWindowIsRefusedAndTh
                         .run());
         const QVariantMap proof{{"amount", "101"},          {"actualMoney", "101"},  {"from", "TXsender"},
                                 {"txID", "abc123"},         {"cardNo", "12345678"},  {"name", "Ada"},
-                                {"remittanceNo", orderNo},  {"pictureVoucher", "http://x/uploads/a.png"}};
+                                {"remittanceNo", orderNo},  {"pictureVoucher", upload(user)}};
         const QJsonObject answer = call("POST", c.path, proof, user.token);
         EXPECT_EQ(code(answer), 400) << c.kind;
         const QJsonObject kept =

@@ -1,4 +1,5 @@
 #include "TradeFixture.h"
+#include "tests/sandbox/SandboxApiClient.h"
 
 #include "sandbox/desks/user/ApiSessions.h"
 #include "sandbox/desks/market/MarketSimulator.h"
@@ -59,24 +60,7 @@ void TradeFixture::SetUp() {
 void TradeFixture::TearDown() { m_server.reset(); }
 
 QString TradeFixture::upload(const User& user, const QString& uploadType, const QByteArray& jpeg) {
-    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart type;
-    type.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"uploadType\""));
-    type.setBody(uploadType.toUtf8());
-    multi->append(type);
-    QHttpPart file;
-    file.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"file\"; filename=\"p.jpg\""));
-    file.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/jpeg"));
-    file.setBody(jpeg);
-    multi->append(file);
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/common/upload").arg(m_server->port())));
-    request.setRawHeader("Authorization", "Bearer " + user.token.toLatin1());
-    QNetworkReply* reply = m_network.post(request, multi);
-    multi->setParent(reply);
-    EXPECT_TRUE(testing_support::spinUntil([&] { return reply->isFinished(); }));
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-    delete reply;
-    return answer.value(QStringLiteral("data")).toArray().first().toString();
+    return sandboxtest::uploadPicture(m_network, m_server->port(), user.token, uploadType, jpeg);
 }
 
 void TradeFixture::restart() {

@@ -368,8 +368,12 @@ protected:
         return answer;
     }
     QNetworkAccessManager m_network;
-    static QVariantMap identity() {
-        return {{"name", "Mia Lopez"}, {"documentType", "PASSPORT"}, {"idNo", "X1234567"}, {"img", "/files/selfie.png"}};
+    // The identity a deletion files, with a picture the user uploaded.
+    QVariantMap identity(const QString& token) {
+        m_network.setProxy(QNetworkProxy::NoProxy);
+        const QString picture = sandboxtest::uploadPicture(m_network, m_server->port(), token);
+        EXPECT_FALSE(picture.isEmpty());
+        return {{"name", "Mia Lopez"}, {"documentType", "PASSPORT"}, {"idNo", "X1234567"}, {"img", picture}};
     }
 };
 
@@ -384,10 +388,10 @@ TEST_F(UserDeletion, ALiveAccountHolderSendingDemoIsNotDeletedAtOnce) {
     EXPECT_EQ(code(call("GET", "/user/auth/userDestroyStatus", {}, token)), 552) << "and nothing was filed";
 
     // The review road files the request.
-    const QJsonObject filed = destruction(token, mine, "PHONE", "LIVE", identity());
+    const QJsonObject filed = destruction(token, mine, "PHONE", "LIVE", identity(token));
     ASSERT_EQ(code(filed), 200) << filed.value("msg").toString().toStdString();
     EXPECT_EQ(call("GET", "/user/auth/userDestroyStatus", {}, token).value("data").toString(), "SUBMIT");
-    EXPECT_EQ(code(destruction(token, mine, "PHONE", "LIVE", identity())), 551);
+    EXPECT_EQ(code(destruction(token, mine, "PHONE", "LIVE", identity(token))), 551);
 }
 
 TEST_F(UserDeletion, AReviewIsKeptOverARestartAndDecidedByTheReviewer) {
@@ -395,7 +399,7 @@ TEST_F(UserDeletion, AReviewIsKeptOverARestartAndDecidedByTheReviewer) {
     const QString token = registerAccount("PHONE", mine);
     const QString userId = userIdOf(token);
     giveLiveAccount(userId);
-    ASSERT_EQ(code(destruction(token, mine, "PHONE", "LIVE", identity())), 200);
+    ASSERT_EQ(code(destruction(token, mine, "PHONE", "LIVE", identity(token))), 200);
     m_server.reset();
     startServer();
     EXPECT_EQ(call("GET", "/user/auth/userDestroyStatus", {}, token).value("data").toString(), "SUBMIT");
@@ -413,7 +417,7 @@ TEST_F(UserDeletion, AReviewIsKeptOverARestartAndDecidedByTheReviewer) {
     EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 200) << "a rejection keeps the account";
 
     // Filed again after the rejection, then approved: the account is closed.
-    ASSERT_EQ(code(destruction(token, mine, "PHONE", "LIVE", identity())), 200);
+    ASSERT_EQ(code(destruction(token, mine, "PHONE", "LIVE", identity(token))), 200);
     ASSERT_EQ(decide(userId, "APPROVED"), 200);
     EXPECT_EQ(code(call("GET", "/user/info", {}, token)), 401);
     EXPECT_EQ(code(passwordSignIn("PHONE", mine, "Secret-123")), 603);

@@ -2,6 +2,7 @@
 // the version check, the customer-service list and the account-manager page, driven on
 // screen against the local back end and rendered.
 
+#include "foundation/network/OVRINCommonNetService.h"
 #include "app/services/menu/OVRINCommonMenuManagerzqv.h"
 #include "config/OVRINLocalizedzqv.h"
 #include "config/OVRINRunInfozqv.h"
@@ -445,7 +446,13 @@ TEST_F(MePages, ADeletionUnderReviewShowsTheReviewSheetWhichOnlyCloses) {
     request.name = QStringLiteral("Mia Lopez");
     request.documentType = QStringLiteral("PASSPORT");
     request.idNo = QStringLiteral("X1234567");
-    request.img = QStringLiteral("/files/selfie.png");
+    QImage selfie(40, 40, QImage::Format_RGB32);
+    selfie.fill(Qt::darkCyan);
+    const OVRINResponseResultzqv uploaded = await([&](auto done) {
+        OVRINCommonNetService::doUploadImage(selfie, QStringLiteral("USER_IDENTITY"), 0.9, {}, {}, done);
+    });
+    ASSERT_EQ(uploaded.responseCode, 200) << uploaded.responseMessage.toStdString();
+    request.img = uploaded.responseJson().toArray().first().toString();
     const OVRINResponseResultzqv filed =
         await([&](auto done) { OVRINUserNetServicezqv::ovrin_destructionWithServerType(request, done); });
     ASSERT_EQ(filed.responseCode, 200) << filed.responseMessage.toStdString();
