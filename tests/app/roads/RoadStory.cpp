@@ -1,0 +1,96 @@
+#include "tests/app/roads/RoadStory.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace roads {
+
+namespace {
+
+const char* const kLaunchVariable = "OVRIN_ROAD_LAUNCH";
+
+QMap<QString, Launch>& launches() {
+    static QMap<QString, Launch> all;
+    return all;
+}
+
+} // namespace
+
+bool registerLaunch(const char* name, Launch launch) {
+    launches().insert(QString::fromLatin1(name), std::move(launch));
+    return true;
+}
+
+RoadStory::RoadStory(QStringList sandboxArguments) : m_sandbox(std::move(sandboxArguments)) {}
+
+bool RoadStory::start() {
+    if (!m_data.isValid())
+        return false;
+    if (!m_sandbox.start(20000)) {
+        ADD_FAILURE() << "the back end did not start: " << m_sandbox.errorOutput().toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool RoadStory::run(const QString& launch, int timeoutMs) {
+    if (!launches().contains(launch)) {
+        ADD_FAILURE() << "no launch " << launch.toStdString();
+        return false;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kLaunchVariable), launch);
+    environment.insert(QStringLiteral("OVRIN_ROAD_DATA"), m_data.path());
+    environment.insert(QStringLiteral("OVRIN_SANDBOX_PORTS"), QString::fromUtf8(m_sandbox.portsLine()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=RoadLaunch.Run"), QStringLiteral("--gtest_brief=1")});
+    if (!process.waitForStarted(10000)) {
+        ADD_FAILURE() << launch.toStdString() << " did not start";
+        return false;
+    }
+    const bool ended = process.waitForFinished(timeoutMs);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    const QString output = QString::fromUtf8(process.readAll());
+    // OVRIN_ROAD_VERBOSE shows every launch's output, not only a failed one's.
+    if (qEnvironmentVariableIsSet("OVRIN_ROAD_VERBOSE"))
+        std::fprintf(stderr, "---- %s\n%s\n", qPrintable(launch), qPrintable(output));
+    if (!ended) {
+        ADD_FAILURE() << launch.toStdString() << " did not end within " << timeoutMs << " ms:\n" << output.toStdString();
+        return false;
+    }
+    if (process.exitStatus() == QProcess::CrashExit) {
+        ADD_FAILURE() << launch.toStdString() << " crashed:\n" << output.toStdString();
+        return false;
+    }
+    if (process.exitCode() != 0 || output.contains(QStringLiteral("SKIPPED")) ||
+        !output.contains(QStringLiteral("1 test"))) {
+        ADD_FAILURE() << launch.toStdString() << " failed (exit code " << process.exitCode() << "):\n"
+                      << output.toStdString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace roads
+
+// The launch named in the environment, in this process; skipped when none is named (the
+// stories start it).
+TEST(RoadLaunch, Run) {
+    const QString name = qEnvironmentVariable("OVRIN_ROAD_LAUNCH");
+    if (name.isEmpty())
+        GTEST_SKIP() << "a launch of a road, run by its story in a process of its own";
+    const auto it = roads::launches().constFind(name);
+    ASSERT_NE(it, roads::launches().cend()) << name.toStdString();
+    (*it)();
+}
