@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <cstdio>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace roads {
@@ -37,25 +39,35 @@ bool RoadStory::start() {
     return true;
 }
 
-bool RoadStory::run(const QString& launch, int timeoutMs) {
+QProcess* RoadStory::startLaunch(const QString& launch) {
     if (!launches().contains(launch)) {
         ADD_FAILURE() << "no launch " << launch.toStdString();
-        return false;
+        return nullptr;
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kLaunchVariable), launch);
     environment.insert(QStringLiteral("OVRIN_ROAD_DATA"), m_data.path());
     environment.insert(QStringLiteral("OVRIN_SANDBOX_PORTS"), QString::fromUtf8(m_sandbox.portsLine()));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=RoadLaunch.Run"), QStringLiteral("--gtest_brief=1")});
-    if (!process.waitForStarted(10000)) {
+    auto* process = new QProcess;
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    QStringList arguments{QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=RoadLaunch.Run"),
+                          QStringLiteral("--gtest_brief=1")};
+    // OVRIN_ROAD_WRAP runs each launch under a tool: "gdb -batch -ex run -ex bt --args" for
+    // the stack of a crash.
+    const QStringList wrap = qEnvironmentVariable("OVRIN_ROAD_WRAP").split(u' ', Qt::SkipEmptyParts);
+    arguments = wrap + arguments;
+    process->start(arguments.first(), arguments.mid(1));
+    if (!process->waitForStarted(10000)) {
         ADD_FAILURE() << launch.toStdString() << " did not start";
-        return false;
+        delete process;
+        return nullptr;
     }
+    return process;
+}
+
+bool RoadStory::finishLaunch(QProcess& process, const QString& launch, int timeoutMs) {
     const bool ended = process.waitForFinished(timeoutMs);
     if (!ended) {
         process.kill();
@@ -80,6 +92,21 @@ bool RoadStory::run(const QString& launch, int timeoutMs) {
         return false;
     }
     return true;
+}
+
+bool RoadStory::run(const QString& launch, int timeoutMs) {
+    std::unique_ptr<QProcess> process(startLaunch(launch));
+    return process && finishLaunch(*process, launch, timeoutMs);
+}
+
+bool RoadStory::runTogether(const QList<QPair<RoadStory*, QString>>& launches, int timeoutMs) {
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const auto& [story, launch] : launches)
+        processes.emplace_back(story->startLaunch(launch));
+    bool all = true;
+    for (size_t i = 0; i < processes.size(); ++i)
+        all = processes[i] && finishLaunch(*processes[i], launches[int(i)].second, timeoutMs) && all;
+    return all;
 }
 
 } // namespace roads

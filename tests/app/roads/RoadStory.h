@@ -13,6 +13,9 @@
 
 #include "tests/support/SandboxFixture.h"
 
+#include <QList>
+#include <QPair>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -35,8 +38,13 @@ public:
     // Runs the launch in a process of its own; fails the test (and returns false) when the
     // launch fails, crashes or does not end within the time.
     bool run(const QString& launch, int timeoutMs = 120000);
+    // Launches of several stories side by side; each fails as run() would.
+    static bool runTogether(const QList<QPair<RoadStory*, QString>>& launches, int timeoutMs = 120000);
 
 private:
+    QProcess* startLaunch(const QString& launch);
+    static bool finishLaunch(QProcess& process, const QString& launch, int timeoutMs);
+
     testing_support::SandboxFixture m_sandbox;
     QTemporaryDir m_data;
 };
