@@ -269,7 +269,7 @@ QWidget* Crawler::findAgain(QWidget* widget, const QString& name, const QRect& r
             }
             return found != nullptr;
         },
-        600);
+        300);
     return found;
 }
 

@@ -48,6 +48,9 @@ const QList<DeadControl> kKnownDefects = {
     {"OVRINUserViewControllerzqv", "row \"Customer service / Feedback\"", "the service grid's row outside its items"},
     {"OVRINUserViewControllerzqv", "view (platform::ImageView)", "a picture on the Me page does nothing"},
     {"OVRINFeedbackViewControllerzqv", "cell (OVRINFeedbackImagCellzqv)", "adding a picture opens no picker offscreen"},
+    // (The message centre's bar holds two picture buttons of this name: read-all and more.)
+    {"OVRINMessagePagerViewControllerzqv", "button (platform::Button)",
+     "read-all with nothing unread shows nothing, not even a toast"},
 };
 
 // Controls that do nothing by design, with the reason.
