@@ -4,10 +4,10 @@
 // handler and every guard are registered. A link that does not resolve fails the test unless
 // it stands on the list of routes being added.
 
-#include "app/router/OVRINRouterItemzqv.h"
-#include "app/router/OVRINRouterzqv.h"
-#include "app/router/QZRRouterOpenInterceptor.h"
-#include "app/router/URLPatternRouter.h"
+#include "app/services/router/OVRINRouterItemzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
+#include "app/services/router/QZRRouterOpenInterceptor.h"
+#include "app/services/router/URLPatternRouter.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
 #include "platform/core/ModelJson.h"
@@ -103,7 +103,7 @@ QMap<QString, QString> linksInSources() {
         static const QRegularExpression entry(QStringLiteral(R"re(\{"[A-Z_]+", "[^"]+", "(/[a-z/]+)"\})re"));
         const QString text = QString::fromUtf8(menus.readAll());
         for (auto it = entry.globalMatch(text); it.hasNext();)
-            found.insert(QStringLiteral("ovrin://qvx") + it.next().captured(1), QStringLiteral("sandbox/api/CommonApi.cpp"));
+            found.insert(QStringLiteral("ovrin://qvx") + it.next().captured(1), QStringLiteral("sandbox/endpoints/api/CommonApi.cpp"));
     }
     return found;
 }

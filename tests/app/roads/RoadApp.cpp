@@ -1,6 +1,6 @@
 #include "tests/app/roads/RoadApp.h"
 
-#include "app/router/OVRINRouterzqv.h"
+#include "app/services/router/OVRINRouterzqv.h"
 #include "app/shell/OVRINRootViewControllerzqv.h"
 #include "app/shell/ShellAppDelegate.h"
 #include "platform/core/AppPaths.h"
