@@ -7,6 +7,7 @@
 #include "charts/bases/kline/OVRINKLineChartzqv.h"
 #include "charts/bases/minute/OVRINMinuteChartzqv.h"
 #include "platform/core/TypeRegistry.h"
+#include "bench/support/BenchMain.h"
 
 #include <QApplication>
 #include <QImage>
@@ -21,18 +22,6 @@ constexpr int kBars = 5000;
 constexpr int kVisible = 80;
 constexpr qint64 kMinute = 60'000;
 constexpr qint64 kStart = 1'714'982'400'000;   // 2024-05-06 08:00 UTC
-
-int benchArgc = 1;
-char benchName[] = "bench_chart_frames";
-char* benchArgv[] = {benchName, nullptr};
-
-void ensureApp() {
-    static std::unique_ptr<QApplication> app;
-    if (!app) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(benchArgc, benchArgv);
-    }
-}
 
 QString benchPrice(double v) { return QString::number(v, 'f', 5); }
 
@@ -151,7 +140,6 @@ struct KLineScene {
     QImage frame{390, 844, QImage::Format_ARGB32_Premultiplied};
 
     KLineScene() {
-        ensureApp();
         registerBenchLayers();
         view = std::make_unique<OVRINChartContentViewzqv>(QRect(0, 0, 390, 844),
                                                           OVRINKLineTypeModelzqv::ovrin_defaultLineTypeArray(),
@@ -209,7 +197,6 @@ void BM_KLineNewBarFrame(benchmark::State& state) {
 BENCHMARK(BM_KLineNewBarFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_MinuteDayTickFrame(benchmark::State& state) {
-    ensureApp();
     OVRINMinuteChartzqv chart;
     chart.setGeometry(0, 0, 390, 430);
     chart.setQuotationDecimalPlaces(5);
@@ -237,4 +224,8 @@ BENCHMARK(BM_MinuteDayTickFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The application lives in main's frame, so it is gone before the program's statics are.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return benchsupport::runBenchmarksIn<QApplication>(argc, argv);
+}

@@ -1,10 +1,20 @@
 // Decimal-string arithmetic with scale and rounding (the path of every price, profit and
-// margin figure) beside the same work on double: text in, rounded text out.
+// margin figure) beside the same work on double, and beside the anchor: the IEEE 754
+// decimal library of the system (BID128) doing the same pairs, text in, quantized to the
+// scale, text out. Goal: each decimal operation at least 1.5x the anchor's rate.
 
 #include "foundation/util/NSString+Decimal.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>
+
+#define DECIMAL_CALL_BY_REFERENCE 0
+#define DECIMAL_GLOBAL_ROUNDING 0
+#define DECIMAL_GLOBAL_EXCEPTION_FLAGS 0
+extern "C" {
+#include <bid_conf.h>
+#include <bid_functions.h>
+}
 
 #include <algorithm>
 #include <charconv>
@@ -103,7 +113,53 @@ void doubleFastOp(benchmark::State& state, int type) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The anchor: the same pairs through BID128, each operand read from its text, the result
+// quantized to the pair's scale in the matching rounding direction and written as text.
+unsigned bidRounding(DecimalNumber::RoundingMode mode) {
+    switch (mode) {
+    case DecimalNumber::Down: return BID_ROUNDING_TO_ZERO;
+    case DecimalNumber::Up: return BID_ROUNDING_UP;
+    case DecimalNumber::Bankers: return BID_ROUNDING_TO_NEAREST;
+    default: return BID_ROUNDING_TIES_AWAY;
+    }
+}
+
+void bidOp(benchmark::State& state, int type) {
+    const auto data = pairs();
+    std::vector<std::string> firsts, seconds;
+    for (const Pair& p : data) {
+        firsts.push_back(p.first.toStdString());
+        seconds.push_back(p.second.toStdString());
+    }
+    BID_UINT128 quanta[8];
+    for (int scale = 0; scale < 8; ++scale) {
+        _IDEC_flags flags = 0;
+        std::string quantum = "1E-" + std::to_string(scale);
+        quanta[scale] = bid128_from_string(quantum.data(), BID_ROUNDING_TO_NEAREST, &flags);
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Pair& p = data[i];
+        _IDEC_flags flags = 0;
+        const BID_UINT128 a = bid128_from_string(firsts[i].data(), BID_ROUNDING_TO_NEAREST, &flags);
+        const BID_UINT128 b = bid128_from_string(seconds[i].data(), BID_ROUNDING_TO_NEAREST, &flags);
+        const unsigned rounding = bidRounding(p.mode);
+        const BID_UINT128 v = type == 0   ? bid128_add(a, b, rounding, &flags)
+                              : type == 2 ? bid128_mul(a, b, rounding, &flags)
+                                          : bid128_div(a, b, rounding, &flags);
+        char buffer[64];
+        bid128_to_string(buffer, bid128_quantize(v, quanta[p.scale], rounding, &flags), &flags);
+        QString r = QString::fromLatin1(buffer);
+        benchmark::DoNotOptimize(r);
+        i = i + 1 == data.size() ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_DecimalAdd(benchmark::State& s) { decimalOp(s, 0); }
+void BM_AnchorBid128Add(benchmark::State& s) { bidOp(s, 0); }
+void BM_AnchorBid128Multiply(benchmark::State& s) { bidOp(s, 2); }
+void BM_AnchorBid128Divide(benchmark::State& s) { bidOp(s, 3); }
 void BM_DecimalMultiply(benchmark::State& s) { decimalOp(s, 2); }
 void BM_DecimalDivide(benchmark::State& s) { decimalOp(s, 3); }
 void BM_DoubleAdd(benchmark::State& s) { doubleOp(s, 0); }
@@ -129,12 +185,15 @@ void BM_DecimalDivideExact(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_DecimalAdd);
+BENCHMARK(BM_AnchorBid128Add);
 BENCHMARK(BM_DoubleAdd);
 BENCHMARK(BM_DoubleFastTextAdd);
 BENCHMARK(BM_DecimalMultiply);
+BENCHMARK(BM_AnchorBid128Multiply);
 BENCHMARK(BM_DoubleMultiply);
 BENCHMARK(BM_DoubleFastTextMultiply);
 BENCHMARK(BM_DecimalDivide);
+BENCHMARK(BM_AnchorBid128Divide);
 BENCHMARK(BM_DoubleDivide);
 BENCHMARK(BM_DoubleFastTextDivide);
 BENCHMARK(BM_DecimalDivideExact);

@@ -2,7 +2,10 @@
 // painted on an X display (the app's "start-up: tab bar painted" line), against the local
 // back end on free ports. Each round starts the app afresh on the same data folder and ends
 // it: the start of a returning user, whose first screens' caches a first start has left
-// in the folder. Goal: under 300 ms (median).
+// in the folder. Goal: within 1.3x the anchor, a bare Qt Widgets window of the same size
+// with a five-item tab bar and a list (bench/anchors/bare_window.cpp), started by the same
+// harness in the same run: each round starts the anchor, then the app, and reports the
+// app's time with the anchor's ("anchor_ms") and their ratio ("ratio") beside it.
 //
 // The benchmark starts an X server of its own (Xvfb) and the back end on a thread. Run it
 // with a keyring that answers, as the app has on a desktop:
@@ -106,10 +109,11 @@ QString appBinary() {
 // With `keepRunningUntil`, the app runs on after its tab bar until that holds (or the
 // start limit passes) before it is ended.
 std::optional<double> timeOneStart(const QProcessEnvironment& environment, QString& failure,
-                                   const std::function<bool()>& keepRunningUntil = {}) {
+                                   const std::function<bool()>& keepRunningUntil = {},
+                                   const QString& program = appBinary()) {
     QProcess app;
     app.setProcessEnvironment(environment);
-    app.setProgram(appBinary());
+    app.setProgram(program);
     app.setProcessChannelMode(QProcess::MergedChannels);
     QByteArray output;
     std::optional<double> seconds;
@@ -176,6 +180,9 @@ struct StartupStage {
             QFile file(defaults);
             return file.open(QIODevice::ReadOnly) && file.readAll().contains("OVRINCacheTypeHomeHotTrades");
         });
+        // And the anchor's first start, which fills the system's caches for it.
+        if (failure.isEmpty())
+            timeOneStart(environment, failure, {}, QStringLiteral(OVRIN_BENCH_ANCHOR));
     }
 };
 
@@ -188,14 +195,21 @@ void startToTabBar(benchmark::State& state) {
     }
     const QProcessEnvironment& environment = g_stage->environment;
     QString failure;
+    double anchorSeconds = 0;
+    double appSeconds = 0;
     for (auto _ : state) {
-        const std::optional<double> seconds = timeOneStart(environment, failure);
+        const std::optional<double> anchor = timeOneStart(environment, failure, {}, QStringLiteral(OVRIN_BENCH_ANCHOR));
+        const std::optional<double> seconds = anchor ? timeOneStart(environment, failure) : std::nullopt;
         if (!seconds) {
             state.SkipWithError(failure.toStdString().c_str());
             return;
         }
+        anchorSeconds = *anchor;
+        appSeconds = *seconds;
         state.SetIterationTime(*seconds);
     }
+    state.counters["anchor_ms"] = anchorSeconds * 1000;
+    state.counters["ratio"] = anchorSeconds > 0 ? appSeconds / anchorSeconds : 0;
 }
 
 } // namespace
