@@ -682,6 +682,139 @@ struct DecimalMath {
         return true;
     }
 
+    // c x 10^exp, already rounded to `scale` fraction digits (exp >= -scale), written with
+    // exactly that many (none and no "." for a scale of 0 or less), at least one integer
+    // digit.
+    static QString textAtScale(U128 c, int exponent, bool negative, int scale) {
+        const int fraction = std::max(scale, 0);
+        char digits[40];
+        int nd = 0;
+        int exp = 0;
+        if (c != 0) {
+            nd = writeDigits(c, digits);
+            exp = exponent;
+        }
+        const int sign = negative ? 1 : 0;
+        const int whole = nd + exp;  // integer digits (with zeros from a positive exponent)
+        const qsizetype length = sign + std::max(whole, 1) + (fraction ? 1 + fraction : 0);
+        QString out(length, Qt::Uninitialized);
+        char16_t* p = reinterpret_cast<char16_t*>(out.data());
+        if (sign)
+            *p++ = u'-';
+        if (whole <= 0) {
+            *p++ = u'0';
+        } else {
+            const int shown = std::min(whole, nd);
+            for (int i = 0; i < shown; ++i)
+                *p++ = char16_t(digits[i]);
+            for (int i = shown; i < whole; ++i)
+                *p++ = u'0';
+        }
+        if (fraction) {
+            *p++ = u'.';
+            int written = 0;
+            for (int i = whole; i < 0 && written < fraction; ++i, ++written)
+                *p++ = u'0';
+            for (int i = std::max(whole, 0); i < nd; ++i, ++written)
+                *p++ = char16_t(digits[i]);
+            for (; written < fraction; ++written)
+                *p++ = u'0';
+        }
+        return out;
+    }
+
+    // A whole text in the common form (the form parseShort reads), nothing before or
+    // after it: the value is +-coefficient x 10^-fraction.
+    struct ShortOperand {
+        u64 coefficient = 0;
+        int fraction = 0;
+        bool negative = false;
+    };
+
+    static bool parseWhole(QStringView text, ShortOperand* out) {
+        const char16_t* s = text.utf16();
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+        bool negative = false;
+        if (i < n && (s[i] == u'-' || s[i] == u'+'))
+            negative = s[i++] == u'-';
+        u64 acc = 0;
+        int digits = 0;
+        for (; i < n && isDigit(s[i]) && digits < 20; ++i, ++digits)
+            acc = acc * 10 + unsigned(s[i] - u'0');
+        int fraction = 0;
+        if (i < n && s[i] == u'.') {
+            for (++i; i < n && isDigit(s[i]) && digits < 20; ++i, ++digits, ++fraction)
+                acc = acc * 10 + unsigned(s[i] - u'0');
+        }
+        if (i != n || digits == 0 || digits > 19)
+            return false;
+        out->coefficient = acc;
+        out->fraction = fraction;
+        out->negative = negative && acc != 0;
+        return true;
+    }
+
+    // c x 10^-fraction rounded by the mode to `scale` fraction digits (scale >= 0) and
+    // written as toString(scale, mode) writes it.
+    static QString roundedText(U128 c, int fraction, bool negative, int scale, DecimalNumber::RoundingMode mode) {
+        if (c == 0)
+            return textAtScale(0, 0, false, scale);
+        if (fraction <= scale)
+            return textAtScale(c, -fraction, negative, scale);
+        const int k = fraction - scale;
+        U128 q;
+        Rest rest;
+        if ((c >> 64) == 0 && k <= 18) {
+            u64 r;
+            const u64 q64 = divPow10Small(u64(c), k, &r);
+            const u64 half = 5 * u64(kPow10[std::size_t(k - 1)]);
+            rest = r == 0 ? Rest::Exact : r < half ? Rest::Below : r == half ? Rest::Half : Rest::Above;
+            q = q64;
+        } else if (k > digits128(c)) {
+            rest = Rest::Below;
+            q = 0;
+        } else {
+            q = dropDigits(c, k, false, &rest);
+        }
+        if (roundsAway(rest, negative, (q & 1) != 0, mode))
+            ++q;
+        return textAtScale(q, -scale, negative && q != 0, scale);
+    }
+
+    static bool calculateText(int op, QStringView a, QStringView b, int scale, DecimalNumber::RoundingMode mode,
+                              QString* out) {
+        if (op < 0 || op > 3 || scale < 0)
+            return false;
+        ShortOperand x, y;
+        if (!parseWhole(a, &x) || !parseWhole(b, &y))
+            return false;
+        if (op == 3) {
+            const DecimalNumber dx = make(x.coefficient, -x.fraction, x.negative);
+            const DecimalNumber dy = make(y.coefficient, -y.fraction, y.negative);
+            *out = dx.divide(dy, scale, mode).toString(scale, mode);
+            return true;
+        }
+        if (op == 2) {
+            // Two coefficients below 10^19 make one below 10^38: the product is exact.
+            const U128 p = U128(x.coefficient) * y.coefficient;
+            *out = roundedText(p, x.fraction + y.fraction, x.negative != y.negative, scale, mode);
+            return true;
+        }
+        // Both brought to the longer fraction (below 10^38 again): the sum is exact.
+        const bool yNegative = op == 1 ? (!y.negative && y.coefficient != 0) : y.negative;
+        const int fraction = std::max(x.fraction, y.fraction);
+        const U128 cx = U128(x.coefficient) * kPow10[std::size_t(fraction - x.fraction)];
+        const U128 cy = U128(y.coefficient) * kPow10[std::size_t(fraction - y.fraction)];
+        if (x.negative == yNegative)
+            *out = roundedText(cx + cy, fraction, x.negative, scale, mode);
+        else if (cx >= cy)
+            *out = roundedText(cx - cy, fraction, x.negative, scale, mode);
+        else
+            *out = roundedText(cy - cx, fraction, yNegative, scale, mode);
+        return true;
+    }
+
     template <class Ch>
     static DecimalNumber parse(const Ch* s, qsizetype n, qsizetype* consumed) {
         DecimalNumber value;
@@ -833,6 +966,10 @@ DecimalNumber DecimalNumber::divide(const DecimalNumber& other, int scale, Round
     return DecimalMath::divide(*this, other, mode).rounded(scale, mode);
 }
 
+bool DecimalNumber::calculateText(int op, QStringView a, QStringView b, int scale, RoundingMode mode, QString* out) {
+    return DecimalMath::calculateText(op, a, b, scale, mode, out);
+}
+
 DecimalNumber DecimalNumber::rounded(int scale, RoundingMode mode) const {
     return DecimalMath::rounded(*this, scale, mode);
 }
@@ -888,41 +1025,7 @@ QString DecimalNumber::toString(int scale, RoundingMode mode) const {
     const DecimalNumber r = rounded(scale, mode);
     if (r.m_nan)
         return QStringLiteral("NaN");
-    const int fraction = std::max(scale, 0);
-    char digits[40];
-    int nd = 0;
-    int exp = 0;
-    if (r.m_coefficient != 0) {
-        nd = writeDigits(r.m_coefficient, digits);
-        exp = r.m_exponent;  // >= -fraction after rounding
-    }
-    const int sign = r.m_negative ? 1 : 0;
-    const int whole = nd + exp;  // integer digits (with zeros from a positive exponent)
-    const qsizetype length = sign + std::max(whole, 1) + (fraction ? 1 + fraction : 0);
-    QString out(length, Qt::Uninitialized);
-    char16_t* p = reinterpret_cast<char16_t*>(out.data());
-    if (sign)
-        *p++ = u'-';
-    if (whole <= 0) {
-        *p++ = u'0';
-    } else {
-        const int shown = std::min(whole, nd);
-        for (int i = 0; i < shown; ++i)
-            *p++ = char16_t(digits[i]);
-        for (int i = shown; i < whole; ++i)
-            *p++ = u'0';
-    }
-    if (fraction) {
-        *p++ = u'.';
-        int written = 0;
-        for (int i = whole; i < 0 && written < fraction; ++i, ++written)
-            *p++ = u'0';
-        for (int i = std::max(whole, 0); i < nd; ++i, ++written)
-            *p++ = char16_t(digits[i]);
-        for (; written < fraction; ++written)
-            *p++ = u'0';
-    }
-    return out;
+    return DecimalMath::textAtScale(r.m_coefficient, r.m_exponent, r.m_negative, scale);
 }
 
 std::string DecimalNumber::coefficientDigits() const {

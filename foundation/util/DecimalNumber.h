@@ -55,6 +55,14 @@ public:
     // Rounded to `scale` fraction digits (a negative scale rounds to tens, hundreds...).
     DecimalNumber rounded(int scale, RoundingMode mode) const;
 
+    // The text of `a op b` as toString(scale, mode) writes it (op: 0 add, 1 subtract,
+    // 2 multiply, 3 divide rounded once to the scale), for the common operands: each
+    // text wholly an optional sign and at most 19 digits with an optional ".". The same
+    // text as reading each operand, operating and writing step by step, in one pass with
+    // nothing copied between the steps. False, and *out untouched, for other operands,
+    // another op or a negative scale.
+    static bool calculateText(int op, QStringView a, QStringView b, int scale, RoundingMode mode, QString* out);
+
     // Plain text, shortest: "1.5", "-2", "0.001", "120000"; never an exponent or
     // grouping. "NaN" for not-a-number.
     QString toString() const;

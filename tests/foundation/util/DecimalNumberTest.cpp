@@ -175,3 +175,51 @@ TEST(DecimalNumber, DivisionAtAScaleEqualsDivisionThenRounding) {
     EXPECT_EQ(dec("-1").divide(dec("8"), 2, DecimalNumber::Bankers).toString(2, DecimalNumber::Bankers), "-0.12");
     EXPECT_TRUE(dec("1").divide(dec("0"), 2, DecimalNumber::Plain).isNaN());
 }
+
+TEST(DecimalNumber, OnePassTextEqualsReadingOperatingAndWriting) {
+    // Every sign, fraction lengths from none to 19, 19-digit coefficients at both ends,
+    // zeros with a sign, halves and near halves at each scale, leading and trailing zeros.
+    const char* const operands[] = {
+        "0", "-0", "+0.000", "1", "-1", "+7", "5.", ".5", "-.5", "0.5", "1.005", "-1.005", "2.675", "0.125",
+        "0.375", "-12.50", "1.08345", "1.08297", "1935.27", "0.35", "100000", "39215.8", "0.65432",
+        "-2.75", "1.0000", "365", "7.1234567", "-0.00021", "0.000000000000000001", "9999999999999999999",
+        "-9999999999999999999", "999999999.9999999999", ".9999999999999999999", "18446744073709551.61",
+        "0000000000000000012", "-4.4999999999999999", "4.500000000000000001"};
+    const int scales[] = {0, 1, 2, 3, 4, 6, 8, 12, 18, 19, 20, 38, 39, 45};
+    for (const char* x : operands)
+        for (const char* y : operands)
+            for (int op = 0; op < 4; ++op)
+                for (int scale : scales)
+                    for (int m = 0; m < 4; ++m) {
+                        const auto mode = DecimalNumber::RoundingMode(m);
+                        const DecimalNumber a = dec(x), b = dec(y);
+                        const DecimalNumber r = op == 0   ? a.add(b, mode)
+                                                : op == 1 ? a.subtract(b, mode)
+                                                : op == 2 ? a.multiply(b, mode)
+                                                          : a.divide(b, scale, mode);
+                        QString got;
+                        ASSERT_TRUE(DecimalNumber::calculateText(op, QString::fromLatin1(x), QString::fromLatin1(y),
+                                                                 scale, mode, &got))
+                            << x << " op " << op << " " << y;
+                        ASSERT_EQ(got, r.toString(scale, mode))
+                            << x << " op " << op << " " << y << " scale " << scale << " mode " << m;
+                    }
+}
+
+TEST(DecimalNumber, OnePassTextLeavesOtherOperandsToTheFullReading) {
+    const char* const others[] = {"", " 1", "1 ", "1e3", "1.2E3", "1.5x", "+", "-", ".", "1..2", "null",
+                                  "12345678901234567890", "0.12345678901234567890", "00000000000000000001"};
+    for (const char* other : others) {
+        QString out = QStringLiteral("untouched");
+        EXPECT_FALSE(DecimalNumber::calculateText(0, QString::fromLatin1(other), u"1", 2, DecimalNumber::Plain, &out))
+            << other;
+        EXPECT_FALSE(DecimalNumber::calculateText(2, u"1", QString::fromLatin1(other), 2, DecimalNumber::Plain, &out))
+            << other;
+        EXPECT_EQ(out, "untouched");
+    }
+    QString out;
+    EXPECT_FALSE(DecimalNumber::calculateText(4, u"1", u"2", 2, DecimalNumber::Plain, &out));
+    EXPECT_FALSE(DecimalNumber::calculateText(0, u"1", u"2", -1, DecimalNumber::Plain, &out));
+    EXPECT_TRUE(DecimalNumber::calculateText(3, u"1", u"0", 2, DecimalNumber::Plain, &out));
+    EXPECT_EQ(out, "NaN");
+}
