@@ -13,17 +13,24 @@ std::optional<int> compareAlike(const QString& first, const QString& second) {
     const qsizetype size = first.size();
     if (size == 0 || size != second.size())
         return std::nullopt;
-    const QChar* a = first.constData();
-    const QChar* b = second.constData();
-    int order = 0;
+    const char16_t* a = reinterpret_cast<const char16_t*>(first.constData());
+    const char16_t* b = reinterpret_cast<const char16_t*>(second.constData());
+    auto isDigit = [](char16_t c) { return char16_t(c - u'0') <= 9; };
     int points = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t x = a[i].unicode(), y = b[i].unicode();
-        const bool xDigit = x >= u'0' && x <= u'9', yDigit = y >= u'0' && y <= u'9';
-        if (xDigit != yDigit || (!xDigit && (x != u'.' || y != u'.' || ++points > 1)))
+    // The common start (most of a price that moved) needs one look per place.
+    qsizetype i = 0;
+    for (; i < size && a[i] == b[i]; ++i)
+        if (!isDigit(a[i]) && (a[i] != u'.' || ++points > 1))
             return std::nullopt;
-        if (order == 0 && x != y)
-            order = x < y ? -1 : 1;
+    if (i == size)
+        return 0;
+    const int order = a[i] < b[i] ? -1 : 1;
+    for (; i < size; ++i) {
+        const bool xDigit = isDigit(a[i]), yDigit = isDigit(b[i]);
+        if (xDigit && yDigit)
+            continue;
+        if (xDigit != yDigit || a[i] != u'.' || b[i] != u'.' || ++points > 1)
+            return std::nullopt;
     }
     return order;
 }
