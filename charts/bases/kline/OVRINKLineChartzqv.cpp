@@ -1,4 +1,5 @@
 #include "charts/bases/kline/OVRINKLineChartzqv.h"
+#include "charts/core/model/PriceValue.h"
 
 #include "charts/bases/container/OVRINCrissCrossQueryViewzqv.h"
 #include "charts/core/engine/OVRINKLineSettingManagerzqv.h"
@@ -373,7 +374,7 @@ void OVRINKLineChartzqv::appendKLine(const std::shared_ptr<OVRINKLineDatazqv>& b
 }
 
 bool OVRINKLineChartzqv::isRed(const OVRINKLineDatazqv& bar) const {
-    return bar.ggOpen().toDouble() <= bar.ggClose().toDouble();
+    return chart_price::toDouble(bar.ggOpen()) <= chart_price::toDouble(bar.ggClose());
 }
 
 // ---- redraw --------------------------------------------------------------------------

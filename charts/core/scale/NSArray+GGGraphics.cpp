@@ -1,4 +1,5 @@
 #include "charts/core/scale/NSArray+GGGraphics.h"
+#include "charts/core/model/PriceValue.h"
 
 #include "platform/core/Log.h"
 
@@ -35,12 +36,12 @@ void getKLineMax(const KLineBars& bars, double& max, double& min, qint64& maxInd
     minIndex = 0;
     const platform::chart::Range r = range.clipped(bars.size());
     for (qint64 i = r.location; i < r.end(); ++i) {
-        const double high = bars[i]->ggHigh().toDouble();
+        const double high = chart_price::toDouble(bars[i]->ggHigh());
         if (high > max) {
             max = high;
             maxIndex = i;
         }
-        const double low = bars[i]->ggLow().toDouble();
+        const double low = chart_price::toDouble(bars[i]->ggLow());
         if (low < min) {
             min = low;
             minIndex = i;

@@ -1,4 +1,5 @@
 #include "charts/core/scale/OVRINDKLineScalerzqv.h"
+#include "charts/core/model/PriceValue.h"
 
 #include "platform/core/Log.h"
 
@@ -24,17 +25,17 @@ QSizeF OVRINDKLineScalerzqv::contentSize() const {
 }
 
 void OVRINDKLineScalerzqv::updateScalerWithRange(platform::chart::Range range) {
-    m_fig = chart_scale::kLineScaler(m_max.toFloat(), m_min.toFloat(), m_rect);
+    m_fig = chart_scale::kLineScaler(chart_price::toFloat(m_max), chart_price::toFloat(m_min), m_rect);
     m_hasFig = true;
     const platform::chart::Range r = range.clipped(m_xMaxCount);
-    const float minValue = m_min.toFloat();
+    const float minValue = chart_price::toFloat(m_min);
     for (qint64 i = r.location; i < r.end(); ++i) {
         const OVRINKLineDatazqv& bar = *m_bars[i];
         const double x = (double(i) + 0.5) * m_shapeInterval + (double(i) + 0.5) * m_shapeWidth;
-        const float open = bar.ggOpen().toFloat();
-        const float close = bar.ggClose().toFloat();
-        const float low = bar.ggLow().toFloat();
-        const float high = bar.ggHigh().toFloat();
+        const float open = chart_price::toFloat(bar.ggOpen());
+        const float close = chart_price::toFloat(bar.ggClose());
+        const float low = chart_price::toFloat(bar.ggLow());
+        const float high = chart_price::toFloat(bar.ggHigh());
         const double yOpen = m_fig(open), yClose = m_fig(close);
         if (low + 1 < minValue)
             platform::Log::debug(QStringLiteral("chart"), QStringLiteral("K线绘图，LowPoint超出范围"));
