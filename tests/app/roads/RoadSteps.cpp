@@ -1,0 +1,58 @@
+#include "tests/app/roads/RoadSteps.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace roads {
+
+// The market stands still at a known price, so that what the screens show can be read.
+void holdEurUsdAt(const RoadSandbox& sandbox, const QString& bid) {
+    ASSERT_FALSE(sandbox.control("POST", "market/symbol", {{"code", "EURUSD"}, {"open", true}}).isUndefined());
+    ASSERT_FALSE(sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", bid}}).isUndefined());
+}
+
+// Home's "Register": the e-mail tab, the address, the code the back end "sent", a password.
+void registerByEmail(RoadApp& app, const RoadSandbox& sandbox, const QString& email) {
+    ASSERT_TRUE(app.tap(QStringLiteral("Register")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Create your account")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Email")));
+    ASSERT_TRUE(app.typeInto(QStringLiteral("Email address"), email));
+    ASSERT_TRUE(app.tap(QStringLiteral("Get code")));
+    QString code;
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        code = sandbox.lastCode(email);
+        return !code.isEmpty();
+    }));
+    ASSERT_TRUE(app.typeInto(QStringLiteral("Verification code"), code));
+    ASSERT_TRUE(app.typeInto(QStringLiteral("Set a password"), kTradingPassword));
+    app.screenshot(QStringLiteral("road-trading-register.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Register")));
+    // The registration page closes on Home, which greets the new demo funds.
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Registered: 100,000 USD has been added to your demo account")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINHomeViewControllerzqv"); }));
+}
+
+// The Trade tab of a new user: "Open demo account", its sheet, "Go to trading".
+void openTheDemoAccount(RoadApp& app) {
+    app.tapTab(2);
+    ASSERT_TRUE(app.tap(QStringLiteral("Open demo account")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Your demo account is ready. Practise with virtual funds, then trade for real.")));
+    app.screenshot(QStringLiteral("road-trading-demo.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Go to trading")));
+    // The Markets tab, with its first-visit guide over it.
+    closeTheMarketsGuide(app);
+}
+
+void closeTheMarketsGuide(RoadApp& app) {
+    ASSERT_TRUE(app.waitForText(QStringLiteral("New quote list styles")));
+    QWidget* cross = app.pictureButtonBeside(QStringLiteral("New quote list styles"));
+    ASSERT_TRUE(cross);
+    app.tap(cross);
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("New quote list styles")); }));
+}
+
+QString newEmail() {
+    return QStringLiteral("road%1@example.com").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
+}
+
+} // namespace roads
