@@ -208,7 +208,7 @@ void recordAVoiceNote(RoadApp& app) {
     OVRINChatBoxzqv* bar = theInputBar(app);
     ASSERT_TRUE(bar) << "no input bar on " << app.pageOnTopName().toStdString();
     app.tap(bar->voiceButton());
-    ASSERT_TRUE(app.waitForText(QStringLiteral("00:02"), false, 10000));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("00:03"), false, 10000));
     app.screenshot(QStringLiteral("road-chat-recording.png"));
     ASSERT_TRUE(app.reachable(bar->recordingView()->sendButton()));
     app.tap(bar->recordingView()->sendButton());

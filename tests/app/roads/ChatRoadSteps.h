@@ -53,7 +53,7 @@ void typeAndSend(RoadApp& app, const QString& text);
 // The input bar's picture button, the album over the pictures folder and its one picture: the
 // conversation again.
 void sendThePicture(RoadApp& app);
-// The input bar's microphone: the recording bar, which counts two seconds; its send button.
+// The input bar's microphone: the recording bar, which counts three seconds; its send button.
 void recordAVoiceNote(RoadApp& app);
 // The input bar's microphone, on a device whose recorder does not start.
 void tapTheMicrophone(RoadApp& app);

@@ -117,8 +117,9 @@ void aPictureIsSent(RoadApp& app, const RoadSandbox& sandbox, qint64 chatId, con
     app.screenshot(QStringLiteral("road-chat-picture.png"));
 }
 
-// Two seconds recorded and sent from the recording bar: a voice row with the back end's
-// duration, an AMR upload on the back end.
+// Three seconds counted by the recording bar, then sent: a voice row with the back end's
+// duration (whole seconds recorded, the last one begun not counted), an AMR upload on the
+// back end.
 void aVoiceNoteIsSent(RoadApp& app, const RoadSandbox& sandbox, qint64 chatId, const QString& userId) {
     roads::recordAVoiceNote(app);
     if (::testing::Test::HasFatalFailure())
@@ -133,6 +134,7 @@ void aVoiceNoteIsSent(RoadApp& app, const RoadSandbox& sandbox, qint64 chatId, c
     EXPECT_EQ(roads::countOf(ownMessages(sandbox, chatId, userId), "AUDIO"), 1);
     const int seconds = voice.value(QStringLiteral("audioDuration")).toInt();
     EXPECT_GE(seconds, 2);
+    EXPECT_LE(seconds, 3);
     EXPECT_TRUE(voice.value(QStringLiteral("fileUrl")).toString().endsWith(QStringLiteral(".amr")))
         << voice.value(QStringLiteral("fileUrl")).toString().toStdString();
     EXPECT_TRUE(app.waitForText(QStringLiteral("%1''").arg(seconds)));
@@ -200,6 +202,17 @@ void theConversationIsWhole(RoadApp& app, const RoadSandbox& sandbox, const QStr
         << roads::readMarksShown(app) << " read marks show";
     EXPECT_EQ(ownMessages(sandbox, chatId, userId).size(), 3);
     app.screenshot(QStringLiteral("road-chat-relaunched.png"));
+
+    // This launch's device has no microphone: the microphone tells so, no recording bar
+    // counts, and nothing is sent.
+    roads::tapTheMicrophone(app);
+    EXPECT_TRUE(app.waitForText(QStringLiteral("The recorder could not be started")));
+    EXPECT_FALSE(app.showsText(QStringLiteral("00:00")));
+    EXPECT_FALSE(app.showsText(QStringLiteral("00:01")));
+    app.screenshot(QStringLiteral("road-chat-no-microphone.png"));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("The recorder could not be started")); }))
+        << "the notice stays";
+    EXPECT_EQ(ownMessages(sandbox, chatId, userId).size(), 3);
     app.goBack();
     ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINMessagePagerViewControllerzqv"); }));
 }
@@ -304,6 +317,18 @@ void theSearchFindsThePeer(RoadApp& app) {
     EXPECT_TRUE(app.waitForText(kAnswer));
 }
 
+// A new user on the Messages page, for the steps of the road that meet a defect.
+void aNewUserOnTheMessagesPage(RoadApp& app, const RoadSandbox& sandbox) {
+    ASSERT_TRUE(app.launch());
+    registerANewUser(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    roads::openTheMessagesPage(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(app.waitForText(roads::kLoungeName));
+}
+
 } // namespace
 
 // The first launch: a new user receives, answers, sends a picture and a voice note, sees
@@ -344,6 +369,8 @@ ROAD_LAUNCH(ChatRoad_firstLaunch) {
 
 // The relaunch on the same data: the conversation whole, a category, a group send, search.
 ROAD_LAUNCH(ChatRoad_relaunch) {
+    // A device without a microphone: its input gives no sound at all.
+    platform::AudioRecorder::setInputFactory([](const platform::PcmFormat&) { return std::unique_ptr<QIODevice>(); });
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
@@ -364,9 +391,68 @@ ROAD_LAUNCH(ChatRoad_relaunch) {
     theSearchFindsThePeer(app);
 }
 
+// A tap on the chat list's search field itself opens the search, as its magnifier does.
+ROAD_LAUNCH(ChatRoad_searchFieldTapped) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    aNewUserOnTheMessagesPage(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(app.typeInto(QStringLiteral("ID/Name/Group"), {}));
+    EXPECT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINChatSearchViewControllerzqv"); }))
+        << "a tap on the search field left " << app.pageOnTopName().toStdString() << " on top";
+}
+
+// The chat list's last message of the lounge shows its face, not the face's code.
+ROAD_LAUNCH(ChatRoad_facesInTheChatList) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    aNewUserOnTheMessagesPage(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Remember your stops, everyone"), true));
+    EXPECT_FALSE(app.showsText(QStringLiteral("[emo&3;]"), true)) << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+}
+
+// Each message of the lounge names its sender beside the avatar.
+ROAD_LAUNCH(ChatRoad_groupSendersNamed) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    aNewUserOnTheMessagesPage(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    roads::openTheChat(app, roads::kLoungeName);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Watching EURUSD into the data release this afternoon.")));
+    EXPECT_TRUE(app.showsText(QStringLiteral("Leo Park"), true)) << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(app.showsText(QStringLiteral("Mia Chen"), true));
+}
+
 TEST(ChatRoad, ReceiveAnswerPictureVoiceReadGroupRelaunchCategoryGroupSendSearch) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
     ASSERT_TRUE(story.run(QStringLiteral("ChatRoad_firstLaunch")));
     ASSERT_TRUE(story.run(QStringLiteral("ChatRoad_relaunch")));
+}
+
+// Known defect being mended: a tap on the chat list's search field does nothing (only its magnifier opens the search).
+TEST(ChatRoad, DISABLED_ATapOnTheSearchFieldOpensTheSearch) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("ChatRoad_searchFieldTapped")));
+}
+
+// Known defect being mended: the chat list's preview shows a face's code ("[emo&3;]") as text.
+TEST(ChatRoad, DISABLED_TheChatListShowsFacesNotTheirCodes) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("ChatRoad_facesInTheChatList")));
+}
+
+// Known defect being mended: group messages carry no sender name, only grey avatars.
+TEST(ChatRoad, DISABLED_GroupMessagesNameTheirSenders) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("ChatRoad_groupSendersNamed")));
 }
