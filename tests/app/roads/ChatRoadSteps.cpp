@@ -4,18 +4,18 @@
 #include "chat/cells/OVRINICChatMessageImageCellzqv.h"
 #include "chat/input/OVRINChatBoxzqv.h"
 #include "chat/input/OVRINChatRecordingViewzqv.h"
-#include "platform/ui/view/Button.h"
 #include "platform/ui/controller/Window.h"
+#include "platform/ui/image/ImageView.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/WidgetFinder.h"
-#include "platform/ui/image/ImageView.h"
+#include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextView.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
 #include <QEventLoop>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>

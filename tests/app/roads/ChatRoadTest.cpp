@@ -27,9 +27,9 @@ const QString kMiaAsks = QStringLiteral("Hi, are you trading gold today?");
 const QString kAnswer = QStringLiteral("Yes, watching 2,000");
 const QString kLeoSays = QStringLiteral("Gold just broke 2,050!");
 const QString kGroupSend = QStringLiteral("Weekly outlook: gold above 2,050");
-const QString kCategory = QStringLiteral("Gold desk");
+const QString kCategoryName = QStringLiteral("Gold desk");
 
-QString note(const char* key) {
+QString chatNote(const char* key) {
     return roads::readNote(QString::fromLatin1(key));
 }
 
@@ -180,7 +180,7 @@ void aGroupMessageIsSeen(RoadApp& app, const RoadSandbox& sandbox, const QString
 }
 
 // A later launch lays the advertisement the back end offered the first one over Home.
-void skipTheLaunchAdvertisement(RoadApp& app) {
+void skipTheChatRelaunchAdvertisement(RoadApp& app) {
     ASSERT_TRUE(app.tap(QStringLiteral("Skip")));
     ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Skip")); }));
 }
@@ -188,8 +188,8 @@ void skipTheLaunchAdvertisement(RoadApp& app) {
 // Mia's conversation after the restart: her message, the answer, the picture and the voice
 // note, each of the user's three with its read mark.
 void theConversationIsWhole(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
-    const qint64 chatId = note("miaChatId").toLongLong();
-    const int seconds = note("voiceSeconds").toInt();
+    const qint64 chatId = chatNote("miaChatId").toLongLong();
+    const int seconds = chatNote("voiceSeconds").toInt();
     ASSERT_TRUE(app.waitForText(QStringLiteral("[Voice]")));
     roads::openTheChat(app, roads::kMiaName);
     if (::testing::Test::HasFatalFailure())
@@ -227,7 +227,7 @@ qint64 aCategoryIsMadeWithTwoChats(RoadApp& app, const RoadSandbox& sandbox, con
     app.tap(more);
     EXPECT_TRUE(app.tap(QStringLiteral("Manage message groups")));
     EXPECT_TRUE(app.tap(QStringLiteral("New group")));
-    EXPECT_TRUE(app.typeInto(QStringLiteral("Enter a group name"), kCategory));
+    EXPECT_TRUE(app.typeInto(QStringLiteral("Enter a group name"), kCategoryName));
     EXPECT_TRUE(app.tap(QStringLiteral("Add chats"), true));
     EXPECT_TRUE(app.tap(roads::kMiaName));
     EXPECT_TRUE(app.tap(roads::kSupportName));
@@ -237,16 +237,16 @@ qint64 aCategoryIsMadeWithTwoChats(RoadApp& app, const RoadSandbox& sandbox, con
     EXPECT_TRUE(app.tap(QStringLiteral("Confirm")));
     // The managing page lists the new category.
     EXPECT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINMessageManageGroupViewControllerzqv"); }));
-    EXPECT_TRUE(app.waitForText(kCategory));
+    EXPECT_TRUE(app.waitForText(kCategoryName));
     if (::testing::Test::HasFailure())
         return 0;
     qint64 categoryId = 0;
     for (const QJsonValue& value : roads::categoriesOf(sandbox, userId))
-        if (value.toObject().value(QStringLiteral("name")).toString() == kCategory) {
+        if (value.toObject().value(QStringLiteral("name")).toString() == kCategoryName) {
             categoryId = qint64(value.toObject().value(QStringLiteral("chatCategoryId")).toDouble());
             EXPECT_EQ(value.toObject().value(QStringLiteral("chatCount")).toInt(), 2);
         }
-    EXPECT_GT(categoryId, 0) << "the back end holds no category " << kCategory.toStdString();
+    EXPECT_GT(categoryId, 0) << "the back end holds no category " << kCategoryName.toStdString();
     QStringList inIt;
     for (const QJsonValue& row : roads::conversationsIn(sandbox, userId, categoryId))
         inIt.append(row.toObject().value(QStringLiteral("name")).toString());
@@ -255,7 +255,7 @@ qint64 aCategoryIsMadeWithTwoChats(RoadApp& app, const RoadSandbox& sandbox, con
 
     app.goBack();
     EXPECT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINMessagePagerViewControllerzqv"); }));
-    EXPECT_TRUE(app.tap(kCategory));
+    EXPECT_TRUE(app.tap(kCategoryName));
     EXPECT_TRUE(app.waitForText(roads::kMiaName));
     EXPECT_TRUE(app.waitForText(roads::kSupportName));
     EXPECT_TRUE(RoadApp::waitFor([&] { return !app.showsText(roads::kLoungeName); })) << "the lounge is listed in the category";
@@ -266,7 +266,7 @@ qint64 aCategoryIsMadeWithTwoChats(RoadApp& app, const RoadSandbox& sandbox, con
 // A long press on the category's tab, its "Group send", both chats picked and one message
 // typed: each chat holds it once on the back end.
 void aGroupSendReachesBoth(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
-    QWidget* tab = app.shown(kCategory);
+    QWidget* tab = app.shown(kCategoryName);
     ASSERT_TRUE(tab);
     app.finger().longPress(tab);
     RoadApp::settle();
@@ -344,7 +344,7 @@ ROAD_LAUNCH(ChatRoad_firstLaunch) {
     registerANewUser(app, sandbox);
     if (::testing::Test::HasFatalFailure())
         return;
-    const QString userId = note("userId");
+    const QString userId = chatNote("userId");
     const qint64 chatId = aMessageIsReceivedAndOpened(app, sandbox, userId);
     if (::testing::Test::HasFailure())
         return;
@@ -374,11 +374,11 @@ ROAD_LAUNCH(ChatRoad_relaunch) {
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
-    skipTheLaunchAdvertisement(app);
+    skipTheChatRelaunchAdvertisement(app);
     roads::openTheMessagesPage(app);
     if (::testing::Test::HasFatalFailure())
         return;
-    const QString userId = note("userId");
+    const QString userId = chatNote("userId");
     theConversationIsWhole(app, sandbox, userId);
     if (::testing::Test::HasFatalFailure())
         return;
