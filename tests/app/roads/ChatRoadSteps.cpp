@@ -1,9 +1,9 @@
 #include "tests/app/roads/ChatRoadSteps.h"
 
-#include "chat/cells/OVRINICChatMessageBaseCellzqv.h"
-#include "chat/cells/OVRINICChatMessageImageCellzqv.h"
-#include "chat/input/OVRINChatBoxzqv.h"
-#include "chat/input/OVRINChatRecordingViewzqv.h"
+#include "chat/screens/cells/OVRINICChatMessageBaseCellzqv.h"
+#include "chat/screens/cells/OVRINICChatMessageImageCellzqv.h"
+#include "chat/screens/input/OVRINChatBoxzqv.h"
+#include "chat/screens/input/OVRINChatRecordingViewzqv.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/testing/ScreenDriver.h"
