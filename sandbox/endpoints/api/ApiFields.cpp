@@ -32,7 +32,8 @@ RequestFields apiFieldCatalogue() {
         // Pages of lists.
         size(QStringLiteral("pageNo"), 1, 1'000'000),
         size(QStringLiteral("pageNum"), 1, 1'000'000),
-        size(QStringLiteral("pageSize"), 1, 10'000),
+        // The calendar asks a whole day or week in one page of 100,000.
+        size(QStringLiteral("pageSize"), 1, 100'000),
         // Pictures the user sent: proofs of payment, profile and group pictures, feedback
         // and identity photos.
         upload(QStringLiteral("pictureVoucher")),

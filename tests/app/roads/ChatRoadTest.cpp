@@ -436,8 +436,8 @@ TEST(ChatRoad, ReceiveAnswerPictureVoiceReadGroupRelaunchCategoryGroupSendSearch
     ASSERT_TRUE(story.run(QStringLiteral("ChatRoad_relaunch")));
 }
 
-// Known defect being mended: a tap on the chat list's search field does nothing (only its magnifier opens the search).
-TEST(ChatRoad, DISABLED_ATapOnTheSearchFieldOpensTheSearch) {
+// A tap on the chat list's search field opens the search, as its magnifier does.
+TEST(ChatRoad, ATapOnTheSearchFieldOpensTheSearch) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
     ASSERT_TRUE(story.run(QStringLiteral("ChatRoad_searchFieldTapped")));

@@ -22,14 +22,6 @@ constexpr int kCrawlBudgetMs = 120000;
 // Known defects being mended: these controls do nothing today; each comes off the list
 // with its mend.
 const QList<DeadControl> kKnownDefects = {
-    {"OVRINHomeViewControllerzqv", "view \"Deposit\"", "Home function grid: the menu link is not in the route table"},
-    {"OVRINHomeViewControllerzqv", "view \"Withdraw\"", "Home function grid: the menu link is not in the route table"},
-    {"OVRINHomeViewControllerzqv", "view \"Copy trading\"", "Home function grid: the menu link is not in the route table"},
-    {"OVRINUserViewControllerzqv", "row \"Trading accounts\"", "Me row: the menu link is not in the route table"},
-    {"OVRINUserViewControllerzqv", "row \"Funding records\"", "Me row: the menu link is not in the route table"},
-    {"OVRINUserViewControllerzqv", "row \"My coupons\"", "Me row: the menu link is not in the route table"},
-    {"OVRINUserViewControllerzqv", "row \"Community groups\"", "Me row: the menu link is not in the route table"},
-    {"OVRINUserViewControllerzqv", "view \"Help centre\"", "Me service grid: the menu link is not in the route table"},
     // Found by this crawler, not yet taken up by a mend.
     {"OVRINHomeViewControllerzqv", "button (platform::Button)", "Home's top picture button does nothing"},
     {"OVRINCommunityViewControllerzqv", "cell \"*\"", "a sort or filter tab of the feed does not change the list"},
@@ -51,12 +43,24 @@ const QList<DeadControl> kKnownDefects = {
     // (The message centre's bar holds two picture buttons of this name: read-all and more.)
     {"OVRINMessagePagerViewControllerzqv", "button (platform::Button)",
      "read-all with nothing unread shows nothing, not even a toast"},
+    {"OVRINGeniusFollowViewControllerzqv", "cell \"*\"", "a sort or filter tab of the feed does not change the list"},
+    {"OVRINQuotationSettingViewControllerzqv", "row \"<span*", "a rise/fall colour row shows no change when tapped"},
 };
 
 // Controls that do nothing by design, with the reason.
 const QList<DeadControl> kInert = {
     {"OVRINSettingViewControllerzqv", "row \"Keep the screen on\"", "the row holds a switch; the row itself does nothing"},
     {"OVRINUserInfoViewControllerzqv", "row \"User ID / *\"", "the user id is shown, not changed"},
+    {"OVRINQuotationSettingViewControllerzqv", "row \"Description\"", "the row holds a switch; the row itself does nothing"},
+    {"OVRINQuotationSettingViewControllerzqv", "row \"Update time\"", "the row holds a switch; the row itself does nothing"},
+    {"OVRINQuotationSettingViewControllerzqv", "row \"Price flash\"", "the row holds a switch; the row itself does nothing"},
+    {"OVRINQuotationSettingViewControllerzqv", "row \"Open positions in the watch list\"",
+     "the row holds a switch; the row itself does nothing"},
+    // A pager's tab that is already the one shown.
+    {"OVRINQuotationViewControllerzqv", "cell \"Watchlist\"", "the tab shown already"},
+    {"OVRINTradeViewControllerzqv", "cell \"Positions\"", "the tab shown already"},
+    {"OVRINCouponsViewControllerzqv", "cell \"Available\"", "the tab shown already"},
+    {"OVRINQuotationDetailPagerControllerzqv", "cell \"Chart\"", "the tab shown already"},
 };
 
 void crawlAndCheck(RoadApp& app, const QString& mode) {

@@ -38,14 +38,6 @@
 
 namespace {
 
-// Routes the menus name that the table does not hold yet; each comes off with its route.
-const QStringList kRoutesBeingAdded = {
-    QStringLiteral("ovrin://qvx/app/account"),     QStringLiteral("ovrin://qvx/app/copy"),
-    QStringLiteral("ovrin://qvx/app/coupon"),      QStringLiteral("ovrin://qvx/app/deposit"),
-    QStringLiteral("ovrin://qvx/app/fund/record"), QStringLiteral("ovrin://qvx/app/group"),
-    QStringLiteral("ovrin://qvx/app/help"),        QStringLiteral("ovrin://qvx/app/withdraw"),
-};
-
 // The developer pages exist only in a developer build.
 #ifdef OVRIN_DEVELOPER_BUILD
 const QStringList kDeveloperBuildOnly = {};
@@ -197,7 +189,7 @@ protected:
     // Fails for each link that does not resolve and is not being added.
     void expectResolved(const QString& route, const QString& where) const {
         const QString problem = problemOf(route);
-        if (!problem.isEmpty() && !kRoutesBeingAdded.contains(route) && !kDeveloperBuildOnly.contains(route))
+        if (!problem.isEmpty() && !kDeveloperBuildOnly.contains(route))
             ADD_FAILURE() << route.toStdString() << " (" << where.toStdString() << "): " << problem.toStdString();
     }
 
@@ -221,11 +213,6 @@ TEST_F(Links, EveryLinkInTheSourcesOpensARegisteredScreenWithItsGuards) {
     ASSERT_GE(written.size(), 30);
     for (auto it = written.cbegin(); it != written.cend(); ++it)
         expectResolved(it.key(), it.value());
-    // The routes being added are still missing; one that resolves comes off the list.
-    for (const QString& route : kRoutesBeingAdded) {
-        if (problemOf(route).isEmpty())
-            std::printf("%s resolves now: take it off the routes being added\n", qPrintable(route));
-    }
 }
 
 TEST_F(Links, EveryRowOfTheTableOpensARegisteredScreenWithItsGuards) {

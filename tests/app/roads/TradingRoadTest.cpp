@@ -184,8 +184,8 @@ TEST(TradingRoad, RegisterDemoBuyStopCloseHistoryRelaunchSignOutSignIn) {
     ASSERT_TRUE(story.run(QStringLiteral("TradingRoad_relaunch")));
 }
 
-// Known defect being mended: History -> Closed misses a deal closed after History was opened.
-TEST(TradingRoad, DISABLED_HistoryOpenedBeforeTheCloseListsTheDealJustClosed) {
+// History -> Closed lists a deal closed after History was opened, when History shows again.
+TEST(TradingRoad, HistoryOpenedBeforeTheCloseListsTheDealJustClosed) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
     ASSERT_TRUE(story.run(QStringLiteral("TradingRoad_firstLaunchLookingAtHistoryFirst")));
