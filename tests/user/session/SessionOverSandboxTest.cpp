@@ -273,9 +273,11 @@ TEST_F(Session, UnreadRecountTellsListenersAndCountsTheCustomerChat) {
     CustomerChatWidget::shared().deliverMessage();
     session().ovrin_checkHasUnReadMessageAndNotice();
     ASSERT_TRUE(testing_support::spinUntil([&] { return listener.calls > 0; }));
+    // The counts come back one by one; the coupons' answer may be the last.
+    ASSERT_TRUE(testing_support::spinUntil([&] { return session().unReceivedCouponsCount() == 1; }))
+        << "the new user's welcome cashback can be claimed";
     EXPECT_EQ(session().unReadServiceCount(), 1);
     EXPECT_EQ(session().unReadMessageCount(), 0);
-    EXPECT_EQ(session().unReceivedCouponsCount(), 1) << "the new user's welcome cashback can be claimed";
     EXPECT_EQ(session().unreadSum(), 2);
 
     const int before = listener.calls;
