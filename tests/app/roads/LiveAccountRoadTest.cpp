@@ -34,8 +34,8 @@ const QString kLiveRoadEquity = QStringLiteral("Total equity");
 // The Trade tab's signed-out style page says so under its picture.
 const QString kLiveRoadSignedOutPage = QStringLiteral("Trade CFDs on forex, metals, indices, stocks and crypto");
 
-// A GET of the app's API in a session of the user's own that the back end issues (not the
-// app's); the envelope's data.
+// A GET of the app's API in a session the back end opens for the user (not the app's own);
+// the envelope's data.
 QJsonValue liveRoadAsTheUser(const RoadSandbox& sandbox, const QString& userId, const QString& pathAndQuery) {
     const QString token = sandbox.control("POST", QStringLiteral("api/session"), {{QStringLiteral("userId"), userId}})
                               .toObject()
