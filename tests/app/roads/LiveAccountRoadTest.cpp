@@ -1,0 +1,248 @@
+// The road of a new user to a live account, in the running app as a user drives it:
+// registration with an e-mail address, "Open live account" on the Trade tab's signed-out
+// page, the leverage step with every leverage the back end offers in sight, 1:50 chosen
+// instead of the preselected one, the agreements accepted; the back end holds a live
+// account with that leverage, under review. While the user stays on the Trade tab the
+// reviewer approves the identity, and the tab turns to the account's page by itself. The
+// app is then started again (a new process on the same data folder and keyring): the Trade
+// tab still shows the live account.
+
+#include "tests/app/roads/ChatRoadSteps.h"
+#include "tests/app/roads/RoadApp.h"
+#include "tests/app/roads/RoadSteps.h"
+#include "tests/app/roads/RoadStory.h"
+#include "trade/screens/opening/OVRINOpenAccountFlowLeverageViewzqv.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using roads::RoadApp;
+using roads::RoadSandbox;
+
+namespace {
+
+const QString kLiveRoadOpenLive = QStringLiteral("Open live account");
+const QString kLiveRoadEquity = QStringLiteral("Total equity");
+// The Trade tab's signed-out style page says so under its picture.
+const QString kLiveRoadSignedOutPage = QStringLiteral("Trade CFDs on forex, metals, indices, stocks and crypto");
+
+// A GET of the app's API in a session the back end opens for the user (not the app's own);
+// the envelope's data.
+QJsonValue liveRoadAsTheUser(const RoadSandbox& sandbox, const QString& userId, const QString& pathAndQuery) {
+    const QString token = sandbox.control("POST", QStringLiteral("api/session"), {{QStringLiteral("userId"), userId}})
+                              .toObject()
+                              .value(QStringLiteral("token"))
+                              .toString();
+    if (token.isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(sandbox.httpPort()).arg(pathAndQuery)));
+    request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    request.setTransferTimeout(10000);
+    QNetworkReply* reply = manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
+    reply->deleteLater();
+    sandbox.control("DELETE", QStringLiteral("api/session"), {{QStringLiteral("token"), token}});
+    return answer.object().value(QStringLiteral("data"));
+}
+
+// The user's live account as the back end holds it; empty when it has none.
+QJsonObject liveRoadLiveAccount(const RoadSandbox& sandbox, const QString& userId) {
+    QJsonObject live;
+    int count = 0;
+    for (const QJsonValue& entry : sandbox.control("GET", QStringLiteral("trade/accounts?userId=") + userId).toArray()) {
+        if (entry.toObject().value(QStringLiteral("accountType")).toString() == QLatin1String("LIVE")) {
+            live = entry.toObject();
+            ++count;
+        }
+    }
+    EXPECT_LE(count, 1) << "one live account per user";
+    return live;
+}
+
+QString liveRoadLeverageOf(const QJsonObject& account) {
+    return account.value(QStringLiteral("leverage")).toVariant().toString();
+}
+
+// The leverage cell that shows the text, as the finger reaches it.
+OVRINOpenAccountFlowLeverageCellzqv* liveRoadCell(RoadApp& app, const QString& text) {
+    for (QWidget* up = app.shown(text); up; up = up->parentWidget()) {
+        if (auto* cell = qobject_cast<OVRINOpenAccountFlowLeverageCellzqv*>(up))
+            return cell;
+    }
+    return nullptr;
+}
+
+// The Trade tab's signed-out page ("Open live account"), the leverage step with every
+// leverage of the back end in sight, 1:50 chosen, the agreements accepted: the account is open.
+void openTheLiveAccountAt50(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
+    app.tapTab(2);
+    ASSERT_TRUE(app.waitForText(kLiveRoadSignedOutPage));
+    ASSERT_TRUE(app.waitForText(kLiveRoadOpenLive));
+    EXPECT_FALSE(app.showsText(kLiveRoadEquity));
+    app.screenshot(QStringLiteral("road-live-signed-out-page.png"));
+    ASSERT_TRUE(app.tap(kLiveRoadOpenLive));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Choose your leverage")));
+
+    // What the back end offers a new account, and the one it preselects.
+    const QJsonArray offered = liveRoadAsTheUser(sandbox, userId, QStringLiteral("/trade/account/leverageList")).toArray();
+    QStringList options;
+    QString preselected;
+    for (const QJsonValue& option : offered) {
+        const QString text = QStringLiteral("1:") + option.toObject().value(QStringLiteral("proportion")).toString();
+        options.append(text);
+        if (option.toObject().value(QStringLiteral("current")).toBool())
+            preselected = text;
+    }
+    ASSERT_EQ(options, (QStringList{"1:10", "1:20", "1:50", "1:100"}));
+    ASSERT_EQ(preselected, QStringLiteral("1:100"));
+    // Every option in sight (a finger reaches each), the preselected one marked.
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        for (const QString& option : options)
+            if (!liveRoadCell(app, option))
+                return false;
+        return true;
+    })) << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    for (const QString& option : options)
+        EXPECT_EQ(liveRoadCell(app, option)->selectFlag(), option == preselected) << option.toStdString();
+
+    app.tap(liveRoadCell(app, QStringLiteral("1:50")));
+    for (const QString& option : options) {
+        ASSERT_TRUE(liveRoadCell(app, option)) << option.toStdString();
+        EXPECT_EQ(liveRoadCell(app, option)->selectFlag(), option == QLatin1String("1:50")) << option.toStdString();
+    }
+    app.screenshot(QStringLiteral("road-live-leverage.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Next")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Trading agreements")));
+    app.screenshot(QStringLiteral("road-live-agreements.png"));
+    EXPECT_TRUE(liveRoadLiveAccount(sandbox, userId).isEmpty()) << "nothing opens before the agreements are accepted";
+    ASSERT_TRUE(app.tap(QStringLiteral("Accept")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Your account is open!")));
+    app.screenshot(QStringLiteral("road-live-opened.png"));
+
+    // The back end holds the live account with the chosen leverage, under review.
+    const QJsonObject live = liveRoadLiveAccount(sandbox, userId);
+    ASSERT_FALSE(live.isEmpty());
+    EXPECT_EQ(liveRoadLeverageOf(live), QStringLiteral("50"));
+    EXPECT_TRUE(live.value(QStringLiteral("underReview")).toBool());
+}
+
+// The success alert's "Claim and trade" leads to the Markets tab (its first-visit guide
+// closed); back on the Trade tab the account in review still shows the signed-out style page.
+void backOnTheTradeTabInReview(RoadApp& app) {
+    ASSERT_TRUE(app.tap(QStringLiteral("Claim and trade")));
+    roads::closeTheMarketsGuide(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    app.tapTab(2);
+    // The opening flow leaves the Trade tab's stack shortly after the alert has gone.
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        return app.pageOnTopName() != QLatin1String("OVRINOpenAccountFlowViewControllerzqv");
+    })) << app.pageOnTopName().toStdString();
+    ASSERT_TRUE(app.waitForText(kLiveRoadSignedOutPage));
+    ASSERT_TRUE(app.waitForText(kLiveRoadOpenLive));
+    EXPECT_FALSE(app.showsText(kLiveRoadEquity));
+    app.screenshot(QStringLiteral("road-live-in-review.png"));
+}
+
+// The reviewer approves the submitted identity.
+void approveTheIdentity(const RoadSandbox& sandbox, const QString& userId) {
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("trade/identity"),
+                              {{QStringLiteral("userId"), userId},
+                               {QStringLiteral("status"), QStringLiteral("PENDING_REVIEW")},
+                               {QStringLiteral("name"), QStringLiteral("Ada Road")},
+                               {QStringLiteral("documentType"), QStringLiteral("PASSPORT")},
+                               {QStringLiteral("documentNo"), QStringLiteral("RD") + userId}})
+                     .isUndefined());
+    const QJsonObject decided = sandbox
+                                    .control("POST", QStringLiteral("identity/review"),
+                                             {{QStringLiteral("userId"), userId},
+                                              {QStringLiteral("result"), QStringLiteral("APPROVED")}})
+                                    .toObject();
+    ASSERT_EQ(decided.value(QStringLiteral("status")).toString(), QStringLiteral("APPROVED"));
+}
+
+// The Trade tab shows the live account's page, not the signed-out one: the equity the back
+// end holds for the live account (the identity's cash bonus).
+void tradeTabShowsTheLiveAccount(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
+    ASSERT_TRUE(app.waitForText(kLiveRoadEquity));
+    const QJsonObject live = liveRoadLiveAccount(sandbox, userId);
+    const double equity = live.value(QStringLiteral("capital")).toObject().value(QStringLiteral("equity")).toString().toDouble();
+    EXPECT_GT(equity, 0.0);
+    EXPECT_TRUE(app.waitForText(QString::number(equity, 'f', 2) + QStringLiteral(" USD")));
+    EXPECT_FALSE(app.showsText(kLiveRoadSignedOutPage));
+    EXPECT_FALSE(app.showsText(kLiveRoadOpenLive));
+    EXPECT_FALSE(app.showsText(QStringLiteral("DEMO")));
+}
+
+} // namespace
+
+ROAD_LAUNCH(LiveAccountRoad_firstLaunch) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    const QString email = roads::newEmail();
+    roads::registerByEmail(app, sandbox, email);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString userId = roads::userIdOf(sandbox, email);
+    ASSERT_FALSE(userId.isEmpty());
+    roads::writeNote(QStringLiteral("userId"), userId);
+    openTheLiveAccountAt50(app, sandbox, userId);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    backOnTheTradeTabInReview(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    // The approval reaches the Trade tab with no tap.
+    approveTheIdentity(sandbox, userId);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    tradeTabShowsTheLiveAccount(app, sandbox, userId);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    EXPECT_EQ(app.pageOnTopName(), QStringLiteral("OVRINTradeViewControllerzqv"));
+    app.screenshot(QStringLiteral("road-live-approved.png"));
+    const QJsonObject live = liveRoadLiveAccount(sandbox, userId);
+    EXPECT_FALSE(live.value(QStringLiteral("underReview")).toBool());
+    EXPECT_EQ(liveRoadLeverageOf(live), QStringLiteral("50"));
+}
+
+// The relaunch: signed in as before, the Trade tab on the live account.
+ROAD_LAUNCH(LiveAccountRoad_relaunch) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    // A later launch lays the advertisement the back end offered the first one over Home.
+    ASSERT_TRUE(app.tap(QStringLiteral("Skip")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Skip")); }));
+    const QString userId = roads::readNote(QStringLiteral("userId"));
+    app.tapTab(2);
+    tradeTabShowsTheLiveAccount(app, sandbox, userId);
+    app.screenshot(QStringLiteral("road-live-relaunched.png"));
+    const QJsonObject live = liveRoadLiveAccount(sandbox, userId);
+    EXPECT_FALSE(live.value(QStringLiteral("underReview")).toBool());
+    EXPECT_EQ(liveRoadLeverageOf(live), QStringLiteral("50"));
+}
+
+TEST(LiveAccountRoad, OpenLiveAtChosenLeverageIdentityApprovedTheTradeTabFollowsRelaunch) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("LiveAccountRoad_firstLaunch")));
+    ASSERT_TRUE(story.run(QStringLiteral("LiveAccountRoad_relaunch")));
+}
