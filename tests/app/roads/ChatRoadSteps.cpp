@@ -74,31 +74,6 @@ int countOf(const QJsonArray& messages, const QString& fileType, const QString& 
 
 namespace {
 
-// A GET of the app's API as the user's own session (a token the back end issues for the
-// user, not the app's); the envelope's data.
-QJsonValue asTheUser(const RoadSandbox& sandbox, const QString& userId, const QString& pathAndQuery) {
-    const QString token = sandbox.control("POST", QStringLiteral("api/session"), {{QStringLiteral("userId"), userId}})
-                              .toObject()
-                              .value(QStringLiteral("token"))
-                              .toString();
-    if (token.isEmpty())
-        return QJsonValue(QJsonValue::Undefined);
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(sandbox.httpPort()).arg(pathAndQuery)));
-    request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    request.setTransferTimeout(10000);
-    QNetworkReply* reply = manager.get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
-    reply->deleteLater();
-    sandbox.control("DELETE", QStringLiteral("api/session"), {{QStringLiteral("token"), token}});
-    return answer.object().value(QStringLiteral("data"));
-}
-
 QString imUserIdOf(const RoadSandbox& sandbox, const QString& userId) {
     return sandbox.control("GET", QStringLiteral("chat/identity?userId=") + userId)
         .toObject()
@@ -110,11 +85,11 @@ QString imUserIdOf(const RoadSandbox& sandbox, const QString& userId) {
 } // namespace
 
 QJsonArray categoriesOf(const RoadSandbox& sandbox, const QString& userId) {
-    return asTheUser(sandbox, userId, QStringLiteral("/chat/chatCategory/list?imUserId=") + imUserIdOf(sandbox, userId)).toArray();
+    return sandbox.apiAs(userId, QStringLiteral("/chat/chatCategory/list?imUserId=") + imUserIdOf(sandbox, userId)).toArray();
 }
 
 QJsonArray conversationsIn(const RoadSandbox& sandbox, const QString& userId, qint64 categoryId) {
-    return asTheUser(sandbox, userId,
+    return sandbox.apiAs(userId,
                      QStringLiteral("/chat/chatList?imUserId=%1&chatCategoryId=%2").arg(imUserIdOf(sandbox, userId)).arg(categoryId))
         .toArray();
 }

@@ -34,31 +34,6 @@ const QString kLiveRoadEquity = QStringLiteral("Total equity");
 // The Trade tab's signed-out style page says so under its picture.
 const QString kLiveRoadSignedOutPage = QStringLiteral("Trade CFDs on forex, metals, indices, stocks and crypto");
 
-// A GET of the app's API in a session the back end opens for the user (not the app's own);
-// the envelope's data.
-QJsonValue liveRoadAsTheUser(const RoadSandbox& sandbox, const QString& userId, const QString& pathAndQuery) {
-    const QString token = sandbox.control("POST", QStringLiteral("api/session"), {{QStringLiteral("userId"), userId}})
-                              .toObject()
-                              .value(QStringLiteral("token"))
-                              .toString();
-    if (token.isEmpty())
-        return QJsonValue(QJsonValue::Undefined);
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(sandbox.httpPort()).arg(pathAndQuery)));
-    request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    request.setTransferTimeout(10000);
-    QNetworkReply* reply = manager.get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
-    reply->deleteLater();
-    sandbox.control("DELETE", QStringLiteral("api/session"), {{QStringLiteral("token"), token}});
-    return answer.object().value(QStringLiteral("data"));
-}
-
 // The user's live account as the back end holds it; empty when it has none.
 QJsonObject liveRoadLiveAccount(const RoadSandbox& sandbox, const QString& userId) {
     QJsonObject live;
@@ -98,7 +73,7 @@ void openTheLiveAccountAt50(RoadApp& app, const RoadSandbox& sandbox, const QStr
     ASSERT_TRUE(app.waitForText(QStringLiteral("Choose your leverage")));
 
     // What the back end offers a new account, and the one it preselects.
-    const QJsonArray offered = liveRoadAsTheUser(sandbox, userId, QStringLiteral("/trade/account/leverageList")).toArray();
+    const QJsonArray offered = sandbox.apiAs(userId, QStringLiteral("/trade/account/leverageList")).toArray();
     QStringList options;
     QString preselected;
     for (const QJsonValue& option : offered) {

@@ -48,11 +48,13 @@ QJsonObject readNotes() {
 }
 
 // A call on the local back end's ports, waited for; the envelope's data.
-QJsonValue callJson(const QUrl& url, const QByteArray& method, const QJsonObject& args) {
+QJsonValue callJson(const QUrl& url, const QByteArray& method, const QJsonObject& args, const QString& token = {}) {
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     request.setTransferTimeout(10000);
     const QByteArray body = args.isEmpty() ? QByteArray() : QJsonDocument(args).toJson(QJsonDocument::Compact);
     QNetworkReply* reply = manager.sendCustomRequest(request, method, body);
@@ -380,6 +382,16 @@ QJsonValue RoadSandbox::api(const QString& pathAndQuery) const {
     if (!m_http)
         return QJsonValue(QJsonValue::Undefined);
     return callJson(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_http).arg(pathAndQuery)), "GET", {});
+}
+
+QJsonValue RoadSandbox::apiAs(const QString& userId, const QString& pathAndQuery) const {
+    const QString token =
+        control("POST", QStringLiteral("api/session"), {{QStringLiteral("userId"), userId}}).toObject().value(QStringLiteral("token")).toString();
+    if (token.isEmpty() || !m_http)
+        return QJsonValue(QJsonValue::Undefined);
+    const QJsonValue data = callJson(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_http).arg(pathAndQuery)), "GET", {}, token);
+    control("DELETE", QStringLiteral("api/session"), {{QStringLiteral("token"), token}});
+    return data;
 }
 
 void writeNote(const QString& key, const QString& value) {
