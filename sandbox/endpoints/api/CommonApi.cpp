@@ -4,6 +4,7 @@
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/ApiEnvelope.h"
 #include "sandbox/endpoints/api/ServerTexts.h"
+#include "sandbox/desks/content/DeviceStore.h"
 #include "sandbox/desks/content/FixtureStore.h"
 #include "sandbox/desks/content/LaunchPicture.h"
 #include "sandbox/desks/content/PngBytes.h"
@@ -51,9 +52,9 @@ bool picturesOnly(const QString& type) {
 
 struct CommonState {
     QString dataDir;
+    explicit CommonState(SandboxDatabase& db) : devices(db) {}
     int starts = 0;
-    QVariantMap pushTokens; // device id (or user) -> token
-    QJsonArray surveys;
+    DeviceStore devices;
     QJsonArray uploads;
     QJsonObject version;
     QHash<QString, QByteArray> pictures;
@@ -197,7 +198,7 @@ int intParam(const HttpRequest& request, const QString& key, int fallback, bool*
 } // namespace
 
 void registerCommonApi(SandboxServer& server) {
-    auto state = std::make_shared<CommonState>();
+    auto state = std::make_shared<CommonState>(server.database());
     state->version = QJsonObject{
         {QStringLiteral("currentVersion"), QStringLiteral("1.0.0")},
         {QStringLiteral("minVersion"), QStringLiteral("1.0.0")},
@@ -232,7 +233,8 @@ void registerCommonApi(SandboxServer& server) {
             holder = ApiEnvelope::userId(request);
         if (holder.isEmpty())
             return HttpResponse::failure(400, QStringLiteral("unknown device"));
-        state->pushTokens.insert(holder, token);
+        if (!state->devices.setPushToken(holder, token))
+            return HttpResponse::failure(500, QStringLiteral("The token could not be kept"));
         return HttpResponse::envelope(QJsonValue::Null);
     });
     api.get(QStringLiteral("/front/common/profitPost"), [srv](HttpRequest& request) {
@@ -256,7 +258,8 @@ void registerCommonApi(SandboxServer& server) {
     api.post(QStringLiteral("/front/survey/submit"), ApiEnvelope::signedIn([state](HttpRequest& request) {
                  QJsonObject survey = QJsonObject::fromVariantMap(request.params);
                  survey.insert(QStringLiteral("userId"), ApiEnvelope::userId(request));
-                 state->surveys.append(survey);
+                 if (!state->devices.addSurvey(survey))
+                     return HttpResponse::failure(500, QStringLiteral("The answers could not be kept"));
                  return HttpResponse::envelope(QJsonValue::Null);
              }));
 
@@ -323,8 +326,8 @@ void registerCommonApi(SandboxServer& server) {
     const QString prefix = SandboxServer::kControlPrefix + QStringLiteral("api/");
     control.get(prefix + QStringLiteral("common"), [state](HttpRequest&) {
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("starts"), state->starts},
-                                                  {QStringLiteral("pushTokens"), QJsonObject::fromVariantMap(state->pushTokens)},
-                                                  {QStringLiteral("surveys"), state->surveys},
+                                                  {QStringLiteral("pushTokens"), state->devices.pushTokens()},
+                                                  {QStringLiteral("surveys"), state->devices.surveys()},
                                                   {QStringLiteral("uploads"), state->uploads}});
     });
     // Any stored file, identity photos included: what the identity reviewer looks at.

@@ -64,8 +64,12 @@ QString TradeFixture::upload(const User& user, const QString& uploadType, const 
 }
 
 void TradeFixture::restart() {
-    const sandbox::SandboxOptions options = m_server->options();
+    // On the ports it had, as a back end comes back: addresses it gave out stay its own.
+    sandbox::SandboxOptions options = m_server->options();
+    options.port = m_server->port();
+    options.controlPort = m_server->controlPort();
     m_server.reset();
+    m_network.clearConnectionCache(); // the old back end's connections ended with it
     m_server = std::make_unique<sandbox::SandboxServer>(options);
     ASSERT_TRUE(m_server->start());
 }

@@ -62,7 +62,7 @@ protected:
     QString upload(const User& user, const QString& uploadType = QStringLiteral("FEED_BACK"),
                    const QByteArray& jpeg = QByteArray("\xff\xd8\xff\xe0 picture"));
     static int code(const QJsonObject& answer) { return answer.value(QStringLiteral("code")).toInt(); }
-    // Stops the back end and starts it again on the same data folder.
+    // Stops the back end and starts it again on the same data folder and ports.
     void restart();
 
 private:

@@ -5,6 +5,7 @@
 
 #include "TradeFixture.h"
 
+#include "sandbox/desks/trade/TradingAccounts.h"
 #include "sandbox/desks/user/UserStore.h"
 
 #include <QJsonArray>
