@@ -5,8 +5,9 @@
 // explanation, the copy sheet following the market while it is open, the copy bought at the
 // price the sheet shows at the tap. The order's card on the profile counts its copier, and
 // the copy is on the Trade tab and among the user's copy trades (from the Community tab's
-// data card). Then the genius closes the order on the back end: the copy leaves the Trade
-// tab within a second of the close, without a tap, and History lists its deal.
+// data card). Then the genius closes half of the order on the back end, then the rest: the
+// copy follows each close on the Trade tab within a second, without a tap (half its lots,
+// then gone), and History lists its two deals.
 
 #include "genius/screens/cells/OVRINGeniusTranscationCellzqv.h"
 #include "platform/ui/view/Button.h"
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -27,8 +29,10 @@ using roads::RoadSandbox;
 namespace {
 
 // The genius's order: lots no seeded order of the desk uses, so that its card is known by them.
-const QString kCopyRoadGeniusLots = QStringLiteral("0.07");
-const QString kCopyRoadGeniusCard = QStringLiteral("0.07 lots");
+const QString kCopyRoadGeniusLots = QStringLiteral("0.08");
+// What the genius closes first: half of the order.
+const QString kCopyRoadGeniusHalf = QStringLiteral("0.04");
+const QString kCopyRoadGeniusCard = QStringLiteral("0.08 lots");
 
 struct CopyRoadGenius {
     QString userId;
@@ -60,6 +64,11 @@ QJsonObject copyRoadOrder(const RoadSandbox& sandbox, const QString& userId, con
                 return order.toObject();
     }
     return {};
+}
+
+// Half of the lots (a whole number of hundredths).
+QString copyRoadHalfOf(const QString& lots) {
+    return QString::number(qRound(lots.toDouble() * 100) / 2 / 100.0, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
 }
 
 // The Copy button of the latest-orders card that shows the text, as the finger reaches it.
@@ -206,21 +215,37 @@ ROAD_LAUNCH(CopyRoad_copyAndTheGeniusCloses) {
         return;
     app.screenshot(QStringLiteral("road-copy-trade-tab.png"));
 
-    // The genius closes the order on the back end: the copy closes with it and leaves the
-    // Trade tab within a second, with no tap.
+    // The genius closes half of the order on the back end: the copy keeps half of its lots,
+    // and the Trade tab shows them within a second, with no tap.
+    const QString half = copyRoadHalfOf(lots);
+    const QString halfCard = QStringLiteral("EURUSD %1 Lots").arg(half);
     QElapsedTimer sinceTheClose;
     sinceTheClose.start();
+    ASSERT_TRUE(sandbox
+                    .control("POST", QStringLiteral("genius/close"),
+                             {{QStringLiteral("followOrderId"), followOrderId}, {QStringLiteral("volume"), kCopyRoadGeniusHalf}})
+                    .isObject());
+    EXPECT_TRUE(RoadApp::waitFor([&] { return app.showsText(halfCard) && !app.showsText(card); }, 1000))
+        << "the copy shows its old lots " << sinceTheClose.elapsed() << " ms after the genius's partial close";
+    app.screenshot(QStringLiteral("road-copy-half-closed.png"));
+    EXPECT_EQ(copyRoadOrder(sandbox, userId, copyId).value(QStringLiteral("volume")).toVariant().toString(), half);
+
+    // The genius closes the rest: the copy closes with it and leaves the Trade tab within a
+    // second.
+    ASSERT_TRUE(app.waitForText(halfCard));
+    sinceTheClose.restart();
     ASSERT_TRUE(sandbox.control("POST", QStringLiteral("genius/close"), {{QStringLiteral("followOrderId"), followOrderId}})
                     .isObject());
-    EXPECT_TRUE(RoadApp::waitFor([&] { return !app.showsText(card); }, 1000))
+    EXPECT_TRUE(RoadApp::waitFor([&] { return !app.showsText(halfCard); }, 1000))
         << "the copy the genius closed is still listed " << sinceTheClose.elapsed() << " ms after the close";
     EXPECT_TRUE(app.waitForText(QStringLiteral("No data yet"), false, 1000));
     app.screenshot(QStringLiteral("road-copy-closed.png"));
     EXPECT_EQ(copyRoadOrder(sandbox, userId, copyId).value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
-    // History's Closed page lists the copy's deal.
+    // History's Closed page lists the copy's two deals, each of half the lots.
     ASSERT_TRUE(app.tap(QStringLiteral("History")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Closed")));
-    EXPECT_TRUE(app.waitForText(card));
+    EXPECT_TRUE(app.waitForText(halfCard));
+    EXPECT_EQ(app.visibleTexts().count(halfCard), 2) << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
     app.screenshot(QStringLiteral("road-copy-history.png"));
 }
 
