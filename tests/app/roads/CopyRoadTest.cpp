@@ -249,7 +249,7 @@ ROAD_LAUNCH(CopyRoad_copyAndTheGeniusCloses) {
     app.screenshot(QStringLiteral("road-copy-history.png"));
 }
 
-TEST(CopyRoad, FindAGeniusCopyAnOrderTheGeniusClosesItTheCopyLeavesTheTradeTab) {
+TEST(CopyRoad, FindAGeniusCopyAnOrderTheCopyFollowsTheGeniussPartialAndFullCloseOnTheTradeTab) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
     ASSERT_TRUE(story.run(QStringLiteral("CopyRoad_copyAndTheGeniusCloses")));
