@@ -3,6 +3,29 @@
 #include "genius/screens/cells/OVRINGeniusTranscationCellzqv.h"
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
 #include "genius/core/service/OVRINGeniusNetServicezqv.h"
+#include "genius/screens/copy/OVRINGeniusFollowViewzqv.h"
+#include "platform/core/NotificationCenter.h"
+
+OVRINGeniusTranscationViewControllerzqv::~OVRINGeniusTranscationViewControllerzqv() {
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void OVRINGeniusTranscationViewControllerzqv::viewDidLoad() {
+    GeniusOrderTab::viewDidLoad();
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, OVRINGeniusFollowViewzqv::kCopiedNotification, [this](const platform::Notification& note) {
+            const QString copied = note.userInfo.value(QStringLiteral("followOrderId")).toString();
+            if (copied.isEmpty())
+                return;
+            for (int row = 0; row < int(dataSourceArray().size()); ++row) {
+                if (const OVRINGeniusFollowListModelPtr order = orderAt(row); order && order->followOrderId == copied) {
+                    pageNo = 1;
+                    ovrin_request();
+                    return;
+                }
+            }
+        });
+}
 
 void OVRINGeniusTranscationViewControllerzqv::registerCell(platform::TableView& table) {
     table.setObjectName(QStringLiteral("geniusLatestOrders"));

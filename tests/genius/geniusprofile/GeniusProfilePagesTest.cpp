@@ -5,6 +5,7 @@
 #include "genius/screens/cells/GeniusNavigation.h"
 #include "genius/screens/cells/OVRINGeniusHistoryCellzqv.h"
 #include "genius/screens/cells/OVRINGeniusTranscationCellzqv.h"
+#include "genius/screens/copy/OVRINGeniusFollowViewzqv.h"
 #include "genius/screens/performance/OVRINGeniusPerformanceTradingPortfolioItemView.h"
 #include "genius/screens/performance/OVRINGeniusTradingPerformanceController.h"
 #include "genius/screens/geniusprofile/OVRINGeniusHistoryViewControllerzqv.h"
@@ -255,6 +256,56 @@ TEST_F(GeniusProfilePages, AGeniussProfileShowsItsPerformanceChartsAndOrderTabs)
     EXPECT_TRUE(page->headerView()->watchB()->isSelected()) << "both buttons change together";
     ASSERT_TRUE(testing_support::spinUntil([&] { return !page->navigationView()->watchButton()->isSelected(); }, 10000));
     EXPECT_FALSE(page->headerView()->watchB()->isSelected());
+}
+
+// A copy made from a card of the latest orders: the card counts its copier as the back end
+// does, with no pull on the list.
+TEST_F(GeniusProfilePages, ACopyFromTheLatestOrdersIsCountedOnItsCard) {
+    signInWithDemoAccount();
+    const QString geniusId = masters().first().toObject().value("userId").toVariant().toString();
+    ASSERT_FALSE(geniusId.isEmpty());
+    const QString published = publishAsGenius("EURUSD", "BUY", "0.07", {{"userId", geniusId}});
+    OVRINGeniusInfoViewControllerzqv* page = openProfile(geniusId);
+    ASSERT_TRUE(page && page->model());
+    const int latestTab = int(page->categoryView()->titles().indexOf(NSLocalizedString("Home_Latest_Transactions")));
+    ASSERT_GE(latestTab, 0);
+    page->selectTab(latestTab);
+    OVRINGeniusTranscationViewControllerzqv* latest = page->latest();
+    const auto cardOf = [&]() -> OVRINGeniusTranscationCellzqv* {
+        if (!latest->isViewLoaded())
+            return nullptr;
+        for (platform::TableViewCell* cell : latest->tableView()->visibleCells())
+            if (auto* card = qobject_cast<OVRINGeniusTranscationCellzqv*>(cell); card && card->model()
+                && card->model()->followOrderId == published)
+                return card;
+        return nullptr;
+    };
+    const auto counted = [](int copiers) {
+        return NSLocalizedString("Genius_Participate_Follows").replace(QStringLiteral("%@"), QString::number(copiers));
+    };
+    ASSERT_TRUE(testing_support::spinUntil([&] { return cardOf() != nullptr; }, 10000));
+    settleScreens();
+    EXPECT_EQ(cardOf()->copiersLabel()->text(), counted(0));
+
+    tap(cardOf()->copyButton());
+    QWidget* understood = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        understood = finder().find(platform::WidgetFinder::Role::Button, NSLocalizedString("Btn_IKnow"));
+        return understood != nullptr;
+    }));
+    ASSERT_TRUE(waitUntilTappable(understood));
+    tap(understood);
+    OVRINGeniusFollowViewzqv* sheet = nullptr;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        sheet = shownPopup<OVRINGeniusFollowViewzqv>();
+        return sheet && sheet->form().isLoaded();
+    }, 10000));
+    settleScreens();
+    tap(sheet->actionB());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return copiesOf(published).size() == 1; }, 10000));
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        return cardOf() && cardOf()->model()->followPeopleCount == 1 && cardOf()->copiersLabel()->text() == counted(1);
+    }, 10000)) << (cardOf() ? cardOf()->copiersLabel()->text().toStdString() : std::string("no card"));
 }
 
 TEST_F(GeniusProfilePages, TheShareButtonOffersTheCardWithTheUsersInviteLink) {
