@@ -78,7 +78,8 @@ protected:
     }
 
     // Signs a new user in with an e-mail address (or a phone only), opens a live account
-    // on the back end and lets the manager pick it up; answers the account's id.
+    // on the back end with no cash bonus on it and lets the manager pick it up; answers the
+    // account's id.
     QString signInDepositor(bool withEmail = true) {
         if (withEmail)
             signInNewUser(AccountKind::Email, newEmail());
@@ -86,6 +87,8 @@ protected:
             signInNewUser(AccountKind::Phone, newPhone());
         userId = session().user() ? session().user()->userId : QString();
         liveId = openAccountOnServer(QStringLiteral("LIVE"));
+        // The account holds what the test puts on it: the opening cash bonus is set aside.
+        sandbox().control("POST", "trade/account", {{"accountId", liveId}, {"credit", "0"}});
         syncManager();
         return liveId;
     }

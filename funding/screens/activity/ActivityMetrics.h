@@ -58,6 +58,9 @@ inline constexpr int kTileAmountLeft = 10, kTileAmountTop = 8, kTileAmountHeight
 inline constexpr const char* kTileHex = "272727";
 inline constexpr const char* kTileCashHex = "A4A4A4";
 inline constexpr const char* kTileBadgeHex = "BEFA36";
+// The light tile that shows the amount alone.
+inline constexpr int kLightTileAmountFont = 18, kLightTileBorder = 1;
+inline constexpr const char* kLightTileBorderHex = "EEEEEE";
 
 // Footer.
 inline constexpr int kFooterHeight = 89, kFooterButtonWidth = 120, kFooterButtonHeight = 48, kFooterAmountTop = 20,

@@ -1,6 +1,7 @@
 #include "funding/screens/fundrecords/OVRINFundingRecordListszqv.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
@@ -221,6 +222,8 @@ void OVRINVashelHistoryViewControllerzqv::handlePagerDatas() {
 void OVRINVashelHistoryViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerListRefreshViewControllerzqv::viewDidLoad();
     setTitle(NSLocalizedString(QStringLiteral("Trade_History")));
+    // One event per opening, whichever tab it opens on.
+    OVRINAnalyticszqv::logEvent(QStringLiteral("view_capital_history"));
     if (type == QLatin1String("withdraw"))
         selectTab(1);
 }

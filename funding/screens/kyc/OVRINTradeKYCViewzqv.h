@@ -18,8 +18,9 @@ public:
     OVRINTradeKYCViewzqv();
 
     void handleKycStatus();
-    // The invite page's colours: a green card, 12 points from the sides.
-    void inviteStyle();
+    // The invite page's colours: a green card, 12 points from the sides. The invite page
+    // makes the banner by its registered name and calls this by name.
+    Q_INVOKABLE void inviteStyle();
 
     platform::View* container() const { return m_container; }
     platform::Label* titleLabel() const { return m_titleLabel; }

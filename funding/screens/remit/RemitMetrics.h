@@ -24,6 +24,13 @@ inline constexpr int kFormTitleFont = 14, kFormBoxHeight = 46, kFormSide = 15, k
                      kUploadHeight = 173, kUploadTitleFont = 14, kUploadImageGap = 12, kUploadTipFont = 13,
                      kUploadTipGap = 12, kUploadTipBottom = 20, kSubmitBottom = 15, kTableSubmitGap = 8,
                      kCurrencyInset = 15, kArrowWidth = 38;
+// Transfer proof card rows: fields stacked from the card's top, the voucher area under them.
+inline constexpr int kProofFieldsTop = 5, kProofAccessoryWidth = 60, kProofAccessoryHeight = 30, kProofAccessoryFont = 14,
+                     kProofUploadGap = 10, kProofUploadBottom = 10, kProofUploadFont = 13, kProofUploadCorner = 6;
+inline constexpr double kProofUploadRatio = 0.45, kProofUploadBorderAlpha = 0.1;
+// The earliest transfer time the proof rows offer: the required rows from 1 January 2021,
+// the optional row from 1 December 2020 (and no later than now).
+inline constexpr int kProofRowsEarliestYear = 2021, kProofRowsOptionalEarliestYear = 2020, kProofRowsOptionalEarliestMonth = 12;
 // Pay-address row.
 inline constexpr int kQrSize = 131, kQrTitleTop = 20, kQrGap = 15, kSaveHeight = 15, kSaveFont = 15, kAddressSide = 13,
                      kAddressFont = 14, kAddressCopyRight = 12;

@@ -41,6 +41,8 @@ constexpr double kFlowGap = 12, kCardGap = 15, kCardCorner = 12, kLinkTop = 15, 
 constexpr double kRowHeight = 58, kSpacerGap = 28, kSpacerBottom = 49, kRestrictedBottom = 100;
 constexpr double kBarSide = 40, kBarHeight = 44, kBarBottom = 25, kBarCorner = 4, kCodeButton = 44;
 constexpr double kOpenLiveHeight = 44, kOpenLiveSide = 20;
+// The identity status banner at the top of the card, above the link and code.
+constexpr double kKycTop = 15;
 } // namespace page
 
 namespace code {

@@ -10,9 +10,11 @@
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
+#include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -43,6 +45,9 @@
 using namespace invite_metrics;
 
 namespace {
+
+// The identity status banner, a class of the identity screens made by its registered name.
+const QString kInviteKycBanner = QStringLiteral("OVRINTradeKYCViewzqv");
 
 bool inviteHasLiveAccount() { return OVRINTradeAccountManagerzqv::shardManager().liveAccount() != nullptr; }
 
@@ -258,7 +263,14 @@ void OVRINInviteViewzqv::relayout() {
         setFrame(QRect(0, 0, width, y + int(page::kRestrictedBottom)));
     } else {
         y += int(page::kCardGap);
-        int inner = int(page::kLinkTop);
+        int inner = 0;
+        if (m_kycView) {
+            inner += int(page::kKycTop);
+            const int kycHeight = platform::AutoLayout::fittingSize(m_kycView, width, std::nullopt).height();
+            m_kycView->setGeometry(0, inner, width, kycHeight);
+            inner += kycHeight;
+        }
+        inner += int(page::kLinkTop);
         m_linkOrCodeView->move(0, inner);
         inner += m_linkOrCodeView->height() + int(page::kProgressGap);
         m_progressView->move(0, inner);
@@ -275,6 +287,29 @@ void OVRINInviteViewzqv::relayout() {
     }
     if (heightChangedBlock)
         heightChangedBlock();
+}
+
+void OVRINInviteViewzqv::updateKycView() {
+    if (!m_container)
+        return;
+    if (m_kycView) {
+        m_kycView->hide();
+        m_kycView->deleteLater();
+        m_kycView = nullptr;
+    }
+    const OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
+    if (manager.kycInfo() && manager.openInfoStatus() != OVRINOpenInfoStatus::Approved) {
+        std::unique_ptr<platform::View> banner = platform::TypeRegistry::shared().create<platform::View>(kInviteKycBanner);
+        if (banner) {
+            m_kycView = banner.release();
+            m_kycView->setObjectName(QStringLiteral("inviteKycBanner"));
+            m_kycView->setParent(m_container);
+            if (platform::TypeRegistry::shared().offers(kInviteKycBanner, QStringLiteral("inviteStyle")))
+                QMetaObject::invokeMethod(m_kycView, "inviteStyle");
+            m_kycView->show();
+        }
+    }
+    relayout();
 }
 
 void OVRINInviteViewzqv::setRewardFlows(const QList<OVRINInviteRewardFlowModelzqv>& rewardFlows) {
@@ -439,6 +474,12 @@ void OVRINInviteViewControllerzqv::ovrin_request() {
                     self->m_rewardFlows = *flows;
             group.leave();
         });
+    if (inviteHasLiveAccount()) {
+        // The identity status for the banner on the card.
+        group.enter();
+        OVRINTradeAccountManagerzqv::shardManager().ovrin_getKycStatusOnCompletionBlock(
+            [group](bool, const QString&) mutable { group.leave(); });
+    }
     group.notify(platform::guarded(this, [this] {
         ovrin_dismissLoadingView(view());
         ovrin_handleDatas();
@@ -449,6 +490,7 @@ void OVRINInviteViewControllerzqv::ovrin_handleDatas() {
     m_loaded = true;
     m_inviteView->setRewardFlows(m_rewardFlows);
     m_inviteView->setDataModel(m_dataModel);
+    m_inviteView->updateKycView();
     if (m_bottomView)
         m_bottomView->raise();
 }

@@ -82,6 +82,11 @@ public:
     platform::Label* ruleLabel() const { return m_ruleLabel; }
     platform::Label* guidelineLabel() const { return m_guidelineLabel; }
     bool hasCard() const { return m_container != nullptr; }
+    // The identity status banner at the top of the card, while the identity the
+    // trading-account manager holds is not approved; none before the status is known.
+    platform::View* kycView() const { return m_kycView; }
+    // Places the banner anew for the status the manager holds now.
+    void updateKycView();
 
 private:
     void ovrin_setupViews();
@@ -102,6 +107,7 @@ private:
     OVRINInviteItemViewzqv* m_inviteProgressView = nullptr;
     OVRINInviteItemViewzqv* m_inviteeView = nullptr;
     OVRINInviteBottomViewzqv* m_spacer = nullptr;
+    platform::View* m_kycView = nullptr;
 };
 
 class OVRINInviteViewControllerzqv : public OVRINBaseTableViewControllerzqv, public OVRINAccountManagerProtocol {

@@ -23,6 +23,9 @@ constexpr int kDefaultLeverage = 100;
 inline const char* const kDemoBalance = "100000";
 // The cash bonus (USD, the live account's credit) granted when the identity is approved.
 inline const char* const kKycCashBonus = "30";
+// The cash bonus (USD, the live account's credit) granted when the user opens the live
+// account; a user opens one live account, so it is granted once.
+inline const char* const kOpenAccountCashBonus = "20";
 inline const char* const kDemoResetBelow = "50000";
 constexpr qint64 kDemoLifetimeMs = 30LL * 24 * 3600 * 1000;
 // A demo account holds at most this many open positions of one kind of contract (the

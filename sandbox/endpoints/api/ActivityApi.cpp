@@ -50,12 +50,12 @@ void registerActivityApi(SandboxServer& server) {
                          && accounts->engine().store().identity(userId).status == QLatin1String("APPROVED");
         return HttpResponse::envelope(QJsonObject{
             {QStringLiteral("firstDepositMaxCashBonus"), QStringLiteral("500")},
-            {QStringLiteral("openAccountCashBonus"), QStringLiteral("20")},
+            {QStringLiteral("openAccountCashBonus"), QLatin1String(broker_terms::kOpenAccountCashBonus)},
             {QStringLiteral("openAccountCashBack"), QStringLiteral("10")},
             {QStringLiteral("totalWelcomeBonus"), welcome_rewards::total().toString(2)},
             {QStringLiteral("kycCashBonus"), QLatin1String(broker_terms::kKycCashBonus)},
             {QStringLiteral("lossMoneyCashBonus"), QStringLiteral("50")},
-            {QStringLiteral("demoBonus"), QStringLiteral("100000")},
+            {QStringLiteral("demoBonus"), QLatin1String(broker_terms::kDemoBalance)},
             {QStringLiteral("limitedTimeDepositMaxCashBonus"), QStringLiteral("0")},
             {QStringLiteral("limitedTimeDepositLeftCashBonus"), QStringLiteral("0")},
             {QStringLiteral("registerVoucherBonus"), QString::fromLatin1(welcome_rewards::kRegisterCashback)},

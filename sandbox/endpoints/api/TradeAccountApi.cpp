@@ -50,10 +50,28 @@ void registerAccountLists(HttpRouter& api, TradingAccounts* accounts) {
                 return HttpResponse::envelope(list);
             }));
     api.post(QStringLiteral("/trade/account/open"), ApiEnvelope::signedIn([accounts](HttpRequest& request) {
-                 const TradeOutcome<TradeAccount> made = accounts->open(
-                     ApiEnvelope::userId(request), trade_requests::param(request, "accountType"), trade_requests::param(request, "leverage"));
-                 return made.ok() ? HttpResponse::envelope(accountApiAnswer(*accounts, made.value()))
-                                  : trade_requests::refused(made.refusal());
+                 // A live account opens with its opening cash bonus booked as its credit, in
+                 // one transaction: the account and its bonus together or neither.
+                 std::optional<TradeOutcome<TradeAccount>> made;
+                 TradeStore& store = accounts->engine().store();
+                 const bool kept = store.transaction([&] {
+                     made = accounts->open(ApiEnvelope::userId(request), trade_requests::param(request, "accountType"),
+                                           trade_requests::param(request, "leverage"));
+                     if (!made->ok())
+                         return false;
+                     if (made->value().isDemo())
+                         return true;
+                     made = accounts->bookCredit(made->value(), QLatin1String(broker_terms::kOpenAccountCashBonus),
+                                                 QStringLiteral("Live account opened: cash bonus"),
+                                                 QStringLiteral("CASH_BONUS"));
+                     return made->ok();
+                 });
+                 if (!made || !made->ok())
+                     return made ? trade_requests::refused(made->refusal())
+                                 : HttpResponse::failure(500, QStringLiteral("The account could not be opened"));
+                 if (!kept)
+                     return HttpResponse::failure(500, QStringLiteral("The account could not be opened"));
+                 return HttpResponse::envelope(accountApiAnswer(*accounts, made->value()));
              }));
     api.get(QStringLiteral("/trade/account/open/info"), ApiEnvelope::signedIn([accounts](HttpRequest& request) {
                 const QString userId = ApiEnvelope::userId(request);

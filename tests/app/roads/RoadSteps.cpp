@@ -28,7 +28,7 @@ void registerByEmail(RoadApp& app, const RoadSandbox& sandbox, const QString& em
     app.screenshot(QStringLiteral("road-trading-register.png"));
     ASSERT_TRUE(app.tap(QStringLiteral("Register")));
     // The registration page closes on Home, which greets the new demo funds.
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Registered: 100,000 USD has been added to your demo account")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Registered: open your demo account to practise with 100,000 USD")));
     ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINHomeViewControllerzqv"); }));
 }
 

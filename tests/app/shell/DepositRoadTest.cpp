@@ -190,6 +190,8 @@ protected:
         });
         ASSERT_EQ(opened.responseCode, 200) << opened.responseMessage.toStdString();
         liveId = opened.responseJson().toObject().value(QStringLiteral("accountId")).toString();
+        // An account with nothing on it: the opening cash bonus is set aside.
+        ASSERT_FALSE(sandbox.control("POST", "trade/account", {{"accountId", liveId}, {"credit", "0"}}).isUndefined());
         ASSERT_FALSE(sandbox.control("POST", "trade/identity", {{"userId", userId}, {"status", "APPROVED"}}).isUndefined());
         bool synced = false;
         manager().ovrin_syncOpenInfoAndAccountList([&synced] { synced = true; });

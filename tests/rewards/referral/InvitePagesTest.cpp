@@ -4,6 +4,8 @@
 // the red packet, the friends cash page with its one-key receive and the cash history.
 
 #include "app/services/router/OVRINRouterzqv.h"
+#include "funding/screens/kyc/OVRINIdentityRegistration.h"
+#include "funding/screens/kyc/OVRINOpenRealNameFillViewControllerzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
@@ -31,6 +33,8 @@
 #include "rewards/screens/referral/OVRINInviteeViewControllerzqv.h"
 #include "rewards/screens/referral/OVRINSharePosterViewControllerzqv.h"
 #include "tests/trade/TradeTestSupport.h"
+#include "trade/core/account/OVRINTradeAccountPresenter.h"
+#include "trade/screens/opening/TradeAccountScreens.h"
 #include "ui/base/OVRINNavigationControllerzqv.h"
 #include "ui/popup/OVRINBaseAlertSheetViewzqv.h"
 #include "ui/state/OVRINPageLoadViewzqv.h"
@@ -78,6 +82,7 @@ protected:
     void SetUp() override {
         TradeSandboxSuite::SetUp();
         ovrin_registerInviteClasses();
+        ovrin_registerIdentityClasses();
         window = std::make_unique<platform::Window>();
         home = std::make_shared<platform::ViewController>();
         home->setTitle(QStringLiteral("Home"));
@@ -483,4 +488,54 @@ TEST_F(InvitePages, FriendsCashListsTheMonthAndReceivesOnce) {
     const QList<QJsonObject> flowRequests = requestsTo(QStringLiteral("/activity/invite/rewardFlow"));
     EXPECT_EQ(flowRequests.size(), 1) << "unfolding again asks nothing";
     EXPECT_EQ(flowRequests.value(0).value("yearMonth").toString(), yearMonth) << "one month format for every request";
+}
+
+// The card carries the identity status banner in the invite colours while the identity is
+// not approved: a rejection names the reviewer's reason and its button leads back into the
+// identity form; once approved the card has no banner.
+TEST_F(InvitePages, TheCardCarriesTheIdentityBannerUntilTheIdentityIsApproved) {
+    const QString userId = newTrader();
+    openAccountOnServer(QStringLiteral("LIVE"));
+    sandbox().control("POST", "trade/identity",
+                      {{"userId", userId}, {"status", "REJECTED"}, {"rejectReason", "The photo is blurred"},
+                       {"name", "Ada Lovelace"}, {"documentType", "PASSPORT"}, {"documentNo", "P7654321"}});
+    syncManager();
+    auto page = push(std::make_shared<OVRINInviteViewControllerzqv>());
+    waitFor([&] { return page->isLoaded() && page->inviteView()->kycView(); }, "the identity banner");
+    OVRINInviteViewzqv* view = page->inviteView();
+    platform::View* banner = view->kycView();
+    ASSERT_TRUE(banner);
+    const auto labelIn = [banner](const char* name) {
+        return banner->findChild<platform::Label*>(QString::fromLatin1(name));
+    };
+    EXPECT_EQ(text(labelIn("kycTitle")), NSLocalizedString(QStringLiteral("Mine_Kyc_Review_Error")));
+    EXPECT_EQ(text(labelIn("kycSubtitle")), "The photo is blurred");
+    auto* button = banner->findChild<platform::Button*>(QStringLiteral("kycButton"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->currentTitle(), NSLocalizedString(QStringLiteral("Withdrawal_Modify")));
+    // At the top of the card, above the link and code, in sight.
+    EXPECT_LT(banner->geometry().bottom(), view->linkOrCodeView()->y());
+    EXPECT_GT(banner->height(), 0);
+    // Scrolled to the card, the banner is in sight and takes a finger.
+    page->tableView()->setContentOffset(QPointF(0, banner->mapTo(view, QPoint()).y() - 120));
+    settleScreens();
+    EXPECT_EQ(driver->widgetAt(driver->centerOf(button)), button);
+    EXPECT_TRUE(platform::WidgetFinder::isShown(labelIn("kycTitle")));
+    render(QStringLiteral("invite-page-identity-rejected.png"));
+
+    // The trading screens show the identity form the gate opens.
+    ovrin_installTradeAccountScreens();
+    tap(button);
+    waitFor([&] { return qobject_cast<OVRINOpenRealNameFillViewControllerzqv*>(nav->topViewController()); },
+            "the identity form");
+    OVRINTradeAccountPresenter::install(nullptr);
+    nav->popToRootViewController(false);
+    settleScreens();
+
+    approveIdentity(userId);
+    syncManager();
+    auto approved = push(std::make_shared<OVRINInviteViewControllerzqv>());
+    waitFor([&] { return approved->isLoaded(); }, "the loads");
+    ASSERT_TRUE(approved->inviteView()->hasCard());
+    EXPECT_FALSE(approved->inviteView()->kycView()) << "nothing to do once approved";
 }

@@ -553,3 +553,32 @@ TEST_F(TradeApiTest, CouponsForOpeningAPositionAndTheControlOfPrices) {
     ASSERT_EQ(orders.size(), 1);
     EXPECT_EQ(orders.first().toObject().value("status").toString(), "OPEN");
 }
+
+// The open-account alert names the opening cash bonus of the offer; the live account opened
+// holds it as its credit, booked once in its fund flow, and the demo account gets none.
+TEST_F(TradeApiTest, ALiveAccountOpensWithTheOpeningCashBonusTheOfferQuotesBookedOnce) {
+    const User user = makeUser();
+    const QString quoted =
+        data(call("GET", "/activity/welcome/bonusInfo", {}, user.token)).value("openAccountCashBonus").toString();
+    ASSERT_GT(quoted.toDouble(), 0);
+    const QJsonObject demo = data(call("POST", "/trade/account/open", {{"accountType", "DEMO"}}, user.token));
+    const QJsonObject live = data(call("POST", "/trade/account/open", {{"accountType", "LIVE"}}, user.token));
+    ASSERT_FALSE(live.value("accountId").toString().isEmpty());
+    EXPECT_EQ(code(call("POST", "/trade/account/open", {{"accountType", "LIVE"}}, user.token)), terms::kBadRequest);
+
+    const auto capitalOf = [&](const QJsonObject& account) {
+        return data(call("GET", "/trade/account/capital", {{"accountId", account.value("accountId").toString()}}, user.token));
+    };
+    EXPECT_EQ(capitalOf(live).value("creadit").toString().toDouble(), quoted.toDouble());
+    EXPECT_EQ(capitalOf(live).value("balance").toString(), "0.00") << "a bonus, not money to withdraw";
+    EXPECT_EQ(capitalOf(demo).value("creadit").toString(), "0.00");
+    int booked = 0;
+    for (const sandbox::TradeAccount& account : server().tradingAccounts().of(user.id))
+        for (const sandbox::FundFlow& flow : store().fundFlows(account.id, 0, 0, 0, 100))
+            if (flow.type == QLatin1String("CASH_BONUS")) {
+                ++booked;
+                EXPECT_FALSE(account.isDemo());
+                EXPECT_EQ(flow.amount.toString(2).toDouble(), quoted.toDouble());
+            }
+    EXPECT_EQ(booked, 1);
+}

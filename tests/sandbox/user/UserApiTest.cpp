@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -441,4 +442,39 @@ TEST_F(UserDeletion, ADeletedOutsideAccountDoesNotSignInAgain) {
     const QString newToken = again.value("data").toString();
     EXPECT_NE(userIdOf(newToken), userId);
     EXPECT_FALSE(newToken.isEmpty());
+}
+
+// The registration page and its quit alert announce the registration's reward, and its
+// success greeting the demo funds: a newly registered user finds that reward among the
+// coupons, claimable, and the demo account opened later holds the funds quoted.
+TEST_F(UserApi, ARegistrationFindsTheRewardAndTheDemoFundsTheOfferQuotes) {
+    const QJsonObject offer = call("GET", "/activity/welcome/bonusInfo").value("data").toObject();
+    const QString reward = offer.value("registerVoucherBonus").toString();
+    const QString demoFunds = offer.value("demoBonus").toString();
+    ASSERT_GT(reward.toDouble(), 0);
+    ASSERT_GT(demoFunds.toDouble(), 0);
+
+    const QString token = registerAccount("EMAIL", QStringLiteral("welcome%1@example.com")
+                                                       .arg(QRandomGenerator::global()->bounded(100000, 999999)));
+    int found = 0;
+    const QJsonArray coupons = call("GET", "/redpackage/available", {{"pageNum", 1}, {"pageSize", 50}}, token)
+                                   .value("data").toObject().value("list").toArray();
+    for (const QJsonValue& entry : coupons) {
+        const QJsonObject coupon = entry.toObject();
+        if (coupon.value("redPackageType").toString() != QLatin1String("WELCOME")
+            || coupon.value("status").toString() != QLatin1String("CAN_RECEIVE"))
+            continue;
+        ++found;
+        EXPECT_EQ(coupon.value("rewardMoney").toString().toDouble(), reward.toDouble());
+        EXPECT_EQ(coupon.value("name").toString(), "Welcome cashback");
+    }
+    EXPECT_EQ(found, 1) << "the reward, claimable at once";
+
+    const QJsonArray accounts = call("GET", "/trade/account/list", {}, token).value("data").toArray();
+    EXPECT_TRUE(accounts.isEmpty()) << "no account is opened for the user: "
+                                    << QJsonDocument(accounts).toJson(QJsonDocument::Compact).toStdString();
+    const QJsonObject demo = call("POST", "/trade/account/open", {{"accountType", "DEMO"}}, token).value("data").toObject();
+    const QJsonObject capital = call("GET", "/trade/account/capital", {{"accountId", demo.value("accountId").toString()}}, token)
+                                    .value("data").toObject();
+    EXPECT_EQ(capital.value("balance").toString().toDouble(), demoFunds.toDouble());
 }

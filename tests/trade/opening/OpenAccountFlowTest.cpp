@@ -161,6 +161,14 @@ TEST_F(OpenAccountFlow, ALiveAccountOpensThroughTheFlowScreenWithTheChosenLevera
         OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel()->openAccountCashBonus);
     EXPECT_EQ(bonus, "$20 " + NSLocalizedString(QStringLiteral("Ranking_Bonus")));
     EXPECT_TRUE(alert->subtitleLabel()->text().contains(bonus));
+    // The bonus named is on the account: its credit, booked once in its fund flow.
+    const QString liveId = accounts.first()->accountId;
+    QJsonObject capital;
+    for (const QJsonValue& entry : sandbox().control("GET", "trade/accounts?userId=" + session().user()->userId).toArray())
+        if (entry.toObject().value("accountId").toString() == liveId)
+            capital = entry.toObject().value("capital").toObject();
+    EXPECT_EQ(capital.value("creadit").toString().toDouble(),
+              OVRINBonusInfoManagerzqv::sharedManager().bonusInfoModel()->openAccountCashBonus.toDouble());
     EXPECT_EQ(alert->titleLabel()->text(), NSLocalizedString(QStringLiteral("Open_Account_Flow_Success")));
     testing_support::spinFor(50);
     render("opening-flow-opened.png");

@@ -126,8 +126,9 @@ TEST_F(TradeTab, SwitchingToTheLiveAccountHidesTheTagAndShowsTheLiveCapital) {
     EXPECT_TRUE(list->isHidden());
     ASSERT_TRUE(testing_support::spinUntil([&] { return page->toggleView()->isHidden(); }));
     ASSERT_TRUE(testing_support::spinUntil([&] {
+        // The equity: the deposit and the live account's opening cash bonus.
         return manager().capitalModel() && manager().capitalModel()->balance == "2500.00"
-               && page->capitalCard()->equityLabel()->text() == "2,500.00 USD";
+               && page->capitalCard()->equityLabel()->text() == "2,520.00 USD";
     }));
     setBid(QStringLiteral("GBPUSD"), QStringLiteral("1.27000"));
     openPosition(QStringLiteral("GBPUSD"), 0, QStringLiteral("0.1"));
