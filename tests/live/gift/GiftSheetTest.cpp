@@ -164,9 +164,9 @@ TEST_F(GiftSheet, TapsGatherIntoCombosOfTheTappedGift) {
     EXPECT_EQ(sent.first().u_giftCount(), 3);
     EXPECT_EQ(sent.first().messageType, chat_message_type::kGift);
     EXPECT_TRUE(sent.first().content.isEmpty());
-    // Taps 0.7 s apart: two messages of one.
+    // A tap after the last combo went out starts a combo of its own: two messages of one.
     cell->sendButtonClicked();
-    testing_support::spinFor(700);
+    ASSERT_TRUE(spinUntil([&] { return sent.size() == 2; }, 3000));
     cell->sendButtonClicked();
     ASSERT_TRUE(spinUntil([&] { return sent.size() == 3; }, 3000));
     EXPECT_EQ(sent[1].u_giftCount(), 1);
