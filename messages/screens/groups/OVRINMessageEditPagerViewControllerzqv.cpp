@@ -89,7 +89,6 @@ void OVRINMessageEditPagerViewControllerzqv::ovrin_setupCategoryView() {
     bar->setObjectName(QStringLiteral("messageCategoryView"));
     bar->setFrame(QRect(0, 0, view()->width() > 0 ? view()->width() : int(qj_shorterSide()), tabs::kHeight));
     bar->setTitles(titleArray);
-    bar->selectItemAtIndex(defaultSelectIndex);
     bar->setAverageCellSpacingEnabled(false);
     bar->setTitleColor(QColor(tabs::kTitleColor));
     bar->setTitleSelectedColor(theme.themeAuxiliaryColor);
@@ -112,6 +111,9 @@ void OVRINMessageEditPagerViewControllerzqv::ovrin_setupCategoryView() {
     bar->setUserInteractionEnabled(false);
     m_categoryBar = bar;
     bar->reloadData();
+    // Selected once the bar has its size, so that the tab scrolls into sight from there.
+    bar->layoutIfNeeded();
+    bar->selectItemAtIndex(defaultSelectIndex);
     bar->setListContainer(pager());
     if (pager())
         pager()->reloadData();

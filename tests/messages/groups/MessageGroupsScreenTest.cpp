@@ -31,6 +31,7 @@
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
 #include "tests/chat/ChatScreenSupport.h"
+#include "ui/base/OVRINNavigationControllerzqv.h"
 #include "ui/controls/OVRINLabelzqv.h"
 #include "ui/pager/PagerView.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
@@ -458,6 +459,7 @@ TEST_F(MessageGroups, EditModeShowsTheCategoryTabsFixedOnItsTab) {
     signInChatUser();
     const auto chats = chatsWithNewPeople(2);
     ASSERT_EQ(chats.size(), 2);
+    const OVRINChatCategoryInfoModelzqv vip = makeGroup("VIP", {chats.last()});
     OVRINChatCategoryInfoModelzqv desk = makeGroup("Desk", {chats.first()});
     OVRINChatCategoryInfoModelzqv allEntry;
     allEntry.u_isAll = true;
@@ -465,9 +467,13 @@ TEST_F(MessageGroups, EditModeShowsTheCategoryTabsFixedOnItsTab) {
     allEntry.unReadChatCount = 100;
     desk.unReadChatCount = 99;
     auto editor = std::make_shared<OVRINMessageEditPagerViewControllerzqv>();
-    editor->groups = {allEntry, desk};
-    editor->defaultSelectIndex = 1;
-    push(editor);
+    editor->groups = {allEntry, vip, desk};
+    editor->defaultSelectIndex = 2;
+    // Presented as the chat list presents it: over the whole screen in a navigation of its own.
+    auto presented = std::make_shared<OVRINNavigationControllerzqv>(editor);
+    presented->setModalPresentationStyle(platform::ModalPresentationStyle::OverFullScreen);
+    navigation->presentViewController(presented, false);
+    settle();
     OVRINMessageChildViewControllerzqv* shown = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         shown = editor->shownPage();
@@ -475,22 +481,28 @@ TEST_F(MessageGroups, EditModeShowsTheCategoryTabsFixedOnItsTab) {
     }));
     OVRINMessageCategoryTitleViewzqv* tabs = editor->messageCategoryView();
     ASSERT_NE(tabs, nullptr);
-    ASSERT_TRUE(spinUntil([&] { return tabs->badgeAtIndex(0) && tabs->badgeAtIndex(1); }));
+    ASSERT_TRUE(spinUntil([&] { return tabs->badgeAtIndex(0) && tabs->badgeAtIndex(2); }));
     EXPECT_TRUE(platform::WidgetFinder::isShown(tabs));
     EXPECT_EQ(tabs->height(), 48);
     EXPECT_GE(tabs->mapTo(window.get(), QPoint(0, 0)).y(), editor->view()->safeAreaInsets().top())
         << "the tabs show below the navigation bar";
-    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_EQ(tabs->selectedIndex(), 2);
     EXPECT_EQ(tabs->badgeAtIndex(0)->text(), "99+");
-    EXPECT_EQ(tabs->badgeAtIndex(1)->text(), "99");
-    EXPECT_EQ(tabs->tabCellAtIndex(1)->imageView()->image(), platform::Images::named("ovrin_image_chat_badge_blue"));
+    EXPECT_EQ(tabs->badgeAtIndex(2)->text(), "99");
+    // The three tabs fit: none of them is scrolled out of sight.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(tabs->tabCellAtIndex(i), nullptr) << i;
+        const QRect shownAt(tabs->tabCellAtIndex(i)->mapTo(tabs, QPoint(0, 0)), tabs->tabCellAtIndex(i)->size());
+        EXPECT_TRUE(tabs->rect().contains(shownAt)) << i;
+    }
+    EXPECT_EQ(tabs->tabCellAtIndex(2)->imageView()->image(), platform::Images::named("ovrin_image_chat_badge_blue"));
     EXPECT_EQ(tabs->tabCellAtIndex(0)->imageView()->image(), platform::Images::named("ovrin_image_chat_badge_gray"));
     EXPECT_FALSE(editor->operationView()->removeButton()->isHidden()) << "a user category offers remove";
     render("message-groups-edit-mode-tabs.png");
     platform::ScreenDriver(window.get()).tap(tabs->tabCellAtIndex(0));
     settle();
-    EXPECT_EQ(tabs->selectedIndex(), 1);
-    EXPECT_EQ(editor->pager()->currentIndex(), 1);
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    EXPECT_EQ(editor->pager()->currentIndex(), 2);
     EXPECT_EQ(editor->shownPage(), shown);
 }
 
