@@ -15,6 +15,8 @@ namespace {
 const QString kCellIdentifier = QStringLiteral("CategoryTitleCell");
 }
 
+QString CategoryTitleView::titleCellIdentifier() { return kCellIdentifier; }
+
 CategoryTitleView::CategoryTitleView(QWidget* parent) : platform::View(parent) {
     auto* layout = new platform::CollectionFlowLayout;
     layout->setScrollDirection(platform::CollectionFlowLayout::ScrollDirection::Horizontal);
@@ -112,6 +114,13 @@ void CategoryTitleView::select(int index, bool byClick) {
 
 void CategoryTitleView::pagesScrolled(double position) {
     placeIndicators(position);
+    if (m_titles.isEmpty())
+        return;
+    position = std::clamp(position, 0.0, double(m_titles.size() - 1));
+    const int left = int(std::floor(position));
+    const int right = std::min(left + 1, int(m_titles.size()) - 1);
+    if (right != left)
+        pagesScrolledBetween(left, right, position - left);
 }
 
 void CategoryTitleView::pageSettled(int index) {
@@ -121,6 +130,8 @@ void CategoryTitleView::pageSettled(int index) {
 }
 
 // ---- metrics ---------------------------------------------------------------------------
+
+double CategoryTitleView::cellWidthForIndex(int, double titleWidth) const { return titleWidth + m_widthIncrement; }
 
 double CategoryTitleView::itemWidth(int index) const {
     return m_widths.value(index);
@@ -146,7 +157,7 @@ void CategoryTitleView::updateMetrics() {
     double total = 0;
     for (const QString& title : std::as_const(m_titles)) {
         const TextWidths text{textWidth(title, m_titleFont), textWidth(title, m_titleSelectedFont)};
-        const double w = std::ceil(std::max(text.normal, text.selected)) + m_widthIncrement;
+        const double w = cellWidthForIndex(int(m_widths.size()), std::ceil(std::max(text.normal, text.selected)));
         m_widths.append(w);
         m_textWidths.append(text);
         total += w;

@@ -112,9 +112,26 @@ public:
 protected:
     // Sets a title's cell up for its index; subclasses add to it.
     virtual void configureCell(CategoryTitleCell& cell, int index);
+    // The width of a title's cell from its text width (the wider of its two fonts); by
+    // default the text width plus cellWidthIncrement.
+    virtual double cellWidthForIndex(int index, double titleWidth) const;
+    // The pages are being swiped from the page at left towards the one at right; ratio runs
+    // from 0 (left shown) to 1 (right shown).
+    virtual void pagesScrolledBetween(int left, int right, double ratio) {
+        (void)left;
+        (void)right;
+        (void)ratio;
+    }
+    // Makes the bar's cells of the given class (a CategoryTitleCell); set before the first reload.
+    template <class C>
+        requires std::derived_from<C, CategoryTitleCell>
+    void registerTitleCell() {
+        m_collection->registerCell<C>(titleCellIdentifier());
+    }
     void layoutSubviews() override;
 
 private:
+    static QString titleCellIdentifier();
     void select(int index, bool byClick);
     void updateMetrics();
     void refreshVisibleCells();

@@ -96,6 +96,13 @@ inline constexpr int kHandleLeft = 16;
 inline constexpr int kNameGap = 13;
 inline constexpr int kMore = 16;
 inline constexpr int kMoreRight = 22;
+// The floating copy of a dragged row.
+inline constexpr int kDragAnimationMs = 250;
+inline constexpr double kDragScale = 1.05;
+inline constexpr double kDragAlpha = 0.98;
+inline constexpr double kDragShadowOpacity = 0.4;
+inline constexpr double kDragShadowRadius = 5;
+inline constexpr double kDragShadowOffsetX = -5;
 inline constexpr int kFont = 16;
 inline constexpr int kMenuRight = 27;
 inline constexpr int kMenuTop = 64;

@@ -1,9 +1,13 @@
 #include "messages/screens/groups/OVRINMessageEditPagerViewControllerzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "messages/screens/groups/AddToGroupFlow.h"
 #include "messages/screens/groups/OVRINMessageAddToGroupSheetViewzqv.h"
 #include "messages/screens/groups/OVRINMessageEditOperationViewzqv.h"
+#include "messages/screens/page/MessageMetrics.h"
+#include "messages/screens/page/OVRINMessageCategoryTitleViewzqv.h"
 #include "messages/screens/page/OVRINMessageChildViewControllerzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/BarButtonItem.h"
@@ -11,8 +15,10 @@
 #include "platform/ui/controller/NavigationItem.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/list/ScrollView.h"
+#include "platform/ui/view/Font.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/pager/CategoryIndicatorLineView.h"
 #include "ui/pager/CategoryTitleView.h"
 #include "ui/pager/PagerView.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
@@ -58,16 +64,65 @@ void OVRINMessageEditPagerViewControllerzqv::viewDidLoad() {
     });
     if (PagerView* container = pager()) {
         ovrin_remakeLayouts(container, [this, barHeight](platform::ConstraintMaker& make) {
-            make.left().right().top().equalTo(view());
+            make.top().equalTo(platform::anchors(view()).safeTop);
+            make.left().right().equalTo(view());
             make.bottom().equalTo(view()).offset(-barHeight);
         });
         // The edit mode stays on its tab: no swiping between pages, no tab taps.
         if (platform::ScrollView* list = container->listContainerScrollView())
             list->setScrollEnabled(false);
     }
-    if (CategoryTitleView* bar = categoryView())
-        bar->setUserInteractionEnabled(false);
+    // The chat-category tabs take the base bar's place.
+    if (CategoryTitleView* base = categoryView()) {
+        base->setListContainer(nullptr);
+        base->setUserInteractionEnabled(false);
+        base->hide();
+    }
+    ovrin_setupCategoryView();
     selectTab(defaultSelectIndex);
+}
+
+void OVRINMessageEditPagerViewControllerzqv::ovrin_setupCategoryView() {
+    namespace tabs = message_metrics::tabs;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    auto* bar = new OVRINMessageCategoryTitleViewzqv;
+    bar->setObjectName(QStringLiteral("messageCategoryView"));
+    bar->setFrame(QRect(0, 0, view()->width() > 0 ? view()->width() : int(qj_shorterSide()), tabs::kHeight));
+    bar->setTitles(titleArray);
+    bar->setAverageCellSpacingEnabled(false);
+    bar->setTitleColor(QColor(tabs::kTitleColor));
+    bar->setTitleSelectedColor(theme.themeAuxiliaryColor);
+    bar->setTitleFont(platform::Fonts::system(tabs::kTitleFont, platform::FontWeight::Medium));
+    bar->setTitleSelectedFont(platform::Fonts::system(tabs::kTitleFont, platform::FontWeight::Semibold));
+    auto* indicator = new CategoryIndicatorLineView;
+    indicator->setIndicatorColor(theme.themeAuxiliaryColor);
+    indicator->setIndicatorWidth(tabs::kIndicatorWidth);
+    indicator->setIndicatorHeight(tabs::kIndicatorHeight);
+    bar->setIndicators({indicator});
+    QList<qint64> counts;
+    for (const OVRINChatCategoryInfoModelzqv& group : std::as_const(groups))
+        counts.append(group.unReadChatCount);
+    bar->setupChatCategoryTabs(counts);
+    setOvrin_background(bar, theme.lightBackgroundColor);
+    setOvrin_background(bar->collectionView(), theme.backgroundColor);
+    bar->collectionView()->setCornerRadius(tabs::kCornerRadius);
+    bar->collectionView()->setRoundedCorners(platform::Corner::Top);
+    // The mode stays on its tab: the tabs take no touches.
+    bar->setUserInteractionEnabled(false);
+    m_categoryBar = bar;
+    bar->reloadData();
+    // Selected once the bar has its size, so that the tab scrolls into sight from there.
+    bar->layoutIfNeeded();
+    bar->selectItemAtIndex(defaultSelectIndex);
+    bar->setListContainer(pager());
+    if (pager())
+        pager()->reloadData();
+}
+
+QWidget* OVRINMessageEditPagerViewControllerzqv::viewForPinSectionHeaderInPagerView(PagerView&) { return m_categoryBar; }
+
+double OVRINMessageEditPagerViewControllerzqv::heightForPinSectionHeaderInPagerView(PagerView&) {
+    return m_categoryBar ? message_metrics::tabs::kHeight : 0;
 }
 
 OVRINMessageChildViewControllerzqv* OVRINMessageEditPagerViewControllerzqv::shownPage() const {

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+class OVRINMessageCategoryTitleViewzqv;
 class OVRINMessageChildViewControllerzqv;
 class OVRINMessageEditOperationViewzqv;
 
@@ -23,6 +24,8 @@ public:
 
     OVRINMessageEditOperationViewzqv* operationView() const { return m_operationView; }
     OVRINMessageAddToGroupSheetViewzqv* addToSheet() const { return m_sheet; }
+    // The category tabs, fixed on the tab the mode was opened on.
+    OVRINMessageCategoryTitleViewzqv* messageCategoryView() const { return m_categoryBar; }
     // The chat-list page of the tab shown.
     OVRINMessageChildViewControllerzqv* shownPage() const;
 
@@ -36,13 +39,17 @@ public:
     void close();
 
     unsigned ovrin_qzr_navigationBarStyle() const override { return 2; }
+    QWidget* viewForPinSectionHeaderInPagerView(PagerView& pager) override;
+    double heightForPinSectionHeaderInPagerView(PagerView& pager) override;
 
 protected:
     void viewDidLoad() override;
 
 private:
     QStringList markedChatIds() const;
+    void ovrin_setupCategoryView();
 
     OVRINMessageEditOperationViewzqv* m_operationView = nullptr;
     QPointer<OVRINMessageAddToGroupSheetViewzqv> m_sheet;
+    QPointer<OVRINMessageCategoryTitleViewzqv> m_categoryBar;
 };

@@ -17,7 +17,9 @@
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/gesture/LongPressGestureRecognizer.h"
 #include "platform/ui/image/Images.h"
+#include "platform/ui/image/ImageView.h"
 #include "platform/ui/list/TableView.h"
+#include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -27,6 +29,8 @@
 #include "ui/popup/OVRINCommonMenuDataModelzqv.h"
 #include "ui/popup/OVRINCommonMenuViewzqv.h"
 #include "ui/state/UIView+Hud.h"
+
+#include <cmath>
 #include "user/core/session/OVRINUserManagerzqv.h"
 
 namespace mg = group_metrics::manage;
@@ -173,34 +177,111 @@ void OVRINMessageManageGroupViewControllerzqv::ovrin_edit(const OVRINChatCategor
 
 // ---- drag sort ----------------------------------------------------------------------------
 
+platform::ImageView* OVRINMessageManageGroupViewControllerzqv::ovrin_customSnapshoFromView(platform::View* view) {
+    auto* snapshot = new platform::ImageView(view->renderToImage(view->devicePixelRatioF()));
+    snapshot->setObjectName(QStringLiteral("manageGroupDragSnapshot"));
+    snapshot->setClipsToBounds(false);
+    snapshot->setCornerRadius(0);
+    platform::Shadow shadow;
+    shadow.offset = QPointF(mg::kDragShadowOffsetX, 0);
+    shadow.radius = mg::kDragShadowRadius;
+    shadow.opacity = mg::kDragShadowOpacity;
+    snapshot->setShadow(shadow);
+    return snapshot;
+}
+
 void OVRINMessageManageGroupViewControllerzqv::handlelongGesture(DragPhase phase, const QPointF& point) {
     platform::TableView* table = tableView();
     const platform::IndexPath over = table->indexPathForRow(point);
     const bool onRow = over.isValid() && over.row >= 0 && over.row < groups.size();
+    // The copy keeps its place across; only its height follows the finger.
+    const auto centredAt = [](const QRect& frame, double y) {
+        QRect moved = frame;
+        moved.moveCenter(QPoint(frame.center().x(), int(std::lround(y))));
+        return moved;
+    };
     switch (phase) {
-    case DragPhase::Began:
-        m_dragSource = onRow ? over.row : -1;
-        if (platform::TableViewCell* cell = onRow ? table->cellForRow(over) : nullptr)
-            cell->setAlpha(0.6);
+    case DragPhase::Began: {
+        platform::TableViewCell* cell = onRow ? table->cellForRow(over) : nullptr;
+        if (!cell || m_snapshot)
+            break;
+        m_dragSource = over.row;
+        // From the table's content to where its cells sit on it.
+        m_dragViewOffset = cell->geometry().top() - table->rectForRow(over).top();
+        platform::ImageView* snapshot = ovrin_customSnapshoFromView(cell);
+        snapshot->setParent(cell->parentWidget());
+        snapshot->setGeometry(cell->geometry());
+        snapshot->setAlpha(0);
+        snapshot->show();
+        snapshot->raise();
+        m_snapshot = snapshot;
+        QPointer<platform::TableViewCell> pressed(cell);
+        platform::Animator::with(mg::kDragAnimationMs)
+            .frame(snapshot, centredAt(cell->geometry(), point.y() + m_dragViewOffset))
+            .transform(snapshot, QTransform::fromScale(mg::kDragScale, mg::kDragScale))
+            .alpha(snapshot, mg::kDragAlpha)
+            .alpha(cell->contentView(), 0)
+            .completion([this, pressed](bool) {
+                // Hidden only while that row is still the one being dragged.
+                if (pressed && m_dragSource >= 0 && tableView()->cellForRow(platform::IndexPath(0, m_dragSource)) == pressed)
+                    pressed->contentView()->setHidden(true);
+            })
+            .start();
         break;
+    }
     case DragPhase::Changed:
+        if (m_dragSource >= 0 && m_snapshot)
+            platform::Animator::with(0).frame(m_snapshot, centredAt(m_snapshot->geometry(), point.y() + m_dragViewOffset)).start();
         if (m_dragSource < 0 || !onRow || over.row == m_dragSource)
             break;
-        if (platform::TableViewCell* cell = table->cellForRow(platform::IndexPath(0, m_dragSource)))
-            cell->setAlpha(1);
         groups.move(m_dragSource, over.row);
         m_dragSource = over.row;
         table->reloadData();
-        if (platform::TableViewCell* cell = table->cellForRow(over))
-            cell->setAlpha(0.6);
+        if (m_snapshot)
+            m_snapshot->raise();
         break;
-    case DragPhase::Ended:
-        if (m_dragSource >= 0)
-            if (platform::TableViewCell* cell = table->cellForRow(platform::IndexPath(0, m_dragSource)))
-                cell->setAlpha(1);
+    case DragPhase::Ended: {
+        // A press that dragged nothing still sends the order.
+        if (m_dragSource < 0) {
+            ovrin_updateSort();
+            break;
+        }
+        platform::TableViewCell* cell = table->cellForRow(platform::IndexPath(0, m_dragSource));
         m_dragSource = -1;
-        ovrin_updateSort();
+        if (!m_snapshot || !cell) {
+            if (m_snapshot) {
+                m_snapshot->hide();
+                m_snapshot->deleteLater();
+                m_snapshot = nullptr;
+            }
+            table->reloadData();
+            ovrin_updateSort();
+            break;
+        }
+        QPointer<platform::TableViewCell> settled(cell);
+        QPointer<platform::ImageView> snapshot(m_snapshot);
+        cell->contentView()->setHidden(false);
+        platform::Animator::with(mg::kDragAnimationMs)
+            .frame(snapshot, cell->geometry())
+            .transform(snapshot, QTransform())
+            .alpha(snapshot, 0)
+            .alpha(cell->contentView(), 1)
+            .completion(platform::guarded(this, [this, settled, snapshot](bool) {
+                if (settled) {
+                    settled->contentView()->setHidden(false);
+                    settled->contentView()->setAlpha(1);
+                }
+                if (snapshot) {
+                    snapshot->hide();
+                    snapshot->deleteLater();
+                }
+                if (m_snapshot == snapshot)
+                    m_snapshot = nullptr;
+                ovrin_updateSort();
+            }))
+            .start();
         break;
+    }
     }
 }
 
@@ -293,7 +374,10 @@ platform::TableViewCell* OVRINMessageManageGroupViewControllerzqv::cellForRow(pl
                                                                              const platform::IndexPath& path) {
     auto* cell = message_cells::dequeue<OVRINMessageManageGroupTableCellzqv>(table, path);
     cell->setModel(groups.at(path.row));
-    cell->setAlpha(1);
+    // The dragged group's row stays empty while its copy floats over the table.
+    const bool dragged = m_snapshot && path.row == m_dragSource;
+    cell->contentView()->setAlpha(dragged ? 0 : 1);
+    cell->contentView()->setHidden(dragged);
     return cell;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "chat/core/model/OVRINChatCategoryInfoModelzqv.h"
+#include "platform/ui/image/ImageView.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <QPointer>
 
 class OVRINCommonMenuViewzqv;
 namespace platform {
-class LongPressGestureRecognizer;
 class Button;
+class LongPressGestureRecognizer;
 } // namespace platform
 
 // The user's message groups under the fixed all-chats entry: a long press drags a group to
@@ -36,6 +37,8 @@ public:
     enum class DragPhase { Began, Changed, Ended };
     void handlelongGesture(DragPhase phase, const QPointF& point);
     bool isDragging() const { return m_dragSource >= 0; }
+    // The floating copy of the dragged row, from the press until it has settled back.
+    platform::ImageView* dragSnapshot() const { return m_snapshot; }
     platform::Button* newGroupButton() const { return m_newGroupButton; }
     platform::Button* allEditButton() const { return m_allEditButton; }
 
@@ -52,10 +55,13 @@ protected:
 
 private:
     void ovrin_setupViews();
+    platform::ImageView* ovrin_customSnapshoFromView(platform::View* view);
 
     QPointer<OVRINCommonMenuViewzqv> m_menuView;
     platform::LongPressGestureRecognizer* m_press = nullptr;
     platform::Button* m_newGroupButton = nullptr;
     platform::Button* m_allEditButton = nullptr;
     int m_dragSource = -1;
+    QPointer<platform::ImageView> m_snapshot;
+    double m_dragViewOffset = 0;
 };

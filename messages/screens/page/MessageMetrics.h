@@ -28,6 +28,8 @@ namespace tabs {
 constexpr int kHeight = 48, kTitleFont = 16, kImage = 5, kBadgeHeight = 16, kBadgeIncrement = 12, kBadgeFont = 13;
 constexpr int kBadgeGap = 5, kSpacing = 25, kIndicatorWidth = 22, kIndicatorHeight = 3, kCornerRadius = 8;
 constexpr int kCountCap = 99;
+// The bar's own badge font size, for pages that set none.
+constexpr int kDefaultBadgeFont = 11;
 constexpr QRgb kTitleColor = 0x767B84;
 constexpr QRgb kBadgeBackground = 0xEBEBEC;
 } // namespace tabs

@@ -2,98 +2,170 @@
 
 #include "config/OVRINThemeManagerzqv.h"
 #include "messages/screens/page/MessageMetrics.h"
-#include "platform/ui/gesture/LongPressGestureRecognizer.h"
+#include "messages/screens/page/OVRINMessageCategoryTitleCellzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
+#include "platform/ui/list/CollectionView.h"
 #include "platform/ui/view/Font.h"
 #include "ui/controls/OVRINLabelzqv.h"
-#include "ui/pager/CategoryTitleCell.h"
 
 #include <QFontMetricsF>
-#include <QPointer>
+
+#include <cmath>
 
 namespace m_tabs = message_metrics::tabs;
 
 OVRINMessageCategoryTitleViewzqv::OVRINMessageCategoryTitleViewzqv(QWidget* parent) : CategoryTitleView(parent) {
+    registerTitleCell<OVRINMessageCategoryTitleCellzqv>();
     setCellSpacing(m_tabs::kSpacing);
+    numberLabelFont = platform::Fonts::system(m_tabs::kDefaultBadgeFont);
+}
+
+OVRINMessageCategoryTitleViewzqv::~OVRINMessageCategoryTitleViewzqv() {
+    loadImageCallback = nullptr;
+    numberStringFormatterBlock = nullptr;
 }
 
 QString OVRINMessageCategoryTitleViewzqv::numberString(qint64 count) {
     return count > m_tabs::kCountCap ? QStringLiteral("99+") : QString::number(count);
 }
 
-double OVRINMessageCategoryTitleViewzqv::badgeWidth(qint64 count) const {
+void OVRINMessageCategoryTitleViewzqv::setupChatCategoryTabs(const QList<qint64>& unreadCounts) {
+    const qsizetype n = titles().size();
+    imageSize = QSizeF(m_tabs::kImage, m_tabs::kImage);
+    imageInfoArray = QStringList(QList<QString>(n, QStringLiteral("ovrin_image_chat_badge_gray")));
+    selectedImageInfoArray = QStringList(QList<QString>(n, QStringLiteral("ovrin_image_chat_badge_blue")));
+    imageTypes = QList<unsigned>(n, OVRINMessageCategoryTitleCellModelzqv::TitleLeftImageRight);
+    titleImageSpacing = 0;
+    counts = unreadCounts;
+    loadImageBlock = [](platform::ImageView& imageView, const QString& name) { imageView.setImage(platform::Images::named(name)); };
+    numberStringFormatterBlock = &OVRINMessageCategoryTitleViewzqv::numberString;
+    numberBackgroundColor = QColor(m_tabs::kBadgeBackground);
+    numberLabelHeight = m_tabs::kBadgeHeight;
+    numberLabelWidthIncrement = m_tabs::kBadgeIncrement;
+    numberTitleColor = OVRINThemeManagerzqv::sharedManager().lightTitleColor;
+    numberLabelFont = platform::Fonts::system(m_tabs::kBadgeFont, platform::FontWeight::Semibold);
+}
+
+QString OVRINMessageCategoryTitleViewzqv::formattedCount(qint64 count) const {
+    return numberStringFormatterBlock ? numberStringFormatterBlock(count) : QString::number(count);
+}
+
+OVRINMessageCategoryTitleCellModelzqv OVRINMessageCategoryTitleViewzqv::makeModel(int index) const {
+    OVRINMessageCategoryTitleCellModelzqv model;
+    const bool selected = index == selectedIndex();
+    model.title = titles().value(index);
+    model.titleNormalColor = titleColor();
+    model.titleSelectedColor = titleSelectedColor();
+    model.titleNormalFont = titleFont();
+    model.titleSelectedFont = titleSelectedFont();
+    model.selected = selected;
+    model.block = block;
+    model.loadImageCallback = loadImageCallback;
+    model.loadImageBlock = loadImageBlock;
+    model.imageSize = imageSize;
+    model.titleImageSpacing = titleImageSpacing;
+    model.imageType = imageTypes.value(index, OVRINMessageCategoryTitleCellModelzqv::ImageLeftTitleRight);
+    if (!imageInfoArray.isEmpty())
+        model.imageInfo = imageInfoArray.value(index);
+    else if (!imageNames.isEmpty())
+        model.imageName = imageNames.value(index);
+    else if (!imageURLs.isEmpty())
+        model.imageURL = imageURLs.value(index);
+    if (!selectedImageInfoArray.isEmpty())
+        model.selectedImageInfo = selectedImageInfoArray.value(index);
+    else if (!selectedImageNames.isEmpty())
+        model.selectedImageName = selectedImageNames.value(index);
+    else if (!selectedImageURLs.isEmpty())
+        model.selectedImageURL = selectedImageURLs.value(index);
+    model.imageZoomEnabled = imageZoomEnabled;
+    model.imageZoomScale = selected ? imageZoomScale : 1;
+    model.count = counts.value(index);
+    model.setNumberString(formattedCount(model.count));
+    model.numberBackgroundColor = numberBackgroundColor;
+    model.numberTitleColor = numberTitleColor;
+    model.setNumberLabelHeight(numberLabelHeight);
+    model.numberLabelWidthIncrement = numberLabelWidthIncrement;
+    model.setNumberLabelFont(numberLabelFont);
+    model.shouldMakeRoundWhenSingleNumber = shouldMakeRoundWhenSingleNumber;
+    return model;
+}
+
+QList<OVRINMessageCategoryTitleCellModelzqv> OVRINMessageCategoryTitleViewzqv::cellModels() const {
+    QList<OVRINMessageCategoryTitleCellModelzqv> models;
+    for (int i = 0; i < titles().size(); ++i)
+        models.append(makeModel(i));
+    return models;
+}
+
+void OVRINMessageCategoryTitleViewzqv::reloadData() {
+    if (imageTypes.isEmpty())
+        imageTypes = QList<unsigned>(titles().size(), OVRINMessageCategoryTitleCellModelzqv::ImageLeftTitleRight);
+    // The selection is settled first, so that the models mark the tab that shows selected.
+    CategoryTitleView::reloadData();
+}
+
+double OVRINMessageCategoryTitleViewzqv::cellWidthForIndex(int index, double titleWidth) const {
+    using Model = OVRINMessageCategoryTitleCellModelzqv;
+    const double image = imageSize.width();
+    double content = 0;
+    switch (imageTypes.value(index, Model::ImageLeftTitleRight)) {
+    case Model::ImageTopTitleBottom:
+    case Model::TitleTopImageBottom:
+        content = std::max(image, titleWidth);
+        break;
+    case Model::ImageLeftTitleRight:
+    case Model::TitleLeftImageRight:
+        content = titleWidth + titleImageSpacing + image;
+        break;
+    case Model::OnlyImage:
+        content = image;
+        break;
+    case Model::OnlyTitle:
+        content = titleWidth;
+        break;
+    default:
+        break;
+    }
+    const qint64 count = counts.value(index);
     if (count < 1)
-        return 0;
-    const QFontMetricsF metrics(platform::Fonts::system(m_tabs::kBadgeFont, platform::FontWeight::Semibold));
-    return std::ceil(metrics.horizontalAdvance(numberString(count))) + m_tabs::kBadgeIncrement;
-}
-
-void OVRINMessageCategoryTitleViewzqv::setCounts(const QList<qint64>& counts) {
-    m_counts = counts;
-    // Every tab leaves room for its image and for the widest badge of the bar.
-    double widest = 0;
-    for (qint64 count : counts)
-        widest = std::max(widest, badgeWidth(count));
-    setCellWidthIncrement(m_tabs::kImage + (widest > 0 ? m_tabs::kBadgeGap + widest : 0));
-}
-
-void OVRINMessageCategoryTitleViewzqv::setImageNames(const QString& imageName, const QString& selectedImageName) {
-    m_imageName = imageName;
-    m_selectedImageName = selectedImageName;
-}
-
-OVRINMessageCategoryTitleViewzqv::TabParts OVRINMessageCategoryTitleViewzqv::partsOf(CategoryTitleCell& cell) const {
-    // The parts live in the cell, made the first time the cell shows a tab.
-    TabParts parts{cell.contentView()->findChild<platform::ImageView*>(QStringLiteral("categoryImage")),
-                   cell.contentView()->findChild<OVRINLabelzqv*>(QStringLiteral("categoryBadge"))};
-    if (parts.image && parts.badge)
-        return parts;
-    parts.image = new platform::ImageView(cell.contentView());
-    parts.image->setObjectName(QStringLiteral("categoryImage"));
-    parts.image->setContentMode(platform::ContentMode::ScaleAspectFit);
-    parts.badge = new OVRINLabelzqv(cell.contentView());
-    parts.badge->setObjectName(QStringLiteral("categoryBadge"));
-    parts.badge->setTextAlignment(Qt::AlignCenter);
-    parts.badge->setFont(platform::Fonts::system(m_tabs::kBadgeFont, platform::FontWeight::Semibold));
-    parts.badge->setTextColor(OVRINThemeManagerzqv::sharedManager().lightTitleColor);
-    parts.badge->setBackgroundColor(QColor(m_tabs::kBadgeBackground));
-    parts.badge->setCornerRadius(m_tabs::kBadgeHeight / 2.0);
-    parts.badge->setClipsToBounds(true);
-    auto* press = new platform::LongPressGestureRecognizer(&cell);
-    QPointer<CategoryTitleCell> pressed(&cell);
-    connect(press, &platform::GestureRecognizer::action, this, [this, press, pressed] {
-        if (!pressed || press->state() != platform::GestureRecognizer::State::Began || !block)
-            return;
-        for (int i = 0; i < titles().size(); ++i)
-            if (cellAtIndex(i) == pressed.data()) {
-                block(i);
-                return;
-            }
-    });
-    return parts;
-}
-
-OVRINLabelzqv* OVRINMessageCategoryTitleViewzqv::badgeAtIndex(int index) const {
-    CategoryTitleCell* cell = cellAtIndex(index);
-    OVRINLabelzqv* badge = cell ? partsOf(*cell).badge : nullptr;
-    return badge && !badge->isHidden() ? badge : nullptr;
+        return content;
+    const QFontMetricsF metrics(numberLabelFont);
+    const QRectF box(0, 0, 1e6, metrics.height());
+    const double text = std::ceil(metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignVCenter, formattedCount(count)).width());
+    // The gap before the badge is counted too: a tab's contents are cut at its edge.
+    return content + m_tabs::kBadgeGap + text + numberLabelWidthIncrement;
 }
 
 void OVRINMessageCategoryTitleViewzqv::configureCell(CategoryTitleCell& cell, int index) {
     CategoryTitleView::configureCell(cell, index);
-    TabParts parts = partsOf(cell);
-    platform::Label* title = cell.titleLabel();
-    title->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const bool selected = index == selectedIndex();
-    parts.image->setImage(platform::Images::named(selected ? m_selectedImageName : m_imageName));
-    const double textWidth = QFontMetricsF(title->font()).horizontalAdvance(title->text());
-    const double height = cell.height() > 0 ? cell.height() : this->height();
-    parts.image->setGeometry(QRectF(textWidth, (height - m_tabs::kImage) / 2.0, m_tabs::kImage, m_tabs::kImage).toRect());
-    const qint64 count = m_counts.value(index);
-    parts.badge->setHidden(count < 1);
-    parts.badge->setText(numberString(count));
-    parts.badge->setGeometry(
-        QRectF(textWidth + m_tabs::kImage + m_tabs::kBadgeGap, (height - m_tabs::kBadgeHeight) / 2.0, badgeWidth(count), m_tabs::kBadgeHeight).toRect());
-    parts.badge->raise();
+    auto* tab = qobject_cast<OVRINMessageCategoryTitleCellzqv*>(&cell);
+    if (!tab)
+        return;
+    // Every showing builds the tab's model afresh from the bar's lists and settings.
+    tab->reloadData(makeModel(index));
+}
+
+void OVRINMessageCategoryTitleViewzqv::pagesScrolledBetween(int left, int right, double ratio) {
+    if (!imageZoomEnabled)
+        return;
+    const auto scaleOf = [](double from, double to, double r) { return from + (to - from) * r; };
+    if (OVRINMessageCategoryTitleCellzqv* cell = tabCellAtIndex(left))
+        cell->setImageZoomScale(scaleOf(imageZoomScale, 1, ratio));
+    if (OVRINMessageCategoryTitleCellzqv* cell = tabCellAtIndex(right))
+        cell->setImageZoomScale(scaleOf(1, imageZoomScale, ratio));
+}
+
+OVRINMessageCategoryTitleCellzqv* OVRINMessageCategoryTitleViewzqv::tabCellAtIndex(int index) const {
+    return qobject_cast<OVRINMessageCategoryTitleCellzqv*>(cellAtIndex(index));
+}
+
+int OVRINMessageCategoryTitleViewzqv::indexOfCell(const OVRINMessageCategoryTitleCellzqv& cell) const {
+    const platform::IndexPath path = collectionView()->indexPathForCell(&cell);
+    return path.row >= 0 && path.row < titles().size() ? path.row : -1;
+}
+
+OVRINLabelzqv* OVRINMessageCategoryTitleViewzqv::badgeAtIndex(int index) const {
+    OVRINMessageCategoryTitleCellzqv* cell = tabCellAtIndex(index);
+    return cell && cell->showsNumber() ? cell->numberLabel() : nullptr;
 }

@@ -12,6 +12,7 @@
 #include "messages/screens/groups/OVRINMessageManageGroupViewControllerzqv.h"
 #include "messages/screens/lists/OVRINMessageListViewControllerzqv.h"
 #include "messages/screens/page/MessageMetrics.h"
+#include "messages/screens/page/OVRINMessageCategoryTitleCellzqv.h"
 #include "messages/screens/page/OVRINMessageCategoryTitleViewzqv.h"
 #include "messages/screens/page/OVRINMessageChildViewControllerzqv.h"
 #include "messages/screens/page/OVRINMessageFooterViewzqv.h"
@@ -245,7 +246,6 @@ void OVRINMessagePagerViewControllerzqv::ovrin_setupCategoryView() {
     bar->setFrame(QRect(0, 0, view()->width() > 0 ? view()->width() : int(qj_shorterSide()), mm::tabs::kHeight));
     bar->setTitles(titleArray);
     bar->setAverageCellSpacingEnabled(false);
-    bar->setImageNames(QStringLiteral("ovrin_image_chat_badge_gray"), QStringLiteral("ovrin_image_chat_badge_blue"));
     bar->setTitleColor(QColor(mm::tabs::kTitleColor));
     bar->setTitleSelectedColor(theme.themeAuxiliaryColor);
     bar->setTitleFont(platform::Fonts::system(mm::tabs::kTitleFont, platform::FontWeight::Medium));
@@ -259,7 +259,11 @@ void OVRINMessagePagerViewControllerzqv::ovrin_setupCategoryView() {
     setOvrin_background(bar->collectionView(), theme.backgroundColor);
     bar->collectionView()->setCornerRadius(mm::tabs::kCornerRadius);
     bar->collectionView()->setRoundedCorners(platform::Corner::Top);
-    bar->block = platform::guarded(this, [this](int index) { showTabMenu(index); });
+    bar->block = platform::guarded(this, [this](OVRINMessageCategoryTitleCellzqv& cell) {
+        if (m_categoryBar)
+            if (const int index = m_categoryBar->indexOfCell(cell); index >= 0)
+                showTabMenu(index);
+    });
     m_categoryBar = bar;
     ovrin_updateCategoryView();
     bar->setListContainer(pager());
@@ -273,7 +277,7 @@ void OVRINMessagePagerViewControllerzqv::ovrin_updateCategoryView() {
     QList<qint64> counts;
     for (const OVRINChatCategoryInfoModelzqv& group : std::as_const(m_groups))
         counts.append(group.unReadChatCount);
-    m_categoryBar->setCounts(counts);
+    m_categoryBar->setupChatCategoryTabs(counts);
     m_categoryBar->reloadData();
 }
 

@@ -1,5 +1,5 @@
-#include "chat/screens/forward/OVRINChatForwardAlertzqv.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
+#include "chat/screens/forward/OVRINChatForwardAlertzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "messages/screens/groups/GroupSendOpener.h"
 #include "messages/screens/groups/OVRINMessageAddGroupBottomSelectViewzqv.h"
@@ -18,8 +18,12 @@
 #include "messages/screens/groups/OVRINMessageManageGroupTableCellzqv.h"
 #include "messages/screens/groups/OVRINMessageManageGroupViewControllerzqv.h"
 #include "messages/screens/page/MessageRegistration.h"
+#include "messages/screens/page/OVRINMessageCategoryTitleCellzqv.h"
+#include "messages/screens/page/OVRINMessageCategoryTitleViewzqv.h"
 #include "messages/screens/page/OVRINMessageChildViewControllerzqv.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/WidgetFinder.h"
@@ -27,6 +31,9 @@
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
 #include "tests/chat/ChatScreenSupport.h"
+#include "ui/base/OVRINNavigationControllerzqv.h"
+#include "ui/controls/OVRINLabelzqv.h"
+#include "ui/pager/PagerView.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/popup/OVRINCommonMenuViewzqv.h"
 
@@ -204,6 +211,57 @@ TEST_F(MessageGroups, ManagePageSavesTheDraggedOrderAndPutsBackARefusedOne) {
             names.append(group.name);
         return names == QStringList({"Indices", "Crypto", "Metals"}) && showsText(NSLocalizedString("Net_Error"));
     }));
+}
+
+// The dragged group floats as a raised copy that follows the finger up and down while its
+// row stays empty, and settles back into the row it ends on.
+TEST_F(MessageGroups, ADraggedGroupFloatsAsARaisedCopyOverItsEmptyRow) {
+    signInChatUser();
+    const auto chats = chatsWithNewPeople(1);
+    ASSERT_EQ(chats.size(), 1);
+    for (const char* name : {"Metals", "Indices", "Crypto"})
+        makeGroup(name, {chats.first()});
+    auto page = std::make_shared<OVRINMessageManageGroupViewControllerzqv>();
+    page->allModel.u_isAll = true;
+    page->groups = serverGroups();
+    push(page);
+    platform::TableView* table = page->tableView();
+    const auto rowCell = [&](int row) { return table->cellForRow(platform::IndexPath(0, row)); };
+    ASSERT_NE(rowCell(0), nullptr);
+    const QRect first = rowCell(0)->geometry();
+    page->handlelongGesture(OVRINMessageManageGroupViewControllerzqv::DragPhase::Began, rowCentre(table, 0));
+    platform::ImageView* copy = page->dragSnapshot();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return copy->transform().m11() > 1.049 && rowCell(0)->contentView()->isHidden(); }));
+    EXPECT_NEAR(copy->alpha(), 0.98, 0.001);
+    EXPECT_NEAR(copy->shadow().opacity, 0.4, 0.001);
+    EXPECT_EQ(copy->shadow().offset, QPointF(-5, 0));
+    render("message-groups-manage-drag.png");
+
+    const QPointF low = rowCentre(table, 2) + QPointF(40, 0);
+    page->handlelongGesture(OVRINMessageManageGroupViewControllerzqv::DragPhase::Changed, low);
+    // Where the rows sit on the table, below its top inset.
+    const double inset = first.top() - table->rectForRow(platform::IndexPath(0, 0)).top();
+    EXPECT_NEAR(copy->geometry().center().y(), low.y() + inset, 1);
+    EXPECT_EQ(copy->geometry().center().x(), first.center().x()) << "the copy does not move across";
+    QStringList local;
+    for (const auto& group : page->groups)
+        local.append(group.name);
+    EXPECT_EQ(local, QStringList({"Indices", "Crypto", "Metals"}));
+    settle();
+    ASSERT_NE(rowCell(2), nullptr);
+    EXPECT_TRUE(rowCell(2)->contentView()->isHidden()) << "the row the group moved to stays empty under its copy";
+    EXPECT_FALSE(rowCell(0)->contentView()->isHidden());
+
+    page->handlelongGesture(OVRINMessageManageGroupViewControllerzqv::DragPhase::Ended, low);
+    EXPECT_FALSE(page->isDragging());
+    ASSERT_TRUE(spinUntil([&] { return !page->dragSnapshot(); }));
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_NE(rowCell(row), nullptr);
+        EXPECT_FALSE(rowCell(row)->contentView()->isHidden()) << row;
+        EXPECT_DOUBLE_EQ(rowCell(row)->contentView()->alpha(), 1) << row;
+    }
+    ASSERT_TRUE(spinUntil([] { return serverGroupNames() == QStringList({"Indices", "Crypto", "Metals"}); }));
 }
 
 TEST_F(MessageGroups, DeletingAGroupAfterItsConfirmationRemovesItHereAndOnTheServer) {
@@ -393,6 +451,59 @@ TEST_F(MessageGroups, ChatListEditModeMarksTheTabsChatsAndAsksBeforeDeleting) {
     tapAlertButton("Btn_Delete");
     ASSERT_TRUE(spinUntil([] { return myChats().isEmpty(); }));
     ASSERT_TRUE(spinUntil([&] { return editor->operationView()->selectionCount() == 0; }));
+}
+
+// The edit mode opened on a user category shows the category tabs with their unread
+// counts, fixed on that tab: a tap on another tab changes nothing.
+TEST_F(MessageGroups, EditModeShowsTheCategoryTabsFixedOnItsTab) {
+    signInChatUser();
+    const auto chats = chatsWithNewPeople(2);
+    ASSERT_EQ(chats.size(), 2);
+    const OVRINChatCategoryInfoModelzqv vip = makeGroup("VIP", {chats.last()});
+    OVRINChatCategoryInfoModelzqv desk = makeGroup("Desk", {chats.first()});
+    OVRINChatCategoryInfoModelzqv allEntry;
+    allEntry.u_isAll = true;
+    allEntry.name = NSLocalizedString("Messages_All_Chats");
+    allEntry.unReadChatCount = 100;
+    desk.unReadChatCount = 99;
+    auto editor = std::make_shared<OVRINMessageEditPagerViewControllerzqv>();
+    editor->groups = {allEntry, vip, desk};
+    editor->defaultSelectIndex = 2;
+    // Presented as the chat list presents it: over the whole screen in a navigation of its own.
+    auto presented = std::make_shared<OVRINNavigationControllerzqv>(editor);
+    presented->setModalPresentationStyle(platform::ModalPresentationStyle::OverFullScreen);
+    navigation->presentViewController(presented, false);
+    settle();
+    OVRINMessageChildViewControllerzqv* shown = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        shown = editor->shownPage();
+        return shown && shown->isViewLoaded() && shown->chats().size() == 1;
+    }));
+    OVRINMessageCategoryTitleViewzqv* tabs = editor->messageCategoryView();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return tabs->badgeAtIndex(0) && tabs->badgeAtIndex(2); }));
+    EXPECT_TRUE(platform::WidgetFinder::isShown(tabs));
+    EXPECT_EQ(tabs->height(), 48);
+    EXPECT_GE(tabs->mapTo(window.get(), QPoint(0, 0)).y(), editor->view()->safeAreaInsets().top())
+        << "the tabs show below the navigation bar";
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    EXPECT_EQ(tabs->badgeAtIndex(0)->text(), "99+");
+    EXPECT_EQ(tabs->badgeAtIndex(2)->text(), "99");
+    // The three tabs fit: none of them is scrolled out of sight.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(tabs->tabCellAtIndex(i), nullptr) << i;
+        const QRect shownAt(tabs->tabCellAtIndex(i)->mapTo(tabs, QPoint(0, 0)), tabs->tabCellAtIndex(i)->size());
+        EXPECT_TRUE(tabs->rect().contains(shownAt)) << i;
+    }
+    EXPECT_EQ(tabs->tabCellAtIndex(2)->imageView()->image(), platform::Images::named("ovrin_image_chat_badge_blue"));
+    EXPECT_EQ(tabs->tabCellAtIndex(0)->imageView()->image(), platform::Images::named("ovrin_image_chat_badge_gray"));
+    EXPECT_FALSE(editor->operationView()->removeButton()->isHidden()) << "a user category offers remove";
+    render("message-groups-edit-mode-tabs.png");
+    platform::ScreenDriver(window.get()).tap(tabs->tabCellAtIndex(0));
+    settle();
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    EXPECT_EQ(editor->pager()->currentIndex(), 2);
+    EXPECT_EQ(editor->shownPage(), shown);
 }
 
 TEST_F(MessageGroups, GroupSendToFiftyChatsArrivesOnceInEachAndShowsInTheHistory) {
