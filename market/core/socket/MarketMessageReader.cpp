@@ -81,8 +81,14 @@ double readNumber(value& field) {
 // A field of a flat object as the quick scan finds it: a string with no escapes in it, or
 // a number, as written.
 struct PlainField {
-    bool string = false;
+    bool string;
     std::string_view text;
+};
+
+// A field as the scan finds it; left unset until the scan reaches it.
+struct PlainEntry {
+    std::string_view key;
+    PlainField field;
 };
 
 void readText(const PlainField& field, QString& out) { assignText(out, field.text); }
@@ -111,18 +117,21 @@ const char* skipSpace(const char* p, const char* end) {
 const char* plainString(const char* p, const char* end, std::string_view& text) {
     if (p == end || *p != '"')
         return nullptr;
+    // What a byte is inside a string: 0 a plain character, 1 the closing quote, 2 anything
+    // the scan leaves to the full parser (controls, escapes, beyond ASCII).
+    static constexpr auto kinds = [] {
+        std::array<uchar, 256> table{};
+        for (int c = 0; c < 256; ++c)
+            table[size_t(c)] = c == '"' ? 1 : (c < 0x20 || c >= 0x80 || c == '\\') ? 2 : 0;
+        return table;
+    }();
     const char* const start = ++p;
-    while (p < end) {
-        const uchar c = uchar(*p);
-        if (c == '"') {
-            text = std::string_view(start, size_t(p - start));
-            return p + 1;
-        }
-        if (c < 0x20 || c >= 0x80 || c == '\\')
-            return nullptr;
+    while (p < end && kinds[uchar(*p)] == 0)
         ++p;
-    }
-    return nullptr;
+    if (p == end || kinds[uchar(*p)] != 1)
+        return nullptr;
+    text = std::string_view(start, size_t(p - start));
+    return p + 1;
 }
 
 const char* digits(const char* p, const char* end) {
@@ -160,8 +169,7 @@ const char* plainNumber(const char* p, const char* end, std::string_view& text) 
 // nothing else); false for any other body, which the full parser then reads.
 constexpr size_t kPlainFields = 8;
 
-bool scanPlainFields(std::string_view body, std::array<std::pair<std::string_view, PlainField>, kPlainFields>& fields,
-                     size_t& count) {
+bool scanPlainFields(std::string_view body, PlainEntry (&fields)[kPlainFields], size_t& count) {
     const char* const end = body.data() + body.size();
     const char* p = skipSpace(body.data(), end);
     count = 0;
@@ -210,11 +218,11 @@ struct MarketMessageReader::Parser {
     bool forEachField(QByteArrayView body, OnField onField) {
         // The bodies the streams send are flat objects of short plain fields: those are read
         // by one scan; anything else goes through the full parser.
-        std::array<std::pair<std::string_view, PlainField>, kPlainFields> plain;
+        PlainEntry plain[kPlainFields];
         size_t plainCount = 0;
         if (scanPlainFields(std::string_view(body.data(), size_t(body.size())), plain, plainCount)) {
             for (size_t i = 0; i < plainCount; ++i)
-                onField(plain[i].first, plain[i].second);
+                onField(plain[i].key, plain[i].field);
             return true;
         }
         const size_t size = size_t(body.size());
