@@ -133,6 +133,8 @@ void Fonts::prepareInBackground() {
     static std::thread* preparing = nullptr;
     if (preparing || !QCoreApplication::instance())
         return;
+    // The resources' folder is found here, on the main thread: the thread only reads it.
+    Resources::root();
     preparing = new std::thread([] {
         registry();
         QFontDatabase::families();
