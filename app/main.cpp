@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reachability.h"
 #include "platform/core/WebEngineEnvironment.h"
+#include "platform/ui/view/Font.h"
 
 #include <QApplication>
 #include <QObject>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     platform::Log::followQtMessages();
     platform::prepareWebEngineEnvironment();
     QApplication app(argc, argv);
+    platform::Fonts::prepareInBackground();
     QApplication::setApplicationName(QStringLiteral("ovrin"));
     QApplication::setOrganizationName(QStringLiteral("ovrin"));
 

@@ -15,10 +15,36 @@
 #include "platform/ui/view/Font.h"
 #include "ui/controls/UIButton+Init.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Gives an image view the named picture the first time it is shown.
+class LaunchLogoPictureOnShow : public QObject {
+public:
+    LaunchLogoPictureOnShow(platform::ImageView* view, QString name) : QObject(view), m_name(std::move(name)) {
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            static_cast<platform::ImageView*>(watched)->setImage(platform::Images::named(m_name));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+};
+
+} // namespace
 
 OVRINLoadPageViewzqv::OVRINLoadPageViewzqv(const OVRINBannerModelzqv& model, const QImage& image, QWidget* parent)
     : platform::View(parent), m_model(model) {
@@ -32,9 +58,11 @@ OVRINLoadPageViewzqv::OVRINLoadPageViewzqv(const OVRINBannerModelzqv& model, con
     m_imageView->setBackgroundColor(theme.backgroundColor);
     addSubview(m_imageView);
 
-    m_logoImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_logo_horizon")));
+    // The logo starts hidden: its picture (a large vector one) is drawn when it first shows.
+    m_logoImageView = new platform::ImageView;
     m_logoImageView->setObjectName(QStringLiteral("launchAdLogo"));
     m_logoImageView->setHidden(true);
+    new LaunchLogoPictureOnShow(m_logoImageView, QStringLiteral("ovrin_image_logo_horizon"));
     addSubview(m_logoImageView);
 
     const QFont font = platform::Fonts::system(kLaunchButtonFont, platform::FontWeight::Medium);

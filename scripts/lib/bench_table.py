@@ -31,6 +31,16 @@ def median_of(entries, key):
     return statistics.median(values) if values else None
 
 
+def describe_goal(kind, goal, extra):
+    if kind == 'max_ms':
+        return f'< {goal} ms'
+    if kind in ('min_counter', 'max_counter'):
+        return f"{extra} {'>=' if kind == 'min_counter' else '<='} {goal}"
+    if kind == 'min_speedup':
+        return f'>= {goal}x {extra}'
+    return f'{kind} {goal}'
+
+
 def main():
     goals_path, out_dir = sys.argv[1], sys.argv[2]
     results = {}
@@ -46,14 +56,14 @@ def main():
             results[program] = runs(path) if os.path.exists(path) else None
         found = results[program]
         if found is None:
-            rows.append((program, name, kind, goal, 'not run', ''))
+            rows.append((program, name, describe_goal(kind, goal, extra), goal, 'not run', ''))
             continue
         entries = found.get(name)
         if not entries:
-            rows.append((program, name, kind, goal, 'missing', ''))
+            rows.append((program, name, describe_goal(kind, goal, extra), goal, 'missing', ''))
             continue
         if any('error' in e for e in entries):
-            rows.append((program, name, kind, goal, 'error: ' + entries[0].get('error', ''), ''))
+            rows.append((program, name, describe_goal(kind, goal, extra), goal, 'error: ' + entries[0].get('error', ''), ''))
             continue
         goal_value = float(goal)
         if kind == 'max_ms':

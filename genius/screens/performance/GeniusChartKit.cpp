@@ -280,19 +280,21 @@ void LineChartView::drawContent(QPainter& painter) {
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(line);
     const QFontMetricsF valueMetrics(set.valueFont);
+    const ChartDotStamp::Look dot{set.circleColor, set.circleHoleColor, set.circleRadius, set.circleHoleRadius,
+                                  set.drawCircleHoleEnabled};
+    // The circles go in runs from one prepared picture; a value text comes after its circle
+    // and before the next one, as each point is drawn in turn.
+    QList<QPointF> run;
+    run.reserve(points.size());
     for (int i = 0; i < points.size(); ++i) {
         const QPointF p = points.at(i);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(set.circleColor);
-        painter.drawEllipse(p, set.circleRadius, set.circleRadius);
-        if (set.drawCircleHoleEnabled) {
-            painter.setBrush(set.circleHoleColor);
-            painter.drawEllipse(p, set.circleHoleRadius, set.circleHoleRadius);
-        }
+        run.append(p);
         if (set.drawValuesEnabled) {
             const ChartDataEntry& e = set.entries.at(i);
             const QString text = set.valueFormatter ? set.valueFormatter->stringForValue(e.y, e, 0) : QString::number(e.y);
             if (!text.isEmpty()) {
+                m_dots.draw(painter, run, dot);
+                run.clear();
                 const double w = valueMetrics.horizontalAdvance(text);
                 const double left = std::clamp(p.x() - w / 2, 0.0, std::max(0.0, width() - w));
                 painter.setFont(set.valueFont);
@@ -301,6 +303,7 @@ void LineChartView::drawContent(QPainter& painter) {
             }
         }
     }
+    m_dots.draw(painter, run, dot);
     painter.restore();
 
     // The legend: the form, then the label.

@@ -5,6 +5,7 @@
 // formatters, a legend, a reveal along x, highlight on touch with a pluggable marker)
 // and a ring-shaped pie chart whose radii a subclass may fix.
 
+#include "genius/screens/performance/ChartDotStamp.h"
 #include "genius/screens/performance/ChartMarkers.h"
 #include "platform/ui/view/View.h"
 
@@ -165,6 +166,7 @@ private:
     std::optional<LineDataSet> m_data;
     std::shared_ptr<Ovrin::AMarker> m_marker;
     std::optional<ChartHighlight> m_highlight;
+    ChartDotStamp m_dots;
     QPointer<QVariantAnimation> m_reveal;
     double m_phase = 1;
     double m_xMin = 0;

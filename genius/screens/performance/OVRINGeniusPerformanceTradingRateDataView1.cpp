@@ -173,6 +173,8 @@ void OVRINGeniusPerformanceTradingRateDataView1::handleDatas() {
         if (rateDouble(day.profitPercent) < rateDouble(m_minProfitRate))
             m_minProfitRate = day.profitPercent;
     }
+    m_profitExtremes = extremesOf(false);
+    m_rateExtremes = extremesOf(true);
     const bool rate = isRateMode();
     genius_charts::LineDataSet set;
     for (int i = 0; i < m_models.size(); ++i)
@@ -211,21 +213,26 @@ QString OVRINGeniusPerformanceTradingRateDataView1::stringForValue(double value,
     // its value): a flat series is not written over with the same text at every point.
     const int index = int(std::trunc(entry.x));
     const bool rate = isRateMode();
-    const double highest = rateDouble(rate ? m_maxProfitRate : m_maxProfit);
-    const double lowest = rateDouble(rate ? m_minProfitRate : m_minProfit);
-    const bool labelled = (value == highest && index == extremeIndex(rate, true))
-                          || (value == lowest && index == extremeIndex(rate, false));
+    const Extremes& extremes = rate ? m_rateExtremes : m_profitExtremes;
+    const bool labelled = (value == extremes.highest && index == extremes.highestIndex)
+                          || (value == extremes.lowest && index == extremes.lowestIndex);
     if (!labelled)
         return QString();
     return rate ? genius_performance::percentAxisText(value * 100, rateSpanPercent()) : genius_performance::dollarText(value);
 }
 
-int OVRINGeniusPerformanceTradingRateDataView1::extremeIndex(bool rate, bool highest) const {
-    const double wanted = rateDouble(rate ? (highest ? m_maxProfitRate : m_minProfitRate) : (highest ? m_maxProfit : m_minProfit));
-    for (int i = 0; i < m_models.size(); ++i)
-        if (rateDouble(rate ? m_models.at(i).profitPercent : m_models.at(i).profit) == wanted)
-            return i;
-    return -1;
+OVRINGeniusPerformanceTradingRateDataView1::Extremes OVRINGeniusPerformanceTradingRateDataView1::extremesOf(bool rate) const {
+    Extremes extremes;
+    extremes.highest = rateDouble(rate ? m_maxProfitRate : m_maxProfit);
+    extremes.lowest = rateDouble(rate ? m_minProfitRate : m_minProfit);
+    for (int i = 0; i < m_models.size(); ++i) {
+        const double value = rateDouble(rate ? m_models.at(i).profitPercent : m_models.at(i).profit);
+        if (extremes.highestIndex < 0 && value == extremes.highest)
+            extremes.highestIndex = i;
+        if (extremes.lowestIndex < 0 && value == extremes.lowest)
+            extremes.lowestIndex = i;
+    }
+    return extremes;
 }
 
 QString OVRINGeniusPerformanceTradingRateDataView1::stringForValue(double value, genius_charts::ChartAxis axis) {

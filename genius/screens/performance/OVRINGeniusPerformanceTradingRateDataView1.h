@@ -60,8 +60,15 @@ private:
     QPointer<platform::Button> m_profitButton;
     QPointer<genius_charts::LineChartView> m_lineChart;
     std::shared_ptr<Ovrin::BalloonMarker> m_marker;
-    // The first point whose value is the highest (or the lowest) of the series.
-    int extremeIndex(bool rate, bool highest) const;
+    // The series' highest and lowest value of a mode and the first point of each, worked
+    // out once per series: every point's value text asks for them.
+    struct Extremes {
+        double highest = 0;
+        double lowest = 0;
+        int highestIndex = -1;
+        int lowestIndex = -1;
+    };
+    Extremes extremesOf(bool rate) const;
     // The series' highest rate less its lowest, in percent.
     double rateSpanPercent() const;
 
@@ -69,4 +76,6 @@ private:
     QString m_minProfit;
     QString m_maxProfitRate;
     QString m_minProfitRate;
+    Extremes m_profitExtremes;
+    Extremes m_rateExtremes;
 };

@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <utility>
 #include <string_view>
@@ -77,6 +78,135 @@ double readNumber(value& field) {
     return 0;
 }
 
+// A field of a flat object as the quick scan finds it: a string with no escapes in it, or
+// a number, as written.
+struct PlainField {
+    bool string;
+    std::string_view text;
+};
+
+// A field as the scan finds it; left unset until the scan reaches it.
+struct PlainEntry {
+    std::string_view key;
+    PlainField field;
+};
+
+void readText(const PlainField& field, QString& out) { assignText(out, field.text); }
+
+double readNumber(const PlainField& field) {
+    if (field.string)
+        return QByteArrayView(field.text.data(), qsizetype(field.text.size())).toDouble();
+    // As the full parser: a number out of a double's range gives 0.
+    double number = 0;
+    if (std::from_chars(field.text.data(), field.text.data() + field.text.size(), number).ec != std::errc())
+        return 0;
+    return number;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return char(c - '0') >= 0 && char(c - '0') <= 9; }
+
+const char* skipSpace(const char* p, const char* end) {
+    while (p < end && isSpace(*p))
+        ++p;
+    return p;
+}
+
+// A string of plain ASCII without escapes from its opening quote at p; past its closing
+// quote, or null.
+const char* plainString(const char* p, const char* end, std::string_view& text) {
+    if (p == end || *p != '"')
+        return nullptr;
+    // What a byte is inside a string: 0 a plain character, 1 the closing quote, 2 anything
+    // the scan leaves to the full parser (controls, escapes, beyond ASCII).
+    static constexpr auto kinds = [] {
+        std::array<uchar, 256> table{};
+        for (int c = 0; c < 256; ++c)
+            table[size_t(c)] = c == '"' ? 1 : (c < 0x20 || c >= 0x80 || c == '\\') ? 2 : 0;
+        return table;
+    }();
+    const char* const start = ++p;
+    while (p < end && kinds[uchar(*p)] == 0)
+        ++p;
+    if (p == end || kinds[uchar(*p)] != 1)
+        return nullptr;
+    text = std::string_view(start, size_t(p - start));
+    return p + 1;
+}
+
+const char* digits(const char* p, const char* end) {
+    while (p < end && isDigit(*p))
+        ++p;
+    return p;
+}
+
+// A number of JSON's grammar at p; past it, or null.
+const char* plainNumber(const char* p, const char* end, std::string_view& text) {
+    const char* const start = p;
+    if (p < end && *p == '-')
+        ++p;
+    if (p == end || !isDigit(*p))
+        return nullptr;
+    p = *p == '0' ? p + 1 : digits(p, end);
+    if (p < end && *p == '.') {
+        if (++p == end || !isDigit(*p))
+            return nullptr;
+        p = digits(p, end);
+    }
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        if (++p < end && (*p == '+' || *p == '-'))
+            ++p;
+        if (p == end || !isDigit(*p))
+            return nullptr;
+        p = digits(p, end);
+    }
+    text = std::string_view(start, size_t(p - start));
+    return p;
+}
+
+// The fields of a body that is one object of at most `kPlainFields` fields, each value a
+// string of plain ASCII without escapes or a number, keys alike (the market streams send
+// nothing else); false for any other body, which the full parser then reads.
+constexpr size_t kPlainFields = 8;
+
+bool scanPlainFields(std::string_view body, PlainEntry (&fields)[kPlainFields], size_t& count) {
+    const char* const end = body.data() + body.size();
+    const char* p = skipSpace(body.data(), end);
+    count = 0;
+    if (p == end || *p != '{')
+        return false;
+    p = skipSpace(p + 1, end);
+    if (p < end && *p == '}') {
+        ++p;
+    } else {
+        while (true) {
+            if (count == kPlainFields)
+                return false;
+            auto& [key, field] = fields[count++];
+            if (!(p = plainString(p, end, key)))
+                return false;
+            p = skipSpace(p, end);
+            if (p == end || *p != ':')
+                return false;
+            p = skipSpace(p + 1, end);
+            field.string = p < end && *p == '"';
+            if (!(p = field.string ? plainString(p, end, field.text) : plainNumber(p, end, field.text)))
+                return false;
+            p = skipSpace(p, end);
+            if (p == end)
+                return false;
+            if (*p == '}') {
+                ++p;
+                break;
+            }
+            if (*p != ',')
+                return false;
+            p = skipSpace(p + 1, end);
+        }
+    }
+    return skipSpace(p, end) == end;
+}
+
 } // namespace
 
 struct MarketMessageReader::Parser {
@@ -86,6 +216,15 @@ struct MarketMessageReader::Parser {
     // Iterates the fields of the body's object; false when the body is no JSON object.
     template <class OnField>
     bool forEachField(QByteArrayView body, OnField onField) {
+        // The bodies the streams send are flat objects of short plain fields: those are read
+        // by one scan; anything else goes through the full parser.
+        PlainEntry plain[kPlainFields];
+        size_t plainCount = 0;
+        if (scanPlainFields(std::string_view(body.data(), size_t(body.size())), plain, plainCount)) {
+            for (size_t i = 0; i < plainCount; ++i)
+                onField(plain[i].key, plain[i].field);
+            return true;
+        }
         const size_t size = size_t(body.size());
         if (buffer.size() < size + simdjson::SIMDJSON_PADDING)
             buffer.resize(size + simdjson::SIMDJSON_PADDING);
@@ -124,7 +263,7 @@ bool MarketMessageReader::Parser::read(QByteArrayView body, Model& model,
                                        std::pair<char, double Model::*> time) {
     std::array<bool, N> seen{};
     bool timeSeen = false;
-    const bool ok = forEachField(body, [&](std::string_view key, value& field) {
+    const bool ok = forEachField(body, [&](std::string_view key, auto& field) {
         if (key.size() != 1)
             return;
         for (size_t i = 0; i < N; ++i) {

@@ -3,11 +3,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <cmath>
+#include <thread>
 
 namespace platform {
 
@@ -123,6 +126,30 @@ QFont Fonts::named(const QString& name, double size) {
     }
     // Not shipped: the system font of the same weight and slant.
     return make(systemFamilies(), size, weight, italic);
+}
+
+void Fonts::prepareInBackground() {
+    // Never destroyed: a process that ends without leaving its event loop does not wait.
+    static std::thread* preparing = nullptr;
+    if (preparing || !QCoreApplication::instance())
+        return;
+    // The resources' folder is found here, on the main thread: the thread only reads it.
+    Resources::root();
+    preparing = new std::thread([] {
+        registry();
+        QFontDatabase::families();
+        // The families each text falls back on are worked out once for the process: a
+        // text of letters and one of figures in the fonts most screens show.
+        for (const QFont& font : {system(14), named(QStringLiteral("Roboto-Regular"), 14)}) {
+            const QFontMetricsF metrics(font);
+            metrics.horizontalAdvance(QStringLiteral("Aa"));
+            metrics.horizontalAdvance(QStringLiteral("0"));
+        }
+    });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+        if (preparing->joinable())
+            preparing->join();
+    });
 }
 
 bool Fonts::isAvailable(const QString& name) {

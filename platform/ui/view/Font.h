@@ -29,6 +29,11 @@ public:
     // The weight a font name suggests ("-Medium" -> Medium, "Bold" -> Bold).
     static FontWeight weightOfName(const QString& name);
     static QFont::Weight qtWeight(FontWeight weight);
+
+    // Starts reading the system's fonts and loading the shipped ones on a thread of its own,
+    // once the application exists, so that the main thread builds its first screens
+    // meanwhile; the first text the main thread lays out waits for what it needs of them.
+    static void prepareInBackground();
 };
 
 } // namespace platform

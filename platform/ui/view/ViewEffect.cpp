@@ -21,14 +21,17 @@ void boxPass(QImage& image, int r, bool horizontal) {
     const int lines = horizontal ? h : w;
     const int len = horizontal ? w : h;
     const int window = 2 * r + 1;
+    // The pixels are reached through one pointer and the row stride: asking the image
+    // for a row checks whether it is shared each time.
+    quint32* const pixels = reinterpret_cast<quint32*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(quint32));
+    const qsizetype lineStep = horizontal ? stride : 1;
+    const qsizetype step = horizontal ? 1 : stride;
     std::vector<quint32> line(len);
     for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> quint32& {
-            return horizontal ? reinterpret_cast<quint32*>(image.scanLine(l))[i]
-                              : reinterpret_cast<quint32*>(image.scanLine(i))[l];
-        };
+        quint32* const first = pixels + l * lineStep;
         for (int i = 0; i < len; ++i)
-            line[i] = at(i);
+            line[i] = first[i * step];
         int sum[4] = {0, 0, 0, 0};
         auto add = [&](int i, int sign) {
             if (i < 0 || i >= len)
@@ -42,8 +45,8 @@ void boxPass(QImage& image, int r, bool horizontal) {
         for (int i = -r; i <= r; ++i)
             add(i, 1);
         for (int i = 0; i < len; ++i) {
-            at(i) = (quint32(sum[0] / window) << 24) | (quint32(sum[1] / window) << 16)
-                    | (quint32(sum[2] / window) << 8) | quint32(sum[3] / window);
+            first[i * step] = (quint32(sum[0] / window) << 24) | (quint32(sum[1] / window) << 16)
+                              | (quint32(sum[2] / window) << 8) | quint32(sum[3] / window);
             add(i - r, -1);
             add(i + r + 1, 1);
         }

@@ -79,3 +79,36 @@ TEST(MarketMessageReader, ReusesTheTextsItOwnsAndKeepsThoseAlreadyEqual) {
     EXPECT_EQ(heldAsk, "1.08541") << "what a listener kept is never written over";
     EXPECT_EQ(tick.a, "1.08550");
 }
+
+// A tick written plainly and the same tick written with escapes, spaces, nested or odd
+// values and more fields than a tick has read alike; a body that is not one object, or
+// is cut short anywhere, is refused whichever way it is written.
+TEST(MarketMessageReader, PlainAndElaborateBodiesOfOneTickReadAlike) {
+    struct Case {
+        const char* plain;
+        const char* elaborate;
+    };
+    const Case cases[] = {
+        {R"({"s":"EURUSD","t":1700000000123,"a":"1.08532","b":"1.08520"})",
+         R"({"s":"EUR\u0055SD","t":1700000000123,"a":"1.08532","b":"1.08520","x":null})"},
+        {R"({"s":"A/B","t":-0.5,"a":"1","b":"2"})", R"({"s":"A\/B","t":-5e-1,"a":"1","b":"2","n":{"deep":[true,false]}})"},
+        {R"({"s":"XAUUSD","t":1.5e3,"a":2035.40,"b":"2035.10"})",
+         "{\"s\":\"XAUUSD\",\"t\":\"1500\",\"a\":2035.40,\"b\":\"2035.10\",\"e\":\"\\n\"}"},
+        {R"({"s":"GBPUSD","t":0,"a":"","b":""})", R"({"s":"GBPUSD","a":"","b":"","1":2,"2":3,"3":4,"4":5,"5":6,"6":7,"7":8})"},
+        {R"({"s":"USDJPY","t":1e2,"a":"151","b":"150"})", R"({"s":"USDJPY","t":1E+2,"a":"151","b":"150","b2":"0"})"},
+    };
+    for (const Case& c : cases) {
+        MarketMessageReader reader;
+        OVRINLatestQuotationModelzqv plain;
+        OVRINLatestQuotationModelzqv elaborate;
+        ASSERT_TRUE(reader.readTick(c.plain, plain)) << c.plain;
+        ASSERT_TRUE(reader.readTick(c.elaborate, elaborate)) << c.elaborate;
+        EXPECT_EQ(plain.s, elaborate.s) << c.plain;
+        EXPECT_EQ(plain.t, elaborate.t) << c.plain;
+        EXPECT_EQ(plain.a, elaborate.a) << c.plain;
+        EXPECT_EQ(plain.b, elaborate.b) << c.plain;
+        const QByteArray whole(c.plain);
+        for (qsizetype cut = 0; cut < whole.size(); ++cut)
+            EXPECT_FALSE(reader.readTick(whole.left(cut), plain)) << whole.left(cut).constData();
+    }
+}

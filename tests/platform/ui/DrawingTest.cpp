@@ -1,6 +1,7 @@
 #include "platform/ui/view/GradientView.h"
 #include "platform/ui/view/Layer.h"
 #include "platform/ui/view/View.h"
+#include "platform/ui/view/ViewEffect.h"
 #include "platform/ui/view/VisualEffectView.h"
 
 #include <QPainterPath>
@@ -42,7 +43,57 @@ ShapeLayer* horizontalDash(View& view, const QList<double>& pattern) {
     return line;
 }
 
+// The blur worked out pixel by pixel: three times a box of 2r + 1 pixels along each row,
+// then along each column, what lies outside the image counting as nothing.
+QImage boxBlurredByPixels(QImage image, int r) {
+    const int window = 2 * r + 1;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const bool horizontal : {true, false}) {
+            const QImage source = image.copy();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    int sum[4] = {0, 0, 0, 0};
+                    for (int d = -r; d <= r; ++d) {
+                        const int sx = horizontal ? x + d : x;
+                        const int sy = horizontal ? y : y + d;
+                        if (sx < 0 || sy < 0 || sx >= image.width() || sy >= image.height())
+                            continue;
+                        const QRgb p = reinterpret_cast<const QRgb*>(source.constScanLine(sy))[sx];
+                        sum[0] += qAlpha(p), sum[1] += qRed(p), sum[2] += qGreen(p), sum[3] += qBlue(p);
+                    }
+                    reinterpret_cast<QRgb*>(image.scanLine(y))[x] =
+                        qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
+                }
+            }
+        }
+    }
+    return image;
+}
+
 } // namespace
+
+// A blur of a picture, rows of one width and columns of another, gives every pixel its
+// box average three times over, as worked out pixel by pixel.
+TEST(Drawing, ABlurAveragesEveryPixelOverItsBoxThreeTimes) {
+    for (const QSize size : {QSize(37, 23), QSize(5, 64), QSize(1, 9)}) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const int alpha = (x * 37 + y * 11) % 256;
+                reinterpret_cast<QRgb*>(image.scanLine(y))[x] =
+                    qRgba(alpha * ((x * 5) % 7) / 7, alpha * ((y * 3) % 5) / 5, alpha * ((x + y) % 3) / 3, alpha);
+            }
+        // sigma 3: boxes of 2 * 3 + 1 pixels.
+        const QImage expected = boxBlurredByPixels(image, 3);
+        QImage blurred = image;
+        blurImage(blurred, 6);
+        ASSERT_EQ(blurred.size(), size);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                ASSERT_EQ(blurred.pixel(x, y), expected.pixel(x, y)) << size.width() << "x" << size.height() << " at " << x << "," << y;
+        EXPECT_NE(blurred, image);
+    }
+}
 
 TEST(Drawing, ADashedLineOf100PointsWithDash4Gap2Shows17Dashes) {
     View view;
