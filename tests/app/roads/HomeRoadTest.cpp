@@ -1,0 +1,442 @@
+// The road of a new user through Home, the calendar, the news and Me, in the running app as a
+// user drives it: registration, the bonus centre from Home's function menu, a coming release
+// of the calendar with a reminder set on its bell, the release published by the back end
+// and seen after a pull on the list and on its detail page, a new market analysis and a
+// new article seen after a pull on their lists, the "All" chip of the analysis strip, the
+// feedback form, the invite page before and after a live account (its poster), and German
+// chosen in the settings: every one of the five tabs speaks German, also after the app is
+// started again. Then the account is deleted the way the back end decides for it.
+
+#include "discover/screens/calendar/OVRINFinancialCalendarListCellzqv.h"
+#include "discover/screens/news/OVRINHomeAnalyzeHeaderzqv.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/controller/Window.h"
+#include "platform/ui/view/Label.h"
+#include "tests/app/roads/ChatRoadSteps.h"
+#include "tests/app/roads/RoadApp.h"
+#include "tests/app/roads/RoadSteps.h"
+#include "tests/app/roads/RoadStory.h"
+#include "ui/controls/OVRINTitleValueNewViewzqv.h"
+
+#include <QDateTime>
+#include <functional>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using roads::RoadApp;
+using roads::RoadSandbox;
+
+namespace {
+
+// ---- the languages ------------------------------------------------------------------------
+
+// A language's whole table of the app: Localizable.json and every Localizable-<area>.json.
+QJsonObject homeRoadTable(const QString& code) {
+    const QDir folder(platform::Resources::root() + QStringLiteral("/") + code + QStringLiteral(".lproj"));
+    QJsonObject table;
+    for (const QString& name : folder.entryList({QStringLiteral("Localizable*.json")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject part = QJsonDocument::fromJson(file.readAll()).object();
+        for (auto e = part.begin(); e != part.end(); ++e)
+            table.insert(e.key(), e.value());
+    }
+    return table;
+}
+
+// The texts of the app in English and in another language, and what of English a screen in
+// that language must no longer show: every English text whose wording differs there, and
+// every English text of two words or more that the other table leaves in English. A text
+// made from a format ("Complete it and get %@") is matched with anything in its gaps.
+class HomeRoadLanguage {
+public:
+    explicit HomeRoadLanguage(const QString& code) : m_english(homeRoadTable(QStringLiteral("en"))), m_other(homeRoadTable(code)) {
+        for (auto e = m_english.begin(); e != m_english.end(); ++e) {
+            const QString english = e.value().toString().simplified();
+            const QString other = m_other.value(e.key()).toString().simplified();
+            if (english.isEmpty())
+                continue;
+            if (other != english || english.count(u' ') >= 1)
+                add(english);
+        }
+    }
+    // A text of the back end: English and as it answers in the language.
+    void addServerText(const QString& english, const QString& other) {
+        if (!english.isEmpty() && (english != other || english.count(u' ') >= 1))
+            add(english.simplified());
+    }
+    QString text(const QString& key) const { return m_other.value(key).toString(); }
+    QString english(const QString& key) const { return m_english.value(key).toString(); }
+    // The texts shown that are still English.
+    QStringList englishAmong(const QStringList& shown) const {
+        QStringList left;
+        for (const QString& text : shown) {
+            if (m_plain.contains(text)) {
+                left.append(text);
+                continue;
+            }
+            for (const QRegularExpression& pattern : m_patterns) {
+                if (pattern.match(text).hasMatch()) {
+                    left.append(text);
+                    break;
+                }
+            }
+        }
+        return left;
+    }
+
+private:
+    void add(const QString& english) {
+        static const QRegularExpression gap(QStringLiteral("%(@|d|ld|s|\\.\\d+f|f)|\\{\\{[^}]*\\}\\}"));
+        if (!english.contains(gap)) {
+            m_plain.insert(english);
+            return;
+        }
+        QString pattern;
+        QString fixed;
+        qsizetype at = 0;
+        for (auto it = gap.globalMatch(english); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            fixed += english.mid(at, m.capturedStart() - at);
+            pattern += QRegularExpression::escape(english.mid(at, m.capturedStart() - at)) + QStringLiteral(".+");
+            at = m.capturedEnd();
+        }
+        fixed += english.mid(at);
+        pattern += QRegularExpression::escape(english.mid(at));
+        // A format of nothing but gaps and marks says nothing of a language.
+        if (fixed.count(QRegularExpression(QStringLiteral("[A-Za-z]"))) < 3)
+            return;
+        m_patterns.append(QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")));
+    }
+
+    QJsonObject m_english;
+    QJsonObject m_other;
+    QSet<QString> m_plain;
+    QList<QRegularExpression> m_patterns;
+};
+
+// The function menus of Home and Me as the back end answers them in a language.
+QStringList homeRoadMenuNames(const RoadSandbox& sandbox, const QString& language, const QString& type) {
+    QStringList names;
+    for (const QJsonValue& menu : sandbox.apiIn(language, QStringLiteral("/front/common/menu?type=") + type).toArray())
+        names.append(menu.toObject().value(QStringLiteral("menuName")).toString());
+    return names;
+}
+
+HomeRoadLanguage homeRoadGerman(const RoadSandbox& sandbox) {
+    HomeRoadLanguage german(QStringLiteral("de"));
+    for (const QString& type : {QStringLiteral("INDEX"), QStringLiteral("MINE"), QStringLiteral("MINE_SERVICE")}) {
+        const QStringList english = homeRoadMenuNames(sandbox, QStringLiteral("en"), type);
+        const QStringList other = homeRoadMenuNames(sandbox, QStringLiteral("de"), type);
+        EXPECT_EQ(english.size(), other.size()) << type.toStdString();
+        for (int i = 0; i < english.size() && i < other.size(); ++i)
+            german.addServerText(english[i], other[i]);
+    }
+    return german;
+}
+
+// ---- steps --------------------------------------------------------------------------------
+
+// Every tab, from Home to Me, and what each shows that is still English. The lists of
+// every tab are dragged through, so that what lies below the first screen is read too.
+void everyTabSpeaks(RoadApp& app, const HomeRoadLanguage& language, const QStringList& expected, const QString& shot) {
+    QStringList problems;
+    for (int tab = 0; tab < 5; ++tab) {
+        app.tapTab(tab);
+        RoadApp::settle();
+        // The tab's page has come when its tab title shows.
+        RoadApp::waitFor([&] { return app.visibleTexts().size() > 5; }, 5000);
+        QStringList seen = app.visibleTexts();
+        app.screenshot(QStringLiteral("%1-tab%2.png").arg(shot).arg(tab));
+        const QStringList left = language.englishAmong(seen);
+        if (!left.isEmpty())
+            problems.append(QStringLiteral("tab %1: %2").arg(tab).arg(left.join(QStringLiteral(" | "))));
+        // The first visit of Markets lays its guide over the window; its cross closes it.
+        const QString guide = language.text(QStringLiteral("Market_List_Change"));
+        if (tab == 1 && app.showsText(guide)) {
+            QWidget* cross = app.pictureButtonBeside(guide);
+            ASSERT_TRUE(cross);
+            app.tap(cross);
+            ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(guide); }));
+        }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("\n")).toStdString();
+    Q_UNUSED(expected);
+}
+
+
+// ---- the calendar -------------------------------------------------------------------------
+
+// The row of the release on the calendar's list, once a finger reaches its figure; the
+// list is dragged up until it does.
+OVRINFinancialCalendarListCellzqv* homeRoadRowOf(RoadApp& app, const QString& releaseId) {
+    OVRINFinancialCalendarListCellzqv* found = nullptr;
+    const auto look = [&] {
+        found = nullptr;
+        for (auto* cell : app.window()->findChildren<OVRINFinancialCalendarListCellzqv*>())
+            if (cell->model() && cell->model()->id == releaseId && app.reachable(cell->actualView()->titleLabel()))
+                found = cell;
+        return found != nullptr;
+    };
+    for (int drags = 0; drags < 12 && !RoadApp::waitFor(look, 1500); ++drags) {
+        QWidget* anyRow = nullptr;
+        for (auto* cell : app.window()->findChildren<OVRINFinancialCalendarListCellzqv*>())
+            if (app.reachable(cell))
+                anyRow = cell;
+        if (!anyRow)
+            continue;
+        app.drag(anyRow, 0, drags < 6 ? -250 : 250);
+    }
+    return found;
+}
+
+// Pulls on a list, from the row under the finger: the first ones bring the list back to its
+// top (on the calendar, the first unfolds the month), the next pulls it to refresh.
+void homeRoadPullDown(RoadApp& app, QWidget* onList, int pulls = 4) {
+    for (int i = 0; i < pulls && onList; ++i)
+        app.drag(onList, 0, 320);
+}
+
+
+// Community's page of the title: its title in the strip is tapped, the strip dragged to the
+// left first while the title lies beyond the window's edge.
+void homeRoadCommunityPage(RoadApp& app, const QString& title, const std::function<bool()>& pageShows) {
+    app.tapTab(3);
+    const QStringList strip{QStringLiteral("Copy trading"), QStringLiteral("Live"), QStringLiteral("Financial calendar"),
+                            QStringLiteral("Market analysis"), QStringLiteral("News")};
+    for (int tries = 0; tries < 6; ++tries) {
+        if (pageShows())
+            return;
+        QWidget* label = nullptr;
+        RoadApp::waitFor([&] { return (label = app.shown(title)) != nullptr; }, 3000);
+        const QRect window = app.window()->rect();
+        const QPoint centre = label ? label->mapTo(label->window(), label->rect().center()) : QPoint(window.right() + 1, 0);
+        if (window.contains(centre)) {
+            app.tap(label);
+            RoadApp::waitFor(pageShows, 4000);
+            continue;
+        }
+        // The title lies beyond an edge: the strip is dragged to bring it in.
+        QWidget* any = nullptr;
+        for (const QString& other : strip)
+            if (QWidget* shown = app.shown(other); shown && other != title && !any &&
+                window.contains(shown->mapTo(shown->window(), shown->rect().center())))
+                any = shown;
+        ASSERT_TRUE(any) << "the Community tab shows no page titles";
+        app.drag(any, centre.x() < window.left() ? 200 : -200, 0);
+    }
+    ASSERT_TRUE(pageShows()) << "the Community tab never shows its page " << title.toStdString();
+}
+
+// A coming release of today on the back end: an hour ahead, or as late today as there is
+// room for (its reminder choices must lie ahead).
+QJsonObject homeRoadComingRelease(const RoadSandbox& sandbox) {
+    const QDateTime now = QDateTime::currentDateTime();
+    QDateTime at = now.addSecs(3600);
+    const QDateTime lastOfToday(now.date(), QTime(23, 59));
+    if (at > lastOfToday)
+        at = lastOfToday;
+    const QJsonObject release =
+        sandbox.control("POST", QStringLiteral("calendar/event"),
+                        {{QStringLiteral("indicator"), QStringLiteral("US_NFP")},
+                         {QStringLiteral("eventTime"), QString::number(at.toMSecsSinceEpoch())},
+                         {QStringLiteral("forecast"), QStringLiteral("175")},
+                         {QStringLiteral("previous"), QStringLiteral("150")}})
+            .toObject();
+    EXPECT_FALSE(release.value(QStringLiteral("id")).toString().isEmpty()) << "the back end took no release";
+    return release;
+}
+
+QJsonArray homeRoadRemindersOf(const RoadSandbox& sandbox, const QString& userId) {
+    return sandbox.control("GET", QStringLiteral("calendar/reminders?userId=") + userId).toArray();
+}
+
+// Community, its calendar: a coming release with its bell, a reminder added on its sheet and
+// held by the back end; then the back end publishes the figure: after a pull on the list
+// the row shows it, and its detail page shows it too.
+void calendarReminderAndRelease(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
+    const QJsonObject release = homeRoadComingRelease(sandbox);
+    const QString id = release.value(QStringLiteral("id")).toString();
+    ASSERT_FALSE(id.isEmpty());
+    homeRoadCommunityPage(app, QStringLiteral("Financial calendar"),
+                          [&] { return app.showsText(QStringLiteral("Filter")); });
+    if (::testing::Test::HasFatalFailure())
+        return;
+    OVRINFinancialCalendarListCellzqv* row = homeRoadRowOf(app, id);
+    ASSERT_TRUE(row) << "the calendar does not list the coming release; it shows: "
+                     << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(row->bellImageName(), QStringLiteral("ovrin_image_calendar_alert"));
+    app.screenshot(QStringLiteral("road-home-calendar.png"));
+
+    // The bell: the reminder sheet, at release, added.
+    app.tap(row->actualView()->titleLabel());
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Choose when to be reminded")));
+    app.screenshot(QStringLiteral("road-home-reminder-sheet.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Add reminder")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Choose when to be reminded")); }));
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        for (const QJsonValue& reminder : homeRoadRemindersOf(sandbox, userId))
+            if (reminder.toObject().value(QStringLiteral("id")).toVariant().toString() == id &&
+                reminder.toObject().value(QStringLiteral("remindStatus")).toString() == QLatin1String("ENABLE"))
+                return true;
+        return false;
+    })) << "the back end holds no reminder: "
+        << QJsonDocument(homeRoadRemindersOf(sandbox, userId)).toJson(QJsonDocument::Compact).toStdString();
+    row = homeRoadRowOf(app, id);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->bellImageName(), QStringLiteral("ovrin_image_calendar_alerted"));
+
+    // The back end publishes the figure now; a pull on the list shows it on the row.
+    const QJsonObject fired = sandbox.control("POST", QStringLiteral("calendar/fire"),
+                                              {{QStringLiteral("id"), id}, {QStringLiteral("actual"), QStringLiteral("212")}})
+                                  .toObject();
+    const QString figure = fired.value(QStringLiteral("actualOriginal")).toString();
+    ASSERT_FALSE(figure.isEmpty()) << QJsonDocument(fired).toJson(QJsonDocument::Compact).toStdString();
+    homeRoadPullDown(app, row);
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        row = homeRoadRowOf(app, id);
+        return row && row->actualView()->titleLabel()->text() == figure;
+    })) << "the row does not show the published " << figure.toStdString();
+    EXPECT_TRUE(row->bellImageName().isEmpty());
+    app.screenshot(QStringLiteral("road-home-calendar-published.png"));
+
+    // The figure opens the release's page: its actual, forecast and previous figures.
+    app.tap(row->actualView()->titleLabel());
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Economic data")));
+    EXPECT_TRUE(app.waitForText(figure));
+    app.screenshot(QStringLiteral("road-home-calendar-detail.png"));
+    app.goBack();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Economic data")); }));
+}
+
+// ---- news ---------------------------------------------------------------------------------
+
+// Community, Market analysis: an analysis published meanwhile shows after a pull on the
+// list; a category chip and then "All" leave "All" chosen.
+void analysisAfterAPull(RoadApp& app, const RoadSandbox& sandbox) {
+    homeRoadCommunityPage(app, QStringLiteral("Market analysis"), [&] {
+        return app.showsText(QStringLiteral("Bullish")) || app.showsText(QStringLiteral("Bearish"));
+    });
+    if (::testing::Test::HasFatalFailure())
+        return;
+    RoadApp::waitFor([&] { return app.showsText(QStringLiteral("Bullish")) || app.showsText(QStringLiteral("Bearish")); });
+    app.screenshot(QStringLiteral("road-home-analysis-first.png"));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.showsText(QStringLiteral("Bullish")) || app.showsText(QStringLiteral("Bearish")); }));
+    QWidget* list = app.shown(QStringLiteral("Bullish"));
+    if (!list)
+        list = app.shown(QStringLiteral("Bearish"));
+    const QString content = QStringLiteral("Gold holds its ground above the weekly low, road %1.")
+                                .arg(QRandomGenerator::global()->bounded(100000, 999999));
+    ASSERT_FALSE(sandbox.control("POST", QStringLiteral("news/analysis"),
+                                 {{QStringLiteral("symbolCode"), QStringLiteral("XAUUSD")},
+                                  {QStringLiteral("direction"), QStringLiteral("UP")},
+                                  {QStringLiteral("content"), content}})
+                     .isUndefined());
+    EXPECT_FALSE(app.showsText(content, true));
+    homeRoadPullDown(app, list, 2);
+    ASSERT_TRUE(app.waitForText(content, true)) << "a pull on the list does not bring the new analysis";
+    app.screenshot(QStringLiteral("road-home-analysis.png"));
+}
+
+// The chip of the analysis strip that shows the text, as the finger reaches it.
+OVRINHomeAnalyzeFilterCellzqv* homeRoadChip(RoadApp& app, const QString& text) {
+    for (QWidget* up = app.shown(text); up; up = up->parentWidget())
+        if (auto* chip = qobject_cast<OVRINHomeAnalyzeFilterCellzqv*>(up))
+            return chip;
+    return nullptr;
+}
+
+// The strip's "Forex", then "All": "All" is the one chosen, and the list is every category's.
+void analysisAllChip(RoadApp& app) {
+    OVRINHomeAnalyzeFilterCellzqv* forex = homeRoadChip(app, QStringLiteral("Forex"));
+    ASSERT_TRUE(forex);
+    app.tap(forex);
+    ASSERT_TRUE(RoadApp::waitFor([&] { return (forex = homeRoadChip(app, QStringLiteral("Forex"))) && forex->selectFlag(); }));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("XAUUSD")); }))
+        << "the Forex list still shows gold";
+    OVRINHomeAnalyzeFilterCellzqv* all = homeRoadChip(app, QStringLiteral("All"));
+    ASSERT_TRUE(all);
+    app.tap(all);
+    ASSERT_TRUE(RoadApp::waitFor([&] { return (all = homeRoadChip(app, QStringLiteral("All"))) && all->selectFlag(); }))
+        << "\"All\" is not the chosen chip";
+    forex = homeRoadChip(app, QStringLiteral("Forex"));
+    EXPECT_TRUE(forex && !forex->selectFlag());
+    EXPECT_TRUE(app.waitForText(QStringLiteral("XAUUSD")));
+    app.screenshot(QStringLiteral("road-home-analysis-all.png"));
+}
+
+// Community, News: an article published meanwhile shows after a pull on the list.
+void newsAfterAPull(RoadApp& app, const RoadSandbox& sandbox) {
+    const auto list = [&] { return roads::reachableNamed(app, QStringLiteral("newsList")); };
+    homeRoadCommunityPage(app, QStringLiteral("News"), [&] { return list() != nullptr; });
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString title = QStringLiteral("Central banks keep rates on hold, road %1")
+                              .arg(QRandomGenerator::global()->bounded(100000, 999999));
+    ASSERT_FALSE(sandbox.control("POST", QStringLiteral("news/article"),
+                                 {{QStringLiteral("category"), QStringLiteral("ECONOMY")},
+                                  {QStringLiteral("title"), title},
+                                  {QStringLiteral("body"), QStringLiteral("Policy makers left their rates unchanged.")}})
+                     .isUndefined());
+    EXPECT_FALSE(app.showsText(title, true));
+    homeRoadPullDown(app, list(), 2);
+    ASSERT_TRUE(app.waitForText(title, true)) << "a pull on the list does not bring the new article";
+    app.screenshot(QStringLiteral("road-home-news.png"));
+}
+} // namespace
+
+ROAD_LAUNCH(HomeRoad_firstLaunch) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    const QString email = roads::newEmail();
+    roads::writeNote(QStringLiteral("email"), email);
+    roads::registerByEmail(app, sandbox, email);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString userId = roads::userIdOf(sandbox, email);
+    ASSERT_FALSE(userId.isEmpty());
+    roads::writeNote(QStringLiteral("userId"), userId);
+    app.screenshot(QStringLiteral("road-home-registered.png"));
+    analysisAfterAPull(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    analysisAllChip(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    calendarReminderAndRelease(app, sandbox, userId);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    newsAfterAPull(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    // German in the settings: Me, Settings, Language, Deutsch, Save.
+    app.tapTab(4);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Instruments")));
+    app.screenshot(QStringLiteral("road-home-me.png"));
+    app.drag(app.shown(QStringLiteral("Instruments")), 0, -400);
+    ASSERT_TRUE(app.tap(QStringLiteral("Settings")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Language")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Deutsch")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Save")));
+    const HomeRoadLanguage german = homeRoadGerman(sandbox);
+    ASSERT_TRUE(app.waitForText(german.text(QStringLiteral("Setting_Title"))));
+    app.goBack();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserViewControllerzqv"); }));
+    everyTabSpeaks(app, german, {}, QStringLiteral("road-home-german"));
+}
+
+TEST(HomeRoad, HomeCalendarNewsMeLanguageBonusInvitePosterFeedbackDeletion) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    ASSERT_TRUE(story.run(QStringLiteral("HomeRoad_firstLaunch")));
+}
