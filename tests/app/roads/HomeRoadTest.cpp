@@ -12,6 +12,7 @@
 #include "platform/core/Resources.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/view/Label.h"
+#include "platform/ui/view/TextView.h"
 #include "tests/app/roads/ChatRoadSteps.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
@@ -143,22 +144,39 @@ HomeRoadLanguage homeRoadGerman(const RoadSandbox& sandbox) {
     return german;
 }
 
+// What each tab shows in German when it speaks it: Home its function menu and Me its menu
+// rows as the back end answers them in German, Markets its add button, Trade its account
+// page's buttons, Community its page titles.
+QList<QStringList> homeRoadGermanMarks(const RoadSandbox& sandbox, const HomeRoadLanguage& german) {
+    return {homeRoadMenuNames(sandbox, QStringLiteral("de"), QStringLiteral("INDEX")).mid(0, 4),
+            {german.text(QStringLiteral("Tab_Markets"))},
+            {german.text(QStringLiteral("Tab_Trade"))},
+            {german.text(QStringLiteral("Calendar_Financial_Calendar")).left(6)},
+            homeRoadMenuNames(sandbox, QStringLiteral("de"), QStringLiteral("MINE_SERVICE"))};
+}
+
 // ---- steps --------------------------------------------------------------------------------
 
-// Every tab, from Home to Me, and what each shows that is still English. The lists of
-// every tab are dragged through, so that what lies below the first screen is read too.
-void everyTabSpeaks(RoadApp& app, const HomeRoadLanguage& language, const QStringList& expected, const QString& shot) {
+// Every tab, from Home to Me, and what each shows that is still English, once the tab has
+// had its time to load (a few seconds, as a reader gives it). Home and Me are dragged up
+// once, so that what lies below their first screen is read too; each tab must also show
+// the texts the caller expects of it.
+void everyTabSpeaks(RoadApp& app, const HomeRoadLanguage& language, const QList<QStringList>& expected, const QString& shot) {
     QStringList problems;
+    const auto check = [&](int tab, const QString& where) {
+        QStringList left;
+        RoadApp::waitFor([&] { return (left = language.englishAmong(app.visibleTexts())).isEmpty(); }, 6000);
+        if (!left.isEmpty())
+            problems.append(QStringLiteral("%1: %2").arg(where, left.join(QStringLiteral(" | "))));
+        app.screenshot(QStringLiteral("%1-%2.png").arg(shot, where));
+        Q_UNUSED(tab);
+    };
     for (int tab = 0; tab < 5; ++tab) {
         app.tapTab(tab);
-        RoadApp::settle();
-        // The tab's page has come when its tab title shows.
-        RoadApp::waitFor([&] { return app.visibleTexts().size() > 5; }, 5000);
-        QStringList seen = app.visibleTexts();
-        app.screenshot(QStringLiteral("%1-tab%2.png").arg(shot).arg(tab));
-        const QStringList left = language.englishAmong(seen);
-        if (!left.isEmpty())
-            problems.append(QStringLiteral("tab %1: %2").arg(tab).arg(left.join(QStringLiteral(" | "))));
+        for (const QString& text : expected.value(tab))
+            if (!app.waitForText(text, true, 8000))
+                problems.append(QStringLiteral("tab %1 never shows %2").arg(tab).arg(text));
+        check(tab, QStringLiteral("tab%1").arg(tab));
         // The first visit of Markets lays its guide over the window; its cross closes it.
         const QString guide = language.text(QStringLiteral("Market_List_Change"));
         if (tab == 1 && app.showsText(guide)) {
@@ -167,9 +185,18 @@ void everyTabSpeaks(RoadApp& app, const HomeRoadLanguage& language, const QStrin
             app.tap(cross);
             ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(guide); }));
         }
+        if (tab == 0 || tab == 4) {
+            const QRect window = app.window()->rect();
+            QWidget* page = app.finger().widgetAt(QPointF(window.center().x(), window.height() * 0.6));
+            ASSERT_TRUE(page);
+            app.drag(page, 0, -450);
+            check(tab, QStringLiteral("tab%1-below").arg(tab));
+            page = app.finger().widgetAt(QPointF(window.center().x(), window.height() * 0.4));
+            app.drag(page, 0, 450);
+        }
     }
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("\n")).toStdString();
-    Q_UNUSED(expected);
+    EXPECT_TRUE(problems.isEmpty()) << "English on the tabs after the switch:\n"
+                                    << problems.join(QStringLiteral("\n")).toStdString();
 }
 
 
@@ -391,6 +418,120 @@ void newsAfterAPull(RoadApp& app, const RoadSandbox& sandbox) {
     ASSERT_TRUE(app.waitForText(title, true)) << "a pull on the list does not bring the new article";
     app.screenshot(QStringLiteral("road-home-news.png"));
 }
+// ---- Home and Me --------------------------------------------------------------------------
+
+// Home's function menu: "Bonus centre", its page, back on Home.
+void theBonusCentre(RoadApp& app) {
+    app.tapTab(0);
+    ASSERT_TRUE(app.tap(QStringLiteral("Bonus centre")));
+    // The page of the bonus a new user can earn: nothing yet, and the three tasks with
+    // what each pays (the identity check the 30 its form promises).
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Bonus you can exchange now")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Recommended tasks")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Verify your identity")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("+$30")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("0.00 USD")));
+    app.screenshot(QStringLiteral("road-home-bonus-centre.png"));
+    app.goBack();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINHomeViewControllerzqv"); }));
+}
+
+// Me's "Feedback": the form, a text typed, Submit; the back end holds it as the user's.
+void feedback(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
+    app.tapTab(4);
+    ASSERT_TRUE(app.tap(QStringLiteral("Feedback")));
+    platform::TextView* text = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        for (auto* candidate : app.window()->findChildren<platform::TextView*>())
+            if (app.reachable(candidate))
+                text = candidate;
+        return text != nullptr;
+    })) << "the feedback form shows no text box on " << app.pageOnTopName().toStdString();
+    const QString said = QStringLiteral("The calendar reminder came on time, road %1.").arg(QRandomGenerator::global()->bounded(1000, 9999));
+    app.tap(text);
+    app.type(said);
+    app.screenshot(QStringLiteral("road-home-feedback.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Submit")));
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        for (const QJsonValue& kept : sandbox.control("GET", QStringLiteral("pay/feedback?userId=") + userId).toArray())
+            if (kept.toObject().value(QStringLiteral("content")).toString() == said)
+                return true;
+        return false;
+    })) << "the back end holds no such feedback: "
+        << QJsonDocument(sandbox.control("GET", QStringLiteral("pay/feedback?userId=") + userId).toArray()).toJson().toStdString();
+    RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserViewControllerzqv"); }, 5000);
+    if (app.pageOnTopName() != QLatin1String("OVRINUserViewControllerzqv"))
+        app.goBack();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserViewControllerzqv"); }));
+}
+
+// The reviewer approves the identity the user submitted (as the live account road does).
+void homeRoadApproveTheIdentity(const RoadSandbox& sandbox, const QString& userId) {
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("trade/identity"),
+                              {{QStringLiteral("userId"), userId},
+                               {QStringLiteral("status"), QStringLiteral("PENDING_REVIEW")},
+                               {QStringLiteral("name"), QStringLiteral("Ada Road")},
+                               {QStringLiteral("documentType"), QStringLiteral("PASSPORT")},
+                               {QStringLiteral("documentNo"), QStringLiteral("HR") + userId}})
+                     .isUndefined());
+    const QJsonObject decided = sandbox
+                                    .control("POST", QStringLiteral("identity/review"),
+                                             {{QStringLiteral("userId"), userId},
+                                              {QStringLiteral("result"), QStringLiteral("APPROVED")}})
+                                    .toObject();
+    ASSERT_EQ(decided.value(QStringLiteral("status")).toString(), QStringLiteral("APPROVED"));
+}
+
+// Me's "Invite friends" before a live account: the page asks for one; its button opens the
+// account (leverage, agreements); once the identity is approved the invite page is the
+// sharing one, and its share button shows the posters with the real new-user bonus.
+void inviteBeforeAndAfterALiveAccount(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
+    app.tapTab(4);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Instruments")));
+    app.drag(app.shown(QStringLiteral("Instruments")), 0, -400);
+    ASSERT_TRUE(app.tap(QStringLiteral("Invite friends")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Open a live account first")));
+    app.screenshot(QStringLiteral("road-home-invite-restricted.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Open a live account first")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Choose your leverage")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Next")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Trading agreements")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Accept")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Your account is open!")));
+    app.screenshot(QStringLiteral("road-home-live-opened.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Claim and trade")));
+    roads::closeTheMarketsGuide(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    homeRoadApproveTheIdentity(sandbox, userId);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    // The invite page again: the sharing one, with the link and the code.
+    app.tapTab(4);
+    ASSERT_TRUE(app.tap(QStringLiteral("Invite friends")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Share and earn")));
+    EXPECT_FALSE(app.showsText(QStringLiteral("Open a live account first")));
+    app.screenshot(QStringLiteral("road-home-invite.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Share and earn")));
+    // The posters: the first of three, with the new-user bonus the back end holds.
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Poster 1/3")));
+    const QString bonus = sandbox.apiAs(userId, QStringLiteral("/activity/welcome/bonusInfo"))
+                              .toObject()
+                              .value(QStringLiteral("totalWelcomeBonus"))
+                              .toVariant()
+                              .toString();
+    ASSERT_FALSE(bonus.isEmpty());
+    const QString posterBonus = QString::number(bonus.toDouble(), 'f', 2) + QStringLiteral(" USD New user bonus");
+    EXPECT_TRUE(RoadApp::waitFor([&] { return app.visibleTexts().contains(posterBonus); }))
+        << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    app.screenshot(QStringLiteral("road-home-poster.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Cancel")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Poster 1/3")); }));
+    app.goBack();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserViewControllerzqv"); }));
+}
+
 } // namespace
 
 ROAD_LAUNCH(HomeRoad_firstLaunch) {
@@ -412,10 +553,20 @@ ROAD_LAUNCH(HomeRoad_firstLaunch) {
     analysisAllChip(app);
     if (::testing::Test::HasFatalFailure())
         return;
+    theBonusCentre(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
     calendarReminderAndRelease(app, sandbox, userId);
     if (::testing::Test::HasFatalFailure())
         return;
     newsAfterAPull(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    feedback(app, sandbox, userId);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    inviteBeforeAndAfterALiveAccount(app, sandbox, userId);
     if (::testing::Test::HasFatalFailure())
         return;
 
@@ -432,7 +583,7 @@ ROAD_LAUNCH(HomeRoad_firstLaunch) {
     ASSERT_TRUE(app.waitForText(german.text(QStringLiteral("Setting_Title"))));
     app.goBack();
     ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserViewControllerzqv"); }));
-    everyTabSpeaks(app, german, {}, QStringLiteral("road-home-german"));
+    everyTabSpeaks(app, german, homeRoadGermanMarks(sandbox, german), QStringLiteral("road-home-german"));
 }
 
 TEST(HomeRoad, HomeCalendarNewsMeLanguageBonusInvitePosterFeedbackDeletion) {
