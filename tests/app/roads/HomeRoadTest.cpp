@@ -12,6 +12,7 @@
 #include "platform/core/Resources.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/view/Label.h"
+#include "platform/ui/view/TextField.h"
 #include "platform/ui/view/TextView.h"
 #include "tests/app/roads/ChatRoadSteps.h"
 #include "tests/app/roads/RoadApp.h"
@@ -513,6 +514,13 @@ void inviteBeforeAndAfterALiveAccount(RoadApp& app, const RoadSandbox& sandbox, 
     ASSERT_TRUE(app.waitForText(QStringLiteral("Share and earn")));
     EXPECT_FALSE(app.showsText(QStringLiteral("Open a live account first")));
     app.screenshot(QStringLiteral("road-home-invite.png"));
+    // The page has the user's link once the back end has answered.
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        for (const QString& text : app.visibleTexts())
+            if (text.contains(QStringLiteral("/invite/info?code=")))
+                return true;
+        return false;
+    })) << "the invite page shows no link";
     ASSERT_TRUE(app.tap(QStringLiteral("Share and earn")));
     // The posters: the first of three, with the new-user bonus the back end holds.
     ASSERT_TRUE(app.waitForText(QStringLiteral("Poster 1/3")));
@@ -530,6 +538,126 @@ void inviteBeforeAndAfterALiveAccount(RoadApp& app, const RoadSandbox& sandbox, 
     ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Poster 1/3")); }));
     app.goBack();
     ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserViewControllerzqv"); }));
+}
+
+// ---- the account's deletion ---------------------------------------------------------------
+
+// Me, Settings, About, "Delete account": for the live account the back end's checks, the
+// confirmation, and the identity form.
+void deleteTheAccount(RoadApp& app, const RoadSandbox& sandbox, const HomeRoadLanguage& german, const QString& userId) {
+    app.tapTab(4);
+    QWidget* page = app.finger().widgetAt(QPointF(app.window()->width() / 2.0, app.window()->height() * 0.6));
+    app.drag(page, 0, -450);
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Setting_Title"))));
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Setting_About_Ovrin"))));
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Setting_Write_Off"))));
+    // Nothing open, no money beyond the small bonus: the confirmation, and its "Continue".
+    ASSERT_TRUE(app.waitForText(german.text(QStringLiteral("Setting_Write_Off_Confirm_Title"))));
+    app.screenshot(QStringLiteral("road-home-delete-confirm.png"));
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Setting_Write_Off_Continue"))));
+    // The identity form of the request, in German like every page.
+    ASSERT_TRUE(app.waitForText(german.text(QStringLiteral("Setting_Write_Off_Selfie_Tip"))));
+    // What it shows, its empty fields' hints too.
+    QStringList shown = app.visibleTexts();
+    for (auto* field : app.window()->findChildren<platform::TextField*>())
+        if (app.reachable(field) && field->text().isEmpty())
+            shown.append(field->placeholder().simplified());
+    const QStringList englishLeft = german.englishAmong(shown);
+    EXPECT_TRUE(englishLeft.isEmpty()) << "English on the deletion form: " << englishLeft.join(QStringLiteral(" | ")).toStdString();
+    app.screenshot(QStringLiteral("road-home-delete-form.png"));
+    ASSERT_TRUE(app.typeInto(german.text(QStringLiteral("Open_Real_Name_PlaceHolder")), QStringLiteral("Ada Road")));
+    ASSERT_TRUE(app.typeInto(german.text(QStringLiteral("WithDraw_Auth_Other_BirthDay")), QString()));
+    // The wheel turned back by a few steps (the latest day it offers is today).
+    QWidget* wheel = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] { return (wheel = roads::reachableNamed(app, QStringLiteral("birthdayPicker"))) != nullptr; }));
+    app.drag(wheel, 0, 120);
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Btn_Confirm"))));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(german.text(QStringLiteral("Btn_Confirm"))); }));
+    ASSERT_TRUE(app.typeInto(german.text(QStringLiteral("Open_Real_Certificate_PlaceHolder")), QString()));
+    ASSERT_TRUE(app.tap(QStringLiteral("Passport")));
+    ASSERT_TRUE(app.typeInto(german.text(QStringLiteral("Open_Real_DocumentId")), QStringLiteral("HR") + userId));
+    // The selfie: from the album, its one picture.
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Setting_Write_Off_Selfie_Tip"))));
+    QWidget* photo = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] { return (photo = roads::reachableNamed(app, QStringLiteral("photoCell"))) != nullptr; }))
+        << "the album shows no picture: " << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    app.tap(photo);
+    if (RoadApp::waitFor([&] { return app.showsText(QStringLiteral("Done (1)")); }, 3000))
+        ASSERT_TRUE(app.tap(QStringLiteral("Done (1)")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINWriteOffInfoViewControllerzqv"); }));
+    // The code sent to the user's address, typed in.
+    const QString email = roads::readNote(QStringLiteral("email"));
+    // The registration's code went out less than the back end's minute between codes ago:
+    // the road lets that minute pass.
+    sandbox.control("DELETE", QStringLiteral("user/code"), {{QStringLiteral("dest"), email}});
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Btn_Send"))));
+    QString code;
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !(code = sandbox.lastCode(email)).isEmpty(); })) << "no code was sent";
+    ASSERT_TRUE(app.typeInto(german.text(QStringLiteral("Email_Edit_VerifyCodePlaceHolder")), code));
+    app.screenshot(QStringLiteral("road-home-delete-filled.png"));
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Btn_Submit"))));
+    ASSERT_TRUE(app.waitForText(german.text(QStringLiteral("Setting_Write_Off_Final_Tip"))));
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Btn_Confirm"))));
+    // The back end holds the request, under review; the user is still signed in.
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        return sandbox.control("GET", QStringLiteral("user/deletion?userId=") + userId).toObject().value(QStringLiteral("status")).toString() ==
+               QLatin1String("SUBMIT");
+    })) << QJsonDocument(sandbox.control("GET", QStringLiteral("user/deletion?userId=") + userId).toObject()).toJson().toStdString();
+    // The sheet that says the request is reviewed; closed, the settings are left for Me.
+    app.screenshot(QStringLiteral("road-home-delete-submitted.png"));
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Btn_Confirm"))));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserViewControllerzqv"); }))
+        << app.pageOnTopName().toStdString();
+
+    // Asked again while the request is reviewed: the sheet that says so, which only closes.
+    page = app.finger().widgetAt(QPointF(app.window()->width() / 2.0, app.window()->height() * 0.6));
+    app.drag(page, 0, -450);
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Setting_Title"))));
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Setting_About_Ovrin"))));
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Setting_Write_Off"))));
+    const QString inReview = german.text(QStringLiteral("Setting_Write_Off")) + QStringLiteral(" ") +
+                             german.text(QStringLiteral("Recharge_History_StatusReview"));
+    // (Its title is two lines: the words as a reader reads them.)
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.visibleTexts().contains(inReview); }))
+        << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    app.screenshot(QStringLiteral("road-home-delete-in-review.png"));
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Btn_Confirm"))));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.visibleTexts().contains(inReview); }));
+    EXPECT_EQ(app.pageOnTopName(), QStringLiteral("OVRINAboutUsViewControllerzqv"));
+
+    // The reviewer approves: the account is closed and its sessions end; the app finds itself
+    // signed out at its next call, and the address no longer signs in.
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("user/deletion"),
+                              {{QStringLiteral("userId"), userId}, {QStringLiteral("result"), QStringLiteral("APPROVED")}})
+                     .isUndefined());
+    const QJsonObject decided = sandbox.control("GET", QStringLiteral("user/deletion?userId=") + userId).toObject();
+    ASSERT_EQ(decided.value(QStringLiteral("status")).toString(), QStringLiteral("APPROVED"))
+        << QJsonDocument(decided).toJson().toStdString();
+    app.goBack();
+    app.goBack();
+    app.tapTab(2);
+    ASSERT_TRUE(app.waitForText(german.text(QStringLiteral("Login_Now"))));
+    app.screenshot(QStringLiteral("road-home-deleted.png"));
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Login_Now"))));
+    ASSERT_TRUE(app.waitForText(german.text(QStringLiteral("Login_Title"))));
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Login_Tab_Email"))));
+    ASSERT_TRUE(app.typeInto(german.text(QStringLiteral("Login_Email_Placeholder")), roads::readNote(QStringLiteral("email"))));
+    ASSERT_TRUE(app.typeInto(german.text(QStringLiteral("Login_Password_Placeholder")), roads::kTradingPassword));
+    const QStringList before = app.visibleTexts();
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("Login_Btn"))));
+    // Refused, and told so.
+    QString told;
+    EXPECT_TRUE(RoadApp::waitFor([&] {
+        for (const QString& text : app.visibleTexts())
+            if (!before.contains(text) && text != german.text(QStringLiteral("Load_Loading")))
+                told = text;
+        return !told.isEmpty();
+    })) << "a refused sign-in says nothing";
+    app.screenshot(QStringLiteral("road-home-deleted-sign-in.png"));
+    EXPECT_EQ(app.pageOnTopName(), QStringLiteral("OVRINLoginViewControllerzqv"));
+    EXPECT_TRUE(roads::userIdOf(sandbox, roads::readNote(QStringLiteral("email"))).isEmpty())
+        << "the back end still has an account with the address";
 }
 
 } // namespace
@@ -586,8 +714,28 @@ ROAD_LAUNCH(HomeRoad_firstLaunch) {
     everyTabSpeaks(app, german, homeRoadGermanMarks(sandbox, german), QStringLiteral("road-home-german"));
 }
 
+// The relaunch: German still, on every tab; then the account's deletion, which the back end
+// decides: the live account's road, its identity form, under review, decided by the reviewer.
+ROAD_LAUNCH(HomeRoad_relaunch) {
+    // The selfie of the deletion request comes from the album.
+    roads::putAPictureInThePicturesFolder();
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    const HomeRoadLanguage german = homeRoadGerman(sandbox);
+    const QString userId = roads::readNote(QStringLiteral("userId"));
+    // A later launch lays the advertisement the back end offered the first one over Home.
+    ASSERT_TRUE(app.tap(german.text(QStringLiteral("LaunchGuide_Skip"))));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(german.text(QStringLiteral("LaunchGuide_Skip"))); }));
+    everyTabSpeaks(app, german, homeRoadGermanMarks(sandbox, german), QStringLiteral("road-home-relaunched"));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    deleteTheAccount(app, sandbox, german, userId);
+}
+
 TEST(HomeRoad, HomeCalendarNewsMeLanguageBonusInvitePosterFeedbackDeletion) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
     ASSERT_TRUE(story.run(QStringLiteral("HomeRoad_firstLaunch")));
+    ASSERT_TRUE(story.run(QStringLiteral("HomeRoad_relaunch")));
 }
