@@ -76,7 +76,6 @@ public:
             add(english.simplified());
     }
     QString text(const QString& key) const { return m_other.value(key).toString(); }
-    QString english(const QString& key) const { return m_english.value(key).toString(); }
     // The texts shown that are still English.
     QStringList englishAmong(const QStringList& shown) const {
         QStringList left;
@@ -145,9 +144,9 @@ HomeRoadLanguage homeRoadGerman(const RoadSandbox& sandbox) {
     return german;
 }
 
-// What each tab shows in German when it speaks it: Home its function menu and Me its menu
-// rows as the back end answers them in German, Markets its add button, Trade its account
-// page's buttons, Community its page titles.
+// What each tab shows in German when it speaks it: Home its function menu and Me its
+// service row as the back end answers them in German, the others their tab's title and,
+// on Community, the calendar's page title.
 QList<QStringList> homeRoadGermanMarks(const RoadSandbox& sandbox, const HomeRoadLanguage& german) {
     return {homeRoadMenuNames(sandbox, QStringLiteral("de"), QStringLiteral("INDEX")).mid(0, 4),
             {german.text(QStringLiteral("Tab_Markets"))},
@@ -164,20 +163,19 @@ QList<QStringList> homeRoadGermanMarks(const RoadSandbox& sandbox, const HomeRoa
 // the texts the caller expects of it.
 void everyTabSpeaks(RoadApp& app, const HomeRoadLanguage& language, const QList<QStringList>& expected, const QString& shot) {
     QStringList problems;
-    const auto check = [&](int tab, const QString& where) {
+    const auto check = [&](const QString& where) {
         QStringList left;
         RoadApp::waitFor([&] { return (left = language.englishAmong(app.visibleTexts())).isEmpty(); }, 6000);
         if (!left.isEmpty())
             problems.append(QStringLiteral("%1: %2").arg(where, left.join(QStringLiteral(" | "))));
         app.screenshot(QStringLiteral("%1-%2.png").arg(shot, where));
-        Q_UNUSED(tab);
     };
     for (int tab = 0; tab < 5; ++tab) {
         app.tapTab(tab);
         for (const QString& text : expected.value(tab))
             if (!app.waitForText(text, true, 8000))
                 problems.append(QStringLiteral("tab %1 never shows %2").arg(tab).arg(text));
-        check(tab, QStringLiteral("tab%1").arg(tab));
+        check(QStringLiteral("tab%1").arg(tab));
         // The first visit of Markets lays its guide over the window; its cross closes it.
         const QString guide = language.text(QStringLiteral("Market_List_Change"));
         if (tab == 1 && app.showsText(guide)) {
@@ -191,7 +189,7 @@ void everyTabSpeaks(RoadApp& app, const HomeRoadLanguage& language, const QList<
             QWidget* page = app.finger().widgetAt(QPointF(window.center().x(), window.height() * 0.6));
             ASSERT_TRUE(page);
             app.drag(page, 0, -450);
-            check(tab, QStringLiteral("tab%1-below").arg(tab));
+            check(QStringLiteral("tab%1-below").arg(tab));
             page = app.finger().widgetAt(QPointF(window.center().x(), window.height() * 0.4));
             app.drag(page, 0, 450);
         }
@@ -328,6 +326,14 @@ void calendarReminderAndRelease(RoadApp& app, const RoadSandbox& sandbox, const 
                                   .toObject();
     const QString figure = fired.value(QStringLiteral("actualOriginal")).toString();
     ASSERT_FALSE(figure.isEmpty()) << QJsonDocument(fired).toJson(QJsonDocument::Compact).toStdString();
+    // Published before its time, the release spends its reminder rather than moving it to a
+    // time already past.
+    for (const QJsonValue& reminder : homeRoadRemindersOf(sandbox, userId)) {
+        if (reminder.toObject().value(QStringLiteral("id")).toVariant().toString() == id) {
+            EXPECT_NE(reminder.toObject().value(QStringLiteral("remindStatus")).toString(), QStringLiteral("ENABLE"))
+                << QJsonDocument(reminder.toObject()).toJson(QJsonDocument::Compact).toStdString();
+        }
+    }
     homeRoadPullDown(app, row);
     ASSERT_TRUE(RoadApp::waitFor([&] {
         row = homeRoadRowOf(app, id);
@@ -582,8 +588,9 @@ void deleteTheAccount(RoadApp& app, const RoadSandbox& sandbox, const HomeRoadLa
     ASSERT_TRUE(RoadApp::waitFor([&] { return (photo = roads::reachableNamed(app, QStringLiteral("photoCell"))) != nullptr; }))
         << "the album shows no picture: " << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
     app.tap(photo);
-    if (RoadApp::waitFor([&] { return app.showsText(QStringLiteral("Done (1)")); }, 3000))
+    if (RoadApp::waitFor([&] { return app.showsText(QStringLiteral("Done (1)")); }, 3000)) {
         ASSERT_TRUE(app.tap(QStringLiteral("Done (1)")));
+    }
     ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINWriteOffInfoViewControllerzqv"); }));
     // The code sent to the user's address, typed in.
     const QString email = roads::readNote(QStringLiteral("email"));
