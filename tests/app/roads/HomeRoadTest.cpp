@@ -47,8 +47,8 @@ QJsonObject homeRoadTable(const QString& code) {
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QJsonObject part = QJsonDocument::fromJson(file.readAll()).object();
-        for (auto e = part.begin(); e != part.end(); ++e)
+        const QJsonObject area = QJsonDocument::fromJson(file.readAll()).object();
+        for (auto e = area.begin(); e != area.end(); ++e)
             table.insert(e.key(), e.value());
     }
     return table;
