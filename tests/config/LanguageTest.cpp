@@ -114,6 +114,34 @@ TEST_F(Language, EnglishHasEveryKeyTheAppLooksUp) {
         EXPECT_TRUE(english.contains(key)) << key.toStdString();
 }
 
+// The texts of the account deletion form, Home's identity entry and the Me page's identity
+// strip are written in each language's own words: a table that keeps the English wording
+// leaves those screens half English after a switch.
+TEST_F(Language, TheDeletionFormAndTheIdentityStripSpeakEveryLanguage) {
+    const QJsonObject english = tableOf("en");
+    const QStringList keys = {
+        "Open_Real_Title", "Open_Real_SubTitle", "Open_Real_Name_PlaceHolder", "WithDraw_Auth_Other_BirthDay",
+        "Open_Real_Certificate_PlaceHolder", "Open_Real_DocumentId", "Home_Authorization", "Mine_Kyc",
+        "Mine_Kyc_Review", "Mine_Kyc_Review_Error", "Mine_Kyc_To_Withdraw", "Mine_Complete_Get_Bonus",
+        "Setting_Write_Off", "Setting_Write_Off_Selfie_Tip", "Setting_Write_Off_Final_Tip", "Btn_Submit",
+    };
+    QStringList problems;
+    for (const QString& code : languageCodes()) {
+        if (code == QLatin1String("en"))
+            continue;
+        const QJsonObject table = tableOf(code);
+        for (const QString& key : keys) {
+            const QString text = table.value(key).toString();
+            if (text.isEmpty() || text == english.value(key).toString())
+                problems << code + ": " + key + " reads \"" + text + "\"";
+            // A format keeps its one gap.
+            if (english.value(key).toString().count(QStringLiteral("%@")) != text.count(QStringLiteral("%@")))
+                problems << code + ": " + key + " loses or adds a gap";
+        }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
 TEST_F(Language, AnAreaFileJoinsItsTable) {
     QTemporaryDir dir;
     auto write = [&](const char* name, const char* json) {

@@ -134,9 +134,11 @@ void NestedScrollCoordinator::innerScrolled(ScrollView* inner) {
     if (y > top && !outerPinned()) {
         // The header is still in sight: the outer list takes the upward movement.
         setOffsetY(inner, top);
-    } else if (y < top && (!m_innerPullsDownAtTop || !outerAtTop())) {
+    } else if (y < top && !(outerAtTop() && (m_innerPullsDownAtTop || outerPinned()))) {
         // Pulled down: the outer list takes it while it can still go down; at its top
-        // the inner list stays put unless it may be pulled (to refresh).
+        // the inner list stays put unless it may be pulled (to refresh), or unless the
+        // outer list's top is where it pins (no header above the bar): the pull is then
+        // the inner list's alone, as on a list of its own.
         setOffsetY(inner, top);
     }
     m_adjusting = false;

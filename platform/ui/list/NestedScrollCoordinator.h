@@ -18,7 +18,8 @@ class ScrollView;
 // every change of either offset the coordinator holds back the one that must not move.
 // A fling hands its remaining speed over the same way. With the outer list at its top,
 // pulling further down moves nothing, unless the inner lists may be pulled down there
-// (to show their own refresh controls under the pinned bar).
+// (to show their own refresh controls under the pinned bar) or nothing lies above the bar
+// (the outer list pins at its top): the inner list is then pulled as a list of its own.
 //
 // Coordinators chain: when the outer list of one is an inner list of another (a pager
 // that is a page of an outer pager), its inner lists move only once the enclosing outer

@@ -48,13 +48,19 @@ QJsonObject readNotes() {
 }
 
 // A call on the local back end's ports, waited for; the envelope's data.
-QJsonValue callJson(const QUrl& url, const QByteArray& method, const QJsonObject& args, const QString& token = {}) {
+QJsonValue callJson(const QUrl& url, const QByteArray& method, const QJsonObject& args, const QString& token = {},
+                    const QString& language = {}) {
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    // The device header the app sends, with its language.
+    if (!language.isEmpty())
+        request.setRawHeader("GeneralParam", QJsonDocument(QJsonObject{{QStringLiteral("appType"), QStringLiteral("OVRIN")},
+                                                                        {QStringLiteral("locale"), language}})
+                                                 .toJson(QJsonDocument::Compact));
     request.setTransferTimeout(10000);
     const QByteArray body = args.isEmpty() ? QByteArray() : QJsonDocument(args).toJson(QJsonDocument::Compact);
     QNetworkReply* reply = manager.sendCustomRequest(request, method, body);
@@ -382,6 +388,12 @@ QJsonValue RoadSandbox::api(const QString& pathAndQuery) const {
     if (!m_http)
         return QJsonValue(QJsonValue::Undefined);
     return callJson(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_http).arg(pathAndQuery)), "GET", {});
+}
+
+QJsonValue RoadSandbox::apiIn(const QString& language, const QString& pathAndQuery) const {
+    if (!m_http)
+        return QJsonValue(QJsonValue::Undefined);
+    return callJson(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_http).arg(pathAndQuery)), "GET", {}, {}, language);
 }
 
 QJsonValue RoadSandbox::apiAs(const QString& userId, const QString& pathAndQuery) const {

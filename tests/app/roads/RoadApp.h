@@ -115,6 +115,8 @@ public:
     QString lastCode(const QString& destination) const;
     // A GET of the app's own API (path below the HTTP port), its envelope data.
     QJsonValue api(const QString& pathAndQuery) const;
+    // The same as the app asks it in the language (its device header's code: "en", "de").
+    QJsonValue apiIn(const QString& language, const QString& pathAndQuery) const;
     // The same in a session the back end opens for the user (not the app's own), ended after.
     QJsonValue apiAs(const QString& userId, const QString& pathAndQuery) const;
 

@@ -170,3 +170,19 @@ TEST_F(NestedScrollTest, WheelGoesToTheOuterListUntilItIsPinned) {
 }
 
 } // namespace
+
+// Without a header above the bar the outer list pins at its top: a pull at the top is the
+// inner list's own (its refresh control shows), and it springs back when let go.
+TEST_F(NestedScrollTest, WithoutAHeaderAnInnerListIsPulledAtTheTop) {
+    outer->setContentSize(QSizeF(390, 844));
+    pages->setGeometry(0, 40, 390, 804);
+    coordinator->setPinnedOffset(0);
+    driver->press({200, 400});
+    for (int i = 1; i <= 10; ++i)
+        driver->moveTo({200, 400.0 + i * 20}, 30);
+    EXPECT_LT(innerY(), -50);
+    EXPECT_EQ(outerY(), 0);
+    driver->release(1);
+    ASSERT_TRUE(spinUntil([&] { return settled(); }, 3000));
+    EXPECT_EQ(innerY(), 0);
+}
