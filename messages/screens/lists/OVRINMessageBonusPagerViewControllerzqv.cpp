@@ -4,6 +4,7 @@
 #include "messages/core/center/OVRINMessageNetServicezqv.h"
 #include "messages/core/center/OVRINMessageTypeModelzqv.h"
 #include "messages/screens/lists/ListMetrics.h"
+#include "messages/screens/lists/TypedMessagePaging.h"
 #include "messages/screens/lists/OVRINMessageCashBonusTableViewCellzqv.h"
 #include "messages/screens/page/MessageCells.h"
 #include "platform/core/Guarded.h"
@@ -31,7 +32,8 @@ platform::ViewController::Ptr bonusTabPage(const QString& name) {
 
 // ---- cash bonus tab ---------------------------------------------------------------------
 
-OVRINMessageBonusCashBonusViewControllerzqv::OVRINMessageBonusCashBonusViewControllerzqv() {
+OVRINMessageBonusCashBonusViewControllerzqv::OVRINMessageBonusCashBonusViewControllerzqv()
+    : m_paging(*this, message_lists::typedPaging(*this, OVRINMessageTypeModelzqv::kCodeBonus)) {
     setRowModel<OVRINMessageListModelzqv>();
 }
 
@@ -52,28 +54,11 @@ void OVRINMessageBonusCashBonusViewControllerzqv::viewDidLoad() {
     table->setRowHeight(platform::TableView::AutomaticDimension);
     table->setEstimatedRowHeight(bonus::kEstimatedHeight);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        ovrin_request();
-                                    }));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              pageNo = pageNo + 1;
-                                              ovrin_request();
-                                          }));
+    m_paging.installRefreshHandlers();
     ovrin_request();
 }
 
-void OVRINMessageBonusCashBonusViewControllerzqv::ovrin_request() {
-    ovrin_displayLoadingView(view());
-    OVRINMessageNetServicezqv::getMessageListWithType(
-        OVRINMessageTypeModelzqv::kCodeBonus, pageNo, kPageSize, OVRINModelClass::of<OVRINMessageListModelzqv>(),
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            ovrin_handleResponseResult(result, platform::guarded(this, [this] {
-                                           pageNo = 1;
-                                           ovrin_request();
-                                       }));
-        }));
-}
+void OVRINMessageBonusCashBonusViewControllerzqv::ovrin_request() { m_paging.load(pageNo); }
 
 int OVRINMessageBonusCashBonusViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/core/center/OVRINMessageListModelzqv.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 #include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
 
@@ -11,6 +12,7 @@ public:
     OVRINMessageBonusCashBonusViewControllerzqv();
 
     QList<OVRINMessageListModelzqv> messages() const;
+    // Asks for page `pageNo`.
     void ovrin_request();
 
     int numberOfSections(platform::TableView& table) override;
@@ -19,6 +21,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    kit::PagedList m_paging;
 };
 
 // What the user earned, in tabs: referral cash, cash bonus messages and cashback. The

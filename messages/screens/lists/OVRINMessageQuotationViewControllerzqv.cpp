@@ -4,6 +4,7 @@
 #include "messages/core/center/OVRINMessageNetServicezqv.h"
 #include "messages/core/center/OVRINMessageTypeModelzqv.h"
 #include "messages/screens/lists/ListMetrics.h"
+#include "messages/screens/lists/TypedMessagePaging.h"
 #include "messages/screens/lists/OVRINMessageWarningTableViewCellzqv.h"
 #include "messages/screens/page/MessageCells.h"
 #include "platform/core/Guarded.h"
@@ -15,7 +16,8 @@
 
 using namespace message_list_metrics;
 
-OVRINMessageQuotationViewControllerzqv::OVRINMessageQuotationViewControllerzqv() {
+OVRINMessageQuotationViewControllerzqv::OVRINMessageQuotationViewControllerzqv()
+    : m_paging(*this, message_lists::typedPaging(*this, OVRINMessageTypeModelzqv::kCodeQuotation)) {
     setRowModel<OVRINMessageListModelzqv>();
 }
 
@@ -39,28 +41,11 @@ void OVRINMessageQuotationViewControllerzqv::viewDidLoad() {
     table->setEstimatedRowHeight(warning::kEstimatedHeight);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->setAllowsSelection(false);
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        ovrin_request();
-                                    }));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              pageNo = pageNo + 1;
-                                              ovrin_request();
-                                          }));
+    m_paging.installRefreshHandlers();
     ovrin_request();
 }
 
-void OVRINMessageQuotationViewControllerzqv::ovrin_request() {
-    ovrin_displayLoadingView(view());
-    OVRINMessageNetServicezqv::getMessageListWithType(
-        OVRINMessageTypeModelzqv::kCodeQuotation, pageNo, kPageSize, OVRINModelClass::of<OVRINMessageListModelzqv>(),
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            ovrin_handleResponseResult(result, platform::guarded(this, [this] {
-                                           pageNo = 1;
-                                           ovrin_request();
-                                       }));
-        }));
-}
+void OVRINMessageQuotationViewControllerzqv::ovrin_request() { m_paging.load(pageNo); }
 
 int OVRINMessageQuotationViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 

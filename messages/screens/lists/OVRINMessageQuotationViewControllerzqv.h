@@ -2,6 +2,7 @@
 
 #include "messages/core/center/OVRINMessageListModelzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/PagedList.h"
 
 // The fired price alerts ("QUOTATION" messages), page by page, as cards that open the
 // symbol's page.
@@ -11,6 +12,7 @@ public:
     OVRINMessageQuotationViewControllerzqv();
 
     QList<OVRINMessageListModelzqv> messages() const;
+    // Asks for page `pageNo`.
     void ovrin_request();
 
     int numberOfSections(platform::TableView& table) override;
@@ -19,4 +21,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    kit::PagedList m_paging;
 };
