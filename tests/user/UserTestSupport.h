@@ -17,6 +17,7 @@
 #include "platform/ui/controller/Animations.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
+#include "ui/popup/KitNoticePresenter.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 #include "user/core/session/OVRINUserSessionHooks.h"
@@ -66,6 +67,8 @@ protected:
         network = OVRINNetworkHooks{};
         network.localizedString = [](const QString& key) { return NSLocalizedString(key); };
         ovrin_installUserSessionHooks();
+        // The cores' notices show as in the app.
+        kit::installNoticePresenter();
         OVRINUserManagerzqv::replaceSharedManager();
     }
     void TearDown() override {

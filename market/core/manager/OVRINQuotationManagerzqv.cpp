@@ -1,6 +1,7 @@
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 
 #include "app/services/cache/OVRINCacheManager.h"
+#include "foundation/util/NoticePresenter.h"
 #include "market/core/manager/MarketCaches.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigNotifications.h"
@@ -10,7 +11,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Reachability.h"
-#include "ui/state/UIView+Hud.h"
 
 #include <QPointer>
 
@@ -238,9 +238,9 @@ void OVRINQuotationManagerzqv::save(std::function<void()> undo, Completion compl
                 undo();
                 postWatchListChanged();
                 ovrin_syncWatchListFromServer({});
-                UIViewHud::showHUDMessage(result.responseMessage.isEmpty()
-                                   ? NSLocalizedString(QStringLiteral("Quotation_WatchListNotSaved"))
-                                   : result.responseMessage);
+                notice::showMessage(result.responseMessage.isEmpty()
+                                        ? NSLocalizedString(QStringLiteral("Quotation_WatchListNotSaved"))
+                                        : result.responseMessage);
             }
             if (completion)
                 completion(result.isSuccess());
