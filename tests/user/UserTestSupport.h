@@ -39,7 +39,7 @@ protected:
         auto get = [](const char* path, OVRINModelClass model) {
             return [path, model](OVRINBaseNetServicezqv::Completion done) {
                 return OVRINBaseNetServicezqv::doRequestWithUrl(
-                    OVRINBaseNetServicezqv::appendPathWithSuffix(QString::fromLatin1(path)), {}, QStringLiteral("GET"),
+                    OVRINBaseNetServicezqv::appendPathWithSuffix(QString::fromLatin1(path)), {}, HttpMethod::Get,
                     model, std::move(done));
             };
         };

@@ -2,12 +2,12 @@
 
 namespace {
 
-const QString kCardGet = QStringLiteral("GET");
-const QString kCardPost = QStringLiteral("POST");
+constexpr HttpMethod kCardGet = HttpMethod::Get;
+constexpr HttpMethod kCardPost = HttpMethod::Post;
 
 QString cardText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
 
-ZQHTask cardRequest(const char* path, const QVariantMap& parms, const QString& method,
+ZQHTask cardRequest(const char* path, const QVariantMap& parms, HttpMethod method,
                     const OVRINModelClass& modelClass, OVRINBaseNetServicezqv::Completion completion) {
     return OVRINBaseNetServicezqv::doRequestWithUrl(OVRINBaseNetServicezqv::appendPathWithSuffix(QLatin1String(path)),
                                                     parms, method, modelClass, std::move(completion));

@@ -2,12 +2,12 @@
 
 namespace {
 
-const QString kUsdtGet = QStringLiteral("GET");
-const QString kUsdtPost = QStringLiteral("POST");
+constexpr HttpMethod kUsdtGet = HttpMethod::Get;
+constexpr HttpMethod kUsdtPost = HttpMethod::Post;
 
 QString usdtText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
 
-ZQHTask usdtRequest(const char* path, const QVariantMap& parms, const QString& method,
+ZQHTask usdtRequest(const char* path, const QVariantMap& parms, HttpMethod method,
                     const OVRINModelClass& modelClass, OVRINBaseNetServicezqv::Completion completion) {
     return OVRINBaseNetServicezqv::doRequestWithUrl(OVRINBaseNetServicezqv::appendPathWithSuffix(QLatin1String(path)),
                                                     parms, method, modelClass, std::move(completion));

@@ -2,13 +2,13 @@
 
 namespace {
 
-const QString kVashelGet = QStringLiteral("GET");
-const QString kVashelPost = QStringLiteral("POST");
+constexpr HttpMethod kVashelGet = HttpMethod::Get;
+constexpr HttpMethod kVashelPost = HttpMethod::Post;
 
 // An absent text goes as the empty text, never as none.
 QString vashelText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
 
-ZQHTask vashelRequest(const char* path, const QVariantMap& parms, const QString& method,
+ZQHTask vashelRequest(const char* path, const QVariantMap& parms, HttpMethod method,
                       const OVRINModelClass& modelClass, OVRINBaseNetServicezqv::Completion completion) {
     return OVRINBaseNetServicezqv::doRequestWithUrl(OVRINBaseNetServicezqv::appendPathWithSuffix(QLatin1String(path)),
                                                     parms, method, modelClass, std::move(completion));

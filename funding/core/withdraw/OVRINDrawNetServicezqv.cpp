@@ -4,13 +4,13 @@
 
 namespace {
 
-const QString kDrawGet = QStringLiteral("GET");
-const QString kDrawPost = QStringLiteral("POST");
-const QString kDrawPut = QStringLiteral("PUT");
+constexpr HttpMethod kDrawGet = HttpMethod::Get;
+constexpr HttpMethod kDrawPost = HttpMethod::Post;
+constexpr HttpMethod kDrawPut = HttpMethod::Put;
 
 QString drawText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
 
-ZQHTask drawRequest(const char* path, const QVariantMap& parms, const QString& method,
+ZQHTask drawRequest(const char* path, const QVariantMap& parms, HttpMethod method,
                     const OVRINModelClass& modelClass, OVRINBaseNetServicezqv::Completion completion) {
     return OVRINBaseNetServicezqv::doRequestWithUrl(OVRINBaseNetServicezqv::appendPathWithSuffix(QLatin1String(path)),
                                                     parms, method, modelClass, std::move(completion));

@@ -1,7 +1,7 @@
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 
 #include "app/services/cache/OVRINCacheManager.h"
-#include "foundation/util/NoticePresenter.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "market/core/manager/MarketCaches.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigNotifications.h"
@@ -238,9 +238,8 @@ void OVRINQuotationManagerzqv::save(std::function<void()> undo, Completion compl
                 undo();
                 postWatchListChanged();
                 ovrin_syncWatchListFromServer({});
-                notice::showMessage(result.responseMessage.isEmpty()
-                                        ? NSLocalizedString(QStringLiteral("Quotation_WatchListNotSaved"))
-                                        : result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, nullptr,
+                                                     NSLocalizedString(QStringLiteral("Quotation_WatchListNotSaved")));
             }
             if (completion)
                 completion(result.isSuccess());

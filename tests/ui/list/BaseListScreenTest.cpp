@@ -76,7 +76,7 @@ private:
         QPointer<RowsScreen> self(this);
         OVRINBaseNetServicezqv::doRequestWithUrl<KitRow>(
             OVRINBaseNetServicezqv::appendPathWithSuffix(QStringLiteral("/front/kit/rows")),
-            {{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), 20}}, QStringLiteral("GET"),
+            {{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), 20}}, HttpMethod::Get,
             [self](const OVRINResponseResultzqv& result) {
                 if (!self)
                     return;

@@ -79,7 +79,7 @@ private:
         QPointer<PagedRowsScreen> self(this);
         OVRINBaseNetServicezqv::doRequestWithUrl<PagedRow>(
             OVRINBaseNetServicezqv::appendPathWithSuffix(QStringLiteral("/front/kit/rows")),
-            {{QStringLiteral("pageNo"), page}, {QStringLiteral("pageSize"), 20}}, QStringLiteral("GET"),
+            {{QStringLiteral("pageNo"), page}, {QStringLiteral("pageSize"), 20}}, HttpMethod::Get,
             [self, page, answer](const OVRINResponseResultzqv& result) {
                 if (!self)
                     return;

@@ -134,7 +134,7 @@ void OVRINTradeAccountManagerzqv::ovrin_doOpenDemoAccount() {
             notice::hideBusy(view);
         if (!result.isSuccess()) {
             if (view)
-                notice::showMessage(result.responseMessage, view);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view);
             return;
         }
         if (OVRINTradeAccountPresenter* presenter = tradePresenter("the demo account's success sheet"))
@@ -158,6 +158,6 @@ void OVRINTradeAccountManagerzqv::ovrin_extendDemoAccountTime() {
             }
             // The user asked for it here: a refusal is told, not dropped.
             if (view)
-                notice::showMessage(result.responseMessage, view);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view);
         }));
 }
