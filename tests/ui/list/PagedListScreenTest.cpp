@@ -2,7 +2,7 @@
 // that is no longer the one asked for never reaches the rows, and the empty, failed and
 // retry states come with it.
 
-#include "../KitScreenFixture.h"
+#include "KitRowsScreenFixture.h"
 
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINNetworkHooks.h"
@@ -93,35 +93,8 @@ private:
     std::unique_ptr<kit::PagedList> m_paging;
 };
 
-class PagedListScreen : public kittest::KitScreenFixture {
+class PagedListScreen : public kittest::KitRowsScreenFixture<PagedRowsScreen> {
 protected:
-    static void SetUpTestSuite() {
-        s_sandbox = new testing_support::SandboxFixture(QStringList{QStringLiteral("--no-market")});
-        ASSERT_TRUE(s_sandbox->start()) << s_sandbox->errorOutput().toStdString();
-    }
-    static void TearDownTestSuite() {
-        delete s_sandbox;
-        s_sandbox = nullptr;
-    }
-    void SetUp() override {
-        kittest::KitScreenFixture::SetUp();
-        ASSERT_TRUE(s_sandbox->reset());
-        setList(45, 0);
-        OVRINNetworkHooks::shared() = OVRINNetworkHooks{};
-        const QString domain = s_sandbox->frontDomain();
-        OVRINNetworkHooks::shared().frontDomain = [domain] { return domain; };
-        list = std::make_shared<PagedRowsScreen>();
-        show(std::make_shared<platform::NavigationController>(list));
-    }
-    void TearDown() override {
-        OVRINNetworkHooks::shared() = OVRINNetworkHooks{};
-        list.reset();
-        kittest::KitScreenFixture::TearDown();
-    }
-    void setList(int total, int failCode, const QString& failMsg = QString()) {
-        s_sandbox->control("POST", QStringLiteral("api/kit"),
-                           {{"total", total}, {"failCode", failCode}, {"failMsg", failMsg}});
-    }
     // Runs a load and waits until the list applied its answer.
     void applied(const std::function<void()>& start) {
         const int before = list->applied;
@@ -142,13 +115,7 @@ protected:
             titles.append(list->rowAt<PagedRow>(row).title);
         return titles;
     }
-    OVRINPageLoadViewzqv* overlay() { return ovrin_attachedPageLoadView(list->tableView()); }
-
-    static testing_support::SandboxFixture* s_sandbox;
-    std::shared_ptr<PagedRowsScreen> list;
 };
-
-testing_support::SandboxFixture* PagedListScreen::s_sandbox = nullptr;
 
 QStringList rowTitles(int first, int last) {
     QStringList titles;
