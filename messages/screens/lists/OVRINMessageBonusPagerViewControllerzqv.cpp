@@ -4,7 +4,6 @@
 #include "messages/core/center/OVRINMessageNetServicezqv.h"
 #include "messages/core/center/OVRINMessageTypeModelzqv.h"
 #include "messages/screens/lists/ListMetrics.h"
-#include "messages/screens/lists/TypedMessagePaging.h"
 #include "messages/screens/lists/OVRINMessageCashBonusTableViewCellzqv.h"
 #include "messages/screens/page/MessageCells.h"
 #include "platform/core/Guarded.h"
@@ -33,36 +32,13 @@ platform::ViewController::Ptr bonusTabPage(const QString& name) {
 // ---- cash bonus tab ---------------------------------------------------------------------
 
 OVRINMessageBonusCashBonusViewControllerzqv::OVRINMessageBonusCashBonusViewControllerzqv()
-    : m_paging(*this, message_lists::typedPaging(*this, OVRINMessageTypeModelzqv::kCodeBonus)) {
-    setRowModel<OVRINMessageListModelzqv>();
-}
-
-QList<OVRINMessageListModelzqv> OVRINMessageBonusCashBonusViewControllerzqv::messages() const {
-    QList<OVRINMessageListModelzqv> out;
-    for (const std::any& row : const_cast<OVRINMessageBonusCashBonusViewControllerzqv*>(this)->dataSourceArray())
-        if (const auto* message = std::any_cast<OVRINMessageListModelzqv>(&row))
-            out.append(*message);
-    return out;
-}
+    : TypedMessageList(OVRINMessageTypeModelzqv::kCodeBonus) {}
 
 void OVRINMessageBonusCashBonusViewControllerzqv::viewDidLoad() {
-    OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
-    platform::TableView* table = tableView();
-    ovrin_registeCellWithClass<OVRINMessageCashBonusTableViewCellzqv>(table);
-    table->setObjectName(QStringLiteral("bonusList"));
-    setOvrin_background(table, QColor(bonus::kPageColor));
-    table->setRowHeight(platform::TableView::AutomaticDimension);
-    table->setEstimatedRowHeight(bonus::kEstimatedHeight);
-    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    m_paging.installRefreshHandlers();
-    ovrin_request();
+    TypedMessageList::viewDidLoad();
+    ovrin_registeCellWithClass<OVRINMessageCashBonusTableViewCellzqv>(tableView());
+    setUpTypedTable(QStringLiteral("bonusList"), QColor(bonus::kPageColor), bonus::kEstimatedHeight);
 }
-
-void OVRINMessageBonusCashBonusViewControllerzqv::ovrin_request() { m_paging.load(pageNo); }
-
-int OVRINMessageBonusCashBonusViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
-
-int OVRINMessageBonusCashBonusViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
 
 platform::TableViewCell* OVRINMessageBonusCashBonusViewControllerzqv::cellForRow(platform::TableView& table,
                                                                                 const platform::IndexPath& path) {

@@ -1,29 +1,18 @@
 #pragma once
 
-#include "messages/core/center/OVRINMessageListModelzqv.h"
-#include "ui/list/PagedList.h"
-#include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+#include "messages/screens/lists/TypedMessageList.h"
 #include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
 
 // The bonus messages ("BONUS"), page by page; the middle tab of the bonus pager.
-class OVRINMessageBonusCashBonusViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
+class OVRINMessageBonusCashBonusViewControllerzqv : public TypedMessageList {
     Q_OBJECT
 public:
     OVRINMessageBonusCashBonusViewControllerzqv();
 
-    QList<OVRINMessageListModelzqv> messages() const;
-    // Asks for page `pageNo`.
-    void ovrin_request();
-
-    int numberOfSections(platform::TableView& table) override;
-    int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
 
 protected:
     void viewDidLoad() override;
-
-private:
-    kit::PagedList m_paging;
 };
 
 // What the user earned, in tabs: referral cash, cash bonus messages and cashback. The
