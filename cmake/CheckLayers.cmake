@@ -6,7 +6,8 @@
 # (<top>/services|core|bases|screens|shell/...). A file may include its own library and
 # the layers below it: never a higher core or base, never another subsystem's screens,
 # never the shell (but the shell and the app's main.cpp, the composition root, include
-# everything). An area's name (the folder under the layer) means one layer in the whole
+# everything). A core includes none of the kit's pop-ups and page states (ui/popup/,
+# ui/state/): it shows nothing. An area's name (the folder under the layer) means one layer in the whole
 # tree. The back end has layers of its own, checked the same way: sandbox/transport/ <
 # sandbox/storage/ < sandbox/desks/ < sandbox/server/ < sandbox/endpoints/ < the files at
 # sandbox/'s root; a desk may use another desk.
@@ -171,6 +172,13 @@ foreach(layer IN LISTS kit tops ITEMS sandbox)
       endif()
       # Its own library: the same kind of the same top (the kit's layers are one each).
       if(to_kind STREQUAL from_kind AND to_top STREQUAL from_top)
+        continue()
+      endif()
+      # A core shows nothing: the kit's pop-ups and page states are the screens' (what a
+      # core needs shown goes through a presenter the app installs).
+      if(from_kind STREQUAL "core" AND header MATCHES "^ui/(popup|state)/")
+        string(STRIP "${line}" line)
+        string(APPEND failures "\n  ${relative}: ${line} (a core shows nothing)")
         continue()
       endif()
       if(to_kind STREQUAL "kit" AND NOT from_kind STREQUAL "kit")

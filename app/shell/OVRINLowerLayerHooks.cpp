@@ -7,6 +7,7 @@
 #include "platform/ui/image/ImageLoader.h"
 #include "platform/ui/view/View.h"
 #include "ui/helpers/CommonKit.h"
+#include "ui/popup/KitNoticePresenter.h"
 #include "ui/state/UIView+Hud.h"
 
 #include <QUrl>
@@ -23,6 +24,8 @@ QWidget* lowerLayerNoticeHost() {
 } // namespace
 
 void ovrin_installLowerLayerHooks() {
+    // What the cores show goes through the kit's notices.
+    kit::installNoticePresenter();
     ConfigHooks::shared().showMessage = [](const QString& text) { showHUDMessage(lowerLayerNoticeHost(), text); };
 
     OVRINNetworkHooks& network = OVRINNetworkHooks::shared();

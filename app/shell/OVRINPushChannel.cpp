@@ -31,7 +31,7 @@ void OVRINPushChannel::follow() {
 
 void OVRINPushChannel::update() {
     const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
-    const QString userId = session.isLogin() && session.user() ? session.user()->userId : QString();
+    const QString userId = session.signedInUserId();
     if (userId == m_userId && (userId.isEmpty() || PushMessagingService::shared().destination() == destinationForUser(userId)))
         return;
     m_userId = userId;

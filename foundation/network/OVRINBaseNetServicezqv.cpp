@@ -2,6 +2,7 @@
 
 #include "foundation/network/OVRINNetworkApplicationJSONManager.h"
 #include "foundation/network/OVRINNetworkHooks.h"
+#include "foundation/util/NoticePresenter.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainQueue.h"
 
@@ -23,6 +24,9 @@ QString bearerToken(const ZQHHeaderDic& headers) {
     const QString prefix = QStringLiteral("Bearer ");
     return value.startsWith(prefix) ? value.mid(prefix.size()).trimmed() : QString();
 }
+
+// The verb as the HTTP managers take it.
+QString verbName(HttpMethod method) { return QString::fromLatin1(platform::HttpRequest::methodName(method)); }
 
 } // namespace
 
@@ -48,18 +52,36 @@ ZQHHeaderDic OVRINBaseNetServicezqv::ovrin_generateRequestHeader() {
     return headers;
 }
 
-ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl(const QString& url, const QVariantMap& parms, const QString& method,
+ZQHTask OVRINBaseNetServicezqv::request(HttpMethod method, const QString& path, const QVariantMap& parms,
+                                        const OVRINModelClass& modelClass, Completion onCompletionBlock) {
+    return doRequestWithUrl(appendPathWithSuffix(path), parms, method, modelClass, std::move(onCompletionBlock));
+}
+
+bool OVRINBaseNetServicezqv::tellIfFailed(const OVRINResponseResultzqv& result, QWidget* over,
+                                          const QString& fallback) {
+    if (result.isSuccess())
+        return false;
+    QString text = result.responseMessage;
+    if (text.isEmpty())
+        text = fallback;
+    if (text.isEmpty())
+        text = OVRINNetworkHooks::localized(QStringLiteral("Net_Error"));
+    notice::showMessage(text, over);
+    return true;
+}
+
+ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl(const QString& url, const QVariantMap& parms, HttpMethod method,
                                                  const OVRINModelClass& modelClass, Completion onCompletionBlock) {
     if (url.isEmpty())
         return failWithoutAddress(modelClass, onCompletionBlock);
-    const bool encrypt = method == QLatin1String("POST") || method == QLatin1String("PUT");
+    const bool encrypt = method == HttpMethod::Post || method == HttpMethod::Put;
     return doRequestWithUrl_encryptMethod(url, parms, ovrin_generateRequestHeader(), method, modelClass,
                                           encrypt ? OVRINEncryptMethodForm : OVRINEncryptMethodNone,
                                           std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptParms(const QString& url, const QVariantMap& parms,
-                                                              const ZQHHeaderDic& headFiled, const QString& method,
+                                                              const ZQHHeaderDic& headFiled, HttpMethod method,
                                                               const OVRINModelClass& modelClass, bool encryptParms,
                                                               Completion onCompletionBlock) {
     return doRequestWithUrl_encryptMethod(url, parms, headFiled, method, modelClass,
@@ -68,7 +90,7 @@ ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptParms(const QString& url
 }
 
 ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptMethod(const QString& url, const QVariantMap& parms,
-                                                               const ZQHHeaderDic& headFiled, const QString& method,
+                                                               const ZQHHeaderDic& headFiled, HttpMethod method,
                                                                const OVRINModelClass& modelClass,
                                                                unsigned encryptMethod, Completion onCompletionBlock) {
     load();
@@ -89,28 +111,29 @@ ZQHTask OVRINBaseNetServicezqv::doRequestWithUrl_encryptMethod(const QString& ur
         headers.insert(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
         headers.insert(QStringLiteral("Accept"), QStringLiteral("application/json"));
         return OVRINNetworkApplicationJSONManager::sharedInstance().requestWithUrl(
-            url, OVRINNetworkConfig::encryptRequestArgument(parms, OVRINEncryptMethodJson), headers, method, {},
-            std::move(completion));
+            url, OVRINNetworkConfig::encryptRequestArgument(parms, OVRINEncryptMethodJson), headers,
+            verbName(method), {}, std::move(completion));
     }
     const QVariantMap sent =
         encryptMethod == OVRINEncryptMethodForm ? OVRINNetworkConfig::encryptRequestArgument(parms) : parms;
-    return ZQHNetWorkManager::sharedInstance().requestWithUrl(url, sent, headFiled, method, {}, std::move(completion));
+    return ZQHNetWorkManager::sharedInstance().requestWithUrl(url, sent, headFiled, verbName(method), {},
+                                                              std::move(completion));
 }
 
 ZQHTask OVRINBaseNetServicezqv::doEncryptRequestWithUrl(const QString& url, const QVariantMap& parms,
-                                                        const QString& method, const OVRINModelClass& modelClass,
+                                                        HttpMethod method, const OVRINModelClass& modelClass,
                                                         Completion onCompletionBlock) {
     return doRequestWithUrl_encryptMethod(url, parms, ovrin_generateRequestHeader(), method, modelClass,
                                           OVRINEncryptMethodForm, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINBaseNetServicezqv::doNoneParseRequestWithUrl(const QString& url, const QVariantMap& parms,
-                                                          const ZQHHeaderDic& headFiled, const QString& method,
+                                                          const ZQHHeaderDic& headFiled, HttpMethod method,
                                                           bool encryptParms,
                                                           ZQHNetWorkManager::Completion onCompletionBlock) {
     load();
     const QVariantMap sent = encryptParms ? OVRINNetworkConfig::encryptRequestArgument(parms) : parms;
-    return ZQHNetWorkManager::sharedInstance().requestWithUrl(url, sent, headFiled, method, {},
+    return ZQHNetWorkManager::sharedInstance().requestWithUrl(url, sent, headFiled, verbName(method), {},
                                                               std::move(onCompletionBlock));
 }
 

@@ -3,17 +3,24 @@
 #include "foundation/network/OVRINNetworkConfig.h"
 #include "foundation/network/OVRINResponseResultzqv.h"
 #include "foundation/network/ZQHNetWorkManager.h"
+#include "platform/network/HttpRequest.h"
 
 #include <QString>
 #include <QVariantMap>
 #include <functional>
 
-// Base of every network service. A service names a path, a verb, parameters and the model
-// type it expects; the base builds the address from the front domain, adds the device and
-// session headers, encrypts the parameters of POST and PUT, sends through the HTTP manager,
-// turns the reply into the response envelope (mapping the payload onto the model type),
-// raises the account-restricted alert for code 540 and calls the completion on the main
-// thread. Every request returns its task, which callers may keep to cancel.
+using HttpMethod = platform::HttpMethod;
+
+class QWidget;
+
+// Base of every network service. A service names a verb (HttpMethod), a path, parameters
+// and the model type it expects, through the one funnel request(); the base builds the
+// address from the front domain, adds the device and session headers, encrypts the
+// parameters of POST and PUT, sends through the HTTP manager, turns the reply into the
+// response envelope (mapping the payload onto the model type, with the kind of a failure
+// in NetFailure), raises the account-restricted alert for code 540 and calls the
+// completion on the main thread. Every request returns its task, which callers may keep
+// to cancel. tellIfFailed() is the one way to tell the user that their action failed.
 class OVRINBaseNetServicezqv {
 public:
     using Completion = std::function<void(const OVRINResponseResultzqv& result)>;
@@ -33,32 +40,48 @@ public:
     // "GeneralParam", then "Authorization" for the session's token.
     static ZQHHeaderDic ovrin_generateRequestHeader();
 
+    // The standard request to `path` on the front domain (doRequestWithUrl with
+    // appendPathWithSuffix): the one funnel of the services.
+    static ZQHTask request(HttpMethod method, const QString& path, const QVariantMap& parms,
+                           const OVRINModelClass& modelClass, Completion onCompletionBlock);
+    template <class Model = void>
+    static ZQHTask request(HttpMethod method, const QString& path, const QVariantMap& parms,
+                           Completion onCompletionBlock) {
+        return request(method, path, parms, OVRINModelClass::of<Model>(), std::move(onCompletionBlock));
+    }
+
+    // Tells the user that an action they took failed: the server's message, else
+    // `fallback`, else the network error text, as a short notice over `over` (the key
+    // window when null). True when the result failed (and was told).
+    static bool tellIfFailed(const OVRINResponseResultzqv& result, QWidget* over = nullptr,
+                             const QString& fallback = QString());
+
     // The standard request: common headers; POST and PUT encrypted as form text, GET and
     // DELETE with their parameters in the query.
-    static ZQHTask doRequestWithUrl(const QString& url, const QVariantMap& parms, const QString& method,
+    static ZQHTask doRequestWithUrl(const QString& url, const QVariantMap& parms, HttpMethod method,
                                     const OVRINModelClass& modelClass, Completion onCompletionBlock);
     template <class Model = void>
-    static ZQHTask doRequestWithUrl(const QString& url, const QVariantMap& parms, const QString& method,
+    static ZQHTask doRequestWithUrl(const QString& url, const QVariantMap& parms, HttpMethod method,
                                     Completion onCompletionBlock) {
         return doRequestWithUrl(url, parms, method, OVRINModelClass::of<Model>(), std::move(onCompletionBlock));
     }
     // Encrypted as form text when the flag is set.
     static ZQHTask doRequestWithUrl_encryptParms(const QString& url, const QVariantMap& parms,
-                                                 const ZQHHeaderDic& headFiled, const QString& method,
+                                                 const ZQHHeaderDic& headFiled, HttpMethod method,
                                                  const OVRINModelClass& modelClass, bool encryptParms,
                                                  Completion onCompletionBlock);
     // The general request: method 0 as given, 1 encrypted form text, 2 encrypted JSON body
     // through the JSON manager (15 s).
     static ZQHTask doRequestWithUrl_encryptMethod(const QString& url, const QVariantMap& parms,
-                                                  const ZQHHeaderDic& headFiled, const QString& method,
+                                                  const ZQHHeaderDic& headFiled, HttpMethod method,
                                                   const OVRINModelClass& modelClass, unsigned encryptMethod,
                                                   Completion onCompletionBlock);
     // Encrypted as form text whatever the verb.
-    static ZQHTask doEncryptRequestWithUrl(const QString& url, const QVariantMap& parms, const QString& method,
+    static ZQHTask doEncryptRequestWithUrl(const QString& url, const QVariantMap& parms, HttpMethod method,
                                            const OVRINModelClass& modelClass, Completion onCompletionBlock);
     // Through the plain manager; the completion gets the manager's answer unparsed.
     static ZQHTask doNoneParseRequestWithUrl(const QString& url, const QVariantMap& parms,
-                                             const ZQHHeaderDic& headFiled, const QString& method, bool encryptParms,
+                                             const ZQHHeaderDic& headFiled, HttpMethod method, bool encryptParms,
                                              ZQHNetWorkManager::Completion onCompletionBlock);
 
     // Builds the envelope, maps the payload, schedules the 540 alert and delivers on the

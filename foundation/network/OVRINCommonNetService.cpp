@@ -36,26 +36,26 @@ QString OVRINCommonNetService::menuType(qint64 type) {
 
 ZQHTask OVRINCommonNetService::getCommonSwitchWithType(const QString& type, Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/switch/getSwitch")),
-                            {{QStringLiteral("type"), type}}, QStringLiteral("GET"), {}, std::move(onCompletionBlock));
+                            {{QStringLiteral("type"), type}}, HttpMethod::Get, {}, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::getCommonSwitchWithTypes(const QStringList& types, Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/switch/getSwitchList")),
-                            {{QStringLiteral("types"), joinedList(types)}}, QStringLiteral("GET"), {},
+                            {{QStringLiteral("types"), joinedList(types)}}, HttpMethod::Get, {},
                             std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::updateCommonSwitchWithType(const QString& type, bool on, Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/switch/updateSwitch")),
                             {{QStringLiteral("type"), type}, {QStringLiteral("status"), status(on)}},
-                            QStringLiteral("PUT"), {}, std::move(onCompletionBlock));
+                            HttpMethod::Put, {}, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::updateCommonSwitchListWithTypes(const QString& types, bool on,
                                                                Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/switch/updateSwitchList")),
                             {{QStringLiteral("types"), types}, {QStringLiteral("status"), status(on)}},
-                            QStringLiteral("PUT"), {}, std::move(onCompletionBlock));
+                            HttpMethod::Put, {}, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::ovrin_updateCommonSwitchWithSymbol(const QString& symbolCode, const QString& type, bool on,
@@ -64,14 +64,14 @@ ZQHTask OVRINCommonNetService::ovrin_updateCommonSwitchWithSymbol(const QString&
     if (!type.isEmpty())
         params.insert(QStringLiteral("type"), type);
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/switch/updateSymbolSwitch")), params,
-                            QStringLiteral("PUT"), {}, std::move(onCompletionBlock));
+                            HttpMethod::Put, {}, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::ovrin_getCommonSwitchWithSymbol(const QString& symbolCode, const QStringList& types,
                                                               Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/switch/getSymbolSwitch")),
                             {{QStringLiteral("symbolCode"), symbolCode}, {QStringLiteral("types"), types.join(u',')}},
-                            QStringLiteral("GET"), {}, std::move(onCompletionBlock));
+                            HttpMethod::Get, {}, std::move(onCompletionBlock));
 }
 
 bool OVRINCommonNetService::enabelForKey(const OVRINResponseResultzqv& result, const QString& type) {
@@ -86,70 +86,70 @@ ZQHTask OVRINCommonNetService::profitPostList(qint64 pageNo, qint64 pageSize, co
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/profitPost")),
                             {{QStringLiteral("pageNo"), QString::number(pageNo)},
                              {QStringLiteral("pageSize"), QString::number(pageSize)}},
-                            QStringLiteral("GET"), modelClass, std::move(onCompletionBlock));
+                            HttpMethod::Get, modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::updateFCMToken(const QString& token, Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/fcmToken")),
-                            {{QStringLiteral("token"), token}}, QStringLiteral("PUT"), {},
+                            {{QStringLiteral("token"), token}}, HttpMethod::Put, {},
                             std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::requestBannerWithType(const QString& type, const OVRINModelClass& modelClass,
                                                      Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/banner")),
-                            {{QStringLiteral("type"), type}}, QStringLiteral("GET"), modelClass,
+                            {{QStringLiteral("type"), type}}, HttpMethod::Get, modelClass,
                             std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::getRegionCodeListWithModelClass(const OVRINModelClass& modelClass,
                                                                Completion onCompletionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/region/code")), {}, QStringLiteral("GET"),
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/common/region/code")), {}, HttpMethod::Get,
                             modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::getServieSupportListWithModelClass(const OVRINModelClass& modelClass,
                                                                   Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/support")), {},
-                            QStringLiteral("GET"), modelClass, std::move(onCompletionBlock));
+                            HttpMethod::Get, modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::getFrontConfig(const QStringList& keys, const OVRINModelClass& modelClass,
                                               Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/config")),
-                            {{QStringLiteral("keys"), joinedList(keys)}}, QStringLiteral("GET"), modelClass,
+                            {{QStringLiteral("keys"), joinedList(keys)}}, HttpMethod::Get, modelClass,
                             std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::ovrin_getFrontConfigText(const QStringList& keys, const OVRINModelClass& modelClass,
                                                         Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/text")),
-                            {{QStringLiteral("keys"), joinedList(keys)}}, QStringLiteral("GET"), modelClass,
+                            {{QStringLiteral("keys"), joinedList(keys)}}, HttpMethod::Get, modelClass,
                             std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::checkVersionUpdateWithModelClass(const OVRINModelClass& modelClass,
                                                                 Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/update")), {},
-                            QStringLiteral("GET"), modelClass, std::move(onCompletionBlock));
+                            HttpMethod::Get, modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::startAppWithModelClass(const OVRINModelClass& modelClass,
                                                       Completion onCompletionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/start")), {}, QStringLiteral("PUT"),
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/start")), {}, HttpMethod::Put,
                             modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::getCommonMenuWithModelClass(const OVRINModelClass& modelClass, qint64 type,
                                                            Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/front/common/menu")),
-                            {{QStringLiteral("type"), menuType(type)}}, QStringLiteral("GET"), modelClass,
+                            {{QStringLiteral("type"), menuType(type)}}, HttpMethod::Get, modelClass,
                             std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::surveySubmit(const QVariantMap& parms, Completion onCompletionBlock) {
     return doRequestWithUrl_encryptMethod(appendPathWithSuffix(QStringLiteral("/front/survey/submit")), parms,
-                                          ovrin_generateRequestHeader(), QStringLiteral("POST"), {},
+                                          ovrin_generateRequestHeader(), HttpMethod::Post, {},
                                           OVRINEncryptMethodJson, std::move(onCompletionBlock));
 }
 

@@ -71,6 +71,40 @@ QString OVRINImageUploadHelperzqv::uploadedAddress(const OVRINResponseResultzqv&
     return address.isEmpty() ? QString() : address;
 }
 
+void OVRINImageUploadHelperzqv::uploadPicturesInOrder(const QVariantList& pictures, quint64 type,
+                                                      std::function<void(std::optional<QStringList> addresses)> done) {
+    struct Uploads {
+        int outstanding = 1;
+        bool failed = false;
+        QStringList addresses;
+    };
+    auto uploads = std::make_shared<Uploads>();
+    auto finishOne = [uploads, done = std::move(done)] {
+        if (--uploads->outstanding > 0 || !done)
+            return;
+        done(uploads->failed ? std::nullopt : std::optional<QStringList>(uploads->addresses));
+    };
+    for (const QVariant& picture : pictures) {
+        if (picture.metaType() != QMetaType::fromType<QImage>()) {
+            uploads->addresses.append(picture.toString());
+            continue;
+        }
+        // Each address goes to its picture's place.
+        uploads->addresses.append(QString());
+        ++uploads->outstanding;
+        const qsizetype place = uploads->addresses.size() - 1;
+        doUploadImage(picture.value<QImage>(), type, nullptr,
+                      [uploads, place, finishOne](const QImage&, const QString& address, const QString&) {
+                          if (address.isEmpty())
+                              uploads->failed = true;
+                          else
+                              uploads->addresses[place] = address;
+                          finishOne();
+                      });
+    }
+    finishOne();
+}
+
 ZQHTask OVRINImageUploadHelperzqv::doUploadImage(const QImage& image, quint64 type, QWidget* hudView,
                                                  Completion onCompletionBlock) {
     return upload(image, QString(), type, hudView, std::move(onCompletionBlock));

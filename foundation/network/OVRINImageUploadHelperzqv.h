@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QVariantList>
 #include <functional>
+#include <optional>
 
 // What an uploaded file is for; sent as the text of ovrin_uploadImageTypeDic().
 enum OVRINImageUploadType : quint64 {
@@ -54,6 +56,11 @@ public:
     static ZQHTask doUploadImage(const QImage& image, quint64 type, QWidget* hudView, Completion onCompletionBlock);
     static ZQHTask doUploadDataWithPath(const QString& path, quint64 type, QWidget* hudView,
                                         Completion onCompletionBlock);
+    // Uploads the pictures of a form at once (an entry that is already an address text stays
+    // as it is); `done` gets the addresses in the pictures' order whatever order the answers
+    // come in, or none when any upload failed. No HUD.
+    static void uploadPicturesInOrder(const QVariantList& pictures, quint64 type,
+                                      std::function<void(std::optional<QStringList> addresses)> done);
 
     static QMap<quint64, QString> ovrin_uploadImageTypeDic();
     // The type's text; the empty text for a type outside the table.

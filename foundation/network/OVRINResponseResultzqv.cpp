@@ -43,12 +43,16 @@ OVRINResponseResultzqv OVRINResponseResultzqv::responseResultWithOCResponseObjec
     if (!responseObject || error) {
         result.responseCode = 500;
         result.responseMessage = OVRINNetworkHooks::localized(QStringLiteral("Net_Error"));
+        result.failure = error && error->kind == platform::HttpResponse::Error::HttpStatus ? NetFailure::HttpStatus
+                                                                                          : NetFailure::Transport;
         return result;
     }
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(*responseObject, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        result.failure = NetFailure::NotJson;
         return result; // code 0, no message, no data
+    }
     parseOCResponesDic(document.object(), result);
     return result;
 }

@@ -41,6 +41,11 @@ struct OVRINModelClass {
     }
 };
 
+// Why a request got no envelope from the server: no answer at all, an HTTP status outside
+// 200 to 299, or a body that is not a JSON object. None when the envelope came (whatever
+// its code says).
+enum class NetFailure { None, Transport, HttpStatus, NotJson };
+
 // The envelope of every reply, as handed to the completion of a network service:
 //   responseCode     the server's `code`; 500 after a transport failure or an HTTP status
 //                    outside 200 to 299; 0 when the body is not a JSON object
@@ -51,6 +56,7 @@ struct OVRINModelClass {
 //                    for JSON null or no payload
 //   haveNext         another page exists (paged payloads {list, haveNext})
 //   originResponseData  the body bytes as they came, or none
+//   failure          why no envelope came (NetFailure::None when one did)
 // The fields are plain values; callers may change them.
 class OVRINResponseResultzqv {
 public:
@@ -59,6 +65,7 @@ public:
     std::any responseData;
     qint64 responseCode = 0;
     std::optional<QByteArray> originResponseData;
+    NetFailure failure = NetFailure::None;
 
     static OVRINResponseResultzqv responseResultWithOCResponseObject(const std::optional<QByteArray>& responseObject,
                                                                      const std::optional<ZQHNetError>& error);

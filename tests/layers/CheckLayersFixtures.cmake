@@ -1,6 +1,7 @@
 # The layer check on two small trees: "clean" keeps the order and passes; "planted" has a
 # symbol screen including a trading screen, a market core header including a trading core
-# header and a market screen, a back-end storage header including a desk and a desk
+# header and a market screen, a trading core header including the kit's toast and a user
+# core header the kit's HUD, a back-end storage header including a desk and a desk
 # including the app, a folder whose path names no layer and an area name that means two
 # layers, and fails naming each.
 # Run by ctest: cmake -DCHECK=<CheckLayers.cmake> -DFIXTURES=<this folder> -P CheckLayersFixtures.cmake
@@ -22,6 +23,8 @@ set(expected
     "market/screens/symbol/SymbolPage.h: #include \"trade/screens/order/OrderSheet.h\" (another subsystem's screens)"
     "market/core/model/Symbol.h: #include \"trade/core/account/Account.h\" (a higher core)"
     "market/core/model/Symbol.h: #include \"market/screens/symbol/SymbolPage.h\" (a higher layer)"
+    "trade/core/account/Account.h: #include \"ui/popup/Toast.h\" (a core shows nothing)"
+    "user/core/session/Session.h: #include \"ui/state/Hud.h\" (a core shows nothing)"
     "sandbox/storage/Database.h: #include \"sandbox/desks/trade/Ledger.h\" (a higher layer)"
     "sandbox/desks/trade/Ledger.h: #include \"market/core/model/Symbol.h\" (the app and the back end share only the kit)"
     "market/views/: the path names no layer"
@@ -36,7 +39,7 @@ endforeach()
 # Nothing else: the includes the clean tree also holds pass.
 string(REGEX MATCHALL ": #include \"[^\"]+\" \\(" named "${planted_output}")
 list(LENGTH named count)
-if(NOT count EQUAL 5)
-  message(FATAL_ERROR "The check named ${count} includes, not 5:\n${planted_output}")
+if(NOT count EQUAL 7)
+  message(FATAL_ERROR "The check named ${count} includes, not 7:\n${planted_output}")
 endif()
 message(STATUS "The check passes the clean tree and names every planted fault")

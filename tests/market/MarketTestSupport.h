@@ -5,6 +5,7 @@
 
 #include "market/core/model/OVRINSymbolModelzqv.h"
 #include "support/SandboxFixture.h"
+#include "ui/popup/KitNoticePresenter.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -20,6 +21,8 @@ protected:
     static void SetUpTestSuite() {
         s_sandbox = std::make_unique<testing_support::SandboxFixture>(QStringList{QStringLiteral("--no-market")});
         ASSERT_TRUE(s_sandbox->start()) << s_sandbox->errorOutput().toStdString();
+        // The cores' notices show as in the app.
+        kit::installNoticePresenter();
     }
     static void TearDownTestSuite() { s_sandbox.reset(); }
     static testing_support::SandboxFixture& sandbox() { return *s_sandbox; }

@@ -17,6 +17,7 @@
 #include "platform/ui/controller/Animations.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
+#include "ui/popup/KitNoticePresenter.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 #include "user/core/session/OVRINUserSessionHooks.h"
@@ -38,7 +39,7 @@ protected:
         auto get = [](const char* path, OVRINModelClass model) {
             return [path, model](OVRINBaseNetServicezqv::Completion done) {
                 return OVRINBaseNetServicezqv::doRequestWithUrl(
-                    OVRINBaseNetServicezqv::appendPathWithSuffix(QString::fromLatin1(path)), {}, QStringLiteral("GET"),
+                    OVRINBaseNetServicezqv::appendPathWithSuffix(QString::fromLatin1(path)), {}, HttpMethod::Get,
                     model, std::move(done));
             };
         };
@@ -66,6 +67,8 @@ protected:
         network = OVRINNetworkHooks{};
         network.localizedString = [](const QString& key) { return NSLocalizedString(key); };
         ovrin_installUserSessionHooks();
+        // The cores' notices show as in the app.
+        kit::installNoticePresenter();
         OVRINUserManagerzqv::replaceSharedManager();
     }
     void TearDown() override {

@@ -13,7 +13,6 @@
 
 namespace {
 const QString kDefaultIdentifier = QStringLiteral("idenfer");
-constexpr qint64 kTransportFailureCode = 500;
 } // namespace
 
 OVRINBaseTableViewControllerzqv::OVRINBaseTableViewControllerzqv() = default;
@@ -111,7 +110,7 @@ void OVRINBaseTableViewControllerzqv::ovrin_handleResponseResult(const OVRINResp
     } else if (!m_rows.isEmpty()) {
         if (!result.responseMessage.isEmpty())
             showHUDMessage(root, result.responseMessage);
-    } else if (result.responseCode == kTransportFailureCode) {
+    } else if (result.failure == NetFailure::Transport || result.failure == NetFailure::HttpStatus) {
         ovrin_displayPageLoading(table, OVRINPageLoadConfigzqv::netErrorConfig());
     } else {
         ovrin_displayPageLoading(table, failerConfig ? failerConfig : OVRINPageLoadConfigzqv::failedConfig());

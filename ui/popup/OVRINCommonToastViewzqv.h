@@ -5,6 +5,7 @@
 // A tap dismisses it and runs the tap block; the close button and swipes only dismiss.
 // It lives on the key window and is not queued: a second toast lands over the first.
 
+#include "foundation/util/NoticePresenter.h"
 #include "platform/ui/view/View.h"
 
 #include <chrono>
@@ -16,10 +17,7 @@ class ImageView;
 class Label;
 } // namespace platform
 
-// What the toast reports; each style has its icon. The design numbers them 0 to 5 in this
-// order; a value outside them shows no icon.
-enum class ToastStyle : unsigned { Check = 0, Error = 1, Opened = 2, StopLossTakeProfit = 3, MarginCall = 4, ForcedClose = 5 };
-
+// The styles (ToastStyle) are declared with the notices the cores ask for.
 class OVRINCommonToastViewzqv : public platform::View {
     Q_OBJECT
 public:

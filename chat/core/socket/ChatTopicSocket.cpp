@@ -9,12 +9,7 @@
 namespace {
 
 // The signed-in user's account id; empty when nobody is signed in.
-QString chatSocketUserId() {
-    const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
-    if (!session.isLogin() || !session.user())
-        return QString();
-    return session.user()->userId;
-}
+QString chatSocketUserId() { return OVRINUserManagerzqv::sharedManager().signedInUserId(); }
 
 } // namespace
 

@@ -3,5 +3,5 @@
 ZQHTask OVRINIntelligenceNetServicezqv::get(const QVariantMap& params, const OVRINModelClass& modelClass,
                                             Completion completion) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/market/tradeIntelligence")), params,
-                            QStringLiteral("GET"), modelClass, std::move(completion));
+                            HttpMethod::Get, modelClass, std::move(completion));
 }

@@ -12,14 +12,14 @@ class OVRINNewsNetServicezqv : public OVRINBaseNetServicezqv {
 public:
     template <class Model>
     static ZQHTask ovrin_newsCategoryWithCompletionBlock(Completion completion) {
-        return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/news/category")), {}, QStringLiteral("GET"),
+        return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/news/category")), {}, HttpMethod::Get,
                                 OVRINModelClass::of<Model>(), std::move(completion));
     }
     template <class Model>
     static ZQHTask ovrin_newsListWithCategory(const QString& category, qint64 pageNo, qint64 pageSize,
                                               Completion completion) {
         return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/news/list")), listParams(category, pageNo, pageSize),
-                                QStringLiteral("GET"), OVRINModelClass::of<Model>(), std::move(completion));
+                                HttpMethod::Get, OVRINModelClass::of<Model>(), std::move(completion));
     }
 
 private:

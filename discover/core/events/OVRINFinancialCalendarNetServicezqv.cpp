@@ -2,7 +2,7 @@
 
 ZQHTask OVRINFinancialCalendarNetServicezqv::get(const QString& path, const QVariantMap& params,
                                                  const OVRINModelClass& modelClass, Completion completion) {
-    return doRequestWithUrl(appendPathWithSuffix(path), params, QStringLiteral("GET"), modelClass, std::move(completion));
+    return doRequestWithUrl(appendPathWithSuffix(path), params, HttpMethod::Get, modelClass, std::move(completion));
 }
 
 QVariantMap OVRINFinancialCalendarNetServicezqv::listParams(const QString& endTime, const QString& startTime,
@@ -28,5 +28,5 @@ ZQHTask OVRINFinancialCalendarNetServicezqv::ovrin_addRemindWithCalendarEconomic
                             {{QStringLiteral("calendarEconomicRecordId"), recordId},
                              {QStringLiteral("remindType"), remindType},
                              {QStringLiteral("status"), status}},
-                            QStringLiteral("PUT"), {}, std::move(completion));
+                            HttpMethod::Put, {}, std::move(completion));
 }

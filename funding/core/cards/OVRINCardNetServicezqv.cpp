@@ -2,16 +2,7 @@
 
 namespace {
 
-const QString kCardGet = QStringLiteral("GET");
-const QString kCardPost = QStringLiteral("POST");
-
 QString cardText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
-
-ZQHTask cardRequest(const char* path, const QVariantMap& parms, const QString& method,
-                    const OVRINModelClass& modelClass, OVRINBaseNetServicezqv::Completion completion) {
-    return OVRINBaseNetServicezqv::doRequestWithUrl(OVRINBaseNetServicezqv::appendPathWithSuffix(QLatin1String(path)),
-                                                    parms, method, modelClass, std::move(completion));
-}
 
 } // namespace
 
@@ -39,30 +30,34 @@ QVariantMap OVRINCardNetServicezqv::payTypedParms(qint64 channelId, const QStrin
 }
 
 ZQHTask OVRINCardNetServicezqv::cardList(const OVRINModelClass& modelClass, Completion completion) {
-    return cardRequest("/pay/card/list", {}, kCardGet, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/card/list"), {}, modelClass,
+                                           std::move(completion));
 }
 
 ZQHTask OVRINCardNetServicezqv::add(const NewCard& card, const OVRINModelClass& modelClass, Completion completion) {
-    return cardRequest("/pay/card/add", addParms(card), kCardPost, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/card/add"), addParms(card),
+                                           modelClass, std::move(completion));
 }
 
 ZQHTask OVRINCardNetServicezqv::remove(qint64 cardId, const OVRINModelClass& modelClass, Completion completion) {
-    return cardRequest("/pay/card/remove", {{QStringLiteral("cardId"), cardId}}, kCardPost, modelClass,
-                       std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/card/remove"),
+                                           {{QStringLiteral("cardId"), cardId}}, modelClass, std::move(completion));
 }
 
 ZQHTask OVRINCardNetServicezqv::issuerList(const OVRINModelClass& modelClass, Completion completion) {
-    return cardRequest("/pay/card/issuerList", {}, kCardGet, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/card/issuerList"), {}, modelClass,
+                                           std::move(completion));
 }
 
 ZQHTask OVRINCardNetServicezqv::paySaved(qint64 channelId, const QString& amount, qint64 cardId,
                                          const OVRINModelClass& modelClass, Completion completion) {
-    return cardRequest("/pay/creditcard/pay", paySavedParms(channelId, amount, cardId), kCardPost, modelClass,
-                       std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/creditcard/pay"),
+                                           paySavedParms(channelId, amount, cardId), modelClass, std::move(completion));
 }
 
 ZQHTask OVRINCardNetServicezqv::payTyped(qint64 channelId, const QString& amount, const NewCard& card,
                                          bool addToPackage, const OVRINModelClass& modelClass, Completion completion) {
-    return cardRequest("/pay/creditcard/pay", payTypedParms(channelId, amount, card, addToPackage), kCardPost,
-                       modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/creditcard/pay"),
+                                           payTypedParms(channelId, amount, card, addToPackage), modelClass,
+                                           std::move(completion));
 }

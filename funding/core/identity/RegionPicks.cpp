@@ -43,11 +43,10 @@ std::optional<QList<OVRINRegionModelzqv>> ovrin_filterWithString(const QString& 
 }
 
 QString recentPicksKey() {
-    const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
-    const auto user = session.user();
-    if (!session.isLogin() || !user || user->userId.isEmpty())
+    const QString userId = OVRINUserManagerzqv::sharedManager().signedInUserId();
+    if (userId.isEmpty())
         return kRegionCommonSelectCodeCacheKey;
-    return kRegionCommonSelectCodeCacheKey + QLatin1Char('_') + user->userId;
+    return kRegionCommonSelectCodeCacheKey + QLatin1Char('_') + userId;
 }
 
 QString storedRecentCodes() { return platform::UserDefaults::standard().string(recentPicksKey()); }

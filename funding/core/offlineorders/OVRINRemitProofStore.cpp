@@ -18,12 +18,7 @@ namespace {
 const QString kPayerCardKey = QStringLiteral("kRemitInfoCardNumberChacheKey");
 const QString kPayerNameKey = QStringLiteral("kRemitInfoUserNameChacheKey");
 
-QString signedInUserId() {
-    const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
-    if (!session.isLogin() || !session.user())
-        return QString();
-    return session.user()->userId;
-}
+QString signedInUserId() { return OVRINUserManagerzqv::sharedManager().signedInUserId(); }
 
 // A user's key: the design's key with the user's id, so no user reads another's payer.
 QString payerKey(const QString& key, const QString& userId) { return key + QLatin1Char('.') + userId; }

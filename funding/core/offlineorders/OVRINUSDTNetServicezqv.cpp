@@ -2,16 +2,7 @@
 
 namespace {
 
-const QString kUsdtGet = QStringLiteral("GET");
-const QString kUsdtPost = QStringLiteral("POST");
-
 QString usdtText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
-
-ZQHTask usdtRequest(const char* path, const QVariantMap& parms, const QString& method,
-                    const OVRINModelClass& modelClass, OVRINBaseNetServicezqv::Completion completion) {
-    return OVRINBaseNetServicezqv::doRequestWithUrl(OVRINBaseNetServicezqv::appendPathWithSuffix(QLatin1String(path)),
-                                                    parms, method, modelClass, std::move(completion));
-}
 
 } // namespace
 
@@ -29,38 +20,43 @@ ZQHTask OVRINUSDTNetServicezqv::addOrder(qint64 channelId, const QString& orderR
                                          const OVRINModelClass& modelClass, Completion completion) {
     const QVariantMap parms = assembleAccountWithParms(
         {{QStringLiteral("channelId"), channelId}, {QStringLiteral("orderRecharge"), usdtText(orderRecharge)}});
-    return usdtRequest("/pay/digital/currency/order", parms, kUsdtPost, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/digital/currency/order"), parms,
+                                           modelClass, std::move(completion));
 }
 
 ZQHTask OVRINUSDTNetServicezqv::cancel(qint64 transferId, const OVRINModelClass& modelClass, Completion completion) {
-    return usdtRequest("/pay/digital/currency/cancelTransfer", {{QStringLiteral("id"), QString::number(transferId)}},
-                       kUsdtPost, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/digital/currency/cancelTransfer"),
+                                           {{QStringLiteral("id"), QString::number(transferId)}}, modelClass,
+                                           std::move(completion));
 }
 
 ZQHTask OVRINUSDTNetServicezqv::detail(qint64 usdtId, const OVRINModelClass& modelClass, Completion completion) {
-    return usdtRequest("/pay/digital/currency/transferDetail", {{QStringLiteral("id"), QString::number(usdtId)}},
-                       kUsdtGet, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/digital/currency/transferDetail"),
+                                           {{QStringLiteral("id"), QString::number(usdtId)}}, modelClass,
+                                           std::move(completion));
 }
 
 ZQHTask OVRINUSDTNetServicezqv::submit(const TransferProof& proof, const OVRINModelClass& modelClass,
                                        Completion completion) {
-    return usdtRequest("/pay/digital/currency/transferInfo", submitParms(proof), kUsdtPost, modelClass,
-                       std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/digital/currency/transferInfo"),
+                                           submitParms(proof), modelClass, std::move(completion));
 }
 
 ZQHTask OVRINUSDTNetServicezqv::list(qint64 pageNo, quint64 pageSize, const OVRINModelClass& modelClass,
                                      Completion completion) {
-    return usdtRequest("/pay/digital/currency/transferList",
-                       {{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), pageSize}}, kUsdtGet,
-                       modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/digital/currency/transferList"),
+                                           {{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), pageSize}},
+                                           modelClass, std::move(completion));
 }
 
 ZQHTask OVRINUSDTNetServicezqv::detailByNumber(const QString& orderNo, const OVRINModelClass& modelClass,
                                                Completion completion) {
-    return usdtRequest("/pay/digital/currency/transferDetail", {{QStringLiteral("orderNo"), usdtText(orderNo)}},
-                       kUsdtGet, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/digital/currency/transferDetail"),
+                                           {{QStringLiteral("orderNo"), usdtText(orderNo)}}, modelClass,
+                                           std::move(completion));
 }
 
 ZQHTask OVRINUSDTNetServicezqv::ovrin_getTutorialWithCompletionBlock(Completion completion) {
-    return usdtRequest("/pay/digital/currency/tutorial", {}, kUsdtGet, OVRINModelClass{}, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/digital/currency/tutorial"), {},
+                                           OVRINModelClass{}, std::move(completion));
 }

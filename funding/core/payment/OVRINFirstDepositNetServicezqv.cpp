@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString kActivityGet = QStringLiteral("GET");
+constexpr HttpMethod kActivityGet = HttpMethod::Get;
 
 } // namespace
 
@@ -20,7 +20,7 @@ ZQHTask OVRINFirstDepositNetServicezqv::depositWithChannelId(const QString& chan
                                                              Completion completion) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/activity/firstRecharge/deposit")),
                             {{QStringLiteral("channelId"), channelId}, {QStringLiteral("rewardId"), rewardId}},
-                            QStringLiteral("POST"), OVRINModelClass{}, std::move(completion));
+                            HttpMethod::Post, OVRINModelClass{}, std::move(completion));
 }
 
 ZQHTask OVRINFirstDepositNetServicezqv::calcBonusAndCash(const OVRINModelClass& modelClass, const QString& money,

@@ -2,59 +2,55 @@
 
 namespace {
 
-const QString kVashelGet = QStringLiteral("GET");
-const QString kVashelPost = QStringLiteral("POST");
-
 // An absent text goes as the empty text, never as none.
 QString vashelText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
-
-ZQHTask vashelRequest(const char* path, const QVariantMap& parms, const QString& method,
-                      const OVRINModelClass& modelClass, OVRINBaseNetServicezqv::Completion completion) {
-    return OVRINBaseNetServicezqv::doRequestWithUrl(OVRINBaseNetServicezqv::appendPathWithSuffix(QLatin1String(path)),
-                                                    parms, method, modelClass, std::move(completion));
-}
 
 } // namespace
 
 ZQHTask OVRINVashelNetServicezqv::channelList(const OVRINModelClass& modelClass, Completion completion) {
-    return vashelRequest("/pay/channel/list", {}, kVashelGet, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/channel/list"), {}, modelClass,
+                                           std::move(completion));
 }
 
 ZQHTask OVRINVashelNetServicezqv::subChannelList(qint64 channelId, const OVRINModelClass& modelClass,
                                                  Completion completion) {
-    return vashelRequest("/pay/channel/sublist", {{QStringLiteral("channelId"), channelId}}, kVashelGet, modelClass,
-                         std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/channel/sublist"),
+                                           {{QStringLiteral("channelId"), channelId}}, modelClass,
+                                           std::move(completion));
 }
 
 ZQHTask OVRINVashelNetServicezqv::channelRate(qint64 channelId, const OVRINModelClass& modelClass,
                                               Completion completion) {
-    return vashelRequest("/pay/exchange/rate/list", {{QStringLiteral("channelId"), channelId}}, kVashelGet, modelClass,
-                         std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/exchange/rate/list"),
+                                           {{QStringLiteral("channelId"), channelId}}, modelClass,
+                                           std::move(completion));
 }
 
 ZQHTask OVRINVashelNetServicezqv::h5PayAddress(qint64 channelId, const QString& amount,
                                                const OVRINModelClass& modelClass, Completion completion) {
     const QVariantMap parms = assembleAccountWithParms(
         {{QStringLiteral("channelId"), channelId}, {QStringLiteral("money"), vashelText(amount)}});
-    return vashelRequest("/pay/h5/h5Page", parms, kVashelGet, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/h5/h5Page"), parms, modelClass,
+                                           std::move(completion));
 }
 
 ZQHTask OVRINVashelNetServicezqv::addRemit(qint64 channelId, const QString& orderRecharge,
                                            const OVRINModelClass& modelClass, Completion completion) {
     const QVariantMap parms = assembleAccountWithParms(
         {{QStringLiteral("channelId"), channelId}, {QStringLiteral("orderRecharge"), vashelText(orderRecharge)}});
-    return vashelRequest("/pay/remittance/order", parms, kVashelPost, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/remittance/order"), parms, modelClass,
+                                           std::move(completion));
 }
 
 ZQHTask OVRINVashelNetServicezqv::cancelRemit(qint64 transferId, const OVRINModelClass& modelClass,
                                               Completion completion) {
-    return vashelRequest("/pay/remittance/cancelTransfer", {{QStringLiteral("id"), transferId}}, kVashelPost,
-                         modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/remittance/cancelTransfer"),
+                                           {{QStringLiteral("id"), transferId}}, modelClass, std::move(completion));
 }
 
 ZQHTask OVRINVashelNetServicezqv::remit(qint64 remitId, const OVRINModelClass& modelClass, Completion completion) {
-    return vashelRequest("/pay/remittance/transferDetail", {{QStringLiteral("id"), remitId}}, kVashelGet, modelClass,
-                         std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/remittance/transferDetail"),
+                                           {{QStringLiteral("id"), remitId}}, modelClass, std::move(completion));
 }
 
 ZQHTask OVRINVashelNetServicezqv::submitRemit(const TransferProof& proof, const OVRINModelClass& modelClass,
@@ -69,25 +65,27 @@ ZQHTask OVRINVashelNetServicezqv::submitRemit(const TransferProof& proof, const 
         parms.insert(QStringLiteral("remark"), proof.remark);
     if (!proof.pictureVoucher.isEmpty())
         parms.insert(QStringLiteral("pictureVoucher"), proof.pictureVoucher);
-    return vashelRequest("/pay/remittance/transferInfo", parms, kVashelPost, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/remittance/transferInfo"), parms,
+                                           modelClass, std::move(completion));
 }
 
 ZQHTask OVRINVashelNetServicezqv::remitList(qint64 pageNo, qint64 pageSize, const OVRINModelClass& modelClass,
                                             Completion completion) {
-    return vashelRequest("/pay/remittance/transferList",
-                         {{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), pageSize}}, kVashelGet,
-                         modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/remittance/transferList"),
+                                           {{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), pageSize}},
+                                           modelClass, std::move(completion));
 }
 
 ZQHTask OVRINVashelNetServicezqv::orderDetail(const QString& orderNo, const OVRINModelClass& modelClass,
                                               Completion completion) {
-    return vashelRequest("/pay/order/orderDetail", {{QStringLiteral("orderNo"), vashelText(orderNo)}}, kVashelGet,
-                         modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/order/orderDetail"),
+                                           {{QStringLiteral("orderNo"), vashelText(orderNo)}}, modelClass,
+                                           std::move(completion));
 }
 
 ZQHTask OVRINVashelNetServicezqv::rechargeHistory(qint64 pageNo, qint64 pageSize, const OVRINModelClass& modelClass,
                                                   Completion completion) {
-    return vashelRequest("/pay/order/orderList",
-                         {{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), pageSize}}, kVashelGet,
-                         modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/order/orderList"),
+                                           {{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), pageSize}},
+                                           modelClass, std::move(completion));
 }

@@ -4,42 +4,36 @@
 
 namespace {
 
-const QString kDrawGet = QStringLiteral("GET");
-const QString kDrawPost = QStringLiteral("POST");
-const QString kDrawPut = QStringLiteral("PUT");
-
 QString drawText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
-
-ZQHTask drawRequest(const char* path, const QVariantMap& parms, const QString& method,
-                    const OVRINModelClass& modelClass, OVRINBaseNetServicezqv::Completion completion) {
-    return OVRINBaseNetServicezqv::doRequestWithUrl(OVRINBaseNetServicezqv::appendPathWithSuffix(QLatin1String(path)),
-                                                    parms, method, modelClass, std::move(completion));
-}
 
 } // namespace
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_withdrawChannelWithModelClass(const OVRINModelClass& modelClass,
                                                                     Completion completion) {
-    return drawRequest("/pay/withdraw/common/channel", {}, kDrawGet, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/withdraw/common/channel"), {},
+                                           modelClass, std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_withdrawalPageInfoWithModelClass(const OVRINModelClass& modelClass,
                                                                        const QString& channelId, Completion completion) {
-    return drawRequest("/pay/withdraw/common/pageInfo",
-                       assembleAccountWithParms({{QStringLiteral("channelId"), drawText(channelId)}}), kDrawGet,
-                       modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(
+        HttpMethod::Get, QStringLiteral("/pay/withdraw/common/pageInfo"),
+        assembleAccountWithParms({{QStringLiteral("channelId"), drawText(channelId)}}), modelClass,
+        std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_getFeeInfoWithModelClass(const OVRINModelClass& modelClass, const QString& type,
                                                                const QString& channelId, Completion completion) {
-    return drawRequest("/pay/withdraw/common/withdrawFeeInfo",
-                       {{QStringLiteral("type"), drawText(type)}, {QStringLiteral("channelId"), drawText(channelId)}},
-                       kDrawGet, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(
+        HttpMethod::Get, QStringLiteral("/pay/withdraw/common/withdrawFeeInfo"),
+        {{QStringLiteral("type"), drawText(type)}, {QStringLiteral("channelId"), drawText(channelId)}}, modelClass,
+        std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_getDrawAccountInfoWithModelClass(const OVRINModelClass& modelClass,
                                                                        Completion completion) {
-    return drawRequest("/pay/withdraw/user/check", {}, kDrawGet, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/withdraw/user/check"), {}, modelClass,
+                                           std::move(completion));
 }
 
 QVariantMap OVRINDrawNetServicezqv::drawAccountParms(const OVRINDrawInfoModelzqv& r, const QString& verfiCode) {
@@ -73,22 +67,26 @@ QVariantMap OVRINDrawNetServicezqv::drawAccountParms(const OVRINDrawInfoModelzqv
 ZQHTask OVRINDrawNetServicezqv::addOrUpdateDrawAccount(const OVRINDrawInfoModelzqv& record, const QString& verfiCode,
                                                        bool update, const OVRINModelClass& classModel,
                                                        Completion completion) {
-    return drawRequest(update ? "/pay/withdraw/user/update" : "/pay/withdraw/user/add",
-                       drawAccountParms(record, verfiCode), kDrawPost, classModel, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post,
+                                           update ? "/pay/withdraw/user/update" : "/pay/withdraw/user/add",
+                                           drawAccountParms(record, verfiCode), classModel, std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_getEpayCardAccountTypeWithModelClass(const OVRINModelClass& modelClass,
                                                                            Completion completion) {
-    return drawRequest("/pay/withdraw/user/accountType", {}, kDrawGet, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/withdraw/user/accountType"), {},
+                                           modelClass, std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_getDrawBankListWithClassModel(const OVRINModelClass& classModel,
                                                                     Completion completion) {
-    return drawRequest("/pay/withdraw/banks", {}, kDrawGet, classModel, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/withdraw/banks"), {}, classModel,
+                                           std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_checkZotaWithModelClass(const OVRINModelClass& modelClass, Completion completion) {
-    return drawRequest("/pay/withdraw/zota/account/check", {}, kDrawGet, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/withdraw/zota/account/check"), {},
+                                           modelClass, std::move(completion));
 }
 
 QVariantMap OVRINDrawNetServicezqv::zotaParms(const QString& bankId, const QString& bankAccountNumber,
@@ -111,71 +109,79 @@ ZQHTask OVRINDrawNetServicezqv::addZotaWithdrawalBankCardWithId(const QString& b
                                                                 const QString& bankAccountNumber,
                                                                 const QString& verifyCode, const ZotaAccount& more,
                                                                 Completion completion) {
-    return drawRequest("/pay/withdraw/zota/account/add", zotaParms(bankId, bankAccountNumber, verifyCode, more),
-                       kDrawPost, OVRINModelClass{}, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/withdraw/zota/account/add"),
+                                           zotaParms(bankId, bankAccountNumber, verifyCode, more), OVRINModelClass{},
+                                           std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::updateZotaWithdrawalBankCardWithId(const QString& bankId,
                                                                    const QString& bankAccountNumber,
                                                                    const QString& verifyCode, const ZotaAccount& more,
                                                                    Completion completion) {
-    return drawRequest("/pay/withdraw/zota/account/update", zotaParms(bankId, bankAccountNumber, verifyCode, more),
-                       kDrawPost, OVRINModelClass{}, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/pay/withdraw/zota/account/update"),
+                                           zotaParms(bankId, bankAccountNumber, verifyCode, more), OVRINModelClass{},
+                                           std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_getZotaCardAccountTypeWithModelClass(const OVRINModelClass& modelClass,
                                                                            Completion completion) {
-    return drawRequest("/pay/withdraw/zota/account/accountType", {}, kDrawGet, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/withdraw/zota/account/accountType"),
+                                           {}, modelClass, std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_getZotaBankListWithModelClass(const OVRINModelClass& modelClass,
                                                                     const QString& channel,
                                                                     const QString& operationType,
                                                                     Completion completion) {
-    return drawRequest("/pay/bank/list",
-                       {{QStringLiteral("channel"), drawText(channel)},
-                        {QStringLiteral("operationType"), drawText(operationType)}},
-                       kDrawGet, modelClass, std::move(completion));
+    return OVRINBaseNetServicezqv::request(
+        HttpMethod::Get, QStringLiteral("/pay/bank/list"),
+        {{QStringLiteral("channel"), drawText(channel)}, {QStringLiteral("operationType"), drawText(operationType)}},
+        modelClass, std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_calcuteDrawOrderWithMoney(const QString& money, const QString& channelId,
                                                                 const OVRINModelClass& classModel,
                                                                 Completion completion) {
-    return drawRequest("/pay/withdraw/common/calcOrder",
-                       assembleAccountWithParms({{QStringLiteral("money"), drawText(money)},
-                                                 {QStringLiteral("channelId"), drawText(channelId)}}),
-                       kDrawGet, classModel, std::move(completion));
+    return OVRINBaseNetServicezqv::request(
+        HttpMethod::Get, QStringLiteral("/pay/withdraw/common/calcOrder"),
+        assembleAccountWithParms(
+            {{QStringLiteral("money"), drawText(money)}, {QStringLiteral("channelId"), drawText(channelId)}}),
+        classModel, std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::doDrawWithMoney(const QString& money, const QString& channelId,
                                                 const OVRINModelClass& classModel, Completion completion) {
-    return drawRequest("/pay/withdraw/common",
-                       assembleAccountWithParms({{QStringLiteral("money"), drawText(money)},
-                                                 {QStringLiteral("channelId"), drawText(channelId)}}),
-                       kDrawPost, classModel, std::move(completion));
+    return OVRINBaseNetServicezqv::request(
+        HttpMethod::Post, QStringLiteral("/pay/withdraw/common"),
+        assembleAccountWithParms(
+            {{QStringLiteral("money"), drawText(money)}, {QStringLiteral("channelId"), drawText(channelId)}}),
+        classModel, std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_getDrawRcordListWithPageNo(qint64 pageNo, qint64 pageSize,
                                                                  const OVRINModelClass& classModel,
                                                                  Completion completion) {
-    return drawRequest("/pay/withdraw/common/records",
-                       {{QStringLiteral("pageNum"), pageNo}, {QStringLiteral("pageSize"), pageSize}}, kDrawGet,
-                       classModel, std::move(completion));
+    return OVRINBaseNetServicezqv::request(
+        HttpMethod::Get, QStringLiteral("/pay/withdraw/common/records"),
+        {{QStringLiteral("pageNum"), pageNo}, {QStringLiteral("pageSize"), pageSize}}, classModel,
+        std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_getDrawRcordDetailWithDrawNo(const QString& drawNo,
                                                                    const OVRINModelClass& classModel,
                                                                    Completion completion) {
-    return drawRequest("/pay/withdraw/common/detail", {{QStringLiteral("withdrawNo"), drawText(drawNo)}}, kDrawGet,
-                       classModel, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/withdraw/common/detail"),
+                                           {{QStringLiteral("withdrawNo"), drawText(drawNo)}}, classModel,
+                                           std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_cancelWithdrawWithNo(const QString& withdrawNo, Completion completion) {
-    return drawRequest("/pay/withdraw/common/cancel", {{QStringLiteral("withdrawNo"), drawText(withdrawNo)}}, kDrawPut,
-                       OVRINModelClass{}, std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Put, QStringLiteral("/pay/withdraw/common/cancel"),
+                                           {{QStringLiteral("withdrawNo"), drawText(withdrawNo)}}, OVRINModelClass{},
+                                           std::move(completion));
 }
 
 ZQHTask OVRINDrawNetServicezqv::ovrin_getRiskAmountOnCompletionBlock(Completion completion) {
-    return drawRequest("/pay/withdraw/risk", assembleAccountWithParms({}), kDrawGet, OVRINModelClass{},
-                       std::move(completion));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/pay/withdraw/risk"),
+                                           assembleAccountWithParms({}), OVRINModelClass{}, std::move(completion));
 }

@@ -3,6 +3,6 @@
 ZQHTask OVRINStatisticsNetServicezqv::ovrin_getStatisticsWithModelClass(const OVRINModelClass& modelClass,
                                                                         Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/trade/query/statistic")),
-                            assembleAccountWithParms({}), QStringLiteral("GET"), modelClass,
+                            assembleAccountWithParms({}), HttpMethod::Get, modelClass,
                             std::move(onCompletionBlock));
 }

@@ -4,8 +4,8 @@
 
 namespace {
 
-const QString kGeniusGet = QStringLiteral("GET");
-const QString kGeniusPost = QStringLiteral("POST");
+constexpr HttpMethod kGeniusGet = HttpMethod::Get;
+constexpr HttpMethod kGeniusPost = HttpMethod::Post;
 
 QVariantMap geniusPage(qint64 pageNum, qint64 pageSize) {
     return {{QStringLiteral("pageNum"), pageNum}, {QStringLiteral("pageSize"), pageSize}};
@@ -35,7 +35,7 @@ QVariantMap geniusMasterOrders(qint64 pageNum, qint64 pageSize, const QString& g
 
 } // namespace
 
-ZQHTask OVRINGeniusNetServicezqv::send(const QString& path, const QVariantMap& parms, const QString& method,
+ZQHTask OVRINGeniusNetServicezqv::send(const QString& path, const QVariantMap& parms, HttpMethod method,
                                        const OVRINModelClass& modelClass, Completion completion) {
     return doRequestWithUrl(appendPathWithSuffix(path), parms, method, modelClass, std::move(completion));
 }

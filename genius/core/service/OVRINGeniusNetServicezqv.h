@@ -83,6 +83,6 @@ public:
                                                    Completion completionBlock);
 
 private:
-    static ZQHTask send(const QString& path, const QVariantMap& parms, const QString& method,
+    static ZQHTask send(const QString& path, const QVariantMap& parms, HttpMethod method,
                         const OVRINModelClass& modelClass, Completion completion);
 };

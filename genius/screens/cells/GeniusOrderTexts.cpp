@@ -76,8 +76,8 @@ QColor amountColor(const QString& amount) {
 }
 
 bool isOwnOrder(const OVRINGeniusFollowListModelzqv& order) {
-    const OVRINUserManagerzqv::UserPtr user = OVRINUserManagerzqv::sharedManager().user();
-    return user && !user->userId.isEmpty() && user->userId == order.userId;
+    const QString userId = OVRINUserManagerzqv::sharedManager().signedInUserId();
+    return !userId.isEmpty() && userId == order.userId;
 }
 
 void loadAvatar(platform::ImageView* avatar, const QString& address) {

@@ -34,10 +34,7 @@ QString& appVersionOverride() {
 
 QString appVersion() { return appVersionOverride().isEmpty() ? ZQHDeviceInfo::appVersion() : appVersionOverride(); }
 
-QString signedInUserId() {
-    const OVRINUserManagerzqv& user = OVRINUserManagerzqv::sharedManager();
-    return user.isLogin() && user.user() ? user.user()->userId : QString();
-}
+QString signedInUserId() { return OVRINUserManagerzqv::sharedManager().signedInUserId(); }
 
 bool shownBefore(const QString& identifier) { return platform::UserDefaults::standard().boolean(identifier); }
 

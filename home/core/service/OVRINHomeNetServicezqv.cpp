@@ -6,7 +6,7 @@
 
 ZQHTask OVRINHomeNetServicezqv::get(const QString& path, const QVariantMap& params, const OVRINModelClass& modelClass,
                                     Completion completion) {
-    return doRequestWithUrl(appendPathWithSuffix(path), params, QStringLiteral("GET"), modelClass, std::move(completion));
+    return doRequestWithUrl(appendPathWithSuffix(path), params, HttpMethod::Get, modelClass, std::move(completion));
 }
 
 QVariantMap OVRINHomeNetServicezqv::pageParams(const QString& key, const QString& value, qint64 pageNo, qint64 pageSize) {

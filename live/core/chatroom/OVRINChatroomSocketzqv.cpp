@@ -121,10 +121,7 @@ void OVRINChatroomSocketzqv::onSubAction() {
 }
 
 void OVRINChatroomSocketzqv::onMicSubAction() {
-    const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
-    if (!session.isLogin() || !session.user())
-        return;
-    const QString userId = session.user()->userId;
+    const QString userId = OVRINUserManagerzqv::sharedManager().signedInUserId();
     if (userId.isEmpty() || !m_micSubscription.isEmpty())
         return;
     if (!m_socket) {

@@ -4,8 +4,8 @@
 
 namespace {
 
-const QString kLiveGet = QStringLiteral("GET");
-const QString kLivePost = QStringLiteral("POST");
+constexpr HttpMethod kLiveGet = HttpMethod::Get;
+constexpr HttpMethod kLivePost = HttpMethod::Post;
 
 } // namespace
 

@@ -141,7 +141,7 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_getMTSymbolInfoWithLoading
     }
     if (loading)
         ovrin_startPageLoading();
-    const quint64 serial = ++m_detailSerial;
+    const platform::LatestRequest::Ticket ticket = m_latestDetail.next();
     const bool signedIn = OVRINUserManagerzqv::sharedManager().isLogin();
     if (!signedIn)
         m_holdingAndPendingModel.reset();
@@ -153,8 +153,8 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_getMTSymbolInfoWithLoading
 
     group.enter();
     OVRINQuotationNetService::getMarketSymbolNewDetailWithModelClass<OVRINSymbolDetailNewModelzqv>(
-        code, [self, group, code, serial, detailAnswered](const OVRINResponseResultzqv& result) mutable {
-            if (self && serial == self->m_detailSerial && result.isSuccess()) {
+        code, [self, group, code, ticket, detailAnswered](const OVRINResponseResultzqv& result) mutable {
+            if (self && ticket.isCurrent() && result.isSuccess()) {
                 if (const auto* detail = result.responseDataAs<OVRINSymbolDetailNewModelzqv>()) {
                     auto bundle = std::make_shared<SymbolDetailBundle>(*detail);
                     bundle->symbolCode = code;
@@ -167,8 +167,8 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_getMTSymbolInfoWithLoading
     if (signedIn) {
         group.enter();
         OVRINQuotationNetService::getHoldingAndPendingListWithModelClass<OVRINSymbolHoldingAndPendingModelzqv>(
-            code, [self, group, serial, holdingsAnswered](const OVRINResponseResultzqv& result) mutable {
-                if (self && serial == self->m_detailSerial && result.isSuccess()) {
+            code, [self, group, ticket, holdingsAnswered](const OVRINResponseResultzqv& result) mutable {
+                if (self && ticket.isCurrent() && result.isSuccess()) {
                     if (const auto* holdings = result.responseDataAs<OVRINSymbolHoldingAndPendingModelzqv>()) {
                         self->m_holdingAndPendingModel = *holdings;
                         *holdingsAnswered = true;
@@ -177,9 +177,9 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_getMTSymbolInfoWithLoading
                 group.leave();
             });
     }
-    group.notify([self, serial, signedIn, holdingsAnswered, detailAnswered, completion] {
+    group.notify([self, ticket, signedIn, holdingsAnswered, detailAnswered, completion] {
         // A newer load has taken over: its own hooks will redraw; the caller still hears back.
-        if (!self || serial != self->m_detailSerial) {
+        if (!self || !ticket.isCurrent()) {
             if (completion)
                 completion();
             return;
@@ -221,7 +221,7 @@ void OVRINBaseQuotationDetailViewControllerzqv::updateKline(const QString& perio
         m_kLineTask->cancel();
         m_kLineTask.reset();
     }
-    ++m_kLineSerial;
+    m_latestKLine.drop();
     indicatorView()->startAnimating();
     const OVRINKLineTypeModelzqv::Ptr period =
         m_chartContentView->timeView() ? m_chartContentView->timeView()->selectedTimeViewModel() : nullptr;
@@ -229,12 +229,12 @@ void OVRINBaseQuotationDetailViewControllerzqv::updateKline(const QString& perio
         loadTimeSharing();
         return;
     }
-    const quint64 serial = m_kLineSerial;
+    const platform::LatestRequest::Ticket ticket = m_latestKLine.next();
     QPointer<OVRINBaseQuotationDetailViewControllerzqv> self(this);
     m_kLineTask = OVRINQuotationNetService::getKLineWithSymbolCode<OVRINKLineDatazqv>(
         m_symbolModel->symbolCode, periodCode, timeCursor,
-        [self, serial, timeCursor](const OVRINResponseResultzqv& result) {
-            if (!self || serial != self->m_kLineSerial)
+        [self, ticket, timeCursor](const OVRINResponseResultzqv& result) {
+            if (!self || !ticket.isCurrent())
                 return;
             self->m_kLineTask.reset();
             self->applyBars(result, timeCursor);
@@ -246,7 +246,7 @@ void OVRINBaseQuotationDetailViewControllerzqv::loadTimeSharing() {
         m_todaykLineTask->cancel();
         m_todaykLineTask.reset();
     }
-    const quint64 serial = ++m_todaySerial;
+    const platform::LatestRequest::Ticket ticket = m_latestToday.next();
     const ChartLayoutStyle style = m_chartContentView->style();
     if (style != ChartLayoutStyle::Portrait && style != ChartLayoutStyle::Landscape) {
         indicatorView()->stopAnimating();
@@ -254,8 +254,8 @@ void OVRINBaseQuotationDetailViewControllerzqv::loadTimeSharing() {
     }
     QPointer<OVRINBaseQuotationDetailViewControllerzqv> self(this);
     m_todaykLineTask = OVRINQuotationNetService::getTimeSharingDiagramWithSymbolCode<OVRINTimeModel>(
-        m_symbolModel->symbolCode, [self, serial](const OVRINResponseResultzqv& result) {
-            if (!self || serial != self->m_todaySerial)
+        m_symbolModel->symbolCode, [self, ticket](const OVRINResponseResultzqv& result) {
+            if (!self || !ticket.isCurrent())
                 return;
             self->m_todaykLineTask.reset();
             self->indicatorView()->stopAnimating();

@@ -17,6 +17,7 @@
 #include "market/core/model/OVRINSymbolModelzqv.h"
 #include "market/bases/detail/SymbolDetailBundle.h"
 #include "market/core/socket/OVRINQuotationWebSocketDelegate.h"
+#include "platform/core/LatestRequest.h"
 #include "platform/ui/view/ActivityIndicator.h"
 #include "trade/core/records/OVRINTradePositionModelzqv.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
@@ -172,7 +173,7 @@ private:
     ZQHTask m_kLineTask;
     ZQHTask m_todaykLineTask;
     // Answers of older requests than these are dropped.
-    quint64 m_kLineSerial = 0;
-    quint64 m_todaySerial = 0;
-    quint64 m_detailSerial = 0;
+    platform::LatestRequest m_latestKLine;
+    platform::LatestRequest m_latestToday;
+    platform::LatestRequest m_latestDetail;
 };

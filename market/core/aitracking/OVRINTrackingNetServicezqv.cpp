@@ -2,7 +2,7 @@
 
 ZQHTask OVRINTrackingNetServicezqv::get(const QString& path, const QVariantMap& params,
                                         const OVRINModelClass& modelClass, Completion completion) {
-    return doRequestWithUrl(appendPathWithSuffix(path), params, QStringLiteral("GET"), modelClass,
+    return doRequestWithUrl(appendPathWithSuffix(path), params, HttpMethod::Get, modelClass,
                             std::move(completion));
 }
 

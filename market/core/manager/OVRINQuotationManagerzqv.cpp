@@ -1,6 +1,7 @@
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 
 #include "app/services/cache/OVRINCacheManager.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "market/core/manager/MarketCaches.h"
 #include "config/ConfigHooks.h"
 #include "config/ConfigNotifications.h"
@@ -10,7 +11,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Reachability.h"
-#include "ui/state/UIView+Hud.h"
 
 #include <QPointer>
 
@@ -238,9 +238,8 @@ void OVRINQuotationManagerzqv::save(std::function<void()> undo, Completion compl
                 undo();
                 postWatchListChanged();
                 ovrin_syncWatchListFromServer({});
-                UIViewHud::showHUDMessage(result.responseMessage.isEmpty()
-                                   ? NSLocalizedString(QStringLiteral("Quotation_WatchListNotSaved"))
-                                   : result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, nullptr,
+                                                     NSLocalizedString(QStringLiteral("Quotation_WatchListNotSaved")));
             }
             if (completion)
                 completion(result.isSuccess());

@@ -9,14 +9,14 @@ QString OVRINQuotationNetService::openTimeSharingDiagram() {
 
 ZQHTask OVRINQuotationNetService::get(const QString& path, const QVariantMap& params, const OVRINModelClass& modelClass,
                                       Completion onCompletionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(path), params, QStringLiteral("GET"), modelClass,
+    return doRequestWithUrl(appendPathWithSuffix(path), params, HttpMethod::Get, modelClass,
                             std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINQuotationNetService::updateWatchList(const QStringList& symbolCodes, Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/market/watchlist/update")),
                             assembleAccountWithParms({{QStringLiteral("watchlist"), symbolCodes.join(u',')}}),
-                            QStringLiteral("PUT"), OVRINModelClass{}, std::move(onCompletionBlock));
+                            HttpMethod::Put, OVRINModelClass{}, std::move(onCompletionBlock));
 }
 
 QVariantMap OVRINQuotationNetService::symbolPageParams(const QString& categoryCode, const QString& symbolCode,

@@ -2,6 +2,7 @@
 
 #include "config/ConfigHooks.h"
 #include "config/ConfigNotifications.h"
+#include "foundation/util/NoticePresenter.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "market/core/model/OVRINMarketHooks.h"
@@ -9,7 +10,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "ui/base/KitHooks.h"
-#include "ui/popup/OVRINCommonToastViewzqv.h"
 
 #include <QUrl>
 
@@ -173,13 +173,11 @@ void OVRINQuotationSocketzqv::ovrin_handleLatestClosePostion(const OVRINLatestCl
     if (const auto& refresh = OVRINMarketHooks::shared().refreshPositions)
         refresh();
     const QString link = record.link;
-    auto* toast = OVRINCommonToastViewzqv::viewWithStyle(toastStyleForTradeResult(record.type), record.title,
-                                                          record.content, [link] {
-                                                              const auto& reload = OVRINMarketHooks::shared().reloadShownClosedDeals;
-                                                              if (reload && reload())
-                                                                  return;
-                                                              if (isRouterLink(link))
-                                                                  KitHooks::openURLString(link, nullptr);
-                                                          });
-    toast->showToast();
+    notice::showToast(toastStyleForTradeResult(record.type), record.title, record.content, [link] {
+        const auto& reload = OVRINMarketHooks::shared().reloadShownClosedDeals;
+        if (reload && reload())
+            return;
+        if (isRouterLink(link))
+            KitHooks::openURLString(link, nullptr);
+    });
 }

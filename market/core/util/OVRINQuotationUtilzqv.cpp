@@ -7,13 +7,13 @@
 #include "foundation/util/DecimalNumber.h"
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/NSString+Decimal.h"
+#include "foundation/util/NoticePresenter.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "market/core/model/DecimalCompare.h"
 #include "market/core/model/MarketStyle.h"
 #include "platform/core/Log.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
-#include "ui/popup/OVRINAlertViewzqv.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -264,11 +264,9 @@ void OVRINQuotationUtilzqv::ovrin_showNextOpenTimeAlert(qint64 nextOpenTime, pla
     const QString content = QStringLiteral("%1: %2\n(%3)").arg(NSLocalizedString(QStringLiteral("Quotation_NextOpenTime")),
                                                                OVRINDateFormatterzqv::stringFromTimeInteval(double(nextOpenTime)),
                                                                zone);
-    auto* alert = OVRINAlertViewzqv::viewWithTitle(
-        NSLocalizedString(QStringLiteral("Deal_ISClosed")), content,
-        {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_IKnow")), 1)});
-    platform::ViewController* parent = controller ? controller : OVRINRouterzqv::currentViewController();
-    alert->showAlertViewStyleOnParentController(parent);
+    notice::showAlert(NSLocalizedString(QStringLiteral("Deal_ISClosed")), content,
+                      {{.title = NSLocalizedString(QStringLiteral("Btn_IKnow")), .primary = true}},
+                      controller ? controller : OVRINRouterzqv::currentViewController());
 }
 
 QVariantMap OVRINQuotationUtilzqv::assembleAccountWithParms(const QVariantMap& parms) {

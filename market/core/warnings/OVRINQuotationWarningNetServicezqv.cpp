@@ -2,8 +2,8 @@
 
 namespace {
 
-const QString kWarningGet = QStringLiteral("GET");
-const QString kWarningPost = QStringLiteral("POST");
+constexpr HttpMethod kWarningGet = HttpMethod::Get;
+constexpr HttpMethod kWarningPost = HttpMethod::Post;
 
 QVariantMap warningKindParameters(WarningRemindType remindType, WarningCompareType compareType,
                                   WarningDirectionType directionType, const QString& price,

@@ -143,12 +143,12 @@ void OVRINQuotationWarningAllViewControllerzqv::ovrin_setupViews() {
 }
 
 void OVRINQuotationWarningAllViewControllerzqv::ovrin_request(const OVRINCategorySymbolModelzqv* category) {
-    const quint64 serial = ++m_requestSerial;
+    const platform::LatestRequest::Ticket ticket = m_latestRequest.next();
     OVRINQuotationWarningNetServicezqv::ovrin_allWarningsWithModelClass<OVRINQuotationWarningAllModelPtr>(
         category ? category->categoryCode : QStringLiteral(""),
-        platform::guarded(this, [this, serial](const OVRINResponseResultzqv& result) {
+        platform::guarded(this, [this, ticket](const OVRINResponseResultzqv& result) {
             // Only the answer of the latest load, so that the list is the chosen chip's.
-            if (serial != m_requestSerial || !result.isSuccess())
+            if (!ticket.isCurrent() || !result.isSuccess())
                 return;
             dataSourceArray().clear();
             if (const auto* list = result.responseDataAs<QList<OVRINQuotationWarningAllModelPtr>>())

@@ -2,6 +2,7 @@
 
 #include "market/core/warnings/OVRINQuotationWarningAllModelzqv.h"
 #include "market/core/model/OVRINCategorySymbolModelzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 namespace platform {
@@ -62,7 +63,7 @@ private:
     OVRINQuotationWarningAllModelPtr groupAt(int section);
 
     bool m_editingFlag = false;
-    quint64 m_requestSerial = 0;
+    platform::LatestRequest m_latestRequest;
     OVRINQuotationWarningTipViewzqv* m_tipView = nullptr;
     OVRINQuotationWarningAllTopViewzqv* m_topView = nullptr;
     OVRINQuotationWarningAllActionViewzqv* m_actionView = nullptr;

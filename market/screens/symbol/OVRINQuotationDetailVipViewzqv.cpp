@@ -77,8 +77,8 @@ void OVRINQuotationDetailVipViewzqv::updateSpread(const QString& spread, const Q
 }
 
 QString OVRINQuotationDetailVipViewzqv::currentUserKey() {
-    const auto user = OVRINUserManagerzqv::sharedManager().user();
-    return user && !user->userId.isEmpty() ? user->userId : QStringLiteral("UNLOGIN");
+    const QString userId = OVRINUserManagerzqv::sharedManager().signedInUserId();
+    return userId.isEmpty() ? QStringLiteral("UNLOGIN") : userId;
 }
 
 void OVRINQuotationDetailVipViewzqv::ovrin_close() {

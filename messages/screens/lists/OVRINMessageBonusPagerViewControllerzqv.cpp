@@ -31,53 +31,14 @@ platform::ViewController::Ptr bonusTabPage(const QString& name) {
 
 // ---- cash bonus tab ---------------------------------------------------------------------
 
-OVRINMessageBonusCashBonusViewControllerzqv::OVRINMessageBonusCashBonusViewControllerzqv() {
-    setRowModel<OVRINMessageListModelzqv>();
-}
-
-QList<OVRINMessageListModelzqv> OVRINMessageBonusCashBonusViewControllerzqv::messages() const {
-    QList<OVRINMessageListModelzqv> out;
-    for (const std::any& row : const_cast<OVRINMessageBonusCashBonusViewControllerzqv*>(this)->dataSourceArray())
-        if (const auto* message = std::any_cast<OVRINMessageListModelzqv>(&row))
-            out.append(*message);
-    return out;
-}
+OVRINMessageBonusCashBonusViewControllerzqv::OVRINMessageBonusCashBonusViewControllerzqv()
+    : TypedMessageList(OVRINMessageTypeModelzqv::kCodeBonus) {}
 
 void OVRINMessageBonusCashBonusViewControllerzqv::viewDidLoad() {
-    OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
-    platform::TableView* table = tableView();
-    ovrin_registeCellWithClass<OVRINMessageCashBonusTableViewCellzqv>(table);
-    table->setObjectName(QStringLiteral("bonusList"));
-    setOvrin_background(table, QColor(bonus::kPageColor));
-    table->setRowHeight(platform::TableView::AutomaticDimension);
-    table->setEstimatedRowHeight(bonus::kEstimatedHeight);
-    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        ovrin_request();
-                                    }));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              pageNo = pageNo + 1;
-                                              ovrin_request();
-                                          }));
-    ovrin_request();
+    TypedMessageList::viewDidLoad();
+    ovrin_registeCellWithClass<OVRINMessageCashBonusTableViewCellzqv>(tableView());
+    setUpTypedTable(QStringLiteral("bonusList"), QColor(bonus::kPageColor), bonus::kEstimatedHeight);
 }
-
-void OVRINMessageBonusCashBonusViewControllerzqv::ovrin_request() {
-    ovrin_displayLoadingView(view());
-    OVRINMessageNetServicezqv::getMessageListWithType(
-        OVRINMessageTypeModelzqv::kCodeBonus, pageNo, kPageSize, OVRINModelClass::of<OVRINMessageListModelzqv>(),
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            ovrin_handleResponseResult(result, platform::guarded(this, [this] {
-                                           pageNo = 1;
-                                           ovrin_request();
-                                       }));
-        }));
-}
-
-int OVRINMessageBonusCashBonusViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
-
-int OVRINMessageBonusCashBonusViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
 
 platform::TableViewCell* OVRINMessageBonusCashBonusViewControllerzqv::cellForRow(platform::TableView& table,
                                                                                 const platform::IndexPath& path) {

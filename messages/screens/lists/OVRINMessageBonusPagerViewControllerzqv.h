@@ -1,20 +1,14 @@
 #pragma once
 
-#include "messages/core/center/OVRINMessageListModelzqv.h"
-#include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
+#include "messages/screens/lists/TypedMessageList.h"
 #include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
 
 // The bonus messages ("BONUS"), page by page; the middle tab of the bonus pager.
-class OVRINMessageBonusCashBonusViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
+class OVRINMessageBonusCashBonusViewControllerzqv : public TypedMessageList {
     Q_OBJECT
 public:
     OVRINMessageBonusCashBonusViewControllerzqv();
 
-    QList<OVRINMessageListModelzqv> messages() const;
-    void ovrin_request();
-
-    int numberOfSections(platform::TableView& table) override;
-    int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
 
 protected:

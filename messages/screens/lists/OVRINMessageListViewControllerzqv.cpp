@@ -19,7 +19,19 @@ using namespace message_list_metrics;
 OVRINMessageListViewControllerzqv::OVRINMessageListViewControllerzqv() : OVRINMessageListViewControllerzqv(QString(), QString()) {}
 
 OVRINMessageListViewControllerzqv::OVRINMessageListViewControllerzqv(const QString& msgType, const QString& typeDesc)
-    : m_msgType(msgType.isNull() ? QStringLiteral("") : msgType) {
+    : m_msgType(msgType.isNull() ? QStringLiteral("") : msgType),
+      m_paging(*this, kit::PagedList::Options{
+                          .requestPage = [this](unsigned page, kit::PagedList::Answer answer) { requestPage(page, answer); },
+                          .emptyConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::noMessageConfig(); },
+                          .failedConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::failedConfig(); },
+                          .waiting = kit::PagedList::Waiting::Nothing,
+                          // The tip card when rows are shown.
+                          .answered =
+                              [this](const OVRINResponseResultzqv&) {
+                                  if (!dataSourceArray().isEmpty())
+                                      ovrin_checkShouldShowHeader();
+                              },
+                      }) {
     setRowModel<OVRINMessageListModelzqv>();
     setTitle(typeDesc);
 }
@@ -53,26 +65,13 @@ void OVRINMessageListViewControllerzqv::viewDidLoad() {
     loadFirstPage();
 }
 
-void OVRINMessageListViewControllerzqv::loadFirstPage() {
-    pageNo = 1;
-    getListData();
-}
+void OVRINMessageListViewControllerzqv::loadFirstPage() { m_paging.reload(); }
 
-void OVRINMessageListViewControllerzqv::loadNextPage() {
-    pageNo = pageNo + 1;
-    getListData();
-}
+void OVRINMessageListViewControllerzqv::loadNextPage() { m_paging.loadMore(); }
 
-void OVRINMessageListViewControllerzqv::getListData() {
-    OVRINMessageNetServicezqv::getMessageListWithType(
-        m_msgType, pageNo, kPageSize, OVRINModelClass::of<OVRINMessageListModelzqv>(),
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) { handlePage(result); }));
-}
-
-void OVRINMessageListViewControllerzqv::handlePage(const OVRINResponseResultzqv& result) {
-    ovrin_handleResponseResult(result, {}, OVRINPageLoadConfigzqv::noMessageConfig(), OVRINPageLoadConfigzqv::failedConfig());
-    if (!dataSourceArray().isEmpty())
-        ovrin_checkShouldShowHeader();
+void OVRINMessageListViewControllerzqv::requestPage(unsigned page, kit::PagedList::Answer answer) {
+    OVRINMessageNetServicezqv::getMessageListWithType(m_msgType, page, kPageSize,
+                                                      OVRINModelClass::of<OVRINMessageListModelzqv>(), std::move(answer));
 }
 
 void OVRINMessageListViewControllerzqv::ovrin_checkShouldShowHeader() {
@@ -121,8 +120,7 @@ OVRINMessageNoticeListViewControllerzqv::OVRINMessageNoticeListViewControllerzqv
     setTitle(NSLocalizedString(QStringLiteral("Message_Type_Announcement")));
 }
 
-void OVRINMessageNoticeListViewControllerzqv::getListData() {
-    OVRINMessageNetServicezqv::getNoticeListWithPageNo(
-        pageNo, kPageSize, OVRINModelClass::of<OVRINMessageListModelzqv>(),
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) { handlePage(result); }));
+void OVRINMessageNoticeListViewControllerzqv::requestPage(unsigned page, kit::PagedList::Answer answer) {
+    OVRINMessageNetServicezqv::getNoticeListWithPageNo(page, kPageSize, OVRINModelClass::of<OVRINMessageListModelzqv>(),
+                                                       std::move(answer));
 }

@@ -3,6 +3,7 @@
 #include "app/services/router/QZRRouterInstanceCreateProtocol.h"
 #include "messages/core/center/OVRINMessageListModelzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/PagedList.h"
 
 // The messages of one type ("SYSTEM" from the Messages page; any type through the route
 // "/message/list" with `msgType` and `typeDesc`), page by page, newest first. A message
@@ -29,14 +30,14 @@ public:
 
 protected:
     void viewDidLoad() override;
-    virtual void getListData();
-    // Applies one page's answer and adds the tip card when rows are shown.
-    void handlePage(const OVRINResponseResultzqv& result);
+    // Asks for one page of the list.
+    virtual void requestPage(unsigned page, kit::PagedList::Answer answer);
 
 private:
     void ovrin_checkShouldShowHeader();
 
     QString m_msgType;
+    kit::PagedList m_paging;
 };
 
 // The announcements, page by page, with the same rows and tip card.
@@ -46,5 +47,5 @@ public:
     OVRINMessageNoticeListViewControllerzqv();
 
 protected:
-    void getListData() override;
+    void requestPage(unsigned page, kit::PagedList::Answer answer) override;
 };

@@ -1,70 +1,28 @@
 #include "messages/screens/lists/OVRINMessageQuotationViewControllerzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
-#include "messages/core/center/OVRINMessageNetServicezqv.h"
 #include "messages/core/center/OVRINMessageTypeModelzqv.h"
 #include "messages/screens/lists/ListMetrics.h"
 #include "messages/screens/lists/OVRINMessageWarningTableViewCellzqv.h"
 #include "messages/screens/page/MessageCells.h"
-#include "platform/core/Guarded.h"
 #include "platform/ui/list/TableView.h"
 #include "ui/helpers/UIView+Common.h"
-#include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
-#include "ui/state/UIView+PageLoad.h"
 
 using namespace message_list_metrics;
 
-OVRINMessageQuotationViewControllerzqv::OVRINMessageQuotationViewControllerzqv() {
-    setRowModel<OVRINMessageListModelzqv>();
-}
-
-QList<OVRINMessageListModelzqv> OVRINMessageQuotationViewControllerzqv::messages() const {
-    QList<OVRINMessageListModelzqv> out;
-    for (const std::any& row : const_cast<OVRINMessageQuotationViewControllerzqv*>(this)->dataSourceArray())
-        if (const auto* message = std::any_cast<OVRINMessageListModelzqv>(&row))
-            out.append(*message);
-    return out;
-}
+OVRINMessageQuotationViewControllerzqv::OVRINMessageQuotationViewControllerzqv()
+    : TypedMessageList(OVRINMessageTypeModelzqv::kCodeQuotation) {}
 
 void OVRINMessageQuotationViewControllerzqv::viewDidLoad() {
-    OVRINBaseTableViewControllerzqv::viewDidLoad();
+    TypedMessageList::viewDidLoad();
     setTitle(NSLocalizedString(QStringLiteral("Market_Warning")));
     setOvrin_background(view(), QColor(notice::kPageColor));
     platform::TableView* table = tableView();
     ovrin_registeCellWithClass<OVRINMessageWarningTableViewCellzqv>(table);
-    table->setObjectName(QStringLiteral("warningList"));
-    setOvrin_background(table, QColor(notice::kPageColor));
-    table->setRowHeight(platform::TableView::AutomaticDimension);
-    table->setEstimatedRowHeight(warning::kEstimatedHeight);
-    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->setAllowsSelection(false);
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        ovrin_request();
-                                    }));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              pageNo = pageNo + 1;
-                                              ovrin_request();
-                                          }));
-    ovrin_request();
+    setUpTypedTable(QStringLiteral("warningList"), QColor(notice::kPageColor), warning::kEstimatedHeight);
 }
-
-void OVRINMessageQuotationViewControllerzqv::ovrin_request() {
-    ovrin_displayLoadingView(view());
-    OVRINMessageNetServicezqv::getMessageListWithType(
-        OVRINMessageTypeModelzqv::kCodeQuotation, pageNo, kPageSize, OVRINModelClass::of<OVRINMessageListModelzqv>(),
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            ovrin_handleResponseResult(result, platform::guarded(this, [this] {
-                                           pageNo = 1;
-                                           ovrin_request();
-                                       }));
-        }));
-}
-
-int OVRINMessageQuotationViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
-
-int OVRINMessageQuotationViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
 
 platform::TableViewCell* OVRINMessageQuotationViewControllerzqv::cellForRow(platform::TableView& table,
                                                                            const platform::IndexPath& path) {

@@ -148,13 +148,13 @@ void OVRINMessageChildViewControllerzqv::viewDidAppear(bool animated) {
 void OVRINMessageChildViewControllerzqv::ovrin_request() {
     const QString category = groupModel.u_isAll ? QString() : QString::number(groupModel.chatCategoryId);
     const QString imUserId = OVRINUserManagerzqv::sharedManager().imUserId();
-    const quint64 generation = ++m_requestGeneration;
+    const platform::LatestRequest::Ticket ticket = m_latestRequest.next();
     OVRINChatNetServicezqv::ovrin_getChatListWithModelClass(
         OVRINModelClass::of<OVRINChatListModelzqv>(), category, imUserId,
-        platform::guarded(this, [this, generation, imUserId](const OVRINResponseResultzqv& result) {
+        platform::guarded(this, [this, ticket, imUserId](const OVRINResponseResultzqv& result) {
             // Only the newest request's answer, for the identity still signed in, is shown:
             // an earlier one arriving late never overwrites the list.
-            if (generation != m_requestGeneration || imUserId != OVRINUserManagerzqv::sharedManager().imUserId())
+            if (!ticket.isCurrent() || imUserId != OVRINUserManagerzqv::sharedManager().imUserId())
                 return;
             // In edit mode the ticks stay on the chats still listed: a list answered after
             // the user ticked rows (the page coming back into sight asks again) keeps them.

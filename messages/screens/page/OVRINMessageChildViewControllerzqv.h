@@ -5,6 +5,7 @@
 #include "chat/core/service/OVRINChatConversationScreen.h"
 #include "chat/core/socket/QZRChatSocketDelegate.h"
 #include "messages/screens/page/OVRINMessageSearchViewzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -69,5 +70,5 @@ private:
 
     QPointer<OVRINMessageSearchViewzqv> m_searchView;
     OpenCard m_openCard;
-    quint64 m_requestGeneration = 0; // the newest list request
+    platform::LatestRequest m_latestRequest; // the newest list request
 };

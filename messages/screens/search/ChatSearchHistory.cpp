@@ -22,8 +22,7 @@ void storeHistory(const QString& owner, const QStringList& keywords) {
 
 QString currentOwner() {
     const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
-    const auto user = session.user();
-    return QStringLiteral("%1:%2").arg(user ? user->userId : QString(), session.imUserId());
+    return QStringLiteral("%1:%2").arg(session.signedInUserId(), session.imUserId());
 }
 
 QStringList load(const QString& owner) {

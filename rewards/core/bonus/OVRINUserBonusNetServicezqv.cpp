@@ -9,26 +9,26 @@ QVariantMap bonusPageParams(qint64 pageNo, qint64 pageSize) {
 ZQHTask OVRINUserBonusNetServicezqv::ovrin_getBonusInfoWithModelClass(const OVRINModelClass& modelClass,
                                                                       Completion completionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/activity/bonus/bonusInfo")), {},
-                            QStringLiteral("GET"), modelClass, std::move(completionBlock));
+                            HttpMethod::Get, modelClass, std::move(completionBlock));
 }
 
 ZQHTask OVRINUserBonusNetServicezqv::ovrin_exchangeBonusWithModelClass(const OVRINModelClass& modelClass,
                                                                        Completion completionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/activity/bonus/bonusExchange")), {},
-                            QStringLiteral("POST"), modelClass, std::move(completionBlock));
+                            HttpMethod::Post, modelClass, std::move(completionBlock));
 }
 
 ZQHTask OVRINUserBonusNetServicezqv::ovrin_bonusRecommandTaskWithModelClass(const OVRINModelClass& modelClass,
                                                                             Completion completionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/activity/bonus/recommendTask")), {},
-                            QStringLiteral("GET"), modelClass, std::move(completionBlock));
+                            HttpMethod::Get, modelClass, std::move(completionBlock));
 }
 
 ZQHTask OVRINUserBonusNetServicezqv::ovrin_bonusRecordsWithPageNo(qint64 pageNo, qint64 pageSize,
                                                                   const OVRINModelClass& modelClass,
                                                                   Completion completionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/activity/bonus/bonusRecord")),
-                            bonusPageParams(pageNo, pageSize), QStringLiteral("POST"), modelClass,
+                            bonusPageParams(pageNo, pageSize), HttpMethod::Post, modelClass,
                             std::move(completionBlock));
 }
 
@@ -36,7 +36,7 @@ ZQHTask OVRINUserBonusNetServicezqv::ovrin_bonusExchangeRecordsWithPageNo(qint64
                                                                           const OVRINModelClass& modelClass,
                                                                           Completion completionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/activity/bonus/exchangeRecord")),
-                            bonusPageParams(pageNo, pageSize), QStringLiteral("POST"), modelClass,
+                            bonusPageParams(pageNo, pageSize), HttpMethod::Post, modelClass,
                             std::move(completionBlock));
 }
 
@@ -44,6 +44,6 @@ ZQHTask OVRINUserBonusNetServicezqv::ovrin_bonusFriendsHelpDetailWithPageNo(qint
                                                                             const OVRINModelClass& modelClass,
                                                                             Completion completionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/activity/bonus/friendHelpDetail")),
-                            bonusPageParams(pageNo, pageSize), QStringLiteral("GET"), modelClass,
+                            bonusPageParams(pageNo, pageSize), HttpMethod::Get, modelClass,
                             std::move(completionBlock));
 }

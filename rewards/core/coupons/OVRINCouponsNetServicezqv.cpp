@@ -1,20 +1,20 @@
 #include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
 
 ZQHTask OVRINCouponsNetServicezqv::ovrin_getRedPackageCanReceive(Completion completionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/redpackage/canReceive")), {}, QStringLiteral("GET"),
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/redpackage/canReceive")), {}, HttpMethod::Get,
                             {}, std::move(completionBlock));
 }
 
 ZQHTask OVRINCouponsNetServicezqv::getOpenPositionRedpackageWithModelClass(const OVRINModelClass& modelClass,
                                                                            Completion completionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/redpackage/openPosition")),
-                            assembleAccountWithParms({}), QStringLiteral("GET"), modelClass,
+                            assembleAccountWithParms({}), HttpMethod::Get, modelClass,
                             std::move(completionBlock));
 }
 
 ZQHTask OVRINCouponsNetServicezqv::ovrin_getRedPacketWithId(const QString& redPackageId, Completion completionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/redpackage/get")),
-                            {{QStringLiteral("id"), redPackageId}}, QStringLiteral("POST"), {},
+                            {{QStringLiteral("id"), redPackageId}}, HttpMethod::Post, {},
                             std::move(completionBlock));
 }
 
@@ -25,13 +25,13 @@ ZQHTask OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(CouponList type,
                                                      : QStringLiteral("/redpackage/available");
     return doRequestWithUrl(appendPathWithSuffix(path),
                             {{QStringLiteral("pageNum"), pageNo}, {QStringLiteral("pageSize"), pageSize}},
-                            QStringLiteral("GET"), modelClass, std::move(completionBlock));
+                            HttpMethod::Get, modelClass, std::move(completionBlock));
 }
 
 ZQHTask OVRINCouponsNetServicezqv::ovrin_getRedPackDetailWithId(const QString& redPackageId,
                                                                 const OVRINModelClass& modelClass,
                                                                 Completion completionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/redpackage/detail")),
-                            {{QStringLiteral("id"), redPackageId}}, QStringLiteral("GET"), modelClass,
+                            {{QStringLiteral("id"), redPackageId}}, HttpMethod::Get, modelClass,
                             std::move(completionBlock));
 }

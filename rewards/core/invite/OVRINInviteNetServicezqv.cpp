@@ -4,15 +4,6 @@
 
 namespace {
 
-const QString kInviteGet = QStringLiteral("GET");
-const QString kInvitePost = QStringLiteral("POST");
-
-ZQHTask inviteRequest(const char* path, const QVariantMap& parms, const QString& method,
-                      const OVRINModelClass& modelClass, OVRINBaseNetServicezqv::Completion completion) {
-    return OVRINBaseNetServicezqv::doRequestWithUrl(OVRINBaseNetServicezqv::appendPathWithSuffix(QString::fromLatin1(path)),
-                                                    parms, method, modelClass, std::move(completion));
-}
-
 QVariantMap invitePageParams(qint64 pageNo, qint64 pageSize) {
     return {{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), pageSize}};
 }
@@ -21,31 +12,36 @@ QVariantMap invitePageParams(qint64 pageNo, qint64 pageSize) {
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteBindInfoWithModelClass(const OVRINModelClass& modelClass,
                                                                         Completion onCompletionBlock) {
-    return inviteRequest("/activity/invite/bindInfo", {}, kInviteGet, modelClass, std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/activity/invite/bindInfo"), {}, modelClass,
+                                           std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteRedPackageWithModelClass(const OVRINModelClass& modelClass,
                                                                           Completion onCompletionBlock) {
-    return inviteRequest("/activity/invite/redPackage", {}, kInviteGet, modelClass, std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/activity/invite/redPackage"), {},
+                                           modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_postToBindInviterWithInviteCode(const QString& inviteCode,
                                                                         Completion onCompletionBlock) {
-    return inviteRequest("/activity/invite/bindInviter",
-                         {{QStringLiteral("inviteCode"), inviteCode.isNull() ? QStringLiteral("") : inviteCode}},
-                         kInvitePost, {}, std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(
+        HttpMethod::Post, QStringLiteral("/activity/invite/bindInviter"),
+        {{QStringLiteral("inviteCode"), inviteCode.isNull() ? QStringLiteral("") : inviteCode}}, {},
+        std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_getHistoryStatisticsWithModelClass(const OVRINModelClass& modelClass,
                                                                            qint64 pageNo, qint64 pageSize,
                                                                            Completion onCompletionBlock) {
-    return inviteRequest("/activity/invite/historyStatistics", invitePageParams(pageNo, pageSize), kInviteGet, modelClass,
-                         std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/activity/invite/historyStatistics"),
+                                           invitePageParams(pageNo, pageSize), modelClass,
+                                           std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_getInviterDataWithModelClass(const OVRINModelClass& modelClass,
                                                                      Completion onCompletionBlock) {
-    return inviteRequest("/activity/invite/inviterData", {}, kInviteGet, modelClass, std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/activity/invite/inviterData"), {},
+                                           modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteAddress(
@@ -59,14 +55,16 @@ ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteAddress(
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_getReardFlowDataWithModelClass(const OVRINModelClass& modelClass,
                                                                        Completion onCompletionBlock) {
-    return inviteRequest("/activity/invite/rewardFlowBroadcast",
-                         {{QStringLiteral("pageNo"), QStringLiteral("1")}, {QStringLiteral("pageSize"), QStringLiteral("20")}},
-                         kInviteGet, modelClass, std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(
+        HttpMethod::Get, QStringLiteral("/activity/invite/rewardFlowBroadcast"),
+        {{QStringLiteral("pageNo"), QStringLiteral("1")}, {QStringLiteral("pageSize"), QStringLiteral("20")}},
+        modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_getInviterDataInCurrentMonthWithModelClass(const OVRINModelClass& modelClass,
                                                                                    Completion onCompletionBlock) {
-    return inviteRequest("/activity/invite/monthInviterInfo", {}, kInviteGet, modelClass, std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/activity/invite/monthInviterInfo"), {},
+                                           modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteesListWithSortType(const QString& sortType, const QString& yearMonth,
@@ -76,11 +74,13 @@ ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteesListWithSortType(const QStrin
     QVariantMap parms = invitePageParams(pageNo, pageSize);
     parms.insert(QStringLiteral("sortType"), sortType);
     parms.insert(QStringLiteral("yearMonth"), yearMonth);
-    return inviteRequest("/activity/invite/monthInviteesList", parms, kInviteGet, modelClass, std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/activity/invite/monthInviteesList"), parms,
+                                           modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_postToReceiveCashWithCompletionBlock(Completion completionBlock) {
-    return inviteRequest("/activity/invite/receiveCash", {}, kInvitePost, {}, std::move(completionBlock));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/activity/invite/receiveCash"), {}, {},
+                                           std::move(completionBlock));
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteesListWithInviteProgressType(const QString& inviteProgressType,
@@ -90,32 +90,34 @@ ZQHTask OVRINInviteNetServicezqv::ovrin_getInviteesListWithInviteProgressType(co
     QVariantMap parms = invitePageParams(pageNo, pageSize);
     if (!inviteProgressType.isEmpty())
         parms.insert(QStringLiteral("inviteProgressType"), inviteProgressType);
-    return inviteRequest("/activity/invite/inviteesList", parms, kInviteGet, modelClass, std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/activity/invite/inviteesList"), parms,
+                                           modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_postToRemindProgressWithInviteesId(const QString& inviteesId,
                                                                            const QString& inviteesRemindType,
                                                                            Completion onCompletionBlock) {
-    return inviteRequest("/activity/invite/remindProgress",
-                         {{QStringLiteral("inviteesId"), inviteesId},
-                          {QStringLiteral("inviteesRemindType"), inviteesRemindType}},
-                         kInvitePost, {}, std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(
+        HttpMethod::Post, QStringLiteral("/activity/invite/remindProgress"),
+        {{QStringLiteral("inviteesId"), inviteesId}, {QStringLiteral("inviteesRemindType"), inviteesRemindType}}, {},
+        std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_postToGetRedpackageWithInviteesId(const QString& inviteesId,
                                                                           const QString& redPackageId,
                                                                           Completion onCompletionBlock) {
-    return inviteRequest("/activity/invite/getRedPackage",
-                         {{QStringLiteral("inviteesId"), inviteesId}, {QStringLiteral("redPackageId"), redPackageId}},
-                         kInvitePost, {}, std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(
+        HttpMethod::Post, QStringLiteral("/activity/invite/getRedPackage"),
+        {{QStringLiteral("inviteesId"), inviteesId}, {QStringLiteral("redPackageId"), redPackageId}}, {},
+        std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINInviteNetServicezqv::ovrin_getReardFlowWithModelClass(const OVRINModelClass& modelClass,
                                                                    const QString& yearMonth,
                                                                    Completion onCompletionBlock) {
-    return inviteRequest("/activity/invite/rewardFlow",
-                         {{QStringLiteral("pageNo"), QStringLiteral("1")},
-                          {QStringLiteral("pageSize"), QStringLiteral("10000")},
-                          {QStringLiteral("yearMonth"), yearMonth}},
-                         kInviteGet, modelClass, std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/activity/invite/rewardFlow"),
+                                           {{QStringLiteral("pageNo"), QStringLiteral("1")},
+                                            {QStringLiteral("pageSize"), QStringLiteral("10000")},
+                                            {QStringLiteral("yearMonth"), yearMonth}},
+                                           modelClass, std::move(onCompletionBlock));
 }

@@ -122,7 +122,12 @@ void OVRINMessageBonusCashbackHistoryCellzqv::setModel(const OVRINUserBonusRecor
 
 // ---- history list ---------------------------------------------------------------------------
 
-OVRINMessageBonusCashbackHistoryViewControllerzqv::OVRINMessageBonusCashbackHistoryViewControllerzqv() {
+OVRINMessageBonusCashbackHistoryViewControllerzqv::OVRINMessageBonusCashbackHistoryViewControllerzqv()
+    : m_paging(*this, rewards_lists::pagedOptions([this](unsigned page, kit::PagedList::Answer answer) {
+        OVRINUserBonusNetServicezqv::ovrin_bonusRecordsWithPageNo(
+            page, lists::kPageSize, OVRINModelClass::of<OVRINUserBonusRecordModelzqv>(),
+            answer);
+    })) {
     setRowModel<OVRINUserBonusRecordModelzqv>();
 }
 
@@ -132,15 +137,11 @@ void OVRINMessageBonusCashbackHistoryViewControllerzqv::viewDidLoad() {
     table->setObjectName(QStringLiteral("cashbackHistoryList"));
     ovrin_registeCellWithClass<OVRINMessageBonusCashbackHistoryCellzqv>(table);
     table->setRowHeight(OVRINMessageBonusCashbackHistoryCellzqv::rowHeight());
-    rewards_lists::setUpPagedList(*this, &OVRINMessageBonusCashbackHistoryViewControllerzqv::ovrin_getListData);
+    rewards_lists::setUpPagedList(*this, m_paging);
     ovrin_getListData();
 }
 
-void OVRINMessageBonusCashbackHistoryViewControllerzqv::ovrin_getListData() {
-    OVRINUserBonusNetServicezqv::ovrin_bonusRecordsWithPageNo(
-        pageNo, lists::kPageSize, OVRINModelClass::of<OVRINUserBonusRecordModelzqv>(),
-        rewards_lists::pageRequested(*this));
-}
+void OVRINMessageBonusCashbackHistoryViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo); }
 
 int OVRINMessageBonusCashbackHistoryViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 int OVRINMessageBonusCashbackHistoryViewControllerzqv::numberOfRows(platform::TableView&, int) {
@@ -161,7 +162,12 @@ platform::TableViewCell* OVRINMessageBonusCashbackHistoryViewControllerzqv::cell
 
 // ---- withdraw list --------------------------------------------------------------------------
 
-OVRINMessageBonusCashbackWithdrawViewControllerzqv::OVRINMessageBonusCashbackWithdrawViewControllerzqv() {
+OVRINMessageBonusCashbackWithdrawViewControllerzqv::OVRINMessageBonusCashbackWithdrawViewControllerzqv()
+    : m_paging(*this, rewards_lists::pagedOptions([this](unsigned page, kit::PagedList::Answer answer) {
+        OVRINUserBonusNetServicezqv::ovrin_bonusExchangeRecordsWithPageNo(
+            page, lists::kPageSize, OVRINModelClass::of<OVRINUserBonusWithdrawalRecordModelzqv>(),
+            answer);
+    })) {
     setRowModel<OVRINUserBonusWithdrawalRecordModelzqv>();
 }
 
@@ -171,15 +177,11 @@ void OVRINMessageBonusCashbackWithdrawViewControllerzqv::viewDidLoad() {
     table->setObjectName(QStringLiteral("cashbackWithdrawList"));
     ovrin_registeCellWithClass<OVRINMessageBonusWithdrawalTableViewCellzqv>(table);
     table->setRowHeight(OVRINBonusWithdrawalTableViewCellzqv::rowHeight());
-    rewards_lists::setUpPagedList(*this, &OVRINMessageBonusCashbackWithdrawViewControllerzqv::ovrin_getListData);
+    rewards_lists::setUpPagedList(*this, m_paging);
     ovrin_getListData();
 }
 
-void OVRINMessageBonusCashbackWithdrawViewControllerzqv::ovrin_getListData() {
-    OVRINUserBonusNetServicezqv::ovrin_bonusExchangeRecordsWithPageNo(
-        pageNo, lists::kPageSize, OVRINModelClass::of<OVRINUserBonusWithdrawalRecordModelzqv>(),
-        rewards_lists::pageRequested(*this));
-}
+void OVRINMessageBonusCashbackWithdrawViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo); }
 
 int OVRINMessageBonusCashbackWithdrawViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 int OVRINMessageBonusCashbackWithdrawViewControllerzqv::numberOfRows(platform::TableView&, int) {

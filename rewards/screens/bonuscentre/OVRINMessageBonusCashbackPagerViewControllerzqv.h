@@ -55,6 +55,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    kit::PagedList m_paging;
 };
 
 class OVRINMessageBonusCashbackWithdrawViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
@@ -72,6 +75,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    kit::PagedList m_paging;
 };
 
 class OVRINMessageBonusCashbackPagerViewControllerzqv : public OVRINCommonPagerViewControllerzqv,

@@ -155,7 +155,12 @@ void OVRINBonusWithdrawalTableViewCellzqv::setModel(const std::optional<OVRINUse
 
 // ---- record list ----------------------------------------------------------------------
 
-OVRINBonusHistroyListViewControllerzqv::OVRINBonusHistroyListViewControllerzqv() {
+OVRINBonusHistroyListViewControllerzqv::OVRINBonusHistroyListViewControllerzqv()
+    : m_paging(*this, rewards_lists::pagedOptions([this](unsigned page, kit::PagedList::Answer answer) {
+        OVRINUserBonusNetServicezqv::ovrin_bonusRecordsWithPageNo(
+            page, lists::kPageSize, OVRINModelClass::of<OVRINUserBonusRecordModelzqv>(),
+            answer);
+    })) {
     setRowModel<OVRINUserBonusRecordModelzqv>();
 }
 
@@ -166,15 +171,11 @@ void OVRINBonusHistroyListViewControllerzqv::viewDidLoad() {
     ovrin_registeCellWithClass<OVRINBonusHistoryTableViewCellzqv>(table);
     table->setRowHeight(platform::TableView::AutomaticDimension);
     table->setEstimatedRowHeight(lists::kHistoryEstimate);
-    rewards_lists::setUpPagedList(*this, &OVRINBonusHistroyListViewControllerzqv::ovrin_getListData);
+    rewards_lists::setUpPagedList(*this, m_paging);
     ovrin_getListData();
 }
 
-void OVRINBonusHistroyListViewControllerzqv::ovrin_getListData() {
-    OVRINUserBonusNetServicezqv::ovrin_bonusRecordsWithPageNo(
-        pageNo, lists::kPageSize, OVRINModelClass::of<OVRINUserBonusRecordModelzqv>(),
-        rewards_lists::pageRequested(*this));
-}
+void OVRINBonusHistroyListViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo); }
 
 void OVRINBonusHistroyListViewControllerzqv::ovrin_sg_onPageControllerIsVisableChanged(bool visible) {
     tableView()->setScrollEnabled(visible);
@@ -201,7 +202,12 @@ QWidget* OVRINBonusHistroyListViewControllerzqv::viewForHeader(platform::TableVi
 
 // ---- withdrawal list ------------------------------------------------------------------
 
-OVRINBonusWithdrawalViewControllerzqv::OVRINBonusWithdrawalViewControllerzqv() {
+OVRINBonusWithdrawalViewControllerzqv::OVRINBonusWithdrawalViewControllerzqv()
+    : m_paging(*this, rewards_lists::pagedOptions([this](unsigned page, kit::PagedList::Answer answer) {
+        OVRINUserBonusNetServicezqv::ovrin_bonusExchangeRecordsWithPageNo(
+            page, lists::kPageSize, OVRINModelClass::of<OVRINUserBonusWithdrawalRecordModelzqv>(),
+            answer);
+    })) {
     setRowModel<OVRINUserBonusWithdrawalRecordModelzqv>();
 }
 
@@ -211,15 +217,11 @@ void OVRINBonusWithdrawalViewControllerzqv::viewDidLoad() {
     table->setObjectName(QStringLiteral("bonusWithdrawalList"));
     ovrin_registeCellWithClass<OVRINBonusWithdrawalTableViewCellzqv>(table);
     table->setRowHeight(OVRINBonusWithdrawalTableViewCellzqv::rowHeight());
-    rewards_lists::setUpPagedList(*this, &OVRINBonusWithdrawalViewControllerzqv::ovrin_getListData);
+    rewards_lists::setUpPagedList(*this, m_paging);
     ovrin_getListData();
 }
 
-void OVRINBonusWithdrawalViewControllerzqv::ovrin_getListData() {
-    OVRINUserBonusNetServicezqv::ovrin_bonusExchangeRecordsWithPageNo(
-        pageNo, lists::kPageSize, OVRINModelClass::of<OVRINUserBonusWithdrawalRecordModelzqv>(),
-        rewards_lists::pageRequested(*this));
-}
+void OVRINBonusWithdrawalViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo); }
 
 void OVRINBonusWithdrawalViewControllerzqv::ovrin_sg_onPageControllerIsVisableChanged(bool visible) {
     tableView()->setScrollEnabled(visible);

@@ -7,6 +7,7 @@
 #include "platform/ui/view/View.h"
 #include "rewards/core/bonus/OVRINUserBonusRecordModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
+#include "rewards/screens/bonuscentre/RewardsPagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 #include "ui/pager/OVRINCommonPagerViewControllerzqv.h"
 
@@ -123,6 +124,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    kit::PagedList m_paging;
 };
 
 // The paged bonus withdrawals.
@@ -143,6 +147,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    kit::PagedList m_paging;
 };
 
 class OVRINUserBonusHistoryViewControllerzqv : public OVRINCommonPagerViewControllerzqv {

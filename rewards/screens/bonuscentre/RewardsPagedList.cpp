@@ -2,7 +2,9 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Font.h"
+#include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 namespace rewards_lists {
 
@@ -15,6 +17,21 @@ OVRINPageLoadConfigzqv::Ptr noDataConfig() {
     empty->buttonTitle.clear();
     empty->buttonActionBlock = {};
     return empty;
+}
+
+kit::PagedList::Options pagedOptions(std::function<void(unsigned page, kit::PagedList::Answer answer)> request) {
+    return {
+        .requestPage = std::move(request),
+        .emptyConfig = [](const std::function<void()>&) { return noDataConfig(); },
+        .failedConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::failedConfig(); },
+    };
+}
+
+void setUpPagedList(OVRINBaseTableViewControllerzqv& page, kit::PagedList& paging) {
+    platform::TableView* table = page.tableView();
+    table->setShowsVerticalScrollIndicator(false);
+    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    paging.installRefreshHandlers();
 }
 
 } // namespace rewards_lists

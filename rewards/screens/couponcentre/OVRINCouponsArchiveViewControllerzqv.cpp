@@ -25,22 +25,23 @@ using namespace coupon_metrics;
 
 // ---- archive --------------------------------------------------------------------------
 
-OVRINCouponsArchiveViewControllerzqv::OVRINCouponsArchiveViewControllerzqv() { setRowModel<OVRINCouponsModelzqv>(); }
+OVRINCouponsArchiveViewControllerzqv::OVRINCouponsArchiveViewControllerzqv()
+    : m_paging(*this, rewards_lists::pagedOptions([this](unsigned page, kit::PagedList::Answer answer) {
+        OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(
+            OVRINCouponsNetServicezqv::CouponList::Archive, page, kPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
+            answer);
+      })) { setRowModel<OVRINCouponsModelzqv>(); }
 
 void OVRINCouponsArchiveViewControllerzqv::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("couponArchiveList"));
     coupon_rows::setUpTable(*table);
-    rewards_lists::setUpPagedList(*this, &OVRINCouponsArchiveViewControllerzqv::getListData);
+    rewards_lists::setUpPagedList(*this, m_paging);
     getListData();
 }
 
-void OVRINCouponsArchiveViewControllerzqv::getListData() {
-    OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(
-        OVRINCouponsNetServicezqv::CouponList::Archive, pageNo, kPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
-        rewards_lists::pageRequested(*this));
-}
+void OVRINCouponsArchiveViewControllerzqv::getListData() { m_paging.load(pageNo); }
 
 int OVRINCouponsArchiveViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 int OVRINCouponsArchiveViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }

@@ -4,6 +4,7 @@
 // a tap opens the coupon's detail.
 
 #include "rewards/screens/couponcentre/OVRINCouponsTableViewCellzqv.h"
+#include "rewards/screens/bonuscentre/RewardsPagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 class OVRINCouponsArchiveViewControllerzqv : public OVRINCommonPagerChildViewControllerzqv {
@@ -21,4 +22,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    kit::PagedList m_paging;
 };

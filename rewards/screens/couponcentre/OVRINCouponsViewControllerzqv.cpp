@@ -33,7 +33,12 @@ constexpr double kCouponTitleHeight = 22, kCouponTipIcon = 15, kCouponTipGap = 5
 
 // ---- available list ---------------------------------------------------------------------
 
-OVRINCouponsAvailableViewControllerzqv::OVRINCouponsAvailableViewControllerzqv() {
+OVRINCouponsAvailableViewControllerzqv::OVRINCouponsAvailableViewControllerzqv()
+    : m_paging(*this, rewards_lists::pagedOptions([this](unsigned page, kit::PagedList::Answer answer) {
+        OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(
+            OVRINCouponsNetServicezqv::CouponList::Available, page, kPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
+            answer);
+    })) {
     setRowModel<OVRINCouponsModelzqv>();
 }
 
@@ -42,15 +47,11 @@ void OVRINCouponsAvailableViewControllerzqv::viewDidLoad() {
     platform::TableView* table = tableView();
     table->setObjectName(QStringLiteral("couponAvailableList"));
     coupon_rows::setUpTable(*table);
-    rewards_lists::setUpPagedList(*this, &OVRINCouponsAvailableViewControllerzqv::getListData);
+    rewards_lists::setUpPagedList(*this, m_paging);
     getListData();
 }
 
-void OVRINCouponsAvailableViewControllerzqv::getListData() {
-    OVRINCouponsNetServicezqv::ovrin_requestCouponsWithType(
-        OVRINCouponsNetServicezqv::CouponList::Available, pageNo, kPageSize, OVRINModelClass::of<OVRINCouponsModelzqv>(),
-        rewards_lists::pageRequested(*this));
-}
+void OVRINCouponsAvailableViewControllerzqv::getListData() { m_paging.load(pageNo); }
 
 void OVRINCouponsAvailableViewControllerzqv::ovrin_receive(const OVRINCouponsModelzqv& coupon) {
     showHUDLoading(view());

@@ -31,6 +31,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    kit::PagedList m_paging;
 };
 
 class OVRINCouponsViewControllerzqv : public OVRINCommonPagerViewControllerzqv {

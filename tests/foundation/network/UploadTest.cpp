@@ -254,3 +254,51 @@ TEST_F(Uploads, PickerOpensInAvatarModeForPhotoTypesAndAnEmptyPickUploadsNothing
     EXPECT_FALSE(picked.address.isEmpty()) << picked.message.toStdString();
     EXPECT_EQ(lastRequest("/common/upload").value("params").toObject(), (QJsonObject{{"uploadType", "IM_PROFILE_PHOTO"}}));
 }
+
+TEST_F(Uploads, AFormsPicturesGetTheirAddressesInTheirOrderWhateverOrderTheAnswersCome) {
+    signIn("u-pictures");
+    // The first upload to reach the server answers late.
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"delayMs", 400}, {"count", 1}, {"path", "/common/upload"}}));
+    const QImage large = noisyImage();
+    QImage small(12, 12, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    const QString kept = sandbox().frontDomain() + QStringLiteral("/uploads/kept.png");
+    std::optional<std::optional<QStringList>> answer;
+    OVRINImageUploadHelperzqv::uploadPicturesInOrder({large, kept, small}, OVRINImageUploadTypeFeedBack,
+                                                     [&](std::optional<QStringList> addresses) { answer = addresses; });
+    ASSERT_TRUE(spinUntil([&] { return answer.has_value(); }, 20000));
+    ASSERT_TRUE(answer->has_value());
+    const QStringList addresses = **answer;
+    ASSERT_EQ(addresses.size(), 3);
+    EXPECT_EQ(m_screen.cache.value(addresses.at(0)), large);
+    EXPECT_EQ(addresses.at(1), kept);
+    EXPECT_EQ(m_screen.cache.value(addresses.at(2)), small);
+    EXPECT_NE(addresses.at(0), addresses.at(2));
+    // No HUD: the form shows its own.
+    EXPECT_TRUE(m_screen.events.isEmpty());
+}
+
+TEST_F(Uploads, AFormsPicturesGiveNoAddressesWhenOneUploadFails) {
+    signIn("u-pictures");
+    ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"}, {"status", 503}, {"count", 1}, {"path", "/common/upload"}}));
+    QImage small(12, 12, QImage::Format_RGB32);
+    small.fill(Qt::blue);
+    std::optional<std::optional<QStringList>> answer;
+    int calls = 0;
+    OVRINImageUploadHelperzqv::uploadPicturesInOrder({small, noisyImage()}, OVRINImageUploadTypeFeedBack,
+                                                     [&](std::optional<QStringList> addresses) {
+                                                         ++calls;
+                                                         answer = addresses;
+                                                     });
+    ASSERT_TRUE(spinUntil([&] { return answer.has_value(); }, 20000));
+    EXPECT_FALSE(answer->has_value());
+    EXPECT_EQ(calls, 1);
+
+    // Only addresses: answered at once, as they are.
+    std::optional<std::optional<QStringList>> plain;
+    OVRINImageUploadHelperzqv::uploadPicturesInOrder({QStringLiteral("a.png"), QStringLiteral("b.png")},
+                                                     OVRINImageUploadTypeFeedBack,
+                                                     [&](std::optional<QStringList> addresses) { plain = addresses; });
+    ASSERT_TRUE(plain.has_value() && plain->has_value());
+    EXPECT_EQ(**plain, (QStringList{"a.png", "b.png"}));
+}

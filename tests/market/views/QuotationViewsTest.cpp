@@ -9,6 +9,7 @@
 #include "ui/KitScreenFixture.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/popup/KitNoticePresenter.h"
 
 #include <QApplication>
 #include <QTimeZone>
@@ -44,6 +45,8 @@ protected:
     void SetUp() override {
         kittest::KitScreenFixture::SetUp();
         OVRINThemeManagerzqv::replaceSharedManager();
+        // The cores' notices show as in the app.
+        kit::installNoticePresenter();
     }
 };
 

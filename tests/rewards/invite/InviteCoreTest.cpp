@@ -36,7 +36,7 @@ protected:
                                                       {QStringLiteral("code"), vcode},
                                                       {QStringLiteral("password"), QStringLiteral("Secret-123")},
                                                       {QStringLiteral("inviteCode"), code}},
-                                                     QStringLiteral("POST"), OVRINModelClass{}, std::move(done));
+                                                     HttpMethod::Post, OVRINModelClass{}, std::move(done));
         });
     }
     // Registers a new user and signs a fresh session in as that user; answers the id.

@@ -2,7 +2,7 @@
 // pull-to-refresh, load-more and the empty, failed and network-error states.
 
 #include "../KitManualClock.h"
-#include "../KitScreenFixture.h"
+#include "KitRowsScreenFixture.h"
 
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINNetworkHooks.h"
@@ -76,7 +76,7 @@ private:
         QPointer<RowsScreen> self(this);
         OVRINBaseNetServicezqv::doRequestWithUrl<KitRow>(
             OVRINBaseNetServicezqv::appendPathWithSuffix(QStringLiteral("/front/kit/rows")),
-            {{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), 20}}, QStringLiteral("GET"),
+            {{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), 20}}, HttpMethod::Get,
             [self](const OVRINResponseResultzqv& result) {
                 if (!self)
                     return;
@@ -91,37 +91,8 @@ private:
     }
 };
 
-class BaseListScreen : public kittest::KitScreenFixture {
+class BaseListScreen : public kittest::KitRowsScreenFixture<RowsScreen> {
 protected:
-    static void SetUpTestSuite() {
-        s_sandbox = new testing_support::SandboxFixture(QStringList{QStringLiteral("--no-market")});
-        ASSERT_TRUE(s_sandbox->start()) << s_sandbox->errorOutput().toStdString();
-    }
-    static void TearDownTestSuite() {
-        delete s_sandbox;
-        s_sandbox = nullptr;
-    }
-    void SetUp() override {
-        kittest::KitScreenFixture::SetUp();
-        ASSERT_TRUE(s_sandbox->reset());
-        s_sandbox->clearHttpFaults();
-        setList(45, 0);
-        OVRINNetworkHooks::shared() = OVRINNetworkHooks{};
-        const QString domain = s_sandbox->frontDomain();
-        OVRINNetworkHooks::shared().frontDomain = [domain] { return domain; };
-        list = std::make_shared<RowsScreen>();
-        show(std::make_shared<platform::NavigationController>(list));
-    }
-    void TearDown() override {
-        s_sandbox->clearHttpFaults();
-        OVRINNetworkHooks::shared() = OVRINNetworkHooks{};
-        list.reset();
-        kittest::KitScreenFixture::TearDown();
-    }
-    void setList(int total, int failCode, const QString& failMsg = QString()) {
-        s_sandbox->control("POST", QStringLiteral("api/kit"),
-                           {{"total", total}, {"failCode", failCode}, {"failMsg", failMsg}});
-    }
     // Runs a load and waits for its answer.
     void answered(const std::function<void()>& start) {
         const int before = list->answers;
@@ -130,13 +101,7 @@ protected:
         settle();
     }
     RefreshComponent::State footer() { return platform::RefreshFooter::of(list->tableView())->state(); }
-    OVRINPageLoadViewzqv* overlay() { return ovrin_attachedPageLoadView(list->tableView()); }
-
-    static testing_support::SandboxFixture* s_sandbox;
-    std::shared_ptr<RowsScreen> list;
 };
-
-testing_support::SandboxFixture* BaseListScreen::s_sandbox = nullptr;
 
 } // namespace
 

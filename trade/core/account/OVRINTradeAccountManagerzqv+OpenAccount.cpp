@@ -11,8 +11,8 @@
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
 #include "trade/core/account/OVRINTradeAccountPresenter.h"
+#include "foundation/util/NoticePresenter.h"
 #include "ui/helpers/CommonKit.h"
-#include "ui/state/UIView+Hud.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
 #include <QPointer>
@@ -55,11 +55,11 @@ void OVRINTradeAccountManagerzqv::kycOnController(platform::NavigationController
         return;
     QPointer<platform::NavigationController> target(nav);
     QPointer<QWidget> view = nav->view();
-    showHUDLoading(view);
+    notice::showBusy(view);
     // A failed fetch leaves the status stored before to decide.
     ovrin_getKycStatusOnCompletionBlock(platform::guarded(this, [this, target, view](bool, const QString&) {
         if (view)
-            dismissHUDLoading(view);
+            notice::hideBusy(view);
         if (!target)
             return;
         switch (openInfoStatus()) {
@@ -128,13 +128,13 @@ void OVRINTradeAccountManagerzqv::ovrin_doOpenDemoAccount() {
         return;
     QPointer<QWidget> view = openingIndicatorView();
     if (view)
-        showHUDLoading(view);
+        notice::showBusy(view);
     ovrin_openMTAccountWithLiveStatus(false, QString(), platform::guarded(this, [this, view](const OVRINResponseResultzqv& result) {
         if (view)
-            dismissHUDLoading(view);
+            notice::hideBusy(view);
         if (!result.isSuccess()) {
             if (view)
-                showHUDMessage(view, result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view);
             return;
         }
         if (OVRINTradeAccountPresenter* presenter = tradePresenter("the demo account's success sheet"))
@@ -147,17 +147,17 @@ void OVRINTradeAccountManagerzqv::ovrin_doOpenDemoAccount() {
 void OVRINTradeAccountManagerzqv::ovrin_extendDemoAccountTime() {
     QPointer<QWidget> view = openingIndicatorView();
     if (view)
-        showHUDLoading(view);
+        notice::showBusy(view);
     OVRINTradeNetServicezqv::resetDemoExpireTimeWithModelClass(
         OVRINModelClass{}, platform::guarded(this, [this, view](const OVRINResponseResultzqv& result) {
             if (view)
-                dismissHUDLoading(view);
+                notice::hideBusy(view);
             if (result.isSuccess()) {
                 ovrin_syncOpenInfoAndAccountList();
                 return;
             }
             // The user asked for it here: a refusal is told, not dropped.
             if (view)
-                showHUDMessage(view, result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view);
         }));
 }

@@ -15,8 +15,8 @@
 #include "platform/core/UserDefaults.h"
 #include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
 #include "trade/core/account/OVRINTradeAccountPresenter.h"
+#include "foundation/util/NoticePresenter.h"
 #include "ui/helpers/CommonKit.h"
-#include "ui/state/UIView+Hud.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
 
 namespace {
@@ -342,7 +342,7 @@ void OVRINTradeAccountManagerzqv::select(OVRINAccountSwitchChoice choice, const 
     ovrin_syncOpenInfoAndAccountList();
     asyncPositionAndCapital();
     if (platform::ViewController* top = CommonKit::currentViewController())
-        showHUDMessage(top->view(), NSLocalizedString(messageKey));
+        notice::showMessage(NSLocalizedString(messageKey), top->view());
 }
 
 // ---- demo expiry reminder ------------------------------------------------------------------

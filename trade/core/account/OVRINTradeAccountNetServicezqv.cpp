@@ -2,7 +2,7 @@
 
 ZQHTask OVRINTradeAccountNetServicezqv::getRequest(const QString& path, const QVariantMap& parms,
                                                    const OVRINModelClass& modelClass, Completion onCompletionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(path), parms, QStringLiteral("GET"), modelClass,
+    return doRequestWithUrl(appendPathWithSuffix(path), parms, HttpMethod::Get, modelClass,
                             std::move(onCompletionBlock));
 }
 
@@ -22,7 +22,7 @@ ZQHTask OVRINTradeAccountNetServicezqv::ovrin_openMTAccountWithLiveStatus(const 
     QVariantMap parms{{QStringLiteral("accountType"), accountType}};
     if (!leverage.isEmpty())
         parms.insert(QStringLiteral("leverage"), leverage);
-    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/trade/account/open")), parms, QStringLiteral("POST"),
+    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/trade/account/open")), parms, HttpMethod::Post,
                             modelClass, std::move(onCompletionBlock));
 }
 
@@ -48,7 +48,7 @@ ZQHTask OVRINTradeAccountNetServicezqv::changeMTAccountPwdWithAccountID(const QS
     parms.insert(QStringLiteral("oldPassword"), oldPwd);
     parms.insert(QStringLiteral("newPassword"), newPwd);
     return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/trade/account/password/change")), parms,
-                            QStringLiteral("PUT"), modelClass, std::move(onCompletionBlock));
+                            HttpMethod::Put, modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeAccountNetServicezqv::ovrin_sendDownloadLinkToEmailWithAccountID(const QString& accountId,

@@ -5,15 +5,16 @@
 // install theirs at start-up (ovrin_registerTradeClasses); until one is installed nothing
 // shows and the request is logged.
 
+#include "foundation/util/InstalledPresenter.h"
+
 #include <functional>
-#include <memory>
 
 namespace platform {
 class NavigationController;
 class ViewController;
 } // namespace platform
 
-class OVRINTradeAccountPresenter {
+class OVRINTradeAccountPresenter : public InstalledPresenter<OVRINTradeAccountPresenter> {
 public:
     virtual ~OVRINTradeAccountPresenter() = default;
 
@@ -31,7 +32,4 @@ public:
     // whose finish runs `bound`; or the identity form.
     virtual void pushBindContact(platform::NavigationController* nav, std::function<void()> bound) = 0;
     virtual void pushIdentityForm(platform::NavigationController* nav) = 0;
-
-    static OVRINTradeAccountPresenter* shared();
-    static void install(std::shared_ptr<OVRINTradeAccountPresenter> presenter);
 };

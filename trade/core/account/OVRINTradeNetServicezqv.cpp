@@ -18,7 +18,7 @@ void insertNonEmpty(QVariantMap& parms, const char* key, const QString& value) {
 
 } // namespace
 
-ZQHTask OVRINTradeNetServicezqv::send(const QString& path, const QVariantMap& parms, const QString& method,
+ZQHTask OVRINTradeNetServicezqv::send(const QString& path, const QVariantMap& parms, HttpMethod method,
                                       const OVRINModelClass& modelClass, Completion onCompletionBlock) {
     return doRequestWithUrl(appendPathWithSuffix(path), parms, method, modelClass, std::move(onCompletionBlock));
 }
@@ -27,7 +27,7 @@ ZQHTask OVRINTradeNetServicezqv::getMTSymbolInfo(const QString& symbolCode, cons
                                                  Completion onCompletionBlock) {
     QVariantMap parms = mt_parms();
     insertPresent(parms, "symbolCode", symbolCode);
-    return send(QStringLiteral("/trade/symbol/info"), parms, QStringLiteral("GET"), modelClass,
+    return send(QStringLiteral("/trade/symbol/info"), parms, HttpMethod::Get, modelClass,
                 std::move(onCompletionBlock));
 }
 
@@ -45,7 +45,7 @@ ZQHTask OVRINTradeNetServicezqv::openOrderWithSymbolCode(const QString& symbolCo
     insertNonEmpty(parms, "tp", tp);
     insertNonEmpty(parms, "copyId", copy);
     insertNonEmpty(parms, "userRedpackageId", userRedpackageIds);
-    return send(QStringLiteral("/trade/order/open"), parms, QStringLiteral("POST"), modelClass,
+    return send(QStringLiteral("/trade/order/open"), parms, HttpMethod::Post, modelClass,
                 std::move(onCompletionBlock));
 }
 
@@ -56,7 +56,7 @@ ZQHTask OVRINTradeNetServicezqv::closePositionOrderWithOrderId(const QString& or
     insertPresent(parms, "orderId", orderId);
     insertPresent(parms, "volume", volume);
     insertPresent(parms, "price", price);
-    return send(QStringLiteral("/trade/order/close"), parms, QStringLiteral("POST"), modelClass,
+    return send(QStringLiteral("/trade/order/close"), parms, HttpMethod::Post, modelClass,
                 std::move(onCompletionBlock));
 }
 
@@ -67,7 +67,7 @@ ZQHTask OVRINTradeNetServicezqv::updateOrderWithOrderID(const QString& orderId, 
     insertPresent(parms, "orderId", orderId);
     parms.insert(QStringLiteral("sl"), sl.isNull() ? QStringLiteral("0") : sl);
     parms.insert(QStringLiteral("tp"), tp.isNull() ? QStringLiteral("0") : tp);
-    return send(QStringLiteral("/trade/order/update"), parms, QStringLiteral("PUT"), modelClass,
+    return send(QStringLiteral("/trade/order/update"), parms, HttpMethod::Put, modelClass,
                 std::move(onCompletionBlock));
 }
 
@@ -83,7 +83,7 @@ ZQHTask OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(const QString& sy
     insertPresent(parms, "pendingPrice", pendingPrice);
     insertPresent(parms, "sl", sl);
     insertPresent(parms, "tp", tp);
-    return send(QStringLiteral("/trade/pending/add"), parms, QStringLiteral("POST"), modelClass,
+    return send(QStringLiteral("/trade/pending/add"), parms, HttpMethod::Post, modelClass,
                 std::move(onCompletionBlock));
 }
 
@@ -92,7 +92,7 @@ ZQHTask OVRINTradeNetServicezqv::cancelPendingOrderWithOrderId(const QString& or
                                                                Completion onCompletionBlock) {
     QVariantMap parms = mt_parms();
     insertPresent(parms, "orderId", orderId);
-    return send(QStringLiteral("/trade/pending/cancel"), parms, QStringLiteral("PUT"), modelClass,
+    return send(QStringLiteral("/trade/pending/cancel"), parms, HttpMethod::Put, modelClass,
                 std::move(onCompletionBlock));
 }
 
@@ -105,7 +105,7 @@ ZQHTask OVRINTradeNetServicezqv::updatePendingOrderWithOrderId(const QString& or
     insertPresent(parms, "pendingPrice", pendingPrice);
     insertPresent(parms, "sl", sl);
     insertPresent(parms, "tp", tp);
-    return send(QStringLiteral("/trade/pending/update"), parms, QStringLiteral("PUT"), modelClass,
+    return send(QStringLiteral("/trade/pending/update"), parms, HttpMethod::Put, modelClass,
                 std::move(onCompletionBlock));
 }
 
@@ -117,7 +117,7 @@ ZQHTask OVRINTradeNetServicezqv::resetDemoAccountCapitalWithModelClass(const OVR
         demo && !demo->accountId.isEmpty())
         parms.insert(QStringLiteral("accountId"), demo->accountId);
     parms.insert(QStringLiteral("remainHistoryTrade"), remainHistoryTrade);
-    return send(QStringLiteral("/trade/account/capital/demo/reset"), parms, QStringLiteral("PUT"), modelClass,
+    return send(QStringLiteral("/trade/account/capital/demo/reset"), parms, HttpMethod::Put, modelClass,
                 std::move(onCompletionBlock));
 }
 
@@ -126,7 +126,7 @@ ZQHTask OVRINTradeNetServicezqv::resetDemoExpireTimeWithModelClass(const OVRINMo
     const OVRINTradeAccountModelPtr demo = OVRINTradeAccountManagerzqv::shardManager().demoAccount();
     const QString accountId = demo ? demo->accountId : QString();
     const QVariantMap parms{{QStringLiteral("accountId"), accountId.isNull() ? QStringLiteral("") : accountId}};
-    return send(QStringLiteral("/trade/account/expireTime/demo/reset"), parms, QStringLiteral("PUT"), modelClass,
+    return send(QStringLiteral("/trade/account/expireTime/demo/reset"), parms, HttpMethod::Put, modelClass,
                 [accountId, onCompletionBlock = std::move(onCompletionBlock)](const OVRINResponseResultzqv& result) {
                     if (result.isSuccess())
                         OVRINTradeAccountManagerzqv::clearDemoExpiryReminders(accountId);

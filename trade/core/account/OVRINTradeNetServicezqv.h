@@ -51,6 +51,6 @@ public:
     static ZQHTask resetDemoExpireTimeWithModelClass(const OVRINModelClass& modelClass, Completion onCompletionBlock);
 
 private:
-    static ZQHTask send(const QString& path, const QVariantMap& parms, const QString& method,
+    static ZQHTask send(const QString& path, const QVariantMap& parms, HttpMethod method,
                         const OVRINModelClass& modelClass, Completion onCompletionBlock);
 };

@@ -2,7 +2,7 @@
 
 ZQHTask OVRINTradeQueryNetServicezqv::get(const QString& path, const QVariantMap& parms,
                                           const OVRINModelClass& modelClass, Completion onCompletionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(path), parms, QStringLiteral("GET"), modelClass,
+    return doRequestWithUrl(appendPathWithSuffix(path), parms, HttpMethod::Get, modelClass,
                             std::move(onCompletionBlock));
 }
 

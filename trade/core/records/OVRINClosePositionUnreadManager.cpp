@@ -73,7 +73,7 @@ void OVRINClosePositionUnreadManager::post() {
 void OVRINClosePositionUnreadManager::ovrin_onMTAccountManagerCurrentAccountChanged() { request(); }
 
 void OVRINClosePositionUnreadManager::request() {
-    const quint64 serial = ++m_requestSerial;
+    const platform::LatestRequest::Ticket ticket = m_latestRequest.next();
     const QString accountId = closedUnreadAccountId();
     if (accountId.isEmpty()) {
         // Signed out or without an account: nothing to be unread, nothing kept.
@@ -87,8 +87,8 @@ void OVRINClosePositionUnreadManager::request() {
         show(m_byAccount.value(accountId));
     }
     OVRINTradeQueryNetServicezqv::getUnreadClosePosition(
-        platform::guarded(this, [this, serial, accountId](const OVRINResponseResultzqv& result) {
-            if (serial != m_requestSerial || accountId != closedUnreadAccountId())
+        platform::guarded(this, [this, ticket, accountId](const OVRINResponseResultzqv& result) {
+            if (!ticket.isCurrent() || accountId != closedUnreadAccountId())
                 return;
             if (!result.isSuccess())
                 return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/LatestRequest.h"
 #include "trade/core/account/OVRINAccountManagerProtocol.h"
 
 #include <QHash>
@@ -59,7 +60,7 @@ private:
     bool m_haveUnread = false;
     qint64 m_lastReadId = 0;
     bool m_lastReadKnown = false;
-    quint64 m_requestSerial = 0;
+    platform::LatestRequest m_latestRequest;
     // What is known of each account the user held, by account id.
     QHash<QString, State> m_byAccount;
     QString m_shownAccount;

@@ -6,11 +6,11 @@
 namespace trade_cache {
 
 QString currentOwner() {
-    const OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
+    const QString userId = OVRINUserManagerzqv::sharedManager().signedInUserId();
     const OVRINTradeAccountModelPtr account = OVRINTradeAccountManagerzqv::shardManager().currentAccount();
-    if (!session.isLogin() || !session.user() || !account || account->accountId.isEmpty())
+    if (userId.isEmpty() || !account || account->accountId.isEmpty())
         return QString();
-    return session.user()->userId + QLatin1Char('/') + account->accountId;
+    return userId + QLatin1Char('/') + account->accountId;
 }
 
 } // namespace trade_cache

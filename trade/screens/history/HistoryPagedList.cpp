@@ -7,14 +7,33 @@
 #include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 
+HistoryPagedList::HistoryPagedList()
+    : m_paging(*this,
+               kit::PagedList::Options{
+                   .requestPage = [this](unsigned page,
+                                         kit::PagedList::Answer answer) { requestPage(page, history_style::kPageSize, answer); },
+                   .emptyConfig =
+                       [this](const std::function<void()>&) {
+                           OVRINPageLoadConfigzqv::Ptr empty = emptyConfig();
+                           empty->offsetY = -ZQHDeviceInfo::safeAreaTopAdapter(history_style::kEmptyRaise) / 4;
+                           return empty;
+                       },
+                   .failedConfig = [](std::function<void()> retry) { return OVRINPageLoadConfigzqv::netErrorConfig(retry); },
+                   .waiting = kit::PagedList::Waiting::Skeleton,
+                   .answered =
+                       [this](const OVRINResponseResultzqv& result) {
+                           if (result.isSuccess())
+                               storeRows();
+                       },
+                   // Only the answers for the trading account they were asked about.
+                   .scope = [] { return trade_cache::currentOwner(); },
+               }) {}
+
 void HistoryPagedList::setUpPagedTable(const QString& name, double rowHeight) {
     platform::TableView* table = tableView();
     table->setObjectName(name);
     ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { pullToRefresh(); }));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              ++pageNo;
-                                              loadListData();
-                                          }));
+    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] { m_paging.loadMore(); }));
     SkeletonPlaceholder::configure(table, SkeletonConfiguration{.rowCount = 8, .rowHeights = {rowHeight}});
 }
 
@@ -23,30 +42,11 @@ int HistoryPagedList::numberOfSections(platform::TableView&) { return 1; }
 int HistoryPagedList::numberOfRows(platform::TableView&, int) { return int(dataSourceArray().size()); }
 
 void HistoryPagedList::pullToRefresh() {
-    pageNo = 1;
-    loadListData();
+    if (isViewLoaded())
+        m_paging.reload();
 }
 
 void HistoryPagedList::loadListData() {
-    if (!isViewLoaded())
-        return;
-    if (dataSourceArray().isEmpty())
-        showSkeleton();
-    const quint64 serial = ++m_requestSerial;
-    const unsigned page = pageNo;
-    const QString owner = trade_cache::currentOwner();
-    requestPage(page, history_style::kPageSize,
-                platform::guarded(this, [this, serial, page, owner](const OVRINResponseResultzqv& result) {
-                    // Only the answer to the latest request, for the account it asked about.
-                    if (serial != m_requestSerial || owner != trade_cache::currentOwner())
-                        return;
-                    pageNo = page;
-                    OVRINPageLoadConfigzqv::Ptr empty = emptyConfig();
-                    empty->offsetY = -ZQHDeviceInfo::safeAreaTopAdapter(history_style::kEmptyRaise) / 4;
-                    OVRINPageLoadConfigzqv::Ptr failed =
-                        OVRINPageLoadConfigzqv::netErrorConfig(platform::guarded(this, [this] { loadListData(); }));
-                    ovrin_handleResponseResult(result, {}, empty, failed);
-                    if (result.isSuccess())
-                        storeRows();
-                }));
+    if (isViewLoaded())
+        m_paging.load(pageNo);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 // The base of the trade history's lists: pages of 20 rows, pull down for the first page
-// again, scroll to the end for the next, the skeleton while nothing is shown, and the
-// guard that applies an answer only if it belongs to the latest request of the list and
-// to the trading account it was asked for. A list names how it asks for a page, what its
+// again, scroll to the end for the next, the skeleton while nothing is shown, and an
+// answer applied only if it belongs to the latest request of the list and to the trading
+// account it was asked for (the kit's paged list). A list names how it asks for a page, what its
 // empty state shows and where its rows are cached.
 
 #include "foundation/network/OVRINResponseResultzqv.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <functional>
@@ -14,6 +15,8 @@
 class HistoryPagedList : public OVRINCommonPagerChildViewControllerzqv {
     Q_OBJECT
 public:
+    HistoryPagedList();
+
     // Asks for page `pageNo`.
     void loadListData();
     // What a pull does: page 1 again.
@@ -38,7 +41,7 @@ public:
     }
 
 protected:
-    using PageAnswer = std::function<void(const OVRINResponseResultzqv& result)>;
+    using PageAnswer = kit::PagedList::Answer;
 
     // Sends the request for one page; `answer` gets its result.
     virtual void requestPage(unsigned page, unsigned pageSize, PageAnswer answer) = 0;
@@ -52,5 +55,5 @@ protected:
     void setUpPagedTable(const QString& name, double rowHeight);
 
 private:
-    quint64 m_requestSerial = 0;
+    kit::PagedList m_paging;
 };

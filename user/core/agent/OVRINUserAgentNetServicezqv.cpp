@@ -2,12 +2,6 @@
 
 namespace {
 
-ZQHTask agentRequest(const char* path, const QVariantMap& parms, const char* method, const OVRINModelClass& modelClass,
-                     OVRINBaseNetServicezqv::Completion done) {
-    return OVRINBaseNetServicezqv::doRequestWithUrl(OVRINBaseNetServicezqv::appendPathWithSuffix(QLatin1String(path)),
-                                                    parms, QLatin1String(method), modelClass, std::move(done));
-}
-
 void insertWhenGiven(QVariantMap& parms, const char* key, const QString& value) {
     if (!value.isEmpty())
         parms.insert(QLatin1String(key), value);
@@ -20,14 +14,16 @@ QString orEmptyText(const QString& value) { return value.isNull() ? QString(QLat
 
 ZQHTask OVRINUserAgentNetServicezqv::ovrin_getAgentInfoModelClass(const OVRINModelClass& modelClass,
                                                                   Completion onCompletionBlock) {
-    return agentRequest("/crm/agent/info", {}, "GET", modelClass, std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/crm/agent/info"), {}, modelClass,
+                                           std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINUserAgentNetServicezqv::ovrin_getAgentEvaluationWithModelClass(const OVRINModelClass& modelClass,
                                                                             const QString& agentId,
                                                                             Completion onCompletionBlock) {
-    return agentRequest("/crm/agent/evaluation", {{QStringLiteral("agentId"), orEmptyText(agentId)}}, "GET", modelClass,
-                        std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/crm/agent/evaluation"),
+                                           {{QStringLiteral("agentId"), orEmptyText(agentId)}}, modelClass,
+                                           std::move(onCompletionBlock));
 }
 
 QVariantMap OVRINUserAgentNetServicezqv::evaluationParams(const EvaluationUpdate& update) {
@@ -51,12 +47,12 @@ QVariantMap OVRINUserAgentNetServicezqv::feedbackParams(const Feedback& feedback
 
 ZQHTask OVRINUserAgentNetServicezqv::ovrin_updateAgentEvaluationWithAgentId(const EvaluationUpdate& update,
                                                                              Completion onCompletionBlock) {
-    return agentRequest("/crm/agent/evaluation/update", evaluationParams(update), "PUT", OVRINModelClass{},
-                        std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Put, QStringLiteral("/crm/agent/evaluation/update"),
+                                           evaluationParams(update), OVRINModelClass{}, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINUserAgentNetServicezqv::ovrin_submitAgentFeedbackWithAgentId(const Feedback& feedback,
                                                                            Completion onCompletionBlock) {
-    return agentRequest("/crm/agent/feedback", feedbackParams(feedback), "POST", OVRINModelClass{},
-                        std::move(onCompletionBlock));
+    return OVRINBaseNetServicezqv::request(HttpMethod::Post, QStringLiteral("/crm/agent/feedback"),
+                                           feedbackParams(feedback), OVRINModelClass{}, std::move(onCompletionBlock));
 }

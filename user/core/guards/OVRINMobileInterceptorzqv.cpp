@@ -2,8 +2,8 @@
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "foundation/util/NoticePresenter.h"
 #include "platform/ui/controller/NavigationController.h"
-#include "ui/popup/OVRINAlertViewzqv.h"
 #include "user/core/guards/OVRINBindContactPage.h"
 #include "user/core/guards/OVRINLoginInterceptorzqv.h"
 #include "user/core/session/OVRINUserManagerzqv.h"
@@ -33,11 +33,10 @@ bool OVRINMobileInterceptorzqv::ovrin_checkHasValidAccessBeforeOpenWithURL(const
     const auto user = session.user();
     if (user && !user->mobile.isEmpty())
         return true;
-    auto* alert = OVRINAlertViewzqv::viewWithTitle(
-        NSLocalizedString(QStringLiteral("Bind_Mobile_Alert_Title")),
-        NSLocalizedString(QStringLiteral("Bind_Mobile_Alert_Content")),
-        {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Cancel")), 0),
-         OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_Confirm")), 1, pushPhoneBinding)});
-    alert->showAlertViewStyleOnParentController(OVRINRouterzqv::currentViewController());
+    notice::showAlert(NSLocalizedString(QStringLiteral("Bind_Mobile_Alert_Title")),
+                      NSLocalizedString(QStringLiteral("Bind_Mobile_Alert_Content")),
+                      {{.title = NSLocalizedString(QStringLiteral("Btn_Cancel"))},
+                       {.title = NSLocalizedString(QStringLiteral("Btn_Confirm")), .primary = true, .block = pushPhoneBinding}},
+                      OVRINRouterzqv::currentViewController());
     return false;
 }

@@ -1,6 +1,7 @@
 #include "user/core/session/OVRINUserManagerzqv.h"
 
 #include "app/services/cache/OVRINCacheManager.h"
+#include "foundation/util/NoticePresenter.h"
 #include "user/core/session/UserCaches.h"
 #include "config/ConfigNotifications.h"
 #include "config/OVRINBundleExzqv.h"
@@ -10,7 +11,6 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/sdk/CustomerChatWidget.h"
-#include "ui/popup/OVRINCommonToastViewzqv.h"
 #include "user/core/session/OVRINUserInfoSources.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 
@@ -148,9 +148,7 @@ void OVRINUserManagerzqv::ovrin_sessionRejected(const QString& token) {
         return;
     platform::Log::info(QStringLiteral("session"), QStringLiteral("the server ended the session; signing out"));
     logout();
-    OVRINCommonToastViewzqv::viewWithStyle(ToastStyle::Error, NSLocalizedString(QStringLiteral("Login_Session_Ended")),
-                                           QString())
-        ->showToast();
+    notice::showToast(ToastStyle::Error, NSLocalizedString(QStringLiteral("Login_Session_Ended")), QString());
 }
 
 void OVRINUserManagerzqv::updateUserInfo(UserPtr user) {
@@ -233,6 +231,8 @@ void OVRINUserManagerzqv::ovrin_updateUserInfoOnCompletionBlock(UserInfoBlock bl
         block(user, true);
     });
 }
+
+QString OVRINUserManagerzqv::signedInUserId() const { return isLogin() && m_user ? m_user->userId : QString(); }
 
 QString OVRINUserManagerzqv::imUserId() const {
     if (!m_user || !m_user->imUserInfo)

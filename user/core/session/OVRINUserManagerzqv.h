@@ -46,6 +46,9 @@ public:
 
     // ---- token and sign-in state -------------------------------------------------------
     bool isLogin() const { return !m_token.isEmpty(); }
+    // The signed-in user's account id: the one way to ask who is signed in. Empty while
+    // nobody is signed in or the user is not known yet.
+    QString signedInUserId() const;
     QString token() const { return m_token; }
     // Stores the token; a first token signs in (posts the login change). Then refreshes
     // the user information and recounts the unread items.

@@ -13,10 +13,7 @@ void ovrin_installUserSessionHooks() {
 
     auto& config = ConfigHooks::shared();
     config.isLogin = [] { return OVRINUserManagerzqv::sharedManager().isLogin(); };
-    config.userId = [] {
-        const auto user = OVRINUserManagerzqv::sharedManager().user();
-        return user ? user->userId : QString();
-    };
+    config.userId = [] { return OVRINUserManagerzqv::sharedManager().signedInUserId(); };
     config.autoFollowFlag = [] {
         const auto user = OVRINUserManagerzqv::sharedManager().user();
         return user && user->autoFollowFlag();

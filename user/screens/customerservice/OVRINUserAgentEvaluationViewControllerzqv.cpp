@@ -281,42 +281,11 @@ void OVRINUserAgentEvaluationViewControllerzqv::ovrin_submitAction() {
 }
 
 void OVRINUserAgentEvaluationViewControllerzqv::uploadImages(std::function<void(std::optional<QString>)> done) {
-    struct Uploads {
-        int outstanding = 1;
-        bool failed = false;
-        QStringList addresses;
-    };
-    auto uploads = std::make_shared<Uploads>();
-    const QVariantList images = m_imageView->pictureGrid()->images();
-    auto finishOne = [uploads, done] {
-        if (--uploads->outstanding > 0)
-            return;
-        if (uploads->failed)
-            done(std::nullopt);
-        else
-            done(uploads->addresses.join(QLatin1Char(',')));
-    };
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        const QVariant& item = images.at(i);
-        if (item.metaType() != QMetaType::fromType<QImage>()) {
-            uploads->addresses.append(item.toString());
-            continue;
-        }
-        // Each address goes to its picture's place, whatever order the answers come in.
-        uploads->addresses.append(QString());
-        ++uploads->outstanding;
-        const qsizetype place = uploads->addresses.size() - 1;
-        OVRINImageUploadHelperzqv::doUploadImage(
-            item.value<QImage>(), OVRINImageUploadTypeAgentFeedBack, nullptr,
-            [uploads, place, finishOne](const QImage&, const QString& address, const QString&) {
-                if (address.isEmpty())
-                    uploads->failed = true;
-                else
-                    uploads->addresses[place] = address;
-                finishOne();
-            });
-    }
-    finishOne();
+    OVRINImageUploadHelperzqv::uploadPicturesInOrder(
+        m_imageView->pictureGrid()->images(), OVRINImageUploadTypeAgentFeedBack,
+        [done = std::move(done)](std::optional<QStringList> addresses) {
+            done(addresses ? std::optional<QString>(addresses->join(QLatin1Char(','))) : std::nullopt);
+        });
 }
 
 void OVRINUserAgentEvaluationViewControllerzqv::ovrin_evulationRequest() {

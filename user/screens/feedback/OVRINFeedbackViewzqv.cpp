@@ -221,37 +221,22 @@ void OVRINFeedbackViewzqv::p_confirmAction() {
         sendFeedback({});
         return;
     }
-    // Every picture uploads at once; each address goes to its picture's place, so the list
-    // keeps the order the user chose whatever order the answers come in.
-    struct Uploads {
-        int outstanding = 0;
-        bool failed = false;
-        QStringList addresses;
-    };
-    auto uploads = std::make_shared<Uploads>();
-    uploads->outstanding = int(images.size());
-    uploads->addresses.resize(images.size());
-    QPointer<OVRINFeedbackViewzqv> self(this);
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        OVRINImageUploadHelperzqv::doUploadImage(
-            images.at(i), OVRINImageUploadTypeFeedBack, nullptr,
-            [self, uploads, i](const QImage&, const QString& address, const QString&) {
-                if (address.isEmpty())
-                    uploads->failed = true;
-                else
-                    uploads->addresses[i] = address;
-                if (--uploads->outstanding > 0 || !self)
-                    return;
-                if (!uploads->failed) {
-                    self->sendFeedback(uploads->addresses);
-                    return;
-                }
-                // A picture that did not arrive is a failure: nothing is sent, the form stays.
-                self->m_sending = false;
-                dismissHUDLoading(self->hudView());
-                showHUDMessage(self->hudView(), NSLocalizedString(QStringLiteral("Msg_Failed")));
-            });
-    }
+    // The addresses keep the order the user chose whatever order the answers come in.
+    QVariantList pictures;
+    for (const QImage& image : images)
+        pictures.append(image);
+    OVRINImageUploadHelperzqv::uploadPicturesInOrder(
+        pictures, OVRINImageUploadTypeFeedBack,
+        platform::guarded(this, [this](std::optional<QStringList> addresses) {
+            if (addresses) {
+                sendFeedback(*addresses);
+                return;
+            }
+            // A picture that did not arrive is a failure: nothing is sent, the form stays.
+            m_sending = false;
+            dismissHUDLoading(hudView());
+            showHUDMessage(hudView(), NSLocalizedString(QStringLiteral("Msg_Failed")));
+        }));
 }
 
 void OVRINFeedbackViewzqv::sendFeedback(const QStringList& addresses) {

@@ -140,7 +140,7 @@ void OVRINAboutUsViewControllerzqv::ovrin_writeoff() {
         if (account && !account->accountId.isEmpty())
             parms.insert(QStringLiteral("accountId"), account->accountId);
         OVRINBaseNetServicezqv::doRequestWithUrl(
-            OVRINBaseNetServicezqv::appendPathWithSuffix(QStringLiteral("/pay/withdraw/risk")), parms, QStringLiteral("GET"),
+            OVRINBaseNetServicezqv::appendPathWithSuffix(QStringLiteral("/pay/withdraw/risk")), parms, HttpMethod::Get,
             OVRINModelClass{}, platform::guarded(this, [this, capital](const OVRINResponseResultzqv& result) {
                 dismissHUDLoading(view());
                 const QJsonValue risk = result.responseJson().toObject().value(QStringLiteral("riskAmount"));

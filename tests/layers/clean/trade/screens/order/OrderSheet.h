@@ -2,3 +2,5 @@
 
 #include "trade/core/account/Account.h"
 #include "ui/base/Page.h"
+#include "ui/popup/Toast.h"
+#include "ui/state/Hud.h"

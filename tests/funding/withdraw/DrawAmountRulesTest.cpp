@@ -1,0 +1,75 @@
+// The withdrawal amount rules on their own: what may be withdrawn, what "All" fills in and
+// the verdict on a typed amount, all in exact decimals.
+
+#include "funding/core/withdraw/DrawAmountRules.h"
+
+#include <QList>
+#include <gtest/gtest.h>
+
+using draw_amount::Verdict;
+
+TEST(DrawAmountRules, AvailableIsTheFreeMarginLessTheBonusThatCannotGoNeverBelowZero) {
+    struct Case {
+        const char* name;
+        QString freeMargin, risk, expected;
+    };
+    const QList<Case> cases{
+        {"margin less bonus", "100", "30", "70"},
+        {"exact cents", "100.25", "0.25", "100"},
+        {"no bonus known", "100.5", "", "100.5"},
+        {"bonus not a number", "100.5", "n/a", "100.5"},
+        {"bonus above the margin", "10", "30", "0"},
+        {"margin not loaded", "", "5", QString()},
+        {"margin not a number", "abc", "1", QString()},
+        {"no float drift", "0.3", "0.1", "0.2"},
+    };
+    for (const Case& c : cases) {
+        const QString got = draw_amount::available(c.freeMargin, c.risk);
+        EXPECT_EQ(got, c.expected) << c.name;
+        EXPECT_EQ(got.isNull(), c.expected.isNull()) << c.name;
+    }
+}
+
+TEST(DrawAmountRules, AllIsTheSmallerOfAvailableAndTheUpperLimitCutToCents) {
+    struct Case {
+        const char* name;
+        QString available, top, expected;
+    };
+    const QList<Case> cases{
+        {"available below the limit, cut not rounded", "1234.567", "5000", "1234.56"},
+        {"the limit below what is available", "1234.567", "1000", "1000.00"},
+        {"no limit known", "50", "", "50.00"},
+        {"nothing available", "0", "100", "0.00"},
+        {"available not known", "", "100", QString()},
+    };
+    for (const Case& c : cases) {
+        const QString got = draw_amount::allAmount(c.available, c.top);
+        EXPECT_EQ(got, c.expected) << c.name;
+        EXPECT_EQ(got.isNull(), c.expected.isNull()) << c.name;
+    }
+}
+
+TEST(DrawAmountRules, TheVerdictOnATypedAmount) {
+    struct Case {
+        const char* name;
+        QString amount, bottom, top, available;
+        Verdict expected;
+    };
+    const QList<Case> cases{
+        {"nothing typed", "", "10", "1000", "500", Verdict::Empty},
+        {"not a number", "abc", "10", "1000", "500", Verdict::Invalid},
+        {"zero", "0", "10", "1000", "500", Verdict::Invalid},
+        {"negative", "-5", "10", "1000", "500", Verdict::Invalid},
+        {"limits not loaded", "50", "", "1000", "500", Verdict::NotLoaded},
+        {"available not loaded", "50", "10", "1000", "", Verdict::NotLoaded},
+        {"below the least", "9.99", "10", "1000", "500", Verdict::BelowMin},
+        {"the least itself", "10", "10", "1000", "500", Verdict::Valid},
+        {"above the most", "1000.01", "10", "1000", "5000", Verdict::AboveMax},
+        {"the most itself", "1000", "10", "1000", "5000", Verdict::Valid},
+        {"above what is available", "500.01", "10", "1000", "500", Verdict::AboveAvailable},
+        {"all that is available", "500", "10", "1000", "500", Verdict::Valid},
+        {"digits beyond a double's", "100.000000000000000001", "10", "100", "500", Verdict::AboveMax},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(draw_amount::judge(c.amount, c.bottom, c.top, c.available), c.expected) << c.name;
+}

@@ -1,0 +1,70 @@
+#include "ui/list/PagedList.h"
+
+#include "platform/core/Guarded.h"
+#include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/UIScrollView+QZRRefresh.h"
+#include "ui/state/UIView+PageLoad.h"
+
+namespace kit {
+
+PagedList::PagedList(OVRINBaseTableViewControllerzqv& list, Options options)
+    : m_list(list), m_options(std::move(options)) {
+    Q_ASSERT(m_options.requestPage);
+}
+
+void PagedList::installRefreshHandlers() {
+    platform::TableView* table = m_list.tableView();
+    Q_ASSERT(table);
+    ovrin_addPullDownResreshHandler(table, platform::guarded(&m_list, [this] { reload(); }));
+    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(&m_list, [this] { loadMore(); }));
+}
+
+void PagedList::reload() { load(1); }
+
+void PagedList::loadMore() { load(m_shownPage + 1); }
+
+void PagedList::dropPending() { m_latest.drop(); }
+
+void PagedList::load(unsigned page) {
+    if (m_list.dataSourceArray().isEmpty()) {
+        switch (m_options.waiting) {
+        case Waiting::LoadingOverlay:
+            if (platform::TableView* table = m_list.tableView())
+                ovrin_displayPageLoading(table, OVRINPageLoadConfigzqv::loadingConfig());
+            break;
+        case Waiting::Skeleton:
+            m_list.showSkeleton();
+            break;
+        case Waiting::Nothing:
+            break;
+        }
+    }
+    const QString scope = m_options.scope ? m_options.scope() : QString();
+    m_list.pageNo = page;
+    // The ticket goes stale with a newer request and with this object, which the list holds.
+    m_options.requestPage(page, [this, ticket = m_latest.next(), page, scope](const OVRINResponseResultzqv& result) {
+        if (!ticket.isCurrent())
+            return;
+        if (m_options.scope && m_options.scope() != scope)
+            return;
+        apply(page, result);
+    });
+}
+
+void PagedList::apply(unsigned page, const OVRINResponseResultzqv& result) {
+    m_list.pageNo = page;
+    const OVRINPageLoadConfigzqv::Ptr empty =
+        m_options.emptyConfig ? m_options.emptyConfig(platform::guarded(&m_list, [this] { reload(); })) : nullptr;
+    std::function<void()> retry = platform::guarded(&m_list, [this, page] { load(page); });
+    const OVRINPageLoadConfigzqv::Ptr failed =
+        m_options.failedConfig ? m_options.failedConfig(retry) : OVRINPageLoadConfigzqv::failedConfig(retry);
+    m_list.ovrin_handleResponseResult(result, m_options.rowsChanged, empty, failed);
+    if (result.isSuccess())
+        m_shownPage = page;
+    else
+        m_list.pageNo = m_shownPage;
+    if (m_options.answered)
+        m_options.answered(result);
+}
+
+} // namespace kit
