@@ -32,7 +32,7 @@ QStringList appLanguages() {
     return codes;
 }
 
-class ServerTexts : public ::testing::Test {
+class ServerTextsApi : public ::testing::Test {
 protected:
     void SetUp() override {
         sandbox::SandboxOptions options;
@@ -74,7 +74,7 @@ protected:
 
 } // namespace
 
-TEST_F(ServerTexts, EveryTextIsInEveryLanguageTheAppShips) {
+TEST_F(ServerTextsApi, EveryTextIsInEveryLanguageTheAppShips) {
     const QStringList languages = appLanguages();
     ASSERT_GE(languages.size(), 13);
     for (const QString& language : languages) {
@@ -86,7 +86,7 @@ TEST_F(ServerTexts, EveryTextIsInEveryLanguageTheAppShips) {
     }
 }
 
-TEST_F(ServerTexts, TheMenusAndAnnouncementsAnswerInTheLanguageOfTheRequest) {
+TEST_F(ServerTextsApi, TheMenusAndAnnouncementsAnswerInTheLanguageOfTheRequest) {
     const QStringList languages = appLanguages();
     for (const char* type : {"INDEX", "MINE", "MINE_SERVICE"}) {
         const QStringList english = menuNames(type, QStringLiteral("en"));

@@ -17,7 +17,7 @@ void OVRINSymbolListStyleGridCellzqv::ovrin_onInitViews() {
     OVRINBaseTableViewCellzqv::ovrin_onInitViews();
     setOvrin_background(contentView(), OVRINThemeManagerzqv::sharedManager().backgroundColor);
     const double k = quote_row_metrics::scale();
-    const QSize tile(int(tileWidth()), int(grid_row_metrics::kTileHeight));
+    const QSize tile{int(tileWidth()), int(grid_row_metrics::kTileHeight)};
     m_view0 = new OVRINSymbolListStyleGridViewzqv(QRect(QPoint(0, 0), tile));
     m_view1 = new OVRINSymbolListStyleGridViewzqv(QRect(QPoint(0, 0), tile));
     m_view2 = new OVRINSymbolListStyleGridViewzqv(QRect(QPoint(0, 0), tile));
