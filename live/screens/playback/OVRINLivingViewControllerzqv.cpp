@@ -42,8 +42,6 @@ namespace {
 const QString kPlaybackLog = QStringLiteral("live.playback");
 constexpr int kPlaybackEmitterWidth = 32;
 constexpr int kPlaybackEmitterHeight = 400;
-constexpr int kPlaybackFloatRight = 12;
-constexpr int kPlaybackFloatBottom = 106;
 constexpr int kPlaybackFloatMs = 500;
 constexpr int kPlaybackLoginDelayMs = 250;
 
@@ -425,8 +423,8 @@ void OVRINLivingViewControllerzqv::ovrin_answer(unsigned answerType) {
         player->setGeometry(QRect(origin, player->size()));
         player->show();
         player->raise();
-        const QRect target(window->width() - kPlaybackFloatRight - kFloatingWidth,
-                           window->height() - kPlaybackFloatBottom - kFloatingHeight, kFloatingWidth, kFloatingHeight);
+        const QRect target(window->width() - kFloatingRight - kFloatingWidth,
+                           window->height() - kFloatingBottom - kFloatingHeight, kFloatingWidth, kFloatingHeight);
         platform::Animator::with(kPlaybackFloatMs).frame(player, target).start();
     }
     auto page = std::make_shared<OVRINLivingAnswerViewControllerzqv>();

@@ -124,7 +124,9 @@ OVRINLiveViewController* enterTheRoom(RoadApp& app, const QString& title) {
     openTheLivePage(app);
     if (::testing::Test::HasFatalFailure())
         return nullptr;
-    EXPECT_TRUE(app.tap(title));
+    // The banner turns through the rooms on air every five seconds: its card is tapped when
+    // it comes round.
+    EXPECT_TRUE(app.tap(title, false, 30000));
     OVRINLiveViewController* room = nullptr;
     EXPECT_TRUE(RoadApp::waitFor([&] { return (room = roomOnTop(app)) != nullptr; }))
         << "the card opened " << app.pageOnTopName().toStdString();
@@ -366,6 +368,27 @@ void pickTheChoice(RoadApp& app, const QString& text) {
     app.tap(choice);
 }
 
+// Dragged to the end of the quiz, every row of the last question lies clear of the video
+// floating over the page, so that it can be read and picked whole.
+void theLastQuestionClearsTheVideo(RoadApp& app, const QWidget* player) {
+    auto* list = app.window()->findChild<platform::TableView*>();
+    ASSERT_TRUE(list);
+    for (int drag = 0; drag < 4; ++drag)
+        app.drag(list, 0, -300);
+    const QRect video(player->mapTo(app.window(), QPoint(0, 0)), player->size());
+    for (const QString& text : {QStringLiteral("Euro"), QStringLiteral("Japanese yen"), QStringLiteral("US dollar")}) {
+        QWidget* label = platform::WidgetFinder(app.window()).find(platform::WidgetFinder::Role::Any, text);
+        ASSERT_TRUE(label) << text.toStdString();
+        QWidget* row = label;
+        while (row && !qobject_cast<platform::TableViewCell*>(row))
+            row = row->parentWidget();
+        ASSERT_TRUE(row) << text.toStdString();
+        const QRect shown(row->mapTo(app.window(), QPoint(0, 0)), row->size());
+        EXPECT_FALSE(shown.intersects(video)) << "the row \"" << text.toStdString() << "\" lies under the floating video";
+    }
+    app.screenshot(QStringLiteral("road-live-quiz-end.png"));
+}
+
 } // namespace live_road
 
 // A new user, the demo account (which pays for gifts), and the teacher on air.
@@ -462,6 +485,7 @@ ROAD_LAUNCH(LiveRoad_recording) {
     if (::testing::Test::HasFatalFailure())
         return;
     app.screenshot(QStringLiteral("road-live-quiz-answered.png"));
+    live_road::theLastQuestionClearsTheVideo(app, player);
     ASSERT_TRUE(app.tap(QStringLiteral("Submit")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Quiz completed")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("You answered 3 questions correctly"), true));
