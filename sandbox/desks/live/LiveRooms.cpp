@@ -60,7 +60,11 @@ struct LiveRooms::Room {
     }
 };
 
-LiveRooms::LiveRooms(LiveStore& store, QObject* parent) : QObject(parent), m_store(store) {}
+LiveRooms::LiveRooms(LiveStore& store, QObject* parent) : QObject(parent), m_store(store) {
+    // The rooms start empty: an application kept from an earlier run has no viewer in the
+    // room any more (the app went with the back end it ran against).
+    m_store.endOpenMicRecords();
+}
 
 LiveRooms::~LiveRooms() {
     for (const auto& client : std::as_const(m_clients)) {
