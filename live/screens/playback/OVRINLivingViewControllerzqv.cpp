@@ -320,6 +320,8 @@ void OVRINLivingViewControllerzqv::leaveRoom() {
 
 void OVRINLivingViewControllerzqv::viewWillAppear(bool animated) {
     OVRINCommonPagerViewControllerzqv::viewWillAppear(animated);
+    // The input bar rides on the keyboard by itself: the screen is not lifted as well.
+    platform::Keyboard::shared().setAvoidanceEnabled(false);
     if (platform::NavigationController* nav = navigationController()) {
         QList<platform::ViewController::Ptr> stack = nav->viewControllers();
         QList<platform::ViewController::Ptr> kept;
@@ -364,6 +366,7 @@ void OVRINLivingViewControllerzqv::returnPlayerToHeader() {
 
 void OVRINLivingViewControllerzqv::viewWillDisappear(bool animated) {
     OVRINCommonPagerViewControllerzqv::viewWillDisappear(animated);
+    platform::Keyboard::shared().setAvoidanceEnabled(true);
 }
 
 void OVRINLivingViewControllerzqv::viewDidDisappear(bool animated) {

@@ -20,6 +20,7 @@
 #include "platform/media/PictureInPictureController.h"
 #include "platform/media/VideoPlayerView.h"
 #include "platform/rtc/RtcMediaOptions.h"
+#include "platform/ui/controller/Animations.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/list/TableView.h"
@@ -344,6 +345,32 @@ OVRINLivingViewControllerzqv* openTheRecording(RoadApp& app, const QString& titl
     return room;
 }
 
+// The chat field of the recording: an ordinary viewer's keyboard is the expression
+// keyboard, on which the bar rides with the page left in place (the keyboard slides in as
+// on the phone). A tap on the title puts the keyboard away.
+void theRecordingsChatBarRidesOnTheKeyboard(RoadApp& app, OVRINLivingViewControllerzqv* room) {
+    OVRINLivingChatroomInputViewzqv* bar = room->inputView();
+    ASSERT_TRUE(RoadApp::waitFor([&] { return app.reachable(bar->input()); })) << "the room shows no chat field";
+    const int pageTop = room->view()->mapTo(app.window(), QPoint(0, 0)).y();
+    platform::Animations::setEnabled(true);
+    app.tap(bar->input());
+    platform::Keyboard& keyboard = platform::Keyboard::shared();
+    EXPECT_TRUE(RoadApp::waitFor([&] { return keyboard.isShown(); })) << "no keyboard came up";
+    const auto barBottom = [&] { return bar->mapTo(app.window(), QPoint(0, bar->height())).y(); };
+    const auto pageMoved = [&] { return room->view()->mapTo(app.window(), QPoint(0, 0)).y() - pageTop; };
+    // Settled: the bar on the keyboard's top, the page where it was.
+    EXPECT_TRUE(RoadApp::waitFor([&] { return barBottom() == keyboard.frame().top() && pageMoved() == 0; }))
+        << "the bar's bottom at " << barBottom() << ", the keyboard's top at " << keyboard.frame().top()
+        << ", the page moved by " << pageMoved();
+    app.screenshot(QStringLiteral("road-live-recording-keyboard.png"));
+    QWidget* title = app.shown(room->detailModel() ? room->detailModel()->title : QString());
+    if (title)
+        app.tap(title);
+    EXPECT_TRUE(title) << "the room shows no title";
+    EXPECT_TRUE(RoadApp::waitFor([&] { return !keyboard.isShown() && pageMoved() == 0; })) << "the keyboard stays";
+    platform::Animations::setEnabled(false);
+}
+
 // The input bar's quiz button.
 void tapTheQuizButton(RoadApp& app, OVRINLivingViewControllerzqv* room) {
     QWidget* quiz = room->inputView()->answerB();
@@ -451,6 +478,10 @@ ROAD_LAUNCH(LiveRoad_recording) {
                      .isUndefined());
     OVRINLivingViewControllerzqv* room = live_road::openTheRecording(app, title);
     ASSERT_TRUE(room);
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    live_road::theRecordingsChatBarRidesOnTheKeyboard(app, room);
     if (::testing::Test::HasFatalFailure())
         return;
 
