@@ -6,15 +6,15 @@
 // gift is given; the viewer applies for the co-host microphone, the teacher accepts,
 // mutes, unmutes and ends the turn; a symbol page opened from the room keeps the video in
 // the floating window, which says so when the room goes off air and brings the room back.
-// Then the app is started again: a recording from the live page's replays plays, the quiz
-// asks for the minutes still to watch, and once they are watched the quiz is answered, its
-// reward paid and its answers reviewed.
+// Then the app is started again: a recording from the live page's replays plays, its chat
+// bar rides on the expression keyboard, the quiz asks for the minutes still to watch, and
+// once they are watched the quiz is answered (its last question scrolled clear of the video
+// floating over the page), its reward paid and its answers reviewed.
 
 #include "live/screens/playback/OVRINLivingChatroomInputViewzqv.h"
 #include "live/screens/playback/OVRINLivingInfoViewzqv.h"
 #include "live/screens/playback/OVRINLivingViewControllerzqv.h"
 #include "live/screens/room/OVRINLiveViewController.h"
-#include "live/screens/room/OVRINZegoGuestsSheet.h"
 #include "live/screens/room/OVRINZegoLiveInputBarView.h"
 #include "live/screens/room/OVRINZegoLiveToolBarView.h"
 #include "platform/media/PictureInPictureController.h"
@@ -28,7 +28,6 @@
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
-#include "platform/ui/view/Button.h"
 #include "tests/app/roads/ChatRoadSteps.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
@@ -59,10 +58,6 @@ void useGeneratedMedia() {
     options.input = platform::rtc::RtcAudioInput::GeneratedTone;
     options.output = platform::rtc::RtcAudioOutput::None;
     platform::rtc::RtcMediaOptions::setCurrent(options);
-}
-
-qint64 noteNumber(const char* key) {
-    return roads::readNote(QString::fromLatin1(key)).toLongLong();
 }
 
 // A record of the teacher's on the back end, with a title no other record has.
