@@ -6,6 +6,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/answer/OVRINLivingAnswerResultViewControllerzqv.h"
 #include "live/core/service/OVRINLivingNetServicezqv.h"
+#include "live/screens/playback/OVRINLivingViewControllerzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/ImageView.h"
@@ -20,6 +21,7 @@
 #include "ui/state/UIView+PageLoad.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QFontMetrics>
 
 namespace {
@@ -27,6 +29,10 @@ namespace {
 constexpr int kAnswerCardSide = 12;
 constexpr int kAnswerInner = 15;
 constexpr int kAnswerBarHeight = 86;
+// Below its last card the list keeps room for the room's video floating over the page, so
+// that every question can be scrolled clear of it.
+constexpr int kAnswerFloatingClearance = OVRINLivingViewControllerzqv::kFloatingBottom +
+                                         OVRINLivingViewControllerzqv::kFloatingHeight + OVRINLivingViewControllerzqv::kFloatingRight;
 constexpr int kAnswerRowMin = 46;
 constexpr int kAnswerCircle = 20;
 
@@ -200,7 +206,7 @@ void OVRINLivingAnswerViewControllerzqv::ovrin_setupViews() {
     table->registerCell(QStringLiteral("OVRINLivingAnswerCellzqv"), [] {
         return new OVRINLivingAnswerCellzqv(platform::TableViewCell::Style::Default, QStringLiteral("OVRINLivingAnswerCellzqv"));
     });
-    table->setContentInset(QMarginsF(0, 0, 0, kAnswerBarHeight));
+    table->setContentInset(QMarginsF(0, 0, 0, std::max(kAnswerBarHeight, kAnswerFloatingClearance)));
     if (answerType == 2)
         return;
 

@@ -8,6 +8,7 @@
 #include "live/screens/room/OVRINZegoLiveInputBarView.h"
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/image/Images.h"
+#include "platform/ui/overlay/Keyboard.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -60,6 +61,8 @@ OVRINLivingChatroomInputViewzqv::OVRINLivingChatroomInputViewzqv(QWidget* parent
         platform::TextAttributes().withFont(platform::Fonts::system(13, platform::FontWeight::Medium)).withColor(theme.subTitleColor)));
     m_input->setReturnKeyType(platform::ReturnKeyType::Send);
     m_input->setDelegate(this);
+    // A touch outside the field ends the editing (and puts the keyboard away).
+    platform::Keyboard::shared().setResignsOnTouchOutside(true);
     m_input->setGeometry(kPlaybackInputMargin, 0, box->width() - kPlaybackInputMargin - kPlaybackFieldRight, kPlaybackInputButton);
     box->addSubview(m_input);
     // Only there to bring the expression keyboard up from the emoji button: a point that

@@ -42,8 +42,6 @@ namespace {
 const QString kPlaybackLog = QStringLiteral("live.playback");
 constexpr int kPlaybackEmitterWidth = 32;
 constexpr int kPlaybackEmitterHeight = 400;
-constexpr int kPlaybackFloatRight = 12;
-constexpr int kPlaybackFloatBottom = 106;
 constexpr int kPlaybackFloatMs = 500;
 constexpr int kPlaybackLoginDelayMs = 250;
 
@@ -322,6 +320,8 @@ void OVRINLivingViewControllerzqv::leaveRoom() {
 
 void OVRINLivingViewControllerzqv::viewWillAppear(bool animated) {
     OVRINCommonPagerViewControllerzqv::viewWillAppear(animated);
+    // The input bar rides on the keyboard by itself: the screen is not lifted as well.
+    platform::Keyboard::shared().setAvoidanceEnabled(false);
     if (platform::NavigationController* nav = navigationController()) {
         QList<platform::ViewController::Ptr> stack = nav->viewControllers();
         QList<platform::ViewController::Ptr> kept;
@@ -366,6 +366,7 @@ void OVRINLivingViewControllerzqv::returnPlayerToHeader() {
 
 void OVRINLivingViewControllerzqv::viewWillDisappear(bool animated) {
     OVRINCommonPagerViewControllerzqv::viewWillDisappear(animated);
+    platform::Keyboard::shared().setAvoidanceEnabled(true);
 }
 
 void OVRINLivingViewControllerzqv::viewDidDisappear(bool animated) {
@@ -425,8 +426,8 @@ void OVRINLivingViewControllerzqv::ovrin_answer(unsigned answerType) {
         player->setGeometry(QRect(origin, player->size()));
         player->show();
         player->raise();
-        const QRect target(window->width() - kPlaybackFloatRight - kFloatingWidth,
-                           window->height() - kPlaybackFloatBottom - kFloatingHeight, kFloatingWidth, kFloatingHeight);
+        const QRect target(window->width() - kFloatingRight - kFloatingWidth,
+                           window->height() - kFloatingBottom - kFloatingHeight, kFloatingWidth, kFloatingHeight);
         platform::Animator::with(kPlaybackFloatMs).frame(player, target).start();
     }
     auto page = std::make_shared<OVRINLivingAnswerViewControllerzqv>();

@@ -37,8 +37,12 @@ public:
     static constexpr qint64 kDetailTicks = 15;
     static constexpr qint64 kHeartbeatTicks = 30;
     static constexpr qint64 kMissionTick = 60;
+    // The video floating over the quiz: its size and its distances from the window's right
+    // and bottom edges.
     static constexpr int kFloatingWidth = 203;
     static constexpr int kFloatingHeight = 104;
+    static constexpr int kFloatingRight = 12;
+    static constexpr int kFloatingBottom = 106;
 
     OVRINLivingViewControllerzqv();
     ~OVRINLivingViewControllerzqv() override;

@@ -5,6 +5,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/room/LiveRoomMetrics.h"
 #include "platform/ui/image/Images.h"
+#include "platform/ui/overlay/Keyboard.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/CommonKit.h"
@@ -56,6 +57,8 @@ void OVRINZegoLiveInputBarView::setupViews() {
             .withFont(platform::Fonts::system(13, platform::FontWeight::Medium))));
     m_input->setDelegate(this);
     m_input->setReturnKeyType(platform::ReturnKeyType::Send);
+    // A touch outside the field ends the editing (and puts the keyboard away).
+    platform::Keyboard::shared().setResignsOnTouchOutside(true);
     m_fieldBackground->addSubview(m_input);
 
     const ExpressionKeyboard& source = expressionKeyboardSource();

@@ -4,6 +4,7 @@
 #include "platform/ui/controller/TransitionRunner.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/overlay/OverlayLayer.h"
+#include "platform/ui/view/Control.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -340,6 +341,12 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
     // A touch on another input moves the editing there instead.
     if (takesText(target) || takesText(target->focusProxy()))
         return false;
+    // As on the phone, a touch on a control (a button, a switch) is no touch outside: the
+    // control acts and the editing goes on (an emoji button swaps the field's keyboard).
+    for (const QWidget* up = target; up && !up->isWindow(); up = up->parentWidget()) {
+        if (qobject_cast<const Control*>(up))
+            return false;
+    }
     focus->clearFocus();
     return false;
 }

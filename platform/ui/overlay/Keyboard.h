@@ -61,7 +61,8 @@ public:
     // A screen view that lifts its own content; the keyboard leaves it in place.
     void excludeFromAvoidance(QWidget* screenView);
     bool isExcludedFromAvoidance(const QWidget* screenView) const;
-    // A touch anywhere outside the focused text input (and the input view) ends editing.
+    // A touch anywhere outside the focused text input (and the input view) ends editing;
+    // a touch on a control (a button, a switch) does not.
     bool resignsOnTouchOutside() const { return m_resignOutside; }
     void setResignsOnTouchOutside(bool resigns);
 

@@ -60,7 +60,11 @@ struct LiveRooms::Room {
     }
 };
 
-LiveRooms::LiveRooms(LiveStore& store, QObject* parent) : QObject(parent), m_store(store) {}
+LiveRooms::LiveRooms(LiveStore& store, QObject* parent) : QObject(parent), m_store(store) {
+    // The rooms start empty: an application kept from an earlier run has no viewer in the
+    // room any more (the app went with the back end it ran against).
+    m_store.endOpenMicRecords();
+}
 
 LiveRooms::~LiveRooms() {
     for (const auto& client : std::as_const(m_clients)) {
@@ -207,10 +211,28 @@ void LiveRooms::leave(Client& client) {
     room->clients.removeAll(&client);
     if (!client.publishing.isEmpty())
         removeStream(*room, std::exchange(client.publishing, QString()));
+    endMicApplication(*room, client.userId);
     sendUserCount(*room);
     updateTeacherMedia(*room);
     if (room->clients.isEmpty())
         m_rooms.remove(roomId);
+}
+
+void LiveRooms::endMicApplication(const Room& room, const QString& userId) {
+    if (userId.isEmpty())
+        return;
+    for (const Client* other : room.clients)
+        if (other->userId == userId)
+            return;
+    // A viewer whose app is gone from the room (closed, crashed, signed out, put out by a
+    // login elsewhere) takes its application for the microphone with it: a waiting one is
+    // withdrawn, a turn on the microphone ends. The app that comes back starts idle.
+    const std::optional<LiveMicRecord> mic = m_store.openMicRecord(room.id, userId);
+    if (!mic)
+        return;
+    const bool waiting = mic->status == QLatin1String("WAITING");
+    if (m_store.setMicStatus(mic->id, waiting ? QStringLiteral("CANCELLED") : QStringLiteral("ENDED")) && waiting)
+        emit waitingCountChanged(room.id);
 }
 
 LiveRooms::Room& LiveRooms::roomFor(qint64 recordId) {

@@ -25,6 +25,7 @@ class TeacherStream;
 // "<record id>_<user id>_cohost", and only while the teacher has that viewer's microphone
 // application accepted; the room relays its sound to whoever plays it. A user who logs
 // into a room again elsewhere puts the earlier connection out (state 6, code 1002050).
+// A user with no connection left in a room has no microphone application there either.
 class LiveRooms : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +58,10 @@ public:
     // For tests: the room's clients and streams.
     QJsonObject describe(qint64 recordId) const;
 
+signals:
+    // A viewer's waiting application ended as its app left the room.
+    void waitingCountChanged(qint64 recordId);
+
 private:
     struct Client;
     struct Stream;
@@ -67,6 +72,9 @@ private:
     void onClosed(QWebSocket* socket);
     void login(Client& client, const QJsonObject& command);
     void leave(Client& client);
+    // The user's open microphone application in the room ends once no connection of the
+    // user is left in it.
+    void endMicApplication(const Room& room, const QString& userId);
     void publish(Client& client, const QJsonObject& command);
     void stopPublishing(Client& client);
     void setExtraInfo(Client& client, const QJsonObject& command);

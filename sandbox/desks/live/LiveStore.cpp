@@ -416,6 +416,13 @@ bool LiveStore::setMicStatus(qint64 id, const QString& status) {
            && m_db.changes() > 0;
 }
 
+bool LiveStore::endOpenMicRecords() {
+    return m_db.query(QStringLiteral("UPDATE live_mic_records SET status ="
+                                     " CASE status WHEN 'WAITING' THEN 'CANCELLED' ELSE 'ENDED' END"
+                                     " WHERE status IN ('WAITING', 'ON_MIC')"))
+        .run();
+}
+
 bool LiveStore::setMicMuted(qint64 id, bool muted) {
     return m_db.query(QStringLiteral("UPDATE live_mic_records SET muted = ? WHERE id = ?"), muted, id).run()
            && m_db.changes() > 0;

@@ -114,6 +114,8 @@ public:
     std::optional<LiveMicRecord> addMicRecord(qint64 roomId, const QString& userId);
     bool setMicStatus(qint64 id, const QString& status);
     bool setMicMuted(qint64 id, bool muted);
+    // Every open application ends: waiting ones are withdrawn, turns on the microphone end.
+    bool endOpenMicRecords();
     qint64 waitingMicCount(qint64 roomId);
     QList<LiveMicRecord> micRecords(qint64 roomId);
 

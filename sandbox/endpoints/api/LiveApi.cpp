@@ -454,6 +454,8 @@ void registerLiveApi(SandboxServer& server) {
     registerLiveChatApi(server);
     registerLiveControl(server.control(), state);
     LiveRooms* rooms = state->rooms;
+    QObject::connect(rooms, &LiveRooms::waitingCountChanged, rooms,
+                     [state](qint64 recordId) { publishWaitingCount(*state, recordId); });
     server.addSocketService(kLiveRtcPath, [rooms](QWebSocket* socket) { rooms->accept(socket); });
     // Signing out ends the user's room tokens and room connections.
     server.addSignOutListener([state, rooms](const QString& userId) {

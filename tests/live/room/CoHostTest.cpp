@@ -249,3 +249,68 @@ TEST_F(CoHost, TheSheetFollowsOnlyItsOwnRecordAndEndsWaitingWithoutOne) {
     EXPECT_TRUE(liveRequests(QStringLiteral("/live/mic/cancel")).isEmpty());
     EXPECT_TRUE(liveRequests(QStringLiteral("/live/mic/end")).isEmpty());
 }
+
+// A viewer's app gone from the room (closed or crashed: its connection ends) takes its
+// microphone application with it, waiting or on the microphone: the back end ends it and
+// the stream leaves the room, so that the app that comes back starts idle and applies
+// afresh instead of finding its old turn still open.
+TEST_F(CoHost, AViewerWhoseAppLeftTheRoomHasNoApplicationLeft) {
+    const qint64 id = newRoom();
+    struct Case {
+        const char* name;
+        QString userId;
+        bool accepted;
+        const char* after;
+    };
+    const QList<Case> cases = {
+        {"waiting", QStringLiteral("10000557"), false, "CANCELLED"},
+        {"on the microphone", QStringLiteral("10000558"), true, "ENDED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 mic = qint64(sandbox()
+                                      .control("POST", QStringLiteral("live/mic"),
+                                               {{"action", "APPLY"}, {"roomId", id}, {"userId", c.userId}})
+                                      .toObject()
+                                      .value(QStringLiteral("micRecordId"))
+                                      .toDouble());
+        ASSERT_GT(mic, 0);
+        if (c.accepted)
+            teacher(mic, "ACCEPT");
+        const QString session = sandbox()
+                                    .control("POST", QStringLiteral("api/session"), {{"userId", c.userId}})
+                                    .toObject()
+                                    .value("token")
+                                    .toString();
+        SecondViewer viewer;
+        viewer.engine =
+            platform::rtc::RtcEngine::create({.appID = 1, .scenario = 8, .server = QUrl(sandbox().socketBase())}, &viewer);
+        ASSERT_TRUE(viewer.engine);
+        const OVRINChatZegoTokenModel token = roomTokenOfSession(session);
+        viewer.engine->loginRoom(QString::number(id), {c.userId, QStringLiteral("Viewer")}, {token.zegoToken});
+        const QString stream = QStringLiteral("%1_%2_cohost").arg(id).arg(c.userId);
+        if (c.accepted)
+            viewer.engine->startPublishingStream(stream);
+        auto inRoom = [&] {
+            for (const QJsonValue& client : room(id).value(QStringLiteral("clients")).toArray())
+                if (client.toObject().value(QStringLiteral("userId")).toString() == c.userId)
+                    return c.accepted ? client.toObject().value(QStringLiteral("publishing")).toString() == stream : true;
+            return false;
+        };
+        ASSERT_TRUE(testing_support::spinUntil(inRoom, 10000));
+        auto status = [&] {
+            for (const QJsonValue& record : micRecords(id))
+                if (qint64(record.toObject().value(QStringLiteral("micRecordId")).toDouble()) == mic)
+                    return record.toObject().value(QStringLiteral("status")).toString();
+            return QString();
+        };
+        EXPECT_EQ(status(), QLatin1String(c.accepted ? "ON_MIC" : "WAITING")) << "held while the app is in the room";
+
+        // The app goes without a word.
+        viewer.engine.reset();
+        EXPECT_TRUE(testing_support::spinUntil([&] { return status() == QLatin1String(c.after); }, 10000)) << status().toStdString();
+        EXPECT_FALSE(inRoom());
+        for (const QJsonValue& left : room(id).value(QStringLiteral("streams")).toArray())
+            EXPECT_NE(left.toObject().value(QStringLiteral("streamId")).toString(), stream);
+    }
+}

@@ -10,6 +10,7 @@
 #include "platform/ui/overlay/Pasteboard.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/WidgetFinder.h"
+#include "platform/ui/view/Button.h"
 #include "platform/ui/view/View.h"
 #include "support/TestSupport.h"
 
@@ -352,6 +353,16 @@ TEST_F(OverlayTest, TouchOutsideEndsEditingWhenAsked) {
     EXPECT_TRUE(field->hasFocus());
     driver->tap(field);
     EXPECT_TRUE(field->hasFocus());
+    // A control acts and the editing goes on.
+    auto* button = new Button(QStringLiteral("Swap"), page->view());
+    button->setGeometry(20, 500, 100, 40);
+    button->show();
+    int taps = 0;
+    button->addAction(ControlEvent::TouchUpInside, [&taps] { ++taps; });
+    driver->tap(button);
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_TRUE(Keyboard::shared().isShown());
     driver->tap(QPointF(200, 600));
     EXPECT_FALSE(field->hasFocus());
     EXPECT_FALSE(Keyboard::shared().isShown());

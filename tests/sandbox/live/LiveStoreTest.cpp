@@ -2,6 +2,7 @@
 // hashes, and microphone applications.
 
 #include "sandbox/desks/live/LiveRewards.h"
+#include "sandbox/desks/live/LiveRooms.h"
 #include "sandbox/desks/live/LiveStore.h"
 #include "sandbox/storage/SandboxDatabase.h"
 #include "support/TestSupport.h"
@@ -144,4 +145,25 @@ TEST(SandboxLiveStore, WatchTimeIsEarnedOnOneRecordingAtATime) {
     ASSERT_TRUE(store.addPresence(user, QStringLiteral("101"), QStringLiteral("OUT"), QString::number(t), t + 190'000));
     EXPECT_EQ(rewards.watchedMs(user, 102), 4 * 29'000 + 29'000 + 10'000);
     EXPECT_EQ(rewards.watchedMs(user, 101), 5 * 1'000);
+}
+
+// The rooms of a back end that starts again are empty: the applications an earlier run
+// kept open (its app went with it) end, so that the viewer's app applies afresh.
+TEST(SandboxLiveStore, ApplicationsLeftOpenByAnEarlierRunEndWhenTheRoomsStart) {
+    auto db = SandboxDatabase::open(testing_support::testDataDir() + QStringLiteral("/live-restart/sandbox.sqlite3"));
+    ASSERT_TRUE(db);
+    LiveStore store(*db);
+    const auto waiting = store.addMicRecord(1001, QStringLiteral("u1"));
+    const auto onMic = store.addMicRecord(1001, QStringLiteral("u2"));
+    const auto over = store.addMicRecord(1001, QStringLiteral("u3"));
+    ASSERT_TRUE(waiting && onMic && over);
+    ASSERT_TRUE(store.setMicStatus(onMic->id, QStringLiteral("ON_MIC")));
+    ASSERT_TRUE(store.setMicStatus(over->id, QStringLiteral("REJECTED")));
+
+    sandbox::LiveRooms rooms(store);
+    EXPECT_EQ(store.micRecord(waiting->id)->status, QStringLiteral("CANCELLED"));
+    EXPECT_EQ(store.micRecord(onMic->id)->status, QStringLiteral("ENDED"));
+    EXPECT_EQ(store.micRecord(over->id)->status, QStringLiteral("REJECTED")) << "a decided application stays as it was";
+    EXPECT_FALSE(store.openMicRecord(1001, QStringLiteral("u2")));
+    EXPECT_EQ(store.waitingMicCount(1001), 0);
 }
