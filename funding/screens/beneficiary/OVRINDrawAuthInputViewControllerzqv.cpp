@@ -279,7 +279,7 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_onSubmitAction() {
             // A summary already on the stack shares this record: go back to it.
             for (const auto& page : nav->viewControllers())
                 if (auto* summary = dynamic_cast<OVRINDrawAuthInfoViewControllerzqv*>(page.get())) {
-                    summary->ovrin_reload();
+                    summary->updateInfoModel(m_record);
                     nav->popToViewController(summary, true);
                     return;
                 }

@@ -7,6 +7,7 @@
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINRechargeHistoryTableViewCellzqv.h"
+#include "funding/screens/fundrecords/OVRINWithdrawalUndoTableViewCellzqv.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
@@ -25,6 +26,7 @@ void recordsSetUpTable(platform::TableView* table) {
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->setEstimatedRowHeight(200);
     ovrin_registeCellWithClass<OVRINRechargeHistoryTableViewCellzqv>(table);
+    ovrin_registeCellWithClass<OVRINWithdrawalUndoTableViewCellzqv>(table);
 }
 
 // Puts a loaded page into the rows: the first page replaces them, a later one adds to them.
@@ -174,11 +176,13 @@ void OVRINWithdrawHistroyViewControllerzqv::undoWithdrawal(const QString& withdr
     OVRINDrawNetServicezqv::ovrin_cancelWithdrawWithNo(
         withdrawNo, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
+            // A refused undo is said: the withdrawal goes on, and the user asked otherwise.
             if (!result.isSuccess()) {
                 showHUDMessage(view(), result.responseMessage);
                 return;
             }
-            platform::NotificationCenter::defaultCenter().post(OVRINDrawAuditResultViewControllerzqv::undoNotification());
+            pageNo = 1;
+            getListData();
         }));
 }
 
@@ -187,9 +191,15 @@ int OVRINWithdrawHistroyViewControllerzqv::numberOfRows(platform::TableView&, in
 
 platform::TableViewCell* OVRINWithdrawHistroyViewControllerzqv::cellForRow(platform::TableView& table,
                                                                            const platform::IndexPath& path) {
-    auto* cell = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
-        table.dequeueReusableCell(cellID<OVRINRechargeHistoryTableViewCellzqv>(), path));
     const OVRINDrawRecordModelzqv& record = records.at(path.row);
+    if (!record.cancelAble) {
+        auto* cell = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
+            table.dequeueReusableCell(cellID<OVRINRechargeHistoryTableViewCellzqv>(), path));
+        cell->setDrawModel(record);
+        return cell;
+    }
+    auto* cell = static_cast<OVRINWithdrawalUndoTableViewCellzqv*>(
+        table.dequeueReusableCell(cellID<OVRINWithdrawalUndoTableViewCellzqv>(), path));
     cell->setDrawModel(record);
     const QString number = record.withdrawNo;
     cell->undoBlock = platform::guarded(this, [this, number] { undoAlert(number); });
