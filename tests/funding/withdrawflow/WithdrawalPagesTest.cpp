@@ -410,6 +410,31 @@ TEST_F(WithdrawalPages, AnApprovedWithdrawalShowsItsPayoutAndNoUndo) {
     EXPECT_EQ(status->valueOf("WithDraw_BankName"), "Global Trust Bank(7766)");
     render(QStringLiteral("withdraw-status-paid.png"));
     EXPECT_TRUE(showsText("Paid out"));
+
+    // A returned withdrawal: the money is back, the remark says what a return means and,
+    // on a red line of its own, why.
+    const OVRINResponseResultzqv other =
+        await([](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney("50", "101", OVRINModelClass{}, done); });
+    ASSERT_EQ(other.responseCode, 200);
+    const QString returned = other.responseJson().toString();
+    sandbox().control("POST", "withdraw/review",
+                      {{"withdrawNo", returned}, {"status", "REFUNDED"}, {"reason", "Account closed"}});
+    EXPECT_EQ(backEndBalance(), "400.00") << "the returned withdrawal's money is back";
+    auto back = OVRINDrawAuditResultViewControllerzqv::initWithOrderNO(returned);
+    show(back);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return back->infoModel().has_value(); }, 10000));
+    settleScreens();
+    EXPECT_EQ(back->stepArray().at(2).imageName, "audit_step_error");
+    EXPECT_TRUE(back->remarkText().endsWith("\nAccount closed")) << back->remarkText().toStdString();
+    auto* remark = back->view()->findChild<platform::Label*>(QStringLiteral("remarkLabel"));
+    ASSERT_TRUE(remark);
+    const platform::AttributedString& styled = remark->attributedText();
+    ASSERT_FALSE(styled.runs().isEmpty());
+    EXPECT_EQ(styled.runs().last().attributes.foregroundColor, QColor(Qt::red)) << "the reason in red";
+    EXPECT_EQ(styled.runs().first().attributes.foregroundColor, OVRINThemeManagerzqv::sharedManager().subTitleColor);
+    EXPECT_EQ(back->valueOf("WithDraw_ActureReceived"), "0.00USD") << "nothing reached the bank";
+    render(QStringLiteral("withdraw-status-refunded.png"));
+    EXPECT_TRUE(remark->isVisible());
 }
 
 TEST_F(WithdrawalPages, TheRouteAsksTheServerAboutTheFirstDepositBeforeRefusing) {
