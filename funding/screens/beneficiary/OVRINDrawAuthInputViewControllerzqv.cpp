@@ -283,8 +283,15 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_onSubmitAction() {
                     nav->popToViewController(summary, true);
                     return;
                 }
+            // The summary takes the form's place: Back from it, or from the status page after
+            // it, does not come to a form already used.
             auto summary = OVRINDrawAuthInfoViewControllerzqv::initDrawModel(m_record, m_amount, m_channelModel);
             summary->setHidesBottomBarWhenPushed(true);
-            nav->pushViewController(summary, true);
+            QList<platform::ViewController::Ptr> kept;
+            for (const auto& page : nav->viewControllers())
+                if (page.get() != this)
+                    kept.append(page);
+            kept.append(summary);
+            nav->setViewControllers(kept, true);
         }));
 }

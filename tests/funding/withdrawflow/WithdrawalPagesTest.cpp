@@ -336,6 +336,12 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return status->infoModel().has_value(); }, 10000));
     settleScreens();
     EXPECT_EQ(backEndBalance(), "750.00") << "the amount is held off the balance";
+    // Back from the status page leads to the amount page: neither the summary nor the used
+    // form stays on the stack.
+    for (const auto& pageOnStack : nav->viewControllers()) {
+        EXPECT_FALSE(dynamic_cast<OVRINDrawAuthInfoViewControllerzqv*>(pageOnStack.get()));
+        EXPECT_FALSE(dynamic_cast<OVRINDrawAuthInputViewControllerzqv*>(pageOnStack.get()));
+    }
     ASSERT_EQ(status->stepArray().size(), 3);
     EXPECT_EQ(status->stepArray().at(1).title, "Under review");
     EXPECT_EQ(status->stepArray().at(1).status, 2);
