@@ -12,6 +12,8 @@
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/AttributedString.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
@@ -27,6 +29,30 @@ void recordsSetUpTable(platform::TableView* table) {
     table->setEstimatedRowHeight(200);
     ovrin_registeCellWithClass<OVRINRechargeHistoryTableViewCellzqv>(table);
     ovrin_registeCellWithClass<OVRINWithdrawalUndoTableViewCellzqv>(table);
+}
+
+// Both lists' empty state: the records' own message, no button.
+OVRINPageLoadConfigzqv::Ptr recordsEmptyConfig() {
+    OVRINPageLoadConfigzqv::Ptr config = OVRINPageLoadConfigzqv::emptyConfig();
+    config->titleAttr = platform::AttributedString(
+        NSLocalizedString(QStringLiteral("Recharge_History_EmptyMsg")),
+        platform::TextAttributes()
+            .withFont(platform::Fonts::system(14))
+            .withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor));
+    config->buttonTitle.clear();
+    return config;
+}
+
+// A failed load: over rows already shown the server's message, otherwise the overlay of a
+// network error or of a failure; pulling down loads again.
+void recordsShowFailure(platform::TableView* table, QWidget* view, const OVRINResponseResultzqv& result, bool hasRows) {
+    if (hasRows) {
+        if (!result.responseMessage.isEmpty())
+            showHUDMessage(view, result.responseMessage);
+        return;
+    }
+    ovrin_displayPageLoading(table, result.responseCode == 500 ? OVRINPageLoadConfigzqv::netErrorConfig()
+                                                               : OVRINPageLoadConfigzqv::failedConfig());
 }
 
 // Puts a loaded page into the rows: the first page replaces them, a later one adds to them.
@@ -71,16 +97,14 @@ void OVRINRechargeHistoryViewControllerzqv::getListData() {
             if (!result.isSuccess()) {
                 if (asked > 1)
                     pageNo = asked - 1;
-                if (records.isEmpty())
-                    ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::failedConfig());
-                showHUDMessage(view(), result.responseMessage);
+                recordsShowFailure(tableView(), view(), result, !records.isEmpty());
                 return;
             }
             recordsTakePage(records, asked, result);
             m_loaded = true;
             ovrin_enableInfiniteScrollinginging(tableView(), result.haveNext);
             if (records.isEmpty())
-                ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::emptyConfig());
+                ovrin_displayPageLoading(tableView(), recordsEmptyConfig());
             tableView()->reloadData();
         }));
 }
@@ -148,16 +172,14 @@ void OVRINWithdrawHistroyViewControllerzqv::getListData() {
             if (!result.isSuccess()) {
                 if (asked > 1)
                     pageNo = asked - 1;
-                if (records.isEmpty())
-                    ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::failedConfig());
-                showHUDMessage(view(), result.responseMessage);
+                recordsShowFailure(tableView(), view(), result, !records.isEmpty());
                 return;
             }
             recordsTakePage(records, asked, result);
             m_loaded = true;
             ovrin_enableInfiniteScrollinginging(tableView(), result.haveNext);
             if (records.isEmpty())
-                ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::emptyConfig());
+                ovrin_displayPageLoading(tableView(), recordsEmptyConfig());
             tableView()->reloadData();
         }));
 }
