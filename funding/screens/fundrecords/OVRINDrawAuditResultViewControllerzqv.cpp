@@ -224,7 +224,7 @@ platform::TableViewCell* OVRINDrawAuditResultViewControllerzqv::infoCell(platfor
         make.bottom().equalTo(cell->contentView());
     });
     // The cash bonus the withdrawal took off the account.
-    const QString bonus = r.lossCashBonus.isEmpty() ? QStringLiteral("0") : r.lossCashBonus;
+    const QString bonus = r.u_cashBonusTaken().isEmpty() ? QStringLiteral("0") : r.u_cashBonusTaken();
     const bool bonusTaken = OVRINQuotationUtilzqv::compare(bonus, QStringLiteral("0")) > 0;
     QList<std::tuple<QString, QString, QColor>> rows{
         {QStringLiteral("Remit_OrderNo"), r.withdrawNo, theme.titleColor},

@@ -123,6 +123,6 @@ void OVRINRechargeHistoryTableViewCellzqv::setRechargeHistoryModel(const OVRINRe
 }
 
 void OVRINRechargeHistoryTableViewCellzqv::setDrawModel(const OVRINDrawRecordModelzqv& model) {
-    fill(model.u_bankNameCardNoString(), model.withdrawMoney, model.lossCashBonus, model.withdrawNo, model.createTime,
-         model.orderStatusName, model.status, true);
+    fill(model.u_bankNameCardNoString(), model.withdrawMoney, model.u_cashBonusTaken(), model.withdrawNo,
+         model.createTime, model.orderStatusName, model.status, true);
 }

@@ -1277,3 +1277,56 @@ TEST_F(WithdrawalPages, TheEpaySummaryShowsTheRecordAsStoredWithTheRowsOfTheUser
               keys(page->sections().at(0)).indexOf("WithDraw_Auth_Basic_LastName") + 1);
     EXPECT_EQ(page->valueOf("WithDraw_Auth_Basic_MiddleName"), "Maria");
 }
+
+// A withdrawal takes its share of the cash bonus off the account while it stands; undone,
+// the bonus comes back with the money, and neither its status page nor its row still shows
+// it taken.
+TEST_F(WithdrawalPages, AnUndoneWithdrawalNoLongerShowsTheCashBonusItTook) {
+    depositorWith("1000");
+    sandbox().control("POST", "withdraw/cashBonus", {{"accountId", liveId}, {"amount", "50"}});
+    OVRINDrawInfoModelzqv record;
+    record.firstname = "Ada";
+    record.lastname = "Lovelace";
+    record.cardBank = "Global Trust Bank";
+    record.bankId = "9001";
+    record.cardNumber = "55556666";
+    record.phone = newPhone();
+    const QString code = sendCodeToOwnMobile(mobile);
+    ASSERT_EQ(await([&](auto done) {
+                  OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
+              }).responseCode,
+              200);
+    const OVRINResponseResultzqv made =
+        await([](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney("100", "101", OVRINModelClass{}, done); });
+    ASSERT_EQ(made.responseCode, 200);
+    const QString number = made.responseJson().toString();
+
+    auto status = OVRINDrawAuditResultViewControllerzqv::initWithOrderNO(number);
+    show(status);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return status->infoModel().has_value(); }, 10000));
+    settleScreens();
+    EXPECT_EQ(status->valueOf("Ranking_Bonus"), "-10.00 USD") << "a tenth of the withdrawal, while it stands";
+    status->undoWithdrawal(number);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return status->infoModel() && status->infoModel()->status == "CANCEL";
+        },
+        10000));
+    EXPECT_EQ(status->valueOf("Ranking_Bonus"), "0.00 USD") << "the bonus came back with the money";
+    EXPECT_EQ(backEndBalance(), "1000.00");
+
+    show(std::make_shared<platform::ViewController>());
+    OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/account/history?type=withdraw"));
+    auto* history = waitTopPage<OVRINVashelHistoryViewControllerzqv>();
+    ASSERT_TRUE(history);
+    auto withdrawals = std::dynamic_pointer_cast<OVRINWithdrawHistroyViewControllerzqv>(history->childArray.value(1));
+    ASSERT_TRUE(withdrawals);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return withdrawals->isLoaded(); }, 10000));
+    settleScreens();
+    auto* row = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
+        withdrawals->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->cashBonusLabel()->text(), "0.00 USD");
+    EXPECT_EQ(row->amountLabel()->text(), "100.00 USD");
+}
