@@ -81,6 +81,10 @@ void OVRINDrawRecordModelzqv::didReadJson(const QJsonObject& object) {
         lossCashBonus = object.value(QLatin1String("cashBonus")).toVariant().toString();
 }
 
+QString OVRINDrawRecordModelzqv::u_cashBonusTaken() const {
+    return status == QLatin1String("CANCEL") || status == QLatin1String("REFUNDED") ? QStringLiteral("0") : lossCashBonus;
+}
+
 QString OVRINDrawRecordModelzqv::u_bankNameCardNoString() const {
     const QString card = cardNo.size() >= 5 ? cardNo.right(4) : cardNo;
     if (!bankName.isEmpty())

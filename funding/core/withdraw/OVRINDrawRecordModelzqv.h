@@ -40,6 +40,9 @@ struct OVRINDrawRecordModelzqv : OVRINBaseModelzqv {
     // The bank name with the card number's last four in parentheses ("B(5678)"), or the
     // card part alone without a bank name.
     QString u_bankNameCardNoString() const;
+    // The cash bonus the withdrawal keeps off the account: none once it was undone or
+    // returned, when the bonus came back with the money.
+    QString u_cashBonusTaken() const;
 };
 
 using OVRINDrawRecordModelPtr = std::shared_ptr<OVRINDrawRecordModelzqv>;

@@ -2,47 +2,67 @@
 
 #include "funding/core/payment/OVRINDrawChannelModelzqv.h"
 #include "funding/core/withdraw/OVRINDrawInfoModelzqv.h"
-#include "ui/base/OVRINBaseViewControllerzqv.h"
+#include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
+#include <QList>
 #include <memory>
+#include <utility>
 
 namespace platform {
 class Button;
-class Label;
-} // namespace platform
+}
 
-// The EPAY beneficiary summary: the holder, bank and account the money goes to, the
-// contact details. Modify opens the form on the same record (going back to a form already
-// on the stack); Next asks for the preview and opens the confirmation sheet, whose
-// withdrawal number opens the withdrawal's status page in this page's place.
-class OVRINDrawAuthInfoViewControllerzqv : public OVRINBaseViewControllerzqv {
+// The EPAY beneficiary summary: the saved record read-only, as stored, in two titled
+// sections (the identity and the bank account the money is paid to; the contact details),
+// with the rows of the user's region. Modify goes back to a form already on the stack, or
+// opens one on the same record; Confirm asks for the preview (a refusal shows its message)
+// and opens the confirmation sheet, whose withdrawal number opens the withdrawal's status
+// page in this page's place.
+class OVRINDrawAuthInfoViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
+    // One row: the title's localisation key and the value text.
+    using Row = std::pair<QString, QString>;
+
+    OVRINDrawAuthInfoViewControllerzqv();
     static std::shared_ptr<OVRINDrawAuthInfoViewControllerzqv>
     initDrawModel(const OVRINDrawInfoModelPtr& record, const QString& amount, const OVRINDrawChannelModelPtr& channel);
 
     OVRINDrawInfoModelPtr drawModel() const { return m_record; }
     QString amount() const { return m_amount; }
-    platform::Button* nextButton() const { return m_next; }
-    platform::Button* modifyButton() const { return m_modify; }
-    // The value shown for the row of that title key.
+    const QList<QList<Row>>& sections() const { return m_sections; }
+    platform::Button* confirmButton() const { return m_confirmButton; }
+    platform::Button* modifyButton() const { return m_modifyButton; }
+    // The value of the row with that title key, empty when the page has no such row.
     QString valueOf(const QString& titleKey) const;
+    bool hasRow(const QString& titleKey) const;
 
-    // Shows the record again (after the form changed it).
-    void ovrin_reload();
-    void ovrin_onModifyAction();
-    void ovrin_onNextAction();
+    // Shows this record (the form saved it).
+    void updateInfoModel(const OVRINDrawInfoModelPtr& record);
+    void setupDataSource();
+    void ovrin_gotoAuthInputController();
+    void ovrin_onConfirmAction();
     // The status page of the new withdrawal, in this page's place.
     void ovrin_openStatus(const QString& withdrawNo);
 
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForHeader(platform::TableView& table, int section) override;
+    QWidget* viewForHeader(platform::TableView& table, int section) override;
+
 protected:
     void viewDidLoad() override;
+    bool ovrin_qzr_navigationBarHidden() const override { return true; }
 
 private:
+    void ovrin_setupViews();
+
     OVRINDrawInfoModelPtr m_record;
     QString m_amount;
     OVRINDrawChannelModelPtr m_channel;
-    platform::Button* m_next = nullptr;
-    platform::Button* m_modify = nullptr;
-    QList<std::pair<QString, platform::Label*>> m_rows;
+    QList<QList<Row>> m_sections;
+    platform::Button* m_confirmButton = nullptr;
+    platform::Button* m_modifyButton = nullptr;
 };

@@ -279,12 +279,19 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_onSubmitAction() {
             // A summary already on the stack shares this record: go back to it.
             for (const auto& page : nav->viewControllers())
                 if (auto* summary = dynamic_cast<OVRINDrawAuthInfoViewControllerzqv*>(page.get())) {
-                    summary->ovrin_reload();
+                    summary->updateInfoModel(m_record);
                     nav->popToViewController(summary, true);
                     return;
                 }
+            // The summary takes the form's place: Back from it, or from the status page after
+            // it, does not come to a form already used.
             auto summary = OVRINDrawAuthInfoViewControllerzqv::initDrawModel(m_record, m_amount, m_channelModel);
             summary->setHidesBottomBarWhenPushed(true);
-            nav->pushViewController(summary, true);
+            QList<platform::ViewController::Ptr> kept;
+            for (const auto& page : nav->viewControllers())
+                if (page.get() != this)
+                    kept.append(page);
+            kept.append(summary);
+            nav->setViewControllers(kept, true);
         }));
 }

@@ -4,6 +4,7 @@
 #include "funding/screens/fundrecords/OVRINRemitStepTableViewCellzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewCell.h"
+#include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "ui/controls/UILabel+Init.h"
@@ -25,7 +26,9 @@ platform::TableViewCell* stepCell(platform::TableView& table, const platform::In
     return cell;
 }
 
-void fillRemark(platform::TableViewCell& cell, const QString& text, const QColor& color) {
+namespace {
+
+platform::Label* remarkLabelOf(platform::TableViewCell& cell, const QColor& color) {
     platform::View* content = cell.contentView();
     content->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
     auto* label = content->findChild<platform::Label*>(QStringLiteral("remarkLabel"));
@@ -41,8 +44,19 @@ void fillRemark(platform::TableViewCell& cell, const QString& text, const QColor
             make.bottom().equalTo(content).offset(-kRemarkVertical);
         });
     }
+    return label;
+}
+
+} // namespace
+
+void fillRemark(platform::TableViewCell& cell, const QString& text, const QColor& color) {
+    platform::Label* label = remarkLabelOf(cell, color);
     label->setText(text);
     label->setTextColor(color);
+}
+
+void fillRemark(platform::TableViewCell& cell, const platform::AttributedString& text) {
+    remarkLabelOf(cell, OVRINThemeManagerzqv::sharedManager().subTitleColor)->setAttributedText(text);
 }
 
 } // namespace audit_rows

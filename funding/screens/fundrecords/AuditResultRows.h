@@ -8,6 +8,7 @@ class QColor;
 class QString;
 
 namespace platform {
+class AttributedString;
 struct IndexPath;
 class TableView;
 class TableViewCell;
@@ -24,5 +25,7 @@ platform::TableViewCell* stepCell(platform::TableView& table, const platform::In
 // Shows the remark in small type across the row on the light background, in the colour
 // given; the row's label is made the first time.
 void fillRemark(platform::TableViewCell& cell, const QString& text, const QColor& color);
+// The same with a styled text.
+void fillRemark(platform::TableViewCell& cell, const platform::AttributedString& text);
 
 } // namespace audit_rows

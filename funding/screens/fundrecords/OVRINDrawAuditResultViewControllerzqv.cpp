@@ -14,6 +14,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/Button.h"
+#include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "ui/controls/UIButton+Init.h"
@@ -191,8 +192,17 @@ platform::TableViewCell* OVRINDrawAuditResultViewControllerzqv::infoCell(platfor
             m_remark = r.failReason;
             color = QColor(Qt::red);
         } else if (code == 8) {
-            m_remark = auditText("WithDraw_Failed_Refunded_Remark")
-                       + (r.failReason.isEmpty() ? QString() : QStringLiteral("\n") + r.failReason);
+            // What a return means, then the reason it was returned on a red line of its own.
+            const QFont small = platform::Fonts::system(11);
+            platform::AttributedString styled(auditText("WithDraw_Failed_Refunded_Remark"),
+                                              platform::TextAttributes().withFont(small).withColor(theme.subTitleColor));
+            if (!r.failReason.isEmpty())
+                styled.append(platform::AttributedString(
+                    QStringLiteral("\n") + r.failReason,
+                    platform::TextAttributes().withFont(small).withColor(QColor(Qt::red))));
+            m_remark = styled.string();
+            audit_rows::fillRemark(*cell, styled);
+            return cell;
         } else {
             m_remark.clear();
         }
@@ -214,7 +224,7 @@ platform::TableViewCell* OVRINDrawAuditResultViewControllerzqv::infoCell(platfor
         make.bottom().equalTo(cell->contentView());
     });
     // The cash bonus the withdrawal took off the account.
-    const QString bonus = r.lossCashBonus.isEmpty() ? QStringLiteral("0") : r.lossCashBonus;
+    const QString bonus = r.u_cashBonusTaken().isEmpty() ? QStringLiteral("0") : r.u_cashBonusTaken();
     const bool bonusTaken = OVRINQuotationUtilzqv::compare(bonus, QStringLiteral("0")) > 0;
     QList<std::tuple<QString, QString, QColor>> rows{
         {QStringLiteral("Remit_OrderNo"), r.withdrawNo, theme.titleColor},

@@ -7,10 +7,13 @@
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINRechargeHistoryTableViewCellzqv.h"
+#include "funding/screens/fundrecords/OVRINWithdrawalUndoTableViewCellzqv.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/AttributedString.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
@@ -25,6 +28,31 @@ void recordsSetUpTable(platform::TableView* table) {
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->setEstimatedRowHeight(200);
     ovrin_registeCellWithClass<OVRINRechargeHistoryTableViewCellzqv>(table);
+    ovrin_registeCellWithClass<OVRINWithdrawalUndoTableViewCellzqv>(table);
+}
+
+// Both lists' empty state: the records' own message, no button.
+OVRINPageLoadConfigzqv::Ptr recordsEmptyConfig() {
+    OVRINPageLoadConfigzqv::Ptr config = OVRINPageLoadConfigzqv::emptyConfig();
+    config->titleAttr = platform::AttributedString(
+        NSLocalizedString(QStringLiteral("Recharge_History_EmptyMsg")),
+        platform::TextAttributes()
+            .withFont(platform::Fonts::system(14))
+            .withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor));
+    config->buttonTitle.clear();
+    return config;
+}
+
+// A failed load: over rows already shown the server's message, otherwise the overlay of a
+// network error or of a failure; pulling down loads again.
+void recordsShowFailure(platform::TableView* table, QWidget* view, const OVRINResponseResultzqv& result, bool hasRows) {
+    if (hasRows) {
+        if (!result.responseMessage.isEmpty())
+            showHUDMessage(view, result.responseMessage);
+        return;
+    }
+    ovrin_displayPageLoading(table, result.responseCode == 500 ? OVRINPageLoadConfigzqv::netErrorConfig()
+                                                               : OVRINPageLoadConfigzqv::failedConfig());
 }
 
 // Puts a loaded page into the rows: the first page replaces them, a later one adds to them.
@@ -69,16 +97,14 @@ void OVRINRechargeHistoryViewControllerzqv::getListData() {
             if (!result.isSuccess()) {
                 if (asked > 1)
                     pageNo = asked - 1;
-                if (records.isEmpty())
-                    ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::failedConfig());
-                showHUDMessage(view(), result.responseMessage);
+                recordsShowFailure(tableView(), view(), result, !records.isEmpty());
                 return;
             }
             recordsTakePage(records, asked, result);
             m_loaded = true;
             ovrin_enableInfiniteScrollinginging(tableView(), result.haveNext);
             if (records.isEmpty())
-                ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::emptyConfig());
+                ovrin_displayPageLoading(tableView(), recordsEmptyConfig());
             tableView()->reloadData();
         }));
 }
@@ -146,16 +172,14 @@ void OVRINWithdrawHistroyViewControllerzqv::getListData() {
             if (!result.isSuccess()) {
                 if (asked > 1)
                     pageNo = asked - 1;
-                if (records.isEmpty())
-                    ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::failedConfig());
-                showHUDMessage(view(), result.responseMessage);
+                recordsShowFailure(tableView(), view(), result, !records.isEmpty());
                 return;
             }
             recordsTakePage(records, asked, result);
             m_loaded = true;
             ovrin_enableInfiniteScrollinginging(tableView(), result.haveNext);
             if (records.isEmpty())
-                ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::emptyConfig());
+                ovrin_displayPageLoading(tableView(), recordsEmptyConfig());
             tableView()->reloadData();
         }));
 }
@@ -174,11 +198,13 @@ void OVRINWithdrawHistroyViewControllerzqv::undoWithdrawal(const QString& withdr
     OVRINDrawNetServicezqv::ovrin_cancelWithdrawWithNo(
         withdrawNo, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
+            // A refused undo is said: the withdrawal goes on, and the user asked otherwise.
             if (!result.isSuccess()) {
                 showHUDMessage(view(), result.responseMessage);
                 return;
             }
-            platform::NotificationCenter::defaultCenter().post(OVRINDrawAuditResultViewControllerzqv::undoNotification());
+            pageNo = 1;
+            getListData();
         }));
 }
 
@@ -187,9 +213,15 @@ int OVRINWithdrawHistroyViewControllerzqv::numberOfRows(platform::TableView&, in
 
 platform::TableViewCell* OVRINWithdrawHistroyViewControllerzqv::cellForRow(platform::TableView& table,
                                                                            const platform::IndexPath& path) {
-    auto* cell = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
-        table.dequeueReusableCell(cellID<OVRINRechargeHistoryTableViewCellzqv>(), path));
     const OVRINDrawRecordModelzqv& record = records.at(path.row);
+    if (!record.cancelAble) {
+        auto* cell = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
+            table.dequeueReusableCell(cellID<OVRINRechargeHistoryTableViewCellzqv>(), path));
+        cell->setDrawModel(record);
+        return cell;
+    }
+    auto* cell = static_cast<OVRINWithdrawalUndoTableViewCellzqv*>(
+        table.dequeueReusableCell(cellID<OVRINWithdrawalUndoTableViewCellzqv>(), path));
     cell->setDrawModel(record);
     const QString number = record.withdrawNo;
     cell->undoBlock = platform::guarded(this, [this, number] { undoAlert(number); });

@@ -3,12 +3,10 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
-#include "funding/core/payment/OVRINAuditStepModelzqv.h"
+#include "funding/core/payment/OVRINVashelHelperzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
-#include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
-#include "ui/controls/UIButton+Init.h"
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
@@ -56,14 +54,18 @@ void OVRINRechargeHistoryTableViewCellzqv::ovrin_onInitViews() {
             make.left().equalTo(contentView()).offset(kRecordSide);
             make.top().equalTo(platform::anchors(above).bottom).offset(gap);
         });
+        // A long value is cut before it reaches its title.
         ovrin_makeLayouts(value, [this, title](platform::ConstraintMaker& make) {
             make.right().equalTo(contentView()).offset(-kRecordSide);
+            make.left().greaterThanOrEqualTo(platform::anchors(title).right).offset(kRecordLineGap);
             make.centerY().equalTo(title);
         });
         m_values.append(value);
         above = title;
     }
     auto* line = new platform::View;
+    m_seperator = line;
+    line->setObjectName(QStringLiteral("seperator"));
     line->setBackgroundColor(colorWithHexString(QStringLiteral("DEDEDE")));
     ovrin_add(contentView(), line);
     ovrin_makeLayouts(line, [this, above](platform::ConstraintMaker& make) {
@@ -80,44 +82,35 @@ void OVRINRechargeHistoryTableViewCellzqv::ovrin_onInitViews() {
         make.top().equalTo(platform::anchors(line).bottom).offset(kRecordGap);
         make.bottom().equalTo(contentView()).offset(-kRecordGap);
     });
-    m_undo = createButtonWithText(NSLocalizedString(QStringLiteral("Withdrawal_History_Undo")), theme.themeAuxiliaryColor,
-                                  platform::Fonts::system(13, platform::FontWeight::Medium));
-    m_undo->setObjectName(QStringLiteral("undoButton"));
-    m_undo->hide();
-    QPointer<OVRINRechargeHistoryTableViewCellzqv> self(this);
-    addEvents(m_undo, platform::ControlEvent::TouchUpInside, [self](platform::Button*) {
-        if (self && self->undoBlock)
-            self->undoBlock();
-    });
-    ovrin_add(contentView(), m_undo);
-    ovrin_makeLayouts(m_undo, [this](platform::ConstraintMaker& make) {
-        make.right().equalTo(contentView()).offset(-kRecordSide);
-        make.centerY().equalTo(m_statusLabel);
-    });
 }
 
 void OVRINRechargeHistoryTableViewCellzqv::fill(const QString& name, const QString& amount, const QString& bonus,
                                                 const QString& number, double time, const QString& statusText,
-                                                const QString& status, bool bonusTaken) {
+                                                const QString& status, bool withdrawal) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_nameLabel->setText(name);
     m_values.at(0)->setText(OVRINQuotationUtilzqv::currencyString(amount));
     // A deposit's cash bonus is added (+), a withdrawal's taken off (-).
     const QString cash = bonus.isEmpty() ? QStringLiteral("0") : bonus;
     const bool some = OVRINQuotationUtilzqv::compare(cash, QStringLiteral("0")) > 0;
-    m_values.at(1)->setText((some ? (bonusTaken ? QStringLiteral("-") : QStringLiteral("+")) : QString())
-                            + OVRINQuotationUtilzqv::currencyString(cash));
+    const QString sign = some ? (withdrawal ? QStringLiteral("-") : QStringLiteral("+")) : QString();
+    m_values.at(1)->setText(sign + OVRINQuotationUtilzqv::currencyString(cash));
+    m_values.at(1)->setTextColor(OVRINQuotationUtilzqv::currencyColor(some && withdrawal ? sign + cash : cash));
     m_values.at(2)->setText(number);
     m_values.at(3)->setText(time > 0 ? OVRINDateFormatterzqv::stringFromTimeInteval(time) : QString());
-    m_statusLabel->setText(statusText);
-    // Done in green, ended without money in red, whatever colours the user gave rises and
-    // falls: a status is no price move.
-    const qint64 code = draw_audit::statusCode(status);
-    QColor color = theme.themeAuxiliaryColor;
+    const qint64 code = OVRINVashelHelperzqv::ovrin_vashelOrderStatusWithStatuString(status);
+    if (withdrawal) {
+        m_statusLabel->setText(statusText);
+        m_statusLabel->setTextColor(code >= 5 && code <= 8 ? theme.redColor : theme.greenColor);
+        return;
+    }
+    const bool silent = code == 3 || code == 8 || code == 9 || code == 0;
+    m_statusLabel->setText(silent ? QString() : statusText);
+    QColor color = theme.subTitleColor;
     if (code == 4)
-        color = theme.greenColor;
-    else if (code >= 5 && code <= 8)
-        color = theme.redColor;
+        color = colorWithHexString(QStringLiteral("22B759"));
+    else if (code >= 5 && code <= 7)
+        color = QColor(Qt::red);
     m_statusLabel->setTextColor(color);
 }
 
@@ -127,12 +120,9 @@ void OVRINRechargeHistoryTableViewCellzqv::setRechargeHistoryModel(const OVRINRe
     // amount withdrawn.
     fill(model.channelName, model.orderRecharge.isEmpty() ? model.orderMoney : model.orderRecharge, model.cashBonus,
          model.orderNo, model.orderTime, model.orderStatusName, model.orderStatus, false);
-    m_undo->hide();
 }
 
 void OVRINRechargeHistoryTableViewCellzqv::setDrawModel(const OVRINDrawRecordModelzqv& model) {
-    fill(model.u_bankNameCardNoString(), model.withdrawMoney, model.lossCashBonus, model.withdrawNo, model.createTime,
-         model.orderStatusName, model.status, true);
-    m_undo->setVisible(model.cancelAble);
-    m_undo->setEnabled(true);
+    fill(model.u_bankNameCardNoString(), model.withdrawMoney, model.u_cashBonusTaken(), model.withdrawNo,
+         model.createTime, model.orderStatusName, model.status, true);
 }

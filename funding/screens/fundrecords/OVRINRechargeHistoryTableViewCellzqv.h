@@ -4,16 +4,17 @@
 #include "funding/core/withdraw/OVRINRechargeHistoryModelzqv.h"
 #include "ui/list/OVRINBaseTableViewCellzqv.h"
 
-#include <functional>
-
 namespace platform {
-class Button;
 class Label;
+class View;
 } // namespace platform
 
 // One row of the funding records: a deposit or a withdrawal with its name line, amount,
-// cash bonus, number, time and status. A withdrawal that can still be undone shows the
-// undo button, whose tap goes to `undoBlock`.
+// cash bonus, number, time and status. The status is coloured by its code, never by the
+// user's rise and fall colours: a deposit's done in green, ended in red, otherwise grey (an
+// approved, refunded, processing or unknown deposit shows no status text); a withdrawal's
+// ended (timed out, failed, cancelled, refunded) in red, otherwise green. Each setter
+// writes every view, so a reused row keeps nothing of its last record.
 class OVRINRechargeHistoryTableViewCellzqv : public OVRINBaseTableViewCellzqv {
     Q_OBJECT
 public:
@@ -21,7 +22,6 @@ public:
 
     void setRechargeHistoryModel(const OVRINRechargeHistoryModelzqv& model);
     void setDrawModel(const OVRINDrawRecordModelzqv& model);
-    std::function<void()> undoBlock;
 
     platform::Label* nameLabel() const { return m_nameLabel; }
     platform::Label* amountLabel() const { return m_values.value(0); }
@@ -29,17 +29,18 @@ public:
     platform::Label* orderNumberLabel() const { return m_values.value(2); }
     platform::Label* timeLabel() const { return m_values.value(3); }
     platform::Label* statusLabel() const { return m_statusLabel; }
-    platform::Button* undoButton() const { return m_undo; }
+    // The line above the status, for rows that re-place the status.
+    platform::View* seperator() const { return m_seperator; }
 
 protected:
     void ovrin_onInitViews() override;
 
 private:
     void fill(const QString& name, const QString& amount, const QString& bonus, const QString& number, double time,
-              const QString& statusText, const QString& status, bool bonusTaken);
+              const QString& statusText, const QString& status, bool withdrawal);
 
     platform::Label* m_nameLabel = nullptr;
     QList<platform::Label*> m_values;
     platform::Label* m_statusLabel = nullptr;
-    platform::Button* m_undo = nullptr;
+    platform::View* m_seperator = nullptr;
 };

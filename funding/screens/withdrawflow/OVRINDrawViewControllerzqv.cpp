@@ -19,7 +19,12 @@
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "funding/core/withdraw/OVRINDrawZotaInfoModelzqv.h"
 #include "funding/core/withdraw/DrawAmountRules.h"
+#include "funding/screens/withdrawflow/DrawMetrics.h"
+#include "funding/screens/withdrawflow/OVRINDrawAmountTableViewCellzqv.h"
+#include "funding/screens/deposit/OVRINVashelPaxyWayTableViewCellzqv.h"
 #include "funding/screens/withdrawflow/WithdrawalLinks.h"
+#include "ui/controls/OVRINTTitleValueViewzqv.h"
+#include "ui/list/UITableView+Register.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -30,27 +35,20 @@
 #include "platform/ui/view/TextField.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/base/UIViewController+Common.h"
+#include "ui/base/UIViewController+Jump.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/popup/OVRINCommonTextSheetViewzqv.h"
 #include "ui/state/UIView+Hud.h"
+
 #include "user/core/session/OVRINUserNetServicezqv.h"
 #include "user/core/session/OVRINUserTagModelzqv.h"
 
 namespace {
 
-constexpr int kDrawSide = 15, kDrawCardTop = 12, kDrawInner = 15, kDrawGap = 10, kDrawFieldHeight = 48,
-              kDrawNextHeight = 42, kDrawNextBottom = 34, kDrawRowHeight = 52;
-
 QString drawTextOf(const QString& key) { return NSLocalizedString(key); }
-
-platform::Label* drawLabel(double size, const QColor& color, platform::FontWeight weight = platform::FontWeight::Regular) {
-    auto* label = ovrin_createLabelWithText(QString(), platform::Fonts::system(size, weight), color, Qt::AlignLeft);
-    label->setNumberOfLines(0);
-    return label;
-}
 
 } // namespace
 
@@ -58,23 +56,38 @@ OVRINDrawViewControllerzqv::OVRINDrawViewControllerzqv() = default;
 
 void OVRINDrawViewControllerzqv::setChannelModel(const OVRINDrawChannelModelPtr& channel) {
     m_channelModel = channel;
-    if (m_channelButton && channel)
-        m_channelButton->setTitle(channel->name + (m_canExchange ? QStringLiteral("  \u21C4") : QString()));
+    if (m_channelCell) {
+        m_channelCell->setDrawChannelModel(channel);
+        m_channelCell->exchangeImageV()->setVisible(m_canExchange);
+    }
 }
 
-QString OVRINDrawViewControllerzqv::availableAmount() const {
-    const OVRINTradeCapitalModelPtr capital = OVRINTradeAccountManagerzqv::shardManager().capitalModel();
-    return draw_amount::available(capital ? capital->freeMargin : QString(),
-                                  m_pageInfo ? m_pageInfo->riskAmount : QString());
+OVRINDrawAmountTableViewCellzqv* OVRINDrawViewControllerzqv::amoutCell() const { return m_amoutCell.data(); }
+OVRINVashelPaxyWayTableViewCellzqv* OVRINDrawViewControllerzqv::channelCell() const { return m_channelCell.data(); }
+platform::TextField* OVRINDrawViewControllerzqv::amountField() const {
+    return m_amoutCell ? m_amoutCell->inputField() : nullptr;
+}
+platform::Button* OVRINDrawViewControllerzqv::allButton() const { return m_amoutCell ? m_amoutCell->allButton() : nullptr; }
+platform::Label* OVRINDrawViewControllerzqv::tipLabel() const {
+    return m_amoutCell ? m_amoutCell->errorTipLabel() : nullptr;
+}
+platform::Label* OVRINDrawViewControllerzqv::availableLabel() const {
+    return m_amoutCell ? m_amoutCell->avaiableAmountLabel() : nullptr;
+}
+OVRINTTitleValueViewzqv* OVRINDrawViewControllerzqv::feeView() const {
+    return m_amoutCell ? m_amoutCell->feeView() : nullptr;
+}
+OVRINTTitleValueViewzqv* OVRINDrawViewControllerzqv::realAmountView() const {
+    return m_amoutCell ? m_amoutCell->realAmountView() : nullptr;
 }
 
 void OVRINDrawViewControllerzqv::viewDidLoad() {
-    OVRINBaseViewControllerzqv::viewDidLoad();
+    OVRINBaseTableViewControllerzqv::viewDidLoad();
     ovrin_setupViews();
 }
 
 void OVRINDrawViewControllerzqv::viewWillAppear(bool animated) {
-    OVRINBaseViewControllerzqv::viewWillAppear(animated);
+    OVRINBaseTableViewControllerzqv::viewWillAppear(animated);
     ovrin_request();
 }
 
@@ -82,139 +95,75 @@ void OVRINDrawViewControllerzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setTitle(drawTextOf(QStringLiteral("Capital_Withdrawal")));
     view()->setBackgroundColor(theme.lightBackgroundColor);
-    addNormalRightButtonWithImage(this, platform::Images::named(QStringLiteral("ovrin_image_deposit_history")),
-                                  [] { OVRINRouterzqv::openURLString(withdrawal_links::records(), nullptr); });
-
-    auto* card = new platform::View;
-    card->setObjectName(QStringLiteral("amountCard"));
-    card->setBackgroundColor(theme.backgroundColor);
-    card->setCornerRadius(8);
-    ovrin_add(view(), card);
-
-    platform::Label* title = drawLabel(14, theme.subTitleColor);
-    title->setText(drawTextOf(QStringLiteral("WithDraw_Amount")));
-    m_amountField = new platform::TextField;
-    m_amountField->setObjectName(QStringLiteral("amountField"));
-    m_amountField->setFont(platform::Fonts::system(24, platform::FontWeight::Semibold));
-    m_amountField->setTextColor(theme.titleColor);
-    m_amountField->setKeyboardType(platform::KeyboardType::DecimalPad);
-    m_amountField->addAction(platform::ControlEvent::EditingChanged, std::function<void()>(platform::guarded(this, [this] { ovrin_amountChanged(m_amountField->text()); })));
-    m_allButton = createButtonWithText(drawTextOf(QStringLiteral("WithDraw_All")), theme.themeAuxiliaryColor,
-                                       platform::Fonts::system(14, platform::FontWeight::Medium));
-    m_allButton->setObjectName(QStringLiteral("allButton"));
-    addEvents(m_allButton, platform::ControlEvent::TouchUpInside,
-              platform::guarded(this, [this](platform::Button*) { ovrin_fillAll(); }));
-    auto* line = new platform::View;
-    line->setBackgroundColor(theme.separatorColor);
-    m_availableLabel = drawLabel(12, theme.subTitleColor);
-    m_availableLabel->setObjectName(QStringLiteral("availableLabel"));
-    m_tipLabel = drawLabel(12, theme.lightTitleColor);
-    m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
-    m_feeLabel = drawLabel(12, theme.subTitleColor);
-    m_feeLabel->setObjectName(QStringLiteral("feeLabel"));
-    m_bonusButton = createButtonWithText(QString(), theme.themeAuxiliaryColor, platform::Fonts::system(12));
-    m_bonusButton->setObjectName(QStringLiteral("bonusButton"));
-    m_bonusButton->hide();
-    addEvents(m_bonusButton, platform::ControlEvent::TouchUpInside,
-              platform::guarded(this, [this](platform::Button*) { ovrin_cashBonusAlert(); }));
-    for (QWidget* child : std::initializer_list<QWidget*>{title, m_amountField, m_allButton, line, m_availableLabel,
-                                                          m_tipLabel, m_feeLabel, m_bonusButton})
-        ovrin_add(card, child);
-
-    m_channelButton = createButtonWithText(QString(), theme.titleColor, platform::Fonts::system(15, platform::FontWeight::Medium));
-    m_channelButton->setObjectName(QStringLiteral("channelButton"));
-    m_channelButton->setBackgroundColor(theme.backgroundColor);
-    m_channelButton->setCornerRadius(8);
-    addEvents(m_channelButton, platform::ControlEvent::TouchUpInside,
-              platform::guarded(this, [this](platform::Button*) { ovrin_switchChannel(); }));
-    ovrin_add(view(), m_channelButton);
-    setChannelModel(m_channelModel);
 
     m_nexButton = blackNormalStyle(drawTextOf(QStringLiteral("Btn_Next")));
     m_nexButton->setObjectName(QStringLiteral("nexButton"));
     m_nexButton->setEnabled(false);
     addEvents(m_nexButton, platform::ControlEvent::TouchUpInside,
               platform::guarded(this, [this](platform::Button*) { ovrin_onNextButtonAction(); }));
+    ovrin_add(view(), m_nexButton);
+    ovrin_makeLayouts(m_nexButton, [this](platform::ConstraintMaker& make) {
+        make.left().equalTo(view()).offset(draw_metrics::kNextSide);
+        make.right().equalTo(view()).offset(-draw_metrics::kNextSide);
+        make.bottom().equalTo(platform::anchors(view()).safeBottom).offset(-draw_metrics::kNextBottom);
+        make.height().equalTo(draw_metrics::kNextHeight);
+    });
+
     platform::Button* rules = createButtonWithText(
-        drawTextOf(QStringLiteral("Genius_Rules")) + QStringLiteral(">>"), colorWithHexString(QStringLiteral("0253B1")),
-        platform::Fonts::system(13, platform::FontWeight::Medium));
+        QStringLiteral("%1%2").arg(drawTextOf(QStringLiteral("Genius_Rules")), QStringLiteral(">>")),
+        colorWithHexString(QStringLiteral("0253B1")), platform::Fonts::system(draw_metrics::kRulesFont, platform::FontWeight::Medium));
     rules->setObjectName(QStringLiteral("rulesButton"));
     addEvents(rules, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) {
                   auto* sheet = OVRINCommonTextSheetViewzqv::viewWithTitle(
                       drawTextOf(QStringLiteral("Genius_Rules")), m_pageInfo ? m_pageInfo->extraPrompt : QString());
                   sheet->showSheetViewStyleOnParentController(this);
               }));
+    ovrin_add(view(), rules);
+    ovrin_makeLayouts(rules, [this](platform::ConstraintMaker& make) {
+        make.centerX().equalTo(view());
+        make.bottom().equalTo(platform::anchors(m_nexButton).top).offset(-draw_metrics::kRulesGap);
+        make.height().equalTo(draw_metrics::kRulesHeight);
+    });
+
+    platform::TableView* table = tableView();
+    table->setBackgroundColor(theme.lightBackgroundColor);
+    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    table->setContentInset(QMarginsF(0, draw_metrics::kListTopInset, 0, 0));
+    ovrin_registeCellWithClass<OVRINDrawAmountTableViewCellzqv>(table);
+    ovrin_registeCellWithClass<OVRINVashelPaxyWayTableViewCellzqv>(table);
+    ovrin_remakeLayouts(table, [this, rules](platform::ConstraintMaker& make) {
+        make.left().right().equalTo(view());
+        make.top().equalTo(platform::anchors(view()).safeTop);
+        make.bottom().equalTo(platform::anchors(rules).top).offset(-draw_metrics::kRulesGap);
+    });
+    auto* hairline = new platform::View;
+    hairline->setBackgroundColor(theme.separatorColor_new);
+    ovrin_add(view(), hairline);
+    ovrin_makeLayouts(hairline, [this, table](platform::ConstraintMaker& make) {
+        make.left().right().equalTo(view());
+        make.top().equalTo(platform::anchors(table).bottom);
+        make.height().equalTo(0.5);
+    });
+
+    // The safety strip at the bottom left of the list's footer.
     m_safeView = new OVRINSafeServiceViewzqv;
     m_safeView->setObjectName(QStringLiteral("safeView"));
     m_safeView->hide();
     m_safeView->block = platform::guarded(this, [this] {
         auto* sheet = new OVRINTradingSafeSheetzqv(true);
+        sheet->serviceBlock = platform::guarded(this, [this] { ovrin_gotoDefaultCustomServiceController(this); });
         sheet->showSheetViewStyleOnParentController(this);
     });
-    ovrin_add(view(), m_nexButton);
-    ovrin_add(view(), rules);
-    ovrin_add(view(), m_safeView);
+    const QSize strip = m_safeView->intrinsicContentSize();
+    auto* footer = new platform::View;
+    footer->setBackgroundColor(theme.lightBackgroundColor);
+    footer->resize(strip.width(), strip.height() + draw_metrics::kFooterExtra);
+    footer->addSubview(m_safeView);
+    m_safeView->setGeometry(0, draw_metrics::kFooterExtra, strip.width(), strip.height());
+    table->setTableFooterView(footer);
 
-    ovrin_makeLayouts(card, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(view()).offset(kDrawSide);
-        make.right().equalTo(view()).offset(-kDrawSide);
-        make.top().equalTo(platform::anchors(view()).safeTop).offset(kDrawCardTop);
-    });
-    ovrin_makeLayouts(title, [card](platform::ConstraintMaker& make) {
-        make.left().equalTo(card).offset(kDrawInner);
-        make.right().equalTo(card).offset(-kDrawInner);
-        make.top().equalTo(card).offset(kDrawInner);
-    });
-    ovrin_makeLayouts(m_allButton, [this, title, card](platform::ConstraintMaker& make) {
-        make.right().equalTo(card).offset(-kDrawInner);
-        make.centerY().equalTo(m_amountField);
-        Q_UNUSED(title);
-    });
-    ovrin_makeLayouts(m_amountField, [this, title, card](platform::ConstraintMaker& make) {
-        make.left().equalTo(card).offset(kDrawInner);
-        make.right().equalTo(platform::anchors(m_allButton).left).offset(-kDrawGap);
-        make.top().equalTo(platform::anchors(title).bottom).offset(kDrawGap);
-        make.height().equalTo(kDrawFieldHeight);
-    });
-    ovrin_makeLayouts(line, [this, card](platform::ConstraintMaker& make) {
-        make.left().equalTo(card).offset(kDrawInner);
-        make.right().equalTo(card).offset(-kDrawInner);
-        make.top().equalTo(platform::anchors(m_amountField).bottom);
-        make.height().equalTo(0.5);
-    });
-    QWidget* above = line;
-    for (QWidget* row : std::initializer_list<QWidget*>{m_availableLabel, m_tipLabel, m_feeLabel, m_bonusButton}) {
-        ovrin_makeLayouts(row, [above, card](platform::ConstraintMaker& make) {
-            make.left().equalTo(card).offset(kDrawInner);
-            make.right().lessThanOrEqualTo(card).offset(-kDrawInner);
-            make.top().equalTo(platform::anchors(above).bottom).offset(kDrawGap);
-        });
-        above = row;
-    }
-    ovrin_makeLayouts(card, [above](platform::ConstraintMaker& make) {
-        make.bottom().equalTo(platform::anchors(above).bottom).offset(kDrawInner);
-    });
-    ovrin_makeLayouts(m_channelButton, [this, card](platform::ConstraintMaker& make) {
-        make.left().right().equalTo(card);
-        make.top().equalTo(platform::anchors(card).bottom).offset(kDrawGap);
-        make.height().equalTo(kDrawRowHeight);
-    });
-    ovrin_makeLayouts(m_safeView, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(view()).offset(kDrawSide);
-        make.top().equalTo(platform::anchors(m_channelButton).bottom).offset(kDrawGap);
-    });
-    ovrin_makeLayouts(m_nexButton, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(view()).offset(kDrawSide);
-        make.right().equalTo(view()).offset(-kDrawSide);
-        make.bottom().equalTo(platform::anchors(view()).safeBottom).offset(-kDrawNextBottom);
-        make.height().equalTo(kDrawNextHeight);
-    });
-    ovrin_makeLayouts(rules, [this](platform::ConstraintMaker& make) {
-        make.centerX().equalTo(view());
-        make.bottom().equalTo(platform::anchors(m_nexButton).top).offset(-kDrawGap);
-        make.height().equalTo(20);
-    });
-    ovrin_refreshTexts();
+    addNormalRightButtonWithImage(this, platform::Images::named(QStringLiteral("ovrin_image_deposit_history")),
+                                  [] { OVRINRouterzqv::openURLString(withdrawal_links::records(), nullptr); });
 }
 
 void OVRINDrawViewControllerzqv::ovrin_request() {
@@ -277,86 +226,51 @@ void OVRINDrawViewControllerzqv::ovrin_loaded(bool answered) {
     }
     if (!answered)
         showHUDMessage(view(), drawTextOf(QStringLiteral("Net_Error")));
-    ovrin_refreshTexts();
+    ovrin_feedAmountCell();
     ovrin_checkEnableStatus();
     if (!m_alerted)
         ovrin_cashBonusAlert();
 }
 
-void OVRINDrawViewControllerzqv::ovrin_amountChanged(const QString& text) {
-    m_amount = text;
-    ovrin_refreshTexts();
-    ovrin_checkEnableStatus();
-}
-
-void OVRINDrawViewControllerzqv::ovrin_fillAll() {
-    const QString all = draw_amount::allAmount(availableAmount(), m_pageInfo ? m_pageInfo->topLimit : QString());
-    if (all.isEmpty())
+void OVRINDrawViewControllerzqv::ovrin_feedAmountCell() {
+    if (!m_amoutCell)
         return;
-    m_amountField->setText(all);
-    ovrin_amountChanged(all);
-}
-
-void OVRINDrawViewControllerzqv::ovrin_refreshTexts() {
-    if (!m_tipLabel)
-        return;
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const QString available = availableAmount();
-    m_availableLabel->setText(
-        deposit_text::format(drawTextOf(QStringLiteral("WithDraw_Available")),
-                             {OVRINQuotationUtilzqv::currencyString(available)}));
-    const QString bottom = m_pageInfo ? m_pageInfo->bottomLimit : QString();
-    const QString top = m_pageInfo ? m_pageInfo->topLimit : QString();
-    if (m_amountField)
-        m_amountField->setPlaceholder(m_pageInfo ? QStringLiteral("%1-%2").arg(bottom, top) : QString());
-    QString tip = m_pageInfo ? m_pageInfo->withdrawAmountDesc : QString();
-    bool wrong = true;
-    switch (draw_amount::judge(m_amount, bottom, top, available)) {
-    case draw_amount::Verdict::BelowMin:
-        tip = deposit_text::format(drawTextOf(QStringLiteral("WithDraw_Amount_Min")), {bottom});
-        break;
-    case draw_amount::Verdict::AboveMax:
-        tip = deposit_text::format(drawTextOf(QStringLiteral("WithDraw_Amount_Max")), {top});
-        break;
-    case draw_amount::Verdict::AboveAvailable:
-        tip = drawTextOf(QStringLiteral("WithDraw_Amount_Over"));
-        break;
-    case draw_amount::Verdict::Invalid:
-        tip = drawTextOf(QStringLiteral("WithDraw_Amount_Invalid"));
-        break;
-    default:
-        wrong = false;
+    if (m_pageInfo) {
+        m_amoutCell->updateMin(m_pageInfo->bottomLimit, m_pageInfo->topLimit);
+        m_amoutCell->ovrin_handleDepositDesc(m_pageInfo->withdrawAmountDesc, m_pageInfo->riskAmount);
     }
-    m_tipLabel->setText(tip);
-    m_tipLabel->setTextColor(wrong ? theme.redColor : theme.lightTitleColor);
-    // Money with two decimals; the fixed part of the fee is named beside the percentage.
-    const auto money = [](const QString& amount) {
-        return amount == QLatin1String("--") ? amount : qj_decimalWithType(0, amount, QStringLiteral("0"), 2);
-    };
-    const QString fee = m_feeInfo ? m_feeInfo->calculateFee(m_amount) : QStringLiteral("--");
-    const QString actual = fee == QLatin1String("--") ? fee : qj_decimalWithType(1, m_amount, fee);
-    const QString rate = m_feeInfo ? m_feeInfo->u_feeRate() : QStringLiteral("--");
-    const bool fixedPart = m_feeInfo && !m_feeInfo->freeOfCharge && !qj_decimalOperand(m_feeInfo->fee).isNaN()
-                           && OVRINQuotationUtilzqv::compare(m_feeInfo->fee, QStringLiteral("0")) > 0;
-    m_feeLabel->setText(fixedPart ? deposit_text::format(drawTextOf(QStringLiteral("WithDraw_Fee_Line_Fixed")),
-                                                         {money(fee), rate, money(m_feeInfo->fee), money(actual)})
-                                  : deposit_text::format(drawTextOf(QStringLiteral("WithDraw_Fee_Line")),
-                                                         {money(fee), rate, money(actual)}));
-    const bool hasRisk = m_pageInfo && !m_pageInfo->riskAmount.isEmpty()
-                         && !qj_decimalOperand(m_pageInfo->riskAmount).isNaN()
-                         && !qj_decimalOperand(m_pageInfo->riskAmount).isZero();
-    m_bonusButton->setVisible(hasRisk);
-    if (hasRisk)
-        m_bonusButton->setTitle(drawTextOf(QStringLiteral("Ranking_Bonus")) + QStringLiteral(" ")
-                                + m_pageInfo->riskAmount + QStringLiteral(" USD  ")
-                                + drawTextOf(QStringLiteral("Genius_Rules")) + QStringLiteral(" >"));
+    if (m_feeInfo)
+        m_amoutCell->setFeeRate(m_feeInfo->u_feeRate(), m_feeInfo->freeOfCharge ? QString() : m_feeInfo->fee);
+    // The fee of what is typed follows the terms now held.
+    if (!m_amount.isEmpty()) {
+        const QString fee = ovrin_calcuteFeeWithMoney(m_amount);
+        m_amoutCell->updateFee(fee, fee == QLatin1String("--") ? fee : qj_decimalWithType(1, m_amount, fee));
+    }
+}
+
+QString OVRINDrawViewControllerzqv::ovrin_calcuteFeeWithMoney(const QString& money) const {
+    if (!m_feeInfo || money.isEmpty() || qj_decimalOperand(money).isNaN())
+        return QStringLiteral("--");
+    const QString fee = m_feeInfo->calculateFee(money);
+    return fee.isEmpty() ? QStringLiteral("--") : fee;
+}
+
+void OVRINDrawViewControllerzqv::ovrin_amountReported(const OVRINFirstDepositNoviceRechargeModelPtr& amount) {
+    if (!amount) {
+        // Editing started: Next waits for an amount.
+        if (m_nexButton)
+            m_nexButton->setEnabled(false);
+        return;
+    }
+    m_amount = amount->money;
+    ovrin_checkEnableStatus();
+    const QString fee = ovrin_calcuteFeeWithMoney(m_amount);
+    if (m_amoutCell)
+        m_amoutCell->updateFee(fee, fee == QLatin1String("--") ? fee : qj_decimalWithType(1, m_amount, fee));
 }
 
 bool OVRINDrawViewControllerzqv::ovrin_checkEnableStatus() {
-    const bool valid = m_channelModel && m_pageInfo
-                       && draw_amount::judge(m_amount, m_pageInfo->bottomLimit, m_pageInfo->topLimit,
-                                             availableAmount())
-                              == draw_amount::Verdict::Valid;
+    const bool valid = m_amoutCell && m_channelModel && m_amoutCell->ovrin_checkIsValidInputValue();
     if (m_nexButton)
         m_nexButton->setEnabled(valid);
     return valid;
@@ -488,7 +402,47 @@ void OVRINDrawViewControllerzqv::ovrin_switchChannel() {
             return;
         setChannelModel(m_channels.at(index));
         ovrin_request();
-        ovrin_refreshTexts();
+        tableView()->reloadData();
     });
     sheet->showSheetViewStyleOnParentController(this);
+}
+
+int OVRINDrawViewControllerzqv::numberOfSections(platform::TableView&) { return 2; }
+
+int OVRINDrawViewControllerzqv::numberOfRows(platform::TableView&, int) { return 1; }
+
+double OVRINDrawViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
+    return platform::TableView::AutomaticDimension;
+}
+
+platform::TableViewCell* OVRINDrawViewControllerzqv::cellForRow(platform::TableView& table,
+                                                               const platform::IndexPath& path) {
+    if (path.section == 0) {
+        auto* cell = static_cast<OVRINDrawAmountTableViewCellzqv*>(
+            table.dequeueReusableCell(cellID<OVRINDrawAmountTableViewCellzqv>(), path));
+        if (m_feeInfo)
+            cell->setFeeRate(m_feeInfo->u_feeRate(), m_feeInfo->freeOfCharge ? QString() : m_feeInfo->fee);
+        cell->setCustomAmountBlock(platform::guarded(
+            this, [this](const OVRINFirstDepositNoviceRechargeModelPtr& amount) { ovrin_amountReported(amount); }));
+        cell->setReloadBlock(platform::guarded(this, [this] { tableView()->updateRowHeights(false); }));
+        cell->setCheckReasonBlock(platform::guarded(this, [this] { ovrin_cashBonusAlert(); }));
+        const bool fresh = m_amoutCell != cell;
+        m_amoutCell = cell;
+        // A card made after the page's loads takes what they brought.
+        if (fresh)
+            ovrin_feedAmountCell();
+        return cell;
+    }
+    auto* cell = static_cast<OVRINVashelPaxyWayTableViewCellzqv*>(
+        table.dequeueReusableCell(cellID<OVRINVashelPaxyWayTableViewCellzqv>(), path));
+    cell->setDrawChannelModel(m_channelModel);
+    cell->exchangeImageV()->setVisible(m_canExchange);
+    m_channelCell = cell;
+    return cell;
+}
+
+void OVRINDrawViewControllerzqv::didSelectRow(platform::TableView& table, const platform::IndexPath& path) {
+    table.deselectRow(path, false);
+    if (path.section == 1)
+        ovrin_switchChannel();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "funding/core/payment/OVRINDrawChannelModelzqv.h"
+#include "funding/core/payment/OVRINFirstDepositNoviceRechargeModelzqv.h"
 #include "funding/core/withdraw/OVRINDrawFeeInfoModelzqv.h"
 #include "funding/core/withdraw/OVRINDrawPageInfoModelzqv.h"
-#include "ui/base/OVRINBaseViewControllerzqv.h"
+#include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <QString>
@@ -16,18 +18,22 @@ class Label;
 class TextField;
 class View;
 } // namespace platform
+class OVRINDrawAmountTableViewCellzqv;
 class OVRINSafeServiceViewzqv;
+class OVRINTTitleValueViewzqv;
+class OVRINVashelPaxyWayTableViewCellzqv;
 
-// The withdrawal amount page of one channel. On every appearance it loads the channel's
-// limits and bonus terms, its fee terms, whether the user has deposited and the account's
-// capital; the amount typed is judged against the limits and the available amount (free
-// margin less the cash bonus that cannot be withdrawn) in exact decimals, and shows its
-// fee and the amount paid out. "All" fills in at most what is available. Next warns about
+// The withdrawal amount page of one channel: a list of the amount card and the channel
+// row (tapped, it switches channel when the page was opened from the channel list), the
+// safety strip under it, the rules link and Next. On every appearance it loads the
+// channel's limits and bonus terms, its fee terms, whether the user has deposited and the
+// account's capital, and hands them to the amount card, which judges the amount typed; the
+// page computes the fee and the amount paid out of each amount reported. Next warns about
 // the cash bonus a withdrawal costs, then asks the server for the channel's beneficiary
 // and opens its summary, or the form when there is none or it must be corrected. The
 // safety strip says the environment is safe only once the server has answered the page's
 // loads; a failed load says so.
-class OVRINDrawViewControllerzqv : public OVRINBaseViewControllerzqv {
+class OVRINDrawViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
     OVRINDrawViewControllerzqv();
@@ -43,26 +49,33 @@ public:
     const std::optional<OVRINDrawFeeInfoModelzqv>& feeInfoModel() const { return m_feeInfo; }
     bool depositedFlag() const { return m_deposited; }
     bool isAlerted() const { return m_alerted; }
-    QString availableAmount() const;
 
-    platform::TextField* amountField() const { return m_amountField; }
-    platform::Button* allButton() const { return m_allButton; }
+    OVRINDrawAmountTableViewCellzqv* amoutCell() const;
+    OVRINVashelPaxyWayTableViewCellzqv* channelCell() const;
+    // The amount card's parts.
+    platform::TextField* amountField() const;
+    platform::Button* allButton() const;
+    platform::Label* tipLabel() const;
+    platform::Label* availableLabel() const;
+    OVRINTTitleValueViewzqv* feeView() const;
+    OVRINTTitleValueViewzqv* realAmountView() const;
     platform::Button* nexButton() const { return m_nexButton; }
-    platform::Button* channelButton() const { return m_channelButton; }
-    platform::Label* tipLabel() const { return m_tipLabel; }
-    platform::Label* feeLabel() const { return m_feeLabel; }
-    platform::Label* availableLabel() const { return m_availableLabel; }
     OVRINSafeServiceViewzqv* safeView() const { return m_safeView; }
 
     void ovrin_request();
-    // Sets the typed amount as the field reports it.
-    void ovrin_amountChanged(const QString& text);
-    void ovrin_fillAll();
+    // The fee of an amount as text, "--" without fee terms or a fee.
+    QString ovrin_calcuteFeeWithMoney(const QString& money) const;
     bool ovrin_checkEnableStatus();
     void ovrin_cashBonusAlert();
     void ovrin_onNextButtonAction();
     void ovrin_withdrawalAction();
     void ovrin_switchChannel();
+
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    void didSelectRow(platform::TableView& table, const platform::IndexPath& path) override;
 
 protected:
     void viewDidLoad() override;
@@ -75,7 +88,9 @@ private:
 
     void ovrin_setupViews();
     void ovrin_loaded(bool answered);
-    void ovrin_refreshTexts();
+    // What the page holds, handed to the amount card.
+    void ovrin_feedAmountCell();
+    void ovrin_amountReported(const OVRINFirstDepositNoviceRechargeModelPtr& amount);
 
     OVRINDrawChannelModelPtr m_channelModel;
     QList<OVRINDrawChannelModelPtr> m_channels;
@@ -87,13 +102,8 @@ private:
     bool m_alerted = false;
     int m_loadGeneration = 0;
 
-    platform::TextField* m_amountField = nullptr;
-    platform::Button* m_allButton = nullptr;
+    QPointer<OVRINDrawAmountTableViewCellzqv> m_amoutCell;
+    QPointer<OVRINVashelPaxyWayTableViewCellzqv> m_channelCell;
     platform::Button* m_nexButton = nullptr;
-    platform::Button* m_channelButton = nullptr;
-    platform::Button* m_bonusButton = nullptr;
-    platform::Label* m_availableLabel = nullptr;
-    platform::Label* m_tipLabel = nullptr;
-    platform::Label* m_feeLabel = nullptr;
     OVRINSafeServiceViewzqv* m_safeView = nullptr;
 };

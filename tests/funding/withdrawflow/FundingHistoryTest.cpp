@@ -47,5 +47,17 @@ TEST_F(FundingHistory, TheQueryChoosesTheTabAndEveryOpeningLogsOnce) {
         EXPECT_EQ(history->categoryView()->selectedIndex(), c.tab) << c.query;
         EXPECT_EQ(events.count(token), opened) << c.query;
     }
+    // Nothing deposited yet: the records' own empty message, with no button under it.
+    auto* history = topPage<OVRINVashelHistoryViewControllerzqv>();
+    ASSERT_TRUE(history);
+    auto deposits = std::dynamic_pointer_cast<OVRINRechargeHistoryViewControllerzqv>(history->childArray.value(0));
+    ASSERT_TRUE(deposits);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return deposits->isLoaded() && showsText("No records yet");
+        },
+        10000));
+    EXPECT_FALSE(showsText("No data yet"));
     render(QStringLiteral("funding-history-deposits.png"));
 }

@@ -21,12 +21,17 @@
 #include "funding/screens/fundrecords/OVRINRechargeHistoryTableViewCellzqv.h"
 #include "funding/screens/fundrecords/OVRINVashelAuditResultViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINVashelRecordListViewControllerzqv.h"
+#include "funding/screens/fundrecords/OVRINWithdrawalUndoTableViewCellzqv.h"
 #include "funding/screens/deposit/DepositLinks.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "funding/screens/withdrawflow/OVRINDrawChannelListViewControllerzqv.h"
 #include "funding/screens/withdrawflow/OVRINDrawConfirmViewzqv.h"
+#include "funding/screens/deposit/OVRINQuickDepositInputGridCellzqv.h"
+#include "funding/screens/withdrawflow/OVRINDrawAmountTableViewCellzqv.h"
 #include "funding/screens/withdrawflow/OVRINDrawViewControllerzqv.h"
+#include "funding/screens/deposit/OVRINVashelPaxyWayTableViewCellzqv.h"
+#include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "funding/screens/withdrawflow/OVRINWithdrawalRegistration.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/list/TableView.h"
@@ -116,6 +121,17 @@ protected:
         settleScreens();
     }
 
+    // As a finger does: into the amount box, typed, and out again.
+    template <class Page>
+    void typeAmount(const Page& page, const QString& text) {
+        platform::TextField* field = page->amountField();
+        ASSERT_TRUE(field);
+        field->becomeFirstResponder();
+        type(field, text);
+        field->resignFirstResponder();
+        settleScreens();
+    }
+
     QString savedRegion;
     QString mobile; // the depositor's registered mobile
 };
@@ -139,24 +155,39 @@ TEST_F(WithdrawalPages, TheAmountIsJudgedInExactDecimalsAndAllNeverFillsMoreThan
     } cases[] = {
         {"5", "The least you can withdraw is 10 USD", false},
         {"1000.01", "The amount is more than you can withdraw", false},
-        {"abc", "Please enter a valid amount", false},
+        {"0", "Please enter a valid amount", false},
         {"10", "Each withdrawal from 10 to 10000 USD", true},
         {"1000", "Each withdrawal from 10 to 10000 USD", true},
     };
     for (const auto& c : cases) {
-        type(page->amountField(), c.amount);
+        typeAmount(page, c.amount);
         EXPECT_EQ(page->tipLabel()->text(), c.tip) << c.amount;
         EXPECT_EQ(page->nexButton()->isEnabled(), c.next) << c.amount;
     }
+    // The box takes figures only.
+    typeAmount(page, "abc");
+    EXPECT_EQ(page->amountField()->text(), "");
+    EXPECT_EQ(page->tipLabel()->text(), "Each withdrawal from 10 to 10000 USD");
+    EXPECT_FALSE(page->nexButton()->isEnabled()) << "an emptied box leaves nothing to withdraw";
     tap(page->allButton());
     EXPECT_EQ(page->amountField()->text(), "1000.00");
     EXPECT_TRUE(page->nexButton()->isEnabled());
 
-    type(page->amountField(), "250");
-    EXPECT_EQ(page->feeLabel()->text(), "Fee 6.00 USD (2% + 1.00 USD)   Paid out 244.00 USD");
+    // The fee box names the fixed part of the fee beside its rate.
+    typeAmount(page, "250");
+    EXPECT_EQ(page->feeView()->titleLabel()->text(), "Fee 2% + 1.00($)");
+    EXPECT_EQ(page->feeView()->valueLabel()->text(), "6.00 USD");
+    EXPECT_EQ(page->realAmountView()->titleLabel()->text(), "Amount received($)");
+    EXPECT_EQ(page->realAmountView()->valueLabel()->text(), "244.00 USD");
+    EXPECT_TRUE(page->amoutCell()->cashBonusLabel()->text().isEmpty()) << "no cash bonus is held";
     render(QStringLiteral("withdraw-amount-page.png"));
     EXPECT_TRUE(showsText("Available: 1,000.00 USD"));
-    EXPECT_TRUE(showsText("Fee 6.00 USD (2% + 1.00 USD)   Paid out 244.00 USD"));
+    EXPECT_TRUE(showsText("Fee 2% + 1.00($)"));
+    EXPECT_TRUE(showsText("6.00 USD"));
+    EXPECT_TRUE(showsText("244.00 USD"));
+    EXPECT_EQ(page->amoutCell()->input()->customizeB()->title(platform::ControlState::Normal),
+              "Limit 10.00 USD-10,000.00 USD")
+        << "the box's prompt names the limits";
 }
 
 TEST_F(WithdrawalPages, TheBeneficiaryFormShowsTheRowsOfTheUsersRegion) {
@@ -201,7 +232,7 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     OVRINRunInfozqv::sharedManager().regionModel.code = "IN";
     OVRINDrawViewControllerzqv* page = showAmountPage();
     ASSERT_TRUE(page);
-    type(page->amountField(), "250");
+    typeAmount(page, "250");
     tap(page->nexButton());
     auto* form = waitTopPage<OVRINDrawAuthInputViewControllerzqv>();
     ASSERT_TRUE(form);
@@ -283,10 +314,14 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     const QJsonObject sent = requestsTo("/pay/withdraw/user/add").last();
     EXPECT_EQ(sent.value("gender").toString(), "") << "the user chose no gender";
     EXPECT_EQ(sent.value("branchCode").toString(), "SBIN0000001");
-    EXPECT_EQ(summary->valueOf("WithDraw_BankName"), chosen.bankName);
-    EXPECT_EQ(summary->valueOf("WithDraw_Amount"), "250.00 USD");
+    EXPECT_EQ(summary->valueOf("WithDraw_Auth_Basic_BankName"), chosen.bankName);
+    EXPECT_EQ(summary->amount(), "250") << "the amount goes on as typed; the sheet shows it";
+    EXPECT_EQ(summary->valueOf("WithDraw_Auth_Basic_IFSCCode"), "SBIN0000001");
+    render(QStringLiteral("withdraw-epay-summary.png"));
+    EXPECT_TRUE(showsText("Beneficiary information"));
+    EXPECT_TRUE(showsText(chosen.bankName));
 
-    tap(summary->nextButton());
+    tap(summary->confirmButton());
     ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINDrawConfirmViewzqv>() != nullptr; }));
     auto* sheet = tradetest::shownSheet<OVRINDrawConfirmViewzqv>();
     EXPECT_TRUE(sheet->isFeeShown());
@@ -301,6 +336,12 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return status->infoModel().has_value(); }, 10000));
     settleScreens();
     EXPECT_EQ(backEndBalance(), "750.00") << "the amount is held off the balance";
+    // Back from the status page leads to the amount page: neither the summary nor the used
+    // form stays on the stack.
+    for (const auto& pageOnStack : nav->viewControllers()) {
+        EXPECT_FALSE(dynamic_cast<OVRINDrawAuthInfoViewControllerzqv*>(pageOnStack.get()));
+        EXPECT_FALSE(dynamic_cast<OVRINDrawAuthInputViewControllerzqv*>(pageOnStack.get()));
+    }
     ASSERT_EQ(status->stepArray().size(), 3);
     EXPECT_EQ(status->stepArray().at(1).title, "Under review");
     EXPECT_EQ(status->stepArray().at(1).status, 2);
@@ -375,6 +416,31 @@ TEST_F(WithdrawalPages, AnApprovedWithdrawalShowsItsPayoutAndNoUndo) {
     EXPECT_EQ(status->valueOf("WithDraw_BankName"), "Global Trust Bank(7766)");
     render(QStringLiteral("withdraw-status-paid.png"));
     EXPECT_TRUE(showsText("Paid out"));
+
+    // A returned withdrawal: the money is back, the remark says what a return means and,
+    // on a red line of its own, why.
+    const OVRINResponseResultzqv other =
+        await([](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney("50", "101", OVRINModelClass{}, done); });
+    ASSERT_EQ(other.responseCode, 200);
+    const QString returned = other.responseJson().toString();
+    sandbox().control("POST", "withdraw/review",
+                      {{"withdrawNo", returned}, {"status", "REFUNDED"}, {"reason", "Account closed"}});
+    EXPECT_EQ(backEndBalance(), "400.00") << "the returned withdrawal's money is back";
+    auto back = OVRINDrawAuditResultViewControllerzqv::initWithOrderNO(returned);
+    show(back);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return back->infoModel().has_value(); }, 10000));
+    settleScreens();
+    EXPECT_EQ(back->stepArray().at(2).imageName, "audit_step_error");
+    EXPECT_TRUE(back->remarkText().endsWith("\nAccount closed")) << back->remarkText().toStdString();
+    auto* remark = back->view()->findChild<platform::Label*>(QStringLiteral("remarkLabel"));
+    ASSERT_TRUE(remark);
+    const platform::AttributedString& styled = remark->attributedText();
+    ASSERT_FALSE(styled.runs().isEmpty());
+    EXPECT_EQ(styled.runs().last().attributes.foregroundColor, QColor(Qt::red)) << "the reason in red";
+    EXPECT_EQ(styled.runs().first().attributes.foregroundColor, OVRINThemeManagerzqv::sharedManager().subTitleColor);
+    EXPECT_EQ(back->valueOf("WithDraw_ActureReceived"), "0.00USD") << "nothing reached the bank";
+    render(QStringLiteral("withdraw-status-refunded.png"));
+    EXPECT_TRUE(remark->isVisible());
 }
 
 TEST_F(WithdrawalPages, TheRouteAsksTheServerAboutTheFirstDepositBeforeRefusing) {
@@ -422,11 +488,14 @@ TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowRe
     settleScreens();
     ASSERT_EQ(withdrawals->records.size(), 2);
     EXPECT_EQ(withdrawals->records.at(0).withdrawMoney, "50.00") << "newest first";
-    auto* row = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
+    auto* row = qobject_cast<OVRINWithdrawalUndoTableViewCellzqv*>(
         withdrawals->tableView()->cellForRow(platform::IndexPath(0, 0)));
-    ASSERT_TRUE(row);
+    ASSERT_TRUE(row) << "a withdrawal under review is a row with the undo button";
     EXPECT_EQ(row->nameLabel()->text(), "Global Trust Bank(3344)");
     EXPECT_FALSE(row->undoButton()->isHidden());
+    EXPECT_EQ(row->undoButton()->title(platform::ControlState::Normal), "Undo");
+    EXPECT_EQ(row->statusLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().greenColor);
+    EXPECT_EQ(row->cashBonusLabel()->text(), "0.00 USD");
     render(QStringLiteral("withdraw-records.png"));
     EXPECT_TRUE(showsText("Global Trust Bank(3344)"));
     EXPECT_TRUE(showsText("Under review"));
@@ -448,6 +517,39 @@ TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowRe
     ASSERT_TRUE(undone && undone->statusLabel());
     EXPECT_EQ(undone->statusLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().redColor);
     EXPECT_EQ(undone->timeLabel()->text(), OVRINDateFormatterzqv::stringFromTimeInteval(withdrawals->records.at(0).createTime));
+    EXPECT_FALSE(qobject_cast<OVRINWithdrawalUndoTableViewCellzqv*>(undone)) << "an undone withdrawal has no undo";
+    EXPECT_TRUE(qobject_cast<OVRINWithdrawalUndoTableViewCellzqv*>(
+        withdrawals->tableView()->cellForRow(platform::IndexPath(0, 1))))
+        << "the other one still has";
+
+    // The undo button asks first; closing the question sends nothing.
+    auto* other = qobject_cast<OVRINWithdrawalUndoTableViewCellzqv*>(
+        withdrawals->tableView()->cellForRow(platform::IndexPath(0, 1)));
+    const qsizetype cancels = requestsTo("/pay/withdraw/common/cancel").size();
+    tap(other->undoButton());
+    ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINAlertViewzqv>() != nullptr; }, 5000));
+    auto* ask = tradetest::shownSheet<OVRINAlertViewzqv>();
+    settleScreens();
+    render(QStringLiteral("withdraw-records-undo-ask.png"));
+    EXPECT_TRUE(showsText("Cancel"));
+    ask->doDismissAlertAndSheetView();
+    settleScreens();
+    EXPECT_EQ(requestsTo("/pay/withdraw/common/cancel").size(), cancels);
+
+    // An undo the server refuses (the withdrawal was undone already) changes no row, and
+    // the refusal is said.
+    const QString done = withdrawals->records.at(0).withdrawNo;
+    withdrawals->undoWithdrawal(done);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] { return requestsTo("/pay/withdraw/common/cancel").size() == cancels + 1; }, 10000));
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return showsText("This withdrawal can no longer be changed");
+        },
+        10000));
+    EXPECT_EQ(withdrawals->records.size(), 2);
+    EXPECT_EQ(backEndBalance(), "200.00") << "money moved once";
 }
 
 namespace {
@@ -576,7 +678,7 @@ TEST_F(WithdrawalPages, AZotaAccountIsSavedWithTheCodeShownAndAWithdrawalConfirm
     OVRINRunInfozqv::sharedManager().regionModel.code = "JP";
     OVRINDrawViewControllerzqv* page = showAmountPage(QStringLiteral("ZOTA"));
     ASSERT_TRUE(page);
-    type(page->amountField(), "100");
+    typeAmount(page, "100");
     tap(page->nexButton());
     // No account on file: the ZOTA form, not the EPAY one.
     auto* form = waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>();
@@ -837,7 +939,9 @@ TEST_F(WithdrawalPages, TheChannelSheetSwitchesTheAmountPageToTheChosenChannel) 
         },
         10000));
     closeAlerts();
-    tap(page->channelButton());
+    ASSERT_TRUE(page->channelCell());
+    EXPECT_TRUE(page->channelCell()->exchangeImageV()->isVisibleTo(page->channelCell())) << "switching is allowed";
+    tap(page->channelCell());
     ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINChannelSheetViewzqv>() != nullptr; },
                                            5000));
     auto* sheet = tradetest::shownSheet<OVRINChannelSheetViewzqv>();
@@ -863,8 +967,10 @@ TEST_F(WithdrawalPages, TheChannelSheetSwitchesTheAmountPageToTheChosenChannel) 
         10000));
     EXPECT_EQ(requestsTo("/pay/withdraw/common/pageInfo").last().value("channelId").toString(), "102");
     closeAlerts();
-    type(page->amountField(), "100");
-    EXPECT_EQ(page->feeLabel()->text(), "Fee 2.00 USD (1%)   Paid out 98.00 USD") << "the new channel's fee";
+    typeAmount(page, "100");
+    EXPECT_EQ(page->feeView()->titleLabel()->text(), "Fee 1%($)") << "the new channel's fee";
+    EXPECT_EQ(page->feeView()->valueLabel()->text(), "2.00 USD");
+    EXPECT_EQ(page->realAmountView()->valueLabel()->text(), "98.00 USD");
     // Next now takes the road of the chosen channel.
     page->ovrin_onNextButtonAction();
     EXPECT_TRUE(waitTopPage<OVRINDrawZotaBankCardViewControllerzqv>());
@@ -917,6 +1023,13 @@ TEST_F(WithdrawalPages, TheCashBonusAlertsSayWhatTheWithdrawalCosts) {
         },
         5000));
     EXPECT_EQ(page->availableLabel()->text(), "Available: 1,000.00 USD") << "the bonus is not available";
+    // The card names the bonus held; its line brings the rule back.
+    EXPECT_EQ(page->amoutCell()->cashBonusLabel()->text(), "Cash bonus: 50.00 USD not available for withdrawal>>");
+    tap(page->amoutCell()->cashBonusLabel());
+    ASSERT_TRUE(testing_support::spinUntil(
+        [] { return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() != nullptr; }, 5000));
+    render(QStringLiteral("withdraw-cash-bonus-line.png"));
+    closeAlerts();
 
     // Next: what this withdrawal takes off the bonus, a tenth of it, at most the bonus.
     const struct {
@@ -925,7 +1038,7 @@ TEST_F(WithdrawalPages, TheCashBonusAlertsSayWhatTheWithdrawalCosts) {
     } cases[] = {{"100", "This withdrawal removes 10 USD of cash bonus"},
                  {"800", "This withdrawal removes 50.00 USD of cash bonus"}};
     for (const auto& c : cases) {
-        type(page->amountField(), c.amount);
+        typeAmount(page, c.amount);
         tap(page->nexButton());
         ASSERT_TRUE(testing_support::spinUntil(
             [] { return tradetest::shownSheet<OVRINDrawRewardDeductAlertzqv>() != nullptr; }, 5000));
@@ -983,4 +1096,237 @@ TEST_F(WithdrawalPages, TwoChannelsOpenTheChannelListWithItsChannelRowsAndNextGo
     ASSERT_TRUE(amount);
     EXPECT_EQ(amount->channelModel(), list->channels().at(1));
     closeAlerts();
+}
+
+// The amount card on its own, signed out: nothing is available, and its tip keeps the
+// channel's description under an error until the error is cleared.
+TEST_F(WithdrawalPages, TheAmountCardKeepsItsDescriptionUnderAnErrorAndNamesTheFixedFee) {
+    auto* cell = OVRINBaseTableViewCellzqv::make<OVRINDrawAmountTableViewCellzqv>();
+    std::unique_ptr<OVRINDrawAmountTableViewCellzqv> owner(cell);
+    int reloads = 0;
+    cell->setReloadBlock([&] { ++reloads; });
+    EXPECT_EQ(cell->avaiableAmountLabel()->text(), "Available: 0.00 USD") << "no capital, nothing available";
+    EXPECT_EQ(cell->min(), "0");
+    EXPECT_EQ(cell->tipType(), 0u);
+    EXPECT_EQ(cell->feeView()->titleLabel()->text(), "Fee 0%($)");
+    EXPECT_EQ(cell->feeView()->valueLabel()->text(), "--");
+    EXPECT_EQ(cell->realAmountView()->valueLabel()->text(), "--");
+
+    cell->updateMin(QStringLiteral("10"), QString());
+    EXPECT_EQ(cell->min(), "0") << "one limit missing changes nothing";
+    cell->updateMin(QStringLiteral("10"), QStringLiteral("0"));
+    EXPECT_EQ(cell->min(), "10");
+    cell->ovrin_handleDepositDesc(QStringLiteral("From 10 USD"), QStringLiteral("25.5"));
+    EXPECT_EQ(cell->errorTipLabel()->text(), "From 10 USD");
+    EXPECT_EQ(cell->tipType(), 1u);
+    EXPECT_GT(reloads, 0) << "the owner re-measures the row";
+    EXPECT_EQ(cell->cashBonusLabel()->text(), "Cash bonus: 25.50 USD not available for withdrawal>>");
+
+    // An error tip holds against a later description; reset brings back the first one.
+    cell->updateTip(QStringLiteral("Wrong"), 2);
+    cell->ovrin_handleDepositDesc(QStringLiteral("Later description"), QStringLiteral("0"));
+    EXPECT_EQ(cell->errorTipLabel()->text(), "Wrong");
+    EXPECT_EQ(cell->errorTipLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().redColor);
+    EXPECT_TRUE(cell->cashBonusLabel()->text().isEmpty()) << "no cash bonus held any more";
+    cell->reset();
+    EXPECT_EQ(cell->errorTipLabel()->text(), "From 10 USD");
+    EXPECT_EQ(cell->tipType(), 1u);
+
+    // Nothing available: a typed amount within the limits is still too much; an empty box
+    // is no amount.
+    cell->inputField()->insertText(QStringLiteral("20"));
+    EXPECT_FALSE(cell->ovrin_checkIsValidInputValue());
+    EXPECT_EQ(cell->errorTipLabel()->text(), "The amount is more than you can withdraw");
+    cell->inputField()->setText(QString());
+    EXPECT_FALSE(cell->ovrin_checkIsValidInputValue());
+    EXPECT_EQ(cell->errorTipLabel()->text(), "From 10 USD");
+    // All fills in a zero amount, which is not a withdrawal.
+    cell->ovrin_onAllAction();
+    EXPECT_EQ(cell->text(), "0.00");
+    EXPECT_FALSE(cell->ovrin_checkIsValidInputValue());
+
+    const struct {
+        const char* rate;
+        const char* fixed;
+        const char* title;
+    } fees[] = {{"2", "1", "Fee 2% + 1.00($)"}, {"1.5", "", "Fee 1.5%($)"}, {"0", "0", "Fee 0%($)"}};
+    for (const auto& f : fees) {
+        cell->setFeeRate(QString::fromLatin1(f.rate), QString::fromLatin1(f.fixed));
+        EXPECT_EQ(cell->feeView()->titleLabel()->text(), QString(f.title)) << f.rate;
+    }
+    cell->setFeeRate(QString());
+    EXPECT_EQ(cell->feeView()->titleLabel()->text(), "Fee 0%($)") << "no rate leaves the title";
+    cell->updateFee(QStringLiteral("6"), QStringLiteral("244"));
+    EXPECT_EQ(cell->feeView()->valueLabel()->text(), "6.00 USD");
+    EXPECT_EQ(cell->realAmountView()->valueLabel()->text(), "244.00 USD");
+    cell->updateFee(QStringLiteral("--"), QStringLiteral("--"));
+    EXPECT_EQ(cell->feeView()->valueLabel()->text(), "--");
+    EXPECT_EQ(cell->realAmountView()->valueLabel()->text(), "--");
+}
+
+// The summary shows the saved record as stored, in its two sections, with the rows of the
+// user's region.
+TEST_F(WithdrawalPages, TheEpaySummaryShowsTheRecordAsStoredWithTheRowsOfTheUsersRegion) {
+    auto record = std::make_shared<OVRINDrawInfoModelzqv>();
+    record->idType = "Passport";
+    record->idNumber = "P1234567";
+    record->cpf = "123.456.789-09";
+    record->issueDate = "2020-01-02";
+    record->expireDate = "2030-01-02";
+    record->firstname = "Ana";
+    record->lastname = "Silva";
+    record->cardBank = "Banco Um";
+    record->branchName = "Shinjuku";
+    record->branchCode = "0001";
+    record->cardNumber = "1234567890123456";
+    record->accountTypeDesc = "Checking";
+    record->phone = "55-11999990000";
+    record->email = "ana@example.com";
+    record->state = "NSW";
+    record->city = "Sydney";
+    record->address = "1 Long Street";
+    record->postcode = "2000";
+    record->birthdayDate = "1990-05-06";
+    record->gender = "OTHER";
+    const QString bank = "WithDraw_Auth_Basic_BankName";
+    const struct {
+        const char* region;
+        QStringList basic;
+        QStringList other;
+    } cases[] = {
+        {"BR",
+         {"WithDraw_Auth_Basic_IDType", "WithDraw_Auth_Basic_IDNumber", "Withdraw_Auth_CPF", "WithDraw_Auth_Basic_IDIssureDate",
+          "WithDraw_Auth_Basic_IDExpireDate", "WithDraw_Auth_Basic_FirstName", "WithDraw_Auth_Basic_LastName", bank,
+          "Withdraw_Auth_BranchCode", "WithDraw_Auth_Basic_BankAccountNo", "Withdrawal_Bank_Account_Type_Title",
+          "Input_Phone_Title"},
+         {"WithDraw_Auth_Other_Email", "WithDraw_Auth_Other_LivingCity", "WithDraw_Auth_Other_ContractAddress",
+          "WithDraw_Auth_Other_BirthDay", "WithDraw_Auth_Other_Gender"}},
+        {"IN",
+         {"WithDraw_Auth_Basic_IDType", "WithDraw_Auth_Basic_IDNumber", "WithDraw_Auth_Basic_FirstName",
+          "WithDraw_Auth_Basic_LastName", bank, "WithDraw_Auth_Basic_IFSCCode", "WithDraw_Auth_Basic_BankAccountNo",
+          "Input_Phone_Title"},
+         {"WithDraw_Auth_Other_Email", "WithDraw_Auth_Other_LivingCity", "WithDraw_Auth_Other_ContractAddress",
+          "WithDraw_Auth_Other_BirthDay", "WithDraw_Auth_Other_Gender"}},
+        {"JP",
+         {"WithDraw_Auth_Basic_IDType", "WithDraw_Auth_Basic_IDNumber", "WithDraw_Auth_Basic_IDIssureDate",
+          "WithDraw_Auth_Basic_IDExpireDate", "WithDraw_Auth_Basic_FirstName", "WithDraw_Auth_Basic_LastName", bank,
+          "WithDraw_Auth_Basic_BranchName", "WithDraw_Auth_Basic_BankAccountNo", "Input_Phone_Title"},
+         {"WithDraw_Auth_Other_Email", "WithDraw_Auth_Other_LivingCity", "WithDraw_Auth_Other_ContractAddress",
+          "WithDraw_Auth_Other_BirthDay", "WithDraw_Auth_Other_Gender"}},
+        {"AU",
+         {"WithDraw_Auth_Basic_IDType", "WithDraw_Auth_Basic_IDNumber", "WithDraw_Auth_Basic_IDIssureDate",
+          "WithDraw_Auth_Basic_IDExpireDate", "WithDraw_Auth_Basic_FirstName", "WithDraw_Auth_Basic_LastName", bank,
+          "Withdraw_Auth_BSBCode", "WithDraw_Auth_Basic_BankAccountNo", "Input_Phone_Title"},
+         {"WithDraw_Auth_Other_Email", "Withdraw_Auth_State", "WithDraw_Auth_Other_LivingCity",
+          "WithDraw_Auth_Other_ContractAddress", "Withdraw_Auth_Postcode", "WithDraw_Auth_Other_BirthDay",
+          "WithDraw_Auth_Other_Gender"}},
+        {"AR",
+         {"WithDraw_Auth_Basic_IDType", "WithDraw_Auth_Basic_IDNumber", "WithDraw_Auth_Basic_IDIssureDate",
+          "WithDraw_Auth_Basic_IDExpireDate", "WithDraw_Auth_Basic_FirstName", "WithDraw_Auth_Basic_LastName", bank,
+          "Withdraw_Auth_CBU", "Withdrawal_Bank_Account_Type_Title", "Input_Phone_Title"},
+         {"WithDraw_Auth_Other_Email", "WithDraw_Auth_Other_LivingCity", "WithDraw_Auth_Other_ContractAddress",
+          "WithDraw_Auth_Other_BirthDay", "WithDraw_Auth_Other_Gender"}},
+        {"DE",
+         {"WithDraw_Auth_Basic_IDType", "WithDraw_Auth_Basic_IDNumber", "WithDraw_Auth_Basic_IDIssureDate",
+          "WithDraw_Auth_Basic_IDExpireDate", "WithDraw_Auth_Basic_FirstName", "WithDraw_Auth_Basic_LastName", bank,
+          "SWIFT Code", "IBAN", "Input_Phone_Title"},
+         {"WithDraw_Auth_Other_Email", "WithDraw_Auth_Other_LivingCity", "WithDraw_Auth_Other_ContractAddress",
+          "WithDraw_Auth_Other_BirthDay", "WithDraw_Auth_Other_Gender"}},
+        {"MY",
+         {"WithDraw_Auth_Basic_IDType", "WithDraw_Auth_Basic_IDNumber", "WithDraw_Auth_Basic_IDIssureDate",
+          "WithDraw_Auth_Basic_IDExpireDate", "WithDraw_Auth_Basic_FirstName", "WithDraw_Auth_Basic_LastName", bank,
+          "WithDraw_Auth_Basic_BankAccountNo", "Input_Phone_Title"},
+         {"WithDraw_Auth_Other_Email", "WithDraw_Auth_Other_LivingCity", "WithDraw_Auth_Other_ContractAddress",
+          "WithDraw_Auth_Other_BirthDay", "WithDraw_Auth_Other_Gender"}},
+    };
+    const auto keys = [](const QList<OVRINDrawAuthInfoViewControllerzqv::Row>& rows) {
+        QStringList out;
+        for (const auto& row : rows)
+            out << row.first;
+        return out;
+    };
+    for (const auto& c : cases) {
+        OVRINRunInfozqv::sharedManager().regionModel.code = c.region;
+        auto page = OVRINDrawAuthInfoViewControllerzqv::initDrawModel(record, "100", nullptr);
+        show(page);
+        ASSERT_EQ(page->sections().size(), 2) << c.region;
+        EXPECT_EQ(keys(page->sections().at(0)), c.basic) << c.region;
+        EXPECT_EQ(keys(page->sections().at(1)), c.other) << c.region;
+        EXPECT_EQ(page->valueOf("WithDraw_Auth_Other_Gender"), "") << "a gender the record does not know";
+        EXPECT_EQ(page->tableView()->numberOfRows(0), c.basic.size()) << c.region;
+        if (QString(c.region) == "BR") {
+            // As stored: the whole account number, the dates as they came.
+            EXPECT_EQ(page->valueOf("WithDraw_Auth_Basic_BankAccountNo"), "1234567890123456");
+            EXPECT_EQ(page->valueOf("WithDraw_Auth_Basic_IDIssureDate"), "2020-01-02");
+            render(QStringLiteral("withdraw-epay-summary-br.png"));
+            EXPECT_TRUE(showsText("1234567890123456"));
+            EXPECT_TRUE(showsText("Account the money is paid to"));
+            page->tableView()->scrollToRow(platform::IndexPath(1, 0), platform::TableView::ScrollPosition::Top, false);
+            settleScreens();
+            render(QStringLiteral("withdraw-epay-summary-br-other.png"));
+            EXPECT_TRUE(showsText("Other information"));
+            EXPECT_TRUE(showsText("ana@example.com"));
+        }
+    }
+    // A middle name gives its row, after the last name.
+    record->middlename = "Maria";
+    OVRINRunInfozqv::sharedManager().regionModel.code = "IN";
+    auto page = OVRINDrawAuthInfoViewControllerzqv::initDrawModel(record, "100", nullptr);
+    show(page);
+    EXPECT_EQ(keys(page->sections().at(0)).indexOf("WithDraw_Auth_Basic_MiddleName"),
+              keys(page->sections().at(0)).indexOf("WithDraw_Auth_Basic_LastName") + 1);
+    EXPECT_EQ(page->valueOf("WithDraw_Auth_Basic_MiddleName"), "Maria");
+}
+
+// A withdrawal takes its share of the cash bonus off the account while it stands; undone,
+// the bonus comes back with the money, and neither its status page nor its row still shows
+// it taken.
+TEST_F(WithdrawalPages, AnUndoneWithdrawalNoLongerShowsTheCashBonusItTook) {
+    depositorWith("1000");
+    sandbox().control("POST", "withdraw/cashBonus", {{"accountId", liveId}, {"amount", "50"}});
+    OVRINDrawInfoModelzqv record;
+    record.firstname = "Ada";
+    record.lastname = "Lovelace";
+    record.cardBank = "Global Trust Bank";
+    record.bankId = "9001";
+    record.cardNumber = "55556666";
+    record.phone = newPhone();
+    const QString code = sendCodeToOwnMobile(mobile);
+    ASSERT_EQ(await([&](auto done) {
+                  OVRINDrawNetServicezqv::addOrUpdateDrawAccount(record, code, false, OVRINModelClass{}, done);
+              }).responseCode,
+              200);
+    const OVRINResponseResultzqv made =
+        await([](auto done) { OVRINDrawNetServicezqv::doDrawWithMoney("100", "101", OVRINModelClass{}, done); });
+    ASSERT_EQ(made.responseCode, 200);
+    const QString number = made.responseJson().toString();
+
+    auto status = OVRINDrawAuditResultViewControllerzqv::initWithOrderNO(number);
+    show(status);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return status->infoModel().has_value(); }, 10000));
+    settleScreens();
+    EXPECT_EQ(status->valueOf("Ranking_Bonus"), "-10.00 USD") << "a tenth of the withdrawal, while it stands";
+    status->undoWithdrawal(number);
+    ASSERT_TRUE(testing_support::spinUntil(
+        [&] {
+            settleScreens();
+            return status->infoModel() && status->infoModel()->status == "CANCEL";
+        },
+        10000));
+    EXPECT_EQ(status->valueOf("Ranking_Bonus"), "0.00 USD") << "the bonus came back with the money";
+    EXPECT_EQ(backEndBalance(), "1000.00");
+
+    show(std::make_shared<platform::ViewController>());
+    OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/account/history?type=withdraw"));
+    auto* history = waitTopPage<OVRINVashelHistoryViewControllerzqv>();
+    ASSERT_TRUE(history);
+    auto withdrawals = std::dynamic_pointer_cast<OVRINWithdrawHistroyViewControllerzqv>(history->childArray.value(1));
+    ASSERT_TRUE(withdrawals);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return withdrawals->isLoaded(); }, 10000));
+    settleScreens();
+    auto* row = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
+        withdrawals->tableView()->cellForRow(platform::IndexPath(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->cashBonusLabel()->text(), "0.00 USD");
+    EXPECT_EQ(row->amountLabel()->text(), "100.00 USD");
 }
