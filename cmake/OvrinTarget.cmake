@@ -67,6 +67,13 @@ function(ovrin_warnings target)
   if(OVRIN_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
+  # Clang's extra warnings that say nothing here: a capture of `this` that only names a
+  # member, designated initialisers that leave the rest of a struct at its defaults, and
+  # the standard library's own use of get_temporary_buffer inside std::stable_sort.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE -Wno-unused-lambda-capture -Wno-missing-designated-field-initializers
+                                             -Wno-deprecated-declarations)
+  endif()
 endfunction()
 
 # A static library made of every source below one top-level folder. New files are

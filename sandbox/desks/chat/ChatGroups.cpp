@@ -20,7 +20,6 @@ const QString kGroupMemberColumns =
     QStringLiteral("record_id, group_id, im_user_id, role_level, banned, only_receive_admin");
 
 ChatOutcome groupRefused(const QString& why) { return ChatOutcome::refusal(ChatStore::kForbidden, why); }
-ChatOutcome groupUnknown() { return ChatOutcome::refusal(ChatStore::kUnknown, QStringLiteral("There is no such group")); }
 
 QJsonObject pageJson(const QJsonArray& list, bool haveNext) {
     return QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("haveNext"), haveNext}};

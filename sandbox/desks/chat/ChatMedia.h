@@ -5,7 +5,7 @@
 
 namespace sandbox {
 
-class HttpRequest;
+struct HttpRequest;
 struct HttpResponse;
 
 // The files other chat clients send that the back end keeps under "/media/chat/":

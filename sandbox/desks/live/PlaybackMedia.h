@@ -5,7 +5,7 @@
 
 namespace sandbox {
 
-class HttpRequest;
+struct HttpRequest;
 struct HttpResponse;
 
 // The recordings of past broadcasts: every "/media/live/playback-<id>.<ext>" address

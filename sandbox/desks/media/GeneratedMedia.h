@@ -5,7 +5,7 @@
 
 namespace sandbox {
 
-class HttpRequest;
+struct HttpRequest;
 struct HttpResponse;
 
 // Media files the back end makes up with GStreamer and serves with byte ranges, so players

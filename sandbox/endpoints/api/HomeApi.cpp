@@ -99,7 +99,7 @@ void registerHomeApi(SandboxServer& server) {
         QJsonArray notices;
         for (const QJsonValue& value : state->notices) {
             QJsonObject notice = value.toObject();
-            for (const QString key : {QStringLiteral("title"), QStringLiteral("content")})
+            for (const QString& key : {QStringLiteral("title"), QStringLiteral("content")})
                 notice.insert(key, ServerTexts::translate(notice.value(key).toString(), language));
             notices.append(notice);
         }

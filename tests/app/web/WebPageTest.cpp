@@ -19,6 +19,14 @@ namespace {
 using testing_support::spinFor;
 using testing_support::spinUntil;
 
+// The answers of one call: a list holding its argument list. Built by appending, since
+// compilers differ on whether a braced list of one array nests it or copies it.
+QJsonArray oneCall(const QJsonArray& arguments) {
+    QJsonArray answers;
+    answers.append(arguments);
+    return answers;
+}
+
 class WebPageTest : public webtest::WebPageSuite {
 protected:
     // Taps the button of the app's alert with the title once one shows (the page waits
@@ -135,12 +143,12 @@ TEST_F(WebPageTest, TheBridgeAnswersPagesOnTheWebDomain) {
     EXPECT_EQ(page->title(), "Bridge test");
 
     send(page, "getToken");
-    EXPECT_EQ(waitAnswers(page, "getToken"), (QJsonArray{QJsonArray{token}}));
+    EXPECT_EQ(waitAnswers(page, "getToken"), oneCall(QJsonArray{token}));
     send(page, "getUserInfo");
     const QJsonObject user = QJsonDocument::fromJson(waitAnswers(page, "getUserInfo")[0][0].toString().toUtf8()).object();
     EXPECT_EQ(user.value("id").toString(), session().user()->userId);
     send(page, "getTheme");
-    EXPECT_EQ(waitAnswers(page, "getTheme"), (QJsonArray{QJsonArray{"LIGHT"}}));
+    EXPECT_EQ(waitAnswers(page, "getTheme"), oneCall(QJsonArray{"LIGHT"}));
     send(page, "getThemeColor");
     const QJsonObject colours = QJsonDocument::fromJson(waitAnswers(page, "getThemeColor")[0][0].toString().toUtf8()).object();
     EXPECT_TRUE(colours.value("increaseColor").toString().contains(QRegularExpression("^#[0-9a-f]{6}$")));
@@ -158,7 +166,7 @@ TEST_F(WebPageTest, TheBridgeAnswersPagesOnTheWebDomain) {
               (QJsonObject{{"accountId", "8801"}, {"accountType", "LIVE"}, {"underReview", false}}));
     // Quotes, backticks, backslashes and line breaks reach the page function unchanged.
     send(page, "getAppName");
-    EXPECT_EQ(waitAnswers(page, "getAppName"), (QJsonArray{QJsonArray{profile.appName}}));
+    EXPECT_EQ(waitAnswers(page, "getAppName"), oneCall(QJsonArray{profile.appName}));
 
     // Parameters the app encrypts for the page are read by the back end, with the token
     // and device header the page was given.
@@ -189,9 +197,9 @@ TEST_F(WebPageTest, SignedOutTokenAnswersWithNoArgumentAndUnusableAddressesOpenN
     OVRINWebViewControllerzqv* page = openWeb(onDomain("/test/#/index"));
     ASSERT_NE(page, nullptr);
     send(page, "getToken");
-    EXPECT_EQ(waitAnswers(page, "getToken"), (QJsonArray{QJsonArray{}})) << "no argument, not an empty text";
+    EXPECT_EQ(waitAnswers(page, "getToken"), oneCall(QJsonArray())) << "no argument, not an empty text";
     send(page, "getUserInfo");
-    EXPECT_EQ(waitAnswers(page, "getUserInfo"), (QJsonArray{QJsonArray{}}));
+    EXPECT_EQ(waitAnswers(page, "getUserInfo"), oneCall(QJsonArray()));
 
     send(page, "openPage", "{url: 'null', callback: 'cb_openPage'}");
     send(page, "buy", "{callback: 'x'}");
@@ -212,7 +220,7 @@ TEST_F(WebPageTest, OpenPageOpensAddressesAtOnceAndAnswersTheLoginRouteWhenTheLo
     // The first page is covered now; its answer was sent before.
     nav->popViewController(false);
     settle();
-    EXPECT_EQ(waitAnswers(page, "openPage"), (QJsonArray{QJsonArray{}}));
+    EXPECT_EQ(waitAnswers(page, "openPage"), oneCall(QJsonArray()));
 
     send(page, "openPage", "{url: 'tradix://qvx/app/login', callback: 'cb_openPage'}");
     ASSERT_TRUE(spinUntil([&] { return nav->viewControllers().size() == 3; }));
@@ -231,7 +239,7 @@ TEST_F(WebPageTest, DialogsLoadingToastShareMenuAndOrders) {
     send(page, "showDialog");
     ASSERT_TRUE(spinUntil([&] { return showsText("Tap a button: its callback shows below."); }));
     tap(finder().find(platform::WidgetFinder::Role::Button, "Cancel"));
-    EXPECT_EQ(waitAnswers(page, "showDialog"), (QJsonArray{QJsonArray{"{\"cancel\":\"xxx\"}"}}));
+    EXPECT_EQ(waitAnswers(page, "showDialog"), oneCall(QJsonArray{"{\"cancel\":\"xxx\"}"}));
     send(page, "showDialog");
     ASSERT_TRUE(spinUntil([&] { return finder().find(platform::WidgetFinder::Role::Button, "OK") != nullptr; }));
     tap(finder().find(platform::WidgetFinder::Role::Button, "OK"));
