@@ -22,7 +22,7 @@ constexpr int kDefaultLeverage = 100;
 // after opening or after an extension.
 inline const char* const kDemoBalance = "100000";
 // The cash bonus (USD, the live account's credit) granted when the identity is approved.
-inline const char* const kKycCashBonus = "30";
+inline constexpr const char* kKycCashBonus = "30";
 inline const char* const kDemoResetBelow = "50000";
 constexpr qint64 kDemoLifetimeMs = 30LL * 24 * 3600 * 1000;
 // A demo account holds at most this many open positions of one kind of contract (the
