@@ -225,6 +225,18 @@ void reviewTheIdentity(const RoadSandbox& sandbox, const QString& userId, const 
     ASSERT_EQ(decided.value(QStringLiteral("status")).toString(), result);
 }
 
+void approveTheIdentityOnTheBackEnd(const RoadSandbox& sandbox, const QString& userId) {
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("trade/identity"),
+                              {{QStringLiteral("userId"), userId},
+                               {QStringLiteral("status"), QStringLiteral("PENDING_REVIEW")},
+                               {QStringLiteral("name"), kRoadName},
+                               {QStringLiteral("documentType"), QStringLiteral("PASSPORT")},
+                               {QStringLiteral("documentNo"), QStringLiteral("RD") + userId}})
+                     .isUndefined());
+    reviewTheIdentity(sandbox, userId, QStringLiteral("APPROVED"));
+}
+
 QJsonObject identitySubmissionOf(const RoadSandbox& sandbox, const QString& userId) {
     return sandbox.control("GET", QStringLiteral("identity/submission?userId=") + userId).toObject();
 }

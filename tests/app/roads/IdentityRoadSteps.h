@@ -28,6 +28,8 @@ void correctAndResubmitTheIdentityForm(RoadApp& app, const QString& documentNo);
 // The reviewer's decision on the submission in review (a reason to reject).
 void reviewTheIdentity(const RoadSandbox& sandbox, const QString& userId, const QString& result,
                        const QString& reason = {});
+// The reviewer's side alone: an identity put in review for the user and approved.
+void approveTheIdentityOnTheBackEnd(const RoadSandbox& sandbox, const QString& userId);
 // The submission the back end holds: {status, rejectReason, submission}.
 QJsonObject identitySubmissionOf(const RoadSandbox& sandbox, const QString& userId);
 
