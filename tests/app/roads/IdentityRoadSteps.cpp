@@ -5,7 +5,6 @@
 #include "platform/ui/view/TextField.h"
 #include "tests/app/roads/ChatRoadSteps.h"
 #include "ui/helpers/OVRINDatePickerViewzqv.h"
-#include "ui/popup/OVRINBirthdayPickerSheetzqv.h"
 
 #include <QApplication>
 #include <QDate>
@@ -100,17 +99,9 @@ void pickTheDateOfBirth(RoadApp& app) {
     QWidget* birthday = pickerOfRow(app, 1);
     ASSERT_TRUE(birthday);
     app.tap(birthday);
-    OVRINBirthdayPickerSheetzqv* sheet = nullptr;
-    ASSERT_TRUE(RoadApp::waitFor([&] {
-        for (auto* candidate : app.window()->findChildren<OVRINBirthdayPickerSheetzqv*>())
-            if (app.reachable(candidate->picker()))
-                sheet = candidate;
-        return sheet != nullptr;
-    })) << "no date wheels show";
-    QWidget* wheels = sheet->picker();
-    const QPointF yearWheel = wheels->mapTo(app.window(), QPoint(wheels->width() / 6, wheels->height() / 2));
-    app.finger().swipe(yearWheel, yearWheel + QPointF(0, 200), 400, 12, 150);
-    RoadApp::settle();
+    turnTheYearWheel(app, 200);
+    if (::testing::Test::HasFatalFailure())
+        return;
     app.screenshot(QStringLiteral("road-identity-birthday.png"));
     ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
     ASSERT_TRUE(RoadApp::waitFor([&] {
@@ -217,24 +208,25 @@ void correctAndResubmitTheIdentityForm(RoadApp& app, const QString& documentNo) 
     submitThroughTheChecklist(app, documentNo);
 }
 
+void turnTheYearWheel(RoadApp& app, double dy) {
+    OVRINDatePickerViewzqv* wheels = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        for (auto* candidate : app.window()->findChildren<OVRINDatePickerViewzqv*>())
+            if (app.reachable(candidate))
+                wheels = candidate;
+        return wheels != nullptr;
+    })) << "no date wheels show";
+    const QPointF yearWheel = wheels->mapTo(app.window(), QPoint(wheels->width() / 6, wheels->height() / 2));
+    app.finger().swipe(yearWheel, yearWheel + QPointF(0, dy), 400, 12, 150);
+    RoadApp::settle();
+}
+
 void reviewTheIdentity(const RoadSandbox& sandbox, const QString& userId, const QString& result, const QString& reason) {
     QJsonObject args{{QStringLiteral("userId"), userId}, {QStringLiteral("result"), result}};
     if (!reason.isEmpty())
         args.insert(QStringLiteral("rejectReason"), reason);
     const QJsonObject decided = sandbox.control("POST", QStringLiteral("identity/review"), args).toObject();
     ASSERT_EQ(decided.value(QStringLiteral("status")).toString(), result);
-}
-
-void approveTheIdentityOnTheBackEnd(const RoadSandbox& sandbox, const QString& userId) {
-    ASSERT_FALSE(sandbox
-                     .control("POST", QStringLiteral("trade/identity"),
-                              {{QStringLiteral("userId"), userId},
-                               {QStringLiteral("status"), QStringLiteral("PENDING_REVIEW")},
-                               {QStringLiteral("name"), kRoadName},
-                               {QStringLiteral("documentType"), QStringLiteral("PASSPORT")},
-                               {QStringLiteral("documentNo"), QStringLiteral("RD") + userId}})
-                     .isUndefined());
-    reviewTheIdentity(sandbox, userId, QStringLiteral("APPROVED"));
 }
 
 QJsonObject identitySubmissionOf(const RoadSandbox& sandbox, const QString& userId) {

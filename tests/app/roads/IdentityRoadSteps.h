@@ -25,11 +25,12 @@ void fillAndSubmitTheIdentityForm(RoadApp& app, const QString& documentNo);
 // The form reopened after a rejection, with the answers sent before: the document number
 // typed again, Submit, the checklist, the alert.
 void correctAndResubmitTheIdentityForm(RoadApp& app, const QString& documentNo);
+// The year wheel of the date wheels in sight, dragged by dy points: down (positive) goes
+// some years back, up some years on.
+void turnTheYearWheel(RoadApp& app, double dy);
 // The reviewer's decision on the submission in review (a reason to reject).
 void reviewTheIdentity(const RoadSandbox& sandbox, const QString& userId, const QString& result,
                        const QString& reason = {});
-// The reviewer's side alone: an identity put in review for the user and approved.
-void approveTheIdentityOnTheBackEnd(const RoadSandbox& sandbox, const QString& userId);
 // The submission the back end holds: {status, rejectReason, submission}.
 QJsonObject identitySubmissionOf(const RoadSandbox& sandbox, const QString& userId);
 

@@ -1,9 +1,11 @@
-// The money road of a new user with an approved live account, in the running app as a user
-// drives it: deposits by the web payment page, by card and by USDT, each paid on the other
-// side (the payment provider, the chain) and credited once; a trade on the live account; a
-// withdrawal to a new beneficiary, undone; another withdrawal, approved and paid out; the
-// funding records listing them with the figures the ledger holds.
+// The money road of a new user with an approved live account (the user of the live-account
+// road after its first launch), in the running app as a user drives it: the first deposit by
+// card, then deposits by the web payment page and by USDT, each paid on the other side (the
+// payment provider, the chain) and credited once; a trade on the live account; a withdrawal
+// to a new beneficiary, undone; another withdrawal, approved and paid out; the funding
+// records listing them. Every figure the user sees is checked against the ledger.
 
+#include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/TextField.h"
 #include "tests/app/roads/ChatRoadSteps.h"
 #include "tests/app/roads/IdentityRoadSteps.h"
@@ -30,11 +32,6 @@ QJsonObject moneyRoadLiveAccount(const RoadSandbox& sandbox, const QString& user
     return {};
 }
 
-void dumpTexts(RoadApp& app, const char* where) {
-    std::fprintf(stderr, "==== %s on %s: %s\n", where, qPrintable(app.pageOnTopName()),
-                 qPrintable(app.visibleTexts().join(QStringLiteral(" | "))));
-}
-
 // A box whose caption lies over its field until it is typed into: a tap on the caption,
 // the typing.
 void typeIntoTheBox(RoadApp& app, const QString& caption, const QString& text) {
@@ -47,6 +44,108 @@ void typeIntoTheBox(RoadApp& app, const QString& caption, const QString& text) {
     }
     ASSERT_TRUE(app.tap(caption));
     app.type(text);
+}
+
+// The row that opens a picker, its placeholder (or its choice) before the arrow.
+void tapThePicker(RoadApp& app, const QString& text) {
+    QWidget* found = nullptr;
+    RoadApp::waitFor([&] {
+        for (QWidget* candidate : platform::WidgetFinder(app.window()).findAll(platform::WidgetFinder::Role::Any, QStringLiteral("▾"),
+                                                                                platform::WidgetFinder::Match::Contains))
+            if (platform::WidgetFinder::textOf(candidate).simplified().startsWith(text) && app.tappable(candidate))
+                found = candidate;
+        return found != nullptr;
+    }, 5000);
+    ASSERT_TRUE(found) << "no picker shows " << text.toStdString() << ": " << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
+    app.tap(found);
+}
+
+// The EPAY beneficiary form of a user in the United Kingdom: the document's dates, the
+// names, the bank's SWIFT code, IBAN and name, the address, the date of birth, the gender
+// and the code sent to the account's phone; Submit.
+void fillTheBeneficiary(RoadApp& app, const RoadSandbox& sandbox) {
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Beneficiary details")));
+    app.screenshot(QStringLiteral("road-money-beneficiary.png"));
+    tapThePicker(app, QStringLiteral("Document issue date"));
+    roads::turnTheYearWheel(app, 100);
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    tapThePicker(app, QStringLiteral("Document expiry date"));
+    roads::turnTheYearWheel(app, -100);
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(app.typeInto(QStringLiteral("First name"), QStringLiteral("Ada")));
+    ASSERT_TRUE(app.typeInto(QStringLiteral("Last name"), QStringLiteral("Road")));
+    app.drag(app.shown(QStringLiteral("First name")), 0, -500);
+    ASSERT_TRUE(app.typeInto(QStringLiteral("SWIFT Code"), QStringLiteral("BARCGB22")));
+    ASSERT_TRUE(app.typeInto(QStringLiteral("IBAN"), QStringLiteral("GB33BUKB20201555555555")));
+    tapThePicker(app, QStringLiteral("Bank"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Barclays")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Beneficiary details")));
+    app.drag(app.shown(QStringLiteral("IBAN")), 0, -500);
+    ASSERT_TRUE(app.typeInto(QStringLiteral("City"), QStringLiteral("London")));
+    ASSERT_TRUE(app.typeInto(QStringLiteral("Address"), QStringLiteral("1 Road Street")));
+    tapThePicker(app, QStringLiteral("Date of birth"));
+    roads::turnTheYearWheel(app, 200);
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    app.drag(app.shown(QStringLiteral("City")), 0, -400);
+    ASSERT_TRUE(app.tap(QStringLiteral("Female")));
+    // The phone's binding code went out within the minute before; the back end forgets it
+    // (and the minute between codes), as the minute a user would wait.
+    ASSERT_FALSE(sandbox.control("DELETE", QStringLiteral("user/code"), {{QStringLiteral("dest"), QStringLiteral("44-7700900456")}})
+                     .isUndefined());
+    ASSERT_TRUE(app.tap(QStringLiteral("Send code")));
+    QString code;
+    ASSERT_TRUE(RoadApp::waitFor([&] {
+        code = sandbox.lastCode(roads::kRoadPhone);
+        return !code.isEmpty();
+    }));
+    ASSERT_TRUE(app.typeInto(QStringLiteral("Verification code"), code));
+    QWidget* submit = nullptr;
+    ASSERT_TRUE(RoadApp::waitFor([&] { return (submit = roads::reachableNamed(app, QStringLiteral("submitButton"))) != nullptr; }));
+    app.tap(submit);
+}
+
+// Me's Withdraw: the channel list, Bank transfer, the amount page's cash-bonus alert, 100 USD
+// with its fee, the deduction alert, then the beneficiary (a new one through its form, with
+// the code sent to the account's phone), its summary, the confirmation: the status page.
+void withdraw100(RoadApp& app, const RoadSandbox& sandbox, bool newBeneficiary) {
+    app.tapTab(4);
+    ASSERT_TRUE(app.tap(QStringLiteral("Withdraw")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Bank transfer")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Your cash bonus cannot be withdrawn")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
+    ASSERT_TRUE(app.typeInto(QStringLiteral("10-10000"), QStringLiteral("100")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Each withdrawal from 10 to 10000 USD")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Fee 5.00 USD (2% + 1.00 USD)"), true));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Paid out 95.00 USD"), true));
+    app.screenshot(QStringLiteral("road-money-withdraw-amount.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Next")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("This withdrawal removes 10 USD of cash bonus")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Continue")));
+    if (newBeneficiary) {
+        fillTheBeneficiary(app, sandbox);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Account holder")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("100.00 USD")));
+    app.screenshot(QStringLiteral("road-money-beneficiary-summary.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Next")));
+    // The server's preview: the fee, what is received, the bonus lost.
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Confirm the withdrawal")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("5.00USD")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("95.00 USD")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("-10.00 USD")));
+    app.screenshot(QStringLiteral("road-money-withdraw-confirm.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Order status")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Withdrawal submitted")));
+    app.screenshot(QStringLiteral("road-money-withdraw-status.png"));
+}
+
+// The user's withdrawals on the back end, newest first.
+QJsonArray moneyRoadWithdrawals(const RoadSandbox& sandbox, const QString& userId) {
+    return sandbox.control("GET", QStringLiteral("withdraw/orders?userId=") + userId).toArray();
 }
 
 // The user's deposit orders on the back end, newest first.
@@ -238,6 +337,38 @@ void depositByUsdt(RoadApp& app, const RoadSandbox& sandbox, const QString& user
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
 }
 
+// EURUSD from the watch list, bought at the ask on the live account and closed from the
+// Trade tab at the bid: the ledger's balance moves by the result the History shows.
+void tradeOnce(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
+    const QString before = capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance");
+    app.tapTab(1);
+    ASSERT_TRUE(app.tap(QStringLiteral("EURUSD")));
+    // The first symbol page of an installation points out its chart switch first.
+    ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.08512")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Margin required")));
+    EXPECT_FALSE(app.showsText(QStringLiteral("DEMO")));
+    app.screenshot(QStringLiteral("road-money-order.png"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Buy 1.08512")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Position opened")));
+    app.goBack();
+    app.tapTab(2);
+    // A live order's size starts at 0.01 lots.
+    ASSERT_TRUE(app.waitForText(QStringLiteral("EURUSD 0.01 Lots")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Close positions")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Close position")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("No data yet")));
+    ASSERT_TRUE(app.tap(QStringLiteral("History")));
+    // The deal's result, commission included, is what the ledger took.
+    const QString after = capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance");
+    const QString result = QString::number(after.toDouble() - before.toDouble(), 'f', 2);
+    EXPECT_EQ(result, QStringLiteral("-0.19"));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("EURUSD 0.01 Lots")));
+    EXPECT_TRUE(app.waitForText(result + QStringLiteral(" USD")));
+    app.screenshot(QStringLiteral("road-money-history.png"));
+}
+
 } // namespace
 
 ROAD_LAUNCH(MoneyRoad_deposits) {
@@ -246,21 +377,12 @@ ROAD_LAUNCH(MoneyRoad_deposits) {
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
-    const QString email = roads::newEmail();
-    roads::registerByEmail(app, sandbox, email);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    const QString userId = roads::userIdOf(sandbox, email);
-    roads::writeNote(QStringLiteral("userId"), userId);
-    roads::openTheLiveAccount(app);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    roads::approveTheIdentityOnTheBackEnd(sandbox, userId);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    app.tapTab(2);
-    ASSERT_TRUE(app.waitForText(QStringLiteral("30.00 USD")));
-
+    // A later launch lays the advertisement the back end offered the first one over Home.
+    ASSERT_TRUE(app.tap(QStringLiteral("Skip")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Skip")); }));
+    const QString userId = roads::readNote(QStringLiteral("userId"));
+    // The live account holds the identity's cash bonus and nothing else yet.
+    ASSERT_EQ(capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance"), QStringLiteral("0.00"));
     depositByCard(app, sandbox, userId);
     if (::testing::Test::HasFatalFailure())
         return;
@@ -271,8 +393,95 @@ ROAD_LAUNCH(MoneyRoad_deposits) {
     depositByUsdt(app, sandbox, userId);
 }
 
+// The next launch: a trade on the live account, then the withdrawals and the records.
+ROAD_LAUNCH(MoneyRoad_tradeAndWithdrawals) {
+    RoadApp app;
+    RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
+    const QString userId = roads::readNote(QStringLiteral("userId"));
+    // A later launch lays the advertisement the back end offered the first one over Home.
+    ASSERT_TRUE(app.tap(QStringLiteral("Skip")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Skip")); }));
+    tradeOnce(app, sandbox, userId);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    // A withdrawal to a new beneficiary, undone.
+    const QString balance = capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance");
+    withdraw100(app, sandbox, true);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    // Held: the amount out of the balance, a tenth off the cash bonus, 95 to be paid out.
+    QJsonObject held = moneyRoadWithdrawals(sandbox, userId).first().toObject();
+    EXPECT_EQ(held.value(QStringLiteral("status")).toString(), QStringLiteral("WAIT"));
+    EXPECT_EQ(held.value(QStringLiteral("withdrawMoney")).toString(), QStringLiteral("100.00"));
+    EXPECT_EQ(held.value(QStringLiteral("receiveMoney")).toString(), QStringLiteral("95.00"));
+    EXPECT_EQ(held.value(QStringLiteral("lossCashBonus")).toString(), QStringLiteral("10.00"));
+    EXPECT_TRUE(app.waitForText(held.value(QStringLiteral("withdrawNo")).toString()));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("95.00USD")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("-10.00 USD")));
+    QJsonObject live = moneyRoadLiveAccount(sandbox, userId);
+    EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("313.06"));
+    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("37.04"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Undo")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Undo this withdrawal? The amount goes back to your account.")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    // Undone: nothing received, the money and the bonus back.
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Cancelled")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("0.00USD")));
+    EXPECT_FALSE(app.showsText(QStringLiteral("Undo")));
+    app.screenshot(QStringLiteral("road-money-undone.png"));
+    live = moneyRoadLiveAccount(sandbox, userId);
+    EXPECT_EQ(capitalOf(live, "balance"), balance);
+    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("47.04"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
+
+    // Another withdrawal to the beneficiary on file, approved and paid out.
+    withdraw100(app, sandbox, false);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString paidNo = moneyRoadWithdrawals(sandbox, userId).first().toObject().value(QStringLiteral("withdrawNo")).toString();
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("withdraw/review"),
+                              {{QStringLiteral("withdrawNo"), paidNo}, {QStringLiteral("status"), QStringLiteral("SUCCESS")}})
+                     .isUndefined());
+    ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
+    live = moneyRoadLiveAccount(sandbox, userId);
+    EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("313.06"));
+    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("37.04"));
+
+    // The funding records.
+    app.tapTab(4);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Instruments")));
+    app.drag(app.shown(QStringLiteral("Instruments")), 0, -400);
+    ASSERT_TRUE(app.tap(QStringLiteral("Funding records")));
+    // The deposits, each with the amount credited and the cash bonus the ledger booked.
+    for (const QJsonValue& entry : moneyRoadDepositOrders(sandbox, userId)) {
+        const QJsonObject order = entry.toObject();
+        ASSERT_TRUE(app.waitForText(order.value(QStringLiteral("orderNo")).toString()));
+        EXPECT_TRUE(app.waitForText(order.value(QStringLiteral("amount")).toString() + QStringLiteral(" USD")));
+    }
+    EXPECT_TRUE(app.waitForText(QStringLiteral("+10.00 USD")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("+7.04 USD")));
+    app.screenshot(QStringLiteral("road-money-records.png"));
+    // The withdrawals: the one undone and the one paid out.
+    ASSERT_TRUE(app.tap(QStringLiteral("Withdraw")));
+    const QJsonArray withdrawals = moneyRoadWithdrawals(sandbox, userId);
+    ASSERT_EQ(withdrawals.size(), 2);
+    for (const QJsonValue& entry : withdrawals)
+        EXPECT_TRUE(app.waitForText(entry.toObject().value(QStringLiteral("withdrawNo")).toString()));
+    EXPECT_EQ(withdrawals.at(0).toObject().value(QStringLiteral("status")).toString(), QStringLiteral("SUCCESS"));
+    EXPECT_EQ(withdrawals.at(1).toObject().value(QStringLiteral("status")).toString(), QStringLiteral("CANCEL"));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Cancelled")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Paid out")));
+    app.screenshot(QStringLiteral("road-money-withdraw-records.png"));
+}
+
 TEST(MoneyRoad, DepositsByWebCardAndUsdtATradeWithdrawalsUndoneAndPaidTheRecords) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
+    // The user of the live-account road: identity approved through the screens, a phone bound.
+    ASSERT_TRUE(story.run(QStringLiteral("LiveAccountRoad_firstLaunch")));
     ASSERT_TRUE(story.run(QStringLiteral("MoneyRoad_deposits")));
+    ASSERT_TRUE(story.run(QStringLiteral("MoneyRoad_tradeAndWithdrawals")));
 }

@@ -43,17 +43,6 @@ void openTheDemoAccount(RoadApp& app) {
     closeTheMarketsGuide(app);
 }
 
-void openTheLiveAccount(RoadApp& app) {
-    app.tapTab(2);
-    ASSERT_TRUE(app.tap(QStringLiteral("Open live account")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Choose your leverage")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Next")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Accept")));
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Your account is open!")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Claim and trade")));
-    closeTheMarketsGuide(app);
-}
-
 void closeTheMarketsGuide(RoadApp& app) {
     ASSERT_TRUE(app.waitForText(QStringLiteral("New quote list styles")));
     QWidget* cross = app.pictureButtonBeside(QStringLiteral("New quote list styles"));

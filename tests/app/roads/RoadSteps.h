@@ -18,9 +18,6 @@ void registerByEmail(RoadApp& app, const RoadSandbox& sandbox, const QString& em
 // The Trade tab of a new user: "Open demo account", its sheet, "Go to trading", and the
 // Markets tab's first-visit guide closed by its cross.
 void openTheDemoAccount(RoadApp& app);
-// The Trade tab's "Open live account", Next on the leverage step (the one preselected), the
-// agreements accepted, "Claim and trade" on the alert and the Markets tab's guide closed.
-void openTheLiveAccount(RoadApp& app);
 // The Markets tab's first-visit guide, closed by its cross.
 void closeTheMarketsGuide(RoadApp& app);
 // A new address each call.
