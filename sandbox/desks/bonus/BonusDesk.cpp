@@ -40,13 +40,17 @@ struct BonusTask {
     const char* reward;
     const char* url;
     const char* icon; // under the web root
+    // Whether the desk credits the reward to the user's bonus; the identity task's reward is
+    // the cash bonus the identity's approval books on the live account.
+    bool creditedHere = true;
 };
 
 // The tasks the desk recommends, in order.
 const BonusTask kBonusTasks[] = {
     {"task:deposit", "Make your first deposit", welcome_rewards::kDepositTask, "ovrin://qvx/account/recharge",
      "/images/bonus/task-deposit.svg"},
-    {"task:kyc", "Verify your identity", welcome_rewards::kKycTask, "ovrin://qvx/account/kyc", "/images/bonus/task-kyc.svg"},
+    {"task:kyc", "Verify your identity", welcome_rewards::kKycTask, "ovrin://qvx/account/kyc", "/images/bonus/task-kyc.svg",
+     false},
     {"task:trade", "Trade 0.1 lots on a live account", welcome_rewards::kTradeTask, "ovrin://qvx/app/main?tab=trade",
      "/images/bonus/task-trade.svg"},
 };
@@ -244,7 +248,7 @@ void BonusDesk::settle(const QString& userId) {
     const BonusProgress progress = bonusProgressOf(m_accounts, userId);
     m_db.transaction([&] {
         for (const BonusTask& task : kBonusTasks)
-            if (bonusTaskDone(task, progress)
+            if (task.creditedHere && bonusTaskDone(task, progress)
                 && !credit(userId, QString::fromLatin1(task.key), QString::fromLatin1(task.name), QStringLiteral("TASK"),
                            ExactDecimal::of(task.reward)))
                 return false;

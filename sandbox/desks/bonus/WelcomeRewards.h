@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/desks/trade/BrokerTerms.h"
 #include "sandbox/desks/trade/ExactDecimal.h"
 
 namespace sandbox::welcome_rewards {
@@ -9,7 +10,9 @@ namespace sandbox::welcome_rewards {
 inline constexpr const char* kRegisterCashback = "10";    // the welcome coupon, claimable at once
 inline constexpr const char* kFirstDepositCoupon = "20";  // the coupon claimable after the first deposit
 inline constexpr const char* kDepositTask = "20";         // the first-deposit task
-inline constexpr const char* kKycTask = "30";             // the identity task
+// The identity task pays the identity cash bonus (broker_terms::kKycCashBonus), which the
+// reviewer's approval books as the live account's credit; the rewards desk pays nothing more.
+inline constexpr const char* kKycTask = broker_terms::kKycCashBonus;
 inline constexpr const char* kTradeTask = "15";           // the first-lots task
 
 // Everything above: the new-user bonus as a whole.

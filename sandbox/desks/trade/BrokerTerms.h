@@ -22,7 +22,7 @@ constexpr int kDefaultLeverage = 100;
 // after opening or after an extension.
 inline const char* const kDemoBalance = "100000";
 // The cash bonus (USD, the live account's credit) granted when the identity is approved.
-inline const char* const kKycCashBonus = "30";
+inline constexpr const char* kKycCashBonus = "30";
 // The cash bonus (USD, the live account's credit) granted when the user opens the live
 // account; a user opens one live account, so it is granted once.
 inline const char* const kOpenAccountCashBonus = "20";

@@ -2,7 +2,9 @@
 
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/ApiEnvelope.h"
+#include "sandbox/desks/content/MessageCentreStore.h"
 #include "sandbox/desks/user/ConfigCatalog.h"
+#include "sandbox/desks/user/UserStore.h"
 #include "sandbox/transport/http/ControlArgs.h"
 #include "sandbox/desks/identity/IdentityRules.h"
 #include "sandbox/desks/identity/IdentityStore.h"
@@ -62,7 +64,32 @@ struct IdentityState {
     SandboxServer* server;
     IdentityStore store;
     TradeStore& trade;
+    // The decision is told to the user in the system messages.
+    MessageCentreStore messages;
 };
+
+// The system message that tells the user the reviewer's decision: the reason of a
+// rejection, with the way back to the form; the cash bonus of an approval.
+void tellTheDecision(IdentityState& state, const QString& userId, const IdentityStatus& decided, bool bonusBooked) {
+    const qint64 now = MessageCentreStore::nowMs();
+    if (decided.status == kRejected) {
+        QString reason = decided.rejectReason.trimmed();
+        while (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        state.messages.add(userId, QStringLiteral("SYSTEM"), QStringLiteral("Identity check not passed"),
+                           QStringLiteral("Your identity documents were not accepted: %1. Please correct them and submit again.")
+                               .arg(reason),
+                           QStringLiteral("ovrin://qvx/account/kyc"), now);
+        return;
+    }
+    const QString bonus =
+        bonusBooked ? QStringLiteral(" A cash bonus of %1 USD has been added to your live account.")
+                          .arg(ExactDecimal::of(broker_terms::kKycCashBonus).toString(2))
+                    : QString();
+    state.messages.add(userId, QStringLiteral("SYSTEM"), QStringLiteral("Identity verified"),
+                       QStringLiteral("Your identity has been verified.") + bonus,
+                       QStringLiteral("ovrin://qvx/app/main?tab=trade"), now);
+}
 
 // The submission the request describes, or the reason it is refused.
 std::optional<IdentityStore::Submission> submissionOf(IdentityState& state, HttpRequest& request, HttpResponse* refusal) {
@@ -177,22 +204,26 @@ void registerIdentityControl(HttpRouter& control, const std::shared_ptr<Identity
         status.rejectReason = result == kRejected ? reason : QString();
         // An approval grants the identity cash bonus to the live account, with the decision.
         TradingAccounts& accounts = state->server->tradingAccounts();
+        bool bonusBooked = false;
         if (!state->store.database().transaction([&] {
+                bonusBooked = false;
                 if (!state->trade.setIdentity(userId, status))
                     return false;
                 if (result != kApproved)
                     return true;
                 for (const TradeAccount& account : accounts.of(userId))
                     if (!account.isDemo())
-                        return accounts
-                            .bookCredit(account, QLatin1String(broker_terms::kKycCashBonus),
-                                        QStringLiteral("Identity verified: cash bonus"), QStringLiteral("CASH_BONUS"))
-                            .ok();
+                        return bonusBooked = accounts
+                                                 .bookCredit(account, QLatin1String(broker_terms::kKycCashBonus),
+                                                             QStringLiteral("Identity verified: cash bonus"),
+                                                             QStringLiteral("CASH_BONUS"))
+                                                 .ok();
                 return true;
             }))
             return HttpResponse::failure(500, QStringLiteral("The identity status could not be stored"));
         // The live account is usable, or stays under review with the reason, from now on.
         state->server->tradingAccounts().engine().publishAccountsChanged(userId);
+        tellTheDecision(*state, userId, status, bonusBooked);
         return HttpResponse::envelope(QJsonObject{{QStringLiteral("status"), status.status},
                                                   {QStringLiteral("rejectReason"), status.rejectReason}});
     });
@@ -216,8 +247,14 @@ void registerIdentityControl(HttpRouter& control, const std::shared_ptr<Identity
 } // namespace
 
 void registerIdentityApi(SandboxServer& server) {
-    auto state = std::make_shared<IdentityState>(
-        IdentityState{&server, IdentityStore(server.database()), server.tradingAccounts().engine().store()});
+    auto state = std::make_shared<IdentityState>(IdentityState{&server, IdentityStore(server.database()),
+                                                               server.tradingAccounts().engine().store(),
+                                                               MessageCentreStore(server.database())});
+    UserStore* users = &server.tradingAccounts().users();
+    state->messages.setRegisteredAt([users](const QString& userId) {
+        const std::optional<UserStore::User> user = users->findById(userId);
+        return user ? user->createdMs : qint64(0);
+    });
     registerIdentityEndpoints(server.api(), state);
     registerIdentityControl(server.control(), state);
 }

@@ -2,12 +2,17 @@
 // registration with an e-mail address, "Open live account" on the Trade tab's signed-out
 // page, the leverage step with every leverage the back end offers in sight, 1:50 chosen
 // instead of the preselected one, the agreements accepted; the back end holds a live
-// account with that leverage, under review. While the user stays on the Trade tab the
-// reviewer approves the identity, and the tab turns to the account's page by itself. The
+// account with that leverage, under review. "Open live account" again leads to the
+// identity check: a phone bound on the way, the form filled in with the album's pictures,
+// the data checked and sent. The reviewer rejects it; the user reads the reason in the
+// system messages, whose link reopens the form with the answers sent; a corrected number
+// is sent again. While the user stays on the Trade tab the reviewer approves, and the tab
+// turns to the account's page by itself, with the identity's cash bonus credited once. The
 // app is then started again (a new process on the same data folder and keyring): the Trade
 // tab still shows the live account.
 
 #include "tests/app/roads/ChatRoadSteps.h"
+#include "tests/app/roads/IdentityRoadSteps.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
@@ -133,22 +138,36 @@ void backOnTheTradeTabInReview(RoadApp& app) {
     app.screenshot(QStringLiteral("road-live-in-review.png"));
 }
 
-// The reviewer approves the submitted identity.
-void approveTheIdentity(const RoadSandbox& sandbox, const QString& userId) {
-    ASSERT_FALSE(sandbox
-                     .control("POST", QStringLiteral("trade/identity"),
-                              {{QStringLiteral("userId"), userId},
-                               {QStringLiteral("status"), QStringLiteral("PENDING_REVIEW")},
-                               {QStringLiteral("name"), QStringLiteral("Ada Road")},
-                               {QStringLiteral("documentType"), QStringLiteral("PASSPORT")},
-                               {QStringLiteral("documentNo"), QStringLiteral("RD") + userId}})
-                     .isUndefined());
-    const QJsonObject decided = sandbox
-                                    .control("POST", QStringLiteral("identity/review"),
-                                             {{QStringLiteral("userId"), userId},
-                                              {QStringLiteral("result"), QStringLiteral("APPROVED")}})
-                                    .toObject();
-    ASSERT_EQ(decided.value(QStringLiteral("status")).toString(), QStringLiteral("APPROVED"));
+// "Open live account" on the Trade tab of an account in review: the identity check, the
+// phone bound first (the user registered with an e-mail address), the form sent.
+void sendTheIdentity(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
+    ASSERT_TRUE(app.tap(kLiveRoadOpenLive));
+    roads::bindThePhone(app, sandbox);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    roads::fillAndSubmitTheIdentityForm(app, QStringLiteral("RD100200"));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QJsonObject held = roads::identitySubmissionOf(sandbox, userId);
+    EXPECT_EQ(held.value(QStringLiteral("status")).toString(), QStringLiteral("PENDING_REVIEW"));
+    const QJsonObject submission = held.value(QStringLiteral("submission")).toObject();
+    EXPECT_EQ(submission.value(QStringLiteral("name")).toString(), roads::kRoadName);
+    EXPECT_EQ(submission.value(QStringLiteral("documentType")).toString(), QStringLiteral("PASSPORT"));
+    EXPECT_EQ(submission.value(QStringLiteral("documentNo")).toString(), QStringLiteral("RD100200"));
+    EXPECT_FALSE(submission.value(QStringLiteral("photos")).toArray().isEmpty());
+    EXPECT_TRUE(liveRoadLiveAccount(sandbox, userId).value(QStringLiteral("underReview")).toBool());
+}
+
+// The rejection told in the system messages: Home's message button, the Messages page's
+// system row, the message with the reason; its link reopens the form.
+void readTheRejection(RoadApp& app, const QString& reason) {
+    roads::openTheMessagesPage(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(app.tap(QStringLiteral("System messages")));
+    ASSERT_TRUE(app.waitForText(reason, true));
+    app.screenshot(QStringLiteral("road-identity-rejected.png"));
+    ASSERT_TRUE(app.tap(reason, true));
 }
 
 // The Trade tab shows the live account's page, not the signed-out one: the equity the back
@@ -167,6 +186,8 @@ void tradeTabShowsTheLiveAccount(RoadApp& app, const RoadSandbox& sandbox, const
 } // namespace
 
 ROAD_LAUNCH(LiveAccountRoad_firstLaunch) {
+    // The album's picture, for the document photos.
+    roads::putAPictureInThePicturesFolder();
     RoadApp app;
     RoadSandbox sandbox;
     ASSERT_TRUE(app.launch());
@@ -184,8 +205,32 @@ ROAD_LAUNCH(LiveAccountRoad_firstLaunch) {
     if (::testing::Test::HasFatalFailure())
         return;
 
+    sendTheIdentity(app, sandbox, userId);
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    // Rejected: the user reads why, and the message leads back to the form.
+    const QString reason = QStringLiteral("The document number does not match the photo");
+    roads::reviewTheIdentity(sandbox, userId, QStringLiteral("REJECTED"), reason);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    readTheRejection(app, reason);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    roads::correctAndResubmitTheIdentityForm(app, QStringLiteral("RD100201"));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    EXPECT_EQ(roads::identitySubmissionOf(sandbox, userId)
+                  .value(QStringLiteral("submission"))
+                  .toObject()
+                  .value(QStringLiteral("documentNo"))
+                  .toString(),
+              QStringLiteral("RD100201"));
+
     // The approval reaches the Trade tab with no tap.
-    approveTheIdentity(sandbox, userId);
+    app.tapTab(2);
+    ASSERT_TRUE(app.waitForText(kLiveRoadSignedOutPage));
+    roads::reviewTheIdentity(sandbox, userId, QStringLiteral("APPROVED"));
     if (::testing::Test::HasFatalFailure())
         return;
     tradeTabShowsTheLiveAccount(app, sandbox, userId);
@@ -196,6 +241,12 @@ ROAD_LAUNCH(LiveAccountRoad_firstLaunch) {
     const QJsonObject live = liveRoadLiveAccount(sandbox, userId);
     EXPECT_FALSE(live.value(QStringLiteral("underReview")).toBool());
     EXPECT_EQ(liveRoadLeverageOf(live), QStringLiteral("50"));
+    // The identity's cash bonus is paid once: the live account's credit, nothing in the
+    // bonus centre besides.
+    EXPECT_EQ(live.value(QStringLiteral("capital")).toObject().value(QStringLiteral("equity")).toString().toDouble(), 30.0)
+        << QJsonDocument(live).toJson().toStdString();
+    EXPECT_EQ(sandbox.apiAs(userId, QStringLiteral("/activity/bonus/bonusInfo")).toObject().value(QStringLiteral("bonus")).toString(),
+              QStringLiteral("0.00"));
 }
 
 // The relaunch: signed in as before, the Trade tab on the live account.
@@ -215,7 +266,7 @@ ROAD_LAUNCH(LiveAccountRoad_relaunch) {
     EXPECT_EQ(liveRoadLeverageOf(live), QStringLiteral("50"));
 }
 
-TEST(LiveAccountRoad, OpenLiveAtChosenLeverageIdentityApprovedTheTradeTabFollowsRelaunch) {
+TEST(LiveAccountRoad, OpenLiveAtChosenLeverageIdentityRejectedResubmittedApprovedTheTradeTabFollowsRelaunch) {
     roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
     ASSERT_TRUE(story.start());
     ASSERT_TRUE(story.run(QStringLiteral("LiveAccountRoad_firstLaunch")));

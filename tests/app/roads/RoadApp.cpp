@@ -6,6 +6,8 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/AppState.h"
 #include "platform/ui/controller/Animations.h"
+#include "platform/ui/controller/NavigationBar.h"
+#include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/overlay/Keyboard.h"
@@ -319,6 +321,22 @@ void RoadApp::tapTab(int index) {
         return;
     }
     tap(button);
+}
+
+bool RoadApp::tapTheBackArrow() {
+    QWidget* arrow = nullptr;
+    waitFor([&] {
+        platform::ViewController* page = pageOnTop();
+        platform::NavigationController* nav = page ? page->navigationController() : nullptr;
+        arrow = nav && nav->navigationBar() ? nav->navigationBar()->backButton() : nullptr;
+        return reachable(arrow);
+    }, 5000);
+    if (!reachable(arrow)) {
+        ADD_FAILURE() << "no back arrow in reach on " << pageOnTopName().toStdString();
+        return false;
+    }
+    tap(arrow);
+    return true;
 }
 
 void RoadApp::goBack() {

@@ -83,6 +83,9 @@ public:
     void tapTab(int index);
     // The back button of the page on top (the bar's first item), or the phone's back key.
     void goBack();
+    // The back arrow of the navigation bar over the page on top; false (and a failure) when
+    // none is in reach.
+    bool tapTheBackArrow();
 
     // ---- waiting and pictures ---------------------------------------------------------
     // Turns the event loop (deferred deletions included) until the condition holds.

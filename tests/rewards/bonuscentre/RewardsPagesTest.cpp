@@ -154,7 +154,8 @@ TEST_F(RewardsPages, TheBonusCentreShowsTasksFromRealEventsAndExchangesOnce) {
     ASSERT_TRUE(header);
     waitFor([&] { return page->model().has_value() && !loadingShown(); }, "the summary and the rules");
     waitFor([&] { return header->taskView()->tasks().size() == 3 && header->taskView()->isVisible(); }, "the tasks");
-    EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 65.00") << "the identity, deposit and trade tasks paid 30, 20 and 15";
+    EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 35.00")
+        << "the deposit and trade tasks paid 20 and 15; the identity's reward is the live account's cash bonus";
     EXPECT_EQ(text(header->redeem()->amountLabel()), "$ 0.00");
     EXPECT_TRUE(page->rulesModel().has_value()) << "seven rule texts from the front configuration";
     OVRINUserBonusCardViewzqv* card = header->cardView();
@@ -174,7 +175,7 @@ TEST_F(RewardsPages, TheBonusCentreShowsTasksFromRealEventsAndExchangesOnce) {
     driver->tap(card->exchangeB());
     waitFor([&] { return text(header->redeem()->amountLabel()) == "$ 10.00" && !loadingShown(); }, "the exchange");
     EXPECT_EQ(requestsTo(QStringLiteral("/activity/bonus/bonusExchange")).size(), 1);
-    EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 55.00") << "10 of the 65 exchanged";
+    EXPECT_EQ(text(header->avaliable()->amountLabel()), "$ 25.00") << "10 of the 35 exchanged";
     EXPECT_EQ(text(card->amountL()), "0.00 USD");
     EXPECT_FALSE(card->exchangeB()->isEnabled());
     render(QStringLiteral("rewards-bonus-centre-exchanged.png"));
@@ -185,7 +186,7 @@ TEST_F(RewardsPages, TheBonusCentreShowsTasksFromRealEventsAndExchangesOnce) {
     ASSERT_TRUE(history);
     auto records = std::dynamic_pointer_cast<OVRINBonusHistroyListViewControllerzqv>(history->childArray.value(0));
     ASSERT_TRUE(records);
-    waitFor([&] { return records->isViewLoaded() && records->dataSourceArray().size() == 3; }, "three bonus records");
+    waitFor([&] { return records->isViewLoaded() && records->dataSourceArray().size() == 2; }, "two bonus records");
     render(QStringLiteral("rewards-bonus-history.png"));
 }
 
@@ -557,8 +558,8 @@ TEST_F(RewardsPages, ACouponRowFollowsItsStatusAndCountsDown) {
 }
 
 TEST_F(RewardsPages, TheMonthCardOpensTheBonusAlert) {
-    const QString user = signInTrader();
-    approveIdentity(user);
+    signInTrader();
+    deposit(openAccountOnServer(QStringLiteral("LIVE")), QStringLiteral("100"));
     auto page = push(std::make_shared<OVRINUserBonusViewControllerzqv>());
     OVRINUserBonusViewzqv* header = page->header();
     ASSERT_TRUE(header);
@@ -568,7 +569,7 @@ TEST_F(RewardsPages, TheMonthCardOpensTheBonusAlert) {
     EXPECT_FALSE(lone.ovrin_detailAction()) << "inert without the rules";
     waitFor([&] { return page->model().has_value() && page->rulesModel().has_value() && !loadingShown(); },
             "the summary and the rules");
-    EXPECT_EQ(text(card->bonusLabel()), "30.00 USD") << "the identity task paid 30";
+    EXPECT_EQ(text(card->bonusLabel()), "20.00 USD") << "the deposit task paid 20";
     EXPECT_EQ(text(card->lotsLabel()), "0.00");
     tap(card->detailButton());
     OVRINUserBonusAlertzqv* alert = nullptr;
@@ -578,7 +579,7 @@ TEST_F(RewardsPages, TheMonthCardOpensTheBonusAlert) {
     }, "the bonus alert");
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->width(), int(qj_shorterSide())) << "as wide as the screen";
-    EXPECT_EQ(text(alert->amountLabel()), "30.00 USD");
+    EXPECT_EQ(text(alert->amountLabel()), "20.00 USD");
     EXPECT_EQ(text(alert->lotsLabel()), QStringLiteral("0.00") + NSLocalizedString(QStringLiteral("Transcation_Message_Lots")));
     EXPECT_EQ(text(alert->ruleTitleLabel()), page->rulesModel()->content3);
     EXPECT_EQ(text(alert->ruleLabel()), page->rulesModel()->content4);
@@ -587,8 +588,8 @@ TEST_F(RewardsPages, TheMonthCardOpensTheBonusAlert) {
 }
 
 TEST_F(RewardsPages, TheMessageCentreCashbackTabListsRecordsAndExchanges) {
-    const QString user = signInTrader();
-    approveIdentity(user);
+    signInTrader();
+    deposit(openAccountOnServer(QStringLiteral("LIVE")), QStringLiteral("100"));
     std::unique_ptr<platform::ViewController> made = platform::TypeRegistry::shared().create<platform::ViewController>(
         QStringLiteral("OVRINMessageBonusCashbackPagerViewControllerzqv"));
     ASSERT_TRUE(dynamic_cast<PagerViewListViewDelegate*>(made.get())) << "the message centre's pager can host it";
@@ -597,14 +598,14 @@ TEST_F(RewardsPages, TheMessageCentreCashbackTabListsRecordsAndExchanges) {
                                              NSLocalizedString(QStringLiteral("Capital_Withdrawal"))}));
     OVRINMessageBonusCashbackHistoryViewControllerzqv* history = page->history();
     waitFor([&] { return history->isViewLoaded() && history->dataSourceArray().size() == 1 && !loadingShown(); },
-            "the identity task's record");
+            "the deposit task's record");
     settleScreens();
     auto* row = qobject_cast<OVRINMessageBonusCashbackHistoryCellzqv*>(history->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(row);
-    EXPECT_EQ(text(row->titleLabel()), "Verify your identity");
-    EXPECT_EQ(text(row->amountLabel()), "30.00 USD");
+    EXPECT_EQ(text(row->titleLabel()), "Make your first deposit");
+    EXPECT_EQ(text(row->amountLabel()), "20.00 USD");
     EXPECT_EQ(row->amountLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().increasePriceColor);
-    EXPECT_EQ(text(row->subtitleLabel()), QStringLiteral("%1: $30.00").arg(NSLocalizedString(QStringLiteral("Coupons_Available"))));
+    EXPECT_EQ(text(row->subtitleLabel()), QStringLiteral("%1: $20.00").arg(NSLocalizedString(QStringLiteral("Coupons_Available"))));
     EXPECT_TRUE(text(row->timeLabel()).startsWith(NSLocalizedString(QStringLiteral("Bonus_Expire_Date"))));
     render(QStringLiteral("rewards-message-cashback.png"));
 

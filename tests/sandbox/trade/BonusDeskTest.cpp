@@ -51,10 +51,12 @@ TEST_F(BonusDeskTest, TasksCompleteFromRealEventsAndPayOnce) {
     EXPECT_EQ(tasks, (QMap<QString, QString>{{"task:deposit", "INIT"}, {"task:kyc", "INIT"}, {"task:trade", "INIT"}}));
     EXPECT_EQ(info(user).value("bonus").toString(), "0.00");
 
-    // Opening a live account approves the identity: the identity task is done and paid.
+    // Opening a live account approves the identity: the identity task is done; its reward is
+    // the identity's cash bonus on the live account, not a credit of the bonus.
     const sandbox::TradeAccount live = openAccount(user, sandbox::AccountType::Live);
     tasks = taskStatuses(call("GET", "/activity/bonus/recommendTask", {}, user.token));
     EXPECT_EQ(tasks.value("task:kyc"), "FINISH");
+    EXPECT_EQ(info(user).value("bonus").toString(), "0.00");
     EXPECT_EQ(tasks.value("task:deposit"), "INIT");
     deposit(live, "500");
     tasks = taskStatuses(call("GET", "/activity/bonus/recommendTask", {}, user.token));
@@ -62,16 +64,16 @@ TEST_F(BonusDeskTest, TasksCompleteFromRealEventsAndPayOnce) {
 
     // Asked again and again, each task is credited once.
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(info(user).value("bonus").toString(), "50.00") << "30 for the identity, 20 for the deposit";
+        EXPECT_EQ(info(user).value("bonus").toString(), "20.00") << "20 for the deposit";
     const QJsonArray credited = records(user);
-    ASSERT_EQ(credited.size(), 2);
+    ASSERT_EQ(credited.size(), 1);
     QSet<QString> titles;
     for (const QJsonValue& record : credited) {
         titles.insert(record.toObject().value("type").toString());
         EXPECT_EQ(record.toObject().value("status").toString(), "VALID");
         EXPECT_GT(record.toObject().value("expireTime").toString().toLongLong(), 0);
     }
-    EXPECT_EQ(titles, (QSet<QString>{"Verify your identity", "Make your first deposit"}));
+    EXPECT_EQ(titles, (QSet<QString>{"Make your first deposit"}));
     EXPECT_EQ(code(call("POST", "/activity/bonus/bonusRecord", {{"pageNum", 0}, {"pageSize", 20}}, user.token)), 400);
 }
 
@@ -90,8 +92,8 @@ TEST_F(BonusDeskTest, AnExchangeIsBookedOnceThroughTheAccountsLedger) {
     ASSERT_EQ(code(opened), 200) << opened.value("msg").toString().toStdString();
     QJsonObject summary = info(user);
     EXPECT_EQ(summary.value("cumulativeHandMonth").toString(), "0.10");
-    EXPECT_EQ(summary.value("bonus").toString(), "65.00") << "the identity, deposit and trade tasks";
-    EXPECT_EQ(summary.value("convertibleBonus").toString(), "10.00") << "0.1 lots unlock 10 of the 65 available";
+    EXPECT_EQ(summary.value("bonus").toString(), "35.00") << "the deposit and trade tasks";
+    EXPECT_EQ(summary.value("convertibleBonus").toString(), "10.00") << "0.1 lots unlock 10 of the 35 available";
     EXPECT_EQ(summary.value("exchangeRestCount").toString(), "3");
     const sandbox::ExactDecimal before = reload(live).balance;
 
@@ -105,7 +107,7 @@ TEST_F(BonusDeskTest, AnExchangeIsBookedOnceThroughTheAccountsLedger) {
     EXPECT_EQ(flows.first().amount, sandbox::ExactDecimal::of("10"));
     EXPECT_EQ(reload(live).balance, before + sandbox::ExactDecimal::of("10"));
     summary = info(user);
-    EXPECT_EQ(summary.value("bonus").toString(), "55.00");
+    EXPECT_EQ(summary.value("bonus").toString(), "25.00");
     EXPECT_EQ(summary.value("withdrawBonus").toString(), "10.00");
     EXPECT_EQ(summary.value("convertibleBonus").toString(), "0.00");
     EXPECT_EQ(summary.value("exchangeRestCount").toString(), "2");
@@ -279,9 +281,20 @@ TEST_F(BonusDeskTest, TheWelcomeOfferQuotesWhatTheTasksAndCouponsPay) {
     EXPECT_EQ(offer.value("kycCashBonus").toString(), kycReward);
     EXPECT_EQ(offer.value("totalWelcomeBonus").toString(), paid.toString(2));
 
-    // Verified, the identity task credits exactly what was quoted.
-    approveIdentity(user.id);
-    EXPECT_EQ(info(user).value("bonus").toString(), sandbox::ExactDecimal::of(kycReward.toLatin1().constData()).toString(2));
+    // Verified by the reviewer, the identity's cash bonus quoted is the live account's credit,
+    // booked once; the bonus centre credits nothing on top of it.
+    sandbox::IdentityStatus pending;
+    pending.status = QStringLiteral("PENDING_REVIEW");
+    ASSERT_TRUE(store().setIdentity(user.id, pending));
+    const sandbox::TradeOutcome<sandbox::TradeAccount> live =
+        server().tradingAccounts().open(user.id, sandbox::accountTypeText(sandbox::AccountType::Live), QString());
+    ASSERT_TRUE(live.ok());
+    ASSERT_EQ(code(control("POST", "identity/review", {{"userId", user.id}, {"result", "APPROVED"}})), 200);
+    EXPECT_EQ(reload(live.value()).credit, sandbox::ExactDecimal::of(kycReward.toLatin1().constData()));
+    EXPECT_EQ(reload(live.value()).balance, sandbox::ExactDecimal());
+    EXPECT_EQ(info(user).value("bonus").toString(), "0.00");
+    EXPECT_TRUE(records(user).isEmpty());
+    EXPECT_EQ(taskStatuses(call("GET", "/activity/bonus/recommendTask", {}, user.token)).value("task:kyc"), "FINISH");
 }
 
 // The Bonus messages tell the ledger's credits, each once and at its time; a new user has
@@ -293,7 +306,7 @@ TEST_F(BonusDeskTest, BonusMessagesFollowTheLedger) {
     };
     EXPECT_TRUE(bonusMessages().isEmpty()) << "nothing was credited";
     EXPECT_EQ(info(user).value("bonus").toString(), "0.00");
-    approveIdentity(user.id);
+    deposit(openAccount(user, sandbox::AccountType::Live), "100");
     const QJsonArray records = this->records(user);
     ASSERT_EQ(records.size(), 1);
     for (int i = 0; i < 2; ++i) {

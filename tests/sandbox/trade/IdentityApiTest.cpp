@@ -27,6 +27,14 @@ namespace {
 
 class IdentityApi : public trade_test::TradeFixture {
 protected:
+    // The user's system messages, newest first.
+    QJsonArray systemMessages(const User& user) {
+        return call("GET", "/front/message/list", {{"type", "SYSTEM"}, {"pageNo", 1}, {"pageSize", 20}}, user.token)
+            .value("data")
+            .toObject()
+            .value("list")
+            .toArray();
+    }
     // A picture as the upload endpoint stores it; its address on the app's port. It is the
     // upload of the user who next submits it.
     QString uploadedPicture() {
@@ -162,6 +170,12 @@ TEST_F(IdentityApi, ReviewDecidesAndApprovalFreesTheLiveAccount) {
               "30");
     EXPECT_TRUE(engine().isUnderReview(live));
     EXPECT_TRUE(reload(live).credit.isZero()) << "a rejection grants nothing";
+    // The user is told the reason in the system messages, with the way back to the form.
+    QJsonObject told = systemMessages(user).first().toObject();
+    EXPECT_EQ(told.value("title").toString(), "Identity check not passed");
+    EXPECT_EQ(told.value("content").toString(),
+              "Your identity documents were not accepted: The photo is blurred. Please correct them and submit again.");
+    EXPECT_EQ(told.value("link").toString(), "ovrin://qvx/account/kyc");
 
     // Submitted again after the rejection, then approved.
     ASSERT_EQ(code(submit(user, submission("SG", 40, "S7654321"))), 200);
@@ -174,6 +188,10 @@ TEST_F(IdentityApi, ReviewDecidesAndApprovalFreesTheLiveAccount) {
     for (const sandbox::FundFlow& flow : store().fundFlows(live.id, 0, 0, 0, 100))
         granted += flow.type == "CASH_BONUS";
     EXPECT_EQ(granted, 1);
+    told = systemMessages(user).first().toObject();
+    EXPECT_EQ(told.value("title").toString(), "Identity verified");
+    EXPECT_EQ(told.value("content").toString(),
+              "Your identity has been verified. A cash bonus of 30.00 USD has been added to your live account.");
     EXPECT_EQ(code(control("POST", "identity/review", {{"userId", user.id}, {"result", "APPROVED"}})), 400);
     EXPECT_EQ(reload(live).credit, sandbox::ExactDecimal::of("30"));
     const QJsonObject kept = control("GET", "identity/submission", {{"userId", user.id}}).value("data").toObject();

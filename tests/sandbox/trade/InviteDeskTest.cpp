@@ -179,7 +179,8 @@ TEST_F(InviteDeskTest, TheFriendsWhoHelpAreTheInviteesWhoTradedThisMonth) {
     const QJsonObject bonus = data(call("GET", "/activity/bonus/bonusInfo", {}, user.token));
     EXPECT_EQ(bonus.value("friendCount").toString(), "2");
     EXPECT_EQ(bonus.value("friendBonus").toString(), "40.00");
-    EXPECT_EQ(bonus.value("convertibleBonus").toString(), "40.00") << "40 unlocked of the 50 available (identity and deposit)";
+    EXPECT_EQ(bonus.value("convertibleBonus").toString(), "20.00")
+        << "the friends unlock 40, of which the 20 available (the deposit task) can be exchanged";
 }
 
 TEST_F(InviteDeskTest, TheCouponDotFollowsTheCouponsThatCanBeClaimed) {
