@@ -25,6 +25,7 @@
 #include "platform/ui/list/CollectionView.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/overlay/Keyboard.h"
+#include "platform/ui/view/Button.h"
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
