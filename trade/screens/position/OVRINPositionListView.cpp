@@ -262,6 +262,6 @@ void OVRINPositionListView::ovrin_showFollowAlert(const OVRINTradePositionModelP
                 ovrin_startPullDownRefresh(self->m_tableView);
                 return;
             }
-            showHUDMessage(self, result.responseMessage);
+            OVRINBaseNetServicezqv::tellIfFailed(result, self);
         });
 }
