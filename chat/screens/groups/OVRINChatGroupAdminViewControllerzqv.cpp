@@ -7,6 +7,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
@@ -127,7 +128,7 @@ void OVRINChatGroupAddAdminViewControllerzqv::ovrin_request() {
         platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
             if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view());
                 return;
             }
             showHUDMessage(view(), NSLocalizedString(QStringLiteral("Msg_Successful")));

@@ -5,6 +5,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/image/Images.h"
@@ -260,7 +261,7 @@ void OVRINChatGroupDeleteMemberViewControllerzqv::ovrin_deleteMember() {
         QString::number(groupId), ids, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             if (!result.isSuccess()) {
                 dismissHUDLoading(view());
-                showHUDMessage(view(), result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view());
                 return;
             }
             chat_groups::postMembersChanged();

@@ -5,6 +5,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Guarded.h"
@@ -113,7 +114,7 @@ void OVRINChatGroupIntroduceViewControllerzqv::ovrin_save() {
         platform::guarded(this, [this, text](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
             if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view());
                 return;
             }
             showHUDSuccess(view(), NSLocalizedString(QStringLiteral("Msg_Successful")));

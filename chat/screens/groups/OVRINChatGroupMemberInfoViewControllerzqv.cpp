@@ -7,6 +7,7 @@
 #include "chat/core/service/OVRINChatConversationScreen.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/TypeRegistry.h"
@@ -147,7 +148,7 @@ void OVRINChatGroupMemberInfoViewControllerzqv::ovrin_updateInfo(const QString& 
             if (!result.isSuccess()) {
                 // A refused remark is told, and the member keeps the one the server has.
                 model.remark = kept;
-                showHUDMessage(view(), result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view());
                 return;
             }
             chat_groups::postMembersChanged();
@@ -166,7 +167,7 @@ void OVRINChatGroupMemberInfoViewControllerzqv::ovrin_updateBanned(bool banned) 
                 model.banned = banned;
             } else {
                 // A refused change shows why and puts the switch back.
-                showHUDMessage(view(), result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view());
             }
             ovrin_handleDatas();
         }));
@@ -183,7 +184,7 @@ void OVRINChatGroupMemberInfoViewControllerzqv::ovrin_updateMemberGroupRole(bool
                 chat_groups::postMembersChanged();
                 model.roleId = admin ? 2 : 3;
             } else {
-                showHUDMessage(view(), result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view());
             }
             ovrin_handleDatas();
         }));
@@ -214,7 +215,7 @@ void OVRINChatGroupMemberInfoViewControllerzqv::ovrin_delete() {
         QString::number(groupId), {QString::number(model.imUserId)}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
             if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view());
                 return;
             }
             showHUDMessage(view(), memberInfoText("Msg_Successful"));

@@ -5,6 +5,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Guarded.h"
@@ -160,7 +161,7 @@ void OVRINChatGroupMuteSettingViewControllerzqv::ovrin_groupMuteStatus(bool on) 
                 return;
             }
             // A refused change shows why and puts the switch back.
-            showHUDMessage(view(), result.responseMessage);
+            OVRINBaseNetServicezqv::tellIfFailed(result, view());
             if (header)
                 header->setOn(!on);
         }));
@@ -174,7 +175,7 @@ void OVRINChatGroupMuteSettingViewControllerzqv::ovrin_unmute(const OVRINChatGro
         platform::guarded(this, [this, imUserId](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
             if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view());
                 return;
             }
             chat_groups::postMembersChanged();

@@ -13,6 +13,7 @@
 #include "chat/core/media/OVRINChatToolszqv.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "platform/core/Guarded.h"
@@ -205,7 +206,7 @@ void OVRINChatGroupSettingViewControllerzqv::ovrin_updateRequest(bool postCatego
             dismissHUDLoading(view());
             if (!result.isSuccess()) {
                 // A refused change shows why and the switches go back to the server's state.
-                showHUDMessage(view(), result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view());
                 ovrin_request();
                 return;
             }
@@ -224,7 +225,7 @@ void OVRINChatGroupSettingViewControllerzqv::ovrin_updateGroupInfo(const QVarian
                 dismissHUDLoading(view());
             if (!result.isSuccess()) {
                 if (showLoading)
-                    showHUDMessage(view(), result.responseMessage);
+                    OVRINBaseNetServicezqv::tellIfFailed(result, view());
                 return;
             }
             ovrin_handleDatas();

@@ -6,6 +6,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -137,7 +138,7 @@ void OVRINChatSettingViewControllerzqv::ovrin_updateInfo() {
             dismissHUDLoading(view());
             if (!result.isSuccess()) {
                 // A refused change shows why and the rows go back to the server's state.
-                showHUDMessage(view(), result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view());
                 ovrin_requestInfo();
                 return;
             }
@@ -156,7 +157,7 @@ void OVRINChatSettingViewControllerzqv::ovrin_delelteSession() {
                      dismissHUDLoading(view());
                      if (!result.isSuccess()) {
                          // The chat stays, and the page says why.
-                         showHUDMessage(view(), result.responseMessage);
+                         OVRINBaseNetServicezqv::tellIfFailed(result, view());
                          return;
                      }
                      showHUDMessage(view(), privateText("Msg_Successful"));

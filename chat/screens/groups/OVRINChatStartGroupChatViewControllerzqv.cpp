@@ -6,6 +6,7 @@
 #include "chat/core/service/OVRINChatNetServicezqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/ZQHDeviceInfo.h"
@@ -276,7 +277,7 @@ void OVRINChatStartGroupChatViewControllerzqv::createWithAvatar(const QString& n
         name, imageUrl, groupUserList(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
             if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view());
                 return;
             }
             showHUDMessage(view(), NSLocalizedString(QStringLiteral("Msg_Successful")));
@@ -294,7 +295,7 @@ void OVRINChatStartGroupChatViewControllerzqv::ovrin_addToGroup() {
         QString::number(groupId), groupUserList(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
             if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, view());
                 return;
             }
             showHUDMessage(view(), NSLocalizedString(QStringLiteral("Msg_Successful")));

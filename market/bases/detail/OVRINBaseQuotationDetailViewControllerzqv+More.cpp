@@ -5,6 +5,7 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINCommonSwitchManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINCommonNetService.h"
 #include "market/bases/detail/OVRINBaseQuotationDetailViewControllerzqv.h"
 #include "market/core/aitracking/OVRINTrackingManagerzqv.h"
@@ -127,7 +128,7 @@ void OVRINBaseQuotationDetailViewControllerzqv::ovrin_updateSymbolSubscribeStatu
             dismissHUDLoading(self->view());
             if (!result.isSuccess()) {
                 // A refused change is told, and the switch goes back.
-                showHUDMessage(self->view(), result.responseMessage);
+                OVRINBaseNetServicezqv::tellIfFailed(result, self->view());
                 if (refused)
                     refused();
             } else if (type == kSubscribeAnalysis) {

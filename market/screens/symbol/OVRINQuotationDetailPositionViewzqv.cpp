@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
@@ -421,7 +422,7 @@ void OVRINQuotationDetailPositionViewzqv::ovrin_close(const OVRINTradePositionMo
             if (!result.isSuccess()) {
                 // A refusal is told where the user tapped; the row stays.
                 if (controller)
-                    showHUDMessage(controller->view(), result.responseMessage);
+                    OVRINBaseNetServicezqv::tellIfFailed(result, controller->view());
                 return;
             }
             OVRINTradeAccountManagerzqv::shardManager().removePosition(position);
@@ -440,7 +441,7 @@ void OVRINQuotationDetailPositionViewzqv::ovrin_closePending(const OVRINSymbolPe
                 dismissHUDLoading(controller->view());
             if (!result.isSuccess()) {
                 if (controller)
-                    showHUDMessage(controller->view(), result.responseMessage);
+                    OVRINBaseNetServicezqv::tellIfFailed(result, controller->view());
                 return;
             }
             if (auto* page = qobject_cast<OVRINQuotationDetailPagerControllerzqv*>(controller.data()))

@@ -25,6 +25,7 @@
 #include "platform/ui/view/Label.h"
 #include "tests/chat/ChatScreenSupport.h"
 #include "ui/list/OVRINSwitchzqv.h"
+#include "ui/state/UIView+Hud.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -455,6 +456,64 @@ TEST_F(ChatGroups, MutingFromTheMemberPageShowsOnTheMuteSettings) {
     tapButton(tr("Chat_Group_Unmute"));
     EXPECT_TRUE(testing_support::spinUntil([&] { return mute->mutedMembers().isEmpty(); }));
     EXPECT_FALSE(serverMember(group.groupId, group.member.imUserId)->banned);
+}
+
+TEST_F(ChatGroups, AMemberActionTheServerRefusesSaysWhyEvenWithoutTheServersWords) {
+    const TestGroup group = makeGroup();
+    auto settings = openGroupSettings(group);
+    const OVRINChatGroupMemberInfoModelzqv member = *serverMember(group.groupId, group.member.imUserId);
+    OVRINChatGroupMemberInfoViewControllerzqv::pushForMember(settings.get(), settings->infoModel(), member, group.groupId);
+    settle();
+    auto info = std::dynamic_pointer_cast<OVRINChatGroupMemberInfoViewControllerzqv>(navigation->viewControllers().last());
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return info->loaded(); }));
+
+    struct Action {
+        const char* name;
+        const char* path;
+        std::function<void()> run;
+    };
+    const QList<Action> actions{
+        {"a remark", "/chat/private/updateSetInfo", [&] { info->ovrin_updateInfo(QStringLiteral("Desk lead")); }},
+        {"a mute", "/chat/group/updateBannedStatus", [&] { info->ovrin_updateBanned(true); }},
+        {"a rank", "/chat/group/updateGroupMemberRole", [&] { info->ovrin_updateMemberGroupRole(true); }},
+        {"a removal", "/chat/group/deleteMember", [&] { info->ovrin_delete(); }},
+    };
+    struct Refusal {
+        const char* name;
+        QString body;
+        QString told;
+    };
+    const QList<Refusal> refusals{
+        {"without a message", QStringLiteral(R"({"code":803})"), tr("Net_Error")},
+        {"with a message", QStringLiteral(R"({"code":803,"msg":"Not for this group"})"), QStringLiteral("Not for this group")},
+        {"as a page", QStringLiteral("<html>down</html>"), tr("Net_Error")},
+    };
+    for (const Action& action : actions) {
+        for (const Refusal& refusal : refusals) {
+            const std::string what = std::string(action.name) + ", " + refusal.name;
+            ASSERT_TRUE(sandbox().clearHttpFaults());
+            // Answered in the server's stead: the server itself never sees the request.
+            ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"},
+                                                {"status", 200},
+                                                {"body", refusal.body},
+                                                {"contentType", "application/json"},
+                                                {"path", action.path}}))
+                << what;
+            dismissHUDLoading(info->view());
+            ASSERT_TRUE(testing_support::spinUntil([&] { return !shownTexts().contains(refusal.told); })) << what;
+            action.run();
+            EXPECT_TRUE(testing_support::spinUntil([&] { return shownTexts().contains(refusal.told); })) << what;
+            EXPECT_EQ(navigation->viewControllers().last(), info) << what;
+        }
+    }
+    ASSERT_TRUE(sandbox().clearHttpFaults());
+    // Nothing the server refused took hold.
+    const auto kept = serverMember(group.groupId, group.member.imUserId);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_FALSE(kept->banned);
+    EXPECT_EQ(kept->roleId, member.roleId);
+    EXPECT_EQ(info->model.remark, member.remark);
 }
 
 TEST_F(ChatGroups, RemovingAsksFirstAndTakesOnlyTheTickedMembers) {

@@ -180,6 +180,77 @@ TEST_F(PendingOrders, ASuccessAnsweredAfterItsSheetClosedStillReachesTheList) {
     EXPECT_TRUE(serverOrders().isEmpty());
 }
 
+TEST_F(PendingOrders, AChangeTheServerRefusesIsToldOnItsSheetEvenWithoutTheServersWords) {
+    auto list = showList();
+    struct Action {
+        const char* name;
+        const char* path;
+        // Opens the action's sheet from the list and confirms it; answers the sheet.
+        std::function<OVRINBaseAlertSheetViewzqv*()> run;
+    };
+    const QList<Action> actions{
+        {"a new price", "/trade/pending/update",
+         [&]() -> OVRINBaseAlertSheetViewzqv* {
+             list->ovrin_updatePending(list->orders().first());
+             OVRINPendingEditViewzqv* edit = nullptr;
+             EXPECT_TRUE(testing_support::spinUntil([&] { return (edit = shownSheet<OVRINPendingEditViewzqv>()) != nullptr; }));
+             if (!edit || !testing_support::spinUntil([&] { return edit->pendingPriceCell() != nullptr; }))
+                 return nullptr;
+             platform::TextField* field = edit->pendingPriceCell()->limitView()->textField();
+             field->setText(QStringLiteral("1.08900"));
+             field->sendActions(platform::ControlEvent::EditingChanged);
+             EXPECT_TRUE(testing_support::spinUntil(
+                 [&] { return driver->widgetAt(driver->centerOf(edit->confirmButton())) == edit->confirmButton(); }));
+             tap(edit->confirmButton());
+             return edit;
+         }},
+        {"a cancel", "/trade/pending/cancel",
+         [&]() -> OVRINBaseAlertSheetViewzqv* {
+             list->ovrin_cancelPendingModel(list->orders().first());
+             OVRINPendingCancelViewzqv* cancel = nullptr;
+             EXPECT_TRUE(testing_support::spinUntil([&] { return (cancel = shownSheet<OVRINPendingCancelViewzqv>()) != nullptr; }));
+             if (!cancel)
+                 return nullptr;
+             tap(cancel->confirmButton());
+             return cancel;
+         }},
+    };
+    struct Refusal {
+        const char* name;
+        QString body;
+        QString told;
+    };
+    const QList<Refusal> refusals{
+        {"without a message", QStringLiteral(R"({"code":803})"), NSLocalizedString(QStringLiteral("Net_Error"))},
+        {"with a message", QStringLiteral(R"({"code":803,"msg":"Market closed"})"), QStringLiteral("Market closed")},
+    };
+    for (const Action& action : actions) {
+        for (const Refusal& refusal : refusals) {
+            const std::string what = std::string(action.name) + ", " + refusal.name;
+            ASSERT_TRUE(sandbox().clearHttpFaults());
+            // Answered in the server's stead: the server itself never sees the request.
+            ASSERT_TRUE(sandbox().addHttpFault({{"action", "status"},
+                                                {"status", 200},
+                                                {"body", refusal.body},
+                                                {"contentType", "application/json"},
+                                                {"path", action.path}}))
+                << what;
+            OVRINBaseAlertSheetViewzqv* sheet = action.run();
+            ASSERT_NE(sheet, nullptr) << what;
+            EXPECT_TRUE(testing_support::spinUntil([&] { return showsText(refusal.told); })) << what;
+            EXPECT_TRUE(shownSheet<OVRINBaseAlertSheetViewzqv>() == sheet) << what << ": the sheet stays to try again";
+            sheet->doDismissAlertAndSheetView();
+            delete sheet;
+            ASSERT_TRUE(testing_support::spinUntil([&] { return !showsText(refusal.told); })) << what;
+        }
+    }
+    ASSERT_TRUE(sandbox().clearHttpFaults());
+    const QList<OVRINTradePendingModelPtr> kept = serverOrders();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first()->pendingPrice, "1.09000");
+    EXPECT_EQ(list->orders().first()->pendingPrice, "1.09000");
+}
+
 TEST_F(PendingOrders, APriceMoveFillsTheOrderWhichLeavesTheListForThePositions) {
     auto list = showList();
     setBid(kPendingEurUsd, QStringLiteral("1.08900"));

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
@@ -165,7 +166,7 @@ void OVRINDemoAccountExpiredSheetView::requestToExtendDuration() {
                 dismissHUDLoading(view);
             if (!result.isSuccess()) {
                 if (view)
-                    showHUDMessage(view, result.responseMessage);
+                    OVRINBaseNetServicezqv::tellIfFailed(result, view);
                 return;
             }
             OVRINTradeAccountManagerzqv::shardManager().ovrin_syncOpenInfoAndAccountList();

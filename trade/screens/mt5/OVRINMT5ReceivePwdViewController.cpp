@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Guarded.h"
@@ -120,8 +121,7 @@ void OVRINMT5ReceivePwdViewController::ovrin_getMT5PwdWityMobileType(bool bySms)
     const QString accountId = live ? live->accountId : QString();
     showHUDLoading(view());
     auto done = platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-        if (!result.isSuccess()) {
-            showHUDMessage(view(), result.responseMessage);
+        if (OVRINBaseNetServicezqv::tellIfFailed(result, view())) {
             return;
         }
         showHUDSuccess(view(), result.responseMessage);

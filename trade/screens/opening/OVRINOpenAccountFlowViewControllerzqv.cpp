@@ -1,6 +1,7 @@
 #include "trade/screens/opening/OVRINOpenAccountFlowViewControllerzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "rewards/core/bonus/OVRINBonusInfoManagerzqv.h"
@@ -108,8 +109,7 @@ void OVRINOpenAccountFlowViewControllerzqv::ovrin_openLiveAccount() {
         true, chosen ? chosen->proportion : QString(), platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             m_opening = false;
             dismissHUDLoading(view());
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view())) {
                 return;
             }
             showOpenedAlert();

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
@@ -174,7 +175,7 @@ void OVRINPendingCancelViewzqv::ovrin_onConfirmAction() {
                 dismissHUDLoading(self);
             if (!result.isSuccess()) {
                 if (self)
-                    showHUDMessage(self, result.responseMessage);
+                    OVRINBaseNetServicezqv::tellIfFailed(result, self);
                 return;
             }
             // The order is gone: its list follows even when the sheet was closed first.

@@ -1,6 +1,7 @@
 #include "trade/screens/pending/OVRINPendingEditViewzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/OVRINDispatchGroupzqv.h"
 #include "foundation/util/UIView+ZOZezu.h"
@@ -249,7 +250,7 @@ void OVRINPendingEditViewzqv::confirm() {
                 dismissHUDLoading(self);
             if (!result.isSuccess()) {
                 if (self)
-                    showHUDMessage(self, result.responseMessage);
+                    OVRINBaseNetServicezqv::tellIfFailed(result, self);
                 return;
             }
             // The change took effect: the record and its list follow it even when the

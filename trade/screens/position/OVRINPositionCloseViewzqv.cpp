@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIView+ZOZezu.h"
@@ -248,7 +249,7 @@ void OVRINPositionCloseViewzqv::ovrin_onConfirmAction() {
                                             block(lots);
                                     });
                                 } else {
-                                    showHUDMessage(self, result.responseMessage);
+                                    OVRINBaseNetServicezqv::tellIfFailed(result, self);
                                 }
                             });
     // A refused pre-check sends nothing and calls nothing back: the indicator goes here.

@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINGeneralConfigSettingzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
@@ -223,8 +224,7 @@ void OVRINPositionListView::ovrin_closePosition(const OVRINTradePositionModelPtr
         QPointer<platform::ViewController> host(top);
         ::close(OVRINTradeAccountManagerzqv::shardManager(), position, position->volume, top,
                 [host](const OVRINResponseResultzqv& result) {
-                    if (!result.isSuccess())
-                        showHUDMessage(host ? host->view() : nullptr, result.responseMessage);
+                    OVRINBaseNetServicezqv::tellIfFailed(result, host ? host->view() : nullptr);
                 });
         return;
     }
@@ -262,6 +262,6 @@ void OVRINPositionListView::ovrin_showFollowAlert(const OVRINTradePositionModelP
                 ovrin_startPullDownRefresh(self->m_tableView);
                 return;
             }
-            showHUDMessage(self, result.responseMessage);
+            OVRINBaseNetServicezqv::tellIfFailed(result, self);
         });
 }

@@ -1,6 +1,7 @@
 #include "trade/screens/position/OVRINPositionSettingViewzqv.h"
 
 #include "config/OVRINAnalyticszqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
@@ -135,7 +136,7 @@ void OVRINPositionSettingViewzqv::confirm() {
                 dismissHUDLoading(self);
             if (!result.isSuccess()) {
                 if (self)
-                    showHUDMessage(self, result.responseMessage);
+                    OVRINBaseNetServicezqv::tellIfFailed(result, self);
                 return;
             }
             position->sl = sl;

@@ -2,6 +2,7 @@
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
@@ -37,7 +38,7 @@ void showRefusal(platform::ViewController& page, const OVRINResponseResultzqv& r
             ->showAlertViewStyleOnParentController(&page);
         return;
     }
-    showHUDMessage(page.view(), result.responseMessage);
+    OVRINBaseNetServicezqv::tellIfFailed(result, page.view());
 }
 
 void checkNoOpenPositions(platform::ViewController& page, std::function<void()> proceed) {

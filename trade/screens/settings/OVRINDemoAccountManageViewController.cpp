@@ -5,6 +5,7 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
@@ -297,8 +298,7 @@ void OVRINDemoAccountManageViewController::requestToExtendDuration() {
     OVRINTradeNetServicezqv::resetDemoExpireTimeWithModelClass(
         OVRINModelClass{}, platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view())) {
                 return;
             }
             // The new expiry lives in the account list: it is reloaded before the header.

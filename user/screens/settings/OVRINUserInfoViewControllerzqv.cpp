@@ -5,6 +5,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/core/Guarded.h"
@@ -274,10 +275,8 @@ void OVRINUserInfoViewControllerzqv::ovrin_updateUserInfoWithProfilePhoto(const 
         std::nullopt, std::nullopt, address, OVRINModelClass{},
         platform::guarded(this, [this, address](const OVRINResponseResultzqv& result) {
             dismissHUDLoading(view());
-            if (!result.isSuccess()) {
-                showHUDMessage(view(), result.responseMessage);
+            if (OVRINBaseNetServicezqv::tellIfFailed(result, view()))
                 return;
-            }
             OVRINUserManagerzqv& session = OVRINUserManagerzqv::sharedManager();
             if (const OVRINUserManagerzqv::UserPtr user = session.user()) {
                 auto changed = std::make_shared<OVRINUserModelzqv>(*user);

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/util/DecimalOperations.h"
 #include "market/screens/quotes/rows/OVRINSymbolListPositionViewCellzqv.h"
 #include "market/screens/quotes/rows/QuoteRowMetrics.h"
@@ -181,7 +182,7 @@ void OVRINSymbolListPositionViewzqv::ovrin_close(const OVRINTradePositionModelPt
                                }
                                // Told where the user tapped; the position stays in the list.
                                if (controller)
-                                   showHUDMessage(controller->view(), result.responseMessage);
+                                   OVRINBaseNetServicezqv::tellIfFailed(result, controller->view());
                            });
 }
 
