@@ -5,6 +5,7 @@
 #include "genius/screens/cells/GeniusNavigation.h"
 #include "genius/screens/cells/GeniusPagedList.h"
 #include "genius/screens/cells/OVRINHomeGeniusFollowTableViewCellzqv.h"
+#include "genius/screens/copy/OVRINGeniusFollowViewzqv.h"
 #include "genius/screens/feed/FeedStyle.h"
 #include "genius/screens/feed/OVRINGeniusFollowFilterViewzqv.h"
 #include "genius/screens/feed/OVRINGeniusFollowTableViewHeaderzqv.h"
@@ -88,6 +89,39 @@ void OVRINGeniusFollowViewControllerzqv::viewDidLoad() {
                                                                   if (shown)
                                                                       shown->reloadData();
                                                               });
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, OVRINGeniusFollowViewzqv::kCopiedNotification, [this](const platform::Notification& note) {
+            ovrin_recountCopiers(note.userInfo.value(QStringLiteral("followOrderId")).toString());
+        });
+}
+
+// A copy of a listed order: its row shows the copiers as the back end counts them now,
+// the rest of the list (and the page reached) stays.
+void OVRINGeniusFollowViewControllerzqv::ovrin_recountCopiers(const QString& followOrderId) {
+    if (followOrderId.isEmpty())
+        return;
+    bool listed = false;
+    for (int row = 0; row < int(dataSourceArray().size()) && !listed; ++row) {
+        const OVRINGeniusFollowListModelPtr order = orderAt(row);
+        listed = order && order->followOrderId == followOrderId;
+    }
+    if (!listed)
+        return;
+    QPointer<OVRINGeniusFollowViewControllerzqv> self(this);
+    OVRINGeniusNetServicezqv::ovrin_geniusOrderDetailWithModelClass(
+        OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(), followOrderId,
+        [self, followOrderId](const OVRINResponseResultzqv& result) {
+            const auto* fresh = result.responseCode == 200 ? result.responseDataAs<OVRINGeniusFollowListModelPtr>() : nullptr;
+            if (!self || !fresh || !*fresh)
+                return;
+            for (int row = 0; row < int(self->dataSourceArray().size()); ++row) {
+                const OVRINGeniusFollowListModelPtr order = self->orderAt(row);
+                if (!order || order->followOrderId != followOrderId)
+                    continue;
+                order->followPeopleCount = (*fresh)->followPeopleCount;
+                self->tableView()->reloadRows({platform::IndexPath(0, row)}, false);
+            }
+        });
 }
 
 void OVRINGeniusFollowViewControllerzqv::ovrin_setupViews() {

@@ -62,6 +62,7 @@ public:
     void ovrin_requestFirstPage();
     void ovrin_requestList();
     void ovrin_requestCateries();
+    void ovrin_recountCopiers(const QString& followOrderId);
 
     // The order of the row.
     OVRINGeniusFollowListModelPtr orderAt(int row) const;

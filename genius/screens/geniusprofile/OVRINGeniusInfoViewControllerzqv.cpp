@@ -5,6 +5,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "genius/screens/copy/OVRINGeniusFollowViewzqv.h"
 #include "genius/screens/performance/OVRINGeniusTradingPerformanceController.h"
 #include "genius/screens/geniusprofile/OVRINGeniusHistoryViewControllerzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusInfoHeaderViewzqv.h"
@@ -44,6 +45,12 @@ void OVRINGeniusInfoViewControllerzqv::viewDidLoad() {
     ovrin_request();
     platform::NotificationCenter::defaultCenter().addObserver(this, kUserLoginStateChangeNotification,
                                                               [this](const platform::Notification&) { ovrin_request(); });
+    // A copy adds a copier the back end counts at once: the header shows the new count.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, OVRINGeniusFollowViewzqv::kCopiedNotification, [this](const platform::Notification&) {
+            if (m_model && !geniusId.isEmpty())
+                requestProfile(false, true);
+        });
 }
 
 void OVRINGeniusInfoViewControllerzqv::setupHeader() { setHeader(headerView()); }
@@ -210,16 +217,18 @@ void OVRINGeniusInfoViewControllerzqv::switchRequest() {
     requestProfile(false);
 }
 
-void OVRINGeniusInfoViewControllerzqv::requestProfile(bool full) {
+void OVRINGeniusInfoViewControllerzqv::requestProfile(bool full, bool quiet) {
     QPointer<OVRINGeniusInfoViewControllerzqv> self(this);
     const quint64 serial = ++m_profileSerial;
     OVRINGeniusNetServicezqv::ovrin_geniusGeniusInfo(
         OVRINModelClass::of<OVRINGeniusInfoModelzqv>(), geniusId, masterType,
-        [self, serial, full](const OVRINResponseResultzqv& result) {
+        [self, serial, full, quiet](const OVRINResponseResultzqv& result) {
             // An older request answering late would show an outdated profile.
             if (!self || serial != self->m_profileSerial)
                 return;
             const auto* model = result.isSuccess() ? result.responseDataAs<OVRINGeniusInfoModelzqv>() : nullptr;
+            if (!model && quiet)
+                return;
             if (!model) {
                 self->showNetError();
                 emit self->profileAnswered(false);

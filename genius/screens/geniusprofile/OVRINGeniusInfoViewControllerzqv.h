@@ -72,7 +72,9 @@ private:
     void ovrin_setupViews();
     void ovrin_setupNavigationView();
     void ovrin_reload();
-    void requestProfile(bool full);
+    // full: with the loading overlay, the tabs built anew; quiet: a failure leaves the
+    // profile shown as it is.
+    void requestProfile(bool full, bool quiet = false);
     void showNetError();
     void setWatchState(bool watching);
 

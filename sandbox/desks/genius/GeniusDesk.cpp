@@ -312,7 +312,8 @@ bool GeniusDesk::followGenius(qint64 orderId) {
         const std::optional<TradeAccount> account = m_engine.store().account(position->accountId);
         const TradeOutcome<TradeDeal> reduced =
             account ? m_engine.closePosition(*account, copy.orderId, (position->volume - keep).toString(),
-                                             QStringLiteral("Partly closed with the genius's order"))
+                                             QStringLiteral("Partly closed with the genius's order"),
+                                             QStringLiteral("Copied order partly closed"))
                     : TradeOutcome<TradeDeal>(geniusRefusal(broker_terms::kOrderNotFound, QStringLiteral("No account")));
         if (!reduced.ok()) {
             inLine = false;

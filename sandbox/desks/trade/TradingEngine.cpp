@@ -380,7 +380,7 @@ TradeOutcome<TradeOrder> TradingEngine::placePending(const TradeAccount& account
 }
 
 TradeOutcome<TradeDeal> TradingEngine::closePosition(const TradeAccount& account, qint64 orderId, const QString& lotsText,
-                                                     const QString& reason) {
+                                                     const QString& reason, const QString& title) {
     std::optional<TradeOrder> position = m_store.order(orderId);
     if (!position || position->accountId != account.id || position->status != OrderStatus::Open)
         return tradeRefusal(broker_terms::kOrderNotFound, QStringLiteral("There is no such open position"));
@@ -423,7 +423,7 @@ TradeOutcome<TradeDeal> TradingEngine::closePosition(const TradeAccount& account
     });
     if (!stored)
         return tradeRefusal(500, QStringLiteral("The close could not be stored"));
-    publishResult(account.userId, QStringLiteral("SUCCESS"), QStringLiteral("Position closed"),
+    publishResult(account.userId, QStringLiteral("SUCCESS"), title.isEmpty() ? QStringLiteral("Position closed") : title,
                   tradeResultContent(*v->symbol, *deal, booked), kTradeHistoryLink);
     if (position->status == OrderStatus::Closed)
         emit positionClosed(position->id);

@@ -129,9 +129,10 @@ public:
     TradeOutcome<TradeOrder> openPosition(const TradeAccount& account, const MarketOrder& order);
     TradeOutcome<TradeOrder> placePending(const TradeAccount& account, const PendingOrder& order);
     // Closes the lots given (all of them when empty) at the market; the deal keeps the
-    // reason given ("Closed by you" when empty).
+    // reason given ("Closed by you" when empty) and the user's trade result the title given
+    // ("Position closed" when empty).
     TradeOutcome<TradeDeal> closePosition(const TradeAccount& account, qint64 orderId, const QString& lots,
-                                          const QString& reason = QString());
+                                          const QString& reason = QString(), const QString& title = QString());
     // Closes the whole of an open position, of whichever account, for a reason of the
     // server's, and tells its user with a trade result of that type and title.
     TradeOutcome<TradeDeal> closeForServer(qint64 orderId, const QString& reason, const QString& resultType,

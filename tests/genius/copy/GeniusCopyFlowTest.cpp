@@ -276,6 +276,18 @@ TEST_F(GeniusCopyFlow, FromTheRootTabsAUserFiltersTheFeedCopiesARowAndFindsTheCo
     tap(sheet->actionB());
     ASSERT_TRUE(testing_support::spinUntil([&] { return geniustest::GeniusScreenSuite::copiesOf(published).size() == 1; }, 10000));
     EXPECT_EQ(requestsTo(QStringLiteral("/trade/order/open")).last().value("price").toString(), bid) << "a sell at the bid";
+    // The row counts its new copier as the back end does, where the list stands.
+    const auto rowCopiers = [&]() -> QString {
+        for (platform::TableViewCell* cell : feed->tableView()->visibleCells())
+            if (auto* found = qobject_cast<OVRINHomeGeniusFollowTableViewCellzqv*>(cell);
+                found && found->model() && found->model()->followOrderId == published)
+                return found->followersButton()->currentTitle();
+        return QStringLiteral("no row");
+    };
+    EXPECT_TRUE(testing_support::spinUntil([&] { return rowCopiers() == "1"; }, 10000)) << rowCopiers().toStdString();
+    EXPECT_EQ(feed->orderAt(0)->followOrderId, published) << "the list kept its filter and order";
+    settleScreens();
+    render(QStringLiteral("genius-journey-feed-copied.png"));
     refreshPositionsAndCapital();
     ASSERT_EQ(manager().positionArray().size(), 1);
     EXPECT_EQ(manager().positionArray().first()->symbol, "BTCUSD");

@@ -286,6 +286,8 @@ TEST_F(GeniusProfilePages, ACopyFromTheLatestOrdersIsCountedOnItsCard) {
     ASSERT_TRUE(testing_support::spinUntil([&] { return cardOf() != nullptr; }, 10000));
     settleScreens();
     EXPECT_EQ(cardOf()->copiersLabel()->text(), counted(0));
+    const qint64 geniusCopiers = page->model()->followPeopleCount;
+    EXPECT_EQ(page->headerView()->followersL()->text(), QString::number(geniusCopiers));
 
     tap(cardOf()->copyButton());
     QWidget* understood = nullptr;
@@ -306,6 +308,13 @@ TEST_F(GeniusProfilePages, ACopyFromTheLatestOrdersIsCountedOnItsCard) {
     EXPECT_TRUE(testing_support::spinUntil([&] {
         return cardOf() && cardOf()->model()->followPeopleCount == 1 && cardOf()->copiersLabel()->text() == counted(1);
     }, 10000)) << (cardOf() ? cardOf()->copiersLabel()->text().toStdString() : std::string("no card"));
+    // The header counts the genius's new copier too, without the page being opened again.
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        return page->headerView()->followersL()->text() == QString::number(geniusCopiers + 1);
+    }, 10000)) << page->headerView()->followersL()->text().toStdString();
+    EXPECT_EQ(page->model()->followPeopleCount, geniusCopiers + 1);
+    settleScreens();
+    render(QStringLiteral("genius-profile-copied.png"));
 }
 
 TEST_F(GeniusProfilePages, TheShareButtonOffersTheCardWithTheUsersInviteLink) {

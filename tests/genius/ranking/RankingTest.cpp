@@ -19,6 +19,7 @@
 #include "genius/screens/traderecords/OVRINGeniusTranscationDataViewControllerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "platform/ui/image/ImageView.h"
+#include "platform/ui/view/Font.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "genius/screens/ranking/OVRINCommunityViewControllerzqv.h"
 #include "genius/screens/ranking/OVRINGeniusProfitRankViewControllerzqv.h"
@@ -554,6 +555,13 @@ TEST_F(Rankings, TheDataCardOfTheCommunityPageOpensTheUsersCopyTradingPages) {
     EXPECT_EQ(card->followingButton()->y(), 75);
     EXPECT_EQ(card->followingButton()->x(), 15);
     EXPECT_EQ(card->ordersButton()->geometry().right() + 1, card->width() - 15);
+    // Each entry's title is read whole in its own width, none cut short.
+    platform::Label probe;
+    probe.setFont(platform::Fonts::system(13));
+    for (platform::Button* entry : {card->followingButton(), card->recordsButton(), card->ordersButton()}) {
+        probe.setText(entry->currentTitle());
+        EXPECT_LE(probe.intrinsicContentSize().width(), entry->width()) << entry->currentTitle().toStdString();
+    }
     const QImage shot = platform::ScreenRender::render(card, 1.0);
     EXPECT_TRUE(shot.save(testing_support::renderPath(QStringLiteral("community-data-card.png"))));
     EXPECT_EQ(shot.pixelColor(30, 20), OVRINThemeManagerzqv::sharedManager().lightBackgroundColor) << "the grey band";

@@ -5,13 +5,16 @@
 
 #include "TradeFixture.h"
 
+#include "platform/network/StompClient.h"
 #include "sandbox/desks/genius/GeniusDesk.h"
 #include "sandbox/desks/market/MarketSimulator.h"
 #include "sandbox/desks/trade/TradeStore.h"
+#include "sandbox/transport/stomp/StompBroker.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 
 namespace {
@@ -497,6 +500,46 @@ TEST_F(GeniusDeskTest, AGeniussPartialCloseTakesTheSameShareOfEveryCopy) {
                && store().order(least)->status == sandbox::OrderStatus::Closed;
     }));
     EXPECT_EQ(store().dealsOfOrder(small).size(), 3);
+}
+
+TEST_F(GeniusDeskTest, TheCopiersTradeResultsNameTheCopyForThePartialAndTheFullClose) {
+    setBid("EURUSD", "1.10000");
+    const QString published = publishAsGenius("EURUSD", "BUY", "1");
+    const Copier c = copier();
+    const QString topic = QStringLiteral("/topic/login_") + c.user.id;
+    platform::StompClient client(QUrl(QStringLiteral("ws://127.0.0.1:%1/webSocket/market").arg(server().port())), {}, false);
+    bool connected = false;
+    client.connectWithHeaders({{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + c.user.token}},
+                              [&](const std::optional<platform::StompFrame>& frame, const QString& error) {
+                                  connected = frame.has_value() && error.isNull();
+                              });
+    ASSERT_TRUE(testing_support::spinUntil([&] { return connected; }));
+    QList<QJsonObject> results;
+    const platform::StompSubscription subscription = client.subscribe(
+        topic, [&](const platform::StompFrame& m) { results.append(QJsonDocument::fromJson(m.body).object()); });
+    ASSERT_TRUE(subscription.isValid());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return server().marketBroker()->hasSubscriber(topic); }));
+
+    ASSERT_TRUE(data(copy(c, published, "EURUSD", "BUY", "0.30")).value("orderId").toInteger());
+    ASSERT_TRUE(testing_support::spinUntil([&] { return results.size() == 1; }));
+    EXPECT_EQ(results.at(0).value("title").toString(), "Position opened");
+
+    struct Step {
+        const char* volume; // the genius's lots closed, all when empty
+        const char* title;
+    };
+    for (const Step& step : {Step{"0.5", "Copied order partly closed"}, Step{"", "Copied order closed"}}) {
+        QJsonObject body{{"followOrderId", published}};
+        if (*step.volume)
+            body.insert("volume", step.volume);
+        const qsizetype before = results.size();
+        ASSERT_EQ(code(control("POST", "genius/close", body)), 200) << step.title;
+        ASSERT_TRUE(testing_support::spinUntil([&] { return results.size() == before + 1; })) << step.title;
+        EXPECT_EQ(results.last().value("type").toString(), "SUCCESS") << step.title;
+        EXPECT_EQ(results.last().value("title").toString(), step.title);
+        EXPECT_TRUE(results.last().value("content").toString().startsWith("EURUSD Buy "))
+            << results.last().value("content").toString().toStdString();
+    }
 }
 
 TEST_F(GeniusDeskTest, ACopyTheBrokerWouldNotCloseIsTriedAgain) {
