@@ -107,9 +107,13 @@ void Label::textChanged(bool sizeMayHold) {
     for (const auto& run : m_text.runs())
         m_hasLinks = m_hasLinks || run.attributes.link.has_value();
     // A one-line text that changed and kept its size (a price that ticks) asks for no new
-    // layout; neither does one whose size nobody read since the last change (a label
-    // whose constraints fix its size), since every reader of the size asks for it again.
-    const bool sizeHeld = sizeMayHold && m_lines == 1 && (before.width() == -2 || intrinsicContentSize() == before);
+    // layout: its size, and what it gives any width, stay as they were. Its size is taken
+    // at each such change, so that the next one has it to compare with.
+    bool sizeHeld = false;
+    if (sizeMayHold && m_lines == 1) {
+        const QSize after = intrinsicContentSize();
+        sizeHeld = before.width() > -2 && after == before;
+    }
     if (!sizeHeld)
         invalidateIntrinsicContentSize();
     update();
