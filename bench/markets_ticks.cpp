@@ -2,7 +2,8 @@
 // while every symbol of the sandbox ticks. Each iteration is one frame of 1/60 s: the
 // ticks of that frame go, as MESSAGE frames, through the market socket's STOMP client to
 // every listener (the six category pages apply each tick to their symbols and redraw the
-// row in sight that shows it), then the window is rendered offscreen into an image.
+// row in sight that shows it), then the loop turns and the window repaints what the ticks
+// changed into its backing store, as the running app does (bench/support/WindowFrames.h).
 //
 //   BM_MarketsTicks/<rate>/<style>/<sight>
 //     rate 1   the sandbox's fastest tick rate: a market step every millisecond, one tick
@@ -15,10 +16,11 @@
 // Counters: ticks/s applied; rows/s redrawn (a row in sight whose symbol ticked is drawn
 // once in its frame, however often it ticked); frame_ms (ticks and rendering of one frame;
 // a frame keeps up under 16.7 ms) split into ticks_ms (the ticks to the listeners) and
-// paint_ms (the rows drawn again, layout and rendering the whole window); and the ticks,
+// paint_ms (the turn of the loop in which the window repaints the changed rows); and the ticks,
 // the ticks of rows in sight and the rows drawn of one frame.
 
 #include "bench/support/SandboxMarketBench.h"
+#include "bench/support/WindowFrames.h"
 #include "foundation/socket/OVRINWebSocketzqv.h"
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 #include "market/screens/quotes/OVRINMarketsViewControllerzqv.h"
@@ -39,7 +41,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
 #include <memory>
@@ -56,7 +57,7 @@ struct MarketsScreen : benchsupport::SandboxMarketBench {
     std::shared_ptr<OVRINQuotationViewControllerzqv> root;
     std::shared_ptr<OVRINSymbolListViewControllerzqv> forex;
     QList<QByteArray> frames; // kStepsPrepared market steps, one MESSAGE frame per symbol each
-    QImage image{390, 844, QImage::Format_ARGB32_Premultiplied};
+    std::unique_ptr<benchsupport::WindowFrames> windowFrames;
 
     MarketsScreen() {
         platform::AppPaths::setDataDir(data.path());
@@ -84,12 +85,15 @@ struct MarketsScreen : benchsupport::SandboxMarketBench {
         });
         forex = root->markets()->categoryPage(0);
         waitUntil([this] { return !forex->symbols().first()->ask.isEmpty(); });
+        windowFrames = std::make_unique<benchsupport::WindowFrames>(*window);
+        windowFrames->draw();
 
         const QString topic = market_topics::allTicks(QString());
         const QByteArray subscription = socket.webSocket()->ovrin_subTaskWithTopic(topic)->taskIdentifer.toUtf8();
         frames = benchsupport::tickFrames(subscription, int(kStepsPrepared * sandbox::marketSymbols().size()));
     }
     ~MarketsScreen() override {
+        windowFrames.reset();
         forex.reset();
         window.reset();
         root.reset();
@@ -137,6 +141,7 @@ void BM_MarketsTicks(benchmark::State& state) {
     QSet<qsizetype> drawn;
     qint64 tickNs = 0;
     qint64 paintNs = 0;
+    qint64 missedFrames = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
         clock.start();
@@ -153,14 +158,17 @@ void BM_MarketsTicks(benchmark::State& state) {
         ticks += ticksPerFrame;
         tickNs += clock.nsecsElapsed();
         clock.start();
-        QCoreApplication::processEvents();
-        screen.window->render(&screen.image);
+        const bool repainted = screen.windowFrames->draw();
         paintNs += clock.nsecsElapsed();
+        if (!drawn.isEmpty() && !repainted)
+            ++missedFrames;
     }
     screen.root->markets()->setPageInSight(true);
     const quint64 received = OVRINQuotationSocketzqv::sharedInstance().priceStream().received() - receivedBefore;
     if (received != quint64(ticks))
         state.SkipWithError("not every tick reached the market socket");
+    if (missedFrames > 0)
+        state.SkipWithError("a frame whose rows in sight ticked did not repaint");
     state.counters["ticks/s"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
     state.counters["rows/s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
     const double frames = double(std::max<qint64>(1, state.iterations()));

@@ -22,11 +22,14 @@ public:
             handle->installEventFilter(this);
     }
 
-    // Turns the loop once: the frame's posted events are handled, and the window repaints
-    // what they changed. Returns whether it repainted.
+    // Turns the loop until the window repainted, twice at most: the first turn handles the
+    // frame's posted events, and a repaint that they ask for (a row drawn again on the turn
+    // after its ticks) is posted while the loop delivers, so it comes on the next turn, as
+    // it does in the running app's loop. Returns whether it repainted.
     bool draw() {
         const int before = repaints_;
-        QCoreApplication::processEvents();
+        for (int turn = 0; turn < 2 && repaints_ == before; ++turn)
+            QCoreApplication::processEvents();
         return repaints_ > before;
     }
 

@@ -10,8 +10,10 @@
 
 // A first-screen cache that keeps one list per sub-key (a market category's code, a list
 // type), stored as one map from sub-key to the list's JSON texts under its main key. It
-// loads every stored sub-key when made; a change of one sub-key rewrites the whole map.
-// Main thread only.
+// loads every stored sub-key when made. A change of one sub-key turns only that sub-key's
+// list into text, and stores the map only when those texts differ from the ones stored;
+// the map goes to the file with the other changes of the moment (UserDefaults), not at
+// once. Main thread only.
 template <class Element>
 class OVRINCacheDictionary {
 public:
@@ -25,8 +27,10 @@ public:
         const QVariantMap stored = platform::UserDefaults::standard().map(m_mainKey);
         for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
             const QStringList texts = it.value().toStringList();
-            if (!texts.isEmpty())
-                m_dict.insert(it.key(), cache_text::listFromTexts<Element>(texts));
+            if (texts.isEmpty())
+                continue;
+            m_dict.insert(it.key(), cache_text::listFromTexts<Element>(texts));
+            m_texts.insert(it.key(), texts);
         }
     }
 
@@ -36,23 +40,33 @@ public:
         return it == m_dict.cend() ? std::nullopt : std::optional<QList<Element>>(*it);
     }
 
-    // Sets the sub-key's list (none removes it) and stores every sub-key held.
+    // Sets the sub-key's list (none removes it) and stores every sub-key held, unless the
+    // stored texts stay as they are.
     void setCache(const std::optional<QList<Element>>& list, const QString& key) {
-        if (list)
+        if (list) {
             m_dict.insert(key, *list);
-        else
+            QStringList texts = cache_text::listTexts(*list);
+            const auto stored = m_texts.constFind(key);
+            if (stored != m_texts.cend() && *stored == texts)
+                return;
+            m_texts.insert(key, std::move(texts));
+        } else {
             m_dict.remove(key);
+            if (!m_texts.remove(key))
+                return;
+        }
         QVariantMap stored;
-        for (auto it = m_dict.cbegin(); it != m_dict.cend(); ++it)
-            stored.insert(it.key(), cache_text::listTexts(*it));
-        auto& defaults = platform::UserDefaults::standard();
-        defaults.set(m_mainKey, stored);
-        defaults.synchronize();
+        for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it)
+            stored.insert(it.key(), *it);
+        platform::UserDefaults::standard().set(m_mainKey, stored);
     }
 
     QStringList keys() const { return m_dict.keys(); }
 
 private:
     QHash<QString, QList<Element>> m_dict;
+    // The stored texts of each sub-key's list, as loaded or last stored; the same sub-keys
+    // as m_dict.
+    QHash<QString, QStringList> m_texts;
     QString m_mainKey;
 };

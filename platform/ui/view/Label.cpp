@@ -34,27 +34,27 @@ void Label::setText(const QString& text) {
     if (m_text == AttributedString(text))
         return;
     m_text = AttributedString(text);
-    textChanged();
+    textChanged(true);
 }
 
 void Label::setAttributedText(const AttributedString& text) {
     if (m_text == text)
         return;
     m_text = text;
-    textChanged();
+    textChanged(true);
 }
 
 void Label::setTextColor(const QColor& color) {
     if (m_textColor == color)
         return;
     m_textColor = color;
-    m_layout.reset();
+    dropLayouts();
     update();
 }
 
 void Label::setTextAlignment(Qt::Alignment alignment) {
     m_alignment = alignment & Qt::AlignHorizontal_Mask;
-    m_layout.reset();
+    dropLayouts();
     update();
 }
 
@@ -73,13 +73,13 @@ void Label::setLineBreakMode(LineBreakMode mode) {
 
 void Label::setAdjustsFontSizeToFitWidth(bool adjusts) {
     m_shrink = adjusts;
-    m_layout.reset();
+    dropLayouts();
     update();
 }
 
 void Label::setMinimumScaleFactor(double factor) {
     m_minimumScale = std::clamp(factor, 0.0, 1.0);
-    m_layout.reset();
+    dropLayouts();
     update();
 }
 
@@ -94,13 +94,28 @@ void Label::setPreferredMaxLayoutWidth(double width) {
     invalidateIntrinsicContentSize();
 }
 
-void Label::textChanged() {
+void Label::dropLayouts() {
     m_layout.reset();
+    m_natural.reset();
+}
+
+void Label::textChanged(bool sizeMayHold) {
+    dropLayouts();
+    const QSize before = m_intrinsic;
     m_intrinsic = QSize(-2, -2);
     m_hasLinks = false;
     for (const auto& run : m_text.runs())
         m_hasLinks = m_hasLinks || run.attributes.link.has_value();
-    invalidateIntrinsicContentSize();
+    // A one-line text that changed and kept its size (a price that ticks) asks for no new
+    // layout: its size, and what it gives any width, stay as they were. Its size is taken
+    // at each such change, so that the next one has it to compare with.
+    bool sizeHeld = false;
+    if (sizeMayHold && m_lines == 1) {
+        const QSize after = intrinsicContentSize();
+        sizeHeld = before.width() > -2 && after == before;
+    }
+    if (!sizeHeld)
+        invalidateIntrinsicContentSize();
     update();
 }
 
@@ -122,7 +137,15 @@ TextStyle Label::style(double scale) const {
 }
 
 QSizeF Label::textSize(double width, double scale) const {
+    if (m_lines == 1 && scale == 1.0)
+        return naturalLayout().size();
     return TextLayout::measure(m_text, style(scale), m_lines == 1 ? kUnlimited : width);
+}
+
+const TextLayout& Label::naturalLayout() const {
+    if (!m_natural)
+        m_natural = std::make_shared<TextLayout>(m_text, style(1.0), kUnlimited);
+    return *m_natural;
 }
 
 QRectF Label::textRect() const {
@@ -135,6 +158,8 @@ double Label::currentFontScale() const {
         return 1.0;
     const QRectF r = textRect();
     auto fits = [&](double scale) {
+        if (m_lines == 1 && scale == 1.0)
+            return naturalLayout().size().width() <= r.width() + 0.5;
         const TextLayout layout(m_text, style(scale), m_lines == 1 ? kUnlimited : r.width());
         if (m_lines == 1)
             return layout.size().width() <= r.width() + 0.5;
@@ -153,19 +178,23 @@ double Label::currentFontScale() const {
 }
 
 const TextLayout& Label::layoutFor(const QRectF& rect) const {
-    const double scale = currentFontScale();
-    if (m_layout && m_layoutSize == rect.size() && m_layoutScale == scale)
+    // What the scale depends on besides the size drops the layout when it changes.
+    if (m_layout && m_layoutSize == rect.size())
         return *m_layout;
+    const double scale = currentFontScale();
+    m_layoutSize = rect.size();
+    if (m_lines == 1 && scale == 1.0 && naturalLayout().fitsWidth(rect.width())) {
+        m_layout = m_natural;
+        return *m_layout;
+    }
     TextStyle s = style(scale);
-    auto layout = std::make_unique<TextLayout>(m_text, s, rect.width());
+    auto layout = std::make_shared<TextLayout>(m_text, s, rect.width());
     // Lines that do not fit the height are left out; the last one shown is truncated.
     while (layout->lineCount() > 1 && layout->size().height() > rect.height() + 0.5) {
         s.maxLines = layout->lineCount() - 1;
-        layout = std::make_unique<TextLayout>(m_text, s, rect.width());
+        layout = std::make_shared<TextLayout>(m_text, s, rect.width());
     }
     m_layout = std::move(layout);
-    m_layoutSize = rect.size();
-    m_layoutScale = scale;
     return *m_layout;
 }
 

@@ -85,7 +85,13 @@ private:
     // The size of the text (without insets) laid out in the given width (<= 0: unlimited).
     QSizeF textSize(double width, double scale = 1.0) const;
     const TextLayout& layoutFor(const QRectF& rect) const;
-    void textChanged();
+    // The text on one line at full size with no width limit (a one-line label's intrinsic
+    // size), made once per text and style.
+    const TextLayout& naturalLayout() const;
+    void dropLayouts();
+    // `sizeMayHold`: only the text changed, so a one-line label whose intrinsic size came
+    // out the same need not ask its superview for a new layout.
+    void textChanged(bool sizeMayHold = false);
 
     AttributedString m_text;
     QColor m_textColor = Qt::black;
@@ -99,10 +105,11 @@ private:
     bool m_hasLinks = false;
     QString m_pressedLink;
 
-    // The layout drawn last, kept while the text, style and size stay the same.
-    mutable std::unique_ptr<TextLayout> m_layout;
+    // The layout drawn last, kept while the text, style and size stay the same; a one-line
+    // label whose text fits draws its natural layout.
+    mutable std::shared_ptr<TextLayout> m_layout;
+    mutable std::shared_ptr<TextLayout> m_natural;
     mutable QSizeF m_layoutSize{-1, -1};
-    mutable double m_layoutScale = 1;
     mutable QSize m_intrinsic{-2, -2};
 };
 

@@ -327,6 +327,23 @@ std::unique_ptr<QTextLayout> TextLayout::elidedLine(const Paragraph& p, int from
     return build(lo);
 }
 
+bool TextLayout::fitsWidth(double width) const {
+    if (m_width > 0 || m_truncated || (m_style.maxLines != 1 && width > 0))
+        return false;
+    if (width <= 0)
+        return true;
+    // A right-to-left line starts from the end of the width it is laid out in.
+    for (const auto& p : m_paragraphs) {
+        if (p->text.isRightToLeft())
+            return false;
+    }
+    for (const Line& line : m_lines) {
+        if (line.naturalWidth > std::max(1.0, width - line.indent) + 0.5)
+            return false;
+    }
+    return true;
+}
+
 double TextLayout::lineX(const Line& line, double rectWidth) const {
     const Paragraph& p = *m_paragraphs[line.paragraph];
     const double room = std::max(0.0, rectWidth - line.indent - line.naturalWidth);

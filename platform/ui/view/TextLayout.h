@@ -39,6 +39,10 @@ public:
     int lineCount() const;
     bool isTruncated() const { return m_truncated; }
     double width() const { return m_width; }
+    // Whether the same text and style laid out in `width` come out as these lines: one
+    // line per paragraph (maxLines 1, or no width), nothing truncated, no right-to-left
+    // paragraph, and every line within `width` (a width <= 0 has no limit).
+    bool fitsWidth(double width) const;
 
     // Draws the lines with the first line's top at rect's top; the alignment places each
     // line within rect's width.

@@ -95,4 +95,41 @@ TEST_F(SharedCachesTest, KeyedListsKeepEverySubKeyAndLoseEmptyOnesAtRestart) {
     EXPECT_EQ(cache().get(kMarketsSymbolListCache), other);
 }
 
+TEST_F(SharedCachesTest, KeyedListIsStoredOnlyWhenItsTextsChange) {
+    auto& defaults = platform::UserDefaults::standard();
+    const QString key = "OVRINCacheTypeMarketsSymbolList";
+    defaults.remove(key);
+    auto symbols = cache().get(kMarketsSymbolListCache);
+    const QList<OVRINSymbolModelPtr> forex{listedSymbol("EURUSD", "1.08"), listedSymbol("GBPUSD", "1.27")};
+    symbols->setCache(forex, "FOREX");
+    symbols->setCache(QList<OVRINSymbolModelPtr>{listedSymbol("XAUUSD", "2331.4")}, "METAL");
+    ASSERT_EQ(defaults.map(key).keys(), (QStringList{"FOREX", "METAL"}));
+
+    // A marker in the stored map shows whether the map was stored again.
+    QVariantMap marked = defaults.map(key);
+    marked.insert("MARK", QStringList{});
+    defaults.set(key, marked);
+
+    // The same prices again (a price answer that moved nothing): nothing is stored.
+    symbols->setCache(forex, "FOREX");
+    symbols->setCache(QList<OVRINSymbolModelPtr>{listedSymbol("XAUUSD", "2331.4")}, "METAL");
+    symbols->setCache(std::nullopt, "CRYPTO");
+    EXPECT_TRUE(defaults.map(key).contains("MARK"));
+
+    // A price changed in place on the models held (as a price answer does): stored, with
+    // the other sub-key as it was.
+    forex.at(1)->syncAsk("1.28", "1.28");
+    symbols->setCache(forex, "FOREX");
+    const QVariantMap stored = defaults.map(key);
+    EXPECT_EQ(stored.keys(), (QStringList{"FOREX", "METAL"}));
+    cache().dropHeldValues();
+    auto reloaded = cache().get(kMarketsSymbolListCache);
+    EXPECT_EQ(reloaded->cacheForKey("FOREX").value().at(1)->bid, "1.28");
+    EXPECT_EQ(reloaded->cacheForKey("METAL").value().first()->bid, "2331.4");
+
+    // Removing a sub-key that is stored stores the map without it.
+    reloaded->setCache(std::nullopt, "METAL");
+    EXPECT_EQ(defaults.map(key).keys(), QStringList{"FOREX"});
+}
+
 } // namespace

@@ -58,6 +58,32 @@ protected:
     }
 };
 
+// A view that counts its layout passes.
+class CountingRoot : public View {
+public:
+    int layouts = 0;
+
+protected:
+    void layoutSubviews() override {
+        ++layouts;
+        View::layoutSubviews();
+    }
+};
+
+QImage labelImage(const QString& text, Qt::Alignment alignment, const QSize& size, Label* reused = nullptr) {
+    std::unique_ptr<Label> fresh;
+    Label* label = reused;
+    if (!label) {
+        fresh = std::make_unique<Label>();
+        label = fresh.get();
+        label->setFont(testFont());
+        label->resize(size);
+    }
+    label->setTextAlignment(alignment);
+    label->setText(text);
+    return label->renderToImage();
+}
+
 } // namespace
 
 TEST(Label, IntrinsicSizeIsTheTextPlusTheInsets) {
@@ -213,4 +239,65 @@ TEST(Label, ATapOnALinkIsReportedAndOtherTapsGoToTheViewBeneath) {
     click(label, QPointF(10, 20));
     EXPECT_EQ(tapped.count(), 1);
     EXPECT_EQ(pad.presses, 1);
+}
+
+TEST(Label, AChangedTextDrawsAsAFreshLabelOfThatText) {
+    struct Case {
+        QString before, after;
+        Qt::Alignment alignment;
+    };
+    const QList<Case> cases{
+        {"1.08521", "1.08534", Qt::AlignLeft},
+        {"1.08521", "1.08534", Qt::AlignHCenter},
+        {"1.08521", "1.08534", Qt::AlignRight},
+        {"12", "1.08534", Qt::AlignHCenter},     // grows, still fits
+        {"1.08521", kLong, Qt::AlignLeft},       // too wide: truncated
+        {kLong, "1.08534", Qt::AlignRight},      // from truncated to fitting
+        {"1.08521", QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd 12"), Qt::AlignLeft},  // right to left
+    };
+    const QSize size(120, 30);
+    for (const Case& c : cases) {
+        Label label;
+        label.setFont(testFont());
+        label.resize(size);
+        label.setTextAlignment(c.alignment);
+        label.setText(c.before);
+        label.renderToImage();
+        const QImage changed = labelImage(c.after, c.alignment, size, &label);
+        EXPECT_EQ(changed, labelImage(c.after, c.alignment, size)) << c.after.toStdString();
+        EXPECT_EQ(label.isTruncated(), c.after == kLong);
+    }
+}
+
+TEST(Label, ATextOfTheSameSizeAsksForNoNewLayoutAndAnotherSizeDoes) {
+    CountingRoot root;
+    root.resize(390, 100);
+    auto* price = new Label(QStringLiteral("1.08521"));
+    price->setFont(testFont());
+    root.addSubview(price);
+    makeConstraints(price, [](ConstraintMaker& m) {
+        m.left().equalTo(20);
+        m.top().equalTo(10);
+    });
+    root.show();
+    root.layoutIfNeeded();
+    QApplication::processEvents();
+    const int width = price->width();
+    EXPECT_EQ(width, textSize(QStringLiteral("1.08521")).width());
+    const int layouts = root.layouts;
+
+    // The same digits in another order: the same size, no layout pass.
+    price->setText(QStringLiteral("1.05821"));
+    QApplication::processEvents();
+    root.layoutIfNeeded();
+    EXPECT_EQ(root.layouts, layouts);
+    EXPECT_EQ(price->width(), width);
+
+    // A longer price: laid out again at its new width.
+    price->setText(QStringLiteral("1.085215"));
+    QApplication::processEvents();
+    root.layoutIfNeeded();
+    EXPECT_GT(root.layouts, layouts);
+    EXPECT_EQ(price->width(), textSize(QStringLiteral("1.085215")).width());
+    EXPECT_GT(price->width(), width);
 }
