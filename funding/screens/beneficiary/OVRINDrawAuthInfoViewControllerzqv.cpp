@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"
+#include "funding/screens/beneficiary/BeneficiaryMetrics.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInputViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/core/withdraw/OVRINDrawCalcuteModelzqv.h"
@@ -61,9 +62,9 @@ void OVRINDrawAuthInfoViewControllerzqv::viewDidLoad() {
                            QStringLiteral("WithDraw_Auth_Other_Email"), QStringLiteral("WithDraw_Amount")};
     QWidget* above = nullptr;
     for (const QString& key : keys) {
-        auto* name = ovrin_createLabelWithText(NSLocalizedString(key), platform::Fonts::system(14), theme.subTitleColor,
+        auto* name = ovrin_createLabelWithText(NSLocalizedString(key), platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInfoPageNameFont), theme.subTitleColor,
                                                Qt::AlignLeft);
-        auto* value = ovrin_createLabelWithText(QString(), platform::Fonts::system(14, platform::FontWeight::Medium),
+        auto* value = ovrin_createLabelWithText(QString(), platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInfoPageValueFont, platform::FontWeight::Medium),
                                                 theme.titleColor, Qt::AlignRight);
         value->setObjectName(key);
         ovrin_add(card, name);

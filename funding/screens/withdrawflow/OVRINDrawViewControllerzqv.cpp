@@ -19,6 +19,7 @@
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "funding/core/withdraw/OVRINDrawZotaInfoModelzqv.h"
 #include "funding/core/withdraw/DrawAmountRules.h"
+#include "funding/screens/withdrawflow/WithdrawFlowMetrics.h"
 #include "funding/screens/withdrawflow/WithdrawalLinks.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
@@ -95,12 +96,12 @@ void OVRINDrawViewControllerzqv::ovrin_setupViews() {
     title->setText(drawTextOf(QStringLiteral("WithDraw_Amount")));
     m_amountField = new platform::TextField;
     m_amountField->setObjectName(QStringLiteral("amountField"));
-    m_amountField->setFont(platform::Fonts::system(24, platform::FontWeight::Semibold));
+    m_amountField->setFont(platform::Fonts::system(funding_withdrawflow_metrics::kDrawPageAmountFieldFont, platform::FontWeight::Semibold));
     m_amountField->setTextColor(theme.titleColor);
     m_amountField->setKeyboardType(platform::KeyboardType::DecimalPad);
     m_amountField->addAction(platform::ControlEvent::EditingChanged, std::function<void()>(platform::guarded(this, [this] { ovrin_amountChanged(m_amountField->text()); })));
     m_allButton = createButtonWithText(drawTextOf(QStringLiteral("WithDraw_All")), theme.themeAuxiliaryColor,
-                                       platform::Fonts::system(14, platform::FontWeight::Medium));
+                                       platform::Fonts::system(funding_withdrawflow_metrics::kDrawPageAllButtonFont, platform::FontWeight::Medium));
     m_allButton->setObjectName(QStringLiteral("allButton"));
     addEvents(m_allButton, platform::ControlEvent::TouchUpInside,
               platform::guarded(this, [this](platform::Button*) { ovrin_fillAll(); }));
@@ -112,7 +113,7 @@ void OVRINDrawViewControllerzqv::ovrin_setupViews() {
     m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
     m_feeLabel = drawLabel(12, theme.subTitleColor);
     m_feeLabel->setObjectName(QStringLiteral("feeLabel"));
-    m_bonusButton = createButtonWithText(QString(), theme.themeAuxiliaryColor, platform::Fonts::system(12));
+    m_bonusButton = createButtonWithText(QString(), theme.themeAuxiliaryColor, platform::Fonts::system(funding_withdrawflow_metrics::kDrawPageBonusButtonFont));
     m_bonusButton->setObjectName(QStringLiteral("bonusButton"));
     m_bonusButton->hide();
     addEvents(m_bonusButton, platform::ControlEvent::TouchUpInside,
@@ -121,7 +122,7 @@ void OVRINDrawViewControllerzqv::ovrin_setupViews() {
                                                           m_tipLabel, m_feeLabel, m_bonusButton})
         ovrin_add(card, child);
 
-    m_channelButton = createButtonWithText(QString(), theme.titleColor, platform::Fonts::system(15, platform::FontWeight::Medium));
+    m_channelButton = createButtonWithText(QString(), theme.titleColor, platform::Fonts::system(funding_withdrawflow_metrics::kDrawPageChannelButtonFont, platform::FontWeight::Medium));
     m_channelButton->setObjectName(QStringLiteral("channelButton"));
     m_channelButton->setBackgroundColor(theme.backgroundColor);
     m_channelButton->setCornerRadius(8);
@@ -137,7 +138,7 @@ void OVRINDrawViewControllerzqv::ovrin_setupViews() {
               platform::guarded(this, [this](platform::Button*) { ovrin_onNextButtonAction(); }));
     platform::Button* rules = createButtonWithText(
         drawTextOf(QStringLiteral("Genius_Rules")) + QStringLiteral(">>"), colorWithHexString(QStringLiteral("0253B1")),
-        platform::Fonts::system(13, platform::FontWeight::Medium));
+        platform::Fonts::system(funding_withdrawflow_metrics::kDrawPageRulesFont, platform::FontWeight::Medium));
     rules->setObjectName(QStringLiteral("rulesButton"));
     addEvents(rules, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) {
                   auto* sheet = OVRINCommonTextSheetViewzqv::viewWithTitle(
