@@ -202,7 +202,48 @@ foreach(layer IN LISTS kit tops ITEMS sandbox)
   endforeach()
 endforeach()
 
+# Colours come from the theme's colour groups and font sizes from the folder's metrics
+# header: no file of a subsystem (or of the app) holds a hex literal (0x..., "#rrggbb") or
+# calls a font helper with a number. The few files whose hex texts are data, not colours:
+set(hex_data_files
+    chat/core/emoji/NSString+emotion.h             # an emoji's code point ("0x1f603")
+    chat/core/emoji/NSString+emotion.cpp           # code points and their UTF-8 bytes
+    chat/screens/input/OVRINChatBoxMenuViewzqv.cpp # the emoji button's code point
+    chat/core/media/OVRINVoiceConverterzqv.cpp     # the ASCII bound of a name, an AMR frame's mode bits
+    genius/screens/geniusprofile/OVRINGeniusShareView.cpp  # the full-width colon, U+FF1A
+    live/core/animation/SVGAVideoEntity.cpp        # the bits of a protobuf varint
+    live/core/animation/SVGAZipArchive.cpp         # zip signatures, flags and limits
+    app/bases/web/WebBridgeTrust.cpp               # U+2028 and U+2029, escaped in a script literal
+    market/core/socket/MarketMessageReader.cpp     # the ASCII bound of a frame's bytes
+    charts/core/engine/IndexBarSeries.cpp)         # the ASCII bound of an indicator's name
+set(number "[ \t\r\n]*[0-9]+(\\.[0-9]+)?[ \t\r\n]*[,)]")
+set(font_call "(Fonts::[A-Za-z]+|[A-Za-z_]*Font[A-Za-z_]*|QFont|set(Pixel|Point)SizeF?)\\(")
+# The number is the first argument, or the second after a name such as QStringLiteral("...").
+set(font_size_first "${font_call}${number}")
+set(font_size_second "${font_call}[^(),;]*(\\([^();]*\\))?[^(),;]*,${number}")
+foreach(top IN LISTS tops)
+  file(GLOB_RECURSE files ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH relative ${ROOT} ${file})
+    file(READ ${file} text)
+    if(NOT relative IN_LIST hex_data_files)
+      string(REGEX MATCH "0[xX][0-9A-Fa-f]+|\"#[0-9A-Fa-f]+\"" hex "${text}")
+      if(hex)
+        string(APPEND failures "\n  ${relative}: a hex literal (${hex}); its colour belongs in the theme")
+      endif()
+    endif()
+    string(REGEX MATCH "${font_size_first}" size "${text}")
+    if(NOT size)
+      string(REGEX MATCH "${font_size_second}" size "${text}")
+    endif()
+    if(size)
+      string(REGEX REPLACE "[ \t\r\n]+" " " size "${size}")
+      string(APPEND failures "\n  ${relative}: an inline font size (${size}); it belongs in the folder's metrics header")
+    endif()
+  endforeach()
+endforeach()
+
 if(failures)
   message(FATAL_ERROR "The layers do not hold:${failures}")
 endif()
-message(STATUS "Every folder's path names its layer, and every file includes only its own library and the layers below it")
+message(STATUS "Every folder's path names its layer, every file includes only its own library and the layers below it, and no subsystem file holds a colour or a font size of its own")

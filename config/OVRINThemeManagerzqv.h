@@ -88,6 +88,10 @@ public:
     ChatColours chat;
     DiscoverColours discover;
     LiveColours live;
+    FundingColours funding;
+    RewardsColours rewards;
+    MessagesColours messages;
+    GeniusColours genius;
 
     quint64 selectIndex = 0;
 

@@ -2,7 +2,9 @@
 
 // The colours of the subsystems' screens that the built-in theme table does not hold, one
 // group a subsystem, the same in every theme. Views name them through
-// OVRINThemeManagerzqv (theme.market.alertBand); no view holds a colour literal.
+// OVRINThemeManagerzqv (theme.market.alertBand); no view holds a colour literal. A metrics
+// header's colour made before the theme (at namespace scope) reads its group's own value
+// (RewardsColours().bonusPageBackground), which is the theme's.
 
 #include <QColor>
 
@@ -54,6 +56,14 @@ struct ChartColours {
     QColor indicatorField{QRgb(0xDBDBDB)};
     QColor indicatorRangeText{QRgb(0xAFAFAF)};
     QColor indicatorList{223, 223, 223};          // the landscape indicator list
+    QColor indicatorLine0{QRgb(0xD7A168)};        // the indicator lines, in the settings' order
+    QColor indicatorLine1{QRgb(0x73BEDE)};
+    QColor indicatorLine2{QRgb(0x3E79CA)};
+    QColor indicatorLine3{QRgb(0x6EE279)};
+    QColor indicatorCyan{QRgb(0x76FBFD)};
+    QColor indicatorGrey{QRgb(0x808080)};
+    QColor indicatorRise{QRgb(0xEA5253)};         // an indicator's rising and falling bars and marks
+    QColor indicatorFall{QRgb(0x4DA649)};
 };
 
 struct TradeColours {
@@ -161,4 +171,123 @@ struct LiveColours {
     QColor rowTagText{QRgb(0x006EFF)};            // the list rows' kind tag and subscribed button
     QColor rowTagBackground{QRgb(0xEBF4FF)};
     QColor subscribedBackground{QRgb(0xEDEDED)};
+    QColor chatHostName{QRgb(0xBEFA36)};          // the room chat list and its sheets
+    QColor chatViewerName{QRgb(0x00ABFF)};
+    QColor chatNotice{QRgb(0xEBB838)};
+    QColor chatSheet{QRgb(0x211E1E)};
+    QColor chatSelectedCell{QRgb(0x413E3E)};
+    QColor chatCellName{QRgb(0xFAFAFA)};
+    QColor chatDeposit{QRgb(0x005BFF)};
+    QColor chatSend{QRgb(0xBEFA36)};
+    QColor chatCancelButton{QRgb(0xF7F7F7)};
+    QColor chatGreyButton{QRgb(0xB8B8B8)};
+    QColor expressionTabSelected{QRgb(0xECECEC)}; // the expression keyboard's chosen tab
+};
+
+struct FundingColours {
+    QColor kycBannerTitle{QRgb(0x0253B1)};        // the trade tab's verification banner
+    QColor kycBannerButton{QRgb(0xECF0FA)};
+    QColor kycBannerRejectText{QRgb(0xFE0008)};
+    QColor kycBannerRejectBackground{QRgb(0xFDEBEB)};
+    QColor kycBannerBonus{QRgb(0xFF902A)};
+    QColor kycBannerInviteCard{QRgb(0xCEF5F5)};
+    QColor kycBannerInviteText{QRgb(0x009B98)};
+    QColor countrySearchIcon{QRgb(0x3E536C)};     // the country list's search icon
+    QColor zotaModifyBorder{QRgb(0xD3D3D3)};      // the withdrawal account page's modify button
+    QColor zotaTypeSheet{QRgb(0xDDDDDD)};         // the account-type sheet
+    QColor zotaTypeText{QRgb(0x666666)};
+};
+
+struct RewardsColours {
+    QColor introducerFill{QRgb(0xEAEAEA)};        // the introducer view's box
+    QColor introducerAmount{QRgb(0x006EFF)};      // the amount in the introducer's text
+    QColor broadcastAmount{QRgb(0xFFD118)};       // the amount in the reward broadcast
+    QColor bonusPageBackground{QRgb(0xF9F9F9)};   // the bonus centre
+    QColor bonusHeaderBackground{QRgb(0x1A1A1A)};
+    QColor bonusTileBackground{QRgb(0x242424)};
+    QColor bonusTaskBorder{QRgb(0xE5E5E5)};
+    QColor bonusTaskBadgeText{QRgb(0x6677FF)};
+    QColor bonusTaskBadgeBackground{QRgb(0xE1E9FF)};
+    QColor bonusColumnTitle{QRgb(0x666666)};
+    QColor bonusExpireText{QRgb(0x999999)};
+    QColor bonusExpiredAmount{QRgb(0x91A4BD)};
+    QColor bonusRulesTop{QRgb(0x4251FF)};
+    QColor bonusRulesBottom{QRgb(0x6677FF)};
+    QColor bonusJoinedFill{QRgb(0xECF0FA)};
+    QColor bonusFriendsTitle{QRgb(0x2E3459)};
+    QColor bonusMessageColumns{QRgb(0xFAFAFA)};
+    QColor bonusMessageText{QRgb(0x000613)};
+    QColor bonusMessageHeader{QRgb(0xF1F1F1)};
+    QColor bonusMessageTabs{QRgb(0x62676D)};
+    QColor bonusGroupTint{QRgb(0xC0D2DE)};
+    QColor bonusExchanged{QRgb(0x05AA3B)};
+    QColor bonusFriendsCaption{QRgb(0x9296B9)};
+    QColor bonusFriendsRanking{QRgb(0x484A57)};
+    QColor bonusFriendsBand{QRgb(0xEEF1FA)};
+    QColor inviteDarkPage{QRgb(0x212121)};        // the invitation pages
+    QColor inviteStepsBox{QRgb(0x111111)};
+    QColor inviteLime{QRgb(0xBEFA36)};
+    QColor inviteStepText{QRgb(0xAFAFAF)};
+    QColor inviteLine{QRgb(0xD9D9D9)};
+    QColor inviteFriendsCash{QRgb(0xFF902A)};
+    QColor inviteNewTag{QRgb(0xFF8900)};
+    QColor inviteBroadcastPill{QRgb(0x000000)};
+    QColor inviteAlertTitle{QRgb(0x010612)};
+    QColor invitePhone{QRgb(0x1337F3)};
+    QColor inviteGreen{QRgb(0x00E37D)};
+    QColor invitePosterAmount{QRgb(0x37E852)};
+    QColor invitePosterSubtitle{QRgb(0xCCD6E8)};
+    QColor invitePosterGift{QRgb(0xCCCCCC)};
+    QColor inviteDisabledFill{QRgb(0xD3D3D3)};
+    QColor invitePale{QRgb(0xFAFAFA)};
+    QColor invitePageGrey{QRgb(0xF2F2F2)};
+    QColor inviteHistoryTop{QRgb(0xDDDDDD)};
+    QColor inviteProgressTop{QRgb(0xD4EDFF)};
+    QColor inviteRulesBox{QRgb(0xF1F8FF)};
+    QColor inviteBorder{QRgb(0xE5E5E5)};
+    QColor inviteRemind{QRgb(0x144CFD)};
+    QColor inviteDaysText{QRgb(0x006EFF)};
+    QColor inviteDaysFill{QRgb(0xDCEDFF)};
+    QColor inviteHistoryGrey{QRgb(0x91A4BD)};
+    QColor couponListBackground{QRgb(0xF7F7F7)};  // the coupon pages
+    QColor couponStubEnabled{QRgb(0xFF6A3D)};
+    QColor couponStubDisabled{QRgb(0xB4B9C2)};
+    QColor couponActionDisabled{QRgb(0xDCDCDC)};
+    QColor couponTipHeaderBackground{QRgb(0xF1F1F1)};
+    QColor couponTipHeading{QRgb(0x333333)};
+    QColor couponTipBody{QRgb(0x666666)};
+};
+
+struct MessagesColours {
+    QColor pageSubtitle{QRgb(0x777B83)};          // the Messages page
+    QColor pageBadge{QRgb(0xEF3D3D)};
+    QColor pageTitle{QRgb(0x767B84)};
+    QColor pageBadgeBackground{QRgb(0xEBEBEC)};
+    QColor pageFlash{QRgb(0xF3F3F3)};
+    QColor pageSearchField{QRgb(0xEFEFEF)};
+    QColor searchPage{QRgb(0xEFEFEF)};            // the search pages
+    QColor searchPlaceholder{QRgb(0xA5ABB4)};
+    QColor searchHeaderText{QRgb(0x757B85)};
+    QColor accountDot{QRgb(0x04CF66)};            // the chat account rows
+    QColor accountBadge{QRgb(0xEF3D3D)};
+    QColor listPage{QRgb(0xF1F1F1)};              // the message lists
+    QColor listText{QRgb(0x777B83)};
+    QColor listLink{QRgb(0x000613)};
+    QColor listBonusPage{QRgb(0xEFEFEF)};         // the bonus cards
+    QColor listCard{QRgb(0xF2F5FD)};
+    QColor groupPage{QRgb(0xEFEFEF)};             // the group pages
+    QColor groupFlash{QRgb(0xFAFAFA)};
+    QColor groupDisabled{QRgb(0x777B83)};
+    QColor groupDivider{QRgb(0xD8D8D8)};
+    QColor groupText{QRgb(0x777B83)};
+    QColor groupBorder{QRgb(0xC0C0C0)};
+    QColor groupHistoryBox{QRgb(0xF8F8F8)};
+    QColor developerCancel{QRgb(0xFF6B00)};       // the developer chat title's cancel button
+    QColor notifyTip{QRgb(0xEEF1FA)};             // the notification-off tip
+    QColor addGroupCount{QRgb(0x757B85)};         // the add-group page's selected count
+};
+
+struct GeniusColours {
+    QColor chartLine{QRgb(0x8CEAFF)};             // the performance charts' default line and circles
+    QColor chartGrid{0xA0, 0xA0, 0xA0, 0x80};
 };

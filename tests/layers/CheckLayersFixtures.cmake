@@ -3,7 +3,10 @@
 # header and a market screen, a trading core header including the kit's toast and a user
 # core header the kit's HUD, a back-end storage header including a desk and a desk
 # including the app, a folder whose path names no layer and an area name that means two
-# layers, and fails naming each.
+# layers, a trading screen holding a hex colour and a font size of its own (a packed
+# colour and a font helper's first argument; a "#rrggbb" text and a named font's size on
+# the next line), and fails naming each. Both trees hold the market reader's ASCII bound,
+# a hex text that is data and passes.
 # Run by ctest: cmake -DCHECK=<CheckLayers.cmake> -DFIXTURES=<this folder> -P CheckLayersFixtures.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -29,7 +32,11 @@ set(expected
     "sandbox/desks/trade/Ledger.h: #include \"market/core/model/Symbol.h\" (the app and the back end share only the kit)"
     "market/views/: the path names no layer"
     "market/views/Loose.h: its path names no layer"
-    "the name account means screens in user/")
+    "the name account means screens in user/"
+    "trade/screens/order/OrderBadge.cpp: a hex literal (0xFF3B30)"
+    "trade/screens/order/OrderBadge.cpp: an inline font size (Fonts::system(13,)"
+    "trade/screens/order/OrderPrice.cpp: a hex literal (\"#1A1A1A\")"
+    "trade/screens/order/OrderPrice.cpp: an inline font size (ovrin_numberFontWithFontName(QStringLiteral(\"Roboto-Medium\"), 15))")
 foreach(line IN LISTS expected)
   string(FIND "${planted_output}" "${line}" at)
   if(at EQUAL -1)
@@ -41,5 +48,10 @@ string(REGEX MATCHALL ": #include \"[^\"]+\" \\(" named "${planted_output}")
 list(LENGTH named count)
 if(NOT count EQUAL 7)
   message(FATAL_ERROR "The check named ${count} includes, not 7:\n${planted_output}")
+endif()
+string(REGEX MATCHALL ": (a hex literal|an inline font size) " literals "${planted_output}")
+list(LENGTH literals count)
+if(NOT count EQUAL 4)
+  message(FATAL_ERROR "The check named ${count} colours and font sizes, not 4:\n${planted_output}")
 endif()
 message(STATUS "The check passes the clean tree and names every planted fault")

@@ -1,5 +1,6 @@
 #include "charts/bases/container/OVRINChartContentViewzqv.h"
 
+#include "charts/bases/container/ContainerMetrics.h"
 #include "charts/bases/container/OVRINCrissCrossQueryViewzqv.h"
 #include "charts/bases/container/OVRINKlineTypeViewzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
@@ -167,7 +168,7 @@ void OVRINChartContentViewzqv::onInitViews() {
 void OVRINChartContentViewzqv::buildCompact() {
     using namespace chart_container_metrics;
     m_highLabel = new platform::Label;
-    m_highLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 9));
+    m_highLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), charts_container_metrics::kChartContentViewHighLabelFont));
     m_highLabel->setTextColor(OVRINThemeManagerzqv::sharedManager().subTitleColor);
     ovrin_add(this, m_highLabel);
     ovrin_makeLayouts(m_highLabel, [this](platform::ConstraintMaker& make) {
@@ -231,7 +232,7 @@ void OVRINChartContentViewzqv::buildPortrait() {
         make.height().equalTo(kBottomStrip);
     });
     m_textLabelInVertical = OVRINLabelzqv::labelWithInset(QMarginsF(8, 8, 8, 8), QString(), theme.titleColor,
-                                                          CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 10),
+                                                          CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), charts_container_metrics::kChartContentViewTextLabelInVerticalFont),
                                                           Qt::AlignLeft);
     setOvrin_background(m_textLabelInVertical, OVRINThemeManagerzqv::sharedManager().charts.verticalLabel);
     m_textLabelInVertical->setNumberOfLines(0);
@@ -301,7 +302,7 @@ void OVRINChartContentViewzqv::buildSide() {
     });
     if (m_style == ChartLayoutStyle::Landscape) {
         m_textLabel = OVRINLabelzqv::labelWithInset(QMarginsF(10, 0, 10, 0), QString(), OVRINThemeManagerzqv::sharedManager().charts.crosshairText,
-                                                    CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), 11),
+                                                    CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), charts_container_metrics::kChartContentViewTextLabelFont),
                                                     Qt::AlignLeft);
         setOvrin_background(m_textLabel, theme.backgroundColor);
         m_textLabel->setAdjustsFontSizeToFitWidth(true);

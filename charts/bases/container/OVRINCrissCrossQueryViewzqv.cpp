@@ -1,5 +1,6 @@
 #include "charts/bases/container/OVRINCrissCrossQueryViewzqv.h"
 
+#include "charts/bases/container/ContainerMetrics.h"
 #include "platform/ui/view/Animator.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/UIView+Common.h"
@@ -16,7 +17,7 @@ OVRINCrissCrossQueryViewzqv::OVRINCrissCrossQueryViewzqv(QWidget* parent) : plat
     setClipsToBounds(true);
     m_canvas = new platform::chart::CanvasLayer;
     m_canvas->setFrame(QRectF(QPointF(0, 0), QSizeF(size())));
-    m_labelFont = platform::Fonts::system(8);
+    m_labelFont = platform::Fonts::system(charts_container_metrics::kCrissCrossQueryViewLabelFont);
 
     const QColor labelFill(68, 68, 68);
     m_xLabel = std::make_shared<platform::chart::StringRenderer>();

@@ -1,10 +1,11 @@
 #include "charts/bases/container/OVRINQueryViewzqv.h"
 
+#include "charts/bases/container/ContainerMetrics.h"
 #include "foundation/util/NSString+TextSize.h"
 #include "platform/ui/view/Font.h"
 
 OVRINQueryViewzqv::OVRINQueryViewzqv(QWidget* parent) : platform::View(parent) {
-    m_textFont = platform::Fonts::system(9);
+    m_textFont = platform::Fonts::system(charts_container_metrics::kQueryViewTextFont);
 }
 
 platform::Label* OVRINQueryViewzqv::getLableWithTag(qint64 tag) {

@@ -1,4 +1,5 @@
 #include "charts/bases/kline/OVRINKLineChartzqv.h"
+#include "charts/bases/kline/KLineMetrics.h"
 #include "charts/core/model/PriceValue.h"
 
 #include "charts/bases/container/OVRINCrissCrossQueryViewzqv.h"
@@ -50,14 +51,14 @@ OVRINKLineChartzqv::OVRINKLineChartzqv(QWidget* parent) : OVRINBaseStockChartzqv
     m_lableVolumIndex = new platform::Label;
     m_lableKLineIndex = new platform::Label;
     for (platform::Label* label : {m_lableVolumIndex, m_lableKLineIndex}) {
-        label->setFont(chartNumberFont(QStringLiteral("Roboto-Regular"), 8.5));
+        label->setFont(chartNumberFont(QStringLiteral("Roboto-Regular"), charts_kline_metrics::kKLineChartLabelFont));
         label->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setLineBreakMode(platform::LineBreakMode::Clip);
         addSubview(label);
     }
 
     m_countVisible = qint64(std::trunc(qj_shorterSide() / 10));
-    m_axisFont = chartNumberFont(QStringLiteral("Roboto-Regular"), 10);
+    m_axisFont = chartNumberFont(QStringLiteral("Roboto-Regular"), charts_kline_metrics::kKLineChartAxisFont);
 
     m_queryPriceView = new OVRINCrissCrossQueryViewzqv;
     m_queryPriceView->setGeometry(QRect(QPoint(0, 0), size()));
@@ -263,14 +264,14 @@ void OVRINKLineChartzqv::baseConfigRendererAndLayer() {
     m_axisRenderer->setOffSetRatio(QPointF(1, 1));
     m_axisRenderer->setStringOffset(QPointF(0, 1.5));
 
-    const QFont priceFont = chartNumberFont(QStringLiteral("Roboto-Medium"), 11);
+    const QFont priceFont = chartNumberFont(QStringLiteral("Roboto-Medium"), charts_kline_metrics::kKLineChartPriceFont);
     m_latestString->setFont(priceFont);
     m_latestString->setFillColor(theme.backgroundColor);
     m_latestString->setOffSetRatio(kRightMiddle);
     m_latestString->setEdgeInsets(kPriceBoxInsets);
     m_latestString->setBorderWidth(0.5);
     m_latestString->setCornerRadius(0);
-    m_latestName->setFont(platform::Fonts::system(11));
+    m_latestName->setFont(platform::Fonts::system(charts_kline_metrics::kKLineChartLatestNameFont));
     m_latestName->setColor(theme.increasePriceColor);
     m_latestName->setFillColor(theme.backgroundColor);
     m_latestName->setBorderColor(theme.backgroundColor);
@@ -284,14 +285,14 @@ void OVRINKLineChartzqv::baseConfigRendererAndLayer() {
     m_openString->setOffSetRatio(kRightMiddle);
     m_openString->setEdgeInsets(kPriceBoxInsets);
     m_openString->setCornerRadius(0);
-    m_openName->setFont(platform::Fonts::system(11));
+    m_openName->setFont(platform::Fonts::system(charts_kline_metrics::kKLineChartOpenNameFont));
     m_openName->setColor(theme.increasePriceColor);
     m_openName->setFillColor(theme.backgroundColor);
     m_openName->setBorderColor(theme.backgroundColor);
     m_openName->setBorderWidth(0.5);
     m_openName->setOffSetRatio(kRightMiddle);
     m_openName->setCornerRadius(0);
-    const QFont markFont = chartNumberFont(QStringLiteral("Roboto-Regular"), 9);
+    const QFont markFont = chartNumberFont(QStringLiteral("Roboto-Regular"), charts_kline_metrics::kKLineChartMarkFont);
     for (platform::chart::StringRenderer* mark : {m_maxString.get(), m_minString.get()}) {
         mark->setFont(markFont);
         mark->setColor(m_axisStringColor);

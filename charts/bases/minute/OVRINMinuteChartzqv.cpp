@@ -1,6 +1,7 @@
 #include "charts/bases/minute/OVRINMinuteChartzqv.h"
 
 #include "charts/bases/container/OVRINCrissCrossQueryViewzqv.h"
+#include "charts/bases/minute/MinuteMetrics.h"
 #include "charts/core/scale/NSArray+GGGraphics.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
@@ -36,7 +37,7 @@ OVRINMinuteChartzqv::OVRINMinuteChartzqv(QWidget* parent) : OVRINBaseChartzqv(pa
     m_axisStringColor = theme.charts.minuteAxisText;
     m_posColor = theme.increasePriceColor;
     m_negColor = theme.decreasePriceColor;
-    m_axisFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 10);
+    m_axisFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), charts_minute_metrics::kMinuteChartAxisFont);
     m_gradientFill = theme.charts.minuteGradient;
     m_gradientFill.setAlphaF(0.3);
     m_lineScaler.setXRatio(0);
@@ -373,7 +374,7 @@ void OVRINMinuteChartzqv::updateLatestPriceDashLine() {
         });
         m_latestLabel = new platform::Label;
         m_latestLabel->setTextAlignment(Qt::AlignCenter);
-        m_latestLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 11));
+        m_latestLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), charts_minute_metrics::kMinuteChartLatestLabelFont));
         m_latestLabel->setTextColor(theme.titleColor);
         setOvrin_background(m_latestLabel, theme.backgroundColor);
         m_latestLabel->setAdjustsFontSizeToFitWidth(true);

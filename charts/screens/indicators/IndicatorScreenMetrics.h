@@ -27,3 +27,18 @@ constexpr double kBackImageShift = -5;
 constexpr double kListSeparatorInset = 5;
 
 } // namespace indicator_screen_metrics
+
+// Font sizes of the folder's views.
+namespace indicator_screen_metrics {
+// EIChartIndexCell
+inline constexpr int kEIChartIndexCellNameLabelFont = 10;
+// QuotationIndicatorCell
+inline constexpr int kQuotationIndicatorCellTitleLFont = 15;
+// QuotationIndicatorSettingCell
+inline constexpr int kQuotationIndicatorSettingCellTitleLFont = 13;
+inline constexpr int kQuotationIndicatorSettingCellTextfieldFont = 13;
+inline constexpr int kQuotationIndicatorSettingCellMinLFont = 12;
+inline constexpr int kQuotationIndicatorSettingCellMaxLFont = 12;
+// QuotationIndicatorSettingPage
+inline constexpr int kQuotationIndicatorSettingPageFont = 13;
+} // namespace indicator_screen_metrics

@@ -21,7 +21,7 @@ platform::Label* OVRINEIChartIndexCellzqv::nameLabel() {
     if (!m_nameLabel) {
         m_nameLabel = new platform::Label;
         m_nameLabel->setTextAlignment(Qt::AlignCenter);
-        m_nameLabel->setFont(platform::Fonts::system(10, platform::FontWeight::Bold));
+        m_nameLabel->setFont(platform::Fonts::system(indicator_screen_metrics::kEIChartIndexCellNameLabelFont, platform::FontWeight::Bold));
         m_nameLabel->setTextColor(OVRINThemeManagerzqv::sharedManager().subTitleColor);
         m_nameLabel->setAdjustsFontSizeToFitWidth(true);
     }

@@ -10,7 +10,7 @@
 void OVRINQuotationIndicatorCellzqv::ovrin_onInitViews() {
     using namespace indicator_screen_metrics;
     m_titleL = new platform::Label;
-    m_titleL->setFont(platform::Fonts::system(15, platform::FontWeight::Medium));
+    m_titleL->setFont(platform::Fonts::system(indicator_screen_metrics::kQuotationIndicatorCellTitleLFont, platform::FontWeight::Medium));
     m_titleL->setTextColor(OVRINThemeManagerzqv::sharedManager().titleColor);
     m_titleL->setTextAlignment(Qt::AlignCenter);
     m_titleL->setAdjustsFontSizeToFitWidth(true);

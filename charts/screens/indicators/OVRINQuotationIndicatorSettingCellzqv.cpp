@@ -46,7 +46,7 @@ void OVRINQuotationIndicatorSettingCellzqv::ovrin_onInitViews() {
     });
 
     m_titleL = new platform::Label;
-    m_titleL->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_titleL->setFont(platform::Fonts::system(indicator_screen_metrics::kQuotationIndicatorSettingCellTitleLFont, platform::FontWeight::Medium));
     m_titleL->setTextColor(theme.titleColor);
     m_titleL->setTextAlignment(Qt::AlignLeft);
     ovrin_add(m_card, m_titleL);
@@ -60,7 +60,7 @@ void OVRINQuotationIndicatorSettingCellzqv::ovrin_onInitViews() {
     setOvrin_background(m_textfield, OVRINThemeManagerzqv::sharedManager().charts.indicatorField);
     setCorner(m_textfield, kFieldRadius);
     m_textfield->setTextColor(theme.titleColor);
-    m_textfield->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_textfield->setFont(platform::Fonts::system(indicator_screen_metrics::kQuotationIndicatorSettingCellTextfieldFont, platform::FontWeight::Medium));
     m_textfield->setDelegate(this);
     m_textfield->setKeyboardType(platform::KeyboardType::NumberPad);
     m_textfield->addAction(platform::ControlEvent::EditingChanged,
@@ -85,7 +85,7 @@ void OVRINQuotationIndicatorSettingCellzqv::ovrin_onInitViews() {
     });
 
     m_minL = new platform::Label;
-    m_minL->setFont(platform::Fonts::system(12, platform::FontWeight::Medium));
+    m_minL->setFont(platform::Fonts::system(indicator_screen_metrics::kQuotationIndicatorSettingCellMinLFont, platform::FontWeight::Medium));
     m_minL->setTextAlignment(Qt::AlignLeft);
     m_minL->setTextColor(OVRINThemeManagerzqv::sharedManager().charts.indicatorRangeText);
     ovrin_add(m_card, m_minL);
@@ -95,7 +95,7 @@ void OVRINQuotationIndicatorSettingCellzqv::ovrin_onInitViews() {
     });
 
     m_maxL = new platform::Label;
-    m_maxL->setFont(platform::Fonts::system(12, platform::FontWeight::Medium));
+    m_maxL->setFont(platform::Fonts::system(indicator_screen_metrics::kQuotationIndicatorSettingCellMaxLFont, platform::FontWeight::Medium));
     m_maxL->setTextAlignment(Qt::AlignRight);
     m_maxL->setTextColor(m_minL->textColor());
     ovrin_add(m_card, m_maxL);

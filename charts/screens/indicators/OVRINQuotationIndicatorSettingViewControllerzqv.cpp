@@ -81,7 +81,7 @@ void OVRINQuotationIndicatorSettingViewControllerzqv::ovrin_setupViews() {
 
     auto* footer = new platform::View;
     footer->resize(int(qj_shorterSide() - kIndicatorListWidth), int(kResetFooterHeight));
-    QFont font = platform::Fonts::system(13, platform::FontWeight::Medium);
+    QFont font = platform::Fonts::system(indicator_screen_metrics::kQuotationIndicatorSettingPageFont, platform::FontWeight::Medium);
     m_resetButton = createButtonWithText(NSLocalizedString(QStringLiteral("Deal_Indicator_Reset")),
                                          theme.themeAuxiliaryColor, font, [self](platform::Button*) {
                                              if (self)

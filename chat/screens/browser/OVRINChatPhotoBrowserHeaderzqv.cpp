@@ -33,12 +33,12 @@ OVRINChatPhotoBrowserHeaderzqv::OVRINChatPhotoBrowserHeaderzqv() {
     addSubview(m_avatarImageView);
 
     m_nicknameLabel = new platform::Label;
-    m_nicknameLabel->setFont(platform::Fonts::system(16, platform::FontWeight::Semibold));
+    m_nicknameLabel->setFont(platform::Fonts::system(photo_browser_metrics::kChatPhotoBrowserHeaderNicknameLabelFont, platform::FontWeight::Semibold));
     m_nicknameLabel->setTextColor(theme.titleColor);
     addSubview(m_nicknameLabel);
 
     m_timeLabel = new platform::Label;
-    m_timeLabel->setFont(platform::Fonts::system(12));
+    m_timeLabel->setFont(platform::Fonts::system(photo_browser_metrics::kChatPhotoBrowserHeaderTimeLabelFont));
     m_timeLabel->setTextColor(theme.lightTitleColor);
     addSubview(m_timeLabel);
 }

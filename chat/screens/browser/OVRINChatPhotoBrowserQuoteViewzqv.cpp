@@ -32,10 +32,10 @@ void OVRINChatPhotoBrowserQuoteViewzqv::ovrin_setupViews() {
     m_textField->setLeftViewMode(platform::FieldViewMode::Always);
     m_textField->setDelegate(this);
     m_textField->setTextColor(theme.titleColor);
-    m_textField->setFont(platform::Fonts::system(14));
+    m_textField->setFont(platform::Fonts::system(photo_browser_metrics::kChatPhotoBrowserQuoteViewTextFieldFont));
     m_textField->setAttributedPlaceholder(platform::AttributedString(
         NSLocalizedString(QStringLiteral("Message_Setting_Image_Quote")),
-        platform::TextAttributes().withColor(theme.lightTitleColor).withFont(platform::Fonts::system(14))));
+        platform::TextAttributes().withColor(theme.lightTitleColor).withFont(platform::Fonts::system(photo_browser_metrics::kChatPhotoBrowserQuoteViewSettingImageQuoteFont))));
     m_textField->setReturnKeyType(platform::ReturnKeyType::Send);
     addSubview(m_textField);
 }

@@ -21,3 +21,13 @@ constexpr double kMaxZoom = 2.0;
 constexpr double kTopBase = 20;
 constexpr double kBottomBase = 5;
 } // namespace photo_browser_metrics
+
+// Font sizes of the folder's views.
+namespace photo_browser_metrics {
+// ChatPhotoBrowserHeader
+inline constexpr int kChatPhotoBrowserHeaderNicknameLabelFont = 16;
+inline constexpr int kChatPhotoBrowserHeaderTimeLabelFont = 12;
+// ChatPhotoBrowserQuoteView
+inline constexpr int kChatPhotoBrowserQuoteViewTextFieldFont = 14;
+inline constexpr int kChatPhotoBrowserQuoteViewSettingImageQuoteFont = 14;
+} // namespace photo_browser_metrics

@@ -30,3 +30,13 @@ inline constexpr const char* kQuoteTextHex = "767B84";
 inline constexpr const char* kQuoteLabelBackgroundHex = "F4F4F4";
 inline constexpr const char* kDeleteTitleHex = "E92B25";
 } // namespace chat_conversation_metrics
+
+// Font sizes of the folder's views.
+namespace chat_conversation_metrics {
+// ChatNavigationTitleView
+inline constexpr int kChatNavigationTitleViewTitleLabelFont = 16;
+inline constexpr int kChatNavigationTitleViewTextFont = 16;
+inline constexpr int kChatNavigationTitleViewTextSize13Font = 13;
+// ChatPage
+inline constexpr int kChatPageQuoteLabelFont = 14;
+} // namespace chat_conversation_metrics

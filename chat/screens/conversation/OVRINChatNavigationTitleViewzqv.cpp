@@ -15,7 +15,7 @@ OVRINChatNavigationTitleViewzqv::OVRINChatNavigationTitleViewzqv() {
     setBackgroundColor(theme.backgroundColor);
     resize(int(qj_shorterSide() - 2 * kSettingsWidth), int(kTitleHeight));
     m_titleLabel = new platform::Label;
-    m_titleLabel->setFont(platform::Fonts::system(16, platform::FontWeight::Semibold));
+    m_titleLabel->setFont(platform::Fonts::system(chat_conversation_metrics::kChatNavigationTitleViewTitleLabelFont, platform::FontWeight::Semibold));
     m_titleLabel->setTextColor(theme.titleColor);
     m_titleLabel->setTextAlignment(Qt::AlignCenter);
     m_titleLabel->setNumberOfLines(2);
@@ -29,10 +29,10 @@ void OVRINChatNavigationTitleViewzqv::updateWithTitle(const QString& title, cons
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::AttributedString text(title, platform::TextAttributes()
                                                .withColor(theme.titleColor)
-                                               .withFont(platform::Fonts::system(16, platform::FontWeight::Semibold)));
+                                               .withFont(platform::Fonts::system(chat_conversation_metrics::kChatNavigationTitleViewTextFont, platform::FontWeight::Semibold)));
     if (!subtitle.isEmpty())
         text.append(QStringLiteral("\n%1").arg(subtitle),
-                    platform::TextAttributes().withColor(theme.lightTitleColor).withFont(platform::Fonts::system(13)));
+                    platform::TextAttributes().withColor(theme.lightTitleColor).withFont(platform::Fonts::system(chat_conversation_metrics::kChatNavigationTitleViewTextSize13Font)));
     m_titleLabel->setAttributedText(text);
     m_muteImageView->setVisible(mute);
 }

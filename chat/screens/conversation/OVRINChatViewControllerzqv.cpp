@@ -235,7 +235,7 @@ void OVRINChatViewControllerzqv::setupQuoteView() {
     m_quoteLabel = new platform::Label;
     m_quoteLabel->setEdgeInsets(QMarginsF(kQuoteLabelPadding, 0, kQuoteLabelPadding, 0));
     m_quoteLabel->setTextColor(colorWithHexString(QString::fromLatin1(kQuoteTextHex)));
-    m_quoteLabel->setFont(platform::Fonts::system(14));
+    m_quoteLabel->setFont(platform::Fonts::system(chat_conversation_metrics::kChatPageQuoteLabelFont));
     m_quoteLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_quoteLabel->setBackgroundColor(colorWithHexString(QString::fromLatin1(kQuoteLabelBackgroundHex)));
     m_quoteLabel->setCornerRadius(kQuoteLabelRadius);

@@ -2,6 +2,7 @@
 
 #include "chat/core/service/ChatOutbox.h"
 #include "chat/core/store/ChatMessageStore.h"
+#include "chat/screens/forward/ForwardMetrics.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
@@ -58,7 +59,7 @@ void OVRINChatForwardAlertzqv::ovrin_setupViews() {
     int y = kForwardSide;
 
     m_titleLabel = new platform::Label(NSLocalizedString(QStringLiteral("Btn_Forward")));
-    m_titleLabel->setFont(platform::Fonts::system(16, platform::FontWeight::Medium));
+    m_titleLabel->setFont(platform::Fonts::system(chat_forward_metrics::kChatForwardAlertTitleLabelFont, platform::FontWeight::Medium));
     m_titleLabel->setTextColor(theme.titleColor);
     m_titleLabel->setTextAlignment(Qt::AlignCenter);
     m_titleLabel->setGeometry(kForwardSide, y, w - 2 * kForwardSide, 22);
@@ -73,7 +74,7 @@ void OVRINChatForwardAlertzqv::ovrin_setupViews() {
     m_avatarImageView->setGeometry(kForwardSide, y, kForwardAvatar, kForwardAvatar);
     addSubview(m_avatarImageView);
     m_nameLabel = new platform::Label(m_chat.name);
-    m_nameLabel->setFont(platform::Fonts::system(16, platform::FontWeight::Semibold));
+    m_nameLabel->setFont(platform::Fonts::system(chat_forward_metrics::kChatForwardAlertNameLabelFont, platform::FontWeight::Semibold));
     m_nameLabel->setTextColor(theme.titleColor);
     m_nameLabel->setGeometry(kForwardSide + kForwardAvatar + 12, y, w - kForwardSide - kForwardAvatar - 24, kForwardAvatar);
     addSubview(m_nameLabel);
@@ -86,7 +87,7 @@ void OVRINChatForwardAlertzqv::ovrin_setupViews() {
     y += 1 + kForwardSide;
 
     m_contentLabel = new platform::Label(m_forward.u_quote_content());
-    m_contentLabel->setFont(platform::Fonts::system(14));
+    m_contentLabel->setFont(platform::Fonts::system(chat_forward_metrics::kChatForwardAlertContentLabelFont));
     m_contentLabel->setTextColor(theme.titleColor);
     m_contentLabel->setNumberOfLines(0);
     const int previewWidth = w - kForwardSide - 12;
@@ -102,7 +103,7 @@ void OVRINChatForwardAlertzqv::ovrin_setupViews() {
     m_forwardField = new platform::TextField;
     m_forwardField->setBackgroundColor(theme.lightBackgroundColor);
     m_forwardField->setCornerRadius(6);
-    m_forwardField->setFont(platform::Fonts::system(14));
+    m_forwardField->setFont(platform::Fonts::system(chat_forward_metrics::kChatForwardAlertForwardFieldFont));
     m_forwardField->setPlaceholder(NSLocalizedString(QStringLiteral("Message")));
     m_forwardField->setGeometry(15, 0, previewWidth - 30, kForwardNoteHeight);
     m_forwardFieldContainer->addSubview(m_forwardField);
@@ -115,13 +116,13 @@ void OVRINChatForwardAlertzqv::ovrin_setupViews() {
     y += 1;
 
     m_cancelButton = new platform::Button(NSLocalizedString(QStringLiteral("Btn_Cancel")));
-    m_cancelButton->setFont(platform::Fonts::system(15, platform::FontWeight::Semibold));
+    m_cancelButton->setFont(platform::Fonts::system(chat_forward_metrics::kChatForwardAlertCancelButtonFont, platform::FontWeight::Semibold));
     m_cancelButton->setTitleColor(theme.titleColor);
     m_cancelButton->setGeometry(0, y, w / 2, kForwardButtonHeight);
     m_cancelButton->addAction(platform::ControlEvent::TouchUpInside, [this] { doDismissAlertAndSheetView(); });
     addSubview(m_cancelButton);
     m_sendButton = new platform::Button(NSLocalizedString(QStringLiteral("Btn_Send")));
-    m_sendButton->setFont(platform::Fonts::system(15, platform::FontWeight::Semibold));
+    m_sendButton->setFont(platform::Fonts::system(chat_forward_metrics::kChatForwardAlertSendButtonFont, platform::FontWeight::Semibold));
     m_sendButton->setTitleColor(theme.themeAuxiliaryColor);
     m_sendButton->setBackgroundColor(theme.lightBackgroundColor, platform::ControlState::Normal);
     m_sendButton->setGeometry(w / 2, y, w - w / 2, kForwardButtonHeight);

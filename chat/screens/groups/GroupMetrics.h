@@ -61,3 +61,45 @@ constexpr const char* kRedHex = "E92B25";
 constexpr const char* kLinkHex = "1755FF";
 constexpr const char* kCameraHex = "3F57B6";
 } // namespace chat_group_metrics
+
+// Font sizes of the folder's views.
+namespace chat_group_metrics {
+// MemberPickerViews
+inline constexpr int kMemberPickerViewsNameFont = 15;
+inline constexpr int kMemberPickerViewsFieldFont = 14;
+// ChatGroupAdminPage
+inline constexpr int kChatGroupAdminPageSelectedLabelFont = 16;
+// ChatGroupDeleteMemberPage
+inline constexpr int kChatGroupDeleteMemberPageTitleLabelFont = 15;
+inline constexpr int kChatGroupDeleteMemberPageSelectAllButtonFont = 14;
+// ChatGroupIntroducePage
+inline constexpr int kChatGroupIntroducePageTitleLabelFont = 16;
+inline constexpr int kChatGroupIntroducePageContentLabelFont = 14;
+inline constexpr int kChatGroupIntroducePageTextViewFont = 14;
+inline constexpr int kChatGroupIntroducePageCompleteButtonFont = 14;
+// ChatGroupMembersPage
+inline constexpr int kChatGroupMembersPageNicknameLabelFont = 15;
+inline constexpr int kChatGroupMembersPageOwnerLabelFont = 13;
+inline constexpr int kChatGroupMembersPageTitleLabelFont = 15;
+// ChatGroupMuteSettingPage
+inline constexpr int kChatGroupMuteSettingPageTitleLabelFont = 15;
+inline constexpr int kChatGroupMuteSettingPageSubtitleLabelFont = 14;
+inline constexpr int kChatGroupMuteSettingPageNameLabelFont = 15;
+inline constexpr int kChatGroupMuteSettingPageUnmuteButtonFont = 15;
+// ChatGroupSettingInfoCell
+inline constexpr int kChatGroupSettingInfoCellNicknameLabelFont = 12;
+inline constexpr int kChatGroupSettingInfoCellGroupNameLabelFont = 16;
+inline constexpr int kChatGroupSettingInfoCellGroupMembersTextLabelFont = 16;
+inline constexpr int kChatGroupSettingInfoCellGroupMembersLabelFont = 14;
+// ChatSettingCells
+inline constexpr int kChatSettingCellsTitleLabelFont = 16;
+inline constexpr int kChatSettingCellsContentLabelFont = 14;
+inline constexpr int kChatSettingCellsNickNameLabelFont = 16;
+inline constexpr int kChatSettingCellsNameLabelFont = 16;
+inline constexpr int kChatSettingCellsTextFont = 16;
+inline constexpr int kChatSettingCellsMeEditUserNameFont = 14;
+inline constexpr int kChatSettingCellsFont = 14;
+// ChatStartGroupChatPage
+inline constexpr int kChatStartGroupChatPageFieldFont = 16;
+inline constexpr int kChatStartGroupChatPageInputGroupNameFont = 16;
+} // namespace chat_group_metrics

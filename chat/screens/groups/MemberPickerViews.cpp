@@ -94,7 +94,7 @@ void MemberSelectCell::ovrin_onInitViews() {
     m_avatar->setClipsToBounds(true);
     m_name = new platform::Label(contentView());
     m_name->setObjectName(QStringLiteral("personName"));
-    m_name->setFont(platform::Fonts::system(15));
+    m_name->setFont(platform::Fonts::system(chat_group_metrics::kMemberPickerViewsNameFont));
     m_name->setTextColor(OVRINThemeManagerzqv::sharedManager().titleColor);
     m_check = new platform::ImageView(QImage(), contentView());
 }
@@ -134,7 +134,7 @@ MemberSearchStrip::MemberSearchStrip() {
     m_field->setGeometry(kTitleLeft, (kSearchStripHeight - 34) / 2, width() - 2 * kTitleLeft, 34);
     m_field->setBackgroundColor(colorWithHexString(QString::fromLatin1(kPageHex)));
     m_field->setCornerRadius(17);
-    m_field->setFont(platform::Fonts::system(14));
+    m_field->setFont(platform::Fonts::system(chat_group_metrics::kMemberPickerViewsFieldFont));
     m_field->setPlaceholder(QStringLiteral("ID/Name/Group"));
     m_field->setReturnKeyType(platform::ReturnKeyType::Search);
     auto* icon = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_search_1")));

@@ -232,7 +232,7 @@ void OVRINChatGroupAdminViewControllerzqv::viewDidLoad() {
     collection->setDelegate(this);
     selectedLabel = new platform::Label(card);
     selectedLabel->setObjectName(QStringLiteral("adminHeader"));
-    selectedLabel->setFont(platform::Fonts::system(16));
+    selectedLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupAdminPageSelectedLabelFont));
     selectedLabel->setTextColor(theme.titleColor);
     selectedLabel->setText(headerText());
     platform::NotificationCenter::defaultCenter().addObserver(this, kMessageChatGroupMembersUpdateNotification,

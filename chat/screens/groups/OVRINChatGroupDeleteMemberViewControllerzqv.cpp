@@ -37,13 +37,13 @@ void OVRINChatGroupDeleteMemberHeaderzqv::ovrin_setupViews() {
     titleLabel = new platform::Label(contentView());
     // A tap on the title reaches the header's tap area below it: the whole row unfolds.
     titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    titleLabel->setFont(platform::Fonts::system(15, platform::FontWeight::Medium));
+    titleLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupDeleteMemberPageTitleLabelFont, platform::FontWeight::Medium));
     titleLabel->setTextColor(theme.titleColor);
     selectAllButton = new platform::Button(contentView());
     selectAllButton->setObjectName(QStringLiteral("selectAll"));
     selectAllButton->setTitle(NSLocalizedString(QStringLiteral("Message_Select_All")));
     selectAllButton->setTitleColor(theme.themeAuxiliaryColor);
-    selectAllButton->setFont(platform::Fonts::system(14));
+    selectAllButton->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupDeleteMemberPageSelectAllButtonFont));
     selectAllButton->addAction(platform::ControlEvent::TouchUpInside, [this] {
         if (selectAllBlock)
             selectAllBlock();

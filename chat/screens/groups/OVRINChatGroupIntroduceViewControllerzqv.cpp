@@ -28,12 +28,12 @@ void OVRINChatGroupSettingIntroductionCellzqv::ovrin_onInitViews() {
     ChatSettingCardCell::ovrin_onInitViews();
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     titleLabel = new platform::Label;
-    titleLabel->setFont(platform::Fonts::system(16));
+    titleLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupIntroducePageTitleLabelFont));
     titleLabel->setTextColor(theme.titleColor);
     titleLabel->setText(NSLocalizedString(QStringLiteral("Chat_Group_Introduction")));
     contentLabel = new platform::Label;
     contentLabel->setObjectName(QStringLiteral("introduction"));
-    contentLabel->setFont(platform::Fonts::system(14));
+    contentLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupIntroducePageContentLabelFont));
     contentLabel->setTextColor(colorWithHexString(QString::fromLatin1(kMutedTextHex)));
     contentLabel->setNumberOfLines(1);
     contentLabel->setLineBreakMode(platform::LineBreakMode::TruncateTail);
@@ -73,7 +73,7 @@ void OVRINChatGroupIntroduceViewControllerzqv::viewDidLoad() {
     textView->setCornerRadius(kCardRadius);
     textView->setPlaceholder(NSLocalizedString(QStringLiteral("Chat_Group_Introduction")));
     textView->setPlaceholderColor(theme.lightTitleColor);
-    textView->setFont(platform::Fonts::system(14));
+    textView->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupIntroducePageTextViewFont));
     textView->setTextColor(theme.titleColor);
     textView->setText(intoduce);
     textView->setEditable(owner);
@@ -85,7 +85,7 @@ void OVRINChatGroupIntroduceViewControllerzqv::viewDidLoad() {
     completeButton->setObjectName(QStringLiteral("completeButton"));
     completeButton->setTitle(NSLocalizedString(QStringLiteral("Deal_Complete")));
     completeButton->setTitleColor(theme.themeTextColor);
-    completeButton->setFont(platform::Fonts::system(14, platform::FontWeight::Medium));
+    completeButton->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupIntroducePageCompleteButtonFont, platform::FontWeight::Medium));
     completeButton->setCornerRadius(14);
     completeButton->setBackgroundColor(theme.themeAuxiliaryColor, platform::ControlState::Normal);
     completeButton->setBackgroundColor(theme.kit.disabledAccentButton, platform::ControlState::Disabled);

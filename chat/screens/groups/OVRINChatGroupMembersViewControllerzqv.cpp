@@ -42,12 +42,12 @@ void OVRINChatGroupMemberListCellzqv::ovrin_onInitViews() {
     avatarImageView->setClipsToBounds(true);
     nicknameLabel = new platform::Label(contentView());
     nicknameLabel->setObjectName(QStringLiteral("memberName"));
-    nicknameLabel->setFont(platform::Fonts::system(15));
+    nicknameLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupMembersPageNicknameLabelFont));
     nicknameLabel->setTextColor(theme.titleColor);
     tagImageView = new platform::ImageView(QImage(), contentView());
     ownerLabel = new platform::Label(contentView());
     ownerLabel->setObjectName(QStringLiteral("ownerLabel"));
-    ownerLabel->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    ownerLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupMembersPageOwnerLabelFont, platform::FontWeight::Medium));
     ownerLabel->setTextColor(colorWithHexString(QString::fromLatin1(kMutedTextHex)));
     ownerLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ownerLabel->setText(NSLocalizedString(QStringLiteral("Chat_Group_Member_Owner")));
@@ -103,7 +103,7 @@ OVRINChatGroupMemberListSectionHeaderzqv::OVRINChatGroupMemberListSectionHeaderz
         container->setRoundedCorners(platform::Corner::TopLeft | platform::Corner::TopRight);
     }
     titleLabel = new platform::Label(container);
-    titleLabel->setFont(platform::Fonts::system(15, platform::FontWeight::Medium));
+    titleLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupMembersPageTitleLabelFont, platform::FontWeight::Medium));
     titleLabel->setTextColor(theme.titleColor);
     titleLabel->setText(text);
     titleLabel->setGeometry(kTitleLeft, h - 22, w - 2 * kTitleLeft, 22);

@@ -34,13 +34,13 @@ OVRINChatGroupMuteSettingHeaderzqv::OVRINChatGroupMuteSettingHeaderzqv() {
     const int w = int(qj_shorterSide());
     setBackgroundColor(theme.backgroundColor);
     titleLabel = new platform::Label(this);
-    titleLabel->setFont(platform::Fonts::system(15, platform::FontWeight::Medium));
+    titleLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupMuteSettingPageTitleLabelFont, platform::FontWeight::Medium));
     titleLabel->setTextColor(theme.titleColor);
     titleLabel->setText(NSLocalizedString(QStringLiteral("Chat_Group_Mute_All")));
     titleLabel->setGeometry(kTitleLeft, 19, w / 2, 21);
     subtitleLabel = new platform::Label(this);
     subtitleLabel->setObjectName(QStringLiteral("muteTip"));
-    subtitleLabel->setFont(platform::Fonts::system(14));
+    subtitleLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupMuteSettingPageSubtitleLabelFont));
     subtitleLabel->setTextColor(muteHex(kMutedTextHex));
     subtitleLabel->setNumberOfLines(0);
     subtitleLabel->setText(NSLocalizedString(QStringLiteral("Chat_Group_Mute_All_Tip")));
@@ -78,13 +78,13 @@ void OVRINChatGroupMuteSettingCellzqv::ovrin_onInitViews() {
     iconImageView->setClipsToBounds(true);
     nameLabel = new platform::Label(contentView());
     nameLabel->setObjectName(QStringLiteral("mutedName"));
-    nameLabel->setFont(platform::Fonts::system(15));
+    nameLabel->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupMuteSettingPageNameLabelFont));
     nameLabel->setTextColor(OVRINThemeManagerzqv::sharedManager().titleColor);
     unmuteButton = new platform::Button(contentView());
     unmuteButton->setObjectName(QStringLiteral("unmuteButton"));
     unmuteButton->setTitle(NSLocalizedString(QStringLiteral("Chat_Group_Unmute")));
     unmuteButton->setTitleColor(muteHex(kLinkHex));
-    unmuteButton->setFont(platform::Fonts::system(15));
+    unmuteButton->setFont(platform::Fonts::system(chat_group_metrics::kChatGroupMuteSettingPageUnmuteButtonFont));
     unmuteButton->addAction(platform::ControlEvent::TouchUpInside, [this] {
         if (unmuteBlock)
             unmuteBlock();

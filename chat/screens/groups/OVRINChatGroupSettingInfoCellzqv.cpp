@@ -50,7 +50,7 @@ void OVRINChatGroupMemberCellzqv::ovrin_onInitViews() {
     tagImageView->setCornerRadius(kBadge / 2.0);
     tagImageView->setClipsToBounds(true);
     tagImageView->setGeometry(kGridItemWidth - kBadge, kGridItemWidth - kBadge, kBadge, kBadge);
-    nicknameLabel = headerLabel(platform::Fonts::system(12), theme.lightTitleColor, Qt::AlignCenter);
+    nicknameLabel = headerLabel(platform::Fonts::system(chat_group_metrics::kChatGroupSettingInfoCellNicknameLabelFont), theme.lightTitleColor, Qt::AlignCenter);
     nicknameLabel->setParent(contentView());
     nicknameLabel->setObjectName(QStringLiteral("gridCaption"));
     nicknameLabel->setGeometry(0, kGridItemWidth, kGridItemWidth, kGridItemHeight - kGridItemWidth);
@@ -109,7 +109,7 @@ void OVRINChatGroupSettingInfoCellzqv::ovrin_onInitViews() {
         if (m_info && m_info->roleLevel == 1 && avatarTapBlock)
             avatarTapBlock();
     });
-    groupNameLabel = headerLabel(platform::Fonts::system(16, platform::FontWeight::Semibold), theme.titleColor,
+    groupNameLabel = headerLabel(platform::Fonts::system(chat_group_metrics::kChatGroupSettingInfoCellGroupNameLabelFont, platform::FontWeight::Semibold), theme.titleColor,
                                  Qt::AlignLeft | Qt::AlignVCenter);
     groupNameLabel->setObjectName(QStringLiteral("groupName"));
     editNameButton = new platform::Button;
@@ -121,9 +121,9 @@ void OVRINChatGroupSettingInfoCellzqv::ovrin_onInitViews() {
     });
     seperator = new platform::View;
     seperator->setBackgroundColor(QColor(0, 0, 0, 26));
-    groupMembersTextLabel = headerLabel(platform::Fonts::system(16), theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
+    groupMembersTextLabel = headerLabel(platform::Fonts::system(chat_group_metrics::kChatGroupSettingInfoCellGroupMembersTextLabelFont), theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     groupMembersTextLabel->setText(NSLocalizedString(QStringLiteral("Chat_Group_Member")));
-    groupMembersLabel = headerLabel(platform::Fonts::system(14), colorWithHexString(QString::fromLatin1(kMutedTextHex)),
+    groupMembersLabel = headerLabel(platform::Fonts::system(chat_group_metrics::kChatGroupSettingInfoCellGroupMembersLabelFont), colorWithHexString(QString::fromLatin1(kMutedTextHex)),
                                     Qt::AlignRight | Qt::AlignVCenter);
     groupMembersLabel->setObjectName(QStringLiteral("memberCount"));
     arrowImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_chat_arrow")));

@@ -73,9 +73,9 @@ void ChatSettingCardCell::setCardCorners(unsigned corners) {
 void OVRINChatSettingIndicatorCellzqv::ovrin_onInitViews() {
     ChatSettingCardCell::ovrin_onInitViews();
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
-    titleLabel = settingLabel(platform::Fonts::system(16), theme.titleColor);
+    titleLabel = settingLabel(platform::Fonts::system(chat_group_metrics::kChatSettingCellsTitleLabelFont), theme.titleColor);
     titleLabel->setObjectName(QStringLiteral("rowTitle"));
-    contentLabel = settingLabel(platform::Fonts::system(14), settingHex(kGreyTextHex), Qt::AlignRight | Qt::AlignVCenter);
+    contentLabel = settingLabel(platform::Fonts::system(chat_group_metrics::kChatSettingCellsContentLabelFont), settingHex(kGreyTextHex), Qt::AlignRight | Qt::AlignVCenter);
     contentLabel->setObjectName(QStringLiteral("rowContent"));
     arrow = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_chat_arrow")));
     for (QWidget* view : std::initializer_list<QWidget*>{titleLabel, contentLabel, arrow})
@@ -101,7 +101,7 @@ void OVRINChatSettingIndicatorCellzqv::setModel(const OVRINChatSettingCellModelz
 
 void OVRINChatSettingSwitchCellzqv::ovrin_onInitViews() {
     ChatSettingCardCell::ovrin_onInitViews();
-    titleLabel = settingLabel(platform::Fonts::system(16), OVRINThemeManagerzqv::sharedManager().titleColor);
+    titleLabel = settingLabel(platform::Fonts::system(chat_group_metrics::kChatSettingCellsTitleLabelFont), OVRINThemeManagerzqv::sharedManager().titleColor);
     titleLabel->setObjectName(QStringLiteral("rowTitle"));
     aSwitch = OVRINSwitchzqv::switchView();
     aSwitch->setObjectName(QStringLiteral("rowSwitch"));
@@ -129,7 +129,7 @@ void OVRINChatSettingSwitchCellzqv::setModel(const OVRINChatSettingCellModelzqv&
 
 void OVRINChatSettingDeleteCellzqv::ovrin_onInitViews() {
     ChatSettingCardCell::ovrin_onInitViews();
-    titleLabel = settingLabel(platform::Fonts::system(16), settingHex(kRedHex), Qt::AlignCenter);
+    titleLabel = settingLabel(platform::Fonts::system(chat_group_metrics::kChatSettingCellsTitleLabelFont), settingHex(kRedHex), Qt::AlignCenter);
     titleLabel->setObjectName(QStringLiteral("rowTitle"));
     ovrin_add(container, titleLabel);
 }
@@ -148,7 +148,7 @@ void OVRINChatSettingDeleteCellzqv::setModel(const OVRINChatSettingCellModelzqv&
 void OVRINChatSettingImageTitleCellzqv::ovrin_onInitViews() {
     ChatSettingCardCell::ovrin_onInitViews();
     iconImageView = new platform::ImageView;
-    titleLabel = settingLabel(platform::Fonts::system(16), OVRINThemeManagerzqv::sharedManager().titleColor);
+    titleLabel = settingLabel(platform::Fonts::system(chat_group_metrics::kChatSettingCellsTitleLabelFont), OVRINThemeManagerzqv::sharedManager().titleColor);
     titleLabel->setObjectName(QStringLiteral("rowTitle"));
     ovrin_add(container, iconImageView);
     ovrin_add(container, titleLabel);
@@ -177,7 +177,7 @@ void OVRINChatSettingAvatarCellzqv::ovrin_onInitViews() {
     avatarImageView->setContentMode(platform::ContentMode::ScaleAspectFill);
     avatarImageView->setCornerRadius(kSmallAvatar / 2.0);
     avatarImageView->setClipsToBounds(true);
-    nickNameLabel = settingLabel(platform::Fonts::system(16, platform::FontWeight::Semibold),
+    nickNameLabel = settingLabel(platform::Fonts::system(chat_group_metrics::kChatSettingCellsNickNameLabelFont, platform::FontWeight::Semibold),
                                  OVRINThemeManagerzqv::sharedManager().titleColor);
     nickNameLabel->setObjectName(QStringLiteral("nickName"));
     ovrin_add(container, avatarImageView);
@@ -198,7 +198,7 @@ void OVRINChatGroupMemberInfoNormalCellzqv::ovrin_onInitViews() {
     avatarImageView->setContentMode(platform::ContentMode::ScaleAspectFill);
     avatarImageView->setCornerRadius(kMemberAvatar / 2.0);
     avatarImageView->setClipsToBounds(true);
-    nameLabel = settingLabel(platform::Fonts::system(16, platform::FontWeight::Semibold),
+    nameLabel = settingLabel(platform::Fonts::system(chat_group_metrics::kChatSettingCellsNameLabelFont, platform::FontWeight::Semibold),
                              OVRINThemeManagerzqv::sharedManager().titleColor);
     nameLabel->setObjectName(QStringLiteral("memberName"));
     nameLabel->setNumberOfLines(2);
@@ -223,11 +223,11 @@ void OVRINChatGroupMemberInfoNormalCellzqv::showPerson(const QString& photo, con
         paragraph.lineSpacing = 4;
         const auto& theme = OVRINThemeManagerzqv::sharedManager();
         platform::AttributedString text(remark, platform::TextAttributes()
-                                                    .withFont(platform::Fonts::system(16, platform::FontWeight::Semibold))
+                                                    .withFont(platform::Fonts::system(chat_group_metrics::kChatSettingCellsTextFont, platform::FontWeight::Semibold))
                                                     .withColor(theme.titleColor)
                                                     .withParagraph(paragraph));
         text.append(QStringLiteral("\n") + chat_setting_rows::detailLine(NSLocalizedString(QStringLiteral("Me_Edit_UserName")), nickname),
-                    platform::TextAttributes().withFont(platform::Fonts::system(14)).withColor(settingHex(kGreyTextHex)).withParagraph(paragraph));
+                    platform::TextAttributes().withFont(platform::Fonts::system(chat_group_metrics::kChatSettingCellsMeEditUserNameFont)).withColor(settingHex(kGreyTextHex)).withParagraph(paragraph));
         nameLabel->setAttributedText(text);
     } else {
         nameLabel->setText(nickname);
@@ -246,7 +246,7 @@ void OVRINChatGroupMemberInfoCellzqv::ovrin_onInitViews() {
     seperator = new platform::View;
     seperator->setBackgroundColor(QColor(0, 0, 0, 26));
     ovrin_add(container, seperator);
-    const QFont font = platform::Fonts::system(14);
+    const QFont font = platform::Fonts::system(chat_group_metrics::kChatSettingCellsFont);
     realNameLabel = settingLabel(font, settingHex(kGreyTextHex));
     realNameLabel->setObjectName(QStringLiteral("realName"));
     phoneLabel = settingLabel(font, settingHex(kGreyTextHex));

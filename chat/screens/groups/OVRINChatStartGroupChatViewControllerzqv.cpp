@@ -94,10 +94,10 @@ void OVRINChatStartGroupChatViewControllerzqv::viewDidLoad() {
         field = new platform::TextField(m_topView);
         field->setObjectName(QStringLiteral("groupNameField"));
         field->setTextColor(theme.titleColor);
-        field->setFont(platform::Fonts::system(16));
+        field->setFont(platform::Fonts::system(chat_group_metrics::kChatStartGroupChatPageFieldFont));
         field->setAttributedPlaceholder(platform::AttributedString(
             NSLocalizedString(QStringLiteral("Chat_Input_Group_Name")),
-            platform::TextAttributes().withFont(platform::Fonts::system(16)).withColor(colorWithHexString(QString::fromLatin1(kGreyTextHex)))));
+            platform::TextAttributes().withFont(platform::Fonts::system(chat_group_metrics::kChatStartGroupChatPageInputGroupNameFont)).withColor(colorWithHexString(QString::fromLatin1(kGreyTextHex)))));
     }
     ovrin_request();
 }

@@ -75,3 +75,13 @@ constexpr double kRecordingSendRight = 15;
 constexpr int kRecordingLimitSeconds = 60;
 inline constexpr const char* kPlaceholderHex = "9EA3AC";
 } // namespace chat_input_metrics
+
+// Font sizes of the folder's views.
+namespace chat_input_metrics {
+// ChatBoxMenuView
+inline constexpr int kChatBoxMenuViewSendBtnFont = 15;
+// ChatEmotionButton
+inline constexpr int kChatEmotionButtonTextFont = 15;
+// ChatRecordingView
+inline constexpr int kChatRecordingViewTimeLabelFont = 16;
+} // namespace chat_input_metrics

@@ -21,7 +21,7 @@ OVRINChatBoxMenuViewzqv::OVRINChatBoxMenuViewzqv() {
     addSubview(m_scrollView);
     // "发送" in Chinese; the Send key speaks the app's language.
     m_sendBtn = new platform::Button(NSLocalizedString(QStringLiteral("Btn_Send")));
-    m_sendBtn->setFont(platform::Fonts::system(15));
+    m_sendBtn->setFont(platform::Fonts::system(chat_input_metrics::kChatBoxMenuViewSendBtnFont));
     m_sendBtn->setTitleColor(Qt::white);
     m_sendBtn->setBackgroundColor(QColor::fromRgbF(0.1f, 0.4f, 0.8f), platform::ControlState::Normal);
     m_sendBtn->addAction(platform::ControlEvent::TouchUpInside, [this] {

@@ -27,7 +27,7 @@ void OVRINChatEmotionButtonzqv::setEmotion(const OVRINEmotionzqv& emotion) {
 OVRINChatEmotionMenuButtonzqv::OVRINChatEmotionMenuButtonzqv() {
     setTitleColor(Qt::white);
     setTitleColor(Qt::darkGray, platform::ControlState::Disabled);
-    setFont(platform::Fonts::system(15));
+    setFont(platform::Fonts::system(chat_input_metrics::kChatEmotionButtonTextFont));
     setAdjustsImageWhenHighlighted(false);
 }
 

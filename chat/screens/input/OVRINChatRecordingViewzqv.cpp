@@ -24,7 +24,7 @@ OVRINChatRecordingViewzqv::OVRINChatRecordingViewzqv() {
     addSubview(m_deleteButton);
 
     m_timeLabel = new platform::Label(QStringLiteral("00:00"));
-    m_timeLabel->setFont(platform::Fonts::named(QStringLiteral("Roboto-Medium"), 16));
+    m_timeLabel->setFont(platform::Fonts::named(QStringLiteral("Roboto-Medium"), chat_input_metrics::kChatRecordingViewTimeLabelFont));
     m_timeLabel->setTextAlignment(Qt::AlignCenter);
     m_timeLabel->setTextColor(theme.titleColor);
     addSubview(m_timeLabel);

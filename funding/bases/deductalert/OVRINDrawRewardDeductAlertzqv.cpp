@@ -3,6 +3,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Addition.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "funding/bases/deductalert/DeductAlertMetrics.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Animator.h"
@@ -63,7 +64,7 @@ void OVRINDrawRewardDeductAlertzqv::ovrin_setupViews() {
     setCornerRadius(kDeductRadius);
     setClipsToBounds(true);
 
-    m_titleL = ovrin_createLabelWithText(m_title, platform::Fonts::system(13), theme.titleColor, Qt::AlignHCenter);
+    m_titleL = ovrin_createLabelWithText(m_title, platform::Fonts::system(funding_deductalert_metrics::kDrawRewardDeductAlertTitleLFont), theme.titleColor, Qt::AlignHCenter);
     m_titleL->setObjectName(QStringLiteral("deductTitle"));
     m_titleL->setNumberOfLines(0);
     m_titleL->setPreferredMaxLayoutWidth(w - 2 * kDeductSide);
@@ -73,7 +74,7 @@ void OVRINDrawRewardDeductAlertzqv::ovrin_setupViews() {
     m_reasonB->setObjectName(QStringLiteral("reasonButton"));
     m_reasonB->setTitle(m_buttonTitle);
     m_reasonB->setTitleColor(theme.subTitleColor);
-    m_reasonB->setFont(platform::Fonts::system(10));
+    m_reasonB->setFont(platform::Fonts::system(funding_deductalert_metrics::kDrawRewardDeductAlertReasonBFont));
     m_reasonB->setImage(platform::Images::named(QStringLiteral("ovrin_image_draw_triangle_down")));
     m_reasonB->setImage(platform::Images::named(QStringLiteral("ovrin_image_draw_triangle_up")), platform::ControlState::Selected);
     m_reasonB->setImagePosition(platform::Button::ImagePosition::Right, kDeductReasonGap);
@@ -89,7 +90,7 @@ void OVRINDrawRewardDeductAlertzqv::ovrin_setupViews() {
     m_contentView = new platform::View;
     m_contentView->setClipsToBounds(true);
     ovrin_add(this, m_contentView);
-    const QFont contentFont = platform::Fonts::system(10);
+    const QFont contentFont = platform::Fonts::system(funding_deductalert_metrics::kDrawRewardDeductAlertContentFont);
     m_contentL = new platform::Label;
     m_contentL->setNumberOfLines(0);
     m_contentL->setPreferredMaxLayoutWidth(w - 2 * kDeductSide);
@@ -130,7 +131,7 @@ void OVRINDrawRewardDeductAlertzqv::ovrin_setupViews() {
         auto* button = new platform::Button;
         button->setTitle(action.title);
         button->setTitleColor(theme.titleColor);
-        button->setFont(platform::Fonts::system(13));
+        button->setFont(platform::Fonts::system(funding_deductalert_metrics::kDrawRewardDeductAlertButtonFont));
         std::function<void()> block = action.block;
         addEvents(button, platform::ControlEvent::TouchUpInside, [self, block](platform::Button*) {
             if (self)
@@ -144,7 +145,7 @@ void OVRINDrawRewardDeductAlertzqv::ovrin_setupViews() {
     }
     const double half = (w - 40) / 2;
     const auto fits = [half](const QString& title) {
-        return boundingRectWithfont(title, platform::Fonts::system(13), QSizeF(1.0e7, kDeductButtonHeight)).width() <= half;
+        return boundingRectWithfont(title, platform::Fonts::system(funding_deductalert_metrics::kDrawRewardDeductAlertMeasuredTitleFont), QSizeF(1.0e7, kDeductButtonHeight)).width() <= half;
     };
     if (m_buttons.size() == 2 && fits(m_actions[0].title) && fits(m_actions[1].title)) {
         ovrin_makeLayouts(m_buttons[0], [this, half](platform::ConstraintMaker& make) {

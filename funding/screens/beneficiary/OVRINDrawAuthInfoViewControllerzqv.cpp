@@ -4,6 +4,8 @@
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "foundation/util/NSString+Decimal.h"
+#include "funding/screens/beneficiary/BeneficiaryMetrics.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInputViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/core/withdraw/OVRINDrawCalcuteModelzqv.h"

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "funding/screens/beneficiary/BeneficiaryMetrics.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Timer.h"
 #include "platform/ui/view/Button.h"
@@ -82,7 +83,7 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
         return;
     }
     case OVRINDrawAuthCellTypePicker: {
-        m_picker = createButtonWithText(QString(), theme.titleColor, platform::Fonts::system(15));
+        m_picker = createButtonWithText(QString(), theme.titleColor, platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInputCellPickerFont));
         m_picker->setObjectName(QStringLiteral("pickerButton"));
         m_picker->setBorderColor(theme.separatorColor);
         m_picker->setBorderWidth(1);
@@ -101,10 +102,10 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
     case OVRINDrawAuthCellTypeGender: {
         auto* box = new platform::View;
         m_male = createButtonWithText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Other_Gender_Meal")),
-                                      theme.titleColor, platform::Fonts::system(15));
+                                      theme.titleColor, platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInputCellMaleFont));
         m_male->setObjectName(QStringLiteral("maleButton"));
         m_female = createButtonWithText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Other_Gender_Femal")),
-                                        theme.titleColor, platform::Fonts::system(15));
+                                        theme.titleColor, platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInputCellFemaleFont));
         m_female->setObjectName(QStringLiteral("femaleButton"));
         m_titleLabel->setText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Other_Gender")));
         for (platform::Button* button : {m_male, m_female}) {
@@ -138,7 +139,7 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
     }
     m_field = new platform::TextField;
     m_field->setObjectName(QStringLiteral("textField"));
-    m_field->setFont(platform::Fonts::system(15));
+    m_field->setFont(platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInputCellFieldFont));
     m_field->setTextColor(theme.titleColor);
     m_field->setPlaceholder(row->placeholder);
     m_field->setBorderColor(theme.separatorColor);
@@ -172,7 +173,7 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
     if (row->cellType == OVRINDrawAuthCellTypeVerifyCode) {
         auto* box = new platform::View;
         m_send = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_SendCode")), theme.themeAuxiliaryColor,
-                                      platform::Fonts::system(14, platform::FontWeight::Medium));
+                                      platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInputCellSendFont, platform::FontWeight::Medium));
         m_send->setObjectName(QStringLiteral("sendButton"));
         addEvents(m_send, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) {
                       if (m_callbacks.sendCode)

@@ -26,11 +26,11 @@ using namespace account_type_metrics;
 void OVRINDrawZotaAccountTypeTableViewCellzqv::ovrin_onInitViews() {
     setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     m_bgView = new platform::View;
-    m_bgView->setBackgroundColor(QColor(0xDD, 0xDD, 0xDD));
+    m_bgView->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().funding.zotaTypeSheet);
     m_bgView->setCornerRadius(kTypePillHeight / 2.0);
     m_bgView->setHidden(true);
     m_textLable = ovrin_createLabelWithText(QString(), platform::Fonts::system(kTypeTextFont),
-                                            QColor(0x66, 0x66, 0x66), Qt::AlignCenter);
+                                            OVRINThemeManagerzqv::sharedManager().funding.zotaTypeText, Qt::AlignCenter);
     m_textLable->setObjectName(QStringLiteral("textLable"));
     ovrin_add(contentView(), m_bgView);
     ovrin_add(contentView(), m_textLable);
@@ -51,7 +51,7 @@ void OVRINDrawZotaAccountTypeTableViewCellzqv::setType(const OVRINDrawZotaAccoun
 
 void OVRINDrawZotaAccountTypeTableViewCellzqv::selectCell(bool selected) {
     m_bgView->setHidden(!selected);
-    m_textLable->setTextColor(selected ? OVRINThemeManagerzqv::sharedManager().titleColor : QColor(0x66, 0x66, 0x66));
+    m_textLable->setTextColor(selected ? OVRINThemeManagerzqv::sharedManager().titleColor : OVRINThemeManagerzqv::sharedManager().funding.zotaTypeText);
 }
 
 bool OVRINDrawZotaAccountTypeTableViewCellzqv::isMarked() const { return !m_bgView->isHidden(); }

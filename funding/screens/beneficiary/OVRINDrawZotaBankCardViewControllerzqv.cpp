@@ -4,6 +4,7 @@
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "funding/screens/beneficiary/BeneficiaryMetrics.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInputCellzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthSelectBankViewControllerzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawZotaAccountTypeSheetViewzqv.h"
@@ -185,7 +186,7 @@ QWidget* OVRINDrawZotaBankCardViewControllerzqv::viewForHeader(platform::TableVi
         platform::Fonts::bold(kZotaTitleFont), theme.titleColor, Qt::AlignLeft);
     auto* desc = ovrin_createLabelWithText(
         zotaFormText(account ? "Withdrawal_Add_Bank_Card_Tip" : "Withdrawal_Phone_Verification_Code_Desc"),
-        platform::Fonts::system(14), theme.lightTitleColor, Qt::AlignLeft);
+        platform::Fonts::system(funding_beneficiary_metrics::kDrawZotaBankCardPageDescFont), theme.lightTitleColor, Qt::AlignLeft);
     desc->setNumberOfLines(0);
     ovrin_add(header, title);
     ovrin_add(header, desc);

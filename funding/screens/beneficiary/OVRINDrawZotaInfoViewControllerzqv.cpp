@@ -4,6 +4,7 @@
 #include "config/OVRINRunInfozqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "funding/screens/beneficiary/BeneficiaryMetrics.h"
 #include "funding/screens/beneficiary/OVRINDrawZotaBankCardViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/core/withdraw/OVRINDrawCalcuteModelzqv.h"
@@ -64,7 +65,7 @@ void OVRINDrawZotaInfoViewControllerzqv::ovrin_setupViews() {
     auto* header = new platform::View;
     header->setBackgroundColor(theme.backgroundColor);
     const QFont titleFont = platform::Fonts::bold(kSummaryTitleFont);
-    const QFont tipFont = platform::Fonts::system(14);
+    const QFont tipFont = platform::Fonts::system(funding_beneficiary_metrics::kDrawZotaInfoPageTipFont);
     auto* title = ovrin_createLabelWithText(zotaSummaryText("WithDraw_Auth_Basic_Title"), titleFont, theme.titleColor,
                                             Qt::AlignLeft);
     title->setNumberOfLines(0);
@@ -83,10 +84,10 @@ void OVRINDrawZotaInfoViewControllerzqv::ovrin_setupViews() {
     auto* footer = new platform::View;
     footer->setBackgroundColor(theme.backgroundColor);
     m_modifyButton = createButtonWithText(zotaSummaryText("WithDraw_Info_Modify"), theme.lightTitleColor,
-                                          platform::Fonts::system(13));
+                                          platform::Fonts::system(funding_beneficiary_metrics::kDrawZotaInfoPageModifyButtonFont));
     m_modifyButton->setObjectName(QStringLiteral("modifyButton"));
     m_modifyButton->setImage(platform::Images::named(QStringLiteral("draw_edit_icon1")));
-    m_modifyButton->setBorderColor(QColor(0xD3, 0xD3, 0xD3));
+    m_modifyButton->setBorderColor(OVRINThemeManagerzqv::sharedManager().funding.zotaModifyBorder);
     m_modifyButton->setBorderWidth(0.5);
     m_modifyButton->setCornerRadius(kSummaryModifyHeight / 2.0);
     addEvents(m_modifyButton, platform::ControlEvent::TouchUpInside,
@@ -214,8 +215,8 @@ platform::TableViewCell* OVRINDrawZotaInfoViewControllerzqv::cellForRow(platform
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     cell->contentView()->setBackgroundColor(theme.backgroundColor);
-    cell->textLabel()->setFont(platform::Fonts::system(13));
-    cell->detailTextLabel()->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    cell->textLabel()->setFont(platform::Fonts::system(funding_beneficiary_metrics::kDrawZotaInfoPageCellFont));
+    cell->detailTextLabel()->setFont(platform::Fonts::system(funding_beneficiary_metrics::kDrawZotaInfoPageCellFont, platform::FontWeight::Medium));
     QPalette title = cell->textLabel()->palette();
     title.setColor(QPalette::WindowText, theme.subTitleColor);
     cell->textLabel()->setPalette(title);
@@ -245,7 +246,7 @@ QWidget* OVRINDrawZotaInfoViewControllerzqv::viewForHeader(platform::TableView&,
     ring->setBorderWidth(kSummaryRingBorder);
     ring->setCornerRadius(kSummaryRing / 2.0);
     auto* label = ovrin_createLabelWithText(zotaSummaryText("WithDraw_Auth_Basic_Title"),
-                                            platform::Fonts::system(14, platform::FontWeight::Medium), theme.titleColor,
+                                            platform::Fonts::system(funding_beneficiary_metrics::kDrawZotaInfoPageLabelFont, platform::FontWeight::Medium), theme.titleColor,
                                             Qt::AlignLeft);
     ovrin_add(header, ring);
     ovrin_add(header, label);

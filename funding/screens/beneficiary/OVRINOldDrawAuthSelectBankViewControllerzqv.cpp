@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
+#include "funding/screens/beneficiary/BeneficiaryMetrics.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -128,7 +129,7 @@ platform::TableViewCell* OVRINOldDrawAuthSelectBankViewControllerzqv::cellForRow
     platform::TableViewCell* cell = table.dequeueReusableCell(kBankCellId, path);
     const OVRINBankListModelzqv& bank = (path.section == 0 ? m_recent : m_shown).at(path.row);
     cell->textLabel()->setText(bank.bankName);
-    cell->textLabel()->setFont(platform::Fonts::system(15));
+    cell->textLabel()->setFont(platform::Fonts::system(funding_beneficiary_metrics::kOldDrawAuthSelectBankPageCellFont));
     return cell;
 }
 
@@ -148,7 +149,7 @@ QWidget* OVRINOldDrawAuthSelectBankViewControllerzqv::viewForHeader(platform::Ta
     header->setBackgroundColor(theme.lightBackgroundColor);
     auto* label = ovrin_createLabelWithText(
         NSLocalizedString(section == 0 ? QStringLiteral("WithDraw_Recent_Banks") : QStringLiteral("WithDraw_All_Banks")),
-        platform::Fonts::system(13), theme.subTitleColor, Qt::AlignLeft);
+        platform::Fonts::system(funding_beneficiary_metrics::kOldDrawAuthSelectBankPageLabelFont), theme.subTitleColor, Qt::AlignLeft);
     ovrin_add(header, label);
     ovrin_makeLayouts(label, [header](platform::ConstraintMaker& make) {
         make.left().equalTo(header).offset(kBankSide);

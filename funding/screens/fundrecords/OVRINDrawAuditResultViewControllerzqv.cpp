@@ -6,6 +6,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/core/payment/DepositText.h"
 #include "funding/screens/fundrecords/AuditResultRows.h"
+#include "funding/screens/fundrecords/FundRecordsMetrics.h"
 #include "funding/screens/fundrecords/OVRINRemitStepTableViewCellzqv.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
@@ -251,8 +252,8 @@ platform::TableViewCell* OVRINDrawAuditResultViewControllerzqv::infoCell(platfor
     for (const auto& [key, value, color] : rows) {
         QColor nameColor = theme.titleColor;
         nameColor.setAlphaF(0.6);
-        auto* name = ovrin_createLabelWithText(NSLocalizedString(key), platform::Fonts::system(13), nameColor, Qt::AlignLeft);
-        auto* shown = ovrin_createLabelWithText(value, platform::Fonts::system(13), color, Qt::AlignRight);
+        auto* name = ovrin_createLabelWithText(NSLocalizedString(key), platform::Fonts::system(funding_fundrecords_metrics::kDrawAuditResultPageNameFont), nameColor, Qt::AlignLeft);
+        auto* shown = ovrin_createLabelWithText(value, platform::Fonts::system(funding_fundrecords_metrics::kDrawAuditResultPageShownFont), color, Qt::AlignRight);
         shown->setObjectName(key);
         m_values.insert(key, value);
         ovrin_add(card, name);
@@ -307,7 +308,7 @@ QWidget* OVRINDrawAuditResultViewControllerzqv::viewForHeader(platform::TableVie
         make.bottom().equalTo(header);
     });
     auto* label = ovrin_createLabelWithText(auditText("Deposit_Progress"),
-                                            platform::Fonts::system(16, platform::FontWeight::Semibold),
+                                            platform::Fonts::system(funding_fundrecords_metrics::kDrawAuditResultPageLabelFont, platform::FontWeight::Semibold),
                                             theme.titleColor, Qt::AlignLeft);
     ovrin_add(card, label);
     ovrin_makeLayouts(label, [card](platform::ConstraintMaker& make) {

@@ -4,6 +4,8 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/core/payment/OVRINVashelHelperzqv.h"
+#include "funding/core/payment/OVRINAuditStepModelzqv.h"
+#include "funding/screens/fundrecords/FundRecordsMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -29,7 +31,7 @@ void OVRINRechargeHistoryTableViewCellzqv::ovrin_onInitViews() {
         make.left().right().top().equalTo(contentView());
         make.height().equalTo(kRecordBand);
     });
-    m_nameLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(16, platform::FontWeight::Semibold),
+    m_nameLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(funding_fundrecords_metrics::kRechargeHistoryCellNameLabelFont, platform::FontWeight::Semibold),
                                             theme.titleColor, Qt::AlignLeft);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     ovrin_add(contentView(), m_nameLabel);
@@ -42,9 +44,9 @@ void OVRINRechargeHistoryTableViewCellzqv::ovrin_onInitViews() {
     const QStringList titles{QStringLiteral("Deposit_Amount"), QStringLiteral("Ranking_Bonus"),
                              QStringLiteral("Record_OrderNo"), QStringLiteral("Home_Genius_Filter_Time")};
     for (int i = 0; i < titles.size(); ++i) {
-        auto* title = ovrin_createLabelWithText(NSLocalizedString(titles.at(i)), platform::Fonts::system(13),
+        auto* title = ovrin_createLabelWithText(NSLocalizedString(titles.at(i)), platform::Fonts::system(funding_fundrecords_metrics::kRechargeHistoryCellTitleFont),
                                                 theme.subTitleColor, Qt::AlignLeft);
-        auto* value = ovrin_createLabelWithText(QString(), platform::Fonts::system(13, platform::FontWeight::Medium),
+        auto* value = ovrin_createLabelWithText(QString(), platform::Fonts::system(funding_fundrecords_metrics::kRechargeHistoryCellValueFont, platform::FontWeight::Medium),
                                                 theme.titleColor, Qt::AlignRight);
         value->setObjectName(titles.at(i));
         ovrin_add(contentView(), title);
@@ -74,7 +76,7 @@ void OVRINRechargeHistoryTableViewCellzqv::ovrin_onInitViews() {
         make.top().equalTo(platform::anchors(above).bottom).offset(kRecordLineGap);
         make.height().equalTo(0.5);
     });
-    m_statusLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(13), theme.titleColor, Qt::AlignLeft);
+    m_statusLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(funding_fundrecords_metrics::kRechargeHistoryCellStatusLabelFont), theme.titleColor, Qt::AlignLeft);
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
     ovrin_add(contentView(), m_statusLabel);
     ovrin_makeLayouts(m_statusLabel, [this, line](platform::ConstraintMaker& make) {

@@ -8,6 +8,7 @@
 #include "funding/core/payment/DepositText.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/screens/fundrecords/AuditResultRows.h"
+#include "funding/screens/fundrecords/FundRecordsMetrics.h"
 #include "funding/screens/fundrecords/OVRINRemitStepTableViewCellzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
@@ -216,8 +217,8 @@ platform::TableViewCell* OVRINVashelAuditResultViewControllerzqv::infoCell(platf
     m_colors.clear();
     QWidget* above = nullptr;
     for (const auto& [key, title, value, color] : rows) {
-        auto* name = ovrin_createLabelWithText(title, platform::Fonts::system(13), theme.subTitleColor, Qt::AlignLeft);
-        auto* shown = ovrin_createLabelWithText(value, platform::Fonts::system(14), color, Qt::AlignRight);
+        auto* name = ovrin_createLabelWithText(title, platform::Fonts::system(funding_fundrecords_metrics::kVashelAuditResultPageNameFont), theme.subTitleColor, Qt::AlignLeft);
+        auto* shown = ovrin_createLabelWithText(value, platform::Fonts::system(funding_fundrecords_metrics::kVashelAuditResultPageShownFont), color, Qt::AlignRight);
         shown->setObjectName(key);
         m_values.insert(key, value);
         m_colors.insert(key, color);
@@ -267,7 +268,7 @@ QWidget* OVRINVashelAuditResultViewControllerzqv::viewForHeader(platform::TableV
                       qj_shorterSide() - 2 * kDepositAuditSide, kDepositAuditCardHeader);
     qj_addRoundedCorners(card, platform::Corner::Top, QSizeF(kDepositAuditCorner, kDepositAuditCorner));
     auto* label = ovrin_createLabelWithText(depositAuditText("Deposit_Progress"),
-                                            platform::Fonts::system(18, platform::FontWeight::Semibold),
+                                            platform::Fonts::system(funding_fundrecords_metrics::kVashelAuditResultPageLabelFont, platform::FontWeight::Semibold),
                                             theme.titleColor, Qt::AlignLeft);
     ovrin_add(card, label);
     ovrin_makeLayouts(label, [card](platform::ConstraintMaker& make) {

@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/screens/fundrecords/FundRecordsMetrics.h"
 #include "funding/screens/remit/OVRINRemitInfoViewControllerzqv.h"
 #include "funding/screens/usdt/OVRINUSDTRechargeInfoViewControllerzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
@@ -44,9 +45,9 @@ void OVRINVashelRecordListTableViewCellzqv::ovrin_onInitViews() {
     setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     QWidget* above = nullptr;
     for (const QString& key : kOrderRowKeys) {
-        auto* title = ovrin_createLabelWithText(NSLocalizedString(key), platform::Fonts::system(14),
+        auto* title = ovrin_createLabelWithText(NSLocalizedString(key), platform::Fonts::system(funding_fundrecords_metrics::kVashelRecordListPageTitleFont),
                                                 theme.subTitleColor, Qt::AlignLeft);
-        auto* value = ovrin_createLabelWithText(QString(), platform::Fonts::system(14), theme.titleColor, Qt::AlignLeft);
+        auto* value = ovrin_createLabelWithText(QString(), platform::Fonts::system(funding_fundrecords_metrics::kVashelRecordListPageValueFont), theme.titleColor, Qt::AlignLeft);
         value->setObjectName(key);
         ovrin_add(bgView, title);
         ovrin_add(bgView, value);
@@ -78,7 +79,7 @@ void OVRINVashelRecordListTableViewCellzqv::ovrin_onInitViews() {
         make.top().equalTo(platform::anchors(above).bottom).offset(kOrderLineGap);
         make.height().equalTo(1);
     });
-    m_checkButton = createButtonWithText(QString(), theme.themeTextColor, platform::Fonts::system(16));
+    m_checkButton = createButtonWithText(QString(), theme.themeTextColor, platform::Fonts::system(funding_fundrecords_metrics::kVashelRecordListPageCheckButtonFont));
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
     m_checkButton->setBackgroundColor(theme.themeAuxiliaryColor);
     m_checkButton->setCornerRadius(kOrderCorner);
@@ -93,7 +94,7 @@ void OVRINVashelRecordListTableViewCellzqv::ovrin_onInitViews() {
         make.size().equalTo(QSize(kOrderButtonWidth, kOrderButtonHeight));
         make.bottom().equalTo(bgView).offset(-kOrderButtonBottom).priorityLow();
     });
-    m_statusLable = ovrin_createLabelWithText(QString(), platform::Fonts::system(15), kOrderGreen, Qt::AlignLeft);
+    m_statusLable = ovrin_createLabelWithText(QString(), platform::Fonts::system(funding_fundrecords_metrics::kVashelRecordListPageStatusLableFont), kOrderGreen, Qt::AlignLeft);
     m_statusLable->setObjectName(QStringLiteral("statusLable"));
     ovrin_add(bgView, m_statusLable);
     ovrin_makeLayouts(m_statusLable, [this](platform::ConstraintMaker& make) {

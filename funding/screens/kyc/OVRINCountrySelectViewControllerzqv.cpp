@@ -79,7 +79,7 @@ void OVRINCountrySelectViewControllerzqv::viewDidLoad() {
     auto* left = new platform::View;
     left->setFrame(QRect(0, 0, 28, 34));
     auto* icon = new platform::ImageView(
-        platform::Images::tinted(platform::Images::named(QStringLiteral("ovrin_image_search_1")), QColor(0x3E, 0x53, 0x6C)));
+        platform::Images::tinted(platform::Images::named(QStringLiteral("ovrin_image_search_1")), OVRINThemeManagerzqv::sharedManager().funding.countrySearchIcon));
     icon->setFrame(QRect(10, 10, 14, 14));
     icon->setParent(left);
     ovrin_makeLayouts(left, [](platform::ConstraintMaker& make) {

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "config/ThemeColourGroups.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "funding/screens/kyc/KycMetrics.h"
 #include "funding/core/payment/DepositText.h"
@@ -22,13 +23,13 @@ using namespace kyc_metrics;
 
 namespace {
 
-const QColor kBannerTitleColour(0x02, 0x53, 0xB1);
-const QColor kBannerButtonBackground(0xEC, 0xF0, 0xFA);
-const QColor kBannerRejectText(0xFE, 0x00, 0x08);
-const QColor kBannerRejectBackground(0xFD, 0xEB, 0xEB);
-const QColor kBannerBonusColour(0xFF, 0x90, 0x2A);
-const QColor kBannerInviteCard(0xCE, 0xF5, 0xF5);
-const QColor kBannerInviteText(0x00, 0x9B, 0x98);
+const QColor kBannerTitleColour = FundingColours().kycBannerTitle;
+const QColor kBannerButtonBackground = FundingColours().kycBannerButton;
+const QColor kBannerRejectText = FundingColours().kycBannerRejectText;
+const QColor kBannerRejectBackground = FundingColours().kycBannerRejectBackground;
+const QColor kBannerBonusColour = FundingColours().kycBannerBonus;
+const QColor kBannerInviteCard = FundingColours().kycBannerInviteCard;
+const QColor kBannerInviteText = FundingColours().kycBannerInviteText;
 
 // "Complete and get <money> <bonus word>", the bonus underlined; none for no bonus.
 std::optional<platform::AttributedString> kycBonusLine(const QString& bonus) {

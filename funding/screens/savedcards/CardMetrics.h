@@ -25,3 +25,9 @@ inline constexpr int kPickerTitleTop = 10, kPickerTitleFont = 14, kPickerHeight 
 inline constexpr double kPickerWidthShare = 0.8;
 
 } // namespace card_metrics
+
+// Font sizes of the folder's views.
+namespace card_metrics {
+// CardListPage
+inline constexpr int kCardListPageCardMsgEmptyFont = 14;
+} // namespace card_metrics

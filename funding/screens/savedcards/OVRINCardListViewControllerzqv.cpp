@@ -148,7 +148,7 @@ void OVRINCardListViewControllerzqv::ovrin_getCardList() {
     OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
     empty->imageName = QStringLiteral("qzr_load_nodata");
     empty->titleAttr = platform::AttributedString(NSLocalizedString(QStringLiteral("Card_Msg_Empty")),
-                                                  offline_rows::attributes(platform::Fonts::system(14), theme.subTitleColor));
+                                                  offline_rows::attributes(platform::Fonts::system(card_metrics::kCardListPageCardMsgEmptyFont), theme.subTitleColor));
     empty->buttonTitle.clear();
     ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
     OVRINCardNetServicezqv::ovrin_getCardListWithModelClass<OVRINCardModelzqv>(

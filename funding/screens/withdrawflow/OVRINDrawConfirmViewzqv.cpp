@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
+#include "funding/screens/withdrawflow/WithdrawFlowMetrics.h"
 #include "funding/screens/withdrawflow/WithdrawalLinks.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/controller/ViewController.h"
@@ -55,7 +56,7 @@ void OVRINDrawConfirmViewzqv::ovrin_setupViews() {
     setBackgroundColor(Qt::white);
     setCornerRadius(12);
     auto* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("WithDraw_Confirm_Title")),
-                                            platform::Fonts::system(17, platform::FontWeight::Semibold),
+                                            platform::Fonts::system(funding_withdrawflow_metrics::kDrawConfirmViewTitleFont, platform::FontWeight::Semibold),
                                             theme.titleColor, Qt::AlignHCenter);
     ovrin_add(this, title);
     ovrin_makeLayouts(title, [this](platform::ConstraintMaker& make) {
@@ -87,9 +88,9 @@ void OVRINDrawConfirmViewzqv::ovrin_setupViews() {
     rows.append({QStringLiteral("Ranking_Bonus"), bonusText});
     QWidget* above = title;
     for (const auto& [key, value] : rows) {
-        auto* name = ovrin_createLabelWithText(NSLocalizedString(key), platform::Fonts::system(14), theme.subTitleColor,
+        auto* name = ovrin_createLabelWithText(NSLocalizedString(key), platform::Fonts::system(funding_withdrawflow_metrics::kDrawConfirmViewNameFont), theme.subTitleColor,
                                                Qt::AlignLeft);
-        auto* shown = ovrin_createLabelWithText(value, platform::Fonts::system(14, platform::FontWeight::Medium),
+        auto* shown = ovrin_createLabelWithText(value, platform::Fonts::system(funding_withdrawflow_metrics::kDrawConfirmViewShownFont, platform::FontWeight::Medium),
                                                 theme.titleColor,
                                                 Qt::AlignRight);
         shown->setObjectName(key);

@@ -22,6 +22,7 @@
 #include "funding/screens/withdrawflow/DrawMetrics.h"
 #include "funding/screens/withdrawflow/OVRINDrawAmountTableViewCellzqv.h"
 #include "funding/screens/deposit/OVRINVashelPaxyWayTableViewCellzqv.h"
+#include "funding/screens/withdrawflow/WithdrawFlowMetrics.h"
 #include "funding/screens/withdrawflow/WithdrawalLinks.h"
 #include "ui/controls/OVRINTTitleValueViewzqv.h"
 #include "ui/list/UITableView+Register.h"

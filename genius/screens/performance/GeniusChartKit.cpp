@@ -1,5 +1,6 @@
 #include "genius/screens/performance/GeniusChartKit.h"
 
+#include "genius/screens/performance/PerformanceMetrics.h"
 #include "platform/ui/view/Font.h"
 
 #include <QEasingCurve>
@@ -37,7 +38,7 @@ double chartNiceStep(double raw) {
     return 10 * magnitude;
 }
 
-QFont chartDefaultLabelFont() { return platform::Fonts::system(10); }
+QFont chartDefaultLabelFont() { return platform::Fonts::system(genius_performance_metrics::kGeniusChartKitChartDefaultLabelFont); }
 
 } // namespace
 

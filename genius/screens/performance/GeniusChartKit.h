@@ -6,6 +6,7 @@
 // and a ring-shaped pie chart whose radii a subclass may fix.
 
 #include "genius/screens/performance/ChartDotStamp.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "genius/screens/performance/ChartMarkers.h"
 #include "platform/ui/view/View.h"
 
@@ -64,8 +65,8 @@ struct LineDataSet {
     QList<ChartDataEntry> entries;
     QString label;
     bool drawIconsEnabled = true;
-    QColor lineColor = QColor(0x8C, 0xEA, 0xFF);
-    QColor circleColor = QColor(0x8C, 0xEA, 0xFF);
+    QColor lineColor = OVRINThemeManagerzqv::sharedManager().genius.chartLine;
+    QColor circleColor = OVRINThemeManagerzqv::sharedManager().genius.chartLine;
     QColor circleHoleColor = Qt::white;
     double lineWidth = 1;
     double circleRadius = 4;
@@ -89,7 +90,7 @@ struct ChartAxisSettings {
     bool drawAxisLineEnabled = true;
     QColor axisLineColor = Qt::gray;
     bool drawGridLinesEnabled = true;
-    QColor gridColor = QColor(0xA0, 0xA0, 0xA0, 0x80);
+    QColor gridColor = OVRINThemeManagerzqv::sharedManager().genius.chartGrid;
     double gridLineWidth = 0.5;
     QList<qreal> gridDashLengths;
     bool drawZeroLineEnabled = false;

@@ -7,6 +7,7 @@
 #include "genius/core/rankdata/RankingCaches.h"
 #include "genius/screens/ranking/OVRINCommunityRankViewzqv.h"
 #include "genius/screens/ranking/OVRINCommunityTranscationDataViewzqv.h"
+#include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/view/Button.h"
@@ -53,7 +54,7 @@ OVRINCommunityRankHeaderViewzqv::OVRINCommunityRankHeaderViewzqv() {
         make.size().equalTo(QSize(width, OVRINCommunityTranscationDataViewzqv::kHeight));
     });
 
-    auto* title = parts::label(NSLocalizedString(QStringLiteral("Home_Genius_Rank")), platform::Fonts::bold(16),
+    auto* title = parts::label(NSLocalizedString(QStringLiteral("Home_Genius_Rank")), platform::Fonts::bold(genius_ranking_metrics::kCommunityRankHeaderViewTitleFont),
                                theme.titleColor, Qt::AlignLeft);
     ovrin_add(this, title);
     ovrin_makeLayouts(title, [this](platform::ConstraintMaker& make) {
@@ -66,7 +67,7 @@ OVRINCommunityRankHeaderViewzqv::OVRINCommunityRankHeaderViewzqv() {
     const auto choice = [&](const QString& key, const char* name, bool month) {
         auto* button = new platform::Button(NSLocalizedString(key));
         button->setObjectName(QLatin1String(name));
-        button->setFont(platform::Fonts::system(12, platform::FontWeight::Medium));
+        button->setFont(platform::Fonts::system(genius_ranking_metrics::kCommunityRankHeaderViewButtonFont, platform::FontWeight::Medium));
         button->setTitleColor(theme.lightTitleColor, platform::ControlState::Normal);
         button->setTitleColor(theme.themeTextColor, platform::ControlState::Selected);
         button->setBackgroundColor(theme.lightBackgroundColor, platform::ControlState::Normal);
@@ -96,7 +97,7 @@ OVRINCommunityRankHeaderViewzqv::OVRINCommunityRankHeaderViewzqv() {
 
     m_all = new platform::Button(NSLocalizedString(QStringLiteral("Community_All_Rankings")));
     m_all->setObjectName(QStringLiteral("allRankings"));
-    m_all->setFont(platform::Fonts::system(12));
+    m_all->setFont(platform::Fonts::system(genius_ranking_metrics::kCommunityRankHeaderViewAllFont));
     m_all->setTitleColor(theme.themeAuxiliaryColor);
     m_all->addAction(platform::ControlEvent::TouchUpInside, [] {
         OVRINRouterzqv::openURLString(QLatin1String(parts::kGeniusRankingLink), nullptr);

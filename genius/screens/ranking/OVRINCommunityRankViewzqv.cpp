@@ -5,6 +5,7 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIView+ZOZezu.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
+#include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -51,7 +52,7 @@ void OVRINCommunityRankViewzqv::ovrin_setupViews() {
     setCornerRadius(1);
 
     m_rankLabel = OVRINLabelzqv::labelWithInset(QMarginsF(7, 0, 3, 0), QString::asprintf("%lld", m_rank),
-                                                theme.themeTextColor, parts::numberFont(parts::kNumberBold, 12),
+                                                theme.themeTextColor, parts::numberFont(parts::kNumberBold, genius_ranking_metrics::kCommunityRankViewRankLabelFont),
                                                 Qt::AlignCenter);
     m_rankLabel->setObjectName(QStringLiteral("cardRank"));
     m_rankLabel->setBackgroundColor(colorAt(rankColors()));
@@ -78,13 +79,13 @@ void OVRINCommunityRankViewzqv::ovrin_setupViews() {
             make.height().equalTo(height);
         });
     };
-    m_nameLabel = parts::label(QStringLiteral("--"), platform::Fonts::system(12), theme.titleColor, Qt::AlignHCenter);
+    m_nameLabel = parts::label(QStringLiteral("--"), platform::Fonts::system(genius_ranking_metrics::kCommunityRankViewNameLabelFont), theme.titleColor, Qt::AlignHCenter);
     m_nameLabel->setObjectName(QStringLiteral("cardName"));
     centred(m_nameLabel, m_iconImageView, 3, 16);
-    m_profitTextLabel = parts::label(NSLocalizedString(QStringLiteral("Genius_Recently_Profit")), platform::Fonts::system(13),
+    m_profitTextLabel = parts::label(NSLocalizedString(QStringLiteral("Genius_Recently_Profit")), platform::Fonts::system(genius_ranking_metrics::kCommunityRankViewProfitTextLabelFont),
                                      theme.lightTitleColor, Qt::AlignHCenter);
     centred(m_profitTextLabel, m_nameLabel, 6, 17);
-    m_profitValueLabel = parts::label(QStringLiteral("--"), parts::numberFont(parts::kNumberMedium, 16), theme.titleColor,
+    m_profitValueLabel = parts::label(QStringLiteral("--"), parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kCommunityRankViewProfitValueLabelFont), theme.titleColor,
                                       Qt::AlignHCenter);
     m_profitValueLabel->setObjectName(QStringLiteral("cardProfit"));
     centred(m_profitValueLabel, m_profitTextLabel, 0, 20);

@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/screens/ranking/OVRINCommunityFollowPagerViewControllerzqv.h"
+#include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -69,8 +70,8 @@ void OVRINCommunityViewControllerzqv::ovrin_setupViews() {
         bar->collectionView()->setBackgroundColor(background);
     bar->setAverageCellSpacingEnabled(false);
     bar->setCellWidthIncrement(kCommunityTitleExtra);
-    bar->setTitleFont(platform::Fonts::bold(15));
-    bar->setTitleSelectedFont(platform::Fonts::bold(20));
+    bar->setTitleFont(platform::Fonts::bold(genius_ranking_metrics::kCommunityPageBarTitleFont));
+    bar->setTitleSelectedFont(platform::Fonts::bold(genius_ranking_metrics::kCommunityPageBarTitleSelectedFont));
     bar->setIndicators({});
     bar->reloadData();
 }

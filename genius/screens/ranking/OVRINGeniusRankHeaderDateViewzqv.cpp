@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -27,14 +28,14 @@ OVRINGeniusRankHeaderDateViewzqv::OVRINGeniusRankHeaderDateViewzqv() {
         make.left().right().top().equalTo(this);
         make.height().equalTo(kDateStripHeight);
     });
-    m_timeL = ranking_parts::label(QString(), platform::Fonts::bold(15), theme.titleColor, Qt::AlignLeft);
+    m_timeL = ranking_parts::label(QString(), platform::Fonts::bold(genius_ranking_metrics::kGeniusRankHeaderDateViewTimeLFont), theme.titleColor, Qt::AlignLeft);
     ovrin_add(inner, m_timeL);
     ovrin_makeLayouts(m_timeL, [inner](platform::ConstraintMaker& make) {
         make.left().equalTo(inner).offset(kDateStripInset);
         make.centerY().equalTo(inner);
     });
     m_descL = ranking_parts::label(NSLocalizedString(QStringLiteral("Home_Genius_Filter_Profit")),
-                                   platform::Fonts::system(13, platform::FontWeight::Medium), theme.subTitleColor,
+                                   platform::Fonts::system(genius_ranking_metrics::kGeniusRankHeaderDateViewDescLFont, platform::FontWeight::Medium), theme.subTitleColor,
                                    Qt::AlignRight);
     ovrin_add(inner, m_descL);
     ovrin_makeLayouts(m_descL, [inner](platform::ConstraintMaker& make) {

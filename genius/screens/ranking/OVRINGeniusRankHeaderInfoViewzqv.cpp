@@ -3,6 +3,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
+#include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/image/ImageView.h"
@@ -74,7 +75,7 @@ OVRINGeniusRankHeaderInfoViewzqv::OVRINGeniusRankHeaderInfoViewzqv() {
         make.size().equalTo(QSize(kPodiumMedal, kPodiumMedalHeight));
     });
 
-    m_name = parts::label(QStringLiteral("--"), platform::Fonts::system(13, platform::FontWeight::Medium),
+    m_name = parts::label(QStringLiteral("--"), platform::Fonts::system(genius_ranking_metrics::kGeniusRankHeaderInfoViewNameFont, platform::FontWeight::Medium),
                           theme.titleColor, Qt::AlignHCenter);
     m_name->setObjectName(QStringLiteral("podiumName"));
     ovrin_add(this, m_name);
@@ -85,7 +86,7 @@ OVRINGeniusRankHeaderInfoViewzqv::OVRINGeniusRankHeaderInfoViewzqv() {
         make.height().equalTo(18);
     });
 
-    m_rate = parts::label(QStringLiteral("--"), parts::numberFont(parts::kNumberMedium, 18), theme.titleColor,
+    m_rate = parts::label(QStringLiteral("--"), parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kGeniusRankHeaderInfoViewRateFont), theme.titleColor,
                           Qt::AlignHCenter);
     m_rate->setObjectName(QStringLiteral("podiumRate"));
     ovrin_add(this, m_rate);

@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "genius/screens/ranking/OVRINGeniusRankHeaderInfoViewzqv.h"
+#include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
 #include "platform/ui/view/AutoLayout.h"
 #include "platform/ui/view/Button.h"
@@ -39,7 +40,7 @@ void OVRINGeniusRankHeaderViewzqv::ovrin_setupViews() {
     const int width = int(parts::portraitWidth());
     setBackgroundColor(theme.backgroundColor);
 
-    m_timeL = parts::label(QString(), platform::Fonts::bold(15), theme.titleColor, Qt::AlignLeft);
+    m_timeL = parts::label(QString(), platform::Fonts::bold(genius_ranking_metrics::kGeniusRankHeaderViewTimeLFont), theme.titleColor, Qt::AlignLeft);
     m_timeL->setObjectName(QStringLiteral("rankPeriod"));
     ovrin_add(this, m_timeL);
     ovrin_makeLayouts(m_timeL, [this](platform::ConstraintMaker& make) {
@@ -52,7 +53,7 @@ void OVRINGeniusRankHeaderViewzqv::ovrin_setupViews() {
     switcher->setBackgroundColor(theme.lightBackgroundColor);
     switcher->setCornerRadius(1);
     ovrin_add(this, switcher);
-    const QFont buttonFont = platform::Fonts::system(13, platform::FontWeight::Medium);
+    const QFont buttonFont = platform::Fonts::system(genius_ranking_metrics::kGeniusRankHeaderViewButtonFont, platform::FontWeight::Medium);
     const QString week = NSLocalizedString(QStringLiteral("Genius_Rank_Week"));
     const QString month = NSLocalizedString(QStringLiteral("Genius_Rank_Month"));
     const QFontMetrics metrics(buttonFont);
@@ -137,7 +138,7 @@ void OVRINGeniusRankHeaderViewzqv::ovrin_setupViews() {
         ++index;
     }
 
-    m_descL = parts::label(NSLocalizedString(QStringLiteral("Home_Genius_Filter_Profit")), platform::Fonts::system(13),
+    m_descL = parts::label(NSLocalizedString(QStringLiteral("Home_Genius_Filter_Profit")), platform::Fonts::system(genius_ranking_metrics::kGeniusRankHeaderViewDescLFont),
                            theme.lightTitleColor, Qt::AlignRight);
     ovrin_add(this, m_descL);
     ovrin_makeLayouts(m_descL, [this, width](platform::ConstraintMaker& make) {

@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
+#include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -37,7 +38,7 @@ void OVRINGeniusRankTableViewCellzqv::ovrin_onInitViews() {
         make.width().equalTo(kRankColumn);
     });
     m_rankL = OVRINLabelzqv::labelWithInset(QMarginsF(4, 0, 4, 0), QString(), theme.subTitleColor,
-                                            parts::numberFont(parts::kNumberRegular, 13), Qt::AlignCenter);
+                                            parts::numberFont(parts::kNumberRegular, genius_ranking_metrics::kGeniusRankCellRankLFont), Qt::AlignCenter);
     m_rankL->setObjectName(QStringLiteral("rankPlace"));
     ovrin_add(column, m_rankL);
     ovrin_makeLayouts(m_rankL, [column](platform::ConstraintMaker& make) {
@@ -56,7 +57,7 @@ void OVRINGeniusRankTableViewCellzqv::ovrin_onInitViews() {
         make.size().equalTo(QSize(kRankAvatar, kRankAvatar));
     });
 
-    m_rateL = parts::label(QString(), parts::numberFont(parts::kNumberMedium, 15), theme.titleColor, Qt::AlignRight);
+    m_rateL = parts::label(QString(), parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kGeniusRankCellRateLFont), theme.titleColor, Qt::AlignRight);
     m_rateL->setObjectName(QStringLiteral("rankRate"));
     ovrin_add(content, m_rateL);
     ovrin_makeLayouts(m_rateL, [content](platform::ConstraintMaker& make) {
@@ -64,7 +65,7 @@ void OVRINGeniusRankTableViewCellzqv::ovrin_onInitViews() {
         make.centerY().equalTo(content);
     });
 
-    m_nickNameL = parts::label(QString(), platform::Fonts::system(13, platform::FontWeight::Medium), theme.titleColor,
+    m_nickNameL = parts::label(QString(), platform::Fonts::system(genius_ranking_metrics::kGeniusRankCellNickNameLFont, platform::FontWeight::Medium), theme.titleColor,
                                Qt::AlignLeft);
     m_nickNameL->setObjectName(QStringLiteral("rankName"));
     ovrin_add(content, m_nickNameL);
@@ -74,7 +75,7 @@ void OVRINGeniusRankTableViewCellzqv::ovrin_onInitViews() {
         make.right().lessThanOrEqualTo(platform::anchors(m_rateL).left).offset(-kRankInset);
     });
 
-    m_daysL = parts::label(QString(), platform::Fonts::system(11), theme.subTitleColor, Qt::AlignLeft);
+    m_daysL = parts::label(QString(), platform::Fonts::system(genius_ranking_metrics::kGeniusRankCellDaysLFont), theme.subTitleColor, Qt::AlignLeft);
     m_daysL->setObjectName(QStringLiteral("rankDays"));
     m_daysL->setAdjustsFontSizeToFitWidth(true);
     m_daysL->setMinimumScaleFactor(0.8);

@@ -3,6 +3,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
+#include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/image/ImageView.h"
@@ -41,7 +42,7 @@ void OVRINProfitRankCellzqv::ovrin_onInitViews() {
         make.bottom().equalTo(content).offset(-2);
     });
 
-    m_rank = parts::label(QString(), parts::numberFont(parts::kNumberMedium, 15), theme.subTitleColor, Qt::AlignHCenter);
+    m_rank = parts::label(QString(), parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kProfitRankCellRankFont), theme.subTitleColor, Qt::AlignHCenter);
     m_rank->setObjectName(QStringLiteral("profitPlace"));
     ovrin_add(content, m_rank);
     ovrin_makeLayouts(m_rank, [content](platform::ConstraintMaker& make) {
@@ -67,21 +68,21 @@ void OVRINProfitRankCellzqv::ovrin_onInitViews() {
         make.size().equalTo(QSize(kProfitRankAvatar, kProfitRankAvatar));
     });
 
-    m_reward = parts::label(QString(), parts::numberFont(parts::kNumberMedium, 14), theme.themeAuxiliaryColor, Qt::AlignRight);
+    m_reward = parts::label(QString(), parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kProfitRankCellRewardFont), theme.themeAuxiliaryColor, Qt::AlignRight);
     m_reward->setObjectName(QStringLiteral("profitReward"));
     ovrin_add(content, m_reward);
     ovrin_makeLayouts(m_reward, [content](platform::ConstraintMaker& make) {
         make.right().equalTo(content).offset(-kProfitRankInset);
         make.centerY().equalTo(content);
     });
-    m_profit = parts::label(QString(), parts::numberFont(parts::kNumberMedium, 14), theme.titleColor, Qt::AlignRight);
+    m_profit = parts::label(QString(), parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kProfitRankCellProfitFont), theme.titleColor, Qt::AlignRight);
     m_profit->setObjectName(QStringLiteral("profitValue"));
     ovrin_add(content, m_profit);
     ovrin_makeLayouts(m_profit, [content, width](platform::ConstraintMaker& make) {
         make.right().equalTo(content).offset(-int(width * (1 - kProfitRankProfitShare)));
         make.centerY().equalTo(content);
     });
-    m_name = parts::label(QString(), platform::Fonts::system(13, platform::FontWeight::Medium), theme.titleColor,
+    m_name = parts::label(QString(), platform::Fonts::system(genius_ranking_metrics::kProfitRankCellNameFont, platform::FontWeight::Medium), theme.titleColor,
                           Qt::AlignLeft);
     m_name->setObjectName(QStringLiteral("profitName"));
     ovrin_add(content, m_name);

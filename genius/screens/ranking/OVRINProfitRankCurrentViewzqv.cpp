@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "genius/screens/cells/GeniusOrderTexts.h"
+#include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/image/ImageView.h"
@@ -55,10 +56,10 @@ OVRINProfitRankCurrentViewzqv::OVRINProfitRankCurrentViewzqv() {
     const auto makeColumn = [&](const QString& captionKey, const char* name, platform::Label*& value) {
         auto* box = new platform::View;
         ovrin_add(this, box);
-        value = parts::label(QString(), parts::numberFont(parts::kNumberMedium, 16), valueColor, Qt::AlignHCenter);
+        value = parts::label(QString(), parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kProfitRankCurrentViewValueFont), valueColor, Qt::AlignHCenter);
         value->setObjectName(QLatin1String(name));
         ovrin_add(box, value);
-        auto* caption = parts::label(NSLocalizedString(captionKey), platform::Fonts::system(12), theme.lightTitleColor,
+        auto* caption = parts::label(NSLocalizedString(captionKey), platform::Fonts::system(genius_ranking_metrics::kProfitRankCurrentViewCaptionFont), theme.lightTitleColor,
                                      Qt::AlignHCenter);
         ovrin_add(box, caption);
         ovrin_makeLayouts(value, [box](platform::ConstraintMaker& make) {

@@ -1,6 +1,7 @@
 #include "genius/screens/ranking/OVRINProfitRankDateViewzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
+#include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewCell.h"
@@ -41,7 +42,7 @@ double OVRINProfitRankDateViewzqv::heightForRow(platform::TableView&, const plat
 platform::TableViewCell* OVRINProfitRankDateViewzqv::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
     platform::TableViewCell* cell = table.dequeueReusableCell(kProfitDayCell, path);
     QLabel* text = cell->textLabel();
-    text->setFont(platform::Fonts::system(13));
+    text->setFont(platform::Fonts::system(genius_ranking_metrics::kProfitRankDateViewTextFont));
     text->setText(path.row < m_datas.size() ? m_datas.at(path.row).time : QString());
     return cell;
 }

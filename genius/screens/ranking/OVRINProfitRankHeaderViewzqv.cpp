@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
@@ -22,7 +23,7 @@ OVRINProfitRankHeaderViewzqv::OVRINProfitRankHeaderViewzqv(const QRect& frame) {
     setFrame(frame);
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setBackgroundColor(theme.backgroundColor);
-    const QFont captionFont = platform::Fonts::system(12);
+    const QFont captionFont = platform::Fonts::system(genius_ranking_metrics::kProfitRankHeaderViewCaptionFont);
 
     m_timeTextLabel = ranking_parts::label(NSLocalizedString(QStringLiteral("Home_Genius_Filter_Time")), captionFont,
                                            theme.lightTitleColor, Qt::AlignLeft);
@@ -34,7 +35,7 @@ OVRINProfitRankHeaderViewzqv::OVRINProfitRankHeaderViewzqv(const QRect& frame) {
 
     m_timeButton = new platform::Button(QString());
     m_timeButton->setObjectName(QStringLiteral("dayButton"));
-    m_timeButton->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_timeButton->setFont(platform::Fonts::system(genius_ranking_metrics::kProfitRankHeaderViewTimeButtonFont, platform::FontWeight::Medium));
     m_timeButton->setTitleColor(theme.titleColor);
     ovrin_add(this, m_timeButton);
     ovrin_makeLayouts(m_timeButton, [this](platform::ConstraintMaker& make) {

@@ -7,6 +7,7 @@
 #include "config/OVRINFrontConfigManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+Snapshot.h"
+#include "genius/screens/ranking/RankingMetrics.h"
 #include "platform/core/ModelJson.h"
 #include "platform/ui/controller/BarButtonItem.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -189,11 +190,11 @@ std::optional<platform::AttributedString> OVRINRankPagerViewControllerzqv::profi
             continue;
         }
         platform::TextAttributes titleStyle;
-        titleStyle.withParagraph(paragraph).withFont(platform::Fonts::system(14)).withColor(theme.titleColor);
+        titleStyle.withParagraph(paragraph).withFont(platform::Fonts::system(genius_ranking_metrics::kRankPagerPageTextFont)).withColor(theme.titleColor);
         text.append(title + QStringLiteral("\n\n"), titleStyle);
         if (content.typeId() == QMetaType::QString) {
             platform::TextAttributes bodyStyle;
-            bodyStyle.withParagraph(paragraph).withFont(platform::Fonts::system(12)).withColor(theme.lightTitleColor);
+            bodyStyle.withParagraph(paragraph).withFont(platform::Fonts::system(genius_ranking_metrics::kRankPagerPageTextSize12Font)).withColor(theme.lightTitleColor);
             text.append(content.toString() + QStringLiteral("\n\n"), bodyStyle);
         }
     }

@@ -5,6 +5,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
+#include "genius/screens/ranking/RankingMetrics.h"
 #include "genius/screens/ranking/RankingParts.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/AutoLayout.h"
@@ -40,8 +41,8 @@ QString statDate(double ms, const QString& format) {
 // A pair of caption and value stacked in a cell of a grid.
 platform::Label* statPair(platform::View* host, const QString& caption, QWidget* anchorTop, int left, int width, int top) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    auto* value = parts::label(kStatPlaceholder, parts::numberFont(parts::kNumberMedium, 16), theme.titleColor, Qt::AlignLeft);
-    auto* title = parts::label(caption, platform::Fonts::system(12), theme.lightTitleColor, Qt::AlignLeft);
+    auto* value = parts::label(kStatPlaceholder, parts::numberFont(parts::kNumberMedium, genius_ranking_metrics::kStatisticsViewValueFont), theme.titleColor, Qt::AlignLeft);
+    auto* title = parts::label(caption, platform::Fonts::system(genius_ranking_metrics::kStatisticsViewTitleFont), theme.lightTitleColor, Qt::AlignLeft);
     ovrin_add(host, value);
     ovrin_add(host, title);
     ovrin_makeLayouts(title, [host, anchorTop, left, width, top](platform::ConstraintMaker& make) {
@@ -95,7 +96,7 @@ platform::View* OVRINStatisticsViewzqv::card(const QString& titleKey, platform::
         make.top().equalTo(platform::anchors(above).bottom).offset(kStatGap);
         make.height().equalTo(height);
     });
-    auto* title = parts::label(NSLocalizedString(titleKey), platform::Fonts::bold(15), theme.titleColor, Qt::AlignLeft);
+    auto* title = parts::label(NSLocalizedString(titleKey), platform::Fonts::bold(genius_ranking_metrics::kStatisticsViewTitleSize15Font), theme.titleColor, Qt::AlignLeft);
     ovrin_add(box, title);
     ovrin_makeLayouts(title, [box](platform::ConstraintMaker& make) {
         make.left().equalTo(box).offset(kStatInset);
@@ -103,7 +104,7 @@ platform::View* OVRINStatisticsViewzqv::card(const QString& titleKey, platform::
         make.height().equalTo(kStatCardTitle);
     });
     *examine = new platform::Button(NSLocalizedString(QStringLiteral("Bonus_Btn_Examine")));
-    (*examine)->setFont(platform::Fonts::system(12));
+    (*examine)->setFont(platform::Fonts::system(genius_ranking_metrics::kStatisticsViewExamineFont));
     (*examine)->setTitleColor(theme.themeAuxiliaryColor);
     const QString url = QLatin1String(link);
     (*examine)->addAction(platform::ControlEvent::TouchUpInside, [url] { OVRINRouterzqv::openURLString(url, nullptr); });
@@ -129,7 +130,7 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
         make.left().right().top().equalTo(this);
         make.height().equalTo(96);
     });
-    m_days = parts::label(kStatPlaceholder, parts::numberFont(parts::kNumberBold, 26), theme.titleColor, Qt::AlignLeft);
+    m_days = parts::label(kStatPlaceholder, parts::numberFont(parts::kNumberBold, genius_ranking_metrics::kStatisticsViewDaysFont), theme.titleColor, Qt::AlignLeft);
     m_days->setObjectName(QStringLiteral("statDays"));
     ovrin_add(band, m_days);
     ovrin_makeLayouts(m_days, [band](platform::ConstraintMaker& make) {
@@ -141,8 +142,8 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
     m_register = statPair(band, NSLocalizedString(QStringLiteral("Statistics_Register_Time")), m_days, kStatInset, half, 4);
     m_firstProfit = statPair(band, NSLocalizedString(QStringLiteral("Statistics_First_Profit_Time")), m_days,
                              2 * kStatInset + half, half, 4);
-    m_register->setFont(platform::Fonts::system(13));
-    m_firstProfit->setFont(platform::Fonts::system(13));
+    m_register->setFont(platform::Fonts::system(genius_ranking_metrics::kStatisticsViewRegisterFont));
+    m_firstProfit->setFont(platform::Fonts::system(genius_ranking_metrics::kStatisticsViewFirstProfitFont));
 
     // The five figures, two to a row.
     auto* figures = new platform::View;
@@ -180,7 +181,7 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
         value->setObjectName(QStringLiteral("statRanking%1").arg(i));
         m_ranking.append(value);
     }
-    m_rankingNow = parts::label(QString(), platform::Fonts::system(12), theme.subTitleColor, Qt::AlignRight);
+    m_rankingNow = parts::label(QString(), platform::Fonts::system(genius_ranking_metrics::kStatisticsViewRankingNowFont), theme.subTitleColor, Qt::AlignRight);
     m_rankingNow->setObjectName(QStringLiteral("statRankingNow"));
     ovrin_add(ranking, m_rankingNow);
     ovrin_makeLayouts(m_rankingNow, [this](platform::ConstraintMaker& make) {
@@ -195,7 +196,7 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
     QPointer<OVRINStatisticsViewzqv> self(this);
     const auto choice = [&](const QString& key, bool month) {
         auto* button = new platform::Button(NSLocalizedString(key));
-        button->setFont(platform::Fonts::system(12, platform::FontWeight::Medium));
+        button->setFont(platform::Fonts::system(genius_ranking_metrics::kStatisticsViewButtonFont, platform::FontWeight::Medium));
         button->setTitleColor(theme.lightTitleColor, platform::ControlState::Normal);
         button->setTitleColor(theme.themeAuxiliaryColor, platform::ControlState::Selected);
         button->addAction(platform::ControlEvent::TouchUpInside, [self, month] {
@@ -218,7 +219,7 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
         make.centerY().equalTo(m_weekly);
         make.height().equalTo(24);
     });
-    m_geniusPeriod = parts::label(kStatPlaceholder, platform::Fonts::system(12), theme.subTitleColor, Qt::AlignRight);
+    m_geniusPeriod = parts::label(kStatPlaceholder, platform::Fonts::system(genius_ranking_metrics::kStatisticsViewGeniusPeriodFont), theme.subTitleColor, Qt::AlignRight);
     m_geniusPeriod->setObjectName(QStringLiteral("statGeniusPeriod"));
     ovrin_add(genius, m_geniusPeriod);
     ovrin_makeLayouts(m_geniusPeriod, [this, genius](platform::ConstraintMaker& make) {
@@ -237,14 +238,14 @@ void OVRINStatisticsViewzqv::ovrin_setupViews() {
             make.top().equalTo(genius).offset(kStatCardTitle + 32 + i * kStatRowHeight);
             make.height().equalTo(kStatRowHeight);
         });
-        auto* caption = parts::label(NSLocalizedString(rowKeys.at(i)), platform::Fonts::system(13), theme.titleColor,
+        auto* caption = parts::label(NSLocalizedString(rowKeys.at(i)), platform::Fonts::system(genius_ranking_metrics::kStatisticsViewCaptionFont), theme.titleColor,
                                      Qt::AlignLeft);
         ovrin_add(row, caption);
         ovrin_makeLayouts(caption, [row](platform::ConstraintMaker& make) {
             make.left().equalTo(row).offset(10);
             make.centerY().equalTo(row);
         });
-        auto* value = parts::label(kStatPlaceholder, platform::Fonts::system(13), colorWithHexString(QStringLiteral("3C3C3C")),
+        auto* value = parts::label(kStatPlaceholder, platform::Fonts::system(genius_ranking_metrics::kStatisticsViewValueSize13Font), colorWithHexString(QStringLiteral("3C3C3C")),
                                    Qt::AlignRight);
         value->setObjectName(QStringLiteral("statGeniusRow%1").arg(i));
         ovrin_add(row, value);

@@ -3,6 +3,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "home/screens/launch/LaunchMetrics.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/MainQueue.h"
 #include "platform/ui/image/AnimatedImage.h"
@@ -34,7 +35,7 @@ void OVRINLaunchViewControllerzqv::viewDidLoad() {
     root->setBackgroundColor(colorWithHexString(QStringLiteral("2A54FF")));
 
     m_label2 = ovrin_createLabelWithText(QStringLiteral("Trade the world's markets with the people who know them."),
-                                         platform::Fonts::system(13), theme.themeTextColor, Qt::AlignCenter);
+                                         platform::Fonts::system(home_launch_metrics::kLaunchPageLabel2Font), theme.themeTextColor, Qt::AlignCenter);
     m_label2->setObjectName(QStringLiteral("launchSlogan"));
     m_label2->setAlpha(kSloganAlpha);
     m_label2->setHidden(true);
@@ -44,7 +45,7 @@ void OVRINLaunchViewControllerzqv::viewDidLoad() {
         make.height().equalTo(kSloganHeight);
         make.bottom().equalTo(root).offset(-kSloganBottom);
     });
-    m_label1 = ovrin_createLabelWithText(QStringLiteral("Ovrin - trade together"), platform::Fonts::system(14),
+    m_label1 = ovrin_createLabelWithText(QStringLiteral("Ovrin - trade together"), platform::Fonts::system(home_launch_metrics::kLaunchPageLabel1Font),
                                          theme.themeTextColor, Qt::AlignCenter);
     m_label1->setObjectName(QStringLiteral("launchBrand"));
     ovrin_add(root, m_label1);

@@ -20,3 +20,21 @@ constexpr int kFeedPageSize = 20;
 constexpr int kPostPageSize = 20;
 
 } // namespace home_page
+
+// Font sizes of the folder's views.
+namespace home_page {
+// HomeTranscationPage
+inline constexpr int kHomeTranscationPageTextFont = 14;
+inline constexpr int kHomeTranscationPageTitleFont = 22;
+inline constexpr int kHomeTranscationPageTitleLabelFont = 18;
+inline constexpr int kHomeTranscationPageEmptyTipNoDataFont = 14;
+// TranscationCell
+inline constexpr int kTranscationCellPhoneLabelFont = 15;
+inline constexpr int kTranscationCellTimeLabelFont = 13;
+inline constexpr int kTranscationCellContentLabelFont = 16;
+inline constexpr int kTranscationCellTypeLabelFont = 11;
+inline constexpr int kTranscationCellProfitAmountLabelFont = 18;
+inline constexpr int kTranscationCellPriceLabelFont = 13;
+inline constexpr int kTranscationCellFollowButtonFont = 12;
+inline constexpr int kTranscationCellBaseFont = 13;
+} // namespace home_page

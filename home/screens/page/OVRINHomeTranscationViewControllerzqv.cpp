@@ -6,6 +6,7 @@
 #include "foundation/util/UIImage+TintColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "home/screens/page/HomePageMetrics.h"
 #include "home/screens/page/OVRINTranscationTableViewCellzqv.h"
 #include "market/core/model/OVRINSymbolModelzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
@@ -60,7 +61,7 @@ OVRINTranscationHeaderzqv::OVRINTranscationHeaderzqv(QWidget* parent) : platform
         make.size().equalTo(QSize(kHeaderPicture, kHeaderPictureHeight));
     });
     auto* text = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Transcation_Message_Tips")),
-                                           platform::Fonts::system(14, platform::FontWeight::Medium), theme.themeTextColor,
+                                           platform::Fonts::system(home_page::kHomeTranscationPageTextFont, platform::FontWeight::Medium), theme.themeTextColor,
                                            Qt::AlignLeft | Qt::AlignVCenter);
     text->setNumberOfLines(0);
     ovrin_add(this, text);
@@ -70,7 +71,7 @@ OVRINTranscationHeaderzqv::OVRINTranscationHeaderzqv(QWidget* parent) : platform
         make.bottom().equalTo(this).offset(-kHeaderTextBottom);
     });
     auto* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Transcation_Message_Profit_Plaza_For_Ovrin")),
-                                            platform::Fonts::bold(22), theme.themeTextColor,
+                                            platform::Fonts::bold(home_page::kHomeTranscationPageTitleFont), theme.themeTextColor,
                                             Qt::AlignLeft | Qt::AlignVCenter);
     title->setObjectName(QStringLiteral("dealsHeaderTitle"));
     ovrin_add(this, title);
@@ -141,7 +142,7 @@ void OVRINHomeTranscationViewControllerzqv::setupNavigationView() {
     ovrin_add(view(), m_backButton);
     m_backButton->setFrame(QRect(0, int(status), kBarHeight, kBarHeight));
     m_titleLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Home_Transcation_Message_For_Ovrin")),
-                                             platform::Fonts::system(18, platform::FontWeight::Medium), Qt::white,
+                                             platform::Fonts::system(home_page::kHomeTranscationPageTitleLabelFont, platform::FontWeight::Medium), Qt::white,
                                              Qt::AlignCenter);
     m_titleLabel->setObjectName(QStringLiteral("dealsTitle"));
     ovrin_add(view(), m_titleLabel);
@@ -165,7 +166,7 @@ void OVRINHomeTranscationViewControllerzqv::ovrin_getListData() {
     OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
     empty->titleAttr = platform::AttributedString(
         NSLocalizedString(QStringLiteral("Empty_Tip_NoData")),
-        platform::TextAttributes().withColor(theme.subTitleColor).withFont(platform::Fonts::system(14)));
+        platform::TextAttributes().withColor(theme.subTitleColor).withFont(platform::Fonts::system(home_page::kHomeTranscationPageEmptyTipNoDataFont)));
     empty->buttonTitle.clear();
     const unsigned page = pageNo;
     OVRINCommonNetService::profitPostList<OVRINProfitPostModelzqv>(

@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
+#include "home/screens/page/HomePageMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -54,7 +55,7 @@ void OVRINTranscationTableViewCellzqv::ovrin_onInitViews() {
         make.left().top().equalTo(content).offset(kInset);
         make.size().equalTo(QSize(kAvatar, kAvatar));
     });
-    m_phoneLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(15, platform::FontWeight::Medium),
+    m_phoneLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(home_page::kTranscationCellPhoneLabelFont, platform::FontWeight::Medium),
                                              theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_phoneLabel->setObjectName(QStringLiteral("dealName"));
     ovrin_add(content, m_phoneLabel);
@@ -62,7 +63,7 @@ void OVRINTranscationTableViewCellzqv::ovrin_onInitViews() {
         make.left().equalTo(platform::anchors(m_avatar).right).offset(kNameGap);
         make.centerY().equalTo(m_avatar);
     });
-    m_timeLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(13), theme.subTitleColor,
+    m_timeLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(home_page::kTranscationCellTimeLabelFont), theme.subTitleColor,
                                             Qt::AlignRight | Qt::AlignVCenter);
     m_timeLabel->setObjectName(QStringLiteral("dealTime"));
     ovrin_add(content, m_timeLabel);
@@ -79,7 +80,7 @@ void OVRINTranscationTableViewCellzqv::ovrin_onInitViews() {
         make.top().equalTo(platform::anchors(m_avatar).bottom).offset(kDividerTop);
         make.height().equalTo(0.5);
     });
-    m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(16, platform::FontWeight::Semibold),
+    m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(home_page::kTranscationCellContentLabelFont, platform::FontWeight::Semibold),
                                                theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_contentLabel->setObjectName(QStringLiteral("dealText"));
     ovrin_add(content, m_contentLabel);
@@ -88,7 +89,7 @@ void OVRINTranscationTableViewCellzqv::ovrin_onInitViews() {
         make.top().equalTo(platform::anchors(m_lineView).bottom).offset(kDealTop);
     });
     m_typeLabel = OVRINLabelzqv::labelWithInset(QMarginsF(5, 0, 5, 0), QString(), theme.increasePriceColor,
-                                                platform::Fonts::system(11, platform::FontWeight::Medium),
+                                                platform::Fonts::system(home_page::kTranscationCellTypeLabelFont, platform::FontWeight::Medium),
                                                 Qt::AlignCenter);
     m_typeLabel->setObjectName(QStringLiteral("dealSide"));
     ovrin_add(content, m_typeLabel);
@@ -97,7 +98,7 @@ void OVRINTranscationTableViewCellzqv::ovrin_onInitViews() {
         make.centerY().equalTo(m_contentLabel);
     });
     m_profitAmountLabel = ovrin_createLabelWithText(
-        QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), 18), theme.increasePriceColor,
+        QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), home_page::kTranscationCellProfitAmountLabelFont), theme.increasePriceColor,
         Qt::AlignRight | Qt::AlignVCenter);
     m_profitAmountLabel->setObjectName(QStringLiteral("dealProfit"));
     ovrin_add(content, m_profitAmountLabel);
@@ -105,14 +106,14 @@ void OVRINTranscationTableViewCellzqv::ovrin_onInitViews() {
         make.right().equalTo(content).offset(-kInset);
         make.centerY().equalTo(m_contentLabel);
     });
-    m_priceLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(13), theme.subTitleColor,
+    m_priceLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(home_page::kTranscationCellPriceLabelFont), theme.subTitleColor,
                                              Qt::AlignLeft | Qt::AlignTop);
     m_priceLabel->setObjectName(QStringLiteral("dealPrices"));
     m_priceLabel->setNumberOfLines(0);
     ovrin_add(content, m_priceLabel);
     m_followButton = blackNormalStyle(NSLocalizedString(QStringLiteral("Transcation_Message_Follow")));
     m_followButton->setObjectName(QStringLiteral("dealFollow"));
-    m_followButton->setFont(platform::Fonts::system(12));
+    m_followButton->setFont(platform::Fonts::system(home_page::kTranscationCellFollowButtonFont));
     m_followButton->setCornerRadius(kFollowHeight / 2.0);
     ovrin_add(content, m_followButton);
     const int followWidth = m_followButton->sizeHint().width() + kFollowExtraWidth;
@@ -175,7 +176,7 @@ void OVRINTranscationTableViewCellzqv::setModel(const OVRINProfitPostModelzqv& m
     platform::ParagraphStyle paragraph;
     paragraph.lineSpacing = kPriceLineSpacing;
     platform::TextAttributes base;
-    base.font = platform::Fonts::system(13);
+    base.font = platform::Fonts::system(home_page::kTranscationCellBaseFont);
     base.foregroundColor = theme.subTitleColor;
     base.paragraphStyle = paragraph;
     platform::AttributedString prices(text, base);

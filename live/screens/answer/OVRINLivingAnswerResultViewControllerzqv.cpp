@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "live/screens/answer/AnswerMetrics.h"
 #include "live/screens/answer/OVRINLivingAnswerViewControllerzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -50,7 +51,7 @@ void OVRINLivingAnswerResultViewControllerzqv::ovrin_setupViews() {
     image->setGeometry((cardWidth - kResultImage) / 2, 30, kResultImage, kResultImage);
     card->addSubview(image);
     auto* completed = new platform::Label(NSLocalizedString(QStringLiteral("Living_Answer_Completed")));
-    completed->setFont(platform::Fonts::system(20, platform::FontWeight::Semibold));
+    completed->setFont(platform::Fonts::system(live_answer_metrics::kLivingAnswerResultPageCompletedFont, platform::FontWeight::Semibold));
     completed->setTextColor(theme.titleColor);
     completed->setTextAlignment(Qt::AlignCenter);
     completed->setNumberOfLines(0);
@@ -63,7 +64,7 @@ void OVRINLivingAnswerResultViewControllerzqv::ovrin_setupViews() {
 
     const QString text = resultText();
     const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'));
-    const QFont font = platform::Fonts::system(16);
+    const QFont font = platform::Fonts::system(live_answer_metrics::kLivingAnswerResultPageFont);
     platform::ParagraphStyle centred;
     centred.alignment = Qt::AlignHCenter;
     platform::AttributedString result(text.left(lineBreak),
@@ -81,7 +82,7 @@ void OVRINLivingAnswerResultViewControllerzqv::ovrin_setupViews() {
     y += resultHeight + 48;
 
     m_confirmButton = normalStyle(NSLocalizedString(QStringLiteral("Btn_Confirm")));
-    m_confirmButton->setFont(platform::Fonts::system(16, platform::FontWeight::Semibold));
+    m_confirmButton->setFont(platform::Fonts::system(live_answer_metrics::kLivingAnswerResultPageConfirmButtonFont, platform::FontWeight::Semibold));
     m_confirmButton->setGeometry(kResultButtonInset, y, cardWidth - 2 * kResultButtonInset, kResultButtonHeight);
     m_confirmButton->addAction(platform::ControlEvent::TouchUpInside,
                                [this](platform::Control*) { confirm(); });
@@ -91,7 +92,7 @@ void OVRINLivingAnswerResultViewControllerzqv::ovrin_setupViews() {
     m_reviewButton = new platform::Button;
     m_reviewButton->setTitle(NSLocalizedString(QStringLiteral("Living_Answer_View_All")));
     m_reviewButton->setTitleColor(theme.themeAuxiliaryColor);
-    m_reviewButton->setFont(platform::Fonts::system(16, platform::FontWeight::Semibold));
+    m_reviewButton->setFont(platform::Fonts::system(live_answer_metrics::kLivingAnswerResultPageReviewButtonFont, platform::FontWeight::Semibold));
     m_reviewButton->setBackgroundColor(colorWithHexString(QStringLiteral("EEF2FF")));
     m_reviewButton->setBorder(std::max(1.0, theme.separatorHeight), theme.themeAuxiliaryColor);
     m_reviewButton->setCornerRadius(4);

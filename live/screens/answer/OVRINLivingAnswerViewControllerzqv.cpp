@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "live/screens/answer/AnswerMetrics.h"
 #include "live/screens/answer/OVRINLivingAnswerResultViewControllerzqv.h"
 #include "live/core/service/OVRINLivingNetServicezqv.h"
 #include "live/screens/playback/OVRINLivingViewControllerzqv.h"
@@ -72,7 +73,7 @@ platform::View* answerSectionHeader(const OVRINLivingAnswerModelzqv& question, i
     header->addSubview(container);
     auto* title = new platform::Label(answerQuestionTitle(question));
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(platform::Fonts::system(17, platform::FontWeight::Semibold));
+    title->setFont(platform::Fonts::system(live_answer_metrics::kLivingAnswerPageTitleFont, platform::FontWeight::Semibold));
     title->setTextColor(theme.titleColor);
     title->setNumberOfLines(0);
     title->setLineBreakMode(platform::LineBreakMode::WordWrap);
@@ -99,7 +100,7 @@ OVRINLivingAnswerCellzqv::OVRINLivingAnswerCellzqv(Style style, const QString& r
     m_container->setBackgroundColor(theme.backgroundColor);
     contentView()->addSubview(m_container);
     m_optionLabel = new platform::Label;
-    m_optionLabel->setFont(platform::Fonts::system(15));
+    m_optionLabel->setFont(platform::Fonts::system(live_answer_metrics::kLivingAnswerPageOptionLabelFont));
     m_optionLabel->setTextColor(theme.subTitleColor);
     m_optionLabel->setTextAlignment(Qt::AlignCenter);
     m_optionLabel->setCornerRadius(kAnswerCircle / 2);
@@ -108,7 +109,7 @@ OVRINLivingAnswerCellzqv::OVRINLivingAnswerCellzqv(Style style, const QString& r
     m_statusImageView = new platform::ImageView;
     m_container->addSubview(m_statusImageView);
     m_titleLabel = new platform::Label;
-    m_titleLabel->setFont(platform::Fonts::system(16));
+    m_titleLabel->setFont(platform::Fonts::system(live_answer_metrics::kLivingAnswerPageTitleLabelFont));
     m_titleLabel->setTextColor(theme.titleColor);
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setLineBreakMode(platform::LineBreakMode::WordWrap);
@@ -116,7 +117,7 @@ OVRINLivingAnswerCellzqv::OVRINLivingAnswerCellzqv(Style style, const QString& r
 }
 
 double OVRINLivingAnswerCellzqv::rowHeight(const OVRINLivingAnswerOptionModelzqv& option) {
-    const QFont font = platform::Fonts::system(16);
+    const QFont font = platform::Fonts::system(live_answer_metrics::kLivingAnswerPageFont);
     const int lineHeight = QFontMetrics(font).height();
     const int width = answerShortSide() - 2 * kAnswerCardSide - kAnswerInner - kAnswerCircle - 8 - kAnswerInner;
     const int textHeight = answerTextHeight(option.content, font, width);
@@ -210,7 +211,7 @@ void OVRINLivingAnswerViewControllerzqv::ovrin_setupViews() {
     if (answerType == 2)
         return;
 
-    const QFont noteFont = platform::Fonts::system(14, platform::FontWeight::Semibold);
+    const QFont noteFont = platform::Fonts::system(live_answer_metrics::kLivingAnswerPageNoteFont, platform::FontWeight::Semibold);
     const int inset = (32 - QFontMetrics(noteFont).height()) / 2;
     m_noteLabel = new platform::Label;
     m_noteLabel->setFont(noteFont);
@@ -255,7 +256,7 @@ void OVRINLivingAnswerViewControllerzqv::ovrin_setupViews() {
     m_buttonBar->addSubview(line);
     m_submitButton = normalStyle(NSLocalizedString(
         answerType == 0 ? QStringLiteral("Btn_Submit") : QStringLiteral("Living_Answer_Keep_Watching")));
-    m_submitButton->setFont(platform::Fonts::system(16, platform::FontWeight::Semibold));
+    m_submitButton->setFont(platform::Fonts::system(live_answer_metrics::kLivingAnswerPageSubmitButtonFont, platform::FontWeight::Semibold));
     m_submitButton->setGeometry(25, 8, s - 50, 44);
     m_submitButton->setEnabled(answerType != 0);
     m_submitButton->addAction(platform::ControlEvent::TouchUpInside, [this](platform::Control*) {
@@ -380,7 +381,7 @@ double OVRINLivingAnswerViewControllerzqv::heightForHeader(platform::TableView&,
     const OVRINLivingAnswerModelzqv* q = question(section);
     if (!q)
         return 0;
-    const int h = answerTextHeight(answerQuestionTitle(*q), platform::Fonts::system(17, platform::FontWeight::Semibold),
+    const int h = answerTextHeight(answerQuestionTitle(*q), platform::Fonts::system(live_answer_metrics::kLivingAnswerPageHFont, platform::FontWeight::Semibold),
                                    answerShortSide() - 54) + 1;
     return 27 + h + 16 + std::max(1.0, OVRINThemeManagerzqv::sharedManager().separatorHeight);
 }
@@ -393,7 +394,7 @@ QWidget* OVRINLivingAnswerViewControllerzqv::viewForHeader(platform::TableView& 
 double OVRINLivingAnswerViewControllerzqv::heightForFooter(platform::TableView&, int section) {
     const OVRINLivingAnswerModelzqv* q = question(section);
     if (answerType == 2 && q && !q->analyze.isEmpty())
-        return answerTextHeight(answerExplanation(*q), platform::Fonts::system(14), answerShortSide() - 78) + 1 + 48;
+        return answerTextHeight(answerExplanation(*q), platform::Fonts::system(live_answer_metrics::kLivingAnswerPageMeasuredAnswerFont), answerShortSide() - 78) + 1 + 48;
     return 12;
 }
 
@@ -412,7 +413,7 @@ QWidget* OVRINLivingAnswerViewControllerzqv::viewForFooter(platform::TableView& 
     if (answerType == 2 && q && !q->analyze.isEmpty()) {
         auto* analysis = new platform::Label(answerExplanation(*q));
         analysis->setObjectName(QStringLiteral("analysisLabel"));
-        analysis->setFont(platform::Fonts::system(14));
+        analysis->setFont(platform::Fonts::system(live_answer_metrics::kLivingAnswerPageAnalysisFont));
         analysis->setTextColor(theme.subTitleColor);
         analysis->setNumberOfLines(0);
         analysis->setLineBreakMode(platform::LineBreakMode::WordWrap);

@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "live/screens/cells/LiveCellsMetrics.h"
 #include "market/core/manager/OVRINQuotationNetService.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "platform/core/Guarded.h"
@@ -29,10 +30,10 @@ const QString kLiveOrderVersion = QStringLiteral("living");
 OVRINTTitleValueViewzqv* quotePriceView(const QColor& priceColour, const QString& captionKey) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     auto* view = new OVRINTTitleValueViewzqv(QRect(0, 0, kQuotePriceWidth, kQuotePriceHeight), 1);
-    view->titleLabel()->setFont(platform::Fonts::system(14, platform::FontWeight::Medium));
+    view->titleLabel()->setFont(platform::Fonts::system(live_cells_metrics::kLivingQuotationCellViewFont, platform::FontWeight::Medium));
     view->titleLabel()->setTextColor(priceColour);
     view->titleLabel()->setAdjustsFontSizeToFitWidth(true);
-    view->valueLabel()->setFont(platform::Fonts::system(12));
+    view->valueLabel()->setFont(platform::Fonts::system(live_cells_metrics::kLivingQuotationCellViewSize12Font));
     view->valueLabel()->setTextColor(theme.subTitleColor);
     view->valueLabel()->setText(NSLocalizedString(captionKey));
     return view;
@@ -53,7 +54,7 @@ platform::Button* OVRINLivingQuotationCollectionViewCellzqv::actionButton(const 
                                                                           LivingQuoteAction action) {
     auto* button = new platform::Button(NSLocalizedString(titleKey));
     button->setTitleColor(Qt::white);
-    button->setFont(platform::Fonts::bold(15));
+    button->setFont(platform::Fonts::bold(live_cells_metrics::kLivingQuotationCellButtonFont));
     button->setBackgroundColor(colour, platform::ControlState::Normal);
     button->setCornerRadius(kQuoteButtonRadius);
     button->addAction(platform::ControlEvent::TouchUpInside, [this, action] {
@@ -72,7 +73,7 @@ void OVRINLivingQuotationCollectionViewCellzqv::ovrin_onInitViews() {
     m_container->setBackgroundColor(theme.backgroundColor);
     contentView()->addSubview(m_container);
     m_symbolL = new platform::Label;
-    m_symbolL->setFont(platform::Fonts::system(18, platform::FontWeight::Medium));
+    m_symbolL->setFont(platform::Fonts::system(live_cells_metrics::kLivingQuotationCellSymbolLFont, platform::FontWeight::Medium));
     m_symbolL->setTextColor(theme.titleColor);
     m_container->addSubview(m_symbolL);
     m_bidView = quotePriceView(theme.decreasePriceColor, QStringLiteral("Market_Bid"));
@@ -83,7 +84,7 @@ void OVRINLivingQuotationCollectionViewCellzqv::ovrin_onInitViews() {
     m_spreadL->setBackgroundColor(theme.live.spreadBackground);
     m_spreadL->setU_edgeInset(QMarginsF(2, 0, 2, 0));
     m_spreadL->setTextColor(theme.live.spreadText);
-    m_spreadL->setFont(platform::Fonts::system(11));
+    m_spreadL->setFont(platform::Fonts::system(live_cells_metrics::kLivingQuotationCellSpreadLFont));
     m_spreadL->setTextAlignment(Qt::AlignCenter);
     m_spreadL->setAdjustsFontSizeToFitWidth(true);
     m_container->addSubview(m_spreadL);

@@ -3,6 +3,7 @@
 // Sizes, colours and timings of the live rooms' chat lists, gift banners, gift sheet and
 // rules alert, in points.
 
+#include "config/OVRINThemeManagerzqv.h"
 #include <QColor>
 #include <chrono>
 
@@ -16,9 +17,9 @@ constexpr double kBadgeWidth = 39, kBadgeHeight = 18, kInlineImageY = -3, kExpre
 constexpr double kFollowEndSlack = -50;
 constexpr std::chrono::milliseconds kHistoryScrollDelay{250};
 inline QColor bubbleColour() { return QColor(0, 0, 0, int(0.25 * 255)); }
-inline QColor hostNameColour() { return QColor(QRgb(0xBEFA36)); }
-inline QColor viewerNameColour() { return QColor(QRgb(0x00ABFF)); }
-inline QColor noticeColour() { return QColor(QRgb(0xEBB838)); }
+inline QColor hostNameColour() { return OVRINThemeManagerzqv::sharedManager().live.chatHostName; }
+inline QColor viewerNameColour() { return OVRINThemeManagerzqv::sharedManager().live.chatViewerName; }
+inline QColor noticeColour() { return OVRINThemeManagerzqv::sharedManager().live.chatNotice; }
 
 // Gift banners.
 constexpr int kGiftViewHeight = 126, kGiftItemHeight = 58, kGiftLowerSlotTop = 68;
@@ -40,11 +41,11 @@ constexpr int kCellRadius = 8, kCellIconTop = 8, kCellIconHeight = 50, kCellName
 constexpr int kCellPriceGap = 5, kCellPriceHeight = 14;
 constexpr std::chrono::milliseconds kSheetCornerDelay{250};
 constexpr std::chrono::milliseconds kComboWindow{500};
-inline QColor sheetColour() { return QColor(QRgb(0x211E1E)); }
-inline QColor selectedCellColour() { return QColor(QRgb(0x413E3E)); }
-inline QColor cellNameColour() { return QColor(QRgb(0xFAFAFA)); }
-inline QColor depositColour() { return QColor(QRgb(0x005BFF)); }
-inline QColor sendColour() { return QColor(QRgb(0xBEFA36)); }
+inline QColor sheetColour() { return OVRINThemeManagerzqv::sharedManager().live.chatSheet; }
+inline QColor selectedCellColour() { return OVRINThemeManagerzqv::sharedManager().live.chatSelectedCell; }
+inline QColor cellNameColour() { return OVRINThemeManagerzqv::sharedManager().live.chatCellName; }
+inline QColor depositColour() { return OVRINThemeManagerzqv::sharedManager().live.chatDeposit; }
+inline QColor sendColour() { return OVRINThemeManagerzqv::sharedManager().live.chatSend; }
 
 // Gift rules alert.
 constexpr int kRulesSideMargin = 30, kRulesTextInset = 20, kRulesTextTop = 28, kRulesCheckGap = 20;
@@ -52,7 +53,7 @@ constexpr int kRulesCheckbox = 16, kRulesCheckLabelGap = 12, kRulesButtonTop = 2
 constexpr int kRulesButtonHeight = 46, kRulesButtonInset = 15, kRulesRadius = 3;
 constexpr int kRulesCountdown = 5;
 constexpr std::chrono::milliseconds kRulesTick{1000};
-inline QColor cancelButtonColour() { return QColor(QRgb(0xF7F7F7)); }
-inline QColor greyButtonColour() { return QColor(QRgb(0xB8B8B8)); }
+inline QColor cancelButtonColour() { return OVRINThemeManagerzqv::sharedManager().live.chatCancelButton; }
+inline QColor greyButtonColour() { return OVRINThemeManagerzqv::sharedManager().live.chatGreyButton; }
 
 } // namespace live_chat_m

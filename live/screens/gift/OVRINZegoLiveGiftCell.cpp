@@ -6,6 +6,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "live/screens/chatlist/LiveChatMetrics.h"
+#include "live/screens/gift/GiftMetrics.h"
 #include "live/screens/gift/OVRINZegoLiveGiftRulesAlert.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
@@ -27,19 +28,19 @@ OVRINZegoLiveGiftCell::OVRINZegoLiveGiftCell() {
     m_iconImageView->setContentMode(platform::ContentMode::ScaleAspectFit);
     contentView()->addSubview(m_iconImageView);
     m_nameLabel = new platform::Label;
-    m_nameLabel->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_nameLabel->setFont(platform::Fonts::system(live_gift_metrics::kZegoLiveGiftCellNameLabelFont, platform::FontWeight::Medium));
     m_nameLabel->setTextColor(cellNameColour());
     m_nameLabel->setTextAlignment(Qt::AlignCenter);
     contentView()->addSubview(m_nameLabel);
     m_priceLabel = new platform::Label;
-    m_priceLabel->setFont(platform::Fonts::system(12));
+    m_priceLabel->setFont(platform::Fonts::system(live_gift_metrics::kZegoLiveGiftCellPriceLabelFont));
     m_priceLabel->setTextColor(QColor(255, 255, 255, int(0.6 * 255)));
     m_priceLabel->setTextAlignment(Qt::AlignCenter);
     contentView()->addSubview(m_priceLabel);
     m_sendButton = new platform::Button;
     m_sendButton->setTitle(NSLocalizedString(QStringLiteral("Btn_Send")));
     m_sendButton->setTitleColor(OVRINThemeManagerzqv::sharedManager().titleColor);
-    m_sendButton->setFont(platform::Fonts::system(12, platform::FontWeight::Medium));
+    m_sendButton->setFont(platform::Fonts::system(live_gift_metrics::kZegoLiveGiftCellSendButtonFont, platform::FontWeight::Medium));
     m_sendButton->setBackgroundColor(sendColour());
     m_sendButton->setHidden(true);
     m_sendButton->addAction(platform::ControlEvent::TouchUpInside, std::function<void()>([this] { sendButtonClicked(); }));

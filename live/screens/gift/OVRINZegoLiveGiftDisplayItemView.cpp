@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "live/screens/chatlist/LiveChatMetrics.h"
 #include "live/core/manager/OVRINLivingManagerzqv.h"
+#include "live/screens/gift/GiftMetrics.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/image/ImageLoader.h"
 #include "platform/ui/image/ImageView.h"
@@ -18,8 +19,8 @@ using namespace live_chat_m;
 
 namespace {
 QFont giftCountFont() { return platform::Fonts::named(QStringLiteral("Montserrat-BoldItalic"), kGiftCountFont); }
-QFont giftTitleFont() { return platform::Fonts::system(14, platform::FontWeight::Medium); }
-QFont giftSubtitleFont() { return platform::Fonts::system(12); }
+QFont giftTitleFont() { return platform::Fonts::system(live_gift_metrics::kZegoLiveGiftDisplayItemViewGiftTitleFont, platform::FontWeight::Medium); }
+QFont giftSubtitleFont() { return platform::Fonts::system(live_gift_metrics::kZegoLiveGiftDisplayItemViewGiftSubtitleFont); }
 } // namespace
 
 OVRINZegoLiveGiftDisplayItemView::OVRINZegoLiveGiftDisplayItemView() {

@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/chatlist/LiveChatMetrics.h"
+#include "live/screens/gift/GiftMetrics.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
@@ -41,7 +42,7 @@ void OVRINZegoLiveGiftRulesAlert::setupViews() {
     m_textLabel->setLineBreakMode(platform::LineBreakMode::WordWrap);
     m_textLabel->setAttributedText(platform::AttributedString(
         NSLocalizedString(QStringLiteral("Living_Gift_Tips")),
-        platform::TextAttributes().withFont(platform::Fonts::system(14)).withColor(theme.titleColor).withParagraph(paragraph)));
+        platform::TextAttributes().withFont(platform::Fonts::system(live_gift_metrics::kZegoLiveGiftRulesAlertLivingGiftTipsFont)).withColor(theme.titleColor).withParagraph(paragraph)));
     const int textWidth = w - 2 * kRulesTextInset;
     const int textHeight = m_textLabel->sizeThatFits(QSize(textWidth, QWIDGETSIZE_MAX)).height();
     m_textLabel->setGeometry(kRulesTextInset, kRulesTextTop, textWidth, textHeight);
@@ -54,7 +55,7 @@ void OVRINZegoLiveGiftRulesAlert::setupViews() {
     m_checkbox->addAction(platform::ControlEvent::TouchUpInside, std::function<void()>([this] { checkToggle(); }));
     m_checkView->addSubview(m_checkbox);
     m_checkLabel = new platform::Label(NSLocalizedString(QStringLiteral("Living_Gift_Known")));
-    m_checkLabel->setFont(platform::Fonts::system(14));
+    m_checkLabel->setFont(platform::Fonts::system(live_gift_metrics::kZegoLiveGiftRulesAlertCheckLabelFont));
     m_checkLabel->setTextColor(theme.titleColor);
     m_checkView->addSubview(m_checkLabel);
     const QSize labelSize = m_checkLabel->intrinsicContentSize();
@@ -69,7 +70,7 @@ void OVRINZegoLiveGiftRulesAlert::setupViews() {
 
     const int buttonWidth = (w - 3 * kRulesButtonInset) / 2;
     const int buttonTop = rowTop + rowHeight + kRulesButtonTop;
-    const QFont buttonFont = platform::Fonts::system(16, platform::FontWeight::Medium);
+    const QFont buttonFont = platform::Fonts::system(live_gift_metrics::kZegoLiveGiftRulesAlertButtonFont, platform::FontWeight::Medium);
     m_cancelButton = new platform::Button;
     m_cancelButton->setTitle(NSLocalizedString(QStringLiteral("Btn_Cancel")));
     m_cancelButton->setTitleColor(theme.titleColor);

@@ -4,6 +4,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/chatlist/LiveChatMetrics.h"
+#include "live/screens/gift/GiftMetrics.h"
 #include "live/screens/gift/OVRINZegoLiveGiftCell.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
@@ -57,13 +58,13 @@ void OVRINZegoLiveGiftSheet::setupViews() {
 
     m_bottomContainer = new platform::View;
     m_balanceLabel = new platform::Label;
-    m_balanceLabel->setFont(platform::Fonts::system(16));
+    m_balanceLabel->setFont(platform::Fonts::system(live_gift_metrics::kZegoLiveGiftSheetBalanceLabelFont));
     m_balanceLabel->setTextColor(Qt::white);
     m_bottomContainer->addSubview(m_balanceLabel);
     m_depositButton = new platform::Button;
     m_depositButton->setTitle(NSLocalizedString(QStringLiteral("Capital_Deposit")));
     m_depositButton->setTitleColor(Qt::white);
-    m_depositButton->setFont(platform::Fonts::system(12));
+    m_depositButton->setFont(platform::Fonts::system(live_gift_metrics::kZegoLiveGiftSheetDepositButtonFont));
     m_depositButton->setBackgroundColor(depositColour());
     m_depositButton->setCornerRadius(kSheetDepositRadius);
     m_depositButton->addAction(platform::ControlEvent::TouchUpInside, std::function<void()>([this] { deposit(); }));

@@ -6,6 +6,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "live/core/manager/OVRINLivingManagerzqv.h"
+#include "live/screens/input/LiveInputMetrics.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/list/CollectionFlowLayout.h"
@@ -24,7 +25,7 @@ constexpr int kBaseHeight = 225, kGridTop = 20, kGridBottom = 52, kItem = 26, kL
 constexpr int kInset = 15, kGridBottomInset = 30, kKeyWidth = 44, kKeyHeight = 25, kKeyGap = 10;
 constexpr int kStripAbove = 32, kTabWidth = 30, kTabHeight = 20, kTabIcon = 15, kTabRadius = 10;
 constexpr double kKeyRadius = 12.5;
-inline QColor selectedTab() { return QColor(QRgb(0xECECEC)); }
+inline QColor selectedTab() { return OVRINThemeManagerzqv::sharedManager().live.expressionTabSelected; }
 } // namespace keyboard_m
 using namespace keyboard_m;
 
@@ -36,7 +37,7 @@ class OVRINExpressionCellzqv : public platform::CollectionViewCell {
 public:
     OVRINExpressionCellzqv() {
         m_textLabel = new platform::Label;
-        m_textLabel->setFont(platform::Fonts::system(15));
+        m_textLabel->setFont(platform::Fonts::system(live_input_metrics::kExpressionKeyboardTextLabelFont));
         m_textLabel->setTextAlignment(Qt::AlignCenter);
         contentView()->addSubview(m_textLabel);
         m_imageView = new platform::ImageView;
@@ -158,7 +159,7 @@ void OVRINExpressionKeyboardzqv::setupViews() {
     m_sendB = new platform::Button;
     m_sendB->setTitle(QStringLiteral(" ") + NSLocalizedString(QStringLiteral("Btn_Send")) + QStringLiteral(" "));
     m_sendB->setTitleColor(Qt::white);
-    m_sendB->setFont(platform::Fonts::system(15, platform::FontWeight::Medium));
+    m_sendB->setFont(platform::Fonts::system(live_input_metrics::kExpressionKeyboardSendBFont, platform::FontWeight::Medium));
     m_sendB->setBackgroundColor(theme.themeAuxiliaryColor);
     m_sendB->setCornerRadius(kKeyRadius);
     m_sendB->addAction(platform::ControlEvent::TouchUpInside, std::function<void()>([this] { sendTapped(); }));

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "live/screens/list/LiveListMetrics.h"
 #include "live/screens/list/OVRINLivingListCellzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/MainQueue.h"
@@ -48,7 +49,7 @@ void OVRINHomeLivingCollectionCellzqv::ovrin_onInitViews() {
     m_tagImageView->startAnimating();
     m_tagView->addSubview(m_tagImageView);
     m_tagLabel = new platform::Label;
-    m_tagLabel->setFont(platform::Fonts::system(11, platform::FontWeight::Medium));
+    m_tagLabel->setFont(platform::Fonts::system(live_list_metrics::kHomeLivingCollectionCellTagLabelFont, platform::FontWeight::Medium));
     m_tagLabel->setTextAlignment(Qt::AlignCenter);
     m_tagView->addSubview(m_tagLabel);
 
@@ -62,17 +63,17 @@ void OVRINHomeLivingCollectionCellzqv::ovrin_onInitViews() {
         this);
 
     m_titleL = new platform::Label;
-    m_titleL->setFont(platform::Fonts::system(14, platform::FontWeight::Medium));
+    m_titleL->setFont(platform::Fonts::system(live_list_metrics::kHomeLivingCollectionCellTitleLFont, platform::FontWeight::Medium));
     m_titleL->setTextColor(Qt::white);
     m_titleL->setLineBreakMode(platform::LineBreakMode::TruncateTail);
     m_imageView->addSubview(m_titleL);
     m_timeL = new platform::Label;
-    m_timeL->setFont(platform::Fonts::system(11));
+    m_timeL->setFont(platform::Fonts::system(live_list_metrics::kHomeLivingCollectionCellTimeLFont));
     m_timeL->setTextColor(Qt::white);
     m_imageView->addSubview(m_timeL);
     m_subscribeB = new platform::Button(NSLocalizedString(QStringLiteral("Home_Market_Analysize_Subscribe")));
     m_subscribeB->setTitleColor(theme.live.tagBroadcast);
-    m_subscribeB->setFont(platform::Fonts::system(11, platform::FontWeight::Medium));
+    m_subscribeB->setFont(platform::Fonts::system(live_list_metrics::kHomeLivingCollectionCellSubscribeBFont, platform::FontWeight::Medium));
     m_subscribeB->setBackgroundColor(Qt::white, platform::ControlState::Normal);
     m_subscribeB->setCornerRadius(kCardSubscribeRadius);
     m_subscribeB->setClipsToBounds(true);

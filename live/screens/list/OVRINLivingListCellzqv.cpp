@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIImage+PureColor.h"
 #include "live/core/manager/OVRINLivingManagerzqv.h"
+#include "live/screens/list/LiveListMetrics.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
@@ -61,11 +62,11 @@ void OVRINLivingListCellzqv::ovrin_onInitViews() {
     m_tagB->setUserInteractionEnabled(false);
     content->addSubview(m_tagB);
     m_peopleL = new platform::Label;
-    m_peopleL->setFont(platform::Fonts::system(12, platform::FontWeight::Medium));
+    m_peopleL->setFont(platform::Fonts::system(live_list_metrics::kLivingListCellPeopleLFont, platform::FontWeight::Medium));
     m_peopleL->setTextColor(theme.subTitleColor);
     content->addSubview(m_peopleL);
     m_timeL = new platform::Label;
-    m_timeL->setFont(platform::Fonts::system(12));
+    m_timeL->setFont(platform::Fonts::system(live_list_metrics::kLivingListCellTimeLFont));
     m_timeL->setTextColor(Qt::white);
     m_timeL->setTextAlignment(Qt::AlignCenter);
     m_timeL->setBackgroundColor(QColor(0, 0, 0, int(0.65 * 255)));
@@ -73,7 +74,7 @@ void OVRINLivingListCellzqv::ovrin_onInitViews() {
     m_timeL->setClipsToBounds(true);
     m_coverImageView->addSubview(m_timeL);
     m_titleL = new platform::Label;
-    m_titleL->setFont(platform::Fonts::system(14));
+    m_titleL->setFont(platform::Fonts::system(live_list_metrics::kLivingListCellTitleLFont));
     m_titleL->setTextColor(theme.titleColor);
     m_titleL->setNumberOfLines(0);
     m_titleL->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);

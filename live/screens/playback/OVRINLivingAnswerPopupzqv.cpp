@@ -4,6 +4,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "live/screens/playback/PlaybackMetrics.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
@@ -39,7 +40,7 @@ void OVRINLivingAnswerPopupzqv::setupViews() {
     const int textWidth = kWidth - 2 * kAnswerPopupSide;
 
     m_titleLabel = new platform::Label(NSLocalizedString(QStringLiteral("Living_Answer_Title")));
-    m_titleLabel->setFont(platform::Fonts::system(20, platform::FontWeight::Bold));
+    m_titleLabel->setFont(platform::Fonts::system(live_playback_metrics::kLivingAnswerPopupTitleLabelFont, platform::FontWeight::Bold));
     m_titleLabel->setTextColor(theme.titleColor);
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setLineBreakMode(platform::LineBreakMode::WordWrap);
@@ -50,7 +51,7 @@ void OVRINLivingAnswerPopupzqv::setupViews() {
     const QString a = NSLocalizedString(QStringLiteral("Living_Answer_Another_Minutes")).replace(QStringLiteral("%@"), time);
     const QString m = QStringLiteral("$") + cashback + QLatin1Char(' ') + NSLocalizedString(QStringLiteral("Bonus_CashBack"));
     const QString b = NSLocalizedString(QStringLiteral("Living_Answer_All_Correct"));
-    const QFont font = platform::Fonts::system(15, platform::FontWeight::Medium);
+    const QFont font = platform::Fonts::system(live_playback_metrics::kLivingAnswerPopupFont, platform::FontWeight::Medium);
     const platform::TextAttributes plain = platform::TextAttributes().withFont(font).withColor(theme.subTitleColor);
     platform::AttributedString text(a + QStringLiteral(","), plain);
     const qsizetype at = b.indexOf(QStringLiteral("%@"));
@@ -68,7 +69,7 @@ void OVRINLivingAnswerPopupzqv::setupViews() {
     m_container->addSubview(m_subtitleLabel);
 
     m_keepButton = normalStyle(NSLocalizedString(QStringLiteral("Living_Answer_Keep_Watching")));
-    m_keepButton->setFont(platform::Fonts::system(16, platform::FontWeight::Semibold));
+    m_keepButton->setFont(platform::Fonts::system(live_playback_metrics::kLivingAnswerPopupKeepButtonFont, platform::FontWeight::Semibold));
     const int keepTop = subtitleTop + subtitleHeight + 30;
     m_keepButton->setGeometry(kAnswerPopupSide, keepTop, textWidth, kAnswerPopupButtonHeight);
     m_keepButton->addAction(platform::ControlEvent::TouchUpInside, [this](platform::Control*) { doDismissAlertAndSheetView(); });
@@ -77,7 +78,7 @@ void OVRINLivingAnswerPopupzqv::setupViews() {
     m_viewButton = new platform::Button;
     m_viewButton->setTitle(NSLocalizedString(QStringLiteral("Living_Answer_View_All")));
     m_viewButton->setTitleColor(theme.themeAuxiliaryColor);
-    m_viewButton->setFont(platform::Fonts::system(16, platform::FontWeight::Semibold));
+    m_viewButton->setFont(platform::Fonts::system(live_playback_metrics::kLivingAnswerPopupViewButtonFont, platform::FontWeight::Semibold));
     m_viewButton->setBackgroundColor(colorWithHexString(QStringLiteral("EAEEFF")));
     m_viewButton->setBorder(std::max(1.0, theme.separatorHeight), theme.themeAuxiliaryColor);
     m_viewButton->setCornerRadius(4);

@@ -5,6 +5,7 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/playback/OVRINLivingViewControllerzqv.h"
+#include "live/screens/playback/PlaybackMetrics.h"
 #include "platform/ui/gesture/TapGestureRecognizer.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -79,7 +80,7 @@ OVRINLivingAnswerItemViewzqv::OVRINLivingAnswerItemViewzqv(const QString& amount
     : platform::View(parent), isAnswer(isAnswer), amount(amount), time(time) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_amountLabel = OVRINLabelzqv::labelWithInset(QMarginsF(26, 0, 4, 0), QString(), Qt::white,
-                                                  platform::Fonts::named(QStringLiteral("Roboto-Medium"), 12),
+                                                  platform::Fonts::named(QStringLiteral("Roboto-Medium"), live_playback_metrics::kLivingAnswerUnfoldViewAmountLabelFont),
                                                   Qt::AlignLeft | Qt::AlignVCenter);
     m_amountLabel->setBackgroundColor(colorWithHexString(QStringLiteral("DBDBDB")));
     m_amountLabel->setCornerRadius(8);
@@ -88,7 +89,7 @@ OVRINLivingAnswerItemViewzqv::OVRINLivingAnswerItemViewzqv(const QString& amount
         isAnswer ? QStringLiteral("ovrin_image_answer_gift") : QStringLiteral("ovrin_image_answer_coin")));
     addSubview(m_imageView);
     m_button = new platform::Button;
-    m_button->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_button->setFont(platform::Fonts::system(live_playback_metrics::kLivingAnswerUnfoldViewButtonFont, platform::FontWeight::Medium));
     m_button->setTitleColor(theme.titleColor);
     m_button->setImage(platform::Images::named(QStringLiteral("ovrin_image_answer_complete")), platform::ControlState::Disabled);
     m_button->addAction(platform::ControlEvent::TouchUpInside, [this](platform::Control*) { buttonTapped(); });
@@ -147,7 +148,7 @@ void OVRINLivingAnswerItemViewzqv::ovrin_updateProgressModel(const OVRINLivingRe
             link = NSLocalizedString(QStringLiteral("Coupons_Status_Receive"));
         const QColor linkColour = colorWithHexString(QString::fromLatin1(kRewardLink));
         platform::TextAttributes attributes = platform::TextAttributes()
-                                                  .withFont(platform::Fonts::system(13, platform::FontWeight::Medium))
+                                                  .withFont(platform::Fonts::system(live_playback_metrics::kLivingAnswerUnfoldViewAttributesFont, platform::FontWeight::Medium))
                                                   .withColor(linkColour);
         attributes.underline = true;
         attributes.underlineColor = linkColour;
@@ -202,7 +203,7 @@ OVRINLivingAnswerUnfoldViewzqv::OVRINLivingAnswerUnfoldViewzqv(QWidget* parent) 
     for (OVRINLivingAnswerItemViewzqv* item : std::as_const(m_items))
         m_leftContainer->addSubview(item);
     m_bubbleLabel = new platform::Label(NSLocalizedString(QStringLiteral("Living_Answer_Title")));
-    m_bubbleLabel->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_bubbleLabel->setFont(platform::Fonts::system(live_playback_metrics::kLivingAnswerUnfoldViewBubbleLabelFont, platform::FontWeight::Medium));
     m_bubbleLabel->setTextColor(Qt::white);
     m_bubbleLabel->setTextAlignment(Qt::AlignCenter);
     m_bubbleLabel->setBackgroundColor(colorWithHexString(QStringLiteral("FF8A00")));

@@ -5,6 +5,7 @@
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "live/screens/input/OVRINExpressionKeyboardzqv.h"
+#include "live/screens/playback/PlaybackMetrics.h"
 #include "live/screens/room/OVRINZegoLiveInputBarView.h"
 #include "platform/ui/controller/ViewController.h"
 #include "platform/ui/image/Images.h"
@@ -33,7 +34,7 @@ OVRINLivingChatroomInputViewzqv::OVRINLivingChatroomInputViewzqv(QWidget* parent
     m_likeB->addAction(platform::ControlEvent::TouchUpInside, [this](platform::Control*) { like(); });
     addSubview(m_likeB);
     m_likeNumL = new platform::Label(QStringLiteral("0"));
-    m_likeNumL->setFont(platform::Fonts::system(12, platform::FontWeight::Semibold));
+    m_likeNumL->setFont(platform::Fonts::system(live_playback_metrics::kLivingChatroomInputViewLikeNumLFont, platform::FontWeight::Semibold));
     m_likeNumL->setTextColor(colorWithHexString(QStringLiteral("0057FF")));
     m_likeNumL->setTextAlignment(Qt::AlignCenter);
     m_likeNumL->setGeometry(m_likeB->x() - 10, kPlaybackInputMargin + 2 - 16, kPlaybackInputButton + 20, 16);
@@ -54,11 +55,11 @@ OVRINLivingChatroomInputViewzqv::OVRINLivingChatroomInputViewzqv(QWidget* parent
     addSubview(box);
     m_input = new OVRINActionDisabledTextFieldzqv;
     m_input->setTextColor(theme.titleColor);
-    m_input->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_input->setFont(platform::Fonts::system(live_playback_metrics::kLivingChatroomInputViewInputFont, platform::FontWeight::Medium));
     m_input->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_input->setAttributedPlaceholder(platform::AttributedString(
         NSLocalizedString(QStringLiteral("Living_Say_Something")),
-        platform::TextAttributes().withFont(platform::Fonts::system(13, platform::FontWeight::Medium)).withColor(theme.subTitleColor)));
+        platform::TextAttributes().withFont(platform::Fonts::system(live_playback_metrics::kLivingChatroomInputViewLivingSaySomethingFont, platform::FontWeight::Medium)).withColor(theme.subTitleColor)));
     m_input->setReturnKeyType(platform::ReturnKeyType::Send);
     m_input->setDelegate(this);
     // A touch outside the field ends the editing (and puts the keyboard away).

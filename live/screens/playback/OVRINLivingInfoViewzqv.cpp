@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "live/screens/playback/PlaybackMetrics.h"
 #include "platform/media/VideoPlayerView.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
@@ -30,7 +31,7 @@ platform::AttributedString infoSubheading(const QString& text) {
     platform::ParagraphStyle paragraph;
     paragraph.lineSpacing = 3;
     return platform::AttributedString(text, platform::TextAttributes()
-                                                .withFont(platform::Fonts::system(14))
+                                                .withFont(platform::Fonts::system(live_playback_metrics::kLivingInfoViewTextFont))
                                                 .withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor)
                                                 .withParagraph(paragraph));
 }
@@ -66,7 +67,7 @@ void OVRINLivingInfoViewzqv::ovrin_setupViews() {
     m_coverImageView->setGeometry(0, 0, s, coverHeight);
     addSubview(m_coverImageView);
     m_timeLabel = OVRINLabelzqv::labelWithInset(QMarginsF(15, 0, 15, 0), QString(), theme.themeTextColor,
-                                                platform::Fonts::system(14, platform::FontWeight::Medium), Qt::AlignCenter);
+                                                platform::Fonts::system(live_playback_metrics::kLivingInfoViewTimeLabelFont, platform::FontWeight::Medium), Qt::AlignCenter);
     m_timeLabel->setBackgroundColor(QColor(0, 0, 0, 178));
     m_timeLabel->setCornerRadius(20);
     m_timeLabel->setGeometry(kInfoSide, coverHeight - 5 - kInfoPillHeight, s - 2 * kInfoSide, kInfoPillHeight);
@@ -74,7 +75,7 @@ void OVRINLivingInfoViewzqv::ovrin_setupViews() {
 
     auto rowLabel = [&theme](Qt::Alignment alignment) {
         auto* label = new platform::Label;
-        label->setFont(platform::Fonts::system(13));
+        label->setFont(platform::Fonts::system(live_playback_metrics::kLivingInfoViewLabelFont));
         label->setTextColor(theme.subTitleColor);
         label->setTextAlignment(alignment | Qt::AlignVCenter);
         return label;
@@ -84,7 +85,7 @@ void OVRINLivingInfoViewzqv::ovrin_setupViews() {
     m_commentImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_living_comment")));
     m_seenImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_living_play")));
     m_titleLabel = new platform::Label;
-    m_titleLabel->setFont(platform::Fonts::system(16, platform::FontWeight::Semibold));
+    m_titleLabel->setFont(platform::Fonts::system(live_playback_metrics::kLivingInfoViewTitleLabelFont, platform::FontWeight::Semibold));
     m_titleLabel->setTextColor(theme.titleColor);
     m_subtitleLabel = new platform::Label;
     m_subtitleLabel->setNumberOfLines(0);
@@ -163,7 +164,7 @@ void OVRINLivingInfoViewzqv::updatePlayer() {
     platform::VideoPlayerView* video = player();
     video->setTitle(platform::AttributedString(
         m_model->title, platform::TextAttributes()
-                            .withFont(platform::Fonts::system(15))
+                            .withFont(platform::Fonts::system(live_playback_metrics::kLivingInfoViewTextSize15Font))
                             .withColor(OVRINThemeManagerzqv::sharedManager().themeTextColor)));
     if (m_model->videoUrl.isEmpty()) {
         video->stop();

@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "live/screens/playback/PlaybackMetrics.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
@@ -31,7 +32,7 @@ void OVRINLivingListEmptyCellzqv::ovrin_onInitViews() {
     m_emptyImageV->setImage(platform::Images::named(QStringLiteral("qzr_load_nodata")));
     contentView()->addSubview(m_emptyImageV);
     m_emptyL = new platform::Label(NSLocalizedString(QStringLiteral("Load_Tip_Empty")));
-    m_emptyL->setFont(platform::Fonts::system(15));
+    m_emptyL->setFont(platform::Fonts::system(live_playback_metrics::kLivingListEmptyCellEmptyLFont));
     m_emptyL->setTextColor(OVRINThemeManagerzqv::sharedManager().subTitleColor);
     m_emptyL->setTextAlignment(Qt::AlignCenter);
     contentView()->addSubview(m_emptyL);

@@ -5,6 +5,7 @@
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "live/core/manager/OVRINLivingManagerzqv.h"
+#include "live/screens/playback/PlaybackMetrics.h"
 #include "live/screens/room/OVRINZegoLiveNavigationView.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/image/ImageView.h"
@@ -28,7 +29,7 @@ OVRINLivingTitleViewzqv::OVRINLivingTitleViewzqv(const OVRINLivingPlaybackModelP
                                           platform::Images::named(QStringLiteral("qzr_avatar_default")));
     addSubview(m_teacherAvatarImageView);
     m_teacherNameLabel = new platform::Label(m_model ? m_model->liveTeacher : QString());
-    m_teacherNameLabel->setFont(platform::Fonts::system(16, platform::FontWeight::Medium));
+    m_teacherNameLabel->setFont(platform::Fonts::system(live_playback_metrics::kLivingTitleViewTeacherNameLabelFont, platform::FontWeight::Medium));
     m_teacherNameLabel->setTextColor(theme.titleColor);
     const int nameWidth = m_teacherNameLabel->sizeHint().width();
     m_teacherNameLabel->setGeometry(34, 5, nameWidth, 20);
@@ -37,7 +38,7 @@ OVRINLivingTitleViewzqv::OVRINLivingTitleViewzqv(const OVRINLivingPlaybackModelP
     m_aboutButton->setTitle(NSLocalizedString(QStringLiteral("Living_About_Teacher")).replace(QStringLiteral("%@"), QString())
                             + QStringLiteral(">>"));
     m_aboutButton->setTitleColor(theme.lightTitleColor);
-    m_aboutButton->setFont(platform::Fonts::system(12));
+    m_aboutButton->setFont(platform::Fonts::system(live_playback_metrics::kLivingTitleViewAboutButtonFont));
     const int aboutWidth = m_aboutButton->sizeHint().width();
     m_aboutButton->setGeometry(34, 23, aboutWidth, 16);
     m_aboutButton->addAction(platform::ControlEvent::TouchUpInside, [this](platform::Control*) { aboutTeacher(); });
@@ -48,7 +49,7 @@ OVRINLivingTitleViewzqv::OVRINLivingTitleViewzqv(const OVRINLivingPlaybackModelP
                                 platform::ControlState::Selected);
     m_subscribeButton->setTitleColor(theme.themeTextColor);
     m_subscribeButton->setTitleColor(theme.themeTextColor, platform::ControlState::Selected);
-    m_subscribeButton->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_subscribeButton->setFont(platform::Fonts::system(live_playback_metrics::kLivingTitleViewSubscribeButtonFont, platform::FontWeight::Medium));
     m_subscribeButton->setBackgroundColor(theme.themeAuxiliaryColor);
     m_subscribeButton->setBackgroundColor(colorWithHexString(QStringLiteral("DEDEDE")), platform::ControlState::Selected);
     m_subscribeButton->setCornerRadius(4);

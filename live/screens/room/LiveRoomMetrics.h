@@ -71,3 +71,31 @@ constexpr int kPositionSheetCornerRadius = 15;
 constexpr std::chrono::milliseconds kPositionSheetCornerDelay{250};
 
 } // namespace live_room_m
+
+// Font sizes of the folder's views.
+namespace live_room_m {
+// ZegoGuestsSheet
+inline constexpr int kZegoGuestsSheetTitleLabelFont = 18;
+inline constexpr int kZegoGuestsSheetSubtitleLabelFont = 14;
+inline constexpr int kZegoGuestsSheetButtonFont = 16;
+// ZegoLiveDoubleClickTipView
+inline constexpr int kZegoLiveDoubleClickTipViewTextFont = 16;
+inline constexpr int kZegoLiveDoubleClickTipViewButtonFont = 14;
+// ZegoLiveEndBlurView
+inline constexpr int kZegoLiveEndBlurViewNameFont = 14;
+inline constexpr int kZegoLiveEndBlurViewTitleFont = 18;
+inline constexpr int kZegoLiveEndBlurViewTimeFont = 14;
+// ZegoLiveInputBarView
+inline constexpr int kZegoLiveInputBarViewInputFont = 13;
+inline constexpr int kZegoLiveInputBarViewLivingSaySomethingFont = 13;
+// ZegoLiveNavigationView
+inline constexpr int kZegoLiveNavigationViewHosterNicknameLabelFont = 14;
+inline constexpr int kZegoLiveNavigationViewLikeNumTextLabelFont = 11;
+inline constexpr int kZegoLiveNavigationViewFollowButtonFont = 13;
+inline constexpr int kZegoLiveNavigationViewPeopleNumTextLabelFont = 13;
+// ZegoLiveToolBarView
+inline constexpr int kZegoLiveToolBarViewButtonFont = 10;
+inline constexpr int kZegoLiveToolBarViewInputTipTextLabelFont = 14;
+// ZegoLiveVoiceView
+inline constexpr int kZegoLiveVoiceViewNameFont = 10;
+} // namespace live_room_m

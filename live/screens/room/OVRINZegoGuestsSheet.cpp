@@ -55,7 +55,7 @@ OVRINZegoGuestsSheet::~OVRINZegoGuestsSheet() = default;
 void OVRINZegoGuestsSheet::setupViews() {
     adaptWidth();
     setBackgroundColor(OVRINThemeManagerzqv::sharedManager().live.darkSheet);
-    m_titleLabel = guestsLabel(platform::Fonts::bold(18));
+    m_titleLabel = guestsLabel(platform::Fonts::bold(live_room_m::kZegoGuestsSheetTitleLabelFont));
     addSubview(m_titleLabel);
     m_centerImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_zego_request")));
     m_centerImageView->setContentMode(platform::ContentMode::ScaleAspectFit);
@@ -67,10 +67,10 @@ void OVRINZegoGuestsSheet::setupViews() {
     if (const auto user = OVRINUserManagerzqv::sharedManager().user(); user && !user->profilePhoto.isEmpty())
         m_rightAvatarImageView->setImageUrl(QUrl(user->profilePhoto), platform::Images::named(kGuestsPlaceholder));
     addSubview(m_rightAvatarImageView);
-    m_subtitleLabel = guestsLabel(platform::Fonts::system(14));
+    m_subtitleLabel = guestsLabel(platform::Fonts::system(live_room_m::kZegoGuestsSheetSubtitleLabelFont));
     addSubview(m_subtitleLabel);
     m_button = new platform::Button;
-    m_button->setFont(platform::Fonts::system(16, platform::FontWeight::Medium));
+    m_button->setFont(platform::Fonts::system(live_room_m::kZegoGuestsSheetButtonFont, platform::FontWeight::Medium));
     m_button->setCornerRadius(kGuestsButtonRadius);
     m_button->setClipsToBounds(true);
     m_button->addAction(platform::ControlEvent::TouchUpInside, [this] { buttonTapped(); });

@@ -23,14 +23,14 @@ OVRINZegoLiveDoubleClickTipView::OVRINZegoLiveDoubleClickTipView() {
     m_image = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_zego_click")));
     addSubview(m_image);
     m_text = new platform::Label(NSLocalizedString(QStringLiteral("Living_Double_Click_Tips")));
-    m_text->setFont(platform::Fonts::system(16, platform::FontWeight::Medium));
+    m_text->setFont(platform::Fonts::system(live_room_m::kZegoLiveDoubleClickTipViewTextFont, platform::FontWeight::Medium));
     m_text->setTextColor(Qt::white);
     m_text->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_text->setNumberOfLines(0);
     addSubview(m_text);
     const QColor buttonColour = OVRINThemeManagerzqv::sharedManager().live.tipButton;
     m_button = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_IKnow")), buttonColour,
-                                    platform::Fonts::system(14, platform::FontWeight::Medium),
+                                    platform::Fonts::system(live_room_m::kZegoLiveDoubleClickTipViewButtonFont, platform::FontWeight::Medium),
                                     [this](platform::Button*) { disappear(); });
     m_button->setBorder(1, buttonColour);
     m_button->setCornerRadius(kTipButtonRadius);

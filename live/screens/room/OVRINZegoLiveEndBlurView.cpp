@@ -50,11 +50,11 @@ OVRINZegoLiveEndBlurView::OVRINZegoLiveEndBlurView(const QRect& frame) {
     m_avatar->setClipsToBounds(true);
     m_avatar->setContentMode(platform::ContentMode::ScaleAspectFit);
     addSubview(m_avatar);
-    m_name = coverLabel(platform::Fonts::system(14), Qt::white);
+    m_name = coverLabel(platform::Fonts::system(live_room_m::kZegoLiveEndBlurViewNameFont), Qt::white);
     addSubview(m_name);
-    m_title = coverLabel(platform::Fonts::system(18, platform::FontWeight::Medium), Qt::white);
+    m_title = coverLabel(platform::Fonts::system(live_room_m::kZegoLiveEndBlurViewTitleFont, platform::FontWeight::Medium), Qt::white);
     addSubview(m_title);
-    m_time = coverLabel(platform::Fonts::system(14), QColor(255, 255, 255, int(0.6 * 255)));
+    m_time = coverLabel(platform::Fonts::system(live_room_m::kZegoLiveEndBlurViewTimeFont), QColor(255, 255, 255, int(0.6 * 255)));
     addSubview(m_time);
 }
 

@@ -48,13 +48,13 @@ void OVRINZegoLiveInputBarView::setupViews() {
 
     m_input = new OVRINActionDisabledTextFieldzqv;
     m_input->setTextColor(theme.titleColor);
-    m_input->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_input->setFont(platform::Fonts::system(live_room_m::kZegoLiveInputBarViewInputFont, platform::FontWeight::Medium));
     m_input->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_input->setAttributedPlaceholder(platform::AttributedString(
         NSLocalizedString(QStringLiteral("Living_Say_Something")),
         platform::TextAttributes()
             .withColor(theme.subTitleColor)
-            .withFont(platform::Fonts::system(13, platform::FontWeight::Medium))));
+            .withFont(platform::Fonts::system(live_room_m::kZegoLiveInputBarViewLivingSaySomethingFont, platform::FontWeight::Medium))));
     m_input->setDelegate(this);
     m_input->setReturnKeyType(platform::ReturnKeyType::Send);
     // A touch outside the field ends the editing (and puts the keyboard away).

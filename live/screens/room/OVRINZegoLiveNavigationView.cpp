@@ -70,18 +70,18 @@ void OVRINZegoLiveNavigationView::setupViews() {
     m_hosterAvatarImageView->setContentMode(platform::ContentMode::ScaleAspectFill);
     m_hosterInfoView->addSubview(m_hosterAvatarImageView);
 
-    m_hosterNicknameLabel = hostBarLabel(platform::Fonts::system(14, platform::FontWeight::Semibold));
+    m_hosterNicknameLabel = hostBarLabel(platform::Fonts::system(live_room_m::kZegoLiveNavigationViewHosterNicknameLabelFont, platform::FontWeight::Semibold));
     m_hosterInfoView->addSubview(m_hosterNicknameLabel);
 
     m_likeImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_zego_like")));
     m_hosterInfoView->addSubview(m_likeImageView);
-    m_likeNumTextLabel = hostBarLabel(platform::Fonts::system(11));
+    m_likeNumTextLabel = hostBarLabel(platform::Fonts::system(live_room_m::kZegoLiveNavigationViewLikeNumTextLabelFont));
     m_hosterInfoView->addSubview(m_likeNumTextLabel);
 
     m_followButton = new platform::Button;
     m_followButton->setTitle(QStringLiteral("%1%2").arg(QStringLiteral("+ "), NSLocalizedString(QStringLiteral("Genius_Info_FocusOn"))));
     m_followButton->setTitleColor(theme.titleColor);
-    m_followButton->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_followButton->setFont(platform::Fonts::system(live_room_m::kZegoLiveNavigationViewFollowButtonFont, platform::FontWeight::Medium));
     m_followButton->setCornerRadius(kFollowRadius);
     m_followButton->setClipsToBounds(true);
     m_followButton->setBackgroundImage(qj_imageWithPureColor(theme.live.accentLime));
@@ -95,7 +95,7 @@ void OVRINZegoLiveNavigationView::setupViews() {
 
     m_peopleImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_zego_people")));
     addSubview(m_peopleImageView);
-    m_peopleNumTextLabel = hostBarLabel(platform::Fonts::bold(13));
+    m_peopleNumTextLabel = hostBarLabel(platform::Fonts::bold(live_room_m::kZegoLiveNavigationViewPeopleNumTextLabelFont));
     addSubview(m_peopleNumTextLabel);
 
     m_shareButton = new platform::Button;

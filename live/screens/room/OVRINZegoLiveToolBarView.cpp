@@ -27,7 +27,7 @@ QString OVRINZegoLiveToolBarView::positionButtonTitle() {
 }
 
 platform::Button* OVRINZegoLiveToolBarView::createButtonWithTitle(const QString& title, const QImage& image) {
-    platform::Button* button = createButtonWithText(title, Qt::white, platform::Fonts::system(10));
+    platform::Button* button = createButtonWithText(title, Qt::white, platform::Fonts::system(live_room_m::kZegoLiveToolBarViewButtonFont));
     button->setImage(image);
     button->sizeToFit();
     adjustWithTitle(button, title, Position::bottom, kToolButtonSpacing);
@@ -50,7 +50,7 @@ void OVRINZegoLiveToolBarView::setupViews() {
     addSubview(m_inputTapperView);
 
     m_inputTipTextLabel = new platform::Label(NSLocalizedString(QStringLiteral("Living_Say_Something")));
-    m_inputTipTextLabel->setFont(platform::Fonts::system(14));
+    m_inputTipTextLabel->setFont(platform::Fonts::system(live_room_m::kZegoLiveToolBarViewInputTipTextLabelFont));
     m_inputTipTextLabel->setTextColor(Qt::white);
     m_inputTipTextLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_inputTipTextLabel->setLineBreakMode(platform::LineBreakMode::TruncateTail);

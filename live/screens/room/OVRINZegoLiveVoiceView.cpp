@@ -46,7 +46,7 @@ OVRINZegoLiveVoiceView::OVRINZegoLiveVoiceView() {
     addSubview(m_voice);
     setVoiceImage(kVoiceImagePrefix + QStringLiteral("normal"));
     m_name = new platform::Label;
-    m_name->setFont(platform::Fonts::system(10));
+    m_name->setFont(platform::Fonts::system(live_room_m::kZegoLiveVoiceViewNameFont));
     m_name->setTextColor(Qt::white);
     m_name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_name->setLineBreakMode(platform::LineBreakMode::TruncateTail);

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "market/bases/detail/DetailMetrics.h"
 #include "market/core/manager/OVRINQuotationNetService.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -72,14 +73,14 @@ platform::TableViewCell* OVRINSymbolInfoViewControllerzqv::cellForRow(platform::
     auto* cell = new platform::TableViewCell(platform::TableViewCell::Style::Subtitle, item.key);
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     cell->textLabel()->setText(item.key);
-    cell->textLabel()->setFont(platform::Fonts::system(14, platform::FontWeight::Medium));
+    cell->textLabel()->setFont(platform::Fonts::system(detail_metrics::kSymbolInfoPageCellFont, platform::FontWeight::Medium));
     summaryLabelColor(cell->textLabel(), theme.titleColor);
     cell->detailTextLabel()->setText(item.footer);
-    cell->detailTextLabel()->setFont(platform::Fonts::system(11, platform::FontWeight::Medium));
+    cell->detailTextLabel()->setFont(platform::Fonts::system(detail_metrics::kSymbolInfoPageCellSize11Font, platform::FontWeight::Medium));
     summaryLabelColor(cell->detailTextLabel(), theme.subTitleColor);
     auto* value = new platform::Label(item.value.join(QLatin1Char('\n')), cell->contentView());
     value->setObjectName(QStringLiteral("valueLabel"));
-    value->setFont(platform::Fonts::system(14));
+    value->setFont(platform::Fonts::system(detail_metrics::kSymbolInfoPageValueFont));
     value->setTextColor(theme.subTitleColor);
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setNumberOfLines(0);

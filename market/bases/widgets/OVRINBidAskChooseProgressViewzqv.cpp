@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/UIView+ZOZezu.h"
+#include "market/bases/widgets/WidgetsMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
@@ -26,7 +27,7 @@ void OVRINBidAskChooseProgressViewzqv::ovrin_setupViews() {
     setBackgroundColor(Qt::white);
     const QColor sell = OVRINQuotationUtilzqv::colorForSide(OrderSide::Sell);
     const QColor buy = OVRINQuotationUtilzqv::colorForSide(OrderSide::Buy);
-    const QFont font = platform::Fonts::system(13, platform::FontWeight::Semibold);
+    const QFont font = platform::Fonts::system(market_widgets_metrics::kBidAskChooseProgressViewFont, platform::FontWeight::Semibold);
     m_bidL = new platform::Label(this);
     m_bidL->setObjectName(QStringLiteral("bidL"));
     m_bidL->setFont(font);

@@ -1,6 +1,7 @@
 #include "market/screens/quotes/QuotationPlaceholderPage.h"
 
 #include "config/OVRINThemeManagerzqv.h"
+#include "market/screens/quotes/QuotesMetrics.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Font.h"
 #include "ui/controls/UILabel+Init.h"
@@ -15,7 +16,7 @@ QuotationPlaceholderPage::QuotationPlaceholderPage(const QString& title, const Q
 void QuotationPlaceholderPage::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
     tableView()->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    platform::Label* label = ovrin_createLabelWithText(m_title, platform::Fonts::system(15),
+    platform::Label* label = ovrin_createLabelWithText(m_title, platform::Fonts::system(quotes_metrics::kQuotationPlaceholderPageLabelFont),
                                                        OVRINThemeManagerzqv::sharedManager().lightTitleColor,
                                                        Qt::AlignCenter);
     ovrin_add(view(), label);

@@ -86,3 +86,9 @@ inline const QString kStyleImage = QStringLiteral("ovrin_image_quotation_guide_s
 } // namespace guide
 
 } // namespace quotes_metrics
+
+// Font sizes of the folder's views.
+namespace quotes_metrics {
+// QuotationPlaceholderPage
+inline constexpr int kQuotationPlaceholderPageLabelFont = 15;
+} // namespace quotes_metrics

@@ -2,6 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "market/screens/symbol/SymbolPanelMetrics.h"
 #include "platform/ui/image/ImageView.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
@@ -33,7 +34,7 @@ void OVRINHorizonQuotaitonHeaderViewzqv::setupView() {
 
     m_codeLabael = new platform::Label(this);
     m_codeLabael->setObjectName(QStringLiteral("horizonHeaderCode"));
-    m_codeLabael->setFont(platform::Fonts::system(15, platform::FontWeight::Medium));
+    m_codeLabael->setFont(platform::Fonts::system(symbol_font_metrics::kHorizonQuotaitonHeaderViewCodeLabaelFont, platform::FontWeight::Medium));
     m_codeLabael->setTextColor(theme.themeAuxiliaryColor);
     m_codeLabael->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ovrin_makeLayouts(m_codeLabael, [this, middle](platform::ConstraintMaker& make) {
@@ -43,7 +44,7 @@ void OVRINHorizonQuotaitonHeaderViewzqv::setupView() {
 
     m_nameLabel = new platform::Label(this);
     m_nameLabel->setObjectName(QStringLiteral("horizonHeaderName"));
-    m_nameLabel->setFont(platform::Fonts::system(12, platform::FontWeight::Medium));
+    m_nameLabel->setFont(platform::Fonts::system(symbol_font_metrics::kHorizonQuotaitonHeaderViewNameLabelFont, platform::FontWeight::Medium));
     m_nameLabel->setTextColor(theme.themeAuxiliaryColor);
     m_nameLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ovrin_makeLayouts(m_nameLabel, [this, middle](platform::ConstraintMaker& make) {
@@ -55,15 +56,15 @@ void OVRINHorizonQuotaitonHeaderViewzqv::setupView() {
     const int boxWidth = std::max(0, (width() - kBoxesLeft - kBoxesRight) / 2);
     const int boxTop = (height() - kBoxHeight) / 2;
     m_upView = OVRINTTitleValueViewzqv::withDirection(
-        1, NSLocalizedString(QStringLiteral("Deal_Buy")), platform::Fonts::system(12, platform::FontWeight::Medium),
-        theme.titleColor, Qt::AlignCenter, QString(), platform::Fonts::system(12, platform::FontWeight::Medium),
+        1, NSLocalizedString(QStringLiteral("Deal_Buy")), platform::Fonts::system(symbol_font_metrics::kHorizonQuotaitonHeaderViewUpViewFont, platform::FontWeight::Medium),
+        theme.titleColor, Qt::AlignCenter, QString(), platform::Fonts::system(symbol_font_metrics::kHorizonQuotaitonHeaderViewUpViewFont, platform::FontWeight::Medium),
         theme.increasePriceColor, Qt::AlignCenter);
     m_upView->setObjectName(QStringLiteral("horizonHeaderBuy"));
     m_upView->setParent(this);
     m_upView->setFrame(QRect(kBoxesLeft, boxTop, boxWidth, kBoxHeight));
     m_downView = OVRINTTitleValueViewzqv::withDirection(
-        1, NSLocalizedString(QStringLiteral("Deal_Sell")), platform::Fonts::system(12), theme.titleColor,
-        Qt::AlignCenter, QString(), platform::Fonts::system(12), theme.decreasePriceColor, Qt::AlignCenter);
+        1, NSLocalizedString(QStringLiteral("Deal_Sell")), platform::Fonts::system(symbol_font_metrics::kHorizonQuotaitonHeaderViewDownViewFont), theme.titleColor,
+        Qt::AlignCenter, QString(), platform::Fonts::system(symbol_font_metrics::kHorizonQuotaitonHeaderViewDownViewFont), theme.decreasePriceColor, Qt::AlignCenter);
     m_downView->setObjectName(QStringLiteral("horizonHeaderSell"));
     m_downView->setParent(this);
     m_downView->setFrame(QRect(kBoxesLeft + boxWidth, boxTop, boxWidth, kBoxHeight));

@@ -5,6 +5,7 @@
 #include "foundation/util/NSString+Addition.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "foundation/util/ZQHDeviceInfo.h"
+#include "market/screens/symbol/SymbolPanelMetrics.h"
 #include "market/screens/symbol/SymbolPriceChange.h"
 #include "platform/core/DeviceProfile.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
@@ -42,7 +43,7 @@ OVRINNewHorizonDetailHeaderAlignLabelViewzqv::OVRINNewHorizonDetailHeaderAlignLa
                                                                                            int titleWidth, QWidget* parent)
     : platform::View(parent) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const QFont font = platform::Fonts::system(15);
+    const QFont font = platform::Fonts::system(symbol_font_metrics::kNewHorizonDetailHeaderViewFont);
     resize(titleWidth + 5 + kHorizonPriceWidth, kHorizonCellHeight);
     m_titleL = new platform::Label(title, this);
     m_titleL->setFont(font);
@@ -67,20 +68,20 @@ void OVRINNewHorizonDetailHeaderViewzqv::ovrin_setupViews() {
 
     m_titleL = new platform::Label(this);
     m_titleL->setObjectName(QStringLiteral("titleL"));
-    m_titleL->setFont(platform::Fonts::system(16, platform::FontWeight::Medium));
+    m_titleL->setFont(platform::Fonts::system(symbol_font_metrics::kNewHorizonDetailHeaderViewTitleLFont, platform::FontWeight::Medium));
     m_titleL->setTextColor(theme.titleColor);
     m_changeImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_change")), this);
     m_changeImageView->setHidden(!m_canChange);
     m_descL = new platform::Label(this);
     m_descL->setObjectName(QStringLiteral("descL"));
-    m_descL->setFont(platform::Fonts::system(11));
+    m_descL->setFont(platform::Fonts::system(symbol_font_metrics::kNewHorizonDetailHeaderViewDescLFont));
     m_descL->setTextColor(theme.subTitleColor);
     m_currentPriceL = new platform::Label(this);
     m_currentPriceL->setObjectName(QStringLiteral("currentPriceL"));
-    m_currentPriceL->setFont(platform::Fonts::system(16, platform::FontWeight::Medium));
+    m_currentPriceL->setFont(platform::Fonts::system(symbol_font_metrics::kNewHorizonDetailHeaderViewCurrentPriceLFont, platform::FontWeight::Medium));
     m_offsetL = new platform::Label(this);
     m_offsetL->setObjectName(QStringLiteral("offsetL"));
-    m_offsetL->setFont(platform::Fonts::system(12));
+    m_offsetL->setFont(platform::Fonts::system(symbol_font_metrics::kNewHorizonDetailHeaderViewOffsetLFont));
 
     QPointer<OVRINNewHorizonDetailHeaderViewzqv> self(this);
     if (m_canChange) {
@@ -105,7 +106,7 @@ void OVRINNewHorizonDetailHeaderViewzqv::ovrin_setupViews() {
     });
 
     int right = closeX - 25;
-    const QFont measure = platform::Fonts::system(15);
+    const QFont measure = platform::Fonts::system(symbol_font_metrics::kNewHorizonDetailHeaderViewMeasureFont);
     for (int column = 2; column >= 0; --column) {
         const QString upper = horizonTitle(kHorizonColumns[column].upperKey);
         const QString lower = horizonTitle(kHorizonColumns[column].lowerKey);

@@ -3,6 +3,7 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/screens/symbol/SymbolPanelMetrics.h"
 #include "platform/ui/view/Font.h"
 
 OVRINQuotationDetailEmotionViewzqv::OVRINQuotationDetailEmotionViewzqv() {
@@ -11,7 +12,7 @@ OVRINQuotationDetailEmotionViewzqv::OVRINQuotationDetailEmotionViewzqv() {
     setFrame(QRect(0, 0, width, viewHeight()));
     setBackgroundColor(theme.backgroundColor);
     auto* title = new platform::Label(NSLocalizedString(QStringLiteral("Market_Detail_Emotion")), this);
-    title->setFont(platform::Fonts::system(14, platform::FontWeight::Semibold));
+    title->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailEmotionViewTitleFont, platform::FontWeight::Semibold));
     title->setTextColor(theme.titleColor);
     title->setFrame(QRect(15, 10, width - 30, 18));
     m_progressView = new OVRINBidAskChooseProgressViewzqv;

@@ -9,6 +9,7 @@
 #include "market/screens/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/screens/symbol/OVRINQuotationDetailViewControllerzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "market/screens/symbol/SymbolPanelMetrics.h"
 #include "platform/core/MainQueue.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
@@ -23,7 +24,7 @@ namespace {
 
 QColor tradeBarClosedGrey() { return OVRINThemeManagerzqv::sharedManager().market.tradeBarDisabled; }
 
-QFont tradeBarPendingFont() { return platform::Fonts::system(10); }
+QFont tradeBarPendingFont() { return platform::Fonts::system(symbol_font_metrics::kQuotationDetailOperationViewTradeBarPendingFont); }
 
 } // namespace
 
@@ -68,7 +69,7 @@ void OVRINQuotationDetailOperationViewzqv::ovrin_setupViews() {
                           {&m_buyB, "Deal_Buy", theme.increasePriceColor, OrderSide::Buy, "buyB"}};
     for (const Side& side : sides) {
         platform::Button* button = createButtonWithText(NSLocalizedString(QLatin1String(side.key)), Qt::white,
-                                                        platform::Fonts::system(16, platform::FontWeight::Semibold), actionOf(side.orderSide, false));
+                                                        platform::Fonts::system(symbol_font_metrics::kQuotationDetailOperationViewButtonFont, platform::FontWeight::Semibold), actionOf(side.orderSide, false));
         button->setObjectName(QLatin1String(side.name));
         button->setTitle(NSLocalizedString(QLatin1String(side.key)), platform::ControlState::Disabled);
         button->setBackgroundColor(side.color, platform::ControlState::Normal);
@@ -80,7 +81,7 @@ void OVRINQuotationDetailOperationViewzqv::ovrin_setupViews() {
     }
 
     m_spreadL = OVRINLabelzqv::labelWithInset(QMarginsF(2, 1, 2, 1), QString(), theme.subTitleColor,
-                                              platform::Fonts::system(11), Qt::AlignCenter);
+                                              platform::Fonts::system(symbol_font_metrics::kQuotationDetailOperationViewSpreadLFont), Qt::AlignCenter);
     m_spreadL->setObjectName(QStringLiteral("spreadL"));
     m_spreadL->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.tradeBarSpread);
     m_spreadL->setCornerRadius(1);

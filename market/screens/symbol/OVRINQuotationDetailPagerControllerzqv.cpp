@@ -10,6 +10,7 @@
 #include "foundation/util/UIImage+TintColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
+#include "market/screens/symbol/SymbolPanelMetrics.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/UserDefaults.h"
@@ -177,12 +178,12 @@ void OVRINQuotationDetailPagerControllerzqv::ovrin_configLeftItemView() {
     const OVRINSymbolModelPtr symbol = symbolModel();
     m_titleLabel = new platform::Label(symbol ? symbol->symbolCode : QString(), tapArea);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setFont(platform::Fonts::system(14, platform::FontWeight::Semibold));
+    m_titleLabel->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailPagerControllerTitleLabelFont, platform::FontWeight::Semibold));
     m_titleLabel->setTextColor(theme.titleColor);
     m_titleLabel->setFrame(QRect(33, 7, 98, 18));
     m_descpritionLabel = new platform::Label(tapArea);
     m_descpritionLabel->setObjectName(QStringLiteral("descpritionLabel"));
-    m_descpritionLabel->setFont(platform::Fonts::system(11));
+    m_descpritionLabel->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailPagerControllerDescpritionLabelFont));
     m_descpritionLabel->setTextColor(theme.lightTitleColor);
     m_descpritionLabel->setFrame(QRect(33, 23, tapArea->width() - 33, 15));
     if (symbol)
@@ -404,7 +405,7 @@ void OVRINQuotationDetailPagerControllerzqv::buildHeader() {
             QStringLiteral("%1%2%3").arg(NSLocalizedString(QStringLiteral("Deal_ISClosed")), QStringLiteral(", "), when),
             container);
         m_closedBanner->setObjectName(QStringLiteral("closedBanner"));
-        m_closedBanner->setFont(platform::Fonts::system(11));
+        m_closedBanner->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailPagerControllerClosedBannerFont));
         m_closedBanner->setTextColor(theme.titleColor);
         m_closedBanner->setTextAlignment(Qt::AlignCenter);
         m_closedBanner->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.closedBanner);

@@ -10,6 +10,7 @@
 #include "market/screens/symbol/OVRINQuotationDetailPagerControllerzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "market/bases/widgets/PositionSideTag.h"
+#include "market/screens/symbol/SymbolPanelMetrics.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
@@ -56,17 +57,17 @@ void OVRINQuotationDetailPositionListCellzqv::ovrin_onInitViews() {
     platform::View* content = contentView();
     m_titleLabel = new platform::Label(content);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setFont(platform::Fonts::system(15, platform::FontWeight::Semibold));
+    m_titleLabel->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailPositionViewTitleLabelFont, platform::FontWeight::Semibold));
     m_titleLabel->setTextColor(theme.titleColor);
     m_sideLabel = position_side_tag::make();
     m_sideLabel->setParent(content);
     m_priceLabel = new platform::Label(content);
     m_priceLabel->setObjectName(QStringLiteral("priceLabel"));
-    m_priceLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 14));
+    m_priceLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), symbol_font_metrics::kQuotationDetailPositionViewPriceLabelFont));
     m_priceLabel->setTextColor(theme.titleColor);
     m_profitLabel = new platform::Label(content);
     m_profitLabel->setObjectName(QStringLiteral("profitLabel"));
-    m_profitLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), 15));
+    m_profitLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), symbol_font_metrics::kQuotationDetailPositionViewProfitLabelFont));
     m_profitLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_closeButton = detailPanelCloseButton(content);
     QPointer<OVRINQuotationDetailPositionListCellzqv> self(this);
@@ -112,7 +113,7 @@ void OVRINQuotationDetailPendingListCellzqv::ovrin_onInitViews() {
     platform::View* content = contentView();
     m_titleLabel = new platform::Label(content);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setFont(platform::Fonts::system(15, platform::FontWeight::Semibold));
+    m_titleLabel->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailPositionViewTitleLabelFont, platform::FontWeight::Semibold));
     m_titleLabel->setTextColor(theme.titleColor);
     m_sideLabel = position_side_tag::make();
     m_sideLabel->setParent(content);
@@ -130,11 +131,11 @@ void OVRINQuotationDetailPendingListCellzqv::ovrin_onInitViews() {
     for (const Column& c : columns) {
         auto* value = new platform::Label(QStringLiteral("--"), content);
         value->setObjectName(QLatin1String(c.name));
-        value->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 13));
+        value->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), symbol_font_metrics::kQuotationDetailPositionViewValueFont));
         value->setTextColor(theme.titleColor);
         value->setFrame(QRect(c.x, 37, column, 17));
         auto* caption = new platform::Label(NSLocalizedString(QLatin1String(c.captionKey)), content);
-        caption->setFont(platform::Fonts::system(13));
+        caption->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailPositionViewCaptionFont));
         caption->setTextColor(theme.lightTitleColor);
         caption->setFrame(QRect(c.x, 56, column, 17));
         *c.value = value;
@@ -191,7 +192,7 @@ void OVRINQuotationDetailPositionViewzqv::ovrin_setupViews() {
     });
     m_topLabel = new platform::Label(m_topView);
     m_topLabel->setObjectName(QStringLiteral("topLabel"));
-    m_topLabel->setFont(platform::Fonts::system(14, platform::FontWeight::Semibold));
+    m_topLabel->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailPositionViewTopLabelFont, platform::FontWeight::Semibold));
     m_topLabel->setTextColor(theme.titleColor);
     m_topLabel->setFrame(QRect(panel_m::kSide, 0, width / 2, panel_m::kTopBar));
     m_topButton = new platform::Button(m_topView);
@@ -206,7 +207,7 @@ void OVRINQuotationDetailPositionViewzqv::ovrin_setupViews() {
     });
     m_topPriceLabel = new platform::Label(m_topView);
     m_topPriceLabel->setObjectName(QStringLiteral("topPriceLabel"));
-    m_topPriceLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), 14));
+    m_topPriceLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), symbol_font_metrics::kQuotationDetailPositionViewTopPriceLabelFont));
     m_topPriceLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_topPriceLabel->setFrame(QRect(buttonX - 12 - 160, 0, 160, panel_m::kTopBar));
 
@@ -214,7 +215,7 @@ void OVRINQuotationDetailPositionViewzqv::ovrin_setupViews() {
     for (int i = 0; i < 2; ++i) {
         auto* segment = new platform::Button(this);
         segment->setObjectName(i == 0 ? QStringLiteral("positionSegment") : QStringLiteral("pendingSegment"));
-        segment->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+        segment->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailPositionViewSegmentFont, platform::FontWeight::Medium));
         segment->setTitleColor(theme.lightTitleColor, platform::ControlState::Normal);
         segment->setTitleColor(theme.titleColor, platform::ControlState::Selected);
         segment->setBackgroundColor(theme.lightBackgroundColor, platform::ControlState::Normal);

@@ -7,6 +7,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/core/manager/OVRINQuotationNetService.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
+#include "market/screens/symbol/SymbolPanelMetrics.h"
 #include "market/screens/symbol/SymbolPriceChange.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/image/ImageView.h"
@@ -34,7 +35,7 @@ void OVRINQuotationDetailPriceChgViewzqv::ovrin_setupViews() {
     setBackgroundColor(theme.backgroundColor);
     const QString titleText = NSLocalizedString(QStringLiteral("Market_Detail_Chg"));
     auto* title = new platform::Label(titleText, this);
-    title->setFont(platform::Fonts::system(14, platform::FontWeight::Semibold));
+    title->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailPriceChgViewTitleFont, platform::FontWeight::Semibold));
     title->setTextColor(theme.titleColor);
     const int titleWidth = title->sizeThatFits(QSize(width, 18)).width();
     title->setFrame(QRect(15, 10, titleWidth, 18));
@@ -60,12 +61,12 @@ void OVRINQuotationDetailPriceChgViewzqv::ovrin_setupViews() {
     for (int i = 0; i < 3; ++i) {
         auto* figure = new platform::Label(QStringLiteral("--"), box);
         figure->setObjectName(QStringLiteral("changeFigure%1").arg(i));
-        figure->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), 16));
+        figure->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), symbol_font_metrics::kQuotationDetailPriceChgViewFigureFont));
         figure->setTextColor(theme.lightTitleColor);
         figure->setTextAlignment(Qt::AlignCenter);
         figure->setFrame(QRect(xs[i], 13, column, 20));
         auto* caption = new platform::Label(captions[i], box);
-        caption->setFont(platform::Fonts::system(12));
+        caption->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailPriceChgViewCaptionFont));
         caption->setTextColor(theme.subTitleColor);
         caption->setTextAlignment(Qt::AlignCenter);
         caption->setFrame(QRect(xs[i], 37, column, 16));

@@ -7,6 +7,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "market/core/socket/OVRINQuotationSocketzqv.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "market/screens/symbol/SymbolPanelMetrics.h"
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "ui/controls/OVRINLabelzqv.h"
@@ -37,7 +38,7 @@ OVRINQuotationDetailPriceRangeItemViewzqv::OVRINQuotationDetailPriceRangeItemVie
     m_indicatorView->setBackgroundColor(indicatorColor);
     m_indicatorView->setCornerRadius(1);
     m_indicatorView->setFrame(QRect(barLeft(), kRangeMarkerHeight + 1, barRight() - barLeft(), 6));
-    const QFont numbers = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 12);
+    const QFont numbers = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), symbol_font_metrics::kQuotationDetailPriceRangeViewNumbersFont);
     const int labelTop = kRangeMarkerHeight + 1 + 6 + 6;
     m_minLabel = new platform::Label(QStringLiteral("0"), this);
     m_minLabel->setObjectName(QStringLiteral("minLabel"));
@@ -51,7 +52,7 @@ OVRINQuotationDetailPriceRangeItemViewzqv::OVRINQuotationDetailPriceRangeItemVie
     m_maxLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_maxLabel->setFrame(QRect(barRight() - width / 3, labelTop, width / 3, 16));
     m_titleLabel = OVRINLabelzqv::labelWithInset(QMarginsF(5, 0, 5, 0), title, theme.themeAuxiliaryColor,
-                                                 platform::Fonts::system(10), Qt::AlignCenter);
+                                                 platform::Fonts::system(symbol_font_metrics::kQuotationDetailPriceRangeViewTitleLabelFont), Qt::AlignCenter);
     m_titleLabel->setParent(this);
     m_titleLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.priceRangeTitle);
     m_titleLabel->setCornerRadius(3);
@@ -93,22 +94,22 @@ void OVRINQuotationDetailPriceRangeViewzqv::ovrin_setupViews() {
     setFrame(QRect(0, 0, width, viewHeight()));
     setBackgroundColor(theme.backgroundColor);
     auto* title = new platform::Label(NSLocalizedString(QStringLiteral("Market_Detail_Price_Range")), this);
-    title->setFont(platform::Fonts::system(14, platform::FontWeight::Semibold));
+    title->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailPriceRangeViewTitleFont, platform::FontWeight::Semibold));
     title->setTextColor(theme.titleColor);
     title->setFrame(QRect(kRangeSide, 10, width - 2 * kRangeSide, 18));
     auto* caption = new platform::Label(NSLocalizedString(QStringLiteral("Position_CurrentPrice")), this);
-    caption->setFont(platform::Fonts::system(13));
+    caption->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailPriceRangeViewCaptionFont));
     caption->setTextColor(theme.titleColor);
     const int captionWidth = caption->sizeThatFits(QSize(width, 17)).width();
     caption->setFrame(QRect(kRangeSide, 36, captionWidth, 17));
     m_currentPriceLabel = new platform::Label(this);
     m_currentPriceLabel->setObjectName(QStringLiteral("currentPriceLabel"));
-    m_currentPriceLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 13));
+    m_currentPriceLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), symbol_font_metrics::kQuotationDetailPriceRangeViewCurrentPriceLabelFont));
     m_currentPriceLabel->setTextColor(theme.subTitleColor);
     m_currentPriceLabel->setFrame(QRect(kRangeSide + captionWidth + 4, 36, width / 2, 17));
     for (const auto& [key, align] : {std::pair{"Deal_Setting_Min", Qt::AlignLeft}, std::pair{"Deal_Setting_Max", Qt::AlignRight}}) {
         auto* side = new platform::Label(NSLocalizedString(QLatin1String(key)), this);
-        side->setFont(platform::Fonts::system(12));
+        side->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailPriceRangeViewSideFont));
         side->setTextColor(theme.lightTitleColor);
         side->setTextAlignment(align | Qt::AlignVCenter);
         side->setFrame(QRect(kRangeSide, 61, width - 2 * kRangeSide, 16));

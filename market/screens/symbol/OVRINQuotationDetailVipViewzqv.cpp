@@ -7,6 +7,7 @@
 #include "foundation/util/DecimalOperations.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "foundation/util/UIScreen+Adaptive.h"
+#include "market/screens/symbol/SymbolPanelMetrics.h"
 #include "platform/core/Clock.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/image/ImageView.h"
@@ -37,7 +38,7 @@ void OVRINQuotationDetailVipViewzqv::ovrin_setupViews() {
     m_vipButton->setObjectName(QStringLiteral("vipButton"));
     m_vipButton->setTitle(NSLocalizedString(QStringLiteral("Market_Detail_Open_Vip")));
     m_vipButton->setTitleColor(OVRINThemeManagerzqv::sharedManager().market.vipButtonTitle);
-    m_vipButton->setFont(platform::Fonts::system(12));
+    m_vipButton->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailVipViewVipButtonFont));
     m_vipButton->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().market.vipButtonBackground);
     m_vipButton->setCornerRadius(4);
     const int buttonWidth = m_vipButton->sizeThatFits(QSize(width, vip_m::kButtonHeight)).width() + 15;
@@ -48,7 +49,7 @@ void OVRINQuotationDetailVipViewzqv::ovrin_setupViews() {
 
     m_spreadLabel = new platform::Label(this);
     m_spreadLabel->setObjectName(QStringLiteral("spreadLabel"));
-    m_spreadLabel->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_spreadLabel->setFont(platform::Fonts::system(symbol_font_metrics::kQuotationDetailVipViewSpreadLabelFont, platform::FontWeight::Medium));
     m_spreadLabel->setTextColor(theme.titleColor);
     m_spreadLabel->setNumberOfLines(0);
     const int labelX = vip_m::kInset + vip_m::kIcon + 5;

@@ -72,3 +72,52 @@ constexpr int kTitleLeft = 15;
 constexpr double kTitleFont = 14;
 constexpr int kStrip = 66;
 } // namespace share_card_metrics
+
+// Font sizes of the folder's views.
+namespace symbol_font_metrics {
+// HorizonQuotaitonHeaderView
+inline constexpr int kHorizonQuotaitonHeaderViewCodeLabaelFont = 15;
+inline constexpr int kHorizonQuotaitonHeaderViewNameLabelFont = 12;
+inline constexpr int kHorizonQuotaitonHeaderViewUpViewFont = 12;
+inline constexpr int kHorizonQuotaitonHeaderViewDownViewFont = 12;
+// NewHorizonDetailHeaderView
+inline constexpr int kNewHorizonDetailHeaderViewFont = 15;
+inline constexpr int kNewHorizonDetailHeaderViewTitleLFont = 16;
+inline constexpr int kNewHorizonDetailHeaderViewDescLFont = 11;
+inline constexpr int kNewHorizonDetailHeaderViewCurrentPriceLFont = 16;
+inline constexpr int kNewHorizonDetailHeaderViewOffsetLFont = 12;
+inline constexpr int kNewHorizonDetailHeaderViewMeasureFont = 15;
+// QuotationDetailEmotionView
+inline constexpr int kQuotationDetailEmotionViewTitleFont = 14;
+// QuotationDetailOperationView
+inline constexpr int kQuotationDetailOperationViewTradeBarPendingFont = 10;
+inline constexpr int kQuotationDetailOperationViewButtonFont = 16;
+inline constexpr int kQuotationDetailOperationViewSpreadLFont = 11;
+// QuotationDetailPagerController
+inline constexpr int kQuotationDetailPagerControllerTitleLabelFont = 14;
+inline constexpr int kQuotationDetailPagerControllerDescpritionLabelFont = 11;
+inline constexpr int kQuotationDetailPagerControllerClosedBannerFont = 11;
+// QuotationDetailPositionView
+inline constexpr int kQuotationDetailPositionViewTitleLabelFont = 15;
+inline constexpr int kQuotationDetailPositionViewPriceLabelFont = 14;
+inline constexpr int kQuotationDetailPositionViewProfitLabelFont = 15;
+inline constexpr int kQuotationDetailPositionViewValueFont = 13;
+inline constexpr int kQuotationDetailPositionViewCaptionFont = 13;
+inline constexpr int kQuotationDetailPositionViewTopLabelFont = 14;
+inline constexpr int kQuotationDetailPositionViewTopPriceLabelFont = 14;
+inline constexpr int kQuotationDetailPositionViewSegmentFont = 13;
+// QuotationDetailPriceChgView
+inline constexpr int kQuotationDetailPriceChgViewTitleFont = 14;
+inline constexpr int kQuotationDetailPriceChgViewFigureFont = 16;
+inline constexpr int kQuotationDetailPriceChgViewCaptionFont = 12;
+// QuotationDetailPriceRangeView
+inline constexpr int kQuotationDetailPriceRangeViewNumbersFont = 12;
+inline constexpr int kQuotationDetailPriceRangeViewTitleLabelFont = 10;
+inline constexpr int kQuotationDetailPriceRangeViewTitleFont = 14;
+inline constexpr int kQuotationDetailPriceRangeViewCaptionFont = 13;
+inline constexpr int kQuotationDetailPriceRangeViewCurrentPriceLabelFont = 13;
+inline constexpr int kQuotationDetailPriceRangeViewSideFont = 12;
+// QuotationDetailVipView
+inline constexpr int kQuotationDetailVipViewVipButtonFont = 12;
+inline constexpr int kQuotationDetailVipViewSpreadLabelFont = 13;
+} // namespace symbol_font_metrics

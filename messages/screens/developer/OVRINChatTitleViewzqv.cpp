@@ -1,5 +1,7 @@
 #include "messages/screens/developer/OVRINChatTitleViewzqv.h"
 
+#include "config/OVRINThemeManagerzqv.h"
+#include "messages/screens/developer/DeveloperMetrics.h"
 #include "messages/screens/page/OVRINMessageSearchViewzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
@@ -16,8 +18,8 @@ OVRINChatTitleViewzqv::OVRINChatTitleViewzqv(const QRect& frame, QWidget* parent
     ovrin_add(this, m_searchView);
     m_cancelButton = new platform::Button;
     m_cancelButton->setTitle(QStringLiteral("取消"));
-    m_cancelButton->setTitleColor(QColor(0xFF6B00));
-    m_cancelButton->setFont(platform::Fonts::system(16));
+    m_cancelButton->setTitleColor(OVRINThemeManagerzqv::sharedManager().messages.developerCancel);
+    m_cancelButton->setFont(platform::Fonts::system(messages_developer_metrics::kChatTitleViewCancelButtonFont));
     m_cancelButton->setFrame(QRect(m_searchView->x() + m_searchView->width() + 15, m_searchView->y(), 40, 25));
     ovrin_add(this, m_cancelButton);
     QPointer<OVRINChatTitleViewzqv> self(this);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
 #include <QRgb>
 
 // Sizes (points) and colours of the message-group pages and their shared widgets.
 namespace group_metrics {
 
-inline constexpr QRgb kPageColor = 0xEFEFEF;
+inline const QRgb kPageColor = MessagesColours().groupPage.rgb();
 inline constexpr unsigned kCustomColorNavigationStyle = 3;
 inline constexpr int kCardInset = 12;
 inline constexpr int kCardRadius = 6;
@@ -27,7 +28,7 @@ inline constexpr int kAvatar = 38;
 inline constexpr int kAvatarGap = 12;
 inline constexpr int kNameGap = 10;
 inline constexpr int kNameFont = 15;
-inline constexpr QRgb kFlashColor = 0xFAFAFA;
+inline const QRgb kFlashColor = MessagesColours().groupFlash.rgb();
 inline constexpr int kFlashMs = 1500;
 } // namespace picker_row
 
@@ -64,8 +65,8 @@ inline constexpr int kTextTop = 16;
 inline constexpr int kTextHeight = 22;
 inline constexpr int kAddToGap = 30;
 inline constexpr int kFont = 16;
-inline constexpr QRgb kDisabledColor = 0x777B83;
-inline constexpr QRgb kDividerColor = 0xD8D8D8;
+inline const QRgb kDisabledColor = MessagesColours().groupDisabled.rgb();
+inline const QRgb kDividerColor = MessagesColours().groupDivider.rgb();
 } // namespace operation_bar
 
 namespace sheet {
@@ -126,9 +127,21 @@ inline constexpr int kLineSpacing = 5;
 inline constexpr int kFolded = 3;
 inline constexpr int kUnfolded = 20;
 inline constexpr int kMeasureInset = 50;
-inline constexpr QRgb kTextColor = 0x777B83;
-inline constexpr QRgb kBorderColor = 0xC0C0C0;
-inline constexpr QRgb kHistoryBoxColor = 0xF8F8F8;
+inline const QRgb kTextColor = MessagesColours().groupText.rgb();
+inline const QRgb kBorderColor = MessagesColours().groupBorder.rgb();
+inline const QRgb kHistoryBoxColor = MessagesColours().groupHistoryBox.rgb();
 } // namespace group_send
 
+} // namespace group_metrics
+
+// Font sizes of the folder's views.
+namespace group_metrics {
+// MessageAddGroupTopView
+inline constexpr int kMessageAddGroupTopViewFieldFont = 20;
+inline constexpr int kMessageAddGroupTopViewAddSessionLabelFont = 16;
+// MessageAddGroupPage
+inline constexpr int kMessageAddGroupPageSelectedLabelFont = 16;
+// MessageGroupSendListCell
+inline constexpr int kMessageGroupSendListCellOnceMoreButtonFont = 13;
+inline constexpr int kMessageGroupSendListCellVoiceTimeLabelFont = 16;
 } // namespace group_metrics

@@ -29,13 +29,13 @@ OVRINMessageAddGroupTopViewzqv::OVRINMessageAddGroupTopViewzqv(QWidget* parent) 
     m_seperator->setFrame(QRect(15, cardHeight / 2, card - 30, 1));
     m_field = new platform::TextField(m_container);
     m_field->setObjectName(QStringLiteral("groupNameField"));
-    m_field->setFont(platform::Fonts::system(20));
+    m_field->setFont(platform::Fonts::system(group_metrics::kMessageAddGroupTopViewFieldFont));
     m_field->setTextColor(theme.titleColor);
     m_field->setPlaceholder(NSLocalizedString(QStringLiteral("Message_Input_Group_Name")));
     m_field->setClearButtonMode(platform::FieldViewMode::WhileEditing);
     m_field->setFrame(QRect(15, 8, card - 30, cardHeight / 2 - 8));
     m_addSessionLabel = ovrin_createLabelWithText(QStringLiteral("+") + NSLocalizedString(QStringLiteral("Message_Add_Sessions")),
-                                                  platform::Fonts::system(16), theme.themeAuxiliaryColor, Qt::AlignLeft);
+                                                  platform::Fonts::system(group_metrics::kMessageAddGroupTopViewAddSessionLabelFont), theme.themeAuxiliaryColor, Qt::AlignLeft);
     m_addSessionLabel->setObjectName(QStringLiteral("addSessionsLine"));
     m_addSessionLabel->setParent(m_container);
     m_addSessionLabel->setFrame(QRect(15, cardHeight / 2 + 12, card - 30, 20));

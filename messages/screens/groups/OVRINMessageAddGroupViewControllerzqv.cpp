@@ -83,7 +83,7 @@ void OVRINMessageAddGroupViewControllerzqv::ovrin_setupViews() {
     setOvrin_background(grid, theme.backgroundColor);
     grid->setCornerRadius(group_metrics::kCardRadius);
     grid->setClipsToBounds(true);
-    m_selectedLabel = ovrin_createLabelWithText(peopleCount(0), platform::Fonts::system(16), QColor(0x757B85), Qt::AlignLeft);
+    m_selectedLabel = ovrin_createLabelWithText(peopleCount(0), platform::Fonts::system(group_metrics::kMessageAddGroupPageSelectedLabelFont), OVRINThemeManagerzqv::sharedManager().messages.addGroupCount, Qt::AlignLeft);
     m_selectedLabel->setObjectName(QStringLiteral("pickedCount"));
     m_selectedLabel->setParent(grid);
     auto* layout = new platform::CollectionFlowLayout;

@@ -71,7 +71,7 @@ void OVRINMessageGroupSendListCellzqv::ovrin_onInitViews() {
     m_onceMoreButton->setObjectName(QStringLiteral("groupSendAgain"));
     m_onceMoreButton->setTitle(NSLocalizedString(QStringLiteral("Message_Send_Another")));
     m_onceMoreButton->setTitleColor(QColor(gs::kTextColor));
-    m_onceMoreButton->setFont(platform::Fonts::system(13));
+    m_onceMoreButton->setFont(platform::Fonts::system(group_metrics::kMessageGroupSendListCellOnceMoreButtonFont));
     m_onceMoreButton->setBorderColor(QColor(gs::kTextColor));
     m_onceMoreButton->setBorderWidth(1);
     m_onceMoreButton->setCornerRadius(kPill / 2.0);
@@ -224,7 +224,7 @@ void OVRINMessageGroupSendListVoiceCellzqv::ovrin_onInitViews() {
     m_voiceImageView->setFrame(QRect(46, (kVoiceHeight - 16) / 2, 38, 16));
     m_voiceTimeLabel = new platform::Label(m_voiceContainer);
     m_voiceTimeLabel->setObjectName(QStringLiteral("groupSendVoiceTime"));
-    m_voiceTimeLabel->setFont(platform::Fonts::system(16));
+    m_voiceTimeLabel->setFont(platform::Fonts::system(group_metrics::kMessageGroupSendListCellVoiceTimeLabelFont));
     m_voiceTimeLabel->setTextColor(theme.themeTextColor);
     m_voiceTimeLabel->setFrame(QRect(94, 0, kVoiceWidth - 100, kVoiceHeight));
     QPointer<OVRINMessageGroupSendListVoiceCellzqv> self(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
 #include <QRgb>
 
 // Sizes of the IM account page.
@@ -9,7 +10,7 @@ constexpr int kCameraWidth = 50, kCameraHeight = 14, kDot = 10, kNameHeight = 20
 constexpr int kNameFont = 16, kEdit = 16, kEditGap = 8, kBadgeGap = 15, kIdFont = 14, kIdHeight = 18, kIdGap = 2;
 constexpr int kBadgeHeight = 18, kBadgeFont = 13, kBadgePadding = 6, kRight = 15;
 constexpr int kSectionFooter = 12, kTopInset = 8;
-constexpr QRgb kDotColor = 0x04CF66;
-constexpr QRgb kBadgeColor = 0xEF3D3D;
+inline const QRgb kDotColor = MessagesColours().accountDot.rgb();
+inline const QRgb kBadgeColor = MessagesColours().accountBadge.rgb();
 constexpr int kAvatarUploadType = 7;
 } // namespace account_metrics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
 #include <QRgb>
 
 // Sizes and fixed colours of the message lists.
@@ -10,9 +11,9 @@ namespace notice {
 constexpr int kPillTop = 20, kPillHeight = 24, kPillFont = 14, kPillRadius = 3, kCardInset = 12, kCardGap = 12;
 constexpr int kCardRadius = 4, kInset = 15, kNameFont = 16, kTextFont = 14, kTextGap = 10, kLinkGap = 12;
 constexpr double kEstimatedHeight = 60;
-constexpr QRgb kPageColor = 0xF1F1F1;
-constexpr QRgb kTextColor = 0x777B83;
-constexpr QRgb kLinkColor = 0x000613;
+inline const QRgb kPageColor = MessagesColours().listPage.rgb();
+inline const QRgb kTextColor = MessagesColours().listText.rgb();
+inline const QRgb kLinkColor = MessagesColours().listLink.rgb();
 } // namespace notice
 
 // Price-alert cards.
@@ -27,14 +28,14 @@ namespace bonus {
 constexpr int kCardInset = 12, kCardRadius = 4, kInset = 15, kTitleTop = 13, kTitleFont = 18, kTitleHeight = 22;
 constexpr int kTextFont = 14, kTextGap = 8, kSeparatorGap = 12, kBottom = 18;
 constexpr double kSeparator = 0.5, kEstimatedHeight = 120;
-constexpr QRgb kPageColor = 0xEFEFEF;
+inline const QRgb kPageColor = MessagesColours().listBonusPage.rgb();
 } // namespace bonus
 
 // The tip card above the lists.
 namespace tip {
 constexpr int kInsetX = 13, kInsetY = 10, kHorn = 15, kTitleTop = 10, kTitleHeight = 15, kTitleFont = 12, kTextFont = 9;
 constexpr int kGap = 5, kTextGap = 10, kClose = 25, kCloseGap = 10;
-constexpr QRgb kCardColor = 0xF2F5FD;
+inline const QRgb kCardColor = MessagesColours().listCard.rgb();
 } // namespace tip
 
 constexpr int kPageSize = 20;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/ThemeColourGroups.h"
 #include <QColor>
 #include <QRgb>
 
@@ -13,8 +14,8 @@ constexpr int kTitleHeight = 20, kTitleFont = 16, kSubtitleFont = 14, kSubtitleH
 constexpr int kMute = 20, kMuteGap = 5, kRight = 15, kBadgeHeight = 18, kBadgeFont = 13, kBadgePadding = 5;
 constexpr int kFirstCornerRadius = 8;
 constexpr int kSeparatorTop = 8, kSeparatorLeft = 80, kSeparatorRight = 25;
-constexpr QRgb kSubtitleColor = 0x777B83;
-constexpr QRgb kBadgeColor = 0xEF3D3D;
+inline const QRgb kSubtitleColor = MessagesColours().pageSubtitle.rgb();
+inline const QRgb kBadgeColor = MessagesColours().pageBadge.rgb();
 } // namespace type_row
 
 // The bars closing the card of type rows.
@@ -30,8 +31,8 @@ constexpr int kBadgeGap = 5, kSpacing = 25, kIndicatorWidth = 22, kIndicatorHeig
 constexpr int kCountCap = 99;
 // The bar's own badge font size, for pages that set none.
 constexpr int kDefaultBadgeFont = 11;
-constexpr QRgb kTitleColor = 0x767B84;
-constexpr QRgb kBadgeBackground = 0xEBEBEC;
+inline const QRgb kTitleColor = MessagesColours().pageTitle.rgb();
+inline const QRgb kBadgeBackground = MessagesColours().pageBadgeBackground.rgb();
 } // namespace tabs
 
 // Chat rows of a category tab.
@@ -40,8 +41,8 @@ constexpr int kAvatar = 42, kAvatarLeft = 17, kAvatarTop = 20, kCheck = 18, kChe
 constexpr int kForwardHeaderHeight = 44, kForwardHeaderLeft = 17, kForwardHeaderFont = 15;
 constexpr double kCoverAlpha = 0.45;
 constexpr int kFlashMs = 1500;
-constexpr QRgb kFlashColor = 0xF3F3F3;
-constexpr QRgb kSearchFieldColor = 0xEFEFEF;
+inline const QRgb kFlashColor = MessagesColours().pageFlash.rgb();
+inline const QRgb kSearchFieldColor = MessagesColours().pageSearchField.rgb();
 } // namespace chat_row
 
 // The menus of the page.
@@ -53,4 +54,10 @@ constexpr int kNavButton = 20, kNavButtonsWidth = 60, kNavMoreX = 40;
 // The page's grey navigation bar style.
 constexpr int kGreyNavigationStyle = 2;
 
+} // namespace message_metrics
+
+// Font sizes of the folder's views.
+namespace message_metrics {
+// MessageChildPage
+inline constexpr int kMessageChildPageLabelFont = 15;
 } // namespace message_metrics

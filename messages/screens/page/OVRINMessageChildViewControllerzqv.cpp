@@ -88,7 +88,7 @@ void OVRINMessageChildViewControllerzqv::viewDidLoad() {
         header->setFrame(QRect(0, 0, int(qj_shorterSide()), 44));
         setOvrin_background(header, theme.backgroundColor);
         auto* label = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Btn_Forward")),
-                                                platform::Fonts::system(15, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
+                                                platform::Fonts::system(message_metrics::kMessageChildPageLabelFont, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
         label->setParent(header);
         label->setFrame(QRect(17, 0, int(qj_shorterSide()) - 34, 44));
         table->setTableHeaderView(header);

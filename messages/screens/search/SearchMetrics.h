@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/OVRINBundleExzqv.h"
+#include "config/ThemeColourGroups.h"
 #include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/Font.h"
 
@@ -22,9 +23,9 @@ constexpr int kShownHits = 2;
 constexpr int kPageSize = 20;
 constexpr int kResultIcon = 48, kResultIconLeft = 15, kResultGap = 10, kResultTitleHeight = 20, kResultSubtitleHeight = 18;
 constexpr int kResultTitleFont = 16, kResultSubtitleFont = 14, kResultRight = 15, kResultCardInset = 12, kResultRadius = 8;
-constexpr QRgb kPageColor = 0xEFEFEF;
-constexpr QRgb kPlaceholderColor = 0xA5ABB4;
-constexpr QRgb kHeaderTextColor = 0x757B85;
+inline const QRgb kPageColor = MessagesColours().searchPage.rgb();
+inline const QRgb kPlaceholderColor = MessagesColours().searchPlaceholder.rgb();
+inline const QRgb kHeaderTextColor = MessagesColours().searchHeaderText.rgb();
 constexpr int kSearchNavigationStyle = 3;
 
 // "ID/Name/Group" in the placeholder colour.

@@ -32,7 +32,7 @@ OVRINNotifySettingTipViewzqv::OVRINNotifySettingTipViewzqv(QWidget* parent) : pl
     const int width = int(qj_shorterSide());
     setObjectName(QStringLiteral("notifySettingTip"));
     setFrame(QRect(0, 0, width, viewHeight));
-    setOvrin_background(this, QColor(0xEEF1FA));
+    setOvrin_background(this, OVRINThemeManagerzqv::sharedManager().messages.notifyTip);
     setClipsToBounds(true);
 
     m_closeB = new platform::Button(this);

@@ -1,6 +1,7 @@
 #include "rewards/bases/introducer/OVRINCommonIntroducerViewzqv.h"
 
 #include "config/OVRINThemeManagerzqv.h"
+#include "config/ThemeColourGroups.h"
 #include "platform/core/Clock.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/VisualEffectView.h"
+#include "rewards/bases/introducer/IntroducerMetrics.h"
 #include "rewards/core/bonus/OVRINCommonIntroducerManagerzqv.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
@@ -21,7 +23,7 @@
 
 namespace {
 namespace strip {
-inline const QColor kContainerFill{QRgb(0xEAEAEA)};
+inline const QColor kContainerFill = RewardsColours().introducerFill;
 constexpr double kContainerAlpha = 0.15, kCorner = 4, kClose = 15, kButtonRight = 15, kButtonWidth = 76;
 constexpr double kButtonHeight = 32, kButtonCorner = 2, kButtonPadding = 30, kLabelLeft = 20, kLabelGap = 20;
 constexpr int kFadeMs = 250;
@@ -60,14 +62,14 @@ void OVRINCommonIntroducerViewzqv::ovrin_setupViews() {
     m_actionButton = new platform::Button;
     m_actionButton->setObjectName(QStringLiteral("introducerAction"));
     m_actionButton->setTitleColor(Qt::white);
-    m_actionButton->setFont(platform::Fonts::system(13, platform::FontWeight::Semibold));
+    m_actionButton->setFont(platform::Fonts::system(rewards_introducer_metrics::kCommonIntroducerViewActionButtonFont, platform::FontWeight::Semibold));
     m_actionButton->setBackgroundColor(theme.titleColor);
     setCorner(m_actionButton, strip::kButtonCorner);
     m_actionButton->addAction(platform::ControlEvent::TouchUpInside, [self] {
         if (self && self->m_model && self->m_model->block)
             self->m_model->block();
     });
-    m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(15, platform::FontWeight::Medium),
+    m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_introducer_metrics::kCommonIntroducerViewContentLabelFont, platform::FontWeight::Medium),
                                                theme.titleColor, Qt::AlignLeft);
     m_contentLabel->setObjectName(QStringLiteral("introducerContent"));
     m_contentLabel->setNumberOfLines(0);

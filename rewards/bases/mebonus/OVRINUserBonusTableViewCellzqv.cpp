@@ -8,6 +8,7 @@
 #include "platform/ui/image/Images.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
+#include "rewards/bases/mebonus/MeBonusMetrics.h"
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/UIView+Common.h"
@@ -37,9 +38,9 @@ void OVRINUserBonusTableViewCellzqv::ovrin_onInitViews() {
 
     m_contentLabel = ovrin_createLabelWithText(
         QStringLiteral("%1%2").arg(NSLocalizedString(QStringLiteral("Bonus_Available_Title")), QStringLiteral(":")),
-        platform::Fonts::system(14, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
+        platform::Fonts::system(rewards_mebonus_metrics::kUserBonusCellContentLabelFont, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
     m_contentLabel->setNumberOfLines(0);
-    m_amountLabel = ovrin_createLabelWithText(QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), 14),
+    m_amountLabel = ovrin_createLabelWithText(QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), rewards_mebonus_metrics::kUserBonusCellAmountLabelFont),
                                               theme.increasePriceColor, Qt::AlignRight);
     m_amountLabel->setObjectName(QStringLiteral("meBonusAmount"));
     QImage arrow = platform::Images::named(QStringLiteral("ovrin_image_in"));

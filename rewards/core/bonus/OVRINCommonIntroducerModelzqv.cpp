@@ -2,6 +2,7 @@
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
+#include "config/OVRINThemeManagerzqv.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/helpers/FutureCommon.h"
@@ -12,7 +13,7 @@ namespace {
 platform::AttributedString introducerRichText(const QString& text, const QString& amount) {
     platform::AttributedString rich = toAttrMWith(text);
     if (!amount.isEmpty())
-        ovrin_changeWithText(rich, amount, platform::TextAttributes().withColor(QColor(QRgb(0x006EFF))));
+        ovrin_changeWithText(rich, amount, platform::TextAttributes().withColor(OVRINThemeManagerzqv::sharedManager().rewards.introducerAmount));
     return rich;
 }
 

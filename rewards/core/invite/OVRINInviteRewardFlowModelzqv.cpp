@@ -1,11 +1,12 @@
 #include "rewards/core/invite/OVRINInviteRewardFlowModelzqv.h"
 
+#include "config/ThemeColourGroups.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Font.h"
 #include "ui/helpers/CommonKit.h"
 
 namespace {
-const QColor kBroadcastAmount{QRgb(0xFFD118)};
+const QColor kBroadcastAmount = RewardsColours().broadcastAmount;
 constexpr double kBroadcastFont = 12;
 } // namespace
 

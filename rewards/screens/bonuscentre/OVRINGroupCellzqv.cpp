@@ -42,7 +42,7 @@ void OVRINGroupCellzqv::ovrin_onInitViews() {
     m_logoImageView = new platform::ImageView;
     m_logoImageView->setBackgroundColor(theme.backgroundColor);
     m_logoImageView->setClipsToBounds(true);
-    m_nameLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(15, platform::FontWeight::Semibold),
+    m_nameLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kGroupCellNameLabelFont, platform::FontWeight::Semibold),
                                             theme.titleColor, Qt::AlignLeft);
     m_nameLabel->setObjectName(QStringLiteral("groupName"));
     m_joinButton = new platform::Button;
@@ -55,10 +55,10 @@ void OVRINGroupCellzqv::ovrin_onInitViews() {
     m_joinButton->setTitle(NSLocalizedString(QStringLiteral("Group_Joined")), platform::ControlState::Selected);
     m_joinButton->setTitleColor(theme.themeAuxiliaryColor, platform::ControlState::Selected);
     m_joinButton->setBackgroundImage(qj_imageWithPureColor(palette::kJoinedFill), platform::ControlState::Selected);
-    m_joinButton->setFont(platform::Fonts::system(13, platform::FontWeight::Semibold));
+    m_joinButton->setFont(platform::Fonts::system(rewards_metrics::kGroupCellJoinButtonFont, platform::FontWeight::Semibold));
     setCorner(m_joinButton, kGroupButtonHeight / 2);
     const double buttonWidth = QFontMetricsF(m_joinButton->font()).horizontalAdvance(joinTitle) + kGroupButtonPadding;
-    m_statusLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(12), theme.subTitleColor, Qt::AlignRight);
+    m_statusLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kGroupCellStatusLabelFont), theme.subTitleColor, Qt::AlignRight);
     m_statusLabel->setObjectName(QStringLiteral("groupStatus"));
     for (QWidget* view : std::initializer_list<QWidget*>{m_logoImageView, m_nameLabel, m_joinButton, m_statusLabel})
         ovrin_add(contentView(), view);
@@ -173,14 +173,14 @@ OVRINGroupHeaderzqv::OVRINGroupHeaderzqv() {
             nav->popViewController(true);
     });
     m_titleLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Group_Join_Title")),
-                                             platform::Fonts::system(18, platform::FontWeight::Semibold), theme.titleColor,
+                                             platform::Fonts::system(rewards_metrics::kGroupCellTitleLabelFont, platform::FontWeight::Semibold), theme.titleColor,
                                              Qt::AlignLeft);
     m_titleLabel->setObjectName(QStringLiteral("groupTitle"));
     m_titleLabel->setParent(this);
     const double titleTop = ZQHDeviceInfo::safeAreaTopAdapter(kTitleTop);
     m_titleLabel->setFrame(QRectF(kSide, titleTop, width - 2 * kSide, kTitleHeight).toRect());
     platform::Label* desc = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Group_Join_Desc")),
-                                                      platform::Fonts::system(13), theme.titleColor, Qt::AlignLeft);
+                                                      platform::Fonts::system(rewards_metrics::kGroupCellDescFont), theme.titleColor, Qt::AlignLeft);
     desc->setObjectName(QStringLiteral("groupDesc"));
     desc->setNumberOfLines(0);
     desc->setParent(this);

@@ -65,11 +65,11 @@ void OVRINMessageBonusCashbackHistoryCellzqv::ovrin_onInitViews() {
     using namespace message_cashback;
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setSelectionStyle(SelectionStyle::None);
-    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(16, platform::FontWeight::Semibold),
+    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kMessageBonusCashbackPagerPageTitleLabelFont, platform::FontWeight::Semibold),
                                              palette::kMessageText, Qt::AlignLeft);
-    m_subtitleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14), palette::kMessageText, Qt::AlignLeft);
-    m_timeLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14), theme.lightTitleColor, Qt::AlignLeft);
-    const QFont amountFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), 18);
+    m_subtitleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kMessageBonusCashbackPagerPageSubtitleLabelFont), palette::kMessageText, Qt::AlignLeft);
+    m_timeLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kMessageBonusCashbackPagerPageTimeLabelFont), theme.lightTitleColor, Qt::AlignLeft);
+    const QFont amountFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), rewards_metrics::kMessageBonusCashbackPagerPageAmountFont);
     m_amountLabel = ovrin_createLabelWithText(QString(), amountFont, theme.increasePriceColor, Qt::AlignRight);
     m_titleLabel->setObjectName(QStringLiteral("cashbackTitle"));
     m_subtitleLabel->setObjectName(QStringLiteral("cashbackSubtitle"));
@@ -246,9 +246,9 @@ void OVRINMessageBonusCashbackPagerViewControllerzqv::viewDidLoad() {
         setOvrin_background(bar, theme.backgroundColor);
         bar->setAverageCellSpacingEnabled(false);
         bar->setTitleColor(palette::kMessageTabs);
-        bar->setTitleFont(platform::Fonts::system(16));
+        bar->setTitleFont(platform::Fonts::system(rewards_metrics::kMessageBonusCashbackPagerPageBarTitleFont));
         bar->setTitleSelectedColor(theme.themeAuxiliaryColor);
-        bar->setTitleSelectedFont(platform::Fonts::system(16, platform::FontWeight::Semibold));
+        bar->setTitleSelectedFont(platform::Fonts::system(rewards_metrics::kMessageBonusCashbackPagerPageBarTitleSelectedFont, platform::FontWeight::Semibold));
         auto* indicator = new CategoryIndicatorLineView;
         indicator->setIndicatorColor(theme.themeAuxiliaryColor);
         indicator->setIndicatorWidth(message_cashback::kIndicatorWidth);

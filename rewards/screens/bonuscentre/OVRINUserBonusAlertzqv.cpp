@@ -32,11 +32,11 @@ void OVRINUserBonusAlertzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     const double width = qj_shorterSide() * widthAdaptePercent();
     setBackgroundColor(Qt::white);
-    const QFont caption = platform::Fonts::system(14);
-    const QFont value = platform::Fonts::system(14, platform::FontWeight::Bold);
+    const QFont caption = platform::Fonts::system(rewards_metrics::kUserBonusAlertCaptionFont);
+    const QFont value = platform::Fonts::system(rewards_metrics::kUserBonusAlertValueFont, platform::FontWeight::Bold);
 
     platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Bonus_My_Got")),
-                                                       platform::Fonts::system(18, platform::FontWeight::Semibold),
+                                                       platform::Fonts::system(rewards_metrics::kUserBonusAlertTitleFont, platform::FontWeight::Semibold),
                                                        theme.titleColor, Qt::AlignLeft);
     auto* card = new platform::View;
     card->setBackgroundColor(theme.lightBackgroundColor);
@@ -54,14 +54,14 @@ void OVRINUserBonusAlertzqv::ovrin_setupViews() {
     m_lotsL->setObjectName(QStringLiteral("bonusAlertLots"));
     m_exchangedL = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Bonus_Current_Equity_Exchanged"))
                                                  .replace(QStringLiteral("%@"), bonusAlertValue(m_bonus.stageMoney)),
-                                             platform::Fonts::system(14, platform::FontWeight::Semibold), palette::kExchanged,
+                                             platform::Fonts::system(rewards_metrics::kUserBonusAlertExchangedLFont, platform::FontWeight::Semibold), palette::kExchanged,
                                              Qt::AlignLeft);
     m_exchangedL->setObjectName(QStringLiteral("bonusAlertExchanged"));
     m_exchangedL->setNumberOfLines(0);
-    m_ruleTitleL = ovrin_createLabelWithText(m_rules.content3, platform::Fonts::system(16, platform::FontWeight::Bold),
+    m_ruleTitleL = ovrin_createLabelWithText(m_rules.content3, platform::Fonts::system(rewards_metrics::kUserBonusAlertRuleTitleLFont, platform::FontWeight::Bold),
                                              theme.titleColor, Qt::AlignLeft);
     m_ruleTitleL->setNumberOfLines(0);
-    m_ruleL = ovrin_createLabelWithText(m_rules.content4, platform::Fonts::system(14), theme.titleColor, Qt::AlignLeft);
+    m_ruleL = ovrin_createLabelWithText(m_rules.content4, platform::Fonts::system(rewards_metrics::kUserBonusAlertRuleLFont), theme.titleColor, Qt::AlignLeft);
     m_ruleL->setNumberOfLines(0);
 
     for (QWidget* view : std::initializer_list<QWidget*>{title, card, m_exchangedL, m_ruleTitleL, m_ruleL})

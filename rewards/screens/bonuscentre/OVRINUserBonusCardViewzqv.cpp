@@ -58,15 +58,15 @@ void OVRINUserBonusCardViewzqv::ovrin_setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setBackgroundColor(theme.backgroundColor);
     m_titleL = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Bonus_Current_Redeemed")),
-                                         platform::Fonts::system(16, platform::FontWeight::Bold), theme.themeMainColor,
+                                         platform::Fonts::system(rewards_metrics::kUserBonusCardViewTitleLFont, platform::FontWeight::Bold), theme.themeMainColor,
                                          Qt::AlignCenter);
-    m_amountL = ovrin_createLabelWithText(QString(), platform::Fonts::system(24, platform::FontWeight::Bold),
+    m_amountL = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kUserBonusCardViewAmountLFont, platform::FontWeight::Bold),
                                           theme.increasePriceColor, Qt::AlignCenter);
     m_amountL->setObjectName(QStringLiteral("exchangeAmount"));
     m_exchangeB = blackNormalStyle(NSLocalizedString(QStringLiteral("Bonus_Exchange")));
     m_exchangeB->setObjectName(QStringLiteral("exchangeButton"));
     setCorner(m_exchangeB, card::kButtonHeight / 2);
-    m_timeL = ovrin_createLabelWithText(QString(), platform::Fonts::system(13), theme.lightTitleColor, Qt::AlignCenter);
+    m_timeL = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kUserBonusCardViewTimeLFont), theme.lightTitleColor, Qt::AlignCenter);
     m_timeL->setObjectName(QStringLiteral("exchangeCount"));
     for (QWidget* view : std::initializer_list<QWidget*>{m_titleL, m_amountL, m_exchangeB, m_timeL})
         ovrin_add(this, view);
@@ -110,8 +110,8 @@ void OVRINUserBonusCardViewzqv::handleData() {
     m_amountL->setText(OVRINQuotationUtilzqv::currencyString(m_model ? convertible : QStringLiteral("0")));
     const QString count = m_model && !m_model->exchangeRestCount.isEmpty() ? m_model->exchangeRestCount : QStringLiteral("0");
     const QString line = NSLocalizedString(QStringLiteral("Bonus_Redeemed_Times")).replace(QStringLiteral("%@"), count);
-    platform::AttributedString text(line, platform::TextAttributes().withFont(platform::Fonts::system(13)).withColor(theme.lightTitleColor));
-    ovrin_changeWithText(text, count, platform::TextAttributes().withFont(platform::Fonts::system(13)).withColor(theme.titleColor));
+    platform::AttributedString text(line, platform::TextAttributes().withFont(platform::Fonts::system(rewards_metrics::kUserBonusCardViewTextFont)).withColor(theme.lightTitleColor));
+    ovrin_changeWithText(text, count, platform::TextAttributes().withFont(platform::Fonts::system(rewards_metrics::kUserBonusCardViewTextFont)).withColor(theme.titleColor));
     m_timeL->setAttributedText(text);
     m_exchangeB->setEnabled(m_model && bonusCardPositive(m_model->convertibleBonus)
                             && bonusCardPositive(m_model->exchangeRestCount));
@@ -144,8 +144,8 @@ OVRINUserBonusTypeCardViewzqv::OVRINUserBonusTypeCardViewzqv() {
     setObjectName(QStringLiteral("bonusMonthCard"));
     setBackgroundColor(theme.lightBackgroundColor);
     setCorner(this, kCorner);
-    const QFont caption = platform::Fonts::system(14);
-    const QFont value = platform::Fonts::system(14, platform::FontWeight::Medium);
+    const QFont caption = platform::Fonts::system(rewards_metrics::kUserBonusCardViewCaptionFont);
+    const QFont value = platform::Fonts::system(rewards_metrics::kUserBonusCardViewValueFont, platform::FontWeight::Medium);
     platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Bonus_My_Got")), caption,
                                                        theme.titleColor, Qt::AlignLeft);
     m_bonusL = ovrin_createLabelWithText(QString(), value, theme.titleColor, Qt::AlignRight);
@@ -220,9 +220,9 @@ void OVRINUserBonusTaskGridViewzqv::ovrin_onInitViews() {
     makeBorder(this, palette::kTaskBorder, 0.5, task::kCorner);
     m_imageView = new platform::ImageView(this);
     m_imageView->setContentMode(platform::ContentMode::ScaleAspectFill);
-    m_titleL = ovrin_createLabelWithText(QString(), platform::Fonts::system(13), theme.titleColor, Qt::AlignCenter);
+    m_titleL = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kUserBonusCardViewTitleLSize13Font), theme.titleColor, Qt::AlignCenter);
     m_titleL->setNumberOfLines(0);
-    m_statusL = ovrin_createLabelWithText(QString(), platform::Fonts::system(12, platform::FontWeight::Medium),
+    m_statusL = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kUserBonusCardViewStatusLFont, platform::FontWeight::Medium),
                                           palette::kTaskBadgeText, Qt::AlignCenter);
     m_statusL->setAdjustsFontSizeToFitWidth(true);
     m_statusL->setBackgroundColor(palette::kTaskBadgeBackground);
@@ -286,7 +286,7 @@ OVRINUserBonusTaskViewzqv::OVRINUserBonusTaskViewzqv() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setBackgroundColor(theme.backgroundColor);
     platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Bonus_Recommended_Task_Title")),
-                                                       platform::Fonts::system(16, platform::FontWeight::Bold),
+                                                       platform::Fonts::system(rewards_metrics::kUserBonusCardViewTitleFont, platform::FontWeight::Bold),
                                                        theme.titleColor, Qt::AlignLeft);
     title->setObjectName(QStringLiteral("bonusTasksTitle"));
     ovrin_add(this, title);

@@ -49,7 +49,7 @@ void OVRINBonusHeaderViewzqv::ovrin_setupView() {
     double x = lists::kSide;
     for (int i = 0; i < 3; ++i) {
         platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(keys.at(i)),
-                                                           platform::Fonts::system(14, platform::FontWeight::Medium),
+                                                           platform::Fonts::system(rewards_metrics::kUserBonusHistoryPageTitleFont, platform::FontWeight::Medium),
                                                            palette::kColumnTitle, alignments[i] | Qt::AlignVCenter);
         title->setParent(this);
         title->setFrame(QRectF(x, 0, widths[i], lists::kHeaderHeight).toRect());
@@ -62,8 +62,8 @@ void OVRINBonusHeaderViewzqv::ovrin_setupView() {
 
 void OVRINBonusHistoryTableViewCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const QFont first = platform::Fonts::system(15, platform::FontWeight::Medium);
-    const QFont second = platform::Fonts::system(13, platform::FontWeight::Medium);
+    const QFont first = platform::Fonts::system(rewards_metrics::kUserBonusHistoryPageFirstFont, platform::FontWeight::Medium);
+    const QFont second = platform::Fonts::system(rewards_metrics::kUserBonusHistoryPageSecondFont, platform::FontWeight::Medium);
     m_sourceL = ovrin_createLabelWithText(QString(), first, theme.titleColor, Qt::AlignLeft);
     m_amountL = ovrin_createLabelWithText(QString(), first, theme.increasePriceColor, Qt::AlignRight);
     m_expireL = ovrin_createLabelWithText(QString(), second, palette::kExpireText, Qt::AlignLeft);
@@ -131,7 +131,7 @@ double OVRINMessageBonusWithdrawalTableViewCellzqv::columnsWidth() const {
 
 void OVRINBonusWithdrawalTableViewCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const QFont font = platform::Fonts::system(13, platform::FontWeight::Medium);
+    const QFont font = platform::Fonts::system(rewards_metrics::kUserBonusHistoryPageFont, platform::FontWeight::Medium);
     const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     platform::Label** labels[] = {&m_exchangeTimeL, &m_quantityL, &m_statusL};
     for (int i = 0; i < 3; ++i) {

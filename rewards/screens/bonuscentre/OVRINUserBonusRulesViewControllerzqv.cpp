@@ -43,7 +43,7 @@ OVRINBounsRulesViewzqv::OVRINBounsRulesViewzqv(const std::optional<OVRINBonusRul
         if (text.isEmpty())
             continue;
         platform::Label* label = ovrin_createLabelWithText(QStringLiteral("%1. %2").arg(++number).arg(text),
-                                                           platform::Fonts::system(14), Qt::white, Qt::AlignLeft);
+                                                           platform::Fonts::system(rewards_metrics::kUserBonusRulesPageLabelFont), Qt::white, Qt::AlignLeft);
         label->setNumberOfLines(0);
         ovrin_add(this, label);
         ovrin_makeLayouts(label, [previous, top, width](platform::ConstraintMaker& make) {
@@ -85,7 +85,7 @@ void OVRINUserBonusNavigationViewzqv::ovrin_setupViews() {
             self->m_weakSuperVC->navigationController()->popViewController(true);
     });
     m_titleLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Bonus_CashBack")),
-                                             platform::Fonts::system(18, platform::FontWeight::Medium), Qt::white,
+                                             platform::Fonts::system(rewards_metrics::kUserBonusRulesPageTitleLabelFont, platform::FontWeight::Medium), Qt::white,
                                              Qt::AlignCenter);
     m_titleLabel->setParent(this);
     m_titleLabel->adjustSize();
@@ -94,7 +94,7 @@ void OVRINUserBonusNavigationViewzqv::ovrin_setupViews() {
     m_historyB->setObjectName(QStringLiteral("rulesHistory"));
     m_historyB->setTitle(NSLocalizedString(QStringLiteral("Bonus_History")));
     m_historyB->setTitleColor(Qt::white);
-    m_historyB->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_historyB->setFont(platform::Fonts::system(rewards_metrics::kUserBonusRulesPageHistoryBFont, platform::FontWeight::Medium));
     const int historyWidth = m_historyB->sizeHint().width() + int(kRulesHistoryPadding);
     m_historyB->setFrame(QRect(int(width - kRulesInset - historyWidth),
                                backTop + int((kRulesBackHeight - kRulesHistoryHeight) / 2), historyWidth,

@@ -42,9 +42,9 @@ OVRINUserBonusItemView::OVRINUserBonusItemView(const QImage& image, const QStrin
     m_iconImageView = new platform::ImageView(m_image, this);
     m_iconImageView->setFrame(QRect(int(centre::kTileIconInset), int(centre::kTileIconInset), int(centre::kTileIcon),
                                     int(centre::kTileIcon)));
-    m_titleLabel = ovrin_createLabelWithText(m_title, platform::Fonts::system(13), theme.lightTitleColor, Qt::AlignLeft);
+    m_titleLabel = ovrin_createLabelWithText(m_title, platform::Fonts::system(rewards_metrics::kUserBonusPageTitleLabelFont), theme.lightTitleColor, Qt::AlignLeft);
     m_titleLabel->setObjectName(QStringLiteral("tileTitle"));
-    m_amountLabel = ovrin_createLabelWithText(QStringLiteral("$0.00"), platform::Fonts::system(20, platform::FontWeight::Bold),
+    m_amountLabel = ovrin_createLabelWithText(QStringLiteral("$0.00"), platform::Fonts::system(rewards_metrics::kUserBonusPageAmountLabelFont, platform::FontWeight::Bold),
                                               theme.themeTextColor, Qt::AlignLeft);
     m_amountLabel->setObjectName(QStringLiteral("tileAmount"));
     ovrin_add(this, m_titleLabel);
@@ -96,11 +96,11 @@ void OVRINUserBonusViewzqv::ovrin_setupViews() {
         make.right().equalTo(-centre::kInset);
     });
 
-    m_rulesButton = createButtonWithText(QString(), theme.themeTextColor, platform::Fonts::system(14));
+    m_rulesButton = createButtonWithText(QString(), theme.themeTextColor, platform::Fonts::system(rewards_metrics::kUserBonusPageRulesButtonFont));
     m_rulesButton->setObjectName(QStringLiteral("bonusRulesLink"));
     platform::TextAttributes underline;
     underline.underline = true;
-    underline.font = platform::Fonts::system(14);
+    underline.font = platform::Fonts::system(rewards_metrics::kUserBonusPageUnderlineFont);
     underline.foregroundColor = theme.themeTextColor;
     m_rulesButton->setAttributedTitle(toAttrMWith(NSLocalizedString(QStringLiteral("Bonus_Rules")), underline));
     m_rulesButton->adjustSize();

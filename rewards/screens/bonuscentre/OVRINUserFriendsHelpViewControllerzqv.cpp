@@ -36,11 +36,11 @@ platform::AttributedString friendsFigure(const QString& label, const QString& va
     platform::ParagraphStyle paragraph;
     paragraph.lineSpacing = 3;
     platform::AttributedString text(label + QLatin1Char(' '), platform::TextAttributes()
-                                                               .withFont(platform::Fonts::system(12, platform::FontWeight::Medium))
+                                                               .withFont(platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageTextFont, platform::FontWeight::Medium))
                                                                .withColor(palette::kColumnTitle)
                                                                .withParagraph(paragraph));
     text.append(value, platform::TextAttributes()
-                           .withFont(platform::Fonts::system(15, platform::FontWeight::Medium))
+                           .withFont(platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageTextSize15Font, platform::FontWeight::Medium))
                            .withColor(OVRINThemeManagerzqv::sharedManager().titleColor)
                            .withParagraph(paragraph));
     return text;
@@ -71,8 +71,8 @@ OVRINCouponsTipAlertViewzqv* OVRINCouponsTipAlertViewzqv::viewWithTitle(const QS
         if (self)
             self->doDismissAlertAndSheetView();
     });
-    alert->m_titleLabel = ovrin_createLabelWithText(title, platform::Fonts::system(13), kHeading, Qt::AlignCenter);
-    alert->m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(13), kBody, Qt::AlignLeft);
+    alert->m_titleLabel = ovrin_createLabelWithText(title, platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageTitleLabelFont), kHeading, Qt::AlignCenter);
+    alert->m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageContentLabelFont), kBody, Qt::AlignLeft);
     alert->m_contentLabel->setNumberOfLines(0);
     alert->m_contentLabel->setAttributedText(content);
     ovrin_add(alert, header);
@@ -117,8 +117,8 @@ OVRINBonusFirendsHelpHeaderzqv::OVRINBonusFirendsHelpHeaderzqv() {
     divider->setBackgroundColor(theme.separatorColor);
     const double hairline = theme.separatorHeight;
     divider->setFrame(QRectF((width - hairline) / 2, kDividerTop, hairline, kDividerHeight).toAlignedRect());
-    const QFont valueFont = platform::Fonts::system(21, platform::FontWeight::Medium);
-    const QFont captionFont = platform::Fonts::system(14, platform::FontWeight::Medium);
+    const QFont valueFont = platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageValueFont, platform::FontWeight::Medium);
+    const QFont captionFont = platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageCaptionFont, platform::FontWeight::Medium);
     // The two columns: from the side inset to the divider less the gap, and mirrored.
     const double columnWidth = width / 2 - 2 * kSide;
     const double lefts[] = {kSide, width / 2 + kSide};
@@ -139,7 +139,7 @@ OVRINBonusFirendsHelpHeaderzqv::OVRINBonusFirendsHelpHeaderzqv() {
     m_countL = values[1];
     m_countL->setObjectName(QStringLiteral("friendsCount"));
     platform::Label* ranking = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Bonus_Friends_Ranking")),
-                                                         platform::Fonts::system(17, platform::FontWeight::Medium),
+                                                         platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageRankingFont, platform::FontWeight::Medium),
                                                          palette::kFriendsRanking, Qt::AlignCenter);
     ranking->setObjectName(QStringLiteral("friendsRankingTitle"));
     ranking->setParent(this);
@@ -176,13 +176,13 @@ void OVRINBonusFriendsHelpTableViewCellzqv::ovrin_onInitViews() {
     });
     m_avatarImageV = new platform::ImageView(platform::Images::named(QStringLiteral("qzr_avatar_default")));
     setCorner(m_avatarImageV, kFriendsAvatar / 2);
-    m_nickNameL = ovrin_createLabelWithText(QString(), platform::Fonts::system(13, platform::FontWeight::Medium),
+    m_nickNameL = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageNickNameLFont, platform::FontWeight::Medium),
                                             theme.titleColor, Qt::AlignLeft);
     m_nickNameL->setObjectName(QStringLiteral("friendName"));
-    m_lotsL = ovrin_createLabelWithText(QString(), platform::Fonts::system(12, platform::FontWeight::Medium),
+    m_lotsL = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageLotsLFont, platform::FontWeight::Medium),
                                         palette::kColumnTitle, Qt::AlignLeft);
     m_lotsL->setNumberOfLines(0);
-    m_redeemL = ovrin_createLabelWithText(QString(), platform::Fonts::system(12, platform::FontWeight::Medium),
+    m_redeemL = ovrin_createLabelWithText(QString(), platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageRedeemLFont, platform::FontWeight::Medium),
                                           palette::kColumnTitle, Qt::AlignLeft);
     m_redeemL->setNumberOfLines(0);
     for (QWidget* view : std::initializer_list<QWidget*>{m_avatarImageV, m_nickNameL, m_lotsL, m_redeemL})
@@ -279,7 +279,7 @@ void OVRINUserFriendsHelpViewControllerzqv::ovrin_setupTitleView() {
     auto* titleView = new platform::View;
     titleView->setObjectName(QStringLiteral("friendsHelpTitle"));
     platform::Label* label = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Bonus_Friends_Help")),
-                                                       platform::Fonts::system(16, platform::FontWeight::Medium),
+                                                       platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageLabelFont, platform::FontWeight::Medium),
                                                        palette::kFriendsTitle, Qt::AlignCenter);
     label->setParent(titleView);
     label->adjustSize();
@@ -333,7 +333,7 @@ void OVRINUserFriendsHelpViewControllerzqv::ovrin_request() {
                 empty->imageName = QStringLiteral("qzr_load_nodata");
                 empty->titleAttr = platform::AttributedString(
                     NSLocalizedString(QStringLiteral("Load_Tip_Empty")),
-                    platform::TextAttributes().withFont(platform::Fonts::system(14)).withColor(QColor(0, 0, 0, 128)));
+                    platform::TextAttributes().withFont(platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageLoadTipEmptyFont)).withColor(QColor(0, 0, 0, 128)));
                 empty->buttonTitle.clear();
                 ovrin_displayPageLoading(table, empty);
             } else {
@@ -371,7 +371,7 @@ void OVRINUserFriendsHelpViewControllerzqv::ovrin_titleAction() {
     paragraph.lineSpacing = 3;
     paragraph.alignment = Qt::AlignJustify;
     platform::AttributedString content(text, platform::TextAttributes()
-                                                 .withFont(platform::Fonts::system(12, platform::FontWeight::Medium))
+                                                 .withFont(platform::Fonts::system(rewards_metrics::kUserFriendsHelpPageTextFont, platform::FontWeight::Medium))
                                                  .withColor(OVRINThemeManagerzqv::sharedManager().titleColor)
                                                  .withParagraph(paragraph));
     content.addAttributes(platform::TextAttributes().withColor(palette::kColumnTitle), int(rules.content1.size()) + 2,

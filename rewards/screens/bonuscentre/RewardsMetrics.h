@@ -2,33 +2,34 @@
 
 // Sizes and the fixed colours of the bonus pages; views only name them.
 
+#include "config/ThemeColourGroups.h"
 #include <QColor>
 
 namespace rewards_metrics {
 
 namespace palette {
-inline const QColor kPageBackground{QRgb(0xF9F9F9)};
-inline const QColor kHeaderBackground{QRgb(0x1A1A1A)};
-inline const QColor kTileBackground{QRgb(0x242424)};
-inline const QColor kTaskBorder{QRgb(0xE5E5E5)};
-inline const QColor kTaskBadgeText{QRgb(0x6677FF)};
-inline const QColor kTaskBadgeBackground{QRgb(0xE1E9FF)};
-inline const QColor kColumnTitle{QRgb(0x666666)};
-inline const QColor kExpireText{QRgb(0x999999)};
-inline const QColor kExpiredAmount{QRgb(0x91A4BD)};
-inline const QColor kRulesTop{QRgb(0x4251FF)};
-inline const QColor kRulesBottom{QRgb(0x6677FF)};
-inline const QColor kJoinedFill{QRgb(0xECF0FA)};
-inline const QColor kFriendsTitle{QRgb(0x2E3459)};
-inline const QColor kMessageColumns{QRgb(0xFAFAFA)};
-inline const QColor kMessageText{QRgb(0x000613)};
-inline const QColor kMessageHeader{QRgb(0xF1F1F1)};
-inline const QColor kMessageTabs{QRgb(0x62676D)};
-inline const QColor kGroupTint{QRgb(0xC0D2DE)};
-inline const QColor kExchanged{QRgb(0x05AA3B)};
-inline const QColor kFriendsCaption{QRgb(0x9296B9)};
-inline const QColor kFriendsRanking{QRgb(0x484A57)};
-inline const QColor kFriendsBand{QRgb(0xEEF1FA)};
+inline const QColor kPageBackground = RewardsColours().bonusPageBackground;
+inline const QColor kHeaderBackground = RewardsColours().bonusHeaderBackground;
+inline const QColor kTileBackground = RewardsColours().bonusTileBackground;
+inline const QColor kTaskBorder = RewardsColours().bonusTaskBorder;
+inline const QColor kTaskBadgeText = RewardsColours().bonusTaskBadgeText;
+inline const QColor kTaskBadgeBackground = RewardsColours().bonusTaskBadgeBackground;
+inline const QColor kColumnTitle = RewardsColours().bonusColumnTitle;
+inline const QColor kExpireText = RewardsColours().bonusExpireText;
+inline const QColor kExpiredAmount = RewardsColours().bonusExpiredAmount;
+inline const QColor kRulesTop = RewardsColours().bonusRulesTop;
+inline const QColor kRulesBottom = RewardsColours().bonusRulesBottom;
+inline const QColor kJoinedFill = RewardsColours().bonusJoinedFill;
+inline const QColor kFriendsTitle = RewardsColours().bonusFriendsTitle;
+inline const QColor kMessageColumns = RewardsColours().bonusMessageColumns;
+inline const QColor kMessageText = RewardsColours().bonusMessageText;
+inline const QColor kMessageHeader = RewardsColours().bonusMessageHeader;
+inline const QColor kMessageTabs = RewardsColours().bonusMessageTabs;
+inline const QColor kGroupTint = RewardsColours().bonusGroupTint;
+inline const QColor kExchanged = RewardsColours().bonusExchanged;
+inline const QColor kFriendsCaption = RewardsColours().bonusFriendsCaption;
+inline const QColor kFriendsRanking = RewardsColours().bonusFriendsRanking;
+inline const QColor kFriendsBand = RewardsColours().bonusFriendsBand;
 } // namespace palette
 
 namespace centre {
@@ -81,4 +82,67 @@ constexpr double kDividerTop = 22, kDividerHeight = 54, kSide = 15, kValueTop = 
 constexpr double kCaptionGap = 12, kCaptionHeight = 18, kRankingHeight = 52, kBandHeight = 7.5;
 } // namespace friends
 
+} // namespace rewards_metrics
+
+// Font sizes of the folder's views.
+namespace rewards_metrics {
+// GroupCell
+inline constexpr int kGroupCellNameLabelFont = 15;
+inline constexpr int kGroupCellJoinButtonFont = 13;
+inline constexpr int kGroupCellStatusLabelFont = 12;
+inline constexpr int kGroupCellTitleLabelFont = 18;
+inline constexpr int kGroupCellDescFont = 13;
+// MessageBonusCashbackPagerPage
+inline constexpr int kMessageBonusCashbackPagerPageTitleLabelFont = 16;
+inline constexpr int kMessageBonusCashbackPagerPageSubtitleLabelFont = 14;
+inline constexpr int kMessageBonusCashbackPagerPageTimeLabelFont = 14;
+inline constexpr int kMessageBonusCashbackPagerPageAmountFont = 18;
+inline constexpr int kMessageBonusCashbackPagerPageBarTitleFont = 16;
+inline constexpr int kMessageBonusCashbackPagerPageBarTitleSelectedFont = 16;
+// UserBonusAlert
+inline constexpr int kUserBonusAlertCaptionFont = 14;
+inline constexpr int kUserBonusAlertValueFont = 14;
+inline constexpr int kUserBonusAlertTitleFont = 18;
+inline constexpr int kUserBonusAlertExchangedLFont = 14;
+inline constexpr int kUserBonusAlertRuleTitleLFont = 16;
+inline constexpr int kUserBonusAlertRuleLFont = 14;
+// UserBonusCardView
+inline constexpr int kUserBonusCardViewTitleLFont = 16;
+inline constexpr int kUserBonusCardViewAmountLFont = 24;
+inline constexpr int kUserBonusCardViewTimeLFont = 13;
+inline constexpr int kUserBonusCardViewTextFont = 13;
+inline constexpr int kUserBonusCardViewCaptionFont = 14;
+inline constexpr int kUserBonusCardViewValueFont = 14;
+inline constexpr int kUserBonusCardViewTitleLSize13Font = 13;
+inline constexpr int kUserBonusCardViewStatusLFont = 12;
+inline constexpr int kUserBonusCardViewTitleFont = 16;
+// UserBonusHistoryPage
+inline constexpr int kUserBonusHistoryPageTitleFont = 14;
+inline constexpr int kUserBonusHistoryPageFirstFont = 15;
+inline constexpr int kUserBonusHistoryPageSecondFont = 13;
+inline constexpr int kUserBonusHistoryPageFont = 13;
+// UserBonusRulesPage
+inline constexpr int kUserBonusRulesPageLabelFont = 14;
+inline constexpr int kUserBonusRulesPageTitleLabelFont = 18;
+inline constexpr int kUserBonusRulesPageHistoryBFont = 13;
+// UserBonusPage
+inline constexpr int kUserBonusPageTitleLabelFont = 13;
+inline constexpr int kUserBonusPageAmountLabelFont = 20;
+inline constexpr int kUserBonusPageRulesButtonFont = 14;
+inline constexpr int kUserBonusPageUnderlineFont = 14;
+// UserFriendsHelpPage
+inline constexpr int kUserFriendsHelpPageTextFont = 12;
+inline constexpr int kUserFriendsHelpPageTextSize15Font = 15;
+inline constexpr int kUserFriendsHelpPageTitleLabelFont = 13;
+inline constexpr int kUserFriendsHelpPageContentLabelFont = 13;
+inline constexpr int kUserFriendsHelpPageValueFont = 21;
+inline constexpr int kUserFriendsHelpPageCaptionFont = 14;
+inline constexpr int kUserFriendsHelpPageRankingFont = 17;
+inline constexpr int kUserFriendsHelpPageNickNameLFont = 13;
+inline constexpr int kUserFriendsHelpPageLotsLFont = 12;
+inline constexpr int kUserFriendsHelpPageRedeemLFont = 12;
+inline constexpr int kUserFriendsHelpPageLabelFont = 16;
+inline constexpr int kUserFriendsHelpPageLoadTipEmptyFont = 14;
+// RewardsPagedList
+inline constexpr int kRewardsPagedListEmptyTipNoDataFont = 14;
 } // namespace rewards_metrics

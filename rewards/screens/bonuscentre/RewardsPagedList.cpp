@@ -5,6 +5,7 @@
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/view/Font.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "rewards/screens/bonuscentre/RewardsMetrics.h"
 
 namespace rewards_lists {
 
@@ -12,7 +13,7 @@ OVRINPageLoadConfigzqv::Ptr noDataConfig() {
     OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
     empty->titleAttr = platform::AttributedString(NSLocalizedString(QStringLiteral("Empty_Tip_NoData")),
                                                   platform::TextAttributes()
-                                                      .withFont(platform::Fonts::system(14))
+                                                      .withFont(platform::Fonts::system(rewards_metrics::kRewardsPagedListEmptyTipNoDataFont))
                                                       .withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor));
     empty->buttonTitle.clear();
     empty->buttonActionBlock = {};

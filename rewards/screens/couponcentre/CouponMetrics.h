@@ -2,13 +2,14 @@
 
 // Sizes and fixed colours of the coupon pages; views only name them.
 
+#include "config/ThemeColourGroups.h"
 #include <QColor>
 
 namespace coupon_metrics {
-inline const QColor kListBackground{QRgb(0xF7F7F7)};
-inline const QColor kStubEnabled{QRgb(0xFF6A3D)};
-inline const QColor kStubDisabled{QRgb(0xB4B9C2)};
-inline const QColor kActionDisabled{QRgb(0xDCDCDC)};
+inline const QColor kListBackground = RewardsColours().couponListBackground;
+inline const QColor kStubEnabled = RewardsColours().couponStubEnabled;
+inline const QColor kStubDisabled = RewardsColours().couponStubDisabled;
+inline const QColor kActionDisabled = RewardsColours().couponActionDisabled;
 constexpr double kRowSide = 15, kRowGap = 6, kRowCorner = 9, kAmountColumn = 110;
 constexpr int kPageSize = 20;
 
@@ -26,9 +27,37 @@ constexpr qint64 kCountdownBelowMs = 2 * kDayMs;
 
 // The coupon centre's tip alert.
 namespace tip {
-inline const QColor kHeaderBackground{QRgb(0xF1F1F1)};
-inline const QColor kHeading{QRgb(0x333333)};
-inline const QColor kBody{QRgb(0x666666)};
+inline const QColor kHeaderBackground = RewardsColours().couponTipHeaderBackground;
+inline const QColor kHeading = RewardsColours().couponTipHeading;
+inline const QColor kBody = RewardsColours().couponTipBody;
 constexpr double kHeaderHeight = 40, kClose = 40, kBodyInset = 15, kCorner = 15;
 } // namespace tip
+} // namespace coupon_metrics
+
+// Font sizes of the folder's views.
+namespace coupon_metrics {
+// CouponsDetailPage
+inline constexpr int kCouponsDetailPageTitleFont = 14;
+inline constexpr int kCouponsDetailPageValueFont = 14;
+inline constexpr int kCouponsDetailPageTextFont = 26;
+inline constexpr int kCouponsDetailPageTextSize15Font = 15;
+inline constexpr int kCouponsDetailPageAmountLabelFont = 26;
+inline constexpr int kCouponsDetailPageDescLabelFont = 12;
+inline constexpr int kCouponsDetailPageNameLabelFont = 16;
+inline constexpr int kCouponsDetailPageTitleLabelFont = 14;
+inline constexpr int kCouponsDetailPageContentLabelFont = 14;
+inline constexpr int kCouponsDetailPageTextSize14Font = 14;
+// CouponsCell
+inline constexpr int kCouponsCellTitleLFont = 18;
+inline constexpr int kCouponsCellTimeLFont = 13;
+inline constexpr int kCouponsCellRuleBFont = 13;
+inline constexpr int kCouponsCellValueLFont = 28;
+inline constexpr int kCouponsCellBonusTypeLFont = 11;
+inline constexpr int kCouponsCellActionBFont = 13;
+inline constexpr int kCouponsCellBigFont = 28;
+inline constexpr int kCouponsCellTextFont = 15;
+// CouponsPage
+inline constexpr int kCouponsPageLabelFont = 16;
+inline constexpr int kCouponsPageTextFont = 13;
+inline constexpr int kCouponsPageHeadingFont = 16;
 } // namespace coupon_metrics

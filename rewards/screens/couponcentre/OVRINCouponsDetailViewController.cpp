@@ -16,6 +16,7 @@
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
 #include "rewards/core/coupons/OVRINCouponsNetServicezqv.h"
+#include "rewards/screens/couponcentre/CouponMetrics.h"
 #include "ui/controls/UIButton+Action.h"
 #include "ui/controls/UIButton+Init.h"
 #include "ui/controls/UILabel+Init.h"
@@ -53,9 +54,9 @@ protected:
     void ovrin_onInitViews() override {
         const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
         setSelectionStyle(SelectionStyle::None);
-        title = ovrin_createLabelWithText(QString(), platform::Fonts::system(14), theme.lightTitleColor, Qt::AlignLeft);
+        title = ovrin_createLabelWithText(QString(), platform::Fonts::system(coupon_metrics::kCouponsDetailPageTitleFont), theme.lightTitleColor, Qt::AlignLeft);
         title->setObjectName(QStringLiteral("factTitle"));
-        value = ovrin_createLabelWithText(QString(), platform::Fonts::system(14), theme.titleColor, Qt::AlignRight);
+        value = ovrin_createLabelWithText(QString(), platform::Fonts::system(coupon_metrics::kCouponsDetailPageValueFont), theme.titleColor, Qt::AlignRight);
         value->setObjectName(QStringLiteral("factValue"));
         value->setNumberOfLines(0);
         ovrin_add(contentView(), title);
@@ -122,20 +123,20 @@ void OVRINCouponsDetailHeader::ovrin_setupViews() {
     platform::AttributedString amount(
         OVRINQuotationUtilzqv::currencyString_minDecimals(m_model ? m_model->rewardMoney : QString(), 0),
         platform::TextAttributes()
-            .withFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), 26))
+            .withFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), coupon_metrics::kCouponsDetailPageTextFont))
             .withColor(theme.titleColor));
     ovrin_changeWithText(amount, currency,
                          platform::TextAttributes()
-                             .withFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 15))
+                             .withFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), coupon_metrics::kCouponsDetailPageTextSize15Font))
                              .withColor(theme.titleColor));
-    m_amountLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(26), theme.titleColor, Qt::AlignCenter);
+    m_amountLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(coupon_metrics::kCouponsDetailPageAmountLabelFont), theme.titleColor, Qt::AlignCenter);
     m_amountLabel->setObjectName(QStringLiteral("couponAmount"));
     m_amountLabel->setAttributedText(amount);
-    m_descLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(12), theme.titleColor, Qt::AlignCenter);
+    m_descLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(coupon_metrics::kCouponsDetailPageDescLabelFont), theme.titleColor, Qt::AlignCenter);
     m_descLabel->setObjectName(QStringLiteral("couponExpiry"));
     m_descLabel->setNumberOfLines(2);
     m_nameLabel = ovrin_createLabelWithText(m_model ? m_model->name : QString(),
-                                            platform::Fonts::system(16, platform::FontWeight::Medium), Qt::white,
+                                            platform::Fonts::system(coupon_metrics::kCouponsDetailPageNameLabelFont, platform::FontWeight::Medium), Qt::white,
                                             Qt::AlignCenter);
     m_nameLabel->setObjectName(QStringLiteral("couponName"));
     for (platform::Label* label : {m_amountLabel, m_descLabel, m_nameLabel})
@@ -200,19 +201,19 @@ void OVRINCouponsDetailFooter::ovrin_setupViews() {
     });
     m_titleLabel = ovrin_createLabelWithText(QStringLiteral("%1%2").arg(NSLocalizedString(QStringLiteral("Bonus_Rules")),
                                                                         QStringLiteral(": ")),
-                                             platform::Fonts::system(14, platform::FontWeight::Semibold), theme.titleColor,
+                                             platform::Fonts::system(coupon_metrics::kCouponsDetailPageTitleLabelFont, platform::FontWeight::Semibold), theme.titleColor,
                                              Qt::AlignLeft);
     m_titleLabel->setObjectName(QStringLiteral("couponRulesTitle"));
     platform::ParagraphStyle paragraph;
     paragraph.lineSpacing = 4;
     paragraph.paragraphSpacing = 12;
-    m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14), theme.subTitleColor, Qt::AlignLeft);
+    m_contentLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(coupon_metrics::kCouponsDetailPageContentLabelFont), theme.subTitleColor, Qt::AlignLeft);
     m_contentLabel->setObjectName(QStringLiteral("couponRules"));
     m_contentLabel->setNumberOfLines(0);
     const QString rules = m_model ? QString(m_model->conditionDescribe).replace(QStringLiteral("\\n"), QStringLiteral("\n"))
                                   : QString();
     m_contentLabel->setAttributedText(toAttrMWith(rules, platform::TextAttributes()
-                                                             .withFont(platform::Fonts::system(14))
+                                                             .withFont(platform::Fonts::system(coupon_metrics::kCouponsDetailPageTextSize14Font))
                                                              .withColor(theme.subTitleColor)
                                                              .withParagraph(paragraph)));
     m_button = blackNormalStyle(m_model ? m_model->u_titleForStatus() : QString());

@@ -56,19 +56,19 @@ void OVRINCouponsTableViewCellzqv::ovrin_onInitViews() {
         make.width().equalTo(ticket::kRightWidth);
     });
 
-    m_titleL = ovrin_createLabelWithText(QString(), platform::Fonts::system(18, platform::FontWeight::Semibold),
+    m_titleL = ovrin_createLabelWithText(QString(), platform::Fonts::system(coupon_metrics::kCouponsCellTitleLFont, platform::FontWeight::Semibold),
                                          theme.titleColor, Qt::AlignLeft);
     m_titleL->setObjectName(QStringLiteral("couponRowName"));
     // One line in the design's 18 points: a long name ends in an ellipsis.
     m_titleL->setNumberOfLines(1);
-    m_timeL = ovrin_createLabelWithText(QString(), platform::Fonts::system(13), theme.subTitleColor, Qt::AlignLeft);
+    m_timeL = ovrin_createLabelWithText(QString(), platform::Fonts::system(coupon_metrics::kCouponsCellTimeLFont), theme.subTitleColor, Qt::AlignLeft);
     m_timeL->setObjectName(QStringLiteral("couponRowTime"));
     m_timeL->setNumberOfLines(2);
     m_ruleB = new platform::Button;
     m_ruleB->setObjectName(QStringLiteral("couponRowRules"));
     m_ruleB->setTitle(QStringLiteral("%1%2").arg(NSLocalizedString(QStringLiteral("Bonus_Rules")), QStringLiteral(">")));
     m_ruleB->setTitleColor(theme.blueColor);
-    m_ruleB->setFont(platform::Fonts::system(13));
+    m_ruleB->setFont(platform::Fonts::system(coupon_metrics::kCouponsCellRuleBFont));
     QPointer<OVRINCouponsTableViewCellzqv> self(this);
     m_ruleB->addAction(platform::ControlEvent::TouchUpInside, [self] {
         if (self)
@@ -94,10 +94,10 @@ void OVRINCouponsTableViewCellzqv::ovrin_onInitViews() {
         make.bottom().equalTo(-ticket::kRuleBottom);
     });
 
-    m_valueL = ovrin_createLabelWithText(QString(), platform::Fonts::system(28, platform::FontWeight::Medium),
+    m_valueL = ovrin_createLabelWithText(QString(), platform::Fonts::system(coupon_metrics::kCouponsCellValueLFont, platform::FontWeight::Medium),
                                          theme.blueColor, Qt::AlignCenter);
     m_valueL->setObjectName(QStringLiteral("couponRowAmount"));
-    m_bonusTypeL = ovrin_createLabelWithText(QString(), platform::Fonts::system(11), theme.lightTitleColor, Qt::AlignCenter);
+    m_bonusTypeL = ovrin_createLabelWithText(QString(), platform::Fonts::system(coupon_metrics::kCouponsCellBonusTypeLFont), theme.lightTitleColor, Qt::AlignCenter);
     m_bonusTypeL->setObjectName(QStringLiteral("couponRowTag"));
     m_bonusTypeL->setHidden(true);
     m_actionB = new platform::Button;
@@ -107,7 +107,7 @@ void OVRINCouponsTableViewCellzqv::ovrin_onInitViews() {
     m_actionB->setBackgroundImage(qj_imageWithPureColor(kActionDisabled, actionSize), platform::ControlState::Disabled);
     m_actionB->setTitleColor(Qt::white, platform::ControlState::Normal);
     m_actionB->setTitleColor(Qt::white, platform::ControlState::Disabled);
-    m_actionB->setFont(platform::Fonts::system(13));
+    m_actionB->setFont(platform::Fonts::system(coupon_metrics::kCouponsCellActionBFont));
     setCorner(m_actionB, ticket::kActionHeight / 2);
     m_actionB->addAction(platform::ControlEvent::TouchUpInside, [self] {
         if (self)
@@ -190,11 +190,11 @@ void OVRINCouponsTableViewCellzqv::setModel(const OVRINCouponsModelzqv& model) {
     handleTime();
     const bool enabled = model.u_isEnabled();
     const QString value = OVRINQuotationUtilzqv::currencyString_minDecimals(model.rewardMoney, 0);
-    const QFont big = platform::Fonts::system(28, platform::FontWeight::Medium);
+    const QFont big = platform::Fonts::system(coupon_metrics::kCouponsCellBigFont, platform::FontWeight::Medium);
     platform::AttributedString valueText(value, platform::TextAttributes().withFont(big).withColor(
                                                     enabled ? theme.blueColor : theme.lightTitleColor));
     if (const int unit = value.indexOf(QLatin1String("USD")); unit >= 0)
-        valueText.addAttributes(platform::TextAttributes().withFont(platform::Fonts::system(15, platform::FontWeight::Medium)),
+        valueText.addAttributes(platform::TextAttributes().withFont(platform::Fonts::system(coupon_metrics::kCouponsCellTextFont, platform::FontWeight::Medium)),
                                 unit, 3);
     m_valueL->setAttributedText(valueText);
     m_actionB->setTitle(model.u_titleForStatus());

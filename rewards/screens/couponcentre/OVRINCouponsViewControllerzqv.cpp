@@ -143,7 +143,7 @@ void OVRINCouponsViewControllerzqv::setupViews() {
     auto* titleView = new platform::View;
     titleView->setObjectName(QStringLiteral("couponsTitle"));
     platform::Label* label = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Me_Coupons")),
-                                                       platform::Fonts::system(16, platform::FontWeight::Medium), Qt::black,
+                                                       platform::Fonts::system(coupon_metrics::kCouponsPageLabelFont, platform::FontWeight::Medium), Qt::black,
                                                        Qt::AlignCenter);
     label->setParent(titleView);
     label->adjustSize();
@@ -184,11 +184,11 @@ void OVRINCouponsViewControllerzqv::ovrin_tipAction() {
     paragraph.lineSpacing = 3;
     paragraph.alignment = Qt::AlignJustify;
     platform::AttributedString text(body, platform::TextAttributes()
-                                              .withFont(platform::Fonts::system(13))
+                                              .withFont(platform::Fonts::system(coupon_metrics::kCouponsPageTextFont))
                                               .withColor(tip::kBody)
                                               .withParagraph(paragraph));
     const platform::TextAttributes heading =
-        platform::TextAttributes().withFont(platform::Fonts::system(16, platform::FontWeight::Medium)).withColor(tip::kHeading);
+        platform::TextAttributes().withFont(platform::Fonts::system(coupon_metrics::kCouponsPageHeadingFont, platform::FontWeight::Medium)).withColor(tip::kHeading);
     for (const QString& part : {first, second})
         if (const int at = int(body.indexOf(part)); at >= 0)
             text.addAttributes(heading, at, int(part.size()));

@@ -2,36 +2,37 @@
 
 // Sizes and the fixed colours of the invitation pages; views only name them.
 
+#include "config/ThemeColourGroups.h"
 #include <QColor>
 
 namespace invite_metrics {
 
 namespace palette {
-inline const QColor kDarkPage{QRgb(0x212121)};
-inline const QColor kStepsBox{QRgb(0x111111)};
-inline const QColor kLime{QRgb(0xBEFA36)};
-inline const QColor kStepText{QRgb(0xAFAFAF)};
-inline const QColor kLine{QRgb(0xD9D9D9)};
-inline const QColor kFriendsCash{QRgb(0xFF902A)};
-inline const QColor kNewTag{QRgb(0xFF8900)};
-inline const QColor kBroadcastPill{QRgb(0x000000)};
-inline const QColor kAlertTitle{QRgb(0x010612)};
-inline const QColor kPhone{QRgb(0x1337F3)};
-inline const QColor kGreen{QRgb(0x00E37D)};
-inline const QColor kPosterAmount{QRgb(0x37E852)};
-inline const QColor kPosterSubtitle{QRgb(0xCCD6E8)};
-inline const QColor kPosterGift{QRgb(0xCCCCCC)};
-inline const QColor kDisabledFill{QRgb(0xD3D3D3)};
-inline const QColor kPale{QRgb(0xFAFAFA)};
-inline const QColor kPageGrey{QRgb(0xF2F2F2)};
-inline const QColor kHistoryTop{QRgb(0xDDDDDD)};
-inline const QColor kProgressTop{QRgb(0xD4EDFF)};
-inline const QColor kRulesBox{QRgb(0xF1F8FF)};
-inline const QColor kBorder{QRgb(0xE5E5E5)};
-inline const QColor kRemind{QRgb(0x144CFD)};
-inline const QColor kDaysText{QRgb(0x006EFF)};
-inline const QColor kDaysFill{QRgb(0xDCEDFF)};
-inline const QColor kHistoryGrey{QRgb(0x91A4BD)};
+inline const QColor kDarkPage = RewardsColours().inviteDarkPage;
+inline const QColor kStepsBox = RewardsColours().inviteStepsBox;
+inline const QColor kLime = RewardsColours().inviteLime;
+inline const QColor kStepText = RewardsColours().inviteStepText;
+inline const QColor kLine = RewardsColours().inviteLine;
+inline const QColor kFriendsCash = RewardsColours().inviteFriendsCash;
+inline const QColor kNewTag = RewardsColours().inviteNewTag;
+inline const QColor kBroadcastPill = RewardsColours().inviteBroadcastPill;
+inline const QColor kAlertTitle = RewardsColours().inviteAlertTitle;
+inline const QColor kPhone = RewardsColours().invitePhone;
+inline const QColor kGreen = RewardsColours().inviteGreen;
+inline const QColor kPosterAmount = RewardsColours().invitePosterAmount;
+inline const QColor kPosterSubtitle = RewardsColours().invitePosterSubtitle;
+inline const QColor kPosterGift = RewardsColours().invitePosterGift;
+inline const QColor kDisabledFill = RewardsColours().inviteDisabledFill;
+inline const QColor kPale = RewardsColours().invitePale;
+inline const QColor kPageGrey = RewardsColours().invitePageGrey;
+inline const QColor kHistoryTop = RewardsColours().inviteHistoryTop;
+inline const QColor kProgressTop = RewardsColours().inviteProgressTop;
+inline const QColor kRulesBox = RewardsColours().inviteRulesBox;
+inline const QColor kBorder = RewardsColours().inviteBorder;
+inline const QColor kRemind = RewardsColours().inviteRemind;
+inline const QColor kDaysText = RewardsColours().inviteDaysText;
+inline const QColor kDaysFill = RewardsColours().inviteDaysFill;
+inline const QColor kHistoryGrey = RewardsColours().inviteHistoryGrey;
 } // namespace palette
 
 namespace page {
@@ -60,4 +61,105 @@ namespace poster {
 constexpr double kWidth = 325, kHeight = 486, kFooterHeight = 66, kPageInset = 50, kIndexSide = 27;
 } // namespace poster
 
+} // namespace invite_metrics
+
+// Font sizes of the folder's views.
+namespace invite_metrics {
+// InviteTexts
+inline constexpr int kInviteTextsTextFont = 13;
+// InviteCashHistoryPage
+inline constexpr int kInviteCashHistoryPageTitleFont = 13;
+inline constexpr int kInviteCashHistoryPageAmountLabelFont = 22;
+inline constexpr int kInviteCashHistoryPageTitleLabelFont = 14;
+inline constexpr int kInviteCashHistoryPageTitleSize12Font = 12;
+inline constexpr int kInviteCashHistoryPageValueFont = 18;
+inline constexpr int kInviteCashHistoryPageRecordFont = 13;
+inline constexpr int kInviteCashHistoryPageLeftFont = 13;
+inline constexpr int kInviteCashHistoryPageCFont = 13;
+inline constexpr int kInviteCashHistoryPageRFont = 13;
+// InviteCodeOrLinkView
+inline constexpr int kInviteCodeOrLinkViewTitleLabelFont = 14;
+inline constexpr int kInviteCodeOrLinkViewValueLabelFont = 14;
+inline constexpr int kInviteCodeOrLinkViewTitleLabelSize16Font = 16;
+inline constexpr int kInviteCodeOrLinkViewTitleLabelSize12Font = 12;
+inline constexpr int kInviteCodeOrLinkViewTitleFont = 17;
+// InviteFlowView
+inline constexpr int kInviteFlowViewFlowTitleFont = 14;
+inline constexpr int kInviteFlowViewFlowSubtitleFont = 12;
+inline constexpr int kInviteFlowViewNumberLabelFont = 13;
+inline constexpr int kInviteFlowViewTitleFont = 16;
+inline constexpr int kInviteFlowViewTextFont = 14;
+inline constexpr int kInviteFlowViewValueLabelFont = 16;
+inline constexpr int kInviteFlowViewTitleSize15Font = 15;
+inline constexpr int kInviteFlowViewValueFont = 15;
+// InviteFriendsCashPage
+inline constexpr int kInviteFriendsCashPageButtonFont = 13;
+inline constexpr int kInviteFriendsCashPageCancelFont = 16;
+inline constexpr int kInviteFriendsCashPageDoneFont = 16;
+inline constexpr int kInviteFriendsCashPageTitleButtonFont = 14;
+inline constexpr int kInviteFriendsCashPageLeftFont = 14;
+inline constexpr int kInviteFriendsCashPageRightFont = 14;
+inline constexpr int kInviteFriendsCashPageIndexLabelFont = 14;
+inline constexpr int kInviteFriendsCashPageNameLabelFont = 14;
+inline constexpr int kInviteFriendsCashPagePhoneLabelFont = 13;
+inline constexpr int kInviteFriendsCashPageDaysLabelFont = 10;
+inline constexpr int kInviteFriendsCashPageAmountLabelFont = 15;
+inline constexpr int kInviteFriendsCashPageLotsLabelFont = 13;
+inline constexpr int kInviteFriendsCashPageDealLotFont = 13;
+inline constexpr int kInviteFriendsCashPageTextFont = 13;
+inline constexpr int kInviteFriendsCashPageDetailButtonFont = 12;
+inline constexpr int kInviteFriendsCashPageCashLabelFont = 13;
+inline constexpr int kInviteFriendsCashPageCashButtonFont = 14;
+// InviteProgressPage
+inline constexpr int kInviteProgressPageTextLabelFont = 13;
+inline constexpr int kInviteProgressPageNumberLabelFont = 20;
+inline constexpr int kInviteProgressPageValueFont = 17;
+inline constexpr int kInviteProgressPageCaptionFont = 13;
+inline constexpr int kInviteProgressPageChipFont = 13;
+inline constexpr int kInviteProgressPageChipWidthFont = 12;
+inline constexpr int kInviteProgressPageTitleLabelFont = 15;
+inline constexpr int kInviteProgressPageSubtitleLabelFont = 12;
+inline constexpr int kInviteProgressPageAmountLabelFont = 13;
+inline constexpr int kInviteProgressPageReceiveButtonFont = 13;
+inline constexpr int kInviteProgressPageRemindButtonFont = 13;
+inline constexpr int kInviteProgressPageNicknameLabelFont = 14;
+inline constexpr int kInviteProgressPagePhoneLabelFont = 12;
+inline constexpr int kInviteProgressPageKycFont = 15;
+inline constexpr int kInviteProgressPageTextFont = 12;
+// InvitePage
+inline constexpr int kInvitePageLabelFont = 13;
+inline constexpr int kInvitePageTitleLabelFont = 16;
+inline constexpr int kInvitePageValueLabelFont = 13;
+inline constexpr int kInvitePageTagLabelFont = 11;
+inline constexpr int kInvitePageShareButtonFont = 16;
+inline constexpr int kInvitePageBaseFont = 24;
+inline constexpr int kInvitePageTitleLabelSize24Font = 24;
+inline constexpr int kInvitePageSubtitleLabelFont = 15;
+inline constexpr int kInvitePageValueFont = 13;
+inline constexpr int kInvitePageOpenLiveButtonFont = 16;
+// InviteePage
+inline constexpr int kInviteePageBindFillCodeFont = 15;
+inline constexpr int kInviteePageInputFieldFont = 18;
+inline constexpr int kInviteePageSubmitButtonFont = 16;
+inline constexpr int kInviteePageRuleFont = 13;
+inline constexpr int kInviteePageMeasuredModelFont = 14;
+inline constexpr int kInviteePageTitleLabelFont = 17;
+inline constexpr int kInviteePageSubtitleLabelFont = 14;
+inline constexpr int kInviteePageButtonFont = 13;
+inline constexpr int kInviteePageTitleFont = 16;
+// SharePosterPage
+inline constexpr int kSharePosterPageNameLabelFont = 12;
+inline constexpr int kSharePosterPageTextFont = 12;
+inline constexpr int kSharePosterPageTitleLabelFont = 11;
+inline constexpr int kSharePosterPageLabel1Font = 24;
+inline constexpr int kSharePosterPageBaseFont = 24;
+inline constexpr int kSharePosterPageLabel3Font = 13;
+inline constexpr int kSharePosterPageHarmonyOSSansBoldFont = 50;
+inline constexpr int kSharePosterPageTextSize22Font = 22;
+inline constexpr int kSharePosterPageLabelFont = 22;
+inline constexpr int kSharePosterPageLabel1Size13Font = 13;
+inline constexpr int kSharePosterPageLabel3Size32Font = 32;
+inline constexpr int kSharePosterPageLabel4Font = 13;
+inline constexpr int kSharePosterPageIndexLabelFont = 14;
+inline constexpr int kSharePosterPageSaveButtonFont = 12;
 } // namespace invite_metrics

@@ -6,6 +6,7 @@
 
 #include "platform/ui/view/AttributedString.h"
 #include "platform/ui/view/Font.h"
+#include "rewards/screens/referral/InviteMetrics.h"
 
 #include <QString>
 #include <QTextDocument>
@@ -30,7 +31,7 @@ inline platform::AttributedString htmlText(const QString& html, const QColor& co
     platform::ParagraphStyle paragraph;
     paragraph.lineSpacing = 3;
     return platform::AttributedString(document.toPlainText().trimmed(), platform::TextAttributes()
-                                                                         .withFont(platform::Fonts::system(13))
+                                                                         .withFont(platform::Fonts::system(invite_metrics::kInviteTextsTextFont))
                                                                          .withColor(color)
                                                                          .withParagraph(paragraph));
 }

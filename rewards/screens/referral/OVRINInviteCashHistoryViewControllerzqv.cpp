@@ -52,10 +52,10 @@ OVRINCashHistoryHeaderzqv::OVRINCashHistoryHeaderzqv() {
     container->setBackgroundColor(theme.backgroundColor);
     container->setCornerRadius(6);
     platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_History_Total")),
-                                                       platform::Fonts::system(13), theme.subTitleColor, Qt::AlignLeft);
+                                                       platform::Fonts::system(invite_metrics::kInviteCashHistoryPageTitleFont), theme.subTitleColor, Qt::AlignLeft);
     title->setParent(container);
     m_amountLabel = ovrin_createLabelWithText(QStringLiteral("$0"),
-                                              CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), 22),
+                                              CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), invite_metrics::kInviteCashHistoryPageAmountLabelFont),
                                               theme.titleColor, Qt::AlignLeft);
     m_amountLabel->setObjectName(QStringLiteral("cashHistoryTotal"));
     m_amountLabel->setParent(container);
@@ -87,7 +87,7 @@ double OVRINCashHistoryCellzqv::rowHeightFor(const OVRINInviteCashHistoryModelzq
 void OVRINCashHistoryCellzqv::ovrin_onInitViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     contentView()->setBackgroundColor(theme.backgroundColor);
-    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14, platform::FontWeight::Medium), theme.titleColor,
+    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteCashHistoryPageTitleLabelFont, platform::FontWeight::Medium), theme.titleColor,
                                              Qt::AlignLeft | Qt::AlignVCenter);
     m_titleLabel->setObjectName(QStringLiteral("historyMonth"));
     m_titleLabel->setParent(contentView());
@@ -101,11 +101,11 @@ void OVRINCashHistoryCellzqv::ovrin_onInitViews() {
         box->setCornerRadius(3);
         box->setGeometry(int(15 + i * (boxWidth + 10)), 12 + 20 + 12, int(boxWidth), int(kHistoryBox));
         platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QString::fromLatin1(titles[i])),
-                                                           platform::Fonts::system(12), theme.subTitleColor, Qt::AlignLeft);
+                                                           platform::Fonts::system(invite_metrics::kInviteCashHistoryPageTitleSize12Font), theme.subTitleColor, Qt::AlignLeft);
         title->setParent(box);
         title->setGeometry(10, 10, int(boxWidth - 20), 17);
         platform::Label* value = ovrin_createLabelWithText(
-            QStringLiteral("--"), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), 18), theme.titleColor,
+            QStringLiteral("--"), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), invite_metrics::kInviteCashHistoryPageValueFont), theme.titleColor,
             Qt::AlignLeft);
         value->setObjectName(QStringLiteral("historyValue"));
         value->setParent(box);
@@ -117,7 +117,7 @@ void OVRINCashHistoryCellzqv::ovrin_onInitViews() {
     m_recordContainer->setBackgroundColor(palette::kPale);
     m_recordContainer->setGeometry(15, int(12 + 20 + 12 + kHistoryBox + 10), int(width - 30), int(kHistoryBar));
     platform::Label* record = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_History_Month")),
-                                                        platform::Fonts::system(13), theme.titleColor,
+                                                        platform::Fonts::system(invite_metrics::kInviteCashHistoryPageRecordFont), theme.titleColor,
                                                         Qt::AlignLeft | Qt::AlignVCenter);
     record->setParent(m_recordContainer);
     record->setGeometry(10, 0, int(width - 30 - 40), int(kHistoryBar));
@@ -164,12 +164,12 @@ void OVRINCashHistoryCellzqv::showModel() {
             separator->setBackgroundColor(palette::kLine);
             separator->setGeometry(0, 0, tableWidth, 1);
             const QColor colour = titles ? theme.subTitleColor : theme.titleColor;
-            const QFont leftFont = titles ? platform::Fonts::system(13)
-                                          : CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 13);
+            const QFont leftFont = titles ? platform::Fonts::system(invite_metrics::kInviteCashHistoryPageLeftFont)
+                                          : CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), invite_metrics::kInviteCashHistoryPageLeftFont);
             const int third = (tableWidth - 30) / 3;
             platform::Label* l = ovrin_createLabelWithText(left, leftFont, colour, Qt::AlignLeft | Qt::AlignVCenter);
-            platform::Label* c = ovrin_createLabelWithText(centre, platform::Fonts::system(13), colour, Qt::AlignCenter);
-            platform::Label* r = ovrin_createLabelWithText(right, platform::Fonts::system(13), colour, Qt::AlignRight | Qt::AlignVCenter);
+            platform::Label* c = ovrin_createLabelWithText(centre, platform::Fonts::system(invite_metrics::kInviteCashHistoryPageCFont), colour, Qt::AlignCenter);
+            platform::Label* r = ovrin_createLabelWithText(right, platform::Fonts::system(invite_metrics::kInviteCashHistoryPageRFont), colour, Qt::AlignRight | Qt::AlignVCenter);
             for (platform::Label* label : {l, c, r}) {
                 label->setObjectName(QStringLiteral("historyFlowText"));
                 label->setParent(line);

@@ -29,9 +29,9 @@ constexpr std::chrono::milliseconds kCycleTick{20};
 OVRINInviteCodeOrLinkItemViewzqv::OVRINInviteCodeOrLinkItemViewzqv() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setBackgroundColor(theme.lightBackgroundColor);
-    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14, platform::FontWeight::Medium),
+    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteCodeOrLinkViewTitleLabelFont, platform::FontWeight::Medium),
                                              theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
-    m_valueLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14, platform::FontWeight::Medium),
+    m_valueLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteCodeOrLinkViewValueLabelFont, platform::FontWeight::Medium),
                                              theme.titleColor, Qt::AlignRight | Qt::AlignVCenter);
     m_valueLabel->setObjectName(QStringLiteral("inviteValue"));
     m_valueLabel->setNumberOfLines(1);
@@ -74,7 +74,7 @@ OVRINInviteCodeOrLinkViewzqv::OVRINInviteCodeOrLinkViewzqv() {
     setBackgroundColor(theme.backgroundColor);
     setFrame(QRect(0, 0, int(width), int(viewHeight())));
     m_titleLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Share")),
-                                             platform::Fonts::system(16, platform::FontWeight::Semibold), theme.titleColor,
+                                             platform::Fonts::system(invite_metrics::kInviteCodeOrLinkViewTitleLabelSize16Font, platform::FontWeight::Semibold), theme.titleColor,
                                              Qt::AlignLeft | Qt::AlignVCenter);
     m_titleLabel->setParent(this);
     m_titleLabel->setGeometry(int(code::kSide), 0, int(width - 2 * code::kSide), 22);
@@ -112,7 +112,7 @@ OVRINInviteCycleCellzqv::OVRINInviteCycleCellzqv(QWidget* parent) : platform::Vi
     m_iconImageView = new platform::ImageView(platform::Images::named(QStringLiteral("qzr_avatar_default")), m_container);
     m_iconImageView->setCornerRadius(code::kPillIcon / 2);
     m_iconImageView->setClipsToBounds(true);
-    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(12, platform::FontWeight::Medium),
+    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteCodeOrLinkViewTitleLabelSize12Font, platform::FontWeight::Medium),
                                              theme.themeTextColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_titleLabel->setParent(m_container);
 }
@@ -215,7 +215,7 @@ OVRINInviteCodeAlertzqv::OVRINInviteCodeAlertzqv() {
     container->setCornerRadius(8);
     container->setGeometry(0, 0, width, int(code::kAlertCard));
     platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Invite_Friends_Scan_Code")),
-                                                       platform::Fonts::system(17, platform::FontWeight::Medium),
+                                                       platform::Fonts::system(invite_metrics::kInviteCodeOrLinkViewTitleFont, platform::FontWeight::Medium),
                                                        palette::kAlertTitle, Qt::AlignCenter);
     title->setAdjustsFontSizeToFitWidth(true);
     title->setParent(container);

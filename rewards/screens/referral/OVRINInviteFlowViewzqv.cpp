@@ -23,8 +23,8 @@ namespace {
 
 constexpr double kFlowTitleHeight = 22;
 
-QFont flowTitleFont() { return platform::Fonts::system(14, platform::FontWeight::Medium); }
-QFont flowSubtitleFont() { return platform::Fonts::system(12); }
+QFont flowTitleFont() { return platform::Fonts::system(invite_metrics::kInviteFlowViewFlowTitleFont, platform::FontWeight::Medium); }
+QFont flowSubtitleFont() { return platform::Fonts::system(invite_metrics::kInviteFlowViewFlowSubtitleFont); }
 double flowTextWidth() { return qj_shorterSide() - steps::kTextLeft - steps::kTextRight; }
 
 } // namespace
@@ -38,7 +38,7 @@ OVRINInviteFlowCellzqv::OVRINInviteFlowCellzqv(QWidget* parent) : platform::View
     m_bottomLine = OVRINDashLineViewzqv::dashLineViewWithPqdSettleLineLength(2, 2, palette::kLime, theme.backgroundColor, false);
     m_topLine->setParent(this);
     m_bottomLine->setParent(this);
-    m_numberLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(13, platform::FontWeight::Semibold),
+    m_numberLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteFlowViewNumberLabelFont, platform::FontWeight::Semibold),
                                               theme.titleColor, Qt::AlignCenter);
     m_numberLabel->setParent(this);
     m_numberLabel->setBackgroundColor(palette::kLime);
@@ -124,7 +124,7 @@ void OVRINInviteFlowViewzqv::ovrin_build(const QVariant& rewards) {
     container->setBackgroundColor(palette::kStepsBox);
     container->setCornerRadius(steps::kCorner);
     platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Flow")),
-                                                       platform::Fonts::system(16, platform::FontWeight::Semibold),
+                                                       platform::Fonts::system(invite_metrics::kInviteFlowViewTitleFont, platform::FontWeight::Semibold),
                                                        theme.themeTextColor, Qt::AlignCenter);
     title->setParent(container);
     title->setGeometry(int(steps::kSide), int(steps::kTitleTop), int(width - 4 * steps::kSide), int(kFlowTitleHeight));
@@ -154,7 +154,7 @@ OVRINInviteProgressViewzqv::OVRINInviteProgressViewzqv() {
     setBackgroundColor(theme.backgroundColor);
     setFrame(QRect(0, 0, int(width), int(kHeight)));
     platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Progress")),
-                                                       platform::Fonts::system(16, platform::FontWeight::Semibold),
+                                                       platform::Fonts::system(invite_metrics::kInviteFlowViewTitleFont, platform::FontWeight::Semibold),
                                                        theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     title->setParent(this);
     title->setGeometry(15, 0, int(width - 30), 22);
@@ -163,12 +163,12 @@ OVRINInviteProgressViewzqv::OVRINInviteProgressViewzqv() {
     container->setCornerRadius(6);
     container->setGeometry(12, 32, int(width - 24), 45);
     platform::Label* text = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Total")),
-                                                      platform::Fonts::system(14, platform::FontWeight::Medium),
+                                                      platform::Fonts::system(invite_metrics::kInviteFlowViewTextFont, platform::FontWeight::Medium),
                                                       theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     text->setParent(container);
     text->setGeometry(15, 0, int(width - 24 - 30) / 2, 45);
     m_valueLabel = ovrin_createLabelWithText(QStringLiteral("--"),
-                                             CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), 16),
+                                             CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), invite_metrics::kInviteFlowViewValueLabelFont),
                                              theme.themeAuxiliaryColor, Qt::AlignRight | Qt::AlignVCenter);
     m_valueLabel->setObjectName(QStringLiteral("inviteTotalCash"));
     m_valueLabel->setParent(container);
@@ -199,10 +199,10 @@ OVRINInviteeDisplayViewzqv::OVRINInviteeDisplayViewzqv(const OVRINInviteBindInfo
     const int rows = int(m_datas.size());
     table->setGeometry(12, 22 + 42 + 14, int(width - 24), rows * 35 + 8);
     for (int i = 0; i < rows; ++i) {
-        platform::Label* title = ovrin_createLabelWithText(m_datas.at(i).first, platform::Fonts::system(15), theme.titleColor,
+        platform::Label* title = ovrin_createLabelWithText(m_datas.at(i).first, platform::Fonts::system(invite_metrics::kInviteFlowViewTitleSize15Font), theme.titleColor,
                                                            Qt::AlignLeft | Qt::AlignVCenter);
         platform::Label* value = ovrin_createLabelWithText(m_datas.at(i).second,
-                                                           platform::Fonts::system(15, platform::FontWeight::Medium),
+                                                           platform::Fonts::system(invite_metrics::kInviteFlowViewValueFont, platform::FontWeight::Medium),
                                                            theme.titleColor, Qt::AlignRight | Qt::AlignVCenter);
         value->setObjectName(QStringLiteral("inviteeDisplayValue"));
         title->setParent(table);

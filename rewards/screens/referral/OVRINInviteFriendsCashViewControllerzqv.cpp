@@ -57,7 +57,7 @@ OVRINSortButtonzqv::OVRINSortButtonzqv(const QString& title) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_button = new platform::Button(this);
     m_button->setTitle(title);
-    m_button->setFont(platform::Fonts::system(13));
+    m_button->setFont(platform::Fonts::system(invite_metrics::kInviteFriendsCashPageButtonFont));
     m_button->setTitleColor(theme.titleColor);
     m_button->setTitleColor(theme.themeAuxiliaryColor, platform::ControlState::Selected);
     m_button->setImagePosition(platform::Button::ImagePosition::Right, 0);
@@ -104,10 +104,10 @@ OVRINFriendsCashMonthSheetzqv::OVRINFriendsCashMonthSheetzqv(const QDate& select
                                 resultBlock(m_picker->date().date());
                         })));
     platform::Button* cancel = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_Cancel")), theme.subTitleColor,
-                                                    platform::Fonts::system(16),
+                                                    platform::Fonts::system(invite_metrics::kInviteFriendsCashPageCancelFont),
                                                     platform::guarded(this, [this](platform::Button*) { doDismissAlertAndSheetView(); }));
     platform::Button* done = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_Confirm")), theme.themeAuxiliaryColor,
-                                                  platform::Fonts::system(16, platform::FontWeight::Medium),
+                                                  platform::Fonts::system(invite_metrics::kInviteFriendsCashPageDoneFont, platform::FontWeight::Medium),
                                                   platform::guarded(this, [this](platform::Button*) {
                                                       if (resultBlock)
                                                           resultBlock(m_picker->date().date());
@@ -138,7 +138,7 @@ OVRINFriendsCashHeaderzqv::OVRINFriendsCashHeaderzqv() {
     m_titleButton->setObjectName(QStringLiteral("friendsMonthButton"));
     m_titleButton->setTitle(m_date.toString(QStringLiteral("yyyy-MM")));
     m_titleButton->setTitleColor(theme.titleColor);
-    m_titleButton->setFont(platform::Fonts::system(14));
+    m_titleButton->setFont(platform::Fonts::system(invite_metrics::kInviteFriendsCashPageTitleButtonFont));
     m_titleButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_calendar_arrow_down")));
     m_titleButton->setImagePosition(platform::Button::ImagePosition::Right, 3);
     m_titleButton->sizeToFit();
@@ -149,14 +149,14 @@ OVRINFriendsCashHeaderzqv::OVRINFriendsCashHeaderzqv() {
     bottom->setBackgroundColor(theme.backgroundColor);
     bottom->setGeometry(0, 49, width, 40);
     platform::Label* left = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Info")),
-                                                      platform::Fonts::system(14), theme.lightTitleColor,
+                                                      platform::Fonts::system(invite_metrics::kInviteFriendsCashPageLeftFont), theme.lightTitleColor,
                                                       Qt::AlignLeft | Qt::AlignVCenter);
     left->setParent(bottom);
     left->setGeometry(15, 0, width / 2 - 15, 40);
     platform::Label* right = ovrin_createLabelWithText(
         NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Amount")) + QLatin1Char('/')
             + NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Month_Volume")),
-        platform::Fonts::system(14), theme.lightTitleColor, Qt::AlignRight | Qt::AlignVCenter);
+        platform::Fonts::system(invite_metrics::kInviteFriendsCashPageRightFont), theme.lightTitleColor, Qt::AlignRight | Qt::AlignVCenter);
     right->setParent(bottom);
     right->setGeometry(width / 2, 0, width / 2 - 15, 40);
     m_volumeButton = new OVRINSortButtonzqv(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Volume")));
@@ -219,7 +219,7 @@ void OVRINInviteFriendsCashCellzqv::ovrin_onInitViews() {
     const int h = int(rowHeight());
     m_indexImageView = new platform::ImageView(contentView());
     m_indexImageView->setGeometry(7, (h - 24) / 2, 24, 24);
-    m_indexLabel = ovrin_createLabelWithText(QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-BoldItalic"), 14),
+    m_indexLabel = ovrin_createLabelWithText(QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-BoldItalic"), invite_metrics::kInviteFriendsCashPageIndexLabelFont),
                                              theme.subTitleColor, Qt::AlignCenter);
     m_indexLabel->setObjectName(QStringLiteral("friendRank"));
     m_indexLabel->setAdjustsFontSizeToFitWidth(true);
@@ -228,13 +228,13 @@ void OVRINInviteFriendsCashCellzqv::ovrin_onInitViews() {
     m_avatarImageView = new platform::ImageView(platform::Images::named(QStringLiteral("qzr_avatar_default")), contentView());
     m_avatarImageView->setCornerRadius(19);
     m_avatarImageView->setClipsToBounds(true);
-    m_nameLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14), theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
+    m_nameLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteFriendsCashPageNameLabelFont), theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_nameLabel->setObjectName(QStringLiteral("friendName"));
     m_nameLabel->setParent(contentView());
-    m_phoneLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(13), theme.lightTitleColor, Qt::AlignLeft | Qt::AlignVCenter);
+    m_phoneLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteFriendsCashPagePhoneLabelFont), theme.lightTitleColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_phoneLabel->setObjectName(QStringLiteral("friendPhone"));
     m_phoneLabel->setParent(contentView());
-    m_daysLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(10, platform::FontWeight::Medium), palette::kDaysText,
+    m_daysLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteFriendsCashPageDaysLabelFont, platform::FontWeight::Medium), palette::kDaysText,
                                             Qt::AlignCenter);
     m_daysLabel->setEdgeInsets(QMarginsF(4, 0, 4, 0));
     m_daysLabel->setBackgroundColor(palette::kDaysFill);
@@ -242,12 +242,12 @@ void OVRINInviteFriendsCashCellzqv::ovrin_onInitViews() {
     m_daysLabel->setParent(contentView());
     m_coinsImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_invite_double_coins")), contentView());
     m_coinsImageView->setObjectName(QStringLiteral("friendDouble"));
-    m_amountLabel = ovrin_createLabelWithText(QStringLiteral("--"), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), 15),
+    m_amountLabel = ovrin_createLabelWithText(QStringLiteral("--"), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), invite_metrics::kInviteFriendsCashPageAmountLabelFont),
                                               theme.titleColor, Qt::AlignRight | Qt::AlignVCenter);
     m_amountLabel->setObjectName(QStringLiteral("friendAmount"));
     m_amountLabel->setParent(contentView());
     m_amountLabel->setGeometry(width / 2, h / 2 - 2 - 18 + 0, width / 2 - 15, 18);
-    m_lotsLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(13), theme.lightTitleColor, Qt::AlignRight | Qt::AlignVCenter);
+    m_lotsLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteFriendsCashPageLotsLabelFont), theme.lightTitleColor, Qt::AlignRight | Qt::AlignVCenter);
     m_lotsLabel->setObjectName(QStringLiteral("friendLots"));
     m_lotsLabel->setParent(contentView());
     m_lotsLabel->setGeometry(width / 2, h / 2 + 5, width / 2 - 15, 17);
@@ -273,8 +273,8 @@ void OVRINInviteFriendsCashCellzqv::setModel(const OVRINInviterDataMonthModelzqv
     }
     const QString volume = qj_decimalNumberString(model.volume.isEmpty() ? QStringLiteral("0") : model.volume);
     platform::AttributedString lots(QStringLiteral("%1 %2").arg(volume, NSLocalizedString(QStringLiteral("Deal_Lot"))),
-                                    platform::TextAttributes().withFont(platform::Fonts::system(13)).withColor(theme.lightTitleColor));
-    lots.setAttributes(platform::TextAttributes().withFont(platform::Fonts::system(13)).withColor(theme.themeAuxiliaryColor), 0,
+                                    platform::TextAttributes().withFont(platform::Fonts::system(invite_metrics::kInviteFriendsCashPageDealLotFont)).withColor(theme.lightTitleColor));
+    lots.setAttributes(platform::TextAttributes().withFont(platform::Fonts::system(invite_metrics::kInviteFriendsCashPageTextFont)).withColor(theme.themeAuxiliaryColor), 0,
                        int(volume.size()));
     m_lotsLabel->setAttributedText(lots);
     m_coinsImageView->setHidden(!model.doubleFlag);
@@ -346,7 +346,7 @@ OVRINFriendCashRulesViewzqv::OVRINFriendCashRulesViewzqv(const QString& htmlStri
     m_detailButton->setTitle(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Rule_Detail")));
     m_detailButton->setTitleColor(theme.themeAuxiliaryColor);
     m_detailButton->setTitleColor(theme.themeAuxiliaryColor, platform::ControlState::Selected);
-    m_detailButton->setFont(platform::Fonts::system(12));
+    m_detailButton->setFont(platform::Fonts::system(invite_metrics::kInviteFriendsCashPageDetailButtonFont));
     m_detailButton->setImage(qj_imageTintedWithColor(platform::Images::named(QStringLiteral("ovrin_image_calendar_arrow_down")),
                                                      theme.themeAuxiliaryColor));
     m_detailButton->setImage(qj_imageTintedWithColor(platform::Images::named(QStringLiteral("ovrin_image_calendar_arrow_up")),
@@ -358,7 +358,7 @@ OVRINFriendCashRulesViewzqv::OVRINFriendCashRulesViewzqv(const QString& htmlStri
     m_cashContainer = new platform::View(this);
     m_cashContainer->setBackgroundColor(palette::kDarkPage);
     m_cashContainer->setCornerRadius(3);
-    m_cashLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(13), theme.themeTextColor, Qt::AlignLeft | Qt::AlignVCenter);
+    m_cashLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteFriendsCashPageCashLabelFont), theme.themeTextColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_cashLabel->setObjectName(QStringLiteral("friendsReceivable"));
     m_cashLabel->setNumberOfLines(0);
     m_cashLabel->setParent(m_cashContainer);
@@ -367,7 +367,7 @@ OVRINFriendCashRulesViewzqv::OVRINFriendCashRulesViewzqv(const QString& htmlStri
     m_cashButton->setTitle(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_All_Receive")));
     m_cashButton->setTitleColor(theme.titleColor);
     m_cashButton->setTitleColor(theme.titleColor, platform::ControlState::Disabled);
-    m_cashButton->setFont(platform::Fonts::system(14));
+    m_cashButton->setFont(platform::Fonts::system(invite_metrics::kInviteFriendsCashPageCashButtonFont));
     m_cashButton->setBackgroundImage(qj_imageWithPureColor(palette::kLime), platform::ControlState::Normal);
     QColor half = palette::kLime;
     half.setAlphaF(0.5);

@@ -61,10 +61,10 @@ OVRINInviteProgressAvatarViewzqv::OVRINInviteProgressAvatarViewzqv() {
     m_avatar->setClipsToBounds(true);
     m_avatar->setGeometry(20, 24, 44, 44);
     m_textLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Invite_Number")),
-                                            platform::Fonts::system(13), theme.titleColor, Qt::AlignLeft);
+                                            platform::Fonts::system(invite_metrics::kInviteProgressPageTextLabelFont), theme.titleColor, Qt::AlignLeft);
     m_textLabel->setParent(this);
     m_textLabel->setGeometry(20 + 44 + 10, 24, width() - 100, 17);
-    m_numberLabel = ovrin_createLabelWithText(QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), 20),
+    m_numberLabel = ovrin_createLabelWithText(QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), invite_metrics::kInviteProgressPageNumberLabelFont),
                                               theme.titleColor, Qt::AlignLeft);
     m_numberLabel->setObjectName(QStringLiteral("progressNumber"));
     m_numberLabel->setParent(this);
@@ -104,10 +104,10 @@ OVRINInviteProgressRuleDataViewzqv::OVRINInviteProgressRuleDataViewzqv() {
         box->setBackgroundColor(theme.backgroundColor);
         box->setCornerRadius(3);
         platform::Label* value = ovrin_createLabelWithText(
-            QStringLiteral("--"), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), 17), theme.titleColor,
+            QStringLiteral("--"), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), invite_metrics::kInviteProgressPageValueFont), theme.titleColor,
             Qt::AlignLeft);
         value->setObjectName(i == 0 ? QStringLiteral("progressCashBonus") : QStringLiteral("progressCashBack"));
-        platform::Label* caption = ovrin_createLabelWithText(captions[i], platform::Fonts::system(13), theme.lightTitleColor,
+        platform::Label* caption = ovrin_createLabelWithText(captions[i], platform::Fonts::system(invite_metrics::kInviteProgressPageCaptionFont), theme.lightTitleColor,
                                                              Qt::AlignLeft);
         caption->setNumberOfLines(0);
         value->setParent(box);
@@ -174,10 +174,10 @@ OVRINInviteProgressHeaderViewzqv::OVRINInviteProgressHeaderViewzqv() {
         auto* chip = new platform::Button(this);
         chip->setObjectName(QStringLiteral("progressChip"));
         chip->setTitle(m_datas.at(i).first);
-        chip->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+        chip->setFont(platform::Fonts::system(invite_metrics::kInviteProgressPageChipFont, platform::FontWeight::Medium));
         chip->setCornerRadius(12);
         chip->setClipsToBounds(true);
-        const int chipWidth = int(std::ceil(QFontMetricsF(platform::Fonts::system(12)).horizontalAdvance(m_datas.at(i).first))) + 40;
+        const int chipWidth = int(std::ceil(QFontMetricsF(platform::Fonts::system(invite_metrics::kInviteProgressPageChipWidthFont)).horizontalAdvance(m_datas.at(i).first))) + 40;
         chip->setGeometry(x, 5 + (49 - 5 - 24) / 2, chipWidth, 24);
         x += chipWidth + 12;
         addEvents(chip, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this, i](platform::Button*) {
@@ -207,16 +207,16 @@ OVRINInviteProgressCellItemViewzqv::OVRINInviteProgressCellItemViewzqv() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setBackgroundColor(palette::kPale);
     setCornerRadius(4);
-    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(15, platform::FontWeight::Medium), theme.titleColor,
+    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteProgressPageTitleLabelFont, platform::FontWeight::Medium), theme.titleColor,
                                              Qt::AlignLeft | Qt::AlignVCenter);
     m_titleLabel->setObjectName(QStringLiteral("stepTitle"));
     m_titleLabel->setParent(this);
-    m_subtitleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(12), theme.lightTitleColor, Qt::AlignLeft);
+    m_subtitleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteProgressPageSubtitleLabelFont), theme.lightTitleColor, Qt::AlignLeft);
     m_subtitleLabel->setObjectName(QStringLiteral("stepSubtitle"));
     m_subtitleLabel->setParent(this);
     m_completeImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_invite_success")), this);
     m_completeImageView->setObjectName(QStringLiteral("stepDone"));
-    m_amountLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(13, platform::FontWeight::Medium),
+    m_amountLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteProgressPageAmountLabelFont, platform::FontWeight::Medium),
                                               palette::kNewTag, Qt::AlignRight | Qt::AlignVCenter);
     m_amountLabel->setObjectName(QStringLiteral("stepAmount"));
     m_amountLabel->setParent(this);
@@ -226,7 +226,7 @@ OVRINInviteProgressCellItemViewzqv::OVRINInviteProgressCellItemViewzqv() {
     m_receiveButton->setTitle(NSLocalizedString(QStringLiteral("Coupons_Status_Received")), platform::ControlState::Disabled);
     m_receiveButton->setTitleColor(theme.themeTextColor);
     m_receiveButton->setTitleColor(theme.themeTextColor, platform::ControlState::Disabled);
-    m_receiveButton->setFont(platform::Fonts::system(13));
+    m_receiveButton->setFont(platform::Fonts::system(invite_metrics::kInviteProgressPageReceiveButtonFont));
     m_receiveButton->setBackgroundImage(qj_imageWithPureColor(theme.themeAuxiliaryColor), platform::ControlState::Normal);
     m_receiveButton->setBackgroundImage(qj_imageWithPureColor(palette::kDisabledFill), platform::ControlState::Disabled);
     m_receiveButton->setCornerRadius(3);
@@ -237,7 +237,7 @@ OVRINInviteProgressCellItemViewzqv::OVRINInviteProgressCellItemViewzqv() {
     m_remindButton->setTitle(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Reminded")), platform::ControlState::Disabled);
     m_remindButton->setTitleColor(palette::kRemind);
     m_remindButton->setTitleColor(theme.titleColor, platform::ControlState::Disabled);
-    m_remindButton->setFont(platform::Fonts::system(13));
+    m_remindButton->setFont(platform::Fonts::system(invite_metrics::kInviteProgressPageRemindButtonFont));
     addEvents(m_remindButton, platform::ControlEvent::TouchUpInside, platform::guarded(this, [this](platform::Button*) {
                   if (remindBlock)
                       remindBlock();
@@ -294,11 +294,11 @@ void OVRINInviteProgressCellzqv::ovrin_onInitViews() {
     m_avatarImageView->setCornerRadius(19);
     m_avatarImageView->setClipsToBounds(true);
     m_avatarImageView->setGeometry(35, 21, 38, 38);
-    m_nicknameLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14), theme.titleColor, Qt::AlignCenter);
+    m_nicknameLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteProgressPageNicknameLabelFont), theme.titleColor, Qt::AlignCenter);
     m_nicknameLabel->setObjectName(QStringLiteral("progressNickname"));
     m_nicknameLabel->setParent(container);
     m_nicknameLabel->setGeometry(4, 21 + 38 + 2, 96, 20);
-    m_phoneLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(12), theme.lightTitleColor, Qt::AlignCenter);
+    m_phoneLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteProgressPagePhoneLabelFont), theme.lightTitleColor, Qt::AlignCenter);
     m_phoneLabel->setObjectName(QStringLiteral("progressPhone"));
     m_phoneLabel->setParent(container);
     m_phoneLabel->setGeometry(4, 21 + 38 + 2 + 20, 96, 17);
@@ -383,9 +383,9 @@ void OVRINInviteProgressCellzqv::setModel(const OVRINInviteeListModelzqv& model)
     if (!model.name.isEmpty()) {
         const QString masked = QStringLiteral("(%1)").arg(CommonKit::ovrin_nameMarkedFormatterWith(model.name));
         platform::AttributedString title(QStringLiteral("KYC"), platform::TextAttributes()
-                                                                     .withFont(platform::Fonts::system(15, platform::FontWeight::Medium))
+                                                                     .withFont(platform::Fonts::system(invite_metrics::kInviteProgressPageKycFont, platform::FontWeight::Medium))
                                                                      .withColor(theme.titleColor));
-        title.append(masked, platform::TextAttributes().withFont(platform::Fonts::system(12)).withColor(theme.themeAuxiliaryColor));
+        title.append(masked, platform::TextAttributes().withFont(platform::Fonts::system(invite_metrics::kInviteProgressPageTextFont)).withColor(theme.themeAuxiliaryColor));
         step->titleLabel()->setAttributedText(title);
     }
 }

@@ -61,7 +61,7 @@ void invitePush(platform::ViewController::Ptr page) {
 platform::Label* inviteTab(const QString& text) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::Label* label = ovrin_createLabelWithText(OVRINInviteViewzqv::vertical(text),
-                                                       platform::Fonts::system(13, platform::FontWeight::Medium),
+                                                       platform::Fonts::system(invite_metrics::kInvitePageLabelFont, platform::FontWeight::Medium),
                                                        theme.titleColor, Qt::AlignCenter);
     label->setNumberOfLines(0);
     label->setEdgeInsets(QMarginsF(6, 6, 15, 6));
@@ -79,15 +79,15 @@ OVRINInviteItemViewzqv::OVRINInviteItemViewzqv(const QString& img, const QString
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setBackgroundColor(theme.backgroundColor);
     m_imageView = new platform::ImageView(platform::Images::named(img), this);
-    m_titleLabel = ovrin_createLabelWithText(title, platform::Fonts::system(16, platform::FontWeight::Medium),
+    m_titleLabel = ovrin_createLabelWithText(title, platform::Fonts::system(invite_metrics::kInvitePageTitleLabelFont, platform::FontWeight::Medium),
                                              theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_titleLabel->setParent(this);
     m_arrowImageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_invite_arrow")), this);
-    m_valueLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(13), theme.lightTitleColor,
+    m_valueLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInvitePageValueLabelFont), theme.lightTitleColor,
                                              Qt::AlignRight | Qt::AlignVCenter);
     m_valueLabel->setObjectName(QStringLiteral("inviteItemValue"));
     m_valueLabel->setParent(this);
-    m_tagLabel = ovrin_createLabelWithText(QStringLiteral("New"), platform::Fonts::system(11, platform::FontWeight::Semibold),
+    m_tagLabel = ovrin_createLabelWithText(QStringLiteral("New"), platform::Fonts::system(invite_metrics::kInvitePageTagLabelFont, platform::FontWeight::Semibold),
                                            theme.themeTextColor, Qt::AlignCenter);
     m_tagLabel->setObjectName(QStringLiteral("inviteNewTag"));
     m_tagLabel->setParent(this);
@@ -139,7 +139,7 @@ OVRINInviteBottomViewzqv::OVRINInviteBottomViewzqv(std::function<void()> shareBl
     m_shareButton->setObjectName(QStringLiteral("inviteShareButton"));
     m_shareButton->setTitle(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Share_Earn")));
     m_shareButton->setTitleColor(theme.themeTextColor);
-    m_shareButton->setFont(platform::Fonts::system(16, platform::FontWeight::Semibold));
+    m_shareButton->setFont(platform::Fonts::system(invite_metrics::kInvitePageShareButtonFont, platform::FontWeight::Semibold));
     m_shareButton->setGeometry(0, 0, seperator->x(), height);
     if (shareBlock)
         addEvents(m_shareButton, platform::ControlEvent::TouchUpInside,
@@ -168,11 +168,11 @@ void OVRINInviteViewzqv::ovrin_setupViews() {
     m_live = inviteHasLiveAccount();
     setBackgroundColor(palette::kDarkPage);
     platform::TextAttributes base;
-    base.font = platform::Fonts::system(24, platform::FontWeight::Heavy);
+    base.font = platform::Fonts::system(invite_metrics::kInvitePageBaseFont, platform::FontWeight::Heavy);
     base.foregroundColor = theme.themeTextColor;
     platform::TextAttributes important;
     important.foregroundColor = palette::kLime;
-    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(24, platform::FontWeight::Heavy), theme.themeTextColor, Qt::AlignCenter);
+    m_titleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInvitePageTitleLabelSize24Font, platform::FontWeight::Heavy), theme.themeTextColor, Qt::AlignCenter);
     m_titleLabel->setObjectName(QStringLiteral("inviteTitle"));
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setAttributedText(
@@ -181,7 +181,7 @@ void OVRINInviteViewzqv::ovrin_setupViews() {
     m_subtitleLabel = ovrin_createLabelWithText(
         NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Main_SubTitle1")) + QStringLiteral(", ")
             + NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Main_SubTitle2")),
-        platform::Fonts::system(15, platform::FontWeight::Medium), theme.themeTextColor, Qt::AlignCenter);
+        platform::Fonts::system(invite_metrics::kInvitePageSubtitleLabelFont, platform::FontWeight::Medium), theme.themeTextColor, Qt::AlignCenter);
     m_subtitleLabel->setNumberOfLines(0);
     m_subtitleLabel->setParent(this);
     m_cycleView = new OVRINInviteCycleViewzqv;
@@ -331,7 +331,7 @@ void OVRINInviteViewzqv::setDataModel(const std::optional<OVRINInviterDataModelz
         value->setText(OVRINQuotationUtilzqv::currencyString(model.monthCanReceiveCash) + QLatin1Char(' ')
                        + NSLocalizedString(QStringLiteral("First_Deposit_Cash")));
         value->setTextColor(palette::kFriendsCash);
-        value->setFont(platform::Fonts::system(13, platform::FontWeight::Bold));
+        value->setFont(platform::Fonts::system(invite_metrics::kInvitePageValueFont, platform::FontWeight::Bold));
     }
     m_inviteProgressView->tagLabel()->setHidden(!model.unReceive);
     if (model.bind) {
@@ -388,7 +388,7 @@ void OVRINInviteViewControllerzqv::ovrin_setupAccountViews() {
         table->setBackgroundColor(palette::kDarkPage);
         const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
         m_openLiveButton = createButtonWithText(NSLocalizedString(QStringLiteral("Please_Open_Live_First")), theme.titleColor,
-                                                platform::Fonts::system(16, platform::FontWeight::Semibold),
+                                                platform::Fonts::system(invite_metrics::kInvitePageOpenLiveButtonFont, platform::FontWeight::Semibold),
                                                 [](platform::Button*) {
                                                     OVRINTradeAccountManagerzqv::shardManager().ovrin_doOpenLiveAccount();
                                                 });

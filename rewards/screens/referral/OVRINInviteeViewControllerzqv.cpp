@@ -59,9 +59,9 @@ OVRINInviteeInputViewzqv::OVRINInviteeInputViewzqv() {
     m_inputField->setCornerRadius(3);
     m_inputField->setAttributedPlaceholder(platform::AttributedString(
         NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Bind_Fill_Code")),
-        platform::TextAttributes().withFont(platform::Fonts::system(15)).withColor(theme.lightTitleColor)));
+        platform::TextAttributes().withFont(platform::Fonts::system(invite_metrics::kInviteePageBindFillCodeFont)).withColor(theme.lightTitleColor)));
     m_inputField->setTextColor(theme.titleColor);
-    m_inputField->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("FZDHTJW--GB1-0"), 18));
+    m_inputField->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("FZDHTJW--GB1-0"), invite_metrics::kInviteePageInputFieldFont));
     m_inputField->setTextAlignment(Qt::AlignCenter);
     const int fieldLeft = (width - 24 - 193) / 2;
     m_inputField->setGeometry(fieldLeft, 20, 193, 86);
@@ -71,7 +71,7 @@ OVRINInviteeInputViewzqv::OVRINInviteeInputViewzqv() {
     m_submitButton->setObjectName(QStringLiteral("inviteeSubmit"));
     m_submitButton->setTitle(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Submit")));
     m_submitButton->setTitleColor(theme.themeTextColor);
-    m_submitButton->setFont(platform::Fonts::system(16, platform::FontWeight::Semibold));
+    m_submitButton->setFont(platform::Fonts::system(invite_metrics::kInviteePageSubmitButtonFont, platform::FontWeight::Semibold));
     inviteeFillButton(m_submitButton);
     m_submitButton->setCornerRadius(21);
     m_submitButton->setClipsToBounds(true);
@@ -82,7 +82,7 @@ OVRINInviteeInputViewzqv::OVRINInviteeInputViewzqv() {
         QStringLiteral("*%1\n*%2")
             .arg(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Fill_Tip")),
                  NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Bind_Tip"))),
-        platform::Fonts::system(13), theme.titleColor, Qt::AlignLeft);
+        platform::Fonts::system(invite_metrics::kInviteePageRuleFont), theme.titleColor, Qt::AlignLeft);
     rule->setNumberOfLines(0);
     rule->setEdgeInsets(QMarginsF(12, 12, 12, 12));
     rule->setParent(container);
@@ -119,7 +119,7 @@ constexpr double kCouponGap = 15, kCouponSide = 20, kCouponMinHeight = 181, kCou
 
 double inviteeCouponWidth() { return (qj_shorterSide() - 2 * kCouponSide - kCouponGap) / 2; }
 double inviteeConditionHeight(const OVRINCouponsModelzqv& model) {
-    return boundingRectWithfont(model.conditionDescribe, platform::Fonts::system(14), QSizeF(inviteeCouponWidth() - 28, 1e6))
+    return boundingRectWithfont(model.conditionDescribe, platform::Fonts::system(invite_metrics::kInviteePageMeasuredModelFont), QSizeF(inviteeCouponWidth() - 28, 1e6))
                .height()
            + 1;
 }
@@ -132,17 +132,17 @@ OVRINInviteeCouponsCellzqv::OVRINInviteeCouponsCellzqv(QWidget* parent) : platfo
     background->setObjectName(QStringLiteral("couponBackground"));
     background->setBackgroundColor(theme.lightBackgroundColor);
     background->setCornerRadius(6);
-    m_titleLabel = ovrin_createLabelWithText(QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), 17),
+    m_titleLabel = ovrin_createLabelWithText(QString(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), invite_metrics::kInviteePageTitleLabelFont),
                                              theme.titleColor, Qt::AlignCenter);
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setParent(this);
-    m_subtitleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14), theme.titleColor, Qt::AlignCenter);
+    m_subtitleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kInviteePageSubtitleLabelFont), theme.titleColor, Qt::AlignCenter);
     m_subtitleLabel->setNumberOfLines(0);
     m_subtitleLabel->setParent(this);
     m_button = new platform::Button(this);
     m_button->setObjectName(QStringLiteral("inviteeCouponButton"));
     m_button->setTitleColor(theme.themeTextColor);
-    m_button->setFont(platform::Fonts::system(13, platform::FontWeight::Medium));
+    m_button->setFont(platform::Fonts::system(invite_metrics::kInviteePageButtonFont, platform::FontWeight::Medium));
     inviteeFillButton(m_button);
     m_button->setCornerRadius(14);
     m_button->setClipsToBounds(true);
@@ -202,7 +202,7 @@ OVRINInviteeCouponsViewzqv::OVRINInviteeCouponsViewzqv(bool isBind, const QList<
     auto* image = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_invitee_coupon")), this);
     image->setGeometry(20, 12 + 16, 23, 16);
     platform::Label* title = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Invite_Friends_Cash_Avaliable_Coupons")),
-                                                       platform::Fonts::system(16, platform::FontWeight::Semibold),
+                                                       platform::Fonts::system(invite_metrics::kInviteePageTitleFont, platform::FontWeight::Semibold),
                                                        theme.titleColor, Qt::AlignLeft | Qt::AlignVCenter);
     title->setParent(this);
     title->setGeometry(20 + 23 + 4, 12 + 16 - 4, width - 60, 24);

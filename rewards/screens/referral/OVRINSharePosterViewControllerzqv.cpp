@@ -61,20 +61,20 @@ OVRINPosterCodeViewzqv::OVRINPosterCodeViewzqv() {
     m_codeImageView = new platform::ImageView(this);
     m_codeImageView->setObjectName(QStringLiteral("posterQrCode"));
     m_codeImageView->setBackgroundColor(theme.lightBackgroundColor);
-    m_nameLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(12), theme.titleColor, Qt::AlignLeft);
+    m_nameLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kSharePosterPageNameLabelFont), theme.titleColor, Qt::AlignLeft);
     m_nameLabel->setObjectName(QStringLiteral("posterName"));
     m_nameLabel->setParent(this);
     const QString phone = CommonKit::ovrin_phoneMarkedFormatterWith(user ? user->mobile : QString());
     const QString name = (user ? user->nickname : QString()) + QLatin1Char(' ') + phone;
     platform::AttributedString nameText(name, platform::TextAttributes()
-                                                  .withFont(platform::Fonts::system(12))
+                                                  .withFont(platform::Fonts::system(invite_metrics::kSharePosterPageTextFont))
                                                   .withColor(theme.titleColor));
     if (!phone.isEmpty())
-        ovrin_changeWithText(nameText, phone, platform::TextAttributes().withFont(platform::Fonts::system(12)).withColor(palette::kPhone));
+        ovrin_changeWithText(nameText, phone, platform::TextAttributes().withFont(platform::Fonts::system(invite_metrics::kSharePosterPageTextFont)).withColor(palette::kPhone));
     m_nameLabel->setAttributedText(nameText);
     m_titleLabel = ovrin_createLabelWithText(
         QStringLiteral("🎉") + NSLocalizedString(QStringLiteral("Poster_Share_Title")).replace(QStringLiteral("%@"), CommonKit::ovrin_appName()),
-        platform::Fonts::system(11), theme.lightTitleColor, Qt::AlignLeft | Qt::AlignTop);
+        platform::Fonts::system(invite_metrics::kSharePosterPageTitleLabelFont), theme.lightTitleColor, Qt::AlignLeft | Qt::AlignTop);
     m_titleLabel->setNumberOfLines(2);
     m_titleLabel->setParent(this);
 }
@@ -135,18 +135,18 @@ void QZRPosterView1::setupViews() {
     OVRINPosterViewzqv::setupViews();
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_mainImageView->setImage(platform::Images::named(QStringLiteral("ovrin_image_poster_1")));
-    m_label1 = ovrin_createLabelWithText(QString(), platform::Fonts::system(24, platform::FontWeight::Heavy), theme.themeTextColor,
+    m_label1 = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kSharePosterPageLabel1Font, platform::FontWeight::Heavy), theme.themeTextColor,
                                          Qt::AlignCenter);
     m_label1->setNumberOfLines(0);
     platform::TextAttributes base;
-    base.font = platform::Fonts::system(24, platform::FontWeight::Heavy);
+    base.font = platform::Fonts::system(invite_metrics::kSharePosterPageBaseFont, platform::FontWeight::Heavy);
     base.foregroundColor = theme.themeTextColor;
     m_label1->setAttributedText(toAttrMWith(NSLocalizedString(QStringLiteral("Poster_No_Fee")) + QLatin1Char(',')
                                                 + NSLocalizedString(QStringLiteral("Poster_Low_Spreads1")),
                                             base, platform::TextAttributes().withColor(palette::kGreen)));
     m_label1->setParent(this);
     m_label3 = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Poster_High_Profits")),
-                                         platform::Fonts::system(13, platform::FontWeight::Semibold), palette::kPosterSubtitle,
+                                         platform::Fonts::system(invite_metrics::kSharePosterPageLabel3Font, platform::FontWeight::Semibold), palette::kPosterSubtitle,
                                          Qt::AlignCenter);
     m_label3->setNumberOfLines(0);
     m_label3->setParent(this);
@@ -168,17 +168,17 @@ void QZRPosterView3::setupViews() {
     const QString text = amountText() + QLatin1Char('\n') + novice;
     platform::AttributedString attributed(
         text, platform::TextAttributes()
-                  .withFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("HarmonyOS_Sans_Bold"), 50))
+                  .withFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("HarmonyOS_Sans_Bold"), invite_metrics::kSharePosterPageHarmonyOSSansBoldFont))
                   .withColor(palette::kPosterAmount));
     ovrin_changeWithText(attributed, novice,
-                         platform::TextAttributes().withFont(platform::Fonts::system(22, platform::FontWeight::Bold)).withColor(theme.themeTextColor));
-    m_label = ovrin_createLabelWithText(QString(), platform::Fonts::system(22), palette::kPosterAmount, Qt::AlignCenter);
+                         platform::TextAttributes().withFont(platform::Fonts::system(invite_metrics::kSharePosterPageTextSize22Font, platform::FontWeight::Bold)).withColor(theme.themeTextColor));
+    m_label = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kSharePosterPageLabelFont), palette::kPosterAmount, Qt::AlignCenter);
     m_label->setObjectName(QStringLiteral("posterAmount"));
     m_label->setNumberOfLines(0);
     m_label->setAdjustsFontSizeToFitWidth(true);
     m_label->setAttributedText(attributed);
     m_label->setParent(this);
-    m_label1 = ovrin_createLabelWithText(QStringLiteral("Trade smarter / Grow together / Earn more"), platform::Fonts::system(13),
+    m_label1 = ovrin_createLabelWithText(QStringLiteral("Trade smarter / Grow together / Earn more"), platform::Fonts::system(invite_metrics::kSharePosterPageLabel1Size13Font),
                                          theme.themeTextColor, Qt::AlignCenter);
     m_label1->setNumberOfLines(0);
     m_label1->setParent(this);
@@ -197,16 +197,16 @@ void QZRPosterView4::setupViews() {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_mainImageView->setImage(platform::Images::named(QStringLiteral("ovrin_image_poster_4")));
     m_label1 = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Poster_New_Get")),
-                                         CommonKit::ovrin_numberFontWithFontName(QStringLiteral("HarmonyOS_Sans_Bold"), 24),
+                                         CommonKit::ovrin_numberFontWithFontName(QStringLiteral("HarmonyOS_Sans_Bold"), invite_metrics::kSharePosterPageLabel1Font),
                                          theme.themeTextColor, Qt::AlignCenter);
     m_label1->setAdjustsFontSizeToFitWidth(true);
     m_label1->setParent(this);
-    m_label3 = ovrin_createLabelWithText(amountText(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), 32),
+    m_label3 = ovrin_createLabelWithText(amountText(), CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Bold"), invite_metrics::kSharePosterPageLabel3Size32Font),
                                          palette::kLime, Qt::AlignCenter);
     m_label3->setObjectName(QStringLiteral("posterAmount"));
     m_label3->setParent(this);
     m_label4 = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Poster_Extra_Gifts")),
-                                         CommonKit::ovrin_numberFontWithFontName(QStringLiteral("HarmonyOS_Sans"), 13),
+                                         CommonKit::ovrin_numberFontWithFontName(QStringLiteral("HarmonyOS_Sans"), invite_metrics::kSharePosterPageLabel4Font),
                                          palette::kPosterGift, Qt::AlignCenter);
     m_label4->setNumberOfLines(0);
     m_label4->setParent(this);
@@ -269,7 +269,7 @@ void OVRINSharePosterViewControllerzqv::ovrin_setupPosterView() {
     }
     m_posterView->setContentSize(QSizeF(s * m_posters.size(), pageSize.height()));
     connect(m_posterView, &platform::ScrollView::contentOffsetChanged, this, [this] { updateIndex(); });
-    m_indexLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14, platform::FontWeight::Semibold),
+    m_indexLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(invite_metrics::kSharePosterPageIndexLabelFont, platform::FontWeight::Semibold),
                                              theme.themeTextColor, Qt::AlignLeft | Qt::AlignVCenter);
     m_indexLabel->setObjectName(QStringLiteral("posterIndex"));
     m_indexLabel->setParent(view());
@@ -277,7 +277,7 @@ void OVRINSharePosterViewControllerzqv::ovrin_setupPosterView() {
     m_saveButton->setObjectName(QStringLiteral("posterSaveButton"));
     m_saveButton->setTitle(NSLocalizedString(QStringLiteral("Btn_Save")));
     m_saveButton->setTitleColor(theme.titleColor);
-    m_saveButton->setFont(platform::Fonts::system(12));
+    m_saveButton->setFont(platform::Fonts::system(invite_metrics::kSharePosterPageSaveButtonFont));
     m_saveButton->setBackgroundColor(theme.backgroundColor);
     m_saveButton->setCornerRadius(2);
     m_saveButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_share_save")));

@@ -10,6 +10,7 @@
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
+#include "trade/bases/order/OrderMetrics.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
 #include "trade/core/account/OVRINTradeNetServicezqv.h"
 #include "trade/bases/numberinput/OVRINPendingDigitalEditViewzqv.h"
@@ -85,7 +86,7 @@ platform::AttributedString sentimentTitle(const QString& sideKey, const QString&
     QColor faded = OVRINThemeManagerzqv::sharedManager().themeTextColor;
     faded.setAlphaF(order_style::kSentimentAlpha);
     ovrin_changeWithText(title, line,
-                         platform::TextAttributes().withFont(platform::Fonts::system(12)).withColor(faded));
+                         platform::TextAttributes().withFont(platform::Fonts::system(trade_order_metrics::kOrderFormTextFont)).withColor(faded));
     return title;
 }
 

@@ -30,3 +30,28 @@ inline constexpr int kLockImage = 232, kLockImageSmall = 60, kLockImageSmallTop 
                      kLockButtonWidth = 250, kLockButtonHeight = 42, kLockButtonBottom = 55;
 
 } // namespace account_card_metrics
+
+// Font sizes of the folder's views.
+namespace account_card_metrics {
+// DemoAccountExpiredSheetView
+inline constexpr int kDemoAccountExpiredSheetViewTitleLabelFont = 16;
+inline constexpr int kDemoAccountExpiredSheetViewUnlockAfterDepositFont = 13;
+inline constexpr int kDemoAccountExpiredSheetViewTextFont = 16;
+// DemoAccountLockedView
+inline constexpr int kDemoAccountLockedViewTitleLabelFont = 14;
+// TradeAccountView
+inline constexpr int kTradeAccountViewNormalLabelFont = 13;
+// TradeDemoAccountCard
+inline constexpr int kTradeDemoAccountCardOpenLiveButtonFont = 14;
+inline constexpr int kTradeDemoAccountCardTitleViewFont = 11;
+inline constexpr int kTradeDemoAccountCardTotalEquityLabelFont = 30;
+inline constexpr int kTradeDemoAccountCardValueFont = 14;
+inline constexpr int kTradeDemoAccountCardProfitViewFont = 12;
+inline constexpr int kTradeDemoAccountCardLevelViewFont = 12;
+// TradeLiveAccountCard
+inline constexpr int kTradeLiveAccountCardCashBonusViewFont = 12;
+inline constexpr int kTradeLiveAccountCardCashBonusViewSize13Font = 13;
+// TradeNoneAccountCard
+inline constexpr int kTradeNoneAccountCardLiveButtonFont = 14;
+inline constexpr int kTradeNoneAccountCardDemoButtonFont = 14;
+} // namespace account_card_metrics

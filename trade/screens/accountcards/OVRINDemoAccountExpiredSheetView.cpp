@@ -59,7 +59,7 @@ void OVRINDemoAccountExpiredSheetView::setupViews() {
 
     m_titleLabel = ovrin_createLabelWithText(
         NSLocalizedString(QStringLiteral("Start_Live_On")).replace(QStringLiteral("%@"), CommonKit::ovrin_appName()),
-        platform::Fonts::bold(16), theme.titleColor, Qt::AlignHCenter);
+        platform::Fonts::bold(account_card_metrics::kDemoAccountExpiredSheetViewTitleLabelFont), theme.titleColor, Qt::AlignHCenter);
     m_titleLabel->setNumberOfLines(0);
 
     m_imageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_demo_expired")));
@@ -67,7 +67,7 @@ void OVRINDemoAccountExpiredSheetView::setupViews() {
     m_subtitleLabel = new platform::Label;
     m_subtitleLabel->setNumberOfLines(0);
     m_subtitleLabel->setAttributedText(expirySheetSpaced(NSLocalizedString(QStringLiteral("Unlock_After_Deposit")),
-                                                         platform::Fonts::system(13), theme.subTitleColor, 4));
+                                                         platform::Fonts::system(account_card_metrics::kDemoAccountExpiredSheetViewUnlockAfterDepositFont), theme.subTitleColor, 4));
 
     m_openLiveButton = blackNormalStyle(NSLocalizedString(QStringLiteral("AccountList_OpenLiveTitle")));
     m_openLiveButton->setObjectName(QStringLiteral("openLiveButton"));
@@ -81,7 +81,7 @@ void OVRINDemoAccountExpiredSheetView::setupViews() {
     m_expiredLabel->setObjectName(QStringLiteral("expiredLabel"));
     m_expiredLabel->setNumberOfLines(0);
     m_expiredLabel->setAttributedText(expirySheetSpaced(demo ? demo_expiry::expiryText(demo->expireTime, false) : QString(),
-                                                        platform::Fonts::system(16, platform::FontWeight::Semibold),
+                                                        platform::Fonts::system(account_card_metrics::kDemoAccountExpiredSheetViewTextFont, platform::FontWeight::Semibold),
                                                         theme.titleColor, 5));
     m_addTimeButton = normalStyle(NSLocalizedString(QStringLiteral("Extend_Duration")));
     m_addTimeButton->setObjectName(QStringLiteral("addTimeButton"));

@@ -46,7 +46,7 @@ void OVRINDemoAccountLockedView::setupViews(bool blurred) {
     m_imageView = new platform::ImageView(platform::Images::named(
         blurred ? QStringLiteral("ovrin_image_locked") : QStringLiteral("ovrin_image_locked_on_live")));
     m_titleLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Unlocked_After_Open_Live_Account")),
-                                             platform::Fonts::system(14), theme.titleColor, Qt::AlignHCenter);
+                                             platform::Fonts::system(account_card_metrics::kDemoAccountLockedViewTitleLabelFont), theme.titleColor, Qt::AlignHCenter);
     m_titleLabel->setObjectName(QStringLiteral("lockTitle"));
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setPreferredMaxLayoutWidth(w - 2 * kCardInset);

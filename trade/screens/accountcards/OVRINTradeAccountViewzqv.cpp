@@ -104,7 +104,7 @@ void OVRINTradeAccountViewzqv::setupView() {
         if (!m_normalLabel) {
             m_normalLabel = OVRINLabelzqv::labelWithInset(
                 QMarginsF(15, 0, 15, 0), QString(), OVRINThemeManagerzqv::sharedManager().themeTextColor,
-                CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 13), Qt::AlignLeft);
+                CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), account_card_metrics::kTradeAccountViewNormalLabelFont), Qt::AlignLeft);
             m_normalLabel->setObjectName(QStringLiteral("expiryNotice"));
             m_normalLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.accountNotice);
             m_normalLabel->setFrame(QRect(0, 0, int(qj_shorterSide()), kNoticeHeight));

@@ -67,7 +67,7 @@ void OVRINTradeDemoAccountCardzqv::onInitView() {
     ovrin_add(this, m_container);
 
     m_openLiveButton = createButtonWithText(NSLocalizedString(QStringLiteral("AccountList_OpenLiveTitle")), theme.titleColor,
-                                            platform::Fonts::system(14, platform::FontWeight::Medium),
+                                            platform::Fonts::system(account_card_metrics::kTradeDemoAccountCardOpenLiveButtonFont, platform::FontWeight::Medium),
                                             [](platform::Button*) { cardManager().ovrin_doOpenLiveAccount(); });
     m_openLiveButton->setObjectName(QStringLiteral("openLiveButton"));
     m_openLiveButton->setBackgroundColor(Qt::white);
@@ -75,7 +75,7 @@ void OVRINTradeDemoAccountCardzqv::onInitView() {
     ovrin_add(this, m_openLiveButton);
 
     m_titleView = OVRINLabelzqv::labelWithInset(QMarginsF(10, 0, 23, 0), kTradeAccountTypeDemo, theme.titleColor,
-                                                platform::Fonts::system(11, platform::FontWeight::Medium), Qt::AlignCenter);
+                                                platform::Fonts::system(account_card_metrics::kTradeDemoAccountCardTitleViewFont, platform::FontWeight::Medium), Qt::AlignCenter);
     m_titleView->setObjectName(QStringLiteral("cardTitle"));
     m_titleView->setCornerRadius(kPillRadius);
     m_titleView->setClipsToBounds(true);
@@ -97,7 +97,7 @@ void OVRINTradeDemoAccountCardzqv::onInitView() {
 
     m_totalEquityLabel = new platform::Label;
     m_totalEquityLabel->setObjectName(QStringLiteral("totalEquityLabel"));
-    m_totalEquityLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), 30));
+    m_totalEquityLabel->setFont(CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), account_card_metrics::kTradeDemoAccountCardTotalEquityLabelFont));
     m_totalEquityLabel->setTextColor(Qt::white);
     m_totalEquityLabel->setAdjustsFontSizeToFitWidth(true);
     m_totalEquityLabel->setMinimumScaleFactor(0.6);
@@ -118,12 +118,12 @@ void OVRINTradeDemoAccountCardzqv::onInitView() {
     ovrin_add(m_container, m_eyeButton);
 
     const QColor caption = OVRINThemeManagerzqv::sharedManager().trade.accountCardCaption;
-    const QFont valueFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), 14);
+    const QFont valueFont = CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Medium"), account_card_metrics::kTradeDemoAccountCardValueFont);
     m_profitView = OVRINTitleValueNewViewzqv::withDirection(1, NSLocalizedString(QStringLiteral("Capital_TotalProfit")),
-                                                            platform::Fonts::system(12), caption, Qt::AlignHCenter,
+                                                            platform::Fonts::system(account_card_metrics::kTradeDemoAccountCardProfitViewFont), caption, Qt::AlignHCenter,
                                                             QString(), valueFont, theme.themeTextColor, Qt::AlignHCenter);
     m_levelView = OVRINTitleValueNewViewzqv::withDirection(1, NSLocalizedString(QStringLiteral("Capital_MarginLevel")),
-                                                           platform::Fonts::system(12), caption, Qt::AlignHCenter,
+                                                           platform::Fonts::system(account_card_metrics::kTradeDemoAccountCardLevelViewFont), caption, Qt::AlignHCenter,
                                                            QString(), valueFont, theme.themeTextColor, Qt::AlignHCenter);
     m_profitView->setObjectName(QStringLiteral("profitView"));
     m_levelView->setObjectName(QStringLiteral("levelView"));

@@ -42,9 +42,9 @@ void OVRINTradeLiveAccountCardzqv::onInitView() {
     const QColor caption = OVRINThemeManagerzqv::sharedManager().trade.accountCardCaption;
     m_cashBonusView = OVRINTitleValueImageViewzqv::withDirection(
         1, QStringLiteral("%1%2").arg(NSLocalizedString(QStringLiteral("Ranking_Bonus")), QStringLiteral(" ")),
-        platform::Fonts::system(12), caption, Qt::AlignRight,
+        platform::Fonts::system(account_card_metrics::kTradeLiveAccountCardCashBonusViewFont), caption, Qt::AlignRight,
         eyeButton()->isSelected() ? kMaskedAmount : kNoCashBonus,
-        CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), 13), theme.themeTextColor, Qt::AlignRight);
+        CommonKit::ovrin_numberFontWithFontName(QStringLiteral("Roboto-Regular"), account_card_metrics::kTradeLiveAccountCardCashBonusViewSize13Font), theme.themeTextColor, Qt::AlignRight);
     m_cashBonusView->setObjectName(QStringLiteral("cashBonusView"));
     QPointer<OVRINTradeLiveAccountCardzqv> self(this);
     const auto showRules = [self] {

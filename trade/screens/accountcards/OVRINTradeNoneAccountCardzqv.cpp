@@ -23,7 +23,7 @@ void OVRINTradeNoneAccountCardzqv::onInitView() {
     QPointer<OVRINTradeNoneAccountCardzqv> self(this);
     m_imageView = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_account_none")));
     m_liveButton = createButtonWithText(NSLocalizedString(QStringLiteral("AccountList_OpenLiveTitle")), theme.titleColor,
-                                        platform::Fonts::system(14, platform::FontWeight::Medium),
+                                        platform::Fonts::system(account_card_metrics::kTradeNoneAccountCardLiveButtonFont, platform::FontWeight::Medium),
                                         [self](platform::Button*) {
                                             if (self && self->m_onLiveTapBlock)
                                                 self->m_onLiveTapBlock();
@@ -32,7 +32,7 @@ void OVRINTradeNoneAccountCardzqv::onInitView() {
     m_liveButton->setBackgroundColor(theme.backgroundColor);
     setCorner(m_liveButton, kWideButtonRadius);
     m_demoButton = createButtonWithText(NSLocalizedString(QStringLiteral("AccountList_OpenDemoTitle")), Qt::white,
-                                        platform::Fonts::system(14, platform::FontWeight::Semibold),
+                                        platform::Fonts::system(account_card_metrics::kTradeNoneAccountCardDemoButtonFont, platform::FontWeight::Semibold),
                                         [self](platform::Button*) {
                                             if (self && self->m_onDemoTapBlock)
                                                 self->m_onDemoTapBlock();

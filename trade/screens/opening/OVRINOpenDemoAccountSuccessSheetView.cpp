@@ -44,7 +44,7 @@ void OVRINOpenDemoAccountSuccessSheetView::setupViews() {
     });
 
     m_titleLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Open_DemoOpened_Title")),
-                                             platform::Fonts::system(16, platform::FontWeight::Semibold), theme.titleColor,
+                                             platform::Fonts::system(opening_metrics::kOpenDemoAccountSuccessSheetViewTitleLabelFont, platform::FontWeight::Semibold), theme.titleColor,
                                              Qt::AlignLeft);
     m_titleLabel->setNumberOfLines(0);
 
@@ -52,7 +52,7 @@ void OVRINOpenDemoAccountSuccessSheetView::setupViews() {
     m_openLiveButton->setObjectName(QStringLiteral("openLiveButton"));
     m_openLiveButton->setTitle(NSLocalizedString(QStringLiteral("AccountList_OpenLiveTitle")));
     m_openLiveButton->setTitleColor(Qt::white);
-    m_openLiveButton->setFont(platform::Fonts::system(16, platform::FontWeight::Medium));
+    m_openLiveButton->setFont(platform::Fonts::system(opening_metrics::kOpenDemoAccountSuccessSheetViewOpenLiveButtonFont, platform::FontWeight::Medium));
     m_openLiveButton->setBackgroundImage(platform::Images::named(QStringLiteral("ovrin_image_demo_button_bg")));
     addEvents(m_openLiveButton, platform::ControlEvent::TouchUpInside, [self](platform::Button*) {
         if (self)
@@ -63,7 +63,7 @@ void OVRINOpenDemoAccountSuccessSheetView::setupViews() {
     m_subtitleLabel = new OVRINLabelzqv;
     m_subtitleLabel->setU_edgeInset(QMarginsF(kDemoNoteInsetH, kDemoNoteInsetV, kDemoNoteInsetH, kDemoNoteInsetV));
     m_subtitleLabel->setText(NSLocalizedString(QStringLiteral("Open_DemoOpened_SubTitle")));
-    m_subtitleLabel->setFont(platform::Fonts::system(13));
+    m_subtitleLabel->setFont(platform::Fonts::system(opening_metrics::kOpenDemoAccountSuccessSheetViewSubtitleLabelFont));
     m_subtitleLabel->setTextColor(theme.subTitleColor);
     m_subtitleLabel->setNumberOfLines(0);
     m_subtitleLabel->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().trade.demoNote);

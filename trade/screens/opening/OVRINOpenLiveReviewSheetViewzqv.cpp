@@ -41,11 +41,11 @@ void OVRINOpenLiveReviewSheetViewzqv::setupViews() {
     m_titleLabel = ovrin_createLabelWithText(QStringLiteral("%1%2%3").arg(NSLocalizedString(QStringLiteral("Open_Review_Title")),
                                                                          QStringLiteral("\n"),
                                                                          NSLocalizedString(QStringLiteral("Open_Review_SubTitle"))),
-                                             platform::Fonts::system(16, platform::FontWeight::Semibold), theme.titleColor,
+                                             platform::Fonts::system(opening_metrics::kOpenLiveReviewSheetViewTitleLabelFont, platform::FontWeight::Semibold), theme.titleColor,
                                              Qt::AlignLeft);
     m_titleLabel->setNumberOfLines(0);
     m_contentLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Open_Review_Message")),
-                                               platform::Fonts::system(13), theme.subTitleColor, Qt::AlignLeft);
+                                               platform::Fonts::system(opening_metrics::kOpenLiveReviewSheetViewContentLabelFont), theme.subTitleColor, Qt::AlignLeft);
     m_contentLabel->setNumberOfLines(0);
     m_confirmButton = blackNormalStyle(NSLocalizedString(QStringLiteral("Btn_Confirm")));
     m_confirmButton->setObjectName(QStringLiteral("confirmButton"));

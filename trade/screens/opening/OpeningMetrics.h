@@ -70,3 +70,14 @@ namespace opening_metrics {
 inline constexpr int kFlowProgressTop = 10, kFlowStepGap = 24;
 
 } // namespace opening_metrics
+
+// Font sizes of the folder's views.
+namespace opening_metrics {
+// OpenDemoAccountSuccessSheetView
+inline constexpr int kOpenDemoAccountSuccessSheetViewTitleLabelFont = 16;
+inline constexpr int kOpenDemoAccountSuccessSheetViewOpenLiveButtonFont = 16;
+inline constexpr int kOpenDemoAccountSuccessSheetViewSubtitleLabelFont = 13;
+// OpenLiveReviewSheetView
+inline constexpr int kOpenLiveReviewSheetViewTitleLabelFont = 16;
+inline constexpr int kOpenLiveReviewSheetViewContentLabelFont = 13;
+} // namespace opening_metrics

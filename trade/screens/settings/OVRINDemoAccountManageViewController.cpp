@@ -197,7 +197,7 @@ void OVRINDemoAccountManageViewController::setupHeader() {
                                 platform::Fonts::system(kDemoExpiryFont, platform::FontWeight::Semibold), 4);
     auto* rule2 = demoRuleLabel(
         NSLocalizedString(QStringLiteral("Complte_Information_To_Adjust_Assets")).replace(QStringLiteral("%@"), kDemoRuleFunds),
-        platform::Fonts::system(13), 3);
+        platform::Fonts::system(settings_metrics::kDemoAccountManagePageRule2Font), 3);
     rule1->setPreferredMaxLayoutWidth(cardWidth);
     rule2->setPreferredMaxLayoutWidth(cardWidth);
 

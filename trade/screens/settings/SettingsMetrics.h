@@ -54,3 +54,9 @@ inline constexpr int kResetWidth = 315, kResetRadius = 3, kResetTitleTop = 24, k
                      kResetCancelBottom = 28, kResetTitleFont = 18, kResetTextFont = 14, kResetCancelFont = 16;
 
 } // namespace settings_metrics
+
+// Font sizes of the folder's views.
+namespace settings_metrics {
+// DemoAccountManagePage
+inline constexpr int kDemoAccountManagePageRule2Font = 13;
+} // namespace settings_metrics

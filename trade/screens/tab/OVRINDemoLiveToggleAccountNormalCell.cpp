@@ -22,11 +22,11 @@ void OVRINDemoLiveToggleAccountNormalCell::ovrin_onInitViews() {
     m_container->setCornerRadius(kRowRadius);
     ovrin_add(this, m_container);
     m_titleLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Opem_Account_LiveTitle")),
-                                             platform::Fonts::system(16, platform::FontWeight::Semibold), theme.titleColor,
+                                             platform::Fonts::system(trade_tab_metrics::kDemoLiveToggleAccountNormalCellTitleLabelFont, platform::FontWeight::Semibold), theme.titleColor,
                                              Qt::AlignLeft);
     m_button = blackNormalStyle(NSLocalizedString(QStringLiteral("Capital_Deposit")));
     m_button->setObjectName(QStringLiteral("rowButton"));
-    m_subtitleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(14), theme.subTitleColor, Qt::AlignRight);
+    m_subtitleLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(trade_tab_metrics::kDemoLiveToggleAccountNormalCellSubtitleLabelFont), theme.subTitleColor, Qt::AlignRight);
     m_subtitleLabel->setHidden(true);
     ovrin_add(m_container, m_titleLabel);
     ovrin_add(m_container, m_button);

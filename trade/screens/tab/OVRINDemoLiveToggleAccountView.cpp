@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kHairSection = 0.01;
 
-QFont toggleNoteFont() { return platform::Fonts::system(13); }
+QFont toggleNoteFont() { return platform::Fonts::system(trade_tab_metrics::kDemoLiveToggleAccountViewToggleNoteFont); }
 
 OVRINTradeAccountManagerzqv& toggleManager() { return OVRINTradeAccountManagerzqv::shardManager(); }
 

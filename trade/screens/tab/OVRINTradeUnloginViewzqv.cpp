@@ -48,7 +48,7 @@ void OVRINTradeUnloginViewzqv::ovrin_setupViews() {
     ovrin_add(this, m_container);
 
     m_descriptionLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Trade_Unlogin_Description_New")),
-                                                   platform::Fonts::bold(23), theme.titleColor, Qt::AlignLeft);
+                                                   platform::Fonts::bold(trade_tab_metrics::kTradeUnloginViewDescriptionLabelFont), theme.titleColor, Qt::AlignLeft);
     m_descriptionLabel->setNumberOfLines(0);
     m_descriptionLabel->setPreferredMaxLayoutWidth(w - 2 * kUnloginPadding);
 
@@ -56,7 +56,7 @@ void OVRINTradeUnloginViewzqv::ovrin_setupViews() {
     m_firstButton = blackNormalStyle(NSLocalizedString(signedIn ? QStringLiteral("AccountList_OpenLiveTitle")
                                                                 : QStringLiteral("Login_Now")));
     m_firstButton->setObjectName(QStringLiteral("firstButton"));
-    const QFont buttonFont = platform::Fonts::system(16, platform::FontWeight::Medium);
+    const QFont buttonFont = platform::Fonts::system(trade_tab_metrics::kTradeUnloginViewButtonFont, platform::FontWeight::Medium);
     m_secondButton = createButtonWithText(NSLocalizedString(signedIn ? QStringLiteral("AccountList_OpenDemoTitle")
                                                                      : QStringLiteral("To_Register")),
                                           theme.titleColor, buttonFont);

@@ -29,3 +29,15 @@ inline constexpr int kUnloginImageHeight = 270, kPanelOverlap = 32, kPanelBottom
                      kUnloginButtonHeight = 46, kUnloginBottomInset = 49, kNeedHelpBottom = 84;
 
 } // namespace trade_tab_metrics
+
+// Font sizes of the folder's views.
+namespace trade_tab_metrics {
+// DemoLiveToggleAccountNormalCell
+inline constexpr int kDemoLiveToggleAccountNormalCellTitleLabelFont = 16;
+inline constexpr int kDemoLiveToggleAccountNormalCellSubtitleLabelFont = 14;
+// DemoLiveToggleAccountView
+inline constexpr int kDemoLiveToggleAccountViewToggleNoteFont = 13;
+// TradeUnloginView
+inline constexpr int kTradeUnloginViewDescriptionLabelFont = 23;
+inline constexpr int kTradeUnloginViewButtonFont = 16;
+} // namespace trade_tab_metrics

@@ -12,6 +12,7 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/state/UIView+Hud.h"
 #include "user/screens/contact/AccountDisplay.h"
+#include "user/screens/contact/ContactMetrics.h"
 #include "user/screens/input/UserInputMetrics.h"
 #include "user/screens/input/VerificationCodeBoxes.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
@@ -67,16 +68,16 @@ void OVRINCommonCodeControllerzqv::buildHeader() {
 
     m_destLabel = ovrin_createLabelWithText(
         QString(NSLocalizedString(QStringLiteral("Setting_Write_Off_Code_Send_To"))).replace(QStringLiteral("%@"), account_display::shownOwnCodeDest()),
-        platform::Fonts::system(16, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
+        platform::Fonts::system(user_contact_metrics::kCommonCodeControllerDestLabelFont, platform::FontWeight::Medium), theme.titleColor, Qt::AlignLeft);
     m_destLabel->setObjectName(QStringLiteral("codeDestLabel"));
     m_destLabel->setNumberOfLines(0);
     platform::Label* tip = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Setting_Write_Off_Code_Tip")),
-                                                     platform::Fonts::system(13), theme.lightTitleColor, Qt::AlignLeft);
+                                                     platform::Fonts::system(user_contact_metrics::kCommonCodeControllerTipFont), theme.lightTitleColor, Qt::AlignLeft);
     tip->setNumberOfLines(0);
     m_boxes = new VerificationCodeBoxes(user_input_metrics::kCodeLength);
     m_boxes->setChangedBlock(platform::guarded(this, [this](const QString&, bool complete) { m_submit->setEnabled(complete); }));
 
-    m_resend = createButtonWithText(QString(), theme.themeMainColor, platform::Fonts::system(14),
+    m_resend = createButtonWithText(QString(), theme.themeMainColor, platform::Fonts::system(user_contact_metrics::kCommonCodeControllerResendFont),
                                     platform::guarded(this, [this](platform::Button*) { resend(); }));
     m_resend->setObjectName(QStringLiteral("resendCodeButton"));
     m_resend->setTitleColor(theme.lightTitleColor, platform::ControlState::Disabled);

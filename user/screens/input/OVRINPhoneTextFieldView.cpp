@@ -24,7 +24,7 @@ void OVRINPhoneTextFieldView::setLeftView() {
     m_regionButton = new platform::Button;
     m_regionButton->setObjectName(QStringLiteral("regionButton"));
     m_regionButton->setFrame(QRect(0, 0, kRegionButtonWidth, kFieldHeight));
-    m_regionButton->setFont(platform::Fonts::system(16));
+    m_regionButton->setFont(platform::Fonts::system(user_input_metrics::kPhoneTextFieldViewRegionButtonFont));
     m_regionButton->setTitleColor(theme.titleColor);
     m_regionButton->setImage(platform::Images::named(QStringLiteral("ovrin_image_login_arrow_down")));
     m_regionButton->setImagePosition(platform::Button::ImagePosition::Right, 4);

@@ -37,7 +37,7 @@ void OVRINSmsCodeTextFieldView::setRightView() {
     m_sendButton = new platform::Button;
     m_sendButton->setObjectName(QStringLiteral("sendCodeButton"));
     m_sendButton->setFrame(QRect(0, 0, kSendButtonWidth, kFieldHeight));
-    m_sendButton->setFont(platform::Fonts::system(14, platform::FontWeight::Medium));
+    m_sendButton->setFont(platform::Fonts::system(user_input_metrics::kSmsCodeTextFieldViewSendButtonFont, platform::FontWeight::Medium));
     m_sendButton->setTitleColor(theme.themeMainColor, platform::ControlState::Normal);
     m_sendButton->setTitleColor(theme.lightTitleColor, platform::ControlState::Disabled);
     ovrin_makeLayouts(m_sendButton, [](platform::ConstraintMaker& make) {

@@ -14,3 +14,13 @@ constexpr int kCodeBoxGap = 16;
 constexpr int kCountdownSeconds = 60;   // between two codes
 constexpr std::chrono::milliseconds kCountdownStep{1000};
 } // namespace user_input_metrics
+
+// Font sizes of the folder's views.
+namespace user_input_metrics {
+// PhoneTextFieldView
+inline constexpr int kPhoneTextFieldViewRegionButtonFont = 16;
+// SmsCodeTextFieldView
+inline constexpr int kSmsCodeTextFieldViewSendButtonFont = 14;
+// VerificationCodeBoxes
+inline constexpr int kVerificationCodeBoxesBoxFont = 24;
+} // namespace user_input_metrics

@@ -30,7 +30,7 @@ VerificationCodeBoxes::VerificationCodeBoxes(int length, QWidget* parent) : View
             m_changedBlock(digits, isComplete());
     })));
     for (int i = 0; i < m_length; ++i) {
-        platform::Label* box = ovrin_createLabelWithText(QString(), platform::Fonts::system(24, platform::FontWeight::Semibold),
+        platform::Label* box = ovrin_createLabelWithText(QString(), platform::Fonts::system(user_input_metrics::kVerificationCodeBoxesBoxFont, platform::FontWeight::Semibold),
                                                          theme.titleColor, theme.lightBackgroundColor, Qt::AlignCenter);
         box->setParent(this);
         box->setCornerRadius(6);

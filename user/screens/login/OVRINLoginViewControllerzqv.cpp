@@ -75,7 +75,7 @@ void OVRINLoginViewControllerzqv::viewDidLoad() {
 void OVRINLoginViewControllerzqv::buildLinks() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     auto* row = new platform::View;
-    const QFont font = platform::Fonts::system(14);
+    const QFont font = platform::Fonts::system(user_form_metrics::kLoginPageFont);
     m_modeButton = createButtonWithText(QString(), theme.titleColor, font,
                                         platform::guarded(this, [this](platform::Button*) { setUsesCode(!m_usesCode); }));
     m_modeButton->setObjectName(QStringLiteral("loginModeButton"));
@@ -97,7 +97,7 @@ void OVRINLoginViewControllerzqv::buildLinks() {
 void OVRINLoginViewControllerzqv::buildSocialRow() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     platform::Label* tip = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Login_Third_Tip")),
-                                                     platform::Fonts::system(13), theme.lightTitleColor, Qt::AlignCenter);
+                                                     platform::Fonts::system(user_form_metrics::kLoginPageTipFont), theme.lightTitleColor, Qt::AlignCenter);
     addRow(tip, 20, 40);
     auto* row = new platform::View;
     const int count = int(std::size(kLoginSocialEntries));

@@ -16,3 +16,14 @@ constexpr int kLinkHeight = 24;
 constexpr int kSocialButton = 48;  // the round buttons of outside accounts
 constexpr int kSocialGap = 28;
 } // namespace user_form_metrics
+
+// Font sizes of the folder's views.
+namespace user_form_metrics {
+// LoginPage
+inline constexpr int kLoginPageFont = 14;
+inline constexpr int kLoginPageTipFont = 13;
+// UserFormPage
+inline constexpr int kUserFormPageHeadingFont = 26;
+inline constexpr int kUserFormPageLabelFont = 13;
+inline constexpr int kUserFormPageTabFont = 16;
+} // namespace user_form_metrics

@@ -47,7 +47,7 @@ void UserFormPage::viewDidLoad() {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     m_content = view();
     m_content->setBackgroundColor(theme.backgroundColor);
-    m_heading = ovrin_createLabelWithText(QString(), platform::Fonts::system(26, platform::FontWeight::Semibold),
+    m_heading = ovrin_createLabelWithText(QString(), platform::Fonts::system(user_form_metrics::kUserFormPageHeadingFont, platform::FontWeight::Semibold),
                                           theme.titleColor, Qt::AlignLeft);
     m_heading->setObjectName(QStringLiteral("formHeading"));
     m_heading->setNumberOfLines(0);
@@ -88,7 +88,7 @@ void UserFormPage::addRow(QWidget* row, int height, int spacing) {
 platform::Label* UserFormPage::addTextRow(const QString& text, int spacing) {
     const auto& theme = OVRINThemeManagerzqv::sharedManager();
     platform::Label* label =
-        ovrin_createLabelWithText(text, platform::Fonts::system(13), theme.lightTitleColor, Qt::AlignLeft);
+        ovrin_createLabelWithText(text, platform::Fonts::system(user_form_metrics::kUserFormPageLabelFont), theme.lightTitleColor, Qt::AlignLeft);
     label->setNumberOfLines(0);
     addRow(label, 0, spacing);
     return label;
@@ -103,7 +103,7 @@ void UserFormPage::buildKindTabs(const QList<AccountKind>& kinds) {
     auto* bar = new platform::View;
     auto makeTab = [&](AccountKind kind, const QString& key, int index) {
         auto* tab = createButtonWithText(NSLocalizedString(key), theme.lightTitleColor,
-                                         platform::Fonts::system(16, platform::FontWeight::Medium));
+                                         platform::Fonts::system(user_form_metrics::kUserFormPageTabFont, platform::FontWeight::Medium));
         tab->setObjectName(kind == AccountKind::Phone ? QStringLiteral("phoneTab") : QStringLiteral("emailTab"));
         tab->setTitleColor(theme.titleColor, platform::ControlState::Selected);
         tab->setContentHorizontalAlignment(Qt::AlignLeft);

@@ -42,3 +42,9 @@ inline constexpr int kBannerSideShrink = 18;
 inline constexpr int kDot = 8, kDotRight = 10;
 
 } // namespace me_metrics
+
+// Font sizes of the folder's views.
+namespace me_metrics {
+// MineUnloginView
+inline constexpr int kMineUnloginViewRegisterButtonFont = 16;
+} // namespace me_metrics

@@ -135,7 +135,7 @@ void OVRINMineUnloginViewzqv::ovrin_setupViews() {
               [](platform::Button*) { openMeRoute(QStringLiteral("/app/login")); });
     m_registerButton =
         createButtonWithText(NSLocalizedString(QStringLiteral("To_Register")), theme.titleColor,
-                             platform::Fonts::system(16, platform::FontWeight::Medium),
+                             platform::Fonts::system(me_metrics::kMineUnloginViewRegisterButtonFont, platform::FontWeight::Medium),
                              [](platform::Button*) { openMeRoute(QStringLiteral("/app/login/register")); });
     m_registerButton->setObjectName(QStringLiteral("registerButton"));
     m_registerButton->setBackgroundColor(Qt::transparent);

@@ -1,0 +1,30 @@
+#pragma once
+
+// Sizes of the views in this folder. Colours come from OVRINThemeManagerzqv.
+
+// Font sizes of the folder's views.
+namespace funding_fundrecords_metrics {
+// DrawAuditResultPage
+inline constexpr int kDrawAuditResultPageNameFont = 13;
+inline constexpr int kDrawAuditResultPageShownFont = 13;
+inline constexpr int kDrawAuditResultPageLabelFont = 16;
+// RechargeHistoryCell
+inline constexpr int kRechargeHistoryCellNameLabelFont = 16;
+inline constexpr int kRechargeHistoryCellTitleFont = 13;
+inline constexpr int kRechargeHistoryCellValueFont = 13;
+inline constexpr int kRechargeHistoryCellStatusLabelFont = 13;
+inline constexpr int kRechargeHistoryCellUndoFont = 13;
+// RemitStepCell
+inline constexpr int kRemitStepCellNameLabelFont = 16;
+inline constexpr int kRemitStepCellInfoLabelFont = 11;
+inline constexpr int kRemitStepCellFont = 16;
+// VashelAuditResultPage
+inline constexpr int kVashelAuditResultPageNameFont = 13;
+inline constexpr int kVashelAuditResultPageShownFont = 14;
+inline constexpr int kVashelAuditResultPageLabelFont = 18;
+// VashelRecordListPage
+inline constexpr int kVashelRecordListPageTitleFont = 14;
+inline constexpr int kVashelRecordListPageValueFont = 14;
+inline constexpr int kVashelRecordListPageCheckButtonFont = 16;
+inline constexpr int kVashelRecordListPageStatusLableFont = 15;
+} // namespace funding_fundrecords_metrics
