@@ -118,7 +118,7 @@ void OVRINDrawAuthInfoViewControllerzqv::ovrin_setupViews() {
     m_modifyButton->setObjectName(QStringLiteral("modifyButton"));
     m_modifyButton->setImage(platform::Images::named(QStringLiteral("draw_edit_icon1")));
     m_modifyButton->setImagePosition(platform::Button::ImagePosition::Left, kEpayModifyImageGap);
-    m_modifyButton->setBorderColor(QColor(0xD3, 0xD3, 0xD3));
+    m_modifyButton->setBorderColor(theme.funding.zotaModifyBorder);
     m_modifyButton->setBorderWidth(0.5);
     m_modifyButton->setCornerRadius(kEpayModifyHeight / 2.0);
     addEvents(m_modifyButton, platform::ControlEvent::TouchUpInside,

@@ -14,6 +14,10 @@ inline constexpr int kRechargeHistoryCellTitleFont = 13;
 inline constexpr int kRechargeHistoryCellValueFont = 13;
 inline constexpr int kRechargeHistoryCellStatusLabelFont = 13;
 inline constexpr int kRechargeHistoryCellUndoFont = 13;
+// DrawAuditResult's returned-withdrawal remark
+inline constexpr int kDrawAuditResultRemarkFont = 11;
+// FundingRecordLists' empty text
+inline constexpr int kFundingRecordListsEmptyFont = 14;
 // RemitStepCell
 inline constexpr int kRemitStepCellNameLabelFont = 16;
 inline constexpr int kRemitStepCellInfoLabelFont = 11;

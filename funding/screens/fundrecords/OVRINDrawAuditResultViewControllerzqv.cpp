@@ -194,7 +194,7 @@ platform::TableViewCell* OVRINDrawAuditResultViewControllerzqv::infoCell(platfor
             color = QColor(Qt::red);
         } else if (code == 8) {
             // What a return means, then the reason it was returned on a red line of its own.
-            const QFont small = platform::Fonts::system(11);
+            const QFont small = platform::Fonts::system(funding_fundrecords_metrics::kDrawAuditResultRemarkFont);
             platform::AttributedString styled(auditText("WithDraw_Failed_Refunded_Remark"),
                                               platform::TextAttributes().withFont(small).withColor(theme.subTitleColor));
             if (!r.failReason.isEmpty())

@@ -1,5 +1,7 @@
 #include "funding/screens/fundrecords/OVRINFundingRecordListszqv.h"
 
+#include "funding/screens/fundrecords/FundRecordsMetrics.h"
+
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
 #include "config/OVRINBundleExzqv.h"
@@ -37,7 +39,7 @@ OVRINPageLoadConfigzqv::Ptr recordsEmptyConfig() {
     config->titleAttr = platform::AttributedString(
         NSLocalizedString(QStringLiteral("Recharge_History_EmptyMsg")),
         platform::TextAttributes()
-            .withFont(platform::Fonts::system(14))
+            .withFont(platform::Fonts::system(funding_fundrecords_metrics::kFundingRecordListsEmptyFont))
             .withColor(OVRINThemeManagerzqv::sharedManager().subTitleColor));
     config->buttonTitle.clear();
     return config;
