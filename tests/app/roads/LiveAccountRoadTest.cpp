@@ -133,24 +133,6 @@ void backOnTheTradeTabInReview(RoadApp& app) {
     app.screenshot(QStringLiteral("road-live-in-review.png"));
 }
 
-// The reviewer approves the submitted identity.
-void approveTheIdentity(const RoadSandbox& sandbox, const QString& userId) {
-    ASSERT_FALSE(sandbox
-                     .control("POST", QStringLiteral("trade/identity"),
-                              {{QStringLiteral("userId"), userId},
-                               {QStringLiteral("status"), QStringLiteral("PENDING_REVIEW")},
-                               {QStringLiteral("name"), QStringLiteral("Ada Road")},
-                               {QStringLiteral("documentType"), QStringLiteral("PASSPORT")},
-                               {QStringLiteral("documentNo"), QStringLiteral("RD") + userId}})
-                     .isUndefined());
-    const QJsonObject decided = sandbox
-                                    .control("POST", QStringLiteral("identity/review"),
-                                             {{QStringLiteral("userId"), userId},
-                                              {QStringLiteral("result"), QStringLiteral("APPROVED")}})
-                                    .toObject();
-    ASSERT_EQ(decided.value(QStringLiteral("status")).toString(), QStringLiteral("APPROVED"));
-}
-
 // The Trade tab shows the live account's page, not the signed-out one: the equity the back
 // end holds for the live account (the identity's cash bonus).
 void tradeTabShowsTheLiveAccount(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
@@ -185,7 +167,7 @@ ROAD_LAUNCH(LiveAccountRoad_firstLaunch) {
         return;
 
     // The approval reaches the Trade tab with no tap.
-    approveTheIdentity(sandbox, userId);
+    roads::approveTheIdentity(sandbox, userId);
     if (::testing::Test::HasFatalFailure())
         return;
     tradeTabShowsTheLiveAccount(app, sandbox, userId);
