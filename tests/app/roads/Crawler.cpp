@@ -1,6 +1,7 @@
 #include "tests/app/roads/Crawler.h"
 
 #include "app/shell/OVRINRootViewControllerzqv.h"
+#include "home/screens/rows/HomeTickerView.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/core/Log.h"
 #include "platform/network/HttpClient.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/overlay/NotificationBanner.h"
 #include "platform/ui/overlay/OverlayLayer.h"
 #include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Control.h"
 #include "platform/ui/view/MarqueeLabel.h"
@@ -324,7 +326,8 @@ CrawlRecord CrawlRecord::fromJson(const QJsonObject& o) {
 }
 
 QString Crawler::stableName(const QString& text) {
-    static const QRegularExpression time(QStringLiteral(R"(\b\d{1,2}:\d{2}(?::\d{2})?\b)"));
+    // Two-digit hours, as the app writes its times: a leverage (1:50) stays as it is.
+    static const QRegularExpression time(QStringLiteral(R"(\b\d{2}:\d{2}(?::\d{2})?\b)"));
     static const QRegularExpression date(QStringLiteral(R"(\b\d{4}[-/.]\d{1,2}[-/.]\d{1,2}\b)"));
     QString stable = text;
     stable.replace(date, QStringLiteral("yyyy-mm-dd"));
@@ -401,6 +404,8 @@ void Crawler::holdStill() const {
     }
     for (auto* marquee : m_app.window()->findChildren<platform::MarqueeLabel*>())
         marquee->setStep(std::chrono::hours(24));
+    for (auto* ticker : m_app.window()->findChildren<HomeTickerView*>())
+        ticker->setInterval(std::chrono::hours(24));
 }
 
 void Crawler::waitUntilStill() const {
@@ -512,6 +517,11 @@ Crawler::Reach Crawler::reach(const Path& path) {
     return m_app.pageOnTopName() == path.screen ? Reach::Reached : Reach::Other;
 }
 
+QString Crawler::nameOf(QWidget* widget, const QString& kind) {
+    const QString text = stableName(textOfControl(widget));
+    return text.isEmpty() ? QStringLiteral("%1 (%2)").arg(kind, classOf(widget)) : QStringLiteral("%1 \"%2\"").arg(kind, text);
+}
+
 bool Crawler::underTheFinger(const QWidget* widget) const {
     // The control itself, or what it holds, lies at its centre: not a page or list it lies in
     // (a row clipped out of its list, a page of a pager out of sight).
@@ -536,10 +546,7 @@ QList<Crawler::Found> Crawler::controlsOnScreen() const {
             if (rows[qMakePair(listOf(w), classOf(w))]++ >= kRowsPerList)
                 continue;
         }
-        const QString text = stableName(textOfControl(w));
-        QString name = text.isEmpty() ? QStringLiteral("%1 (%2)").arg(kind, classOf(w))
-                                      : QStringLiteral("%1 \"%2\"").arg(kind, text);
-        found.append(Found{w, name, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+        found.append(Found{w, nameOf(w, kind), QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
     }
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
@@ -610,11 +617,12 @@ Crawler::Step Crawler::crawlScreen() {
         state.retried = -1;
         state.listed = true;
         save();
-        // The screen as the crawl found it, beside the report.
-        m_app.screenshot(QStringLiteral("crawl-%1-%2-%3.png")
-                             .arg(qEnvironmentVariable("OVRIN_CRAWL_MODE"))
-                             .arg(state.visited.size(), 2, 10, QLatin1Char('0'))
-                             .arg(state.screen));
+        // The screen as the crawl found it, beside the report (a picture that cannot be
+        // written takes nothing from the crawl).
+        (void)platform::ScreenRender::savePng(m_app.window(), testing_support::renderPath(QStringLiteral("crawl-%1-%2-%3.png")
+                                                                                      .arg(qEnvironmentVariable("OVRIN_CRAWL_MODE"))
+                                                                                      .arg(state.visited.size(), 2, 10, QLatin1Char('0'))
+                                                                                      .arg(state.screen)));
     }
     bool there = false;
     while (state.next < state.controls.size()) {
@@ -673,8 +681,13 @@ CrawlRecord Crawler::tapAndObserve(QWidget* widget, const QString& screen, const
                 line[x] |= other[x];
         }
     }
+    // A list that reloaded meanwhile shows other rows in the same cells: the control again by
+    // its name.
+    QPointer<QWidget> again = control;
+    if (!again || nameOf(again, kindOf(again)) != name)
+        again = findAgain(name, again ? QRect(again->mapTo(window, QPoint(0, 0)), again->size()) : QRect());
     const QImage before = m_app.picture();
-    if (!control || !underTheFinger(control))
+    if (!again || !underTheFinger(again))
         return CrawlRecord{screen, name, QStringLiteral("gone"), QStringLiteral("no longer on the page")};
 
     platform::ViewController* topBefore = m_app.pageOnTop();
@@ -687,10 +700,10 @@ CrawlRecord Crawler::tapAndObserve(QWidget* widget, const QString& screen, const
     platform::Log::setSink(&collectCrawlWarning);
 
     // A selected control (the segment or tab in sight) tapped again keeps what it shows.
-    const auto* asControl = qobject_cast<const platform::Control*>(control);
+    const auto* asControl = qobject_cast<const platform::Control*>(again);
     const bool selected = asControl && asControl->isSelected();
 
-    m_app.tap(control);
+    m_app.tap(again);
 
     CrawlRecord record{screen, name, QStringLiteral("nothing"), {}};
     QElapsedTimer clock, quiet;

@@ -8,7 +8,7 @@
 //
 // The known state: each screen is crawled from a fresh launch of the app, and before each tap
 // the app is put back where the control was found (pop-ups and pages above it closed, a
-// pushed screen opened afresh), still (no answer awaited, no carousel or marquee moving). When a tap has left a tab's root page otherwise than the
+// pushed screen opened afresh), still (no answer awaited, no carousel, ticker or marquee moving). When a tap has left a tab's root page otherwise than the
 // launch first showed it (a segment switched, a list grown), the launch ends and the next
 // launch of the app (a process of its own) goes on from the next control: the crawl's
 // progress is kept in a state file of the road's data folder after every tap. After a tap
@@ -111,6 +111,7 @@ private:
     QWidget* findAgain(const QString& name, const QRect& rect) const;
     QList<Found> controlsOnScreen() const;
     bool underTheFinger(const QWidget* widget) const;
+    static QString nameOf(QWidget* widget, const QString& kind);
     CrawlRecord tapAndObserve(QWidget* control, const QString& screen, const QString& name);
     void record(const CrawlRecord& record);
     void save() const;

@@ -53,16 +53,16 @@ const QList<DeadControl> kKnownDefects = {
     {"OVRINGeniusRecordViewControllerzqv", "button \"Retry\"", "signed out, the page's retry fails the same way"},
     {"OVRINGeniusMyFollowedViewControllerzqv", "button \"Retry\"", "signed out, the page's retry fails the same way"},
     {"OVRINHomeNewsViewControllerzqv", "button \"*\"", "a news row's like count does nothing"},
-    {"OVRINHomeNewsViewControllerzqv", "row \"*\"", "a news row opens nothing"},
-    {"OVRINHomeNewsViewControllerzqv", "cell \"*\"", "a news category tab does not change the list"},
     {"OVRINRankPagerViewControllerzqv", "row \"* / *%\"", "a ranking row opens nothing"},
     {"OVRINCouponsViewControllerzqv", "row*", "a coupon row opens nothing"},
     {"OVRINFeedbackViewControllerzqv", "cell (OVRINFeedbackImagCellzqv)", "adding a picture opens no picker offscreen"},
     {"OVRINQuotationSettingViewControllerzqv", "row \"<span*", "a rise/fall colour row shows no change when tapped"},
     {"OVRINQuotationDetailPagerControllerzqv", "row \"More / *\"", "the chart's More row shows no other periods"},
     {"OVRINQuotationDetailPagerControllerzqv", "view \"*\"", "the price under the symbol's name takes taps and does nothing"},
+    {"OVRINMessagePagerViewControllerzqv", "button \"Collapse\"", "collapsing the message centre's rows shows no change now and then"},
+    {"OVRINGeniusInfoViewControllerzqv", "button \"+Watch\"", "watching a genius shows its answer only now and then"},
     {"OVRINMessagePagerViewControllerzqv", "row \"Ovrin Traders Lounge / *\"",
-     "the group's row of the chat list's first section opens nothing (its row below opens the chat)"},
+     "a row of the chat list that the finger finds under the tab strip, where it is not drawn, opens nothing (the drawn row opens the chat)"},
 };
 
 // Controls that do nothing by design, with the reason.
@@ -79,6 +79,8 @@ const QList<DeadControl> kInert = {
     {"OVRINGeniusMyFollowedViewControllerzqv", "row \"No data yet\"", "the empty list's row"},
     {"OVRINUserBonusViewControllerzqv", "cell \"* / Received\"", "a task whose reward has been received"},
     {"OVRINOpenAccountFlowViewControllerzqv", "cell \"1:100\"", "the leverage chosen already"},
+    {"OVRINFirstDepositViewControllerzqv", "view \"Visa / Mastercard / *\"", "the only channel, chosen already"},
+    {"OVRINFirstDepositViewControllerzqv", "view \"100 USD / *\"", "the amount chosen already"},
     // A pager's tab that is already the one shown.
     {"OVRINQuotationViewControllerzqv", "cell \"Watchlist\"", "the tab shown already"},
     {"OVRINTradeViewControllerzqv", "cell \"Positions\"", "the tab shown already"},
