@@ -249,6 +249,8 @@ QRect rectOf(const QJsonValue& value) {
 }
 
 constexpr int kTabs = 5;
+// The tab bar's items are named by their tab, not found by their texts.
+constexpr const char* kTabBar = "tab bar";
 const char* const kTabNames[kTabs] = {"Home", "Markets", "Trade", "Community", "Me"};
 
 } // namespace
@@ -371,7 +373,7 @@ Crawler::Step Crawler::crawl() {
     for (; state.tabBarNext < kTabs; ++state.tabBarNext) {
         const int tab = state.tabBarNext;
         reset((tab + 1) % kTabs);
-        record(tapAndObserve(root->tabBar()->buttonAt(tab), QStringLiteral("tab bar"),
+        record(tapAndObserve(root->tabBar()->buttonAt(tab), QLatin1String(kTabBar),
                              QStringLiteral("tab \"%1\"").arg(QLatin1String(kTabNames[tab]))));
     }
     if (!state.queued) {
@@ -684,7 +686,7 @@ CrawlRecord Crawler::tapAndObserve(QWidget* widget, const QString& screen, const
     // A list that reloaded meanwhile shows other rows in the same cells: the control again by
     // its name.
     QPointer<QWidget> again = control;
-    if (!again || nameOf(again, kindOf(again)) != name)
+    if (screen != QLatin1String(kTabBar) && (!again || nameOf(again, kindOf(again)) != name))
         again = findAgain(name, again ? QRect(again->mapTo(window, QPoint(0, 0)), again->size()) : QRect());
     const QImage before = m_app.picture();
     if (!again || !underTheFinger(again))
