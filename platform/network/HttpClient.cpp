@@ -13,6 +13,14 @@
 
 namespace platform {
 
+namespace {
+int g_requestsInFlight = 0; // main thread only
+} // namespace
+
+int HttpClient::requestsInFlight() {
+    return g_requestsInFlight;
+}
+
 void HttpTask::cancel() {
     if (m_finished || m_cancelled.exchange(true))
         return;
@@ -171,6 +179,9 @@ void HttpClient::start(const std::shared_ptr<HttpTask>& task, const HttpRequest&
         reply = request.method == HttpMethod::Put ? m_manager->put(nr, body) : m_manager->post(nr, body);
     }
     task->m_reply = reply;
+    // A reply counts until it is deleted: after its completion, or with its client.
+    ++g_requestsInFlight;
+    connect(reply, &QObject::destroyed, [] { --g_requestsInFlight; });
 
     // The timeout counts from the last sign of life, as a slow upload still moves.
     QTimer* idle = nullptr;

@@ -66,6 +66,11 @@ public:
     static QByteArray systemAcceptLanguage();
     static QByteArray deviceUserAgent();
 
+    // Replies of every client that have gone out and not yet been delivered and deleted
+    // (main thread): zero when the app waits on no answer, which is what a driver of the
+    // whole app waits for before it takes the app to be still.
+    static int requestsInFlight();
+
 private:
     void start(const std::shared_ptr<HttpTask>& task, const HttpRequest& request,
                const QList<HttpFilePart>* files, Completion completion, Progress progress);

@@ -1,21 +1,26 @@
 #include "tests/app/roads/Crawler.h"
 
 #include "app/shell/OVRINRootViewControllerzqv.h"
+#include "home/screens/rows/HomeTickerView.h"
 #include "platform/core/ExternalApps.h"
 #include "platform/core/Log.h"
+#include "platform/network/HttpClient.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/controller/TabBar.h"
 #include "platform/ui/controller/Window.h"
 #include "platform/ui/gesture/GestureDispatcher.h"
 #include "platform/ui/gesture/GestureRecognizer.h"
 #include "platform/ui/list/CollectionViewCell.h"
+#include "platform/ui/list/CycleScrollView.h"
 #include "platform/ui/list/ScrollView.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/overlay/NotificationBanner.h"
 #include "platform/ui/overlay/OverlayLayer.h"
 #include "platform/ui/testing/ScreenDriver.h"
+#include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
 #include "platform/ui/view/Control.h"
+#include "platform/ui/view/MarqueeLabel.h"
 #include "platform/ui/view/ProgressHUD.h"
 #include "platform/ui/view/Slider.h"
 #include "platform/ui/view/TextField.h"
@@ -27,13 +32,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMap>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
+#include <QTimer>
 #include <algorithm>
 
 namespace roads {
@@ -42,11 +51,17 @@ namespace {
 
 using platform::WidgetFinder;
 
-constexpr int kRowsPerList = 4;       // the first rows of a list stand for the rest
+constexpr int kRowsPerList = 4;        // the first rows of a list stand for the rest
 constexpr int kControlsPerScreen = 40;
-constexpr int kObserveMs = 2500;      // how long a tap is given to show something
-constexpr int kStillMs = 120;         // the window is watched this long for what moves by itself
+constexpr int kQuietMs = 200;          // no answer awaited for this long: the app is still
+constexpr int kStillTimeoutMs = 20000; // an app never still is crawled as it stands
+constexpr int kFirstLookMs = 400;      // a tap is watched at least this long
+constexpr int kObserveMaxMs = 15000;   // and at most this long, answers awaited or not
+constexpr int kScreenWatchMs = 1100;   // a screen is watched this long for what moves by itself (a clock)
+constexpr int kTapWatchMs = 120;       // and again before each tap
+constexpr int kLookEveryMs = 100;      // how often the picture is compared after a tap
 constexpr int kChangedPixels = 40;
+constexpr int kMaskedWidgetArea = 390 * 844 / 8; // a moving widget smaller than this is left out whole
 
 QString classOf(const QObject* object) {
     return object ? QString::fromLatin1(object->metaObject()->className()) : QStringLiteral("none");
@@ -163,6 +178,22 @@ int changedPixels(const QImage& a, const QImage& b, const QImage* mask, QImage* 
     return changed;
 }
 
+// Turns the event loop for the time, asleep while no event comes (a busy wait would take
+// the cores the app and its back end need).
+void restFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    RoadApp::settle();
+}
+
+// Marks the area (clipped to the mask) as moving.
+void markArea(QImage& mask, const QRect& area) {
+    const QRect clipped = area.intersected(mask.rect());
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        std::fill_n(mask.scanLine(y) + clipped.left(), clipped.width(), uchar(255));
+}
+
 // The warnings and errors the log writes while a tap is watched (the log's sink is a plain
 // function).
 QStringList g_crawlWarnings;
@@ -182,6 +213,7 @@ platform::ViewController* presentedAround(platform::ViewController* page) {
 
 } // namespace
 
+
 struct Crawler::Found {
     QPointer<QWidget> widget;
     QString name;
@@ -190,14 +222,123 @@ struct Crawler::Found {
 
 struct Crawler::Path {
     int tab = 0;
-    QString step;       // the control of the tab's root page that opens the screen (none: the root)
+    QString step;   // the control of the tab's root page that opens the screen (none: the root)
     QRect stepRect;
-    QString screen;     // the class of the page it opens
+    QString screen; // the class of the page it opens
+
+    QJsonObject toJson() const {
+        return {{"tab", tab}, {"step", step}, {"rect", QJsonArray{stepRect.x(), stepRect.y(), stepRect.width(), stepRect.height()}},
+                {"screen", screen}};
+    }
+    static Path fromJson(const QJsonObject& o) {
+        const QJsonArray r = o.value("rect").toArray();
+        return Path{o.value("tab").toInt(), o.value("step").toString(),
+                    QRect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt()), o.value("screen").toString()};
+    }
 };
 
-Crawler::Crawler(RoadApp& app, const QString& reportPath) : m_app(app), m_file(reportPath) {
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        m_out = std::make_unique<QTextStream>(&m_file);
+namespace {
+
+QJsonArray rectJson(const QRect& r) {
+    return QJsonArray{r.x(), r.y(), r.width(), r.height()};
+}
+
+QRect rectOf(const QJsonValue& value) {
+    const QJsonArray r = value.toArray();
+    return QRect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt());
+}
+
+constexpr int kTabs = 5;
+// The tab bar's items are named by their tab, not found by their texts.
+constexpr const char* kTabBar = "tab bar";
+const char* const kTabNames[kTabs] = {"Home", "Markets", "Trade", "Community", "Me"};
+
+} // namespace
+
+// What the state file holds.
+struct Crawler::State {
+    bool finished = false;
+    int launches = 0;
+    int tabBarNext = 0;      // the next tab bar item to tap
+    bool queued = false;     // the tab roots are in the queue
+    QList<Path> queue;       // the screens to crawl, the first being crawled
+    QStringList visited;
+    QList<CrawlRecord> records;
+    // The screen being crawled: its controls as it first showed them, the next to tap.
+    bool listed = false;
+    QString screen;
+    QList<QPair<QString, QRect>> controls;
+    int next = 0;
+    int retried = -1;        // the control looked for again in a fresh launch
+
+    QJsonObject toJson() const {
+        QJsonArray q, v, r, c;
+        for (const Path& p : queue)
+            q.append(p.toJson());
+        for (const QString& s : visited)
+            v.append(s);
+        for (const CrawlRecord& rec : records)
+            r.append(rec.toJson());
+        for (const auto& [name, rect] : controls)
+            c.append(QJsonObject{{"name", name}, {"rect", rectJson(rect)}});
+        return {{"finished", finished}, {"launches", launches}, {"tabBarNext", tabBarNext}, {"queued", queued},
+                {"queue", q}, {"visited", v}, {"records", r}, {"listed", listed}, {"screen", screen},
+                {"controls", c}, {"next", next}, {"retried", retried}};
+    }
+    static State fromJson(const QJsonObject& o) {
+        State s;
+        s.finished = o.value("finished").toBool();
+        s.launches = o.value("launches").toInt();
+        s.tabBarNext = o.value("tabBarNext").toInt();
+        s.queued = o.value("queued").toBool();
+        for (const QJsonValue& p : o.value("queue").toArray())
+            s.queue.append(Path::fromJson(p.toObject()));
+        for (const QJsonValue& v : o.value("visited").toArray())
+            s.visited.append(v.toString());
+        for (const QJsonValue& r : o.value("records").toArray())
+            s.records.append(CrawlRecord::fromJson(r.toObject()));
+        s.listed = o.value("listed").toBool();
+        s.screen = o.value("screen").toString();
+        for (const QJsonValue& c : o.value("controls").toArray())
+            s.controls.append({c.toObject().value("name").toString(), rectOf(c.toObject().value("rect"))});
+        s.next = o.value("next").toInt();
+        s.retried = o.value("retried").toInt(-1);
+        return s;
+    }
+};
+
+namespace {
+
+QJsonObject readJsonFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+} // namespace
+
+QJsonObject CrawlRecord::toJson() const {
+    return {{"screen", screen}, {"control", control}, {"outcome", outcome}, {"detail", detail}};
+}
+
+CrawlRecord CrawlRecord::fromJson(const QJsonObject& o) {
+    return CrawlRecord{o.value("screen").toString(), o.value("control").toString(), o.value("outcome").toString(),
+                       o.value("detail").toString()};
+}
+
+QString Crawler::stableName(const QString& text) {
+    // Two-digit hours, as the app writes its times: a leverage (1:50) stays as it is.
+    static const QRegularExpression time(QStringLiteral(R"(\b\d{2}:\d{2}(?::\d{2})?\b)"));
+    static const QRegularExpression date(QStringLiteral(R"(\b\d{4}[-/.]\d{1,2}[-/.]\d{1,2}\b)"));
+    QString stable = text;
+    stable.replace(date, QStringLiteral("yyyy-mm-dd"));
+    stable.replace(time, QStringLiteral("hh:mm"));
+    return stable;
+}
+
+Crawler::Crawler(RoadApp& app, const QString& statePath)
+    : m_app(app), m_statePath(statePath), m_state(std::make_unique<State>(State::fromJson(readJsonFile(statePath)))) {
     // Links for other apps are recorded, not handed to the desktop.
     platform::ExternalApps::shared().simulate({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
                                                QStringLiteral("tel"), QStringLiteral("whatsapp"), QStringLiteral("tg"),
@@ -208,87 +349,120 @@ Crawler::~Crawler() {
     platform::ExternalApps::shared().clearSimulation();
 }
 
-bool Crawler::timeLeft() {
-    if (QDateTime::currentMSecsSinceEpoch() < m_deadline)
-        return true;
-    if (!m_outOfTime && m_out) {
-        *m_out << "# stopped: the crawl's time was spent\n";
-        m_out->flush();
+void Crawler::save() const {
+    QSaveFile file(m_statePath);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(QJsonDocument(m_state->toJson()).toJson(QJsonDocument::Compact));
+        file.commit();
     }
-    m_outOfTime = true;
-    return false;
 }
 
-void Crawler::write(const CrawlRecord& record) {
-    m_records.append(record);
-    if (!m_out)
-        return;
-    *m_out << record.screen << " | " << record.control << " | " << record.outcome;
-    if (!record.detail.isEmpty())
-        *m_out << " | " << record.detail;
-    *m_out << '\n';
-    m_out->flush();
+void Crawler::record(const CrawlRecord& record) {
+    m_state->records.append(record);
+    save();
 }
 
-void Crawler::crawl(int budgetMs) {
-    m_deadline = QDateTime::currentMSecsSinceEpoch() + budgetMs;
+Crawler::Step Crawler::crawl() {
+    State& state = *m_state;
+    ++state.launches;
+    save();
     OVRINRootViewControllerzqv* root = m_app.root();
-    if (!root)
-        return;
-    static const char* const kTabNames[] = {"Home", "Markets", "Trade", "Community", "Me"};
+    if (!root || state.finished)
+        return Step::Finished;
     // The tab bar's items, each from another tab.
-    for (int tab = 0; tab < 5 && timeLeft(); ++tab) {
-        reset((tab + 1) % 5);
-        write(tapAndObserve(root->tabBar()->buttonAt(tab), QStringLiteral("tab bar"),
-                            QStringLiteral("tab \"%1\"").arg(QLatin1String(kTabNames[tab]))));
+    for (; state.tabBarNext < kTabs; ++state.tabBarNext) {
+        const int tab = state.tabBarNext;
+        reset((tab + 1) % kTabs);
+        record(tapAndObserve(root->tabBar()->buttonAt(tab), QLatin1String(kTabBar),
+                             QStringLiteral("tab \"%1\"").arg(QLatin1String(kTabNames[tab]))));
     }
-    for (int tab = 0; tab < 5; ++tab)
-        m_queue.append(Path{tab, {}, {}, {}});
-    while (!m_queue.isEmpty() && timeLeft())
-        crawlScreen(m_queue.takeFirst());
-    if (m_out) {
-        *m_out << "# screens visited: " << m_visited.size() << ", controls tapped: " << m_records.size() << '\n';
-        *m_out << "# " << summary(m_records) << '\n';
-        m_out->flush();
+    if (!state.queued) {
+        for (int tab = 0; tab < kTabs; ++tab)
+            state.queue.append(Path{tab, {}, {}, {}});
+        state.queued = true;
+        save();
     }
+    bool crawledOne = false;
+    while (!state.queue.isEmpty()) {
+        // Each screen from a fresh launch: what a screen before it left in memory stays there.
+        if (crawledOne && !state.listed)
+            return Step::Relaunch;
+        if (crawlScreen() == Step::Relaunch)
+            return Step::Relaunch;
+        state.queue.removeFirst();
+        save();
+        crawledOne = true;
+    }
+    state.finished = true;
+    save();
+    return Step::Finished;
 }
 
-QWidget* Crawler::findAgain(QWidget* widget, const QString& name, const QRect& rect) const {
-    if (widget && m_app.reachable(widget))
-        return widget;
-    QWidget* found = nullptr;
-    RoadApp::waitFor(
-        [&] {
-            int distance = 0;
-            for (const Found& again : controlsOnScreen()) {
-                const int d = (again.rect.center() - rect.center()).manhattanLength();
-                if (again.name == name && (!found || d < distance)) {
-                    found = again.widget;
-                    distance = d;
-                }
+void Crawler::holdStill() const {
+    // What moves by itself is held: carousels stop turning, marquees stop running.
+    for (auto* carousel : m_app.window()->findChildren<platform::CycleScrollView*>()) {
+        if (carousel->autoScrollTimeInterval().count() != 0)
+            carousel->setAutoScrollTimeInterval(std::chrono::milliseconds(0));
+    }
+    for (auto* marquee : m_app.window()->findChildren<platform::MarqueeLabel*>())
+        marquee->setStep(std::chrono::hours(24));
+    for (auto* ticker : m_app.window()->findChildren<HomeTickerView*>())
+        ticker->setInterval(std::chrono::hours(24));
+}
+
+void Crawler::waitUntilStill() const {
+    holdStill();
+    QElapsedTimer quiet, clock;
+    quiet.start();
+    clock.start();
+    while (clock.elapsed() < kStillTimeoutMs) {
+        RoadApp::settle();
+        if (platform::HttpClient::requestsInFlight() > 0)
+            quiet.restart();
+        else if (quiet.elapsed() >= kQuietMs)
+            break;
+        restFor(25);
+    }
+    holdStill();
+}
+
+QImage Crawler::watchWhatMoves(int ms) const {
+    QWidget* window = m_app.window();
+    QImage last = m_app.picture();
+    QImage moving(last.size(), QImage::Format_Grayscale8);
+    moving.fill(0);
+    QImage changed(last.size(), QImage::Format_Grayscale8);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        restFor(100);
+        const QImage now = m_app.picture();
+        changed.fill(0);
+        if (changedPixels(last, now, nullptr, &changed) == 0)
+            continue;
+        last = now;
+        // A small widget that moved is left out whole (every digit of a clock), else the
+        // pixels that moved and a margin round them.
+        for (int y = 0; y < changed.height(); ++y) {
+            const uchar* line = changed.constScanLine(y);
+            for (int x = 0; x < changed.width(); ++x) {
+                if (!line[x] || moving.constScanLine(y)[x])
+                    continue;
+                QWidget* hit = window->childAt(x, y);
+                QRect area(x - 6, y - 6, 13, 13);
+                if (hit && hit != window && hit->width() * hit->height() < kMaskedWidgetArea)
+                    area = area.united(QRect(hit->mapTo(window, QPoint(0, 0)), hit->size()));
+                markArea(moving, area);
             }
-            return found != nullptr;
-        },
-        300);
-    return found;
-}
-
-QString Crawler::whatCovers() const {
-    QWidget* hit = m_app.finger().widgetAt(QPointF(m_app.window()->width() / 2.0, m_app.window()->height() / 2.0));
-    QStringList chain;
-    for (QWidget* up = hit; up && chain.size() < 4; up = up->parentWidget())
-        chain.append(classOf(up));
-    QStringList tops;
-    for (QObject* child : m_app.window()->children()) {
-        if (auto* w = qobject_cast<QWidget*>(child); w && w->isVisible())
-            tops.append(classOf(w) + u'/' + w->objectName());
+        }
     }
-    return QStringLiteral("the screen did not open again; on top: %1; under the finger: %2; window: %3")
-        .arg(m_app.pageOnTopName(), chain.join(QStringLiteral(" < ")), tops.join(u' '));
+    return moving;
 }
 
 void Crawler::reset(int tab) {
     OVRINRootViewControllerzqv* root = m_app.root();
+    for (OVRINBaseAlertSheetViewzqv* view : OVRINBaseAlertGroupzqv::shared().tasks())
+        view->doDismissAlertAndSheetView();
     for (int i = 0; i < 12; ++i) {
         platform::ViewController* presented = presentedAround(m_app.pageOnTop());
         if (!presented)
@@ -307,27 +481,56 @@ void Crawler::reset(int tab) {
         root->setSelectedIndex(tab);
     if (auto* nav = qobject_cast<platform::NavigationController*>(root->viewControllers().value(tab).get()))
         nav->popToRootViewController(false);
-    RoadApp::settle();
+    waitUntilStill();
 }
 
-bool Crawler::reach(const Path& path) {
-    reset(path.tab);
-    if (path.step.isEmpty())
+bool Crawler::rootAsLaunched(int tab) {
+    QStringList now;
+    for (const Found& found : controlsOnScreen())
+        now.append(found.name + u'@' + QString::number(found.rect.x()) + u',' + QString::number(found.rect.y()));
+    const auto launched = m_rootsAsLaunched.constFind(tab);
+    if (launched == m_rootsAsLaunched.cend()) {
+        m_rootsAsLaunched.insert(tab, now);
         return true;
-    // The control where it was found, else the one of the same name nearest to that place.
-    const QList<Found> controls = controlsOnScreen();
-    const Found* best = nullptr;
-    for (const Found& found : controls) {
-        if (found.name != path.step)
-            continue;
-        if (!best || (found.rect.center() - path.stepRect.center()).manhattanLength() <
-                         (best->rect.center() - path.stepRect.center()).manhattanLength())
-            best = &found;
     }
-    if (!best)
+    return *launched == now;
+}
+
+Crawler::Reach Crawler::reach(const Path& path) {
+    reset(path.tab);
+    if (!rootAsLaunched(path.tab))
+        return Reach::RootChanged;
+    if (path.step.isEmpty())
+        return Reach::Reached;
+    // The control where it was found, else the one of the same name nearest to that place.
+    QWidget* step = findAgain(path.step, path.stepRect);
+    if (!step) {
+        m_unreachedBecause = QStringLiteral("the control that opens it is not on the tab's page");
+        return Reach::Unreached;
+    }
+    m_unreachedBecause = QStringLiteral("a tap on %1 opened nothing").arg(path.step);
+    platform::ViewController* root = m_app.pageOnTop();
+    m_app.tap(step);
+    const bool opened = RoadApp::waitFor([&] { return m_app.pageOnTop() != root; }, 10000);
+    if (!opened)
+        return Reach::Unreached;
+    // A page shown on the first visit only (a guide) stands before the screen the first
+    // time: the step now opens that screen.
+    return m_app.pageOnTopName() == path.screen ? Reach::Reached : Reach::Other;
+}
+
+QString Crawler::nameOf(QWidget* widget, const QString& kind) {
+    const QString text = stableName(textOfControl(widget));
+    return text.isEmpty() ? QStringLiteral("%1 (%2)").arg(kind, classOf(widget)) : QStringLiteral("%1 \"%2\"").arg(kind, text);
+}
+
+bool Crawler::underTheFinger(const QWidget* widget) const {
+    // The control itself, or what it holds, lies at its centre: not a page or list it lies in
+    // (a row clipped out of its list, a page of a pager out of sight).
+    if (!m_app.reachable(widget))
         return false;
-    m_app.tap(best->widget);
-    return RoadApp::waitFor([&] { return m_app.pageOnTopName() == path.screen; }, 5000);
+    const QWidget* hit = m_app.finger().widgetAt(m_app.finger().centerOf(widget));
+    return hit == widget || widget->isAncestorOf(hit);
 }
 
 QList<Crawler::Found> Crawler::controlsOnScreen() const {
@@ -338,17 +541,14 @@ QList<Crawler::Found> Crawler::controlsOnScreen() const {
         if (!w->isEnabled() || !WidgetFinder::isShown(w) || insideTabBar(w))
             continue;
         const QString kind = kindOf(w);
-        if (kind.isEmpty() || !m_app.reachable(w))
+        if (kind.isEmpty() || !underTheFinger(w))
             continue;
         if (kind == QLatin1String("row") || kind == QLatin1String("cell")) {
             // Per list and per kind of row: each kind of a list's rows is tried.
             if (rows[qMakePair(listOf(w), classOf(w))]++ >= kRowsPerList)
                 continue;
         }
-        const QString text = textOfControl(w);
-        QString name = text.isEmpty() ? QStringLiteral("%1 (%2)").arg(kind, classOf(w))
-                                      : QStringLiteral("%1 \"%2\"").arg(kind, text);
-        found.append(Found{w, name, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+        found.append(Found{w, nameOf(w, kind), QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
     }
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
@@ -358,65 +558,139 @@ QList<Crawler::Found> Crawler::controlsOnScreen() const {
     return found;
 }
 
-void Crawler::crawlScreen(const Path& path) {
-    if (!reach(path)) {
-        write(CrawlRecord{path.screen, path.step, QStringLiteral("unreached"), whatCovers()});
-        return;
+QWidget* Crawler::findAgain(const QString& name, const QRect& rect) const {
+    QWidget* found = nullptr;
+    int distance = 0;
+    for (const Found& again : controlsOnScreen()) {
+        const int d = (again.rect.center() - rect.center()).manhattanLength();
+        if (again.name == name && (!found || d < distance)) {
+            found = again.widget;
+            distance = d;
+        }
     }
-    const QString screen = m_app.pageOnTopName();
-    platform::ViewController* page = m_app.pageOnTop();
-    m_visited.append(path.step.isEmpty() ? screen : screen + QStringLiteral(" (from ") + path.step + u')');
-    const QList<Found> controls = controlsOnScreen();
-    if (m_out) {
-        *m_out << "# " << screen << ": " << controls.size() << " controls\n";
-        m_out->flush();
+    return found;
+}
+
+QString Crawler::whatCovers() const {
+    QWidget* hit = m_app.finger().widgetAt(QPointF(m_app.window()->width() / 2.0, m_app.window()->height() / 2.0));
+    QStringList chain;
+    for (QWidget* up = hit; up && chain.size() < 4; up = up->parentWidget())
+        chain.append(classOf(up));
+    return QStringLiteral("the screen did not open again: %1; on top: %2; under the finger at the centre: %3")
+        .arg(m_unreachedBecause, m_app.pageOnTopName(), chain.join(QStringLiteral(" < ")));
+}
+
+void Crawler::queueScreen(int tab, const QString& step, const QRect& stepRect, const QString& screen) {
+    State& state = *m_state;
+    const bool known =
+        std::any_of(state.queue.cbegin(), state.queue.cend(), [&](const Path& p) { return p.screen == screen; }) ||
+        std::any_of(state.visited.cbegin(), state.visited.cend(), [&](const QString& v) { return v.section(u' ', 0, 0) == screen; });
+    if (!known)
+        state.queue.append(Path{tab, step, stepRect, screen});
+}
+
+Crawler::Step Crawler::crawlScreen() {
+    State& state = *m_state;
+    const Path path = state.queue.constFirst();
+    const bool fromRoot = path.step.isEmpty();
+    if (!state.listed) {
+        const Reach reached = reach(path);
+        if (reached == Reach::RootChanged)
+            return Step::Relaunch;
+        if (reached == Reach::Unreached) {
+            record(CrawlRecord{path.screen, path.step, QStringLiteral("unreached"), whatCovers()});
+            return Step::Finished;
+        }
+        if (reached == Reach::Other) {
+            // Crawled in its turn, unless it is already.
+            const QString now = m_app.pageOnTopName();
+            record(CrawlRecord{path.screen, path.step, QStringLiteral("once"),
+                               QStringLiteral("shown on the first visit only; the control opens %1 from then on").arg(now)});
+            queueScreen(path.tab, path.step, path.stepRect, now);
+            return Step::Finished;
+        }
+        waitUntilStill();
+        state.screen = m_app.pageOnTopName();
+        state.visited.append(fromRoot ? state.screen : state.screen + QStringLiteral(" (from ") + path.step + u')');
+        state.controls.clear();
+        for (const Found& found : controlsOnScreen())
+            state.controls.append({found.name, found.rect});
+        state.next = 0;
+        state.retried = -1;
+        state.listed = true;
+        save();
+        // The screen as the crawl found it, beside the report (a picture that cannot be
+        // written takes nothing from the crawl).
+        (void)platform::ScreenRender::savePng(m_app.window(), testing_support::renderPath(QStringLiteral("crawl-%1-%2-%3.png")
+                                                                                      .arg(qEnvironmentVariable("OVRIN_CRAWL_MODE"))
+                                                                                      .arg(state.visited.size(), 2, 10, QLatin1Char('0'))
+                                                                                      .arg(state.screen)));
     }
-    for (const Found& control : controls) {
-        if (!timeLeft())
-            return;
-        // Back where the control was found: the page on top, nothing over it.
-        if (m_app.pageOnTop() != page || presentedAround(m_app.pageOnTop()) != presentedAround(page)) {
-            if (!reach(path)) {
-                write(CrawlRecord{screen, control.name, QStringLiteral("unreached"), whatCovers()});
-                return;
+    bool there = false;
+    while (state.next < state.controls.size()) {
+        const auto [name, rect] = state.controls.at(state.next);
+        // Back where the control was found, the tab's root page as this launch showed it.
+        if (!there) {
+            const Reach reached = reach(path);
+            if (reached == Reach::RootChanged)
+                return Step::Relaunch; // a fresh launch goes on from here
+            if (reached != Reach::Reached) {
+                record(CrawlRecord{state.screen, name, QStringLiteral("unreached"), whatCovers()});
+                ++state.next;
+                save();
+                continue;
             }
-            page = m_app.pageOnTop();
+            there = true;
         }
-        CrawlRecord record{screen, control.name, QStringLiteral("gone"), QStringLiteral("no longer on the page")};
-        // A page that rebuilt its views (data that came back) shows the control anew.
-        for (int attempt = 0; attempt < 2 && record.outcome == QLatin1String("gone"); ++attempt) {
-            QWidget* widget = findAgain(control.widget, control.name, control.rect);
-            if (widget)
-                record = tapAndObserve(widget, screen, control.name);
+        if (!m_moving.contains(state.screen))
+            m_moving.insert(state.screen, watchWhatMoves(kScreenWatchMs));
+        QWidget* widget = findAgain(name, rect);
+        if (!widget && state.retried != state.next) {
+            // Not where the page first showed it: once more, in a fresh launch.
+            state.retried = state.next;
+            save();
+            return Step::Relaunch;
         }
-        write(record);
-        // A page the tap changed in place is opened afresh for the next control.
-        if (!path.step.isEmpty() && record.outcome == QLatin1String("change"))
-            page = nullptr;
+        const CrawlRecord result =
+            widget ? tapAndObserve(widget, state.screen, name)
+                   : CrawlRecord{state.screen, name, QStringLiteral("gone"), QStringLiteral("not on the page in a fresh launch")};
+        ++state.next;
         // The screens a root page opens are crawled in their turn, each class once.
-        if (path.step.isEmpty() && record.outcome == QLatin1String("screen")) {
-            const QString opened = record.detail.section(u' ', 0, 0);
-            const bool known = std::any_of(m_queue.cbegin(), m_queue.cend(), [&](const Path& p) { return p.screen == opened; }) ||
-                               std::any_of(m_visited.cbegin(), m_visited.cend(), [&](const QString& v) { return v.startsWith(opened); });
-            if (!known)
-                m_queue.append(Path{path.tab, control.name, control.rect, opened});
-        }
+        if (fromRoot && result.outcome == QLatin1String("screen") && result.detail.section(u' ', 0, 0) != state.screen)
+            queueScreen(path.tab, name, rect, result.detail.section(u' ', 0, 0));
+        record(result);
+        // What the tap left is put away before the next control, unless nothing followed.
+        there = result.outcome == QLatin1String("nothing") || result.outcome == QLatin1String("selected") ||
+                result.outcome == QLatin1String("gone");
     }
+    state.listed = false;
+    save();
+    return Step::Finished;
 }
 
 CrawlRecord Crawler::tapAndObserve(QWidget* widget, const QString& screen, const QString& name) {
     OVRINRootViewControllerzqv* root = m_app.root();
     QWidget* window = m_app.window();
     const QPointer<QWidget> control(widget);
-    // What moves by itself (a clock, a ticker, a carousel) is left out of the comparison.
-    const QImage first = m_app.picture();
-    testing_support::spinFor(kStillMs);
+    waitUntilStill();
+    // What moves by itself (a clock, a ticker) is left out of the comparison.
+    QImage moving = watchWhatMoves(kTapWatchMs);
+    if (const auto known = m_moving.constFind(screen); known != m_moving.cend() && known->size() == moving.size()) {
+        for (int y = 0; y < moving.height(); ++y) {
+            uchar* line = moving.scanLine(y);
+            const uchar* other = known->constScanLine(y);
+            for (int x = 0; x < moving.width(); ++x)
+                line[x] |= other[x];
+        }
+    }
+    // A list that reloaded meanwhile shows other rows in the same cells: the control again by
+    // its name.
+    QPointer<QWidget> again = control;
+    if (screen != QLatin1String(kTabBar) && (!again || nameOf(again, kindOf(again)) != name))
+        again = findAgain(name, again ? QRect(again->mapTo(window, QPoint(0, 0)), again->size()) : QRect());
     const QImage before = m_app.picture();
-    if (!control || !m_app.reachable(control))
+    if (!again || !underTheFinger(again))
         return CrawlRecord{screen, name, QStringLiteral("gone"), QStringLiteral("no longer on the page")};
-    QImage moving(before.size(), QImage::Format_Grayscale8);
-    moving.fill(0);
-    changedPixels(first, before, nullptr, &moving);
 
     platform::ViewController* topBefore = m_app.pageOnTop();
     const int tabBefore = root->selectedIndex();
@@ -428,16 +702,18 @@ CrawlRecord Crawler::tapAndObserve(QWidget* widget, const QString& screen, const
     platform::Log::setSink(&collectCrawlWarning);
 
     // A selected control (the segment or tab in sight) tapped again keeps what it shows.
-    const auto* asControl = qobject_cast<const platform::Control*>(control);
+    const auto* asControl = qobject_cast<const platform::Control*>(again);
     const bool selected = asControl && asControl->isSelected();
 
-    m_app.tap(control);
+    m_app.tap(again);
 
     CrawlRecord record{screen, name, QStringLiteral("nothing"), {}};
-    QElapsedTimer clock;
+    QElapsedTimer clock, quiet;
     clock.start();
+    quiet.start();
+    qint64 lastLook = -kLookEveryMs;
     bool seen = false;
-    while (!seen && clock.elapsed() < kObserveMs) {
+    while (!seen) {
         RoadApp::settle();
         platform::ViewController* top = m_app.pageOnTop();
         if (root->selectedIndex() != tabBefore) {
@@ -469,7 +745,8 @@ CrawlRecord Crawler::tapAndObserve(QWidget* widget, const QString& screen, const
         } else if (const QSet<const QWidget*> now = transientsOn(window); !(now - transientsBefore).isEmpty()) {
             record.outcome = QStringLiteral("toast");
             const QWidget* toast = *(now - transientsBefore).cbegin();
-            record.detail = classOf(toast) + u' ' + WidgetFinder(const_cast<QWidget*>(toast)).visibleTexts().join(u' ').left(80);
+            record.detail = classOf(toast) + u' ' +
+                            stableName(WidgetFinder(const_cast<QWidget*>(toast)).visibleTexts().join(u' ').left(80));
             seen = true;
         } else if (const QSet<const QWidget*> now = floatingOn(window); !(now - floatingBefore).isEmpty()) {
             record.outcome = QStringLiteral("sheet");
@@ -480,12 +757,17 @@ CrawlRecord Crawler::tapAndObserve(QWidget* widget, const QString& screen, const
             record.outcome = QStringLiteral("keyboard");
             record.detail = classOf(field);
             seen = true;
-        } else if (const int changed = changedPixels(before, m_app.picture(), &moving); changed > kChangedPixels) {
+        } else if (clock.elapsed() >= lastLook + kLookEveryMs &&
+                   (lastLook = clock.elapsed(), changedPixels(before, m_app.picture(), &moving) > kChangedPixels)) {
             record.outcome = QStringLiteral("change");
-            record.detail = QStringLiteral("%1 pixels").arg(changed);
             seen = true;
         } else {
-            testing_support::spinFor(40);
+            // Nothing yet: watched until the app is still (no answer awaited) for a while.
+            if (platform::HttpClient::requestsInFlight() > 0)
+                quiet.restart();
+            if ((clock.elapsed() >= kFirstLookMs && quiet.elapsed() >= kQuietMs) || clock.elapsed() >= kObserveMaxMs)
+                break;
+            restFor(20);
         }
     }
     platform::Log::setSink(nullptr);
@@ -494,7 +776,7 @@ CrawlRecord Crawler::tapAndObserve(QWidget* widget, const QString& screen, const
     const QStringList warnings = g_crawlWarnings;
     if (!warnings.isEmpty())
         record.detail += (record.detail.isEmpty() ? QString() : QStringLiteral("; ")) + QStringLiteral("log: ") +
-                         warnings.mid(0, 3).join(QStringLiteral(" / "));
+                         stableName(warnings.mid(0, 3).join(QStringLiteral(" / ")));
     return record;
 }
 
@@ -514,9 +796,21 @@ bool matches(const DeadControl& entry, const CrawlRecord& record) {
 
 } // namespace
 
-QList<CrawlRecord> Crawler::unlistedDead(const QList<DeadControl>& lists) const {
+CrawlProgress CrawlProgress::read(const QString& statePath) {
+    const QJsonObject state = readJsonFile(statePath);
+    CrawlProgress progress;
+    progress.finished = state.value("finished").toBool();
+    progress.launches = state.value("launches").toInt();
+    for (const QJsonValue& v : state.value("visited").toArray())
+        progress.visited.append(v.toString());
+    for (const QJsonValue& r : state.value("records").toArray())
+        progress.records.append(CrawlRecord::fromJson(r.toObject()));
+    return progress;
+}
+
+QList<CrawlRecord> CrawlProgress::unlistedDead(const QList<DeadControl>& lists) const {
     QList<CrawlRecord> dead;
-    for (const CrawlRecord& record : m_records) {
+    for (const CrawlRecord& record : records) {
         if (record.outcome != QLatin1String("nothing"))
             continue;
         const bool listed = std::any_of(lists.cbegin(), lists.cend(),
@@ -527,13 +821,13 @@ QList<CrawlRecord> Crawler::unlistedDead(const QList<DeadControl>& lists) const 
     return dead;
 }
 
-QStringList Crawler::listedButAlive(const QList<DeadControl>& list) const {
+QStringList CrawlProgress::listedButAlive(const QList<DeadControl>& list) const {
     // An entry none of whose controls was found dead (a control of the same name may stand
     // on the page more than once).
     QStringList alive;
     for (const DeadControl& entry : list) {
         bool seen = false, dead = false;
-        for (const CrawlRecord& record : m_records) {
+        for (const CrawlRecord& record : records) {
             if (!matches(entry, record) || record.outcome == QLatin1String("gone") ||
                 record.outcome == QLatin1String("unreached"))
                 continue;
@@ -546,7 +840,7 @@ QStringList Crawler::listedButAlive(const QList<DeadControl>& list) const {
     return alive;
 }
 
-QString Crawler::summary(const QList<CrawlRecord>& records) {
+QString CrawlProgress::summary() const {
     QMap<QString, int> counts;
     for (const CrawlRecord& record : records)
         ++counts[record.outcome];
@@ -554,6 +848,24 @@ QString Crawler::summary(const QList<CrawlRecord>& records) {
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         parts.append(QStringLiteral("%1 %2").arg(it.value()).arg(it.key()));
     return parts.join(QStringLiteral(", "));
+}
+
+QString CrawlProgress::report() const {
+    QString text;
+    for (const CrawlRecord& record : records) {
+        text += record.screen + QStringLiteral(" | ") + record.control + QStringLiteral(" | ") + record.outcome;
+        if (!record.detail.isEmpty())
+            text += QStringLiteral(" | ") + record.detail;
+        text += u'\n';
+    }
+    text += QStringLiteral("# screens visited: %1, controls tapped: %2, launches: %3\n")
+                .arg(visited.size())
+                .arg(records.size())
+                .arg(launches);
+    for (const QString& screen : visited)
+        text += QStringLiteral("# screen ") + screen + u'\n';
+    text += QStringLiteral("# ") + summary() + u'\n';
+    return text;
 }
 
 } // namespace roads

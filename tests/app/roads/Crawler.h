@@ -1,12 +1,18 @@
 #pragma once
 
-// Taps every control a user can reach within one tap of the tabs, once each, from a known
-// state, and writes down what followed. From each tab's root page and from each screen a
-// control of a root page opens (each screen class once), every visible, enabled control is
-// tapped: buttons and switches, rows and cells (the first rows of a list), picture buttons,
-// views that take taps, the tab and bar items. Before each tap the app is put back where the
-// control was found (pop-ups and pages above it closed); after it the crawler waits a short
-// while for what a user would notice:
+// Taps every control a user can reach from the tabs, once each, from a known state, and
+// writes down what followed. From each tab's root page and from each screen a control of a
+// root page opens (each screen class once: every screen lies within one tap of the tabs),
+// every visible, enabled control is tapped: buttons and switches, rows and cells (the first
+// rows of a list), picture buttons, views that take taps, the tab and bar items.
+//
+// The known state: each screen is crawled from a fresh launch of the app, and before each tap
+// the app is put back where the control was found (pop-ups and pages above it closed, a
+// pushed screen opened afresh), still (no answer awaited, no carousel, ticker or marquee moving). When a tap has left a tab's root page otherwise than the
+// launch first showed it (a segment switched, a list grown), the launch ends and the next
+// launch of the app (a process of its own) goes on from the next control: the crawl's
+// progress is kept in a state file of the road's data folder after every tap. After a tap
+// the crawler waits until something shows or the app is still again:
 //
 //   screen   a page pushed or presented (its class)
 //   sheet    an alert or a sheet over the page
@@ -15,19 +21,21 @@
 //   toast    a toast, a progress HUD or a banner
 //   keyboard an input took the focus
 //   tab      another tab selected
-//   change   the window's picture changed where it was still before the tap
+//   change   the window's picture changed where it does not change by itself
 //   selected none of these after a tap on a control already selected (the segment in sight)
 //   nothing  none of these
-//
-// Each line of the report is written as it is found, so a crash leaves the report up to
-// the control that caused it.
+//   gone     the control was not found again where the page first showed it
+//   unreached the screen holding it did not open again
+//   once     a page the control showed on the first visit only (a guide); what it opens
+//            from then on is crawled in its turn
 
-#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QJsonObject>
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 #include <memory>
 
 namespace roads {
@@ -39,60 +47,83 @@ struct CrawlRecord {
     QString control; // its kind and the text it shows
     QString outcome; // screen, sheet, ... nothing
     QString detail;  // what opened, what the log said
+
+    QJsonObject toJson() const;
+    static CrawlRecord fromJson(const QJsonObject& object);
 };
 
 // A control the crawler may find dead, with the reason: "Home" "Deposit" ... .
 struct DeadControl {
     const char* screen;  // the page's class
-    const char* control; // the control as the report names it
+    const char* control; // the control as the report names it (* for any text)
     const char* reason;
+};
+
+// What a crawl has done so far, as its state file holds it.
+struct CrawlProgress {
+    bool finished = false;
+    int launches = 0;
+    QStringList visited;
+    QList<CrawlRecord> records;
+
+    static CrawlProgress read(const QString& statePath);
+    // Records whose outcome is "nothing" and that stand on none of the lists.
+    QList<CrawlRecord> unlistedDead(const QList<DeadControl>& lists) const;
+    // Entries of the list the crawl found responding (to be taken off the list).
+    QStringList listedButAlive(const QList<DeadControl>& list) const;
+    QString summary() const;
+    // The report: one line per control, "screen | control | outcome | detail".
+    QString report() const;
 };
 
 class Crawler {
 public:
-    // The report goes to the file (overwritten).
-    Crawler(RoadApp& app, const QString& reportPath);
+    enum class Step { Finished, Relaunch };
+
+    // The crawl's state lives in the file; a missing file starts the crawl.
+    Crawler(RoadApp& app, const QString& statePath);
     ~Crawler();
 
-    // Crawls the five tabs and the screens one tap from them. Stops early (and says so in
-    // the report) once the time is spent.
-    void crawl(int budgetMs);
+    // Goes on with the crawl from where the state file left it, until the crawl is done or
+    // the app must be launched afresh for the next control.
+    Step crawl();
 
-    const QList<CrawlRecord>& records() const { return m_records; }
-    QStringList screensVisited() const { return m_visited; }
-    bool ranOutOfTime() const { return m_outOfTime; }
-
-    // Records whose outcome is "nothing" and that stand on neither list.
-    QList<CrawlRecord> unlistedDead(const QList<DeadControl>& lists) const;
-    // Entries of the list the crawl found responding (to be taken off the list).
-    QStringList listedButAlive(const QList<DeadControl>& list) const;
-
-    static QString summary(const QList<CrawlRecord>& records);
+    // Names a control by what a reader sees: times and dates in its texts as hh:mm and
+    // yyyy-mm-dd, so that a name stays the same from run to run.
+    static QString stableName(const QString& text);
 
 private:
     struct Found;
     struct Path;
+    struct State;
 
-    void crawlScreen(const Path& path);
-    bool reach(const Path& path);
+    enum class Reach { Reached, Unreached, Other, RootChanged };
+
+    Step crawlScreen();
+    void queueScreen(int tab, const QString& step, const QRect& stepRect, const QString& screen);
+    Reach reach(const Path& path);
     void reset(int tab);
+    bool rootAsLaunched(int tab);
+    void holdStill() const;
+    void waitUntilStill() const;
+    QImage watchWhatMoves(int ms) const;
     QString whatCovers() const;
-    // The control again: the same widget while it is there, else the one of the same name
-    // nearest to where it was, waited for a moment.
-    QWidget* findAgain(QWidget* widget, const QString& name, const QRect& rect) const;
+    QWidget* findAgain(const QString& name, const QRect& rect) const;
     QList<Found> controlsOnScreen() const;
+    bool underTheFinger(const QWidget* widget) const;
+    static QString nameOf(QWidget* widget, const QString& kind);
     CrawlRecord tapAndObserve(QWidget* control, const QString& screen, const QString& name);
-    void write(const CrawlRecord& record);
-    bool timeLeft();
+    void record(const CrawlRecord& record);
+    void save() const;
 
     RoadApp& m_app;
-    QFile m_file;
-    std::unique_ptr<QTextStream> m_out;
-    QList<CrawlRecord> m_records;
-    QStringList m_visited;
-    QList<Path> m_queue;
-    qint64 m_deadline = 0;
-    bool m_outOfTime = false;
+    QString m_statePath;
+    std::unique_ptr<State> m_state;
+    // This launch's pictures of what moves by itself, per screen, and its tab roots' controls
+    // as it first showed them.
+    QHash<QString, QImage> m_moving;
+    QHash<int, QStringList> m_rootsAsLaunched;
+    QString m_unreachedBecause;
 };
 
 } // namespace roads

@@ -1,50 +1,68 @@
-// Every control within one tap of the tabs, tapped once, signed out and signed in with a
-// demo account: none does nothing unless it stands on one of the lists below.
+// Every control a user can reach from the tabs, tapped once from a known state, signed out,
+// with a demo account and with an approved live account: none does nothing unless it stands
+// on one of the lists below. Each mode is a test of its own (a ctest entry of its own, so
+// that the three run side by side); each crawl runs over as many launches of the app as it
+// needs (Crawler.h), and its report goes to crawl-<mode>.txt.
 
+#include "platform/core/AppPaths.h"
+#include "tests/app/roads/ChatRoadSteps.h"
 #include "tests/app/roads/Crawler.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
 #include "tests/app/roads/RoadStory.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using roads::Crawler;
+using roads::CrawlProgress;
 using roads::CrawlRecord;
 using roads::DeadControl;
 using roads::RoadApp;
 
 namespace {
 
-// The whole crawl of one launch stays within this; it runs in CI.
-constexpr int kCrawlBudgetMs = 120000;
+// A crawl needs a fresh launch after each tap that changed a tab's root page; it is done
+// within this many.
+constexpr int kCrawlLaunches = 150;
+constexpr int kCrawlLaunchMs = 300000;
 
-// Known defects being mended: these controls do nothing today; each comes off the list
-// with its mend.
+const QString kCrawlStateFile = QStringLiteral("/crawl-state.json");
+
+// Known defects: these controls do nothing today; each comes off the list with its mend.
 const QList<DeadControl> kKnownDefects = {
-    // Found by this crawler, not yet taken up by a mend.
     {"OVRINHomeViewControllerzqv", "button (platform::Button)", "Home's top picture button does nothing"},
     {"OVRINCommunityViewControllerzqv", "cell \"*\"", "a sort or filter tab of the feed does not change the list"},
     {"OVRINCommunityViewControllerzqv", "row \"* / 0\"", "a feed row opens the order only now and then"},
+    {"OVRINCommunityViewControllerzqv", "button \"0\"", "a genius row's copier count is a button that does nothing"},
+    {"OVRINGeniusFollowViewControllerzqv", "cell \"*\"", "a sort or filter tab of the feed does not change the list"},
+    {"OVRINGeniusFollowViewControllerzqv", "button \"0\"", "a genius row's copier count is a button that does nothing"},
     {"OVRINGeniusInfoViewControllerzqv", "button (platform::Button)", "a picture button of the genius page does nothing"},
-    {"OVRINGeniusInfoViewControllerzqv", "row \"0% / Profit rate\"", "the genius page's figures row does nothing"},
+    {"OVRINGeniusInfoViewControllerzqv", "row \"*% / Profit rate\"", "the genius page's figures row does nothing"},
+    {"OVRINGeniusInfoViewControllerzqv", "row \"Profit rate / *%\"", "the genius page's figures row does nothing"},
+    {"OVRINGeniusInfoViewControllerzqv", "button \"30Days\"", "the genius page's period button shows no change"},
+    {"OVRINGeniusRecordViewControllerzqv", "row \"Closed trades / * trades\"", "a genius record's closed-trades row opens nothing"},
+    {"OVRINGeniusTranscationDataViewControllerzqv", "row \"Closed trades / * trades\"",
+     "a genius record's closed-trades row opens nothing"},
+    {"OVRINGeniusRecordViewControllerzqv", "row \"Network unavailable, please check your connection / Retry\"",
+     "signed out, the page shows the network error and its retry fails the same way"},
+    {"OVRINGeniusMyFollowedViewControllerzqv", "row \"Network unavailable, please check your connection / Retry\"",
+     "signed out, the page shows the network error and its retry fails the same way"},
+    {"OVRINGeniusRecordViewControllerzqv", "button \"Retry\"", "signed out, the page's retry fails the same way"},
+    {"OVRINGeniusMyFollowedViewControllerzqv", "button \"Retry\"", "signed out, the page's retry fails the same way"},
     {"OVRINHomeNewsViewControllerzqv", "button \"*\"", "a news row's like count does nothing"},
-    {"OVRINHomeNewsViewControllerzqv", "row \"*\"", "a news row opens nothing"},
-    {"OVRINHomeNewsViewControllerzqv", "cell \"*\"", "a news category tab does not change the list"},
-    {"OVRINHomeViewControllerzqv", "cell (OVRINHomeActivityCollectionCellzqv)", "an activity without a link"},
-    {"OVRINUserViewControllerzqv", "view (platform::CycleScrollView)", "the Me banner carousel outside its pictures"},
     {"OVRINRankPagerViewControllerzqv", "row \"* / *%\"", "a ranking row opens nothing"},
     {"OVRINCouponsViewControllerzqv", "row*", "a coupon row opens nothing"},
-    {"OVRINUserViewControllerzqv", "row \"Invite friends\"", "the Me list's Invite friends row does nothing"},
-    {"OVRINUserViewControllerzqv", "row (OVRINUserInviteCellzqv)", "the Me invite banner row does nothing"},
-    {"OVRINUserViewControllerzqv", "row \"Customer service / Feedback\"", "the service grid's row outside its items"},
-    {"OVRINUserViewControllerzqv", "view (platform::ImageView)", "a picture on the Me page does nothing"},
     {"OVRINFeedbackViewControllerzqv", "cell (OVRINFeedbackImagCellzqv)", "adding a picture opens no picker offscreen"},
-    // (The message centre's bar holds two picture buttons of this name: read-all and more.)
-    {"OVRINMessagePagerViewControllerzqv", "button (platform::Button)",
-     "read-all with nothing unread shows nothing, not even a toast"},
-    {"OVRINGeniusFollowViewControllerzqv", "cell \"*\"", "a sort or filter tab of the feed does not change the list"},
     {"OVRINQuotationSettingViewControllerzqv", "row \"<span*", "a rise/fall colour row shows no change when tapped"},
+    {"OVRINQuotationDetailPagerControllerzqv", "row \"More / *\"", "the chart's More row shows no other periods"},
+    {"OVRINQuotationDetailPagerControllerzqv", "view \"*\"", "the price under the symbol's name takes taps and does nothing"},
+    {"OVRINMessagePagerViewControllerzqv", "button \"Collapse\"", "collapsing the message centre's rows shows no change now and then"},
+    {"OVRINGeniusInfoViewControllerzqv", "button \"+Watch\"", "watching a genius shows its answer only now and then"},
+    {"OVRINMessagePagerViewControllerzqv", "row \"Ovrin Traders Lounge / *\"",
+     "a row of the chat list that the finger finds under the tab strip, where it is not drawn, opens nothing (the drawn row opens the chat)"},
 };
 
 // Controls that do nothing by design, with the reason.
@@ -56,40 +74,65 @@ const QList<DeadControl> kInert = {
     {"OVRINQuotationSettingViewControllerzqv", "row \"Price flash\"", "the row holds a switch; the row itself does nothing"},
     {"OVRINQuotationSettingViewControllerzqv", "row \"Open positions in the watch list\"",
      "the row holds a switch; the row itself does nothing"},
+    {"OVRINUserViewControllerzqv", "row \"Deposit / Withdraw\"", "the row holds the Deposit and Withdraw items; the row itself does nothing"},
+    {"OVRINTradeViewControllerzqv", "row \"No data yet / Open a position\"", "the empty list's row; its button opens order entry"},
+    {"OVRINGeniusMyFollowedViewControllerzqv", "row \"No data yet\"", "the empty list's row"},
+    {"OVRINUserBonusViewControllerzqv", "cell \"* / Received\"", "a task whose reward has been received"},
+    {"OVRINOpenAccountFlowViewControllerzqv", "cell \"1:100\"", "the leverage chosen already"},
+    {"OVRINFirstDepositViewControllerzqv", "view \"Visa / Mastercard / *\"", "the only channel, chosen already"},
+    {"OVRINFirstDepositViewControllerzqv", "view \"100 USD / *\"", "the amount chosen already"},
     // A pager's tab that is already the one shown.
     {"OVRINQuotationViewControllerzqv", "cell \"Watchlist\"", "the tab shown already"},
     {"OVRINTradeViewControllerzqv", "cell \"Positions\"", "the tab shown already"},
     {"OVRINCouponsViewControllerzqv", "cell \"Available\"", "the tab shown already"},
     {"OVRINQuotationDetailPagerControllerzqv", "cell \"Chart\"", "the tab shown already"},
     {"OVRINVashelHistoryViewControllerzqv", "cell \"Deposit\"", "the tab shown already"},
+    {"OVRINGeniusInfoViewControllerzqv", "cell \"Performance\"", "the tab shown already"},
+    {"OVRINGeniusRecordViewControllerzqv", "cell \"Weekly\"", "the tab shown already"},
+    {"OVRINGeniusMyFollowedViewControllerzqv", "cell \"Copied\"", "the tab shown already"},
+    {"OVRINRankPagerViewControllerzqv", "cell \"Genius ranking\"", "the tab shown already"},
 };
 
-void crawlAndCheck(RoadApp& app, const QString& mode) {
-    // Home loaded: its function menu shows.
-    app.tapTab(0);
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Customer service")));
-    Crawler crawler(app, testing_support::renderPath(QStringLiteral("crawl-%1.txt").arg(mode)));
-    crawler.crawl(kCrawlBudgetMs);
-    std::printf("crawl %s: %lld screens, %lld controls: %s\n", qPrintable(mode),
-                static_cast<long long>(crawler.screensVisited().size()), static_cast<long long>(crawler.records().size()),
-                qPrintable(Crawler::summary(crawler.records())));
-    for (const QString& screen : crawler.screensVisited())
-        std::printf("  screen %s\n", qPrintable(screen));
-    for (const CrawlRecord& record : crawler.records()) {
-        if (record.outcome == QLatin1String("nothing"))
-            std::printf("  dead %s | %s %s\n", qPrintable(record.screen), qPrintable(record.control), qPrintable(record.detail));
+// The crawl of the mode: the launch that puts the app in the mode, then as many launches of
+// the crawl as it takes; the report is written, then read against the lists.
+void crawlTheMode(const QString& setUp, const QString& mode) {
+    roads::RoadStory story{QStringList{QStringLiteral("--no-market")}};
+    ASSERT_TRUE(story.start());
+    // The back end's geniuses trade only when told: their pages stay as the crawl found them.
+    ASSERT_FALSE(story.sandbox().control("POST", QStringLiteral("genius/activity"), {{QStringLiteral("intervalMs"), 0}}).isUndefined());
+    ASSERT_TRUE(story.run(setUp));
+    // The launches name their pictures by the mode (they inherit this process's environment).
+    qputenv("OVRIN_CRAWL_MODE", mode.toUtf8());
+    const QString statePath = story.dataDir() + kCrawlStateFile;
+    CrawlProgress progress;
+    for (int launch = 0; launch < kCrawlLaunches && !progress.finished; ++launch) {
+        const bool ran = story.run(QStringLiteral("Crawler_step"), kCrawlLaunchMs);
+        progress = CrawlProgress::read(statePath);
+        if (!ran)
+            break;
     }
-    for (const QString& alive : crawler.listedButAlive(kKnownDefects))
+    QFile report(testing_support::renderPath(QStringLiteral("crawl-%1.txt").arg(mode)));
+    if (report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        report.write(progress.report().toUtf8());
+    std::printf("crawl %s: %lld screens, %lld controls, %d launches: %s\n", qPrintable(mode),
+                static_cast<long long>(progress.visited.size()), static_cast<long long>(progress.records.size()),
+                progress.launches, qPrintable(progress.summary()));
+    for (const QString& alive : progress.listedButAlive(kKnownDefects))
         std::printf("  mended (take it off the known defects): %s\n", qPrintable(alive));
-    // Bounded for CI: on a slow machine the crawl stops at its time and says so.
-    if (crawler.ranOutOfTime())
-        std::printf("  the crawl's time was spent before every screen was crawled\n");
-    EXPECT_GE(crawler.screensVisited().size(), 6);
+    ASSERT_TRUE(progress.finished) << "the crawl did not end within " << kCrawlLaunches << " launches";
+    EXPECT_GE(progress.visited.size(), 10);
     QList<DeadControl> lists = kKnownDefects;
     lists.append(kInert);
-    for (const CrawlRecord& dead : crawler.unlistedDead(lists))
+    for (const CrawlRecord& dead : progress.unlistedDead(lists))
         ADD_FAILURE() << "nothing follows a tap on " << dead.control.toStdString() << " on " << dead.screen.toStdString()
                       << " " << dead.detail.toStdString();
+    // A screen the crawl could not open again (the control that opened it is no longer on
+    // the tab's page: a notice read, a row moved) is told, not failed.
+    for (const CrawlRecord& record : progress.records) {
+        if (record.outcome == QLatin1String("unreached"))
+            std::printf("  unreached %s | %s: %s\n", qPrintable(record.screen), qPrintable(record.control),
+                        qPrintable(record.detail));
+    }
 }
 
 } // namespace
@@ -97,11 +140,9 @@ void crawlAndCheck(RoadApp& app, const QString& mode) {
 ROAD_LAUNCH(Crawler_signedOut) {
     RoadApp app;
     ASSERT_TRUE(app.launch());
-    // The known state: the Markets tab's first-visit guide seen and closed.
+    // The Markets tab's first-visit guide seen and closed.
     app.tapTab(1);
     roads::closeTheMarketsGuide(app);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    crawlAndCheck(app, QStringLiteral("signed-out"));
 }
 
 ROAD_LAUNCH(Crawler_demo) {
@@ -112,19 +153,44 @@ ROAD_LAUNCH(Crawler_demo) {
     roads::registerByEmail(app, sandbox, roads::newEmail());
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     roads::openTheDemoAccount(app);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    crawlAndCheck(app, QStringLiteral("demo"));
 }
 
-// Both crawls at once, each against a back end of its own. Which controls a crawl reaches
-// within its time, and whether a slow answer counts as "nothing", still differ from run to
-// run, so the crawl is run by hand (--gtest_also_run_disabled_tests) and its report read,
-// not left to decide a build.
-TEST(Crawler, DISABLED_EveryControlSignedOutAndWithADemoAccountDoesSomething) {
-    roads::RoadStory signedOut{QStringList{QStringLiteral("--no-market")}};
-    roads::RoadStory demo{QStringList{QStringLiteral("--no-market")}};
-    ASSERT_TRUE(signedOut.start());
-    ASSERT_TRUE(demo.start());
-    roads::RoadStory::runTogether({{&signedOut, QStringLiteral("Crawler_signedOut")}, {&demo, QStringLiteral("Crawler_demo")}},
-                                  180000);
+ROAD_LAUNCH(Crawler_live) {
+    RoadApp app;
+    roads::RoadSandbox sandbox;
+    ASSERT_TRUE(app.launch());
+    roads::holdEurUsdAt(sandbox, QStringLiteral("1.08500"));
+    const QString email = roads::newEmail();
+    roads::registerByEmail(app, sandbox, email);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const QString userId = roads::userIdOf(sandbox, email);
+    ASSERT_FALSE(userId.isEmpty());
+    roads::openALiveAccount(app);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    roads::approveTheIdentity(sandbox, userId);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    app.tapTab(2);
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Total equity")));
+}
+
+// One launch of a crawl: the app as a user finds it (the launch advertisement skipped), the
+// crawl taken up where the last launch left it.
+ROAD_LAUNCH(Crawler_step) {
+    RoadApp app;
+    ASSERT_TRUE(app.launch());
+    roads::skipTheLaunchAdvertisementIfShown(app);
+    Crawler crawler(app, platform::AppPaths::dataDir() + kCrawlStateFile);
+    crawler.crawl();
+}
+
+TEST(Crawler, EveryControlSignedOutDoesSomething) {
+    crawlTheMode(QStringLiteral("Crawler_signedOut"), QStringLiteral("signed-out"));
+}
+
+TEST(Crawler, EveryControlWithADemoAccountDoesSomething) {
+    crawlTheMode(QStringLiteral("Crawler_demo"), QStringLiteral("demo"));
+}
+
+TEST(Crawler, EveryControlWithAnApprovedLiveAccountDoesSomething) {
+    crawlTheMode(QStringLiteral("Crawler_live"), QStringLiteral("live"));
 }

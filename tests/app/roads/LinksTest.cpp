@@ -1,10 +1,14 @@
 // Every link a user can meet opens a screen: the links the back end serves (banners, menus,
-// Home's notices) and every link written in the app's and the back end's sources (pushes,
-// messages, buttons) resolve, in the composed app, to a route of the table whose screen or
-// handler and every guard are registered. A link that does not resolve fails the test unless
-// it stands on the list of routes being added.
+// Home's notices, the pushes it sends, the messages and chats a user fetches, the links its
+// web pages hand to the script bridge) and every link written in the app's and the back
+// end's sources resolve, in the composed app, to a route of the table whose screen or
+// handler and every guard are registered; every bridge call of the back end's web pages is
+// one the app answers, from a page the app trusts.
 
+#include "app/bases/web/OVRINWKMessageHandlerzqv.h"
+#include "app/bases/web/WebBridgeTrust.h"
 #include "app/services/router/OVRINRouterItemzqv.h"
+#include "config/OVRINRunInfozqv.h"
 #include "app/services/router/OVRINRouterzqv.h"
 #include "app/services/router/QZRRouterOpenInterceptor.h"
 #include "app/services/router/URLPatternRouter.h"
@@ -14,9 +18,12 @@
 #include "platform/core/Resources.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/controller/Animations.h"
+#include "market/core/warnings/OVRINQuotationWarningNetServicezqv.h"
 #include "platform/ui/controller/ViewController.h"
 #include "tests/support/SandboxFixture.h"
 #include "tests/support/TestSupport.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+#include "user/core/session/OVRINUserNetServicezqv.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -29,12 +36,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -100,12 +109,17 @@ QMap<QString, QString> linksInSources() {
     return found;
 }
 
-// The strings of a JSON value that are app links.
+// The app links in a text: a whole field, or written inside a message.
+void collectLinksInText(const QString& text, QSet<QString>& into) {
+    static const QRegularExpression link(QStringLiteral(R"((?:ovrin|tradix)://[A-Za-z0-9_.-]+/[^\s"'<>]*)"));
+    for (auto it = link.globalMatch(text); it.hasNext();)
+        into.insert(routeOf(it.next().captured(0)));
+}
+
+// The app links in a JSON value's strings (JSON written into a string included).
 void collectLinks(const QJsonValue& value, QSet<QString>& into) {
     if (value.isString()) {
-        const QString text = value.toString();
-        if (text.startsWith(QLatin1String("ovrin://")) || text.startsWith(QLatin1String("tradix://")))
-            into.insert(routeOf(text));
+        collectLinksInText(value.toString(), into);
     } else if (value.isArray()) {
         for (const QJsonValue& item : value.toArray())
             collectLinks(item, into);
@@ -116,16 +130,58 @@ void collectLinks(const QJsonValue& value, QSet<QString>& into) {
     }
 }
 
-QJsonValue getJson(const QUrl& url) {
+QJsonValue getJson(const QUrl& url, const QString& token = {}) {
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request(url);
+    request.setTransferTimeout(10000);
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    QNetworkReply* reply = manager.get(request);
+    testing_support::spinUntil([reply] { return reply->isFinished(); }, 10000);
+    const QJsonValue data = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("data"));
+    reply->deleteLater();
+    return data;
+}
+
+QByteArray getBody(const QUrl& url, int* status) {
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request(url);
     request.setTransferTimeout(10000);
     QNetworkReply* reply = manager.get(request);
     testing_support::spinUntil([reply] { return reply->isFinished(); }, 10000);
-    const QJsonValue data = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("data"));
+    *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->readAll();
     reply->deleteLater();
-    return data;
+    return body;
+}
+
+// A call of a web page on the script bridge: its name, and the link it hands over ("openPage").
+struct BridgeCall {
+    QString page;
+    QString name;
+    QString url;
+};
+
+// The bridge calls written in a page: H5.post('name', {...}) and H5.ask('name', ...), and
+// the messages of the bridge test page's table.
+QList<BridgeCall> bridgeCallsIn(const QString& page, const QString& html) {
+    QList<BridgeCall> calls;
+    static const QRegularExpression call(QStringLiteral(R"(H5\.(?:post|ask)\(\s*'([A-Za-z]+)'\s*(?:,\s*\{([^}]*)\})?)"));
+    static const QRegularExpression url(QStringLiteral(R"(url:\s*'([^']*)')"));
+    for (auto it = call.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        calls.append({page, m.captured(1), url.match(m.captured(2)).captured(1)});
+    }
+    const qsizetype table = html.indexOf(QLatin1String("var BRIDGE_MESSAGES = {"));
+    if (table >= 0) {
+        static const QRegularExpression entry(QStringLiteral(R"(^\s+([A-Za-z]+): \{)"), QRegularExpression::MultilineOption);
+        const QString body = html.mid(table, html.indexOf(QLatin1String("\n};"), table) - table);
+        for (auto it = entry.globalMatch(body); it.hasNext();)
+            calls.append({page, it.next().captured(1), {}});
+    }
+    return calls;
 }
 
 class Links : public ::testing::Test {
@@ -134,6 +190,8 @@ protected:
         platform::Animations::setEnabled(false);
         ASSERT_TRUE(sandbox.start()) << sandbox.errorOutput().toStdString();
         sandbox.useForDeployment();
+        // The run information is read from the built-in settings once per process.
+        OVRINRunInfozqv::replaceSharedManager();
         // The composition as main starts it: every screen, handler and guard registered, the
         // route table read.
         ASSERT_TRUE(delegate->didFinishLaunchingWithOptions({}));
@@ -150,6 +208,8 @@ protected:
         }
     }
     void TearDown() override {
+        if (OVRINUserManagerzqv::sharedManager().isLogin())
+            OVRINUserManagerzqv::sharedManager().logout();
         delegate.reset();
         platform::Animations::setEnabled(true);
     }
@@ -193,7 +253,43 @@ protected:
             ADD_FAILURE() << route.toStdString() << " (" << where.toStdString() << "): " << problem.toStdString();
     }
 
-    testing_support::SandboxFixture sandbox;
+    template <class Start>
+    static OVRINResponseResultzqv await(Start start) {
+        std::optional<OVRINResponseResultzqv> answer;
+        start([&answer](const OVRINResponseResultzqv& result) { answer = result; });
+        EXPECT_TRUE(testing_support::spinUntil([&] { return answer.has_value(); }, 10000));
+        return answer.value_or(OVRINResponseResultzqv{});
+    }
+
+    // Registers a new e-mail account and signs the app in with it; its user id.
+    QString signInNewUser() {
+        const QString email = QStringLiteral("links%1@example.com").arg(QRandomGenerator::global()->bounded(10000000, 99999999));
+        EXPECT_EQ(await([&](auto done) { OVRINUserNetServicezqv::sendCodeWithdest(email, AccountKind::Email, {}, done); })
+                      .responseCode,
+                  200);
+        const QString code = sandbox.control("GET", QStringLiteral("user/code?dest=") + QString::fromLatin1(QUrl::toPercentEncoding(email)))
+                                 .toObject()
+                                 .value(QStringLiteral("code"))
+                                 .toString();
+        const OVRINResponseResultzqv made = await([&](auto done) {
+            OVRINUserNetServicezqv::ovrin_registerWithAccount(AccountKind::Email, email, code, QStringLiteral("Secret-123"), done);
+        });
+        EXPECT_EQ(made.responseCode, 200) << made.responseMessage.toStdString();
+        OVRINUserManagerzqv::sharedManager().onUpdateToken(made.responseJson().toString());
+        EXPECT_TRUE(testing_support::spinUntil([] { return OVRINUserManagerzqv::sharedManager().user() != nullptr; }));
+        const auto user = OVRINUserManagerzqv::sharedManager().user();
+        return user ? user->userId : QString();
+    }
+
+    // The links of every push the back end has sent the user.
+    QSet<QString> pushedLinks(const QString& userId) const {
+        QSet<QString> links;
+        for (const QJsonValue& push : sandbox.control("GET", QStringLiteral("push/sent?userId=") + userId).toArray())
+            collectLinks(push.toObject().value(QStringLiteral("payload")), links);
+        return links;
+    }
+
+    testing_support::SandboxFixture sandbox{QStringList{QStringLiteral("--no-market")}};
     std::unique_ptr<ShellAppDelegate> delegate = std::make_unique<ShellAppDelegate>();
     QHash<QString, OVRINRouterItemzqv> routes;
 };
@@ -221,6 +317,93 @@ TEST_F(Links, EveryRowOfTheTableOpensARegisteredScreenWithItsGuards) {
         expectResolved(it.key(), QStringLiteral("the route table"));
 }
 
+TEST_F(Links, EveryLinkOfAPushTheBackEndSendsOpensARegisteredScreenWithItsGuards) {
+    ASSERT_FALSE(sandbox.control("POST", "market/symbol", {{"code", "EURUSD"}, {"open", true}}).isUndefined());
+    ASSERT_FALSE(sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10000"}}).isUndefined());
+    const QString userId = signInNewUser();
+    ASSERT_FALSE(userId.isEmpty());
+    // A price alert the market then crosses: the back end pushes it.
+    const OVRINResponseResultzqv added = await([](auto done) {
+        OVRINQuotationWarningNetServicezqv::ovrin_newWarningWithRemindType(WarningRemindType::Once, WarningCompareType::AtOrAbove,
+                                                                           WarningDirectionType::Bid, QStringLiteral("1.102"),
+                                                                           QStringLiteral("EURUSD"), done);
+    });
+    ASSERT_EQ(added.responseCode, 200) << added.responseMessage.toStdString();
+    ASSERT_FALSE(sandbox.control("POST", "market/price", {{"code", "EURUSD"}, {"bid", "1.10250"}}).isUndefined());
+    QSet<QString> pushed;
+    ASSERT_TRUE(testing_support::spinUntil([&] {
+        pushed = pushedLinks(userId);
+        return !pushed.isEmpty();
+    }, 10000));
+    for (const QString& route : pushed)
+        expectResolved(route, QStringLiteral("pushed by the back end"));
+}
+
+TEST_F(Links, EveryLinkOfTheMessagesAndChatsAUserFetchesOpensARegisteredScreenWithItsGuards) {
+    const QString userId = signInNewUser();
+    ASSERT_FALSE(userId.isEmpty());
+    const QString token = OVRINUserManagerzqv::sharedManager().token();
+    QSet<QString> links;
+    // The message centre: every type's messages, the announcements.
+    for (const QJsonValue& type : getJson(sandbox.httpUrl(QStringLiteral("/front/message/type")), token).toArray()) {
+        const QString code = type.toObject().value(QStringLiteral("typeCode")).toString();
+        collectLinks(getJson(sandbox.httpUrl(QStringLiteral("/front/message/list?pageNum=1&pageSize=50&type=") + code), token), links);
+    }
+    collectLinks(getJson(sandbox.httpUrl(QStringLiteral("/front/message/list?pageNum=1&pageSize=50")), token), links);
+    collectLinks(getJson(sandbox.httpUrl(QStringLiteral("/front/message/notice/list?pageNum=1&pageSize=50")), token), links);
+    const int centre = int(links.size());
+    // Every message of every conversation the chat server holds for the user and for the
+    // seeded chat users.
+    QStringList users{userId};
+    for (const QJsonValue& seed : sandbox.control("GET", QStringLiteral("chat/seeds")).toObject().value(QStringLiteral("identities")).toArray())
+        users.append(seed.toObject().value(QStringLiteral("userId")).toVariant().toString());
+    int messages = 0;
+    for (const QString& user : users) {
+        for (const QJsonValue& chat : sandbox.control("GET", QStringLiteral("chat/conversations?userId=") + user).toArray()) {
+            const QString chatId = chat.toObject().value(QStringLiteral("chatId")).toVariant().toString();
+            const QJsonArray held = sandbox.control("GET", QStringLiteral("chat/messages?chatId=") + chatId).toArray();
+            messages += int(held.size());
+            collectLinks(held, links);
+        }
+    }
+    EXPECT_GE(centre, 1) << "the welcome message links to the news";
+    EXPECT_GE(messages, 1) << "the seeded conversations hold messages";
+    for (const QString& route : links)
+        expectResolved(route, QStringLiteral("in a message or chat the user fetches"));
+}
+
+TEST_F(Links, EveryBridgeCallOfTheBackEndsWebPagesIsAnsweredAndEveryLinkItOpensResolves) {
+    // Every page the back end serves on the web domain, as it serves it.
+    QList<BridgeCall> calls;
+    int pages = 0;
+    const QString web = testing_support::sourceDir() + QStringLiteral("/sandbox/web/");
+    QDirIterator files(web, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next().mid(web.size());
+        const QUrl page(sandbox.frontDomain() + u'/' + path);
+        int status = 0;
+        const QByteArray html = getBody(page, &status);
+        EXPECT_EQ(status, 200) << path.toStdString();
+        ++pages;
+        // The bridge answers the page only on the app's web domain.
+        EXPECT_TRUE(web_bridge::isAppWebPage(page))
+            << page.toString().toStdString() << " off " << OVRINRunInfozqv::sharedManager().settingModel.webDomain.toStdString();
+        calls.append(bridgeCallsIn(path, QString::fromUtf8(html)));
+    }
+    ASSERT_GE(pages, 10);
+    ASSERT_GE(calls.size(), 30) << "the pages' calls and the bridge test page's table";
+    int opened = 0;
+    for (const BridgeCall& call : calls) {
+        EXPECT_TRUE(OVRINWKMessageHandlerzqv::bridgeMethodArray().contains(call.name))
+            << call.page.toStdString() << ": the app does not answer \"" << call.name.toStdString() << "\"";
+        if (call.name == QLatin1String("openPage") && call.url.contains(QLatin1String("://"))) {
+            ++opened;
+            expectResolved(routeOf(call.url), call.page + QStringLiteral(" (openPage)"));
+        }
+    }
+    EXPECT_GE(opened, 3);
+}
+
 TEST_F(Links, APlantedUnknownLinkIsFound) {
     // A link of a route nobody registered, and a route whose guard is unknown.
     EXPECT_EQ(problemOf(routeOf(QStringLiteral("ovrin://qvx/app/planted/unknown?x=1"))), "no route");
@@ -235,4 +418,20 @@ TEST_F(Links, APlantedUnknownLinkIsFound) {
     // The check itself fails on them.
     EXPECT_NONFATAL_FAILURE(expectResolved(routeOf(QStringLiteral("ovrin://qvx/app/planted/unknown")), "planted"),
                             "no route");
+    // A link inside a message's text and in a push are read as the back end sends them.
+    QSet<QString> inText;
+    collectLinks(QJsonObject{{"content", "Read ovrin://qvx/app/planted/inside?id=3 now"}}, inText);
+    EXPECT_EQ(inText, QSet<QString>{QStringLiteral("ovrin://qvx/app/planted/inside")});
+    ASSERT_TRUE(sandbox.control("POST", "push/send", {{"userId", "planted"}, {"title", "t"}, {"body", "b"},
+                                                      {"link", "tradix://qvx/app/planted/pushed?x=1"}}).isObject());
+    EXPECT_EQ(pushedLinks(QStringLiteral("planted")), QSet<QString>{QStringLiteral("ovrin://qvx/app/planted/pushed")});
+    EXPECT_EQ(problemOf(QStringLiteral("ovrin://qvx/app/planted/pushed")), "no route");
+    // A bridge call the app does not answer, and the link an openPage call hands over.
+    const QList<BridgeCall> plantedCalls = bridgeCallsIn(
+        QStringLiteral("planted.html"), QStringLiteral("<a href=\"javascript:H5.post('plantedCall', {})\">x</a>"
+                                                       "<a href=\"javascript:H5.post('openPage', {url: 'ovrin://qvx/app/planted/page'})\">y</a>"));
+    ASSERT_EQ(plantedCalls.size(), 2);
+    EXPECT_FALSE(OVRINWKMessageHandlerzqv::bridgeMethodArray().contains(plantedCalls[0].name));
+    EXPECT_EQ(plantedCalls[1].url, QStringLiteral("ovrin://qvx/app/planted/page"));
+    EXPECT_EQ(problemOf(routeOf(plantedCalls[1].url)), "no route");
 }

@@ -1,5 +1,6 @@
 #include "tests/app/roads/RoadSteps.h"
 
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -49,6 +50,44 @@ void closeTheMarketsGuide(RoadApp& app) {
     ASSERT_TRUE(cross);
     app.tap(cross);
     ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("New quote list styles")); }));
+}
+
+void openALiveAccount(RoadApp& app) {
+    app.tapTab(2);
+    ASSERT_TRUE(app.tap(QStringLiteral("Open live account")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Choose your leverage")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Next")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Trading agreements")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Accept")));
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Your account is open!")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Claim and trade")));
+    closeTheMarketsGuide(app);
+}
+
+void approveTheIdentity(const RoadSandbox& sandbox, const QString& userId) {
+    ASSERT_FALSE(sandbox
+                     .control("POST", QStringLiteral("trade/identity"),
+                              {{QStringLiteral("userId"), userId},
+                               {QStringLiteral("status"), QStringLiteral("PENDING_REVIEW")},
+                               {QStringLiteral("name"), QStringLiteral("Ada Road")},
+                               {QStringLiteral("documentType"), QStringLiteral("PASSPORT")},
+                               {QStringLiteral("documentNo"), QStringLiteral("RD") + userId}})
+                     .isUndefined());
+    const QJsonObject decided = sandbox
+                                    .control("POST", QStringLiteral("identity/review"),
+                                             {{QStringLiteral("userId"), userId},
+                                              {QStringLiteral("result"), QStringLiteral("APPROVED")}})
+                                    .toObject();
+    ASSERT_EQ(decided.value(QStringLiteral("status")).toString(), QStringLiteral("APPROVED"));
+}
+
+void skipTheLaunchAdvertisementIfShown(RoadApp& app) {
+    // The advertisement shows with the tab bar, or not at all.
+    RoadApp::settle();
+    if (!app.showsText(QStringLiteral("Skip")))
+        return;
+    ASSERT_TRUE(app.tap(QStringLiteral("Skip")));
+    ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Skip")); }));
 }
 
 QString newEmail() {

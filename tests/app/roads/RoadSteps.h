@@ -20,6 +20,14 @@ void registerByEmail(RoadApp& app, const RoadSandbox& sandbox, const QString& em
 void openTheDemoAccount(RoadApp& app);
 // The Markets tab's first-visit guide, closed by its cross.
 void closeTheMarketsGuide(RoadApp& app);
+// The Trade tab of a new user: "Open live account", the leverage offered first, the
+// agreements accepted, "Claim and trade", and the Markets tab's first-visit guide closed. The
+// account waits for the review of an identity.
+void openALiveAccount(RoadApp& app);
+// The reviewer approves an identity the user submitted.
+void approveTheIdentity(const RoadSandbox& sandbox, const QString& userId);
+// A launch after the first lays the advertisement the back end offered over Home: "Skip".
+void skipTheLaunchAdvertisementIfShown(RoadApp& app);
 // A new address each call.
 QString newEmail();
 

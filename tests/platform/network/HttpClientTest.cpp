@@ -298,3 +298,28 @@ TEST_F(HttpClientTest, AnAnswerLargerThanTheRequestAllowsFailsAsTooLarge) {
             EXPECT_LE(answer.body.size(), c.maxBytes) << "what came past the bound is not kept";
     }
 }
+
+TEST_F(HttpClientTest, ARequestCountsInFlightUntilItsAnswerIsDeliveredOrItsClientIsGone) {
+    server.handler = [](const RecordedRequest& r) {
+        CannedReply reply;
+        reply.delayMs = 100;
+        reply.silent = r.path() == "/silent";
+        return reply;
+    };
+    ASSERT_EQ(HttpClient::requestsInFlight(), 0);
+    bool answered = false;
+    client.send(request(HttpMethod::Get, server.url("/slow")), [&](const HttpResponse&) { answered = true; });
+    client.send(request(HttpMethod::Get, server.url("/slow")), [](const HttpResponse&) {});
+    ASSERT_TRUE(spinUntil([&] { return server.requests.size() == 2; }));
+    EXPECT_EQ(HttpClient::requestsInFlight(), 2);
+    ASSERT_TRUE(spinUntil([&] { return answered; }));
+    EXPECT_TRUE(spinUntil([] { return HttpClient::requestsInFlight() == 0; }));
+
+    // A client that goes with a request unanswered takes it out of the count.
+    auto other = std::make_unique<HttpClient>();
+    other->send(request(HttpMethod::Get, server.url("/silent")), [](const HttpResponse&) {});
+    ASSERT_TRUE(spinUntil([&] { return server.requests.size() == 3; }));
+    EXPECT_EQ(HttpClient::requestsInFlight(), 1);
+    other.reset();
+    EXPECT_EQ(HttpClient::requestsInFlight(), 0);
+}

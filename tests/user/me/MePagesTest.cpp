@@ -636,3 +636,37 @@ TEST_F(MePages, TheBannerRowShowsTheMeBannersInAPageFlowAndOpensTheTappedLink) {
     EXPECT_TRUE(row->pageControl()->hidesForSinglePage());
     EXPECT_FALSE(carousel->sideCell(1));
 }
+
+TEST_F(MePages, TheAccountCardOfAPageThatHasGoneChangesNoList) {
+    // A sign-out replaces the Me tab's page while its account card (and the page's view, deleted
+    // later) still hears the account manager: a height change of the card then reaches no page.
+    signInNewUser(AccountKind::Phone, newPhone());
+    const auto madeCard = MeHooks::shared().makeAccountCard;
+    std::function<void()> heightChanged;
+    QPointer<platform::View> card;
+    MeHooks::shared().makeAccountCard = [&](platform::NavigationController*, std::function<void()> changed) {
+        heightChanged = std::move(changed);
+        card = new platform::View;
+        return card.data();
+    };
+    auto me = std::make_shared<OVRINUserViewControllerzqv>();
+    showRoot(me);
+    QPointer<platform::TableView> table = tableOf(me.get());
+    ASSERT_TRUE(table && card && heightChanged);
+    EXPECT_EQ(table->tableHeaderView(), card.data());
+    // While the page lives, a height change puts the card back as the list's header.
+    table->setTableHeaderView(nullptr);
+    heightChanged();
+    EXPECT_EQ(table->tableHeaderView(), card.data());
+
+    table->setTableHeaderView(nullptr);
+    const std::weak_ptr<OVRINUserViewControllerzqv> page = me;
+    nav->setViewControllers({std::make_shared<platform::ViewController>()}, false);
+    me.reset();
+    ASSERT_TRUE(page.expired());
+    ASSERT_TRUE(table) << "the page's view goes later than the page";
+    heightChanged();
+    EXPECT_EQ(table->tableHeaderView(), nullptr);
+    MeHooks::shared().makeAccountCard = madeCard;
+    settle();
+}

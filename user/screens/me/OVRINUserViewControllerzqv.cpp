@@ -118,10 +118,12 @@ void OVRINUserViewControllerzqv::ovrin_setupViews() {
 
     if (MeHooks::shared().makeAccountCard) {
         QPointer<platform::TableView> list(table);
-        m_mtAccountView = MeHooks::shared().makeAccountCard(navigationController(), [this, list] {
+        // The card hears the account manager for as long as it lives, which may be after this
+        // page has gone (a sign-out replaces the tab's page before its view is deleted).
+        m_mtAccountView = MeHooks::shared().makeAccountCard(navigationController(), platform::guarded(this, [this, list] {
             if (list && m_mtAccountView)
                 list->setTableHeaderView(m_mtAccountView);
-        });
+        }));
         table->setTableHeaderView(m_mtAccountView);
     }
     ovrin_addPullDownResreshHandler(table, [this] { refreshOnPullDown(); });
