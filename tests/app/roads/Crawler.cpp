@@ -651,9 +651,20 @@ Crawler::Step Crawler::crawlScreen() {
             save();
             return Step::Relaunch;
         }
-        const CrawlRecord result =
+        CrawlRecord result =
             widget ? tapAndObserve(widget, state.screen, name)
                    : CrawlRecord{state.screen, name, QStringLiteral("gone"), QStringLiteral("not on the page in a fresh launch")};
+        // A tap the page was not ready for (an answer just in, a list redrawn) gets one more
+        // try; a control that does nothing does nothing again.
+        if (result.outcome == QLatin1String("nothing")) {
+            if (QWidget* again = findAgain(name, rect)) {
+                CrawlRecord second = tapAndObserve(again, state.screen, name);
+                if (second.outcome != QLatin1String("nothing")) {
+                    second.detail += (second.detail.isEmpty() ? QString() : QStringLiteral("; ")) + QStringLiteral("on a second tap");
+                    result = second;
+                }
+            }
+        }
         ++state.next;
         // The screens a root page opens are crawled in their turn, each class once.
         if (fromRoot && result.outcome == QLatin1String("screen") && result.detail.section(u' ', 0, 0) != state.screen)
