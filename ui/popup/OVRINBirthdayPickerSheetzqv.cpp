@@ -34,6 +34,10 @@ OVRINBirthdayPickerSheetzqv::OVRINBirthdayPickerSheetzqv(const QDate& minimum, c
     m_doneButton = createButtonWithText(NSLocalizedString(QStringLiteral("Btn_Confirm")), theme.themeAuxiliaryColor,
                                         platform::Fonts::system(kBirthdayDoneFont, platform::FontWeight::Medium),
                                         [self](platform::Button*) {
+                                            if (!self)
+                                                return;
+                                            if (self->resultBlock)
+                                                self->resultBlock(self->m_picker->date().date());
                                             if (self)
                                                 self->doDismissAlertAndSheetView();
                                         });

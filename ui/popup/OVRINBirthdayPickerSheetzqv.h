@@ -12,7 +12,8 @@ class Button;
 
 // The bottom sheet of the identity form's date of birth: year, month and day wheels between
 // two dates. Every date the wheels come to rest on is reported at once (no confirm tap);
-// Done only closes the sheet.
+// Done reports the date shown once more, so that the date the sheet opened on is taken when
+// the wheels were never turned, and closes the sheet.
 class OVRINBirthdayPickerSheetzqv : public OVRINBaseAlertSheetViewzqv {
     Q_OBJECT
 public:

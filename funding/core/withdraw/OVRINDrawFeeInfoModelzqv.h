@@ -21,6 +21,9 @@ struct OVRINDrawFeeInfoModelzqv : OVRINBaseModelzqv {
     // The fee of a withdrawal of `amount`: "--" for no amount or 0, "0" when free, else the
     // exact percentage plus the fixed part when above the minimum, or the minimum as sent.
     QString calculateFee(const QString& amount) const;
+    // Whether the fee of `amount` is the minimum: the rate and the fixed part come to no
+    // more than a positive `minFee`.
+    bool chargesTheMinimum(const QString& amount) const;
 };
 
 using OVRINDrawFeeInfoModelPtr = std::shared_ptr<OVRINDrawFeeInfoModelzqv>;

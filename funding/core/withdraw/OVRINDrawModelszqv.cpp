@@ -39,6 +39,14 @@ QString OVRINDrawFeeInfoModelzqv::calculateFee(const QString& amount) const {
     return minFee;
 }
 
+bool OVRINDrawFeeInfoModelzqv::chargesTheMinimum(const QString& amount) const {
+    if (freeOfCharge || drawIsZeroOrNone(amount) || OVRINQuotationUtilzqv::compare(drawOperand(minFee), QStringLiteral("0")) <= 0)
+        return false;
+    const QString rate = qj_decimalWithType(2, feeRate, QStringLiteral("0.01"));
+    const QString total = qj_decimalWithType(0, qj_decimalWithType(2, rate, amount), fee);
+    return OVRINQuotationUtilzqv::compare(total, drawOperand(minFee)) <= 0;
+}
+
 QString OVRINDrawPageInfoModelzqv::lossAmount(const QString& amount) const {
     const QString product = qj_decimalWithType(2, amount, bonusLossFactor);
     if (OVRINQuotationUtilzqv::compare(product, drawOperand(riskAmount)) < 0)

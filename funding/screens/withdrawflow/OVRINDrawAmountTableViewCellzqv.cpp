@@ -223,8 +223,11 @@ void OVRINDrawAmountTableViewCellzqv::ovrin_handleDepositDesc(const QString& des
         updateTip(desc, 1);
 }
 
-void OVRINDrawAmountTableViewCellzqv::updateFee(const QString& fee, const QString& actualAmount) {
-    m_feeView->valueLabel()->setText(amountCellMoney(fee.isEmpty() ? QStringLiteral("--") : fee));
+void OVRINDrawAmountTableViewCellzqv::updateFee(const QString& fee, const QString& actualAmount, bool minimumFee) {
+    const QString feeText = amountCellMoney(fee.isEmpty() ? QStringLiteral("--") : fee);
+    m_feeView->valueLabel()->setText(minimumFee && feeText != QLatin1String("--")
+                                         ? amountCellText(QStringLiteral("WithDraw_Fee_Minimum")).replace(QLatin1String("%@"), feeText)
+                                         : feeText);
     m_realAmountView->valueLabel()->setText(amountCellMoney(actualAmount.isEmpty() ? QStringLiteral("--") : actualAmount));
 }
 

@@ -45,8 +45,8 @@ public:
     // Both limits, or nothing changes.
     void updateMin(const QString& min, const QString& max);
     void ovrin_handleDepositDesc(const QString& desc, const QString& risk);
-    // "--" for either shows "--".
-    void updateFee(const QString& fee, const QString& actualAmount);
+    // "--" for either shows "--". A fee that is the channel's minimum says so after it.
+    void updateFee(const QString& fee, const QString& actualAmount, bool minimumFee = false);
     bool ovrin_checkIsValidInputValue();
 
     // Own steps.

@@ -245,7 +245,8 @@ void OVRINDrawViewControllerzqv::ovrin_feedAmountCell() {
     // The fee of what is typed follows the terms now held.
     if (!m_amount.isEmpty()) {
         const QString fee = ovrin_calcuteFeeWithMoney(m_amount);
-        m_amoutCell->updateFee(fee, fee == QLatin1String("--") ? fee : qj_decimalWithType(1, m_amount, fee));
+        m_amoutCell->updateFee(fee, fee == QLatin1String("--") ? fee : qj_decimalWithType(1, m_amount, fee),
+                               m_feeInfo && m_feeInfo->chargesTheMinimum(m_amount));
     }
 }
 
@@ -267,7 +268,8 @@ void OVRINDrawViewControllerzqv::ovrin_amountReported(const OVRINFirstDepositNov
     ovrin_checkEnableStatus();
     const QString fee = ovrin_calcuteFeeWithMoney(m_amount);
     if (m_amoutCell)
-        m_amoutCell->updateFee(fee, fee == QLatin1String("--") ? fee : qj_decimalWithType(1, m_amount, fee));
+        m_amoutCell->updateFee(fee, fee == QLatin1String("--") ? fee : qj_decimalWithType(1, m_amount, fee),
+                               m_feeInfo && m_feeInfo->chargesTheMinimum(m_amount));
 }
 
 bool OVRINDrawViewControllerzqv::ovrin_checkEnableStatus() {

@@ -7,7 +7,8 @@
 // the data checked and sent. The reviewer rejects it; the user reads the reason in the
 // system messages, whose link reopens the form with the answers sent; a corrected number
 // is sent again. While the user stays on the Trade tab the reviewer approves, and the tab
-// turns to the account's page by itself, with the identity's cash bonus credited once. The
+// turns to the account's page by itself, with the identity's cash bonus credited once beside
+// the one the account opened with. The
 // app is then started again (a new process on the same data folder and keyring): the Trade
 // tab still shows the live account.
 
@@ -38,6 +39,10 @@ const QString kLiveRoadOpenLive = QStringLiteral("Open live account");
 const QString kLiveRoadEquity = QStringLiteral("Total equity");
 // The Trade tab's signed-out style page says so under its picture.
 const QString kLiveRoadSignedOutPage = QStringLiteral("Trade CFDs on forex, metals, indices, stocks and crypto");
+// The broker's cash bonuses (USD, booked as the live account's credit): on opening the live
+// account, on the identity's approval.
+constexpr double kLiveRoadOpeningBonus = 20.0;
+constexpr double kLiveRoadIdentityBonus = 30.0;
 
 // The user's live account as the back end holds it; empty when it has none.
 QJsonObject liveRoadLiveAccount(const RoadSandbox& sandbox, const QString& userId) {
@@ -55,6 +60,10 @@ QJsonObject liveRoadLiveAccount(const RoadSandbox& sandbox, const QString& userI
 
 QString liveRoadLeverageOf(const QJsonObject& account) {
     return account.value(QStringLiteral("leverage")).toVariant().toString();
+}
+
+double liveRoadCapitalOf(const QJsonObject& account, const char* field) {
+    return account.value(QStringLiteral("capital")).toObject().value(QLatin1String(field)).toString().toDouble();
 }
 
 // The leverage cell that shows the text, as the finger reaches it.
@@ -111,13 +120,20 @@ void openTheLiveAccountAt50(RoadApp& app, const RoadSandbox& sandbox, const QStr
     EXPECT_TRUE(liveRoadLiveAccount(sandbox, userId).isEmpty()) << "nothing opens before the agreements are accepted";
     ASSERT_TRUE(app.tap(QStringLiteral("Accept")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Your account is open!")));
+    // The alert names the opening cash bonus the back end booked.
+    EXPECT_TRUE(app.waitForText(QStringLiteral("$%1 Cash bonus").arg(kLiveRoadOpeningBonus), true))
+        << app.visibleTexts().join(QStringLiteral(" | ")).toStdString();
     app.screenshot(QStringLiteral("road-live-opened.png"));
 
-    // The back end holds the live account with the chosen leverage, under review.
+    // The back end holds the live account with the chosen leverage, under review, its
+    // opening cash bonus as its credit and no money of the user's yet.
     const QJsonObject live = liveRoadLiveAccount(sandbox, userId);
     ASSERT_FALSE(live.isEmpty());
     EXPECT_EQ(liveRoadLeverageOf(live), QStringLiteral("50"));
     EXPECT_TRUE(live.value(QStringLiteral("underReview")).toBool());
+    EXPECT_EQ(liveRoadCapitalOf(live, "balance"), 0.0) << QJsonDocument(live).toJson().toStdString();
+    EXPECT_EQ(liveRoadCapitalOf(live, "cashBonusBalance"), kLiveRoadOpeningBonus);
+    EXPECT_EQ(liveRoadCapitalOf(live, "equity"), kLiveRoadOpeningBonus);
 }
 
 // The success alert's "Claim and trade" leads to the Markets tab (its first-visit guide
@@ -171,7 +187,7 @@ void readTheRejection(RoadApp& app, const QString& reason) {
 }
 
 // The Trade tab shows the live account's page, not the signed-out one: the equity the back
-// end holds for the live account (the identity's cash bonus).
+// end holds for the live account (its cash bonuses).
 void tradeTabShowsTheLiveAccount(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
     ASSERT_TRUE(app.waitForText(kLiveRoadEquity));
     const QJsonObject live = liveRoadLiveAccount(sandbox, userId);
@@ -241,10 +257,13 @@ ROAD_LAUNCH(LiveAccountRoad_firstLaunch) {
     const QJsonObject live = liveRoadLiveAccount(sandbox, userId);
     EXPECT_FALSE(live.value(QStringLiteral("underReview")).toBool());
     EXPECT_EQ(liveRoadLeverageOf(live), QStringLiteral("50"));
-    // The identity's cash bonus is paid once: the live account's credit, nothing in the
-    // bonus centre besides.
-    EXPECT_EQ(live.value(QStringLiteral("capital")).toObject().value(QStringLiteral("equity")).toString().toDouble(), 30.0)
+    // The identity's cash bonus is paid once: the live account's credit beside the opening
+    // bonus, nothing in the bonus centre besides.
+    EXPECT_EQ(liveRoadCapitalOf(live, "balance"), 0.0) << QJsonDocument(live).toJson().toStdString();
+    EXPECT_EQ(liveRoadCapitalOf(live, "cashBonusBalance"), kLiveRoadOpeningBonus + kLiveRoadIdentityBonus);
+    EXPECT_EQ(liveRoadCapitalOf(live, "equity"), kLiveRoadOpeningBonus + kLiveRoadIdentityBonus)
         << QJsonDocument(live).toJson().toStdString();
+    EXPECT_TRUE(app.waitForText(QStringLiteral("50.00 USD")));
     EXPECT_EQ(sandbox.apiAs(userId, QStringLiteral("/activity/bonus/bonusInfo")).toObject().value(QStringLiteral("bonus")).toString(),
               QStringLiteral("0.00"));
 }

@@ -114,10 +114,16 @@ void withdraw100(RoadApp& app, const RoadSandbox& sandbox, bool newBeneficiary) 
     ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Your cash bonus cannot be withdrawn")));
     ASSERT_TRUE(app.tap(QStringLiteral("Got it")));
-    ASSERT_TRUE(app.typeInto(QStringLiteral("10-10000"), QStringLiteral("100")));
+    // The box names the channel's limits until it is typed into.
+    typeIntoTheBox(app, QStringLiteral("Limit 10.00 USD-10,000.00 USD"), QStringLiteral("100"));
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(app.tap(QStringLiteral("Each withdrawal from 10 to 10000 USD")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("Fee 5.00 USD (2% + 1.00 USD)"), true));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("Paid out 95.00 USD"), true));
+    // 2 % of 100 and the fixed 1.00 come to 3.00: the channel's minimum is charged, and named.
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Fee 2% + 1.00($)")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("5.00 USD (min.)")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Amount received($)")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("95.00 USD")));
     app.screenshot(QStringLiteral("road-money-withdraw-amount.png"));
     ASSERT_TRUE(app.tap(QStringLiteral("Next")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("This withdrawal removes 10 USD of cash bonus")));
@@ -127,12 +133,15 @@ void withdraw100(RoadApp& app, const RoadSandbox& sandbox, bool newBeneficiary) 
         if (::testing::Test::HasFatalFailure())
             return;
     }
-    ASSERT_TRUE(app.waitForText(QStringLiteral("Account holder")));
-    EXPECT_TRUE(app.waitForText(QStringLiteral("100.00 USD")));
+    // The beneficiary on file, as the back end holds it, to be confirmed.
+    ASSERT_TRUE(app.waitForText(QStringLiteral("Beneficiary information")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("GB33BUKB20201555555555")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Barclays")));
     app.screenshot(QStringLiteral("road-money-beneficiary-summary.png"));
-    ASSERT_TRUE(app.tap(QStringLiteral("Next")));
-    // The server's preview: the fee, what is received, the bonus lost.
+    ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
+    // The server's preview: the amount, the fee, what is received, the bonus lost.
     ASSERT_TRUE(app.waitForText(QStringLiteral("Confirm the withdrawal")));
+    EXPECT_TRUE(app.waitForText(QStringLiteral("100.00 USD")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("5.00USD")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("95.00 USD")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("-10.00 USD")));
@@ -215,11 +224,11 @@ void depositByCard(RoadApp& app, const RoadSandbox& sandbox, const QString& user
     EXPECT_TRUE(app.waitForText(QStringLiteral("+") + order.value(QStringLiteral("cashback")).toString() + QStringLiteral(" USD")));
     EXPECT_TRUE(app.waitForText(QStringLiteral("100.00USD")));
     app.screenshot(QStringLiteral("road-money-card-paid.png"));
-    // The ledger: the deposit and its cashback in the balance, the cash bonus beside the
-    // identity's as credit.
+    // The ledger: the deposit and its cashback in the balance, the cash bonus as credit beside
+    // the live account's opening bonus (20) and the identity's (30).
     const QJsonObject live = moneyRoadLiveAccount(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("150.00"));
-    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("40.00"));
+    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("60.00"));
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
 }
 
@@ -275,7 +284,7 @@ void depositByWebPage(RoadApp& app, const RoadSandbox& sandbox, const QString& u
     app.screenshot(QStringLiteral("road-money-web-status.png"));
     const QJsonObject live = moneyRoadLiveAccount(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("290.85"));
-    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("47.04"));
+    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("67.04"));
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
 }
 
@@ -333,7 +342,7 @@ void depositByUsdt(RoadApp& app, const RoadSandbox& sandbox, const QString& user
     EXPECT_EQ(order.value(QStringLiteral("cashback")).toString(), QStringLiteral("2.40"));
     const QJsonObject live = moneyRoadLiveAccount(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("413.25"));
-    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("47.04"));
+    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("67.04"));
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
 }
 
@@ -381,8 +390,9 @@ ROAD_LAUNCH(MoneyRoad_deposits) {
     ASSERT_TRUE(app.tap(QStringLiteral("Skip")));
     ASSERT_TRUE(RoadApp::waitFor([&] { return !app.showsText(QStringLiteral("Skip")); }));
     const QString userId = roads::readNote(QStringLiteral("userId"));
-    // The live account holds the identity's cash bonus and nothing else yet.
+    // The live account holds its cash bonuses (opening and identity) and nothing else yet.
     ASSERT_EQ(capitalOf(moneyRoadLiveAccount(sandbox, userId), "balance"), QStringLiteral("0.00"));
+    ASSERT_EQ(capitalOf(moneyRoadLiveAccount(sandbox, userId), "cashBonusBalance"), QStringLiteral("50.00"));
     depositByCard(app, sandbox, userId);
     if (::testing::Test::HasFatalFailure())
         return;
@@ -422,7 +432,7 @@ ROAD_LAUNCH(MoneyRoad_tradeAndWithdrawals) {
     EXPECT_TRUE(app.waitForText(QStringLiteral("-10.00 USD")));
     QJsonObject live = moneyRoadLiveAccount(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("313.06"));
-    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("37.04"));
+    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("57.04"));
     ASSERT_TRUE(app.tap(QStringLiteral("Undo")));
     ASSERT_TRUE(app.waitForText(QStringLiteral("Undo this withdrawal? The amount goes back to your account.")));
     ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
@@ -433,7 +443,7 @@ ROAD_LAUNCH(MoneyRoad_tradeAndWithdrawals) {
     app.screenshot(QStringLiteral("road-money-undone.png"));
     live = moneyRoadLiveAccount(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), balance);
-    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("47.04"));
+    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("67.04"));
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
 
     // Another withdrawal to the beneficiary on file, approved and paid out.
@@ -448,7 +458,7 @@ ROAD_LAUNCH(MoneyRoad_tradeAndWithdrawals) {
     ASSERT_TRUE(app.tap(QStringLiteral("Back to platform")));
     live = moneyRoadLiveAccount(sandbox, userId);
     EXPECT_EQ(capitalOf(live, "balance"), QStringLiteral("313.06"));
-    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("37.04"));
+    EXPECT_EQ(capitalOf(live, "cashBonusBalance"), QStringLiteral("57.04"));
 
     // The funding records.
     app.tapTab(4);

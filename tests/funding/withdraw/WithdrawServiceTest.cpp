@@ -94,12 +94,14 @@ TEST(WithdrawRules, TheFeeRuleInExactDecimals) {
         bool free;
         const char* amount;
         const char* expected;
+        bool minimum;
     } cases[] = {
-        {"2", "1", "5", false, "100", "5"},        {"2", "1", "5", false, "1000", "21"},
-        {"2", "1", "5", false, "250", "6"},        {"2", "1", "5", false, "", "--"},
-        {"2", "1", "5", true, "0", "--"},          {"2", "1", "5", true, "100", "0"},
-        {"2", "1", "3.00", false, "100", "3.00"},  {"1.5", "", "1", false, "100", "1.5"},
-        {"2", "0", "0", false, "0.1", "0.002"},    {"0.1", "0", "0", false, "0.03", "0.00003"},
+        {"2", "1", "5", false, "100", "5", true},        {"2", "1", "5", false, "1000", "21", false},
+        {"2", "1", "5", false, "250", "6", false},       {"2", "1", "5", false, "", "--", false},
+        {"2", "1", "5", true, "0", "--", false},         {"2", "1", "5", true, "100", "0", false},
+        {"2", "1", "3.00", false, "100", "3.00", true},  {"1.5", "", "1", false, "100", "1.5", false},
+        {"2", "0", "0", false, "0.1", "0.002", false},   {"0.1", "0", "0", false, "0.03", "0.00003", false},
+        {"2", "1", "", false, "100", "3", false},
     };
     for (const Case& c : cases) {
         OVRINDrawFeeInfoModelzqv info;
@@ -108,6 +110,7 @@ TEST(WithdrawRules, TheFeeRuleInExactDecimals) {
         info.minFee = c.minFee;
         info.freeOfCharge = c.free;
         EXPECT_EQ(info.calculateFee(c.amount), c.expected) << c.feeRate << " " << c.amount;
+        EXPECT_EQ(info.chargesTheMinimum(c.amount), c.minimum) << c.feeRate << " " << c.amount << " " << c.minFee;
     }
     OVRINDrawFeeInfoModelzqv free;
     free.feeRate = "2";

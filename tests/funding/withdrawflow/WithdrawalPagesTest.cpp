@@ -44,6 +44,10 @@
 #include "funding/bases/deductalert/OVRINDrawRewardDeductAlertzqv.h"
 #include "funding/screens/deposit/OVRINChannelSheetViewzqv.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
+#include "ui/popup/OVRINBirthdayPickerSheetzqv.h"
+#include "ui/helpers/OVRINDatePickerViewzqv.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -183,6 +187,15 @@ TEST_F(WithdrawalPages, TheAmountIsJudgedInExactDecimalsAndAllNeverFillsMoreThan
     render(QStringLiteral("withdraw-amount-page.png"));
     EXPECT_TRUE(showsText("Available: 1,000.00 USD"));
     EXPECT_TRUE(showsText("Fee 2% + 1.00($)"));
+    // 2 % of 100 and the fixed part come to 3: the channel's minimum of 5 is charged, and
+    // the fee says so; above the minimum again, it does not.
+    typeAmount(page, "100");
+    EXPECT_EQ(page->feeView()->valueLabel()->text(), "5.00 USD (min.)");
+    EXPECT_EQ(page->realAmountView()->valueLabel()->text(), "95.00 USD");
+    render(QStringLiteral("withdraw-amount-page-minimum-fee.png"));
+    EXPECT_TRUE(showsText("5.00 USD (min.)"));
+    typeAmount(page, "250");
+    EXPECT_EQ(page->feeView()->valueLabel()->text(), "6.00 USD");
     EXPECT_TRUE(showsText("6.00 USD"));
     EXPECT_TRUE(showsText("244.00 USD"));
     EXPECT_EQ(page->amoutCell()->input()->customizeB()->title(platform::ControlState::Normal),
@@ -224,6 +237,51 @@ TEST_F(WithdrawalPages, TheBeneficiaryFormShowsTheRowsOfTheUsersRegion) {
             render(QStringLiteral("withdraw-beneficiary-form-jp.png"));
             EXPECT_TRUE(showsText("First name"));
         }
+    }
+}
+
+TEST_F(WithdrawalPages, ADatePickerConfirmedWithoutTurningTheWheelsTakesTheDateShown) {
+    depositorWith("200");
+    OVRINRunInfozqv::sharedManager().regionModel.code = "JP";
+    const QDate today = QDate::currentDate();
+    const struct {
+        unsigned row;
+        QString OVRINDrawInfoModelzqv::*field;
+        QString held;
+        QDate shown;
+    } cases[] = {
+        {OVRINDrawAuthRowTypeBirthday, &OVRINDrawInfoModelzqv::birthdayDate, QString(), today.addYears(-30)},
+        {OVRINDrawAuthRowTypeIssueDate, &OVRINDrawInfoModelzqv::issueDate, QString(), today},
+        {OVRINDrawAuthRowTypeExpireDate, &OVRINDrawInfoModelzqv::expireDate, QString(), today},
+        {OVRINDrawAuthRowTypeBirthday, &OVRINDrawInfoModelzqv::birthdayDate, QStringLiteral("1985-03-14"), QDate(1985, 3, 14)},
+    };
+    for (const auto& c : cases) {
+        auto form = std::make_shared<OVRINDrawAuthInputViewControllerzqv>();
+        auto record = std::make_shared<OVRINDrawInfoModelzqv>();
+        (*record).*c.field = c.held;
+        form->setDrawInfoModel(record);
+        show(form);
+        form->ovrin_pick(c.row);
+        ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINBirthdayPickerSheetzqv>() != nullptr; }, 5000))
+            << c.row;
+        auto* sheet = tradetest::shownSheet<OVRINBirthdayPickerSheetzqv>();
+        EXPECT_EQ(sheet->picker()->date().date(), c.shown) << c.row;
+        tap(sheet->doneButton());
+        ASSERT_TRUE(testing_support::spinUntil([] { return tradetest::shownSheet<OVRINBirthdayPickerSheetzqv>() == nullptr; }, 5000));
+        const QString expected = c.shown.toString(QStringLiteral("yyyy-MM-dd"));
+        EXPECT_EQ((*form->drawInfoModel()).*c.field, expected) << c.row;
+        // The row shows the date taken.
+        for (int section = 0; section < form->sections().size(); ++section)
+            for (int row = 0; row < form->sections().at(section).size(); ++row)
+                if (form->sections().at(section).at(row)->rowType() == c.row)
+                    form->tableView()->scrollToRow(platform::IndexPath(section, row),
+                                                   platform::TableView::ScrollPosition::Middle, false);
+        settleScreens();
+        render(QStringLiteral("withdraw-beneficiary-date-confirmed.png"));
+        const QStringList shown = shownTexts();
+        EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(),
+                                [&](const QString& text) { return text.simplified().startsWith(expected); }))
+            << c.row << ": " << shown.join(QStringLiteral(" | ")).toStdString();
     }
 }
 
@@ -969,7 +1027,8 @@ TEST_F(WithdrawalPages, TheChannelSheetSwitchesTheAmountPageToTheChosenChannel) 
     closeAlerts();
     typeAmount(page, "100");
     EXPECT_EQ(page->feeView()->titleLabel()->text(), "Fee 1%($)") << "the new channel's fee";
-    EXPECT_EQ(page->feeView()->valueLabel()->text(), "2.00 USD");
+    // 1 % of 100 is below the channel's minimum of 2.
+    EXPECT_EQ(page->feeView()->valueLabel()->text(), "2.00 USD (min.)");
     EXPECT_EQ(page->realAmountView()->valueLabel()->text(), "98.00 USD");
     // Next now takes the road of the chosen channel.
     page->ovrin_onNextButtonAction();
@@ -1158,6 +1217,11 @@ TEST_F(WithdrawalPages, TheAmountCardKeepsItsDescriptionUnderAnErrorAndNamesTheF
     EXPECT_EQ(cell->feeView()->titleLabel()->text(), "Fee 0%($)") << "no rate leaves the title";
     cell->updateFee(QStringLiteral("6"), QStringLiteral("244"));
     EXPECT_EQ(cell->feeView()->valueLabel()->text(), "6.00 USD");
+    cell->updateFee(QStringLiteral("5"), QStringLiteral("95"), true);
+    EXPECT_EQ(cell->feeView()->valueLabel()->text(), "5.00 USD (min.)");
+    cell->updateFee(QStringLiteral("--"), QStringLiteral("--"), true);
+    EXPECT_EQ(cell->feeView()->valueLabel()->text(), "--") << "no fee, no minimum named";
+    cell->updateFee(QStringLiteral("6"), QStringLiteral("244"));
     EXPECT_EQ(cell->realAmountView()->valueLabel()->text(), "244.00 USD");
     cell->updateFee(QStringLiteral("--"), QStringLiteral("--"));
     EXPECT_EQ(cell->feeView()->valueLabel()->text(), "--");
