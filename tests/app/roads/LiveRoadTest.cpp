@@ -29,7 +29,6 @@
 #include "platform/ui/testing/ScreenDriver.h"
 #include "platform/ui/testing/ScreenRender.h"
 #include "platform/ui/testing/WidgetFinder.h"
-#include "platform/ui/view/Button.h"
 #include "tests/app/roads/ChatRoadSteps.h"
 #include "tests/app/roads/RoadApp.h"
 #include "tests/app/roads/RoadSteps.h"
