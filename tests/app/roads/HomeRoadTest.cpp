@@ -472,24 +472,6 @@ void feedback(RoadApp& app, const RoadSandbox& sandbox, const QString& userId) {
     ASSERT_TRUE(RoadApp::waitFor([&] { return app.pageOnTopName() == QLatin1String("OVRINUserViewControllerzqv"); }));
 }
 
-// The reviewer approves the identity the user submitted (as the live account road does).
-void homeRoadApproveTheIdentity(const RoadSandbox& sandbox, const QString& userId) {
-    ASSERT_FALSE(sandbox
-                     .control("POST", QStringLiteral("trade/identity"),
-                              {{QStringLiteral("userId"), userId},
-                               {QStringLiteral("status"), QStringLiteral("PENDING_REVIEW")},
-                               {QStringLiteral("name"), QStringLiteral("Ada Road")},
-                               {QStringLiteral("documentType"), QStringLiteral("PASSPORT")},
-                               {QStringLiteral("documentNo"), QStringLiteral("HR") + userId}})
-                     .isUndefined());
-    const QJsonObject decided = sandbox
-                                    .control("POST", QStringLiteral("identity/review"),
-                                             {{QStringLiteral("userId"), userId},
-                                              {QStringLiteral("result"), QStringLiteral("APPROVED")}})
-                                    .toObject();
-    ASSERT_EQ(decided.value(QStringLiteral("status")).toString(), QStringLiteral("APPROVED"));
-}
-
 // Me's "Invite friends" before a live account: the page asks for one; its button opens the
 // account (leverage, agreements); once the identity is approved the invite page is the
 // sharing one, and its share button shows the posters with the real new-user bonus.
@@ -511,7 +493,7 @@ void inviteBeforeAndAfterALiveAccount(RoadApp& app, const RoadSandbox& sandbox, 
     roads::closeTheMarketsGuide(app);
     if (::testing::Test::HasFatalFailure())
         return;
-    homeRoadApproveTheIdentity(sandbox, userId);
+    roads::approveTheIdentity(sandbox, userId);
     if (::testing::Test::HasFatalFailure())
         return;
     // The invite page again: the sharing one, with the link and the code.
