@@ -57,6 +57,12 @@ ZQHTask OVRINBaseNetServicezqv::request(HttpMethod method, const QString& path, 
     return doRequestWithUrl(appendPathWithSuffix(path), parms, method, modelClass, std::move(onCompletionBlock));
 }
 
+ZQHTask OVRINBaseNetServicezqv::requestJson(HttpMethod method, const QString& path, const QVariantMap& parms,
+                                            const OVRINModelClass& modelClass, Completion onCompletionBlock) {
+    return doRequestWithUrl_encryptMethod(appendPathWithSuffix(path), parms, ovrin_generateRequestHeader(), method,
+                                          modelClass, OVRINEncryptMethodJson, std::move(onCompletionBlock));
+}
+
 bool OVRINBaseNetServicezqv::tellIfFailed(const OVRINResponseResultzqv& result, QWidget* over,
                                           const QString& fallback) {
     if (result.isSuccess())

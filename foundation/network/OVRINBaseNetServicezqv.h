@@ -49,6 +49,10 @@ public:
                            Completion onCompletionBlock) {
         return request(method, path, parms, OVRINModelClass::of<Model>(), std::move(onCompletionBlock));
     }
+    // The same with the parameters as an encrypted JSON body through the JSON manager
+    // (15 s), for the calls whose parameters nest lists or objects.
+    static ZQHTask requestJson(HttpMethod method, const QString& path, const QVariantMap& parms,
+                               const OVRINModelClass& modelClass, Completion onCompletionBlock);
 
     // Tells the user that an action they took failed: the server's message, else
     // `fallback`, else the network error text, as a short notice over `over` (the key

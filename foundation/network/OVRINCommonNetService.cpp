@@ -148,9 +148,8 @@ ZQHTask OVRINCommonNetService::getCommonMenuWithModelClass(const OVRINModelClass
 }
 
 ZQHTask OVRINCommonNetService::surveySubmit(const QVariantMap& parms, Completion onCompletionBlock) {
-    return doRequestWithUrl_encryptMethod(appendPathWithSuffix(QStringLiteral("/front/survey/submit")), parms,
-                                          ovrin_generateRequestHeader(), HttpMethod::Post, {},
-                                          OVRINEncryptMethodJson, std::move(onCompletionBlock));
+    return requestJson(HttpMethod::Post, QStringLiteral("/front/survey/submit"), parms, {},
+                       std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINCommonNetService::doUploadImage(const QImage& image, const QString& type, double compression,

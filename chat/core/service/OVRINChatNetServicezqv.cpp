@@ -7,15 +7,6 @@
 
 namespace {
 
-using Completion = OVRINBaseNetServicezqv::Completion;
-
-ZQHTask chatJsonCall(const char* path, const QVariantMap& params, Completion completion) {
-    return OVRINBaseNetServicezqv::doRequestWithUrl_encryptMethod(
-        OVRINBaseNetServicezqv::appendPathWithSuffix(QLatin1String(path)), params,
-        OVRINBaseNetServicezqv::ovrin_generateRequestHeader(), HttpMethod::Post, OVRINModelClass{},
-        OVRINEncryptMethodJson, std::move(completion));
-}
-
 QString sessionImUserId() { return OVRINUserManagerzqv::sharedManager().imUserId(); }
 
 QString joinedIds(const QStringList& ids) { return ids.join(u','); }
@@ -98,7 +89,8 @@ ZQHTask OVRINChatNetServicezqv::ovrin_batchSendMessageWithChatList(
     if (!fileUrl.isEmpty())
         params.insert(QStringLiteral("fileUrl"), fileUrl);
     mergeExtra(params, extra);
-    return chatJsonCall("/chat/sendMsg/batch", params, std::move(completionBlock));
+    return OVRINBaseNetServicezqv::requestJson(HttpMethod::Post, QStringLiteral("/chat/sendMsg/batch"), params,
+                                               OVRINModelClass{}, std::move(completionBlock));
 }
 
 ZQHTask OVRINChatNetServicezqv::ovrin_getHistoryMessageWithModelClass(const OVRINModelClass& modelClass,
@@ -351,21 +343,21 @@ ZQHTask OVRINChatNetServicezqv::ovrin_getBatchMsgChatsWithModelClass(const OVRIN
 ZQHTask OVRINChatNetServicezqv::ovrin_createGroupWithName(const QString& name, const QString& groupProfilePhoto,
                                                           const QJsonArray& groupUserList,
                                                           Completion completionBlock) {
-    return chatJsonCall("/chat/group/create",
-                        {{QStringLiteral("name"), name},
-                         {QStringLiteral("groupUserList"), groupUserList.toVariantList()},
-                         {QStringLiteral("imUserId"), sessionImUserId().toLongLong()},
-                         {QStringLiteral("groupProfilePhoto"), groupProfilePhoto}},
-                        std::move(completionBlock));
+    return OVRINBaseNetServicezqv::requestJson(HttpMethod::Post, QStringLiteral("/chat/group/create"),
+                                               {{QStringLiteral("name"), name},
+                                                {QStringLiteral("groupUserList"), groupUserList.toVariantList()},
+                                                {QStringLiteral("imUserId"), sessionImUserId().toLongLong()},
+                                                {QStringLiteral("groupProfilePhoto"), groupProfilePhoto}},
+                                               OVRINModelClass{}, std::move(completionBlock));
 }
 
 ZQHTask OVRINChatNetServicezqv::ovrin_addMemberWithGroupId(const QString& groupId, const QJsonArray& groupUserList,
                                                            Completion completionBlock) {
-    return chatJsonCall("/chat/group/addMember",
-                        {{QStringLiteral("groupId"), groupId},
-                         {QStringLiteral("groupUserList"), groupUserList.toVariantList()},
-                         {QStringLiteral("imUserId"), sessionImUserId()}},
-                        std::move(completionBlock));
+    return OVRINBaseNetServicezqv::requestJson(HttpMethod::Post, QStringLiteral("/chat/group/addMember"),
+                                               {{QStringLiteral("groupId"), groupId},
+                                                {QStringLiteral("groupUserList"), groupUserList.toVariantList()},
+                                                {QStringLiteral("imUserId"), sessionImUserId()}},
+                                               OVRINModelClass{}, std::move(completionBlock));
 }
 
 ZQHTask OVRINChatNetServicezqv::ovrin_deleteGroupWithGroupId(const QString& groupId, Completion completionBlock) {

@@ -2,7 +2,6 @@
 
 ZQHTask OVRINStatisticsNetServicezqv::ovrin_getStatisticsWithModelClass(const OVRINModelClass& modelClass,
                                                                         Completion onCompletionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/trade/query/statistic")),
-                            assembleAccountWithParms({}), HttpMethod::Get, modelClass,
-                            std::move(onCompletionBlock));
+    return request(HttpMethod::Get, QStringLiteral("/trade/query/statistic"), assembleAccountWithParms({}), modelClass,
+                   std::move(onCompletionBlock));
 }

@@ -81,8 +81,4 @@ public:
     // "masterUserId".
     static ZQHTask ovrin_focusGeniusWithfollowFlag(bool followFlag, const QString& masterUserId,
                                                    Completion completionBlock);
-
-private:
-    static ZQHTask send(const QString& path, const QVariantMap& parms, HttpMethod method,
-                        const OVRINModelClass& modelClass, Completion completion);
 };

@@ -4,11 +4,6 @@
 #include "market/core/model/OVRINSymbolModelzqv.h"
 #include "platform/core/NotificationCenter.h"
 
-ZQHTask OVRINHomeNetServicezqv::get(const QString& path, const QVariantMap& params, const OVRINModelClass& modelClass,
-                                    Completion completion) {
-    return doRequestWithUrl(appendPathWithSuffix(path), params, HttpMethod::Get, modelClass, std::move(completion));
-}
-
 QVariantMap OVRINHomeNetServicezqv::pageParams(const QString& key, const QString& value, qint64 pageNo, qint64 pageSize) {
     QVariantMap params{{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), pageSize}};
     if (!value.isEmpty())
@@ -33,14 +28,14 @@ ZQHTask OVRINHomeNetServicezqv::ovrin_updateCommonSwitchWithSymbol(const QString
 
 ZQHTask OVRINHomeNetServicezqv::ovrin_socialSupportWithSupportId(qint64 supportId, bool flag, const QString& type,
                                                                Completion completionBlock) {
-    return get(QStringLiteral("/social/support"),
-               {{QStringLiteral("supportId"), supportId},
-                {QStringLiteral("type"), type},
-                {QStringLiteral("supportFlag"), flag}},
-               {}, std::move(completionBlock));
+    return request(HttpMethod::Get, QStringLiteral("/social/support"),
+                   {{QStringLiteral("supportId"), supportId},
+                    {QStringLiteral("type"), type},
+                    {QStringLiteral("supportFlag"), flag}},
+                   {}, std::move(completionBlock));
 }
 
 ZQHTask OVRINHomeNetServicezqv::ovrin_getRevenuRankingWithCompletionBlock(Completion completionBlock) {
-    return get(QStringLiteral("/market/symbol/recommend"), assembleAccountWithParms({}),
-               OVRINModelClass::of<OVRINSymbolModelPtr>(), std::move(completionBlock));
+    return request(HttpMethod::Get, QStringLiteral("/market/symbol/recommend"), assembleAccountWithParms({}),
+                   OVRINModelClass::of<OVRINSymbolModelPtr>(), std::move(completionBlock));
 }

@@ -25,23 +25,24 @@ public:
 
     template <class Model>
     static ZQHTask ovrin_getNoticeListWithModelClass(Completion completionBlock) {
-        return get(QStringLiteral("/front/message/notice/index"), {}, OVRINModelClass::of<Model>(),
-                   std::move(completionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/front/message/notice/index"), {}, OVRINModelClass::of<Model>(),
+                       std::move(completionBlock));
     }
     // The recommended symbols, as symbol models.
     static ZQHTask ovrin_getRevenuRankingWithCompletionBlock(Completion completionBlock);
     template <class Model>
     static ZQHTask ovrin_getAnalyzeListWithCategoryCode(const QString& categoryCode, qint64 pageNo, qint64 pageSize,
                                                         Completion completionBlock) {
-        return get(QStringLiteral("/news/analysis/list"), pageParams(QStringLiteral("categoryCode"), categoryCode, pageNo, pageSize),
-                   OVRINModelClass::of<Model>(), std::move(completionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/news/analysis/list"),
+                       pageParams(QStringLiteral("categoryCode"), categoryCode, pageNo, pageSize),
+                       OVRINModelClass::of<Model>(), std::move(completionBlock));
     }
     template <class Model>
     static ZQHTask ovrin_getAnalyzeListWithSymbolCode(const QString& symbolCode, qint64 pageNo, qint64 pageSize,
                                                       Completion completionBlock) {
-        return get(QStringLiteral("/news/analysis/listBySymbolCode"),
-                   pageParams(QStringLiteral("symbolCode"), symbolCode, pageNo, pageSize), OVRINModelClass::of<Model>(),
-                   std::move(completionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/news/analysis/listBySymbolCode"),
+                       pageParams(QStringLiteral("symbolCode"), symbolCode, pageNo, pageSize),
+                       OVRINModelClass::of<Model>(), std::move(completionBlock));
     }
     // On code 200 with the type "NEWS_ANALYSIS" posts kMarketAnalyseSubscribeNotification
     // before the completion runs.
@@ -51,7 +52,5 @@ public:
                                                     Completion completionBlock);
 
 private:
-    static ZQHTask get(const QString& path, const QVariantMap& params, const OVRINModelClass& modelClass,
-                       Completion completion);
     static QVariantMap pageParams(const QString& key, const QString& value, qint64 pageNo, qint64 pageSize);
 };

@@ -2,31 +2,15 @@
 
 #include "foundation/util/NSObject+JSON.h"
 
-namespace {
-
-constexpr HttpMethod kLiveGet = HttpMethod::Get;
-constexpr HttpMethod kLivePost = HttpMethod::Post;
-
-} // namespace
-
-ZQHTask OVRINLivingNetServicezqv::get(const QString& path, const QVariantMap& parms, const OVRINModelClass& modelClass,
-                                      Completion completionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(path), parms, kLiveGet, modelClass, std::move(completionBlock));
-}
-
-ZQHTask OVRINLivingNetServicezqv::post(const QString& path, const QVariantMap& parms, Completion completionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(path), parms, kLivePost, OVRINModelClass{}, std::move(completionBlock));
-}
-
 ZQHTask OVRINLivingNetServicezqv::inMicUser(const OVRINModelClass& modelClass, const QString& roomId,
                                             Completion completionBlock) {
-    return get(QStringLiteral("/live/getInMicUser"), {{QStringLiteral("roomId"), roomId}}, modelClass,
-               std::move(completionBlock));
+    return request(HttpMethod::Get, QStringLiteral("/live/getInMicUser"), {{QStringLiteral("roomId"), roomId}},
+                   modelClass, std::move(completionBlock));
 }
 
 ZQHTask OVRINLivingNetServicezqv::getWaitMicCountWithRoomId(const QString& roomId, Completion completionBlock) {
-    return get(QStringLiteral("/live/getWaitMicCount"), {{QStringLiteral("roomId"), roomId}}, OVRINModelClass{},
-               std::move(completionBlock));
+    return request(HttpMethod::Get, QStringLiteral("/live/getWaitMicCount"), {{QStringLiteral("roomId"), roomId}},
+                   OVRINModelClass{}, std::move(completionBlock));
 }
 
 ZQHTask OVRINLivingNetServicezqv::handleMicWithType(MicOperation type, const QString& micRecordIdOrRoomId,
@@ -53,26 +37,27 @@ ZQHTask OVRINLivingNetServicezqv::handleMicWithType(MicOperation type, const QSt
     }
     if (path.isEmpty())
         return nullptr;
-    return post(path, {{key, micRecordIdOrRoomId}}, std::move(completionBlock));
+    return request(HttpMethod::Post, path, {{key, micRecordIdOrRoomId}}, OVRINModelClass{}, std::move(completionBlock));
 }
 
 ZQHTask OVRINLivingNetServicezqv::sendGiftWithRoomId(const QString& roomId, qint64 giftCount, qint64 giftId,
                                                      Completion completionBlock) {
-    return post(QStringLiteral("/live/gift"),
-                assembleAccountWithParms({{QStringLiteral("roomId"), roomId},
-                                          {QStringLiteral("giftCount"), giftCount},
-                                          {QStringLiteral("giftId"), giftId}}),
-                std::move(completionBlock));
+    return request(HttpMethod::Post, QStringLiteral("/live/gift"),
+                   assembleAccountWithParms({{QStringLiteral("roomId"), roomId},
+                                             {QStringLiteral("giftCount"), giftCount},
+                                             {QStringLiteral("giftId"), giftId}}),
+                   OVRINModelClass{}, std::move(completionBlock));
 }
 
 ZQHTask OVRINLivingNetServicezqv::ovrin_addPageviewsWithRecordId(qint64 recordId, Completion completionBlock) {
-    return post(QStringLiteral("/live/addPageviews"), {{QStringLiteral("recordId"), recordId}},
-                std::move(completionBlock));
+    return request(HttpMethod::Post, QStringLiteral("/live/addPageviews"), {{QStringLiteral("recordId"), recordId}},
+                   OVRINModelClass{}, std::move(completionBlock));
 }
 
 ZQHTask OVRINLivingNetServicezqv::subscribeWithId(qint64 columnId, bool flag, Completion completionBlock) {
-    return post(QStringLiteral("/live/orderColumn"),
-                {{QStringLiteral("columnId"), columnId}, {QStringLiteral("orderFlag"), flag}}, std::move(completionBlock));
+    return request(HttpMethod::Post, QStringLiteral("/live/orderColumn"),
+                   {{QStringLiteral("columnId"), columnId}, {QStringLiteral("orderFlag"), flag}}, OVRINModelClass{},
+                   std::move(completionBlock));
 }
 
 ZQHTask OVRINLivingNetServicezqv::playbackList(const OVRINModelClass& modelClass, qint64 pageNo, qint64 pageSize,
@@ -80,7 +65,8 @@ ZQHTask OVRINLivingNetServicezqv::playbackList(const OVRINModelClass& modelClass
     QVariantMap parms{{QStringLiteral("pageNo"), pageNo}, {QStringLiteral("pageSize"), pageSize}};
     if (!columnId.isNull())
         parms.insert(QStringLiteral("columnId"), columnId);
-    return get(QStringLiteral("/live/playbackList"), parms, modelClass, std::move(completionBlock));
+    return request(HttpMethod::Get, QStringLiteral("/live/playbackList"), parms, modelClass,
+                   std::move(completionBlock));
 }
 
 ZQHTask OVRINLivingNetServicezqv::hosterMessageList(const OVRINModelClass& modelClass, const QString& roomId,
@@ -89,7 +75,8 @@ ZQHTask OVRINLivingNetServicezqv::hosterMessageList(const OVRINModelClass& model
     QVariantMap parms{{QStringLiteral("roomId"), roomId}, {QStringLiteral("length"), length}};
     if (!msgId.isEmpty())
         parms.insert(QStringLiteral("id"), msgId);
-    return get(QStringLiteral("/im/houseMasterList"), parms, modelClass, std::move(completionBlock));
+    return request(HttpMethod::Get, QStringLiteral("/im/houseMasterList"), parms, modelClass,
+                   std::move(completionBlock));
 }
 
 ZQHTask OVRINLivingNetServicezqv::sendChatMsgWithRoomId(const QString& roomId, const QString& content,
@@ -98,43 +85,46 @@ ZQHTask OVRINLivingNetServicezqv::sendChatMsgWithRoomId(const QString& roomId, c
                       {QStringLiteral("messageType"), messageType.isNull() ? QStringLiteral("TEXT") : messageType}};
     if (!content.isEmpty())
         parms.insert(QStringLiteral("content"), content);
-    return post(QStringLiteral("/im/sendMsg"), parms, std::move(completionBlock));
+    return request(HttpMethod::Post, QStringLiteral("/im/sendMsg"), parms, OVRINModelClass{},
+                   std::move(completionBlock));
 }
 
 ZQHTask OVRINLivingNetServicezqv::getIsHoster(Completion completion) {
-    return get(QStringLiteral("/im/houseMasterFlag"), assembleAccountWithParms({}), OVRINModelClass{},
-               std::move(completion));
+    return request(HttpMethod::Get, QStringLiteral("/im/houseMasterFlag"), assembleAccountWithParms({}),
+                   OVRINModelClass{}, std::move(completion));
 }
 
 ZQHTask OVRINLivingNetServicezqv::ovrin_receiveWatchRewardWithRecordId(const QString& recordId, const QString& time,
                                                                        Completion completionBlock) {
-    return post(QStringLiteral("/live/receiveWatchReward"),
-                {{QStringLiteral("recordId"), orEmpty(recordId)}, {QStringLiteral("time"), time}},
-                std::move(completionBlock));
+    return request(HttpMethod::Post, QStringLiteral("/live/receiveWatchReward"),
+                   {{QStringLiteral("recordId"), orEmpty(recordId)}, {QStringLiteral("time"), time}}, OVRINModelClass{},
+                   std::move(completionBlock));
 }
 
 ZQHTask OVRINLivingNetServicezqv::ovrin_repeatSupportWithRecordId(const QString& recordId, Completion completionBlock) {
-    return post(QStringLiteral("/live/repeatSupport"), {{QStringLiteral("recordId"), orEmpty(recordId)}},
-                std::move(completionBlock));
+    return request(HttpMethod::Post, QStringLiteral("/live/repeatSupport"),
+                   {{QStringLiteral("recordId"), orEmpty(recordId)}}, OVRINModelClass{}, std::move(completionBlock));
 }
 
 ZQHTask OVRINLivingNetServicezqv::ovrin_submitAnswerWithAnswerList(const QVariantList& answerList,
                                                                    const QString& recordId, Completion completionBlock) {
-    return post(QStringLiteral("/live/submitAnswer"),
-                {{QStringLiteral("recordId"), orEmpty(recordId)}, {QStringLiteral("answerList"), qj_JSONString(answerList)}},
-                std::move(completionBlock));
+    return request(
+        HttpMethod::Post, QStringLiteral("/live/submitAnswer"),
+        {{QStringLiteral("recordId"), orEmpty(recordId)}, {QStringLiteral("answerList"), qj_JSONString(answerList)}},
+        OVRINModelClass{}, std::move(completionBlock));
 }
 
 ZQHTask OVRINLivingNetServicezqv::ovrin_uploadLiveInfoWithDirection(const QString& direction, const QString& recordId,
                                                                     const QString& time, Completion completionBlock) {
-    return post(QStringLiteral("/live/uploadLiveInfo"),
-                {{QStringLiteral("recordId"), orEmpty(recordId)},
-                 {QStringLiteral("direction"), direction},
-                 {QStringLiteral("time"), time}},
-                std::move(completionBlock));
+    return request(HttpMethod::Post, QStringLiteral("/live/uploadLiveInfo"),
+                   {{QStringLiteral("recordId"), orEmpty(recordId)},
+                    {QStringLiteral("direction"), direction},
+                    {QStringLiteral("time"), time}},
+                   OVRINModelClass{}, std::move(completionBlock));
 }
 
 ZQHTask OVRINLivingNetServicezqv::ovrin_finishWatchLivingMission(Completion completionBlock) {
-    return post(QStringLiteral("/mission/finishViewMission"), {{QStringLiteral("missionName"), QStringLiteral("WATCH_LIVE")}},
-                std::move(completionBlock));
+    return request(HttpMethod::Post, QStringLiteral("/mission/finishViewMission"),
+                   {{QStringLiteral("missionName"), QStringLiteral("WATCH_LIVE")}}, OVRINModelClass{},
+                   std::move(completionBlock));
 }

@@ -33,24 +33,27 @@ public:
     static ZQHTask handleMicWithType(MicOperation type, const QString& micRecordIdOrRoomId, Completion completionBlock);
     template <class Model>
     static ZQHTask getGiftListWithModelClass(Completion completionBlock) {
-        return get(QStringLiteral("/live/giftList"), {}, OVRINModelClass::of<Model>(), std::move(completionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/live/giftList"), {}, OVRINModelClass::of<Model>(),
+                       std::move(completionBlock));
     }
     static ZQHTask sendGiftWithRoomId(const QString& roomId, qint64 giftCount, qint64 giftId,
                                       Completion completionBlock);
     template <class Model>
     static ZQHTask getZegoTokenWithClass(Completion completion) {
-        return get(QStringLiteral("/live/zegoToken"), {}, OVRINModelClass::of<Model>(), std::move(completion));
+        return request(HttpMethod::Get, QStringLiteral("/live/zegoToken"), {}, OVRINModelClass::of<Model>(),
+                       std::move(completion));
     }
     static ZQHTask ovrin_addPageviewsWithRecordId(qint64 recordId, Completion completionBlock);
     // The column list goes with no parameters at all.
     template <class Model>
     static ZQHTask ovrin_broadcastWithModelClass(Completion completionBlock) {
-        return get(QStringLiteral("/live/columnList"), {}, OVRINModelClass::of<Model>(), std::move(completionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/live/columnList"), {}, OVRINModelClass::of<Model>(),
+                       std::move(completionBlock));
     }
     template <class Model>
     static ZQHTask ovrin_livingListWithModelClass(Completion completionBlock) {
-        return get(QStringLiteral("/live/livingList"), assembleAccountWithParms({}), OVRINModelClass::of<Model>(),
-                   std::move(completionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/live/livingList"), assembleAccountWithParms({}),
+                       OVRINModelClass::of<Model>(), std::move(completionBlock));
     }
     static ZQHTask subscribeWithId(qint64 columnId, bool flag, Completion completionBlock);
     // "columnId" goes only when it is not null (an empty text is sent as it is).
@@ -61,14 +64,15 @@ public:
     }
     template <class Model>
     static ZQHTask ovrin_recordDetailWithModelClass(qint64 recordId, Completion completionBlock) {
-        return get(QStringLiteral("/live/recordDetail"), {{QStringLiteral("recordId"), recordId}},
-                   OVRINModelClass::of<Model>(), std::move(completionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/live/recordDetail"), {{QStringLiteral("recordId"), recordId}},
+                       OVRINModelClass::of<Model>(), std::move(completionBlock));
     }
     template <class Model>
     static ZQHTask ovrin_lastChatListWithModelClass(const QString& roomId, const QString& length,
                                                     Completion completionBlock) {
-        return get(QStringLiteral("/im/lastList"), {{QStringLiteral("roomId"), roomId}, {QStringLiteral("length"), length}},
-                   OVRINModelClass::of<Model>(), std::move(completionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/im/lastList"),
+                       {{QStringLiteral("roomId"), roomId}, {QStringLiteral("length"), length}},
+                       OVRINModelClass::of<Model>(), std::move(completionBlock));
     }
     // "id" only when present and not empty.
     template <class Model>
@@ -83,16 +87,18 @@ public:
     static ZQHTask getIsHoster(Completion completion);
     template <class Model>
     static ZQHTask ovrin_getQuestionListWithModelClass(const QString& recordId, Completion completionBlock) {
-        return get(QStringLiteral("/live/questionList"), {{QStringLiteral("recordId"), orEmpty(recordId)}},
-                   OVRINModelClass::of<Model>(), std::move(completionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/live/questionList"),
+                       {{QStringLiteral("recordId"), orEmpty(recordId)}}, OVRINModelClass::of<Model>(),
+                       std::move(completionBlock));
     }
     static ZQHTask ovrin_receiveWatchRewardWithRecordId(const QString& recordId, const QString& time,
                                                         Completion completionBlock);
     static ZQHTask ovrin_repeatSupportWithRecordId(const QString& recordId, Completion completionBlock);
     template <class Model>
     static ZQHTask ovrin_rewardProgressWithModelClass(const QString& recordId, Completion completionBlock) {
-        return get(QStringLiteral("/live/rewardProgress"), {{QStringLiteral("recordId"), orEmpty(recordId)}},
-                   OVRINModelClass::of<Model>(), std::move(completionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/live/rewardProgress"),
+                       {{QStringLiteral("recordId"), orEmpty(recordId)}}, OVRINModelClass::of<Model>(),
+                       std::move(completionBlock));
     }
     // The answers go as JSON text under "answerList".
     static ZQHTask ovrin_submitAnswerWithAnswerList(const QVariantList& answerList, const QString& recordId,
@@ -101,7 +107,8 @@ public:
                                                      const QString& time, Completion completionBlock);
     template <class Model>
     static ZQHTask ovrin_liveIndexInfoWithModelClass(Completion completionBlock) {
-        return get(QStringLiteral("/live/indexInfo"), {}, OVRINModelClass::of<Model>(), std::move(completionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/live/indexInfo"), {}, OVRINModelClass::of<Model>(),
+                       std::move(completionBlock));
     }
     // Reports the "WATCH_LIVE" mission.
     static ZQHTask ovrin_finishWatchLivingMission(Completion completionBlock);
@@ -113,9 +120,6 @@ public:
                                      const QString& msgId, Completion completionBlock);
 
 private:
-    static ZQHTask get(const QString& path, const QVariantMap& parms, const OVRINModelClass& modelClass,
-                       Completion completionBlock);
-    static ZQHTask post(const QString& path, const QVariantMap& parms, Completion completionBlock);
     // An absent record id goes as the empty text.
     static QString orEmpty(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
 };

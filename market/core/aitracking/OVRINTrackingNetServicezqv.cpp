@@ -1,11 +1,5 @@
 #include "market/core/aitracking/OVRINTrackingNetServicezqv.h"
 
-ZQHTask OVRINTrackingNetServicezqv::get(const QString& path, const QVariantMap& params,
-                                        const OVRINModelClass& modelClass, Completion completion) {
-    return doRequestWithUrl(appendPathWithSuffix(path), params, HttpMethod::Get, modelClass,
-                            std::move(completion));
-}
-
 QVariantMap OVRINTrackingNetServicezqv::listParams(const QString& type, const QString& category) {
     QVariantMap params{{QStringLiteral("type"), type}};
     if (!category.isEmpty())

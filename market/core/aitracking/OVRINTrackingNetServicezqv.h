@@ -14,23 +14,21 @@ class OVRINTrackingNetServicezqv : public OVRINBaseNetServicezqv {
 public:
     template <class Model>
     static ZQHTask ovrin_getAIListWithType(const QString& type, const QString& category, Completion completion) {
-        return get(QStringLiteral("/ai/statistics/list"), listParams(type, category), OVRINModelClass::of<Model>(),
-                   std::move(completion));
+        return request(HttpMethod::Get, QStringLiteral("/ai/statistics/list"), listParams(type, category),
+                       OVRINModelClass::of<Model>(), std::move(completion));
     }
     template <class Model>
     static ZQHTask ovrin_getmarketFluctuationListWithPageNo(qint64 pageNo, qint64 pageSize, Completion completion) {
-        return get(QStringLiteral("/ai/statistics/marketFluctuationList"), pageParams(pageNo, pageSize),
-                   OVRINModelClass::of<Model>(), std::move(completion));
+        return request(HttpMethod::Get, QStringLiteral("/ai/statistics/marketFluctuationList"),
+                       pageParams(pageNo, pageSize), OVRINModelClass::of<Model>(), std::move(completion));
     }
     template <class Model>
     static ZQHTask ovrin_getCategoryListWithModelClass(Completion completion) {
-        return get(QStringLiteral("/ai/statistics/categoryList"), {}, OVRINModelClass::of<Model>(),
-                   std::move(completion));
+        return request(HttpMethod::Get, QStringLiteral("/ai/statistics/categoryList"), {}, OVRINModelClass::of<Model>(),
+                       std::move(completion));
     }
 
 private:
-    static ZQHTask get(const QString& path, const QVariantMap& params, const OVRINModelClass& modelClass,
-                       Completion completion);
     static QVariantMap listParams(const QString& type, const QString& category);
     static QVariantMap pageParams(qint64 pageNo, qint64 pageSize);
 };

@@ -1,18 +1,13 @@
 #include "trade/core/account/OVRINTradeAccountNetServicezqv.h"
 
-ZQHTask OVRINTradeAccountNetServicezqv::getRequest(const QString& path, const QVariantMap& parms,
-                                                   const OVRINModelClass& modelClass, Completion onCompletionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(path), parms, HttpMethod::Get, modelClass,
-                            std::move(onCompletionBlock));
-}
-
 QVariantMap OVRINTradeAccountNetServicezqv::accountParameter(const QString& accountId) {
     return {{QStringLiteral("accountId"), accountId}};
 }
 
 ZQHTask OVRINTradeAccountNetServicezqv::getMTAccountList(const OVRINModelClass& modelClass,
                                                          Completion onCompletionBlock) {
-    return getRequest(QStringLiteral("/trade/account/list"), {}, modelClass, std::move(onCompletionBlock));
+    return request(HttpMethod::Get, QStringLiteral("/trade/account/list"), {}, modelClass,
+                   std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeAccountNetServicezqv::ovrin_openMTAccountWithLiveStatus(const QString& accountType,
@@ -22,22 +17,22 @@ ZQHTask OVRINTradeAccountNetServicezqv::ovrin_openMTAccountWithLiveStatus(const 
     QVariantMap parms{{QStringLiteral("accountType"), accountType}};
     if (!leverage.isEmpty())
         parms.insert(QStringLiteral("leverage"), leverage);
-    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/trade/account/open")), parms, HttpMethod::Post,
-                            modelClass, std::move(onCompletionBlock));
+    return request(HttpMethod::Post, QStringLiteral("/trade/account/open"), parms, modelClass,
+                   std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeAccountNetServicezqv::getMTAccountPwdByEmailWithAccountID(const QString& accountId,
                                                                             const OVRINModelClass& modelClass,
                                                                             Completion onCompletionBlock) {
-    return getRequest(QStringLiteral("/trade/account/password/sendEmail"), accountParameter(accountId), modelClass,
-                      std::move(onCompletionBlock));
+    return request(HttpMethod::Get, QStringLiteral("/trade/account/password/sendEmail"), accountParameter(accountId),
+                   modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeAccountNetServicezqv::getMTAccountPwdByPhoneWithAccountID(const QString& accountId,
                                                                             const OVRINModelClass& modelClass,
                                                                             Completion onCompletionBlock) {
-    return getRequest(QStringLiteral("/trade/account/password/sendSms"), accountParameter(accountId), modelClass,
-                      std::move(onCompletionBlock));
+    return request(HttpMethod::Get, QStringLiteral("/trade/account/password/sendSms"), accountParameter(accountId),
+                   modelClass, std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeAccountNetServicezqv::changeMTAccountPwdWithAccountID(const QString& accountId,
@@ -47,12 +42,12 @@ ZQHTask OVRINTradeAccountNetServicezqv::changeMTAccountPwdWithAccountID(const QS
     QVariantMap parms = accountParameter(accountId);
     parms.insert(QStringLiteral("oldPassword"), oldPwd);
     parms.insert(QStringLiteral("newPassword"), newPwd);
-    return doRequestWithUrl(appendPathWithSuffix(QStringLiteral("/trade/account/password/change")), parms,
-                            HttpMethod::Put, modelClass, std::move(onCompletionBlock));
+    return request(HttpMethod::Put, QStringLiteral("/trade/account/password/change"), parms, modelClass,
+                   std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeAccountNetServicezqv::ovrin_sendDownloadLinkToEmailWithAccountID(const QString& accountId,
                                                                                    Completion completionBlock) {
-    return getRequest(QStringLiteral("/trade/account/mt5/download/email"), accountParameter(accountId),
-                      OVRINModelClass{}, std::move(completionBlock));
+    return request(HttpMethod::Get, QStringLiteral("/trade/account/mt5/download/email"), accountParameter(accountId),
+                   OVRINModelClass{}, std::move(completionBlock));
 }

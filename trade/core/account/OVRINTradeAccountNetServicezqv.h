@@ -24,14 +24,14 @@ public:
     // GET "/trade/account/open/info".
     template <class Model = OVRINTradeOpenAccountInfoModelPtr>
     static ZQHTask ovrin_getMTAccountOpenInfoWithClassModel(Completion onCompletionBlock) {
-        return getRequest(QStringLiteral("/trade/account/open/info"), {}, OVRINModelClass::of<Model>(),
-                          std::move(onCompletionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/trade/account/open/info"), {}, OVRINModelClass::of<Model>(),
+                       std::move(onCompletionBlock));
     }
     // GET "/trade/account/capital" of the given account.
     template <class Model = OVRINTradeCapitalModelPtr>
     static ZQHTask getMTAccountCapital(const QString& accountId, Completion onCompletionBlock) {
-        return getRequest(QStringLiteral("/trade/account/capital"), accountParameter(accountId),
-                          OVRINModelClass::of<Model>(), std::move(onCompletionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/trade/account/capital"), accountParameter(accountId),
+                       OVRINModelClass::of<Model>(), std::move(onCompletionBlock));
     }
     // GET "/trade/account/password/sendEmail" and ".../sendSms".
     static ZQHTask getMTAccountPwdByEmailWithAccountID(const QString& accountId, const OVRINModelClass& modelClass,
@@ -47,20 +47,18 @@ public:
     // GET "/user/info/identity/status".
     template <class Model = OVRINKycInfoModelPtr>
     static ZQHTask ovrin_getKycStatusWithModelClass(Completion completionBlock) {
-        return getRequest(QStringLiteral("/user/info/identity/status"), {}, OVRINModelClass::of<Model>(),
-                          std::move(completionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/user/info/identity/status"), {}, OVRINModelClass::of<Model>(),
+                       std::move(completionBlock));
     }
     // GET "/activity/transfer/calcTransferInfo", mapped onto the caller's model.
     template <class Model = void>
     static ZQHTask ovrin_getTransferInfoWithModelClass(Completion completionBlock) {
-        return getRequest(QStringLiteral("/activity/transfer/calcTransferInfo"), {}, OVRINModelClass::of<Model>(),
-                          std::move(completionBlock));
+        return request(HttpMethod::Get, QStringLiteral("/activity/transfer/calcTransferInfo"), {},
+                       OVRINModelClass::of<Model>(), std::move(completionBlock));
     }
 
 private:
     static ZQHTask getMTAccountList(const OVRINModelClass& modelClass, Completion onCompletionBlock);
-    static ZQHTask getRequest(const QString& path, const QVariantMap& parms, const OVRINModelClass& modelClass,
-                              Completion onCompletionBlock);
     // {"accountId": id}; a missing identifier goes as the empty text.
     static QVariantMap accountParameter(const QString& accountId);
 };

@@ -18,17 +18,12 @@ void insertNonEmpty(QVariantMap& parms, const char* key, const QString& value) {
 
 } // namespace
 
-ZQHTask OVRINTradeNetServicezqv::send(const QString& path, const QVariantMap& parms, HttpMethod method,
-                                      const OVRINModelClass& modelClass, Completion onCompletionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(path), parms, method, modelClass, std::move(onCompletionBlock));
-}
-
 ZQHTask OVRINTradeNetServicezqv::getMTSymbolInfo(const QString& symbolCode, const OVRINModelClass& modelClass,
                                                  Completion onCompletionBlock) {
     QVariantMap parms = mt_parms();
     insertPresent(parms, "symbolCode", symbolCode);
-    return send(QStringLiteral("/trade/symbol/info"), parms, HttpMethod::Get, modelClass,
-                std::move(onCompletionBlock));
+    return request(HttpMethod::Get, QStringLiteral("/trade/symbol/info"), parms, modelClass,
+                   std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeNetServicezqv::openOrderWithSymbolCode(const QString& symbolCode, OrderSide side, const QString& volume,
@@ -45,8 +40,8 @@ ZQHTask OVRINTradeNetServicezqv::openOrderWithSymbolCode(const QString& symbolCo
     insertNonEmpty(parms, "tp", tp);
     insertNonEmpty(parms, "copyId", copy);
     insertNonEmpty(parms, "userRedpackageId", userRedpackageIds);
-    return send(QStringLiteral("/trade/order/open"), parms, HttpMethod::Post, modelClass,
-                std::move(onCompletionBlock));
+    return request(HttpMethod::Post, QStringLiteral("/trade/order/open"), parms, modelClass,
+                   std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeNetServicezqv::closePositionOrderWithOrderId(const QString& orderId, const QString& volume,
@@ -56,8 +51,8 @@ ZQHTask OVRINTradeNetServicezqv::closePositionOrderWithOrderId(const QString& or
     insertPresent(parms, "orderId", orderId);
     insertPresent(parms, "volume", volume);
     insertPresent(parms, "price", price);
-    return send(QStringLiteral("/trade/order/close"), parms, HttpMethod::Post, modelClass,
-                std::move(onCompletionBlock));
+    return request(HttpMethod::Post, QStringLiteral("/trade/order/close"), parms, modelClass,
+                   std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeNetServicezqv::updateOrderWithOrderID(const QString& orderId, const QString& sl, const QString& tp,
@@ -67,8 +62,8 @@ ZQHTask OVRINTradeNetServicezqv::updateOrderWithOrderID(const QString& orderId, 
     insertPresent(parms, "orderId", orderId);
     parms.insert(QStringLiteral("sl"), sl.isNull() ? QStringLiteral("0") : sl);
     parms.insert(QStringLiteral("tp"), tp.isNull() ? QStringLiteral("0") : tp);
-    return send(QStringLiteral("/trade/order/update"), parms, HttpMethod::Put, modelClass,
-                std::move(onCompletionBlock));
+    return request(HttpMethod::Put, QStringLiteral("/trade/order/update"), parms, modelClass,
+                   std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(const QString& symbolCode, OrderSide side,
@@ -83,8 +78,8 @@ ZQHTask OVRINTradeNetServicezqv::addPendingOrderWithSymbolCode(const QString& sy
     insertPresent(parms, "pendingPrice", pendingPrice);
     insertPresent(parms, "sl", sl);
     insertPresent(parms, "tp", tp);
-    return send(QStringLiteral("/trade/pending/add"), parms, HttpMethod::Post, modelClass,
-                std::move(onCompletionBlock));
+    return request(HttpMethod::Post, QStringLiteral("/trade/pending/add"), parms, modelClass,
+                   std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeNetServicezqv::cancelPendingOrderWithOrderId(const QString& orderId,
@@ -92,8 +87,8 @@ ZQHTask OVRINTradeNetServicezqv::cancelPendingOrderWithOrderId(const QString& or
                                                                Completion onCompletionBlock) {
     QVariantMap parms = mt_parms();
     insertPresent(parms, "orderId", orderId);
-    return send(QStringLiteral("/trade/pending/cancel"), parms, HttpMethod::Put, modelClass,
-                std::move(onCompletionBlock));
+    return request(HttpMethod::Put, QStringLiteral("/trade/pending/cancel"), parms, modelClass,
+                   std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeNetServicezqv::updatePendingOrderWithOrderId(const QString& orderId, const QString& pendingPrice,
@@ -105,8 +100,8 @@ ZQHTask OVRINTradeNetServicezqv::updatePendingOrderWithOrderId(const QString& or
     insertPresent(parms, "pendingPrice", pendingPrice);
     insertPresent(parms, "sl", sl);
     insertPresent(parms, "tp", tp);
-    return send(QStringLiteral("/trade/pending/update"), parms, HttpMethod::Put, modelClass,
-                std::move(onCompletionBlock));
+    return request(HttpMethod::Put, QStringLiteral("/trade/pending/update"), parms, modelClass,
+                   std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeNetServicezqv::resetDemoAccountCapitalWithModelClass(const OVRINModelClass& modelClass,
@@ -117,8 +112,8 @@ ZQHTask OVRINTradeNetServicezqv::resetDemoAccountCapitalWithModelClass(const OVR
         demo && !demo->accountId.isEmpty())
         parms.insert(QStringLiteral("accountId"), demo->accountId);
     parms.insert(QStringLiteral("remainHistoryTrade"), remainHistoryTrade);
-    return send(QStringLiteral("/trade/account/capital/demo/reset"), parms, HttpMethod::Put, modelClass,
-                std::move(onCompletionBlock));
+    return request(HttpMethod::Put, QStringLiteral("/trade/account/capital/demo/reset"), parms, modelClass,
+                   std::move(onCompletionBlock));
 }
 
 ZQHTask OVRINTradeNetServicezqv::resetDemoExpireTimeWithModelClass(const OVRINModelClass& modelClass,
@@ -126,11 +121,11 @@ ZQHTask OVRINTradeNetServicezqv::resetDemoExpireTimeWithModelClass(const OVRINMo
     const OVRINTradeAccountModelPtr demo = OVRINTradeAccountManagerzqv::shardManager().demoAccount();
     const QString accountId = demo ? demo->accountId : QString();
     const QVariantMap parms{{QStringLiteral("accountId"), accountId.isNull() ? QStringLiteral("") : accountId}};
-    return send(QStringLiteral("/trade/account/expireTime/demo/reset"), parms, HttpMethod::Put, modelClass,
-                [accountId, onCompletionBlock = std::move(onCompletionBlock)](const OVRINResponseResultzqv& result) {
-                    if (result.isSuccess())
-                        OVRINTradeAccountManagerzqv::clearDemoExpiryReminders(accountId);
-                    if (onCompletionBlock)
-                        onCompletionBlock(result);
-                });
+    return request(HttpMethod::Put, QStringLiteral("/trade/account/expireTime/demo/reset"), parms, modelClass,
+                   [accountId, onCompletionBlock = std::move(onCompletionBlock)](const OVRINResponseResultzqv& result) {
+                       if (result.isSuccess())
+                           OVRINTradeAccountManagerzqv::clearDemoExpiryReminders(accountId);
+                       if (onCompletionBlock)
+                           onCompletionBlock(result);
+                   });
 }

@@ -49,8 +49,4 @@ public:
     // reminders ("kDemoAccountExpiredKey") are cleared, so that the new term's reminders
     // show again; a refused extension keeps them.
     static ZQHTask resetDemoExpireTimeWithModelClass(const OVRINModelClass& modelClass, Completion onCompletionBlock);
-
-private:
-    static ZQHTask send(const QString& path, const QVariantMap& parms, HttpMethod method,
-                        const OVRINModelClass& modelClass, Completion onCompletionBlock);
 };

@@ -1,11 +1,5 @@
 #include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
 
-ZQHTask OVRINTradeQueryNetServicezqv::get(const QString& path, const QVariantMap& parms,
-                                          const OVRINModelClass& modelClass, Completion onCompletionBlock) {
-    return doRequestWithUrl(appendPathWithSuffix(path), parms, HttpMethod::Get, modelClass,
-                            std::move(onCompletionBlock));
-}
-
 QVariantMap OVRINTradeQueryNetServicezqv::pagedRange(qint64 from, qint64 page, qint64 pageSize, qint64 to) {
     QVariantMap parms = mt_parms();
     const std::pair<const char*, qint64> values[] = {{"from", from}, {"to", to}, {"page", page}, {"pageSize", pageSize}};
