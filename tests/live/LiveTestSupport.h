@@ -28,12 +28,12 @@ inline void liveSetUp() {
     options.output = platform::rtc::RtcAudioOutput::None;
     platform::rtc::RtcMediaOptions::setCurrent(options);
     OVRINChatroomSocketzqv::resetSharedInstance();
-    OVRINLivingManagerzqv::presenter() = {};
+    LivePresenter::install(nullptr);
 }
 
 inline void liveTearDown() {
     OVRINChatroomSocketzqv::resetSharedInstance();
-    OVRINLivingManagerzqv::presenter() = {};
+    LivePresenter::install(nullptr);
     platform::rtc::RtcMediaOptions::reset();
 }
 

@@ -12,25 +12,14 @@
 
 namespace {
 
-std::shared_ptr<OVRINGeniusPresenter>& geniusPresenter() {
-    static std::shared_ptr<OVRINGeniusPresenter> presenter;
-    return presenter;
-}
-
 bool geniusPresenterMissing(const char* flow) {
-    if (geniusPresenter())
+    if (OVRINGeniusPresenter::shared())
         return false;
     platform::Log::warn(QStringLiteral("genius"), QStringLiteral("no screens to show the %1").arg(QLatin1String(flow)));
     return true;
 }
 
 } // namespace
-
-void OVRINGeniusManagerzqv::setPresenter(std::shared_ptr<OVRINGeniusPresenter> presenter) {
-    geniusPresenter() = std::move(presenter);
-}
-
-OVRINGeniusPresenter* OVRINGeniusManagerzqv::presenter() { return geniusPresenter().get(); }
 
 bool OVRINGeniusManagerzqv::isGenius() {
     const OVRINUserManagerzqv::UserPtr user = OVRINUserManagerzqv::sharedManager().user();
@@ -50,11 +39,11 @@ void OVRINGeniusManagerzqv::ovrin_showPublishAlert(platform::ViewController* con
     if (geniusPresenterMissing("publish confirmation"))
         return;
     QPointer<platform::ViewController> screen(controller);
-    geniusPresenter()->showPublishConfirmation(controller, [screen, orderId, completionBlock] {
-        if (OVRINGeniusPresenter* shown = presenter())
+    OVRINGeniusPresenter::shared()->showPublishConfirmation(controller, [screen, orderId, completionBlock] {
+        if (OVRINGeniusPresenter* shown = OVRINGeniusPresenter::shared())
             shown->showBusy(screen, true);
         publish(orderId, [screen, completionBlock](const OVRINResponseResultzqv& result) {
-            if (OVRINGeniusPresenter* shown = presenter())
+            if (OVRINGeniusPresenter* shown = OVRINGeniusPresenter::shared())
                 shown->showBusy(screen, false);
             if (completionBlock)
                 completionBlock(result);
@@ -73,17 +62,17 @@ void OVRINGeniusManagerzqv::follow(platform::ViewController* controller, const O
     if (geniusPresenterMissing("copy flow"))
         return;
     if (!followModel.tradeOpen) {
-        geniusPresenter()->showMarketClosed(followModel.nextOpenTime, controller);
+        OVRINGeniusPresenter::shared()->showMarketClosed(followModel.nextOpenTime, controller);
         return;
     }
-    if (!geniusPresenter()->ovrin_checkAndHandleEnableSubmit(controller))
+    if (!OVRINGeniusPresenter::shared()->ovrin_checkAndHandleEnableSubmit(controller))
         return;
 
     const GeniusFollowRequest request{followModel.symbol, side, volume, followModel.tp, followModel.sl,
                                       followModel.followOrderId};
     QPointer<platform::ViewController> screen(controller);
     auto openSheet = [screen, request] {
-        if (OVRINGeniusPresenter* shown = presenter())
+        if (OVRINGeniusPresenter* shown = OVRINGeniusPresenter::shared())
             shown->showFollowSheet(screen, request);
     };
     platform::UserDefaults& defaults = platform::UserDefaults::standard();
@@ -92,7 +81,7 @@ void OVRINGeniusManagerzqv::follow(platform::ViewController* controller, const O
         return;
     }
     platform::MainQueue::async([screen, openSheet] {
-        OVRINGeniusPresenter* shown = presenter();
+        OVRINGeniusPresenter* shown = OVRINGeniusPresenter::shared();
         if (!shown)
             return;
         shown->showFollowExplanation(screen, [openSheet] {

@@ -11,6 +11,7 @@
 // the flows are only logged. Main thread.
 
 #include "foundation/network/OVRINResponseResultzqv.h"
+#include "foundation/util/InstalledPresenter.h"
 #include "genius/core/model/OVRINGeniusFollowListModelzqv.h"
 
 #include <QString>
@@ -32,8 +33,8 @@ struct GeniusFollowRequest {
 };
 
 // What the copy-trading flows show, over the controller they were started from (none: the
-// top screen).
-class OVRINGeniusPresenter {
+// top screen). The copy-trading screens install theirs at start-up.
+class OVRINGeniusPresenter : public InstalledPresenter<OVRINGeniusPresenter> {
 public:
     virtual ~OVRINGeniusPresenter() = default;
     // The symbol's market is closed: the alert with its next opening (nothing for 0).
@@ -56,10 +57,6 @@ class OVRINGeniusManagerzqv {
 public:
     // User defaults: true once the explanation of copying has been closed.
     static inline const QString kGeniusFollowAlertKey = QStringLiteral("kGeniusFollowAlertKey");
-
-    // The screens' presenter (kept until replaced; none removes it).
-    static void setPresenter(std::shared_ptr<OVRINGeniusPresenter> presenter);
-    static OVRINGeniusPresenter* presenter();
 
     // The signed-in user's genius status; false when signed out or not loaded.
     static bool isGenius();

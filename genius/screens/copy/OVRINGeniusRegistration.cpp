@@ -22,5 +22,5 @@ void ovrin_registerGeniusClasses() {
     OVRINRouterzqv::registerClass<OVRINGeniusTranscationDataViewControllerzqv>(
         QStringLiteral("OVRINGeniusTranscationDataViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINGeniusRecordViewControllerzqv>(QStringLiteral("OVRINGeniusRecordViewControllerzqv"));
-    OVRINGeniusManagerzqv::setPresenter(std::make_shared<GeniusScreensPresenter>());
+    OVRINGeniusPresenter::install(std::make_shared<GeniusScreensPresenter>());
 }

@@ -4,6 +4,7 @@
 // each operation shows its pop-up over `parent` and reports once when it has gone. An
 // operation that cannot show anything answers false and reports nothing.
 
+#include "foundation/util/InstalledPresenter.h"
 #include "home/core/queue/HomeAlertModels.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ struct GeniusAlertContent {
     QString limitLots;
 };
 
-class HomeAlertPresenter {
+class HomeAlertPresenter : public InstalledPresenter<HomeAlertPresenter> {
 public:
     virtual ~HomeAlertPresenter() = default;
 

@@ -22,11 +22,6 @@ std::unique_ptr<OVRINHomeAlertManagerzqv>& instance() {
     return manager;
 }
 
-std::shared_ptr<HomeAlertPresenter>& installedPresenter() {
-    static std::shared_ptr<HomeAlertPresenter> presenter;
-    return presenter;
-}
-
 QString& appVersionOverride() {
     static QString version;
     return version;
@@ -57,12 +52,6 @@ OVRINHomeAlertManagerzqv& OVRINHomeAlertManagerzqv::sharedManager() {
 }
 
 void OVRINHomeAlertManagerzqv::resetSharedManager() { instance().reset(new OVRINHomeAlertManagerzqv); }
-
-void OVRINHomeAlertManagerzqv::setPresenter(std::shared_ptr<HomeAlertPresenter> presenter) {
-    installedPresenter() = std::move(presenter);
-}
-
-HomeAlertPresenter* OVRINHomeAlertManagerzqv::presenter() { return installedPresenter().get(); }
 
 void OVRINHomeAlertManagerzqv::setAppVersion(const QString& version) { appVersionOverride() = version; }
 
@@ -119,7 +108,7 @@ void OVRINHomeAlertManagerzqv::checkUpdate(Done done) {
                     if (!ovrin_compareOldVersion(own, limit))
                         continue;
                     addDisplayStep([this, version, forced](Done shown) {
-                        HomeAlertPresenter* show = presenter();
+                        HomeAlertPresenter* show = HomeAlertPresenter::shared();
                         if (!show || !show->showVersionAlert(parentViewController(), version, forced, shown))
                             shown();
                     });
@@ -149,7 +138,7 @@ void OVRINHomeAlertManagerzqv::ovrin_checkNotification(Done done) {
                     shown();
                     return;
                 }
-                HomeAlertPresenter* show = presenter();
+                HomeAlertPresenter* show = HomeAlertPresenter::shared();
                 auto answered = [now, count, shown](ReminderAnswer answer) {
                     if (answer == ReminderAnswer::Cancel) {
                         platform::UserDefaults::standard().set(
@@ -192,7 +181,7 @@ void OVRINHomeAlertManagerzqv::checkGenius(Done done) {
                     content.rank = QString::number(monthly ? model->monthRanking : model->weekRanking);
                     content.limitLots = model->volume;
                     addDisplayStep([this, content, identifier](Done shown) {
-                        HomeAlertPresenter* show = presenter();
+                        HomeAlertPresenter* show = HomeAlertPresenter::shared();
                         if (!show || !show->showGeniusAlert(parentViewController(), content, shown)) {
                             shown();
                             return;
@@ -219,7 +208,7 @@ void OVRINHomeAlertManagerzqv::checkProfit(Done done) {
                     profit.showOnceIdentifier(signedInUserId(), platform::Clock::now().date().year());
                 if (!shownBefore(identifier)) {
                     addDisplayStep([this, profit, identifier](Done shown) {
-                        HomeAlertPresenter* show = presenter();
+                        HomeAlertPresenter* show = HomeAlertPresenter::shared();
                         if (!show || !show->showProfitAlert(parentViewController(), profit, shown)) {
                             shown();
                             return;

@@ -29,8 +29,6 @@ public:
     static OVRINHomeAlertManagerzqv& sharedManager();
     // A fresh manager in place of the shared one, as after a restart (tests).
     static void resetSharedManager();
-    static void setPresenter(std::shared_ptr<HomeAlertPresenter> presenter);
-    static HomeAlertPresenter* presenter();
     // The app's own version, as the update check compares it (tests may stand in).
     static void setAppVersion(const QString& version);
 

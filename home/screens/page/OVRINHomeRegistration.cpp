@@ -17,5 +17,5 @@ void ovrin_registerHomeClasses() {
     OVRINRouterzqv::registerClass<OVRINNewbieGuideViewControllerzqv>(QStringLiteral("OVRINNewbieGuideViewControllerzqv"));
     OVRINRouterzqv::registerClass<OVRINTradeNewbieGuideViewControllerzqv>(
         QStringLiteral("OVRINTradeNewbieGuideViewControllerzqv"));
-    OVRINHomeAlertManagerzqv::setPresenter(std::make_shared<HomeAlertScreensPresenter>());
+    HomeAlertPresenter::install(std::make_shared<HomeAlertScreensPresenter>());
 }

@@ -38,11 +38,6 @@ const QSize kOtherTagSize(42, 18);
 
 } // namespace
 
-OVRINLivingManagerzqv::Presenter& OVRINLivingManagerzqv::presenter() {
-    static Presenter installed;
-    return installed;
-}
-
 OVRINLivingManagerzqv& OVRINLivingManagerzqv::sharedManager() {
     static OVRINLivingManagerzqv manager;
     return manager;
@@ -141,18 +136,17 @@ void OVRINLivingManagerzqv::subscribeWithId(qint64 columnId, bool flag, std::fun
             nullptr);
         return;
     }
-    const Presenter& show = presenter();
-    if (controller && show.showLoading)
-        show.showLoading(controller);
+    if (LivePresenter* show = LivePresenter::shared(); show && controller)
+        show->showLoading(controller);
     OVRINLivingNetServicezqv::subscribeWithId(
         columnId, flag, [controller, flag, completion = std::move(completion)](const OVRINResponseResultzqv& result) {
-            const Presenter& show = presenter();
-            if (controller && show.dismissLoading)
-                show.dismissLoading(controller);
+            LivePresenter* show = LivePresenter::shared();
+            if (show && controller)
+                show->dismissLoading(controller);
             if (!result.isSuccess())
                 return;
-            if (flag && controller && show.showSubscribedTip)
-                show.showSubscribedTip(controller);
+            if (show && flag && controller)
+                show->showSubscribedTip(controller);
             if (completion)
                 completion();
         });
@@ -165,8 +159,8 @@ void OVRINLivingManagerzqv::sendMessageOrGift(const QString& roomId, const QStri
     Q_ASSERT(completion);
     auto showRefusal = [](const OVRINResponseResultzqv& result) {
         const bool refusedWithMessage = !result.isSuccess() && !result.responseMessage.isEmpty();
-        if (refusedWithMessage && presenter().showMessage)
-            presenter().showMessage(result.responseMessage);
+        if (LivePresenter* show = LivePresenter::shared(); show && refusedWithMessage)
+            show->showMessage(result.responseMessage);
         return refusedWithMessage;
     };
     if (messageType == chat_message_type::kGift) {

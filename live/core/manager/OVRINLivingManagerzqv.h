@@ -6,9 +6,10 @@
 // sign-in gate, sending a room message or gift, and opening a record in its room.
 //
 // It shows nothing itself: the loading state, the messages and the subscription tip go
-// through the presenter the live screens install at start-up.
+// through the presenter the live screens install at start-up (LivePresenter).
 
 #include "live/core/chatroom/OVRINChatModelzqv.h"
+#include "live/core/manager/LivePresenter.h"
 #include "live/core/model/OVRINZegoLiveGiftModel.h"
 #include "platform/ui/view/AttributedString.h"
 
@@ -31,17 +32,6 @@ enum class LivingTagType : unsigned { LiveNow = 0, Broadcast = 1, Playback = 2 }
 class OVRINLivingManagerzqv {
 public:
     static constexpr int kCustomExpressionCount = 27;
-
-    // What the manager asks the screens to show.
-    struct Presenter {
-        std::function<void(platform::ViewController* on)> showLoading;
-        std::function<void(platform::ViewController* on)> dismissLoading;
-        // A text over the top-most screen that hides itself.
-        std::function<void(const QString& message)> showMessage;
-        // The tip after a column was subscribed to.
-        std::function<void(platform::ViewController* on)> showSubscribedTip;
-    };
-    static Presenter& presenter();
 
     // Made on first use, from any thread, once.
     static OVRINLivingManagerzqv& sharedManager();

@@ -20,23 +20,31 @@ void ovrin_registerLiveClasses() {
     OVRINRouterzqv::registerClass<OVRINLivingViewControllerzqv>(QStringLiteral("OVRINLivingViewControllerzqv"));
 }
 
-void ovrin_installLiveHooks() {
-    OVRINLivingManagerzqv::Presenter& presenter = OVRINLivingManagerzqv::presenter();
-    presenter.showLoading = [](platform::ViewController* on) {
+namespace {
+
+class LiveScreensPresenter : public LivePresenter {
+public:
+    void showLoading(platform::ViewController* on) override {
         if (on)
             showHUDLoading(on->view());
-    };
-    presenter.dismissLoading = [](platform::ViewController* on) {
+    }
+    void dismissLoading(platform::ViewController* on) override {
         if (on)
             dismissHUDLoading(on->view());
-    };
-    presenter.showMessage = [](const QString& message) { UIViewHud::showHUDMessage(message); };
-    presenter.showSubscribedTip = [](platform::ViewController* on) {
+    }
+    void showMessage(const QString& message) override { UIViewHud::showHUDMessage(message); }
+    void showSubscribedTip(platform::ViewController* on) override {
         auto* alert = OVRINAlertViewzqv::viewWithTitle(
             QString(), NSLocalizedString(QStringLiteral("Living_Subscribe_Tip")),
             {OVRINAlertActionzqv::actionWithTitle(NSLocalizedString(QStringLiteral("Btn_IKnow")), 1)});
         alert->showAlertViewStyleOnParentController(on);
-    };
+    }
+};
+
+} // namespace
+
+void ovrin_installLiveHooks() {
+    LivePresenter::install(std::make_shared<LiveScreensPresenter>());
     // The rooms' input bars type emoji and send expressions through the shared keyboard.
     OVRINZegoLiveInputBarView::expressionKeyboardSource() = {
         .keyboard = []() -> QWidget* { return &OVRINExpressionKeyboardzqv::keyboard(); },

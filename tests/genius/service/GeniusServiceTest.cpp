@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         TradeSandboxSuite::SetUp();
         screens = std::make_shared<RecordingPresenter>();
-        OVRINGeniusManagerzqv::setPresenter(screens);
+        OVRINGeniusPresenter::install(screens);
         platform::UserDefaults::standard().set(OVRINGeniusManagerzqv::kGeniusFollowAlertKey, QVariant());
         sandbox().control("POST", "genius/activity", {{"intervalMs", 0}});
         // The sign-in page is the screens' own: here its route only records being opened.
@@ -60,7 +60,7 @@ protected:
         host = std::make_shared<platform::ViewController>();
     }
     void TearDown() override {
-        OVRINGeniusManagerzqv::setPresenter(nullptr);
+        OVRINGeniusPresenter::install(nullptr);
         host.reset();
         TradeSandboxSuite::TearDown();
     }

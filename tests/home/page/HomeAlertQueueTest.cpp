@@ -62,7 +62,7 @@ protected:
         ovrin_registerHomeClasses();
         OVRINHomeAlertManagerzqv::resetSharedManager();
         recorder = std::make_shared<RecordingPresenter>();
-        OVRINHomeAlertManagerzqv::setPresenter(recorder);
+        HomeAlertPresenter::install(recorder);
         OVRINHomeAlertManagerzqv::setAppVersion(QStringLiteral("1.0.0"));
         setVersion(QStringLiteral("1.0.0"), QStringLiteral("1.0.0"));
         platform::UserDefaults::standard().remove(kNotificationInfoKey);
@@ -71,7 +71,7 @@ protected:
     void TearDown() override {
         setVersion(QStringLiteral("1.0.0"), QStringLiteral("1.0.0"));
         OVRINHomeAlertManagerzqv::setAppVersion(QString());
-        OVRINHomeAlertManagerzqv::setPresenter(nullptr);
+        HomeAlertPresenter::install(nullptr);
         OVRINHomeAlertManagerzqv::resetSharedManager();
         GeniusScreenSuite::TearDown();
     }
@@ -196,7 +196,7 @@ TEST_F(HomeAlertQueue, APopUpThatCannotShowEndsItsTurnAndTheNextStillComes) {
 }
 
 TEST_F(HomeAlertQueue, TheScreensShowTheUpdatePopUpAsAnAlertThatLaterCloses) {
-    OVRINHomeAlertManagerzqv::setPresenter(std::make_shared<HomeAlertScreensPresenter>());
+    HomeAlertPresenter::install(std::make_shared<HomeAlertScreensPresenter>());
     alerts().setParentViewController(nav.get());
     setVersion(QStringLiteral("1.3.0"), QStringLiteral("1.0"));
     alerts().check(HomeAlertCheck::Update);
@@ -216,7 +216,7 @@ TEST_F(HomeAlertQueue, TheScreensShowTheUpdatePopUpAsAnAlertThatLaterCloses) {
 }
 
 TEST_F(HomeAlertQueue, TheScreensShowTheGeniusAndProfitCongratulationsOneAfterTheOther) {
-    OVRINHomeAlertManagerzqv::setPresenter(std::make_shared<HomeAlertScreensPresenter>());
+    HomeAlertPresenter::install(std::make_shared<HomeAlertScreensPresenter>());
     alerts().setParentViewController(nav.get());
     // A day of its own, so that no earlier pop-up of the same trader counts as shown.
     const QString user = signInTrader();

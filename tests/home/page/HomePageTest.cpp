@@ -45,7 +45,7 @@ protected:
         ovrin_registerHomeClasses();
         OVRINHomeAlertManagerzqv::resetSharedManager();
         // The pop-ups of the start have tests of their own.
-        OVRINHomeAlertManagerzqv::setPresenter(nullptr);
+        HomeAlertPresenter::install(nullptr);
         OVRINCommonMenuManagerzqv::replaceSharedManager();
     }
     void TearDown() override {

@@ -68,6 +68,19 @@ TEST(LiveManager, TheFirstGiftOfATypeIsFound) {
 
 namespace {
 
+// Writes down what the manager asked to show.
+class RecordingPresenter : public LivePresenter {
+public:
+    explicit RecordingPresenter(QStringList& shown) : m_shown(shown) {}
+    void showLoading(platform::ViewController*) override { m_shown.append(QStringLiteral("loading")); }
+    void dismissLoading(platform::ViewController*) override { m_shown.append(QStringLiteral("dismiss")); }
+    void showMessage(const QString& message) override { m_shown.append(QStringLiteral("message:") + message); }
+    void showSubscribedTip(platform::ViewController*) override { m_shown.append(QStringLiteral("tip")); }
+
+private:
+    QStringList& m_shown;
+};
+
 // Over a page in a window: the manager shows its loading and tips on the page in front.
 class LiveManagerOnline : public LiveSuite {
 protected:
@@ -76,11 +89,7 @@ protected:
         window = std::make_unique<platform::Window>();
         window->setRootViewController(std::make_shared<platform::ViewController>());
         window->makeKeyAndVisible();
-        OVRINLivingManagerzqv::Presenter& presenter = OVRINLivingManagerzqv::presenter();
-        presenter.showLoading = [this](platform::ViewController*) { shown.append(QStringLiteral("loading")); };
-        presenter.dismissLoading = [this](platform::ViewController*) { shown.append(QStringLiteral("dismiss")); };
-        presenter.showMessage = [this](const QString& message) { shown.append(QStringLiteral("message:") + message); };
-        presenter.showSubscribedTip = [this](platform::ViewController*) { shown.append(QStringLiteral("tip")); };
+        LivePresenter::install(std::make_shared<RecordingPresenter>(shown));
     }
     void TearDown() override {
         window.reset();
