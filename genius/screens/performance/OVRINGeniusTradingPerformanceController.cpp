@@ -117,14 +117,14 @@ void OVRINGeniusTradingPerformanceController::request() {
         showHUDLoading(top);
     }
     m_loading = true;
-    const quint64 serial = ++m_serial;
+    const platform::LatestRequest::Ticket ticket = m_latest.next();
     auto group = std::make_shared<OVRINDispatchGroupzqv>();
-    requestPortfolio(group, serial);
-    requestDailyTradeData(group, serial);
+    requestPortfolio(group, ticket);
+    requestDailyTradeData(group, ticket);
     QPointer<OVRINGeniusTradingPerformanceController> self(this);
-    group->notify([self, serial] {
+    group->notify([self, ticket] {
         // A later load supersedes this one: its answers are not shown.
-        if (!self || serial != self->m_serial)
+        if (!self || !ticket.isCurrent())
             return;
         self->m_loading = false;
         if (self->m_hudView)
@@ -136,13 +136,13 @@ void OVRINGeniusTradingPerformanceController::request() {
 }
 
 void OVRINGeniusTradingPerformanceController::requestPortfolio(const std::shared_ptr<OVRINDispatchGroupzqv>& group,
-                                                               quint64 serial) {
+                                                               const platform::LatestRequest::Ticket& ticket) {
     group->enter();
     QPointer<OVRINGeniusTradingPerformanceController> self(this);
     OVRINGeniusNetServicezqv::geniusportfolioWithModelClass(
         OVRINModelClass::of<OVRINGeniusPortfolioModel>(), m_masterType, m_infoModel ? m_infoModel->userId : QString(),
-        [self, group, serial](const OVRINResponseResultzqv& result) {
-            if (self && serial == self->m_serial && result.isSuccess())
+        [self, group, ticket](const OVRINResponseResultzqv& result) {
+            if (self && ticket.isCurrent() && result.isSuccess())
                 if (const auto* portfolio = result.responseDataAs<OVRINGeniusPortfolioModel>())
                     self->m_portfolio = *portfolio;
             group->leave();
@@ -150,13 +150,13 @@ void OVRINGeniusTradingPerformanceController::requestPortfolio(const std::shared
 }
 
 void OVRINGeniusTradingPerformanceController::requestDailyTradeData(const std::shared_ptr<OVRINDispatchGroupzqv>& group,
-                                                                    quint64 serial) {
+                                                                    const platform::LatestRequest::Ticket& ticket) {
     group->enter();
     QPointer<OVRINGeniusTradingPerformanceController> self(this);
     OVRINGeniusNetServicezqv::geniusDailyTradeDataWithModelClass(
         OVRINModelClass::of<OVRINGeniusDailyTradeDataModel>(), m_masterType, m_infoModel ? m_infoModel->userId : QString(),
-        [self, group, serial](const OVRINResponseResultzqv& result) {
-            if (self && serial == self->m_serial && result.isSuccess())
+        [self, group, ticket](const OVRINResponseResultzqv& result) {
+            if (self && ticket.isCurrent() && result.isSuccess())
                 if (const auto* days = result.responseDataAs<QList<OVRINGeniusDailyTradeDataModel>>())
                     self->m_tradeDataModels = *days;
             group->leave();

@@ -11,6 +11,7 @@
 
 #include "genius/core/model/OVRINGeniusInfoModelzqv.h"
 #include "genius/core/model/OVRINGeniusPerformanceModels.h"
+#include "platform/core/LatestRequest.h"
 #include "genius/screens/performance/OVRINGeniusPerformanceTradingDataView.h"
 #include "genius/screens/performance/OVRINGeniusPerformanceTradingPortfolioView.h"
 #include "genius/screens/performance/OVRINGeniusPerformanceTradingRateDataView1.h"
@@ -75,15 +76,15 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void requestPortfolio(const std::shared_ptr<OVRINDispatchGroupzqv>& group, quint64 serial);
-    void requestDailyTradeData(const std::shared_ptr<OVRINDispatchGroupzqv>& group, quint64 serial);
+    void requestPortfolio(const std::shared_ptr<OVRINDispatchGroupzqv>& group, const platform::LatestRequest::Ticket& ticket);
+    void requestDailyTradeData(const std::shared_ptr<OVRINDispatchGroupzqv>& group, const platform::LatestRequest::Ticket& ticket);
     void refreshViews();
 
     OVRINGeniusInfoModelPtr m_infoModel;
     QString m_masterType;
     bool m_canSwitch = false;
     bool m_loading = false;
-    quint64 m_serial = 0;
+    platform::LatestRequest m_latest;
     std::optional<OVRINGeniusPortfolioModel> m_portfolio;
     QList<OVRINGeniusDailyTradeDataModel> m_tradeDataModels;
     QPointer<OVRINGeniusPerformanceTradingDataView> m_tradingDataView;

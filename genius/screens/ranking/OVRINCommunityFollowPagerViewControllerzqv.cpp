@@ -46,18 +46,18 @@ double OVRINCommunityFollowPagerViewControllerzqv::heightForPinSectionHeaderInPa
 void OVRINCommunityFollowPagerViewControllerzqv::ovrin_requestRanking(bool overlay) {
     if (overlay)
         ovrin_displayLoadingView(view());
-    const quint64 serial = ++m_serial;
+    const platform::LatestRequest::Ticket ticket = m_latest.next();
     const bool month = m_rankHeader && m_rankHeader->isMonth();
     QPointer<OVRINCommunityFollowPagerViewControllerzqv> self(this);
     OVRINGeniusNetServicezqv::ovrin_geniusRankingList(
         OVRINModelClass::of<OVRINGeniusRankModelzqv>(), month ? QStringLiteral("MONTH") : QStringLiteral("WEEK"),
-        [self, serial, overlay, month](const OVRINResponseResultzqv& result) {
+        [self, ticket, overlay, month](const OVRINResponseResultzqv& result) {
             if (!self)
                 return;
             if (overlay)
                 ovrin_dismissLoadingView(self->view());
             // An older period's late answer leaves the strip as it is.
-            if (serial != self->m_serial || !self->m_rankHeader)
+            if (!ticket.isCurrent() || !self->m_rankHeader)
                 return;
             const auto* ranking = result.responseDataAs<OVRINGeniusRankModelzqv>();
             if (!result.isSuccess() || !ranking)

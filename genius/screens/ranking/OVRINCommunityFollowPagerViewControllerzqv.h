@@ -5,6 +5,7 @@
 // overlay, and again without it when its period changes; only the newest answer is shown.
 
 #include "genius/core/rankdata/OVRINGeniusRankModelzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/pager/OVRINNestPagerListRefreshViewControllerzqv.h"
 #include "ui/pager/PagerViewListViewDelegate.h"
 
@@ -39,5 +40,5 @@ protected:
 private:
     QPointer<OVRINCommunityRankHeaderViewzqv> m_rankHeader;
     ScrollCallback m_scrollCallback;
-    quint64 m_serial = 0;
+    platform::LatestRequest m_latest;
 };

@@ -138,13 +138,13 @@ void OVRINGeniusRankListViewControllerzqv::ovrin_request() {
     if (!m_ranking)
         ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::loadingConfig());
     const bool month = isMonth;
-    const quint64 serial = ++m_serial;
+    const platform::LatestRequest::Ticket ticket = m_latest.next();
     QPointer<OVRINGeniusRankListViewControllerzqv> self(this);
     OVRINGeniusNetServicezqv::ovrin_geniusRankingList(
         OVRINModelClass::of<OVRINGeniusRankModelzqv>(), month ? QStringLiteral("MONTH") : QStringLiteral("WEEK"),
-        [self, serial, month](const OVRINResponseResultzqv& result) {
+        [self, ticket, month](const OVRINResponseResultzqv& result) {
             // A newer request (another period, or the same again) answers for the page.
-            if (self && serial == self->m_serial)
+            if (self && ticket.isCurrent())
                 self->take(result, month);
         });
 }

@@ -9,6 +9,7 @@
 // copy-trading data, or the sign-in for a user signed out.
 
 #include "genius/core/rankdata/OVRINGeniusRankModelzqv.h"
+#include "platform/core/LatestRequest.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -66,5 +67,5 @@ private:
     OVRINGeniusRankHeaderDateViewzqv* m_dateHeader = nullptr;
     std::optional<OVRINGeniusRankModelzqv> m_ranking;
     bool m_rankingIsMonth = false;
-    quint64 m_serial = 0;
+    platform::LatestRequest m_latest;
 };
