@@ -25,6 +25,12 @@ void PagedList::loadMore() { load(m_shownPage + 1); }
 
 void PagedList::dropPending() { m_latest.drop(); }
 
+void PagedList::shownFirstPage() {
+    m_latest.drop();
+    m_shownPage = 1;
+    m_list.pageNo = 1;
+}
+
 void PagedList::load(unsigned page) {
     if (m_list.dataSourceArray().isEmpty()) {
         switch (m_options.waiting) {
@@ -53,12 +59,20 @@ void PagedList::load(unsigned page) {
 
 void PagedList::apply(unsigned page, const OVRINResponseResultzqv& result) {
     m_list.pageNo = page;
-    const OVRINPageLoadConfigzqv::Ptr empty =
-        m_options.emptyConfig ? m_options.emptyConfig(platform::guarded(&m_list, [this] { reload(); })) : nullptr;
-    std::function<void()> retry = platform::guarded(&m_list, [this, page] { load(page); });
-    const OVRINPageLoadConfigzqv::Ptr failed =
-        m_options.failedConfig ? m_options.failedConfig(retry) : OVRINPageLoadConfigzqv::failedConfig(retry);
-    m_list.ovrin_handleResponseResult(result, m_options.rowsChanged, empty, failed);
+    if (m_options.show) {
+        m_options.show(page, result);
+    } else {
+        const OVRINPageLoadConfigzqv::Ptr empty =
+            m_options.emptyConfig ? m_options.emptyConfig(platform::guarded(&m_list, [this] { reload(); })) : nullptr;
+        std::function<void()> retry = platform::guarded(&m_list, [this, page] { load(page); });
+        const OVRINPageLoadConfigzqv::Ptr failed =
+            m_options.failedConfig ? m_options.failedConfig(retry) : OVRINPageLoadConfigzqv::failedConfig(retry);
+        m_list.ovrin_handleResponseResult(result, m_options.rowsChanged, empty, failed);
+        // The handling marks a failed page as the end of the list; a later page that failed
+        // is asked for again when the list is scrolled to its end once more.
+        if (!result.isSuccess() && page > 1)
+            ovrin_enableInfiniteScrollinginging(m_list.tableView(), true);
+    }
     if (result.isSuccess())
         m_shownPage = page;
     else

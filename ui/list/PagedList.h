@@ -4,8 +4,8 @@
 // page (pull down for page 1 again, the end of the list for the next page), applies an
 // answer only while it is the one last asked for, and leaves the rows, the empty state,
 // the failed state with its retry and the load-more footer to the list's
-// ovrin_handleResponseResult. A list names how it asks for a page; everything else has a
-// default.
+// ovrin_handleResponseResult (or to the list's own `show`, for a list that keeps its rows
+// itself). A list names how it asks for a page; everything else has a default.
 
 #include "foundation/network/OVRINResponseResultzqv.h"
 #include "platform/core/LatestRequest.h"
@@ -42,6 +42,10 @@ public:
         // Whose list it is (the trading account, the signed-in user): an answer asked for
         // under another one is dropped. None: the list is nobody's in particular.
         std::function<QString()> scope;
+        // A list that keeps its rows itself takes each answer here (pageNo is the answer's
+        // page meanwhile) instead of the standard handling of rows, empty and failed
+        // states and footer; the empty and failed configurations are then not used.
+        std::function<void(unsigned page, const OVRINResponseResultzqv& result)> show;
     };
 
     PagedList(OVRINBaseTableViewControllerzqv& list, Options options);
@@ -57,6 +61,9 @@ public:
     void load(unsigned page);
     // No answer asked for so far is applied.
     void dropPending();
+    // The rows became a first page from elsewhere (a cache, the host page): no answer asked
+    // for so far is applied, and the next page is page 2.
+    void shownFirstPage();
     // The last page applied (1 before any).
     unsigned shownPage() const { return m_shownPage; }
 

@@ -1,38 +1,15 @@
 #include "genius/screens/cells/GeniusPagedList.h"
 
-#include "ui/list/OVRINBaseTableViewControllerzqv.h"
-#include "ui/list/UIScrollView+QZRRefresh.h"
-#include "ui/state/UIView+PageLoad.h"
-
-#include <QPointer>
-
 namespace genius_lists {
 
-void addPaging(OVRINBaseTableViewControllerzqv* page, std::function<void()> request) {
-    QPointer<OVRINBaseTableViewControllerzqv> self(page);
-    ovrin_addPullDownResreshHandler(page->tableView(), [self, request] {
-        if (!self)
-            return;
-        self->pageNo = 1;
-        request();
-    });
-    ovrin_addPullInfiniteScrollingHandler(page->tableView(), [self, request] {
-        if (!self)
-            return;
-        ++self->pageNo;
-        request();
-    });
-}
-
-void showLoadingWhenEmpty(OVRINBaseTableViewControllerzqv* page) {
-    if (page->dataSourceArray().isEmpty())
-        ovrin_displayPageLoading(page->tableView(), OVRINPageLoadConfigzqv::loadingConfig());
-}
-
-void takeAnswer(OVRINBaseTableViewControllerzqv* page, unsigned pageNo, const OVRINResponseResultzqv& result) {
-    page->pageNo = pageNo;
-    page->ovrin_handleResponseResult(result, {}, OVRINPageLoadConfigzqv::emptyConfig(),
-                                     OVRINPageLoadConfigzqv::netErrorConfig());
+kit::PagedList::Options pagedOptions(std::function<void(unsigned page, kit::PagedList::Answer answer)> request,
+                                     bool loadingWhenEmpty) {
+    return {
+        .requestPage = std::move(request),
+        .emptyConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::emptyConfig(); },
+        .failedConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::netErrorConfig(); },
+        .waiting = loadingWhenEmpty ? kit::PagedList::Waiting::LoadingOverlay : kit::PagedList::Waiting::Nothing,
+    };
 }
 
 } // namespace genius_lists

@@ -1,22 +1,19 @@
 #pragma once
 
-// What the copy-trading list pages share in paging: the pull-down refresh asks for page 1
-// and the load-more footer for the next page; the user's own lists show the loading state
-// while they are empty and take each answer with the standard empty and network-error
-// states.
+// What the copy-trading list pages share in paging: the kit's paged list (pull down for
+// page 1, the load-more footer for the next page, an answer applied only while it is the
+// one last asked for, a failed later page asked for again by the next load) with the
+// standard empty state and the network-error state, whose button does nothing.
 
-#include "foundation/network/OVRINResponseResultzqv.h"
+#include "ui/list/PagedList.h"
 
 #include <functional>
 
-class OVRINBaseTableViewControllerzqv;
-
 namespace genius_lists {
 
-// `request` asks for the page's pageNo.
-void addPaging(OVRINBaseTableViewControllerzqv* page, std::function<void()> request);
-void showLoadingWhenEmpty(OVRINBaseTableViewControllerzqv* page);
-// The answer to the request of page `pageNo`.
-void takeAnswer(OVRINBaseTableViewControllerzqv* page, unsigned pageNo, const OVRINResponseResultzqv& result);
+// `request` asks for one page; `loadingWhenEmpty`: the loading state over a list that is
+// still empty (the user's own lists).
+kit::PagedList::Options pagedOptions(std::function<void(unsigned page, kit::PagedList::Answer answer)> request,
+                                     bool loadingWhenEmpty);
 
 } // namespace genius_lists

@@ -3,7 +3,6 @@
 #include "config/OVRINBundleExzqv.h"
 #include "foundation/util/ZQHDeviceInfo.h"
 #include "genius/screens/cells/GeniusNavigation.h"
-#include "genius/screens/cells/GeniusPagedList.h"
 #include "genius/screens/cells/OVRINHomeGeniusFollowTableViewCellzqv.h"
 #include "genius/screens/copy/OVRINGeniusFollowViewzqv.h"
 #include "genius/screens/feed/FeedStyle.h"
@@ -29,7 +28,36 @@ namespace {
 namespace style = feed_style;
 }
 
-OVRINGeniusFollowViewControllerzqv::OVRINGeniusFollowViewControllerzqv() : m_orderCondition(QStringLiteral("SCORE")) {
+OVRINGeniusFollowViewControllerzqv::OVRINGeniusFollowViewControllerzqv()
+    : m_orderCondition(QStringLiteral("SCORE")),
+      m_paging(*this, kit::PagedList::Options{
+                          .requestPage =
+                              [this](unsigned page, kit::PagedList::Answer answer) {
+                                  const OVRINModelClass rows = OVRINModelClass::of<OVRINGeniusFollowListModelPtr>();
+                                  if (m_quotationFlag)
+                                      OVRINGeniusNetServicezqv::followListWithModelClass(rows, m_symbolCode, page,
+                                                                                         style::kPageSize,
+                                                                                         std::move(answer));
+                                  else
+                                      OVRINGeniusNetServicezqv::followListWithModelClass(
+                                          rows, m_category.value_or(QString()), m_orderCondition, page,
+                                          style::kPageSize, std::move(answer));
+                              },
+                          .waiting = kit::PagedList::Waiting::Nothing,
+                          // A failed page leaves the feed as it was.
+                          .show =
+                              [this](unsigned, const OVRINResponseResultzqv& result) {
+                                  if (!isViewLoaded())
+                                      return;
+                                  platform::TableView* table = tableView();
+                                  ovrin_stopInfiniteScrolling(table);
+                                  ovrin_stopPullDownRefresh(table);
+                                  if (result.responseCode != 200)
+                                      return;
+                                  ovrin_handleResponseResult(result, std::function<void()>());
+                                  hiddenSkeleton();
+                              },
+                      }) {
     setRowModel<OVRINGeniusFollowListModelPtr>();
 }
 
@@ -171,10 +199,7 @@ void OVRINGeniusFollowViewControllerzqv::ovrin_setupViews() {
             make.height().equalTo(style::kPopUpHeight);
         });
     }
-    genius_lists::addPaging(this, [self] {
-        if (self)
-            self->ovrin_requestList();
-    });
+    m_paging.installRefreshHandlers();
     if (m_communityFlag)
         ovrin_requestFirstPage();
     if (dataSourceArray().isEmpty())
@@ -205,35 +230,17 @@ void OVRINGeniusFollowViewControllerzqv::hiddenSkeleton() {
         SkeletonPlaceholder::hide(m_header->collection());
 }
 
-void OVRINGeniusFollowViewControllerzqv::ovrin_requestFirstPage() {
-    pageNo = 1;
-    ovrin_requestList();
-}
+// Only the answer to the latest request counts (a filter changed since, a later page is on
+// its way): the kit's paging.
+void OVRINGeniusFollowViewControllerzqv::ovrin_requestFirstPage() { m_paging.reload(); }
 
-void OVRINGeniusFollowViewControllerzqv::ovrin_requestList() {
-    QPointer<OVRINGeniusFollowViewControllerzqv> self(this);
-    const quint64 serial = ++m_requestSerial;
-    const unsigned page = pageNo;
-    auto done = [self, serial, page](const OVRINResponseResultzqv& result) {
-        // Only the answer to the latest request counts: a filter changed since, a later
-        // one is on its way.
-        if (!self || serial != self->m_requestSerial || !self->isViewLoaded())
-            return;
-        platform::TableView* table = self->tableView();
-        ovrin_stopInfiniteScrolling(table);
-        ovrin_stopPullDownRefresh(table);
-        if (result.responseCode != 200)
-            return;
-        self->pageNo = page;
-        self->ovrin_handleResponseResult(result, std::function<void()>());
-        self->hiddenSkeleton();
-    };
-    const OVRINModelClass rows = OVRINModelClass::of<OVRINGeniusFollowListModelPtr>();
-    if (m_quotationFlag)
-        OVRINGeniusNetServicezqv::followListWithModelClass(rows, m_symbolCode, page, style::kPageSize, std::move(done));
-    else
-        OVRINGeniusNetServicezqv::followListWithModelClass(rows, m_category.value_or(QString()), m_orderCondition, page,
-                                                           style::kPageSize, std::move(done));
+void OVRINGeniusFollowViewControllerzqv::ovrin_requestList() { m_paging.load(pageNo); }
+
+void OVRINGeniusFollowViewControllerzqv::takeFirstPage(const QList<std::any>& rows) {
+    m_paging.shownFirstPage();
+    dataSourceArray() = rows;
+    if (platform::TableView* table = tableView())
+        table->reloadData();
 }
 
 void OVRINGeniusFollowViewControllerzqv::ovrin_requestCateries() {

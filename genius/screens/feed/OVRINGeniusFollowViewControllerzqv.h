@@ -10,7 +10,9 @@
 #include "app/services/router/QZRRouterInstanceCreateProtocol.h"
 #include "genius/core/model/OVRINGeniusFilterModelzqv.h"
 #include "genius/core/model/OVRINGeniusFollowListModelzqv.h"
+#include "ui/list/FirstPageReceiver.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/PagerViewListViewDelegate.h"
 
 #include <QPointer>
@@ -22,7 +24,8 @@ class OVRINGeniusFollowFilterViewzqv;
 class OVRINGeniusFollowViewControllerzqv : public OVRINBaseTableViewControllerzqv,
                                            public PagerViewListViewDelegate,
                                            public QZRRouterInstanceCreateProtocol,
-                                           public OVRINSymbolCodeResettable {
+                                           public OVRINSymbolCodeResettable,
+                                           public FirstPageReceiver {
     Q_OBJECT
 public:
     OVRINGeniusFollowViewControllerzqv();
@@ -60,7 +63,10 @@ public:
     void showSkeleton() override;
     void hiddenSkeleton() override;
     void ovrin_requestFirstPage();
+    // Asks for page pageNo.
     void ovrin_requestList();
+    // The home page's first page of the feed.
+    void takeFirstPage(const QList<std::any>& rows) override;
     void ovrin_requestCateries();
     void ovrin_recountCopiers(const QString& followOrderId);
 
@@ -109,5 +115,5 @@ private:
     OVRINGeniusFollowFilterViewzqv* m_filterPopView = nullptr;
     platform::View* m_cover = nullptr;
     ScrollCallback m_scrollCallback;
-    quint64 m_requestSerial = 0;
+    kit::PagedList m_paging;
 };

@@ -4,7 +4,11 @@
 #include "genius/screens/cells/GeniusStyle.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 
-GeniusOrderTab::GeniusOrderTab() { setRowModel<OVRINGeniusFollowListModelPtr>(); }
+GeniusOrderTab::GeniusOrderTab()
+    : m_paging(*this, genius_lists::pagedOptions(
+                          [this](unsigned page, kit::PagedList::Answer answer) { send(page, std::move(answer)); }, false)) {
+    setRowModel<OVRINGeniusFollowListModelPtr>();
+}
 
 void GeniusOrderTab::viewDidLoad() {
     OVRINCommonPagerChildViewControllerzqv::viewDidLoad();
@@ -17,22 +21,10 @@ void GeniusOrderTab::ovrin_setupViews() {
     table->setShowsVerticalScrollIndicator(false);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     registerCell(*table);
-    QPointer<GeniusOrderTab> self(this);
-    genius_lists::addPaging(this, [self] {
-        if (self)
-            self->ovrin_request();
-    });
+    m_paging.installRefreshHandlers();
 }
 
-void GeniusOrderTab::ovrin_request() {
-    QPointer<GeniusOrderTab> self(this);
-    const quint64 serial = ++m_requestSerial;
-    const unsigned page = pageNo;
-    send(page, [self, serial, page](const OVRINResponseResultzqv& result) {
-        if (self && serial == self->m_requestSerial)
-            genius_lists::takeAnswer(self, page, result);
-    });
-}
+void GeniusOrderTab::ovrin_request() { m_paging.load(pageNo); }
 
 OVRINGeniusFollowListModelPtr GeniusOrderTab::orderAt(int row) {
     const QList<std::any>& rows = dataSourceArray();

@@ -2,11 +2,12 @@
 
 // What the two order tabs of a genius's profile share: a paged list of the genius's
 // published orders of one kind ("NEW" or "HISTORY"), pulled down for page 1 and loaded on
-// for the next; only the newest request's answer is taken. Each tab loads its first page
-// when it is first shown.
+// for the next (the copy-trading lists' paging). Each tab loads its first page when it is
+// first shown.
 
 #include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "genius/core/model/OVRINGeniusFollowListModelzqv.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -41,5 +42,5 @@ protected:
 private:
     void ovrin_setupViews();
 
-    quint64 m_requestSerial = 0;
+    kit::PagedList m_paging;
 };

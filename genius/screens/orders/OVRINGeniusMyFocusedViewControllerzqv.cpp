@@ -19,7 +19,13 @@ constexpr int kFocusSeparatorRight = 15;
 
 } // namespace
 
-OVRINGeniusMyFocusedViewControllerzqv::OVRINGeniusMyFocusedViewControllerzqv() {
+OVRINGeniusMyFocusedViewControllerzqv::OVRINGeniusMyFocusedViewControllerzqv()
+    : m_paging(*this, genius_lists::pagedOptions(
+                          [](unsigned page, kit::PagedList::Answer answer) {
+                              OVRINGeniusNetServicezqv::ovrin_focusListWithModelClass(OVRINModelClass::of<Item>(), page,
+                                                                                     kFocusPageSize, std::move(answer));
+                          },
+                          true)) {
     setRowModel<OVRINGeniusMyFocusedViewControllerzqv::Item>();
     setHidesBottomBarWhenPushed(true);
 }
@@ -37,24 +43,10 @@ void OVRINGeniusMyFocusedViewControllerzqv::ovrin_setupViews() {
     table->setSeparatorInset(QMargins(kFocusSeparatorLeft, 0, kFocusSeparatorRight, 0));
     table->registerCell<OVRINGeniusMyFocusedCellzqv>(cellID<OVRINGeniusMyFocusedCellzqv>());
     table->setTableFooterView(new platform::View);
-    QPointer<OVRINGeniusMyFocusedViewControllerzqv> self(this);
-    genius_lists::addPaging(this, [self] {
-        if (self)
-            self->ovrin_request();
-    });
+    m_paging.installRefreshHandlers();
 }
 
-void OVRINGeniusMyFocusedViewControllerzqv::ovrin_request() {
-    genius_lists::showLoadingWhenEmpty(this);
-    QPointer<OVRINGeniusMyFocusedViewControllerzqv> self(this);
-    const quint64 serial = ++m_requestSerial;
-    const unsigned page = pageNo;
-    OVRINGeniusNetServicezqv::ovrin_focusListWithModelClass(
-        OVRINModelClass::of<Item>(), page, kFocusPageSize, [self, serial, page](const OVRINResponseResultzqv& result) {
-            if (self && serial == self->m_requestSerial)
-                genius_lists::takeAnswer(self, page, result);
-        });
-}
+void OVRINGeniusMyFocusedViewControllerzqv::ovrin_request() { m_paging.load(pageNo); }
 
 void OVRINGeniusMyFocusedViewControllerzqv::ovrin_request(bool followFlag, const QString& masterUseId) {
     // The row has set its flag to the new state already: it stays as the server holds it

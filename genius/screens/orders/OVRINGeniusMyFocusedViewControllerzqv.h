@@ -7,6 +7,7 @@
 
 #include "genius/core/model/OVRINGeniusFocusListModelzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/PagedList.h"
 
 #include <memory>
 
@@ -39,5 +40,5 @@ private:
     // Sets the watch flag of the genius's rows.
     void setWatchFlag(const QString& masterId, bool followFlag);
 
-    quint64 m_requestSerial = 0;
+    kit::PagedList m_paging;
 };

@@ -15,7 +15,14 @@ namespace {
 constexpr int kMyOrdersPageSize = 20;
 }
 
-OVRINGeniusMyFollowedListViewControllerzqv::OVRINGeniusMyFollowedListViewControllerzqv() {
+OVRINGeniusMyFollowedListViewControllerzqv::OVRINGeniusMyFollowedListViewControllerzqv()
+    : m_paging(*this, genius_lists::pagedOptions(
+                          [this](unsigned page, kit::PagedList::Answer answer) {
+                              OVRINGeniusNetServicezqv::geniusMyOrderListWithModelClass(
+                                  OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(), m_isPublish, page,
+                                  kMyOrdersPageSize, std::move(answer));
+                          },
+                          true)) {
     setRowModel<OVRINGeniusFollowListModelPtr>();
 }
 
@@ -33,25 +40,10 @@ void OVRINGeniusMyFollowedListViewControllerzqv::ovrin_setupViews() {
     table->registerCell<OVRINHomeGeniusFollowTableViewCellzqv>(cellID<OVRINHomeGeniusFollowTableViewCellzqv>());
     table->registerCell<OVRINGeniusTranscationCellzqv>(cellID<OVRINGeniusTranscationCellzqv>());
     table->registerCell<OVRINGeniusHistoryCellzqv>(cellID<OVRINGeniusHistoryCellzqv>());
-    QPointer<OVRINGeniusMyFollowedListViewControllerzqv> self(this);
-    genius_lists::addPaging(this, [self] {
-        if (self)
-            self->ovrin_request();
-    });
+    m_paging.installRefreshHandlers();
 }
 
-void OVRINGeniusMyFollowedListViewControllerzqv::ovrin_request() {
-    genius_lists::showLoadingWhenEmpty(this);
-    QPointer<OVRINGeniusMyFollowedListViewControllerzqv> self(this);
-    const quint64 serial = ++m_requestSerial;
-    const unsigned page = pageNo;
-    OVRINGeniusNetServicezqv::geniusMyOrderListWithModelClass(
-        OVRINModelClass::of<OVRINGeniusFollowListModelPtr>(), m_isPublish, page, kMyOrdersPageSize,
-        [self, serial, page](const OVRINResponseResultzqv& result) {
-            if (self && serial == self->m_requestSerial)
-                genius_lists::takeAnswer(self, page, result);
-        });
-}
+void OVRINGeniusMyFollowedListViewControllerzqv::ovrin_request() { m_paging.load(pageNo); }
 
 OVRINGeniusFollowListModelPtr OVRINGeniusMyFollowedListViewControllerzqv::orderAt(int row) {
     const QList<std::any>& rows = dataSourceArray();

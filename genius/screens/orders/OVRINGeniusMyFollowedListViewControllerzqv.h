@@ -5,6 +5,7 @@
 // live order cards, fully closed ones as history cards).
 
 #include "genius/core/model/OVRINGeniusFollowListModelzqv.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -39,5 +40,5 @@ private:
 
     bool m_isPublish = false;
     QPointer<platform::ViewController> m_weakSuperVC;
-    quint64 m_requestSerial = 0;
+    kit::PagedList m_paging;
 };

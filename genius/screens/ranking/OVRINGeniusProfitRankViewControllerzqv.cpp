@@ -23,7 +23,18 @@ constexpr int kProfitSignInCode = 402;
 
 } // namespace
 
-OVRINGeniusProfitRankViewControllerzqv::OVRINGeniusProfitRankViewControllerzqv() {
+OVRINGeniusProfitRankViewControllerzqv::OVRINGeniusProfitRankViewControllerzqv()
+    // Only the newest request's answer counts (another day may have been chosen since).
+    : m_paging(*this, kit::PagedList::Options{
+                          .requestPage =
+                              [this](unsigned page, kit::PagedList::Answer answer) {
+                                  OVRINGeniusNetServicezqv::profitRankingList(
+                                      OVRINModelClass::of<OVRINProfitRankModelzqv>(), m_daysAgo, page, kPageSize,
+                                      std::move(answer));
+                              },
+                          .waiting = kit::PagedList::Waiting::Nothing,
+                          .show = [this](unsigned page, const OVRINResponseResultzqv& result) { takePage(result, page); },
+                      }) {
     setRowModel<OVRINProfitRankListModelzqv>();
 }
 
@@ -73,18 +84,7 @@ void OVRINGeniusProfitRankViewControllerzqv::ovrin_setupViews() {
     table->registerCell<OVRINProfitRankCellzqv>(OVRINProfitRankCellzqv::cellID());
     table->setTableFooterView(new platform::View);
     table->setContentInset(QMarginsF(0, 0, 0, m_currentView->height()));
-    ovrin_addPullDownResreshHandler(table, [self] {
-        if (!self)
-            return;
-        self->pageNo = 1;
-        self->ovrin_requestProfit();
-    });
-    ovrin_addPullInfiniteScrollingHandler(table, [self] {
-        if (!self)
-            return;
-        ++self->pageNo;
-        self->ovrin_requestProfit();
-    });
+    m_paging.installRefreshHandlers();
 
     m_cover = new platform::View;
     m_cover->setObjectName(QStringLiteral("profitCover"));
@@ -105,8 +105,7 @@ void OVRINGeniusProfitRankViewControllerzqv::ovrin_setupViews() {
         self->m_header->setDaysAgo(day);
         self->m_header->arrowButton()->setSelected(false);
         self->showChooser(false);
-        self->pageNo = 1;
-        self->ovrin_requestProfit();
+        self->m_paging.reload();
     };
 }
 
@@ -139,8 +138,7 @@ void OVRINGeniusProfitRankViewControllerzqv::ovrin_requestDate() {
                 self->m_header->setDaysAgo(days->first());
                 self->m_dateView->setDatas(*days);
                 self->m_daysAgo = days->first().daysAgo;
-                self->pageNo = 1;
-                self->ovrin_requestProfit();
+                self->m_paging.reload();
                 return;
             }
             // No days: the loading ends under the network-error overlay, whose button asks
@@ -153,18 +151,7 @@ void OVRINGeniusProfitRankViewControllerzqv::ovrin_requestDate() {
         });
 }
 
-void OVRINGeniusProfitRankViewControllerzqv::ovrin_requestProfit() {
-    QPointer<OVRINGeniusProfitRankViewControllerzqv> self(this);
-    const unsigned page = pageNo;
-    const quint64 serial = ++m_serial;
-    OVRINGeniusNetServicezqv::profitRankingList(
-        OVRINModelClass::of<OVRINProfitRankModelzqv>(), m_daysAgo, page, kPageSize,
-        [self, serial, page](const OVRINResponseResultzqv& result) {
-            // Only the newest request's answer counts (another day may have been chosen).
-            if (self && serial == self->m_serial)
-                self->takePage(result, page);
-        });
-}
+void OVRINGeniusProfitRankViewControllerzqv::ovrin_requestProfit() { m_paging.load(pageNo); }
 
 void OVRINGeniusProfitRankViewControllerzqv::takePage(const OVRINResponseResultzqv& result, unsigned page) {
     platform::TableView* table = tableView();
@@ -186,7 +173,6 @@ void OVRINGeniusProfitRankViewControllerzqv::takePage(const OVRINResponseResultz
         dataSourceArray().clear();
     for (const OVRINProfitRankListModelzqv& entry : data->u_profitRankingList)
         dataSourceArray().append(entry);
-    pageNo = page;
     table->reloadData();
     if (dataSourceArray().isEmpty())
         showEmptyState();

@@ -7,6 +7,7 @@
 // cannot be loaded, the network-error overlay's button asks for it again.
 
 #include "genius/core/rankdata/OVRINProfitRankModelzqv.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -31,6 +32,7 @@ public:
     const std::optional<OVRINProfitRankListModelzqv>& current() const { return m_current; }
 
     void ovrin_requestDate();
+    // Asks for page pageNo of the chosen day.
     void ovrin_requestProfit();
 
     platform::TableView::Style tableViewStyle() const override { return platform::TableView::Style::Plain; }
@@ -56,5 +58,5 @@ private:
     platform::View* m_cover = nullptr;
     qint64 m_daysAgo = 0;
     std::optional<OVRINProfitRankListModelzqv> m_current;
-    quint64 m_serial = 0;
+    kit::PagedList m_paging;
 };

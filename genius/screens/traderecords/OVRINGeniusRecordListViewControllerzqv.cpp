@@ -10,7 +10,14 @@ namespace {
 constexpr int kRecordsPageSize = 20;
 }
 
-OVRINGeniusRecordListViewControllerzqv::OVRINGeniusRecordListViewControllerzqv() {
+OVRINGeniusRecordListViewControllerzqv::OVRINGeniusRecordListViewControllerzqv()
+    : m_paging(*this, genius_lists::pagedOptions(
+                          [this](unsigned page, kit::PagedList::Answer answer) {
+                              OVRINGeniusNetServicezqv::beGeniusHistoryWithModelClass(
+                                  OVRINModelClass::of<OVRINGeniusRecordModelzqv>(), isMonth, page, kRecordsPageSize,
+                                  std::move(answer));
+                          },
+                          true)) {
     setRowModel<OVRINGeniusRecordModelzqv>();
 }
 
@@ -27,25 +34,10 @@ void OVRINGeniusRecordListViewControllerzqv::ovrin_setupViews() {
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     ovrin_registeCellWithClass<OVRINGeniusTranscationDataNewCellzqv>(table);
     ovrin_registeHeaderFooterWithClass<OVRINGeniusRecordListHeaderViewzqv>(table);
-    QPointer<OVRINGeniusRecordListViewControllerzqv> self(this);
-    genius_lists::addPaging(this, [self] {
-        if (self)
-            self->ovrin_request();
-    });
+    m_paging.installRefreshHandlers();
 }
 
-void OVRINGeniusRecordListViewControllerzqv::ovrin_request() {
-    genius_lists::showLoadingWhenEmpty(this);
-    QPointer<OVRINGeniusRecordListViewControllerzqv> self(this);
-    const quint64 serial = ++m_requestSerial;
-    const unsigned page = pageNo;
-    OVRINGeniusNetServicezqv::beGeniusHistoryWithModelClass(
-        OVRINModelClass::of<OVRINGeniusRecordModelzqv>(), isMonth, page, kRecordsPageSize,
-        [self, serial, page](const OVRINResponseResultzqv& result) {
-            if (self && serial == self->m_requestSerial)
-                genius_lists::takeAnswer(self, page, result);
-        });
-}
+void OVRINGeniusRecordListViewControllerzqv::ovrin_request() { m_paging.load(pageNo); }
 
 std::optional<OVRINGeniusRecordModelzqv> OVRINGeniusRecordListViewControllerzqv::recordAt(int index) const {
     const QList<std::any>& rows = const_cast<OVRINGeniusRecordListViewControllerzqv*>(this)->dataSourceArray();

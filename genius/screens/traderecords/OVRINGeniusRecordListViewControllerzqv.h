@@ -4,6 +4,7 @@
 // by page: one section per period with its head and its progress cell.
 
 #include "genius/core/model/OVRINGeniusPerformanceModels.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/OVRINCommonPagerChildViewControllerzqv.h"
 
 #include <QPointer>
@@ -33,5 +34,5 @@ protected:
 private:
     void ovrin_setupViews();
 
-    quint64 m_requestSerial = 0;
+    kit::PagedList m_paging;
 };

@@ -46,6 +46,18 @@ constexpr int kCurveRadius = 9;
 constexpr int kFadeAllowance = 20;
 
 double statusBarHeight() { return ZQHDeviceInfo::safeAreaTopAdapter(20); }
+
+// "Empty_Tip_NoData" without a button.
+OVRINPageLoadConfigzqv::Ptr dealsEmptyConfig() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
+    empty->titleAttr = platform::AttributedString(
+        NSLocalizedString(QStringLiteral("Empty_Tip_NoData")),
+        platform::TextAttributes().withColor(theme.subTitleColor).withFont(platform::Fonts::system(home_page::kHomeTranscationPageEmptyTipNoDataFont)));
+    empty->buttonTitle.clear();
+    return empty;
+}
+
 } // namespace
 
 OVRINTranscationHeaderzqv::OVRINTranscationHeaderzqv(QWidget* parent) : platform::View(parent) {
@@ -90,7 +102,17 @@ OVRINTranscationHeaderzqv::OVRINTranscationHeaderzqv(QWidget* parent) : platform
     });
 }
 
-OVRINHomeTranscationViewControllerzqv::OVRINHomeTranscationViewControllerzqv() {
+OVRINHomeTranscationViewControllerzqv::OVRINHomeTranscationViewControllerzqv()
+    : m_paging(*this, kit::PagedList::Options{
+                          .requestPage =
+                              [](unsigned page, kit::PagedList::Answer answer) {
+                                  OVRINCommonNetService::profitPostList<OVRINProfitPostModelzqv>(page, kPageSize,
+                                                                                                 std::move(answer));
+                              },
+                          .emptyConfig = [](const std::function<void()>&) { return dealsEmptyConfig(); },
+                          .failedConfig = [](const std::function<void()>&) { return OVRINPageLoadConfigzqv::failedConfig(); },
+                          .waiting = kit::PagedList::Waiting::Skeleton,
+                      }) {
     setRowModel<OVRINProfitPostModelzqv>();
 }
 
@@ -108,14 +130,8 @@ void OVRINHomeTranscationViewControllerzqv::viewDidLoad() {
     table->setRowHeight(platform::TableView::AutomaticDimension);
     SkeletonPlaceholder::configure(table, SkeletonConfiguration{.rowCount = 8, .rowHeights = {44}});
     if (!isHome)
-        ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                            pageNo = 1;
-                                            ovrin_getListData();
-                                        }));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              ++pageNo;
-                                              ovrin_getListData();
-                                          }));
+        ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] { m_paging.reload(); }));
+    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] { m_paging.loadMore(); }));
     if (!isHome) {
         ovrin_getListData();
         setupNavigationView();
@@ -159,22 +175,7 @@ void OVRINHomeTranscationViewControllerzqv::viewWillAppear(bool animated) {
     OVRINBaseTableViewControllerzqv::viewWillAppear(animated);
 }
 
-void OVRINHomeTranscationViewControllerzqv::ovrin_getListData() {
-    if (dataSourceArray().isEmpty())
-        showSkeleton();
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    OVRINPageLoadConfigzqv::Ptr empty = OVRINPageLoadConfigzqv::emptyConfig();
-    empty->titleAttr = platform::AttributedString(
-        NSLocalizedString(QStringLiteral("Empty_Tip_NoData")),
-        platform::TextAttributes().withColor(theme.subTitleColor).withFont(platform::Fonts::system(home_page::kHomeTranscationPageEmptyTipNoDataFont)));
-    empty->buttonTitle.clear();
-    const unsigned page = pageNo;
-    OVRINCommonNetService::profitPostList<OVRINProfitPostModelzqv>(
-        page, kPageSize, platform::guarded(this, [this, empty, page](const OVRINResponseResultzqv& result) {
-            pageNo = page;
-            ovrin_handleResponseResult(result, std::function<void()>(), empty, OVRINPageLoadConfigzqv::failedConfig());
-        }));
-}
+void OVRINHomeTranscationViewControllerzqv::ovrin_getListData() { m_paging.load(pageNo); }
 
 void OVRINHomeTranscationViewControllerzqv::ovrin_backAction() {
     if (navigationController())

@@ -4,6 +4,7 @@
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+#include "ui/list/PagedList.h"
 #include "ui/pager/PagerViewListViewDelegate.h"
 
 #include <QPointer>
@@ -24,6 +25,7 @@ class OVRINHomeTranscationViewControllerzqv : public OVRINBaseTableViewControlle
 public:
     OVRINHomeTranscationViewControllerzqv();
 
+    // Asks for page pageNo.
     void ovrin_getListData();
     void ovrin_backAction();
     void scrollToTop();
@@ -64,4 +66,5 @@ private:
     QPointer<platform::Label> m_titleLabel;
     ScrollCallback m_scrollCallback;
     bool m_tinted = false;
+    kit::PagedList m_paging;
 };

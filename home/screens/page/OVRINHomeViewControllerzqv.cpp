@@ -42,6 +42,7 @@
 #include "ui/helpers/SkeletonPlaceholder.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/list/FirstPageReceiver.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
@@ -298,16 +299,13 @@ void OVRINHomeViewControllerzqv::viewDidLayoutSubviews() {
 }
 
 void OVRINHomeViewControllerzqv::showFollowsInFeed() {
-    auto* list = dynamic_cast<OVRINBaseTableViewControllerzqv*>(m_follow.get());
-    if (!list || !list->isViewLoaded())
+    auto* list = dynamic_cast<FirstPageReceiver*>(m_follow.get());
+    if (!list || !m_follow->isViewLoaded())
         return;
-    list->pageNo = 1;
-    QList<std::any>& rows = list->dataSourceArray();
-    rows.clear();
+    QList<std::any> rows;
     for (const OVRINGeniusFollowListModelPtr& order : std::as_const(m_follows))
         rows.append(order);
-    if (list->tableView())
-        list->tableView()->reloadData();
+    list->takeFirstPage(rows);
 }
 
 // ---- refresh -----------------------------------------------------------------------------

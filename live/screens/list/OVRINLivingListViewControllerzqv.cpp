@@ -9,7 +9,26 @@
 #include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
 
-OVRINLivingListViewControllerzqv::OVRINLivingListViewControllerzqv() = default;
+OVRINLivingListViewControllerzqv::OVRINLivingListViewControllerzqv()
+    : m_paging(*this, kit::PagedList::Options{
+                          .requestPage =
+                              [this](unsigned page, kit::PagedList::Answer answer) {
+                                  if (isBroadcast)
+                                      OVRINLivingNetServicezqv::ovrin_broadcastWithModelClass<OVRINLivingBroadcastModelPtr>(
+                                          std::move(answer));
+                                  else
+                                      OVRINLivingNetServicezqv::ovrin_playbackListWithModelClass<
+                                          OVRINLivingPlaybackModelPtr>(page, kPageSize, QString(), std::move(answer));
+                              },
+                          .waiting = kit::PagedList::Waiting::Nothing,
+                          .show =
+                              [this](unsigned page, const OVRINResponseResultzqv& result) {
+                                  if (isBroadcast)
+                                      showBroadcasts(result);
+                                  else
+                                      showPlaybacks(page, result);
+                              },
+                      }) {}
 
 OVRINLivingListViewControllerzqv::~OVRINLivingListViewControllerzqv() {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
@@ -35,19 +54,17 @@ void OVRINLivingListViewControllerzqv::ovrin_setupViews() {
         ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] { loadMore(); }));
 }
 
-void OVRINLivingListViewControllerzqv::refreshFromFirstPage() {
-    pageNo = 1;
-    ovrin_request();
-}
+void OVRINLivingListViewControllerzqv::refreshFromFirstPage() { m_paging.reload(); }
 
 void OVRINLivingListViewControllerzqv::loadMore() {
-    if (firstPageOnly)
+    if (firstPageOnly || isBroadcast)
         return;
-    ++pageNo;
-    ovrin_request();
+    m_paging.loadMore();
 }
 
 void OVRINLivingListViewControllerzqv::setBroadcasts(const QList<OVRINLivingBroadcastModelPtr>& list) {
+    if (isBroadcast)
+        m_paging.shownFirstPage();
     m_broadcasts = list;
     if (isViewLoaded())
         tableView()->reloadData();
@@ -56,49 +73,46 @@ void OVRINLivingListViewControllerzqv::setBroadcasts(const QList<OVRINLivingBroa
 void OVRINLivingListViewControllerzqv::setFirstPlaybackPage(const QList<OVRINLivingPlaybackModelPtr>& list,
                                                             bool haveNext) {
     m_playbacks = list;
-    pageNo = 1;
+    if (!isBroadcast)
+        m_paging.shownFirstPage();
     if (!isViewLoaded())
         return;
     ovrin_enableInfiniteScrollinginging(tableView(), haveNext);
     tableView()->reloadData();
 }
 
-void OVRINLivingListViewControllerzqv::ovrin_request() {
-    if (isBroadcast)
-        ovrin_requestBroadcastList();
+void OVRINLivingListViewControllerzqv::ovrin_request() { m_paging.load(isBroadcast ? 1 : pageNo); }
+
+// A failed load leaves the rows as they are.
+void OVRINLivingListViewControllerzqv::showBroadcasts(const OVRINResponseResultzqv& result) {
+    platform::TableView* table = tableView();
+    if (table)
+        ovrin_stopRefreshAndInfiniteScrolling(table);
+    if (!result.isSuccess())
+        return;
+    const auto* list = result.responseDataAs<QList<OVRINLivingBroadcastModelPtr>>();
+    m_broadcasts = list ? *list : QList<OVRINLivingBroadcastModelPtr>();
+    if (table)
+        table->reloadData();
+}
+
+void OVRINLivingListViewControllerzqv::showPlaybacks(unsigned page, const OVRINResponseResultzqv& result) {
+    platform::TableView* table = tableView();
+    if (table)
+        ovrin_stopRefreshAndInfiniteScrolling(table);
+    if (!result.isSuccess())
+        return;
+    const auto* list = result.responseDataAs<QList<OVRINLivingPlaybackModelPtr>>();
+    const QList<OVRINLivingPlaybackModelPtr> rows = list ? *list : QList<OVRINLivingPlaybackModelPtr>();
+    if (page == 1)
+        m_playbacks = firstPageOnly ? rows.mid(0, kPageSize) : rows;
     else
-        ovrin_requestPlaybackList();
-}
-
-void OVRINLivingListViewControllerzqv::ovrin_requestBroadcastList() {
-    OVRINLivingNetServicezqv::ovrin_broadcastWithModelClass<OVRINLivingBroadcastModelPtr>(
-        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
-            ovrin_stopRefreshAndInfiniteScrolling(tableView());
-            if (!result.isSuccess())
-                return;
-            const auto* list = result.responseDataAs<QList<OVRINLivingBroadcastModelPtr>>();
-            m_broadcasts = list ? *list : QList<OVRINLivingBroadcastModelPtr>();
-            tableView()->reloadData();
-        }));
-}
-
-void OVRINLivingListViewControllerzqv::ovrin_requestPlaybackList() {
-    const qint64 requested = pageNo;
-    OVRINLivingNetServicezqv::ovrin_playbackListWithModelClass<OVRINLivingPlaybackModelPtr>(
-        requested, kPageSize, QString(), platform::guarded(this, [this, requested](const OVRINResponseResultzqv& result) {
-            ovrin_stopRefreshAndInfiniteScrolling(tableView());
-            if (!result.isSuccess())
-                return;
-            const auto* list = result.responseDataAs<QList<OVRINLivingPlaybackModelPtr>>();
-            const QList<OVRINLivingPlaybackModelPtr> page = list ? *list : QList<OVRINLivingPlaybackModelPtr>();
-            if (requested == 1)
-                m_playbacks = firstPageOnly ? page.mid(0, kPageSize) : page;
-            else
-                m_playbacks.append(page);
-            if (!firstPageOnly)
-                ovrin_enableInfiniteScrollinginging(tableView(), result.haveNext);
-            tableView()->reloadData();
-        }));
+        m_playbacks.append(rows);
+    if (!table)
+        return;
+    if (!firstPageOnly)
+        ovrin_enableInfiniteScrollinginging(table, result.haveNext);
+    table->reloadData();
 }
 
 void OVRINLivingListViewControllerzqv::ovrin_subscribeRequestWithId(qint64 columnId, bool flag) {

@@ -221,3 +221,46 @@ TEST_F(PagedListScreen, AFailedLaterPageIsAskedForAgainByTheNextLoad) {
     EXPECT_EQ(titlesShown(), rowTitles(1, 40));
     EXPECT_EQ(list->paging().shownPage(), 2u);
 }
+
+TEST_F(PagedListScreen, AFailedLaterPageIsAskedForAgainWhenTheListIsScrolledToItsEndOnceMore) {
+    applied([&] { list->paging().reload(); });
+    platform::TableView* table = list->tableView();
+    const auto scrollToEnd = [table] {
+        table->setContentOffset(QPointF(0, 0));
+        table->layoutIfNeeded();
+        table->setContentOffset(QPointF(0, table->contentSize().height() - table->height() + 1));
+    };
+    setList(45, 600, QStringLiteral("Please try again later"));
+    applied(scrollToEnd);
+    EXPECT_EQ(titlesShown(), rowTitles(1, 20));
+
+    setList(45, 0);
+    const int requests = list->requests;
+    applied(scrollToEnd);
+    EXPECT_EQ(list->requests, requests + 1) << "scrolling to the end asks again";
+    EXPECT_EQ(titlesShown(), rowTitles(1, 40));
+}
+
+TEST_F(PagedListScreen, AFirstPageHandedOverDropsTheAnswersStillOnTheirWayAndIsFollowedByPageTwo) {
+    applied([&] { list->paging().reload(); });
+    applied([&] { list->paging().loadMore(); });
+    ASSERT_EQ(titlesShown(), rowTitles(1, 40));
+    list->holdAnswers = true;
+    heldAnswer([&] { list->paging().loadMore(); });
+
+    // The host hands over a first page of its own while page 3 is on its way.
+    QList<std::any> handed;
+    for (int row = 1; row <= 20; ++row)
+        handed.append(PagedRow{row, QStringLiteral("Row %1").arg(row)});
+    list->dataSourceArray() = handed;
+    list->paging().shownFirstPage();
+    list->tableView()->reloadData();
+    list->held[0].answer(list->held[0].result);
+    settle();
+    EXPECT_EQ(titlesShown(), rowTitles(1, 20)) << "page 3 is not added to the handed first page";
+
+    list->holdAnswers = false;
+    applied([&] { list->paging().loadMore(); });
+    EXPECT_EQ(titlesShown(), rowTitles(1, 40));
+    EXPECT_EQ(list->paging().shownPage(), 2u);
+}
