@@ -3,6 +3,7 @@
 // that failed is asked for again at the end of the list.
 
 #include "genius/screens/feed/OVRINGeniusFollowViewControllerzqv.h"
+#include "genius/screens/geniusprofile/OVRINGeniusHistoryViewControllerzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusTranscationViewControllerzqv.h"
 #include "market/core/manager/OVRINQuotationManagerzqv.h"
 #include "market/screens/views/OVRINMarketRegistration.h"
@@ -12,23 +13,31 @@
 
 namespace {
 
-// One of the lists, as it is opened for the genius whose orders fill it.
+// One of the lists, as it is opened for the genius whose orders fill it (open ones, or
+// closed ones).
 struct GeniusPagedListCase {
     const char* name;
     QString path;
+    bool closedOrders;
     std::function<std::shared_ptr<OVRINBaseTableViewControllerzqv>(const QString& geniusId)> make;
 };
 
 const GeniusPagedListCase kGeniusPagedLists[] = {
-    {"Feed", QStringLiteral("/follow/order/orderList"),
+    {"Feed", QStringLiteral("/follow/order/orderList"), false,
      [](const QString&) {
          auto feed = std::make_shared<OVRINGeniusFollowViewControllerzqv>();
          feed->instanceWithParms({});
          return std::static_pointer_cast<OVRINBaseTableViewControllerzqv>(feed);
      }},
-    {"GeniusLatestOrders", QStringLiteral("/follow/order/masterOrderList"),
+    {"GeniusLatestOrders", QStringLiteral("/follow/order/masterOrderList"), false,
      [](const QString& geniusId) {
          auto tab = std::make_shared<OVRINGeniusTranscationViewControllerzqv>();
+         tab->geniusId = geniusId;
+         return std::static_pointer_cast<OVRINBaseTableViewControllerzqv>(tab);
+     }},
+    {"GeniusClosedOrders", QStringLiteral("/follow/order/masterOrderList"), true,
+     [](const QString& geniusId) {
+         auto tab = std::make_shared<OVRINGeniusHistoryViewControllerzqv>();
          tab->geniusId = geniusId;
          return std::static_pointer_cast<OVRINBaseTableViewControllerzqv>(tab);
      }},
@@ -48,17 +57,20 @@ protected:
         GeniusScreenSuite::TearDown();
     }
 
-    // A genius of the desk with more than a page of open published orders, and the list
-    // opened over them.
+    // A genius of the desk with more than a page of published orders (closed again for a
+    // list of closed ones), and the list opened over them.
     listpaging::ShownList openOverTwoPages() {
         QString genius;
         for (const QJsonValue& master : masters())
             if (master.toObject().value("seeded").toBool() && master.toObject().value("master").toBool())
                 genius = master.toObject().value("userId").toVariant().toString();
         EXPECT_FALSE(genius.isEmpty());
-        for (int order = 0; order < listpaging::kPageSize + 5; ++order)
-            publishAsGenius(QStringLiteral("EURUSD"), QStringLiteral("BUY"), QStringLiteral("0.01"),
-                            {{"userId", genius}});
+        for (int order = 0; order < listpaging::kPageSize + 5; ++order) {
+            const QString published = publishAsGenius(QStringLiteral("EURUSD"), QStringLiteral("BUY"),
+                                                      QStringLiteral("0.01"), {{"userId", genius}});
+            if (GetParam().closedOrders)
+                closeAsGenius(published);
+        }
         m_list = GetParam().make(genius);
         nav->pushViewController(m_list, false);
         settleScreens();
