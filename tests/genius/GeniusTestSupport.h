@@ -7,6 +7,8 @@
 #include "config/OVRINCommonSwitchManagerzqv.h"
 #include "genius/screens/copy/OVRINGeniusRegistration.h"
 #include "genius/core/service/OVRINGeniusManagerzqv.h"
+#include "market/core/manager/OVRINQuotationManagerzqv.h"
+#include "market/screens/views/OVRINMarketRegistration.h"
 #include "platform/core/UserDefaults.h"
 #include "tests/trade/order/OrderTestSupport.h"
 
@@ -65,6 +67,21 @@ protected:
         bool done = false;
         OVRINCommonSwitchManagerzqv::ovrin_updateSwitchForType(103, on, [&done] { done = true; });
         EXPECT_TRUE(testing_support::spinUntil([&done] { return done; }, 10000));
+    }
+};
+
+// The copy-trading suite with the market's screens and a fresh quotation manager, which the
+// feed's category filter reads.
+class GeniusFeedSuite : public GeniusScreenSuite {
+protected:
+    void SetUp() override {
+        GeniusScreenSuite::SetUp();
+        ovrin_registerMarketClasses();
+        OVRINQuotationManagerzqv::resetSharedInstance();
+    }
+    void TearDown() override {
+        OVRINQuotationManagerzqv::resetSharedInstance();
+        GeniusScreenSuite::TearDown();
     }
 };
 

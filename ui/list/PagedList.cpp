@@ -58,6 +58,10 @@ void PagedList::load(unsigned page) {
 }
 
 void PagedList::apply(unsigned page, const OVRINResponseResultzqv& result) {
+    // A page that came is shown before the rows change: the load-more footer that the new
+    // rows may start at once asks for the page after it, not for this one again.
+    if (result.isSuccess())
+        m_shownPage = page;
     m_list.pageNo = page;
     if (m_options.show) {
         m_options.show(page, result);
@@ -73,9 +77,7 @@ void PagedList::apply(unsigned page, const OVRINResponseResultzqv& result) {
         if (!result.isSuccess() && page > 1)
             ovrin_enableInfiniteScrollinginging(m_list.tableView(), true);
     }
-    if (result.isSuccess())
-        m_shownPage = page;
-    else
+    if (!result.isSuccess())
         m_list.pageNo = m_shownPage;
     if (m_options.answered)
         m_options.answered(result);

@@ -21,13 +21,7 @@ OVRINLivingListViewControllerzqv::OVRINLivingListViewControllerzqv()
                                           OVRINLivingPlaybackModelPtr>(page, kPageSize, QString(), std::move(answer));
                               },
                           .waiting = kit::PagedList::Waiting::Nothing,
-                          .show =
-                              [this](unsigned page, const OVRINResponseResultzqv& result) {
-                                  if (isBroadcast)
-                                      showBroadcasts(result);
-                                  else
-                                      showPlaybacks(page, result);
-                              },
+                          .show = [this](unsigned page, const OVRINResponseResultzqv& result) { showAnswer(page, result); },
                       }) {}
 
 OVRINLivingListViewControllerzqv::~OVRINLivingListViewControllerzqv() {
@@ -83,36 +77,28 @@ void OVRINLivingListViewControllerzqv::setFirstPlaybackPage(const QList<OVRINLiv
 
 void OVRINLivingListViewControllerzqv::ovrin_request() { m_paging.load(isBroadcast ? 1 : pageNo); }
 
-// A failed load leaves the rows as they are.
-void OVRINLivingListViewControllerzqv::showBroadcasts(const OVRINResponseResultzqv& result) {
+void OVRINLivingListViewControllerzqv::showAnswer(unsigned page, const OVRINResponseResultzqv& result) {
     platform::TableView* table = tableView();
     if (table)
         ovrin_stopRefreshAndInfiniteScrolling(table);
+    // A failed load leaves the rows as they are.
     if (!result.isSuccess())
         return;
-    const auto* list = result.responseDataAs<QList<OVRINLivingBroadcastModelPtr>>();
-    m_broadcasts = list ? *list : QList<OVRINLivingBroadcastModelPtr>();
+    if (isBroadcast) {
+        const auto* list = result.responseDataAs<QList<OVRINLivingBroadcastModelPtr>>();
+        m_broadcasts = list ? *list : QList<OVRINLivingBroadcastModelPtr>();
+    } else {
+        const auto* list = result.responseDataAs<QList<OVRINLivingPlaybackModelPtr>>();
+        const QList<OVRINLivingPlaybackModelPtr> rows = list ? *list : QList<OVRINLivingPlaybackModelPtr>();
+        if (page == 1)
+            m_playbacks = firstPageOnly ? rows.mid(0, kPageSize) : rows;
+        else
+            m_playbacks.append(rows);
+        if (table && !firstPageOnly)
+            ovrin_enableInfiniteScrollinginging(table, result.haveNext);
+    }
     if (table)
         table->reloadData();
-}
-
-void OVRINLivingListViewControllerzqv::showPlaybacks(unsigned page, const OVRINResponseResultzqv& result) {
-    platform::TableView* table = tableView();
-    if (table)
-        ovrin_stopRefreshAndInfiniteScrolling(table);
-    if (!result.isSuccess())
-        return;
-    const auto* list = result.responseDataAs<QList<OVRINLivingPlaybackModelPtr>>();
-    const QList<OVRINLivingPlaybackModelPtr> rows = list ? *list : QList<OVRINLivingPlaybackModelPtr>();
-    if (page == 1)
-        m_playbacks = firstPageOnly ? rows.mid(0, kPageSize) : rows;
-    else
-        m_playbacks.append(rows);
-    if (!table)
-        return;
-    if (!firstPageOnly)
-        ovrin_enableInfiniteScrollinginging(table, result.haveNext);
-    table->reloadData();
 }
 
 void OVRINLivingListViewControllerzqv::ovrin_subscribeRequestWithId(qint64 columnId, bool flag) {

@@ -54,8 +54,8 @@ protected:
 
 private:
     void ovrin_setupViews();
-    void showBroadcasts(const OVRINResponseResultzqv& result);
-    void showPlaybacks(unsigned page, const OVRINResponseResultzqv& result);
+    // An answer of the page's own loads.
+    void showAnswer(unsigned page, const OVRINResponseResultzqv& result);
 
     QList<OVRINLivingBroadcastModelPtr> m_broadcasts;
     QList<OVRINLivingPlaybackModelPtr> m_playbacks;

@@ -22,17 +22,8 @@
 
 namespace {
 
-class GeniusFeed : public geniustest::GeniusScreenSuite {
+class GeniusFeed : public geniustest::GeniusFeedSuite {
 protected:
-    void SetUp() override {
-        GeniusScreenSuite::SetUp();
-        ovrin_registerMarketClasses();
-        OVRINQuotationManagerzqv::resetSharedInstance();
-    }
-    void TearDown() override {
-        OVRINQuotationManagerzqv::resetSharedInstance();
-        GeniusScreenSuite::TearDown();
-    }
     // The feed as a page of its own (the link's way), pushed over the home page, with its
     // first page shown.
     std::shared_ptr<OVRINGeniusFollowViewControllerzqv> showFeed() {

@@ -5,8 +5,6 @@
 #include "genius/screens/feed/OVRINGeniusFollowViewControllerzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusHistoryViewControllerzqv.h"
 #include "genius/screens/geniusprofile/OVRINGeniusTranscationViewControllerzqv.h"
-#include "market/core/manager/OVRINQuotationManagerzqv.h"
-#include "market/screens/views/OVRINMarketRegistration.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "tests/genius/GeniusTestSupport.h"
 #include "tests/ui/list/ListPagingChecks.h"
@@ -43,18 +41,11 @@ const GeniusPagedListCase kGeniusPagedLists[] = {
      }},
 };
 
-class GeniusListPaging : public geniustest::GeniusScreenSuite,
-                         public testing::WithParamInterface<GeniusPagedListCase> {
+class GeniusListPaging : public geniustest::GeniusFeedSuite, public testing::WithParamInterface<GeniusPagedListCase> {
 protected:
-    void SetUp() override {
-        GeniusScreenSuite::SetUp();
-        ovrin_registerMarketClasses();
-        OVRINQuotationManagerzqv::resetSharedInstance();
-    }
     void TearDown() override {
         m_list.reset();
-        OVRINQuotationManagerzqv::resetSharedInstance();
-        GeniusScreenSuite::TearDown();
+        GeniusFeedSuite::TearDown();
     }
 
     // A genius of the desk with more than a page of published orders (closed again for a

@@ -7,12 +7,14 @@
 // scrolled to its end once more.
 
 #include "platform/network/HttpClient.h"
+#include "platform/ui/list/RefreshControl.h"
 #include "platform/ui/list/TableView.h"
 #include "support/SandboxFixture.h"
 #include "support/TestSupport.h"
 #include "ui/list/UIScrollView+QZRRefresh.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <functional>
@@ -45,11 +47,34 @@ inline QStringList pagesAsked(const testing_support::SandboxFixture& sandbox, co
 
 inline void clearRequestLog(const testing_support::SandboxFixture& sandbox) { sandbox.control("DELETE", "api/requests"); }
 
-// Scrolls from the top to the end of the list, as a user reaching its last row.
+// Scrolls from the top to the end of the list, as a user reaching its last row: rows laid
+// out on the way may make the list longer than it was estimated, so on until it ends.
 inline void scrollToEnd(platform::TableView* table) {
     table->setContentOffset(QPointF(0, 0));
     table->layoutIfNeeded();
-    table->setContentOffset(QPointF(0, table->contentSize().height() - table->height() + 1));
+    double reached = -1;
+    for (int flick = 0; flick < 10 && table->contentOffset().y() != reached; ++flick) {
+        reached = table->contentOffset().y();
+        table->setContentOffset(QPointF(0, table->contentSize().height() - table->height() + 1));
+        table->layoutIfNeeded();
+    }
+}
+
+// Until the back end has used up the fault added last (a refused request leaves no entry
+// in its log).
+inline bool faultTaken(const testing_support::SandboxFixture& sandbox) {
+    return testing_support::spinUntil([&] { return sandbox.control("GET", "faults").toArray().isEmpty(); }, 10000);
+}
+
+// What the end-of-list footer had to go on, for a failure's message.
+inline std::string footerState(platform::TableView* table) {
+    const platform::RefreshFooter* footer = platform::RefreshFooter::of(table);
+    return QStringLiteral("footer state %1, content height %2, list height %3, offset %4")
+        .arg(footer ? int(footer->state()) : -1)
+        .arg(table->contentSize().height())
+        .arg(table->height())
+        .arg(table->contentOffset().y())
+        .toStdString();
 }
 
 // Until every answer on its way has come in.
@@ -64,6 +89,22 @@ inline void expectFirstPage(const ShownList& list) {
     ASSERT_TRUE(answersIn());
 }
 
+// After the end of the list was reached: page 2 was asked for first, no page twice, and
+// the rows follow the first page, each once.
+inline void expectFollowingPages(const testing_support::SandboxFixture& sandbox, const ShownList& list,
+                                 const QStringList& firstPage) {
+    ASSERT_TRUE(testing_support::spinUntil([&] { return list.rows().size() > kPageSize; }, 20000))
+        << footerState(list.table());
+    ASSERT_TRUE(answersIn());
+    QStringList pages = pagesAsked(sandbox, list);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_EQ(pages.first(), "2") << pages.join(',').toStdString();
+    EXPECT_EQ(pages.removeDuplicates(), 0) << "a page asked for twice: " << pagesAsked(sandbox, list).join(',').toStdString();
+    QStringList rows = list.rows();
+    EXPECT_EQ(rows.mid(0, kPageSize), firstPage);
+    EXPECT_EQ(rows.removeDuplicates(), 0) << "a row shown twice";
+}
+
 inline void lateSecondPageIsNotShown(const testing_support::SandboxFixture& sandbox, const ShownList& list) {
     expectFirstPage(list);
     const QStringList firstPage = list.rows();
@@ -71,7 +112,7 @@ inline void lateSecondPageIsNotShown(const testing_support::SandboxFixture& sand
     ASSERT_TRUE(sandbox.addHttpFault({{"action", "delay"}, {"path", list.path}, {"delayMs", 1500}, {"count", 1}}));
     scrollToEnd(list.table());
     ASSERT_TRUE(testing_support::spinUntil([&] { return pagesAsked(sandbox, list) == QStringList{"2"}; }, 10000))
-        << pagesAsked(sandbox, list).join(',').toStdString();
+        << pagesAsked(sandbox, list).join(',').toStdString() << "; " << footerState(list.table());
     // Before page 2 comes, the list is pulled down: page 1 again, answered at once.
     ovrin_startPullDownRefresh(list.table());
     ASSERT_TRUE(testing_support::spinUntil([&] { return pagesAsked(sandbox, list) == QStringList({"2", "1"}); }, 10000))
@@ -79,12 +120,10 @@ inline void lateSecondPageIsNotShown(const testing_support::SandboxFixture& sand
     ASSERT_TRUE(answersIn());
     EXPECT_EQ(list.rows(), firstPage) << "the late page 2 is not shown after the new page 1";
 
-    // The end of the list asks for page 2, once, and shows it after page 1.
+    // The end of the list asks for page 2 and shows it after page 1.
     clearRequestLog(sandbox);
     scrollToEnd(list.table());
-    ASSERT_TRUE(testing_support::spinUntil([&] { return list.rows().size() > kPageSize; }, 20000));
-    EXPECT_EQ(pagesAsked(sandbox, list), QStringList{"2"});
-    EXPECT_EQ(list.rows().mid(0, kPageSize), firstPage);
+    expectFollowingPages(sandbox, list, firstPage);
 }
 
 inline void failedSecondPageIsAskedAgain(const testing_support::SandboxFixture& sandbox, const ShownList& list) {
@@ -93,18 +132,16 @@ inline void failedSecondPageIsAskedAgain(const testing_support::SandboxFixture& 
     clearRequestLog(sandbox);
     ASSERT_TRUE(sandbox.addHttpFault({{"action", "status"}, {"status", 500}, {"path", list.path}, {"count", 1}}));
     scrollToEnd(list.table());
-    ASSERT_TRUE(testing_support::spinUntil([&] { return pagesAsked(sandbox, list) == QStringList{"2"}; }, 10000))
-        << pagesAsked(sandbox, list).join(',').toStdString();
+    ASSERT_TRUE(faultTaken(sandbox)) << "the end of the list asks for page 2; " << footerState(list.table()) << "; "
+                                     << QJsonDocument(sandbox.control("GET", "faults").toArray()).toJson().toStdString();
     ASSERT_TRUE(answersIn());
     EXPECT_EQ(list.rows(), firstPage) << "a failed page leaves the rows";
 
     clearRequestLog(sandbox);
     scrollToEnd(list.table());
     ASSERT_TRUE(testing_support::spinUntil([&] { return !pagesAsked(sandbox, list).isEmpty(); }, 10000))
-        << "reaching the end again asks for the failed page";
-    EXPECT_EQ(pagesAsked(sandbox, list).first(), "2") << "the failed page, not the one after it";
-    ASSERT_TRUE(testing_support::spinUntil([&] { return list.rows().size() > kPageSize; }, 20000));
-    EXPECT_EQ(list.rows().mid(0, kPageSize), firstPage);
+        << "reaching the end again asks for the failed page; " << footerState(list.table());
+    expectFollowingPages(sandbox, list, firstPage);
 }
 
 } // namespace listpaging
