@@ -1,5 +1,7 @@
 #include "funding/screens/deposit/DepositLinks.h"
 
+#include "funding/bases/offlineorder/OfflineOrderPage.h"
+
 #include "app/services/router/OVRINRouterzqv.h"
 #include "platform/core/MainQueue.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -58,10 +60,7 @@ QString depositStatus(const QString& orderNo) {
                      {{QStringLiteral("orderNO"), orderNo}, {QStringLiteral("isFromRecorder"), QStringLiteral("0")}});
 }
 
-QString orderList(qint64 channelType) {
-    return withQuery(QStringLiteral("/account/recharge/records"),
-                     {{QStringLiteral("channleType"), QString::number(channelType)}});
-}
+QString orderList(qint64 channelType) { return offline_orders::orderListLink(channelType); }
 
 namespace {
 

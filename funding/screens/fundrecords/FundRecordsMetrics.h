@@ -18,6 +18,8 @@ inline constexpr int kRechargeHistoryCellUndoFont = 13;
 inline constexpr int kDrawAuditResultRemarkFont = 11;
 // FundingRecordLists' empty text
 inline constexpr int kFundingRecordListsEmptyFont = 14;
+// The record lists' first guess at a row's height, before it sizes itself
+inline constexpr int kFundingRecordEstimatedRow = 200;
 // RemitStepCell
 inline constexpr int kRemitStepCellNameLabelFont = 16;
 inline constexpr int kRemitStepCellInfoLabelFont = 11;

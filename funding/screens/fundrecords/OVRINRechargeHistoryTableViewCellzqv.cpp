@@ -42,7 +42,8 @@ void OVRINRechargeHistoryTableViewCellzqv::ovrin_onInitViews() {
     });
     QWidget* above = m_nameLabel;
     const QStringList titles{QStringLiteral("Deposit_Amount"), QStringLiteral("Ranking_Bonus"),
-                             QStringLiteral("Record_OrderNo"), QStringLiteral("Home_Genius_Filter_Time")};
+                             QStringLiteral("Bonus_CashBack"), QStringLiteral("Record_OrderNo"),
+                             QStringLiteral("Home_Genius_Filter_Time")};
     for (int i = 0; i < titles.size(); ++i) {
         auto* title = ovrin_createLabelWithText(NSLocalizedString(titles.at(i)), platform::Fonts::system(funding_fundrecords_metrics::kRechargeHistoryCellTitleFont),
                                                 theme.subTitleColor, Qt::AlignLeft);
@@ -51,18 +52,15 @@ void OVRINRechargeHistoryTableViewCellzqv::ovrin_onInitViews() {
         value->setObjectName(titles.at(i));
         ovrin_add(contentView(), title);
         ovrin_add(contentView(), value);
-        const int gap = i == 0 ? kRecordFirstGap : kRecordGap;
-        ovrin_makeLayouts(title, [this, above, gap](platform::ConstraintMaker& make) {
-            make.left().equalTo(contentView()).offset(kRecordSide);
-            make.top().equalTo(platform::anchors(above).bottom).offset(gap);
-        });
+        m_titles.append(title);
+        m_values.append(value);
+        placeTitle(i, above);
         // A long value is cut before it reaches its title.
         ovrin_makeLayouts(value, [this, title](platform::ConstraintMaker& make) {
             make.right().equalTo(contentView()).offset(-kRecordSide);
             make.left().greaterThanOrEqualTo(platform::anchors(title).right).offset(kRecordLineGap);
             make.centerY().equalTo(title);
         });
-        m_values.append(value);
         above = title;
     }
     auto* line = new platform::View;
@@ -86,20 +84,36 @@ void OVRINRechargeHistoryTableViewCellzqv::ovrin_onInitViews() {
     });
 }
 
+void OVRINRechargeHistoryTableViewCellzqv::placeTitle(int index, QWidget* above) {
+    const int gap = index == 0 ? kRecordFirstGap : kRecordGap;
+    ovrin_remakeLayouts(m_titles.at(index), [this, above, gap](platform::ConstraintMaker& make) {
+        make.left().equalTo(contentView()).offset(kRecordSide);
+        make.top().equalTo(platform::anchors(above).bottom).offset(gap);
+    });
+}
+
 void OVRINRechargeHistoryTableViewCellzqv::fill(const QString& name, const QString& amount, const QString& bonus,
-                                                const QString& number, double time, const QString& statusText,
-                                                const QString& status, bool withdrawal) {
+                                                const QString& cashback, const QString& number, double time,
+                                                const QString& statusText, const QString& status, bool withdrawal) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     m_nameLabel->setText(name);
-    m_values.at(0)->setText(OVRINQuotationUtilzqv::currencyString(amount));
+    m_values.at(kAmountRow)->setText(OVRINQuotationUtilzqv::currencyString(amount));
     // A deposit's cash bonus is added (+), a withdrawal's taken off (-).
     const QString cash = bonus.isEmpty() ? QStringLiteral("0") : bonus;
     const bool some = OVRINQuotationUtilzqv::compare(cash, QStringLiteral("0")) > 0;
     const QString sign = some ? (withdrawal ? QStringLiteral("-") : QStringLiteral("+")) : QString();
-    m_values.at(1)->setText(sign + OVRINQuotationUtilzqv::currencyString(cash));
-    m_values.at(1)->setTextColor(OVRINQuotationUtilzqv::currencyColor(some && withdrawal ? sign + cash : cash));
-    m_values.at(2)->setText(number);
-    m_values.at(3)->setText(time > 0 ? OVRINDateFormatterzqv::stringFromTimeInteval(time) : QString());
+    m_values.at(kCashBonusRow)->setText(sign + OVRINQuotationUtilzqv::currencyString(cash));
+    m_values.at(kCashBonusRow)->setTextColor(OVRINQuotationUtilzqv::currencyColor(some && withdrawal ? sign + cash : cash));
+    // The cashback paid with a deposit, a row of its own only when there is one.
+    const bool paidBack = !cashback.isEmpty() && OVRINQuotationUtilzqv::compare(cashback, QStringLiteral("0")) > 0;
+    m_titles.at(kCashbackRow)->setHidden(!paidBack);
+    m_values.at(kCashbackRow)->setHidden(!paidBack);
+    m_values.at(kCashbackRow)->setText(paidBack ? QStringLiteral("+") + OVRINQuotationUtilzqv::currencyString(cashback)
+                                                : QString());
+    m_values.at(kCashbackRow)->setTextColor(OVRINQuotationUtilzqv::currencyColor(paidBack ? cashback : QStringLiteral("0")));
+    placeTitle(kNumberRow, m_titles.at(paidBack ? kCashbackRow : kCashBonusRow));
+    m_values.at(kNumberRow)->setText(number);
+    m_values.at(kTimeRow)->setText(time > 0 ? OVRINDateFormatterzqv::stringFromTimeInteval(time) : QString());
     const qint64 code = OVRINVashelHelperzqv::ovrin_vashelOrderStatusWithStatuString(status);
     if (withdrawal) {
         m_statusLabel->setText(statusText);
@@ -121,10 +135,10 @@ void OVRINRechargeHistoryTableViewCellzqv::setRechargeHistoryModel(const OVRINRe
     // (not the total paid for it, fee and conversion included), as a withdrawal's is the
     // amount withdrawn.
     fill(model.channelName, model.orderRecharge.isEmpty() ? model.orderMoney : model.orderRecharge, model.cashBonus,
-         model.orderNo, model.orderTime, model.orderStatusName, model.orderStatus, false);
+         model.cashback, model.orderNo, model.orderTime, model.orderStatusName, model.orderStatus, false);
 }
 
 void OVRINRechargeHistoryTableViewCellzqv::setDrawModel(const OVRINDrawRecordModelzqv& model) {
-    fill(model.u_bankNameCardNoString(), model.withdrawMoney, model.u_cashBonusTaken(), model.withdrawNo,
+    fill(model.u_bankNameCardNoString(), model.withdrawMoney, model.u_cashBonusTaken(), QString(), model.withdrawNo,
          model.createTime, model.orderStatusName, model.status, true);
 }

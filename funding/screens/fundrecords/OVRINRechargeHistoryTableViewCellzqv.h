@@ -10,7 +10,8 @@ class View;
 } // namespace platform
 
 // One row of the funding records: a deposit or a withdrawal with its name line, amount,
-// cash bonus, number, time and status. The status is coloured by its code, never by the
+// cash bonus, the cashback a deposit was paid (only when it was paid one), number, time and
+// status. The status is coloured by its code, never by the
 // user's rise and fall colours: a deposit's done in green, ended in red, otherwise grey (an
 // approved, refunded, processing or unknown deposit shows no status text); a withdrawal's
 // ended (timed out, failed, cancelled, refunded) in red, otherwise green. Each setter
@@ -24,10 +25,12 @@ public:
     void setDrawModel(const OVRINDrawRecordModelzqv& model);
 
     platform::Label* nameLabel() const { return m_nameLabel; }
-    platform::Label* amountLabel() const { return m_values.value(0); }
-    platform::Label* cashBonusLabel() const { return m_values.value(1); }
-    platform::Label* orderNumberLabel() const { return m_values.value(2); }
-    platform::Label* timeLabel() const { return m_values.value(3); }
+    platform::Label* amountLabel() const { return m_values.value(kAmountRow); }
+    platform::Label* cashBonusLabel() const { return m_values.value(kCashBonusRow); }
+    platform::Label* cashbackTitleLabel() const { return m_titles.value(kCashbackRow); }
+    platform::Label* cashbackLabel() const { return m_values.value(kCashbackRow); }
+    platform::Label* orderNumberLabel() const { return m_values.value(kNumberRow); }
+    platform::Label* timeLabel() const { return m_values.value(kTimeRow); }
     platform::Label* statusLabel() const { return m_statusLabel; }
     // The line above the status, for rows that re-place the status.
     platform::View* seperator() const { return m_seperator; }
@@ -36,10 +39,15 @@ protected:
     void ovrin_onInitViews() override;
 
 private:
-    void fill(const QString& name, const QString& amount, const QString& bonus, const QString& number, double time,
-              const QString& statusText, const QString& status, bool withdrawal);
+    enum Row { kAmountRow, kCashBonusRow, kCashbackRow, kNumberRow, kTimeRow };
+
+    // The title of a row under the view above it.
+    void placeTitle(int index, QWidget* above);
+    void fill(const QString& name, const QString& amount, const QString& bonus, const QString& cashback,
+              const QString& number, double time, const QString& statusText, const QString& status, bool withdrawal);
 
     platform::Label* m_nameLabel = nullptr;
+    QList<platform::Label*> m_titles;
     QList<platform::Label*> m_values;
     platform::Label* m_statusLabel = nullptr;
     platform::View* m_seperator = nullptr;

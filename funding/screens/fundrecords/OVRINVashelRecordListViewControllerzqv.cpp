@@ -18,10 +18,7 @@
 #include "ui/helpers/OVRINDateFormatterzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
-#include "ui/list/UIScrollView+QZRRefresh.h"
 #include "ui/list/UITableView+Register.h"
-#include "ui/state/UIView+Hud.h"
-#include "ui/state/UIView+PageLoad.h"
 
 namespace {
 namespace order_list_metrics {
@@ -144,6 +141,14 @@ void OVRINUSDTRecordListTableViewCellzqv::setRecordModel(const OVRINUSDTRemitMod
 
 // ---- the list ---------------------------------------------------------------------------------
 
+OVRINVashelRecordListViewControllerzqv::OVRINVashelRecordListViewControllerzqv()
+    : m_paging(*this, FundingRecordPaging::Look::Orders,
+               [this](unsigned page, unsigned pageSize, kit::PagedList::Answer answer) {
+                   requestPage(page, pageSize, std::move(answer));
+               }) {
+    setRowModel<OVRINUSDTRemitModelzqv>();
+}
+
 std::shared_ptr<OVRINVashelRecordListViewControllerzqv>
 OVRINVashelRecordListViewControllerzqv::initWithChannleType(qint64 type) {
     auto page = std::make_shared<OVRINVashelRecordListViewControllerzqv>();
@@ -155,65 +160,22 @@ void OVRINVashelRecordListViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     setTitle(NSLocalizedString(QStringLiteral("Record_Title")));
     platform::TableView* table = tableView();
-    table->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
-    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    table->setEstimatedRowHeight(200);
     ovrin_registeCellWithClass<OVRINVashelRecordListTableViewCellzqv>(table);
     ovrin_registeCellWithClass<OVRINUSDTRecordListTableViewCellzqv>(table);
-    ovrin_addPullDownResreshHandler(table, platform::guarded(this, [this] {
-                                        pageNo = 1;
-                                        getRecordList();
-                                    }));
-    ovrin_addPullInfiniteScrollingHandler(table, platform::guarded(this, [this] {
-                                              ++pageNo;
-                                              getRecordList();
-                                          }));
-    ovrin_startPullDownRefresh(table);
+    m_paging.start();
 }
 
-void OVRINVashelRecordListViewControllerzqv::getRecordList() {
-    const qint64 asked = pageNo;
-    auto done = platform::guarded(this, [this, asked](const OVRINResponseResultzqv& result) {
-        ++m_answered;
-        ovrin_dismissLoadingView(tableView());
-        ovrin_stopRefreshAndInfiniteScrolling(tableView());
-        const auto* page = result.responseDataAs<QList<OVRINUSDTRemitModelzqv>>();
-        if (!result.isSuccess() || !page) {
-            if (asked > 1)
-                pageNo = asked - 1;
-            if (!m_records.isEmpty()) {
-                showHUDMessage(view(), result.responseMessage);
-                return;
-            }
-            ovrin_displayPageLoading(tableView(),
-                                     result.responseCode == 500
-                                         ? OVRINPageLoadConfigzqv::netErrorConfig()
-                                         : OVRINPageLoadConfigzqv::failedConfig(platform::guarded(this, [this] {
-                                               ovrin_dismissLoadingView(tableView());
-                                               getRecordList();
-                                           })));
-            return;
-        }
-        // The first page replaces the rows, so a reload never shows an order twice.
-        if (asked == 1)
-            m_records.clear();
-        m_records.append(*page);
-        m_loaded = true;
-        ovrin_enableInfiniteScrollinginging(tableView(), result.haveNext);
-        if (m_records.isEmpty())
-            ovrin_displayPageLoading(tableView(), OVRINPageLoadConfigzqv::emptyConfig());
-        tableView()->reloadData();
-    });
+void OVRINVashelRecordListViewControllerzqv::requestPage(unsigned page, unsigned pageSize,
+                                                         kit::PagedList::Answer answer) {
     if (type() == kRemitOrders)
-        OVRINVashelNetServicezqv::getRemitListWithPageNo<OVRINUSDTRemitModelzqv>(asked, kPageSize, std::move(done));
+        OVRINVashelNetServicezqv::getRemitListWithPageNo<OVRINUSDTRemitModelzqv>(page, pageSize, std::move(answer));
     else if (type() == kUsdtOrders)
-        OVRINUSDTNetServicezqv::getUSDTListWithPageNo<OVRINUSDTRemitModelzqv>(asked, kPageSize, std::move(done));
+        OVRINUSDTNetServicezqv::getUSDTListWithPageNo<OVRINUSDTRemitModelzqv>(page, pageSize, std::move(answer));
 }
 
 void OVRINVashelRecordListViewControllerzqv::ovrin_refreshRecorredList() {
     // A proof changed an order: load the first page again rather than adding a page.
-    pageNo = 1;
-    getRecordList();
+    m_paging.reload();
 }
 
 void OVRINVashelRecordListViewControllerzqv::ovrin_openOrder(const OVRINUSDTRemitModelzqv& order) {
@@ -231,7 +193,9 @@ void OVRINVashelRecordListViewControllerzqv::ovrin_openOrder(const OVRINUSDTRemi
 
 int OVRINVashelRecordListViewControllerzqv::numberOfSections(platform::TableView&) { return 1; }
 
-int OVRINVashelRecordListViewControllerzqv::numberOfRows(platform::TableView&, int) { return int(m_records.size()); }
+int OVRINVashelRecordListViewControllerzqv::numberOfRows(platform::TableView&, int) {
+    return int(dataSourceArray().size());
+}
 
 platform::TableViewCell* OVRINVashelRecordListViewControllerzqv::cellForRow(platform::TableView& table,
                                                                             const platform::IndexPath& path) {
@@ -242,8 +206,8 @@ platform::TableViewCell* OVRINVashelRecordListViewControllerzqv::cellForRow(plat
     else
         cell = static_cast<OVRINVashelRecordListTableViewCellzqv*>(
             table.dequeueReusableCell(cellID<OVRINVashelRecordListTableViewCellzqv>(), path));
-    if (path.row >= 0 && path.row < m_records.size()) {
-        const OVRINUSDTRemitModelzqv order = m_records.at(path.row);
+    if (path.row >= 0 && path.row < dataSourceArray().size()) {
+        const OVRINUSDTRemitModelzqv order = rowAt<OVRINUSDTRemitModelzqv>(path.row);
         cell->setRecordModel(order);
         cell->onCheckActionBlock = platform::guarded(this, [this, order] { ovrin_openOrder(order); });
     }

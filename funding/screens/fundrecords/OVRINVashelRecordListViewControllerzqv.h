@@ -2,6 +2,7 @@
 
 #include "app/services/router/OVRINRouteParameters.h"
 #include "funding/core/offlineorders/OVRINUSDTRemitModelzqv.h"
+#include "funding/screens/fundrecords/FundingRecordPaging.h"
 #include "ui/list/OVRINBaseShadowTableViewCellzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 
@@ -47,15 +48,17 @@ public:
     void setRecordModel(const OVRINUSDTRemitModelzqv& order) override;
 };
 
-// The remittance (2) or USDT (3) orders of the user as cards, 20 a page: pulling down
-// starts again at the first page, scrolling to the end loads the next; a card's button
-// reopens the order. A proof sent from an order opened here brings the user back to the
-// list, which loads its first page again.
+// The remittance (2) or USDT (3) orders of the user as cards, 20 a page on the funding
+// records' paging: the first page under the pull-down's animation, pulling down starts
+// again at the first page, scrolling to the end loads the next; a card's button reopens
+// the order. A proof sent from an order opened here brings the user back to the list,
+// which loads its first page again.
 class OVRINVashelRecordListViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
-    static constexpr int kPageSize = 20;
     static constexpr qint64 kRemitOrders = 2, kUsdtOrders = 3;
+
+    OVRINVashelRecordListViewControllerzqv();
 
     // The kind, also from a route's "channleType".
     QString channleType;
@@ -64,12 +67,11 @@ public:
     static std::shared_ptr<OVRINVashelRecordListViewControllerzqv> initWithChannleType(qint64 type);
     qint64 type() const { return channleType.toLongLong(); }
 
-    qint64 pageNo = 1;
-    const QList<OVRINUSDTRemitModelzqv>& records() const { return m_records; }
-    bool isLoaded() const { return m_loaded; }
+    QList<OVRINUSDTRemitModelzqv> records() const { return m_paging.rows<OVRINUSDTRemitModelzqv>(); }
+    FundingRecordPaging& paging() { return m_paging; }
+    bool isLoaded() const { return m_paging.isLoaded(); }
     // How many answers of the list have come back.
-    int answeredPages() const { return m_answered; }
-    void getRecordList();
+    int answeredPages() const { return m_paging.arrivedAnswers(); }
     void ovrin_refreshRecorredList();
     void ovrin_openOrder(const OVRINUSDTRemitModelzqv& order);
 
@@ -82,9 +84,9 @@ protected:
     void viewDidLoad() override;
 
 private:
-    QList<OVRINUSDTRemitModelzqv> m_records;
-    bool m_loaded = false;
-    int m_answered = 0;
+    void requestPage(unsigned page, unsigned pageSize, kit::PagedList::Answer answer);
+
+    FundingRecordPaging m_paging;
 };
 
 namespace order_lists {

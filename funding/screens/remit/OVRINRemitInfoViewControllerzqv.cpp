@@ -2,13 +2,10 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
-#include "funding/screens/remit/OVRINRemitOrderInfoCellzqv.h"
 #include "funding/screens/remit/OVRINRemitReveiverInfoCellzqv.h"
 #include "funding/screens/remit/OVRINRemitUserInfoSubmitViewControllerzqv.h"
-#include "funding/screens/remit/OfflineRows.h"
+#include "funding/bases/offlineorder/OfflineRows.h"
 #include "funding/screens/remit/RemitMetrics.h"
-#include "platform/core/Guarded.h"
-#include "platform/ui/controller/NavigationController.h"
 #include "ui/list/UITableView+Register.h"
 
 using namespace remit_metrics;
@@ -30,8 +27,7 @@ void OVRINRemitInfoViewControllerzqv::viewDidLoad() {
     OfflineOrderPage::viewDidLoad();
 }
 
-void OVRINRemitInfoViewControllerzqv::registerRows(platform::TableView& table) {
-    ovrin_registeCellWithClass<OVRINRemitOrderInfoCellzqv>(&table);
+void OVRINRemitInfoViewControllerzqv::registerReceiverRow(platform::TableView& table) {
     ovrin_registeCellWithClass<OVRINRemitReveiverInfoCellzqv>(&table);
 }
 
@@ -44,47 +40,23 @@ ZQHTask OVRINRemitInfoViewControllerzqv::cancelOrder(OVRINBaseNetServicezqv::Com
 }
 
 std::shared_ptr<OVRINBaseRemitModelzqv> OVRINRemitInfoViewControllerzqv::orderOf(const OVRINResponseResultzqv& result) {
-    const auto* order = result.responseDataAs<OVRINRemitListModelzqv>();
-    m_info = order ? std::make_shared<OVRINRemitListModelzqv>(*order) : nullptr;
+    m_info = orderFrom<OVRINRemitListModelzqv>(result);
     return m_info;
 }
 
-void OVRINRemitInfoViewControllerzqv::openProofForm() {
-    if (!m_info)
-        return;
-    auto form = std::make_shared<OVRINRemitUserInfoSubmitViewControllerzqv>(m_info, isFromRecord());
-    form->setHidesBottomBarWhenPushed(true);
-    if (platform::NavigationController* nav = navigationController())
-        nav->pushViewController(form, true);
+std::shared_ptr<platform::ViewController> OVRINRemitInfoViewControllerzqv::makeProofForm() {
+    return std::make_shared<OVRINRemitUserInfoSubmitViewControllerzqv>(m_info, isFromRecord());
 }
 
-int OVRINRemitInfoViewControllerzqv::numberOfSections(platform::TableView&) { return m_info ? 2 : 0; }
-
-int OVRINRemitInfoViewControllerzqv::numberOfRows(platform::TableView&, int section) { return section == 0 ? 1 : 2; }
-
-platform::TableViewCell* OVRINRemitInfoViewControllerzqv::cellForRow(platform::TableView& table,
-                                                                     const platform::IndexPath& path) {
-    if (path.section == 0) {
-        auto* row = static_cast<OVRINRemitOrderInfoCellzqv*>(
-            table.dequeueReusableCell(cellID<OVRINRemitOrderInfoCellzqv>(), path));
-        row->onTimerEndBlock = platform::guarded(this, [this] { countdownEnded(); });
-        row->setInfoModel(m_info);
-        return row;
-    }
-    if (path.row == 0) {
-        auto* row = static_cast<OVRINRemitReveiverInfoCellzqv*>(
-            table.dequeueReusableCell(cellID<OVRINRemitReveiverInfoCellzqv>(), path));
-        row->setInfoModel(*m_info);
-        return row;
-    }
-    return offline_rows::tipRow(table, NSLocalizedString(QStringLiteral("Remit_Tips")), kTipFont);
+platform::TableViewCell* OVRINRemitInfoViewControllerzqv::receiverRow(platform::TableView& table,
+                                                                      const platform::IndexPath& path) {
+    auto* row = static_cast<OVRINRemitReveiverInfoCellzqv*>(
+        table.dequeueReusableCell(cellID<OVRINRemitReveiverInfoCellzqv>(), path));
+    row->setInfoModel(*m_info);
+    return row;
 }
 
-double OVRINRemitInfoViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {
-    if (path.section == 0)
-        return OVRINRemitOrderInfoCellzqv::heightForOrder(m_info.get());
-    return platform::TableView::AutomaticDimension;
-}
+int OVRINRemitInfoViewControllerzqv::tipFontSize() const { return kTipFont; }
 
 double OVRINRemitInfoViewControllerzqv::heightForHeader(platform::TableView&, int) { return kHeaderHeight; }
 

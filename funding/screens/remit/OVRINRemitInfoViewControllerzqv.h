@@ -2,7 +2,7 @@
 
 #include "app/services/router/OVRINRouteParameters.h"
 #include "funding/core/offlineorders/OVRINRemitListModelzqv.h"
-#include "funding/screens/remit/OfflineOrderPage.h"
+#include "funding/bases/offlineorder/OfflineOrderPage.h"
 
 // The page of one bank-remittance order ("ovrin://qvx/account/remit/info?remitId=&isFromRecord="):
 // what to pay and how long is left, the receiving bank account, and the actions its status
@@ -20,10 +20,6 @@ public:
 
     std::shared_ptr<OVRINRemitListModelzqv> infoModel() const { return m_info; }
 
-    int numberOfSections(platform::TableView& table) override;
-    int numberOfRows(platform::TableView& table, int section) override;
-    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
-    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForHeader(platform::TableView& table, int section) override;
     QWidget* viewForHeader(platform::TableView& table, int section) override;
 
@@ -32,9 +28,11 @@ protected:
     ZQHTask readOrder(OVRINBaseNetServicezqv::Completion done) override;
     ZQHTask cancelOrder(OVRINBaseNetServicezqv::Completion done) override;
     std::shared_ptr<OVRINBaseRemitModelzqv> orderOf(const OVRINResponseResultzqv& result) override;
-    void openProofForm() override;
+    std::shared_ptr<platform::ViewController> makeProofForm() override;
     qint64 recordType() const override { return 2; }
-    void registerRows(platform::TableView& table) override;
+    void registerReceiverRow(platform::TableView& table) override;
+    platform::TableViewCell* receiverRow(platform::TableView& table, const platform::IndexPath& path) override;
+    int tipFontSize() const override;
 
 private:
     std::shared_ptr<OVRINRemitListModelzqv> m_info;

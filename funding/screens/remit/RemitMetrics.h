@@ -1,24 +1,17 @@
 #pragma once
 
-#include <chrono>
-
 // Sizes and fixed colours of the offline deposit order pages and their proof forms.
 namespace remit_metrics {
 
-inline constexpr std::chrono::seconds kPayTick{1};
-inline constexpr const char* kCountdownHex = "FA6400";
-// Summary row.
-inline constexpr int kCardSide = 13, kCardTop = 10, kCardCorner = 5, kAmountTop = 30, kAmountFont = 22,
-                     kCopySize = 20, kCopyGap = 15, kCountdownGap = 5, kCountdownFont = 14, kLineTop = 16,
-                     kLineHeight = 35, kLineFont = 13, kLineEndGap = 10, kRowBottom = 10;
+// The USDT pay-address card, laid out as the summary row's card.
+inline constexpr int kCardSide = 13, kCardTop = 10, kCardCorner = 5, kCopySize = 20;
 // Receiving-account rows.
 inline constexpr int kReceiverSide = 15, kReceiverInset = 10, kReceiverCorner = 3, kItemHeight = 50, kItemTitleTop = 5,
                      kItemTitleHeight = 17, kItemValueGap = 4, kItemFont = 13, kItemCopyFont = 10, kItemCopyHeight = 16,
                      kItemCopyInset = 5, kItemCopyCorner = 8;
 // Pages.
-inline constexpr int kHeaderHeight = 40, kHeaderFont = 15, kTipFont = 11, kUsdtTipFont = 13, kEstimatedRow = 300,
-                     kButtonSide = 15, kButtonHeight = 42, kButtonGap = 15, kButtonsBottom = 15, kSingleBottom = 10,
-                     kButtonCorner = 3, kCancelFont = 16, kRecordFont = 13, kRecordGap = 5;
+inline constexpr int kHeaderHeight = 40, kHeaderFont = 15, kTipFont = 11, kUsdtTipFont = 13, kButtonSide = 15,
+                     kButtonHeight = 42, kButtonCorner = 3, kRecordFont = 13;
 // Proof forms.
 inline constexpr int kFormTitleFont = 14, kFormBoxHeight = 46, kFormSide = 15, kFormGap = 10, kFormEstimated = 70,
                      kUploadHeight = 173, kUploadTitleFont = 14, kUploadImageGap = 12, kUploadTipFont = 13,

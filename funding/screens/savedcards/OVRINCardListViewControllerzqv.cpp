@@ -2,7 +2,7 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "funding/screens/remit/OfflineRows.h"
+#include "funding/bases/offlineorder/OfflineRows.h"
 #include "funding/screens/savedcards/CardMetrics.h"
 #include "funding/screens/savedcards/OVRINCardAddViewControllerzqv.h"
 #include "funding/screens/savedcards/OVRINCardListTableViewCellzqv.h"

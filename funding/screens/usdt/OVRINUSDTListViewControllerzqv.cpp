@@ -10,7 +10,7 @@
 #include "funding/core/offlineorders/OVRINUSDTRemitModelzqv.h"
 #include "funding/core/payment/DepositAmounts.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
-#include "funding/screens/remit/OfflineRows.h"
+#include "funding/bases/offlineorder/OfflineRows.h"
 #include "funding/screens/remit/RemitMetrics.h"
 #include "funding/screens/usdt/OVRINUSDTListTableViewCellzqv.h"
 #include "funding/screens/usdt/OVRINUSDTRechargeInfoViewControllerzqv.h"

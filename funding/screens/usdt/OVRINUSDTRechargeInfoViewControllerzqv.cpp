@@ -2,13 +2,9 @@
 
 #include "config/OVRINBundleExzqv.h"
 #include "funding/core/offlineorders/OVRINUSDTNetServicezqv.h"
-#include "funding/screens/remit/OVRINRemitOrderInfoCellzqv.h"
-#include "funding/screens/remit/OfflineRows.h"
 #include "funding/screens/remit/RemitMetrics.h"
 #include "funding/screens/usdt/OVRINUSDTReceiverTableViewCellzqv.h"
 #include "funding/screens/usdt/OVRINUSDTUserInfoSubmitViewControllerzqv.h"
-#include "platform/core/Guarded.h"
-#include "platform/ui/controller/NavigationController.h"
 #include "ui/list/UITableView+Register.h"
 
 using namespace remit_metrics;
@@ -25,8 +21,7 @@ OVRINUSDTRechargeInfoViewControllerzqv::initWithRemitId(qint64 remitId, bool isF
     return std::make_shared<OVRINUSDTRechargeInfoViewControllerzqv>(remitId, isFromRecord);
 }
 
-void OVRINUSDTRechargeInfoViewControllerzqv::registerRows(platform::TableView& table) {
-    ovrin_registeCellWithClass<OVRINRemitOrderInfoCellzqv>(&table);
+void OVRINUSDTRechargeInfoViewControllerzqv::registerReceiverRow(platform::TableView& table) {
     ovrin_registeCellWithClass<OVRINUSDTReceiverTableViewCellzqv>(&table);
 }
 
@@ -39,49 +34,23 @@ ZQHTask OVRINUSDTRechargeInfoViewControllerzqv::cancelOrder(OVRINBaseNetServicez
 }
 
 std::shared_ptr<OVRINBaseRemitModelzqv> OVRINUSDTRechargeInfoViewControllerzqv::orderOf(const OVRINResponseResultzqv& result) {
-    const auto* order = result.responseDataAs<OVRINUSDTRemitModelzqv>();
-    m_info = order ? std::make_shared<OVRINUSDTRemitModelzqv>(*order) : nullptr;
+    m_info = orderFrom<OVRINUSDTRemitModelzqv>(result);
     return m_info;
 }
 
-void OVRINUSDTRechargeInfoViewControllerzqv::openProofForm() {
-    if (!m_info)
-        return;
-    auto form = std::make_shared<OVRINUSDTUserInfoSubmitViewControllerzqv>(m_info, isFromRecord());
-    form->setHidesBottomBarWhenPushed(true);
-    if (platform::NavigationController* nav = navigationController())
-        nav->pushViewController(form, true);
+std::shared_ptr<platform::ViewController> OVRINUSDTRechargeInfoViewControllerzqv::makeProofForm() {
+    return std::make_shared<OVRINUSDTUserInfoSubmitViewControllerzqv>(m_info, isFromRecord());
 }
 
-int OVRINUSDTRechargeInfoViewControllerzqv::numberOfSections(platform::TableView&) { return m_info ? 2 : 0; }
-
-int OVRINUSDTRechargeInfoViewControllerzqv::numberOfRows(platform::TableView&, int section) {
-    return section == 0 ? 1 : 2;
-}
-
-platform::TableViewCell* OVRINUSDTRechargeInfoViewControllerzqv::cellForRow(platform::TableView& table,
+platform::TableViewCell* OVRINUSDTRechargeInfoViewControllerzqv::receiverRow(platform::TableView& table,
                                                                             const platform::IndexPath& path) {
-    if (path.section == 0) {
-        auto* row = static_cast<OVRINRemitOrderInfoCellzqv*>(
-            table.dequeueReusableCell(cellID<OVRINRemitOrderInfoCellzqv>(), path));
-        row->onTimerEndBlock = platform::guarded(this, [this] { countdownEnded(); });
-        row->setInfoModel(m_info);
-        return row;
-    }
-    if (path.row == 0) {
-        auto* row = static_cast<OVRINUSDTReceiverTableViewCellzqv*>(
-            table.dequeueReusableCell(cellID<OVRINUSDTReceiverTableViewCellzqv>(), path));
-        row->updateChannelName(m_info->payChannel);
-        row->updateTxtId(m_info->receiveAddress);
-        return row;
-    }
-    return offline_rows::tipRow(table, NSLocalizedString(QStringLiteral("Remit_Tips")), kUsdtTipFont);
+    auto* row = static_cast<OVRINUSDTReceiverTableViewCellzqv*>(
+        table.dequeueReusableCell(cellID<OVRINUSDTReceiverTableViewCellzqv>(), path));
+    row->updateChannelName(m_info->payChannel);
+    row->updateTxtId(m_info->receiveAddress);
+    return row;
 }
 
-double OVRINUSDTRechargeInfoViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {
-    if (path.section == 0)
-        return OVRINRemitOrderInfoCellzqv::heightForOrder(m_info.get());
-    return platform::TableView::AutomaticDimension;
-}
+int OVRINUSDTRechargeInfoViewControllerzqv::tipFontSize() const { return kUsdtTipFont; }
 
 double OVRINUSDTRechargeInfoViewControllerzqv::heightForHeader(platform::TableView&, int) { return kUsdtPageNoHeader; }

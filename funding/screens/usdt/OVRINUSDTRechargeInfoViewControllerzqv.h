@@ -1,7 +1,7 @@
 #pragma once
 
 #include "funding/core/offlineorders/OVRINUSDTRemitModelzqv.h"
-#include "funding/screens/remit/OfflineOrderPage.h"
+#include "funding/bases/offlineorder/OfflineOrderPage.h"
 
 // The page of one USDT order: what to pay and how long is left, the network and the
 // wallet address (text and QR code), and the actions its status allows; the proof form
@@ -14,19 +14,17 @@ public:
 
     std::shared_ptr<OVRINUSDTRemitModelzqv> infoModel() const { return m_info; }
 
-    int numberOfSections(platform::TableView& table) override;
-    int numberOfRows(platform::TableView& table, int section) override;
-    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
-    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForHeader(platform::TableView& table, int section) override;
 
 protected:
     ZQHTask readOrder(OVRINBaseNetServicezqv::Completion done) override;
     ZQHTask cancelOrder(OVRINBaseNetServicezqv::Completion done) override;
     std::shared_ptr<OVRINBaseRemitModelzqv> orderOf(const OVRINResponseResultzqv& result) override;
-    void openProofForm() override;
+    std::shared_ptr<platform::ViewController> makeProofForm() override;
     qint64 recordType() const override { return 3; }
-    void registerRows(platform::TableView& table) override;
+    void registerReceiverRow(platform::TableView& table) override;
+    platform::TableViewCell* receiverRow(platform::TableView& table, const platform::IndexPath& path) override;
+    int tipFontSize() const override;
 
 private:
     std::shared_ptr<OVRINUSDTRemitModelzqv> m_info;

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <limits>
 
 namespace {
 class TextSize : public ::testing::Test {
@@ -65,6 +66,9 @@ TEST_F(TextSize, WrapsWithinTheWidthAndStopsAtTheHeight) {
     // Lines below the maximum height are not counted; the first always is.
     EXPECT_EQ(boundingRectWithfont(sentence, font, QSizeF(narrow, 2.5 * line)).height(), lines(2));
     EXPECT_EQ(boundingRectWithfont(sentence, font, QSizeF(narrow, 1)).height(), lines(1));
+    // The largest double as the height bounds nothing: as many lines as with no height.
+    EXPECT_EQ(boundingRectWithfont(sentence, font, QSizeF(narrow, std::numeric_limits<double>::max())), wrapped);
+    EXPECT_EQ(boundingRectWithfont(sentence, font, QSizeF(narrow, 1e12)), wrapped);
 
     // Unlimited: one line as wide as the text.
     const QSizeF one = boundingRectWithfont(sentence, font, QSizeF(0, 0));

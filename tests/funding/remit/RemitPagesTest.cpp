@@ -8,7 +8,7 @@
 #include "funding/core/offlineorders/OVRINRemitProofStore.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/screens/remit/OVRINRemitInfoViewControllerzqv.h"
-#include "funding/screens/remit/OVRINRemitOrderInfoCellzqv.h"
+#include "funding/bases/offlineorder/OVRINRemitOrderInfoCellzqv.h"
 #include "funding/screens/remit/OVRINRemitReveiverInfoCellzqv.h"
 #include "funding/screens/remit/OVRINRemitUserInfoSubmitViewControllerzqv.h"
 #include "platform/ui/overlay/Pasteboard.h"

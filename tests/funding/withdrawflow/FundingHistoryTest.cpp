@@ -1,12 +1,26 @@
 // The funding history page opened by its route as the app's screens open it: the tab the
-// query selects and the one event each opening logs.
+// query selects and the one event each opening logs; the deposit records with the figures
+// the ledger booked, the cashback on a row of its own; and the funding record lists' paging,
+// where an answer that comes in late never takes the place of a newer one.
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINAnalyticszqv.h"
+#include "config/OVRINThemeManagerzqv.h"
+#include "funding/core/cards/OVRINCardNetServicezqv.h"
+#include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/screens/deposit/DepositLinks.h"
 #include "funding/screens/fundrecords/OVRINFundingRecordListszqv.h"
+#include "funding/screens/fundrecords/OVRINRechargeHistoryTableViewCellzqv.h"
+#include "funding/screens/fundrecords/OVRINVashelRecordListViewControllerzqv.h"
 #include "funding/screens/withdrawflow/OVRINWithdrawalRegistration.h"
+#include "market/core/util/OVRINQuotationUtilzqv.h"
+#include "platform/ui/testing/WidgetFinder.h"
 #include "tests/funding/FundingTestSupport.h"
+#include "trade/core/account/OVRINTradeQueryNetServicezqv.h"
+#include "trade/core/records/OVRINTradeClosePositionModelzqv.h"
 #include "ui/pager/CategoryTitleView.h"
+
+#include <QDate>
 
 namespace {
 
@@ -21,8 +35,55 @@ protected:
         OVRINAnalyticszqv::setTracker({});
         FundingScreenSuite::TearDown();
     }
+    // Opens the funding history on its deposits and waits for their first page.
+    std::shared_ptr<OVRINRechargeHistoryViewControllerzqv> openDepositRecords() {
+        show(std::make_shared<platform::ViewController>());
+        OVRINRouterzqv::openURLString(QStringLiteral("tradix://qvx/account/history"));
+        auto* history = waitTopPage<OVRINVashelHistoryViewControllerzqv>();
+        if (!history)
+            return nullptr;
+        auto deposits = std::dynamic_pointer_cast<OVRINRechargeHistoryViewControllerzqv>(history->childArray.value(0));
+        if (!deposits || !testing_support::spinUntil([&] { return deposits->isLoaded(); }, 10000))
+            return nullptr;
+        settleScreens();
+        return deposits;
+    }
+    // A remittance order of the amount on the back end; answers its order number.
+    static QString openTransfer(const QString& amount) {
+        const OVRINResponseResultzqv open = await([&](auto done) {
+            OVRINVashelNetServicezqv::ovrin_addRemitWithChannelId(fundingtest::BankTransfer, amount, done);
+        });
+        EXPECT_EQ(open.responseCode, 200) << open.responseMessage.toStdString();
+        return open.responseJson().toObject().value(QStringLiteral("orderNo")).toString();
+    }
+    // The movements the ledger booked on the current account, newest first.
+    static QList<OVRINCapitalFlowModelzqv> ledgerFlows() {
+        const OVRINResponseResultzqv flows = await([](auto done) {
+            OVRINTradeQueryNetServicezqv::getCapitalListFrom<OVRINCapitalFlowModelzqv>(0, 1, 50, 0, done);
+        });
+        EXPECT_EQ(flows.responseCode, 200);
+        const auto* list = flows.responseDataAs<QList<OVRINCapitalFlowModelzqv>>();
+        return list ? *list : QList<OVRINCapitalFlowModelzqv>{};
+    }
     QStringList events;
 };
+
+// The order numbers of the records, in their order.
+template <class Record>
+QStringList orderNumbersOf(const QList<Record>& records) {
+    QStringList numbers;
+    for (const Record& record : records)
+        numbers.append(record.orderNo);
+    return numbers;
+}
+
+// What the ledger booked of that kind for the order; empty when nothing.
+QString bookedFor(const QList<OVRINCapitalFlowModelzqv>& flows, const QString& orderNo, const QString& type) {
+    for (const OVRINCapitalFlowModelzqv& flow : flows)
+        if (!orderNo.isEmpty() && flow.type == type && flow.desc.contains(orderNo))
+            return flow.amount;
+    return QString();
+}
 
 } // namespace
 
@@ -60,4 +121,138 @@ TEST_F(FundingHistory, TheQueryChoosesTheTabAndEveryOpeningLogsOnce) {
         10000));
     EXPECT_FALSE(showsText("No data yet"));
     render(QStringLiteral("funding-history-deposits.png"));
+}
+
+TEST_F(FundingHistory, ADepositRecordShowsTheCashbackTheLedgerPaidOnARowOfItsOwn) {
+    signInDepositor();
+    // The first deposit, by card: the first-deposit offer pays a cashback and a cash bonus.
+    const QDate expiry = QDate::currentDate().addYears(2);
+    const OVRINResponseResultzqv paid = await([&](auto done) {
+        OVRINCardNetServicezqv::cardRechargeWithChannelId(
+            fundingtest::Card, QStringLiteral("100"),
+            {QStringLiteral("4111111111111111"), QStringLiteral("Ada"), QStringLiteral("Lovelace"),
+             QString::number(expiry.year()), QString::number(expiry.month()), QStringLiteral("123"), QStringLiteral("VISA")},
+            false, done);
+    });
+    ASSERT_EQ(paid.responseCode, 200) << paid.responseMessage.toStdString();
+    const QString cardOrder = paid.responseJson().toString();
+    // Then a bank transfer, credited with no reward on top.
+    const QString transferOrder = openTransfer(QStringLiteral("150"));
+    ASSERT_FALSE(transferOrder.isEmpty());
+    sandbox().control("POST", "pay/order", {{"orderNo", transferOrder}, {"result", "SUCCESS"}});
+    syncManager();
+    const QList<OVRINCapitalFlowModelzqv> flows = ledgerFlows();
+    ASSERT_FALSE(bookedFor(flows, cardOrder, QStringLiteral("CASHBACK")).isEmpty());
+    ASSERT_TRUE(bookedFor(flows, transferOrder, QStringLiteral("CASHBACK")).isEmpty());
+
+    auto deposits = openDepositRecords();
+    ASSERT_TRUE(deposits);
+    ASSERT_EQ(deposits->records().size(), 2);
+    // Newest first: the transfer, then the card deposit.
+    const struct {
+        QString orderNo;
+        bool paidBack;
+    } cases[] = {{transferOrder, false}, {cardOrder, true}};
+    for (int row = 0; row < 2; ++row) {
+        const auto& c = cases[row];
+        auto* cell = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
+            deposits->tableView()->cellForRow(platform::IndexPath(0, row)));
+        ASSERT_TRUE(cell) << row;
+        EXPECT_EQ(cell->orderNumberLabel()->text(), c.orderNo);
+        EXPECT_EQ(cell->amountLabel()->text(),
+                  OVRINQuotationUtilzqv::currencyString(bookedFor(flows, c.orderNo, QStringLiteral("DEPOSIT"))));
+        const QString bonus = bookedFor(flows, c.orderNo, QStringLiteral("CASH_BONUS"));
+        EXPECT_EQ(cell->cashBonusLabel()->text(), bonus.isEmpty() ? QStringLiteral("0.00 USD")
+                                                                  : "+" + OVRINQuotationUtilzqv::currencyString(bonus));
+        EXPECT_EQ(platform::WidgetFinder::isShown(cell->cashbackLabel()), c.paidBack) << row;
+        EXPECT_EQ(platform::WidgetFinder::isShown(cell->cashbackTitleLabel()), c.paidBack) << row;
+        // The order number's row follows the cashback's when there is one, else the cash
+        // bonus's, one row's step further down.
+        const int step = cell->cashBonusLabel()->geometry().center().y() - cell->amountLabel()->geometry().center().y();
+        ASSERT_GT(step, 0);
+        EXPECT_EQ(cell->orderNumberLabel()->geometry().center().y() - cell->cashBonusLabel()->geometry().center().y(),
+                  c.paidBack ? 2 * step : step)
+            << row;
+        if (!c.paidBack)
+            continue;
+        const QString cashback = bookedFor(flows, c.orderNo, QStringLiteral("CASHBACK"));
+        EXPECT_EQ(cell->cashbackTitleLabel()->text(), "Cashback");
+        EXPECT_EQ(cell->cashbackLabel()->text(), "+" + OVRINQuotationUtilzqv::currencyString(cashback));
+        EXPECT_EQ(cell->cashbackLabel()->textColor(), OVRINQuotationUtilzqv::currencyColor(cashback));
+        EXPECT_EQ(cell->cashbackLabel()->geometry().center().y() - cell->cashBonusLabel()->geometry().center().y(), step);
+    }
+    render(QStringLiteral("funding-history-deposit-cashback.png"));
+    EXPECT_TRUE(showsText("+" + OVRINQuotationUtilzqv::currencyString(bookedFor(flows, cardOrder, QStringLiteral("CASHBACK")))));
+
+    // A reused row keeps nothing of the record it showed before.
+    auto* reused = static_cast<OVRINRechargeHistoryTableViewCellzqv*>(
+        deposits->tableView()->cellForRow(platform::IndexPath(0, 1)));
+    ASSERT_TRUE(reused);
+    reused->setRechargeHistoryModel(deposits->records().at(0));
+    settleScreens();
+    EXPECT_FALSE(platform::WidgetFinder::isShown(reused->cashbackLabel()));
+    EXPECT_EQ(reused->orderNumberLabel()->text(), transferOrder);
+}
+
+TEST_F(FundingHistory, AnAnswerThatComesLateNeverTakesThePlaceOfTheFirstPageAPullAskedForAfterIt) {
+    signInDepositor();
+    // A page and one order more: every remittance order is a deposit record too.
+    QStringList newestFirst;
+    for (unsigned i = 0; i <= FundingRecordPaging::kPageSize; ++i) {
+        newestFirst.prepend(openTransfer(QString::number(100 + i)));
+        ASSERT_FALSE(newestFirst.first().isEmpty());
+    }
+    const struct {
+        const char* list;
+        const char* path;
+    } cases[] = {{"deposit records", "/pay/order/orderList"}, {"remittance orders", "/pay/remittance/transferList"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        FundingRecordPaging* paging = nullptr;
+        std::function<QStringList()> shownOrders;
+        std::shared_ptr<OVRINRechargeHistoryViewControllerzqv> deposits;
+        OVRINVashelRecordListViewControllerzqv* orders = nullptr;
+        if (QByteArray(c.path) == "/pay/order/orderList") {
+            deposits = openDepositRecords();
+            ASSERT_TRUE(deposits);
+            paging = &deposits->paging();
+            shownOrders = [&] { return orderNumbersOf(deposits->records()); };
+        } else {
+            show(std::make_shared<platform::ViewController>());
+            OVRINRouterzqv::openURLString(deposit_links::orderList(OVRINVashelRecordListViewControllerzqv::kRemitOrders),
+                                          nav->topViewController());
+            orders = waitTopPage<OVRINVashelRecordListViewControllerzqv>();
+            ASSERT_TRUE(orders);
+            ASSERT_TRUE(testing_support::spinUntil([&] { return orders->isLoaded(); }, 10000));
+            paging = &orders->paging();
+            shownOrders = [&] { return orderNumbersOf(orders->records()); };
+        }
+        settleScreens();
+        const QStringList firstPage = newestFirst.mid(0, FundingRecordPaging::kPageSize);
+        ASSERT_EQ(shownOrders(), firstPage);
+
+        // The end of the list asks for page 2, whose answer the back end holds back; before it
+        // comes the user pulls down, and page 1 comes at once.
+        const qsizetype asked = requestsTo(QString::fromLatin1(c.path)).size();
+        ASSERT_TRUE(sandbox().addHttpFault(
+            {{"action", "delay"}, {"delayMs", 1500}, {"path", c.path}, {"method", "GET"}, {"count", 1}}));
+        const int arrived = paging->arrivedAnswers();
+        paging->loadMore();
+        ASSERT_TRUE(testing_support::spinUntil(
+            [&] { return requestsTo(QString::fromLatin1(c.path)).size() == asked + 1; }, 10000));
+        EXPECT_EQ(requestsTo(QString::fromLatin1(c.path)).last().value("pageNo").toVariant().toInt(), 2);
+        paging->reload();
+        ASSERT_TRUE(testing_support::spinUntil([&] { return paging->arrivedAnswers() == arrived + 2; }, 10000));
+        settleScreens();
+        // The late page 2 was dropped: the list is the first page the pull asked for.
+        EXPECT_EQ(shownOrders(), firstPage);
+        EXPECT_EQ(paging->shownPage(), 1u);
+        sandbox().clearHttpFaults();
+
+        // Scrolling on asks for page 2 again, and it joins the first.
+        paging->loadMore();
+        ASSERT_TRUE(testing_support::spinUntil([&] { return paging->arrivedAnswers() == arrived + 3; }, 10000));
+        EXPECT_EQ(shownOrders(), newestFirst);
+        render(QStringLiteral("funding-records-after-late-page-") + QString::fromLatin1(c.path).section('/', -1) + ".png");
+    }
 }

@@ -544,8 +544,8 @@ TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowRe
     ASSERT_TRUE(withdrawals);
     ASSERT_TRUE(testing_support::spinUntil([&] { return withdrawals->isLoaded(); }, 10000));
     settleScreens();
-    ASSERT_EQ(withdrawals->records.size(), 2);
-    EXPECT_EQ(withdrawals->records.at(0).withdrawMoney, "50.00") << "newest first";
+    ASSERT_EQ(withdrawals->records().size(), 2);
+    EXPECT_EQ(withdrawals->records().at(0).withdrawMoney, "50.00") << "newest first";
     auto* row = qobject_cast<OVRINWithdrawalUndoTableViewCellzqv*>(
         withdrawals->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(row) << "a withdrawal under review is a row with the undo button";
@@ -562,10 +562,10 @@ TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowRe
     EXPECT_EQ(history->categoryView()->selectedIndex(), 1) << "type=withdraw opens on the withdrawals";
 
     // An undo from the row: the list starts again at its first page, without a row twice.
-    withdrawals->undoWithdrawal(withdrawals->records.at(0).withdrawNo);
+    withdrawals->undoWithdrawal(withdrawals->records().at(0).withdrawNo);
     ASSERT_TRUE(testing_support::spinUntil(
-        [&] { return !withdrawals->records.isEmpty() && withdrawals->records.at(0).status == "CANCEL"; }, 10000));
-    EXPECT_EQ(withdrawals->records.size(), 2);
+        [&] { return !withdrawals->records().isEmpty() && withdrawals->records().at(0).status == "CANCEL"; }, 10000));
+    EXPECT_EQ(withdrawals->records().size(), 2);
     EXPECT_EQ(backEndBalance(), "200.00");
     // The undone row's status is red whatever colours rises and falls take, and its time is
     // written as the app writes times.
@@ -574,7 +574,7 @@ TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowRe
         withdrawals->tableView()->cellForRow(platform::IndexPath(0, 0)));
     ASSERT_TRUE(undone && undone->statusLabel());
     EXPECT_EQ(undone->statusLabel()->textColor(), OVRINThemeManagerzqv::sharedManager().redColor);
-    EXPECT_EQ(undone->timeLabel()->text(), OVRINDateFormatterzqv::stringFromTimeInteval(withdrawals->records.at(0).createTime));
+    EXPECT_EQ(undone->timeLabel()->text(), OVRINDateFormatterzqv::stringFromTimeInteval(withdrawals->records().at(0).createTime));
     EXPECT_FALSE(qobject_cast<OVRINWithdrawalUndoTableViewCellzqv*>(undone)) << "an undone withdrawal has no undo";
     EXPECT_TRUE(qobject_cast<OVRINWithdrawalUndoTableViewCellzqv*>(
         withdrawals->tableView()->cellForRow(platform::IndexPath(0, 1))))
@@ -596,7 +596,7 @@ TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowRe
 
     // An undo the server refuses (the withdrawal was undone already) changes no row, and
     // the refusal is said.
-    const QString done = withdrawals->records.at(0).withdrawNo;
+    const QString done = withdrawals->records().at(0).withdrawNo;
     withdrawals->undoWithdrawal(done);
     ASSERT_TRUE(testing_support::spinUntil(
         [&] { return requestsTo("/pay/withdraw/common/cancel").size() == cancels + 1; }, 10000));
@@ -606,7 +606,7 @@ TEST_F(WithdrawalPages, TheFundingRecordsOpenOnTheWithdrawalsAndAnUndoFromARowRe
             return showsText("This withdrawal can no longer be changed");
         },
         10000));
-    EXPECT_EQ(withdrawals->records.size(), 2);
+    EXPECT_EQ(withdrawals->records().size(), 2);
     EXPECT_EQ(backEndBalance(), "200.00") << "money moved once";
 }
 

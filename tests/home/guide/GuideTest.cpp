@@ -127,6 +127,11 @@ TEST_F(HomeGuides, TheQuotationGuidesCloseByIKnowOrAnyTouchOfTheOverlay) {
     EXPECT_EQ(guide->moreButton()->y(), int(std::round(ZQHDeviceInfo::safeAreaTopAdapter(26))));
     EXPECT_EQ(guide->moreButton()->geometry().right() + 1, guide->view()->width() - 10);
     EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Guide_Toggle_Quotation_Detail_Verison"))));
+    // The tip wraps within its column and shows its whole text.
+    const auto* bubble = qobject_cast<const platform::Label*>(guide->tipBubble());
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->isTruncated());
+    EXPECT_LE(bubble->width(), 171);
     render(QStringLiteral("home_quotation_guide.png"));
     // A tap on the tip falls through to the dimmed layer and closes the guide.
     tap(guide->tipBubble());

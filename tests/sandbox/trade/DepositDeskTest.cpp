@@ -281,6 +281,23 @@ TEST_F(DepositDeskTest, TheFirstDepositEarnsTheActivitysBonusAndEndsTheActivity)
         kinds.append(flow.type);
     kinds.sort();
     EXPECT_EQ(kinds, (QStringList{"CASHBACK", "CASH_BONUS", "DEPOSIT"}));
+    // The deposit records list the order with the rewards the ledger booked for it.
+    const QJsonArray records = call("GET", "/pay/order/orderList", {{"pageNo", 1}, {"pageSize", 20}}, user.token)
+                                   .value("data")
+                                   .toObject()
+                                   .value("list")
+                                   .toArray();
+    ASSERT_EQ(records.size(), 1);
+    const QJsonObject listed = records.at(0).toObject();
+    int booked = 0;
+    for (const sandbox::FundFlow& flow : flows()) {
+        if (!flow.desc.contains(listed.value("orderNo").toString()))
+            continue;
+        ++booked;
+        const char* field = flow.type == "CASHBACK" ? "cashback" : flow.type == "CASH_BONUS" ? "cashBonus" : "orderRecharge";
+        EXPECT_EQ(listed.value(QLatin1String(field)).toString(), flow.amount.toString(2)) << field;
+    }
+    EXPECT_EQ(booked, 3);
 
     // No activity runs for the user any more.
     EXPECT_EQ(code(call("GET", "/activity/deposit/info", {}, user.token)), 404);

@@ -1,11 +1,11 @@
-#include "funding/screens/remit/OfflineOrderPage.h"
+#include "funding/bases/offlineorder/OfflineOrderPage.h"
 
 #include "app/services/router/OVRINRouterzqv.h"
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "funding/screens/deposit/DepositLinks.h"
-#include "funding/screens/remit/OfflineRows.h"
-#include "funding/screens/remit/RemitMetrics.h"
+#include "funding/bases/offlineorder/OVRINRemitOrderInfoCellzqv.h"
+#include "funding/bases/offlineorder/OfflineRows.h"
+#include "funding/bases/offlineorder/OfflineOrderMetrics.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/view/AttributedString.h"
@@ -15,16 +15,27 @@
 #include "ui/controls/UIButton+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/list/UITableView+Register.h"
 #include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/state/UIView+Hud.h"
 
 #include <QPointer>
 
-using namespace remit_metrics;
+namespace offline_sizes = offline_order_metrics;
 
 namespace {
 constexpr qint64 kOrderPageAwaiting = 1, kOrderPageReview = 2, kOrderPageExpired = 5, kOrderPageCancelled = 7;
 } // namespace
+
+namespace offline_orders {
+
+QString orderListLink(qint64 channelType) {
+    return OVRINRouterzqv::urlWithScheme(QStringLiteral("tradix"), QStringLiteral("qvx"),
+                                         QStringLiteral("/account/recharge/records"))
+           + QStringLiteral("?channleType=%1").arg(channelType);
+}
+
+} // namespace offline_orders
 
 OfflineOrderPage::OfflineOrderPage(qint64 remitId, bool fromRecord) : m_remitId(remitId), m_fromRecord(fromRecord) {}
 
@@ -37,10 +48,11 @@ void OfflineOrderPage::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     platform::TableView* table = tableView();
-    registerRows(*table);
+    ovrin_registeCellWithClass<OVRINRemitOrderInfoCellzqv>(table);
+    registerReceiverRow(*table);
     setTitle(NSLocalizedString(QStringLiteral("Capital_Deposit")));
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    table->setEstimatedRowHeight(kEstimatedRow);
+    table->setEstimatedRowHeight(offline_sizes::kEstimatedRow);
     table->setBackgroundColor(theme.lightBackgroundColor);
     getDataInfo();
 }
@@ -72,12 +84,12 @@ void OfflineOrderPage::buildBottomArea() {
         m_cancel->setObjectName(QStringLiteral("cancelButton"));
         m_cancel->setTitle(NSLocalizedString(QStringLiteral("Btn_Cancel")));
         m_cancel->setTitleColor(theme.titleColor);
-        m_cancel->setFont(platform::Fonts::system(kCancelFont, platform::FontWeight::Medium));
+        m_cancel->setFont(platform::Fonts::system(offline_sizes::kCancelFont, platform::FontWeight::Medium));
         m_cancel->setBorder(1, theme.titleColor);
-        m_cancel->setCornerRadius(kButtonCorner);
+        m_cancel->setCornerRadius(offline_sizes::kButtonCorner);
         m_confirm = blackNormalStyle(NSLocalizedString(QStringLiteral("Btn_Confirm")));
         m_confirm->setObjectName(QStringLiteral("confirmButton"));
-        m_confirm->setCornerRadius(kButtonCorner);
+        m_confirm->setCornerRadius(offline_sizes::kButtonCorner);
         addEvents(m_cancel, platform::ControlEvent::TouchUpInside,
                   platform::guarded(this, [this](platform::Button*) { showCancelConfirmation(); }));
         addEvents(m_confirm, platform::ControlEvent::TouchUpInside,
@@ -85,15 +97,15 @@ void OfflineOrderPage::buildBottomArea() {
         ovrin_add(view(), m_cancel);
         ovrin_add(view(), m_confirm);
         ovrin_makeLayouts(m_cancel, [this](platform::ConstraintMaker& make) {
-            make.left().equalTo(view()).offset(kButtonSide);
-            make.right().equalTo(platform::anchors(view()).centerX).offset(-kButtonGap / 2.0);
-            make.height().equalTo(kButtonHeight);
-            make.bottom().equalTo(platform::anchors(view()).safeBottom).offset(-kButtonsBottom);
+            make.left().equalTo(view()).offset(offline_sizes::kButtonSide);
+            make.right().equalTo(platform::anchors(view()).centerX).offset(-offline_sizes::kButtonGap / 2.0);
+            make.height().equalTo(offline_sizes::kButtonHeight);
+            make.bottom().equalTo(platform::anchors(view()).safeBottom).offset(-offline_sizes::kButtonsBottom);
         });
         // The two buttons share the width, each on its side of the middle.
         ovrin_makeLayouts(m_confirm, [this](platform::ConstraintMaker& make) {
-            make.left().equalTo(platform::anchors(view()).centerX).offset(kButtonGap / 2.0);
-            make.right().equalTo(view()).offset(-kButtonSide);
+            make.left().equalTo(platform::anchors(view()).centerX).offset(offline_sizes::kButtonGap / 2.0);
+            make.right().equalTo(view()).offset(-offline_sizes::kButtonSide);
             make.height().bottom().equalTo(m_cancel);
         });
         QWidget* top = m_cancel;
@@ -102,15 +114,15 @@ void OfflineOrderPage::buildBottomArea() {
             m_record->setObjectName(QStringLiteral("recordButton"));
             m_record->setAttributedTitle(platform::AttributedString(
                 NSLocalizedString(QStringLiteral("Deposit_Btn_Record")),
-                offline_rows::attributes(platform::Fonts::system(kRecordFont), theme.themeAuxiliaryColor, true)));
+                offline_rows::attributes(platform::Fonts::system(offline_sizes::kRecordFont), theme.themeAuxiliaryColor, true)));
             addEvents(m_record, platform::ControlEvent::TouchUpInside,
                       platform::guarded(this, [this](platform::Button*) {
-                          OVRINRouterzqv::openURLString(deposit_links::orderList(recordType()), this);
+                          OVRINRouterzqv::openURLString(offline_orders::orderListLink(recordType()), this);
                       }));
             ovrin_add(view(), m_record);
             ovrin_makeLayouts(m_record, [this](platform::ConstraintMaker& make) {
                 make.centerX().equalTo(view());
-                make.bottom().equalTo(platform::anchors(m_cancel).top).offset(-kRecordGap);
+                make.bottom().equalTo(platform::anchors(m_cancel).top).offset(-offline_sizes::kRecordGap);
             });
             top = m_record;
         }
@@ -123,15 +135,15 @@ void OfflineOrderPage::buildBottomArea() {
     m_proof = blackNormalStyle(NSLocalizedString(status == kOrderPageReview ? QStringLiteral("Remit_UserAccountInfo")
                                                                        : QStringLiteral("Remit_CheckUserInfo")));
     m_proof->setObjectName(QStringLiteral("proofButton"));
-    m_proof->setCornerRadius(kButtonCorner);
+    m_proof->setCornerRadius(offline_sizes::kButtonCorner);
     addEvents(m_proof, platform::ControlEvent::TouchUpInside,
               platform::guarded(this, [this](platform::Button*) { openProofForm(); }));
     ovrin_add(view(), m_proof);
     ovrin_makeLayouts(m_proof, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(view()).offset(kButtonSide);
-        make.right().equalTo(view()).offset(-kButtonSide);
-        make.height().equalTo(kButtonHeight);
-        make.bottom().equalTo(platform::anchors(view()).safeBottom).offset(-kSingleBottom);
+        make.left().equalTo(view()).offset(offline_sizes::kButtonSide);
+        make.right().equalTo(view()).offset(-offline_sizes::kButtonSide);
+        make.height().equalTo(offline_sizes::kButtonHeight);
+        make.bottom().equalTo(platform::anchors(view()).safeBottom).offset(-offline_sizes::kSingleBottom);
     });
     ovrin_remakeLayouts(table, [this](platform::ConstraintMaker& make) {
         make.left().right().top().equalTo(view());
@@ -177,4 +189,38 @@ void OfflineOrderPage::countdownEnded() {
         return;
     m_order->remainingTime = 0;
     tableView()->reloadData();
+}
+
+void OfflineOrderPage::openProofForm() {
+    if (!m_order)
+        return;
+    std::shared_ptr<platform::ViewController> form = makeProofForm();
+    if (!form)
+        return;
+    form->setHidesBottomBarWhenPushed(true);
+    if (platform::NavigationController* nav = navigationController())
+        nav->pushViewController(form, true);
+}
+
+int OfflineOrderPage::numberOfSections(platform::TableView&) { return m_order ? 2 : 0; }
+
+int OfflineOrderPage::numberOfRows(platform::TableView&, int section) { return section == 0 ? 1 : 2; }
+
+platform::TableViewCell* OfflineOrderPage::cellForRow(platform::TableView& table, const platform::IndexPath& path) {
+    if (path.section == 0) {
+        auto* row = static_cast<OVRINRemitOrderInfoCellzqv*>(
+            table.dequeueReusableCell(cellID<OVRINRemitOrderInfoCellzqv>(), path));
+        row->onTimerEndBlock = platform::guarded(this, [this] { countdownEnded(); });
+        row->setInfoModel(m_order);
+        return row;
+    }
+    if (path.row == 0)
+        return receiverRow(table, path);
+    return offline_rows::tipRow(table, NSLocalizedString(QStringLiteral("Remit_Tips")), tipFontSize());
+}
+
+double OfflineOrderPage::heightForRow(platform::TableView&, const platform::IndexPath& path) {
+    if (path.section == 0)
+        return OVRINRemitOrderInfoCellzqv::heightForOrder(m_order.get());
+    return platform::TableView::AutomaticDimension;
 }

@@ -8,16 +8,31 @@
 
 namespace platform {
 class Button;
-}
+class ViewController;
+} // namespace platform
+
+namespace offline_orders {
+// The link of the remittance (type 2) or USDT (type 3) order list.
+QString orderListLink(qint64 channelType);
+} // namespace offline_orders
 
 // What the remittance and the USDT order pages share: the order read once when the view
-// loads (a failure shows the message and leaves the page empty), the bottom area the
-// order's status allows (Cancel and Confirm with the record link for a new order, the
-// proof button for one under review or later, nothing for an expired or cancelled one),
-// the cancel and payment confirmations, and the end of the pay countdown.
+// loads (a failure shows the message and leaves the page empty), the list (no sections
+// before the order is read; then the summary row with its pay countdown, and a section of
+// where the money goes and the tip), the bottom area the order's status allows (Cancel
+// and Confirm with the record link for a new order, the proof button for one under review
+// or later, nothing for an expired or cancelled one), the cancel and payment
+// confirmations, the proof form pushed with the tab bar hidden, and the end of the pay
+// countdown. A page names its requests, its receiving row, its proof form and its tip's
+// type size.
 class OfflineOrderPage : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
+    int numberOfSections(platform::TableView& table) override;
+    int numberOfRows(platform::TableView& table, int section) override;
+    platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+
     qint64 remitId() const { return m_remitId; }
     bool isFromRecord() const { return m_fromRecord; }
     std::shared_ptr<OVRINBaseRemitModelzqv> order() const { return m_order; }
@@ -44,13 +59,25 @@ protected:
     virtual ZQHTask readOrder(OVRINBaseNetServicezqv::Completion done) = 0;
     virtual ZQHTask cancelOrder(OVRINBaseNetServicezqv::Completion done) = 0;
     virtual std::shared_ptr<OVRINBaseRemitModelzqv> orderOf(const OVRINResponseResultzqv& result) = 0;
-    virtual void openProofForm() = 0;
+    // The order of a successful read, as the page's own model.
+    template <class Model>
+    static std::shared_ptr<Model> orderFrom(const OVRINResponseResultzqv& result) {
+        const auto* order = result.responseDataAs<Model>();
+        return order ? std::make_shared<Model>(*order) : nullptr;
+    }
+    // The proof form of the order read.
+    virtual std::shared_ptr<platform::ViewController> makeProofForm() = 0;
     // 2 remittance, 3 USDT.
     virtual qint64 recordType() const = 0;
-    virtual void registerRows(platform::TableView& table) = 0;
+    // Registers the receiving row and answers it for the order read.
+    virtual void registerReceiverRow(platform::TableView& table) = 0;
+    virtual platform::TableViewCell* receiverRow(platform::TableView& table, const platform::IndexPath& path) = 0;
+    // The tip's type size under the receiving row.
+    virtual int tipFontSize() const = 0;
 
 private:
     void buildBottomArea();
+    void openProofForm();
 
     qint64 m_remitId = 0;
     bool m_fromRecord = false;

@@ -1,12 +1,12 @@
-#include "funding/screens/remit/OVRINRemitOrderInfoCellzqv.h"
+#include "funding/bases/offlineorder/OVRINRemitOrderInfoCellzqv.h"
 
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
-#include "funding/screens/remit/OfflineRows.h"
+#include "funding/bases/offlineorder/OfflineRows.h"
 #include "foundation/util/NSString+Decimal.h"
 #include "foundation/util/UIColor+ILHexStringColor.h"
 #include "funding/core/payment/DepositAmounts.h"
-#include "funding/screens/remit/RemitMetrics.h"
+#include "funding/bases/offlineorder/OfflineOrderMetrics.h"
 #include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Timer.h"
@@ -25,7 +25,7 @@
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/state/UIView+Hud.h"
 
-using namespace remit_metrics;
+namespace offline_sizes = offline_order_metrics;
 
 namespace {
 constexpr qint64 kSummaryAwaiting = 1;
@@ -49,13 +49,13 @@ void OVRINRemitOrderInfoCellzqv::ovrin_onInitViews() {
     contentView()->setBackgroundColor(theme.lightBackgroundColor);
     m_container = new platform::View;
     m_container->setBackgroundColor(theme.backgroundColor);
-    m_container->setCornerRadius(kCardCorner);
+    m_container->setCornerRadius(offline_sizes::kCardCorner);
     ovrin_add(contentView(), m_container);
-    m_symbolLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(kAmountFont, platform::FontWeight::Medium),
+    m_symbolLabel = ovrin_createLabelWithText(QString(), platform::Fonts::system(offline_sizes::kAmountFont, platform::FontWeight::Medium),
                                               theme.titleColor, Qt::AlignCenter);
     m_symbolLabel->setObjectName(QStringLiteral("symbolLabel"));
     m_tipLabel = ovrin_createLabelWithText(NSLocalizedString(QStringLiteral("Remit_RemaingPayTime")),
-                                           platform::Fonts::system(kCountdownFont), theme.lightTitleColor,
+                                           platform::Fonts::system(offline_sizes::kCountdownFont), theme.lightTitleColor,
                                            Qt::AlignCenter);
     m_tipLabel->setObjectName(QStringLiteral("symbolTipLabel"));
     m_tipLabel->setNumberOfLines(0);
@@ -63,7 +63,7 @@ void OVRINRemitOrderInfoCellzqv::ovrin_onInitViews() {
         auto* button = new platform::Button;
         button->setObjectName(QLatin1String(name));
         button->setImage(platform::Images::named(QStringLiteral("ovrin_image_copy_blue")));
-        button->setFixedSize(kCopySize, kCopySize);
+        button->setFixedSize(offline_sizes::kCopySize, offline_sizes::kCopySize);
         ovrin_add(m_container, button);
         return button;
     };
@@ -80,8 +80,8 @@ void OVRINRemitOrderInfoCellzqv::ovrin_onInitViews() {
               }));
     const auto line = [&](const QString& key, const char* name) {
         auto* view = OVRINTTitleValueViewzqv::withDirection(
-            0, NSLocalizedString(key), platform::Fonts::system(kLineFont, platform::FontWeight::Medium),
-            theme.subTitleColor, Qt::AlignLeft, QString(), platform::Fonts::system(kLineFont), theme.titleColor,
+            0, NSLocalizedString(key), platform::Fonts::system(offline_sizes::kLineFont, platform::FontWeight::Medium),
+            theme.subTitleColor, Qt::AlignLeft, QString(), platform::Fonts::system(offline_sizes::kLineFont), theme.titleColor,
             Qt::AlignRight);
         view->setObjectName(QLatin1String(name));
         ovrin_add(m_container, view);
@@ -95,21 +95,21 @@ void OVRINRemitOrderInfoCellzqv::ovrin_onInitViews() {
 
     const double padding = theme.xPadding;
     ovrin_makeLayouts(m_container, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(contentView()).offset(kCardSide);
-        make.right().equalTo(contentView()).offset(-kCardSide);
-        make.top().equalTo(contentView()).offset(kCardTop);
+        make.left().equalTo(contentView()).offset(offline_sizes::kCardSide);
+        make.right().equalTo(contentView()).offset(-offline_sizes::kCardSide);
+        make.top().equalTo(contentView()).offset(offline_sizes::kCardTop);
         make.bottom().equalTo(contentView());
     });
     ovrin_makeLayouts(m_symbolLabel, [this](platform::ConstraintMaker& make) {
         make.centerX().equalTo(m_container);
-        make.top().equalTo(m_container).offset(kAmountTop);
+        make.top().equalTo(m_container).offset(offline_sizes::kAmountTop);
     });
     ovrin_makeLayouts(m_symbolCopy, [this](platform::ConstraintMaker& make) {
-        make.left().equalTo(platform::anchors(m_symbolLabel).right).offset(kCopyGap);
+        make.left().equalTo(platform::anchors(m_symbolLabel).right).offset(offline_sizes::kCopyGap);
         make.centerY().equalTo(m_symbolLabel);
     });
     ovrin_makeLayouts(m_tipLabel, [this](platform::ConstraintMaker& make) {
-        make.top().equalTo(platform::anchors(m_symbolLabel).bottom).offset(kCountdownGap);
+        make.top().equalTo(platform::anchors(m_symbolLabel).bottom).offset(offline_sizes::kCountdownGap);
         make.left().right().equalTo(m_container);
     });
     ovrin_makeLayouts(m_orderCopy, [this, padding](platform::ConstraintMaker& make) {
@@ -123,12 +123,12 @@ void OVRINRemitOrderInfoCellzqv::ovrin_onInitViews() {
             make.top().equalTo(platform::anchors(above).bottom);
             make.left().equalTo(m_container).offset(padding);
             make.right().equalTo(platform::anchors(m_orderCopy).right);
-            make.height().equalTo(kLineHeight);
+            make.height().equalTo(offline_sizes::kLineHeight);
         });
         above = view;
     }
     ovrin_makeLayouts(m_rate, [this](platform::ConstraintMaker& make) {
-        make.bottom().equalTo(contentView()).offset(-kRowBottom);
+        make.bottom().equalTo(contentView()).offset(-offline_sizes::kRowBottom);
     });
 }
 
@@ -136,10 +136,10 @@ void OVRINRemitOrderInfoCellzqv::placeOrderLine(bool underCountdown) {
     const double padding = OVRINThemeManagerzqv::sharedManager().xPadding;
     QWidget* above = underCountdown ? static_cast<QWidget*>(m_tipLabel) : m_symbolLabel;
     ovrin_remakeLayouts(m_orderNumber, [this, above, padding](platform::ConstraintMaker& make) {
-        make.top().equalTo(platform::anchors(above).bottom).offset(kLineTop);
+        make.top().equalTo(platform::anchors(above).bottom).offset(offline_sizes::kLineTop);
         make.left().equalTo(m_container).offset(padding);
-        make.right().equalTo(platform::anchors(m_orderCopy).left).offset(-kLineEndGap);
-        make.height().equalTo(kLineHeight);
+        make.right().equalTo(platform::anchors(m_orderCopy).left).offset(-offline_sizes::kLineEndGap);
+        make.height().equalTo(offline_sizes::kLineHeight);
     });
 }
 
@@ -150,12 +150,12 @@ bool countsDown(const OVRINBaseRemitModelzqv& order) {
 } // namespace
 
 double OVRINRemitOrderInfoCellzqv::heightForOrder(const OVRINBaseRemitModelzqv* order) {
-    const double amount = QFontMetricsF(platform::Fonts::system(kAmountFont, platform::FontWeight::Medium)).height();
+    const double amount = QFontMetricsF(platform::Fonts::system(offline_sizes::kAmountFont, platform::FontWeight::Medium)).height();
     const double countdown = order && countsDown(*order)
-                                 ? kCountdownGap + QFontMetricsF(platform::Fonts::system(kCountdownFont)).height()
+                                 ? offline_sizes::kCountdownGap + QFontMetricsF(platform::Fonts::system(offline_sizes::kCountdownFont)).height()
                                  : 0;
     constexpr int kLines = 5;
-    return kCardTop + kAmountTop + amount + countdown + kLineTop + kLines * kLineHeight + kRowBottom;
+    return offline_sizes::kCardTop + offline_sizes::kAmountTop + amount + countdown + offline_sizes::kLineTop + kLines * offline_sizes::kLineHeight + offline_sizes::kRowBottom;
 }
 
 void OVRINRemitOrderInfoCellzqv::setInfoModel(const std::shared_ptr<OVRINBaseRemitModelzqv>& order) {
@@ -178,10 +178,10 @@ void OVRINRemitOrderInfoCellzqv::setInfoModel(const std::shared_ptr<OVRINBaseRem
                                        + OVRINQuotationUtilzqv::currencyString(bonus));
     m_cashBonus->valueLabel()->setTextColor(OVRINQuotationUtilzqv::currencyColor(bonus));
     platform::AttributedString amountLine(order->currencyType + QLatin1Char(' '),
-                                          offline_rows::attributes(platform::Fonts::system(kAmountFont, platform::FontWeight::Medium), theme.titleColor));
+                                          offline_rows::attributes(platform::Fonts::system(offline_sizes::kAmountFont, platform::FontWeight::Medium), theme.titleColor));
     amountLine.append(platform::AttributedString(
         order->orderMoney,
-        offline_rows::attributes(platform::Fonts::system(kAmountFont, platform::FontWeight::Medium), QColor(Qt::red))));
+        offline_rows::attributes(platform::Fonts::system(offline_sizes::kAmountFont, platform::FontWeight::Medium), QColor(Qt::red))));
     m_symbolLabel->setAttributedText(amountLine);
     m_totalDuration = 0;
     const bool counting = countsDown(*order);
@@ -195,7 +195,7 @@ void OVRINRemitOrderInfoCellzqv::setInfoModel(const std::shared_ptr<OVRINBaseRem
 
 void OVRINRemitOrderInfoCellzqv::ovrin_startTimer() {
     ovrin_destoryTimer();
-    m_timer = platform::Timer::scheduled(std::chrono::duration_cast<std::chrono::milliseconds>(kPayTick), true, this,
+    m_timer = platform::Timer::scheduled(std::chrono::duration_cast<std::chrono::milliseconds>(offline_sizes::kPayTick), true, this,
                                          [this] { ovrin_handleTimer(); });
     ovrin_handleTimer();
 }
@@ -203,7 +203,7 @@ void OVRINRemitOrderInfoCellzqv::ovrin_startTimer() {
 void OVRINRemitOrderInfoCellzqv::ovrin_handleTimer() {
     if (!m_order)
         return;
-    m_totalDuration += std::chrono::duration_cast<std::chrono::milliseconds>(kPayTick).count();
+    m_totalDuration += std::chrono::duration_cast<std::chrono::milliseconds>(offline_sizes::kPayTick).count();
     const qint64 left = qint64(m_order->remainingTime) - m_totalDuration;
     if (left < 0) {
         ovrin_destoryTimer();
@@ -212,11 +212,11 @@ void OVRINRemitOrderInfoCellzqv::ovrin_handleTimer() {
         return;
     }
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const QFont font = platform::Fonts::system(kCountdownFont);
+    const QFont font = platform::Fonts::system(offline_sizes::kCountdownFont);
     platform::AttributedString text(NSLocalizedString(QStringLiteral("Remit_RemaingPayTime")) + QStringLiteral(": "),
                                     offline_rows::attributes(font, theme.lightTitleColor));
     text.append(platform::AttributedString(remainingText(std::chrono::milliseconds(left)),
-                                           offline_rows::attributes(font, colorWithHexString(QLatin1String(kCountdownHex)))));
+                                           offline_rows::attributes(font, colorWithHexString(QLatin1String(offline_sizes::kCountdownHex)))));
     m_tipLabel->setAttributedText(text);
 }
 

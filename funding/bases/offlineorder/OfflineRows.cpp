@@ -1,7 +1,7 @@
-#include "funding/screens/remit/OfflineRows.h"
+#include "funding/bases/offlineorder/OfflineRows.h"
 
 #include "config/OVRINThemeManagerzqv.h"
-#include "funding/screens/remit/RemitMetrics.h"
+#include "funding/bases/offlineorder/OfflineOrderMetrics.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/view/Font.h"
@@ -10,7 +10,7 @@
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 
-using namespace remit_metrics;
+namespace offline_sizes = offline_order_metrics;
 
 namespace offline_rows {
 
@@ -27,8 +27,8 @@ platform::TableViewCell* tipRow(platform::TableView&, const QString& text, int f
     ovrin_makeLayouts(label, [cell, padding](platform::ConstraintMaker& make) {
         make.left().equalTo(cell->contentView()).offset(padding);
         make.right().equalTo(cell->contentView()).offset(-padding);
-        make.top().equalTo(cell->contentView()).offset(kRowBottom);
-        make.bottom().equalTo(cell->contentView()).offset(-kRowBottom);
+        make.top().equalTo(cell->contentView()).offset(offline_sizes::kRowBottom);
+        make.bottom().equalTo(cell->contentView()).offset(-offline_sizes::kRowBottom);
     });
     return cell;
 }
@@ -46,7 +46,7 @@ platform::View* sectionHeader(const QString& title) {
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     auto* header = new platform::View;
     header->setBackgroundColor(theme.lightBackgroundColor);
-    auto* label = ovrin_createLabelWithText(title, platform::Fonts::system(kHeaderFont, platform::FontWeight::Bold),
+    auto* label = ovrin_createLabelWithText(title, platform::Fonts::system(offline_sizes::kHeaderFont, platform::FontWeight::Bold),
                                             theme.titleColor, Qt::AlignLeft);
     ovrin_add(header, label);
     const double padding = theme.xPadding;
