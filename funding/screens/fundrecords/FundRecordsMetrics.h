@@ -4,9 +4,10 @@
 
 // Font sizes of the folder's views.
 namespace funding_fundrecords_metrics {
+// AuditInfoCell
+inline constexpr int kAuditInfoCellTitleFont = 13;
+inline constexpr int kAuditInfoCellValueFont = 14;
 // DrawAuditResultPage
-inline constexpr int kDrawAuditResultPageNameFont = 13;
-inline constexpr int kDrawAuditResultPageShownFont = 13;
 inline constexpr int kDrawAuditResultPageLabelFont = 16;
 // RechargeHistoryCell
 inline constexpr int kRechargeHistoryCellNameLabelFont = 16;
@@ -23,8 +24,6 @@ inline constexpr int kRemitStepCellNameLabelFont = 16;
 inline constexpr int kRemitStepCellInfoLabelFont = 11;
 inline constexpr int kRemitStepCellFont = 16;
 // VashelAuditResultPage
-inline constexpr int kVashelAuditResultPageNameFont = 13;
-inline constexpr int kVashelAuditResultPageShownFont = 14;
 inline constexpr int kVashelAuditResultPageLabelFont = 18;
 // VashelRecordListPage
 inline constexpr int kVashelRecordListPageTitleFont = 14;
