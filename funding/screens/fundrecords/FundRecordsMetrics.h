@@ -7,8 +7,8 @@ namespace funding_fundrecords_metrics {
 // AuditInfoCell
 inline constexpr int kAuditInfoCellTitleFont = 13;
 inline constexpr int kAuditInfoCellValueFont = 14;
-// DrawAuditResultPage
-inline constexpr int kDrawAuditResultPageLabelFont = 16;
+// AuditResultRows' step card
+inline constexpr int kAuditProgressTitleFont = 18;
 // RechargeHistoryCell
 inline constexpr int kRechargeHistoryCellNameLabelFont = 16;
 inline constexpr int kRechargeHistoryCellTitleFont = 13;
@@ -24,7 +24,6 @@ inline constexpr int kRemitStepCellNameLabelFont = 16;
 inline constexpr int kRemitStepCellInfoLabelFont = 11;
 inline constexpr int kRemitStepCellFont = 16;
 // VashelAuditResultPage
-inline constexpr int kVashelAuditResultPageLabelFont = 18;
 // VashelRecordListPage
 inline constexpr int kVashelRecordListPageTitleFont = 14;
 inline constexpr int kVashelRecordListPageValueFont = 14;

@@ -28,8 +28,7 @@
 #include "ui/state/UIView+PageLoad.h"
 
 namespace {
-constexpr int kAuditSide = 15, kAuditButton = 42, kAuditBottom = 10, kAuditHeader = 62,
-              kAuditInner = 15;
+constexpr int kAuditSide = 15, kAuditButton = 42, kAuditBottom = 10;
 const QString kAuditInfoCell = cellID<OVRINDrawAuditInfoTableViewCellzqv>();
 const QString kAuditRemarkCell = QStringLiteral("OVRINDrawAuditRemarkCellzqv");
 
@@ -184,7 +183,9 @@ platform::TableViewCell* OVRINDrawAuditResultViewControllerzqv::infoCell(platfor
     const qint64 code = draw_audit::statusCode(r.status);
     if (path.row == 1) {
         platform::TableViewCell* cell = table.dequeueReusableCell(kAuditRemarkCell, path);
-        QColor color = theme.subTitleColor;
+        // The remark's own colour, as on the deposit page.
+        QColor color = theme.titleColor;
+        color.setAlphaF(0.5);
         if (code >= 1 && code <= 3) {
             m_remark = deposit_text::format(auditText("WithDraw_Dealing_Remark"), {draw_audit::remainTimeText()});
         } else if (code >= 5 && code <= 7) {
@@ -223,31 +224,17 @@ double OVRINDrawAuditResultViewControllerzqv::heightForRow(platform::TableView&,
 }
 
 double OVRINDrawAuditResultViewControllerzqv::heightForHeader(platform::TableView&, int section) {
-    return section == 0 && !m_steps.isEmpty() ? kAuditHeader : 0;
+    return section == 0 && !m_steps.isEmpty() ? audit_rows::kProgressHeaderHeight : 0;
 }
 
 QWidget* OVRINDrawAuditResultViewControllerzqv::viewForHeader(platform::TableView&, int section) {
-    if (section != 0 || m_steps.isEmpty())
-        return nullptr;
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    auto* header = new platform::View;
-    header->setBackgroundColor(theme.lightBackgroundColor);
-    auto* card = new platform::View;
-    card->setBackgroundColor(theme.backgroundColor);
-    ovrin_add(header, card);
-    ovrin_makeLayouts(card, [header](platform::ConstraintMaker& make) {
-        make.left().equalTo(header).offset(kAuditSide);
-        make.right().equalTo(header).offset(-kAuditSide);
-        make.top().equalTo(header).offset(12);
-        make.bottom().equalTo(header);
-    });
-    auto* label = ovrin_createLabelWithText(auditText("Deposit_Progress"),
-                                            platform::Fonts::system(funding_fundrecords_metrics::kDrawAuditResultPageLabelFont, platform::FontWeight::Semibold),
-                                            theme.titleColor, Qt::AlignLeft);
-    ovrin_add(card, label);
-    ovrin_makeLayouts(label, [card](platform::ConstraintMaker& make) {
-        make.left().equalTo(card).offset(kAuditInner);
-        make.centerY().equalTo(card);
-    });
-    return header;
+    return section == 0 && !m_steps.isEmpty() ? audit_rows::progressHeader() : nullptr;
+}
+
+double OVRINDrawAuditResultViewControllerzqv::heightForFooter(platform::TableView&, int section) {
+    return section == 0 && !m_steps.isEmpty() ? audit_rows::kProgressFooterHeight : 0;
+}
+
+QWidget* OVRINDrawAuditResultViewControllerzqv::viewForFooter(platform::TableView&, int section) {
+    return section == 0 && !m_steps.isEmpty() ? audit_rows::progressFooter() : nullptr;
 }

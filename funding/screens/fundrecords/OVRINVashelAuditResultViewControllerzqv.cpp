@@ -28,9 +28,7 @@
 
 namespace {
 namespace deposit_audit_metrics {
-constexpr int kDepositAuditSide = 15, kDepositAuditButton = 42, kDepositAuditBottom = 10, kDepositAuditHeader = 62,
-              kDepositAuditCardHeader = 52, kDepositAuditFooter = 10,
-              kDepositAuditCorner = 3, kDepositAuditGap = 8;
+constexpr int kDepositAuditSide = 15, kDepositAuditButton = 42, kDepositAuditBottom = 10, kDepositAuditGap = 8;
 } // namespace deposit_audit_metrics
 using namespace deposit_audit_metrics;
 
@@ -181,44 +179,17 @@ double OVRINVashelAuditResultViewControllerzqv::heightForRow(platform::TableView
 }
 
 double OVRINVashelAuditResultViewControllerzqv::heightForHeader(platform::TableView&, int section) {
-    return section == 0 ? kDepositAuditHeader : 0;
+    return section == 0 ? audit_rows::kProgressHeaderHeight : 0;
 }
 
 QWidget* OVRINVashelAuditResultViewControllerzqv::viewForHeader(platform::TableView&, int section) {
-    if (section != 0)
-        return nullptr;
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    auto* header = new platform::View;
-    header->setBackgroundColor(theme.lightBackgroundColor);
-    auto* card = new platform::View(header);
-    card->setBackgroundColor(theme.backgroundColor);
-    card->setGeometry(kDepositAuditSide, kDepositAuditHeader - kDepositAuditCardHeader,
-                      qj_shorterSide() - 2 * kDepositAuditSide, kDepositAuditCardHeader);
-    qj_addRoundedCorners(card, platform::Corner::Top, QSizeF(kDepositAuditCorner, kDepositAuditCorner));
-    auto* label = ovrin_createLabelWithText(depositAuditText("Deposit_Progress"),
-                                            platform::Fonts::system(funding_fundrecords_metrics::kVashelAuditResultPageLabelFont, platform::FontWeight::Semibold),
-                                            theme.titleColor, Qt::AlignLeft);
-    ovrin_add(card, label);
-    ovrin_makeLayouts(label, [card](platform::ConstraintMaker& make) {
-        make.left().equalTo(card).offset(kDepositAuditSide);
-        make.centerY().equalTo(card);
-    });
-    return header;
+    return section == 0 ? audit_rows::progressHeader() : nullptr;
 }
 
 double OVRINVashelAuditResultViewControllerzqv::heightForFooter(platform::TableView&, int section) {
-    return section == 0 ? kDepositAuditFooter : 0;
+    return section == 0 ? audit_rows::kProgressFooterHeight : 0;
 }
 
 QWidget* OVRINVashelAuditResultViewControllerzqv::viewForFooter(platform::TableView&, int section) {
-    if (section != 0)
-        return nullptr;
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    auto* footer = new platform::View;
-    footer->setBackgroundColor(theme.lightBackgroundColor);
-    auto* card = new platform::View(footer);
-    card->setBackgroundColor(theme.backgroundColor);
-    card->setGeometry(kDepositAuditSide, 0, qj_shorterSide() - 2 * kDepositAuditSide, kDepositAuditFooter);
-    qj_addRoundedCorners(card, platform::Corner::Bottom, QSizeF(kDepositAuditCorner, kDepositAuditCorner));
-    return footer;
+    return section == 0 ? audit_rows::progressFooter() : nullptr;
 }

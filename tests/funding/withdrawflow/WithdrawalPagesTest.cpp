@@ -718,7 +718,20 @@ TEST_F(WithdrawalPages, AnApprovedWithdrawalShowsItsPayoutAndNoUndo) {
     EXPECT_FALSE(status->revokeButton());
     EXPECT_EQ(status->remarkText(), "");
     EXPECT_EQ(status->valueOf("WithDraw_BankName"), "Global Trust Bank(7766)");
+    // The steps lie on one white card, as on a deposit's page: its titled top, the steps,
+    // its rounded bottom.
+    QWidget* top = status->tableView()->headerView(0);
+    QWidget* bottom = status->tableView()->footerView(0);
+    ASSERT_TRUE(top && bottom);
+    EXPECT_EQ(top->height(), 62);
+    EXPECT_EQ(bottom->height(), 10);
+    auto* cardTop = top->findChild<platform::View*>(QStringLiteral("progressCardTop"));
+    auto* cardBottom = bottom->findChild<platform::View*>(QStringLiteral("progressCardBottom"));
+    ASSERT_TRUE(cardTop && cardBottom);
+    EXPECT_EQ(cardTop->geometry(), QRect(15, 10, status->view()->width() - 30, 52));
+    EXPECT_EQ(cardBottom->geometry(), QRect(15, 0, status->view()->width() - 30, 10));
     render(QStringLiteral("withdraw-status-paid.png"));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Deposit_Progress"))));
     EXPECT_TRUE(showsText("Paid out"));
 
     // A returned withdrawal: the money is back, the remark says what a return means and,
