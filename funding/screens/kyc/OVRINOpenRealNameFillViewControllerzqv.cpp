@@ -50,6 +50,8 @@
 
 #include <QJsonObject>
 
+#include <algorithm>
+
 using namespace kyc_metrics;
 using identity_form::IdentityInput;
 
@@ -75,6 +77,21 @@ platform::Label* kycTipLabel(const QString& key) {
     return label;
 }
 
+} // namespace
+
+namespace {
+// Shows the photo over the whole slot. The picture's own size never widens or lengthens the
+// slot (a button grows to its background picture): it is marked as dense as it takes to fit.
+void kycShowSlotPhoto(platform::Button* button, const QImage& photo) {
+    QImage shown = photo;
+    const double width = button->width() > 0 ? button->width() : qj_shorterSide() - 2 * kSide;
+    const QSizeF natural = photo.deviceIndependentSize();
+    const double ratio = std::max({1.0, natural.width() / std::max(1.0, width), natural.height() / double(kSlotHeight)});
+    if (ratio > 1)
+        shown.setDevicePixelRatio(photo.devicePixelRatio() * ratio);
+    button->setSelected(true);
+    button->setBackgroundImage(shown, platform::ControlState::Normal);
+}
 } // namespace
 
 OVRINOpenRealNameFillViewControllerzqv::OVRINOpenRealNameFillViewControllerzqv()
@@ -292,8 +309,7 @@ void OVRINOpenRealNameFillViewControllerzqv::ovrin_applySubmittedPhotos() {
                 if (picture.isNull() || !s.url.isEmpty() || !s.button)
                     return;
                 s.url = address;
-                s.button->setSelected(true);
-                s.button->setBackgroundImage(picture, platform::ControlState::Normal);
+                kycShowSlotPhoto(s.button, picture);
             }));
     }
 }
@@ -542,6 +558,7 @@ void OVRINOpenRealNameFillViewControllerzqv::fillBonusPill() {
 
 // ---- photo slots --------------------------------------------------------------------------
 
+
 OVRINOpenRealNameFillViewControllerzqv::Slot& OVRINOpenRealNameFillViewControllerzqv::slot(PhotoSlot which) {
     return m_slots[int(which)];
 }
@@ -622,7 +639,9 @@ platform::View* OVRINOpenRealNameFillViewControllerzqv::footView() {
         platform::Button* button = s.button;
         ovrin_add(foot, button);
         button->show();
-        ovrin_makeLayouts(button, [foot, above, gap](platform::ConstraintMaker& make) {
+        // A slot kept from the footer before drops its place there (that footer goes
+        // later): the new footer is measured with the new places only.
+        ovrin_remakeLayouts(button, [foot, above, gap](platform::ConstraintMaker& make) {
             make.left().equalTo(foot).offset(kSide);
             make.right().equalTo(foot).offset(-kSide);
             make.top().equalTo(platform::anchors(above).bottom).offset(gap);
@@ -668,10 +687,8 @@ void OVRINOpenRealNameFillViewControllerzqv::ovrin_onSlotAction(PhotoSlot which)
             Slot& s = slot(which);
             if (!address.isEmpty()) {
                 s.url = address;
-                if (button) {
-                    button->setSelected(true);
-                    button->setBackgroundImage(image, platform::ControlState::Normal);
-                }
+                if (button)
+                    kycShowSlotPhoto(button, image);
                 return;
             }
             s.url.clear();

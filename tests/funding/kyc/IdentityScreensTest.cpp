@@ -382,6 +382,31 @@ TEST_F(IdentityScreens, TheFormReopenedAfterARejectionShowsTheBirthdayRegionAndP
     form->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Top, false);
     render(QStringLiteral("identity_form_reopened.png"));
     EXPECT_TRUE(showsText("1990-05-06"));
+    // Another answer changed (the form lays itself out again): the photos stay in their
+    // slots, one under the other right below the footer's tip, the footer as tall as they.
+    form->setDocumentType(form->documentTypes().value(1));
+    form->setDocumentType(form->documentTypes().value(0));
+    EXPECT_EQ(form->values().certType, "PASSPORT");
+    platform::View* foot = form->footView();
+    ASSERT_TRUE(foot);
+    form->tableView()->setContentOffset(form->tableView()->maximumContentOffset(), false);
+    settleScreens();
+    render(QStringLiteral("identity_form_reopened_photos.png"));
+    platform::Label* tip = nullptr;
+    for (platform::Label* label : foot->findChildren<platform::Label*>())
+        if (label->text() == NSLocalizedString(QStringLiteral("Open_Real_PngTip")))
+            tip = label;
+    ASSERT_TRUE(tip);
+    int above = tip->geometry().bottom();
+    for (Form::PhotoSlot which : photoSlots) {
+        platform::Button* slot = form->slotButton(which);
+        ASSERT_EQ(slot->parentWidget(), foot);
+        EXPECT_TRUE(slot->isVisible());
+        EXPECT_EQ(slot->height(), 173) << int(which);
+        EXPECT_EQ(slot->y() - above - 1, 15) << int(which) << ": the gap above the slot";
+        above = slot->geometry().bottom();
+    }
+    EXPECT_EQ(foot->height() - above - 1, 10) << "the footer ends under the last slot";
 }
 
 TEST_F(IdentityScreens, LeavingTheFormAsksAndContinueKeepsEverything) {
