@@ -18,6 +18,16 @@ bool drawCardFeeIsZero(const QString& fee) {
     const DecimalNumber value = qj_decimalOperand(fee);
     return value.isNaN() || value.isZero();
 }
+// Nothing is paid out of a withdrawal undone, returned or failed: the money, its fee with it,
+// went back to the account.
+bool drawCardPaidNothing(const OVRINDrawRecordModelzqv& record) {
+    const qint64 code = draw_audit::statusCode(record.status);
+    return code >= 5 && code <= 8;
+}
+
+QString drawCardFeeCharged(const OVRINDrawRecordModelzqv& record) {
+    return drawCardPaidNothing(record) ? QString() : record.handingFee;
+}
 } // namespace
 
 void OVRINDrawAuditInfoTableViewCellzqv::ovrin_onInitViews() {
@@ -31,7 +41,7 @@ void OVRINDrawAuditInfoTableViewCellzqv::ovrin_onInitViews() {
 }
 
 int OVRINDrawAuditInfoTableViewCellzqv::rowCountFor(const OVRINDrawRecordModelzqv& record) {
-    return 4 + (drawCardFeeIsZero(record.handingFee) ? 0 : 1)
+    return 4 + (drawCardFeeIsZero(drawCardFeeCharged(record)) ? 0 : 1)
            + (record.receiveCurrency != OVRINQuotationUtilzqv::ovrin_USDCurrencyString() ? 1 : 0);
 }
 
@@ -48,7 +58,7 @@ void OVRINDrawAuditInfoTableViewCellzqv::setDrawInfoModel(const OVRINDrawRecordM
          (bonusTaken ? QStringLiteral("-") : QString()) + OVRINQuotationUtilzqv::currencyString(bonus), theme.titleColor},
         {bankView, QStringLiteral("WithDraw_BankName"), title(QStringLiteral("WithDraw_BankName")), r.u_bankNameCardNoString(),
          theme.titleColor}};
-    if (!drawCardFeeIsZero(r.handingFee))
+    if (!drawCardFeeIsZero(drawCardFeeCharged(r)))
         rows.append({feeView, QStringLiteral("Remit_Fee"), title(QStringLiteral("Remit_Fee")), drawCardMoney(r.handingFee) + usd,
                      theme.titleColor});
     if (r.receiveCurrency != usd)
@@ -57,9 +67,8 @@ void OVRINDrawAuditInfoTableViewCellzqv::setDrawInfoModel(const OVRINDrawRecordM
                                                       r.receiveCurrency),
                      theme.titleColor});
     // What reaches the account: nothing for a withdrawal undone, returned or failed.
-    const qint64 code = draw_audit::statusCode(r.status);
-    const bool paidNothing = code >= 5 && code <= 8;
     rows.append({amountView, QStringLiteral("WithDraw_ActureReceived"), title(QStringLiteral("WithDraw_ActureReceived")),
-                 (paidNothing ? drawCardMoney(QStringLiteral("0")) : r.receiveMoney) + r.receiveCurrency, theme.titleColor});
+                 (drawCardPaidNothing(r) ? drawCardMoney(QStringLiteral("0")) : r.receiveMoney) + r.receiveCurrency,
+                 theme.titleColor});
     ovrin_showRows(rows);
 }

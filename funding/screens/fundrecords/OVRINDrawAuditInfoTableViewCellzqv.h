@@ -5,8 +5,8 @@
 
 // The card of a withdrawal's figures: its number, the cash bonus it took off the account,
 // the bank and card it goes to, the fee when there is one, the conversion unless paid out
-// in US dollars, and what is received (nothing for a withdrawal undone, returned or
-// failed).
+// in US dollars, and what is received. A withdrawal undone, returned or failed charged no
+// fee and pays nothing.
 class OVRINDrawAuditInfoTableViewCellzqv : public OVRINAuditInfoTableViewCellzqv {
     Q_OBJECT
 public:

@@ -775,8 +775,9 @@ TEST_F(WithdrawalPages, TheWithdrawalCardStacksItsRowsWithTheBankAndAFeeRowOnlyF
          "94.00USD"},
         {"SUCCESS", "0", "EUR", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "Remit_Rate", "WithDraw_ActureReceived"},
          "86.48EUR"},
-        {"CANCEL", "6", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "Remit_Fee", "WithDraw_ActureReceived"},
-         "0.00USD"},
+        // Undone or returned: the money came back, its fee with it; nothing is received.
+        {"CANCEL", "6", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "WithDraw_ActureReceived"}, "0.00USD"},
+        {"REFUNDED", "6", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "WithDraw_ActureReceived"}, "0.00USD"},
     };
     for (const auto& c : cases) {
         OVRINDrawRecordModelzqv record;
