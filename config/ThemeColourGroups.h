@@ -196,6 +196,7 @@ struct FundingColours {
     QColor zotaModifyBorder{QRgb(0xD3D3D3)};      // the withdrawal account page's modify button
     QColor zotaTypeSheet{QRgb(0xDDDDDD)};         // the account-type sheet
     QColor zotaTypeText{QRgb(0x666666)};
+    QColor beneficiaryTip{QRgb(0xF5F9FF)};        // the beneficiary form's note on the account holder
 };
 
 struct RewardsColours {

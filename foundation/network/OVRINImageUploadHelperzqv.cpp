@@ -1,6 +1,9 @@
 #include "foundation/network/OVRINImageUploadHelperzqv.h"
 
+#include "foundation/network/OVRINBaseNetServicezqv.h"
 #include "foundation/network/OVRINNetworkHooks.h"
+
+#include <QUrl>
 
 #include <QJsonArray>
 
@@ -58,6 +61,26 @@ void OVRINImageUploadHelperzqv::selectAndUploadImageWithType(quint64 type, QWidg
             if (onSelctImageBlock)
                 onSelctImageBlock(images.first());
             doUploadImage(images.first(), type, view.data(), onCompletionBlock);
+        });
+}
+
+ZQHTask OVRINImageUploadHelperzqv::downloadOwnUpload(const QString& address,
+                                                   std::function<void(const std::optional<QByteArray>& bytes)> done) {
+    const QUrl url(address, QUrl::StrictMode);
+    const QUrl own(OVRINNetworkHooks::currentFrontDomain());
+    const bool ours = url.isValid() && own.isValid() && !url.host().isEmpty() && url.scheme() == own.scheme()
+                      && url.host() == own.host() && url.port(url.scheme() == QLatin1String("https") ? 443 : 80)
+                                                         == own.port(own.scheme() == QLatin1String("https") ? 443 : 80);
+    if (!ours) {
+        if (done)
+            done(std::nullopt);
+        return nullptr;
+    }
+    return OVRINBaseNetServicezqv::doNoneParseRequestWithUrl(
+        address, {}, OVRINBaseNetServicezqv::ovrin_generateRequestHeader(), HttpMethod::Get, false,
+        [done = std::move(done)](const std::optional<QByteArray>& bytes, const std::optional<ZQHNetError>& error) {
+            if (done)
+                done(error ? std::nullopt : bytes);
         });
 }
 

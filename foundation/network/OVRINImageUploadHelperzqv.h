@@ -71,6 +71,11 @@ public:
                                             ImagesCompletion onCompletionBlock);
     static void ovrin_directToAlbumsDoImageSelectOnSender(QWidget* sender, ImagesCompletion onCompletionBlock);
 
+    // Downloads a file the user uploaded earlier (an identity photo is served to its owner
+    // only) with the session; the session goes only to the back end's own address, so an
+    // address elsewhere gets no request. `done` gets the bytes, or none.
+    static ZQHTask downloadOwnUpload(const QString& address, std::function<void(const std::optional<QByteArray>& bytes)> done);
+
     // The address of the stored file in an upload reply, or a null text when the reply is
     // not a success carrying one.
     static QString uploadedAddress(const OVRINResponseResultzqv& result);

@@ -9,10 +9,15 @@ inline constexpr int kDrawAuthInfoPageNameFont = 14;
 inline constexpr int kDrawAuthInfoPageValueFont = 14;
 // DrawAuthInputCell
 inline constexpr int kDrawAuthInputCellPickerFont = 15;
-inline constexpr int kDrawAuthInputCellMaleFont = 15;
-inline constexpr int kDrawAuthInputCellFemaleFont = 15;
 inline constexpr int kDrawAuthInputCellFieldFont = 15;
 inline constexpr int kDrawAuthInputCellSendFont = 14;
+inline constexpr int kDrawAuthInputCellTipFont = 13;
+// DrawAuthInputPage's section headers
+inline constexpr int kDrawAuthInputPageTitleFont = 24;
+inline constexpr int kDrawAuthInputPageSubtitleFont = 14;
+// DrawAuthInputGenderCell
+inline constexpr int kDrawAuthInputGenderLabelFont = 14;
+inline constexpr int kDrawAuthInputGenderButtonFont = 10;
 // DrawZotaBankCardPage
 inline constexpr int kDrawZotaBankCardPageDescFont = 14;
 // DrawZotaInfoPage

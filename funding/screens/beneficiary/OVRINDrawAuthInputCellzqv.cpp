@@ -5,6 +5,8 @@
 #include "funding/screens/beneficiary/BeneficiaryMetrics.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Timer.h"
+#include "platform/ui/image/ImageView.h"
+#include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"
@@ -17,7 +19,7 @@
 namespace {
 constexpr int kAuthSide = 15, kAuthTop = 12, kAuthGap = 6, kAuthInput = 44, kAuthBottom = 4, kAuthSend = 96;
 constexpr int kAuthCountdownSeconds = 60;
-constexpr int kAuthGenderWidth = 110;
+constexpr int kAuthTipInset = 10, kAuthTipIconInset = 40, kAuthTipIcon = 18, kAuthTipCorner = 3;
 constexpr std::chrono::milliseconds kAuthCountdownStep{1000};
 
 platform::Label* authLabel(double size, const QColor& color) {
@@ -77,9 +79,29 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
 
     switch (row->cellType) {
     case OVRINDrawAuthCellTypeTip: {
+        // The note on a tinted plate, its icon inside the left inset.
+        m_tipLabel->setHidden(true);
+        m_warnLabel->setHidden(true);
         m_titleLabel->setText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Basic_UserTip")));
+        m_titleLabel->setFont(platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInputCellTipFont));
         m_titleLabel->setTextColor(theme.themeAuxiliaryColor);
-        layOut(nullptr, 0);
+        m_titleLabel->setBackgroundColor(theme.funding.beneficiaryTip);
+        m_titleLabel->setCornerRadius(kAuthTipCorner);
+        m_titleLabel->setEdgeInsets(QMarginsF(kAuthTipIconInset, kAuthTipInset, kAuthTipInset, kAuthTipInset));
+        auto* icon = new platform::ImageView(platform::Images::named(QStringLiteral("ovrin_image_draw_auth_tip")));
+        icon->setObjectName(QStringLiteral("tipIcon"));
+        ovrin_add(contentView(), icon);
+        const double margin = theme.xPadding;
+        ovrin_makeLayouts(m_titleLabel, [this, margin](platform::ConstraintMaker& make) {
+            make.left().equalTo(contentView()).offset(margin);
+            make.right().equalTo(contentView()).offset(-margin);
+            make.top().bottom().equalTo(contentView());
+        });
+        ovrin_makeLayouts(icon, [this](platform::ConstraintMaker& make) {
+            make.left().equalTo(m_titleLabel).offset(kAuthTipInset);
+            make.centerY().equalTo(m_titleLabel);
+            make.width().height().equalTo(kAuthTipIcon);
+        });
         return;
     }
     case OVRINDrawAuthCellTypePicker: {
@@ -97,41 +119,6 @@ void OVRINDrawAuthInputCellzqv::configure(const OVRINDrawAuthInputCellModelPtr& 
                   }));
         layOut(m_picker, kAuthInput);
         showValue(value);
-        return;
-    }
-    case OVRINDrawAuthCellTypeGender: {
-        auto* box = new platform::View;
-        m_male = createButtonWithText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Other_Gender_Meal")),
-                                      theme.titleColor, platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInputCellMaleFont));
-        m_male->setObjectName(QStringLiteral("maleButton"));
-        m_female = createButtonWithText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Other_Gender_Femal")),
-                                        theme.titleColor, platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInputCellFemaleFont));
-        m_female->setObjectName(QStringLiteral("femaleButton"));
-        m_titleLabel->setText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Other_Gender")));
-        for (platform::Button* button : {m_male, m_female}) {
-            button->setBorderWidth(1);
-            button->setCornerRadius(4);
-            ovrin_add(box, button);
-            const QString gender = button == m_male ? QStringLiteral("MALE") : QStringLiteral("FEMALE");
-            addEvents(button, platform::ControlEvent::TouchUpInside,
-                      platform::guarded(this, [this, gender](platform::Button*) {
-                          selectGender(gender);
-                          if (m_callbacks.gender)
-                              m_callbacks.gender(gender);
-                      }));
-        }
-        // Each choice as wide as the row's other inputs allow: its title is never cut.
-        ovrin_makeLayouts(m_male, [box](platform::ConstraintMaker& make) {
-            make.left().top().bottom().equalTo(box);
-            make.width().greaterThanOrEqualTo(kAuthGenderWidth);
-        });
-        ovrin_makeLayouts(m_female, [this, box](platform::ConstraintMaker& make) {
-            make.top().bottom().equalTo(box);
-            make.left().equalTo(platform::anchors(m_male).right).offset(kAuthSide);
-            make.width().equalTo(m_male);
-        });
-        layOut(box, kAuthInput);
-        selectGender(value);
         return;
     }
     default:
@@ -230,23 +217,10 @@ void OVRINDrawAuthInputCellzqv::showValue(const QString& value) {
         m_picker->setTitleColor(value.isEmpty() ? theme.lightTitleColor : theme.titleColor);
     } else if (m_field) {
         m_field->setText(value);
-    } else if (m_male) {
-        selectGender(value);
     }
 }
 
 void OVRINDrawAuthInputCellzqv::showWarning(const QString& message) {
     if (m_warnLabel)
         m_warnLabel->setText(message);
-}
-
-void OVRINDrawAuthInputCellzqv::selectGender(const QString& gender) {
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    for (platform::Button* button : {m_male, m_female}) {
-        const bool chosen = (button == m_male && gender == QLatin1String("MALE"))
-                            || (button == m_female && gender == QLatin1String("FEMALE"));
-        button->setSelected(chosen);
-        button->setBorderColor(chosen ? theme.themeAuxiliaryColor : theme.separatorColor);
-        button->setTitleColor(chosen ? theme.themeAuxiliaryColor : theme.titleColor);
-    }
 }

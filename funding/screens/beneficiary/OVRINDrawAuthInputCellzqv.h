@@ -28,7 +28,6 @@ public:
     struct Callbacks {
         std::function<void(unsigned rowType)> pick;
         std::function<void(const QString& value)> phone;
-        std::function<void(const QString& value)> gender;
         std::function<void(const QString& value)> code;
         std::function<void()> sendCode;
     };
@@ -48,12 +47,9 @@ public:
     platform::TextField* textField() const { return m_field; }
     platform::Button* pickerButton() const { return m_picker; }
     platform::Button* sendButton() const { return m_send; }
-    platform::Button* maleButton() const { return m_male; }
-    platform::Button* femaleButton() const { return m_female; }
 
 private:
     void layOut(QWidget* input, double height);
-    void selectGender(const QString& gender);
     void countdownStep();
     void showSendTitle(const QString& title);
 
@@ -65,8 +61,6 @@ private:
     platform::TextField* m_field = nullptr;
     platform::Button* m_picker = nullptr;
     platform::Button* m_send = nullptr;
-    platform::Button* m_male = nullptr;
-    platform::Button* m_female = nullptr;
     int m_secondsLeft = 0;
     std::unique_ptr<platform::Timer> m_countdown;
 };

@@ -3,16 +3,30 @@
 #include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInfoViewControllerzqv.h"
+#include "funding/screens/beneficiary/BeneficiaryMetrics.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInputCellzqv.h"
+#include "funding/screens/beneficiary/OVRINDrawAuthInputFooterViewzqv.h"
+#include "funding/screens/beneficiary/OVRINDrawAuthInputGenderCellzqv.h"
 #include "funding/screens/beneficiary/OVRINOldDrawAuthSelectBankViewControllerzqv.h"
-#include "funding/core/identity/OVRINTradeDocumentTypeModelzqv.h"
+#include "config/OVRINRunInfozqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
 #include "funding/core/withdraw/OVRINDrawZotaInfoModelzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
+#include "platform/ui/image/Images.h"
 #include "platform/ui/view/Button.h"
+#include "platform/ui/view/Font.h"
+#include "platform/ui/view/Label.h"
+#include "platform/ui/view/TextInput.h"
 #include "trade/core/account/OVRINTradeAccountManagerzqv.h"
+#include "ui/base/UIViewController+Common.h"
 #include "ui/controls/UIButton+Init.h"
+#include "ui/controls/UILabel+Init.h"
+#include "ui/input/NSString+Valid.h"
+#include "ui/input/UIView+Shake.h"
+#include "ui/list/UITableView+Register.h"
+#include "ui/popup/OVRINAlertViewzqv.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
 #include "ui/popup/OVRINBirthdayPickerSheetzqv.h"
@@ -22,10 +36,22 @@
 #include "user/core/session/OVRINUserNetServicezqv.h"
 
 namespace {
-constexpr int kAuthFormSide = 15, kAuthFormButton = 44, kAuthFormBottom = 24, kAuthFormGap = 8;
+constexpr int kAuthFormSide = 15, kAuthFormButton = 42, kAuthFormBottom = 10, kAuthFormGap = 10,
+              kAuthFormHeaderTop = 40, kAuthFormHeaderGap = 12, kAuthFormHeaderBottom = 18;
+// The validation's text checks: letters and white space; letters, digits and white
+// space; those and ASCII punctuation.
+constexpr quint64 kAuthLetters = 3, kAuthLettersDigits = 4, kAuthFreeText = 5;
+constexpr int kAuthCodeLength = 4;
 const QString kAuthDateFormat = QStringLiteral("yyyy-MM-dd");
 
 QString authFormText(const char* key) { return NSLocalizedString(QLatin1String(key)); }
+
+// The reuse identifier of the row's own cell: the class, the row's place and the round of
+// rows it belongs to.
+QString ovrin_cellID(const QString& className, const platform::IndexPath& path, int generation) {
+    return className + QStringLiteral("_SECTION_%1_ROW_%2").arg(path.section).arg(path.row)
+           + (generation > 1 ? QStringLiteral("_%1").arg(generation) : QString());
+}
 } // namespace
 
 OVRINDrawAuthInputViewControllerzqv::OVRINDrawAuthInputViewControllerzqv()
@@ -35,7 +61,12 @@ void OVRINDrawAuthInputViewControllerzqv::viewDidLoad() {
     OVRINBaseTableViewControllerzqv::viewDidLoad();
     const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
     setTitle(authFormText("WithDraw_Auth_Title"));
-    m_submit = blackNormalStyle(authFormText("Btn_Submit"));
+    m_clear = addNormalRightButtonWithImage(
+        this, platform::Images::tinted(platform::Images::named(QStringLiteral("qzr_draw_clear_icon_light")), theme.titleColor),
+        platform::guarded(this, [this] { ovrin_onClearAction(); }));
+    if (m_clear)
+        m_clear->setObjectName(QStringLiteral("clearButton"));
+    m_submit = blackNormalStyle(authFormText("Btn_Confirm"));
     m_submit->setObjectName(QStringLiteral("submitButton"));
     addEvents(m_submit, platform::ControlEvent::TouchUpInside,
               platform::guarded(this, [this](platform::Button*) { ovrin_onSubmitAction(); }));
@@ -52,9 +83,33 @@ void OVRINDrawAuthInputViewControllerzqv::viewDidLoad() {
         make.top().equalTo(platform::anchors(view()).safeTop);
         make.bottom().equalTo(platform::anchors(m_submit).top).offset(-kAuthFormGap);
     });
-    table->setBackgroundColor(theme.lightBackgroundColor);
+    view()->setBackgroundColor(theme.backgroundColor);
+    table->setBackgroundColor(theme.backgroundColor);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    table->setShowsVerticalScrollIndicator(false);
     table->setEstimatedRowHeight(80);
+    ovrin_registeHeaderFooterWithClass<OVRINDrawAuthInputFooterViewzqv>(table);
+    // The document types name the identity's document; the rows show its code until then.
+    OVRINUserNetServicezqv::ovrin_getDocumentTypeWithModelClass(
+        OVRINModelClass::of<OVRINTradeDocumentTypeModelzqv>(),
+        platform::guarded(this, [this](const OVRINResponseResultzqv& result) {
+            const auto* types = result.responseDataAs<QList<OVRINTradeDocumentTypeModelzqv>>();
+            if (result.responseCode != 200)
+                return;
+            m_documentTypes = types ? *types : QList<OVRINTradeDocumentTypeModelzqv>();
+            const OVRINTradeOpenAccountInfoModelPtr info = OVRINTradeAccountManagerzqv::shardManager().openInfo();
+            if (!info || m_record->idType != info->documentType)
+                return;
+            m_record->idType = ovrin_idTypeForDocumentType(info->documentType);
+            if (OVRINDrawAuthInputCellzqv* cell = cellOfType(OVRINDrawAuthRowTypeIdType))
+                cell->showValue(m_record->idType);
+            if (auto row = draw_auth_rows::rowOfType(m_sections, OVRINDrawAuthRowTypeIdType))
+                row->content = m_record->idType;
+        }));
+    ovrin_handleInfoModel();
+}
+
+void OVRINDrawAuthInputViewControllerzqv::ovrin_handleInfoModel() {
     if (!m_record) {
         m_record = std::make_shared<OVRINDrawInfoModelzqv>();
         ovrin_prefill();
@@ -62,42 +117,46 @@ void OVRINDrawAuthInputViewControllerzqv::viewDidLoad() {
     ovrin_handleDataSource();
 }
 
+QString OVRINDrawAuthInputViewControllerzqv::ovrin_idTypeForDocumentType(const QString& code) const {
+    for (const OVRINTradeDocumentTypeModelzqv& type : m_documentTypes)
+        if (type.type == code)
+            return type.name;
+    return code;
+}
+
 void OVRINDrawAuthInputViewControllerzqv::ovrin_prefill() {
     // Only what the identity check holds; the gender stays unknown until chosen.
     const OVRINTradeOpenAccountInfoModelPtr info = OVRINTradeAccountManagerzqv::shardManager().openInfo();
     if (!info)
         return;
-    m_record->idType = info->documentType;
+    m_record->idType = ovrin_idTypeForDocumentType(info->documentType);
     m_record->idNumber = info->documentNo;
     m_record->email = info->email;
     m_record->phone = info->mobile;
-    const QString code = info->documentType;
-    OVRINUserNetServicezqv::ovrin_getDocumentTypeWithModelClass(
-        OVRINModelClass::of<OVRINTradeDocumentTypeModelzqv>(),
-        platform::guarded(this, [this, code](const OVRINResponseResultzqv& result) {
-            const auto* types = result.responseDataAs<QList<OVRINTradeDocumentTypeModelzqv>>();
-            if (!types)
-                return;
-            for (const OVRINTradeDocumentTypeModelzqv& type : *types)
-                if (type.type == code && m_record->idType == code) {
-                    m_record->idType = type.name;
-                    if (OVRINDrawAuthInputCellzqv* cell = cellOfType(OVRINDrawAuthRowTypeIdType))
-                        cell->showValue(type.name);
-                    if (auto row = draw_auth_rows::rowOfType(m_sections, OVRINDrawAuthRowTypeIdType))
-                        row->content = type.name;
-                }
-        }));
 }
 
 void OVRINDrawAuthInputViewControllerzqv::ovrin_handleDataSource() {
     m_sections = draw_auth_rows::epayRows(m_record);
     m_cells.clear();
+    m_genderCell.clear();
+    ++m_generation;
     platform::TableView* table = tableView();
     for (int s = 0; s < m_sections.size(); ++s)
         for (int r = 0; r < m_sections.at(s).size(); ++r) {
-            // Every row its own cell, built once, so it keeps what was typed into it.
-            const QString identifier = QStringLiteral("OVRINDrawAuthInputCellzqv_SECTION_%1_ROW_%2").arg(s).arg(r);
-            if (!table->isCellRegistered(identifier))
+            // Every row its own cell, built once, so it keeps what was typed into it; rows
+            // built again get new cells.
+            const bool gender = m_sections.at(s).at(r)->rowType() == OVRINDrawAuthRowTypeGender;
+            const QString identifier = ovrin_cellID(gender ? cellID<OVRINDrawAuthInputGenderCellzqv>()
+                                                           : cellID<OVRINDrawAuthInputCellzqv>(),
+                                                    platform::IndexPath(s, r), m_generation);
+            if (table->isCellRegistered(identifier))
+                continue;
+            if (gender)
+                table->registerCell(identifier, [identifier] {
+                    return OVRINBaseTableViewCellzqv::make<OVRINDrawAuthInputGenderCellzqv>(
+                        platform::TableViewCell::Style::Default, identifier);
+                });
+            else
                 table->registerCell(identifier, [identifier] {
                     return OVRINBaseTableViewCellzqv::make<OVRINDrawAuthInputCellzqv>(
                         platform::TableViewCell::Style::Default, identifier);
@@ -105,6 +164,8 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_handleDataSource() {
         }
     table->reloadData();
 }
+
+OVRINDrawAuthInputGenderCellzqv* OVRINDrawAuthInputViewControllerzqv::genderCell() const { return m_genderCell.data(); }
 
 OVRINDrawAuthInputCellzqv* OVRINDrawAuthInputViewControllerzqv::cellOfType(unsigned rowType) const {
     return m_cells.value(rowType).data();
@@ -118,19 +179,15 @@ int OVRINDrawAuthInputViewControllerzqv::numberOfRows(platform::TableView&, int 
 
 platform::TableViewCell* OVRINDrawAuthInputViewControllerzqv::cellForRow(platform::TableView& table,
                                                                          const platform::IndexPath& path) {
-    const QString identifier =
-        QStringLiteral("OVRINDrawAuthInputCellzqv_SECTION_%1_ROW_%2").arg(path.section).arg(path.row);
-    auto* cell = static_cast<OVRINDrawAuthInputCellzqv*>(table.dequeueReusableCell(identifier, path));
     const OVRINDrawAuthInputCellModelPtr row = m_sections.at(path.section).at(path.row);
-    QString value = row->content;
-    if (row->rowType() == OVRINDrawAuthRowTypePhone)
-        value = m_record->phone;
-    else if (row->rowType() == OVRINDrawAuthRowTypeGender)
-        value = m_record->gender;
+    if (row->rowType() == OVRINDrawAuthRowTypeGender)
+        return genderCellForRow(table, path);
+    const QString identifier = ovrin_cellID(cellID<OVRINDrawAuthInputCellzqv>(), path, m_generation);
+    auto* cell = static_cast<OVRINDrawAuthInputCellzqv*>(table.dequeueReusableCell(identifier, path));
+    const QString value = row->rowType() == OVRINDrawAuthRowTypePhone ? m_record->phone : row->content;
     OVRINDrawAuthInputCellzqv::Callbacks callbacks;
     callbacks.pick = platform::guarded(this, [this](unsigned type) { ovrin_pick(type); });
     callbacks.phone = platform::guarded(this, [this](const QString& text) { m_record->phone = text; });
-    callbacks.gender = platform::guarded(this, [this](const QString& text) { m_record->gender = text; });
     callbacks.code = platform::guarded(this, [this](const QString& text) { m_record->u_vericationCode = text; });
     callbacks.sendCode = platform::guarded(this, [this] { ovrin_sendCode(); });
     cell->configure(row, value, callbacks);
@@ -138,8 +195,90 @@ platform::TableViewCell* OVRINDrawAuthInputViewControllerzqv::cellForRow(platfor
     return cell;
 }
 
-double OVRINDrawAuthInputViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath&) {
+platform::TableViewCell* OVRINDrawAuthInputViewControllerzqv::genderCellForRow(platform::TableView& table,
+                                                                               const platform::IndexPath& path) {
+    const QString identifier = ovrin_cellID(cellID<OVRINDrawAuthInputGenderCellzqv>(), path, m_generation);
+    auto* cell = static_cast<OVRINDrawAuthInputGenderCellzqv*>(table.dequeueReusableCell(identifier, path));
+    if (m_genderCell != cell) {
+        // Shown once from the record, before the row reports back: showing it writes nothing.
+        cell->genderChangedBlock = nullptr;
+        if (!m_record->gender.isEmpty())
+            cell->setGender(m_record->gender);
+        m_genderCell = cell;
+    }
+    cell->genderChangedBlock = platform::guarded(this, [this](const QString& gender) { m_record->gender = gender; });
+    return cell;
+}
+
+double OVRINDrawAuthInputViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {
+    if (m_sections.at(path.section).at(path.row)->rowType() == OVRINDrawAuthRowTypeGender)
+        return OVRINDrawAuthInputGenderCellzqv::rowHeight();
     return platform::TableView::AutomaticDimension;
+}
+
+double OVRINDrawAuthInputViewControllerzqv::heightForHeader(platform::TableView&, int) {
+    return platform::TableView::AutomaticDimension;
+}
+
+QWidget* OVRINDrawAuthInputViewControllerzqv::viewForHeader(platform::TableView&, int section) {
+    static const char* const titles[][2] = {{"WithDraw_Auth_Basic_Title", "WithDraw_Auth_Basic_SubTitle"},
+                                            {"WithDraw_Auth_Other_Title", "WithDraw_Auth_Other_SubTitle"},
+                                            {"Withdrawal_Phone_Verification_Code_Title", "Withdrawal_Phone_Verification_Code_Desc"}};
+    if (section < 0 || section >= int(std::size(titles)))
+        return nullptr;
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    auto* header = new platform::View;
+    header->setBackgroundColor(theme.backgroundColor);
+    auto* title = ovrin_createLabelWithText(authFormText(titles[section][0]),
+                                            platform::Fonts::bold(funding_beneficiary_metrics::kDrawAuthInputPageTitleFont),
+                                            theme.titleColor, Qt::AlignLeft);
+    title->setNumberOfLines(0);
+    auto* subtitle = ovrin_createLabelWithText(authFormText(titles[section][1]),
+                                               platform::Fonts::system(funding_beneficiary_metrics::kDrawAuthInputPageSubtitleFont),
+                                               theme.lightTitleColor, Qt::AlignLeft);
+    subtitle->setNumberOfLines(0);
+    ovrin_add(header, title);
+    ovrin_add(header, subtitle);
+    ovrin_makeLayouts(title, [header](platform::ConstraintMaker& make) {
+        make.left().equalTo(header).offset(kAuthFormSide);
+        make.top().equalTo(header).offset(kAuthFormHeaderTop);
+        make.width().equalTo(qj_shorterSide() - 2 * kAuthFormSide);
+    });
+    ovrin_makeLayouts(subtitle, [header, title](platform::ConstraintMaker& make) {
+        make.left().right().equalTo(title);
+        make.top().equalTo(platform::anchors(title).bottom).offset(kAuthFormHeaderGap);
+        make.bottom().equalTo(header).offset(-kAuthFormHeaderBottom);
+    });
+    return header;
+}
+
+double OVRINDrawAuthInputViewControllerzqv::heightForFooter(platform::TableView&, int) {
+    return OVRINDrawAuthInputFooterViewzqv::viewHeight();
+}
+
+QWidget* OVRINDrawAuthInputViewControllerzqv::viewForFooter(platform::TableView& table, int) {
+    return table.dequeueReusableHeaderFooterView(cellID<OVRINDrawAuthInputFooterViewzqv>());
+}
+
+OVRINDrawAuthInputCellModelPtr OVRINDrawAuthInputViewControllerzqv::ovrin_getModelFromDataSource(unsigned rowType) const {
+    return draw_auth_rows::rowOfType(m_sections, rowType);
+}
+
+platform::IndexPath OVRINDrawAuthInputViewControllerzqv::ovrin_getIndexWithType(unsigned rowType) const {
+    for (int s = 0; s < m_sections.size(); ++s)
+        for (int r = 0; r < m_sections.at(s).size(); ++r)
+            if (m_sections.at(s).at(r)->rowType() == rowType)
+                return platform::IndexPath(s, r);
+    return platform::IndexPath(0, 0);
+}
+
+QWidget* OVRINDrawAuthInputViewControllerzqv::ovrin_inputOfType(unsigned rowType) const {
+    OVRINDrawAuthInputCellzqv* cell = cellOfType(rowType);
+    if (!cell)
+        return nullptr;
+    if (cell->pickerButton())
+        return cell->pickerButton();
+    return cell->textField();
 }
 
 void OVRINDrawAuthInputViewControllerzqv::ovrin_setPicked(unsigned rowType, const QString& value) {
@@ -153,6 +292,9 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_setPicked(unsigned rowType, cons
 }
 
 void OVRINDrawAuthInputViewControllerzqv::ovrin_pick(unsigned rowType) {
+    // The keyboard goes away before a picker opens.
+    if (rowType != OVRINDrawAuthRowTypeAccountType)
+        platform::TextInput::endEditing(view());
     if (rowType == OVRINDrawAuthRowTypeBankName) {
         auto picker = std::make_shared<OVRINOldDrawAuthSelectBankViewControllerzqv>();
         picker->selectBlock = platform::guarded(this, [this](const OVRINBankListModelzqv& bank) {
@@ -236,33 +378,78 @@ void OVRINDrawAuthInputViewControllerzqv::ovrin_sendCode() {
 }
 
 QList<unsigned> OVRINDrawAuthInputViewControllerzqv::ovrin_missingRows() const {
-    QList<unsigned> missing;
-    const auto need = [&](unsigned type, const QString& value) {
-        if (draw_auth_rows::rowOfType(m_sections, type) && value.trimmed().isEmpty())
-            missing.append(type);
+    const OVRINDrawInfoModelzqv& r = *m_record;
+    const bool br = OVRINRunInfozqv::isBR(), in = OVRINRunInfozqv::isIn(), jp = OVRINRunInfozqv::isJP(),
+               au = OVRINRunInfozqv::isAU(), ar = OVRINRunInfozqv::isAR(), europe = OVRINRunInfozqv::isGBFRGEITEtc();
+    // Each rule with the row it fails on, in the order they are checked.
+    const std::pair<bool, unsigned> rules[] = {
+        {br && r.cpf.isEmpty(), OVRINDrawAuthRowTypeCpf},
+        {r.firstname.isEmpty(), OVRINDrawAuthRowTypeFirstName},
+        {r.lastname.isEmpty(), OVRINDrawAuthRowTypeLastName},
+        {!isValidString(r.firstname, kAuthLetters), OVRINDrawAuthRowTypeFirstName},
+        {!isValidString(r.lastname, kAuthLetters), OVRINDrawAuthRowTypeLastName},
+        {!r.middlename.isEmpty() && !isValidString(r.middlename, kAuthLetters), OVRINDrawAuthRowTypeMiddleName},
+        {!in && r.issueDate.isEmpty(), OVRINDrawAuthRowTypeIssueDate},
+        {!in && r.expireDate.isEmpty(), OVRINDrawAuthRowTypeExpireDate},
+        {r.cardBank.isEmpty(), OVRINDrawAuthRowTypeBankName},
+        {r.cardNumber.isEmpty(), OVRINDrawAuthRowTypeAccountNumber},
+        // A calling code without a number after it is no phone.
+        {r.phone.isEmpty() || r.phone.endsWith(QLatin1Char('-')), OVRINDrawAuthRowTypePhone},
+        {jp && r.branchName.isEmpty(), OVRINDrawAuthRowTypeBranchName},
+        {jp && !isValidString(r.branchName, kAuthLettersDigits), OVRINDrawAuthRowTypeBranchName},
+        {(in || europe || au || br) && r.branchCode.isEmpty(), OVRINDrawAuthRowTypeBranchCode},
+        {(br || ar) && r.accountType.isEmpty(), OVRINDrawAuthRowTypeAccountType},
+        {r.email.isEmpty(), OVRINDrawAuthRowTypeEmail},
+        {r.city.isEmpty(), OVRINDrawAuthRowTypeCity},
+        {!isValidString(r.city, kAuthFreeText), OVRINDrawAuthRowTypeCity},
+        {r.address.isEmpty(), OVRINDrawAuthRowTypeAddress},
+        {!isValidString(r.address, kAuthFreeText), OVRINDrawAuthRowTypeAddress},
+        {r.birthdayDate.isEmpty(), OVRINDrawAuthRowTypeBirthday},
+        {au && r.state.isEmpty(), OVRINDrawAuthRowTypeState},
+        {au && r.postcode.isEmpty(), OVRINDrawAuthRowTypePostcode},
+        {r.u_vericationCode.size() != kAuthCodeLength, OVRINDrawAuthRowTypeVerifyCode},
     };
-    need(OVRINDrawAuthRowTypeFirstName, m_record->firstname);
-    need(OVRINDrawAuthRowTypeLastName, m_record->lastname);
-    need(OVRINDrawAuthRowTypeBankName, m_record->cardBank);
-    need(OVRINDrawAuthRowTypeAccountNumber, m_record->cardNumber);
-    need(OVRINDrawAuthRowTypeBranchCode, m_record->branchCode);
-    need(OVRINDrawAuthRowTypeBranchName, m_record->branchName);
-    need(OVRINDrawAuthRowTypeAccountType, m_record->accountTypeDesc);
-    need(OVRINDrawAuthRowTypeCpf, m_record->cpf);
-    need(OVRINDrawAuthRowTypePhone, m_record->phone);
-    need(OVRINDrawAuthRowTypeVerifyCode, m_record->u_vericationCode);
-    return missing;
+    QList<unsigned> failing;
+    for (const auto& [fails, rowType] : rules)
+        if (fails && !failing.contains(rowType))
+            failing.append(rowType);
+    return failing;
+}
+
+bool OVRINDrawAuthInputViewControllerzqv::ovrin_checkInputValid() {
+    const QList<unsigned> failing = ovrin_missingRows();
+    if (failing.isEmpty())
+        return true;
+    ovrin_scrollToIndexPathThenShakeWithType(failing.first());
+    return false;
+}
+
+void OVRINDrawAuthInputViewControllerzqv::ovrin_scrollToIndexPathThenShakeWithType(unsigned rowType) {
+    tableView()->scrollToRow(ovrin_getIndexWithType(rowType), platform::TableView::ScrollPosition::Top, false);
+    // The row's cell exists once it has been scrolled to.
+    tableView()->layoutIfNeeded();
+    if (auto* input = qobject_cast<platform::View*>(ovrin_inputOfType(rowType)))
+        ovrin_shake(input);
+}
+
+void OVRINDrawAuthInputViewControllerzqv::ovrin_onClearAction() {
+    auto* alert = OVRINAlertViewzqv::viewWithTitle(
+        QString(), authFormText("WithDraw_Auth_Clear_Alert_Content"),
+        {OVRINAlertActionzqv::actionWithTitle(authFormText("Btn_Cancel"), 0),
+         OVRINAlertActionzqv::actionWithTitle(authFormText("Btn_Confirm"), 1,
+                                              platform::guarded(this, [this] { ovrin_clear(); }))});
+    alert->showAlertViewStyleOnParentController(this);
+}
+
+void OVRINDrawAuthInputViewControllerzqv::ovrin_clear() {
+    // A record being corrected stays one to update.
+    m_record.reset();
+    ovrin_handleInfoModel();
 }
 
 void OVRINDrawAuthInputViewControllerzqv::ovrin_onSubmitAction() {
-    const QList<unsigned> missing = ovrin_missingRows();
-    if (!missing.isEmpty()) {
-        for (unsigned type : missing)
-            if (OVRINDrawAuthInputCellzqv* cell = cellOfType(type))
-                cell->showWarning(authFormText("WithDraw_Auth_Required"));
-        showHUDMessage(view(), authFormText("WithDraw_Auth_Fill_Required"));
+    if (!ovrin_checkInputValid())
         return;
-    }
     showHUDLoading(view());
     OVRINDrawNetServicezqv::addOrUpdateDrawAccount(
         *m_record, m_record->u_vericationCode, m_isUpdate, OVRINModelClass{},

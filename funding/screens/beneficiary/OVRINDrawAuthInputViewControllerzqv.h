@@ -3,20 +3,27 @@
 #include "funding/core/withdraw/OVRINDrawAuthInputCellModelzqv.h"
 #include "funding/core/payment/OVRINDrawChannelModelzqv.h"
 #include "funding/core/withdraw/OVRINDrawInfoModelzqv.h"
+#include "funding/core/identity/OVRINTradeDocumentTypeModelzqv.h"
+#include "platform/ui/list/IndexPath.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
+
+#include <QPointer>
 
 namespace platform {
 class Button;
 }
 class OVRINDrawAuthInputCellzqv;
+class OVRINDrawAuthInputGenderCellzqv;
 
 // The EPAY beneficiary form: the rows the user's region needs (identity, names, bank,
 // branch or routing code, account number, phone; e-mail, address, date of birth, gender;
-// the SMS code). A new record is prefilled from the identity check (document type and
-// number, e-mail) and never with a gender the user did not choose. Dates are written as
-// "yyyy-MM-dd" and shown as the record holds them. Submit checks the required rows, sends
-// the record with the code (add, or update for a record to correct) and goes on to the
-// summary; a refusal shows the server's message.
+// the SMS code), in three titled sections. A new record is prefilled from the identity
+// check (document type by its name, number, e-mail, phone) and never with a gender the
+// user did not choose. Dates are written as "yyyy-MM-dd" and shown as the record holds
+// them. Confirm checks the rows in a fixed order and scrolls to and shakes the first one
+// that is not right; else it sends the record with the code (add, or update for a record
+// to correct) and goes on to the summary; a refusal shows the server's message. Clear,
+// once confirmed, starts again from the identity data.
 class OVRINDrawAuthInputViewControllerzqv : public OVRINBaseTableViewControllerzqv {
     Q_OBJECT
 public:
@@ -32,28 +39,51 @@ public:
 
     const OVRINDrawAuthSections& sections() const { return m_sections; }
     platform::Button* submitButton() const { return m_submit; }
+    platform::Button* clearButton() const { return m_clear; }
     // The row's cell once built.
     OVRINDrawAuthInputCellzqv* cellOfType(unsigned rowType) const;
+    OVRINDrawAuthInputGenderCellzqv* genderCell() const;
+    // The row of that type and where it is in the table (row 0 of section 0 when absent).
+    OVRINDrawAuthInputCellModelPtr ovrin_getModelFromDataSource(unsigned rowType) const;
+    platform::IndexPath ovrin_getIndexWithType(unsigned rowType) const;
+    // The input a rule failing on the row shakes.
+    QWidget* ovrin_inputOfType(unsigned rowType) const;
+    // The name of a document type as the server lists it, or the code itself.
+    QString ovrin_idTypeForDocumentType(const QString& code) const;
 
     void ovrin_handleDataSource();
     // A picked date, bank or account type for the row.
     void ovrin_pick(unsigned rowType);
     void ovrin_setPicked(unsigned rowType, const QString& value);
     void ovrin_sendCode();
-    // The rows still to fill, by type; empty when the record may be sent.
+    // The rows whose rule fails, by type, in the order the rules run; empty when the
+    // record may be sent.
     QList<unsigned> ovrin_missingRows() const;
+    // Whether the record may be sent; else the first failing row is scrolled to the top
+    // and its input shaken.
+    bool ovrin_checkInputValid();
+    void ovrin_scrollToIndexPathThenShakeWithType(unsigned rowType);
     void ovrin_onSubmitAction();
+    // Asks, then starts again with a record made from the identity data.
+    void ovrin_onClearAction();
+    void ovrin_clear();
 
     int numberOfSections(platform::TableView& table) override;
     int numberOfRows(platform::TableView& table, int section) override;
     platform::TableViewCell* cellForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
+    double heightForHeader(platform::TableView& table, int section) override;
+    QWidget* viewForHeader(platform::TableView& table, int section) override;
+    double heightForFooter(platform::TableView& table, int section) override;
+    QWidget* viewForFooter(platform::TableView& table, int section) override;
 
 protected:
     void viewDidLoad() override;
 
 private:
+    void ovrin_handleInfoModel();
     void ovrin_prefill();
+    platform::TableViewCell* genderCellForRow(platform::TableView& table, const platform::IndexPath& path);
 
     QString m_amount;
     OVRINDrawChannelModelPtr m_channelModel;
@@ -61,5 +91,10 @@ private:
     bool m_isUpdate = false;
     OVRINDrawAuthSections m_sections;
     QHash<unsigned, QPointer<OVRINDrawAuthInputCellzqv>> m_cells;
+    QPointer<OVRINDrawAuthInputGenderCellzqv> m_genderCell;
+    QList<OVRINTradeDocumentTypeModelzqv> m_documentTypes;
+    // Rebuilt rows get cells of their own.
+    int m_generation = 0;
     platform::Button* m_submit = nullptr;
+    platform::Button* m_clear = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/screens/beneficiary/BeneficiaryMetrics.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInputCellzqv.h"
+#include "funding/screens/beneficiary/OVRINDrawAuthInputFooterViewzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthSelectBankViewControllerzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawZotaAccountTypeSheetViewzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawZotaInfoViewControllerzqv.h"
@@ -21,6 +22,7 @@
 #include "ui/controls/UILabel+Init.h"
 #include "ui/helpers/UIView+Common.h"
 #include "ui/helpers/UIView+Layout.h"
+#include "ui/list/UITableView+Register.h"
 #include "ui/state/UIView+Hud.h"
 #include "user/core/session/OVRINUserNetServicezqv.h"
 
@@ -30,7 +32,7 @@
 namespace {
 namespace zota_form_metrics {
 constexpr int kZotaSide = 15, kZotaButton = 42, kZotaBottom = 10, kZotaGap = 8, kZotaTitleTop = 40,
-              kZotaTitleFont = 24, kZotaDescGap = 12, kZotaDescBottom = 18, kZotaFooter = 10;
+              kZotaTitleFont = 24, kZotaDescGap = 12, kZotaDescBottom = 18;
 constexpr std::chrono::milliseconds kZotaSummaryDelay{500};
 } // namespace zota_form_metrics
 using namespace zota_form_metrics;
@@ -81,6 +83,7 @@ void OVRINDrawZotaBankCardViewControllerzqv::viewDidLoad() {
     });
     table->setBackgroundColor(theme.lightBackgroundColor);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    ovrin_registeHeaderFooterWithClass<OVRINDrawAuthInputFooterViewzqv>(table);
     table->setShowsVerticalScrollIndicator(false);
     table->setEstimatedRowHeight(80);
     ovrin_requestAccountType();
@@ -203,12 +206,12 @@ QWidget* OVRINDrawZotaBankCardViewControllerzqv::viewForHeader(platform::TableVi
     return header;
 }
 
-double OVRINDrawZotaBankCardViewControllerzqv::heightForFooter(platform::TableView&, int) { return kZotaFooter; }
+double OVRINDrawZotaBankCardViewControllerzqv::heightForFooter(platform::TableView&, int) {
+    return OVRINDrawAuthInputFooterViewzqv::viewHeight();
+}
 
-QWidget* OVRINDrawZotaBankCardViewControllerzqv::viewForFooter(platform::TableView&, int) {
-    auto* footer = new platform::View;
-    footer->setBackgroundColor(OVRINThemeManagerzqv::sharedManager().lightBackgroundColor);
-    return footer;
+QWidget* OVRINDrawZotaBankCardViewControllerzqv::viewForFooter(platform::TableView& table, int) {
+    return table.dequeueReusableHeaderFooterView(cellID<OVRINDrawAuthInputFooterViewzqv>());
 }
 
 void OVRINDrawZotaBankCardViewControllerzqv::ovrin_showChosen(unsigned zotaRowType, const QString& value) {

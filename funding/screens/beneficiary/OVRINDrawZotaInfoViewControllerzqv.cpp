@@ -13,6 +13,7 @@
 #include "platform/core/Guarded.h"
 #include "platform/ui/controller/NavigationController.h"
 #include "platform/ui/image/Images.h"
+#include "platform/ui/list/TableViewCell.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Font.h"
 #include "platform/ui/view/Label.h"

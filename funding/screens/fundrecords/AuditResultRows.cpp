@@ -1,6 +1,10 @@
 #include "funding/screens/fundrecords/AuditResultRows.h"
 
+#include "config/OVRINBundleExzqv.h"
 #include "config/OVRINThemeManagerzqv.h"
+#include "foundation/util/UIScreen+Adaptive.h"
+#include "foundation/util/UIView+ZOZezu.h"
+#include "funding/screens/fundrecords/FundRecordsMetrics.h"
 #include "funding/screens/fundrecords/OVRINRemitStepTableViewCellzqv.h"
 #include "platform/ui/list/TableView.h"
 #include "platform/ui/list/TableViewCell.h"
@@ -16,7 +20,42 @@ namespace audit_rows {
 
 namespace {
 constexpr int kRemarkSide = 15, kRemarkVertical = 10, kRemarkFont = 11;
+constexpr int kProgressSide = 15, kProgressCardHeight = 52, kProgressCorner = 3;
 } // namespace
+
+platform::View* progressHeader() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    auto* header = new platform::View;
+    header->setBackgroundColor(theme.lightBackgroundColor);
+    auto* card = new platform::View(header);
+    card->setObjectName(QStringLiteral("progressCardTop"));
+    card->setBackgroundColor(theme.backgroundColor);
+    card->setGeometry(kProgressSide, int(kProgressHeaderHeight) - kProgressCardHeight, int(qj_shorterSide()) - 2 * kProgressSide,
+                      kProgressCardHeight);
+    qj_addRoundedCorners(card, platform::Corner::Top, QSizeF(kProgressCorner, kProgressCorner));
+    auto* label = ovrin_createLabelWithText(
+        NSLocalizedString(QStringLiteral("Deposit_Progress")),
+        platform::Fonts::system(funding_fundrecords_metrics::kAuditProgressTitleFont, platform::FontWeight::Semibold),
+        theme.titleColor, Qt::AlignLeft);
+    ovrin_add(card, label);
+    ovrin_makeLayouts(label, [card](platform::ConstraintMaker& make) {
+        make.left().equalTo(card).offset(kProgressSide);
+        make.centerY().equalTo(card);
+    });
+    return header;
+}
+
+platform::View* progressFooter() {
+    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
+    auto* footer = new platform::View;
+    footer->setBackgroundColor(theme.lightBackgroundColor);
+    auto* card = new platform::View(footer);
+    card->setObjectName(QStringLiteral("progressCardBottom"));
+    card->setBackgroundColor(theme.backgroundColor);
+    card->setGeometry(kProgressSide, 0, int(qj_shorterSide()) - 2 * kProgressSide, int(kProgressFooterHeight));
+    qj_addRoundedCorners(card, platform::Corner::Bottom, QSizeF(kProgressCorner, kProgressCorner));
+    return footer;
+}
 
 platform::TableViewCell* stepCell(platform::TableView& table, const platform::IndexPath& path,
                                   const QList<OVRINAuditStepModelzqv>& steps) {

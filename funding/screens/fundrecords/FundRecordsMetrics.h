@@ -4,10 +4,11 @@
 
 // Font sizes of the folder's views.
 namespace funding_fundrecords_metrics {
-// DrawAuditResultPage
-inline constexpr int kDrawAuditResultPageNameFont = 13;
-inline constexpr int kDrawAuditResultPageShownFont = 13;
-inline constexpr int kDrawAuditResultPageLabelFont = 16;
+// AuditInfoCell
+inline constexpr int kAuditInfoCellTitleFont = 13;
+inline constexpr int kAuditInfoCellValueFont = 14;
+// AuditResultRows' step card
+inline constexpr int kAuditProgressTitleFont = 18;
 // RechargeHistoryCell
 inline constexpr int kRechargeHistoryCellNameLabelFont = 16;
 inline constexpr int kRechargeHistoryCellTitleFont = 13;
@@ -25,9 +26,6 @@ inline constexpr int kRemitStepCellNameLabelFont = 16;
 inline constexpr int kRemitStepCellInfoLabelFont = 11;
 inline constexpr int kRemitStepCellFont = 16;
 // VashelAuditResultPage
-inline constexpr int kVashelAuditResultPageNameFont = 13;
-inline constexpr int kVashelAuditResultPageShownFont = 14;
-inline constexpr int kVashelAuditResultPageLabelFont = 18;
 // VashelRecordListPage
 inline constexpr int kVashelRecordListPageTitleFont = 14;
 inline constexpr int kVashelRecordListPageValueFont = 14;

@@ -6,10 +6,10 @@
 #include "foundation/util/UIScreen+Adaptive.h"
 #include "funding/core/payment/DepositText.h"
 #include "funding/screens/fundrecords/AuditResultRows.h"
+#include "funding/screens/fundrecords/OVRINDrawAuditInfoTableViewCellzqv.h"
 #include "funding/screens/fundrecords/FundRecordsMetrics.h"
 #include "funding/screens/fundrecords/OVRINRemitStepTableViewCellzqv.h"
 #include "funding/core/withdraw/OVRINDrawNetServicezqv.h"
-#include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
@@ -28,17 +28,12 @@
 #include "ui/state/UIView+PageLoad.h"
 
 namespace {
-constexpr int kAuditSide = 15, kAuditButton = 42, kAuditBottom = 10, kAuditHeader = 62, kAuditRow = 35,
-              kAuditInner = 15;
-const QString kAuditInfoCell = QStringLiteral("OVRINDrawAuditInfoTableViewCellzqv");
+constexpr int kAuditSide = 15, kAuditButton = 42, kAuditBottom = 10;
+const QString kAuditInfoCell = cellID<OVRINDrawAuditInfoTableViewCellzqv>();
 const QString kAuditRemarkCell = QStringLiteral("OVRINDrawAuditRemarkCellzqv");
 
 QString auditText(const char* key) { return NSLocalizedString(QLatin1String(key)); }
 
-bool auditIsZero(const QString& text) {
-    const DecimalNumber value = qj_decimalOperand(text);
-    return value.isNaN() || value.isZero();
-}
 } // namespace
 
 std::shared_ptr<OVRINDrawAuditResultViewControllerzqv>
@@ -65,8 +60,10 @@ void OVRINDrawAuditResultViewControllerzqv::viewDidLoad() {
         make.bottom().equalTo(platform::anchors(view()).safeBottom).offset(-60);
     });
     ovrin_registeCellWithClass<OVRINRemitStepTableViewCellzqv>(table);
-    for (const QString& id : {kAuditInfoCell, kAuditRemarkCell})
-        table->registerCell(id, [id] { return new OVRINBaseTableViewCellzqv(platform::TableViewCell::Style::Default, id); });
+    ovrin_registeCellWithClass<OVRINDrawAuditInfoTableViewCellzqv>(table);
+    table->registerCell(kAuditRemarkCell, [] {
+        return new OVRINBaseTableViewCellzqv(platform::TableViewCell::Style::Default, kAuditRemarkCell);
+    });
     if (orderNo.isEmpty()) {
         // A link without a number: nothing to read.
         platform::Log::warn(QStringLiteral("funding"), QStringLiteral("orderNo can not be nil"));
@@ -186,7 +183,9 @@ platform::TableViewCell* OVRINDrawAuditResultViewControllerzqv::infoCell(platfor
     const qint64 code = draw_audit::statusCode(r.status);
     if (path.row == 1) {
         platform::TableViewCell* cell = table.dequeueReusableCell(kAuditRemarkCell, path);
-        QColor color = theme.subTitleColor;
+        // The remark's own colour, as on the deposit page.
+        QColor color = theme.titleColor;
+        color.setAlphaF(0.5);
         if (code >= 1 && code <= 3) {
             m_remark = deposit_text::format(auditText("WithDraw_Dealing_Remark"), {draw_audit::remainTimeText()});
         } else if (code >= 5 && code <= 7) {
@@ -210,110 +209,32 @@ platform::TableViewCell* OVRINDrawAuditResultViewControllerzqv::infoCell(platfor
         audit_rows::fillRemark(*cell, m_remark, color);
         return cell;
     }
-    platform::TableViewCell* cell = table.dequeueReusableCell(kAuditInfoCell, path);
-    cell->contentView()->setBackgroundColor(theme.lightBackgroundColor);
-    // The card is made again for each record shown.
-    for (QWidget* old : cell->contentView()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        delete old;
-    auto* card = new platform::View;
-    card->setBackgroundColor(theme.backgroundColor);
-    ovrin_add(cell->contentView(), card);
-    ovrin_makeLayouts(card, [cell](platform::ConstraintMaker& make) {
-        make.left().equalTo(cell->contentView()).offset(kAuditSide);
-        make.right().equalTo(cell->contentView()).offset(-kAuditSide);
-        make.top().equalTo(cell->contentView()).offset(10);
-        make.bottom().equalTo(cell->contentView());
-    });
-    // The cash bonus the withdrawal took off the account.
-    const QString bonus = r.u_cashBonusTaken().isEmpty() ? QStringLiteral("0") : r.u_cashBonusTaken();
-    const bool bonusTaken = OVRINQuotationUtilzqv::compare(bonus, QStringLiteral("0")) > 0;
-    QList<std::tuple<QString, QString, QColor>> rows{
-        {QStringLiteral("Remit_OrderNo"), r.withdrawNo, theme.titleColor},
-        {QStringLiteral("Ranking_Bonus"),
-         (bonusTaken ? QStringLiteral("-") : QString()) + OVRINQuotationUtilzqv::currencyString(bonus),
-         theme.titleColor},
-        {QStringLiteral("WithDraw_BankName"), r.u_bankNameCardNoString(), theme.titleColor}};
-    const auto money = [](const QString& amount) {
-        return qj_decimalWithType(0, amount.isEmpty() ? QStringLiteral("0") : amount, QStringLiteral("0"), 2);
-    };
-    if (!auditIsZero(r.handingFee))
-        rows.append({QStringLiteral("Remit_Fee"), money(r.handingFee) + QStringLiteral("USD"), theme.titleColor});
-    if (r.receiveCurrency != QLatin1String("USD"))
-        rows.append({QStringLiteral("Remit_Rate"),
-                     QStringLiteral("%1%2=%3%4").arg(money(r.withdrawActualMoney), QStringLiteral("USD"),
-                                                      r.exchangeRateMoney, r.receiveCurrency),
-                     theme.titleColor});
-    // What reaches the account: nothing for a withdrawal undone, returned or failed.
-    const bool paidNothing = code >= 5 && code <= 8;
-    rows.append({QStringLiteral("WithDraw_ActureReceived"),
-                 (paidNothing ? money(QStringLiteral("0")) : r.receiveMoney) + r.receiveCurrency, theme.titleColor});
-    m_values.clear();
-    QWidget* above = nullptr;
-    for (const auto& [key, value, color] : rows) {
-        QColor nameColor = theme.titleColor;
-        nameColor.setAlphaF(0.6);
-        auto* name = ovrin_createLabelWithText(NSLocalizedString(key), platform::Fonts::system(funding_fundrecords_metrics::kDrawAuditResultPageNameFont), nameColor, Qt::AlignLeft);
-        auto* shown = ovrin_createLabelWithText(value, platform::Fonts::system(funding_fundrecords_metrics::kDrawAuditResultPageShownFont), color, Qt::AlignRight);
-        shown->setObjectName(key);
-        m_values.insert(key, value);
-        ovrin_add(card, name);
-        ovrin_add(card, shown);
-        ovrin_makeLayouts(name, [card, above](platform::ConstraintMaker& make) {
-            make.left().equalTo(card).offset(kAuditInner);
-            if (above)
-                make.top().equalTo(platform::anchors(above).bottom);
-            else
-                make.top().equalTo(card).offset(5);
-            make.height().equalTo(kAuditRow);
-        });
-        ovrin_makeLayouts(shown, [card, name](platform::ConstraintMaker& make) {
-            make.right().equalTo(card).offset(-kAuditInner);
-            make.left().greaterThanOrEqualTo(platform::anchors(name).right).offset(10);
-            make.centerY().equalTo(name);
-        });
-        above = name;
-    }
-    ovrin_makeLayouts(card, [above](platform::ConstraintMaker& make) {
-        make.bottom().equalTo(platform::anchors(above).bottom).offset(10);
-    });
+    auto* cell = static_cast<OVRINDrawAuditInfoTableViewCellzqv*>(table.dequeueReusableCell(kAuditInfoCell, path));
+    cell->setDrawInfoModel(r);
+    m_values = cell->shownValues();
     return cell;
 }
 
 double OVRINDrawAuditResultViewControllerzqv::heightForRow(platform::TableView&, const platform::IndexPath& path) {
     if (path.section == 1 && path.row == 0 && m_info) {
         // The card: its rows, the fee row only for a fee.
-        const int rows = auditIsZero(m_info->handingFee) ? 5 : 6;
-        return 10 + 5 + rows * kAuditRow + 10;
+        return OVRINAuditInfoTableViewCellzqv::heightForRows(OVRINDrawAuditInfoTableViewCellzqv::rowCountFor(*m_info));
     }
     return platform::TableView::AutomaticDimension;
 }
 
 double OVRINDrawAuditResultViewControllerzqv::heightForHeader(platform::TableView&, int section) {
-    return section == 0 && !m_steps.isEmpty() ? kAuditHeader : 0;
+    return section == 0 && !m_steps.isEmpty() ? audit_rows::kProgressHeaderHeight : 0;
 }
 
 QWidget* OVRINDrawAuditResultViewControllerzqv::viewForHeader(platform::TableView&, int section) {
-    if (section != 0 || m_steps.isEmpty())
-        return nullptr;
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    auto* header = new platform::View;
-    header->setBackgroundColor(theme.lightBackgroundColor);
-    auto* card = new platform::View;
-    card->setBackgroundColor(theme.backgroundColor);
-    ovrin_add(header, card);
-    ovrin_makeLayouts(card, [header](platform::ConstraintMaker& make) {
-        make.left().equalTo(header).offset(kAuditSide);
-        make.right().equalTo(header).offset(-kAuditSide);
-        make.top().equalTo(header).offset(12);
-        make.bottom().equalTo(header);
-    });
-    auto* label = ovrin_createLabelWithText(auditText("Deposit_Progress"),
-                                            platform::Fonts::system(funding_fundrecords_metrics::kDrawAuditResultPageLabelFont, platform::FontWeight::Semibold),
-                                            theme.titleColor, Qt::AlignLeft);
-    ovrin_add(card, label);
-    ovrin_makeLayouts(label, [card](platform::ConstraintMaker& make) {
-        make.left().equalTo(card).offset(kAuditInner);
-        make.centerY().equalTo(card);
-    });
-    return header;
+    return section == 0 && !m_steps.isEmpty() ? audit_rows::progressHeader() : nullptr;
+}
+
+double OVRINDrawAuditResultViewControllerzqv::heightForFooter(platform::TableView&, int section) {
+    return section == 0 && !m_steps.isEmpty() ? audit_rows::kProgressFooterHeight : 0;
+}
+
+QWidget* OVRINDrawAuditResultViewControllerzqv::viewForFooter(platform::TableView&, int section) {
+    return section == 0 && !m_steps.isEmpty() ? audit_rows::progressFooter() : nullptr;
 }

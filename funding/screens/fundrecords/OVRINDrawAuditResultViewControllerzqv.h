@@ -47,6 +47,8 @@ public:
     double heightForRow(platform::TableView& table, const platform::IndexPath& path) override;
     double heightForHeader(platform::TableView& table, int section) override;
     QWidget* viewForHeader(platform::TableView& table, int section) override;
+    double heightForFooter(platform::TableView& table, int section) override;
+    QWidget* viewForFooter(platform::TableView& table, int section) override;
 
 protected:
     void viewDidLoad() override;

@@ -8,9 +8,9 @@
 #include "funding/core/payment/DepositText.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
 #include "funding/screens/fundrecords/AuditResultRows.h"
+#include "funding/screens/fundrecords/OVRINAuditInfoTableViewCellzqv.h"
 #include "funding/screens/fundrecords/FundRecordsMetrics.h"
 #include "funding/screens/fundrecords/OVRINRemitStepTableViewCellzqv.h"
-#include "market/core/util/OVRINQuotationUtilzqv.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 #include "platform/ui/controller/NavigationController.h"
@@ -28,13 +28,11 @@
 
 namespace {
 namespace deposit_audit_metrics {
-constexpr int kDepositAuditSide = 15, kDepositAuditButton = 42, kDepositAuditBottom = 10, kDepositAuditHeader = 62,
-              kDepositAuditCardHeader = 52, kDepositAuditFooter = 10, kDepositAuditRow = 35, kDepositAuditCardTop = 10,
-              kDepositAuditRowsTop = 12, kDepositAuditCorner = 3, kDepositAuditGap = 8;
+constexpr int kDepositAuditSide = 15, kDepositAuditButton = 42, kDepositAuditBottom = 10, kDepositAuditGap = 8;
 } // namespace deposit_audit_metrics
 using namespace deposit_audit_metrics;
 
-const QString kDepositInfoCell = QStringLiteral("OVRINAuditInfoTableViewCellzqv");
+const QString kDepositInfoCell = cellID<OVRINAuditInfoTableViewCellzqv>();
 const QString kDepositRemarkCell = QStringLiteral("OVRINVashelAuditRemarkCellzqv");
 
 QString depositAuditText(const char* key) { return NSLocalizedString(QLatin1String(key)); }
@@ -74,8 +72,10 @@ void OVRINVashelAuditResultViewControllerzqv::viewDidLoad() {
         make.bottom().equalTo(platform::anchors(m_back).top).offset(-kDepositAuditGap);
     });
     ovrin_registeCellWithClass<OVRINRemitStepTableViewCellzqv>(table);
-    for (const QString& id : {kDepositInfoCell, kDepositRemarkCell})
-        table->registerCell(id, [id] { return new OVRINBaseTableViewCellzqv(platform::TableViewCell::Style::Default, id); });
+    ovrin_registeCellWithClass<OVRINAuditInfoTableViewCellzqv>(table);
+    table->registerCell(kDepositRemarkCell, [] {
+        return new OVRINBaseTableViewCellzqv(platform::TableViewCell::Style::Default, kDepositRemarkCell);
+    });
     if (orderNO.isEmpty()) {
         // A link without a number: nothing to read.
         platform::Log::warn(QStringLiteral("funding"), QStringLiteral("orderNo can not be nil"));
@@ -158,87 +158,14 @@ platform::TableViewCell* OVRINVashelAuditResultViewControllerzqv::remarkCell(pla
     return cell;
 }
 
-QList<std::tuple<QString, QString, QString, QColor>>
-OVRINVashelAuditResultViewControllerzqv::infoRows(const OVRINVashelOrderDetailModelzqv& o) {
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const QString usd = OVRINQuotationUtilzqv::ovrin_USDCurrencyString();
-    // Money with two decimals, as every money text of the app.
-    const auto money = [](const QString& amount) {
-        return qj_decimalWithType(0, amount.isEmpty() ? QStringLiteral("0") : amount, QStringLiteral("0"), 2);
-    };
-    const auto reward = [&](const QString& key, const QString& amount) {
-        const QString value = amount.isEmpty() ? QStringLiteral("0") : amount;
-        const bool up = OVRINQuotationUtilzqv::compare(value, QStringLiteral("0")) > 0;
-        return std::tuple<QString, QString, QString, QColor>{
-            key, NSLocalizedString(key), (up ? QStringLiteral("+") : QString()) + OVRINQuotationUtilzqv::currencyString(value),
-            OVRINQuotationUtilzqv::currencyColor(value, theme.titleColor)};
-    };
-    // The deposit credited, its fee, and the total paid for it, as exact decimals.
-    const QString total = money(qj_decimalWithType(0, o.orderRecharge, o.handingFee));
-    QList<std::tuple<QString, QString, QString, QColor>> rows{
-        {QStringLiteral("Remit_OrderNo"), depositAuditText("Remit_OrderNo"), o.orderNo, theme.titleColor},
-        {QStringLiteral("Deposit_TopUpAmount"), depositAuditText("Deposit_TopUpAmount"), money(o.orderRecharge) + usd,
-         theme.titleColor},
-        {QStringLiteral("Remit_Fee"), QStringLiteral("%1(%2%)").arg(depositAuditText("Remit_Fee"), o.handingFeeRate),
-         money(o.handingFee) + usd, theme.titleColor},
-        {QStringLiteral("Deposit_ActualAmountPaid"), depositAuditText("Deposit_ActualAmountPaid"), total + usd,
-         theme.titleColor},
-        reward(QStringLiteral("Ranking_Bonus"), o.cashBonus)};
-    if (OVRINQuotationUtilzqv::compare(o.cashback.isEmpty() ? QStringLiteral("0") : o.cashback, QStringLiteral("0")) > 0)
-        rows.append(reward(QStringLiteral("Bonus_CashBack"), o.cashback));
-    if (o.currencyType != usd)
-        rows.append({QStringLiteral("Remit_Rate"), depositAuditText("Remit_Rate"),
-                     QStringLiteral("%1%2=%3%4").arg(total, usd, o.paymentMoney, o.currencyType), theme.titleColor});
-    return rows;
-}
-
 platform::TableViewCell* OVRINVashelAuditResultViewControllerzqv::infoCell(platform::TableView& table,
                                                                            const platform::IndexPath& path) {
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    const OVRINVashelOrderDetailModelzqv& o = *m_info;
-    platform::TableViewCell* cell = table.dequeueReusableCell(kDepositInfoCell, path);
-    cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(theme.lightBackgroundColor);
-    // The card is made again for each order shown.
-    for (QWidget* old : cell->contentView()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        delete old;
-    auto* card = new platform::View;
-    card->setBackgroundColor(theme.backgroundColor);
-    card->setCornerRadius(kDepositAuditCorner);
-    ovrin_add(cell->contentView(), card);
-    ovrin_makeLayouts(card, [cell](platform::ConstraintMaker& make) {
-        make.left().equalTo(cell->contentView()).offset(kDepositAuditSide);
-        make.right().equalTo(cell->contentView()).offset(-kDepositAuditSide);
-        make.top().equalTo(cell->contentView()).offset(kDepositAuditCardTop);
-        make.bottom().equalTo(cell->contentView());
-    });
-    const QList<std::tuple<QString, QString, QString, QColor>> rows = infoRows(o);
-    m_values.clear();
+    auto* cell = static_cast<OVRINAuditInfoTableViewCellzqv*>(table.dequeueReusableCell(kDepositInfoCell, path));
+    cell->setInfoModel(*m_info);
+    m_values = cell->shownValues();
     m_colors.clear();
-    QWidget* above = nullptr;
-    for (const auto& [key, title, value, color] : rows) {
-        auto* name = ovrin_createLabelWithText(title, platform::Fonts::system(funding_fundrecords_metrics::kVashelAuditResultPageNameFont), theme.subTitleColor, Qt::AlignLeft);
-        auto* shown = ovrin_createLabelWithText(value, platform::Fonts::system(funding_fundrecords_metrics::kVashelAuditResultPageShownFont), color, Qt::AlignRight);
-        shown->setObjectName(key);
-        m_values.insert(key, value);
-        m_colors.insert(key, color);
-        ovrin_add(card, name);
-        ovrin_add(card, shown);
-        ovrin_makeLayouts(name, [card, above, &theme](platform::ConstraintMaker& make) {
-            make.left().equalTo(card).offset(theme.xPadding);
-            if (above)
-                make.top().equalTo(platform::anchors(above).bottom);
-            else
-                make.top().equalTo(card).offset(kDepositAuditRowsTop);
-            make.height().equalTo(kDepositAuditRow);
-        });
-        ovrin_makeLayouts(shown, [card, name, &theme](platform::ConstraintMaker& make) {
-            make.right().equalTo(card).offset(-theme.xPadding);
-            make.left().greaterThanOrEqualTo(platform::anchors(name).right).offset(10);
-            make.centerY().equalTo(name);
-        });
-        above = name;
-    }
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        m_colors.insert(it.key(), cell->valueColorOf(it.key()));
     return cell;
 }
 
@@ -246,51 +173,23 @@ double OVRINVashelAuditResultViewControllerzqv::heightForRow(platform::TableView
     if (path.section == 1 && path.row == 0 && m_info) {
         // The card: its rows (the cashback only when there is one, the rate only for a
         // payment in another currency).
-        const int rows = int(infoRows(*m_info).size());
-        return kDepositAuditCardTop + kDepositAuditRowsTop + rows * kDepositAuditRow + 10;
+        return OVRINAuditInfoTableViewCellzqv::heightForRows(OVRINAuditInfoTableViewCellzqv::rowCountFor(*m_info));
     }
     return platform::TableView::AutomaticDimension;
 }
 
 double OVRINVashelAuditResultViewControllerzqv::heightForHeader(platform::TableView&, int section) {
-    return section == 0 ? kDepositAuditHeader : 0;
+    return section == 0 ? audit_rows::kProgressHeaderHeight : 0;
 }
 
 QWidget* OVRINVashelAuditResultViewControllerzqv::viewForHeader(platform::TableView&, int section) {
-    if (section != 0)
-        return nullptr;
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    auto* header = new platform::View;
-    header->setBackgroundColor(theme.lightBackgroundColor);
-    auto* card = new platform::View(header);
-    card->setBackgroundColor(theme.backgroundColor);
-    card->setGeometry(kDepositAuditSide, kDepositAuditHeader - kDepositAuditCardHeader,
-                      qj_shorterSide() - 2 * kDepositAuditSide, kDepositAuditCardHeader);
-    qj_addRoundedCorners(card, platform::Corner::Top, QSizeF(kDepositAuditCorner, kDepositAuditCorner));
-    auto* label = ovrin_createLabelWithText(depositAuditText("Deposit_Progress"),
-                                            platform::Fonts::system(funding_fundrecords_metrics::kVashelAuditResultPageLabelFont, platform::FontWeight::Semibold),
-                                            theme.titleColor, Qt::AlignLeft);
-    ovrin_add(card, label);
-    ovrin_makeLayouts(label, [card](platform::ConstraintMaker& make) {
-        make.left().equalTo(card).offset(kDepositAuditSide);
-        make.centerY().equalTo(card);
-    });
-    return header;
+    return section == 0 ? audit_rows::progressHeader() : nullptr;
 }
 
 double OVRINVashelAuditResultViewControllerzqv::heightForFooter(platform::TableView&, int section) {
-    return section == 0 ? kDepositAuditFooter : 0;
+    return section == 0 ? audit_rows::kProgressFooterHeight : 0;
 }
 
 QWidget* OVRINVashelAuditResultViewControllerzqv::viewForFooter(platform::TableView&, int section) {
-    if (section != 0)
-        return nullptr;
-    const OVRINThemeManagerzqv& theme = OVRINThemeManagerzqv::sharedManager();
-    auto* footer = new platform::View;
-    footer->setBackgroundColor(theme.lightBackgroundColor);
-    auto* card = new platform::View(footer);
-    card->setBackgroundColor(theme.backgroundColor);
-    card->setGeometry(kDepositAuditSide, 0, qj_shorterSide() - 2 * kDepositAuditSide, kDepositAuditFooter);
-    qj_addRoundedCorners(card, platform::Corner::Bottom, QSizeF(kDepositAuditCorner, kDepositAuditCorner));
-    return footer;
+    return section == 0 ? audit_rows::progressFooter() : nullptr;
 }

@@ -58,8 +58,6 @@ protected:
     void viewDidLoad() override;
 
 private:
-    // The order's rows: key, title, value and colour.
-    static QList<std::tuple<QString, QString, QString, QColor>> infoRows(const OVRINVashelOrderDetailModelzqv& order);
     platform::TableViewCell* infoCell(platform::TableView& table, const platform::IndexPath& path);
     platform::TableViewCell* remarkCell(platform::TableView& table, const platform::IndexPath& path);
     void ovrin_fillRemark();

@@ -50,6 +50,8 @@
 
 #include <QJsonObject>
 
+#include <algorithm>
+
 using namespace kyc_metrics;
 using identity_form::IdentityInput;
 
@@ -75,6 +77,21 @@ platform::Label* kycTipLabel(const QString& key) {
     return label;
 }
 
+} // namespace
+
+namespace {
+// Shows the photo over the whole slot. The picture's own size never widens or lengthens the
+// slot (a button grows to its background picture): it is marked as dense as it takes to fit.
+void kycShowSlotPhoto(platform::Button* button, const QImage& photo) {
+    QImage shown = photo;
+    const double width = button->width() > 0 ? button->width() : qj_shorterSide() - 2 * kSide;
+    const QSizeF natural = photo.deviceIndependentSize();
+    const double ratio = std::max({1.0, natural.width() / std::max(1.0, width), natural.height() / double(kSlotHeight)});
+    if (ratio > 1)
+        shown.setDevicePixelRatio(photo.devicePixelRatio() * ratio);
+    button->setSelected(true);
+    button->setBackgroundImage(shown, platform::ControlState::Normal);
+}
 } // namespace
 
 OVRINOpenRealNameFillViewControllerzqv::OVRINOpenRealNameFillViewControllerzqv()
@@ -141,7 +158,20 @@ void OVRINOpenRealNameFillViewControllerzqv::loadData() {
             ovrin_requestDocumentTypes(result);
             group.leave();
         }));
+    // After a rejection, what was sent (its absence leaves the opening data to go by).
+    const OVRINKycInfoModelPtr kyc = OVRINTradeAccountManagerzqv::shardManager().kycInfo();
+    if (kyc && kyc->status == QLatin1String("REJECTED")) {
+        group.enter();
+        OVRINUserNetServicezqv::ovrin_getIdentitySubmissionWithModelClass(
+            OVRINModelClass::of<OVRINIdentitySubmissionModelzqv>(),
+            platform::guarded(this, [this, group](const OVRINResponseResultzqv& result) mutable {
+                if (const auto* sent = result.responseDataAs<OVRINIdentitySubmissionModelzqv>(); sent && result.isSuccess())
+                    m_submission = *sent;
+                group.leave();
+            }));
+    }
     group.notify(platform::guarded(this, [this, hudView, failed] {
+        restoreRejectedAnswers();
         if (hudView)
             dismissHUDLoading(hudView);
         // Without the regions or the document types the form cannot be completed: say so
@@ -202,35 +232,86 @@ void OVRINOpenRealNameFillViewControllerzqv::ovrin_requestDocumentTypes(const OV
         return;
     if (const auto* list = result.responseDataAs<QList<OVRINTradeDocumentTypeModelzqv>>())
         m_documentTypes = *list;
-    restoreRejectedAnswers();
 }
 
 void OVRINOpenRealNameFillViewControllerzqv::restoreRejectedAnswers() {
-    // After a rejection the form opens with what the user sent (as the account's opening
-    // data keeps it), so only the faulty answer needs changing.
+    // After a rejection the form opens with what the user sent, so only the faulty answer
+    // needs changing.
     OVRINTradeAccountManagerzqv& manager = OVRINTradeAccountManagerzqv::shardManager();
     const OVRINKycInfoModelPtr kyc = manager.kycInfo();
     const OVRINTradeOpenAccountInfoModelPtr info = manager.openInfo();
-    if (!kyc || kyc->status != QLatin1String("REJECTED") || !info)
+    if (!kyc || kyc->status != QLatin1String("REJECTED") || (!info && !m_submission))
         return;
+    const auto sent = [this, &info](QString OVRINIdentitySubmissionModelzqv::*field,
+                                    QString OVRINTradeOpenAccountInfoModelzqv::*opened) {
+        if (m_submission && !((*m_submission).*field).isEmpty())
+            return (*m_submission).*field;
+        return info && opened ? (*info).*opened : QString();
+    };
     if (m_name.isEmpty())
-        m_name = info->name;
+        m_name = sent(&OVRINIdentitySubmissionModelzqv::name, &OVRINTradeOpenAccountInfoModelzqv::name);
     if (m_documentId.isEmpty())
-        m_documentId = info->documentNo;
-    if (m_certType.isEmpty())
+        m_documentId = sent(&OVRINIdentitySubmissionModelzqv::documentNo, &OVRINTradeOpenAccountInfoModelzqv::documentNo);
+    if (m_certType.isEmpty()) {
+        const QString code = sent(&OVRINIdentitySubmissionModelzqv::documentType, &OVRINTradeOpenAccountInfoModelzqv::documentType);
         for (const OVRINTradeDocumentTypeModelzqv& type : std::as_const(m_documentTypes))
-            if (type.type == info->documentType) {
+            if (type.type == code) {
                 m_certType = type.type;
                 m_certString = type.name;
             }
+    }
     if (OVRINTextFieldView* input = m_inputs[int(RowKind::Name)])
         input->setText(m_name);
     if (OVRINTextFieldView* input = m_inputs[int(RowKind::DocumentNumber)])
         input->setText(m_documentId);
     if (OVRINTextFieldView* input = m_inputs[int(RowKind::DocumentType)])
         input->setText(m_certString);
+    if (m_submission) {
+        const QDate birth = QDate::fromString(m_submission->birthday, identity_form::kBirthFormat);
+        if (m_birthString.isEmpty() && birth.isValid())
+            setBirthDate(birth);
+        m_pendingPhotos = m_submission->photos;
+        // The region the documents were sent for, with its rules and photo slots.
+        if (m_regions && m_region.code != m_submission->region)
+            for (const OVRINRegionModelzqv& region : std::as_const(*m_regions))
+                if (region.code == m_submission->region)
+                    ovrin_handleRegion(region);
+        m_submission.reset();
+    }
+    ovrin_applySubmittedPhotos();
     if (platform::TableView* table = tableView())
         table->reloadData();
+}
+
+void OVRINOpenRealNameFillViewControllerzqv::ovrin_applySubmittedPhotos() {
+    if (m_pendingPhotos.isEmpty() || m_rulesRegion.isEmpty() || m_rulesRegion != m_region.code)
+        return;
+    // The order they were sent in: front, back, then what the region asks for.
+    QList<PhotoSlot> order{PhotoSlot::Front, PhotoSlot::Back};
+    if (m_needAddress)
+        order.append(PhotoSlot::Address);
+    if (m_needSelfie)
+        order.append(PhotoSlot::Selfie);
+    // Photos sent under other rules than the region's now are not put back.
+    const QStringList photos = std::exchange(m_pendingPhotos, {});
+    if (photos.size() != order.size())
+        return;
+    for (qsizetype i = 0; i < photos.size(); ++i) {
+        const PhotoSlot which = order.at(i);
+        if (!slot(which).url.isEmpty())
+            continue;
+        const QString address = photos.at(i);
+        // A photo that cannot be shown again is not sent again either: its slot stays empty.
+        OVRINImageUploadHelperzqv::downloadOwnUpload(
+            address, platform::guarded(this, [this, which, address](const std::optional<QByteArray>& bytes) {
+                const QImage picture = bytes ? QImage::fromData(*bytes) : QImage();
+                Slot& s = slot(which);
+                if (picture.isNull() || !s.url.isEmpty() || !s.button)
+                    return;
+                s.url = address;
+                kycShowSlotPhoto(s.button, picture);
+            }));
+    }
 }
 
 // ---- region and its rules -----------------------------------------------------------------
@@ -243,9 +324,12 @@ void OVRINOpenRealNameFillViewControllerzqv::ovrin_handleRegion(const OVRINRegio
     QPointer<QWidget> hudView = view();
     showHUDLoading(hudView);
     OVRINUserNetServicezqv::ovrin_getPageInfoWithRegion(
-        region.code, platform::guarded(this, [this, hudView](const OVRINResponseResultzqv& result) {
+        region.code, platform::guarded(this, [this, hudView, asked = region.code](const OVRINResponseResultzqv& result) {
             if (hudView)
                 dismissHUDLoading(hudView);
+            // The rules of a region chosen before the current one are not the current rules.
+            if (asked != m_region.code)
+                return;
             const QJsonValue data = result.responseJson();
             if (!result.isSuccess() || !data.isObject()) {
                 // The previous rules stay; the region's own can be asked for again.
@@ -257,7 +341,9 @@ void OVRINOpenRealNameFillViewControllerzqv::ovrin_handleRegion(const OVRINRegio
             setAgeLimit(info.value(QStringLiteral("adultAge")).toInt(0));
             m_needAddress = info.value(QStringLiteral("provideAddrProof")).toBool(false);
             m_needSelfie = info.value(QStringLiteral("provideSelfieWithID")).toBool(false);
+            m_rulesRegion = asked;
             ovrin_handleAddressAndSelfie();
+            ovrin_applySubmittedPhotos();
         }));
 }
 
@@ -472,6 +558,7 @@ void OVRINOpenRealNameFillViewControllerzqv::fillBonusPill() {
 
 // ---- photo slots --------------------------------------------------------------------------
 
+
 OVRINOpenRealNameFillViewControllerzqv::Slot& OVRINOpenRealNameFillViewControllerzqv::slot(PhotoSlot which) {
     return m_slots[int(which)];
 }
@@ -552,7 +639,9 @@ platform::View* OVRINOpenRealNameFillViewControllerzqv::footView() {
         platform::Button* button = s.button;
         ovrin_add(foot, button);
         button->show();
-        ovrin_makeLayouts(button, [foot, above, gap](platform::ConstraintMaker& make) {
+        // A slot kept from the footer before drops its place there (that footer goes
+        // later): the new footer is measured with the new places only.
+        ovrin_remakeLayouts(button, [foot, above, gap](platform::ConstraintMaker& make) {
             make.left().equalTo(foot).offset(kSide);
             make.right().equalTo(foot).offset(-kSide);
             make.top().equalTo(platform::anchors(above).bottom).offset(gap);
@@ -598,10 +687,8 @@ void OVRINOpenRealNameFillViewControllerzqv::ovrin_onSlotAction(PhotoSlot which)
             Slot& s = slot(which);
             if (!address.isEmpty()) {
                 s.url = address;
-                if (button) {
-                    button->setSelected(true);
-                    button->setBackgroundImage(image, platform::ControlState::Normal);
-                }
+                if (button)
+                    kycShowSlotPhoto(button, image);
                 return;
             }
             s.url.clear();

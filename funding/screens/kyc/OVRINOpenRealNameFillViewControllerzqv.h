@@ -2,6 +2,7 @@
 
 #include "config/OVRINRegionModelzqv.h"
 #include "funding/core/identity/IdentityFormRules.h"
+#include "funding/core/identity/OVRINIdentitySubmissionModelzqv.h"
 #include "funding/core/identity/OVRINTradeDocumentTypeModelzqv.h"
 #include "ui/list/OVRINBaseTableViewControllerzqv.h"
 #include "ui/controls/OVRINLabelzqv.h"
@@ -104,8 +105,13 @@ private:
     void showLeaveAlert();
     // The failed overlay over the page, its retry button running `retry`.
     void showLoadFailure(std::function<void()> retry);
-    // Fills the answers of a rejected submission the user has not retyped.
+    // Fills the answers of a rejected submission the user has not retyped: what the server
+    // holds of the submission (with the date of birth, the region and the photos sent), or
+    // the account's opening data when it holds nothing.
     void restoreRejectedAnswers();
+    // The photos sent, into their slots, once the slots of the region they were sent for
+    // are shown; each one shown when its picture has come.
+    void ovrin_applySubmittedPhotos();
 
     QString m_name;
     QString m_birthString;
@@ -118,6 +124,10 @@ private:
     int m_ageLimit = identity_form::kDefaultAgeLimit;
     bool m_needAddress = false;
     bool m_needSelfie = false;
+    // The region whose rules the slots follow.
+    QString m_rulesRegion;
+    std::optional<OVRINIdentitySubmissionModelzqv> m_submission;
+    QStringList m_pendingPhotos;
     Slot m_slots[4];
     QPointer<OVRINTextFieldView> m_inputs[5];
     QPointer<platform::View> m_headView;

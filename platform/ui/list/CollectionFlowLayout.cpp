@@ -20,6 +20,11 @@ void CollectionFlowLayout::setItemSize(const QSizeF& size) {
     changed();
 }
 
+void CollectionFlowLayout::setLineAlignment(LineAlignment alignment) {
+    m_lineAlignment = alignment;
+    changed();
+}
+
 void CollectionFlowLayout::setMinimumLineSpacing(double spacing) {
     m_lineSpacing = spacing;
     changed();
@@ -144,7 +149,9 @@ void CollectionFlowLayout::prepare() {
             const int n = int(sizes.size());
             double position = acrossStart;
             double gap = itemSpacing;
-            if (n == 1)
+            if (m_lineAlignment == LineAlignment::Leading)
+                gap = itemSpacing;
+            else if (n == 1)
                 position = acrossStart + std::max(0.0, (acrossSpace - total) / 2);
             else
                 gap = std::max(itemSpacing, (acrossSpace - total) / (n - 1));

@@ -11,7 +11,9 @@ namespace platform {
 // (vertical scrolling), or down the view and then across (horizontal scrolling).
 // A line takes as many items as fit between the section's insets with at least the
 // inter-item spacing between them; its items are spread over the full line (a lone
-// item is centred) and centred across the line; lines are the line spacing apart.
+// item is centred), or with LineAlignment::Leading start at the line's start the
+// inter-item spacing apart (a grid whose last line is not full keeps its columns);
+// items are centred across the line; lines are the line spacing apart.
 // Each section may have a header and a footer across its whole width (vertical) or
 // height (horizontal). Sizes, insets and spacings may differ per item and per section
 // through the collection view's delegate.
@@ -19,11 +21,14 @@ class CollectionFlowLayout : public CollectionViewLayout {
     Q_OBJECT
 public:
     enum class ScrollDirection { Vertical, Horizontal };
+    enum class LineAlignment { Justified, Leading };
     static inline const QString HeaderKind = QStringLiteral("header");
     static inline const QString FooterKind = QStringLiteral("footer");
 
     ScrollDirection scrollDirection() const { return m_direction; }
     void setScrollDirection(ScrollDirection direction);
+    LineAlignment lineAlignment() const { return m_lineAlignment; }
+    void setLineAlignment(LineAlignment alignment);
     QSizeF itemSize() const { return m_itemSize; }
     void setItemSize(const QSizeF& size);
     // Between lines / between items of a line.
@@ -66,6 +71,7 @@ private:
     void changed();
 
     ScrollDirection m_direction = ScrollDirection::Vertical;
+    LineAlignment m_lineAlignment = LineAlignment::Justified;
     QSizeF m_itemSize{50, 50};
     double m_lineSpacing = 10;
     double m_interitemSpacing = 10;

@@ -100,6 +100,8 @@ void PhotoAlbumViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     view()->setBackgroundColor(Qt::white);
     m_layout = new CollectionFlowLayout;
+    // Columns, also on a last line that is not full: a picture stays under the one above.
+    m_layout->setLineAlignment(CollectionFlowLayout::LineAlignment::Leading);
     m_layout->setMinimumLineSpacing(kSpacing);
     m_layout->setMinimumInteritemSpacing(kSpacing);
     m_grid = new CollectionView(m_layout, view());

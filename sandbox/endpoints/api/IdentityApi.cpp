@@ -176,6 +176,18 @@ void registerIdentityEndpoints(HttpRouter& api, const std::shared_ptr<IdentitySt
                     return HttpResponse::failure(500, QStringLiteral("The identity data could not be stored"));
                 return HttpResponse::envelope(QJsonValue::Null);
             }));
+    // Only the caller's own submission: the session names the user, never a parameter.
+    api.get(QStringLiteral("/user/info/identity/submission"), ApiEnvelope::signedIn([state](HttpRequest& request) {
+                const std::optional<IdentityStore::Submission> s = state->store.submission(ApiEnvelope::userId(request));
+                if (!s)
+                    return HttpResponse::envelope(QJsonValue::Null);
+                return HttpResponse::envelope(QJsonObject{{QStringLiteral("name"), s->name},
+                                                          {QStringLiteral("birthday"), s->birthday},
+                                                          {QStringLiteral("documentType"), s->documentType},
+                                                          {QStringLiteral("documentNo"), s->documentNo},
+                                                          {QStringLiteral("region"), s->region},
+                                                          {QStringLiteral("photos"), QJsonArray::fromStringList(s->photos)}});
+            }));
     api.get(QStringLiteral("/common/region/code"), [](HttpRequest&) {
         QJsonArray list;
         for (const ConfigCatalog::Country& country : ConfigCatalog::countries())

@@ -22,6 +22,10 @@ class SandboxServer;
 //                                              the region's, the wrong number of photos, an
 //                                              identity in review or approved; 612 when the
 //                                              document is another user's
+//   GET  /user/info/identity/submission        the user's own last submission {name, birthday,
+//                                              documentType, documentNo, region, photos
+//                                              (the addresses sent)}, null before the first;
+//                                              what the form shows again after a rejection
 //   GET  /common/region/code                   [{code, desc, phoneCode}] every country known
 //
 // Control endpoints (below "/__sandbox/"):

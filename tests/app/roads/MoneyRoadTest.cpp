@@ -83,10 +83,11 @@ void fillTheBeneficiary(RoadApp& app, const RoadSandbox& sandbox) {
     app.drag(app.shown(QStringLiteral("IBAN")), 0, -500);
     ASSERT_TRUE(app.typeInto(QStringLiteral("City"), QStringLiteral("London")));
     ASSERT_TRUE(app.typeInto(QStringLiteral("Address"), QStringLiteral("1 Road Street")));
+    // The date of birth, the gender and the code lie under the address, above the section's end.
+    app.drag(app.shown(QStringLiteral("Address")), 0, -400);
     tapThePicker(app, QStringLiteral("Date of birth"));
     roads::turnTheYearWheel(app, 200);
     ASSERT_TRUE(app.tap(QStringLiteral("Confirm")));
-    app.drag(app.shown(QStringLiteral("City")), 0, -400);
     ASSERT_TRUE(app.tap(QStringLiteral("Female")));
     // The phone's binding code went out within the minute before; the back end forgets it
     // (and the minute between codes), as the minute a user would wait.

@@ -16,7 +16,10 @@
 #include "funding/screens/kyc/OVRINRegionUpdateViewControllerzqv.h"
 #include "funding/screens/kyc/OVRINTradeKYCViewzqv.h"
 #include "config/OVRINRunInfozqv.h"
+#include "foundation/network/OVRINImageUploadHelperzqv.h"
 #include "foundation/network/OVRINNetworkHooks.h"
+#include "user/core/session/OVRINUserManagerzqv.h"
+#include "user/core/session/OVRINUserNetServicezqv.h"
 #include "ui/helpers/CommonKit.h"
 #include "ui/state/UIView+Hud.h"
 #include "platform/ui/controller/BarButtonItem.h"
@@ -297,6 +300,113 @@ TEST_F(IdentityScreens, TheFormReopenedAfterARejectionKeepsTheAnswersSent) {
     EXPECT_EQ(form->values().documentId, "P7654321");
     EXPECT_EQ(form->values().certType, "PASSPORT");
     EXPECT_EQ(form->inputView(Form::RowKind::Name)->field()->text(), "Ada Lovelace");
+}
+
+TEST_F(IdentityScreens, TheFormReopenedAfterARejectionShowsTheBirthdayRegionAndPhotosSent) {
+    signInDepositor();
+    // Four photos of the user, uploaded and sent for Singapore; the reviewer rejects them.
+    const QList<QColor> colours{QColor(0, 128, 128), QColor(128, 0, 128), QColor(128, 128, 0), QColor(0, 100, 0)};
+    QStringList addresses;
+    for (const QColor& colour : colours) {
+        QImage image(320, 200, QImage::Format_RGB32);
+        image.fill(colour);
+        QString address;
+        bool done = false;
+        OVRINImageUploadHelperzqv::doUploadImage(image, OVRINImageUploadTypeUserIdentity, nullptr,
+                                                [&](const QImage&, const QString& uploaded, const QString&) {
+                                                    address = uploaded;
+                                                    done = true;
+                                                });
+        ASSERT_TRUE(testing_support::spinUntil([&] { return done; }));
+        ASSERT_FALSE(address.isEmpty());
+        addresses.append(address);
+    }
+    OVRINUserNetServicezqv::IdentityAudit audit;
+    audit.name = QStringLiteral("Ada Lovelace");
+    audit.birthday = QStringLiteral("1990-05-06");
+    // A document of this user's own.
+    const QString documentNo = QStringLiteral("S") + userId;
+    audit.documentNo = documentNo;
+    audit.documentType = QStringLiteral("PASSPORT");
+    audit.region = QStringLiteral("SG");
+    audit.photos = addresses;
+    ASSERT_EQ(await([&](auto done) { OVRINUserNetServicezqv::updateIdenfierAuditWithName(audit, OVRINModelClass{}, done); })
+                  .responseCode,
+              200);
+    ASSERT_EQ(sandbox()
+                  .control("POST", "identity/review",
+                           {{"userId", userId}, {"result", "REJECTED"}, {"rejectReason", "The selfie is blurred"}})
+                  .toObject()
+                  .value("status"),
+              "REJECTED");
+    bool fetched = false;
+    manager().ovrin_getKycStatusOnCompletionBlock([&fetched](bool, const QString&) { fetched = true; });
+    ASSERT_TRUE(testing_support::spinUntil([&fetched] { return fetched; }));
+    syncManager();
+    ASSERT_TRUE(OVRINUserManagerzqv::sharedManager().user());
+    ASSERT_NE(OVRINUserManagerzqv::sharedManager().user()->regionCode, "SG") << "the region comes from the submission";
+
+    showRoot();
+    Form* form = openFormByRoute();
+    ASSERT_TRUE(form);
+    const Form::PhotoSlot photoSlots[] = {Form::PhotoSlot::Front, Form::PhotoSlot::Back, Form::PhotoSlot::Address,
+                                     Form::PhotoSlot::Selfie};
+    EXPECT_TRUE(testing_support::spinUntil([&] {
+        settleScreens();
+        if (form->region().code != "SG")
+            return false;
+        for (Form::PhotoSlot which : photoSlots)
+            if (!form->slotButton(which) || !form->slotButton(which)->isSelected())
+                return false;
+        return true;
+    })) << form->region().code.toStdString();
+    const identity_form::IdentityFormValues v = form->values();
+    EXPECT_EQ(v.name, "Ada Lovelace");
+    EXPECT_EQ(v.birthString, "1990-05-06");
+    EXPECT_EQ(form->inputView(Form::RowKind::Birthday)->text(), "1990-05-06");
+    EXPECT_EQ(v.documentId, documentNo);
+    EXPECT_EQ(v.certType, "PASSPORT");
+    EXPECT_EQ(v.countryCode, "SG");
+    EXPECT_EQ((QStringList{v.frontImageUrl, v.backImageUrl, v.addressImageUrl, v.selfieImageUrl}), addresses);
+    // Each slot shows the picture sent into it, as the server keeps it.
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<QImage> shown = form->slotButton(photoSlots[i])->backgroundImage(platform::ControlState::Normal);
+        ASSERT_TRUE(shown && !shown->isNull()) << i;
+        // (Uploaded as JPEG: the colours within a few steps.)
+        const QColor pixel = shown->pixelColor(shown->width() / 2, shown->height() / 2);
+        const QColor sent = colours.at(i);
+        EXPECT_LE(std::abs(pixel.red() - sent.red()) + std::abs(pixel.green() - sent.green()) + std::abs(pixel.blue() - sent.blue()), 24)
+            << i << ": " << pixel.name().toStdString() << " for " << sent.name().toStdString();
+    }
+    EXPECT_EQ(identity_form::firstMissingInput(v), std::nullopt) << "the form can be sent again as it is";
+    form->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Top, false);
+    render(QStringLiteral("identity_form_reopened.png"));
+    EXPECT_TRUE(showsText("1990-05-06"));
+    // Another answer changed (the form lays itself out again): the photos stay in their
+    // slots, one under the other right below the footer's tip, the footer as tall as they.
+    form->setDocumentType(form->documentTypes().value(1));
+    form->setDocumentType(form->documentTypes().value(0));
+    EXPECT_EQ(form->values().certType, "PASSPORT");
+    platform::View* foot = form->footView();
+    ASSERT_TRUE(foot);
+    form->tableView()->setContentOffset(form->tableView()->maximumContentOffset(), false);
+    settleScreens();
+    render(QStringLiteral("identity_form_reopened_photos.png"));
+    platform::Label* tip = nullptr;
+    for (platform::Label* label : foot->findChildren<platform::Label*>())
+        if (label->text() == NSLocalizedString(QStringLiteral("Open_Real_PngTip")))
+            tip = label;
+    ASSERT_TRUE(tip);
+    int above = tip->geometry().bottom();
+    for (Form::PhotoSlot which : photoSlots) {
+        platform::Button* slot = form->slotButton(which);
+        ASSERT_EQ(slot->parentWidget(), foot);
+        EXPECT_TRUE(slot->isVisible());
+        EXPECT_EQ(slot->height(), 173) << int(which);
+        EXPECT_EQ(slot->y() - above - 1, 15) << int(which) << ": the gap above the slot";
+        above = slot->geometry().bottom();
+    }
+    EXPECT_EQ(foot->height() - above - 1, 10) << "the footer ends under the last slot";
 }
 
 TEST_F(IdentityScreens, LeavingTheFormAsksAndContinueKeepsEverything) {

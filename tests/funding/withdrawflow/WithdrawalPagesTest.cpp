@@ -4,9 +4,12 @@
 // once and paid out in the broker's ledger. Renders go to OVRIN_RENDER_DIR.
 
 #include "app/services/router/OVRINRouterzqv.h"
+#include "config/OVRINBundleExzqv.h"
 #include "config/OVRINRunInfozqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInfoViewControllerzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInputCellzqv.h"
+#include "funding/screens/beneficiary/OVRINDrawAuthInputFooterViewzqv.h"
+#include "funding/screens/beneficiary/OVRINDrawAuthInputGenderCellzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthInputViewControllerzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawAuthSelectBankViewControllerzqv.h"
 #include "funding/screens/beneficiary/OVRINDrawZotaAccountTypeSheetViewzqv.h"
@@ -16,6 +19,7 @@
 #include "funding/screens/deposit/OVRINDepositChannelListTableViewCellzqv.h"
 #include "funding/screens/deposit/OVRINSafeServiceViewzqv.h"
 #include "funding/core/payment/OVRINVashelNetServicezqv.h"
+#include "funding/screens/fundrecords/OVRINDrawAuditInfoTableViewCellzqv.h"
 #include "funding/screens/fundrecords/OVRINDrawAuditResultViewControllerzqv.h"
 #include "funding/screens/fundrecords/OVRINFundingRecordListszqv.h"
 #include "funding/screens/fundrecords/OVRINRechargeHistoryTableViewCellzqv.h"
@@ -35,6 +39,7 @@
 #include "funding/screens/withdrawflow/OVRINWithdrawalRegistration.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/list/TableView.h"
+#include "platform/ui/controller/Animations.h"
 #include "platform/ui/view/Button.h"
 #include "platform/ui/view/Label.h"
 #include "platform/ui/view/TextField.h"
@@ -47,6 +52,7 @@
 #include "ui/popup/OVRINBirthdayPickerSheetzqv.h"
 #include "ui/helpers/OVRINDatePickerViewzqv.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 
 namespace {
@@ -240,6 +246,243 @@ TEST_F(WithdrawalPages, TheBeneficiaryFormShowsTheRowsOfTheUsersRegion) {
     }
 }
 
+TEST_F(WithdrawalPages, TheGenderRowChoosesOneOfTwoAndReportsEveryChoice) {
+    auto page = show(std::make_shared<platform::ViewController>());
+    const struct {
+        QString given;
+        bool male;
+    } cases[] = {{"MALE", true}, {"FEMALE", false}, {QString(), false}, {"", false},
+                 {"male", false}, {"Male", false}, {"female", false}, {"OTHER", false}};
+    for (const auto& c : cases) {
+        auto* row = OVRINBaseTableViewCellzqv::make<OVRINDrawAuthInputGenderCellzqv>();
+        row->setParent(page->view());
+        row->setGeometry(0, 100, int(page->view()->width()), int(OVRINDrawAuthInputGenderCellzqv::rowHeight()));
+        row->show();
+        settleScreens();
+        EXPECT_FALSE(row->mealButton()->isSelected() || row->femalButton()->isSelected()) << "nothing chosen at first";
+        QStringList reported;
+        row->genderChangedBlock = [&](const QString& gender) { reported.append(gender); };
+        row->setGender(c.given);
+        EXPECT_EQ(row->mealButton()->isSelected(), c.male) << c.given.toStdString();
+        EXPECT_NE(row->femalButton()->isSelected(), c.male) << c.given.toStdString();
+        EXPECT_EQ(reported, QStringList{c.male ? "MALE" : "FEMALE"}) << c.given.toStdString();
+        delete row;
+    }
+
+    // Taps: male, male again, then female; one choice at a time, each one reported.
+    auto* row = OVRINBaseTableViewCellzqv::make<OVRINDrawAuthInputGenderCellzqv>();
+    row->setParent(page->view());
+    row->setGeometry(0, 100, int(page->view()->width()), int(OVRINDrawAuthInputGenderCellzqv::rowHeight()));
+    row->show();
+    settleScreens();
+    QStringList reported;
+    row->genderChangedBlock = [&](const QString& gender) { reported.append(gender); };
+    tap(row->mealButton());
+    tap(row->mealButton());
+    EXPECT_TRUE(row->mealButton()->isSelected());
+    EXPECT_FALSE(row->femalButton()->isSelected());
+    tap(row->femalButton());
+    EXPECT_FALSE(row->mealButton()->isSelected());
+    EXPECT_TRUE(row->femalButton()->isSelected());
+    EXPECT_EQ(reported, (QStringList{"MALE", "MALE", "FEMALE"}));
+    // The title at the left, then male, then female at the right margin.
+    const double margin = OVRINThemeManagerzqv::sharedManager().xPadding;
+    EXPECT_EQ(row->genderLabel()->x(), margin);
+    EXPECT_LT(row->genderLabel()->geometry().right(), row->mealButton()->x());
+    EXPECT_EQ(row->femalButton()->x() - row->mealButton()->geometry().right() - 1, 20);
+    EXPECT_EQ(row->width() - row->femalButton()->geometry().right() - 1, margin);
+    EXPECT_EQ(row->mealButton()->geometry().center().y(), row->genderLabel()->geometry().center().y());
+    render(QStringLiteral("withdraw-gender-row.png"));
+    EXPECT_TRUE(showsText("Gender"));
+    EXPECT_TRUE(showsText("Male"));
+    EXPECT_TRUE(showsText("Female"));
+    // The chosen one is filled in the main colour, the other pale.
+    const QImage shot = row->grab().toImage();
+    const QColor main = OVRINThemeManagerzqv::sharedManager().themeMainColor;
+    const auto fillOf = [&](platform::Button* button) {
+        return shot.pixelColor(button->geometry().left() + 3, button->geometry().center().y());
+    };
+    EXPECT_EQ(fillOf(row->femalButton()).rgb(), main.rgb());
+    EXPECT_NE(fillOf(row->mealButton()).rgb(), main.rgb());
+    delete row;
+}
+
+TEST_F(WithdrawalPages, TheBeneficiaryFormChecksItsRulesInOrderAndShakesTheFirstRowThatFails) {
+    depositorWith("200");
+    using R = OVRINDrawInfoModelzqv;
+    // A record every rule of the region accepts.
+    const auto valid = [] {
+        auto record = std::make_shared<OVRINDrawInfoModelzqv>();
+        record->cpf = "12345678901";
+        record->firstname = "Ada";
+        record->lastname = "Lovelace";
+        record->issueDate = "2020-01-02";
+        record->expireDate = "2030-01-02";
+        record->cardBank = "Global Trust Bank";
+        record->cardNumber = "12345678";
+        record->phone = "44-7700900123";
+        record->branchCode = "BARCGB22";
+        record->branchName = "Shinjuku 1";
+        record->accountType = "CHECKING";
+        record->accountTypeDesc = "Checking";
+        record->email = "ada@example.com";
+        record->city = "London";
+        record->address = "1 Road Street";
+        record->birthdayDate = "1990-03-05";
+        record->state = "NSW";
+        record->postcode = "2000";
+        record->u_vericationCode = "1234";
+        return record;
+    };
+    const struct {
+        const char* region;
+        std::function<void(R&)> change;
+        std::optional<unsigned> first; // the row shaken, none when the record passes
+    } cases[] = {
+        {"GB", [](R&) {}, std::nullopt},
+        {"BR", [](R& r) { r = R(); }, OVRINDrawAuthRowTypeCpf},
+        {"GB", [](R& r) { r = R(); }, OVRINDrawAuthRowTypeFirstName},
+        {"GB", [](R& r) { r.firstname = "Ad4"; }, OVRINDrawAuthRowTypeFirstName},
+        {"GB", [](R& r) { r.middlename = "Mary Ann"; }, std::nullopt},
+        {"GB", [](R& r) { r.middlename = "M4ry"; }, OVRINDrawAuthRowTypeMiddleName},
+        {"IN", [](R& r) { r.issueDate.clear(); r.expireDate.clear(); }, std::nullopt},
+        {"GB", [](R& r) { r.expireDate.clear(); }, OVRINDrawAuthRowTypeExpireDate},
+        {"GB", [](R& r) { r.phone = "44-"; }, OVRINDrawAuthRowTypePhone},
+        {"JP", [](R& r) { r.branchName = "Shinjuku-1"; }, OVRINDrawAuthRowTypeBranchName},
+        {"AR", [](R& r) { r.accountType.clear(); }, OVRINDrawAuthRowTypeAccountType},
+        {"GB", [](R& r) { r.city = "St. John's"; }, std::nullopt},
+        {"GB", [](R& r) { r.city = QString::fromUtf8("Z\u00fcrich"); }, OVRINDrawAuthRowTypeCity},
+        {"GB", [](R& r) { r.address.clear(); r.birthdayDate.clear(); }, OVRINDrawAuthRowTypeAddress},
+        {"GB", [](R& r) { r.birthdayDate.clear(); }, OVRINDrawAuthRowTypeBirthday},
+        {"AU", [](R& r) { r.state.clear(); r.postcode.clear(); }, OVRINDrawAuthRowTypeState},
+        {"GB", [](R& r) { r.u_vericationCode = "123456"; }, OVRINDrawAuthRowTypeVerifyCode},
+        {"GB", [](R& r) { r.u_vericationCode.clear(); }, OVRINDrawAuthRowTypeVerifyCode},
+    };
+    const qsizetype addsBefore = requestsTo("/pay/withdraw/user/add").size();
+    for (const auto& c : cases) {
+        OVRINRunInfozqv::sharedManager().regionModel.code = c.region;
+        auto record = valid();
+        c.change(*record);
+        auto form = std::make_shared<OVRINDrawAuthInputViewControllerzqv>();
+        form->setDrawInfoModel(record);
+        show(form);
+        const QList<unsigned> failing = form->ovrin_missingRows();
+        if (!c.first) {
+            EXPECT_TRUE(failing.isEmpty()) << c.region << ": " << failing.value(0);
+            continue;
+        }
+        ASSERT_FALSE(failing.isEmpty()) << c.region << " " << *c.first;
+        EXPECT_EQ(failing.first(), *c.first) << c.region;
+        // Confirm scrolls the row to the top and shakes its input sideways; nothing is sent.
+        form->tableView()->scrollToRow(platform::IndexPath(0, 0), platform::TableView::ScrollPosition::Top, false);
+        settleScreens();
+        platform::Animations::setEnabled(true);
+        tap(form->submitButton());
+        OVRINDrawAuthInputCellzqv* cell = form->cellOfType(*c.first);
+        auto* input = cell ? qobject_cast<platform::View*>(form->ovrin_inputOfType(*c.first)) : nullptr;
+        double left = 0, right = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (input && clock.elapsed() < 600) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            left = std::min(left, input->transform().dx());
+            right = std::max(right, input->transform().dx());
+        }
+        platform::Animations::setEnabled(false);
+        ASSERT_TRUE(cell) << *c.first;
+        ASSERT_TRUE(input);
+        EXPECT_LE(left, -4) << "the row's input shakes: " << *c.first;
+        EXPECT_GE(right, 4) << *c.first;
+        EXPECT_TRUE(testing_support::spinUntil([&] { return input->transform().isIdentity(); }, 3000)) << "and comes to rest";
+        const QRect shown(cell->mapTo(form->tableView(), QPoint(0, 0)), cell->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), form->tableView()->size()).intersects(shown)) << "the row is in sight";
+        EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Fill_Required")))) << "no message";
+    }
+    EXPECT_EQ(requestsTo("/pay/withdraw/user/add").size(), addsBefore);
+}
+
+TEST_F(WithdrawalPages, TheBeneficiaryFormIsTitledBySectionClearsOnConfirmationAndEndsEverySectionInAGap) {
+    depositorWith("200");
+    OVRINRunInfozqv::sharedManager().regionModel.code = "GB";
+    auto form = show(std::make_shared<OVRINDrawAuthInputViewControllerzqv>());
+    form->setIsUpdate(true);
+    settleScreens();
+    render(QStringLiteral("withdraw-beneficiary-form-top.png"));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Basic_Title"))));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Basic_SubTitle"))));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Btn_Confirm"))));
+    form->tableView()->scrollToRow(form->ovrin_getIndexWithType(OVRINDrawAuthRowTypeUserTip),
+                                   platform::TableView::ScrollPosition::Middle, false);
+    settleScreens();
+    render(QStringLiteral("withdraw-beneficiary-form-tip.png"));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Basic_UserTip"))));
+    // Every section ends in a 10-point gap of the light background.
+    for (int section = 0; section < form->sections().size(); ++section) {
+        form->tableView()->scrollToRow(platform::IndexPath(section, int(form->sections().at(section).size()) - 1),
+                                       platform::TableView::ScrollPosition::Middle, false);
+        settleScreens();
+        auto* gap = qobject_cast<OVRINDrawAuthInputFooterViewzqv*>(form->tableView()->footerView(section));
+        ASSERT_TRUE(gap) << section;
+        EXPECT_EQ(gap->height(), 10) << section;
+        const QImage shot = gap->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2).rgb(),
+                  OVRINThemeManagerzqv::sharedManager().lightBackgroundColor.rgb())
+            << section;
+    }
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Withdrawal_Phone_Verification_Code_Title"))));
+    // The gender row: nothing chosen until the user chooses.
+    form->tableView()->scrollToRow(form->ovrin_getIndexWithType(OVRINDrawAuthRowTypeGender),
+                                   platform::TableView::ScrollPosition::Middle, false);
+    settleScreens();
+    OVRINDrawAuthInputGenderCellzqv* gender = form->genderCell();
+    ASSERT_TRUE(gender);
+    EXPECT_EQ(form->tableView()->rectForRow(form->ovrin_getIndexWithType(OVRINDrawAuthRowTypeGender)).height(), 55);
+    EXPECT_FALSE(gender->mealButton()->isSelected() || gender->femalButton()->isSelected());
+    tap(gender->mealButton());
+    EXPECT_EQ(form->drawInfoModel()->gender, "MALE");
+    render(QStringLiteral("withdraw-beneficiary-form-bottom.png"));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Other_Gender"))));
+
+    // Typed in, then cleared once the alert is confirmed: the identity rows as at first,
+    // the rest empty, still saved as an update.
+    form->tableView()->scrollToRow(form->ovrin_getIndexWithType(OVRINDrawAuthRowTypeFirstName),
+                                   platform::TableView::ScrollPosition::Middle, false);
+    settleScreens();
+    ASSERT_TRUE(form->cellOfType(OVRINDrawAuthRowTypeFirstName));
+    type(form->cellOfType(OVRINDrawAuthRowTypeFirstName)->textField(), "Ada");
+    const OVRINDrawInfoModelPtr before = form->drawInfoModel();
+    EXPECT_EQ(before->firstname, "Ada");
+    ASSERT_TRUE(form->clearButton());
+    tap(form->clearButton());
+    auto* alert = tradetest::shownSheet<OVRINAlertViewzqv>();
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("WithDraw_Auth_Clear_Alert_Content"))));
+    platform::Button* confirm = nullptr;
+    for (platform::Button* button : alert->findChildren<platform::Button*>())
+        if (button->currentTitle() == NSLocalizedString(QStringLiteral("Btn_Confirm")) && button->isVisible())
+            confirm = button;
+    ASSERT_TRUE(confirm);
+    tap(confirm);
+    ASSERT_TRUE(testing_support::spinUntil([&] { return form->drawInfoModel() != before; }, 5000));
+    settleScreens();
+    EXPECT_TRUE(form->drawInfoModel()->firstname.isEmpty());
+    EXPECT_TRUE(form->drawInfoModel()->gender.isEmpty());
+    EXPECT_EQ(form->drawInfoModel()->idNumber, before->idNumber);
+    EXPECT_EQ(form->drawInfoModel()->email, before->email);
+    EXPECT_TRUE(form->isUpdate());
+    form->tableView()->scrollToRow(form->ovrin_getIndexWithType(OVRINDrawAuthRowTypeFirstName),
+                                   platform::TableView::ScrollPosition::Middle, false);
+    settleScreens();
+    ASSERT_TRUE(form->cellOfType(OVRINDrawAuthRowTypeFirstName));
+    EXPECT_TRUE(form->cellOfType(OVRINDrawAuthRowTypeFirstName)->textField()->text().isEmpty()) << "a new cell, empty";
+    form->tableView()->scrollToRow(form->ovrin_getIndexWithType(OVRINDrawAuthRowTypeGender),
+                                   platform::TableView::ScrollPosition::Middle, false);
+    settleScreens();
+    ASSERT_TRUE(form->genderCell());
+    EXPECT_NE(form->genderCell(), gender) << "a new gender row";
+    EXPECT_FALSE(form->genderCell()->mealButton()->isSelected() || form->genderCell()->femalButton()->isSelected());
+}
+
 TEST_F(WithdrawalPages, ADatePickerConfirmedWithoutTurningTheWheelsTakesTheDateShown) {
     depositorWith("200");
     OVRINRunInfozqv::sharedManager().regionModel.code = "JP";
@@ -320,6 +563,9 @@ TEST_F(WithdrawalPages, ANewBeneficiaryAConfirmedWithdrawalHeldAndUndoneOnce) {
     fill(OVRINDrawAuthRowTypeAccountNumber, "12345678");
     const QString phone = newPhone();
     fill(OVRINDrawAuthRowTypePhone, phone);
+    fill(OVRINDrawAuthRowTypeCity, "Mumbai");
+    fill(OVRINDrawAuthRowTypeAddress, "1 Marine Drive");
+    form->ovrin_setPicked(OVRINDrawAuthRowTypeBirthday, "1990-03-05");
 
     // The bank comes from the picker, which remembers the choice.
     form->ovrin_pick(OVRINDrawAuthRowTypeBankName);
@@ -472,7 +718,20 @@ TEST_F(WithdrawalPages, AnApprovedWithdrawalShowsItsPayoutAndNoUndo) {
     EXPECT_FALSE(status->revokeButton());
     EXPECT_EQ(status->remarkText(), "");
     EXPECT_EQ(status->valueOf("WithDraw_BankName"), "Global Trust Bank(7766)");
+    // The steps lie on one white card, as on a deposit's page: its titled top, the steps,
+    // its rounded bottom.
+    QWidget* top = status->tableView()->headerView(0);
+    QWidget* bottom = status->tableView()->footerView(0);
+    ASSERT_TRUE(top && bottom);
+    EXPECT_EQ(top->height(), 62);
+    EXPECT_EQ(bottom->height(), 10);
+    auto* cardTop = top->findChild<platform::View*>(QStringLiteral("progressCardTop"));
+    auto* cardBottom = bottom->findChild<platform::View*>(QStringLiteral("progressCardBottom"));
+    ASSERT_TRUE(cardTop && cardBottom);
+    EXPECT_EQ(cardTop->geometry(), QRect(15, 10, status->view()->width() - 30, 52));
+    EXPECT_EQ(cardBottom->geometry(), QRect(15, 0, status->view()->width() - 30, 10));
     render(QStringLiteral("withdraw-status-paid.png"));
+    EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("Deposit_Progress"))));
     EXPECT_TRUE(showsText("Paid out"));
 
     // A returned withdrawal: the money is back, the remark says what a return means and,
@@ -499,6 +758,73 @@ TEST_F(WithdrawalPages, AnApprovedWithdrawalShowsItsPayoutAndNoUndo) {
     EXPECT_EQ(back->valueOf("WithDraw_ActureReceived"), "0.00USD") << "nothing reached the bank";
     render(QStringLiteral("withdraw-status-refunded.png"));
     EXPECT_TRUE(remark->isVisible());
+}
+
+TEST_F(WithdrawalPages, TheWithdrawalCardStacksItsRowsWithTheBankAndAFeeRowOnlyForAFee) {
+    auto page = show(std::make_shared<platform::ViewController>());
+    const struct {
+        const char* status;
+        const char* fee;
+        const char* currency;
+        QStringList rows; // the rows shown, top to bottom, by their title keys
+        const char* received;
+    } cases[] = {
+        {"WAIT", "6", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "Remit_Fee", "WithDraw_ActureReceived"},
+         "94.00USD"},
+        {"WAIT", "0.00", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "WithDraw_ActureReceived"},
+         "94.00USD"},
+        {"SUCCESS", "0", "EUR", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "Remit_Rate", "WithDraw_ActureReceived"},
+         "86.48EUR"},
+        // Undone or returned: the money came back, its fee with it; nothing is received.
+        {"CANCEL", "6", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "WithDraw_ActureReceived"}, "0.00USD"},
+        {"REFUNDED", "6", "USD", {"Remit_OrderNo", "Ranking_Bonus", "WithDraw_BankName", "WithDraw_ActureReceived"}, "0.00USD"},
+    };
+    for (const auto& c : cases) {
+        OVRINDrawRecordModelzqv record;
+        record.withdrawNo = "W2026001";
+        record.status = c.status;
+        record.bankName = "Global Trust Bank";
+        record.cardNo = "99887766";
+        record.handingFee = c.fee;
+        record.withdrawActualMoney = "94";
+        record.exchangeRateMoney = "86.48";
+        record.receiveMoney = QString(c.currency) == "USD" ? "94.00" : "86.48";
+        record.receiveCurrency = c.currency;
+        auto* card = OVRINBaseTableViewCellzqv::make<OVRINDrawAuditInfoTableViewCellzqv>();
+        // The withdrawal's card is the status card with the bank row added.
+        OVRINAuditInfoTableViewCellzqv* statusCard = card;
+        card->setParent(page->view());
+        const double height = OVRINAuditInfoTableViewCellzqv::heightForRows(OVRINDrawAuditInfoTableViewCellzqv::rowCountFor(record));
+        card->setGeometry(0, 80, int(page->view()->width()), int(height));
+        card->show();
+        card->setDrawInfoModel(record);
+        settleScreens();
+        QList<OVRINTTitleValueViewzqv*> shown;
+        for (OVRINTTitleValueViewzqv* row : card->findChildren<OVRINTTitleValueViewzqv*>())
+            if (row->isVisible())
+                shown.append(row);
+        std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        QStringList keys;
+        for (OVRINTTitleValueViewzqv* row : shown)
+            keys.append(row->valueLabel()->objectName());
+        EXPECT_EQ(keys, c.rows) << c.fee << " " << c.currency;
+        for (qsizetype i = 1; i < shown.size(); ++i)
+            EXPECT_EQ(shown.at(i)->geometry().top(), shown.at(i - 1)->geometry().bottom() + 1)
+                << "row " << keys.at(i).toStdString() << " follows the one above it";
+        ASSERT_FALSE(shown.isEmpty());
+        const QPoint lastBottom = shown.last()->mapTo(card, QPoint(0, shown.last()->height()));
+        EXPECT_EQ(card->height() - lastBottom.y(), 10) << "the last row ends 10 points above the card's bottom";
+        EXPECT_EQ(statusCard->valueOf("WithDraw_ActureReceived"), c.received) << c.status;
+        EXPECT_EQ(statusCard->valueOf("WithDraw_BankName"), "Global Trust Bank(7766)");
+        EXPECT_NEAR(card->bankView->titleLabel()->textColor().alphaF(), 0.6, 0.01) << "the bank title is the title colour, lighter";
+        if (QString(c.fee) == "0.00") {
+            render(QStringLiteral("withdraw-status-card-no-fee.png"));
+            EXPECT_TRUE(showsText("Global Trust Bank(7766)"));
+            EXPECT_TRUE(showsText(NSLocalizedString(QStringLiteral("WithDraw_ActureReceived"))));
+            EXPECT_FALSE(showsText(NSLocalizedString(QStringLiteral("Remit_Fee"))));
+        }
+        delete card;
+    }
 }
 
 TEST_F(WithdrawalPages, TheRouteAsksTheServerAboutTheFirstDepositBeforeRefusing) {

@@ -134,6 +134,50 @@ TEST_F(PhotoPickerTest, OnePictureToChooseIsChosenByATapAndHandedBackOnceThePick
     EXPECT_EQ(chosen.first().pixelColor(1, 1), QColor(Qt::blue));   // the newest
 }
 
+TEST_F(PhotoPickerTest, APictureOnALastLineThatIsNotFullStaysInItsColumnWhereItIsDrawnAndTapped) {
+    // One, two and five more pictures: lines of the tile and 4, 5 and 8 pictures, the last
+    // line short but for the first.
+    const QList<QColor> more{Qt::cyan, Qt::magenta, Qt::yellow, Qt::darkGreen, Qt::darkBlue};
+    const QDateTime base = QDateTime::currentDateTime().addSecs(-300);
+    for (int added = 0; added < more.size(); ++added) {
+        const QString path = folder.filePath(QStringLiteral("more%1.png").arg(added));
+        ASSERT_TRUE(twoColourPicture(QSize(60, 40), more[added], more[added]).save(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(base.addSecs(added * 10), QFileDevice::FileModificationTime);
+        if (added != 0 && added != 1 && added != 4)
+            continue;
+        PhotoAlbumViewController* album = present({.maximumSelection = 1});
+        CollectionView* grid = album->collectionView();
+        const int items = grid->numberOfItems(0);
+        ASSERT_EQ(items, 3 + added + 2);
+        const double side = std::floor((album->view()->width() - 3 * PhotoAlbumViewController::kSpacing) / 4.0);
+        const QImage shown = ScreenRender::render(window.get(), 1.0);
+        for (int item = 1; item < items; ++item) {
+            CollectionViewCell* tile = cell(album, item);
+            ASSERT_TRUE(tile) << item;
+            // Four columns, the tile first: each picture under the one four places before.
+            const int column = item % 4, line = item / 4;
+            EXPECT_NEAR(tile->x(), column * (side + PhotoAlbumViewController::kSpacing), 1) << item << " of " << items;
+            EXPECT_NEAR(tile->y() - cell(album, 0)->y(), line * (side + PhotoAlbumViewController::kSpacing), 1) << item;
+            // Drawn there: the picture's colour at its column, away from the badge.
+            const QPoint spot = tile->mapTo(window.get(), QPoint(int(side / 3), int(side * 2 / 3)));
+            const QColor expected = PhotoLibrary::loadPicture(album->picturePaths().at(item - 1)).pixelColor(1, 1);
+            EXPECT_EQ(shown.pixelColor(spot), expected) << item << " of " << items;
+        }
+        // A tap where the last picture is drawn chooses that picture.
+        const int last = items - 1;
+        const QPointF point = QPointF(cell(album, last)->mapTo(window.get(), QPoint(int(side / 3), int(side / 2))));
+        const int before = answers;
+        driver->tap(point);
+        ASSERT_TRUE(testing_support::spinUntil([&] { return answers == before + 1; }));
+        ASSERT_EQ(chosen.size(), 1);
+        EXPECT_EQ(chosen.first().pixelColor(1, 1), PhotoLibrary::loadPicture(album->picturePaths().last()).pixelColor(1, 1));
+        ASSERT_TRUE(testing_support::spinUntil([&] { return page->presentedViewController() == nullptr; }));
+        settle();
+    }
+}
+
 TEST_F(PhotoPickerTest, SeveralPicturesAreNumberedInTheOrderChosenAndDoneHandsThemBack) {
     PhotoAlbumViewController* album = present({.maximumSelection = 2});
     BarButtonItem* done = album->navigationItem()->rightBarButtonItem();

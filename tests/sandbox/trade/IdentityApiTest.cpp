@@ -200,6 +200,35 @@ TEST_F(IdentityApi, ReviewDecidesAndApprovalFreesTheLiveAccount) {
     EXPECT_EQ(code(submit(user, submission("GB", 30, "X1"))), 400);
 }
 
+TEST_F(IdentityApi, EachUserReadsBackOnlyTheirOwnSubmission) {
+    const User first = makeUser();
+    const User second = makeUser();
+    const auto sent = [this](const User& user) {
+        return call("GET", "/user/info/identity/submission", {}, user.token);
+    };
+    // Nothing sent yet: nothing to show.
+    ASSERT_EQ(code(sent(first)), 200);
+    EXPECT_TRUE(sent(first).value("data").isNull());
+    const QVariantMap params = submission("SG", 30, "S1234567");
+    ASSERT_EQ(code(submit(first, params)), 200);
+    ASSERT_EQ(code(control("POST", "identity/review", {{"userId", first.id}, {"result", "REJECTED"}, {"rejectReason", "Blurred"}})),
+              200);
+    const QJsonObject mine = sent(first).value("data").toObject();
+    EXPECT_EQ(mine.value("name").toString(), "Ada Lovelace");
+    EXPECT_EQ(mine.value("birthday").toString(), params.value("birthday").toString());
+    EXPECT_EQ(mine.value("documentType").toString(), "PASSPORT");
+    EXPECT_EQ(mine.value("documentNo").toString(), "S1234567");
+    EXPECT_EQ(mine.value("region").toString(), "SG");
+    QStringList photos;
+    for (const QJsonValue& photo : mine.value("photos").toArray())
+        photos.append(photo.toString());
+    EXPECT_EQ(photos, params.value("photos").toString().split(u','));
+    // The other user sees none of it, whatever the request names; signed out, nothing.
+    EXPECT_TRUE(sent(second).value("data").isNull());
+    EXPECT_TRUE(call("GET", "/user/info/identity/submission", {{"userId", first.id}}, second.token).value("data").isNull());
+    EXPECT_NE(code(call("GET", "/user/info/identity/submission", {}, QString())), 200);
+}
+
 TEST_F(IdentityApi, DocumentOfAnotherAccountAnswers612) {
     const User first = makeUser();
     const User second = makeUser();

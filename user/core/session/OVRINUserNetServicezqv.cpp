@@ -193,6 +193,12 @@ ZQHTask OVRINUserNetServicezqv::ovrin_getDocumentTypeWithModelClass(const OVRINM
                                            std::move(completionBlock));
 }
 
+ZQHTask OVRINUserNetServicezqv::ovrin_getIdentitySubmissionWithModelClass(const OVRINModelClass& modelClass,
+                                                                          Completion completionBlock) {
+    return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("/user/info/identity/submission"), {}, modelClass,
+                                           std::move(completionBlock));
+}
+
 ZQHTask OVRINUserNetServicezqv::ovrin_getPageInfoWithRegion(const QString& region, Completion onCompletionBlock) {
     return OVRINBaseNetServicezqv::request(HttpMethod::Get, QStringLiteral("user/info/identity/pageInfo"),
                                            {{QStringLiteral("region"), region.isNull() ? QStringLiteral("") : region}},

@@ -88,6 +88,9 @@ public:
     static ZQHTask ovrin_getDocumentTypeWithModelClass(const OVRINModelClass& modelClass, Completion completionBlock);
     // GET "/user/info/identity/pageInfo" {region, empty when none}.
     static ZQHTask ovrin_getPageInfoWithRegion(const QString& region, Completion onCompletionBlock);
+    // GET "/user/info/identity/submission": what the user last sent for the identity check
+    // (the user's own; null before the first submission).
+    static ZQHTask ovrin_getIdentitySubmissionWithModelClass(const OVRINModelClass& modelClass, Completion completionBlock);
     // PUT "/user/info/update/identity/audit", each field only when given.
     struct IdentityAudit {
         std::optional<QString> name;
