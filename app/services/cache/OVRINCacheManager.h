@@ -137,7 +137,7 @@ std::shared_ptr<T> OVRINCacheManager::get(const OVRINCacheEntry<std::shared_ptr<
 template <platform::Model T>
 void OVRINCacheManager::set(const OVRINCacheEntry<std::shared_ptr<T>>& entry, std::type_identity_t<std::shared_ptr<T>> model) {
     followOwner(entry.type);
-    store(entry.type, model ? platform::modelToJsonText(*model) : QString());
+    store(entry.type, model ? platform::modelJsonText(*model) : QString());
     hold(entry.type, std::move(model));
 }
 
