@@ -2,7 +2,7 @@
 // image: the K-line chart at 390 x 844 with 5,000 bars loaded and 80 in view, an
 // indicator layer in each slot, for a scroll step and for a tick that moves the last bar
 // (and, for comparison, a tick that opens a new bar); and the minute chart with a full
-// day of points for a tick. Goal: under 4 ms per K-line frame.
+// day of points for a tick. Goal: under 2 ms per K-line frame.
 #include "charts/bases/container/OVRINChartContentViewzqv.h"
 #include "charts/bases/kline/OVRINKLineChartzqv.h"
 #include "charts/bases/minute/OVRINMinuteChartzqv.h"

@@ -687,6 +687,39 @@ struct DecimalMath {
     // digit.
     static QString textAtScale(U128 c, int exponent, bool negative, int scale) {
         const int fraction = std::max(scale, 0);
+        if ((c >> 64) == 0 && exponent <= 0 && -exponent <= fraction && fraction <= 96) {
+            // One word with its digits at or above the last place shown: written from the
+            // last character back.
+            u64 v = u64(c);
+            char16_t text[128];
+            char16_t* const end = text + std::size(text);
+            char16_t* p = end;
+            for (int i = -exponent; i < fraction; ++i)
+                *--p = u'0';
+            auto putPair = [&p](unsigned pair) {
+                p -= 2;
+                p[0] = char16_t(kDigitPairs[2 * pair]);
+                p[1] = char16_t(kDigitPairs[2 * pair + 1]);
+            };
+            int shown = -exponent;
+            for (; shown >= 2; shown -= 2, v /= 100)
+                putPair(unsigned(v % 100));
+            if (shown) {
+                *--p = char16_t(u'0' + v % 10);
+                v /= 10;
+            }
+            if (fraction)
+                *--p = u'.';
+            for (; v >= 100; v /= 100)
+                putPair(unsigned(v % 100));
+            if (v >= 10)
+                putPair(unsigned(v));
+            else
+                *--p = char16_t(u'0' + v);
+            if (negative)
+                *--p = u'-';
+            return QString(reinterpret_cast<const QChar*>(p), end - p);
+        }
         char digits[40];
         int nd = 0;
         int exp = 0;
@@ -731,7 +764,7 @@ struct DecimalMath {
         bool negative = false;
     };
 
-    static bool parseWhole(QStringView text, ShortOperand* out) {
+    Q_ALWAYS_INLINE static bool parseWhole(QStringView text, ShortOperand* out) {
         const char16_t* s = text.utf16();
         const qsizetype n = text.size();
         qsizetype i = 0;
@@ -747,7 +780,34 @@ struct DecimalMath {
             for (++i; i < n && isDigit(s[i]) && digits < 20; ++i, ++digits, ++fraction)
                 acc = acc * 10 + unsigned(s[i] - u'0');
         }
-        if (i != n || digits == 0 || digits > 19)
+        if (digits == 0 || digits > 19)
+            return false;
+        if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+            // An exponent of up to three digits that leaves a fraction of 0 to 19 digits
+            // and a coefficient below 10^19 ("1.2E3", "5e-4"); anything else is read in full.
+            ++i;
+            bool expNegative = false;
+            if (i < n && (s[i] == u'-' || s[i] == u'+'))
+                expNegative = s[i++] == u'-';
+            int exp = 0;
+            int expDigits = 0;
+            for (; i < n && isDigit(s[i]) && expDigits < 4; ++i, ++expDigits)
+                exp = exp * 10 + int(s[i] - u'0');
+            if (expDigits == 0 || expDigits > 3)
+                return false;
+            fraction -= expNegative ? -exp : exp;
+            if (fraction > 19)
+                return false;
+            if (fraction < 0) {
+                if (acc != 0) {
+                    if (-fraction > 18 || acc >= kPow19 / u64(kPow10[std::size_t(-fraction)]))
+                        return false;
+                    acc *= u64(kPow10[std::size_t(-fraction)]);
+                }
+                fraction = 0;
+            }
+        }
+        if (i != n)
             return false;
         out->coefficient = acc;
         out->fraction = fraction;

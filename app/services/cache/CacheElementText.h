@@ -1,9 +1,11 @@
 #pragma once
 
 // One cached list element as the JSON text of its model, and back. Elements are models
-// or shared models; a text that holds no model gives none.
+// or shared models; a text that holds no model gives none. The text is written straight
+// from the model's fields (platform/core/ModelJsonText.h).
 
 #include "platform/core/ModelJson.h"
+#include "platform/core/ModelJsonText.h"
 
 #include <QList>
 #include <QString>
@@ -24,9 +26,9 @@ struct IsSharedModel<std::shared_ptr<E>> : std::true_type {
 template <class Element>
 QString elementText(const Element& element) {
     if constexpr (IsSharedModel<Element>::value)
-        return element ? platform::modelToJsonText(*element) : QStringLiteral("{}");
+        return element ? platform::modelJsonText(*element) : QStringLiteral("{}");
     else
-        return platform::modelToJsonText(element);
+        return platform::modelJsonText(element);
 }
 
 template <class Element>

@@ -99,15 +99,18 @@ void OVRINCacheManager::followOwner(OVRINCacheType type) {
 
 void OVRINCacheManager::dropOwnedValues() {
     for (auto it = m_held.begin(); it != m_held.end();) {
-        if (scopeOf(OVRINCacheType(it.key())) == OVRINCacheScope::Device)
+        if (scopeOf(OVRINCacheType(it.key())) == OVRINCacheScope::Device) {
             ++it;
-        else
+        } else {
+            m_heldTexts.remove(it.key());
             it = m_held.erase(it);
+        }
     }
     m_heldOwner.clear();
 }
 
 void OVRINCacheManager::hold(OVRINCacheType type, std::shared_ptr<void> value) {
+    m_heldTexts.remove(unsigned(type));
     if (value)
         m_held.insert(unsigned(type), std::move(value));
     else
@@ -200,5 +203,6 @@ void OVRINCacheManager::storeTexts(OVRINCacheType type, const QStringList& texts
 
 void OVRINCacheManager::dropHeldValues() {
     m_held.clear();
+    m_heldTexts.clear();
     m_heldOwner.clear();
 }

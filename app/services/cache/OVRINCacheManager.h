@@ -47,8 +47,9 @@ public:
     // signed in whose id is not known yet (nothing is read or stored then).
     static QString storageKeyForType(OVRINCacheType type);
 
-    // A list cache. A list never written reads as an empty list; a list set is copied.
-    // Elements are models or shared models; a stored text that holds no model is left out.
+    // A list cache. A list never written reads as an empty list; a list set is copied, and
+    // stored unless its texts are the ones stored already. Elements are models or shared
+    // models; a stored text that holds no model is left out.
     template <class Element>
     QList<Element> get(const OVRINCacheEntry<QList<Element>>& entry);
     template <class Element>
@@ -95,6 +96,9 @@ private:
     // What is held of each cache, by number: the list, the model or the dictionary of its
     // entry (absent: not read yet, or let go).
     QHash<unsigned, std::shared_ptr<void>> m_held;
+    // Of the list caches held: the texts stored for them, as read or last stored (let go
+    // with the held value).
+    QHash<unsigned, QStringList> m_heldTexts;
     // The owner the held user and account caches belong to ("<user>_<account>").
     QString m_heldOwner;
     // The signed-in user, followed so that a sign-out knows whose caches to remove.
@@ -106,16 +110,24 @@ QList<Element> OVRINCacheManager::get(const OVRINCacheEntry<QList<Element>>& ent
     followOwner(entry.type);
     if (const auto list = held<QList<Element>>(entry.type))
         return *list;
-    auto list = std::make_shared<QList<Element>>(cache_text::listFromTexts<Element>(storedTexts(entry.type)));
+    const QStringList texts = storedTexts(entry.type);
+    auto list = std::make_shared<QList<Element>>(cache_text::listFromTexts<Element>(texts));
     hold(entry.type, list);
+    m_heldTexts.insert(unsigned(entry.type), texts);
     return *list;
 }
 
 template <class Element>
 void OVRINCacheManager::set(const OVRINCacheEntry<QList<Element>>& entry, const std::type_identity_t<QList<Element>>& list) {
     followOwner(entry.type);
+    QStringList texts = cache_text::listTexts(list);
+    // An answer that changed nothing stores nothing (the defaults would write their file again).
+    const auto stored = m_heldTexts.constFind(unsigned(entry.type));
+    const bool unchanged = stored != m_heldTexts.cend() && *stored == texts;
     hold(entry.type, std::make_shared<QList<Element>>(list));
-    storeTexts(entry.type, cache_text::listTexts(list));
+    if (!unchanged)
+        storeTexts(entry.type, texts);
+    m_heldTexts.insert(unsigned(entry.type), std::move(texts));
 }
 
 template <platform::Model T>
@@ -137,7 +149,7 @@ std::shared_ptr<T> OVRINCacheManager::get(const OVRINCacheEntry<std::shared_ptr<
 template <platform::Model T>
 void OVRINCacheManager::set(const OVRINCacheEntry<std::shared_ptr<T>>& entry, std::type_identity_t<std::shared_ptr<T>> model) {
     followOwner(entry.type);
-    store(entry.type, model ? platform::modelToJsonText(*model) : QString());
+    store(entry.type, model ? platform::modelJsonText(*model) : QString());
     hold(entry.type, std::move(model));
 }
 

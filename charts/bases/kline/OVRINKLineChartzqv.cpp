@@ -1,4 +1,5 @@
 #include "charts/bases/kline/OVRINKLineChartzqv.h"
+#include "charts/bases/kline/KLineCandleLayer.h"
 #include "charts/bases/kline/KLineMetrics.h"
 #include "charts/core/model/PriceValue.h"
 
@@ -42,8 +43,8 @@ QString klineScaleText(double value, double barValue, const QString& barText) {
 OVRINKLineChartzqv::OVRINKLineChartzqv(QWidget* parent) : OVRINBaseStockChartzqv(parent) {
     m_gridLayer = new platform::ShapeLayer;
     backScrollView()->contentView()->addLayer(m_gridLayer);
-    m_redLineLayer = new platform::ShapeLayer;
-    m_greenLineLayer = new platform::ShapeLayer;
+    m_redLineLayer = new KLineCandleLayer;
+    m_greenLineLayer = new KLineCandleLayer;
     scrollView()->contentView()->addLayer(m_redLineLayer);
     scrollView()->contentView()->addLayer(m_greenLineLayer);
     buildRenderers();

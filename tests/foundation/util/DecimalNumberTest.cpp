@@ -184,7 +184,9 @@ TEST(DecimalNumber, OnePassTextEqualsReadingOperatingAndWriting) {
         "0.375", "-12.50", "1.08345", "1.08297", "1935.27", "0.35", "100000", "39215.8", "0.65432",
         "-2.75", "1.0000", "365", "7.1234567", "-0.00021", "0.000000000000000001", "9999999999999999999",
         "-9999999999999999999", "999999999.9999999999", ".9999999999999999999", "18446744073709551.61",
-        "0000000000000000012", "-4.4999999999999999", "4.500000000000000001"};
+        "0000000000000000012", "-4.4999999999999999", "4.500000000000000001", "1.2E3", "1e3", "-2.5e-3",
+        "7E+2", "0e7", "-0E-4", "1.5e-18", "9e18", "1234567890123456789e0", "1e-19", "123e-19", "1.08345E2",
+        "0.00001e5"};
     const int scales[] = {0, 1, 2, 3, 4, 6, 8, 12, 18, 19, 20, 38, 39, 45};
     for (const char* x : operands)
         for (const char* y : operands)
@@ -207,8 +209,12 @@ TEST(DecimalNumber, OnePassTextEqualsReadingOperatingAndWriting) {
 }
 
 TEST(DecimalNumber, OnePassTextLeavesOtherOperandsToTheFullReading) {
-    const char* const others[] = {"", " 1", "1 ", "1e3", "1.2E3", "1.5x", "+", "-", ".", "1..2", "null",
-                                  "12345678901234567890", "0.12345678901234567890", "00000000000000000001"};
+    // Exponents that leave more than 19 digits (before or after the point), exponents of more
+    // than three digits and cut-short exponents as well.
+    const char* const others[] = {"", " 1", "1 ", "1.5x", "+", "-", ".", "1..2", "null", "12345678901234567890",
+                                  "0.12345678901234567890", "00000000000000000001", "1e", "1e+", "2E-", "e3",
+                                  ".e3", "1e3 ", "1e3.5", "1e19", "10e18", "1e-20", "1e0001", "1e-1000",
+                                  "1.5e1000"};
     for (const char* other : others) {
         QString out = QStringLiteral("untouched");
         EXPECT_FALSE(DecimalNumber::calculateText(0, QString::fromLatin1(other), u"1", 2, DecimalNumber::Plain, &out))

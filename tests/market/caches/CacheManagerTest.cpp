@@ -105,3 +105,38 @@ TEST_F(FirstScreenCaches, SymbolListsOnePerCategoryKeptApartAndReadBackAsNewObje
     EXPECT_EQ(cache.get(kMarketsSymbolListCache)->cacheForKey("FOREX")->first()->symbolCode, "XAUUSD");
     EXPECT_EQ(cache.get(kMarketsSymbolListCache)->cacheForKey("METAL")->size(), 2);
 }
+
+TEST_F(FirstScreenCaches, AListIsStoredOnlyWhenItsTextsChange) {
+    auto& caches = OVRINCacheManager::sharedManager();
+    auto& defaults = platform::UserDefaults::standard();
+    const QString key = "OVRINCacheTypeMarketsWatchList_UNLOGIN";
+    const QList<OVRINSymbolModelPtr> list{symbol("EURUSD"), symbol("XAUUSD")};
+    caches.set(kMarketsWatchListCache, list);
+    ASSERT_EQ(defaults.object(key).toStringList().size(), 2);
+
+    // A marker in the stored texts shows whether the list was stored again.
+    const QStringList marked{"MARK"};
+    defaults.set(key, marked);
+    // The same list again, also as other objects with the same content: nothing is stored.
+    caches.set(kMarketsWatchListCache, list);
+    caches.set(kMarketsWatchListCache, QList<OVRINSymbolModelPtr>{symbol("EURUSD"), symbol("XAUUSD")});
+    EXPECT_EQ(defaults.object(key).toStringList(), marked);
+
+    // A price changed in place on a model held (as a price answer does): stored.
+    list.at(1)->syncAsk("2331.5", "2331.4");
+    caches.set(kMarketsWatchListCache, list);
+    const QStringList stored = defaults.object(key).toStringList();
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_TRUE(stored.at(1).contains("2331.4"));
+
+    // Read back from storage at a restart, then set as read: the texts read count as stored.
+    caches.dropHeldValues();
+    const QList<OVRINSymbolModelPtr> read = caches.get(kMarketsWatchListCache);
+    ASSERT_EQ(read.size(), 2);
+    defaults.set(key, marked);
+    caches.set(kMarketsWatchListCache, read);
+    EXPECT_EQ(defaults.object(key).toStringList(), marked);
+    // An emptied list is stored as an empty array.
+    caches.set(kMarketsWatchListCache, QList<OVRINSymbolModelPtr>{});
+    EXPECT_TRUE(defaults.object(key).toStringList().isEmpty());
+}
