@@ -79,7 +79,7 @@ protected:
         EXPECT_TRUE(OVRINRouterzqv::openURLString(QStringLiteral("ovrin://qvx/message/center")));
         std::shared_ptr<OVRINMessagePagerViewControllerzqv> page;
         EXPECT_TRUE(spinUntil([&] {
-            auto* top = navigation->topViewController();
+            auto* top = nav->topViewController();
             auto* centre = dynamic_cast<OVRINMessagePagerViewControllerzqv*>(top);
             if (centre && !centre->isLoading() && !centre->types().isEmpty())
                 page = std::static_pointer_cast<OVRINMessagePagerViewControllerzqv>(centre->sharedFromThis());
@@ -252,7 +252,7 @@ TEST_F(MessageCentre, SystemMessagesShowTheTipAndOpenTheirLinks) {
     signInChatUser();
     platform::UserDefaults::standard().remove("OVRINMessageHeaderViewzqv");
     auto list = std::make_shared<OVRINMessageListViewControllerzqv>("SYSTEM", "System messages");
-    navigation->pushViewController(list, false);
+    nav->pushViewController(list, false);
     ASSERT_TRUE(spinUntil([&] { return list->messages().size() == 2; }));
     settle();
     EXPECT_TRUE(list->tableView()->tableHeaderView());
@@ -284,7 +284,7 @@ TEST_F(MessageCentre, PriceAlertCardsOpenTheSymbolWithTheCodeEncoded) {
     addMessage("QUOTATION", "EURUSD price alert",
                R"({"symbolCode":"EURUSD","askPrice":"1.10020","bidPrice":"1.10000","triggerPrice":"1.1"})");
     auto alerts = std::make_shared<OVRINMessageQuotationViewControllerzqv>();
-    navigation->pushViewController(alerts, false);
+    nav->pushViewController(alerts, false);
     ASSERT_TRUE(spinUntil([&] { return alerts->messages().size() == 1; }));
     settle();
     render("message-price-alerts.png");
@@ -325,11 +325,11 @@ TEST_F(MessageCentre, TheTypePageEncodesItsLinksAndReadsCountsOfEitherKind) {
 
     signInChatUser();
     auto page = std::make_shared<OVRINMessageTypeViewControllerzqv>();
-    navigation->pushViewController(page, false);
+    nav->pushViewController(page, false);
     ASSERT_TRUE(spinUntil([&] { return page->types().size() == 3 && page->noticeUnreadCount() == 2; }));
     page->openRow({1, 0});
-    ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINMessageListViewControllerzqv*>(navigation->topViewController()); }));
-    EXPECT_EQ(static_cast<OVRINMessageListViewControllerzqv*>(navigation->topViewController())->msgType(), "SYSTEM");
+    ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINMessageListViewControllerzqv*>(nav->topViewController()); }));
+    EXPECT_EQ(static_cast<OVRINMessageListViewControllerzqv*>(nav->topViewController())->msgType(), "SYSTEM");
     EXPECT_EQ(page->types().first().unreadCount, 0);
 }
 
@@ -351,7 +351,7 @@ TEST_F(MessageCentre, TheBonusRowOpensReferralCashBonusAndCashbackTabs) {
     page->openType(bonusRow);
     OVRINMessageBonusPagerViewControllerzqv* bonus = nullptr;
     ASSERT_TRUE(spinUntil([&] {
-        bonus = dynamic_cast<OVRINMessageBonusPagerViewControllerzqv*>(navigation->topViewController());
+        bonus = dynamic_cast<OVRINMessageBonusPagerViewControllerzqv*>(nav->topViewController());
         return bonus && bonus->isViewLoaded();
     }));
     EXPECT_EQ(bonus->titleArray, QStringList({NSLocalizedString("Invite_Friends_Cash_Title"), NSLocalizedString("Ranking_Bonus"),
@@ -367,7 +367,7 @@ TEST_F(MessageCentre, TheBonusRowOpensReferralCashBonusAndCashbackTabs) {
     ASSERT_TRUE(spinUntil([&] { return referral->isViewLoaded() && referral->header(); }));
     settle();
     EXPECT_EQ(bonus->title(), NSLocalizedString("Ranking_Bonus"));
-    // The tab bar lies below the navigation bar, the pages below the tab bar.
+    // The tab bar lies below the nav bar, the pages below the tab bar.
     ASSERT_TRUE(bonus->categoryView());
     const int barTop = bonus->categoryView()->mapTo(window.get(), QPoint()).y();
     EXPECT_GT(barTop, 0);
@@ -484,7 +484,7 @@ TEST_F(MessageCentre, TheSearchStripOpensTheChatSearchFromItsTextAndFromItsMagni
     ASSERT_TRUE(spinUntil([&] { return chats->searchView() && platform::WidgetFinder::isShown(chats->searchView()->field()); }));
     platform::TextField* field = chats->searchView()->field();
     platform::ScreenDriver driver(window.get());
-    const int depth = int(navigation->viewControllers().size());
+    const int depth = int(nav->viewControllers().size());
     struct Case {
         const char* name;
         QPoint point; // in the field
@@ -497,12 +497,12 @@ TEST_F(MessageCentre, TheSearchStripOpensTheChatSearchFromItsTextAndFromItsMagni
         SCOPED_TRACE(c.name);
         driver.tap(QPointF(field->mapTo(window.get(), c.point)));
         settle();
-        ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINChatSearchViewControllerzqv*>(navigation->topViewController()) != nullptr; }, 5000));
-        EXPECT_EQ(int(navigation->viewControllers().size()), depth + 1) << "one search page per touch";
+        ASSERT_TRUE(spinUntil([&] { return dynamic_cast<OVRINChatSearchViewControllerzqv*>(nav->topViewController()) != nullptr; }, 5000));
+        EXPECT_EQ(int(nav->viewControllers().size()), depth + 1) << "one search page per touch";
         EXPECT_FALSE(field->isEditing());
         render(QStringLiteral("message-centre-search-%1.png").arg(QString::fromLatin1(c.name).split(QLatin1Char(' ')).last()));
-        navigation->popViewController(false);
+        nav->popViewController(false);
         settle();
-        ASSERT_EQ(int(navigation->viewControllers().size()), depth);
+        ASSERT_EQ(int(nav->viewControllers().size()), depth);
     }
 }
