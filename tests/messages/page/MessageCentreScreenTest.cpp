@@ -1,7 +1,9 @@
 #include "app/services/router/OVRINRouterzqv.h"
 #include "app/services/router/QZRRouterOpenInterceptor.h"
 #include "chat/core/service/OVRINChatNetServicezqv.h"
+#include "messages/screens/lists/MessageList.h"
 #include "messages/screens/lists/OVRINMessageBonusPagerViewControllerzqv.h"
+#include "messages/screens/lists/OVRINMessageCashBonusTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageListTableViewCellzqv.h"
 #include "messages/screens/lists/OVRINMessageListViewControllerzqv.h"
 #include "messages/screens/lists/OVRINMessageQuotationViewControllerzqv.h"
@@ -73,6 +75,9 @@ protected:
                      {{"userId", session().user()->userId}, {"type", type}, {"title", title}, {"content", content},
                       {"link", link}})
             .toObject();
+    }
+    static qsizetype serverMessagesOfType(const QString& type) {
+        return sandbox().control("GET", "message/list?userId=" + session().user()->userId + "&type=" + type).toArray().size();
     }
     // Opens the Messages page by its route and waits until its data and chats are in.
     std::shared_ptr<OVRINMessagePagerViewControllerzqv> openCentre() {
@@ -264,6 +269,62 @@ TEST_F(MessageCentre, SystemMessagesShowTheTipAndOpenTheirLinks) {
     const int withLink = list->messages().at(0).link.isEmpty() ? 1 : 0;
     EXPECT_FALSE(list->openMessage(1 - withLink));
     EXPECT_TRUE(list->openMessage(withLink));
+}
+
+// The message lists are one list told apart by their kind: each asks for its own type and
+// shows it on its own table and cards, page by page; a next page asked for before a pull to
+// refresh and answered after it is dropped instead of being added under the first page.
+TEST_F(MessageCentre, EveryMessageListShowsItsOwnTypeAndDropsALateNextPage) {
+    signInChatUser();
+    struct Case {
+        QString type;
+        std::function<std::shared_ptr<MessageList>()> make;
+        QString table;
+        const QMetaObject* card;
+    };
+    const QList<Case> cases{
+        {"SYSTEM", [] { return std::make_shared<OVRINMessageListViewControllerzqv>("SYSTEM", "System messages"); },
+         "messageList", &OVRINMessageListTableViewCellzqv::staticMetaObject},
+        {"QUOTATION", [] { return std::make_shared<OVRINMessageQuotationViewControllerzqv>(); }, "warningList",
+         &OVRINMessageWarningTableViewCellzqv::staticMetaObject},
+        {"BONUS", [] { return std::make_shared<OVRINMessageBonusCashBonusViewControllerzqv>(); }, "bonusList",
+         &OVRINMessageCashBonusTableViewCellzqv::staticMetaObject},
+    };
+    // Another type's message, which none of the lists above but its own shows.
+    addMessage("ACTIVITY", "Not a listed type", "elsewhere");
+    for (const Case& c : cases) {
+        const std::string name = c.type.toStdString();
+        const qsizetype before = serverMessagesOfType(c.type);
+        for (qsizetype i = before; i < 22; ++i)
+            addMessage(c.type, QStringLiteral("%1 %2").arg(c.type).arg(i), R"({"symbolCode":"EURUSD"})");
+        const qsizetype total = serverMessagesOfType(c.type);
+        ASSERT_GT(total, 20) << name;
+        auto list = c.make();
+        nav->pushViewController(list, false);
+        ASSERT_TRUE(spinUntil([&] { return list->messages().size() == 20; })) << name;
+        settle();
+        EXPECT_EQ(list->tableView()->objectName(), c.table) << name;
+        for (const OVRINMessageListModelzqv& message : list->messages())
+            EXPECT_NE(message.title, "Not a listed type") << name;
+        bool cardShown = false;
+        for (platform::TableViewCell* cell : list->tableView()->visibleCells())
+            cardShown = cardShown || cell->metaObject()->inherits(c.card);
+        EXPECT_TRUE(cardShown) << name;
+
+        // Page 2 is held back; page 1 asked for again meanwhile answers first.
+        ASSERT_TRUE(sandbox().addHttpFault({{"action", "delay"}, {"path", "/front/message/list"}, {"delayMs", 600}, {"count", 1}}));
+        list->loadNextPage();
+        list->loadFirstPage();
+        ASSERT_TRUE(spinUntil([&] { return list->pageNo == 1 && list->messages().size() == 20; })) << name;
+        EXPECT_FALSE(spinUntil([&] { return list->messages().size() != 20; }, 2000))
+            << name << ": the late page changed the list to " << list->messages().size() << " rows";
+        // Asked for now, the next page is added.
+        list->loadNextPage();
+        EXPECT_TRUE(spinUntil([&] { return list->messages().size() == total; })) << name;
+        sandbox().clearHttpFaults();
+        nav->popToRootViewController(false);
+        settle();
+    }
 }
 
 TEST_F(MessageCentre, PriceAlertCardsOpenTheSymbolWithTheCodeEncoded) {
